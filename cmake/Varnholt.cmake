@@ -1,0 +1,59 @@
+# Build helpers shared by every target of the project.
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+if(VARN_SANITIZE)
+  add_compile_options(-O1)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Warnings are errors in our own code.
+function(varn_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-unused-parameter)
+endfunction()
+
+# varn_library(name [SHARED|MODULE|STATIC] DEPS lib... [PUBLIC_DEPS lib...])
+# Sources are every .cpp in the library's own folder (sub-folders included).
+function(varn_library name)
+  cmake_parse_arguments(ARG "SHARED;MODULE;STATIC" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  set(kind SHARED)
+  if(ARG_MODULE)
+    set(kind MODULE)
+  elseif(ARG_STATIC)
+    set(kind STATIC)
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} ${kind} ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  string(TOUPPER ${name} upper)
+  target_compile_definitions(${name} PRIVATE ${upper}_BUILD)
+  if(NOT kind STREQUAL "STATIC")
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
+  varn_warnings(${name})
+endfunction()
+
+# varn_test(library DEPS lib...): one GoogleTest executable for a library,
+# from every .cpp in tests/<library>/, registered in CTest.
+function(varn_test lib)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${lib}/*.cpp)
+  set(target ${lib}_tests)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${lib} test_support ${ARG_DEPS}
+                        GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
+    VARN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${lib}/data"
+    VARN_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+  varn_warnings(${target})
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${lib}."
+                       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+                       PROPERTIES TIMEOUT 120)
+endfunction()
