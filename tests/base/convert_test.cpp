@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "comma_locale.h"
+
 #include <clocale>
 #include <cmath>
 #include <string>
@@ -143,15 +145,12 @@ TEST(FromString, Float)
 
 TEST(FromString, NumbersIgnoreTheUserLocale)
 {
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+    const eCommaLocale comma;
+    if (!comma.Active())
         GTEST_SKIP() << "no locale with a decimal comma";
-    const float read = FromString<float>("1.5");
-    const std::string written = ToString(1.5f);
-    std::setlocale(LC_NUMERIC, saved.c_str());
-    EXPECT_EQ(read, 1.5f);
-    EXPECT_EQ(written, "1.5");
+    EXPECT_EQ(FromString<float>("1.5"), 1.5f);
+    EXPECT_STREQ(ToString(1.5f), "1.5");
+    EXPECT_STREQ(ToString(2.25f, 1), "2.3");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "comma_locale.h"
+
 #include <cctype>
 #include <clocale>
 #include <cstdint>
@@ -121,15 +123,11 @@ TEST(Format, InsertsAfterAnOverlongConversion)
 
 TEST(Format, NumbersIgnoreTheUserLocale)
 {
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+    const eCommaLocale comma;
+    if (!comma.Active())
         GTEST_SKIP() << "no locale with a decimal comma";
-    const string sequential = format("%.2f") % 1.5;
-    const string numbered = format("%1%") % 1.5;
-    std::setlocale(LC_NUMERIC, saved.c_str());
-    EXPECT_EQ(sequential, "1.50");
-    EXPECT_EQ(numbered, "1.5");
+    EXPECT_EQ((format("%.2f") % 1.5).str(), "1.50");
+    EXPECT_EQ((format("%1%") % 1.5).str(), "1.5");
 }
 
 TEST(Format, CopiesKeepTheirState)

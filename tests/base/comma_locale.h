@@ -1,0 +1,20 @@
+#pragma once
+// Switches LC_NUMERIC to a locale whose decimal point is a comma for the
+// lifetime of the object, building one in a temporary folder when the
+// machine has none installed.
+#include <string>
+
+class eCommaLocale {
+public:
+    eCommaLocale();
+    ~eCommaLocale();
+    eCommaLocale(const eCommaLocale&) = delete;
+    eCommaLocale& operator=(const eCommaLocale&) = delete;
+
+    // False when no such locale could be set up.
+    bool Active() const { return active_; }
+
+private:
+    std::string saved_;
+    bool active_ = false;
+};
