@@ -1,0 +1,78 @@
+#include "base/cipher_rijndael.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "crypt_hex.h"
+
+using namespace xCrypt::xRijndael;
+
+namespace {
+
+struct eVector {
+    const char* key;
+    const char* plain;
+    const char* cipher;
+};
+
+// The cipher's own self-test answers and the worked examples of the standard.
+const eVector Vectors[] = {
+    {"e8e9eaebedeeeff0f2f3f4f5f7f8f9fa", "014baf2278a69d331d5180103643e99a", "6743c3d1519ab4f2cd9a78ab09a511bd"},
+    {"04050607090a0b0c0e0f10111314151618191a1b1d1e1f20", "76777475f1f2f3f4f8f9e6e777707172",
+     "5d1ef20dced6bcbc12131ac7c54788aa"},
+    {"08090a0b0d0e0f10121314151718191a1c1d1e1f21222324262728292b2c2d2e", "069a007fc76a459f98baf917fedf9521",
+     "080e9517eb1677719acf728086040ae3"},
+    {"000102030405060708090a0b0c0d0e0f", "00112233445566778899aabbccddeeff", "69c4e0d86a7b0430d8cdb78070b4c55a"},
+    {"000102030405060708090a0b0c0d0e0f1011121314151617", "00112233445566778899aabbccddeeff",
+     "dda97ca4864cdfe06eaf70a0ec0d7191"},
+    {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", "00112233445566778899aabbccddeeff",
+     "8ea2b7ca516745bfeafc49904b496089"},
+};
+
+}  // namespace
+
+TEST(Rijndael, KnownAnswersInBothDirections)
+{
+    for (const eVector& v : Vectors) {
+        const auto key = FromHex(v.key);
+        const auto plain = FromHex(v.plain);
+        const auto cipher = FromHex(v.cipher);
+        eSchedule enc, dec;
+        ASSERT_TRUE(SetupEncrypt(enc, key.data(), static_cast<unsigned>(key.size()))) << v.key;
+        EXPECT_EQ(enc.rounds, static_cast<int>(key.size() / 4 + 6));
+        SetupDecrypt(dec, enc);
+
+        unsigned char block[BlockSize];
+        Encrypt(enc, block, plain.data());
+        EXPECT_EQ(ToHex(block, BlockSize), v.cipher) << v.key;
+        Decrypt(dec, block, block);  // in place
+        EXPECT_EQ(ToHex(block, BlockSize), v.plain) << v.key;
+    }
+}
+
+TEST(Rijndael, RefusesOtherKeyLengths)
+{
+    const unsigned char key[33] = {};
+    eSchedule schedule;
+    for (unsigned length : {0u, 15u, 17u, 20u, 31u, 33u}) {
+        schedule.rounds = 99;
+        EXPECT_FALSE(SetupEncrypt(schedule, key, length)) << length;
+        EXPECT_EQ(schedule.rounds, 0);
+    }
+    EXPECT_FALSE(SetupEncrypt(schedule, nullptr, 16));
+}
+
+TEST(Rijndael, SelfTestNamesTheFirstFailingComparison)
+{
+    const eKnownAnswer good[] = {
+        {Vectors[0].key, Vectors[0].plain, Vectors[0].cipher, "128 enc", "128 dec"},
+        {Vectors[1].key, Vectors[1].plain, Vectors[1].cipher, "192 enc", "192 dec"},
+        {Vectors[2].key, Vectors[2].plain, Vectors[2].cipher, "256 enc", "256 dec"},
+    };
+    EXPECT_EQ(SelfTest(good, 3), nullptr);
+
+    eKnownAnswer bad[3] = {good[0], good[1], good[2]};
+    bad[1].cipher = "5d1ef20dced6bcbc12131ac7c54788ab";  // last bit flipped
+    EXPECT_STREQ(SelfTest(bad, 3), "192 enc");
+}
