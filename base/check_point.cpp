@@ -1,0 +1,94 @@
+#include "base/check_point.h"
+
+#include "base/thread_storage.h"
+
+namespace xDebug::xCheckPoint {
+
+eInformer::~eInformer() = default;
+
+bool eInformer::DebugStack_IsActive()
+{
+    return true;
+}
+
+eStack::eStack()
+{
+    entries_.reserve(32);
+}
+
+eStack& eStack::Get()
+{
+    static eThreadStorage<eStack> stacks;
+    return *stacks.Get();
+}
+
+void eStack::Push(const string& text)
+{
+    entries_.push_back({text, nullptr});
+}
+
+void eStack::Push(eInformer* informer)
+{
+    entries_.push_back({string(), informer});
+}
+
+void eStack::Pop()
+{
+    if (!entries_.empty())
+        entries_.pop_back();
+}
+
+bool eStack::Empty() const
+{
+    return entries_.empty();
+}
+
+eInformer* eStack::TopActive() const
+{
+    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry)
+        if (entry->informer && entry->informer->DebugStack_IsActive())
+            return entry->informer;
+    return nullptr;
+}
+
+string eStack::Unwind() const
+{
+    string result;
+    string prefix(entries_.size(), '>');
+    prefix += ' ';
+    for (const eEntry& entry : entries_) {
+        result += prefix;
+        result += entry.informer ? entry.informer->DebugStack_GetTitle() : entry.text;
+        result += '\n';
+        prefix.erase(0, 1);
+    }
+    if (eInformer* top = TopActive()) {
+        result += '\n';
+        result += top->DebugStack_GetContext();
+    }
+    return result;
+}
+
+string eStack::UnwindFile() const
+{
+    string result;
+    for (const eEntry& entry : entries_) {
+        if (!entry.informer || !entry.informer->DebugStack_IsActive())
+            continue;
+        string title = entry.informer->DebugStack_GetTitle();
+        if (title.empty())
+            continue;
+        if (title[0] == '>') {
+            result = title;
+        } else {
+            if (!result.empty())
+                result += '>';
+            result += title;
+        }
+    }
+    if (!result.empty())
+        result += TopActive()->DebugStack_GetBrief();
+    return result;
+}
+
+} // namespace xDebug::xCheckPoint

@@ -1,0 +1,16 @@
+#pragma once
+// Internal to the base library: the error channel's shared pieces.
+#include "base/debug.h"
+
+namespace xDebug {
+
+// The handler in force.
+eErrorHandler& CurrentHandler();
+
+// Breaks into an attached debugger when dbg_exceptions asks for it.
+void BreakOnException();
+
+// Flushes the standard streams and ends the process with exit code 1.
+[[noreturn]] void EndProcess();
+
+} // namespace xDebug
