@@ -6,7 +6,10 @@
 //
 // The writer assembles its line and hands it to no output; the display and
 // log slots are kept for the application's outputs.
+#include <cstdint>
+
 #include "base/base_api.h"
+#include "base/convert.h"
 #include "base/string.h"
 
 namespace xConsole {
@@ -40,6 +43,12 @@ public:
         Add(text);
         return *this;
     }
+    eWriter& operator<<(int value) { return *this << ToString(value); }
+    eWriter& operator<<(unsigned value) { return *this << ToString(value); }
+    eWriter& operator<<(int64_t value) { return *this << ToString(value); }
+    eWriter& operator<<(uint64_t value) { return *this << ToString(value); }
+    eWriter& operator<<(float value) { return *this << ToString(value); }
+    eWriter& operator<<(double value) { return *this << ToString(value); }
 
 protected:
     void Add(const char* text);

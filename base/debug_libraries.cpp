@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "base/console.h"
+#include "base/convert.h"
 #include "base/debug.h"
 #include "base/format.h"
 
@@ -62,23 +63,17 @@ string SrcFile(const string& path)
         for (size_t at = path.find(layer.name); at != string::npos; at = path.find(layer.name, at + 1)) {
             size_t after = at + layer.name.size();
             if (after < path.size() && FindSeparator(path, after) == after)
-                return path.substr(at);
+                return string(path.substr(at));
         }
     }
     size_t last = path.find_last_of("\\/");
-    return last == string::npos ? path : path.substr(last);
+    return last == string::npos ? path : string(path.substr(last));
 }
 
 void ReportLibraries()
 {
     for (const eLayer& layer : Layers()) {
-        string names;
-        for (const string& library : layer.libraries) {
-            if (!names.empty())
-                names += ", ";
-            names += library;
-        }
-        eAddDebugMessage(format("Libraries (%1%): %2%") % layer.name % names);
+        eAddDebugMessage(format("Libraries (%1%): %2%") % layer.name % ToString(layer.libraries, ", "));
     }
 }
 
