@@ -1,0 +1,108 @@
+#pragma once
+// Events and event routers: the engine's broadcast mechanism.
+//
+// An event is a numeric id with an optional payload. A receiver registers a
+// handler for an id in a router; sending the event calls HandleEvent of every
+// receiver registered for its id, in the order of registration, then passes
+// the event on to the routers chained to that router. Ids are plain numbers
+// agreed between libraries (16 asks the application to quit, 24 announces
+// that the process is closing).
+//
+// Routers and receivers are used from the main thread only.
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "base/base_api.h"
+
+class eEventable;
+class eEventRouter;
+
+// The base of event payloads.
+class BASE_API eEventData {
+public:
+    virtual ~eEventData();
+};
+
+class BASE_API eEvent {
+public:
+    operator uint32_t() const { return id_; }
+    const eEventData* Data() const { return data_; }
+    const char* Name() const { return ""; }
+
+    // Delivers the event through the global router.
+    void Send();
+    // Calls the receiver's handler directly; a null receiver is ignored.
+    void Send(eEventable* receiver);
+
+protected:
+    // Events are made through derived event types.
+    explicit eEvent(uint32_t id, const eEventData* data = nullptr) : id_(id), data_(data) {}
+    eEvent(const eEvent&) = default;
+    eEvent& operator=(const eEvent&) = default;
+    ~eEvent() = default;
+
+private:
+    uint32_t id_;
+    const eEventData* data_;
+};
+
+// A receiver of events. It counts its registrations and removes them when it
+// is destroyed. While ~eEventable runs, Router() is the global router, so a
+// class that keeps its registrations in another router removes them in its
+// own destructor.
+class BASE_API eEventable {
+public:
+    virtual ~eEventable();
+    virtual void HandleEvent(eEvent& event);
+    // The router that holds this receiver's registrations.
+    virtual eEventRouter* Router();
+
+protected:
+    eEventable() = default;
+    // A copy holds no registrations of its own.
+    eEventable(const eEventable&) {}
+    eEventable& operator=(const eEventable&) { return *this; }
+
+    void SetHandler(uint32_t id, bool on = true);
+    void RemoveHandlers();
+
+private:
+    int count_ = 0;
+};
+
+class BASE_API eEventRouter {
+public:
+    eEventRouter() = default;
+    // A copy takes the lists; no delivery is running in it.
+    eEventRouter(const eEventRouter& other);
+    eEventRouter& operator=(const eEventRouter& other);
+
+    // The global router; null once the base library is unloading.
+    static eEventRouter* Global();
+
+    // Appends the receiver to the id's list; false when it is already there.
+    bool Add(eEventable* receiver, uint32_t id);
+    // False when the id or the receiver is not there.
+    bool Remove(eEventable* receiver, uint32_t id);
+    void Remove(eEventable* receiver);
+
+    void AddRouter(eEventRouter* router);
+    void RemoveRouter(eEventRouter* router);
+
+    void Process(eEvent& event);
+
+private:
+    using eReceivers = std::vector<eEventable*>;
+
+    void Empty(eReceivers& list, size_t slot);
+    void Compact();
+
+    std::vector<eEventRouter*> routers_;
+    // A receiver removed while a delivery runs leaves a null slot, so that
+    // slot positions stay stable until the outermost delivery compacts them.
+    std::unordered_map<uint32_t, eReceivers> receivers_;
+    int depth_ = 0;
+    bool hasEmptySlots_ = false;
+};

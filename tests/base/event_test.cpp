@@ -1,0 +1,250 @@
+#include "base/event.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct eTestEvent : eEvent {
+    explicit eTestEvent(uint32_t id, const eEventData* data = nullptr) : eEvent(id, data) {}
+};
+
+using eLog = std::vector<std::string>;
+
+// Logs its name for every event it handles and runs an optional action.
+class eRecorder : public eEventable {
+public:
+    eRecorder(std::string name, eLog& log, eEventRouter* router = nullptr)
+        : name_(std::move(name)), log_(log), router_(router)
+    {
+    }
+    ~eRecorder() override
+    {
+        if (router_)
+            RemoveHandlers();
+    }
+
+    void HandleEvent(eEvent& event) override
+    {
+        log_.push_back(name_);
+        ++calls;
+        if (action)
+            action(event);
+    }
+    eEventRouter* Router() override { return router_ ? router_ : eEventable::Router(); }
+
+    void Listen(uint32_t id, bool on = true) { SetHandler(id, on); }
+    void Forget() { RemoveHandlers(); }
+
+    std::function<void(eEvent&)> action;
+    int calls = 0;
+
+private:
+    std::string name_;
+    eLog& log_;
+    eEventRouter* router_;
+};
+
+class Events : public testing::Test {
+protected:
+    void Send(uint32_t id)
+    {
+        eTestEvent event(id);
+        router.Process(event);
+    }
+    std::unique_ptr<eRecorder> Make(const char* name, std::initializer_list<uint32_t> ids)
+    {
+        auto receiver = std::make_unique<eRecorder>(name, log, &router);
+        for (uint32_t id : ids)
+            receiver->Listen(id);
+        return receiver;
+    }
+
+    eEventRouter router;
+    eLog log;
+};
+
+TEST_F(Events, DeliversInOrderOfRegistrationOnce)
+{
+    auto a = Make("a", {1});
+    auto b = Make("b", {1, 2});
+    auto c = Make("c", {1});
+    EXPECT_FALSE(router.Add(b.get(), 1));
+    b->Listen(1);  // already there: no second registration
+    Send(1);
+    Send(2);
+    Send(3);
+    EXPECT_EQ(log, (eLog{"a", "b", "c", "b"}));
+
+    // One removal undoes the single registration.
+    log.clear();
+    b->Listen(1, false);
+    Send(1);
+    EXPECT_EQ(log, (eLog{"a", "c"}));
+    EXPECT_FALSE(router.Remove(b.get(), 1));
+    EXPECT_FALSE(router.Remove(b.get(), 99));
+}
+
+TEST_F(Events, ReceiverRemovingItselfIsNotCalledAgain)
+{
+    auto a = Make("a", {1});
+    auto b = Make("b", {1});
+    a->action = [&](eEvent&) { a->Listen(1, false); };
+    Send(1);
+    Send(1);
+    EXPECT_EQ(log, (eLog{"a", "b", "b"}));
+    // Registering again after the removal appends at the end.
+    a->action = nullptr;
+    a->Listen(1);
+    Send(1);
+    EXPECT_EQ(log, (eLog{"a", "b", "b", "b", "a"}));
+}
+
+TEST_F(Events, NestedDeliveryKeepsSlotsForTheOuterOne)
+{
+    auto a = Make("a", {1});
+    auto b = Make("b", {1});
+    auto c = Make("c", {1});
+    a->action = [&](eEvent&) {
+        if (a->calls == 1)
+            Send(1);
+    };
+    b->action = [&](eEvent&) {
+        if (b->calls == 1)
+            a->Listen(1, false);
+    };
+    Send(1);
+    // Outer: a, (nested: a, b removes a, c), b, c.
+    EXPECT_EQ(log, (eLog{"a", "a", "b", "c", "b", "c"}));
+    log.clear();
+    Send(1);
+    EXPECT_EQ(log, (eLog{"b", "c"}));
+}
+
+TEST_F(Events, ReceiverAddedDuringDeliveryStartsWithTheNextEvent)
+{
+    auto a = Make("a", {1});
+    std::unique_ptr<eRecorder> late;
+    a->action = [&](eEvent&) {
+        if (!late)
+            late = Make("late", {1, 7});
+    };
+    Send(1);
+    EXPECT_EQ(log, (eLog{"a"}));
+    Send(1);
+    Send(7);
+    EXPECT_EQ(log, (eLog{"a", "a", "late", "late"}));
+}
+
+TEST_F(Events, DestroyedReceiverIsCalledForNothing)
+{
+    auto gone = Make("gone", {1, 2, 3});
+    auto kept = Make("kept", {2});
+    gone.reset();
+    Send(1);
+    Send(2);
+    Send(3);
+    EXPECT_EQ(log, (eLog{"kept"}));
+
+    // Destroyed by an earlier handler of the same delivery.
+    log.clear();
+    auto killer = Make("killer", {4});
+    auto victim = Make("victim", {4});
+    killer->action = [&](eEvent&) { victim.reset(); };
+    Send(4);
+    Send(4);
+    EXPECT_EQ(log, (eLog{"killer", "killer"}));
+}
+
+TEST_F(Events, RemoveEverywhere)
+{
+    auto a = Make("a", {1, 2});
+    auto b = Make("b", {1, 2});
+    a->Forget();
+    Send(1);
+    Send(2);
+    EXPECT_EQ(log, (eLog{"b", "b"}));
+    a->Listen(2);  // registering again after removing every handler
+    Send(2);
+    EXPECT_EQ(log, (eLog{"b", "b", "b", "a"}));
+}
+
+TEST_F(Events, ChainedRoutersFollowTheReceivers)
+{
+    eEventRouter first, second;
+    eRecorder inFirst("first", log, &first);
+    eRecorder inSecond("second", log, &second);
+    inFirst.Listen(1);
+    inSecond.Listen(1);
+    auto own = Make("own", {1});
+    auto late = Make("late", {1});
+
+    router.AddRouter(&first);
+    router.AddRouter(&second);
+    router.AddRouter(&first);  // no duplicates
+    Send(1);
+    EXPECT_EQ(log, (eLog{"own", "late", "first", "second"}));
+
+    log.clear();
+    router.RemoveRouter(&first);
+    Send(1);
+    EXPECT_EQ(log, (eLog{"own", "late", "second"}));
+
+    // A chained router removed during the delivery is not reached.
+    log.clear();
+    router.AddRouter(&first);
+    inSecond.action = [&](eEvent&) { router.RemoveRouter(&first); };
+    Send(1);
+    EXPECT_EQ(log, (eLog{"own", "late", "second"}));
+}
+
+TEST_F(Events, PayloadAndDirectSend)
+{
+    struct ePayload : eEventData {
+        int value = 42;
+    } payload;
+    eTestEvent event(13064, &payload);
+    EXPECT_EQ(static_cast<uint32_t>(event), 13064u);
+    EXPECT_EQ(event.Data(), &payload);
+    EXPECT_STREQ(event.Name(), "");
+
+    eRecorder direct("direct", log);
+    int seen = 0;
+    direct.action = [&](eEvent& e) { seen = static_cast<const ePayload*>(e.Data())->value; };
+    event.Send(&direct);
+    event.Send(nullptr);
+    EXPECT_EQ(log, (eLog{"direct"}));
+    EXPECT_EQ(seen, 42);
+}
+
+TEST(GlobalRouter, SendGoesThroughIt)
+{
+    ASSERT_NE(eEventRouter::Global(), nullptr);
+    EXPECT_EQ(eEventRouter::Global(), eEventRouter::Global());
+    eLog log;
+    {
+        eRecorder global("global", log);  // registers in the global router
+        global.Listen(424242);
+        eTestEvent(424242).Send();
+        eTestEvent(424243).Send();  // nobody listens
+    }
+    eTestEvent(424242).Send();  // the receiver removed itself when destroyed
+    EXPECT_EQ(log, (eLog{"global"}));
+}
+
+TEST_F(Events, CopiedRouterDeliversToTheSameReceivers)
+{
+    auto a = Make("a", {1});
+    eEventRouter copy(router);
+    eTestEvent event(1);
+    copy.Process(event);
+    EXPECT_EQ(log, (eLog{"a"}));
+    a->Forget();
+    copy.Remove(a.get());
+}
+
+} // namespace
