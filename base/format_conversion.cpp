@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "base/c_locale.h"
 #include "base/number_text.h"
@@ -141,22 +142,38 @@ bool Accepts(const eSpec& spec, eFormatArg::eKind kind)
     return false;
 }
 
-// The printf format of the spec alone, with the given length modifier.
-void BuildFormat(const eSpec& spec, const char* lengthMod, char* out, size_t capacity)
+// Appends the decimal digits of value at out; returns the end.
+char* AppendNumber(char* out, unsigned value)
 {
-    char flags[sizeof spec.flags + 1] = {};
-    size_t n = 0;
+    char digits[16];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value);
+    while (n)
+        *out++ = digits[--n];
+    return out;
+}
+
+// The printf format of the spec alone, with the given length modifier.
+// out holds at least 40 bytes.
+void BuildFormat(const eSpec& spec, const char* lengthMod, char* out)
+{
+    *out++ = '%';
     for (char flag : spec.flags)
         if (flag)
-            flags[n++] = flag;
-    char width[16] = {};
+            *out++ = flag;
     if (spec.hasWidth)
-        std::snprintf(width, sizeof width, "%u", spec.width);
-    char precision[16] = {};
-    if (spec.hasPrecision)
-        std::snprintf(precision, sizeof precision, ".%u", spec.precision);
-    std::snprintf(out, capacity, "%%%s%s%s%s%c", flags, width, precision, lengthMod,
-                  spec.conversion);
+        out = AppendNumber(out, spec.width);
+    if (spec.hasPrecision) {
+        *out++ = '.';
+        out = AppendNumber(out, spec.precision);
+    }
+    while (*lengthMod)
+        *out++ = *lengthMod++;
+    *out++ = spec.conversion;
+    *out = 0;
 }
 
 // The integer argument seen at the width the spec asks for: the argument's
@@ -178,17 +195,28 @@ uint64_t IntegerBits(const eSpec& spec, const eFormatArg& arg, bool asSigned)
 
 int Convert(const eSpec& spec, const eFormatArg& arg, char* out, size_t capacity)
 {
+    // The common plain conversions need no printf.
+    const bool plain = !spec.anyLength && !spec.hasWidth && !spec.hasPrecision &&
+                       std::all_of(std::begin(spec.flags), std::end(spec.flags),
+                                   [](char flag) { return flag == 0; });
+    const char c = spec.conversion;
+    if (plain && ((arg.kind == eFormatArg::Signed && (c == 'd' || c == 'i')) ||
+                  (arg.kind == eFormatArg::Unsigned && c == 'u') ||
+                  (arg.kind == eFormatArg::Float && c == 'g') ||
+                  (arg.kind == eFormatArg::Text && c == 's')))
+        return static_cast<int>(PlainText(arg, out, capacity));
+
     char fmt[64];
     eCLocaleScope cLocale;
     switch (arg.kind) {
     case eFormatArg::Signed:
     case eFormatArg::Unsigned:
         if (spec.conversion == 'c') {
-            BuildFormat(spec, "", fmt, sizeof fmt);
+            BuildFormat(spec, "", fmt);
             return std::snprintf(out, capacity, fmt,
                                  static_cast<int>(static_cast<unsigned char>(arg.integer)));
         }
-        BuildFormat(spec, "ll", fmt, sizeof fmt);
+        BuildFormat(spec, "ll", fmt);
         if (spec.conversion == 'd' || spec.conversion == 'i')
             return std::snprintf(out, capacity, fmt,
                                  static_cast<long long>(IntegerBits(spec, arg, true)));
@@ -196,13 +224,13 @@ int Convert(const eSpec& spec, const eFormatArg& arg, char* out, size_t capacity
                              static_cast<unsigned long long>(IntegerBits(spec, arg, false)));
     case eFormatArg::Float:
         if (spec.lengthMod == 'L') {
-            BuildFormat(spec, "L", fmt, sizeof fmt);
+            BuildFormat(spec, "L", fmt);
             return std::snprintf(out, capacity, fmt, static_cast<long double>(arg.number));
         }
-        BuildFormat(spec, "", fmt, sizeof fmt);
+        BuildFormat(spec, "", fmt);
         return std::snprintf(out, capacity, fmt, arg.number);
     case eFormatArg::Text:
-        BuildFormat(spec, "", fmt, sizeof fmt);
+        BuildFormat(spec, "", fmt);
         return std::snprintf(out, capacity, fmt, arg.text);
     }
     return -1;
