@@ -3,6 +3,7 @@
 #include "base/check_point.h"
 #include "base/console.h"
 #include "base/debug_handler.h"
+#include "base/event.h"
 #include "platform/debugger.h"
 
 namespace xDebug {
@@ -36,9 +37,8 @@ void Error(const char* file, int line, const char* text)
                          << message
                          << "------------------------------------------------" << xConsole::endl
                          << "================================================" << xConsole::endl;
-    eErrorHandler& handler = CurrentHandler();
-    handler.Error(message);
-    if (handler.UnderDebugger())
+    CurrentHandler().Error(message);
+    if (CurrentHandler().UnderDebugger())
         xPlatform::BreakIntoDebugger();
     CloseApp();
 }
@@ -73,10 +73,21 @@ void Warning(int level, const char* file, int line, const string& text)
     Warning(level, file, line, text.c_str());
 }
 
+namespace {
+
+// Announces that the process is closing.
+class eClosingEvent : public eEvent {
+public:
+    explicit eClosingEvent(const eEventData* data) : eEvent(24, data) {}
+};
+
+} // namespace
+
 void CloseApp()
 {
     DoneHandler();
-    // TODO event 24
+    eEventData nothing;
+    eClosingEvent(&nothing).Send();
     EndProcess();
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "base/check_point.h"
+#include "base/event.h"
 #include "base/format.h"
 #include "platform/message_box.h"
 #include "tests/support/console_capture.h"
@@ -279,7 +280,27 @@ TEST_F(ErrorChannel, FatalErrorEndsTheProcessWithCodeOne)
     xDebug::dbg_warningErrorLevel = 0;
     EXPECT_EXIT(xDebug::Warning(0, "set", 7, "too late"), ::testing::ExitedWithCode(1),
                 "Exception\ntoo late \\(set, 7\\)\n");
-    EXPECT_EXIT(xDebug::CloseApp(), ::testing::ExitedWithCode(1), "^$");
+}
+
+// A receiver of the closing announcement.
+class eClosingWatcher : public eEventable {
+public:
+    eClosingWatcher() { SetHandler(24); }
+    void HandleEvent(eEvent& event) override
+    {
+        std::fprintf(stderr, "closing %u%s\n", uint32_t(event), event.Data() ? " with data" : "");
+    }
+};
+
+void CloseWatched()
+{
+    eClosingWatcher watcher;
+    xDebug::CloseApp();
+}
+
+TEST(CloseApp, AnnouncesTheClosingThenExitsWithOne)
+{
+    EXPECT_EXIT(CloseWatched(), ::testing::ExitedWithCode(1), "^closing 24 with data\n$");
 }
 
 // A handler as an application installs it, taking over the fatal signals.
