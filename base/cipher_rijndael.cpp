@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-#include "base/cipher_hex.h"
+#include "base/hex_bytes.h"
 
 namespace xCrypt::xRijndael {
 namespace {
@@ -175,10 +175,10 @@ const char* SelfTest(const eKnownAnswer* answers, int count)
     for (int i = 0; i < count; ++i) {
         const eKnownAnswer& a = answers[i];
         unsigned char key[32], plain[32], cipher[32], block[BlockSize];
-        const unsigned keyLength = HexToBytes(a.key, std::strlen(a.key), key, sizeof key);
+        const unsigned keyLength = HexPairsToBytes(a.key, std::strlen(a.key), key, sizeof key);
         eSchedule enc, dec;
-        if (HexToBytes(a.plain, std::strlen(a.plain), plain, sizeof plain) != BlockSize ||
-            HexToBytes(a.cipher, std::strlen(a.cipher), cipher, sizeof cipher) != BlockSize ||
+        if (HexPairsToBytes(a.plain, std::strlen(a.plain), plain, sizeof plain) != BlockSize ||
+            HexPairsToBytes(a.cipher, std::strlen(a.cipher), cipher, sizeof cipher) != BlockSize ||
             !SetupEncrypt(enc, key, keyLength))
             return a.encryptFailed;
         Encrypt(enc, block, plain);

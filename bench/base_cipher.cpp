@@ -7,7 +7,7 @@
 #include <chrono>
 #include <vector>
 
-#include "base/cipher_rijndael.h"
+#include "base/cipher.h"
 #include "base/digest.h"
 
 namespace {
@@ -45,24 +45,20 @@ void PeerDigest(unsigned char* out)
 }
 
 struct eOurCipher {
-    xCrypt::xRijndael::eSchedule enc, dec;
-    eOurCipher()
-    {
-        xCrypt::xRijndael::SetupEncrypt(enc, Key, 16);
-        xCrypt::xRijndael::SetupDecrypt(dec, enc);
-    }
+    xCrypt::eCipher cipher;
+    eOurCipher() { cipher.Init(Key); }
     void Encrypt(unsigned char* out)
     {
         const unsigned char* in = Buffer().data();
         for (size_t at = 0; at < BufferSize; at += 16)
-            xCrypt::xRijndael::Encrypt(enc, out + at, in + at);
+            cipher.Encrypt(out + at, in + at);
         benchmark::ClobberMemory();
     }
     void Decrypt(unsigned char* out)
     {
         const unsigned char* in = Buffer().data();
         for (size_t at = 0; at < BufferSize; at += 16)
-            xCrypt::xRijndael::Decrypt(dec, out + at, in + at);
+            cipher.Decrypt(out + at, in + at);
         benchmark::ClobberMemory();
     }
 };

@@ -1,6 +1,6 @@
-#include "base/cipher_hex.h"
+#include "base/hex_bytes.h"
 
-namespace xCrypt {
+namespace {
 
 unsigned HexDigitValue(char c)
 {
@@ -13,7 +13,9 @@ unsigned HexDigitValue(char c)
     return 0;
 }
 
-unsigned HexToBytes(const char* text, size_t length, unsigned char* out, unsigned room)
+}  // namespace
+
+unsigned HexPairsToBytes(const char* text, size_t length, unsigned char* out, unsigned room)
 {
     unsigned n = 0;
     for (size_t i = 0; i < length && n < room; i += 2, ++n) {
@@ -22,5 +24,3 @@ unsigned HexToBytes(const char* text, size_t length, unsigned char* out, unsigne
     }
     return n;
 }
-
-}  // namespace xCrypt
