@@ -1,0 +1,56 @@
+#include "platform/clock.h"
+
+#include <time.h>
+
+#include <cerrno>
+
+namespace xPlatform {
+namespace {
+
+constexpr int64_t kNanosecondsPerSecond = 1000000000;
+
+uint64_t SystemNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return uint64_t(now.tv_sec) * uint64_t(kNanosecondsPerSecond) + uint64_t(now.tv_nsec);
+}
+
+void SystemSleep(uint32_t milliseconds)
+{
+    timespec left{time_t(milliseconds / 1000), long(milliseconds % 1000) * 1000000L};
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+}
+
+const eClockSource systemSource{&SystemNanoseconds, &SystemSleep};
+const eClockSource* source = &systemSource;
+
+} // namespace
+
+uint64_t TimeStampCounter()
+{
+    return source->nanoseconds();
+}
+
+int64_t PerformanceCounter()
+{
+    return int64_t(source->nanoseconds());
+}
+
+int64_t PerformanceFrequency()
+{
+    return kNanosecondsPerSecond;
+}
+
+void Sleep(uint32_t milliseconds)
+{
+    source->sleep(milliseconds);
+}
+
+void SetClockSource(const eClockSource* replacement)
+{
+    source = replacement ? replacement : &systemSource;
+}
+
+} // namespace xPlatform
