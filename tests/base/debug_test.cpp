@@ -267,6 +267,7 @@ TEST(StartupMessages, LibrariesAreReportedWhenTheMessagesAreFlushed)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(ReportAndFlush(), ::testing::ExitedWithCode(0),
                 "^before\\[\\]\n"
+                "\\[INFO\\] Hi-resolution time using RDTSC\n"
                 "\\[INFO\\] early\n"
                 "\\[INFO\\] Libraries \\(zt\\): base, io, rix\n"
                 "\\[INFO\\] Libraries \\(loom\\): geometry\n"
