@@ -12,6 +12,8 @@
 #include "base/convert.h"
 #include "base/string.h"
 
+struct eRGBAColor;
+
 namespace xConsole {
 
 // The mode of a line: 0 ordinary, 1 to 3 failures, 4 diagnostic listings.
@@ -49,6 +51,8 @@ public:
     eWriter& operator<<(uint64_t value) { return *this << ToString(value); }
     eWriter& operator<<(float value) { return *this << ToString(value); }
     eWriter& operator<<(double value) { return *this << ToString(value); }
+    // Accepted and ignored: console lines carry no colour.
+    eWriter& operator<<(const eRGBAColor&) { return *this; }
 
 protected:
     void Add(const char* text);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/color.h"
 #include "tests/support/console_capture.h"
 
 namespace {
@@ -43,6 +44,13 @@ TEST(Console, ACopiedWriterCarriesTheTextSoFar)
         first << static_cast<const char*>(nullptr) << "alone";
     }
     EXPECT_EQ(capture.Lines(), (strings{"shared and more", "shared alone"}));
+}
+
+TEST(Console, ColoursAreAcceptedAndLeaveNoTrace)
+{
+    xTest::eConsoleCapture capture;
+    xConsole::eWriter(0) << xColors::DRED << "plain" << xConsole::endl;
+    EXPECT_EQ(capture.Lines(), strings{"plain\n"});
 }
 
 } // namespace
