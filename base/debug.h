@@ -100,6 +100,10 @@ BASE_API string DumpStack(xPlatform::eFaultContext* context, int skip);
 // (the separator kept); a path without a separator is returned whole.
 BASE_API string SrcFile(const string& path);
 
+// The name of a type as written in the source, for messages: "int",
+// "xIo::eStream".
+BASE_API string TypeName(const std::type_info& type);
+
 // Enters a library in the library list; every library defines one statically:
 //     static xDebug::eRegisterLib registerLib("zt", "io");
 struct BASE_API eRegisterLib {

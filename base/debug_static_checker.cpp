@@ -7,16 +7,15 @@
 #include "base/debug.h"
 #include "base/format.h"
 
-namespace {
-
-// The type's name as written in the source: "int", "xIo::eStream".
-string TypeName(const std::type_info& type)
+string xDebug::TypeName(const std::type_info& type)
 {
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
     return status == 0 && demangled ? string(demangled.get()) : string(type.name());
 }
+
+namespace {
 
 std::vector<const std::type_info*>& RegisteredTypes()
 {
@@ -32,6 +31,7 @@ void StaticChecker(const std::type_info* type)
     std::vector<const std::type_info*>& types = RegisteredTypes();
     for (const std::type_info* known : types)
         if (*known == *type)
-            xDebug::Error("static_checker", 17, format("Multiply static registration of %1%") % TypeName(*type));
+            xDebug::Error("static_checker", 17,
+                          format("Multiply static registration of %1%") % xDebug::TypeName(*type));
     types.push_back(type);
 }
