@@ -1,0 +1,117 @@
+// The nodes of the registry tree.
+#include <algorithm>
+
+#include "base/debug.h"
+#include "base/registry.h"
+
+namespace {
+
+constexpr char kFile[] = "registry_node";
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// Names are compared without regard to ASCII case, whatever the locale.
+bool SameName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+// Splits off the first component of a path; rest is what follows the first
+// '/', or empty with more false when there is none.
+std::string_view First(std::string_view path, std::string_view& rest, bool& more)
+{
+    const size_t slash = path.find('/');
+    more = slash != std::string_view::npos;
+    rest = more ? path.substr(slash + 1) : std::string_view();
+    return path.substr(0, slash);
+}
+
+}  // namespace
+
+eRegistry::eNode* eRegistry::eNode::Child(std::string_view name) const
+{
+    for (const auto& child : children)
+        if (SameName(child->name, name))
+            return child.get();
+    return nullptr;
+}
+
+eRegistry::eNode* eRegistry::eNode::Find(std::string_view path)
+{
+    eNode* node = this;
+    for (bool more = true; more;) {
+        const std::string_view name = First(path, path, more);
+        if (name.empty()) {
+            xDebug::Error(kFile, 40, "looking for registry node with empty name");
+            return nullptr;
+        }
+        node = node->Child(name);
+        if (!node)
+            return nullptr;
+    }
+    return node;
+}
+
+eRegistry::eNode* eRegistry::eNode::GetChild(std::string_view name)
+{
+    if (name.empty()) {
+        xDebug::Error(kFile, 55, "looking for registry node with empty name");
+        return nullptr;
+    }
+    return Child(name);
+}
+
+eRegistry::eNode* eRegistry::eNode::Create(std::string_view path, bool reuse)
+{
+    eNode* node = this;
+    for (bool more = true; more && node;) {
+        const std::string_view name = First(path, path, more);
+        if (name.empty()) {
+            xDebug::Error(kFile, 85, "creating registry node with empty name");
+            return nullptr;
+        }
+        node = node->CreateChild(name, reuse);
+    }
+    return node;
+}
+
+eRegistry::eNode* eRegistry::eNode::CreateChild(std::string_view name, bool reuse)
+{
+    if (name.empty()) {
+        xDebug::Error(kFile, 70, "creating registry node with empty name");
+        return nullptr;
+    }
+    if (reuse)
+        if (eNode* child = Child(name))
+            return child;
+    children.push_back(std::make_unique<eNode>(string(name)));
+    return children.back().get();
+}
+
+void eRegistry::eNode::CopyTo(eNode* target, bool clear) const
+{
+    if (clear)
+        target->Clear();
+    for (const auto& child : children) {
+        eNode* copy = child->name.empty() ? nullptr : target->Child(child->name);
+        if (!copy)
+            copy = target->CreateChild(child->name, false);
+        if (!copy)
+            return;
+        copy->name = child->name;
+        child->CopyTo(copy, clear);
+    }
+    target->value = value;
+}
+
+void eRegistry::eNode::RemoveChild(std::string_view name)
+{
+    std::erase_if(children, [name](const auto& child) { return SameName(child->name, name); });
+}
+
+void eRegistry::eNode::Clear()
+{
+    children.clear();
+    value.clear();
+}
