@@ -1,0 +1,3 @@
+#pragma once
+// Marks the io library's exported interface.
+#define IO_API __attribute__((visibility("default")))

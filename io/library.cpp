@@ -1,0 +1,7 @@
+#include "base/debug.h"
+
+namespace {
+
+const xDebug::eRegisterLib registration("zt", "io");
+
+}  // namespace
