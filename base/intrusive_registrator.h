@@ -9,7 +9,7 @@
 // The list head is process-wide state, so it exists in exactly one library:
 // the one that owns the registry. Its header declares the head with
 // INTRUSIVE_REGISTRY_DECLARE, and one .cpp of that library defines it with
-// INTRUSIVE_REGISTRY (base/intrusive_registry_head.h):
+// INTRUSIVE_REGISTRY (base/intrusive_registrator_head.h):
 //
 //     // view.h
 //     class eView;

@@ -53,7 +53,7 @@ public:
     // Gives an object back; its index is handed out again first.
     void Free(T* object)
     {
-        const size_t index = IndexOf(object);
+        const size_t index = Position(object);
         if (index < next_)
             free_.push_back(Index(index));
     }
@@ -61,17 +61,8 @@ public:
     T& operator[](Index index) { return At(size_t(index)); }
     const T& operator[](Index index) const { return const_cast<eLinearPool&>(*this).At(size_t(index)); }
 
-    // The index of an object of this pool, or Count() for any other pointer.
-    Index IndexOf(const T* object) const
-    {
-        const std::less<const T*> before;
-        for (size_t i = 0, first = 0; i < blocks_.size(); first += BlockSize(i), ++i) {
-            const T* begin = blocks_[i].get();
-            if (!before(object, begin) && before(object, begin + BlockSize(i)))
-                return Index(first + size_t(object - begin));
-        }
-        return Index(next_);
-    }
+    // The index of an object of this pool.
+    Index IndexOf(const T* object) const { return Index(Position(object)); }
 
     // The number of objects handed out so far, free ones included.
     Index Count() const { return Index(next_); }
@@ -87,6 +78,18 @@ private:
             : size_t(std::numeric_limits<int>::max());
 
     size_t BlockSize(size_t block) const { return block == 0 ? first_ : size_t(step_); }
+
+    // The position of an object of this pool; Size() for any other pointer.
+    size_t Position(const T* object) const
+    {
+        const std::less<const T*> before;
+        for (size_t i = 0, first = 0; i < blocks_.size(); first += BlockSize(i), ++i) {
+            const T* begin = blocks_[i].get();
+            if (!before(object, begin) && before(object, begin + BlockSize(i)))
+                return first + size_t(object - begin);
+        }
+        return size_;
+    }
 
     T& At(size_t index)
     {

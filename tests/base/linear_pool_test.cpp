@@ -69,6 +69,13 @@ TEST(LinearPool, ForeignPointersAreNotTakenBack)
     eParticle stranger;
     pool.Free(&stranger);
     EXPECT_EQ(pool.Alloc(), &pool[1]);
+
+    // Also when every index of the index type is in use.
+    eLinearPool<eParticle, uint8_t> full(256, 0);
+    for (int i = 0; i < 256; ++i)
+        full.Alloc();
+    full.Free(&stranger);
+    EXPECT_EQ(full.Alloc(), nullptr);
 }
 
 }  // namespace
