@@ -5,6 +5,7 @@
 
 #include "base/debug.h"
 #include "base/format.h"
+#include "base/global_module.h"
 #include "base/hr_time_math.h"
 #include "platform/clock.h"
 
@@ -102,6 +103,10 @@ void eHRTimeImpl::EndInit()
 }
 
 namespace {
+
+// The calibration spans the application's start-up.
+eGlobalModule::eRegistrator beginCalibration("app.start", &eHRTimeImpl::BeginInit, nullptr, -10000);
+eGlobalModule::eRegistrator endCalibration("app", &eHRTimeImpl::EndInit, nullptr, -10000);
 
 // The start-up report names the clock.
 struct eReportClock {
