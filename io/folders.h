@@ -1,0 +1,24 @@
+#pragma once
+// The two disk folders the repository stands on: the resource folder, under
+// which resource names map to files, and the profile folder inside the user's
+// documents folder, which "@/" names address.
+#include "io/io_api.h"
+#include "io/name.h"
+
+namespace xIo {
+
+IO_API const eName<eFileNameTag>& ResourcePath();
+IO_API void ResourcePath(const eName<eFileNameTag>& path);
+
+// The profile folder's name, "profile" at start.
+IO_API const eName<eFileNameTag>& ProfileName();
+IO_API void ProfileName(const eName<eFileNameTag>& name);
+
+// The user's documents folder, found on the first call and kept.
+IO_API eName<eFileNameTag> MyDocumentsPath();
+
+// The documents folder joined with the profile name, ending with '/'; the
+// folder is created when missing.
+IO_API eName<eFileNameTag> ProfilePath();
+
+}  // namespace xIo
