@@ -19,8 +19,8 @@ struct eFormatArg {
 size_t PlainText(const eFormatArg& arg, char* out, size_t capacity);
 
 // Fills out (capacity bytes, zero-terminated) from a placeholder: its leading
-// conversion specification applied to the argument, followed by the rest of
-// the placeholder as it stands. A specification that the argument's kind does
+// conversion (flags, width, precision, length, type) applied to the argument, followed by the rest of
+// the placeholder as it stands. A conversion that the argument's kind does
 // not support, or that is not one we accept, gives the argument's plain text
 // in its place. The result is cut to capacity - 1 characters. Returns its
 // length.
