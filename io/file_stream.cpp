@@ -1,0 +1,170 @@
+#include "io/file_stream.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstring>
+#include <thread>
+
+#include "base/debug.h"
+#include "base/format.h"
+#include "io/file_prompt.h"
+#include "io/system.h"
+#include "platform/file_descriptor.h"
+#include "platform/file_system.h"
+
+namespace xIo {
+namespace {
+
+constexpr int attempts = 6;
+constexpr auto attemptPause = std::chrono::milliseconds(500);
+
+bool WritesThroughTemporary(uint32_t mode)
+{
+    return (mode & (eModeWrite | eModeCreate)) != 0 && (mode & eModeInPlace) == 0;
+}
+
+// Tries an operation six times, 500 ms apart, then asks the user after each
+// further failure until it succeeds or the user cancels.
+template <class F>
+bool Persist(const string& name, F attempt)
+{
+    for (int i = 0; i < attempts; ++i) {
+        if (attempt())
+            return true;
+        if (i + 1 < attempts)
+            std::this_thread::sleep_for(attemptPause);
+    }
+    while (AskRetryFile(name)) {
+        if (attempt())
+            return true;
+    }
+    xDebug::Warning(0, "stream_file", 107, format("%1% - open error!") % name);
+    return false;
+}
+
+}  // namespace
+
+eFileStream::~eFileStream()
+{
+    Close();
+}
+
+bool eFileStream::Open(const eName<eFileNameTag>& name, int mode, int bufferSize)
+{
+    Close();
+    FreeBuffer();
+    size_ = base_ = 0;
+    writeFailed_ = false;
+    mode_ = uint32_t(mode) & 0xFFFF;
+    name_ = name;
+
+    int flags = xPlatform::eFileRead;
+    if (mode_ & eModeWrite) {
+        flags = xPlatform::eFileReadWrite;
+        if (mode_ & eModeCreate)
+            flags |= xPlatform::eFileTruncate;
+    }
+    string path = WritesThroughTemporary(mode_) ? name_ + ".tmp" : name_;
+    auto attempt = [&] {
+        fd_ = xPlatform::OpenFile(path, flags);
+        return fd_ != -1;
+    };
+    bool opened = (mode_ & eModeRetry) ? Persist(name_, attempt) : attempt();
+    int64_t length = opened ? xPlatform::FileLength(fd_) : -1;
+    if (length < 0 || length > INT_MAX) {
+        if (fd_ != -1)
+            xPlatform::CloseFile(fd_);
+        fd_ = -1;
+        mode_ |= eStateNotOpen;
+        return false;
+    }
+    if (bufferSize <= 0)
+        bufferSize = 0x8000;
+    if (!(mode_ & eModeWrite))
+        bufferSize = int(std::min<int64_t>(bufferSize, length));
+    size_ = int32_t(length);
+    CreateBuffer(bufferSize);
+    Fresh();
+    return true;
+}
+
+void eFileStream::Fresh()
+{
+    if (fd_ == -1)
+        return;
+    int want = std::clamp(size_ - Position(), 0, BufferSize());
+    int64_t got = 0;
+    if (want > 0) {
+        got = xPlatform::SeekFile(fd_, base_) ? xPlatform::ReadFile(fd_, begin_, want) : -1;
+        if (got < want)
+            Fail("the file could not be read");
+        got = std::max<int64_t>(got, 0);
+    }
+    // A window that will be written never carries stale bytes to the file.
+    if (mode_ & eModeWrite)
+        std::memset(begin_ + got, 0, size_t(BufferSize() - got));
+}
+
+void eFileStream::Overflow()
+{
+    if (mode_ & eStateDirty)
+        Flush();
+    PlaceBuffer();
+    // A written window is filled from the file too, so that bytes written
+    // after a seek land among the file's own bytes.
+    if (mode_ & (eModeRead | eModeWrite))
+        Fresh();
+}
+
+void eFileStream::Flush()
+{
+    if (fd_ != -1 && cur_ != begin_ && (mode_ & eModeWrite)) {
+        if (!xPlatform::SeekFile(fd_, base_) || !xPlatform::WriteFile(fd_, begin_, cur_ - begin_)) {
+            writeFailed_ = true;
+            mode_ |= eStateFailed;
+        }
+    }
+    mode_ &= ~uint32_t(eStateDirty);
+}
+
+void eFileStream::Trunc()
+{
+    size_ = Position();
+    Flush();
+    if (fd_ != -1 && (mode_ & eModeWrite) && !xPlatform::TruncateFile(fd_, size_)) {
+        writeFailed_ = true;
+        mode_ |= eStateFailed;
+    }
+}
+
+void eFileStream::Close()
+{
+    if (fd_ == -1)
+        return;
+    bool writes = (mode_ & (eModeWrite | eModeCreate)) != 0;
+    if (mode_ & (eStateDirty | eModeWrite))
+        Flush();
+    if (writes && (mode_ & eModeWrite) && !xPlatform::SyncFile(fd_))
+        writeFailed_ = true;
+    if (!xPlatform::CloseFile(fd_) && writes)
+        writeFailed_ = true;
+    fd_ = -1;
+    if (!writes)
+        return;
+    string temporary = name_ + ".tmp";
+    if (writeFailed_) {
+        mode_ |= eStateFailed;
+        if (WritesThroughTemporary(mode_))
+            xPlatform::RemoveFile(temporary);
+        xDebug::Warning(0, "stream_file", __LINE__, format("%1% - write error!") % name_);
+        return;
+    }
+    if (WritesThroughTemporary(mode_)) {
+        eName<eFileNameTag> from(temporary), to(name_);
+        if (!Persist(name_, [&] { return xSystem::Move(from, to); }))
+            mode_ |= eStateFailed;
+    }
+}
+
+}  // namespace xIo

@@ -1,0 +1,91 @@
+#include "platform/file_descriptor.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/file_system.h"
+
+namespace xPlatform {
+
+int OpenFile(const std::string& path, int flags)
+{
+    int how = O_RDONLY;
+    if (flags & eFileReadWrite) {
+        how = O_RDWR | O_CREAT;
+        if (flags & eFileTruncate)
+            how |= O_TRUNC;
+    }
+    int fd = open(ResolvePath(path).c_str(), how | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        errno = EISDIR;
+        return -1;
+    }
+    return fd;
+}
+
+bool CloseFile(int fd)
+{
+    return close(fd) == 0;
+}
+
+int64_t FileLength(int fd)
+{
+    struct stat st;
+    return fstat(fd, &st) == 0 ? int64_t(st.st_size) : -1;
+}
+
+bool SeekFile(int fd, int64_t position)
+{
+    return lseek(fd, off_t(position), SEEK_SET) == off_t(position);
+}
+
+int64_t ReadFile(int fd, void* buffer, int64_t count)
+{
+    auto* out = static_cast<char*>(buffer);
+    int64_t done = 0;
+    while (done < count) {
+        ssize_t n = read(fd, out + done, size_t(count - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+bool WriteFile(int fd, const void* data, int64_t count)
+{
+    auto* in = static_cast<const char*>(data);
+    int64_t done = 0;
+    while (done < count) {
+        ssize_t n = write(fd, in + done, size_t(count - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+bool TruncateFile(int fd, int64_t length)
+{
+    return ftruncate(fd, off_t(length)) == 0;
+}
+
+bool SyncFile(int fd)
+{
+    return fsync(fd) == 0;
+}
+
+}  // namespace xPlatform
