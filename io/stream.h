@@ -81,7 +81,9 @@ public:
     float LookFloat() { return Peek<float>(); }
 
     // Fixed widths whatever the C++ type: bool and chars 1 byte, shorts 2,
-    // int, long and float 4, double and 64-bit integers 8.
+    // int, long, unsigned long and float 4, double and unsigned long long 8.
+    // On this platform uint64_t and int64_t are unsigned long and long, so
+    // they too write 4 bytes: write a 64-bit value as unsigned long long.
     eStream& operator<<(bool v) { return Put(uint8_t(v ? 1 : 0)); }
     eStream& operator<<(char v) { return Put(v); }
     eStream& operator<<(unsigned char v) { return Put(v); }
