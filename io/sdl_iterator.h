@@ -1,0 +1,62 @@
+#pragma once
+// Walks the items of a block: each item is "{", its name and its values.
+// A loader tests the name with IsKey against the keys it knows and reads
+// exactly the item's values; an item that no key matches, or one with
+// values left unread, is an error when the iterator advances.
+#include <cstdint>
+#include <cstring>
+
+#include "io/io_api.h"
+#include "io/sdl_reader.h"
+
+namespace xIo::xSdl {
+
+class IO_API eReaderIterator {
+public:
+    enum : uint8_t {
+        nameIsString = 4,  // the current item's name was a double-quoted string
+        onItem = 8,        // the iterator stands on an item
+    };
+
+    eReaderIterator(eReader& reader, int16_t depth) : reader_(&reader), depth_(depth) {}
+
+    // Closes the current item and opens the next one; at the end of the
+    // block the depth becomes -1.
+    eReaderIterator& operator++();
+    // Reads the current item's name.
+    eReaderIterator& GetToken();
+    // Reads a further identifier of the matched item, lower-cased.
+    eReaderIterator& GetIdent();
+
+    // Whether the current item's name is name; marks the item matched.
+    bool IsKey(const char* name)
+    {
+        if (!(flags_ & onItem) || std::strcmp(reader_->Token().text.c_str(), name) != 0)
+            return false;
+        matched_ = 1;
+        return true;
+    }
+
+    bool operator==(const eReaderIterator& other) const { return depth_ == other.depth_; }
+    bool operator!=(const eReaderIterator& other) const { return depth_ != other.depth_; }
+
+    template <class T>
+    eReaderIterator& operator>>(T& value)
+    {
+        *reader_ >> value;
+        return *this;
+    }
+
+    eReader& Reader() const { return *reader_; }
+    int16_t Depth() const { return depth_; }
+    uint8_t Flags() const { return flags_; }
+    bool Matched() const { return matched_ != 0; }
+
+private:
+    eReader* reader_;
+    int16_t depth_;
+    uint8_t flags_ = 0;
+    uint8_t matched_ = 0;
+};
+
+}  // namespace xIo::xSdl

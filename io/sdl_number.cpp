@@ -1,0 +1,89 @@
+#include "io/sdl_number.h"
+
+#include <cfloat>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "base/convert.h"
+
+namespace xIo::xSdl::xNumber {
+
+int32_t DecimalValue(const string& text)
+{
+    const char* p = text.c_str();
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    if (std::strlen(p) > 18) {
+        int value = 0;
+        _FromString(&value, text.c_str());
+        return value;
+    }
+    int64_t value = 0;
+    for (; *p >= '0' && *p <= '9'; ++p)
+        value = value * 10 + (*p - '0');
+    if (negative)
+        value = -value;
+    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int32_t>(value);
+}
+
+float FloatValue(const string& text)
+{
+    const char* begin = text.c_str();
+    const char* end = begin + text.size();
+    if (*begin == '+')
+        ++begin;
+    double value = 0;
+    const auto result = std::from_chars(begin, end, value);
+    if (result.ec != std::errc()) {
+        float slow = 0;
+        _FromString(&slow, text.c_str());
+        return slow;
+    }
+    if (std::fabs(value) > FLT_MAX)
+        return value > 0 ? HUGE_VALF : -HUGE_VALF;
+    return static_cast<float>(value);
+}
+
+int32_t Truncated(float number)
+{
+    if (number >= -2147483648.0f && number < 2147483648.0f)
+        return static_cast<int32_t>(number);
+    return INT_MIN;
+}
+
+namespace {
+
+// How the reader reads the text back: an integer token when it holds only
+// a sign and digits, otherwise a number token.
+bool ReadsBack(const char* text, size_t length, float value)
+{
+    const string token(text, length);
+    if (token.find_first_of(".eE") == string::npos)
+        return static_cast<float>(DecimalValue(token)) == value;
+    return FloatValue(token) == value;
+}
+
+}  // namespace
+
+size_t FloatText(char* out, float value)
+{
+    char* const end = out + floatTextSize;
+    auto result = std::to_chars(out, end, value);
+    size_t length = static_cast<size_t>(result.ptr - out);
+    if (ReadsBack(out, length, value))
+        return length;
+    // An integer text beyond the 32-bit range, or a text so close to the
+    // middle between two floats that reading through double could round it
+    // the other way: the scientific form, then nine digits, read back exactly.
+    result = std::to_chars(out, end, value, std::chars_format::scientific);
+    length = static_cast<size_t>(result.ptr - out);
+    if (ReadsBack(out, length, value))
+        return length;
+    result = std::to_chars(out, end, value, std::chars_format::scientific, 8);
+    return static_cast<size_t>(result.ptr - out);
+}
+
+}  // namespace xIo::xSdl::xNumber

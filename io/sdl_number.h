@@ -1,0 +1,29 @@
+#pragma once
+// Number texts of structured data, shared by the tokenizer and the writer.
+// Internal to the io library.
+#include <cstddef>
+#include <cstdint>
+
+#include "base/string.h"
+
+namespace xIo::xSdl::xNumber {
+
+// A decimal integer token (an optional sign and digits). Values beyond the
+// 32-bit range saturate, as the text conversion does.
+int32_t DecimalValue(const string& text);
+
+// A number token, converted as the text conversion converts it: correctly
+// rounded to double, then to float; beyond the float range an infinity.
+float FloatValue(const string& text);
+
+// The number truncated toward zero; outside the 32-bit range
+// -2147483648, the value the hardware conversion gives for it.
+int32_t Truncated(float number);
+
+constexpr size_t floatTextSize = 32;
+
+// The shortest text that reads back, through FloatValue or as an integer
+// token, to the same value. Returns its length; the text is not terminated.
+size_t FloatText(char* out, float value);
+
+}  // namespace xIo::xSdl::xNumber

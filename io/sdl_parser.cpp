@@ -1,0 +1,221 @@
+#include "io/sdl_parser.h"
+
+#include <cstring>
+
+#include "base/convert.h"
+#include "base/debug.h"
+#include "base/format.h"
+#include "io/sdl_lex_table.h"
+#include "io/sdl_number.h"
+#include "io/stream.h"
+
+namespace xIo::xSdl {
+
+namespace {
+
+void SwapStates(eParserState& a, eParserState& b)
+{
+    std::swap(a.token.kind, b.token.kind);
+    a.token.text.swap(b.token.text);
+    std::swap(a.token.number, b.token.number);
+    std::swap(a.token.integer, b.token.integer);
+    std::swap(a.line, b.line);
+    std::swap(a.cptr, b.cptr);
+}
+
+}  // namespace
+
+eParser::eParser(const string& name, eStream& stream, const eParameters* parameters)
+    : name_(name)
+{
+    const int left = stream.Left();
+    if (left > 0) {
+        text_.resize(static_cast<size_t>(left));
+        stream.Read(text_.data(), left);
+    }
+    Start(parameters);
+}
+
+eParser::eParser(const eDefine& define, const eParameters* parameters)
+    : text_(define.body), name_(format("define '%1%'") % define.name)
+{
+    Start(parameters);
+}
+
+void eParser::Start(const eParameters* parameters)
+{
+    current_.line = 1;
+    current_.cptr = text_.c_str();
+    ProcessParams(parameters);
+    prev_ = current_;
+    xDebug::xCheckPoint::eStack::Get().Push(this);
+}
+
+eParser::~eParser()
+{
+    xDebug::xCheckPoint::eStack::Get().Pop();
+}
+
+void eParser::ProcessParams(const eParameters* parameters)
+{
+    if (parameters && !parameters->empty()) {
+        strings unused;
+        for (const auto& [name, value] : *parameters) {
+            const string needle = "%" + name + "%";
+            size_t found = text_.find(needle);
+            if (found == string::npos) {
+                unused.push_back(name);
+                continue;
+            }
+            // One pass that copies the text between occurrences, so that many
+            // occurrences cost no more than one.
+            string result;
+            result.reserve(text_.size());
+            size_t from = 0;
+            for (; found != string::npos; found = text_.find(needle, from)) {
+                result.append(text_, from, found - from);
+                result.append(value);
+                from = found + needle.size();
+            }
+            result.append(text_, from, string::npos);
+            text_.swap(result);
+        }
+        if (!unused.empty())
+            xDebug::Warning(0, "sdl_parser", 312,
+                            format("SDL: unused parameter(s) for parser \"%1%\" : %2%") % name_ %
+                                ToString(unused, " "));
+    }
+    current_.cptr = text_.c_str();
+}
+
+bool eParser::Get()
+{
+    SwapStates(prev_, current_);
+    canBack_ = true;
+
+    const uint8_t(&cells)[xLex::stateCount][256] = xLex::table.cells;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(prev_.cptr);
+    const unsigned char* first = nullptr;
+    const unsigned char* last = nullptr;
+    int32_t line = prev_.line;
+    unsigned state = 0;
+    eToken& token = current_.token;
+    for (;;) {
+        const uint8_t cell = cells[state][*p];
+        if (cell == xLex::endOfText) {
+            current_.cptr = reinterpret_cast<const char*>(p);
+            current_.line = line;
+            token.kind = lexEos;
+            token.text.clear();
+            token.number = 0;
+            token.integer = 0;
+            return false;
+        }
+        const unsigned action = cell >> 6;
+        if (action != xLex::keep) {
+            if (action == xLex::take) {
+                if (!first)
+                    first = p;
+                last = p + 1;
+            }
+            line += *p == '\n';
+            ++p;
+        }
+        if (cell & xLex::doneBit) {
+            token.kind = static_cast<eLexType>(int(cell & 0x1F) - 1);
+            break;
+        }
+        state = cell & 0x1F;
+    }
+    current_.cptr = reinterpret_cast<const char*>(p);
+    current_.line = line;
+    if (first)
+        token.text.assign(reinterpret_cast<const char*>(first), reinterpret_cast<const char*>(last));
+    else
+        token.text.clear();
+    AnalyseToken();
+    return true;
+}
+
+void eParser::AnalyseToken()
+{
+    eToken& token = current_.token;
+    switch (token.kind) {
+    case lexFloat:
+        token.number = xNumber::FloatValue(token.text);
+        token.integer = xNumber::Truncated(token.number);
+        break;
+    case lexInt:
+        token.integer = xNumber::DecimalValue(token.text);
+        token.number = static_cast<float>(token.integer);
+        break;
+    case lexHex:
+        _FromString(&token.integer, token.text.c_str());
+        token.text = ToString(token.integer, false);
+        token.number = static_cast<float>(token.integer);
+        token.kind = lexInt;
+        break;
+    default:
+        token.number = 0;
+        token.integer = 0;
+        break;
+    }
+}
+
+void eParser::Back()
+{
+    if (!canBack_)
+        return;
+    SwapStates(prev_, current_);
+    canBack_ = false;
+}
+
+void eParser::StatePrev(const eParserState& state)
+{
+    prev_ = state;
+    canBack_ = true;
+}
+
+string eParser::DebugStack_GetTitle()
+{
+    if (name_.empty())
+        return string();
+    return "\"" + name_ + "\"";
+}
+
+string eParser::DebugStack_GetBrief()
+{
+    return format(", %1%") % current_.line;
+}
+
+string eParser::DebugStack_GetContext()
+{
+    const char* begin = text_.c_str();
+    const char* end = begin + std::strlen(begin);  // the text ends at its first zero
+    const char* position = current_.cptr;
+    const char* p = position;
+    while (p > begin && p[-1] != '\n')
+        --p;
+    string context;
+    int32_t line = current_.line;
+    for (int n = 0; n < 5; ++n, ++line) {
+        context += ToString(line);
+        context += ":\t";
+        for (;;) {
+            if (p == position)
+                context += '\xAB';
+            if (p == end)
+                break;
+            const char c = *p++;
+            if (c != '\r')
+                context += c;
+            if (c == '\n')
+                break;
+        }
+        if (p == end)
+            break;
+    }
+    return context;
+}
+
+}  // namespace xIo::xSdl

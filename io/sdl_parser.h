@@ -1,0 +1,68 @@
+#pragma once
+// The tokenizer of structured-data text: cuts one source (a file, an
+// included file or the body of a define), held whole in memory, into tokens.
+//
+// While it exists a parser stands on the thread's check-point stack, so that
+// an error raised during reading names the source, the line and the text
+// around the position.
+#include "base/check_point.h"
+#include "base/string.h"
+#include "io/io_api.h"
+#include "io/sdl_token.h"
+
+namespace xIo {
+class eStream;
+}
+
+namespace xIo::xSdl {
+
+class IO_API eParser : public xDebug::xCheckPoint::eInformer {
+public:
+    // The text is everything left in the stream, read at once; name is the
+    // name shown in error reports. The parameters are substituted into it.
+    eParser(const string& name, eStream& stream, const eParameters* parameters);
+    // The text is the define's body; the name shown is "define '<name>'".
+    eParser(const eDefine& define, const eParameters* parameters);
+    ~eParser() override;
+    eParser(const eParser&) = delete;
+    eParser& operator=(const eParser&) = delete;
+
+    string DebugStack_GetTitle() override;
+    string DebugStack_GetBrief() override;
+    string DebugStack_GetContext() override;
+
+    // Reads the next token; false at the end of the source (kind lexEos).
+    bool Get();
+    // Returns to the previous token; only one step back is possible.
+    void Back();
+
+    eToken& Token() { return current_.token; }
+    const eParserState& StateCurrent() const { return current_; }
+    // Makes state the one the next Back returns to.
+    void StatePrev(const eParserState& state);
+
+    int32_t Line() const { return current_.line; }
+    const char* Cptr() const { return current_.cptr; }
+    const string& DbgName() const { return name_; }
+    // The reader pushed a current path for this source.
+    bool IsFile() const { return isFile_; }
+    void IsFile(bool isFile) { isFile_ = isFile; }
+
+protected:
+    // The number values of the current token.
+    void AnalyseToken();
+    // Replaces every "%name%" by its value, then rewinds.
+    void ProcessParams(const eParameters* parameters);
+
+private:
+    void Start(const eParameters* parameters);
+
+    eParserState current_;
+    eParserState prev_;
+    bool canBack_ = false;
+    bool isFile_ = false;
+    string text_;
+    string name_;
+};
+
+}  // namespace xIo::xSdl

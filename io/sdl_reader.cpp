@@ -1,0 +1,469 @@
+#include "io/sdl_reader.h"
+
+#include <exception>
+
+#include "base/debug.h"
+#include "base/format.h"
+#include "base/text.h"
+#include "base/thread_storage.h"
+#include "io/sdl_reader_source.h"
+#include "io/sdl_source.h"
+#include "io/file_stream.h"
+#include "io/stream.h"
+
+namespace xIo::xSdl {
+
+const char* const eReader::defaultError = "SDL: unexpected token";
+
+eReader::eReader() : exceptions_(std::uncaught_exceptions()) {}
+
+eReader::eReader(eStream* stream) : exceptions_(std::uncaught_exceptions())
+{
+    Open(stream);
+}
+
+eReader::eReader(const eName<eResourceNameTag>& name, int flags)
+    : exceptions_(std::uncaught_exceptions())
+{
+    Open(name, flags);
+}
+
+eReader::~eReader() noexcept(false)
+{
+    struct ePopAll {
+        eReader& reader;
+        ~ePopAll()
+        {
+            while (!reader.sources_.empty())
+                reader.Pop();
+        }
+    } popAll{*this};
+    // While an exception unwinds, the closing "}" is not looked for: a
+    // second error would end the program.
+    if (std::uncaught_exceptions() <= exceptions_ && signature_ && checkEOF_ && Opened())
+        endb(*this);
+}
+
+eReader::eLoadingMods& eReader::LoadingMods()
+{
+    static eThreadStorage<eLoadingMods> mods;
+    return *mods.Get();
+}
+
+void eReader::Fail(int line, const char* message)
+{
+    xDebug::Error("sdl_reader", line, message);
+}
+
+// Opening
+
+bool eReader::Open(eStream* stream)
+{
+    checkEOF_ = false;
+    if (stream)
+        Push(std::make_unique<eParser>(string(), *stream, nullptr), string(), string());
+    return Opened();
+}
+
+bool eReader::Open(const eName<eResourceNameTag>& name, int flags)
+{
+    if (!(flags & optional) || xSource::Exists(name))
+        Include(name);
+    SignatureSkip(flags);
+    return Opened();
+}
+
+bool eReader::Open(const eName<eFileNameTag>& file, int flags)
+{
+    {
+        eFileStream stream;
+        if (stream.Open(file, (flags & optional) ? 1 : 0x0201, 0x8000))
+            Push(std::make_unique<eParser>(file, stream, nullptr), string(), string());
+    }
+    SignatureSkip(flags);
+    return Opened();
+}
+
+void eReader::SignatureSkip(int flags)
+{
+    if (!(flags & skipSignature) || !Opened())
+        return;
+    Get();
+    if (Token().kind != lexBlockStart)
+        Fail(125, "SDL: invalid file");
+    Get();
+    if (Token().kind != lexIdent)
+        Fail(125, "SDL: invalid file");
+    signature_ = true;
+}
+
+void eReader::Include(const eName<eResourceNameTag>& name, const eParameters* parameters)
+{
+    const eName<eResourceNameTag> resolved = xSource::Resolve(name);
+    for (const eSource& source : sources_)
+        if (source.include == resolved)
+            xDebug::Error("sdl_reader", 150, format("SDL: \"%1%\" includes itself") % resolved);
+    std::unique_ptr<eParser> parser;
+    {
+        std::unique_ptr<eStream> stream = xSource::OpenRead(resolved);
+        if (!stream)
+            return;
+        parser = std::make_unique<eParser>(resolved, *stream, parameters);
+    }
+    Push(std::move(parser), resolved, string());
+}
+
+void eReader::Push(std::unique_ptr<eParser> parser, const string& include, const string& define)
+{
+    if (sources_.size() >= xReader::maxSources)
+        Fail(160, "SDL: sources nested too deeply");
+    eSource source;
+    source.parser = std::move(parser);
+    source.define = define;
+    source.serial = ++serials_;
+    sources_.push_back(std::move(source));
+    if (!include.empty()) {
+        xSource::PushPath(eName<eResourceNameTag>(include));
+        sources_.back().include = include;
+        sources_.back().parser->IsFile(true);
+    }
+}
+
+void eReader::Pop()
+{
+    eSource& top = sources_.back();
+    if (top.parser->IsFile())
+        xSource::PopPath();
+    sources_.pop_back();
+}
+
+void eReader::CheckSign(const char* signature)
+{
+    Get();
+    if (Token().kind != lexBlockStart)
+        Fail(113, "SDL: invalid file");
+    const string& read = GetIdent(true);
+    if (read != signature)
+        xDebug::Error("sdl_reader", 115,
+                      format("SDL: file signature mismatch (read '%1%' instead of '%2%')") % read % signature);
+    signature_ = true;
+}
+
+// Reading
+
+eParser& eReader::Parser()
+{
+    return *sources_.back().parser;
+}
+
+const eToken& eReader::Token() const
+{
+    return sources_.empty() ? empty_ : sources_.back().parser->Token();
+}
+
+void eReader::Get()
+{
+    for (;;) {
+        if (sources_.empty())
+            return;
+        eParser& parser = Parser();
+        parser.Get();
+        eToken& token = parser.Token();
+        switch (token.kind) {
+        case lexEos:
+            if (sources_.size() > 1) {
+                Pop();
+                continue;
+            }
+            return;
+        case lexString:
+        case lexString1:
+            xReader::ConvertEscapes(token.text);
+            return;
+        case lexBlockStart:
+            grate_.prevTag.swap(grate_.tag);
+            if (token.text.size() > 2)
+                grate_.tag.assign(token.text, 2, string::npos);
+            else
+                grate_.tag.clear();
+            if (!grate_.flags.empty() && grate_.flags.back() != 0)
+                return;
+            // Inside a skip the level count passes over nested blocks.
+            if (rawDepth_ == 0 && grate_.tag.find('#') != string::npos) {
+                SkipBlock(false);
+                continue;
+            }
+            return;
+        case lexParenClose:
+            if (rawDepth_ > 0)
+                return;
+            if (context_.empty())
+                Fail(220, "SDL: unexpected \")\"");
+            if (context_.back() == 1) {  // the end of a mod section
+                context_.pop_back();
+                continue;
+            }
+            return;
+        case lexParenOpen: {
+            if (rawDepth_ > 0)
+                return;
+            parser.Back();
+            const eParserState beforeParen = parser.StateCurrent();
+            parser.Get();
+            if (Control(beforeParen))
+                return;
+            continue;
+        }
+        default:
+            return;
+        }
+    }
+}
+
+const eToken& eReader::GetToken(eLexType kind)
+{
+    Get();
+    if (kind != lexEos && Token().kind != kind)
+        Fail(581, defaultError);
+    return Token();
+}
+
+const string& eReader::GetIdent(bool lower)
+{
+    Get();
+    if (Token().kind != lexIdent)
+        Fail(340, "SDL: ident expected");
+    string& text = Parser().Token().text;
+    if (lower)
+        xReader::Lower(text);
+    return text;
+}
+
+const string& eReader::GetString()
+{
+    Get();
+    if (Token().kind != lexString)
+        Fail(324, "SDL: string expected");
+    return Token().text;
+}
+
+const string& eReader::GetString1()
+{
+    Get();
+    if (Token().kind != lexString1)
+        Fail(332, "SDL: single-quoted string expected");
+    return Token().text;
+}
+
+int eReader::GetInt()
+{
+    Get();
+    if (Token().kind != lexInt)
+        Fail(305, "SDL: integer expected");
+    return Token().integer;
+}
+
+float eReader::GetFloat()
+{
+    Get();
+    const eToken& token = Token();
+    if (token.kind != lexFloat && token.kind != lexInt)
+        Fail(296, "SDL: number expected");
+    return token.number;
+}
+
+bool eReader::GetBool()
+{
+    Get();
+    if (Token().kind == lexInt)
+        return Token().integer != 0;
+    Back();
+    return true;
+}
+
+bool eReader::Check(eLexType kind)
+{
+    Get();
+    const eLexType read = Token().kind;
+    return read == kind || (kind == lexFloat && read == lexInt);
+}
+
+bool eReader::Test(eLexType kind)
+{
+    const bool result = Check(kind);
+    Back();
+    return result;
+}
+
+void eReader::Back()
+{
+    if (sources_.empty())
+        return;
+    eParser& parser = Parser();
+    if (parser.Token().kind == lexBlockStart) {
+        grate_.tag.swap(grate_.prevTag);
+        grate_.prevTag.clear();
+    }
+    parser.Back();
+}
+
+void eReader::SkipBlock(bool keepTerminator)
+{
+    struct eRaw {
+        int32_t& depth;
+        explicit eRaw(int32_t& d) : depth(d) { ++depth; }
+        ~eRaw() { --depth; }
+    } raw(rawDepth_);
+    int level = 0;
+    for (;;) {
+        Get();
+        const eLexType kind = Token().kind;
+        if (kind == lexEos || kind == lexError)
+            Fail(276, "SDL: block terminator expected");
+        if (kind == lexBlockStart || kind == lexParenOpen) {
+            ++level;
+        } else if (kind == lexBlockEnd || kind == lexParenClose) {
+            if (level == 0)
+                break;
+            --level;
+        }
+    }
+    if (keepTerminator)
+        Back();
+}
+
+eReader& eReader::operator>>(bool& value)
+{
+    value = GetBool();
+    return *this;
+}
+
+eReader& eReader::operator>>(char& value)
+{
+    value = static_cast<char>(GetInt());
+    return *this;
+}
+
+eReader& eReader::operator>>(unsigned char& value)
+{
+    value = static_cast<unsigned char>(GetInt());
+    return *this;
+}
+
+eReader& eReader::operator>>(short& value)
+{
+    value = static_cast<short>(GetInt());
+    return *this;
+}
+
+eReader& eReader::operator>>(unsigned short& value)
+{
+    value = static_cast<unsigned short>(GetInt());
+    return *this;
+}
+
+eReader& eReader::operator>>(int& value)
+{
+    value = GetInt();
+    return *this;
+}
+
+eReader& eReader::operator>>(unsigned int& value)
+{
+    value = static_cast<unsigned int>(GetInt());
+    return *this;
+}
+
+eReader& eReader::operator>>(unsigned long& value)
+{
+    value = static_cast<uint32_t>(GetInt());
+    return *this;
+}
+
+eReader& eReader::operator>>(float& value)
+{
+    value = GetFloat();
+    return *this;
+}
+
+eReader& eReader::operator>>(string& value)
+{
+    value = GetString();
+    return *this;
+}
+
+eReader& begb(eReader& r)
+{
+    if (r.GetToken(lexEos).kind != lexBlockStart)
+        xDebug::Error("sdl_reader", 686, "SDL: block start expected");
+    return r;
+}
+
+eReader& endb(eReader& r)
+{
+    if (r.GetToken(lexEos).kind != lexBlockEnd)
+        xDebug::Error("sdl_reader", 678, "SDL: block terminator expected");
+    return r;
+}
+
+// Items
+
+eReaderIterator eReader::begin()
+{
+    eReaderIterator it(*this, 0);
+    ++it;
+    return it;
+}
+
+eReaderIterator eReader::end()
+{
+    return eReaderIterator(*this, -1);
+}
+
+eReaderIterator& eReaderIterator::operator++()
+{
+    if (depth_ == -1)
+        return *this;
+    flags_ |= onItem;
+    if (depth_ > 0) {
+        if (!matched_)
+            xDebug::Error("sdl_reader", 625, eReader::defaultError);
+        endb(*reader_);
+    }
+    if (reader_->Start()) {
+        // The depth counts the items walked; it stays at its largest value
+        // rather than wrap into the end marker.
+        if (depth_ < INT16_MAX)
+            ++depth_;
+        begb(*reader_);
+        GetToken();
+        matched_ = 0;
+    } else {
+        depth_ = -1;
+    }
+    return *this;
+}
+
+eReaderIterator& eReaderIterator::GetToken()
+{
+    const eToken& token = reader_->GetToken(lexEos);
+    if (token.kind == lexString) {
+        flags_ |= nameIsString;
+    } else {
+        if (token.kind != lexIdent)
+            xDebug::Error("sdl_reader", 581, eReader::defaultError);
+        xReader::Lower(reader_->Parser().Token().text);
+        flags_ &= ~nameIsString;
+    }
+    return *this;
+}
+
+eReaderIterator& eReaderIterator::GetIdent()
+{
+    if (!matched_)
+        xDebug::Error("sdl_reader", 662, eReader::defaultError);
+    reader_->GetIdent(true);
+    return *this;
+}
+
+}  // namespace xIo::xSdl

@@ -1,0 +1,299 @@
+#include "io/sdl_writer.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "base/convert.h"
+#include "base/debug.h"
+#include "base/format.h"
+#include "base/text.h"
+#include "io/file_stream.h"
+#include "io/sdl_number.h"
+#include "io/sdl_source.h"
+#include "io/stream.h"
+
+namespace xIo::xSdl {
+
+struct eWriter::eState {
+    int16_t depth = 0;
+    bool separator = false;
+    bool lineEnd = false;
+    bool hex = false;
+    // For each open block the buffer position of its "{"; a negative entry -p
+    // is a stateof mark taken at position p.
+    std::vector<int32_t> blocks;
+    // Grows geometrically, so that large outputs cost one copy per byte.
+    string buffer;
+};
+
+eWriter::eWriter() = default;
+
+eWriter::eWriter(eStream* stream)
+{
+    Open(stream);
+}
+
+eWriter::eWriter(const eName<eResourceNameTag>& name)
+{
+    Open(name);
+}
+
+eWriter::~eWriter()
+{
+    Flush();
+}
+
+void eWriter::Clear()
+{
+    target_ = nullptr;
+    owned_ = false;
+    state_ = nullptr;
+    targetName_.clear();
+}
+
+eWriter::eState& eWriter::State()
+{
+    if (!state_)
+        state_ = new eState;
+    return *state_;
+}
+
+bool eWriter::Open(eStream* stream)
+{
+    return Attach(stream, false, string());
+}
+
+bool eWriter::Open(const eName<eResourceNameTag>& name)
+{
+    return Attach(xSource::OpenWrite(name).release(), true, name);
+}
+
+bool eWriter::Open(const eName<eFileNameTag>& file)
+{
+    auto stream = std::make_unique<eFileStream>();
+    stream->Open(file, 0x0206, 0x8000);
+    return Attach(stream.release(), true, file);
+}
+
+bool eWriter::Attach(eStream* stream, bool owned, const string& name)
+{
+    target_ = stream;
+    owned_ = owned && stream;
+    targetName_ = name;
+    State();
+    return stream && stream->IsOpen();
+}
+
+void eWriter::Flush()
+{
+    if (!state_ && !target_)
+        return;
+    eState& state = State();
+    bool lost = false;
+    if (target_) {
+        state.separator = false;
+        if (!state.buffer.empty())
+            BeforeOutput();
+        if (!state.buffer.empty()) {
+            if (target_->IsOpen())
+                target_->Write(state.buffer.data(), static_cast<int>(state.buffer.size()));
+            lost = !target_->IsOpen() || target_->Enabled(eStateFailed);
+        }
+    } else {
+        lost = !state.buffer.empty();
+    }
+    // Output that cannot reach its target is reported, never dropped silently.
+    if (lost)
+        xDebug::Warning(0, "sdl_writer", 170,
+                        format("SDL: %1% bytes could not be written to \"%2%\"") %
+                            static_cast<uint32_t>(state.buffer.size()) % targetName_);
+    delete state_;
+    if (owned_)
+        delete target_;
+    Clear();
+}
+
+void eWriter::Put(const char* text, size_t length)
+{
+    State().buffer.append(text, length);
+}
+
+void eWriter::BeforeOutput()
+{
+    eState& state = State();
+    if (state.lineEnd) {
+        if (!state.buffer.empty()) {
+            state.buffer.append("\r\n", 2);
+            state.buffer.append(static_cast<size_t>(state.depth > 0 ? state.depth : 0), '\t');
+        }
+        state.lineEnd = false;
+    }
+    if (state.separator) {
+        state.buffer.push_back(' ');
+        state.separator = false;
+    }
+}
+
+void eWriter::WriteString(const char* text)
+{
+    BeforeOutput();
+    string& buffer = State().buffer;
+    buffer.push_back('"');
+    if (!text)
+        text = "";
+    if (std::strpbrk(text, "\\\"\n\r\t")) {
+        string escaped(text);
+        ConvertEscSequence(&escaped, true);
+        buffer.append(escaped);
+    } else {
+        buffer.append(text);
+    }
+    buffer.push_back('"');
+    State().separator = true;
+}
+
+void eWriter::WriteFloat(float value)
+{
+    if (!std::isfinite(value)) {
+        xDebug::Warning(0, "sdl_writer", 140,
+                        format("Saving invalid floating number %1%. It was truncated to 0") % value);
+        value = 0;
+    }
+    BeforeOutput();
+    char text[xNumber::floatTextSize];
+    Put(text, xNumber::FloatText(text, value));
+    State().separator = true;
+}
+
+void eWriter::WriteInt(int32_t value)
+{
+    BeforeOutput();
+    eState& state = State();
+    const char* text = ToString(static_cast<int>(value), state.hex);
+    Put(text, std::strlen(text));
+    state.hex = false;
+    state.separator = true;
+}
+
+void eWriter::WriteTag(const char* text)
+{
+    if (!text || !*text)
+        return;
+    BeforeOutput();
+    Put("#", 1);
+    Put(text, std::strlen(text));
+    State().separator = true;
+}
+
+void eWriter::WriteIdent(const char* text)
+{
+    BeforeOutput();
+    if (text)
+        Put(text, std::strlen(text));
+    State().separator = true;
+}
+
+void eWriter::BeginBlock()
+{
+    eState& state = State();
+    state.blocks.push_back(static_cast<int32_t>(state.buffer.size()));
+    BeforeOutput();
+    ++state.depth;
+    Put("{", 1);
+}
+
+void eWriter::EndBlock()
+{
+    eState& state = State();
+    --state.depth;
+    if (!state.blocks.empty() && state.blocks.back() < 0) {
+        const int32_t mark = -state.blocks.back();
+        state.blocks.pop_back();
+        if (static_cast<size_t>(mark) == state.buffer.size() && !state.blocks.empty()) {
+            // Nothing was written since the mark: take the whole block back.
+            state.buffer.resize(static_cast<size_t>(state.blocks.back()));
+            state.blocks.pop_back();
+            return;
+        }
+    }
+    if (!state.blocks.empty())
+        state.blocks.pop_back();
+    state.separator = false;
+    BeforeOutput();
+    Put("}", 1);
+}
+
+void eWriter::EndLine()
+{
+    State().lineEnd = true;
+}
+
+void eWriter::Hex(bool hex)
+{
+    State().hex = hex;
+}
+
+void eWriter::StateOf()
+{
+    eState& state = State();
+    state.blocks.push_back(-static_cast<int32_t>(state.buffer.size()));
+}
+
+eWriter::eBlock::eBlock(eWriter& writer, const char* name) : writer_(writer)
+{
+    writer_.BeginBlock();
+    writer_.WriteIdent(name);
+}
+
+eWriter::eBlock::~eBlock()
+{
+    writer_.EndBlock();
+    writer_.EndLine();
+}
+
+eWriter& begb(eWriter& w)
+{
+    w.BeginBlock();
+    return w;
+}
+
+eWriter& endb(eWriter& w)
+{
+    w.EndBlock();
+    return w;
+}
+
+eWriter& endbl(eWriter& w)
+{
+    w.EndBlock();
+    w.EndLine();
+    return w;
+}
+
+eWriter& endl(eWriter& w)
+{
+    w.EndLine();
+    return w;
+}
+
+eWriter& dec(eWriter& w)
+{
+    w.Hex(false);
+    return w;
+}
+
+eWriter& hex(eWriter& w)
+{
+    w.Hex(true);
+    return w;
+}
+
+eWriter& stateof(eWriter& w)
+{
+    w.StateOf();
+    return w;
+}
+
+}  // namespace xIo::xSdl
