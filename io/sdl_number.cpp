@@ -42,7 +42,8 @@ float FloatValue(const string& text)
         _FromString(&slow, text.c_str());
         return slow;
     }
-    if (std::fabs(value) > FLT_MAX)
+    // From half a step above the largest float on, rounding gives infinity.
+    if (std::fabs(value) >= 0x1.ffffffp127)
         return value > 0 ? HUGE_VALF : -HUGE_VALF;
     return static_cast<float>(value);
 }

@@ -13,7 +13,8 @@ namespace xIo::xSdl::xNumber {
 int32_t DecimalValue(const string& text);
 
 // A number token, converted as the text conversion converts it: correctly
-// rounded to double, then to float; beyond the float range an infinity.
+// rounded to double, then rounded to float (beyond the float range an
+// infinity).
 float FloatValue(const string& text);
 
 // The number truncated toward zero; outside the 32-bit range
