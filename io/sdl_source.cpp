@@ -1,5 +1,7 @@
 #include "io/sdl_source.h"
 
+#include "base/debug.h"
+#include "base/format.h"
 #include "base/thread_storage.h"
 #include "io/file_stream.h"
 
@@ -46,7 +48,8 @@ bool Exists(const eName<eResourceNameTag>& name)
 std::unique_ptr<eStream> OpenRead(const eName<eResourceNameTag>& resolved)
 {
     auto stream = std::make_unique<eFileStream>();
-    stream->Open(DiskName(resolved), 1, 0x8000);
+    if (!stream->Open(DiskName(resolved), 1, 0x8000))
+        xDebug::Error("repository", 386, format("File not found - %1%") % resolved);
     return stream;
 }
 
