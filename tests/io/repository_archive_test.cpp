@@ -1,0 +1,164 @@
+// Archive members: reading them, refusing to write them, and archives that
+// are damaged.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "io/stream.h"
+#include "io/folders.h"
+#include "io/storage_zip.h"
+#include "repository_fixture.h"
+#include "tests/support/throwing_handler.h"
+
+using namespace xIo;
+using namespace xIo::xRepository;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+std::string Pattern(size_t size)
+{
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = char('a' + (i * 7 + i / 13) % 26);
+    return bytes;
+}
+
+class Archives : public RepositoryTest {};
+
+TEST_F(Archives, MembersReadBack)
+{
+    std::string big = Pattern(200000);
+    std::string archive = WriteArchive("Pack.pak", {{"Stored.TXT", "plain bytes", false},
+                                                    {"dir/Big.bin", big},
+                                                    {"empty.set", ""},
+                                                    {"back\\slash.set", "bs"}});
+    MountZip(eName<eFileNameTag>(archive), "/data/", 0);
+    EXPECT_THAT(ItemNames(), ElementsAre("/data/back/slash.set", "/data/dir/big.bin", "/data/empty.set",
+                                         "/data/stored.txt"));
+    EXPECT_EQ(Read("/data/stored.txt"), "plain bytes");
+    EXPECT_EQ(Read("/data/dir/big.bin"), big);
+    EXPECT_EQ(GetSize("/data/dir/big.bin"), 200000);
+    EXPECT_EQ(Read("/data/empty.set"), "");
+    EXPECT_EQ(Read("/data/back/slash.set"), "bs");
+    // Members read again, in any order, from the one open archive.
+    EXPECT_EQ(Read("/data/stored.txt"), "plain bytes");
+    EXPECT_EQ(archives.opened, 1);
+
+    auto* member = dynamic_cast<eZipStorage*>(Items().at("/data/dir/big.bin").get());
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->Dump(), eName<eFileNameTag>(archive) + "[dir/big.bin]");
+    EXPECT_EQ(File("/data/dir/big.bin"), ResourcePath() + "data/dir/big.bin");
+    EXPECT_FALSE(member->IsLoaded());
+    member->Load();
+    EXPECT_TRUE(member->IsLoaded());
+    EXPECT_EQ(Read("/data/dir/big.bin"), big);
+}
+
+TEST_F(Archives, ArchiveStaysOpenWhileMembersLive)
+{
+    std::string archive = WriteArchive("p.pak", {{"a.set", "a"}, {"b.set", "b"}});
+    MountZip(eName<eFileNameTag>(archive), "/", 0);
+    Unmount("/a.set");
+    std::filesystem::remove(archive);  // the open stream still reads it
+    EXPECT_EQ(Read("/b.set"), "b");
+    Unmount("/");
+    EXPECT_TRUE(Items().empty());
+}
+
+TEST_F(Archives, NoFactoryNoArchive)
+{
+    xSystem::xFile::PurgeEmpty(nullptr);
+    MountZip(eName<eFileNameTag>(WriteArchive("p.pak", {{"a.set", "a"}})), "/", 0);
+    EXPECT_TRUE(Items().empty());
+}
+
+TEST_F(Archives, WritingAMemberIsRefused)
+{
+    std::string archive = WriteArchive("Pack.pak", {{"a.set", "a"}});
+    MountZip(eName<eFileNameTag>(archive), "/", 0);
+    std::filesystem::remove(".tmp");
+    EXPECT_THAT(xTest::ErrorTextOf([] { delete GetStream("/a.set", 6, 0x8000); }),
+                HasSubstr("Can't write read-only resource '" + eName<eFileNameTag>(archive) + "[a.set]'"));
+    EXPECT_FALSE(FileExists(".tmp"));
+    EXPECT_FALSE(FileExists(ResourcePath() + "a.set.tmp"));
+    EXPECT_EQ(Read("/a.set"), "a");
+}
+
+// Damages a good archive of two members.
+struct Damage {
+    const char* what;
+    void (*apply)(std::string& bytes);
+    const char* reason;
+};
+
+// The central directory entry of the first member, and the end record.
+size_t EndRecord(const std::string& bytes)
+{
+    return bytes.size() - 22;
+}
+size_t FirstEntry(const std::string& bytes)
+{
+    size_t end = EndRecord(bytes);
+    return size_t(uint8_t(bytes[end + 16])) | size_t(uint8_t(bytes[end + 17])) << 8;
+}
+void Put32(std::string& bytes, size_t at, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + size_t(i)] = char(value >> (8 * i));
+}
+
+class DamagedArchives : public RepositoryTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedArchives, AreAnErrorNamingTheArchive)
+{
+    std::string path = WriteArchive("d/Bad.pak", {{"a.set", Pattern(5000)}, {"b.set", "b"}});
+    std::string bytes = ReadFileBytes(path);
+    GetParam().apply(bytes);
+    WriteFileBytes(path, bytes);
+    std::string text = xTest::ErrorTextOf([&] { Mount(eName<eFileNameTag>(temp / "d"), "/", 0); });
+    EXPECT_THAT(text, HasSubstr("Corrupt or truncated archive " + eName<eFileNameTag>(path) + ": "));
+    EXPECT_THAT(text, HasSubstr(GetParam().reason));
+    EXPECT_TRUE(Items().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Repository, DamagedArchives,
+    ::testing::Values(
+        Damage{"HalfLength", [](std::string& b) { b.resize(b.size() / 2); }, "no end of central directory record"},
+        Damage{"LastByteCut", [](std::string& b) { b.pop_back(); }, "no end of central directory record"},
+        Damage{"Tiny", [](std::string& b) { b = "PK"; }, "too short for a zip archive"},
+        Damage{"DirectoryTooLarge", [](std::string& b) { Put32(b, EndRecord(b) + 12, 0x7FFFFFF0); },
+               "the central directory is larger than the archive"},
+        Damage{"DirectoryOffsetPastEnd", [](std::string& b) { Put32(b, EndRecord(b) + 16, 0x7FFFFFF0); },
+               "the central directory lies outside the archive"},
+        Damage{"TooManyEntries", [](std::string& b) { b[EndRecord(b) + 10] = char(0x40); },
+               "the central directory is too small for its entries"},
+        Damage{"HugeMember", [](std::string& b) { Put32(b, FirstEntry(b) + 24, 0xFFFFFFF0); },
+               "member a.set is larger than the archive can hold"},
+        Damage{"InflatesTooFar", [](std::string& b) { Put32(b, FirstEntry(b) + 24, 0x10000000); },
+               "member a.set has sizes that do not match"},
+        Damage{"UnknownMethod", [](std::string& b) { b[FirstEntry(b) + 10] = char(14); },
+               "member a.set is stored in a form that cannot be read"},
+        Damage{"BrokenEntry", [](std::string& b) { b[FirstEntry(b)] = 'X'; },
+               "its central directory is damaged"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Archives, DamagedMemberDataIsAnErrorWhenRead)
+{
+    std::string path = WriteArchive("Bad.pak", {{"a.set", Pattern(5000)}, {"b.set", "fine"}});
+    std::string bytes = ReadFileBytes(path);
+    // Flip bytes in the middle of the first member's deflate data.
+    for (size_t i = 60; i < 80; ++i)
+        bytes[i] = char(~bytes[i]);
+    WriteFileBytes(path, bytes);
+    MountZip(eName<eFileNameTag>(path), "/", 0);
+    EXPECT_EQ(Read("/b.set"), "fine");
+    EXPECT_THAT(xTest::ErrorTextOf([] { Read("/a.set"); }),
+                HasSubstr("Corrupt or truncated archive " + eName<eFileNameTag>(path) + ": member a.set cannot be read"));
+}
+
+}  // namespace
