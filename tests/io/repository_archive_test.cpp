@@ -111,6 +111,40 @@ void Put32(std::string& bytes, size_t at, uint32_t value)
         bytes[at + size_t(i)] = char(value >> (8 * i));
 }
 
+void Put(std::string& bytes, uint64_t value, int count)
+{
+    for (int i = 0; i < count; ++i)
+        bytes.push_back(char(value >> (8 * i)));
+}
+
+TEST_F(Archives, Zip64EndRecordIsFollowed)
+{
+    std::string path = WriteArchive("z64.pak", {{"a.set", "alpha"}, {"b.set", Pattern(3000)}});
+    std::string bytes = ReadFileBytes(path);
+    size_t end = EndRecord(bytes);
+    uint64_t size = uint8_t(bytes[end + 12]) | uint64_t(uint8_t(bytes[end + 13])) << 8;
+    uint64_t offset = FirstEntry(bytes);
+    // The directory followed by a zip64 end record, its locator and an end
+    // record that defers to it.
+    bytes.resize(end);
+    uint64_t record = bytes.size();
+    const std::pair<uint64_t, int> fields[] = {
+        // zip64 end record: signature, its size, versions, disks, entries,
+        // directory size and offset
+        {0x06064b50, 4}, {44, 8}, {45, 2}, {45, 2}, {0, 4}, {0, 4}, {2, 8}, {2, 8}, {size, 8}, {offset, 8},
+        // locator: signature, disk, where the record is, disks
+        {0x07064b50, 4}, {0, 4}, {record, 8}, {1, 4},
+        // end record with every field deferring to the zip64 one
+        {0x06054b50, 4}, {0, 4}, {0xFFFF, 2}, {0xFFFF, 2}, {0xFFFFFFFF, 4}, {0xFFFFFFFF, 4}, {0, 2}};
+    for (auto [value, count] : fields)
+        Put(bytes, value, count);
+    WriteFileBytes(path, bytes);
+    MountZip(eName<eFileNameTag>(path), "/", 0);
+    EXPECT_THAT(ItemNames(), ElementsAre("/a.set", "/b.set"));
+    EXPECT_EQ(Read("/a.set"), "alpha");
+    EXPECT_EQ(Read("/b.set"), Pattern(3000));
+}
+
 class DamagedArchives : public RepositoryTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedArchives, AreAnErrorNamingTheArchive)
