@@ -59,9 +59,10 @@ public:
         zipClose(zip, nullptr);
         xSystem::xFile::PurgeEmpty(&factory_);
     }
+    // The repository, made after the fixture, is gone by now with the
+    // archives it held open.
     ~Fixture()
     {
-        xRepository::Clear();
         xSystem::xFile::PurgeEmpty(nullptr);
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
@@ -143,6 +144,7 @@ void Ratio(benchmark::State& state, Ours ours, Peer peer)
 
 void BM_Archive_Ours(benchmark::State& state)
 {
+    Data();  // the archive is made before the timing starts
     for (auto _ : state)
         benchmark::DoNotOptimize(OurArchiveRead());
     state.SetItemsProcessed(state.iterations() * MemberCount);
@@ -150,6 +152,7 @@ void BM_Archive_Ours(benchmark::State& state)
 
 void BM_Archive_Peer(benchmark::State& state)
 {
+    Data();
     for (auto _ : state)
         benchmark::DoNotOptimize(PeerArchiveRead());
     state.SetItemsProcessed(state.iterations() * MemberCount);
