@@ -14,9 +14,9 @@ int32_t DecimalValue(const string& text)
 {
     const char* p = text.c_str();
     const bool negative = *p == '-';
-    if (*p == '-' || *p == '+')
-        ++p;
-    if (std::strlen(p) > 18) {
+    const size_t sign = *p == '-' || *p == '+';
+    p += sign;
+    if (text.size() - sign > 18) {
         int value = 0;
         _FromString(&value, text.c_str());
         return value;

@@ -13,14 +13,28 @@ namespace xIo::xSdl {
 
 namespace {
 
-void SwapStates(eParserState& a, eParserState& b)
+void Analyse(eToken& token)
 {
-    std::swap(a.token.kind, b.token.kind);
-    a.token.text.swap(b.token.text);
-    std::swap(a.token.number, b.token.number);
-    std::swap(a.token.integer, b.token.integer);
-    std::swap(a.line, b.line);
-    std::swap(a.cptr, b.cptr);
+    switch (token.kind) {
+    case lexFloat:
+        token.number = xNumber::FloatValue(token.text);
+        token.integer = xNumber::Truncated(token.number);
+        break;
+    case lexInt:
+        token.integer = xNumber::DecimalValue(token.text);
+        token.number = static_cast<float>(token.integer);
+        break;
+    case lexHex:
+        _FromString(&token.integer, token.text.c_str());
+        token.text = ToString(token.integer, false);
+        token.number = static_cast<float>(token.integer);
+        token.kind = lexInt;
+        break;
+    default:
+        token.number = 0;
+        token.integer = 0;
+        break;
+    }
 }
 
 }  // namespace
@@ -44,10 +58,9 @@ eParser::eParser(const eDefine& define, const eParameters* parameters)
 
 void eParser::Start(const eParameters* parameters)
 {
-    current_.line = 1;
-    current_.cptr = text_.c_str();
+    states_[current_].line = 1;
     ProcessParams(parameters);
-    prev_ = current_;
+    states_[current_ ^ 1] = states_[current_];
     xDebug::xCheckPoint::eStack::Get().Push(this);
 }
 
@@ -85,26 +98,37 @@ void eParser::ProcessParams(const eParameters* parameters)
                             format("SDL: unused parameter(s) for parser \"%1%\" : %2%") % name_ %
                                 ToString(unused, " "));
     }
-    current_.cptr = text_.c_str();
+    states_[current_].cptr = text_.c_str();
 }
 
 bool eParser::Get()
 {
-    SwapStates(prev_, current_);
+    return Next();
+}
+
+bool eParser::Next()
+{
+    const eParserState& from = states_[current_];
+    current_ ^= 1;
     canBack_ = true;
+    eParserState& to = states_[current_];
+    if (ahead_) {
+        ahead_ = false;
+        return to.token.kind != lexEos;
+    }
 
     const uint8_t(&cells)[xLex::stateCount][256] = xLex::table.cells;
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(prev_.cptr);
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(from.cptr);
     const unsigned char* first = nullptr;
     const unsigned char* last = nullptr;
-    int32_t line = prev_.line;
+    int32_t line = from.line;
     unsigned state = 0;
-    eToken& token = current_.token;
+    eToken& token = to.token;
+    uint8_t cell = cells[0][*p];
     for (;;) {
-        const uint8_t cell = cells[state][*p];
         if (cell == xLex::endOfText) {
-            current_.cptr = reinterpret_cast<const char*>(p);
-            current_.line = line;
+            to.cptr = reinterpret_cast<const char*>(p);
+            to.line = line;
             token.kind = lexEos;
             token.text.clear();
             token.number = 0;
@@ -113,67 +137,69 @@ bool eParser::Get()
         }
         const unsigned action = cell >> 6;
         if (action != xLex::keep) {
-            if (action == xLex::take) {
-                if (!first)
-                    first = p;
-                last = p + 1;
-            }
+            if (action == xLex::take && !first)
+                first = p;
             line += *p == '\n';
             ++p;
+            if ((cell & (xLex::doneBit | 0x1F)) == state) {
+                // A row that stays in its state: run over the characters it
+                // accepts (blanks, names, digits, string and comment text).
+                uint8_t following;
+                if (state == 0) {
+                    while ((following = cells[0][*p]) == cell) {
+                        line += *p == '\n';
+                        ++p;
+                    }
+                } else {
+                    while ((following = cells[state][*p]) == cell)
+                        ++p;
+                }
+                if (action == xLex::take)
+                    last = p;
+                cell = following;
+                continue;
+            }
+            if (action == xLex::take)
+                last = p;
         }
         if (cell & xLex::doneBit) {
             token.kind = static_cast<eLexType>(int(cell & 0x1F) - 1);
             break;
         }
         state = cell & 0x1F;
+        cell = cells[state][*p];
     }
-    current_.cptr = reinterpret_cast<const char*>(p);
-    current_.line = line;
+    to.cptr = reinterpret_cast<const char*>(p);
+    to.line = line;
+    converted_[current_] = false;
     if (first)
         token.text.assign(reinterpret_cast<const char*>(first), reinterpret_cast<const char*>(last));
     else
         token.text.clear();
-    AnalyseToken();
+    Analyse(token);
     return true;
 }
 
 void eParser::AnalyseToken()
 {
-    eToken& token = current_.token;
-    switch (token.kind) {
-    case lexFloat:
-        token.number = xNumber::FloatValue(token.text);
-        token.integer = xNumber::Truncated(token.number);
-        break;
-    case lexInt:
-        token.integer = xNumber::DecimalValue(token.text);
-        token.number = static_cast<float>(token.integer);
-        break;
-    case lexHex:
-        _FromString(&token.integer, token.text.c_str());
-        token.text = ToString(token.integer, false);
-        token.number = static_cast<float>(token.integer);
-        token.kind = lexInt;
-        break;
-    default:
-        token.number = 0;
-        token.integer = 0;
-        break;
-    }
+    Analyse(Token());
 }
 
 void eParser::Back()
 {
     if (!canBack_)
         return;
-    SwapStates(prev_, current_);
+    current_ ^= 1;
     canBack_ = false;
+    ahead_ = true;
 }
 
 void eParser::StatePrev(const eParserState& state)
 {
-    prev_ = state;
+    states_[current_ ^ 1] = state;
+    converted_[current_ ^ 1] = false;
     canBack_ = true;
+    ahead_ = false;
 }
 
 string eParser::DebugStack_GetTitle()
@@ -185,19 +211,19 @@ string eParser::DebugStack_GetTitle()
 
 string eParser::DebugStack_GetBrief()
 {
-    return format(", %1%") % current_.line;
+    return format(", %1%") % Line();
 }
 
 string eParser::DebugStack_GetContext()
 {
     const char* begin = text_.c_str();
     const char* end = begin + std::strlen(begin);  // the text ends at its first zero
-    const char* position = current_.cptr;
+    const char* position = Cptr();
     const char* p = position;
     while (p > begin && p[-1] != '\n')
         --p;
     string context;
-    int32_t line = current_.line;
+    int32_t line = Line();
     for (int n = 0; n < 5; ++n, ++line) {
         context += ToString(line);
         context += ":\t";

@@ -36,13 +36,14 @@ public:
     // Returns to the previous token; only one step back is possible.
     void Back();
 
-    eToken& Token() { return current_.token; }
-    const eParserState& StateCurrent() const { return current_; }
+    eToken& Token() { return states_[current_].token; }
+    const eToken& Token() const { return states_[current_].token; }
+    const eParserState& StateCurrent() const { return states_[current_]; }
     // Makes state the one the next Back returns to.
     void StatePrev(const eParserState& state);
 
-    int32_t Line() const { return current_.line; }
-    const char* Cptr() const { return current_.cptr; }
+    int32_t Line() const { return states_[current_].line; }
+    const char* Cptr() const { return states_[current_].cptr; }
     const string& DbgName() const { return name_; }
     // The reader pushed a current path for this source.
     bool IsFile() const { return isFile_; }
@@ -55,11 +56,21 @@ protected:
     void ProcessParams(const eParameters* parameters);
 
 private:
+    friend class eReader;
     void Start(const eParameters* parameters);
+    // Get, called directly inside the library.
+    __attribute__((visibility("hidden"))) bool Next();
+    // Whether the reader converted the escapes of the current token.
+    bool& Converted() { return converted_[current_]; }
 
-    eParserState current_;
-    eParserState prev_;
+    // The current and the previous state; Get and Back only flip the index,
+    // so that no token text is copied to keep it.
+    eParserState states_[2];
+    unsigned current_ = 0;
     bool canBack_ = false;
+    // After a Back, the other state is the token that follows.
+    bool ahead_ = false;
+    bool converted_[2] = {false, false};
     bool isFile_ = false;
     string text_;
     string name_;

@@ -122,6 +122,7 @@ void eReader::Push(std::unique_ptr<eParser> parser, const string& include, const
     source.define = define;
     source.serial = ++serials_;
     sources_.push_back(std::move(source));
+    top_ = sources_.back().parser.get();
     if (!include.empty()) {
         xSource::PushPath(eName<eResourceNameTag>(include));
         sources_.back().include = include;
@@ -135,6 +136,7 @@ void eReader::Pop()
     if (top.parser->IsFile())
         xSource::PopPath();
     sources_.pop_back();
+    top_ = sources_.empty() ? nullptr : sources_.back().parser.get();
 }
 
 void eReader::CheckSign(const char* signature)
@@ -151,23 +153,13 @@ void eReader::CheckSign(const char* signature)
 
 // Reading
 
-eParser& eReader::Parser()
-{
-    return *sources_.back().parser;
-}
-
-const eToken& eReader::Token() const
-{
-    return sources_.empty() ? empty_ : sources_.back().parser->Token();
-}
-
 void eReader::Get()
 {
     for (;;) {
-        if (sources_.empty())
+        if (!top_)
             return;
-        eParser& parser = Parser();
-        parser.Get();
+        eParser& parser = *top_;
+        parser.Next();
         eToken& token = parser.Token();
         switch (token.kind) {
         case lexEos:
@@ -178,7 +170,7 @@ void eReader::Get()
             return;
         case lexString:
         case lexString1:
-            xReader::ConvertEscapes(token.text);
+            Converted(parser);
             return;
         case lexBlockStart:
             grate_.prevTag.swap(grate_.tag);
@@ -209,7 +201,7 @@ void eReader::Get()
                 return;
             parser.Back();
             const eParserState beforeParen = parser.StateCurrent();
-            parser.Get();
+            parser.Next();
             if (Control(beforeParen))
                 return;
             continue;
@@ -218,6 +210,16 @@ void eReader::Get()
             return;
         }
     }
+}
+
+eToken& eReader::Converted(eParser& parser)
+{
+    eToken& token = parser.Token();
+    if (!parser.Converted()) {
+        xReader::ConvertEscapes(token.text);
+        parser.Converted() = true;
+    }
+    return token;
 }
 
 const eToken& eReader::GetToken(eLexType kind)
@@ -297,7 +299,7 @@ bool eReader::Test(eLexType kind)
 
 void eReader::Back()
 {
-    if (sources_.empty())
+    if (!top_)
         return;
     eParser& parser = Parser();
     if (parser.Token().kind == lexBlockStart) {

@@ -78,7 +78,7 @@ public:
     // The outer block start and the signature identifier.
     void CheckSign(const char* signature);
 
-    const eToken& Token() const;
+    const eToken& Token() const { return top_ ? top_->Token() : empty_; }
     // The next token; unless kind is lexEos it must be of that kind.
     const eToken& GetToken(eLexType kind);
     const string& GetIdent(bool lower);
@@ -117,7 +117,7 @@ public:
     eReader& operator>>(eReader& (*manipulator)(eReader&)) { return manipulator(*this); }
 
     // The top source.
-    eParser& Parser();
+    eParser& Parser() { return *top_; }
     eGrate& Grate() { return grate_; }
     bool CheckEOF() const { return checkEOF_; }
     void CheckEOF(bool check) { checkEOF_ = check; }
@@ -128,7 +128,11 @@ public:
 private:
     struct eSource;
 
-    void Get();
+    __attribute__((visibility("hidden"))) void Get();
+    // The top source's next token, read directly, and the current token
+    // with its escapes converted (once).
+    __attribute__((visibility("hidden"))) const eToken& RawToken();
+    __attribute__((visibility("hidden"))) eToken& Converted(eParser& parser);
     [[noreturn]] void Fail(int line, const char* message);
     void SignatureSkip(int flags);
     void Push(std::unique_ptr<eParser> parser, const string& path, const string& define);
@@ -145,11 +149,11 @@ private:
     void IncludeControl();
     void ModSection();
     eParameters ReadParameters();
-    const eToken& RawToken();
 
     std::map<string, eDefine> defines_;
     int32_t rawDepth_ = 0;
     std::vector<eSource> sources_;
+    eParser* top_ = nullptr;
     bool signature_ = false;
     bool checkEOF_ = true;
     std::vector<int32_t> context_;

@@ -41,7 +41,7 @@ string Quoted(const string& text)
 const eToken& eReader::RawToken()
 {
     eParser& parser = Parser();
-    parser.Get();
+    parser.Next();
     return parser.Token();
 }
 
@@ -53,8 +53,7 @@ bool eReader::Control(const eParserState& beforeParen)
     const eToken& head = RawToken();
     switch (head.kind) {
     case lexString: {
-        string name = head.text;
-        xReader::ConvertEscapes(name);
+        const string name = Converted(Parser()).text;
         InvokeDefine(name);
         return false;
     }
@@ -201,9 +200,7 @@ eParameters eReader::ReadParameters()
             if (nameToken.kind != lexIdent && nameToken.kind != lexInt && nameToken.kind != lexString)
                 Fail(534, "SDL: invalid parameters syntax (<name> <value)>");
             const bool nameIsString = nameToken.kind == lexString;
-            string name = nameToken.text;
-            if (nameIsString)
-                xReader::ConvertEscapes(name);
+            const string name = nameIsString ? Converted(Parser()).text : nameToken.text;
             string value;
             {
                 eContextScope values(context_, 2);
@@ -240,10 +237,9 @@ void eReader::InvokeDefine(const string& name)
 void eReader::CaptureDefine()
 {
     eParser& parser = Parser();
-    if (parser.Get(), parser.Token().kind != lexString)
+    if (parser.Next(), parser.Token().kind != lexString)
         Fail(324, "SDL: string expected");
-    string name = parser.Token().text;
-    xReader::ConvertEscapes(name);
+    const string name = Converted(parser).text;
     const int32_t line = parser.Line();
     const char* const begin = parser.Cptr();
     const char* end = begin;
@@ -251,7 +247,7 @@ void eReader::CaptureDefine()
         eCounter raw(rawDepth_);
         // The body is read from this source alone, as written.
         for (int level = 0;;) {
-            parser.Get();
+            parser.Next();
             const eLexType kind = parser.Token().kind;
             if (kind == lexEos || kind == lexError)
                 Fail(466, "SDL: block terminator expected");
@@ -276,9 +272,7 @@ void eReader::IncludeControl()
     const eToken& nameToken = RawToken();
     if (nameToken.kind != lexString)
         Fail(324, "SDL: string expected");
-    string text = nameToken.text;
-    xReader::ConvertEscapes(text);
-    const eName<eResourceNameTag> name(text);
+    const eName<eResourceNameTag> name(Converted(Parser()).text);
     const eParameters parameters = ReadParameters();
     Include(name, &parameters);
 }
@@ -297,8 +291,7 @@ void eReader::ModSection()
     }
     if (token->kind != lexString)
         Fail(324, "SDL: string expected");
-    string name = token->text;
-    xReader::ConvertEscapes(name);
+    const string name = Converted(Parser()).text;
     const eLoadingMods& mods = LoadingMods();
     const bool loading = std::find(mods.begin(), mods.end(), name) != mods.end();
     if (loading != negate) {

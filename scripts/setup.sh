@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libminizip-dev
   libssl-dev
+  rapidjson-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()
