@@ -7,7 +7,7 @@
 #include "base/text.h"
 #include "base/thread_storage.h"
 #include "io/sdl_reader_source.h"
-#include "io/sdl_source.h"
+#include "io/repository.h"
 #include "io/file_stream.h"
 #include "io/stream.h"
 
@@ -67,7 +67,7 @@ bool eReader::Open(eStream* stream)
 
 bool eReader::Open(const eName<eResourceNameTag>& name, int flags)
 {
-    if (!(flags & optional) || xSource::Exists(name))
+    if (!(flags & optional) || xRepository::Exist(name))
         Include(name);
     SignatureSkip(flags);
     return Opened();
@@ -99,13 +99,13 @@ void eReader::SignatureSkip(int flags)
 
 void eReader::Include(const eName<eResourceNameTag>& name, const eParameters* parameters)
 {
-    const eName<eResourceNameTag> resolved = xSource::Resolve(name);
+    const eName<eResourceNameTag> resolved = xRepository::Name(name);
     for (const eSource& source : sources_)
         if (source.include == resolved)
             xDebug::Error("sdl_reader", 150, format("SDL: \"%1%\" includes itself") % resolved);
     std::unique_ptr<eParser> parser;
     {
-        std::unique_ptr<eStream> stream = xSource::OpenRead(resolved);
+        std::unique_ptr<eStream> stream(GetStream(resolved, 1, 0x8000));
         if (!stream)
             return;
         parser = std::make_unique<eParser>(resolved, *stream, parameters);
@@ -124,7 +124,7 @@ void eReader::Push(std::unique_ptr<eParser> parser, const string& include, const
     sources_.push_back(std::move(source));
     top_ = sources_.back().parser.get();
     if (!include.empty()) {
-        xSource::PushPath(eName<eResourceNameTag>(include));
+        xRepository::PushPath(eName<eResourceNameTag>(GetItem(include, eItemFolder)));
         sources_.back().include = include;
         sources_.back().parser->IsFile(true);
     }
@@ -134,7 +134,7 @@ void eReader::Pop()
 {
     eSource& top = sources_.back();
     if (top.parser->IsFile())
-        xSource::PopPath();
+        xRepository::PopPath();
     sources_.pop_back();
     top_ = sources_.empty() ? nullptr : sources_.back().parser.get();
 }

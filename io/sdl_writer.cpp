@@ -11,7 +11,7 @@
 #include "base/text.h"
 #include "io/file_stream.h"
 #include "io/sdl_number.h"
-#include "io/sdl_source.h"
+#include "io/repository.h"
 #include "io/stream.h"
 
 namespace xIo::xSdl {
@@ -67,7 +67,7 @@ bool eWriter::Open(eStream* stream)
 
 bool eWriter::Open(const eName<eResourceNameTag>& name)
 {
-    return Attach(xSource::OpenWrite(name).release(), true, name);
+    return Attach(GetStream(name, 0x0206, 0x8000), true, name);
 }
 
 bool eWriter::Open(const eName<eFileNameTag>& file)

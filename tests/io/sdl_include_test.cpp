@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "io/repository.h"
 #include "io/sdl_reader.h"
 #include "sdl_fixture.h"
 #include "support/throwing_handler.h"
@@ -9,13 +10,22 @@ using xTest::ErrorTextOf;
 
 namespace {
 
-// The fixtures as resource names (a disk path after two slashes).
+// The fixtures, mounted as resources under /sdltest/.
+class SdlInclude : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(string(VARN_TEST_DATA) + "/sdl"), "/sdltest", 0);
+    }
+    void TearDown() override { xIo::xRepository::Unmount("/sdltest/"); }
+};
+
 string Data(const char* name)
 {
-    return string("//") + VARN_TEST_DATA + "/sdl/" + name;
+    return string("/sdltest/") + name;
 }
 
-TEST(SdlInclude, NamedParametersAndRelativeNames)
+TEST_F(SdlInclude, NamedParametersAndRelativeNames)
 {
     xTest::eThrowingHandlerGuard guard;
     const string text = "{a 0} (include \"" + Data("part.set") + "\" (scale 2)) {z 9}";
@@ -23,7 +33,7 @@ TEST(SdlInclude, NamedParametersAndRelativeNames)
     EXPECT_EQ(xTest::Walk(text), "a 0, s 2, leaf inner, z 9");
 }
 
-TEST(SdlInclude, PositionalParameters)
+TEST_F(SdlInclude, PositionalParameters)
 {
     xTest::eThrowingHandlerGuard guard;
     xTest::eTextReader r("(include \"" + Data("sub/leaf.set") + "\" (name 5 6))");
@@ -33,13 +43,13 @@ TEST(SdlInclude, PositionalParameters)
     EXPECT_EQ(r.reader.GetInt(), 6);
 }
 
-TEST(SdlInclude, CycleIsAnError)
+TEST_F(SdlInclude, CycleIsAnError)
 {
     const string error = ErrorTextOf([] { xTest::Walk("(include \"" + Data("self.set") + "\")"); });
     EXPECT_NE(error.find("self.set\" includes itself"), string::npos) << error;
 }
 
-TEST(SdlInclude, OpenByNameWithSignature)
+TEST_F(SdlInclude, OpenByNameWithSignature)
 {
     xTest::eThrowingHandlerGuard guard;
     {
@@ -68,7 +78,7 @@ TEST(SdlInclude, OpenByNameWithSignature)
     EXPECT_FALSE(missing.Opened());
 }
 
-TEST(SdlInclude, ErrorNamesFileLineAndText)
+TEST_F(SdlInclude, ErrorNamesFileLineAndText)
 {
     const string error = ErrorTextOf([] {
         eReader r(xIo::eName<xIo::eResourceNameTag>(Data("bad.set")), 0);

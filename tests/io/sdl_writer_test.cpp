@@ -8,6 +8,7 @@
 
 #include "io/buffer_stream.h"
 #include "io/file_stream.h"
+#include "io/repository.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
 #include "sdl_fixture.h"
@@ -172,6 +173,22 @@ TEST(SdlWriter, FileIsWrittenWhenTheWriterGoes)
         EXPECT_FALSE(FileExists(folder / "out.set"));
     }
     EXPECT_EQ(ReadFileBytes(folder / "out.set"), "{speed 2.5}\r\n");
+}
+
+TEST(SdlWriter, ResourceIsUntouchedUntilTheWriterGoes)
+{
+    xTest::eThrowingHandlerGuard guard;
+    TempFolder folder;
+    WriteFileBytes(folder / "x.set", "old");
+    xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(folder.Path()), "/sdlout/", 0);
+    {
+        eWriter w(xIo::eName<xIo::eResourceNameTag>("/sdlout/x.set"));
+        EXPECT_TRUE(w.Opened());
+        w["a"] << 1;
+        EXPECT_EQ(ReadFileBytes(folder / "x.set"), "old");
+    }
+    EXPECT_EQ(ReadFileBytes(folder / "x.set"), "{a 1}\r\n");
+    xIo::xRepository::Unmount("/sdlout/");
 }
 
 }  // namespace
