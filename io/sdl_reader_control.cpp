@@ -189,7 +189,7 @@ eParameters eReader::ReadParameters()
         for (int index = 0;; ++index) {
             Get();
             const eToken& token = Token();
-            if (token.kind == lexParenClose || token.kind == lexEos)
+            if (token.kind == lexParenClose || token.kind == lexEos || token.kind == lexError)
                 break;
             parameters[ToString(index)] = token.kind == lexString ? Quoted(token.text) : token.text;
         }
@@ -207,7 +207,7 @@ eParameters eReader::ReadParameters()
                 for (;;) {
                     Get();
                     const eToken& token = Token();
-                    if (token.kind == lexParenClose || token.kind == lexEos)
+                    if (token.kind == lexParenClose || token.kind == lexEos || token.kind == lexError)
                         break;
                     if (!value.empty())
                         value += ' ';

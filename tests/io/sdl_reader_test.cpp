@@ -176,6 +176,10 @@ TEST(SdlReader, DefineErrors)
                          "SDL: invalid parameters syntax (<name> <value)> (sdl_reader, 534)"));
     EXPECT_TRUE(Contains(WalkError("(define \"d\" 1) (\"d\" (a 1) b)"),
                          "SDL: invalid parameters syntax, missed \")\" (sdl_reader, 562)"));
+    EXPECT_TRUE(Contains(WalkError("(define \"d\" 1) (\"d\" 1 , 2)"),
+                         "SDL: invalid parameters syntax, missed \")\" (sdl_reader, 562)"));
+    EXPECT_TRUE(Contains(WalkError("(define \"d\" 1) (\"d\" (a 1 ,))"),
+                         "SDL: invalid parameters syntax, missed \")\" (sdl_reader, 562)"));
     EXPECT_TRUE(Contains(WalkError("(define \"d\" 1) (\"d\" 1 2"),
                          "SDL: invalid parameters syntax, missed \")\" (sdl_reader, 562)"));
     // A control block that begins in a define's body and ends outside it.
