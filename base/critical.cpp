@@ -10,7 +10,7 @@ void eCriticalGuard::WaitForRead()
     if (state_ == -1 || waitingWriters_ > 0) {
         ++waitingReaders_;
         Unlock();
-        readers_.acquire();
+        readers_.Acquire();
         return;
     }
     ++state_;
@@ -23,7 +23,7 @@ void eCriticalGuard::WaitForWrite()
     if (state_ != 0) {
         ++waitingWriters_;
         Unlock();
-        writers_.acquire();
+        writers_.Acquire();
         return;
     }
     state_ = -1;
@@ -39,11 +39,11 @@ void eCriticalGuard::Done()
             if (waitingWriters_ > 0) {
                 --waitingWriters_;
                 state_ = -1;
-                writers_.release();
+                writers_.Release();
             } else if (waitingReaders_ > 0) {
                 state_ = waitingReaders_;
                 waitingReaders_ = 0;
-                readers_.release(state_);
+                readers_.Release(state_);
             }
         }
     }

@@ -1,9 +1,9 @@
 #pragma once
 // Locks: a value guarded by a critical section, and a reader/writer guard.
 #include <mutex>
-#include <semaphore>
 
 #include "base/base_api.h"
+#include "platform/semaphore.h"
 
 // Something that is locked and unlocked.
 class BASE_API eCriticalSectionBase {
@@ -64,6 +64,6 @@ private:
     int state_ = 0; // 0 free, n > 0 readers, -1 a writer
     int waitingReaders_ = 0;
     int waitingWriters_ = 0;
-    std::counting_semaphore<maxCount> writers_{0};
-    std::counting_semaphore<maxCount> readers_{0};
+    xPlatform::eSemaphore writers_{0, maxCount};
+    xPlatform::eSemaphore readers_{0, maxCount};
 };

@@ -1,0 +1,38 @@
+#include "platform/semaphore.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+TEST(Semaphore, OneReleaseOfManyWakesEveryWaiter)
+{
+    for (int round = 0; round < 50; ++round) {
+        xPlatform::eSemaphore semaphore;
+        std::atomic<int> passed{0};
+        std::vector<std::thread> waiters;
+        for (int i = 0; i < 4; ++i)
+            waiters.emplace_back([&] {
+                semaphore.Acquire();
+                ++passed;
+            });
+        EXPECT_TRUE(semaphore.Release(4));
+        for (std::thread& waiter : waiters)
+            waiter.join();
+        EXPECT_EQ(passed.load(), 4);
+    }
+}
+
+TEST(Semaphore, ReleaseBeyondTheMaximumAddsNothing)
+{
+    xPlatform::eSemaphore semaphore(0, 2);
+    EXPECT_TRUE(semaphore.Release(2));
+    EXPECT_FALSE(semaphore.Release(1));
+    semaphore.Acquire();
+    EXPECT_TRUE(semaphore.Release(1));
+}
+
+} // namespace
