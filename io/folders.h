@@ -21,4 +21,11 @@ IO_API eName<eFileNameTag> MyDocumentsPath();
 // folder is created when missing.
 IO_API eName<eFileNameTag> ProfilePath();
 
+// The profile twin of a resource: "@" joined with the name, so that
+// "/save/slot1.sav" gives "@/save/slot1.sav". When the twin's file exists in
+// the profile folder it is mounted at the resolved twin; the twin is returned
+// either way, or the empty name when the file is missing and emptyWhenMissing
+// is set.
+IO_API eName<eResourceNameTag> ProfileResource(const eName<eResourceNameTag>& name, bool emptyWhenMissing);
+
 }  // namespace xIo
