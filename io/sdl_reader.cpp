@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/color.h"
 #include "base/debug.h"
 #include "base/format.h"
 #include "base/text.h"
@@ -392,6 +393,18 @@ eReader& eReader::operator>>(string& value)
 {
     value = GetString();
     return *this;
+}
+
+eReader& operator>>(eReader& r, eRGBAColor& color)
+{
+    const eToken& token = r.GetToken(lexEos);
+    if (token.kind == lexInt) {
+        const uint32_t value = static_cast<uint32_t>(token.integer);
+        color = eRGBAColor(uint8_t(value >> 16), uint8_t(value >> 8), uint8_t(value), uint8_t(value >> 24));
+    } else {
+        _FromString(&color, token.text.c_str());
+    }
+    return r;
 }
 
 eReader& begb(eReader& r)

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "base/color.h"
 #include "io/sdl_reader.h"
 #include "sdl_fixture.h"
 #include "support/throwing_handler.h"
@@ -225,6 +226,18 @@ TEST(SdlReader, TypedReads)
     r.reader >> s;
     EXPECT_EQ(s, "s");
     EXPECT_EQ(r.reader.GetToken(lexEos).kind, lexEos);
+}
+
+TEST(SdlReader, Colours)
+{
+    xTest::eThrowingHandlerGuard guard;
+    eTextReader r("0x80102030 Red \"255 0 0\" 'ff8000'");
+    const eRGBAColor expected[] = {{0x10, 0x20, 0x30, 0x80}, xColors::RED, {255, 0, 0, 255}, {255, 128, 0, 255}};
+    for (const eRGBAColor& e : expected) {
+        eRGBAColor c;
+        r.reader >> c;
+        EXPECT_TRUE(c == e);
+    }
 }
 
 TEST(SdlReader, ReadErrors)
