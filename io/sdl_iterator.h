@@ -53,6 +53,9 @@ public:
     bool Matched() const { return matched_ != 0; }
 
 private:
+    // Takes the current token as the item's name.
+    __attribute__((visibility("hidden"))) void ReadName();
+
     eReader* reader_;
     int16_t depth_;
     uint8_t flags_ = 0;

@@ -61,10 +61,13 @@ namespace {
 // a sign and digits, otherwise a number token.
 bool ReadsBack(const char* text, size_t length, float value)
 {
-    const string token(text, length);
-    if (token.find_first_of(".eE") == string::npos)
-        return static_cast<float>(DecimalValue(token)) == value;
-    return FloatValue(token) == value;
+    if (!std::memchr(text, '.', length) && !std::memchr(text, 'e', length))
+        // An integer token below 2^31 converts to the nearest float, as the
+        // number's own reading would.
+        return std::fabs(value) < 2147483648.0f;
+    double read = 0;
+    std::from_chars(text, text + length, read);
+    return static_cast<float>(read) == value;
 }
 
 }  // namespace

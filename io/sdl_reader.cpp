@@ -280,7 +280,7 @@ bool eReader::GetBool()
     Get();
     if (Token().kind == lexInt)
         return Token().integer != 0;
-    Back();
+    StepBack();
     return true;
 }
 
@@ -293,12 +293,18 @@ bool eReader::Check(eLexType kind)
 
 bool eReader::Test(eLexType kind)
 {
-    const bool result = Check(kind);
-    Back();
-    return result;
+    Get();
+    const eLexType read = Token().kind;
+    StepBack();
+    return read == kind || (kind == lexFloat && read == lexInt);
 }
 
 void eReader::Back()
+{
+    StepBack();
+}
+
+void eReader::StepBack()
 {
     if (!top_)
         return;
@@ -332,7 +338,7 @@ void eReader::SkipBlock(bool keepTerminator)
         }
     }
     if (keepTerminator)
-        Back();
+        StepBack();
 }
 
 eReader& eReader::operator>>(bool& value)
@@ -440,20 +446,27 @@ eReaderIterator& eReaderIterator::operator++()
     if (depth_ == -1)
         return *this;
     flags_ |= onItem;
+    eReader& r = *reader_;
     if (depth_ > 0) {
         if (!matched_)
             xDebug::Error("sdl_reader", 625, eReader::defaultError);
-        endb(*reader_);
+        r.Get();
+        if (r.Token().kind != lexBlockEnd)
+            xDebug::Error("sdl_reader", 678, "SDL: block terminator expected");
     }
-    if (reader_->Start()) {
+    // The test for a block start and begb in one read: a token that is no
+    // block start is stepped back over.
+    r.Get();
+    if (r.Token().kind == lexBlockStart) {
         // The depth counts the items walked; it stays at its largest value
         // rather than wrap into the end marker.
         if (depth_ < INT16_MAX)
             ++depth_;
-        begb(*reader_);
-        GetToken();
+        r.Get();
+        ReadName();
         matched_ = 0;
     } else {
+        r.StepBack();
         depth_ = -1;
     }
     return *this;
@@ -461,16 +474,22 @@ eReaderIterator& eReaderIterator::operator++()
 
 eReaderIterator& eReaderIterator::GetToken()
 {
-    const eToken& token = reader_->GetToken(lexEos);
+    reader_->Get();
+    ReadName();
+    return *this;
+}
+
+void eReaderIterator::ReadName()
+{
+    eToken& token = reader_->Parser().Token();
     if (token.kind == lexString) {
         flags_ |= nameIsString;
     } else {
         if (token.kind != lexIdent)
             xDebug::Error("sdl_reader", 581, eReader::defaultError);
-        xReader::Lower(reader_->Parser().Token().text);
+        xReader::Lower(token.text);
         flags_ &= ~nameIsString;
     }
-    return *this;
 }
 
 eReaderIterator& eReaderIterator::GetIdent()

@@ -126,9 +126,11 @@ public:
     static eLoadingMods& LoadingMods();
 
 private:
+    friend class eReaderIterator;
     struct eSource;
 
     __attribute__((visibility("hidden"))) void Get();
+    __attribute__((visibility("hidden"))) void StepBack();
     // The top source's next token, read directly, and the current token
     // with its escapes converted (once).
     __attribute__((visibility("hidden"))) const eToken& RawToken();

@@ -55,7 +55,7 @@ void eWriter::Clear()
 
 eWriter::eState& eWriter::State()
 {
-    if (!state_)
+    if (__builtin_expect(!state_, 0))
         state_ = new eState;
     return *state_;
 }
@@ -123,6 +123,8 @@ void eWriter::Put(const char* text, size_t length)
 void eWriter::BeforeOutput()
 {
     eState& state = State();
+    if (!(state.lineEnd | state.separator))
+        return;
     if (state.lineEnd) {
         if (!state.buffer.empty()) {
             state.buffer.append("\r\n", 2);
@@ -171,8 +173,17 @@ void eWriter::WriteInt(int32_t value)
 {
     BeforeOutput();
     eState& state = State();
-    const char* text = ToString(static_cast<int>(value), state.hex);
-    Put(text, std::strlen(text));
+    // Decimal, or "0x" and the lower-case digits of the 32-bit value.
+    char text[16];
+    char* end;
+    if (state.hex) {
+        text[0] = '0';
+        text[1] = 'x';
+        end = std::to_chars(text + 2, text + sizeof text, static_cast<uint32_t>(value), 16).ptr;
+    } else {
+        end = std::to_chars(text, text + sizeof text, value).ptr;
+    }
+    state.buffer.append(text, static_cast<size_t>(end - text));
     state.hex = false;
     state.separator = true;
 }

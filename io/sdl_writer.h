@@ -94,12 +94,14 @@ protected:
 
 private:
     struct eState;
-    eState& State();
-    bool Attach(eStream* stream, bool owned, const string& name);
-    void Flush();
+#define SDL_WRITER_INTERNAL __attribute__((visibility("hidden")))
+    SDL_WRITER_INTERNAL eState& State();
+    SDL_WRITER_INTERNAL bool Attach(eStream* stream, bool owned, const string& name);
+    SDL_WRITER_INTERNAL void Flush();
     // The line end and the separator that are pending before any output.
-    void BeforeOutput();
-    void Put(const char* text, size_t length);
+    SDL_WRITER_INTERNAL void BeforeOutput();
+    SDL_WRITER_INTERNAL void Put(const char* text, size_t length);
+#undef SDL_WRITER_INTERNAL
 
     eStream* target_ = nullptr;
     bool owned_ = false;
