@@ -137,8 +137,10 @@ bool eParser::Next()
         }
         const unsigned action = cell >> 6;
         if (action != xLex::keep) {
-            if (action == xLex::take && !first)
-                first = p;
+            // The text starts where state 0 is left: at the first character
+            // taken, or after the last one skipped there.
+            if (state == 0)
+                first = p + (action == xLex::skip);
             line += *p == '\n';
             ++p;
             if ((cell & (xLex::doneBit | 0x1F)) == state) {
@@ -150,6 +152,7 @@ bool eParser::Next()
                         line += *p == '\n';
                         ++p;
                     }
+                    first = p;
                 } else {
                     while ((following = cells[state][*p]) == cell)
                         ++p;
@@ -172,7 +175,7 @@ bool eParser::Next()
     to.cptr = reinterpret_cast<const char*>(p);
     to.line = line;
     converted_[current_] = false;
-    if (first)
+    if (last)
         token.text.assign(reinterpret_cast<const char*>(first), reinterpret_cast<const char*>(last));
     else
         token.text.clear();
