@@ -73,6 +73,9 @@ TEST_F(SdlInclude, OpenByNameWithSignature)
         xTest::Walk(r, out);
         EXPECT_EQ(out, "a 1");
     }
+    EXPECT_NE(ErrorTextOf([] { eReader r(xIo::eName<xIo::eResourceNameTag>(Data("nosign.set")), 1); })
+                  .find("SDL: invalid file (sdl_reader, 125)"),
+              string::npos);
     // An optional source that does not exist is not opened and raises nothing.
     eReader missing(xIo::eName<xIo::eResourceNameTag>(Data("missing.set")), eReader::optional | 1);
     EXPECT_FALSE(missing.Opened());
