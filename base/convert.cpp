@@ -176,9 +176,11 @@ void _FromString(float* value, const char* text)
         return;
     }
     const double number = strtod_l(text, nullptr, CLocale());
-    // Beyond the float range the value is an infinity, as the hardware
-    // conversion would give.
-    if (std::isfinite(number) && std::fabs(number) > FLT_MAX)
+    // Values from halfway between the largest float and the next power of
+    // two on round to an infinity, as the hardware conversion would give;
+    // those just above the largest float round down to it.
+    constexpr double roundsToInfinity = 0x1.ffffffp127;
+    if (std::isfinite(number) && std::fabs(number) >= roundsToInfinity)
         *value = number > 0 ? HUGE_VALF : -HUGE_VALF;
     else
         *value = static_cast<float>(number);

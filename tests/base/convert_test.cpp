@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include "comma_locale.h"
 
 #include <clocale>
@@ -140,6 +142,10 @@ TEST(FromString, Float)
     EXPECT_EQ(FromString<float>("abc"), 0.0f);
     EXPECT_EQ(FromString<float>("1e39"), INFINITY);
     EXPECT_EQ(FromString<float>("-1e39"), -INFINITY);
+    // The shortest text of the largest float lies just above it and reads back as it.
+    EXPECT_EQ(FromString<float>("3.4028235e+38"), FLT_MAX);
+    EXPECT_EQ(FromString<float>("-3.4028235e+38"), -FLT_MAX);
+    EXPECT_EQ(FromString<float>("3.40282357e+38"), INFINITY);
     EXPECT_EQ(FromString<float>(string("0.5")), 0.5f);
 }
 
