@@ -2,6 +2,9 @@
 #include "base/debug.h"
 #include "base/format.h"
 #include "io/archive_container.h"
+#include "io/file_cache_names.h"
+#include "io/file_cache_queue.h"
+#include "io/file_cache_storage.h"
 #include "io/repository_items.h"
 #include "io/storage_zip.h"
 #include "io/stream.h"
@@ -47,10 +50,15 @@ void MountFile(const eName<eFileNameTag>& file, const eName<eResourceNameTag>& n
     string extension = GetItem(file, eItemExtension);
     if (Holds(skip_exts, extension))
         return;
-    if (extension == pak_ext)
+    if (extension == pak_ext) {
         MountZip(file, name, type);
-    else
+    } else if (xFileCache::IsCacheable(file)) {
+        auto storage = std::make_unique<FileCacheStorage>(file, size);
+        xFileCache::Queue(storage.get());
+        AddItem(std::move(storage), name, type);
+    } else {
         AddItem(std::make_unique<eFileStorage>(file, size), name, type);
+    }
 }
 
 // Both folders end with '/'.
@@ -137,10 +145,13 @@ void MountZip(const eName<eFileNameTag>& archive, const eName<eResourceNameTag>&
         if (name.empty() || name.back() == '/' || Holds(skip_exts, GetItem(name, eItemExtension)))
             continue;
         eName<eResourceNameTag> item = folder / name;
-        if (Accepted(item, type))
-            AddItem(std::make_unique<eZipStorage>(container, member.place.directoryPosition,
-                                                  member.place.fileNumber, name, member.size),
-                    item, type);
+        if (!Accepted(item, type))
+            continue;
+        auto storage = std::make_unique<eZipStorage>(container, member.place.directoryPosition,
+                                                     member.place.fileNumber, name, member.size);
+        if (xFileCache::IsCacheable(name))
+            xFileCache::Queue(storage.get());
+        AddItem(std::move(storage), item, type);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "io/archive_container.h"
 #include "io/buffer_stream.h"
+#include "io/file_cache_queue.h"
 #include "io/zip_stream.h"
 
 namespace xIo::xRepository {
@@ -49,6 +50,7 @@ eZipStorage::eZipStorage(eZipContainer* archive, uint32_t directoryPosition, uin
 
 eZipStorage::~eZipStorage()
 {
+    xFileCache::Forget(this);
     cached_.reset();
     archive_->Release();
 }

@@ -15,6 +15,7 @@ public:
     // Holds a reference to the archive for its lifetime.
     eZipStorage(eZipContainer* archive, uint32_t directoryPosition, uint32_t fileNumber,
                 const string& member, int32_t size);
+    // Leaves the file cache's queues first, waiting for a load of itself.
     ~eZipStorage() override;
 
     // Members cannot be duplicated: null.

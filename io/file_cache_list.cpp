@@ -1,0 +1,52 @@
+// The preload list: resources named in "/set/file_cache.set" are loaded into
+// the cache when the application creates its "app" modules.
+#include <memory>
+
+#include "base/debug.h"
+#include "base/format.h"
+#include "base/global_module.h"
+#include "io/repository.h"
+#include "io/sdl_reader.h"
+#include "io/storage_zip.h"
+#include "io/stream.h"
+
+namespace xIo::xFileCache {
+namespace {
+
+// Double-quoted resource names, up to the first token that is not one. The
+// names are looked up as written, not against a current path.
+void Preload()
+{
+    xSdl::eReader list(eName<eResourceNameTag>("/set/file_cache.set"), xSdl::eReader::optional);
+    if (!list.Opened())
+        return;
+    xRepository::eItems& items = xRepository::Items();
+    while (list.Check(xSdl::lexString)) {
+        const eName<eResourceNameTag> name(list.Token().text);
+        auto item = items.find(name);
+        if (item == items.end()) {
+            xDebug::Warning(0, "stream_zip", 621, format("Can't find file for caching: %1%") % name);
+            continue;
+        }
+        if (auto* member = dynamic_cast<xRepository::eZipStorage*>(item->second.get()))
+            member->Load();
+        else
+            delete item->second->GetStream(1, 0x8000);
+    }
+}
+
+class eFileCacheList : public eGlobalModule {
+public:
+    void GM_Create() override { Preload(); }
+    int GM_Id() const override { return id; }
+
+    static int id;
+};
+
+int eFileCacheList::id = -1;
+
+const eGlobalModule::eRegistrator registration(
+    "app", &eFileCacheList::id, []() -> eGlobalModule* { return new eFileCacheList; }, {0, 0});
+
+}  // namespace
+}  // namespace xIo::xFileCache
