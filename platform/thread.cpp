@@ -6,6 +6,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+
 namespace xPlatform {
 namespace {
 
@@ -14,7 +17,16 @@ int CurrentTid()
     return int(syscall(SYS_gettid));
 }
 
-int NiceOf(eThreadPriority priority)
+// The nice value of a thread; a new thread inherits the one of the thread
+// that created it, which counts as normal for it.
+int NiceOf(int tid)
+{
+    errno = 0;
+    int nice = getpriority(PRIO_PROCESS, id_t(tid));
+    return errno == 0 ? nice : 0;
+}
+
+int Offset(eThreadPriority priority)
 {
     switch (priority) {
     case eThreadPriority::belowNormal:
@@ -29,33 +41,30 @@ int NiceOf(eThreadPriority priority)
 
 // A nice value below the current one may be refused; then the thread comes
 // as close to normal as it may, and otherwise stays as it is.
-void SetPriorityOf(int tid, eThreadPriority priority)
+void SetPriorityOf(int tid, int normal, eThreadPriority priority)
 {
-    int nice = NiceOf(priority);
-    if (setpriority(PRIO_PROCESS, id_t(tid), nice) != 0 && nice < 0)
-        setpriority(PRIO_PROCESS, id_t(tid), 0);
+    int nice = std::clamp(normal + Offset(priority), -20, 19);
+    if (setpriority(PRIO_PROCESS, id_t(tid), nice) != 0 && nice < normal)
+        setpriority(PRIO_PROCESS, id_t(tid), normal);
 }
 
-} // namespace
-
-void SetCurrentThreadPriority(eThreadPriority priority)
-{
-    SetPriorityOf(CurrentTid(), priority);
-}
-
-bool BindCurrentThread(int processor)
+// Binds the calling thread to the processor; nothing when the processor does
+// not exist or the process may not use it.
+void BindCurrentThread(int processor)
 {
     if (processor < 0 || processor >= CPU_SETSIZE)
-        return false;
+        return;
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
     if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0 || !CPU_ISSET(processor, &allowed))
-        return false;
+        return;
     cpu_set_t one;
     CPU_ZERO(&one);
     CPU_SET(processor, &one);
-    return pthread_setaffinity_np(pthread_self(), sizeof(one), &one) == 0;
+    pthread_setaffinity_np(pthread_self(), sizeof(one), &one);
 }
+
+} // namespace
 
 eThread::~eThread()
 {
@@ -79,7 +88,8 @@ void eThread::Run(const std::function<void()>& body, int processor)
     {
         std::lock_guard<std::mutex> guard(lock_);
         tid_ = CurrentTid();
-        SetPriorityOf(tid_, priority_);
+        normal_ = NiceOf(tid_);
+        SetPriorityOf(tid_, normal_, priority_);
     }
     if (processor != anyProcessor)
         BindCurrentThread(processor);
@@ -104,7 +114,7 @@ void eThread::SetPriority(eThreadPriority priority)
     std::lock_guard<std::mutex> guard(lock_);
     priority_ = priority;
     if (tid_ != 0)
-        SetPriorityOf(tid_, priority);
+        SetPriorityOf(tid_, normal_, priority);
 }
 
 } // namespace xPlatform

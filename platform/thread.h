@@ -7,9 +7,9 @@
 //     ...
 //     worker.Join();
 //
-// Priorities are nice values of the thread, set best effort: raising a
-// priority needs a privilege the process may not have, and then the thread
-// keeps the priority it has.
+// Priorities are nice values of the thread relative to the one it started
+// with, set best effort: raising a priority needs a privilege the process may
+// not have, and then the thread comes as close to it as it may.
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -48,16 +48,13 @@ private:
     void Run(const std::function<void()>& body, int processor);
 
     std::thread thread_;
-    // The thread's kernel id once it runs, 0 before and after.
+    // Guards what follows.
     std::mutex lock_;
+    // The thread's kernel id while it runs, 0 before and after.
     int tid_ = 0;
+    // The nice value the thread started with: its normal priority.
+    int normal_ = 0;
     eThreadPriority priority_ = eThreadPriority::normal;
 };
-
-// Sets the calling thread's priority, best effort.
-PLATFORM_API void SetCurrentThreadPriority(eThreadPriority priority);
-// Binds the calling thread to the processor; false, and nothing changes, when
-// the processor does not exist or the process may not use it.
-PLATFORM_API bool BindCurrentThread(int processor);
 
 } // namespace xPlatform

@@ -478,7 +478,9 @@ TEST(CacheThreadPlatform, PriorityAndProcessor)
         ASSERT_TRUE(thread.Start([&] { observe(second); }, xPlatform::eThreadPriority::belowNormal, 1));
         thread.Join();
     }
-    EXPECT_GT(second.nice, normal);
+    if (normal < 19) {
+        EXPECT_GT(second.nice, normal);
+    }
     if (CPU_ISSET(1, &process)) {
         EXPECT_EQ(second.cpu, 1);
         EXPECT_EQ(second.allowed, 1);
