@@ -179,7 +179,52 @@ constexpr eTable Compile()
 
 constexpr eTable table = Compile();
 
+// Character tests taken from the table, for the tokenizer's direct paths.
+constexpr bool Is(unsigned state, unsigned char c, eAction action, unsigned next)
+{
+    return table.cells[state][c] == uint8_t(action << 6 | next);
+}
+constexpr bool IsNameChar(unsigned char c) { return Is(10, c, take, 10); }
+constexpr bool IsDigit(unsigned char c) { return Is(6, c, take, 7); }
+// Characters of a double-quoted string other than its end, a backslash, a
+// line end and the end of the text.
+constexpr bool IsPlainStringChar(unsigned char c) { return Is(2, c, take, 2); }
+
+// How a token starts, for the direct paths.
+enum eLead : uint8_t { leadOther, leadName, leadDigit, leadSign, leadQuote, leadBlockStart, leadBlockEnd };
+
+struct eLeads {
+    eLead of[256];
+};
+
+constexpr eLeads Leads()
+{
+    eLeads leads{};
+    for (int c = 0; c < 256; ++c) {
+        const auto u = static_cast<unsigned char>(c);
+        eLead lead = leadOther;
+        if (Is(0, u, take, 10))
+            lead = leadName;
+        else if (Is(0, u, take, 7) || Is(0, u, take, 12))
+            lead = leadDigit;
+        else if (Is(0, u, take, 6))
+            lead = leadSign;
+        else if (Is(0, u, skip, 2))
+            lead = leadQuote;
+        else if (Is(0, u, take, 14))
+            lead = leadBlockStart;
+        else if (table.cells[0][c] == uint8_t(take << 6 | doneBit | (lexBlockEnd + 1)))
+            lead = leadBlockEnd;
+        leads.of[c] = lead;
+    }
+    return leads;
+}
+
+constexpr eLeads leads = Leads();
+
 static_assert(table.cells[0][0] == endOfText);
+static_assert(leads.of['a'] == leadName && leads.of['_'] == leadName && leads.of['%'] == leadOther);
+static_assert(leads.of['0'] == leadDigit && leads.of['-'] == leadSign && leads.of['"'] == leadQuote);
 static_assert(table.cells[10][0] == (keep << 6 | doneBit | (lexIdent + 1)));
 static_assert(table.cells[2][0] == endOfText);
 

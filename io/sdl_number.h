@@ -17,6 +17,13 @@ int32_t DecimalValue(const string& text);
 // infinity).
 float FloatValue(const string& text);
 
+// A number token of at most maxExactDigits digits, given as the integer of
+// its digits and the count of those after the point: the same value as
+// FloatValue, since the digits and the power of ten are exact doubles and
+// one division rounds correctly.
+constexpr int maxExactDigits = 15;
+float ExactFloat(uint64_t digits, int fractionDigits, bool negative);
+
 // The number truncated toward zero; outside the 32-bit range
 // -2147483648, the value the hardware conversion gives for it.
 int32_t Truncated(float number);

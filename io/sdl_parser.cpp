@@ -119,11 +119,99 @@ bool eParser::Next()
 
     const uint8_t(&cells)[xLex::stateCount][256] = xLex::table.cells;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(from.cptr);
+    int32_t line = from.line;
+    eToken& token = to.token;
+    converted_[current_] = false;
+
+    // The common tokens read directly, as the table reads them; anything
+    // else, or anything unusual within them, is left to the table from the
+    // token's first character on.
+    for (;;) {
+        const unsigned char c = *p;
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++p;
+        } else if (c == '\n') {
+            ++line;
+            ++p;
+        } else if (c == ';') {
+            while (*p && *p != '\n' && *p != '\r')
+                ++p;
+        } else {
+            break;
+        }
+    }
+    to.line = line;
+    const unsigned char* const start = p;
+    switch (xLex::leads.of[*p]) {
+    case xLex::leadName:
+        do
+            ++p;
+        while (xLex::IsNameChar(*p));
+        return Deliver(to, lexIdent, start, p, p);
+    case xLex::leadSign:
+        if (!xLex::IsDigit(p[1]))
+            break;
+        ++p;
+        [[fallthrough]];
+    case xLex::leadDigit: {
+        if (*p == '0' && (p[1] == 'x' || p[1] == 'e' || p[1] == 'E'))
+            break;
+        // The digits, as one integer while they fit, for the conversions.
+        uint64_t mantissa = 0;
+        int count = 0;
+        for (; xLex::IsDigit(*p); ++p, ++count)
+            mantissa = mantissa * 10 + (*p - '0');
+        const bool negative = *start == '-';
+        if (*p == '.') {
+            const int whole = count;
+            for (++p; xLex::IsDigit(*p); ++p, ++count)
+                mantissa = mantissa * 10 + (*p - '0');
+            if (*p == 'e' || *p == 'E')
+                break;
+            if (count > xNumber::maxExactDigits)
+                return Deliver(to, lexFloat, start, p, p);
+            Take(to, lexFloat, start, p, p);
+            token.number = xNumber::ExactFloat(mantissa, count - whole, negative);
+            token.integer = xNumber::Truncated(token.number);
+            return true;
+        }
+        if (*p == 'e' || *p == 'E')
+            break;
+        if (count > 9)
+            return Deliver(to, lexInt, start, p, p);
+        Take(to, lexInt, start, p, p);
+        token.integer = static_cast<int32_t>(negative ? -static_cast<int64_t>(mantissa) : mantissa);
+        token.number = static_cast<float>(token.integer);
+        return true;
+    }
+    case xLex::leadQuote: {
+        const unsigned char* q = p + 1;
+        while (xLex::IsPlainStringChar(*q))
+            ++q;
+        if (*q != '"')
+            break;
+        return Deliver(to, lexString, p + 1, q, q + 1);
+    }
+    case xLex::leadBlockStart:
+        if (p[1] == '#')
+            break;
+        [[fallthrough]];
+    case xLex::leadBlockEnd:
+        // "{" or "}": the text is the character.
+        to.cptr = reinterpret_cast<const char*>(p + 1);
+        token.kind = *p == '{' ? lexBlockStart : lexBlockEnd;
+        token.text.assign(1, static_cast<char>(*p));
+        token.number = 0;
+        token.integer = 0;
+        return true;
+    default:
+        break;
+    }
+    p = start;
+
     const unsigned char* first = nullptr;
     const unsigned char* last = nullptr;
-    int32_t line = from.line;
     unsigned state = 0;
-    eToken& token = to.token;
     uint8_t cell = cells[0][*p];
     for (;;) {
         if (cell == xLex::endOfText) {
@@ -174,12 +262,27 @@ bool eParser::Next()
     }
     to.cptr = reinterpret_cast<const char*>(p);
     to.line = line;
-    converted_[current_] = false;
     if (last)
         token.text.assign(reinterpret_cast<const char*>(first), reinterpret_cast<const char*>(last));
     else
         token.text.clear();
     Analyse(token);
+    return true;
+}
+
+void eParser::Take(eParserState& to, eLexType kind, const unsigned char* first, const unsigned char* last,
+                   const unsigned char* end)
+{
+    to.cptr = reinterpret_cast<const char*>(end);
+    to.token.kind = kind;
+    to.token.text.assign(reinterpret_cast<const char*>(first), static_cast<size_t>(last - first));
+}
+
+bool eParser::Deliver(eParserState& to, eLexType kind, const unsigned char* first, const unsigned char* last,
+                      const unsigned char* end)
+{
+    Take(to, kind, first, last, end);
+    Analyse(to.token);
     return true;
 }
 

@@ -60,6 +60,12 @@ private:
     void Start(const eParameters* parameters);
     // Get, called directly inside the library.
     __attribute__((visibility("hidden"))) bool Next();
+    // Ends a token read without the table: its text runs from first to last,
+    // the position moves to end. Deliver also sets its number values.
+    __attribute__((visibility("hidden"))) void Take(eParserState& to, eLexType kind, const unsigned char* first,
+                                                    const unsigned char* last, const unsigned char* end);
+    __attribute__((visibility("hidden"))) bool Deliver(eParserState& to, eLexType kind, const unsigned char* first,
+                                                       const unsigned char* last, const unsigned char* end);
     // Whether the reader converted the escapes of the current token.
     bool& Converted() { return converted_[current_]; }
 
