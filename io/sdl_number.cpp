@@ -69,9 +69,32 @@ namespace {
 // a sign and digits, otherwise a number token.
 bool ReadsBack(const char* text, size_t length, float value)
 {
-    if (!std::memchr(text, '.', length) && !std::memchr(text, 'e', length))
+    // A sign, digits and at most one point: read from the digits when they
+    // are few enough.
+    const char* p = text;
+    const char* const end = text + length;
+    p += p != end && *p == '-';
+    uint64_t digits = 0;
+    int count = 0;
+    int fraction = -1;
+    for (; p != end; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            digits = digits * 10 + static_cast<unsigned>(*p - '0');
+            ++count;
+            fraction += fraction >= 0;
+        } else if (*p == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            break;
+        }
+    }
+    if (p == end && fraction < 0)
         // An integer token below 2^31 converts to the nearest float, as the
         // number's own reading would.
+        return std::fabs(value) < 2147483648.0f;
+    if (p == end && count <= maxExactDigits)
+        return ExactFloat(digits, fraction, *text == '-') == value;
+    if (!std::memchr(text, '.', length) && !std::memchr(text, 'e', length))
         return std::fabs(value) < 2147483648.0f;
     double read = 0;
     std::from_chars(text, text + length, read);

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "base/convert.h"
@@ -16,6 +18,64 @@
 
 namespace xIo::xSdl {
 
+namespace {
+
+// The output collected in memory. It grows geometrically through realloc,
+// which moves a large block by remapping its pages rather than copying them.
+class eOutput {
+public:
+    eOutput() { Grow(1024); }
+    ~eOutput() { std::free(data_); }
+    eOutput(const eOutput&) = delete;
+    eOutput& operator=(const eOutput&) = delete;
+
+    bool empty() const { return size_ == 0; }
+    size_t size() const { return size_; }
+    const char* data() const { return data_; }
+    // Shortens the output to size.
+    void resize(size_t size) { size_ = size; }
+
+    // Room for length more characters, which the caller fills.
+    char* Extend(size_t length)
+    {
+        if (capacity_ - size_ < length)
+            Grow(length);
+        char* at = data_ + size_;
+        size_ += length;
+        return at;
+    }
+    void append(const char* text, size_t length)
+    {
+        if (length)
+            std::memcpy(Extend(length), text, length);
+    }
+    void append(size_t count, char c)
+    {
+        if (count)
+            std::memset(Extend(count), c, count);
+    }
+    void push_back(char c) { *Extend(1) = c; }
+
+private:
+    void Grow(size_t length)
+    {
+        size_t capacity = capacity_ ? capacity_ * 2 : length;
+        if (capacity < size_ + length)
+            capacity = size_ + length;
+        char* data = static_cast<char*>(std::realloc(data_, capacity));
+        if (!data)
+            throw std::bad_alloc();
+        data_ = data;
+        capacity_ = capacity;
+    }
+
+    char* data_ = nullptr;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
+};
+
+}  // namespace
+
 struct eWriter::eState {
     int16_t depth = 0;
     bool separator = false;
@@ -24,8 +84,43 @@ struct eWriter::eState {
     // For each open block the buffer position of its "{"; a negative entry -p
     // is a stateof mark taken at position p.
     std::vector<int32_t> blocks;
-    // Grows geometrically, so that large outputs cost one copy per byte.
-    string buffer;
+    eOutput buffer;
+
+    // The line end and the separator that are pending before any output.
+    void BeforeOutput()
+    {
+        if (lineEnd | separator)
+            Pending();
+    }
+    void Pending()
+    {
+        if (lineEnd) {
+            if (!buffer.empty()) {
+                buffer.append("\r\n", 2);
+                buffer.append(static_cast<size_t>(depth > 0 ? depth : 0), '\t');
+            }
+            lineEnd = false;
+        }
+        if (separator) {
+            buffer.push_back(' ');
+            separator = false;
+        }
+    }
+    void Begin()
+    {
+        blocks.push_back(static_cast<int32_t>(buffer.size()));
+        BeforeOutput();
+        ++depth;
+        buffer.push_back('{');
+    }
+    void Ident(const char* text)
+    {
+        BeforeOutput();
+        if (text)
+            buffer.append(text, std::strlen(text));
+        separator = true;
+    }
+    void End();
 };
 
 eWriter::eWriter() = default;
@@ -122,35 +217,22 @@ void eWriter::Put(const char* text, size_t length)
 
 void eWriter::BeforeOutput()
 {
-    eState& state = State();
-    if (!(state.lineEnd | state.separator))
-        return;
-    if (state.lineEnd) {
-        if (!state.buffer.empty()) {
-            state.buffer.append("\r\n", 2);
-            state.buffer.append(static_cast<size_t>(state.depth > 0 ? state.depth : 0), '\t');
-        }
-        state.lineEnd = false;
-    }
-    if (state.separator) {
-        state.buffer.push_back(' ');
-        state.separator = false;
-    }
+    State().BeforeOutput();
 }
 
 void eWriter::WriteString(const char* text)
 {
     BeforeOutput();
-    string& buffer = State().buffer;
+    eOutput& buffer = State().buffer;
     buffer.push_back('"');
     if (!text)
         text = "";
     if (std::strpbrk(text, "\\\"\n\r\t")) {
         string escaped(text);
         ConvertEscSequence(&escaped, true);
-        buffer.append(escaped);
+        buffer.append(escaped.data(), escaped.size());
     } else {
-        buffer.append(text);
+        buffer.append(text, std::strlen(text));
     }
     buffer.push_back('"');
     State().separator = true;
@@ -200,40 +282,37 @@ void eWriter::WriteTag(const char* text)
 
 void eWriter::WriteIdent(const char* text)
 {
-    BeforeOutput();
-    if (text)
-        Put(text, std::strlen(text));
-    State().separator = true;
+    State().Ident(text);
 }
 
 void eWriter::BeginBlock()
 {
-    eState& state = State();
-    state.blocks.push_back(static_cast<int32_t>(state.buffer.size()));
-    BeforeOutput();
-    ++state.depth;
-    Put("{", 1);
+    State().Begin();
 }
 
 void eWriter::EndBlock()
 {
-    eState& state = State();
-    --state.depth;
-    if (!state.blocks.empty() && state.blocks.back() < 0) {
-        const int32_t mark = -state.blocks.back();
-        state.blocks.pop_back();
-        if (static_cast<size_t>(mark) == state.buffer.size() && !state.blocks.empty()) {
+    State().End();
+}
+
+void eWriter::eState::End()
+{
+    --depth;
+    if (!blocks.empty() && blocks.back() < 0) {
+        const int32_t mark = -blocks.back();
+        blocks.pop_back();
+        if (static_cast<size_t>(mark) == buffer.size() && !blocks.empty()) {
             // Nothing was written since the mark: take the whole block back.
-            state.buffer.resize(static_cast<size_t>(state.blocks.back()));
-            state.blocks.pop_back();
+            buffer.resize(static_cast<size_t>(blocks.back()));
+            blocks.pop_back();
             return;
         }
     }
-    if (!state.blocks.empty())
-        state.blocks.pop_back();
-    state.separator = false;
+    if (!blocks.empty())
+        blocks.pop_back();
+    separator = false;
     BeforeOutput();
-    Put("}", 1);
+    buffer.push_back('}');
 }
 
 void eWriter::EndLine()
@@ -254,14 +333,16 @@ void eWriter::StateOf()
 
 eWriter::eBlock::eBlock(eWriter& writer, const char* name) : writer_(writer)
 {
-    writer_.BeginBlock();
-    writer_.WriteIdent(name);
+    eState& state = writer_.State();
+    state.Begin();
+    state.Ident(name);
 }
 
 eWriter::eBlock::~eBlock()
 {
-    writer_.EndBlock();
-    writer_.EndLine();
+    eState& state = writer_.State();
+    state.End();
+    state.lineEnd = true;
 }
 
 eWriter& begb(eWriter& w)
