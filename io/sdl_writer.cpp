@@ -46,8 +46,24 @@ public:
     }
     void append(const char* text, size_t length)
     {
-        if (length)
-            std::memcpy(Extend(length), text, length);
+        if (!length)
+            return;
+        char* at = Extend(length);
+        // Short pieces, the most of them, as two copies of a fixed size that
+        // may overlap.
+        if (length >= 8 && length <= 16) {
+            std::memcpy(at, text, 8);
+            std::memcpy(at + length - 8, text + length - 8, 8);
+        } else if (length >= 4 && length < 8) {
+            std::memcpy(at, text, 4);
+            std::memcpy(at + length - 4, text + length - 4, 4);
+        } else if (length < 4) {
+            at[0] = text[0];
+            at[length / 2] = text[length / 2];
+            at[length - 1] = text[length - 1];
+        } else {
+            std::memcpy(at, text, length);
+        }
     }
     void append(size_t count, char c)
     {
@@ -151,8 +167,13 @@ void eWriter::Clear()
 eWriter::eState& eWriter::State()
 {
     if (__builtin_expect(!state_, 0))
-        state_ = new eState;
+        Create();
     return *state_;
+}
+
+void eWriter::Create()
+{
+    state_ = new eState;
 }
 
 bool eWriter::Open(eStream* stream)
@@ -255,17 +276,19 @@ void eWriter::WriteInt(int32_t value)
 {
     BeforeOutput();
     eState& state = State();
-    // Decimal, or "0x" and the lower-case digits of the 32-bit value.
-    char text[16];
+    // Decimal, or "0x" and the lower-case digits of the 32-bit value,
+    // written in place.
+    constexpr size_t room = 16;
+    char* const text = state.buffer.Extend(room);
     char* end;
     if (state.hex) {
         text[0] = '0';
         text[1] = 'x';
-        end = std::to_chars(text + 2, text + sizeof text, static_cast<uint32_t>(value), 16).ptr;
+        end = std::to_chars(text + 2, text + room, static_cast<uint32_t>(value), 16).ptr;
     } else {
-        end = std::to_chars(text, text + sizeof text, value).ptr;
+        end = std::to_chars(text, text + room, value).ptr;
     }
-    state.buffer.append(text, static_cast<size_t>(end - text));
+    state.buffer.resize(state.buffer.size() - static_cast<size_t>(text + room - end));
     state.hex = false;
     state.separator = true;
 }

@@ -96,6 +96,7 @@ private:
     struct eState;
 #define SDL_WRITER_INTERNAL __attribute__((visibility("hidden")))
     SDL_WRITER_INTERNAL eState& State();
+    __attribute__((visibility("hidden"), noinline)) void Create();
     SDL_WRITER_INTERNAL bool Attach(eStream* stream, bool owned, const string& name);
     SDL_WRITER_INTERNAL void Flush();
     // The line end and the separator that are pending before any output.
