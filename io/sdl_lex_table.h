@@ -191,7 +191,7 @@ constexpr bool IsDigit(unsigned char c) { return Is(6, c, take, 7); }
 constexpr bool IsPlainStringChar(unsigned char c) { return Is(2, c, take, 2); }
 
 // How a token starts, for the direct paths.
-enum eLead : uint8_t { leadOther, leadName, leadDigit, leadSign, leadQuote, leadBlockStart, leadBlockEnd };
+enum eLead : uint8_t { leadOther, leadSpace, leadName, leadDigit, leadSign, leadQuote, leadBlockStart, leadBlockEnd };
 
 struct eLeads {
     eLead of[256];
@@ -203,7 +203,9 @@ constexpr eLeads Leads()
     for (int c = 0; c < 256; ++c) {
         const auto u = static_cast<unsigned char>(c);
         eLead lead = leadOther;
-        if (Is(0, u, take, 10))
+        if (Is(0, u, skip, 0))
+            lead = leadSpace;
+        else if (Is(0, u, take, 10))
             lead = leadName;
         else if (Is(0, u, take, 7) || Is(0, u, take, 12))
             lead = leadDigit;
@@ -223,6 +225,7 @@ constexpr eLeads Leads()
 constexpr eLeads leads = Leads();
 
 static_assert(table.cells[0][0] == endOfText);
+static_assert(leads.of[' '] == leadSpace && leads.of['\n'] == leadSpace && leads.of[';'] == leadOther);
 static_assert(leads.of['a'] == leadName && leads.of['_'] == leadName && leads.of['%'] == leadOther);
 static_assert(leads.of['0'] == leadDigit && leads.of['-'] == leadSign && leads.of['"'] == leadQuote);
 static_assert(table.cells[10][0] == (keep << 6 | doneBit | (lexIdent + 1)));

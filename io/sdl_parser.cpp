@@ -127,18 +127,14 @@ bool eParser::Next()
     // else, or anything unusual within them, is left to the table from the
     // token's first character on.
     for (;;) {
-        const unsigned char c = *p;
-        if (c == ' ' || c == '\t' || c == '\r') {
+        while (xLex::leads.of[*p] == xLex::leadSpace) {
+            line += *p == '\n';
             ++p;
-        } else if (c == '\n') {
-            ++line;
-            ++p;
-        } else if (c == ';') {
-            while (*p && *p != '\n' && *p != '\r')
-                ++p;
-        } else {
-            break;
         }
+        if (*p != ';')
+            break;
+        while (*p && *p != '\n' && *p != '\r')
+            ++p;
     }
     to.line = line;
     const unsigned char* const start = p;
