@@ -7,6 +7,8 @@
 #include <new>
 #include <vector>
 
+#include <sys/mman.h>
+
 #include "base/convert.h"
 #include "base/debug.h"
 #include "base/format.h"
@@ -20,12 +22,19 @@ namespace xIo::xSdl {
 
 namespace {
 
-// The output collected in memory. It grows geometrically through realloc,
-// which moves a large block by remapping its pages rather than copying them.
+// The output collected in memory. It grows geometrically; once large it
+// lives in its own mapping, which grows by remapping its pages rather than
+// by copying them.
 class eOutput {
 public:
     eOutput() { Grow(1024); }
-    ~eOutput() { std::free(data_); }
+    ~eOutput()
+    {
+        if (mapped_)
+            munmap(data_, capacity_);
+        else
+            std::free(data_);
+    }
     eOutput(const eOutput&) = delete;
     eOutput& operator=(const eOutput&) = delete;
 
@@ -73,21 +82,36 @@ public:
     void push_back(char c) { *Extend(1) = c; }
 
 private:
+    static constexpr size_t mapFrom = 1 << 20;
+
     void Grow(size_t length)
     {
         size_t capacity = capacity_ ? capacity_ * 2 : length;
         if (capacity < size_ + length)
             capacity = size_ + length;
-        char* data = static_cast<char*>(std::realloc(data_, capacity));
-        if (!data)
+        void* data;
+        if (capacity < mapFrom) {
+            data = std::realloc(data_, capacity);
+        } else if (mapped_) {
+            data = mremap(data_, capacity_, capacity, MREMAP_MAYMOVE);
+        } else {
+            data = mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (data != MAP_FAILED) {
+                std::memcpy(data, data_, size_);
+                std::free(data_);
+                mapped_ = true;
+            }
+        }
+        if (!data || data == MAP_FAILED)
             throw std::bad_alloc();
-        data_ = data;
+        data_ = static_cast<char*>(data);
         capacity_ = capacity;
     }
 
     char* data_ = nullptr;
     size_t size_ = 0;
     size_t capacity_ = 0;
+    bool mapped_ = false;
 };
 
 }  // namespace
