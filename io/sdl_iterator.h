@@ -31,7 +31,9 @@ public:
     // Whether the current item's name is name; marks the item matched.
     bool IsKey(const char* name)
     {
-        if (!(flags_ & onItem) || std::strcmp(reader_->Token().text.c_str(), name) != 0)
+        // Keys mostly differ in their first character: compared inline.
+        const char* text = reader_->Token().text.c_str();
+        if (!(flags_ & onItem) || *text != *name || std::strcmp(text, name) != 0)
             return false;
         matched_ = 1;
         return true;

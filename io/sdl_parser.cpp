@@ -278,7 +278,12 @@ bool eParser::Deliver(eParserState& to, eLexType kind, const unsigned char* firs
                       const unsigned char* end)
 {
     Take(to, kind, first, last, end);
-    Analyse(to.token);
+    if (kind == lexIdent || kind == lexString) {
+        to.token.number = 0;
+        to.token.integer = 0;
+    } else {
+        Analyse(to.token);
+    }
     return true;
 }
 
