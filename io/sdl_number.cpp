@@ -48,14 +48,6 @@ float FloatValue(const string& text)
     return static_cast<float>(value);
 }
 
-float ExactFloat(uint64_t digits, int fractionDigits, bool negative)
-{
-    static constexpr double powers[maxExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double value = static_cast<double>(digits) / powers[fractionDigits];
-    return static_cast<float>(negative ? -value : value);
-}
-
 int32_t Truncated(float number)
 {
     if (number >= -2147483648.0f && number < 2147483648.0f)
