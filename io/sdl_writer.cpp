@@ -272,12 +272,14 @@ void eWriter::WriteString(const char* text)
     buffer.push_back('"');
     if (!text)
         text = "";
-    if (std::strpbrk(text, "\\\"\n\r\t")) {
+    // One scan finds both the length and whether anything needs an escape.
+    const size_t plain = std::strcspn(text, "\\\"\n\r\t");
+    if (text[plain]) {
         string escaped(text);
         ConvertEscSequence(&escaped, true);
         buffer.append(escaped.data(), escaped.size());
     } else {
-        buffer.append(text, std::strlen(text));
+        buffer.append(text, plain);
     }
     buffer.push_back('"');
     State().separator = true;
