@@ -196,7 +196,7 @@ bool eParser::Next()
         // "{" or "}": the text is the character.
         to.cptr = reinterpret_cast<const char*>(p + 1);
         token.kind = *p == '{' ? lexBlockStart : lexBlockEnd;
-        token.text.assign(1, static_cast<char>(*p));
+        pending_[current_] = {reinterpret_cast<const char*>(p), 1};
         token.number = 0;
         token.integer = 0;
         return true;
@@ -215,6 +215,7 @@ bool eParser::Next()
             to.line = line;
             token.kind = lexEos;
             token.text.clear();
+            pending_[current_] = ePending();
             token.number = 0;
             token.integer = 0;
             return false;
@@ -258,6 +259,7 @@ bool eParser::Next()
     }
     to.cptr = reinterpret_cast<const char*>(p);
     to.line = line;
+    pending_[current_] = ePending();
     if (last)
         token.text.assign(reinterpret_cast<const char*>(first), reinterpret_cast<const char*>(last));
     else
@@ -271,7 +273,14 @@ void eParser::Take(eParserState& to, eLexType kind, const unsigned char* first, 
 {
     to.cptr = reinterpret_cast<const char*>(end);
     to.token.kind = kind;
-    to.token.text.assign(reinterpret_cast<const char*>(first), static_cast<size_t>(last - first));
+    pending_[current_] = {reinterpret_cast<const char*>(first), static_cast<size_t>(last - first)};
+}
+
+void eParser::Fill() const
+{
+    ePending& pending = pending_[current_];
+    states_[current_].token.text.assign(pending.first, pending.length);
+    pending = ePending();
 }
 
 bool eParser::Deliver(eParserState& to, eLexType kind, const unsigned char* first, const unsigned char* last,
@@ -282,7 +291,7 @@ bool eParser::Deliver(eParserState& to, eLexType kind, const unsigned char* firs
         to.token.number = 0;
         to.token.integer = 0;
     } else {
-        Analyse(to.token);
+        Analyse(Filled());
     }
     return true;
 }
@@ -304,6 +313,7 @@ void eParser::Back()
 void eParser::StatePrev(const eParserState& state)
 {
     states_[current_ ^ 1] = state;
+    pending_[current_ ^ 1] = ePending();
     converted_[current_ ^ 1] = false;
     canBack_ = true;
     ahead_ = false;

@@ -36,9 +36,13 @@ public:
     // Returns to the previous token; only one step back is possible.
     void Back();
 
-    eToken& Token() { return states_[current_].token; }
-    const eToken& Token() const { return states_[current_].token; }
-    const eParserState& StateCurrent() const { return states_[current_]; }
+    eToken& Token() { return Filled(); }
+    const eToken& Token() const { return Filled(); }
+    const eParserState& StateCurrent() const
+    {
+        Filled();
+        return states_[current_];
+    }
     // Makes state the one the next Back returns to.
     void StatePrev(const eParserState& state);
 
@@ -68,10 +72,36 @@ private:
                                                        const unsigned char* last, const unsigned char* end);
     // Whether the reader converted the escapes of the current token.
     bool& Converted() { return converted_[current_]; }
+    // The current token as read: its text may not be filled in yet, so only
+    // its kind and number values are to be looked at.
+    const eToken& Peek() const { return states_[current_].token; }
+    // The length of the current token's text, filled in or not.
+    size_t TextLength() const
+    {
+        return pending_[current_] ? pending_[current_].length : states_[current_].token.text.size();
+    }
+    // The current token with its text filled in from the source.
+    eToken& Filled() const
+    {
+        if (pending_[current_])
+            Fill();
+        return states_[current_].token;
+    }
+    void Fill() const;
+
+    // The text of a state's token, until it is asked for: a stretch of the
+    // source, so that a token read only for its kind or its number is never
+    // copied out.
+    struct ePending {
+        const char* first = nullptr;
+        size_t length = 0;
+        explicit operator bool() const { return first != nullptr; }
+    };
 
     // The current and the previous state; Get and Back only flip the index,
     // so that no token text is copied to keep it.
-    eParserState states_[2];
+    mutable eParserState states_[2];
+    mutable ePending pending_[2];
     unsigned current_ = 0;
     bool canBack_ = false;
     // After a Back, the other state is the token that follows.

@@ -161,8 +161,7 @@ void eReader::Get()
             return;
         eParser& parser = *top_;
         parser.Next();
-        eToken& token = parser.Token();
-        switch (token.kind) {
+        switch (parser.Peek().kind) {
         case lexEos:
             if (sources_.size() > 1) {
                 Pop();
@@ -175,8 +174,8 @@ void eReader::Get()
             return;
         case lexBlockStart:
             grate_.prevTag.swap(grate_.tag);
-            if (token.text.size() > 2)
-                grate_.tag.assign(token.text, 2, string::npos);
+            if (parser.TextLength() > 2)
+                grate_.tag.assign(parser.Token().text, 2, string::npos);
             else
                 grate_.tag.clear();
             if (!grate_.flags.empty() && grate_.flags.back() != 0)
@@ -261,15 +260,15 @@ const string& eReader::GetString1()
 int eReader::GetInt()
 {
     Get();
-    if (Token().kind != lexInt)
+    if (Peek().kind != lexInt)
         Fail(305, "SDL: integer expected");
-    return Token().integer;
+    return Peek().integer;
 }
 
 float eReader::GetFloat()
 {
     Get();
-    const eToken& token = Token();
+    const eToken& token = Peek();
     if (token.kind != lexFloat && token.kind != lexInt)
         Fail(296, "SDL: number expected");
     return token.number;
@@ -278,8 +277,8 @@ float eReader::GetFloat()
 bool eReader::GetBool()
 {
     Get();
-    if (Token().kind == lexInt)
-        return Token().integer != 0;
+    if (Peek().kind == lexInt)
+        return Peek().integer != 0;
     StepBack();
     return true;
 }
@@ -287,14 +286,14 @@ bool eReader::GetBool()
 bool eReader::Check(eLexType kind)
 {
     Get();
-    const eLexType read = Token().kind;
+    const eLexType read = Peek().kind;
     return read == kind || (kind == lexFloat && read == lexInt);
 }
 
 bool eReader::Test(eLexType kind)
 {
     Get();
-    const eLexType read = Token().kind;
+    const eLexType read = Peek().kind;
     StepBack();
     return read == kind || (kind == lexFloat && read == lexInt);
 }
@@ -309,7 +308,7 @@ void eReader::StepBack()
     if (!top_)
         return;
     eParser& parser = Parser();
-    if (parser.Token().kind == lexBlockStart) {
+    if (parser.Peek().kind == lexBlockStart) {
         grate_.tag.swap(grate_.prevTag);
         grate_.prevTag.clear();
     }
@@ -326,7 +325,7 @@ void eReader::SkipBlock(bool keepTerminator)
     int level = 0;
     for (;;) {
         Get();
-        const eLexType kind = Token().kind;
+        const eLexType kind = Peek().kind;
         if (kind == lexEos || kind == lexError)
             Fail(276, "SDL: block terminator expected");
         if (kind == lexBlockStart || kind == lexParenOpen) {
@@ -415,14 +414,14 @@ eReader& operator>>(eReader& r, eRGBAColor& color)
 
 eReader& begb(eReader& r)
 {
-    if (r.GetToken(lexEos).kind != lexBlockStart)
+    if (!r.Check(lexBlockStart))
         xDebug::Error("sdl_reader", 686, "SDL: block start expected");
     return r;
 }
 
 eReader& endb(eReader& r)
 {
-    if (r.GetToken(lexEos).kind != lexBlockEnd)
+    if (!r.Check(lexBlockEnd))
         xDebug::Error("sdl_reader", 678, "SDL: block terminator expected");
     return r;
 }
@@ -451,13 +450,13 @@ eReaderIterator& eReaderIterator::operator++()
         if (!matched_)
             xDebug::Error("sdl_reader", 625, eReader::defaultError);
         r.Get();
-        if (r.Token().kind != lexBlockEnd)
+        if (r.Peek().kind != lexBlockEnd)
             xDebug::Error("sdl_reader", 678, "SDL: block terminator expected");
     }
     // The test for a block start and begb in one read: a token that is no
     // block start is stepped back over.
     r.Get();
-    if (r.Token().kind == lexBlockStart) {
+    if (r.Peek().kind == lexBlockStart) {
         // The depth counts the items walked; it stays at its largest value
         // rather than wrap into the end marker.
         if (depth_ < INT16_MAX)

@@ -134,6 +134,9 @@ private:
     // The top source's next token, read directly, and the current token
     // with its escapes converted (once).
     __attribute__((visibility("hidden"))) const eToken& RawToken();
+    // The current token for its kind and number values only (its text may
+    // not be filled in).
+    const eToken& Peek() const { return top_ ? top_->Peek() : empty_; }
     __attribute__((visibility("hidden"))) eToken& Converted(eParser& parser);
     [[noreturn]] void Fail(int line, const char* message);
     void SignatureSkip(int flags);
