@@ -31,9 +31,12 @@ public:
     // Whether the current item's name is name; marks the item matched.
     bool IsKey(const char* name)
     {
-        // Keys mostly differ in their first character: compared inline.
-        const char* text = reader_->Token().text.c_str();
-        if (!(flags_ & onItem) || *text != *name || std::strcmp(text, name) != 0)
+        // The test of strcmp, on the text up to and including the key's
+        // terminator: with a key written in the code its length is known
+        // where it is compiled, and the comparison inline.
+        const string& text = reader_->Token().text;
+        const size_t length = std::strlen(name);
+        if (!(flags_ & onItem) || text.size() < length || std::memcmp(text.c_str(), name, length + 1) != 0)
             return false;
         matched_ = 1;
         return true;

@@ -43,17 +43,30 @@ eParser::eParser(const string& name, eStream& stream, const eParameters* paramet
     : name_(name)
 {
     const int left = stream.Left();
-    if (left > 0) {
-        text_.resize(static_cast<size_t>(left));
-        stream.Read(text_.data(), left);
-    }
+    Resize(left > 0 ? static_cast<size_t>(left) : 0);
+    if (left > 0)
+        stream.Read(text_.get(), left);
     Start(parameters);
 }
 
 eParser::eParser(const eDefine& define, const eParameters* parameters)
-    : text_(define.body), name_(format("define '%1%'") % define.name)
+    : name_(format("define '%1%'") % define.name)
 {
+    Assign(define.body);
     Start(parameters);
+}
+
+void eParser::Resize(size_t size)
+{
+    text_.reset(new char[size + 1]);
+    text_[size] = '\0';
+    size_ = size;
+}
+
+void eParser::Assign(const string& text)
+{
+    Resize(text.size());
+    std::memcpy(text_.get(), text.data(), text.size());
 }
 
 void eParser::Start(const eParameters* parameters)
@@ -72,10 +85,11 @@ eParser::~eParser()
 void eParser::ProcessParams(const eParameters* parameters)
 {
     if (parameters && !parameters->empty()) {
+        string text(text_.get(), size_);
         strings unused;
         for (const auto& [name, value] : *parameters) {
             const string needle = "%" + name + "%";
-            size_t found = text_.find(needle);
+            size_t found = text.find(needle);
             if (found == string::npos) {
                 unused.push_back(name);
                 continue;
@@ -83,22 +97,23 @@ void eParser::ProcessParams(const eParameters* parameters)
             // One pass that copies the text between occurrences, so that many
             // occurrences cost no more than one.
             string result;
-            result.reserve(text_.size());
+            result.reserve(text.size());
             size_t from = 0;
-            for (; found != string::npos; found = text_.find(needle, from)) {
-                result.append(text_, from, found - from);
+            for (; found != string::npos; found = text.find(needle, from)) {
+                result.append(text, from, found - from);
                 result.append(value);
                 from = found + needle.size();
             }
-            result.append(text_, from, string::npos);
-            text_.swap(result);
+            result.append(text, from, string::npos);
+            text.swap(result);
         }
+        Assign(text);
         if (!unused.empty())
             xDebug::Warning(0, "sdl_parser", 312,
                             format("SDL: unused parameter(s) for parser \"%1%\" : %2%") % name_ %
                                 ToString(unused, " "));
     }
-    states_[current_].cptr = text_.c_str();
+    states_[current_].cptr = text_.get();
 }
 
 bool eParser::Get()
@@ -186,6 +201,8 @@ bool eParser::Next()
             ++q;
         if (*q != '"')
             break;
+        // Without a backslash it has no escapes to convert.
+        converted_[current_] = true;
         return Deliver(to, lexString, p + 1, q, q + 1);
     }
     case xLex::leadBlockStart:
@@ -333,7 +350,7 @@ string eParser::DebugStack_GetBrief()
 
 string eParser::DebugStack_GetContext()
 {
-    const char* begin = text_.c_str();
+    const char* begin = text_.get();
     const char* end = begin + std::strlen(begin);  // the text ends at its first zero
     const char* position = Cptr();
     const char* p = position;

@@ -5,6 +5,9 @@
 // While it exists a parser stands on the thread's check-point stack, so that
 // an error raised during reading names the source, the line and the text
 // around the position.
+#include <cstddef>
+#include <memory>
+
 #include "base/check_point.h"
 #include "base/string.h"
 #include "io/io_api.h"
@@ -62,6 +65,10 @@ protected:
 private:
     friend class eReader;
     void Start(const eParameters* parameters);
+    // Makes the text size characters long and zero-terminated, its
+    // characters not yet set.
+    void Resize(size_t size);
+    void Assign(const string& text);
     // Get, called directly inside the library.
     __attribute__((visibility("hidden"))) bool Next();
     // Ends a token read without the table: its text runs from first to last,
@@ -108,7 +115,9 @@ private:
     bool ahead_ = false;
     bool converted_[2] = {false, false};
     bool isFile_ = false;
-    string text_;
+    // The source text, zero-terminated: read straight into place.
+    std::unique_ptr<char[]> text_;
+    size_t size_ = 0;
     string name_;
 };
 
