@@ -5,6 +5,7 @@
 // values left unread, is an error when the iterator advances.
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "io/io_api.h"
 #include "io/sdl_reader.h"
@@ -31,12 +32,14 @@ public:
     // Whether the current item's name is name; marks the item matched.
     bool IsKey(const char* name)
     {
-        // The test of strcmp, on the text up to and including the key's
-        // terminator: with a key written in the code its length is known
-        // where it is compiled, and the comparison inline.
-        const string& text = reader_->Token().text;
+        // The test of strcmp, the text ending at its first zero; keys mostly
+        // differ in their first character, which is compared inline.
+        if (!(flags_ & onItem))
+            return false;
+        const std::string_view text = reader_->TokenText();
         const size_t length = std::strlen(name);
-        if (!(flags_ & onItem) || text.size() < length || std::memcmp(text.c_str(), name, length + 1) != 0)
+        if (text.size() < length || (length > 0 && text[0] != name[0]) ||
+            std::memcmp(text.data(), name, length) != 0 || (text.size() > length && text[length] != '\0'))
             return false;
         matched_ = 1;
         return true;

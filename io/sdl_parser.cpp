@@ -1,5 +1,6 @@
 #include "io/sdl_parser.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/convert.h"
@@ -7,6 +8,7 @@
 #include "base/format.h"
 #include "io/sdl_lex_table.h"
 #include "io/sdl_number.h"
+#include "io/sdl_reader_source.h"
 #include "io/stream.h"
 
 namespace xIo::xSdl {
@@ -311,6 +313,16 @@ bool eParser::Deliver(eParserState& to, eLexType kind, const unsigned char* firs
         Analyse(Filled());
     }
     return true;
+}
+
+void eParser::LowerText()
+{
+    if (const ePending& pending = pending_[current_]) {
+        const char* end = pending.first + pending.length;
+        if (std::none_of(pending.first, end, [](char c) { return c >= 'A' && c <= 'Z'; }))
+            return;
+    }
+    xReader::Lower(Filled().text);
 }
 
 void eParser::AnalyseToken()

@@ -7,6 +7,7 @@
 // around the position.
 #include <cstddef>
 #include <memory>
+#include <string_view>
 
 #include "base/check_point.h"
 #include "base/string.h"
@@ -18,6 +19,8 @@ class eStream;
 }
 
 namespace xIo::xSdl {
+
+class eReaderIterator;
 
 class IO_API eParser : public xDebug::xCheckPoint::eInformer {
 public:
@@ -64,6 +67,7 @@ protected:
 
 private:
     friend class eReader;
+    friend class eReaderIterator;
     void Start(const eParameters* parameters);
     // Makes the text size characters long and zero-terminated, its
     // characters not yet set.
@@ -82,11 +86,15 @@ private:
     // The current token as read: its text may not be filled in yet, so only
     // its kind and number values are to be looked at.
     const eToken& Peek() const { return states_[current_].token; }
-    // The length of the current token's text, filled in or not.
-    size_t TextLength() const
+    // The current token's text, filled in or not.
+    std::string_view Text() const
     {
-        return pending_[current_] ? pending_[current_].length : states_[current_].token.text.size();
+        const ePending& pending = pending_[current_];
+        return pending ? std::string_view(pending.first, pending.length) : std::string_view(Peek().text);
     }
+    // Lower-cases the current token's text; a text still in the source is
+    // filled in only when it holds a capital.
+    __attribute__((visibility("hidden"))) void LowerText();
     // The current token with its text filled in from the source.
     eToken& Filled() const
     {

@@ -174,7 +174,7 @@ void eReader::Get()
             return;
         case lexBlockStart:
             grate_.prevTag.swap(grate_.tag);
-            if (parser.TextLength() > 2)
+            if (parser.Text().size() > 2)
                 grate_.tag.assign(parser.Token().text, 2, string::npos);
             else
                 grate_.tag.clear();
@@ -480,13 +480,13 @@ eReaderIterator& eReaderIterator::GetToken()
 
 void eReaderIterator::ReadName()
 {
-    eToken& token = reader_->Parser().Token();
-    if (token.kind == lexString) {
+    eParser& parser = reader_->Parser();
+    if (parser.Peek().kind == lexString) {
         flags_ |= nameIsString;
     } else {
-        if (token.kind != lexIdent)
+        if (parser.Peek().kind != lexIdent)
             xDebug::Error("sdl_reader", 581, eReader::defaultError);
-        xReader::Lower(token.text);
+        parser.LowerText();
         flags_ &= ~nameIsString;
     }
 }

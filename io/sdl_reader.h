@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "base/string.h"
@@ -137,6 +138,8 @@ private:
     // The current token for its kind and number values only (its text may
     // not be filled in).
     const eToken& Peek() const { return top_ ? top_->Peek() : empty_; }
+    // The current token's text, filled in or not.
+    std::string_view TokenText() const { return top_ ? top_->Text() : std::string_view(empty_.text); }
     __attribute__((visibility("hidden"))) eToken& Converted(eParser& parser);
     [[noreturn]] void Fail(int line, const char* message);
     void SignatureSkip(int flags);
