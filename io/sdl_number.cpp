@@ -48,13 +48,6 @@ float FloatValue(const string& text)
     return static_cast<float>(value);
 }
 
-int32_t Truncated(float number)
-{
-    if (number >= -2147483648.0f && number < 2147483648.0f)
-        return static_cast<int32_t>(number);
-    return INT_MIN;
-}
-
 namespace {
 
 // How the reader reads the text back: an integer token when it holds only

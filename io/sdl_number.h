@@ -32,7 +32,12 @@ inline float ExactFloat(uint64_t digits, int fractionDigits, bool negative)
 
 // The number truncated toward zero; outside the 32-bit range
 // -2147483648, the value the hardware conversion gives for it.
-int32_t Truncated(float number);
+inline int32_t Truncated(float number)
+{
+    if (number >= -2147483648.0f && number < 2147483648.0f)
+        return static_cast<int32_t>(number);
+    return INT32_MIN;
+}
 
 constexpr size_t floatTextSize = 32;
 

@@ -134,7 +134,6 @@ bool eParser::Next()
         return to.token.kind != lexEos;
     }
 
-    const uint8_t(&cells)[xLex::stateCount][256] = xLex::table.cells;
     const unsigned char* p = reinterpret_cast<const unsigned char*>(from.cptr);
     int32_t line = from.line;
     eToken& token = to.token;
@@ -222,8 +221,13 @@ bool eParser::Next()
     default:
         break;
     }
-    p = start;
+    return ByTable(to, start, line);
+}
 
+bool eParser::ByTable(eParserState& to, const unsigned char* p, int32_t line)
+{
+    const uint8_t(&cells)[xLex::stateCount][256] = xLex::table.cells;
+    eToken& token = to.token;
     const unsigned char* first = nullptr;
     const unsigned char* last = nullptr;
     unsigned state = 0;

@@ -75,6 +75,9 @@ private:
     void Assign(const string& text);
     // Get, called directly inside the library.
     __attribute__((visibility("hidden"))) bool Next();
+    // The rest of Next: the token that starts at p, read by the table.
+    __attribute__((visibility("hidden"), noinline)) bool ByTable(eParserState& to, const unsigned char* p,
+                                                                  int32_t line);
     // Ends a token read without the table: its text runs from first to last,
     // the position moves to end. Deliver also sets its number values.
     __attribute__((visibility("hidden"))) void Take(eParserState& to, eLexType kind, const unsigned char* first,
