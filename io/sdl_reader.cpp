@@ -156,60 +156,80 @@ void eReader::CheckSign(const char* signature)
 
 void eReader::Get()
 {
-    for (;;) {
-        if (!top_)
-            return;
+    while (top_) {
         eParser& parser = *top_;
         parser.Next();
-        switch (parser.Peek().kind) {
-        case lexEos:
-            if (sources_.size() > 1) {
-                Pop();
-                continue;
-            }
+        if (Plain(parser) || Settled(parser))
             return;
-        case lexString:
-        case lexString1:
-            Converted(parser);
-            return;
-        case lexBlockStart:
-            grate_.prevTag.swap(grate_.tag);
-            if (parser.Text().size() > 2)
-                grate_.tag.assign(parser.Token().text, 2, string::npos);
-            else
-                grate_.tag.clear();
-            if (!grate_.flags.empty() && grate_.flags.back() != 0)
-                return;
-            // Inside a skip the level count passes over nested blocks.
-            if (rawDepth_ == 0 && grate_.tag.find('#') != string::npos) {
-                SkipBlock(false);
-                continue;
-            }
-            return;
-        case lexParenClose:
-            if (rawDepth_ > 0)
-                return;
-            if (context_.empty())
-                Fail(220, "SDL: unexpected \")\"");
-            if (context_.back() == 1) {  // the end of a mod section
-                context_.pop_back();
-                continue;
-            }
-            return;
-        case lexParenOpen: {
-            if (rawDepth_ > 0)
-                return;
-            parser.Back();
-            const eParserState beforeParen = parser.StateCurrent();
-            parser.Next();
-            if (Control(beforeParen))
-                return;
-            continue;
-        }
-        default:
-            return;
-        }
     }
+}
+
+bool eReader::Plain(eParser& parser)
+{
+    switch (parser.Peek().kind) {
+    case lexEos:
+    case lexBlockStart:
+    case lexParenClose:
+    case lexParenOpen:
+        return false;
+    case lexString:
+    case lexString1:
+        return parser.Converted();
+    default:
+        return true;
+    }
+}
+
+bool eReader::Settled(eParser& parser)
+{
+    switch (parser.Peek().kind) {
+    case lexEos:
+        if (sources_.size() > 1) {
+            Pop();
+            return false;
+        }
+        return true;
+    case lexString:
+    case lexString1:
+        Converted(parser);
+        return true;
+    case lexBlockStart:
+        grate_.prevTag.swap(grate_.tag);
+        if (parser.Text().size() > 2)
+            grate_.tag.assign(parser.Token().text, 2, string::npos);
+        else
+            grate_.tag.clear();
+        if (!grate_.flags.empty() && grate_.flags.back() != 0)
+            return true;
+        // Inside a skip the level count passes over nested blocks.
+        if (rawDepth_ == 0 && grate_.tag.find('#') != string::npos) {
+            SkipBlock(false);
+            return false;
+        }
+        return true;
+    case lexParenClose:
+        if (rawDepth_ > 0)
+            return true;
+        if (context_.empty())
+            Fail(220, "SDL: unexpected \")\"");
+        if (context_.back() == 1) {  // the end of a mod section
+            context_.pop_back();
+            return false;
+        }
+        return true;
+    case lexParenOpen:
+        return rawDepth_ > 0 || OpenControl(parser);
+    default:
+        return true;
+    }
+}
+
+bool eReader::OpenControl(eParser& parser)
+{
+    parser.Back();
+    const eParserState beforeParen = parser.StateCurrent();
+    parser.Next();
+    return Control(beforeParen);
 }
 
 eToken& eReader::Converted(eParser& parser)

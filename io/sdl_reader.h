@@ -131,6 +131,12 @@ private:
     struct eSource;
 
     __attribute__((visibility("hidden"))) void Get();
+    // Whether the token just read needs nothing more of Get.
+    __attribute__((visibility("hidden"))) static bool Plain(eParser& parser);
+    // The rest of Get for the token just read: true when it is the one
+    // delivered, false when the next token is to be read (a source ended, a
+    // block was skipped, a control block left no value).
+    __attribute__((visibility("hidden"), noinline)) bool Settled(eParser& parser);
     __attribute__((visibility("hidden"))) void StepBack();
     // The top source's next token, read directly, and the current token
     // with its escapes converted (once).
@@ -149,6 +155,9 @@ private:
     // Control blocks, after their "(" was read; true when the block left a
     // value as the current token.
     bool Control(const eParserState& beforeParen);
+    // Control, for the "(" just read: kept out of Get, which is left with
+    // little to set up for the common tokens.
+    __attribute__((visibility("hidden"), noinline)) bool OpenControl(eParser& parser);
     bool Arithmetic(const eParserState& beforeParen, char operation);
     // The current token as an operand: false when it is not a number.
     bool Operand(bool& isInt, int32_t& integer, float& number) const;
