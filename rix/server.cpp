@@ -1,0 +1,19 @@
+#include "rix/server.h"
+
+namespace xRix {
+
+eServer::~eServer() = default;
+
+const char* eServer::RIX_Name() const
+{
+    return "eServer";
+}
+
+void eServer::RIX_Handle() {}
+
+void eServer::RIX_Export(string* text, const eValueInfo&)
+{
+    *text = RIX_Name();
+}
+
+}  // namespace xRix
