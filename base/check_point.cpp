@@ -22,6 +22,15 @@ eStack& eStack::Get()
     return *stacks.Get();
 }
 
+namespace {
+
+// The stacks take their thread-storage slot while the library loads. Made
+// later, in a process that has taken every slot, their overflow report would
+// unwind the very stacks still being made.
+[[maybe_unused]] const bool stacksAtLoad = (eStack::Get(), true);
+
+} // namespace
+
 void eStack::Push(const string& text)
 {
     entries_.push_back({text, nullptr});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -58,6 +60,29 @@ TEST(ThreadStorage, RunningOutOfSlotsIsAnError)
     });
     EXPECT_EQ(text, "Thread Storage Overflow : 11 (thread_storage, 20)\n");
     EXPECT_FALSE(storages.empty());
+}
+
+// Takes every slot on a new thread, in a process where nothing has asked for
+// a check-point stack yet, and prints what the error report said.
+void RunOutOfSlotsFirstThing()
+{
+    string text;
+    std::thread([&] {
+        std::vector<std::unique_ptr<eThreadStorage<int>>> storages;
+        text = xTest::ErrorTextOf([&] {
+            for (int i = 0; i < 100000; ++i)
+                storages.push_back(std::make_unique<eThreadStorage<int>>());
+        });
+    }).join();
+    std::fprintf(stderr, "[%s]", text.c_str());
+    std::exit(0);
+}
+
+TEST(ThreadStorage, RunningOutOfSlotsIsAnErrorBeforeAnyCheckPoint)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process
+    EXPECT_EXIT(RunOutOfSlotsFirstThing(), ::testing::ExitedWithCode(0),
+                "^\\[Thread Storage Overflow : 11 \\(thread_storage, 20\\)\n\\]$");
 }
 
 } // namespace
