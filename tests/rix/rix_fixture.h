@@ -12,14 +12,14 @@ namespace xTest {
 
 // What a writing function leaves in a memory stream once the writer is gone.
 template <class F>
-string Written(F&& write)
+std::string Written(F&& write)
 {
     xIo::eMemoryStream stream;
     {
         xIo::xSdl::eWriter w(&stream);
         write(w);
     }
-    return string(reinterpret_cast<const char*>(stream.Buffer()), static_cast<size_t>(stream.Size()));
+    return std::string(reinterpret_cast<const char*>(stream.Buffer()), static_cast<size_t>(stream.Size()));
 }
 
 // A reader over a text it keeps.

@@ -1,0 +1,175 @@
+#pragma once
+// The header templates through which every library serves its typed fields
+// in a RIX_Handle walk: one call declares the field and moves it to or from
+// the request, whatever the request's kind.
+//
+//     void eUnit::RIX_Handle()
+//     {
+//         xRix::Param("name", name);                           // stored always
+//         xRix::Param("level", level, &levelInfo);             // merged into the default
+//         if (xRix::Param("hp", std::as_const(hp)))            // read-only form
+//             ...                                              // a set was asked for
+//     }
+#include <cstdint>
+#include <typeinfo>
+
+#include "rix/context.h"
+#include "rix/param.h"
+#include "rix/request.h"
+#include "rix/value_fields.h"
+#include "rix/value_info.h"
+
+namespace xRix {
+
+// The result of serving a field: bit 0 says that it changed.
+enum : uint32_t { eServeChanged = 1 };
+
+// The get side: writes the field when a store is pending, otherwise packs it
+// into the context's value and exports it when the request asks.
+template <class T>
+void HandleValueGet(const T& field)
+{
+    eContext& c = *eContext::current;
+    if (c.RequireStore()) {
+        eContext fresh;
+        Store(*c.Writer(), field, c.info);
+        return;
+    }
+    Pack(field, c.value);
+    if (c.text && (c.request->kind & xRequest::eExport))
+        Export(field, c.text, c.info);
+}
+
+// The set side: reads the field when a load is pending, otherwise unpacks
+// the context's value into it (with the type check), repacks and exports as
+// the request asks.
+template <class T>
+void HandleValueSet(T& field)
+{
+    eContext& c = *eContext::current;
+    if (c.RequireLoad()) {
+        eContext fresh;
+        Load(*c.Reader(), &field, c.info);
+        return;
+    }
+    Unpack(&field, *c.value);
+    if (c.request->kind & xRequest::eRepack)
+        Pack(field, c.value);
+    if (c.text && (c.request->kind & xRequest::eExport))
+        Export(field, c.text, c.info);
+}
+
+template <class T>
+uint32_t ServeParam(const char* name, T& field, const eValueInfo& info)
+{
+    const eAction action = Param(name, &typeid(T), info);
+    eContext& c = *eContext::current;
+    switch (action) {
+    case eActionGet:
+        HandleValueGet(field);
+        return 0;
+    case eActionSet:
+        HandleValueSet(field);
+        return eServeChanged;
+    case eActionLoad: {
+        xIo::xSdl::eReader& reader = *c.Reader();
+        eContext fresh;
+        Load(reader, &field, info);
+        return 0;
+    }
+    case eActionStore: {
+        xIo::xSdl::eWriter& writer = *c.Writer();
+        eContext fresh;
+        Store(writer, field, info);
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+// A bool property: a check box, always stored (false as 0, true as a block
+// without value), so that either value reloads whatever the default is.
+inline eValueInfo BoolValueInfo(bool)
+{
+    eValueInfo info(eValueInfo::eStored, true);
+    info.editKind = eValueInfo::eEditCheck;
+    info.mask |= eValueInfo::eMaskEditor;
+    return info;
+}
+
+// The description a field starts with. Texts are marked stored even when
+// empty: an empty text written as "" reloads as empty, not as the default.
+template <class T>
+eValueInfo DefaultValueInfo(const T&)
+{
+    return eValueInfo::ZERO;
+}
+inline eValueInfo DefaultValueInfo(const bool& field)
+{
+    return BoolValueInfo(field);
+}
+inline eValueInfo DefaultValueInfo(const string&)
+{
+    return eValueInfo(eValueInfo::eStored, true);
+}
+
+// Declares and serves a field. A given description is merged into the
+// field's default one when that marks parts of its own, and replaces it
+// otherwise.
+template <class T>
+uint32_t Param(const char* name, T& field, const eValueInfo* info = nullptr)
+{
+    eValueInfo described = DefaultValueInfo(field);
+    if (info) {
+        if (described.mask != 0)
+            described.Merge(*info);
+        else
+            described = *info;
+    }
+    return ServeParam(name, field, described);
+}
+
+// A read-only field: its value is reported and stored; true when a set or
+// load asks for a new value, which the caller takes through HandleValueSet.
+template <class T>
+bool Param(const char* name, const T& field)
+{
+    Param(name, &typeid(T), DefaultValueInfo(field));
+    eContext& c = *eContext::current;
+    c.PrepareIO();
+    if (c.action == eActionGet)
+        HandleValueGet(field);
+    return c.action == eActionSet;
+}
+
+// A choice among texts from a callback: a combo box whose value is the text.
+inline eValueInfo MakeSelectInfo(eChoiceCallback callback, const void* data)
+{
+    eValueInfo info;
+    info.editKind = eValueInfo::eEditCombo;
+    info.itemsKind = eValueInfo::eItemsCallback;
+    info.source = reinterpret_cast<const void*>(callback);
+    info.sourceData = data;
+    info.storeMode = eValueInfo::eFormText;
+    info.SetFlag(eValueInfo::eBrowse, true);
+    info.SetFlag(eValueInfo::eEditable, false);
+    info.mask |= eValueInfo::eMaskEditor | eValueInfo::eMaskSource | eValueInfo::eMaskForm;
+    return info;
+}
+
+// The same, the value being the index of the choice.
+inline eValueInfo MakeSelectInfoEx(eChoiceCallback callback, const void* data)
+{
+    eValueInfo info = MakeSelectInfo(callback, data);
+    info.storeMode = eValueInfo::eFormIndex;
+    return info;
+}
+
+// One flag set or cleared.
+inline eValueInfo MakeFlagInfo(int flag, bool on)
+{
+    return eValueInfo(flag, on);
+}
+
+}  // namespace xRix
