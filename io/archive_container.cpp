@@ -10,6 +10,7 @@
 #include "base/debug.h"
 #include "base/format.h"
 #include "io/archive_directory.h"
+#include "io/archive_file.h"
 #include "io/archive_factory.h"
 #include "io/stream.h"
 
@@ -31,69 +32,55 @@ void xSystem::xFile::PurgeEmpty(ICryptoStreamFactory* factory)
 
 namespace xIo::xRepository {
 
-// The archive as the zip library reads it: the stream on the archive file,
-// with the central directory served from its memory copy.
-struct eArchiveFile {
-    std::unique_ptr<eStream> archive;
-    std::vector<uint8_t> directory;
-    int32_t directoryStart = 0;
-    bool inDirectory = false;
-    size_t directoryOffset = 0;
-    // What the error channel threw inside a file function: the zip library
-    // is C code, which must not be unwound.
-    std::exception_ptr pending;
+uint64_t eArchiveFile::Tell() const
+{
+    if (inDirectory)
+        return uint64_t(directoryStart) + directoryOffset;
+    return archive ? uint64_t(archive->Position()) : 0;
+}
 
-    uint64_t Tell() const
-    {
-        if (inDirectory)
-            return uint64_t(directoryStart) + directoryOffset;
-        return archive ? uint64_t(archive->Position()) : 0;
-    }
-
-    // Copies at most the bytes left.
-    uLong Read(void* out, uLong size)
-    {
-        auto* bytes = static_cast<uint8_t*>(out);
-        uLong done = 0;
-        if (inDirectory) {
-            done = std::min<uLong>(size, directory.size() - directoryOffset);
-            std::memcpy(bytes, directory.data() + directoryOffset, done);
-            directoryOffset += done;
-            if (done == size)
-                return done;
-            // The read goes on behind the directory.
-            inDirectory = false;
-            archive->Seek(directoryStart + int(directory.size()), eSeekBegin);
-        }
-        int count = int(std::min<uLong>(size - done, uLong(std::max(archive->Left(), 0))));
-        if (count > 0)
-            archive->Read(bytes + done, count);
-        return done + uLong(count);
-    }
-
-    long Seek(ZPOS64_T offset, int origin)
-    {
-        int64_t target = int64_t(offset);
-        if (origin == ZLIB_FILEFUNC_SEEK_CUR)
-            target += int64_t(Tell());
-        else if (origin == ZLIB_FILEFUNC_SEEK_END)
-            target += archive->Size();
-        else if (origin != ZLIB_FILEFUNC_SEEK_SET)
-            return -1;
-        if (target < 0 || target > archive->Size())
-            return -1;
-        // Walking the directory reads no file.
-        if (origin == ZLIB_FILEFUNC_SEEK_SET && target >= directoryStart &&
-            target < directoryStart + int64_t(directory.size())) {
-            inDirectory = true;
-            directoryOffset = size_t(target - directoryStart);
-            return 0;
-        }
+unsigned long eArchiveFile::Read(void* out, unsigned long size)
+{
+    auto* bytes = static_cast<uint8_t*>(out);
+    uLong done = 0;
+    if (inDirectory) {
+        done = std::min<uLong>(size, directory.size() - directoryOffset);
+        std::memcpy(bytes, directory.data() + directoryOffset, done);
+        directoryOffset += done;
+        if (done == size)
+            return done;
+        // The read goes on behind the directory.
         inDirectory = false;
-        archive->Seek(int(target), eSeekBegin);
+        archive->Seek(directoryStart + int(directory.size()), eSeekBegin);
+    }
+    int count = int(std::min<uLong>(size - done, uLong(std::max(archive->Left(), 0))));
+    if (count > 0)
+        archive->Read(bytes + done, count);
+    return done + uLong(count);
+}
+
+long eArchiveFile::Seek(uint64_t offset, int origin)
+{
+    int64_t target = int64_t(offset);
+    if (origin == ZLIB_FILEFUNC_SEEK_CUR)
+        target += int64_t(Tell());
+    else if (origin == ZLIB_FILEFUNC_SEEK_END)
+        target += archive->Size();
+    else if (origin != ZLIB_FILEFUNC_SEEK_SET)
+        return -1;
+    if (target < 0 || target > archive->Size())
+        return -1;
+    // Walking the directory reads no file.
+    if (origin == ZLIB_FILEFUNC_SEEK_SET && target >= directoryStart &&
+        target < directoryStart + int64_t(directory.size())) {
+        inDirectory = true;
+        directoryOffset = size_t(target - directoryStart);
         return 0;
     }
-};
+    inDirectory = false;
+    archive->Seek(int(target), eSeekBegin);
+    return 0;
+}
 
 namespace {
 
@@ -154,9 +141,6 @@ int TestArchive(voidpf, voidpf)
     return 0;
 }
 
-// The largest size deflate data can inflate to.
-constexpr uint64_t maxDeflateRatio = 1032;
-
 }  // namespace
 
 eZipContainer::eZipContainer(const eName<eFileNameTag>& archive)
@@ -178,7 +162,13 @@ void eZipContainer::Release()
 
 void eZipContainer::Corrupt(const string& what) const
 {
-    xDebug::Error("stream_zip", __LINE__, format("Corrupt or truncated archive %1%: %2%") % path_ % what);
+    xDebug::Warning(0, "stream_zip", __LINE__, format("Corrupt or truncated archive %1%: %2%") % path_ % what);
+}
+
+void eZipContainer::PassOver(const string& member, const string& why) const
+{
+    xDebug::Warning(0, "stream_zip", __LINE__,
+                    format("Archive %1%: member %2% is not mounted, %3%") % path_ % member % why);
 }
 
 void eZipContainer::RethrowPending()
@@ -201,61 +191,28 @@ eZipContainer* eZipContainer::Open(const eName<eFileNameTag>& archive)
     std::unique_ptr<eZipContainer, eRelease> container(new eZipContainer(archive));
     eArchiveDirectory directory;
     string problem;
-    if (!FindArchiveDirectory(*stream, &directory, &problem))
+    if (!FindArchiveDirectory(*stream, &directory, &problem)) {
         container->Corrupt(problem);
+        return nullptr;
+    }
 
     eArchiveFile& file = *container->file_;
     file.directory.resize(size_t(directory.end - directory.start));
     stream->Seek(directory.start, eSeekBegin);
     stream->Read(file.directory.data(), int(file.directory.size()));
     file.directoryStart = directory.start;
+    file.before = directory.before;
     file.archive = std::move(stream);
 
     zlib_filefunc64_def functions{OpenArchive, ReadArchive, WriteArchive, TellArchive,
                                   SeekArchive, CloseArchive, TestArchive, &file};
     container->zip_ = unzOpen2_64(archive.c_str(), &functions);
     container->RethrowPending();
-    if (!container->zip_)
+    if (!container->zip_) {
         container->Corrupt("its central directory cannot be read");
-    return container.release();
-}
-
-std::vector<eZipContainer::eMember> eZipContainer::Members()
-{
-    std::vector<eMember> members;
-    unz_global_info64 global{};
-    if (unzGetGlobalInfo64(zip_, &global) != UNZ_OK || global.number_entry == 0)
-        return members;
-    members.reserve(size_t(global.number_entry));
-    int result = unzGoToFirstFile(zip_);
-    while (result == UNZ_OK) {
-        unz_file_info64 info{};
-        char name[260];
-        result = unzGetCurrentFileInfo64(zip_, &info, name, sizeof name, nullptr, 0, nullptr, 0);
-        if (result != UNZ_OK)
-            break;
-        unz_file_pos place{};
-        unzGetFilePos(zip_, &place);
-        eMember member;
-        member.name.assign(name, std::min<uLong>(info.size_filename, sizeof name - 1));
-        member.place = {uint32_t(place.pos_in_zip_directory), uint32_t(place.num_of_file)};
-
-        if ((info.flag & 1) != 0 || (info.compression_method != 0 && info.compression_method != Z_DEFLATED))
-            Corrupt(format("member %1% is stored in a form that cannot be read") % member.name);
-        if (info.uncompressed_size > uint64_t(INT_MAX) || info.compressed_size > uint64_t(file_->directoryStart))
-            Corrupt(format("member %1% is larger than the archive can hold") % member.name);
-        bool stored = info.compression_method == 0;
-        if (stored ? info.uncompressed_size != info.compressed_size
-                   : info.uncompressed_size > (info.compressed_size + 1) * maxDeflateRatio)
-            Corrupt(format("member %1% has sizes that do not match") % member.name);
-        member.size = int32_t(info.uncompressed_size);
-        members.push_back(std::move(member));
-        result = unzGoToNextFile(zip_);
+        return nullptr;
     }
-    RethrowPending();
-    if (result != UNZ_END_OF_LIST_OF_FILE)
-        Corrupt("its central directory is damaged");
-    return members;
+    return container.release();
 }
 
 int eZipContainer::Inflate(const ePlace& place, void* buffer, int size, string* problem)

@@ -29,8 +29,8 @@ public:
 
     // Opens the archive through the installed stream factory, with one
     // reference. Null, silently, when no factory is installed or it gives no
-    // open stream; an archive that is corrupt or cut short is an error that
-    // names it.
+    // open stream; null with the warning of a damaged archive when it is
+    // corrupt or cut short.
     static eZipContainer* Open(const eName<eFileNameTag>& archive);
 
     eZipContainer(const eZipContainer&) = delete;
@@ -43,9 +43,13 @@ public:
     const eName<eFileNameTag>& Path() const { return path_; }
     const string& Folder() const { return folder_; }
 
-    // Every member in directory order. A directory entry that cannot be read
-    // or that describes a member the archive cannot hold is an error.
-    std::vector<eMember> Members();
+    // Every member that can be mounted, in directory order. A member whose
+    // data overlaps an earlier one's, or that inflates to more than the
+    // "g_repositoryMaxMemberSize" setting allows, is passed over with a
+    // warning. False, with the warning of a damaged archive and no members,
+    // when a directory entry cannot be read or describes a member the
+    // archive cannot hold.
+    bool Members(std::vector<eMember>* members);
 
     // Inflates the member into buffer (size bytes at most) and returns how
     // many bytes it gave; problem tells what failed when it gave fewer or
@@ -53,8 +57,10 @@ public:
     // lock.
     int Inflate(const ePlace& place, void* buffer, int size, string* problem);
 
-    // Raises the error of a damaged archive.
-    [[noreturn]] void Corrupt(const string& what) const;
+    // Warns of a damaged archive (level 0).
+    void Corrupt(const string& what) const;
+    // Warns that a member is passed over (level 0).
+    void PassOver(const string& member, const string& why) const;
 
 private:
     explicit eZipContainer(const eName<eFileNameTag>& archive);

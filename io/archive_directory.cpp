@@ -106,6 +106,7 @@ bool FindArchiveDirectory(eStream& archive, eArchiveDirectory* directory, string
     directory->start = int32_t(start);
     directory->end = int32_t(values.end);
     directory->entries = uint32_t(values.entries);
+    directory->before = int32_t(uint64_t(start) - values.offset);
     return true;
 }
 

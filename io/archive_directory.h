@@ -15,6 +15,7 @@ struct eArchiveDirectory {
     int32_t start = 0;       // file position of the first directory entry
     int32_t end = 0;         // file position just after the last entry
     uint32_t entries = 0;    // the number of entries the end record gives
+    int32_t before = 0;      // bytes in front of the archive proper: stored offsets are this much short
 };
 
 // Reads the end of the archive and checks that the directory lies inside the

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/set.h"
 #include "io/file_cache_names.h"
 #include "io/file_cache_queue.h"
 #include "io/io_profiler.h"
@@ -50,6 +51,8 @@ struct eCache {
     std::atomic<bool> stop{false};
     std::atomic<bool> high{false};
     std::atomic<bool> running{false};
+    // The bytes the cached storages hold.
+    std::atomic<int64_t> held{0};
     bool stopAtExit = false;
     xPlatform::eThread thread;
     // Loading of file-cache storages.
@@ -66,6 +69,9 @@ struct eCache {
 };
 
 eCache cache;
+
+// The most bytes the cached storages hold together.
+xSet::eSet<int> maxCachedBytes("g_fileCacheMaxBytes", 0x20000000);
 
 uint64_t Milliseconds()
 {
@@ -173,6 +179,22 @@ void Forget(const ICachedStorage* storage)
         cache.slots.erase(slot);
     }
     cache.changed.wait(guard, [storage] { return cache.loading != storage; });
+}
+
+bool Reserve(int64_t bytes)
+{
+    const int64_t limit = maxCachedBytes.Value();
+    int64_t now = cache.held.load();
+    do {
+        if (bytes > limit - now)
+            return false;
+    } while (!cache.held.compare_exchange_weak(now, now + bytes));
+    return true;
+}
+
+void Release(int64_t bytes)
+{
+    cache.held -= bytes;
 }
 
 std::recursive_mutex& CacheLock()

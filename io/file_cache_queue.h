@@ -1,6 +1,7 @@
 #pragma once
 // Inside the io library: the storages queued for the file cache thread, and
 // the lock that serializes loading file-cache storages.
+#include <cstdint>
 #include <mutex>
 
 #include "io/repository_storage.h"
@@ -15,6 +16,13 @@ void Queue(xRepository::ICachedStorage* storage);
 // empty, and a load of it that the thread is running is waited for, so the
 // thread never touches it again.
 void Forget(const xRepository::ICachedStorage* storage);
+
+// Takes room for bytes in what the cache holds; false, taking nothing, when
+// the cache would then hold more than the "g_fileCacheMaxBytes" setting
+// allows. A storage refused room serves its bytes without the cache.
+bool Reserve(int64_t bytes);
+// Gives back room that Reserve took.
+void Release(int64_t bytes);
 
 // Serializes loading the bytes of file-cache storages, whichever thread gets
 // there first.

@@ -10,9 +10,16 @@ namespace xIo::xRepository {
 
 FileCacheStorage::FileCacheStorage(const eName<eFileNameTag>& path, int32_t size) : eFileStorage(path, size) {}
 
+FileCacheStorage::FileCacheStorage(const eName<eFileNameTag>& path, const string& spelled, int32_t size)
+    : eFileStorage(path, spelled, size)
+{
+}
+
 FileCacheStorage::~FileCacheStorage()
 {
     xFileCache::Forget(this);
+    if (held_)
+        xFileCache::Release(int64_t(bytes_.size()));
 }
 
 eStorage* FileCacheStorage::NewObject() const
@@ -24,13 +31,16 @@ void FileCacheStorage::Load()
 {
     std::lock_guard<std::recursive_mutex> guard(xFileCache::CacheLock());
     attempted_ = true;
-    if (size_ <= 0 || held_)
+    if (size_ <= 0 || held_ || !xFileCache::Reserve(size_))
         return;
     eFileStream file;
-    if (!file.Open(Path(), eModeRead, size_))
+    if (!file.Open(ReadName(), eModeRead, size_)) {
+        xFileCache::Release(size_);
         return;
+    }
     // A file that shrank since it was mounted gives what it holds now.
-    bytes_.resize(size_t(std::min(size_, file.Size())));
+    bytes_.resize(size_t(std::clamp(file.Size(), 0, size_)));
+    xFileCache::Release(size_ - int64_t(bytes_.size()));
     file.Read(bytes_.data(), int(bytes_.size()));
     file.Close();
     held_ = true;
@@ -43,10 +53,9 @@ eStream* FileCacheStorage::CreateStream(int mode, int bufferSize)
     std::lock_guard<std::recursive_mutex> guard(xFileCache::CacheLock());
     if (!attempted_)
         Load();
-    auto* stream = new FileCacheStream(bytes_.data(), int(bytes_.size()));
     if (!held_ && size_ > 0)
-        stream->Enable(eStateNotOpen);
-    return stream;
+        return eFileStorage::CreateStream(mode, bufferSize);
+    return new FileCacheStream(bytes_.data(), int(bytes_.size()));
 }
 
 }  // namespace xIo::xRepository

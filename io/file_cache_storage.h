@@ -12,6 +12,8 @@ namespace xIo::xRepository {
 class IO_API FileCacheStorage : public eFileStorage, public ICachedStorage {
 public:
     FileCacheStorage(const eName<eFileNameTag>& path, int32_t size);
+    // spelled: the path as the disk spells it (see eFileStorage).
+    FileCacheStorage(const eName<eFileNameTag>& path, const string& spelled, int32_t size);
     // Leaves the cache's queues first; a load of this storage that the cache
     // thread is running is waited for.
     ~FileCacheStorage() override;
@@ -20,8 +22,8 @@ public:
     eStorage* NewObject() const override;
 
     // Under the cache lock: marks the load attempted and, unless the bytes
-    // are held already, reads the file. A file that does not open leaves no
-    // bytes.
+    // are held already, reads the file. A file that does not open, or that
+    // would take the cache past its limit, leaves no bytes.
     void Load() override;
     const string& Name() const override { return Path(); }
     int Size() const override { return size_; }
@@ -30,9 +32,10 @@ public:
     bool InArchive() const override { return false; }
 
 protected:
-    // Reading: loads first when no load was attempted, then a read-only
-    // window over the bytes. Without bytes (the file did not open) the
-    // stream is empty and not open. Writing goes to the disk file.
+    // Reading: loads first when no load was attempted, then a stream of its
+    // own copy of the bytes, so that writing into it never changes what the
+    // next reader gets. Without bytes the disk file is read (a stream that
+    // is not open when the file is gone). Writing goes to the disk file.
     eStream* CreateStream(int mode, int bufferSize) override;
 
 private:

@@ -97,17 +97,4 @@ bool Copy(const eName<eResourceNameTag>& source, const eName<eResourceNameTag>& 
     return true;
 }
 
-void Delete(const eName<eResourceNameTag>& name)
-{
-    xSystem::Delete(File(name));
-    // The item itself and everything below it when it is a folder; items
-    // whose names merely begin with the same text stay.
-    eName<eResourceNameTag> resolved = Name(name);
-    if (!resolved.empty() && resolved.back() != '/') {
-        Items().erase(resolved);
-        resolved += '/';
-    }
-    Unmount(resolved);
-}
-
 }  // namespace xIo::xRepository

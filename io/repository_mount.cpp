@@ -1,4 +1,8 @@
 // Mounting disk files, folders and archives, and the items they make.
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #include "base/debug.h"
 #include "base/format.h"
 #include "io/archive_container.h"
@@ -44,8 +48,8 @@ bool Remount(eItems::iterator item, std::unique_ptr<eStorage> storage, FolderTyp
     return true;
 }
 
-void MountFile(const eName<eFileNameTag>& file, const eName<eResourceNameTag>& name, int32_t size,
-               FolderType type)
+void MountFile(const eName<eFileNameTag>& file, const string& spelled, const eName<eResourceNameTag>& name,
+               int32_t size, FolderType type)
 {
     string extension = GetItem(file, eItemExtension);
     if (Holds(skip_exts, extension))
@@ -53,27 +57,63 @@ void MountFile(const eName<eFileNameTag>& file, const eName<eResourceNameTag>& n
     if (extension == pak_ext) {
         MountZip(file, name, type);
     } else if (xFileCache::IsCacheable(file)) {
-        auto storage = std::make_unique<FileCacheStorage>(file, size);
+        auto storage = std::make_unique<FileCacheStorage>(file, spelled, size);
         xFileCache::Queue(storage.get());
         AddItem(std::move(storage), name, type);
     } else {
-        AddItem(std::make_unique<eFileStorage>(file, size), name, type);
+        AddItem(std::make_unique<eFileStorage>(file, spelled, size), name, type);
     }
 }
 
-// Both folders end with '/'.
-void MountFolder(const eName<eFileNameTag>& folder, const eName<eResourceNameTag>& root, FolderType type)
+// One entry of a disk folder.
+struct eEntry {
+    string name;  // as the disk spells it
+    bool file;
+    int32_t size;
+};
+
+// The files and sub-folders of a disk folder in the order of their names as
+// the disk spells them.
+std::vector<eEntry> Entries(const string& spelled)
+{
+    std::vector<eEntry> entries;
+    for (xSystem::eSearch entry(spelled, "*.*"); entry.Valid(); entry.Next())
+        if (entry.IsFile() || entry.IsSubfolder())
+            entries.push_back({entry.Name(), entry.IsFile(), int32_t(entry.Size())});
+    std::sort(entries.begin(), entries.end(), [](const eEntry& a, const eEntry& b) { return a.name < b.name; });
+    return entries;
+}
+
+// The disk file that gave each item of one mount, as the disk spells it.
+using eClaims = std::map<eName<eResourceNameTag>, string>;
+
+// folder and root end with '/'; spelled is folder as the disk spells it.
+// Sub-folders whose names differ only in case are mounted into one folder;
+// of files whose names do, the first in name order is mounted.
+void MountFolder(const eName<eFileNameTag>& folder, const string& spelled, const eName<eResourceNameTag>& root,
+                 FolderType type, eClaims& claims)
 {
     if (!Accepted(root, type))
         return;
-    for (xSystem::eSearch entry(folder, "*.*"); entry.Valid(); entry.Next()) {
-        string name = eName<eFileNameTag>(entry.Name());
+    for (const eEntry& entry : Entries(spelled)) {
+        string name = eName<eFileNameTag>(entry.name);
         eName<eFileNameTag> file = folder / eName<eFileNameTag>(name);
         eName<eResourceNameTag> item = root / eName<eResourceNameTag>(name);
-        if (entry.IsFile())
-            MountFile(file, item, int32_t(entry.Size()), type);
-        else if (entry.IsSubfolder() && !Holds(skip_folders, name))
-            MountFolder(eName<eFileNameTag>(file + "/"), eName<eResourceNameTag>(item + "/"), type);
+        string disk = spelled + entry.name;
+        if (!entry.file) {
+            if (!Holds(skip_folders, name))
+                MountFolder(eName<eFileNameTag>(file + "/"), disk + "/", eName<eResourceNameTag>(item + "/"), type,
+                            claims);
+            continue;
+        }
+        auto [claim, first] = claims.emplace(item, disk);
+        if (!first) {
+            xDebug::Warning(0, "repository", __LINE__,
+                            format("%1% is not mounted: %2% has the same name but for letter case") % disk %
+                                claim->second);
+            continue;
+        }
+        MountFile(file, disk, item, entry.size, type);
     }
 }
 
@@ -118,13 +158,15 @@ void Mount(const eName<eFileNameTag>& path, const eName<eResourceNameTag>& root,
         xDebug::Warning(0, "repository", 286, format("[WARNING] Source %1% don`t mounted.") % path);
         return;
     }
+    const string spelled = xPlatform::ResolvePath(disk);
     if (found.IsFile()) {
-        MountFile(eName<eFileNameTag>(disk), root, int32_t(found.Size()), type);
+        MountFile(eName<eFileNameTag>(disk), spelled, root, int32_t(found.Size()), type);
     } else if (found.IsSubfolder()) {
         string folder = root;
         if (folder.empty() || folder.back() != '/')
             folder += '/';
-        MountFolder(eName<eFileNameTag>(disk + "/"), eName<eResourceNameTag>(folder), type);
+        eClaims claims;
+        MountFolder(eName<eFileNameTag>(disk + "/"), spelled + "/", eName<eResourceNameTag>(folder), type, claims);
     }
 }
 
@@ -139,11 +181,20 @@ void MountZip(const eName<eFileNameTag>& archive, const eName<eResourceNameTag>&
         ~eRelease() { container->Release(); }
     } release{container};
 
+    std::vector<eZipContainer::eMember> members;
+    if (!container->Members(&members))
+        return;
     eName<eResourceNameTag> folder(GetItem(root, eItemFolder));
-    for (const eZipContainer::eMember& member : container->Members()) {
+    for (const eZipContainer::eMember& member : members) {
         eName<eResourceNameTag> name(member.name);
         if (name.empty() || name.back() == '/' || Holds(skip_exts, GetItem(name, eItemExtension)))
             continue;
+        // A member names an item inside the mount folder: not a disk path,
+        // not an absolute name, no ".." above the folder.
+        if (name.front() == '/' || ClimbsAboveRoot(name)) {
+            container->PassOver(member.name, "its name leads outside the folder it is mounted in");
+            continue;
+        }
         eName<eResourceNameTag> item = folder / name;
         if (!Accepted(item, type))
             continue;

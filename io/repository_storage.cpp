@@ -113,8 +113,10 @@ bool eFileStorage::Same(const eStorage* other) const
 void eFileStorage::CopyFrom(const eStorage* other)
 {
     eStorage::CopyFrom(other);
-    if (auto* file = dynamic_cast<const eFileStorage*>(other))
+    if (auto* file = dynamic_cast<const eFileStorage*>(other)) {
         path_ = file->path_;
+        spelled_ = file->spelled_;
+    }
 }
 
 string eFileStorage::Dump() const
@@ -130,8 +132,18 @@ eStream* eFileStorage::CreateStream(int mode, int bufferSize)
             xSystem::xPath::Create(folder);
     }
     auto* stream = new eFileStream();
-    stream->Open(path_, mode, bufferSize);
+    stream->Open(Writes(mode) ? path_ : ReadName(), mode, bufferSize);
     return stream;
+}
+
+eName<eFileNameTag> eFileStorage::ReadName() const
+{
+    if (spelled_.empty())
+        return path_;
+    // Kept as the disk spells it: the disk layer finds an exact name first.
+    eName<eFileNameTag> name;
+    static_cast<string&>(name) = spelled_;
+    return name;
 }
 
 MemoryStreamStorage::MemoryStreamStorage() = default;

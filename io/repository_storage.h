@@ -68,6 +68,12 @@ class IO_API eFileStorage : public eStorage {
 public:
     eFileStorage() = default;
     eFileStorage(const eName<eFileNameTag>& path, int32_t size) : eStorage(size), path_(path) {}
+    // spelled is the path as the disk spells it, as the mount found it: of
+    // files whose names differ only in case, reading opens that very one.
+    eFileStorage(const eName<eFileNameTag>& path, const string& spelled, int32_t size)
+        : eStorage(size), path_(path), spelled_(spelled)
+    {
+    }
 
     eStorage* NewObject() const override;
     eName<eFileNameTag> FileName(const eName<eFileNameTag>& name) const override;
@@ -80,9 +86,13 @@ public:
 protected:
     // Creates the containing folder first when the mode writes.
     eStream* CreateStream(int mode, int bufferSize) override;
+    // The name a read opens: the disk's own spelling when the mount gave
+    // one (then not in normal form), else the path.
+    eName<eFileNameTag> ReadName() const;
 
 private:
     eName<eFileNameTag> path_;
+    string spelled_;
 };
 
 // Content held in memory, such as the result of merging two mounts.

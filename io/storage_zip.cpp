@@ -18,7 +18,8 @@ struct eInflation {
 int InflateMember(void* context, void* buffer, int size)
 {
     auto* inflation = static_cast<eInflation*>(context);
-    return inflation->archive->Inflate(inflation->place, buffer, size, &inflation->problem);
+    int got = inflation->archive->Inflate(inflation->place, buffer, size, &inflation->problem);
+    return inflation->problem.empty() ? got : -1;
 }
 
 // Holds the archive lock for its lifetime.
@@ -29,7 +30,7 @@ struct eArchiveLock {
     eArchiveLock& operator=(const eArchiveLock&) = delete;
 };
 
-eMemoryStream* CopyOf(eMemoryStream& content)
+eMemoryStream* CopyOf(eStream& content)
 {
     auto* copy = new eMemoryStream();
     content.Reset();
@@ -51,6 +52,8 @@ eZipStorage::eZipStorage(eZipContainer* archive, uint32_t directoryPosition, uin
 eZipStorage::~eZipStorage()
 {
     xFileCache::Forget(this);
+    if (cached_)
+        xFileCache::Release(size_);
     cached_.reset();
     archive_->Release();
 }
@@ -86,14 +89,16 @@ bool eZipStorage::IsLoaded() const
 
 void eZipStorage::Load()
 {
-    if (IsLoaded())
+    if (IsLoaded() || !xFileCache::Reserve(size_))
         return;
+    // The inflated member is itself the cached copy; a damaged one is not
+    // kept, so that every reader is warned.
     std::unique_ptr<eStream> member(CreateStream(1, 0x8000));
-    auto copy = std::make_unique<eMemoryStream>(member->Size(), 256);
-    copy->CopyFrom(*member, -1);
-    copy->Reset();
     eArchiveLock lock;
-    cached_ = std::move(copy);
+    if (cached_ || member->Enabled(eStateFailed))
+        xFileCache::Release(size_);
+    else
+        cached_ = std::move(member);
 }
 
 eStream* eZipStorage::CreateStream(int, int)
@@ -104,12 +109,11 @@ eStream* eZipStorage::CreateStream(int, int)
             return CopyOf(*cached_);
     }
     eInflation inflation{archive_, {directoryPosition_, fileNumber_}, string()};
-    std::unique_ptr<eStream> stream(new eZipStream(size_, InflateMember, &inflation));
-    if (!inflation.problem.empty()) {
-        stream.reset();
+    auto* stream = new eZipStream(size_, InflateMember, &inflation);
+    // The stream then holds zeros of the member's size.
+    if (!inflation.problem.empty())
         archive_->Corrupt(format("member %1% cannot be read, %2%") % member_ % inflation.problem);
-    }
-    return stream.release();
+    return stream;
 }
 
 }  // namespace xIo::xRepository

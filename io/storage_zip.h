@@ -29,7 +29,8 @@ public:
     // "archive[member]".
     string Dump() const override;
 
-    // Inflates the member into the cached copy.
+    // Inflates the member into the cached copy, unless that would take the
+    // cache past its limit or the member is damaged.
     void Load() override;
     const string& Name() const override { return member_; }
     int Size() const override { return size_; }
@@ -38,8 +39,8 @@ public:
 
 protected:
     // A rewound copy of the cached copy when there is one, else the member
-    // inflated. A member that cannot be inflated is an error naming the
-    // archive.
+    // inflated. A member that cannot be inflated reads as zeros of its size,
+    // with a warning naming the archive.
     eStream* CreateStream(int mode, int bufferSize) override;
 
 private:
@@ -47,7 +48,7 @@ private:
     uint32_t directoryPosition_;
     uint32_t fileNumber_;
     string member_;
-    std::unique_ptr<eMemoryStream> cached_;
+    std::unique_ptr<eStream> cached_;
 };
 
 }  // namespace xIo::xRepository

@@ -31,19 +31,19 @@ eZipStream::eZipStream(int size, Inflate inflate, void* context)
     mode_ = eModeRead;
     size_ = std::max(size, 0);
     CreateBuffer(size_);
-    int got = inflate ? inflate(context, begin_, size_) : -1;
-    if (got < size_) {
-        int kept = std::clamp(got, 0, size_);
-        std::memset(begin_ + kept, 0, size_t(size_ - kept));
+    if (!inflate || inflate(context, begin_, size_) != size_) {
+        std::memset(begin_, 0, size_t(size_));
         Fail("the archive member could not be inflated");
     }
 }
 
 FileCacheStream::FileCacheStream(const void* data, int size)
 {
-    BorrowBuffer(data, data ? std::max(size, 0) : 0);
-    size_ = BufferSize();
     mode_ = eModeRead;
+    size_ = data ? std::max(size, 0) : 0;
+    CreateBuffer(size_);
+    if (size_ > 0)
+        std::memcpy(begin_, data, size_t(size_));
 }
 
 }  // namespace xIo

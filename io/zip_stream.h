@@ -1,6 +1,6 @@
 #pragma once
-// Read-only streams the repository's storages hand out: an archive member
-// inflated into memory, and a window over bytes the file cache holds.
+// Streams the repository's storages hand out for reading: an archive member
+// inflated into memory, and a copy of bytes the file cache holds.
 #include "io/io_api.h"
 #include "io/stream.h"
 
@@ -20,9 +20,9 @@ public:
     using Inflate = int (*)(void* context, void* buffer, int size);
 
     // Under the archive lock: a buffer of the member's uncompressed size is
-    // filled by inflate. A member that inflates short or fails still gives a
-    // stream of that size; the missing bytes are zeros and the stream is
-    // marked failed.
+    // filled by inflate, which never writes past it. A member that inflates
+    // short or fails still gives a stream of that size, all zeros, as its
+    // readers expect, marked failed.
     eZipStream(int size, Inflate inflate, void* context);
 
 protected:
@@ -30,7 +30,9 @@ protected:
     void Underflow() override {}
 };
 
-// A read-only window over bytes the file cache holds; it does not own them.
+// The bytes the file cache holds for a disk file, copied into the stream's
+// own buffer: a reader that writes into its stream changes only its copy,
+// never what the cache serves next.
 class IO_API FileCacheStream : public eStream {
 public:
     FileCacheStream(const void* data, int size);

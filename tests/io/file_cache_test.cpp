@@ -279,6 +279,51 @@ TEST_F(FileCache, StorageServesOnlyWhatItLoaded)
     EXPECT_EQ(Read("/once.def"), "new");
 }
 
+TEST_F(FileCache, WritingIntoAServedStreamLeavesTheCacheAlone)
+{
+    Mount(eName<eFileNameTag>(Write("d/a.def", "cached text")), "/a.def", 0);
+    MountZip(eName<eFileNameTag>(WriteArchive("d/p.pak", {{"b.def", "member text"}})), "/", 0);
+    for (auto [name, bytes] : {std::pair{"/a.def", "cached text"}, std::pair{"/b.def", "member text"}}) {
+        SCOPED_TRACE(name);
+        Cached(name)->Load();
+        ASSERT_TRUE(Cached(name)->IsLoaded());
+        {
+            std::unique_ptr<eStream> stream(GetStream(name, 1, 0x8000));
+            stream->Write("XX", 2);
+            *stream << int32_t(0x21212121);
+        }
+        EXPECT_EQ(Read(name), bytes);
+    }
+}
+
+TEST_F(FileCache, HoldsNoMoreThanTheSettingAllows)
+{
+    IntSetting limit("g_fileCacheMaxBytes", 2600);
+    const char* names[] = {"a.def", "b.def", "c.def"};
+    const size_t sizes[] = {1000, 1500, 1000};
+    for (int i = 0; i < 3; ++i)
+        Mount(eName<eFileNameTag>(Write(std::string("d/") + names[i], Bytes(sizes[i], 'a'))),
+              eName<eResourceNameTag>(std::string("/") + names[i]), 0);
+    RunToEnd();
+    // What the cache holds is served from memory; c.def did not fit and is
+    // read from the disk.
+    for (const char* name : names)
+        Write(std::string("d/") + name, "changed");
+    EXPECT_EQ(Read("/a.def"), Bytes(1000, 'a'));
+    EXPECT_EQ(Read("/b.def"), Bytes(1500, 'a'));
+    EXPECT_EQ(Read("/c.def"), "changed");
+
+    // An archive member that does not fit stays unloaded; one that fits once
+    // a.def is gone is held.
+    MountZip(eName<eFileNameTag>(WriteArchive("p.pak", {{"m.def", Bytes(1000, 'm')}})), "/", 0);
+    Cached("/m.def")->Load();
+    EXPECT_FALSE(Cached("/m.def")->IsLoaded());
+    Unmount("/a.def");
+    Cached("/m.def")->Load();
+    EXPECT_TRUE(Cached("/m.def")->IsLoaded());
+    EXPECT_EQ(Read("/m.def"), Bytes(1000, 'm'));
+}
+
 TEST_F(FileCache, StopWhileNothingRunsDoesNothing)
 {
     Mount(eName<eFileNameTag>(Write("d/a.def", "a")), "/a.def", 0);

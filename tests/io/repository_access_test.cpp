@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "base/set.h"
@@ -75,6 +76,30 @@ TEST_F(Access, CopyAndDelete)
     EXPECT_TRUE(FileExists(temp / "res/sub.set"));
     // Only the item and what lies below it leave the map.
     EXPECT_THAT(ItemNames(), ElementsAre("/copies/a.set", "/sub.set"));
+}
+
+TEST_F(Access, DeletingARootIsRefused)
+{
+    Write("res/keep.set", "kept");
+    Mount(ResourcePath(), "/", 0);
+    // A profile folder of the test's own.
+    const eName<eFileNameTag> profileName = ProfileName();
+    ProfileName(eName<eFileNameTag>(GetItem(temp.Path().substr(0, temp.Path().size() - 1), eItemFileName)));
+    const std::string profile = ProfilePath();
+    std::filesystem::create_directories(profile);
+    WriteFileBytes(profile + "slot.sav", "saved");
+    const std::string roots[] = {"", "/", "@/", "/./", "sub/..", "@/.", "///", "//" + ResourcePath(),
+                                 "//" + profile, "//" + temp.Path()};
+    for (const std::string& root : roots) {
+        SCOPED_TRACE(root);
+        EXPECT_THAT(xTest::ErrorTextOf([&] { Delete(eName<eResourceNameTag>(root)); }),
+                    HasSubstr(eName<eResourceNameTag>(root) + ": Attempting to delete a root folder (repository, "));
+    }
+    EXPECT_EQ(ReadFileBytes(temp / "res/keep.set"), "kept");
+    EXPECT_EQ(ReadFileBytes(profile + "slot.sav"), "saved");
+    EXPECT_THAT(ItemNames(), ElementsAre("/keep.set"));
+    std::filesystem::remove_all(profile);
+    ProfileName(profileName);
 }
 
 std::vector<std::string> opened;

@@ -10,6 +10,7 @@
 #include "io/folders.h"
 #include "io/storage_zip.h"
 #include "repository_fixture.h"
+#include "tests/support/console_capture.h"
 #include "tests/support/throwing_handler.h"
 
 using namespace xIo;
@@ -18,14 +19,6 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 namespace {
-
-std::string Pattern(size_t size)
-{
-    std::string bytes(size, '\0');
-    for (size_t i = 0; i < size; ++i)
-        bytes[i] = char('a' + (i * 7 + i / 13) % 26);
-    return bytes;
-}
 
 class Archives : public RepositoryTest {};
 
@@ -95,21 +88,6 @@ struct Damage {
     const char* reason;
 };
 
-// The central directory entry of the first member, and the end record.
-size_t EndRecord(const std::string& bytes)
-{
-    return bytes.size() - 22;
-}
-size_t FirstEntry(const std::string& bytes)
-{
-    size_t end = EndRecord(bytes);
-    return size_t(uint8_t(bytes[end + 16])) | size_t(uint8_t(bytes[end + 17])) << 8;
-}
-void Put32(std::string& bytes, size_t at, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[at + size_t(i)] = char(value >> (8 * i));
-}
 
 void Put(std::string& bytes, uint64_t value, int count)
 {
@@ -147,16 +125,23 @@ TEST_F(Archives, Zip64EndRecordIsFollowed)
 
 class DamagedArchives : public RepositoryTest, public ::testing::WithParamInterface<Damage> {};
 
-TEST_P(DamagedArchives, AreAnErrorNamingTheArchive)
+// One bad archive among the mods: nothing of it is mounted, a warning names
+// it, and mounting goes on.
+TEST_P(DamagedArchives, AreWarnedOfAndMountNothing)
 {
     std::string path = WriteArchive("d/Bad.pak", {{"a.set", Pattern(5000)}, {"b.set", "b"}});
+    WriteArchive("d/Good.pak", {{"good.set", "good"}});
+    Write("d/z.set", "z");
     std::string bytes = ReadFileBytes(path);
     GetParam().apply(bytes);
     WriteFileBytes(path, bytes);
-    std::string text = xTest::ErrorTextOf([&] { Mount(eName<eFileNameTag>(temp / "d"), "/", 0); });
-    EXPECT_THAT(text, HasSubstr("Corrupt or truncated archive " + eName<eFileNameTag>(path) + ": "));
-    EXPECT_THAT(text, HasSubstr(GetParam().reason));
-    EXPECT_TRUE(Items().empty());
+    xTest::eThrowingHandlerGuard errors;
+    xTest::eConsoleCapture console;
+    Mount(eName<eFileNameTag>(temp / "d"), "/", 0);
+    EXPECT_THAT(console.Text(), HasSubstr("Corrupt or truncated archive " + eName<eFileNameTag>(path) + ": " +
+                                          GetParam().reason + " (stream_zip, "));
+    EXPECT_THAT(ItemNames(), ElementsAre("/good.set", "/z.set"));
+    EXPECT_EQ(Read("/good.set"), "good");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                "its central directory is damaged"}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(Archives, DamagedMemberDataIsAnErrorWhenRead)
+TEST_F(Archives, DamagedMemberDataReadsAsZerosOfItsSize)
 {
     std::string path = WriteArchive("Bad.pak", {{"a.set", Pattern(5000)}, {"b.set", "fine"}});
     std::string bytes = ReadFileBytes(path);
@@ -191,8 +176,16 @@ TEST_F(Archives, DamagedMemberDataIsAnErrorWhenRead)
     WriteFileBytes(path, bytes);
     MountZip(eName<eFileNameTag>(path), "/", 0);
     EXPECT_EQ(Read("/b.set"), "fine");
-    EXPECT_THAT(xTest::ErrorTextOf([] { Read("/a.set"); }),
-                HasSubstr("Corrupt or truncated archive " + eName<eFileNameTag>(path) + ": member a.set cannot be read"));
+    xTest::eThrowingHandlerGuard errors;
+    for (bool cached : {false, true}) {
+        SCOPED_TRACE(cached ? "from the cached copy" : "inflated when opened");
+        xTest::eConsoleCapture console;
+        if (cached)
+            dynamic_cast<eZipStorage*>(Items().at("/a.set").get())->Load();
+        EXPECT_EQ(Read("/a.set"), std::string(5000, '\0'));
+        EXPECT_THAT(console.Text(), HasSubstr("Corrupt or truncated archive " + eName<eFileNameTag>(path) +
+                                              ": member a.set cannot be read, its data is damaged or cut short"));
+    }
 }
 
 }  // namespace

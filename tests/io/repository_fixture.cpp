@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "base/set.h"
 #include "io/file_stream.h"
 #include "io/folders.h"
 
@@ -81,4 +82,60 @@ std::vector<std::string> RepositoryTest::ItemNames()
     for (const auto& item : xRepository::Items())
         names.push_back(item.first);
     return names;
+}
+
+std::string Pattern(size_t size)
+{
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = char('a' + (i * 7 + i / 13) % 26);
+    return bytes;
+}
+
+static uint32_t Get(const std::string& bytes, size_t at, int count)
+{
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = value << 8 | uint8_t(bytes[at + size_t(i)]);
+    return value;
+}
+
+size_t EndRecord(const std::string& bytes)
+{
+    return bytes.size() - 22;
+}
+
+size_t FirstEntry(const std::string& bytes)
+{
+    return Get(bytes, EndRecord(bytes) + 16, 4);
+}
+
+std::vector<size_t> Entries(const std::string& bytes)
+{
+    std::vector<size_t> entries;
+    size_t at = FirstEntry(bytes);
+    for (uint32_t n = Get(bytes, EndRecord(bytes) + 10, 2); n > 0; --n) {
+        entries.push_back(at);
+        at += 46 + Get(bytes, at + 28, 2) + Get(bytes, at + 30, 2) + Get(bytes, at + 32, 2);
+    }
+    return entries;
+}
+
+void Put32(std::string& bytes, size_t at, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + size_t(i)] = char(value >> (8 * i));
+}
+
+IntSetting::IntSetting(const char* name, int value)
+{
+    auto* set = static_cast<xSet::eSet<int>*>(xSet::Search(name, &typeid(int)));
+    value_ = &set->Value();
+    saved_ = *value_;
+    *value_ = value;
+}
+
+IntSetting::~IntSetting()
+{
+    *value_ = saved_;
 }

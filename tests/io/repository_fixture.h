@@ -3,6 +3,7 @@
 // stream factory on disk files, and helpers that build fixtures.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,3 +45,27 @@ protected:
 
 // The content of a stream from its position to its end.
 std::string Rest(xIo::eStream& stream);
+
+// Bytes of a given size that deflate a little.
+std::string Pattern(size_t size);
+
+// Places in the bytes of a zip archive without a comment: the end record,
+// and the central directory entry of each member in directory order.
+size_t EndRecord(const std::string& bytes);
+size_t FirstEntry(const std::string& bytes);
+std::vector<size_t> Entries(const std::string& bytes);
+// Overwrites a little-endian 32-bit field.
+void Put32(std::string& bytes, size_t at, uint32_t value);
+
+// Sets an integer setting for its lifetime, then gives it its value back.
+class IntSetting {
+public:
+    IntSetting(const char* name, int value);
+    ~IntSetting();
+    IntSetting(const IntSetting&) = delete;
+    IntSetting& operator=(const IntSetting&) = delete;
+
+private:
+    int* value_;
+    int saved_;
+};

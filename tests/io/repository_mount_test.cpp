@@ -77,6 +77,32 @@ TEST_F(Mounting, LaterMountWins)
     EXPECT_EQ(Read("/a.set"), "second");
 }
 
+// On a disk that tells letter case apart: folders of one name in lower case
+// are mounted as one; of files of one name, the first in name order is
+// mounted, its size and its bytes.
+TEST_F(Mounting, NamesThatDifferOnlyInCase)
+{
+    Write("d/A.def", "upper");
+    Write("d/a.def", "lower case");
+    Write("d/Sub/one.set", "1");
+    Write("d/SUB/two.set", "2");
+    Write("d/Sub/Both.set", "from Sub");
+    Write("d/SUB/both.set", "from SUB");
+    xTest::eConsoleCapture console;
+    Mount(eName<eFileNameTag>(temp / "d"), "/", 0);
+    EXPECT_THAT(ItemNames(), ElementsAre("/a.def", "/sub/both.set", "/sub/one.set", "/sub/two.set"));
+    const std::pair<const char*, std::string> items[] = {
+        {"/a.def", "upper"}, {"/sub/both.set", "from SUB"}, {"/sub/one.set", "1"}, {"/sub/two.set", "2"}};
+    for (const auto& [name, bytes] : items) {
+        EXPECT_EQ(Read(name), bytes) << name;
+        EXPECT_EQ(GetSize(name), int(bytes.size())) << name;
+    }
+    EXPECT_THAT(console.Text(), HasSubstr(temp / "d/a.def" + " is not mounted: " + temp / "d/A.def" +
+                                          " has the same name but for letter case (repository, "));
+    EXPECT_THAT(console.Text(), HasSubstr(temp / "d/Sub/Both.set" + " is not mounted: " + temp / "d/SUB/both.set" +
+                                          " has the same name but for letter case (repository, "));
+}
+
 // Joins both versions of ".xml" names with the folder type 3.
 class JoiningMerger : public IFileMerger {
 public:
