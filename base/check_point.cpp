@@ -1,5 +1,7 @@
 #include "base/check_point.h"
 
+#include <iterator>
+
 #include "base/thread_storage.h"
 
 namespace xDebug::xCheckPoint {
@@ -45,6 +47,19 @@ void eStack::Pop()
 {
     if (!entries_.empty())
         entries_.pop_back();
+}
+
+void eStack::Remove(const eInformer* informer)
+{
+    // Text entries hold no informer: a null one names none of them.
+    if (!informer)
+        return;
+    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
+        if (entry->informer == informer) {
+            entries_.erase(std::next(entry).base());
+            return;
+        }
+    }
 }
 
 bool eStack::Empty() const

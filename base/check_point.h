@@ -31,8 +31,12 @@ public:
 
     void Push(const string& text);
     void Push(eInformer* informer);
-    // Does nothing on an empty stack.
+    // Removes the top entry; does nothing on an empty stack.
     void Pop();
+    // Removes the informer's own entry (the topmost one that names it),
+    // wherever it stands: informers may end in another order than they
+    // began, and none may be left behind once it is gone.
+    void Remove(const eInformer* informer);
     bool Empty() const;
 
     // Every entry, one line each from the oldest, prefixed with as many '>'

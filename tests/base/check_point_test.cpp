@@ -94,6 +94,33 @@ TEST_F(CheckPoints, PopOfAnEmptyStackDoesNothing)
     EXPECT_TRUE(stack.Empty());
 }
 
+// Informers that end in another order than they began each take away their
+// own entry; text entries and other informers stay where they are.
+TEST_F(CheckPoints, RemoveTakesTheInformersOwnEntry)
+{
+    eFile a("\"a.set\"", ", 1"), b("\"b.set\"", ", 2"), c("\"c.set\"", ", 3");
+    stack.Push(&a);
+    stack.Push("loading");
+    stack.Push(&b);
+    stack.Push(&c);
+    stack.Remove(&b);
+    EXPECT_EQ(stack.Unwind(), ">>> \"a.set\"\n>> loading\n> \"c.set\"\n\n");
+    stack.Remove(&b);  // no longer there: nothing changes
+    stack.Remove(nullptr);
+    EXPECT_EQ(stack.UnwindFile(), "\"a.set\">\"c.set\", 3");
+    stack.Remove(&a);
+    EXPECT_EQ(stack.Unwind(), ">> loading\n> \"c.set\"\n\n");
+    stack.Remove(&c);
+    EXPECT_EQ(stack.Unwind(), "> loading\n");
+
+    // One informer pushed twice: the topmost entry goes first.
+    stack.Push(&a);
+    stack.Push(&b);
+    stack.Push(&a);
+    stack.Remove(&a);
+    EXPECT_EQ(stack.UnwindFile(), "\"a.set\">\"b.set\", 2");
+}
+
 TEST(CheckPointStack, EachThreadHasItsOwn)
 {
     eStack& mine = eStack::Get();
