@@ -3,6 +3,8 @@
 // text is streamed into it, the line-end manipulator ends the line:
 //
 //     xConsole::eWriter(1) << "Cannot load " << name << xConsole::endl;
+//     xConsole::eWriter line(3);
+//     line.Add(resourceName);
 //
 // The writer assembles its line and hands it to no output; the display and
 // log slots are kept for the application's outputs.
@@ -54,9 +56,11 @@ public:
     // Accepted and ignored: console lines carry no colour.
     eWriter& operator<<(const eRGBAColor&) { return *this; }
 
-protected:
+    // Append a text to the line; a null text appends nothing.
     void Add(const char* text);
     void Add(const string& text);
+
+protected:
     void AddCon(const char* text);
 
 private:

@@ -23,6 +23,11 @@ using eExceptionFilter = void (*)(uint32_t code);
 
 namespace xDebug {
 
+// The collector of debug information that GetDebugInfo operations are
+// handed. Opaque: nothing in the libraries fills it, so code only passes its
+// address along.
+class eProcess;
+
 // Reports a fatal error; returns only by an exception thrown from the handler.
 [[noreturn]] BASE_API void Error(const char* file, int line, const char* text);
 [[noreturn]] BASE_API void Error(const char* file, int line, const string& text);
@@ -149,3 +154,4 @@ BASE_API void eAddDebugMessage(const string& text);
 // Registers a type of static registry; a type registered twice (a registry
 // compiled into two libraries) is reported as an error.
 BASE_API void StaticChecker(const std::type_info* type);
+BASE_API void StaticChecker(const std::type_info& type);

@@ -35,3 +35,8 @@ void StaticChecker(const std::type_info* type)
                           format("Multiply static registration of %1%") % xDebug::TypeName(*type));
     types.push_back(type);
 }
+
+void StaticChecker(const std::type_info& type)
+{
+    StaticChecker(&type);
+}

@@ -40,6 +40,8 @@ const char* eStringParser::Token() const
 
 void eStringParser::Next() { Cut(); }
 
+void eStringParser::Parse() { Cut(); }
+
 eStringParser& eStringParser::operator++()
 {
     Cut();

@@ -28,6 +28,7 @@ public:
     const char* Token() const;
     // Cuts the next token.
     void Next();
+    void Parse();
     eStringParser& operator++();
 
     // This thread's token buffer (TokenBufSize bytes).

@@ -26,6 +26,12 @@ IO_API eName<eFileNameTag> ProfilePath();
 // the profile folder it is mounted at the resolved twin; the twin is returned
 // either way, or the empty name when the file is missing and emptyWhenMissing
 // is set.
-IO_API eName<eResourceNameTag> ProfileResource(const eName<eResourceNameTag>& name, bool emptyWhenMissing);
+//
+//     eName<eResourceNameTag> options = xIo::ProfileResource("/options.set");
+IO_API eName<eResourceNameTag> ProfileResource(const eName<eResourceNameTag>& name,
+                                               bool emptyWhenMissing = false);
+// The same, stored in *result.
+IO_API void ProfileResource(eName<eResourceNameTag>* result, const eName<eResourceNameTag>& name,
+                            bool emptyWhenMissing = false);
 
 }  // namespace xIo

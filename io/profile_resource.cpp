@@ -20,4 +20,9 @@ eName<eResourceNameTag> ProfileResource(const eName<eResourceNameTag>& name, boo
     return emptyWhenMissing ? eName<eResourceNameTag>() : twin;
 }
 
+void ProfileResource(eName<eResourceNameTag>* result, const eName<eResourceNameTag>& name, bool emptyWhenMissing)
+{
+    *result = ProfileResource(name, emptyWhenMissing);
+}
+
 } // namespace xIo

@@ -81,7 +81,9 @@ void eParser::Start(const eParameters* parameters)
 
 eParser::~eParser()
 {
-    xDebug::xCheckPoint::eStack::Get().Pop();
+    // Parsers of several readers may end in any order: each takes away its
+    // own entry, never the one on top.
+    xDebug::xCheckPoint::eStack::Get().Remove(this);
 }
 
 void eParser::ProcessParams(const eParameters* parameters)
@@ -138,6 +140,8 @@ bool eParser::Next()
     int32_t line = from.line;
     eToken& token = to.token;
     converted_[current_] = false;
+    lowered_[current_] = false;
+    linked_ = true;
 
     // The common tokens read directly, as the table reads them; anything
     // else, or anything unusual within them, is left to the table from the
@@ -321,6 +325,7 @@ bool eParser::Deliver(eParserState& to, eLexType kind, const unsigned char* firs
 
 void eParser::LowerText()
 {
+    lowered_[current_] = true;
     if (const ePending& pending = pending_[current_]) {
         const char* end = pending.first + pending.length;
         if (std::none_of(pending.first, end, [](char c) { return c >= 'A' && c <= 'Z'; }))
@@ -340,7 +345,9 @@ void eParser::Back()
         return;
     current_ ^= 1;
     canBack_ = false;
-    ahead_ = true;
+    // The token stepped back over is delivered again as it was read, unless
+    // it does not follow this state or was changed since.
+    ahead_ = linked_ && !lowered_[current_ ^ 1];
 }
 
 void eParser::StatePrev(const eParserState& state)
@@ -348,8 +355,10 @@ void eParser::StatePrev(const eParserState& state)
     states_[current_ ^ 1] = state;
     pending_[current_ ^ 1] = ePending();
     converted_[current_ ^ 1] = false;
+    lowered_[current_ ^ 1] = false;
     canBack_ = true;
     ahead_ = false;
+    linked_ = false;
 }
 
 string eParser::DebugStack_GetTitle()

@@ -124,7 +124,13 @@ private:
     bool canBack_ = false;
     // After a Back, the other state is the token that follows.
     bool ahead_ = false;
+    // The previous state is the one the current token was read from (not
+    // one set by StatePrev).
+    bool linked_ = false;
     bool converted_[2] = {false, false};
+    // A state's token text was lower-cased: a Back returns before it, and
+    // the token is read again as written.
+    bool lowered_[2] = {false, false};
     bool isFile_ = false;
     // The source text, zero-terminated: read straight into place.
     std::unique_ptr<char[]> text_;

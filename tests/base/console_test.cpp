@@ -53,4 +53,17 @@ TEST(Console, ColoursAreAcceptedAndLeaveNoTrace)
     EXPECT_EQ(capture.Lines(), strings{"plain\n"});
 }
 
+TEST(Console, AddAppendsTextToTheLine)
+{
+    xTest::eConsoleCapture capture;
+    {
+        xConsole::eWriter line(3);
+        line.Add("entity ");
+        line.Add(string("/units/archer"));
+        line.Add(static_cast<const char*>(nullptr));
+        line << ": no prototype" << xConsole::endl;
+    }
+    EXPECT_EQ(capture.Lines(), strings{"entity /units/archer: no prototype\n"});
+}
+
 } // namespace

@@ -59,6 +59,14 @@ TEST(StringParser, PrefixIncrementCutsTheNextToken)
     EXPECT_EQ((++parser).Token(), nullptr);
 }
 
+TEST(StringParser, ParseMovesToTheNextTokenInTheTokenBuffer)
+{
+    strings tokens;
+    for (eStringParser parser("  Edit//Copy/", "/ "); *eStringParser::TokenBuf(); parser.Parse())
+        tokens.push_back(eStringParser::TokenBuf());
+    EXPECT_EQ(tokens, (strings{"Edit", "Copy"}));
+}
+
 TEST(StringParser, ParsersOfAThreadShareOneTokenBuffer)
 {
     eStringParser first("alpha beta", " ");

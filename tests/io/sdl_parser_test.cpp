@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <memory>
 
 #include "base/check_point.h"
 #include "io/sdl_parser.h"
@@ -151,6 +152,30 @@ TEST(SdlParser, BackStepsOnceOnly)
     EXPECT_FALSE(parser.Get());
 }
 
+// A state made the previous one is where Back returns; the token read
+// next is the one that follows that state in the text.
+TEST(SdlParser, BackToAStateGivenByStatePrevReadsOnFromThere)
+{
+    const string text = "a b c d e";
+    xTest::eTextSource source(text);
+    eParser parser("", source, nullptr);
+    parser.Get();
+    parser.Get();
+    const eParserState atB = parser.StateCurrent();
+    parser.Get();
+    parser.Get();
+    EXPECT_EQ(parser.Token().text, "d");
+    parser.StatePrev(atB);
+    parser.Back();
+    EXPECT_EQ(parser.Token().text, "b");
+    const char* const expected[] = {"c", "d", "e"};
+    for (const char* word : expected) {
+        ASSERT_TRUE(parser.Get());
+        EXPECT_EQ(parser.Token().text, word);
+    }
+    EXPECT_FALSE(parser.Get());
+}
+
 TEST(SdlParser, ParametersAreSubstitutedAndUnusedOnesReported)
 {
     xTest::eConsoleCapture capture;
@@ -197,6 +222,25 @@ TEST(SdlParser, ErrorContext)
     }
     EXPECT_EQ(unnamed.DebugStack_GetTitle(), "");
     EXPECT_EQ(unnamed.DebugStack_GetContext(), "2:\tb\xAB");
+}
+
+// Parsers of two readers need not end in the order they began: each takes
+// its own check point away, and what a report then shows is still there.
+TEST(SdlParser, ParsersEndingInAnyOrderLeaveNoCheckPointBehind)
+{
+    const xDebug::xCheckPoint::eStack& stack = xDebug::xCheckPoint::eStack::Get();
+    ASSERT_TRUE(stack.Empty());
+    const string text = "a\nb";
+    xTest::eTextSource firstSource(text), secondSource(text);
+    auto first = std::make_unique<eParser>("first.set", firstSource, nullptr);
+    auto second = std::make_unique<eParser>("second.set", secondSource, nullptr);
+    second->Get();
+    second->Get();
+    first.reset();
+    EXPECT_EQ(stack.UnwindFile(), "\"second.set\", 2");
+    EXPECT_EQ(stack.Unwind(), "> \"second.set\"\n\n2:\tb\xAB");
+    second.reset();
+    EXPECT_TRUE(stack.Empty());
 }
 
 }  // namespace
