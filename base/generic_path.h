@@ -5,7 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/base_api.h"
 #include "base/string.h"
+
+// The non-empty parts of a text between '/' characters, in order: leading
+// slashes and runs of slashes make no empty parts.
+BASE_API strings PathComponents(const string& text);
 
 // Orders two texts with the standard string comparison (case-sensitive).
 struct eStringComparator {
@@ -17,23 +22,25 @@ struct eStringComparator {
 // shorter one is smaller.
 //
 // Flags: bit 0 (Changed) is set on a new path and whenever a walk pushes or
-// pops one of its levels; a copy starts without it. Bit 1 (Carried) travels
-// with a copy.
+// pops one of its levels; a path read from a text has it when the text names
+// a folder (Folder). Bit 1 (Carried) means what the owner of the path makes
+// of it. A copy keeps both.
+//
+//     eGenericPath<string, eStringComparator> folder("Edit/"), item("Edit/Copy");
+//     folder.Flags() & folder.Folder;  // set; clear for item
 template <class T, class Comparator>
 class eGenericPath {
 public:
-    enum : uint32_t { Changed = 1u, Carried = 2u };
+    enum : uint32_t { Changed = 1u, Folder = 1u, Carried = 2u };
 
     eGenericPath() = default;
-    eGenericPath(const eGenericPath& other)
-        : components_(other.components_), flags_(other.flags_ & Carried)
+    // One component (made from its text) per non-empty part of the text
+    // between '/' characters; Folder when the text is empty or ends with '/'.
+    explicit eGenericPath(const string& text)
+        : flags_(text.empty() || text.back() == '/' ? Folder : 0u)
     {
-    }
-    eGenericPath& operator=(const eGenericPath& other)
-    {
-        components_ = other.components_;
-        flags_ = other.flags_ & Carried;
-        return *this;
+        for (const string& part : PathComponents(text))
+            components_.push_back(T(part));
     }
 
     size_t Size() const { return components_.size(); }

@@ -120,7 +120,7 @@ TEST(PathSplitter, PushAndPopMarkTheCurrentPath)
     Path start = MakePath("x/y");
     start.SetFlags(Path::Carried);
     ePathSplitter splitter(start);
-    EXPECT_EQ(splitter.Root().Flags(), Path::Carried);  // a copy starts unmarked
+    EXPECT_EQ(splitter.Root().Flags(), Path::Carried);  // a copy keeps the flags it had
 
     splitter.SetPath(MakePath("x/y/z"));
     EXPECT_TRUE(splitter.Increase());
@@ -166,7 +166,7 @@ TEST(GenericPath, OrdersComponentByComponentShorterPrefixFirst)
     }
 }
 
-TEST(GenericPath, EqualityIgnoresFlagsAndCopiesCarryBitOne)
+TEST(GenericPath, EqualityIgnoresFlagsAndCopiesKeepBothBits)
 {
     Path a = MakePath("a/b");
     Path b = MakePath("a/b");
@@ -175,12 +175,57 @@ TEST(GenericPath, EqualityIgnoresFlagsAndCopiesCarryBitOne)
     EXPECT_TRUE(a == b);
 
     Path copy(b);
-    EXPECT_EQ(copy.Flags(), Path::Carried);
+    EXPECT_EQ(copy.Flags(), Path::Changed | Path::Carried);
     EXPECT_TRUE(copy == b);
     copy.SetFlags(Path::Changed);
     copy = a;
     EXPECT_EQ(copy.Flags(), 0u);
+    copy = b;
+    EXPECT_EQ(copy.Flags(), Path::Changed | Path::Carried);
     EXPECT_EQ(Path().Flags(), Path::Changed);
+}
+
+// A node of a tree path, as the ui makes it from a part of a text: a name
+// and an order index, -1 for none.
+struct eNode {
+    explicit eNode(const string& text) : name(text) {}
+    string name;
+    int index = -1;
+};
+
+struct eNodeLess {
+    bool operator()(const eNode& a, const eNode& b) const { return a.name < b.name; }
+};
+
+TEST(GenericPath, ReadFromATextWithTheFolderMarkInBitZero)
+{
+    struct Case {
+        const char* text;
+        const char* components;
+        bool folder;
+    } const cases[] = {
+        {"", "", true},
+        {"/", "", true},
+        {"Edit/", "Edit", true},
+        {"Edit/Copy", "Edit/Copy", false},
+        {"//a//b/", "a/b", true},
+        {"a//b", "a/b", false},
+        {"Options/Video Mode", "Options/Video Mode", false},
+    };
+    for (const Case& c : cases) {
+        const Path path{string(c.text)};
+        EXPECT_EQ(Text(path), c.components) << c.text;
+        EXPECT_EQ(path.Flags(), c.folder ? Path::Folder : 0u) << c.text;
+        EXPECT_TRUE(path == MakePath(c.text)) << c.text;
+
+        const eGenericPath<eNode, eNodeLess> tree{string(c.text)};
+        ASSERT_EQ(tree.Size(), path.Size()) << c.text;
+        for (size_t i = 0; i < tree.Size(); ++i) {
+            EXPECT_EQ(tree[i].name, path[i]);
+            EXPECT_EQ(tree[i].index, -1);
+        }
+        EXPECT_EQ((eGenericPath<eNode, eNodeLess>(tree).Flags()), path.Flags()) << c.text;
+    }
 }
 
 }  // namespace
