@@ -255,10 +255,9 @@ const string& eReader::GetIdent(bool lower)
     Get();
     if (Token().kind != lexIdent)
         Fail(340, "SDL: ident expected");
-    string& text = Parser().Token().text;
     if (lower)
-        xReader::Lower(text);
-    return text;
+        Parser().LowerText();
+    return Parser().Token().text;
 }
 
 const string& eReader::GetString()

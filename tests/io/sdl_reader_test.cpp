@@ -228,6 +228,26 @@ TEST(SdlReader, TypedReads)
     EXPECT_EQ(r.reader.GetToken(lexEos).kind, lexEos);
 }
 
+// A step back returns to the text as written: an identifier lower-cased as
+// it was read is read again with its capitals.
+TEST(SdlReader, BackRestoresALowerCasedIdentifier)
+{
+    xTest::eThrowingHandlerGuard guard;
+    eTextReader r("Abc {Unit 1} Def");
+    EXPECT_EQ(r.reader.GetIdent(true), "abc");
+    r.reader.Back();
+    EXPECT_EQ(r.reader.GetIdent(false), "Abc");
+    auto it = r.reader.begin();
+    EXPECT_TRUE(it.IsKey("unit"));
+    r.reader.Back();
+    EXPECT_EQ(r.reader.GetIdent(false), "Unit");
+    EXPECT_EQ(r.reader.GetInt(), 1);
+    r.reader >> endb;
+    EXPECT_EQ(r.reader.GetIdent(true), "def");
+    r.reader.Back();
+    EXPECT_EQ(r.reader.GetToken(lexIdent).text, "Def");
+}
+
 TEST(SdlReader, Colours)
 {
     xTest::eThrowingHandlerGuard guard;
