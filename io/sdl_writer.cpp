@@ -117,13 +117,22 @@ private:
 }  // namespace
 
 struct eWriter::eState {
+    // An open block: where its "{" begins (before the line end and the
+    // separator written ahead of it), what was pending then, and the
+    // position of its stateof mark, if it has one.
+    struct eOpen {
+        size_t start = 0;
+        size_t mark = 0;
+        bool marked = false;
+        bool separator = false;
+        bool lineEnd = false;
+    };
+
     int16_t depth = 0;
     bool separator = false;
     bool lineEnd = false;
     bool hex = false;
-    // For each open block the buffer position of its "{"; a negative entry -p
-    // is a stateof mark taken at position p.
-    std::vector<int32_t> blocks;
+    std::vector<eOpen> blocks;
     eOutput buffer;
 
     // The line end and the separator that are pending before any output.
@@ -148,7 +157,10 @@ struct eWriter::eState {
     }
     void Begin()
     {
-        blocks.push_back(static_cast<int32_t>(buffer.size()));
+        eOpen& block = blocks.emplace_back();
+        block.start = buffer.size();
+        block.separator = separator;
+        block.lineEnd = lineEnd;
         BeforeOutput();
         ++depth;
         buffer.push_back('{');
@@ -161,6 +173,7 @@ struct eWriter::eState {
         separator = true;
     }
     void End();
+    void Mark();
 };
 
 eWriter::eWriter() = default;
@@ -347,21 +360,32 @@ void eWriter::EndBlock()
 void eWriter::eState::End()
 {
     --depth;
-    if (!blocks.empty() && blocks.back() < 0) {
-        const int32_t mark = -blocks.back();
+    if (!blocks.empty()) {
+        const eOpen block = blocks.back();
         blocks.pop_back();
-        if (static_cast<size_t>(mark) == buffer.size() && !blocks.empty()) {
-            // Nothing was written since the mark: take the whole block back.
-            buffer.resize(static_cast<size_t>(blocks.back()));
-            blocks.pop_back();
+        if (block.marked && block.mark == buffer.size()) {
+            // Nothing was written since the mark: take the whole block back,
+            // and with it what it wrote ahead of its "{", so that what was
+            // pending before it is pending again.
+            buffer.resize(block.start);
+            separator = block.separator;
+            lineEnd = lineEnd || block.lineEnd;
             return;
         }
     }
-    if (!blocks.empty())
-        blocks.pop_back();
     separator = false;
     BeforeOutput();
     buffer.push_back('}');
+}
+
+void eWriter::eState::Mark()
+{
+    // The first mark of a block counts; outside any block there is nothing
+    // to take back.
+    if (!blocks.empty() && !blocks.back().marked) {
+        blocks.back().marked = true;
+        blocks.back().mark = buffer.size();
+    }
 }
 
 void eWriter::EndLine()
@@ -376,8 +400,7 @@ void eWriter::Hex(bool hex)
 
 void eWriter::StateOf()
 {
-    eState& state = State();
-    state.blocks.push_back(-static_cast<int32_t>(state.buffer.size()));
+    State().Mark();
 }
 
 eWriter::eBlock::eBlock(eWriter& writer, const char* name) : writer_(writer)

@@ -64,6 +64,37 @@ TEST(SdlWriter, ExactBytes)
         EXPECT_EQ(Written(cases[i].write), cases[i].bytes) << "case " << i;
 }
 
+// A block taken back by its mark leaves the values around it apart, as
+// they were before it began; a block marked more than once counts its
+// first mark.
+TEST(SdlWriter, StateOfTakesBackTheEmptyBlockOnly)
+{
+    struct eCase {
+        void (*write)(eWriter&);
+        const char* bytes;
+    };
+    const eCase cases[] = {
+        {[](eWriter& w) { w << ident("x") << begb << stateof << endb << 5; }, "x 5"},
+        {[](eWriter& w) { w << ident("p") << begb << ident("x") << begb << ident("y") << endb << stateof << endb
+                            << ident("q"); },
+         "p q"},
+        {[](eWriter& w) { w << 1 << begb << stateof << begb << stateof << endb << endb << 2; }, "1 2"},
+        {[](eWriter& w) { w << ident("p") << endl << begb << ident("a") << stateof << endb << ident("q"); },
+         "p\r\n q"},
+        {[](eWriter& w) { w << begb << ident("a") << stateof << stateof << endb; }, ""},
+        {[](eWriter& w) { w << begb << ident("a") << stateof << 5 << stateof << endb; }, "{a 5}"},
+        {[](eWriter& w) { w << begb << ident("o") << begb << ident("a") << stateof << stateof << endb << endb; },
+         "{o}"},
+        {[](eWriter& w) { w << begb << ident("o") << stateof << begb << ident("a") << stateof << stateof << endb
+                            << stateof << endb << 7; },
+         "7"},
+        // Outside any block a mark has nothing to take back.
+        {[](eWriter& w) { w << stateof << 1 << begb << ident("a") << endb; }, "1 {a}"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(Written(cases[i].write), cases[i].bytes) << "case " << i;
+}
+
 TEST(SdlWriter, InvalidNumbersAreWrittenAsZero)
 {
     xTest::eConsoleCapture capture;
