@@ -1,0 +1,84 @@
+// Fuzz target for mounting an archive: any bytes must mount as some members
+// (read whole, inflated when opened and from the cached copy) or as nothing
+// with a warning, never crash, hang, leak or take memory out of proportion.
+// Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
+#ifdef VARN_FUZZ
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+#include "base/debug.h"
+#include "base/set.h"
+#include "io/archive_factory.h"
+#include "io/buffer_stream.h"
+#include "io/repository.h"
+#include "io/storage_zip.h"
+
+namespace {
+
+struct eFuzzError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A fatal error becomes an exception, so that bad input ends the run of one
+// input, not the process.
+struct eThrowingHandler : xDebug::eErrorHandler {
+    bool UnderDebugger() override { return false; }
+    void Error(const string& text) override { throw eFuzzError(text); }
+};
+
+// Every archive is the input itself.
+struct eInputArchive : xIo::ICryptoStreamFactory {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    xIo::eStream* Open(const char*, int) override { return new xIo::eBufferStream(data, size); }
+};
+
+eThrowingHandler handler;
+eInputArchive input;
+
+// Reads the stream to its end.
+void Drain(xIo::eStream* opened)
+{
+    std::unique_ptr<xIo::eStream> stream(opened);
+    uint8_t chunk[4096];
+    while (stream && stream->Left() > 0 && !stream->Eos())
+        stream->Read(chunk, std::min(stream->Left(), int(sizeof chunk)));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool installed = [] {
+        xDebug::InitHandler(&handler);
+        xIo::xSystem::xFile::PurgeEmpty(&input);
+        // Members stay small enough for many runs a second.
+        auto* limit = static_cast<xSet::eSet<int>*>(xSet::Search("g_repositoryMaxMemberSize", &typeid(int)));
+        limit->Value() = 1 << 20;
+        return true;
+    }();
+    (void)installed;
+    input.data = data;
+    input.size = size;
+
+    using namespace xIo::xRepository;
+    try {
+        MountZip(xIo::eName<xIo::eFileNameTag>("fuzz.pak"), "/", 0);
+        for (auto& item : Items()) {
+            Drain(xIo::GetStream(item.first, xIo::eModeRead, 0x8000));
+            if (auto* member = dynamic_cast<eZipStorage*>(item.second.get())) {
+                member->Load();
+                Drain(xIo::GetStream(item.first, xIo::eModeRead, 0x8000));
+            }
+        }
+    } catch (const eFuzzError&) {
+    }
+    Clear();
+    return 0;
+}
+
+#endif
