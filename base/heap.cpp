@@ -21,6 +21,9 @@ uint32_t Load(const unsigned char* at)
 
 void Store(unsigned char* at, uint32_t value) { std::memcpy(at, &value, sizeof value); }
 
+// A block size that can stand where room bytes of the area are left.
+bool Plausible(uint32_t size, uint32_t room) { return size >= kMinBlock && size % 4 == 0 && size <= room; }
+
 }  // namespace
 
 uint32_t eHeap::BlockSize(const unsigned char* block) const { return Load(block); }
@@ -93,15 +96,10 @@ void eHeap::Free(void* p)
 {
     if (!p)
         return;
-    unsigned char* block = static_cast<unsigned char*>(p) - kHeader;
+    unsigned char* block = nullptr;
     unsigned char* prev = nullptr;
-    unsigned char* next = free_;
-    while (next && next < block) {
-        prev = next;
-        next = NextFree(next);
-    }
-    // A block that is already on the free list would link to itself.
-    if (next == block) {
+    unsigned char* next = nullptr;
+    if (!FindUsed(static_cast<unsigned char*>(p), block, prev, next)) {
         xDebug::Error("heap", 124, "eHeap::Free(): heap corrupted");
         return;
     }
@@ -122,6 +120,35 @@ void eHeap::Free(void* p)
         SetBlockSize(merged, BlockSize(merged) + BlockSize(next));
         SetNextFree(merged, NextFree(next));
     }
+}
+
+bool eHeap::FindUsed(unsigned char* p, unsigned char*& block, unsigned char*& prev, unsigned char*& next) const
+{
+    // Walks the blocks from the start up to p, following the free list beside
+    // them: a pointer that is not right after the header of a block in use
+    // (outside the area, inside a block, or a block already free) is found
+    // out before anything is changed. This costs a walk over the blocks below
+    // p rather than over the free ones only; a wrong release would otherwise
+    // write outside the area or hand a block out twice.
+    const uint32_t covered = Covered();
+    if (covered == 0 || p < start_ + kHeader || p >= start_ + covered)
+        return false;
+    const uint32_t target = uint32_t(p - start_) - kHeader;
+    next = free_;
+    uint32_t offset = 0;
+    while (offset < target) {
+        unsigned char* at = start_ + offset;
+        const uint32_t size = BlockSize(at);
+        if (!Plausible(size, covered - offset))
+            return false;
+        if (at == next) {
+            prev = at;
+            next = NextFree(at);
+        }
+        offset += size;
+    }
+    block = start_ + offset;
+    return offset == target && block != next && Plausible(BlockSize(block), covered - offset);
 }
 
 unsigned eHeap::SizeOfBlock(void* block) const
@@ -164,7 +191,7 @@ bool eHeap::CheckIntegrity() const
     while (offset < covered) {
         const unsigned char* block = start_ + offset;
         const uint32_t size = BlockSize(block);
-        if (size < kMinBlock || size % 4 != 0 || size > covered - offset)
+        if (!Plausible(size, covered - offset))
             return false;
         const bool isFree = block == nextFree;
         if (isFree) {

@@ -26,7 +26,8 @@ public:
 
     // A block of at least size usable bytes; a heap overflow is an error.
     void* Alloc(unsigned size);
-    // Gives a block back, merging it with free neighbours. Null does nothing.
+    // Gives a block back, merging it with free neighbours. Null does nothing;
+    // a pointer that is not a block in use is an error and changes nothing.
     void Free(void* block);
 
     // The usable bytes of a block (its size minus the header).
@@ -51,6 +52,9 @@ private:
     // The bytes that blocks may cover: the size minus the trailing 4 bytes,
     // rounded down to a multiple of 4.
     uint32_t Covered() const;
+    // The block in use whose caller's pointer is p, with the free blocks
+    // before and after it; false when p is no such block.
+    bool FindUsed(unsigned char* p, unsigned char*& block, unsigned char*& prev, unsigned char*& next) const;
 
     unsigned char* free_ = nullptr;
     unsigned char* start_ = nullptr;

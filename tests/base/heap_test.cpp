@@ -139,6 +139,59 @@ TEST_F(HeapTest, FreeingAFreeBlockIsCorruption)
     EXPECT_TRUE(heap_.CheckIntegrity());
 }
 
+// Releases of pointers that are not blocks in use, in a heap that lies in
+// the middle of a larger buffer so that pointers just outside it are valid.
+TEST(HeapFree, APointerThatIsNoBlockInUseIsCorruptionAndChangesNothing)
+{
+    constexpr unsigned kMargin = 16;
+    std::vector<unsigned char> outer(kMargin + 100 + kMargin, 0xCD);
+    unsigned char* start = outer.data() + kMargin;
+    eHeap heap;
+    heap.Create(start, 100);
+    unsigned char* a = static_cast<unsigned char*>(heap.Alloc(10));  // block at 0, 16 bytes
+    unsigned char* b = static_cast<unsigned char*>(heap.Alloc(10));  // block at 16
+    unsigned char* c = static_cast<unsigned char*>(heap.Alloc(10));  // block at 32
+    heap.Alloc(10);                                                   // block at 48
+    heap.Free(b);
+    heap.Free(c);  // b and c merge into one free block of 32 bytes
+
+    struct Case {
+        const char* what;
+        unsigned char* pointer;
+    };
+    const Case cases[] = {
+        {"below the area", outer.data() + 4},
+        {"the area's first header", start},
+        {"inside a block in use", a + 4},
+        {"off a block's start by one", a + 1},
+        {"a free block", b},
+        {"a block merged into a free one", c},
+        {"inside the free rest", start + 80},
+        {"the trailing bytes", start + 96},
+        {"just past the area", start + 100},
+        {"above the area", start + 100 + 8},
+    };
+    const std::vector<unsigned char> before = outer;
+    const unsigned freeBlocks = heap.FreeBlocks();
+    for (const Case& bad : cases) {
+        EXPECT_EQ(xTest::ErrorTextOf([&] { heap.Free(bad.pointer); }), "eHeap::Free(): heap corrupted (heap, 124)\n")
+            << bad.what;
+        EXPECT_EQ(outer, before) << bad.what;
+        EXPECT_EQ(heap.FreeBlocks(), freeBlocks) << bad.what;
+        EXPECT_TRUE(heap.CheckIntegrity()) << bad.what;
+    }
+    // Nothing was handed out twice: the freed 32 bytes come back once.
+    EXPECT_EQ(heap.Alloc(28), b);
+    EXPECT_EQ(heap.Alloc(28), start + 68);
+}
+
+TEST(HeapFree, AnEmptyHeapHasNoBlocks)
+{
+    unsigned char byte = 0;
+    eHeap heap;
+    EXPECT_EQ(xTest::ErrorTextOf([&] { heap.Free(&byte); }), "eHeap::Free(): heap corrupted (heap, 124)\n");
+}
+
 TEST_F(HeapTest, TinyAndEmptyHeaps)
 {
     Make(4);
