@@ -39,7 +39,8 @@ public:
         eNode* CreateChild(std::string_view name, bool reuse);
         // Copies this subtree onto the target: children are matched by name
         // (the source's spelling wins), missing ones appended; with clear the
-        // target loses its children and value first.
+        // target loses its children and value first. The target may be this
+        // node, or lie inside or above it: the copy is taken from a snapshot.
         void CopyTo(eNode* target, bool clear) const;
         // Removes and destroys every child of that name.
         void RemoveChild(std::string_view name);
@@ -53,6 +54,10 @@ public:
 
     private:
         eNode* Child(std::string_view name) const;
+        // An exact copy of this subtree, detached from the tree.
+        std::unique_ptr<eNode> Clone() const;
+        // The copy of CopyTo, for a target apart from this subtree.
+        void Merge(eNode* target, bool clear) const;
     };
 
     class iterator;

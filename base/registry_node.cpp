@@ -91,6 +91,25 @@ eRegistry::eNode* eRegistry::eNode::CreateChild(std::string_view name, bool reus
 
 void eRegistry::eNode::CopyTo(eNode* target, bool clear) const
 {
+    // The target may lie inside this subtree (the copy would feed itself) or
+    // hold it (clearing would destroy the source): copying from a snapshot
+    // keeps both safe.
+    const std::unique_ptr<eNode> snapshot = Clone();
+    snapshot->Merge(target, clear);
+}
+
+std::unique_ptr<eRegistry::eNode> eRegistry::eNode::Clone() const
+{
+    auto copy = std::make_unique<eNode>(name);
+    copy->value = value;
+    copy->children.reserve(children.size());
+    for (const auto& child : children)
+        copy->children.push_back(child->Clone());
+    return copy;
+}
+
+void eRegistry::eNode::Merge(eNode* target, bool clear) const
+{
     if (clear)
         target->Clear();
     for (const auto& child : children) {
@@ -100,7 +119,7 @@ void eRegistry::eNode::CopyTo(eNode* target, bool clear) const
         if (!copy)
             return;
         copy->name = child->name;
-        child->CopyTo(copy, clear);
+        child->Merge(copy, clear);
     }
     target->value = value;
 }

@@ -21,6 +21,27 @@ protected:
             names += (names.empty() ? "" : ",") + it->Name() + "=" + it->Value();
         return names;
     }
+
+    // A whole subtree: name=value, then the children in parentheses.
+    static string Tree(const eRegistry::eNode& node)
+    {
+        string text = node.name + "=" + node.value;
+        string children;
+        for (const auto& child : node.children)
+            children += (children.empty() ? "" : ",") + Tree(*child);
+        return children.empty() ? text : text + "(" + children + ")";
+    }
+
+    static string Tree(const char* key) { return Tree(*eRegistry(key).Reader()); }
+
+    // s = top, with a = 1 and b = 2, which holds c = 3.
+    static void MakeSource()
+    {
+        eRegistry("s") = "top";
+        eRegistry("s/a") = 1;
+        eRegistry("s/b") = 2;
+        eRegistry("s/b/c") = 3;
+    }
 };
 
 TEST_F(RegistryTest, PathsAreReadBackWithoutRegardToCase)
@@ -187,6 +208,48 @@ TEST_F(RegistryTest, CopyToKeepsOrClearsTheTarget)
     eRegistry target("untouched");
     missing.CopyTo(target, true);
     EXPECT_FALSE(eRegistry("untouched").Exist());
+}
+
+TEST_F(RegistryTest, CopyToOverlappingNodesCopiesTheSourceAsItWas)
+{
+    struct Case {
+        const char* source;
+        const char* target;
+        bool clear;
+        const char* tree;
+    };
+    const Case cases[] = {
+        {"s", "s", false, "s=top(a=1,b=2(c=3))"},
+        {"s", "s", true, "s=top(a=1,b=2(c=3))"},
+        {"s", "s/b", false, "s=top(a=1,b=top(c=3,a=1,b=2(c=3)))"},
+        {"s", "s/b", true, "s=top(a=1,b=top(a=1,b=2(c=3)))"},
+        {"s", "s/b/c", true, "s=top(a=1,b=2(c=top(a=1,b=2(c=3))))"},
+        {"s/b", "s", false, "s=2(a=1,b=2(c=3),c=3)"},
+        {"s/b", "s", true, "s=2(c=3)"},
+    };
+    for (const Case& c : cases) {
+        eRegistry(true).Clear();
+        MakeSource();
+        eRegistry target(c.target);
+        eRegistry(c.source).CopyTo(target, c.clear);
+        EXPECT_EQ(Tree("s"), c.tree) << c.source << " onto " << c.target << (c.clear ? " clearing" : "");
+    }
+}
+
+TEST_F(RegistryTest, DefaultNodeAboveOrBelowItsAccessor)
+{
+    MakeSource();
+    eRegistry below("s/n");
+    below.DefaultNode("s");
+    EXPECT_TRUE(below.Exist());
+    EXPECT_EQ(Tree("s"), "s=top(a=1,b=2(c=3),n=top(a=1,b=2(c=3),n=))");
+
+    eRegistry(true).Clear();
+    eRegistry above("s");  // made while s is missing
+    MakeSource();
+    above.DefaultNode("s/b");
+    EXPECT_TRUE(above.Exist());
+    EXPECT_EQ(Tree("s"), "s=2(a=1,b=2(c=3),c=3)");
 }
 
 }  // namespace
