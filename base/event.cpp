@@ -2,7 +2,16 @@
 
 #include <algorithm>
 
+#include "base/debug.h"
+
 namespace {
+
+constexpr char kFile[] = "event";
+// Chaining that would close a cycle, by AddRouter and by assignment.
+constexpr int kChainLine = 162;
+constexpr char kChainCycle[] = "eEventRouter::AddRouter(): chaining would close a cycle";
+constexpr int kAssignLine = 87;
+constexpr char kAssignCycle[] = "eEventRouter::operator=(): chaining would close a cycle";
 
 // Stays readable after the router is gone: receivers that outlive it find
 // no router rather than a destroyed one.
@@ -72,6 +81,10 @@ eEventRouter::eEventRouter(const eEventRouter& other)
 eEventRouter& eEventRouter::operator=(const eEventRouter& other)
 {
     if (this != &other) {
+        // Taking the other's chain must not make this router reach itself.
+        for (const eEventRouter* router : other.routers_)
+            if (router->Reaches(this))
+                xDebug::Error(kFile, kAssignLine, kAssignCycle);
         routers_ = other.routers_;
         receivers_ = other.receivers_;
         hasEmptySlots_ = hasEmptySlots_ || other.hasEmptySlots_;
@@ -142,8 +155,31 @@ void eEventRouter::Remove(eEventable* receiver)
 
 void eEventRouter::AddRouter(eEventRouter* router)
 {
-    if (router && std::find(routers_.begin(), routers_.end(), router) == routers_.end())
-        routers_.push_back(router);
+    if (!router || std::find(routers_.begin(), routers_.end(), router) != routers_.end())
+        return;
+    // An event would go round the cycle for ever.
+    if (router->Reaches(this))
+        xDebug::Error(kFile, kChainLine, kChainCycle);
+    routers_.push_back(router);
+}
+
+bool eEventRouter::Reaches(const eEventRouter* target) const
+{
+    // Chains never form a cycle, so the walk ends; routers reached along
+    // several chains are walked once.
+    std::vector<const eEventRouter*> pending{this};
+    std::vector<const eEventRouter*> walked;
+    while (!pending.empty()) {
+        const eEventRouter* router = pending.back();
+        pending.pop_back();
+        if (router == target)
+            return true;
+        if (std::find(walked.begin(), walked.end(), router) != walked.end())
+            continue;
+        walked.push_back(router);
+        pending.insert(pending.end(), router->routers_.begin(), router->routers_.end());
+    }
+    return false;
 }
 
 void eEventRouter::RemoveRouter(eEventRouter* router)

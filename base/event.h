@@ -75,7 +75,8 @@ private:
 class BASE_API eEventRouter {
 public:
     eEventRouter() = default;
-    // A copy takes the lists; no delivery is running in it.
+    // A copy takes the lists; no delivery is running in it. Assigning a chain
+    // that reaches this router is an error, as for AddRouter.
     eEventRouter(const eEventRouter& other);
     eEventRouter& operator=(const eEventRouter& other);
 
@@ -88,6 +89,8 @@ public:
     bool Remove(eEventable* receiver, uint32_t id);
     void Remove(eEventable* receiver);
 
+    // Chains a router unless it is chained already; a router that is this
+    // one, or passes events on to it, would close a cycle: an error.
     void AddRouter(eEventRouter* router);
     void RemoveRouter(eEventRouter* router);
 
@@ -97,6 +100,8 @@ private:
     using eReceivers = std::vector<eEventable*>;
 
     void Empty(eReceivers& list, size_t slot);
+    // This router is the target or passes events on to it.
+    bool Reaches(const eEventRouter* target) const;
     void Compact();
 
     std::vector<eEventRouter*> routers_;

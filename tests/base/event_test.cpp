@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/throwing_handler.h"
+
 namespace {
 
 struct eTestEvent : eEvent {
@@ -200,6 +202,39 @@ TEST_F(Events, ChainedRoutersFollowTheReceivers)
     inSecond.action = [&](eEvent&) { router.RemoveRouter(&first); };
     Send(1);
     EXPECT_EQ(log, (eLog{"own", "late", "second"}));
+}
+
+TEST_F(Events, ChainingThatClosesACycleIsRefused)
+{
+    eEventRouter first, second, third;
+    router.AddRouter(&first);
+    first.AddRouter(&second);
+    first.AddRouter(&third);
+    second.AddRouter(&third);  // third is reached along two chains
+    struct Case {
+        const char* what;
+        eEventRouter* from;
+        eEventRouter* to;
+    };
+    const Case cases[] = {
+        {"itself", &router, &router},
+        {"a direct loop", &first, &router},
+        {"a loop through others", &third, &router},
+        {"a loop below the top", &third, &first},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(xTest::ErrorTextOf([&] { c.from->AddRouter(c.to); }),
+                  "eEventRouter::AddRouter(): chaining would close a cycle (event, 162)\n")
+            << c.what;
+    // Taking over the chain of a router that reaches this one.
+    EXPECT_EQ(xTest::ErrorTextOf([&] { third = router; }),
+              "eEventRouter::operator=(): chaining would close a cycle (event, 87)\n");
+
+    // Nothing was chained: an event still ends.
+    eRecorder inThird("third", log, &third);
+    inThird.Listen(1);
+    Send(1);
+    EXPECT_EQ(log, (eLog{"third", "third"}));
 }
 
 TEST_F(Events, PayloadAndDirectSend)
