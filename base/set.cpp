@@ -93,8 +93,11 @@ void eAbstract::OnChanged()
 
 eAbstract* Search(const char* name, const std::type_info* type)
 {
+    // No set answers to a null name; a set made without a name is passed over.
+    if (!name)
+        xDebug::Error(kFile, 103, format("%1% : uknown set") % "");
     for (eAbstract& set : eAbstract::Instances()) {
-        if (std::strcmp(set.Name(), name) != 0)
+        if (!set.Name() || std::strcmp(set.Name(), name) != 0)
             continue;
         if (!SameType(set.Type(), type))
             xDebug::Error(kFile, 105,

@@ -58,6 +58,15 @@ TEST_F(SetTest, SearchErrors)
     EXPECT_EQ(xSet::Search("test_speed", &typeid(int)), &set_);
 }
 
+TEST_F(SetTest, ANullNameIsAnUnknownSet)
+{
+    xSet::eSet<int> nameless(nullptr, 1);  // never found, and in nobody's way
+    EXPECT_EQ(xTest::ErrorTextOf([] { xSet::Search(nullptr, &typeid(int)); }), " : uknown set (set, 103)\n");
+    // A search that walks past the nameless set.
+    EXPECT_EQ(xTest::ErrorTextOf([] { xSet::Search("test_absent", &typeid(int)); }),
+              "test_absent : uknown set (set, 103)\n");
+}
+
 TEST_F(SetTest, ASetLeavesTheListWithItsLife)
 {
     {
