@@ -114,7 +114,12 @@ TEST(ExceptionFilter, NullGivesTheSignalsBackToTheirPreviousHandlers)
     sigaction(SIGFPE, nullptr, &after);
     EXPECT_NE(during.sa_sigaction, before.sa_sigaction);
     EXPECT_EQ(after.sa_sigaction, before.sa_sigaction);
-    EXPECT_EQ(after.sa_flags, before.sa_flags);
+    // The flags that change how the handler runs; the C library adds flags of
+    // its own (its restorer) to every handler it installs.
+    constexpr int kMeaningful = SA_SIGINFO | SA_ONSTACK | SA_RESTART | SA_NODEFER | SA_RESETHAND;
+    EXPECT_EQ(after.sa_flags & kMeaningful, before.sa_flags & kMeaningful);
+    for (int signal = 1; signal < NSIG; ++signal)
+        EXPECT_EQ(sigismember(&after.sa_mask, signal), sigismember(&before.sa_mask, signal)) << signal;
 }
 
 } // namespace
