@@ -37,11 +37,22 @@ void eBufferStream::Open()
     mode_ |= eModeWrite | eModeRetry;
 }
 
+void eBufferStream::Overflow()
+{
+    // Seek leaves base at a target beyond the block and current at the
+    // block's start; writing there would land at the block's start.
+    if (base_ != 0) {
+        base_ = 0;
+        cur_ = end_;
+    }
+}
+
 eMemoryStream::eMemoryStream(int capacity, int step)
 {
     capacity = std::max(capacity, 0);
     step_ = step <= 0 ? capacity : step;
     CreateBuffer(capacity);
+    std::memset(begin_, 0, size_t(capacity));
     mode_ = eModeWrite | eModeRetry;
 }
 
@@ -58,8 +69,10 @@ void eMemoryStream::ResizeBuffer(int n)
         return;
     auto* block = new uint8_t[size_t(n)];
     int used = int(cur_ - begin_);
-    if (begin_)
-        std::memcpy(block, begin_, size_t(BufferSize()));
+    int old = BufferSize();
+    if (old > 0)
+        std::memcpy(block, begin_, size_t(old));
+    std::memset(block + old, 0, size_t(n - old));
     int base = base_;
     AdoptBuffer(block, n);
     base_ = base;
@@ -68,8 +81,28 @@ void eMemoryStream::ResizeBuffer(int n)
 
 void eMemoryStream::Overflow()
 {
-    if (step_ > 0 && BufferSize() <= INT_MAX - step_)
-        ResizeBuffer(BufferSize() + step_);
+    // Writing at the end grows the buffer by a step. A seek beyond the
+    // buffer (base at the target, current at the start) grows it by steps
+    // until it holds the target.
+    int64_t position = Position();
+    int64_t need = base_ != 0 ? position : int64_t(BufferSize()) + 1;
+    if (need > BufferSize() && step_ > 0) {
+        int64_t steps = (need - BufferSize() + step_ - 1) / step_;
+        base_ = 0;
+        cur_ = begin_;
+        ResizeBuffer(int(std::min<int64_t>(BufferSize() + steps * step_, INT_MAX)));
+    }
+    // A buffer that cannot grow ends the seek at its end.
+    eBufferStream::Overflow();
+    cur_ = begin_ + std::min<int64_t>(position, BufferSize());
+}
+
+void eMemoryStream::Trunc()
+{
+    int position = Position();
+    if (position < size_)
+        std::memset(begin_ + position, 0, size_t(size_ - position));
+    size_ = position;
 }
 
 eStream& eMemoryStream::CopyFrom(eStream& source, int count)

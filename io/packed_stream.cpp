@@ -55,7 +55,7 @@ bool eMemoryStreamPacked::Unpack()
     }
     std::unique_ptr<uint8_t[]> content;
     if (!fault) {
-        content.reset(new uint8_t[n ? n : 1]);
+        content.reset(new uint8_t[n ? n : 1]());
         uLongf length = n;
         uLong consumed = uLong(packedLength);
         result = uncompress2(content.get(), &length, begin_ + 4, &consumed);

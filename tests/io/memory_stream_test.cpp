@@ -74,6 +74,102 @@ TEST(MemoryStream, GrowsByItsStep)
     EXPECT_TRUE(none.Enabled(eStateFailed));
 }
 
+TEST(MemoryStream, ASeekPastTheBufferGrowsItAndGapsReadAsZeros)
+{
+    const std::string zeros(300, '\0');
+    struct Case {
+        const char* what;
+        int capacity;
+        void (*write)(eMemoryStream&);
+        std::string content;
+    } cases[] = {
+        {"seek past the buffer", 8,
+         [](eMemoryStream& s) {
+             s.Write("abc", 3);
+             s.Seek(20, eSeekBegin);
+             s.Write("xyz", 3);
+         },
+         "abc" + zeros.substr(0, 17) + "xyz"},
+        {"typed write far past the buffer", 8,
+         [](eMemoryStream& s) {
+             s.Seek(100, eSeekBegin);
+             s << int(0x64636261);
+         },
+         zeros.substr(0, 100) + "abcd"},
+        {"seek back after a seek past the buffer", 8,
+         [](eMemoryStream& s) {
+             s.Write("abc", 3);
+             s.Seek(300, eSeekBegin);
+             s.Seek(1, eSeekBegin);
+             s.Write("B", 1);
+         },
+         "aBc"},
+        {"gap inside a fresh buffer", 64,
+         [](eMemoryStream& s) {
+             s.Seek(10, eSeekBegin);
+             s.Write("z", 1);
+         },
+         zeros.substr(0, 10) + "z"},
+        {"gap over bytes that Clear removed", 16,
+         [](eMemoryStream& s) {
+             s.Write("qqqqqqqqqqqqqqqqqqqq", 20);
+             s.Clear();
+             s.Seek(5, eSeekBegin);
+             s.Write("z", 1);
+         },
+         zeros.substr(0, 5) + "z"},
+        {"gap over bytes that Trunc cut off", 16,
+         [](eMemoryStream& s) {
+             s.Write("0123456789", 10);
+             s.Seek(4, eSeekBegin);
+             s.Trunc();
+             s.Seek(8, eSeekBegin);
+             s.Write("x", 1);
+         },
+         "0123" + zeros.substr(0, 4) + "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eMemoryStreamPacked s(c.capacity);
+        c.write(s);
+        EXPECT_EQ(s.Size(), int(c.content.size()));
+        EXPECT_GE(s.BufferSize(), s.Size());
+        EXPECT_EQ(Content(s), c.content);
+        EXPECT_FALSE(s.Enabled(eStateFailed));
+        ASSERT_TRUE(s.Pack(eCompressDefault));
+        ASSERT_TRUE(s.Unpack());
+        EXPECT_EQ(Content(s), c.content);
+    }
+}
+
+TEST(BufferStream, WritingAfterASeekPastTheBlockStopsAtTheBlock)
+{
+    void (*writes[])(eStream&) = {
+        [](eStream& s) { s.Write("xy", 2); },
+        [](eStream& s) { s << int(7); },
+        [](eStream& s) { s << "text"; },
+        [](eStream& s) { s << dwordpacker(300); },
+    };
+    for (auto write : writes) {
+        char block[4] = {'a', 'b', 'c', 'd'};
+        eBufferStream s(block, 4);
+        s.Open();
+        s.Seek(10, eSeekBegin);
+        write(s);
+        EXPECT_EQ(std::string(block, 4), "abcd");
+        EXPECT_EQ(s.Size(), 4);
+        EXPECT_EQ(s.Position(), 4);
+        EXPECT_TRUE(s.Enabled(eStateFailed));
+    }
+    // A memory stream that cannot grow stops the same way.
+    eMemoryStream none(Zerot);
+    none.Seek(10, eSeekBegin);
+    none.Write("abc", 3);
+    EXPECT_EQ(none.Position(), 0);
+    EXPECT_EQ(none.Size(), 0);
+    EXPECT_TRUE(none.Enabled(eStateFailed));
+}
+
 TEST(BufferStream, ReadsTheBlockAndCannotGrow)
 {
     char block[4] = {'a', 'b', 'c', 'd'};
