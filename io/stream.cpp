@@ -7,6 +7,12 @@
 #include "base/format.h"
 
 namespace xIo {
+namespace {
+
+constexpr char kFile[] = "stream";
+constexpr int kFaultLine = 61;
+
+}  // namespace
 
 eStream::~eStream()
 {
@@ -58,8 +64,14 @@ void eStream::Fail(const char* what)
     bool first = (mode_ & eStateFailed) == 0;
     mode_ |= eStateFailed;
     if (first)
-        xDebug::Warning(0, "stream", __LINE__,
+        xDebug::Warning(0, kFile, kFaultLine,
                         format("Stream fault at position %1% of %2%: %3%") % Position() % size_ % what);
+}
+
+eStream& eStream::RefuseWide()
+{
+    Fail("a value outside the 32 bits of its stored form was not written");
+    return *this;
 }
 
 uint8_t* eStream::Look(int n)

@@ -83,16 +83,18 @@ public:
     // Fixed widths whatever the C++ type: bool and chars 1 byte, shorts 2,
     // int, long, unsigned long and float 4, double and unsigned long long 8.
     // On this platform uint64_t and int64_t are unsigned long and long, so
-    // they too write 4 bytes: write a 64-bit value as unsigned long long.
+    // they too write 4 bytes: write a 64-bit value as unsigned long long. A
+    // long outside 32 bits (an unsigned long above 32 bits) is not written:
+    // the stream fails and says so, rather than store a wrong value.
     eStream& operator<<(bool v) { return Put(uint8_t(v ? 1 : 0)); }
     eStream& operator<<(char v) { return Put(v); }
     eStream& operator<<(unsigned char v) { return Put(v); }
     eStream& operator<<(short v) { return Put(v); }
     eStream& operator<<(unsigned short v) { return Put(v); }
     eStream& operator<<(int v) { return Put(int32_t(v)); }
-    eStream& operator<<(long v) { return Put(int32_t(v)); }
+    eStream& operator<<(long v) { return v == int32_t(v) ? Put(int32_t(v)) : RefuseWide(); }
     eStream& operator<<(unsigned int v) { return Put(uint32_t(v)); }
-    eStream& operator<<(unsigned long v) { return Put(uint32_t(v)); }
+    eStream& operator<<(unsigned long v) { return v == uint32_t(v) ? Put(uint32_t(v)) : RefuseWide(); }
     eStream& operator<<(float v) { return Put(v); }
     eStream& operator<<(double v) { return Put(v); }
     eStream& operator<<(unsigned long long v) { return Put(uint64_t(v)); }
@@ -195,6 +197,8 @@ private:
         return v;
     }
     void PeekBytes(void* destination, int count);
+    // Fails the stream for a value wider than its 4-byte stored form.
+    eStream& RefuseWide();
 
     bool ownsBuffer_ = true;
 };

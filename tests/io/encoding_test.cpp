@@ -2,12 +2,14 @@
 // and what reading corrupt or short data gives.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "io/buffer_stream.h"
 #include "io/stream.h"
+#include "support/console_capture.h"
 
 using namespace xIo;
 
@@ -83,8 +85,8 @@ TEST(Encoding, FixedWidthsLittleEndianWhateverTheCppType)
 {
     eMemoryStream out;
     out << true << char('A') << (unsigned char)0xFE << short(-2) << (unsigned short)0x1234;
-    out << int(-1) << long(0x7FFFFFFF12345678L) << (unsigned int)0x01020304u;
-    out << 0x1122334455667788UL;  // an unsigned long is four bytes in every stored form
+    out << int(-1) << long(0x12345678L) << (unsigned int)0x01020304u;
+    out << 0x55667788UL;  // an unsigned long is four bytes in every stored form
     out << 1.0f << 1.0 << 0x0102030405060708ULL;
     EXPECT_EQ(Hex(Content(out)),
               "01 41 FE FE FF 34 12 "
@@ -120,6 +122,36 @@ TEST(Encoding, FixedWidthsLittleEndianWhateverTheCppType)
     EXPECT_EQ(q, 0x0102030405060708ULL);
     EXPECT_TRUE(out.Eos());
     EXPECT_FALSE(out.Enabled(eStateFailed));
+}
+
+TEST(Encoding, LongsBeyondTheir32BitFormAreRefusedAndReported)
+{
+    struct Case {
+        void (*write)(eStream&);
+        const char* bytes;  // empty: refused
+    } cases[] = {
+        {[](eStream& s) { s << long(INT32_MAX); }, "FF FF FF 7F"},
+        {[](eStream& s) { s << long(INT32_MIN); }, "00 00 00 80"},
+        {[](eStream& s) { s << 0xFFFFFFFFUL; }, "FF FF FF FF"},
+        {[](eStream& s) { s << long(INT32_MAX) + 1; }, ""},
+        {[](eStream& s) { s << long(INT32_MIN) - 1; }, ""},
+        {[](eStream& s) { s << long(0x7FFFFFFF12345678L); }, ""},
+        {[](eStream& s) { s << 0x100000000UL; }, ""},
+        {[](eStream& s) { s << uint64_t(0x1122334455667788ULL); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        xTest::eConsoleCapture console;
+        eMemoryStream out;
+        out << char('<');
+        c.write(out);
+        bool refused = *c.bytes == 0;
+        EXPECT_EQ(Hex(Content(out).substr(1)), c.bytes);
+        EXPECT_EQ(out.Enabled(eStateFailed), refused);
+        EXPECT_EQ(console.Text(), refused ? "Stream fault at position 1 of 1: a value outside the 32 bits of its "
+                                            "stored form was not written (stream, 61)\n"
+                                          : "");
+    }
 }
 
 TEST(Encoding, TypedGettersAndLookForms)
