@@ -4,6 +4,7 @@
 #include <chrono>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 #include "base/debug.h"
@@ -43,6 +44,38 @@ bool Persist(const string& name, F attempt)
     return false;
 }
 
+// Copies the content of the file at name, when there is one, to fd.
+bool CopyContent(const string& name, int fd)
+{
+    int from = xPlatform::OpenFile(name, xPlatform::eFileRead);
+    if (from == -1)
+        return !xPlatform::PathExists(name);
+    bool ok = true;
+    std::unique_ptr<char[]> chunk(new char[0x10000]);
+    for (;;) {
+        int64_t n = xPlatform::ReadFile(from, chunk.get(), 0x10000);
+        ok = n >= 0 && xPlatform::WriteFile(fd, chunk.get(), n);
+        if (!ok || n == 0)
+            break;
+    }
+    xPlatform::CloseFile(from);
+    return ok;
+}
+
+// Creates the temporary of name afresh: whatever stands at its name (a file
+// left by an interrupted save, a link) is replaced, never followed or
+// reused. Unless the stream starts empty, it starts from the file's content.
+int OpenTemporary(const string& name, bool withContent)
+{
+    string temporary = name + ".tmp";
+    int fd = xPlatform::OpenFile(temporary, xPlatform::eFileReadWrite | xPlatform::eFileFresh);
+    if (fd == -1 || !withContent || CopyContent(name, fd))
+        return fd;
+    xPlatform::CloseFile(fd);
+    xPlatform::RemoveFile(temporary);
+    return -1;
+}
+
 }  // namespace
 
 eFileStream::~eFileStream()
@@ -65,16 +98,19 @@ bool eFileStream::Open(const eName<eFileNameTag>& name, int mode, int bufferSize
         if (mode_ & eModeCreate)
             flags |= xPlatform::eFileTruncate;
     }
-    string path = WritesThroughTemporary(mode_) ? name_ + ".tmp" : name_;
+    bool temporary = WritesThroughTemporary(mode_);
     auto attempt = [&] {
-        fd_ = xPlatform::OpenFile(path, flags);
+        fd_ = temporary ? OpenTemporary(name_, !(mode_ & eModeCreate)) : xPlatform::OpenFile(name_, flags);
         return fd_ != -1;
     };
     bool opened = (mode_ & eModeRetry) ? Persist(name_, attempt) : attempt();
     int64_t length = opened ? xPlatform::FileLength(fd_) : -1;
     if (length < 0 || length > INT_MAX) {
-        if (fd_ != -1)
+        if (fd_ != -1) {
             xPlatform::CloseFile(fd_);
+            if (temporary)
+                xPlatform::RemoveFile(name_ + ".tmp");
+        }
         fd_ = -1;
         mode_ |= eStateNotOpen;
         return false;
@@ -119,7 +155,9 @@ void eFileStream::Overflow()
 
 void eFileStream::Flush()
 {
-    if (fd_ != -1 && cur_ != begin_ && (mode_ & eModeWrite)) {
+    // Only a window that was written goes out: one merely read, or moved
+    // past the end by a seek, leaves the file as it is.
+    if (fd_ != -1 && cur_ != begin_ && (mode_ & eModeWrite) && (mode_ & eStateDirty)) {
         if (!xPlatform::SeekFile(fd_, base_) || !xPlatform::WriteFile(fd_, begin_, cur_ - begin_)) {
             writeFailed_ = true;
             mode_ |= eStateFailed;

@@ -1,7 +1,10 @@
 #pragma once
 // A stream on a disk file. A file opened for writing is written under its
 // name with ".tmp" appended and takes its own name when the stream closes,
-// so that an interrupted or failed save never replaces a good file.
+// so that an interrupted or failed save never replaces a good file. The
+// temporary is always created afresh (a stale one or a link at its name is
+// replaced, never followed); unless the mode starts empty, it starts as a
+// copy of the file, so the file ends holding exactly what was written to it.
 #include "io/io_api.h"
 #include "io/name.h"
 #include "io/stream.h"

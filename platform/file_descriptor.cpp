@@ -12,13 +12,22 @@ namespace xPlatform {
 
 int OpenFile(const std::string& path, int flags)
 {
+    std::string resolved = ResolvePath(path);
     int how = O_RDONLY;
     if (flags & eFileReadWrite) {
         how = O_RDWR | O_CREAT;
         if (flags & eFileTruncate)
             how |= O_TRUNC;
+        if (flags & eFileFresh) {
+            // Exclusive creation fails rather than follow a link or open a
+            // file that another process placed there after the removal.
+            struct stat st;
+            if (lstat(resolved.c_str(), &st) == 0 && !S_ISDIR(st.st_mode) && unlink(resolved.c_str()) != 0)
+                return -1;
+            how = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW;
+        }
     }
-    int fd = open(ResolvePath(path).c_str(), how | O_CLOEXEC, 0666);
+    int fd = open(resolved.c_str(), how | O_CLOEXEC, 0666);
     if (fd < 0)
         return -1;
     struct stat st;

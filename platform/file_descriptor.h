@@ -12,6 +12,9 @@ enum : int {
     eFileRead = 0,        // read only
     eFileReadWrite = 1,   // read and write, created when missing
     eFileTruncate = 2,    // with eFileReadWrite: start empty
+    // With eFileReadWrite: a new empty file in place of whatever entry has
+    // the name (a stale file or a link is removed, never followed or reused).
+    eFileFresh = 4,
 };
 
 // A descriptor, or -1.

@@ -238,3 +238,114 @@ TEST(FileStream, LowerCasedNamesReachMixedCaseFiles)
     EXPECT_EQ(ReadFileBytes(t / "Saves/Slot1/Game.SAV"), "again");
     EXPECT_EQ(std::distance(fs::directory_iterator(t / "Saves/Slot1"), fs::directory_iterator()), 1);
 }
+
+TEST(FileStream, ASaveNeverFollowsOrReusesWhatStandsAtItsTemporaryName)
+{
+    struct Case {
+        const char* what;
+        int mode;
+        void (*plant)(const std::string& temporary, const std::string& folder);
+    } cases[] = {
+        {"a link to another file", 6,
+         [](const std::string& temporary, const std::string& folder) {
+             fs::create_symlink(folder + "victim.txt", temporary);
+         }},
+        {"a link to a missing file", 0x0206,
+         [](const std::string& temporary, const std::string& folder) {
+             fs::create_symlink(folder + "planted.txt", temporary);
+         }},
+        {"a link, writing without starting empty", 2,
+         [](const std::string& temporary, const std::string& folder) {
+             fs::create_symlink(folder + "victim.txt", temporary);
+         }},
+        {"a stale file", 6,
+         [](const std::string& temporary, const std::string&) { WriteFileBytes(temporary, "stale bytes"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder t;
+        std::string name = t / "save.bin";
+        WriteFileBytes(t / "victim.txt", "precious");
+        c.plant(name + ".tmp", t.Path());
+        {
+            eFileStream s;
+            ASSERT_TRUE(s.Open(FileName(name), c.mode, 0x8000));
+            s.Write("new", 3);
+        }
+        EXPECT_EQ(ReadFileBytes(t / "victim.txt"), "precious");
+        EXPECT_FALSE(FileExists(t / "planted.txt"));
+        EXPECT_FALSE(fs::is_symlink(name));
+        EXPECT_EQ(ReadFileBytes(name), "new");
+        EXPECT_FALSE(FileExists(name + ".tmp"));
+    }
+}
+
+TEST(FileStream, AFileHoldsExactlyWhatWasWrittenToIt)
+{
+    struct Case {
+        const char* what;
+        int mode;
+        const char* existing;   // nullptr: no file
+        const char* temporary;  // a stale temporary, or nullptr
+        void (*use)(eFileStream&);
+        std::string expected;
+    } cases[] = {
+        {"read and write starts from the file", 3, "0123456789", nullptr,
+         [](eFileStream& s) {
+             char head[4];
+             s.Read(head, 4);
+             EXPECT_EQ(std::string(head, 4), "0123");
+             s.Write("AB", 2);
+         },
+         "0123AB6789"},
+        {"read and write, nothing written", 3, "content", nullptr, [](eFileStream&) {}, "content"},
+        {"read and write of a new file", 0x0203, nullptr, nullptr, [](eFileStream& s) { s.Write("new", 3); },
+         "new"},
+        {"writing beside a stale temporary", 2, "good", "stale bytes here",
+         [](eFileStream& s) { s.Write("x", 1); }, "xood"},
+        // Seeks inside the 16-byte window and beyond it.
+        {"a seek past the end without a write", 6, nullptr, nullptr,
+         [](eFileStream& s) {
+             s.Write("abc", 3);
+             s.Seek(10, eSeekBegin);
+         },
+         "abc"},
+        {"a seek past the end in place", 0x0406, nullptr, nullptr,
+         [](eFileStream& s) {
+             s.Write("abc", 3);
+             s.Seek(0, eSeekBegin);
+             s.Seek(12, eSeekBegin);
+         },
+         "abc"},
+        {"seeks past the end of a file read and written", 3, "abc", nullptr,
+         [](eFileStream& s) {
+             s.Seek(2, eSeekEnd);
+             s.Seek(40, eSeekCurrent);
+             s.Seek(14, eSeekBegin);
+         },
+         "abc"},
+        {"a write after a seek past the end", 0x0403, "abc", nullptr,
+         [](eFileStream& s) {
+             s.Seek(5, eSeekBegin);
+             s.Write("!", 1);
+             s.Seek(15, eSeekBegin);
+         },
+         std::string("abc\0\0!", 6)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder t;
+        std::string name = t / "data.bin";
+        if (c.existing)
+            WriteFileBytes(name, c.existing);
+        if (c.temporary)
+            WriteFileBytes(name + ".tmp", c.temporary);
+        {
+            eFileStream s;
+            ASSERT_TRUE(s.Open(FileName(name), c.mode, 16));
+            c.use(s);
+        }
+        EXPECT_EQ(ReadFileBytes(name), c.expected);
+        EXPECT_FALSE(FileExists(name + ".tmp"));
+    }
+}
