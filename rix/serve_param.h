@@ -16,6 +16,7 @@
 #include "rix/context.h"
 #include "rix/param.h"
 #include "rix/request.h"
+#include "rix/server_ref.h"
 #include "rix/value_fields.h"
 #include "rix/value_info.h"
 
