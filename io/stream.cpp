@@ -126,7 +126,9 @@ eStream& eStream::Read(void* destination, int count)
 {
     auto* out = static_cast<uint8_t*>(destination);
     while (count > 0) {
-        if (cur_ == end_)
+        // Past the data there is nothing to refill (a memory stream would
+        // grow for nothing).
+        if (cur_ == end_ && Left() > 0)
             Overflow();
         int k = std::min({count, int(end_ - cur_), Left()});
         if (k <= 0 || !Valid()) {
@@ -144,7 +146,7 @@ eStream& eStream::Read(void* destination, int count)
 
 void eStream::PeekBytes(void* destination, int count)
 {
-    if (end_ - cur_ < count)
+    if (end_ - cur_ < count && Left() > end_ - cur_)
         Overflow();
     int k = Valid() ? std::clamp(std::min(int(end_ - cur_), Left()), 0, count) : 0;
     if (k > 0)

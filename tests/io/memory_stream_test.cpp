@@ -142,6 +142,19 @@ TEST(MemoryStream, ASeekPastTheBufferGrowsItAndGapsReadAsZeros)
     }
 }
 
+TEST(MemoryStream, ReadingPastTheEndNeverGrowsTheBuffer)
+{
+    eMemoryStream s(16, 16);
+    s.Write("0123456789abcdef", 16);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(s.GetByte(), 0);
+        EXPECT_EQ(s.LookDword(), 0u);
+    }
+    EXPECT_EQ(s.BufferSize(), 16);
+    EXPECT_EQ(s.Size(), 16);
+    EXPECT_TRUE(s.Enabled(eStateFailed));
+}
+
 TEST(BufferStream, WritingAfterASeekPastTheBlockStopsAtTheBlock)
 {
     void (*writes[])(eStream&) = {
