@@ -113,6 +113,8 @@ bool eZipContainer::Members(std::vector<eMember>* members)
         const int64_t index = int64_t(place.pos_in_zip_directory) + file_->before - file_->directoryStart;
         if (index < 0 || !LocalOffset(file_->directory, size_t(index), &local))
             return damaged("its central directory is damaged");
+        if (local >= uint64_t(file_->directoryStart))
+            return damaged(format("member %1% lies outside the archive") % member.name);
         // The local header repeats the name; its extra field may be longer,
         // so this is the least room the member takes.
         const eExtent extent{local + uint64_t(file_->before),

@@ -160,6 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                "member a.set is larger than the archive can hold"},
         Damage{"InflatesTooFar", [](std::string& b) { Put32(b, FirstEntry(b) + 24, 0x10000000); },
                "member a.set has sizes that do not match"},
+        Damage{"MemberOutsideTheArchive", [](std::string& b) { Put32(b, FirstEntry(b) + 42, 0x7FFFFFF0); },
+               "member a.set lies outside the archive"},
         Damage{"UnknownMethod", [](std::string& b) { b[FirstEntry(b) + 10] = char(14); },
                "member a.set is stored in a form that cannot be read"},
         Damage{"BrokenEntry", [](std::string& b) { b[FirstEntry(b)] = 'X'; },
