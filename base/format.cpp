@@ -4,23 +4,33 @@
 #include <functional>
 
 #include "base/format_conversion.h"
+#include "base/internal/format_needle.h"
 #include "base/number_text.h"
 
 namespace {
 
 constexpr size_t FmtBufSize = 8192;
 
+// Room kept past the template so that the usual arguments fit without the
+// text moving.
+constexpr size_t InsertRoom = 64;
+
 thread_local char fmtBuf[FmtBufSize];
 
 } // namespace
 
-format::format(const char* text) : text_(text)
+format::format(const char* text)
 {
+    const size_t length = text ? std::strlen(text) : 0;
+    text_.reserve(length + InsertRoom);
+    text_.assign(text ? text : "", length);
     Init();
 }
 
-format::format(const string& text) : text_(text)
+format::format(const string& text)
 {
+    text_.reserve(text.size() + InsertRoom);
+    text_.assign(text);
     Init();
 }
 
@@ -84,8 +94,8 @@ void format::InsertNumbered(const char* text, size_t length)
     const size_t digits = DecimalText(needle + 1, int64_t(count_));
     needle[digits + 1] = '%';
     const size_t needleLength = digits + 2;
-    for (size_t at = text_.find(needle, 0, needleLength); at != string::npos;
-         at = text_.find(needle, at + length, needleLength))
+    for (size_t at = FindNeedle(text_, 0, needle, needleLength); at != string::npos;
+         at = FindNeedle(text_, at + length, needle, needleLength))
         text_.replace(at, needleLength, text, length);
 }
 
@@ -94,6 +104,21 @@ void format::InsertSequential(const eFormatArg& arg)
     const auto [start, end] = Pos();
     if (start == string::npos)
         return;
+    // The common bare conversions go straight into the text; the rest of the
+    // placeholder stays where it is. A result past the conversion buffer
+    // takes the general path, which cuts it.
+    if (IsBareConversion(text_[start + 1], arg.kind)) {
+        char number[NumberTextSize];
+        const bool isText = arg.kind == eFormatArg::Text;
+        const char* plain = isText ? arg.text : number;
+        const size_t plainLength = isText ? arg.length : PlainText(arg, number, sizeof number);
+        const size_t rest = end - start - 2;
+        if (plainLength + rest < FmtBufSize) {
+            text_.replace(start, 2, plain, plainLength);
+            cursor_ = start + plainLength + rest - 1;
+            return;
+        }
+    }
     char* out = FmtBuf();
     const size_t length = ConvertPlaceholder(text_.data() + start, end - start, arg, out, FmtBufSize);
     text_.replace(start, end - start, out, length);

@@ -199,11 +199,7 @@ int Convert(const eSpec& spec, const eFormatArg& arg, char* out, size_t capacity
     const bool plain = !spec.anyLength && !spec.hasWidth && !spec.hasPrecision &&
                        std::all_of(std::begin(spec.flags), std::end(spec.flags),
                                    [](char flag) { return flag == 0; });
-    const char c = spec.conversion;
-    if (plain && ((arg.kind == eFormatArg::Signed && (c == 'd' || c == 'i')) ||
-                  (arg.kind == eFormatArg::Unsigned && c == 'u') ||
-                  (arg.kind == eFormatArg::Float && c == 'g') ||
-                  (arg.kind == eFormatArg::Text && c == 's')))
+    if (plain && IsBareConversion(spec.conversion, arg.kind))
         return static_cast<int>(PlainText(arg, out, capacity));
 
     char fmt[64];
@@ -237,6 +233,21 @@ int Convert(const eSpec& spec, const eFormatArg& arg, char* out, size_t capacity
 }
 
 } // namespace
+
+bool IsBareConversion(char conversion, eFormatArg::eKind kind)
+{
+    switch (kind) {
+    case eFormatArg::Signed:
+        return conversion == 'd' || conversion == 'i';
+    case eFormatArg::Unsigned:
+        return conversion == 'u';
+    case eFormatArg::Float:
+        return conversion == 'g';
+    case eFormatArg::Text:
+        return conversion == 's';
+    }
+    return false;
+}
 
 size_t PlainText(const eFormatArg& arg, char* out, size_t capacity)
 {

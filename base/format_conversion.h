@@ -18,6 +18,11 @@ struct eFormatArg {
 // Writes at most capacity - 1 characters and a terminator; returns the length.
 size_t PlainText(const eFormatArg& arg, char* out, size_t capacity);
 
+// Whether the conversion letter alone, with no flags, width, precision or
+// length, gives the argument's plain text: "%d" and "%i" of a signed integer,
+// "%u" of an unsigned one, "%g" of a floating-point value, "%s" of a text.
+bool IsBareConversion(char conversion, eFormatArg::eKind kind);
+
 // Fills out (capacity bytes, zero-terminated) from a placeholder: its leading
 // conversion (flags, width, precision, length, type) applied to the argument, followed by the rest of
 // the placeholder as it stands. A conversion that the argument's kind does

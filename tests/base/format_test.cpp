@@ -100,6 +100,25 @@ INSTANTIATE_TEST_SUITE_P(
         eCase{"spec cut by the end", format("a %-") % 4, "a 4"}),
     CaseName);
 
+// Placeholders at every place of short and long templates, between
+// percent signs that are no placeholders.
+TEST(Format, NumberedPlaceholdersFoundWhereverTheyStand)
+{
+    const std::string percents = "x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%x%";
+    for (size_t before = 0; before < 40; ++before) {
+        for (size_t after : {0u, 1u, 2u, 5u, 13u, 15u, 16u, 17u, 33u}) {
+            const std::string head = percents.substr(0, before);
+            const std::string tail = percents.substr(0, after);
+            const std::string pattern = head + "%1%" + tail + "%2%" + head;
+            EXPECT_EQ((format(pattern.c_str()) % "A" % "B").str(), head + "A" + tail + "B" + head)
+                << pattern;
+            // Inserted text is not searched again by the same argument.
+            const std::string own = head + "%1%" + tail;
+            EXPECT_EQ((format(own.c_str()) % "%1%").str(), own) << own;
+        }
+    }
+}
+
 TEST(Format, OverlongConversionIsCutToTheBuffer)
 {
     const string big(20000, 'x');
