@@ -1,6 +1,7 @@
 #pragma once
 // The Rijndael block cipher on single 128-bit blocks, with keys of 128, 192
-// or 256 bits, and its known-answer self-test.
+// or 256 bits, and its known-answer self-test. Blocks go through the
+// processor's AES instructions where it has them, else through tables.
 #include <cstdint>
 
 #include "base/base_api.h"
@@ -10,7 +11,8 @@ namespace xCrypt::xRijndael {
 constexpr unsigned BlockSize = 16;
 constexpr int MaxRounds = 14;
 
-// The round count and round keys of one direction.
+// The round count and round keys of one direction. Each round key is four
+// words whose bytes lie in memory in the order of the key bytes.
 struct eSchedule {
     int rounds = 0;  // 0: no key
     uint32_t keys[4 * (MaxRounds + 1)] = {};
@@ -37,8 +39,9 @@ struct eKnownAnswer {
 };
 
 // Encrypts each plaintext, compares with the ciphertext, decrypts back and
-// compares with the plaintext. Returns the message of the first comparison
-// that fails, or null when all pass.
+// compares with the plaintext, on every path this processor can take.
+// Returns the message of the first comparison that fails, or null when all
+// pass.
 BASE_API const char* SelfTest(const eKnownAnswer* answers, int count);
 
 }  // namespace xCrypt::xRijndael

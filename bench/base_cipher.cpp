@@ -1,6 +1,8 @@
 // Digest and block cipher throughput, ours beside the system's crypto
 // library (linked into this benchmark only). The Ratio benchmarks time both
-// over the same buffer in one loop and report ours / peer.
+// over the same buffer in one loop and report ours / peer. Our cipher takes
+// one block per call; the peer is timed both on the whole buffer in one call
+// and on one block per call, the way our callers use a cipher.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
@@ -9,6 +11,7 @@
 
 #include "base/cipher.h"
 #include "base/digest.h"
+#include "base/internal/cipher_path.h"
 
 namespace {
 
@@ -93,6 +96,30 @@ struct ePeerCipher {
         EVP_DecryptUpdate(dec, out, &length, Buffer().data(), static_cast<int>(BufferSize));
         benchmark::ClobberMemory();
     }
+    void EncryptBlocks(unsigned char* out)
+    {
+        const unsigned char* in = Buffer().data();
+        int length = 0;
+        for (size_t at = 0; at < BufferSize; at += 16)
+            EVP_EncryptUpdate(enc, out + at, &length, in + at, 16);
+        benchmark::ClobberMemory();
+    }
+    void DecryptBlocks(unsigned char* out)
+    {
+        const unsigned char* in = Buffer().data();
+        int length = 0;
+        for (size_t at = 0; at < BufferSize; at += 16)
+            EVP_DecryptUpdate(dec, out + at, &length, in + at, 16);
+        benchmark::ClobberMemory();
+    }
+};
+
+// Our cipher on its table path, as on a processor without AES instructions.
+struct eTablesForced {
+    eTablesForced() { xCrypt::xRijndael::xInternal::ForceTables(true); }
+    ~eTablesForced() { xCrypt::xRijndael::xInternal::ForceTables(false); }
+    eTablesForced(const eTablesForced&) = delete;
+    eTablesForced& operator=(const eTablesForced&) = delete;
 };
 
 template <class Run>
@@ -154,6 +181,30 @@ void BM_Decrypt_Ratio(benchmark::State& s)
     ePeerCipher peer;
     Ratio(s, [&](unsigned char* out) { ours.Decrypt(out); }, [&](unsigned char* out) { peer.Decrypt(out); });
 }
+void BM_EncryptBlock_Ratio(benchmark::State& s)
+{
+    eOurCipher ours;
+    ePeerCipher peer;
+    Ratio(s, [&](unsigned char* out) { ours.Encrypt(out); }, [&](unsigned char* out) { peer.EncryptBlocks(out); });
+}
+void BM_DecryptBlock_Ratio(benchmark::State& s)
+{
+    eOurCipher ours;
+    ePeerCipher peer;
+    Ratio(s, [&](unsigned char* out) { ours.Decrypt(out); }, [&](unsigned char* out) { peer.DecryptBlocks(out); });
+}
+void BM_Encrypt_Tables(benchmark::State& s)
+{
+    const eTablesForced tables;
+    eOurCipher c;
+    Throughput(s, [&](unsigned char* out) { c.Encrypt(out); });
+}
+void BM_Decrypt_Tables(benchmark::State& s)
+{
+    const eTablesForced tables;
+    eOurCipher c;
+    Throughput(s, [&](unsigned char* out) { c.Decrypt(out); });
+}
 
 }  // namespace
 
@@ -164,3 +215,7 @@ BENCHMARK(BM_Encrypt_Ours);
 BENCHMARK(BM_Encrypt_Peer);
 BENCHMARK(BM_Encrypt_Ratio);
 BENCHMARK(BM_Decrypt_Ratio);
+BENCHMARK(BM_EncryptBlock_Ratio);
+BENCHMARK(BM_DecryptBlock_Ratio);
+BENCHMARK(BM_Encrypt_Tables);
+BENCHMARK(BM_Decrypt_Tables);

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "base/internal/cipher_path.h"
 #include "crypt_hex.h"
+#include "platform/cpu_features.h"
 
 using namespace xCrypt::xRijndael;
 
@@ -30,9 +33,15 @@ const eVector Vectors[] = {
      "8ea2b7ca516745bfeafc49904b496089"},
 };
 
-}  // namespace
+// Every block through the tables while it lives, whatever the processor has.
+struct eTablesForced {
+    eTablesForced() { xInternal::ForceTables(true); }
+    ~eTablesForced() { xInternal::ForceTables(false); }
+    eTablesForced(const eTablesForced&) = delete;
+    eTablesForced& operator=(const eTablesForced&) = delete;
+};
 
-TEST(Rijndael, KnownAnswersInBothDirections)
+void ExpectKnownAnswers()
 {
     for (const eVector& v : Vectors) {
         const auto key = FromHex(v.key);
@@ -48,6 +57,62 @@ TEST(Rijndael, KnownAnswersInBothDirections)
         EXPECT_EQ(ToHex(block, BlockSize), v.cipher) << v.key;
         Decrypt(dec, block, block);  // in place
         EXPECT_EQ(ToHex(block, BlockSize), v.plain) << v.key;
+    }
+}
+
+// The blocks enciphered or deciphered one after another, on the path in use,
+// under a key of the given length.
+std::vector<unsigned char> RunBlocks(unsigned keyLength, bool decrypt, const std::vector<unsigned char>& in)
+{
+    unsigned char key[32];
+    for (unsigned i = 0; i < keyLength; ++i)
+        key[i] = static_cast<unsigned char>(i * 37 + keyLength);
+    eSchedule enc, dec;
+    EXPECT_TRUE(SetupEncrypt(enc, key, keyLength));
+    SetupDecrypt(dec, enc);
+    std::vector<unsigned char> out(in.size());
+    for (size_t at = 0; at < in.size(); at += BlockSize) {
+        if (decrypt)
+            Decrypt(dec, out.data() + at, in.data() + at);
+        else
+            Encrypt(enc, out.data() + at, in.data() + at);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(Rijndael, KnownAnswersInBothDirections)
+{
+    ExpectKnownAnswers();
+}
+
+TEST(Rijndael, KnownAnswersOnTheTablePath)
+{
+    const eTablesForced tables;
+    ExpectKnownAnswers();
+}
+
+TEST(Rijndael, ProcessorAndTablePathsAgree)
+{
+    if (!xPlatform::HasAesInstructions())
+        GTEST_SKIP() << "the processor has no AES instructions";
+    ASSERT_TRUE(xInternal::UsesAesInstructions());
+    std::vector<unsigned char> blocks(64 * BlockSize);
+    for (size_t i = 0; i < blocks.size(); ++i)
+        blocks[i] = static_cast<unsigned char>(i * 131 + (i >> 5));
+    for (unsigned keyLength : {16u, 24u, 32u}) {
+        for (bool decrypt : {false, true}) {
+            const auto processor = RunBlocks(keyLength, decrypt, blocks);
+            std::vector<unsigned char> tables;
+            {
+                const eTablesForced forced;
+                ASSERT_FALSE(xInternal::UsesAesInstructions());
+                tables = RunBlocks(keyLength, decrypt, blocks);
+            }
+            EXPECT_EQ(processor, tables) << keyLength << (decrypt ? " decrypt" : " encrypt");
+            EXPECT_NE(processor, blocks) << keyLength;
+        }
     }
 }
 
