@@ -1,0 +1,16 @@
+#pragma once
+// The reflection converters of Vec2 and Vec3, for the registration at load
+// (library.cpp).
+#include "geometry/geometry_api.h"
+
+namespace xGeometry::xInternal {
+
+// Enters the type name and the five converters of each vector type.
+GEOMETRY_LOCAL void RegisterVec2();
+GEOMETRY_LOCAL void RegisterVec3();
+
+// The text form: the vector becomes zero, then the first count blank-separated
+// numbers of the text (a null text has none) fill it in order.
+GEOMETRY_LOCAL void ParseFloats(float* out, int count, const char* text);
+
+}  // namespace xGeometry::xInternal

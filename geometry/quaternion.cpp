@@ -1,0 +1,172 @@
+// The rotation quaternion: products, conversions and interpolation.
+#include <cmath>
+
+#include "geometry/internal/guard.h"
+#include "geometry/matrix33.h"
+#include "geometry/quaternion.h"
+
+using namespace xGeometry::xInternal;
+
+namespace {
+
+constexpr float EQUAL_EPSILON = 1e-5f;
+constexpr float SLERP_LINEAR = 0.95f;
+
+}  // namespace
+
+const Quaternion Quaternion::ID(1, 0, 0, 0);
+
+Quaternion& Quaternion::Set(float nw, float nx, float ny, float nz)
+{
+    w = nw;
+    x = nx;
+    y = ny;
+    z = nz;
+    return *this;
+}
+
+Quaternion& Quaternion::Set(float angle, const Vec3& axis, int normalize)
+{
+    Vec3 u = axis;
+    if (normalize) {
+        if (u.Norm2() > SQUARED_LENGTH_EPSILON)
+            u.Unify(1);
+        else
+            u = Vec3::K;
+    }
+    const float s = std::sin(angle / 2);
+    return Set(std::cos(angle / 2), s * u.x, s * u.y, s * u.z);
+}
+
+Quaternion& Quaternion::Set(const Vec3& from, const Vec3& to)
+{
+    const float c = Clamp(from.x * to.x + from.y * to.y + from.z * to.z, -1, 1);
+    Vec3 axis;
+    axis.SetCross(from, to);
+    return Set(std::acos(c), axis, 1);
+}
+
+Quaternion& Quaternion::Set(const Matrix33& m)
+{
+    const float* e = m.e;
+    const float t = e[0] + e[4] + e[8];
+    if (t >= 0) {
+        const float s = std::sqrt(t + 1), h = 0.5f / s;
+        return Set(-0.5f * s, (e[7] - e[5]) * h, (e[2] - e[6]) * h, (e[3] - e[1]) * h);
+    }
+    int i = 0;
+    if (e[0] < e[4])
+        i = 1;
+    if (e[4 * i] < e[8])
+        i = 2;
+    if (i == 0) {
+        const float s = std::sqrt(e[0] - (e[4] + e[8]) + 1), h = 0.5f / s;
+        return Set(-(e[7] - e[5]) * h, 0.5f * s, (e[3] + e[1]) * h, (e[6] + e[2]) * h);
+    }
+    if (i == 1) {
+        const float s = std::sqrt(e[4] - (e[0] + e[8]) + 1), h = 0.5f / s;
+        return Set(-(e[2] - e[6]) * h, (e[3] + e[1]) * h, 0.5f * s, (e[7] + e[5]) * h);
+    }
+    const float s = std::sqrt(e[8] - (e[4] + e[0]) + 1), h = 0.5f / s;
+    return Set(-(e[3] - e[1]) * h, (e[6] + e[2]) * h, (e[7] + e[5]) * h, 0.5f * s);
+}
+
+Quaternion& Quaternion::Mult(const Quaternion& a, const Quaternion& b)
+{
+    return Set(a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z, a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+               a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x, a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w);
+}
+
+Quaternion& Quaternion::Premult(const Quaternion& q) { return Mult(q, *this); }
+Quaternion& Quaternion::Postmult(const Quaternion& q) { return Mult(*this, q); }
+Quaternion& Quaternion::operator%=(const Quaternion& q) { return Postmult(q); }
+
+Quaternion Quaternion::operator%(const Quaternion& q) const
+{
+    Quaternion r;
+    return r.Mult(*this, q);
+}
+
+Quaternion& Quaternion::operator+=(const Quaternion& q) { return Set(w + q.w, x + q.x, y + q.y, z + q.z); }
+Quaternion& Quaternion::operator-=(const Quaternion& q) { return Set(w - q.w, x - q.x, y - q.y, z - q.z); }
+Quaternion Quaternion::operator+(const Quaternion& q) const { return Quaternion(*this) += q; }
+Quaternion Quaternion::operator-(const Quaternion& q) const { return Quaternion(*this) -= q; }
+Quaternion& Quaternion::Scale(float k) { return Set(w * k, x * k, y * k, z * k); }
+Quaternion& Quaternion::operator*=(float k) { return Scale(k); }
+Quaternion Quaternion::operator*(float k) const { return Quaternion(*this).Scale(k); }
+
+Quaternion& Quaternion::operator/=(float k)
+{
+    if (!UsableDivisor(k))
+        return *this;
+    return Scale(1 / k);
+}
+
+Quaternion Quaternion::operator/(float k) const { return Quaternion(*this) /= k; }
+float Quaternion::Dot(const Quaternion& q) const { return w * q.w + x * q.x + y * q.y + z * q.z; }
+
+Quaternion& Quaternion::Normalize(const Quaternion& q)
+{
+    const float sq = q.Dot(q);
+    if (!(sq > SQUARED_LENGTH_EPSILON))
+        return *this = ID;
+    const float k = 1 / std::sqrt(sq);
+    return Set(q.w * k, q.x * k, q.y * k, q.z * k);
+}
+
+Quaternion& Quaternion::Normalize() { return Normalize(*this); }
+Quaternion& Quaternion::Invert() { return Invert(*this); }
+Quaternion& Quaternion::Invert(const Quaternion& q) { return Set(-q.w, q.x, q.y, q.z); }
+
+Vec3 Quaternion::Axis() const
+{
+    Vec3 axis(x, y, z);
+    if (!(axis.Norm2() > SQUARED_LENGTH_EPSILON))
+        return Vec3::K;
+    axis.Unify(1);
+    return axis;
+}
+
+float Quaternion::Angle() const { return 2 * std::acos(Clamp(w, -1, 1)); }
+
+void Quaternion::Xform(const Vec3& v, Vec3& out) const { out.SetXform(Matrix33().SetQuaternion(*this), v); }
+
+void Quaternion::Xform(Vec3& v) const { Xform(Vec3(v), v); }
+
+void Quaternion::InvXform(const Vec3& v, Vec3& out) const { Quaternion(-w, x, y, z).Xform(v, out); }
+
+void Quaternion::InvXform(Vec3& v) const { InvXform(Vec3(v), v); }
+
+Quaternion& Quaternion::Deriv(const Quaternion& q, const Vec3& o)
+{
+    return Set(-0.5f * (q.x * o.x + q.y * o.y + q.z * o.z), 0.5f * (q.w * o.x - q.z * o.y + q.y * o.z),
+               0.5f * (q.w * o.y + q.z * o.x - q.x * o.z), 0.5f * (q.x * o.y - q.y * o.x + q.w * o.z));
+}
+
+Quaternion& Quaternion::Slerp(Quaternion a, Quaternion b, float t)
+{
+    float d = a.Dot(b);
+    if (d < 0) {
+        a.Scale(-1);
+        d = -d;
+    }
+    float wa = 1 - t, wb = t;
+    if (!(d > SLERP_LINEAR)) {
+        // The whole angle between the two on the 4D sphere, so that the
+        // weights keep the result on it.
+        const float angle = std::acos(Clamp(d, -1, 1));
+        const float s = std::sin(angle);
+        wa = std::sin((1 - t) * angle) / s;
+        wb = std::sin(t * angle) / s;
+    }
+    Quaternion r(wa * a.w + wb * b.w, wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z);
+    return Normalize(r);
+}
+
+bool Quaternion::operator==(const Quaternion& q) const
+{
+    return std::fabs(w - q.w) <= EQUAL_EPSILON && std::fabs(x - q.x) <= EQUAL_EPSILON &&
+           std::fabs(y - q.y) <= EQUAL_EPSILON && std::fabs(z - q.z) <= EQUAL_EPSILON;
+}
+
+bool Quaternion::operator!=(const Quaternion& q) const { return !(*this == q); }

@@ -1,0 +1,93 @@
+// Vec2 and Vec3 as reflected value types: text, structured text and the
+// default, registered by name.
+#include "base/convert.h"
+#include "base/string_parser.h"
+#include "base/thread_storage.h"
+#include "geometry/internal/vec_reflection.h"
+#include "geometry/vec3.h"
+#include "io/sdl_reader.h"
+#include "io/sdl_writer.h"
+#include "rix/entry.h"
+#include "rix/registered_type.h"
+#include "rix/value_pack.h"
+
+namespace xGeometry::xInternal {
+
+using namespace xIo::xSdl;
+using xRix::eValue;
+using xRix::eValueInfo;
+
+void ParseFloats(float* out, int count, const char* text)
+{
+    for (int i = 0; i < count; ++i)
+        out[i] = 0;
+    int i = 0;
+    for (eStringParser parser(text, " "); parser.Token() && i < count; parser.Next())
+        _FromString(&out[i++], parser.Token());
+}
+
+namespace {
+
+// The per-thread text of each type's to-text converter.
+template <class T>
+string& TextOf()
+{
+    static eThreadStorage<string> texts;
+    return *texts.Get();
+}
+
+template <class T, int count>
+struct eVecConverters {
+    static T Field(const eValue& value)
+    {
+        T v(ZERO_VALUE);
+        xRix::Unpack(&v, value);
+        return v;
+    }
+    static void FromText(eValue* value, const char* text)
+    {
+        T v;
+        ParseFloats(v.V(), count, text);
+        xRix::Pack(v, value);
+    }
+    static const char* ToText(const eValue& value)
+    {
+        const T v = Field(value);
+        string& text = TextOf<T>();
+        text.clear();
+        for (int i = 0; i < count; ++i) {
+            if (i)
+                text += ' ';
+            text += ToString(v.V()[i]);
+        }
+        return text.c_str();
+    }
+    static void Store(const eValue& value, eWriter& writer, const eValueInfo&)
+    {
+        const T v = Field(value);
+        for (int i = 0; i < count; ++i)
+            writer << v.V()[i];
+    }
+    static void Load(eValue* value, eReader& reader, const eValueInfo&)
+    {
+        T v;
+        for (int i = 0; i < count; ++i)
+            v.V()[i] = reader.GetFloat();
+        xRix::Pack(v, value);
+    }
+    // The components of a default-made vector are unset; the box gets zeros.
+    static void Default(eValue* value) { xRix::Pack(T(ZERO_VALUE), value); }
+
+    static void Register(const char* name)
+    {
+        static const xRix::eTypeNameEntry entry(name, &typeid(T));
+        xRix::xRegisteredType::Add(&typeid(T), &FromText, &ToText, &Store, &Load, &Default);
+    }
+};
+
+}  // namespace
+
+void RegisterVec2() { eVecConverters<Vec2, 2>::Register("Vec2"); }
+void RegisterVec3() { eVecConverters<Vec3, 3>::Register("Vec3"); }
+
+}  // namespace xGeometry::xInternal

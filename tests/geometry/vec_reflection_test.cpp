@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "geometry/vec3.h"
+#include "rix/registered_type.h"
+#include "rix/type_name.h"
+#include "rix/value.h"
+#include "rix/value_pack.h"
+
+namespace {
+
+using xRix::eValue;
+using xRix::xRegisteredType;
+
+TEST(VecReflection, RegisteredByName)
+{
+    EXPECT_EQ(xRix::Typeid("Vec2"), &typeid(Vec2));
+    EXPECT_EQ(xRix::Typeid("Vec3"), &typeid(Vec3));
+    EXPECT_EQ(xRix::Typename(&typeid(Vec3)), "Vec3");
+    ASSERT_NE(xRegisteredType::Find(&typeid(Vec2)), nullptr);
+    EXPECT_EQ(xRegisteredType::Find(&typeid(Vec2))->name, "Vec2");
+}
+
+TEST(VecReflection, TextForms)
+{
+    const xRegisteredType::eInfo* vec3 = xRegisteredType::Find(&typeid(Vec3));
+    const xRegisteredType::eInfo* vec2 = xRegisteredType::Find(&typeid(Vec2));
+    ASSERT_TRUE(vec3 && vec2);
+    struct eCase {
+        const xRegisteredType::eInfo* type;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {vec3, "1.5", "1.5 0 0"},
+        {vec3, nullptr, "0 0 0"},
+        {vec3, "1 -2.25 3e2", "1 -2.25 300"},
+        {vec2, "1 2 3 4", "1 2"},
+        {vec2, "  7   8 ", "7 8"},
+    };
+    for (const eCase& c : cases) {
+        eValue v;
+        c.type->fromText(&v, c.text);
+        EXPECT_STREQ(c.type->toText(v), c.shown) << (c.text ? c.text : "null");
+    }
+}
+
+TEST(VecReflection, DefaultIsZero)
+{
+    const xRegisteredType::eInfo* vec3 = xRegisteredType::Find(&typeid(Vec3));
+    ASSERT_NE(vec3, nullptr);
+    eValue v;
+    vec3->setDefault(&v);
+    Vec3 out(1, 1, 1);
+    xRix::Unpack(&out, v);
+    EXPECT_EQ(out, Vec3::ZERO);
+}
+
+}  // namespace
