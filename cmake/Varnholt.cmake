@@ -16,6 +16,12 @@ endif()
 # Warnings are errors in our own code.
 function(varn_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-unused-parameter)
+  # g++ 12 at -O3 reports impossible overlaps inside std::string's own
+  # concatenation (-Wrestrict on char_traits::copy); the warning says nothing
+  # about our code there, so it is left out for that compiler.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # varn_library(name [SHARED|MODULE|STATIC] DEPS lib... [PUBLIC_DEPS lib...])
