@@ -87,6 +87,9 @@ protected:
 BASE_API void InitHandler(eErrorHandler* handler);
 // Selects the default handler again.
 BASE_API void DoneHandler();
+// The handler in force, so that a caller that installs its own for a while
+// can make it current again afterwards.
+BASE_API eErrorHandler* CurrentErrorHandler();
 
 using eErrorHandlerMode = int32_t;
 // Accepted; they change nothing in the reporting.

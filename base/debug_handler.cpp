@@ -87,6 +87,11 @@ void DoneHandler()
     currentHandler.store(&defaultHandler);
 }
 
+eErrorHandler* CurrentErrorHandler()
+{
+    return currentHandler.load();
+}
+
 void PushErrorHandler(eErrorHandlerMode, const string&) {}
 
 void PopErrorHandler() {}

@@ -1,0 +1,92 @@
+#include "script/atom.h"
+
+#include "base/debug.h"
+#include "base/format.h"
+#include "script/collection.h"
+
+namespace xScript {
+
+namespace {
+constexpr int kCantModifyLine = 63;
+}
+
+eAtom::eAtom()
+{
+    if (eCollection* collection = GetScriptCollection(); collection && collection->KeepsAtoms())
+        collection->AtomAdd(this);
+}
+
+eAtom::~eAtom()
+{
+    for (eAtom* child : children_)
+        delete child;
+}
+
+void eAtom::Load(xIo::xSdl::eReader& reader)
+{
+    ValuesLoad(reader);
+}
+
+void eAtom::SerializeAtom(xIo::xSdl::eWriter& writer)
+{
+    for (eAtom* child : children_)
+        if (child)
+            child->SerializeAtom(writer);
+}
+
+void eAtom::DeserializeAtom(xIo::xSdl::eReader& reader)
+{
+    for (eAtom* child : children_)
+        if (child)
+            child->DeserializeAtom(reader);
+}
+
+string eAtom::Name() const
+{
+    return string(name_);
+}
+
+void eAtom::SetValue(const xRix::eValue&) const
+{
+    xDebug::Warning(0, "atom", kCantModifyLine, format("%1%: cant modify value") % Name());
+}
+
+const eAtom* eAtom::Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
+                         void**) const
+{
+    if (result && begin != end)
+        *result = *begin;
+    return nullptr;
+}
+
+bool eAtom::IsCyclic() const
+{
+    return false;
+}
+
+void* eAtom::DataCreate() const
+{
+    return nullptr;
+}
+
+void* eAtom::DataGet() const
+{
+    return nullptr;
+}
+
+void eAtom::DataDestroy(void* data) const
+{
+    ::operator delete(data);
+}
+
+void eAtom::DataLoad(void*, xIo::xSdl::eReader&) const {}
+
+void eAtom::DataStore(const void*, xIo::xSdl::eWriter&) const {}
+
+void eAtom::Append(std::unique_ptr<eAtom> child)
+{
+    children_.push_back(nullptr);  // room first, so that a failed growth leaks nothing
+    children_.back() = child.release();
+}
+
+}  // namespace xScript

@@ -1,0 +1,102 @@
+#pragma once
+// The node of compiled script code. A script is a tree of atoms read from
+// structured-data text; each atom is one operation whose children are
+// evaluated first and whose Eval gets their values:
+//
+//     class eTwice : public xScript::eAtom {
+//         const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end,
+//                           void*, void**) const override
+//         {
+//             int n = 0;
+//             if (result && begin != end && xScript::xConversion::Get(&n, *begin))
+//                 xRix::Pack(2 * n, result);
+//             return nullptr;
+//         }
+//     };
+//     xScript::StaticBase().AtomRegister("twice", [] () -> xScript::eAtom* { return new eTwice; });
+//
+// An atom owns its children and cannot be copied. Eval and the per-frame data
+// operations are const: one tree runs on many stacks at once, so whatever a
+// run needs to keep lives in the frame's data block.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/string.h"
+#include "rix/sdl_fwd.h"
+#include "rix/value.h"
+#include "script/script_api.h"
+
+namespace xScript {
+
+// Where an atom was read: the index in the source-file table and the line;
+// both -1 when unknown.
+struct ePosition {
+    int16_t file = -1;
+    int16_t line = -1;
+    bool Known() const { return file >= 0; }
+};
+
+class SCRIPT_API eAtom {
+public:
+    // Numbered in the current collection when it keeps an atom table.
+    eAtom();
+    // Destroys the children.
+    virtual ~eAtom();
+    eAtom(const eAtom&) = delete;
+    eAtom& operator=(const eAtom&) = delete;
+
+    // Reads the atom's operands after its keyword, inside its block; by
+    // default every value up to the block's end becomes a child.
+    virtual void Load(xIo::xSdl::eReader& reader);
+    // Writes and reads the atom's own state; by default that of each child.
+    virtual void SerializeAtom(xIo::xSdl::eWriter& writer);
+    virtual void DeserializeAtom(xIo::xSdl::eReader& reader);
+    // The registered name, "" when none.
+    virtual string Name() const;
+    // Assignment to the atom; by default warned "%1%: cant modify value".
+    virtual void SetValue(const xRix::eValue& value) const;
+    // Computes the atom from its children's values; returns the atom to run
+    // in its place, or null when done. By default the value of the first
+    // child.
+    virtual const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end,
+                              void* data, void** dataOut) const;
+    // Whether the atom is a loop that "break" leaves.
+    virtual bool IsCyclic() const;
+    // The per-frame data block, null when the atom keeps none.
+    virtual void* DataCreate() const;
+    virtual void* DataGet() const;
+    // Releases a block made by DataCreate; by default one allocated with
+    // ::operator new (atoms that allocate otherwise override it).
+    virtual void DataDestroy(void* data) const;
+    virtual void DataLoad(void* data, xIo::xSdl::eReader& reader) const;
+    virtual void DataStore(const void* data, xIo::xSdl::eWriter& writer) const;
+
+    // Appends atoms read with LoadAtom until none follows.
+    void AtomsLoad(xIo::xSdl::eReader& reader);
+    // Appends values read with LoadValue until none follows.
+    void ValuesLoad(xIo::xSdl::eReader& reader);
+
+    // Takes ownership; a null child stands for the error atom at run time.
+    void Append(std::unique_ptr<eAtom> child);
+    const std::vector<eAtom*>& Children() const { return children_; }
+
+    // The registered key the atom was made under (kept by its base).
+    void SetName(const char* name) { name_ = name; }
+    const char* RegisteredName() const { return name_; }
+
+    ePosition position;
+    // The index in the current collection's atom table, -1 when not numbered.
+    int32_t Id() const { return id_; }
+    void SetId(int32_t id) { id_ = id; }
+
+private:
+    const char* name_ = nullptr;
+    std::vector<eAtom*> children_;
+    int32_t id_ = -1;
+};
+
+// Atom factory, as bases register them.
+using eAtomFactory = eAtom* (*)();
+
+}  // namespace xScript

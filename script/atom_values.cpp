@@ -1,0 +1,96 @@
+#include "script/atom_values.h"
+
+#include "base/debug.h"
+#include "base/format.h"
+#include "rix/server_ref.h"
+#include "rix/value_text.h"
+#include "script/base.h"
+#include "script/error_marker.h"
+#include "script/stack.h"
+#include "script/var_access.h"
+
+namespace xScript {
+
+namespace {
+constexpr int kVarNotFoundReadLine = 60;
+constexpr int kVarNotFoundSetLine = 75;
+
+eVarAccessor FindVar(const string& name)
+{
+    return stack ? stack->VarFind(name, eScopeFunction) : eVarAccessor();
+}
+}  // namespace
+
+eAtomValueConstant::eAtomValueConstant(const xRix::eValue& value) : value_(value) {}
+
+string eAtomValueConstant::Name() const
+{
+    return string(xRix::ValueToString(value_));
+}
+
+const eAtom* eAtomValueConstant::Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*,
+                                      void**) const
+{
+    if (result)
+        *result = value_;
+    return nullptr;
+}
+
+const std::type_info* eAtomValueConstant::ValueType() const
+{
+    return value_.Type();
+}
+
+eAtomValueVar::eAtomValueVar(const string& name) : name_(name) {}
+
+string eAtomValueVar::Name() const
+{
+    return name_;
+}
+
+const eAtom* eAtomValueVar::Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*,
+                                 void**) const
+{
+    SetErr(result);
+    const eVarAccessor access = FindVar(name_);
+    if (!access.Valid()) {
+        xDebug::Warning(0, "atom_generic", kVarNotFoundReadLine, format("var '%1%' not found") % name_);
+        return nullptr;
+    }
+    if (result)
+        access.Get(result);
+    return nullptr;
+}
+
+void eAtomValueVar::SetValue(const xRix::eValue& value) const
+{
+    eVarAccessor access = FindVar(name_);
+    if (!access.Valid()) {
+        xDebug::Warning(0, "atom_generic", kVarNotFoundSetLine, format("var '%1%' not found") % name_);
+        return;
+    }
+    access.Set(value);
+}
+
+eAtomGlobalObject::eAtomGlobalObject(const string& name) : name_(name) {}
+
+string eAtomGlobalObject::Name() const
+{
+    return name_;
+}
+
+const eAtom* eAtomGlobalObject::Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*,
+                                     void**) const
+{
+    if (result)
+        xRix::Pack(CurrentBase().ObjectExtract(name_.c_str()), result);
+    return nullptr;
+}
+
+const eAtom* eErrorAtom::Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*, void**) const
+{
+    SetErr(result);
+    return nullptr;
+}
+
+}  // namespace xScript

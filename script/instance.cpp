@@ -1,0 +1,210 @@
+// Instances: starting, advancing and stopping their threads.
+#include "script/instance.h"
+
+#include <algorithm>
+
+#include "script/collection.h"
+#include "script/error_marker.h"
+#include "script/internal/current_stack.h"
+#include "script/stack.h"
+
+namespace xScript {
+
+namespace {
+
+// The instance's collection and base are current for every operation.
+class eInstanceScope {
+public:
+    eInstanceScope(eCollection* collection, eBase* base) : change_(collection, base) {}
+
+private:
+    eChangeCollection change_;
+};
+
+}  // namespace
+
+eInstance::eInstance(eCollection* collection, eExecutor* executor, eBase* base)
+    : collection_(collection), executor_(executor), base_(base ? base : collection ? collection->Base() : nullptr)
+{
+}
+
+eInstance::~eInstance()
+{
+    StopAll();
+}
+
+eInstance::eInstance(const eInstance& other)
+    : globals_(other.globals_),
+      flags_(other.flags_),
+      functions_(other.functions_),
+      execCounter_(other.execCounter_),
+      owner_(other.owner_),
+      collection_(other.collection_),
+      executor_(other.executor_),
+      base_(other.base_)
+{
+}
+
+eInstance& eInstance::operator=(const eInstance& other)
+{
+    if (this == &other)
+        return *this;
+    StopAll();
+    globals_ = other.globals_;
+    flags_ = other.flags_;
+    functions_ = other.functions_;
+    execCounter_ = other.execCounter_;
+    owner_ = other.owner_;
+    collection_ = other.collection_;
+    executor_ = other.executor_;
+    base_ = other.base_;
+    return *this;
+}
+
+void eInstance::AddThread(eStack* s, int id)
+{
+    if (threads_.empty() && executor_)
+        executor_->Add(this);
+    threads_.push_back({id, s});
+}
+
+eInstance::eExecId eInstance::Execute(eStack* s, bool suspended, xRix::eValue* result)
+{
+    eInstanceScope scope(collection_, base_);
+    SetErr(result);
+    if (!suspended) {
+        s->Exec();
+        if (s->Completed()) {
+            if (result)
+                *result = s->Result();
+            s->Destroy();
+            return eExecId(-1);
+        }
+    }
+    const int id = execCounter_++;
+    AddThread(s, id);
+    return eExecId(id);
+}
+
+eInstance::eExecId eInstance::Execute(int index, eStack* s, const std::vector<eFunction::eArg>* args,
+                                      bool suspended, xRix::eValue* result)
+{
+    eInstanceScope scope(collection_, base_);
+    if (!s) {
+        s = eStack::Create(this);
+        s->This(owner_);
+    }
+    for (int i = index; i >= 0 && size_t(i) < functions_.size(); --i) {
+        const eFunction* function = functions_[size_t(i)].function;
+        s->CallPush();
+        if (args)
+            for (const eFunction::eArg& arg : *args)
+                s->VarPush(arg.name, arg.value, true);
+        if (function && function->code)
+            s->SetCode(function->code.get());
+        if (i == 0 || (function && function->exclusive) ||
+            functions_[size_t(i) - 1].key != functions_[size_t(i)].key)
+            break;
+    }
+    return Execute(s, suspended, result);
+}
+
+bool eInstance::Checkup()
+{
+    eInstanceScope scope(collection_, base_);
+    // Threads started during the pass wait for the next one.
+    const size_t count = threads_.size();
+    for (size_t i = 0; i < count && i < threads_.size(); ++i)
+        threads_[i].stack->Exec();
+    auto ended = std::stable_partition(threads_.begin(), threads_.end(),
+                                       [](const eThread& t) { return !t.stack->Completed(); });
+    for (auto it = ended; it != threads_.end(); ++it)
+        it->stack->Destroy();
+    threads_.erase(ended, threads_.end());
+    return !threads_.empty();
+}
+
+void eInstance::OneStep()
+{
+    eInstanceScope scope(collection_, base_);
+    const size_t count = threads_.size();
+    for (size_t i = 0; i < count && i < threads_.size(); ++i) {
+        eStack* s = threads_[i].stack;
+        if (!s->Suspended())
+            continue;
+        eCurrentStack running(s);
+        s->ExecSingleStep();
+    }
+}
+
+void eInstance::Unwind(eStack* s)
+{
+    while (s->CallPop()) {
+    }
+    s->Destroy();
+}
+
+bool eInstance::Stop(eExecId& id)
+{
+    const int wanted = id;
+    id = eExecId(-1);
+    if (wanted < 0)
+        return false;
+    for (auto it = threads_.begin(); it != threads_.end(); ++it) {
+        if (it->id != wanted)
+            continue;
+        eStack* s = it->stack;
+        threads_.erase(it);
+        eInstanceScope scope(collection_, base_);
+        Unwind(s);
+        return true;
+    }
+    return false;
+}
+
+void eInstance::StopAll()
+{
+    std::vector<eThread> threads;
+    threads.swap(threads_);
+    {
+        eInstanceScope scope(collection_, base_);
+        for (const eThread& thread : threads)
+            Unwind(thread.stack);
+    }
+    if (executor_)
+        executor_->Remove(this);
+}
+
+bool eInstance::Executing(eExecId id) const
+{
+    if (id < 0)
+        return false;
+    for (const eThread& thread : threads_)
+        if (thread.id == id)
+            return true;
+    return false;
+}
+
+void eExecutor::Add(eInstance* instance)
+{
+    if (std::find(items_.begin(), items_.end(), instance) == items_.end())
+        items_.push_back(instance);
+}
+
+void eExecutor::Remove(eInstance* instance)
+{
+    for (eInstance*& item : items_)
+        if (item == instance)
+            item = nullptr;
+}
+
+void eExecutor::Execute()
+{
+    const size_t count = items_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (items_[i] && !items_[i]->Checkup())
+            items_[i] = nullptr;
+    items_.erase(std::remove(items_.begin(), items_.end(), nullptr), items_.end());
+}
+
+}  // namespace xScript

@@ -1,0 +1,127 @@
+#pragma once
+// The running state of a set of script modules: global variables, flags,
+// the function table, the threads it runs and the object bound to "this".
+//
+//     xScript::eInstance instance(&collection, &executor, nullptr);
+//     xScript::eStack* s = xScript::eStack::Create(&instance);
+//     s->SetCode(root);
+//     xScript::eInstance::eExecId id = instance.Execute(s, false, &result);
+//     executor.Execute();                   // once per frame
+#include <cstdint>
+#include <vector>
+
+#include "rix/sdl_fwd.h"
+#include "rix/value.h"
+#include "script/function.h"
+#include "script/global_var.h"
+#include "script/script_api.h"
+#include "script/var_access.h"
+
+namespace xRix {
+class eServer;
+}
+
+namespace xScript {
+
+class eBase;
+class eCollection;
+class eExecutor;
+class eStack;
+
+class SCRIPT_API eInstance {
+public:
+    // An execution id; -1 means none.
+    struct eExecId {
+        eExecId(int value = -1) : id(value) {}
+        operator int() const { return id; }
+        int id;
+    };
+    struct eFunctionEntry {
+        const eFunction* function;
+        int key;
+    };
+    struct eThread {
+        int id;
+        eStack* stack;
+    };
+
+    // The base is the given one, else the collection's, else none.
+    eInstance(eCollection* collection, eExecutor* executor, eBase* base);
+    // Stops every thread.
+    virtual ~eInstance();
+    // Copies globals, flags, functions and bindings; the copy runs no thread
+    // of its own (stacks belong to one instance).
+    eInstance(const eInstance& other);
+    eInstance& operator=(const eInstance& other);
+
+    void Owner(xRix::eServer* owner) { owner_ = owner; }
+    xRix::eServer* Owner() const { return owner_; }
+    void Executor(eExecutor* executor) { executor_ = executor; }
+    eExecutor* Executor() const { return executor_; }
+    eCollection* Collection() const { return collection_; }
+    eBase* Base() const { return base_; }
+    int ThreadsCount() const { return int(threads_.size()); }
+
+    std::vector<eGlobalVar>& Globals() { return globals_; }
+    std::vector<eGlobalFlag>& Flags() { return flags_; }
+    std::vector<eFunctionEntry>& Functions() { return functions_; }
+
+    // Starts a prepared stack as a thread: run at once unless suspended; a
+    // stack that completes gives its result and the id -1.
+    eExecId Execute(eStack* stack, bool suspended, xRix::eValue* result);
+    // Calls the function at that index of the table (and those sharing its
+    // key below it) as a new thread, each with its own copy of the arguments.
+    eExecId Execute(int index, eStack* stack, const std::vector<eFunction::eArg>* args, bool suspended,
+                    xRix::eValue* result);
+    // Runs every thread once and drops those that ended; true while threads
+    // remain.
+    virtual bool Checkup();
+    // Runs every suspended thread until its next atom completes.
+    void OneStep();
+    // The id becomes -1; false when no thread had it.
+    bool Stop(eExecId& id);
+    void StopAll();
+    bool Executing(eExecId id) const;
+
+    // Globals as "var" blocks, running threads as "thread" blocks.
+    void Store(xIo::xSdl::eWriter& writer) const;
+    void Load(xIo::xSdl::eReader& reader);
+
+    // The threads, for inspection.
+    const std::vector<eThread>& Threads() const { return threads_; }
+
+private:
+    SCRIPT_LOCAL void AddThread(eStack* stack, int id);
+    SCRIPT_LOCAL void Unwind(eStack* stack);
+
+    std::vector<eGlobalVar> globals_;
+    std::vector<eGlobalFlag> flags_;
+    std::vector<eFunctionEntry> functions_;
+    int execCounter_ = 0;
+    xRix::eServer* owner_ = nullptr;
+    std::vector<eThread> threads_;
+    eCollection* collection_;
+    eExecutor* executor_;
+    eBase* base_;
+};
+
+// Advances its instances once per pass.
+class SCRIPT_API eExecutor {
+public:
+    eExecutor() = default;
+    eExecutor(const eExecutor&) = delete;
+    eExecutor& operator=(const eExecutor&) = delete;
+
+    // Ignored when present.
+    void Add(eInstance* instance);
+    // Clears its entry; the next pass removes it.
+    void Remove(eInstance* instance);
+    // One pass: every instance's Checkup; those without threads leave.
+    void Execute();
+    const std::vector<eInstance*>& Items() const { return items_; }
+
+private:
+    std::vector<eInstance*> items_;
+};
+
+}  // namespace xScript

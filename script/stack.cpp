@@ -1,0 +1,173 @@
+// Stacks: making and destroying them, and the evaluation loop.
+#include "script/stack.h"
+
+#include <iterator>
+
+#include "base/debug.h"
+#include "script/base.h"
+#include "script/atom_values.h"
+#include "script/instance.h"
+#include "script/internal/current_stack.h"
+#include "script/internal/numbering.h"
+
+namespace xScript {
+
+eStack* stack = nullptr;
+
+namespace {
+
+constexpr int kCallsLeftLine = 230;
+constexpr int kDataLeftLine = 232;
+
+// Stands the stack on the thread's check-point stack while it runs.
+class eCheckPointScope {
+public:
+    explicit eCheckPointScope(eStack* s) : stack_(s) { xDebug::xCheckPoint::eStack::Get().Push(s); }
+    ~eCheckPointScope() { xDebug::xCheckPoint::eStack::Get().Remove(stack_); }
+    eCheckPointScope(const eCheckPointScope&) = delete;
+    eCheckPointScope& operator=(const eCheckPointScope&) = delete;
+
+private:
+    eStack* stack_;
+};
+
+}  // namespace
+
+eStack::eStack(eInstance* instance) : instance_(instance) {}
+
+eStack::~eStack()
+{
+    if (!calls_.empty())
+        xDebug::Warning(0, "stack", kCallsLeftLine, "Call stack not empty");
+    if (data_.size() > size_t(dataBase_))
+        xDebug::Warning(0, "stack", kDataLeftLine, "Data stack not empty");
+    for (const eFrame& frame : frames_)
+        if (frame.data)
+            frame.atom->DataDestroy(frame.data);
+}
+
+eStack* eStack::Create(eInstance* instance)
+{
+    return new eStack(instance);
+}
+
+void eStack::Destroy()
+{
+    delete this;
+}
+
+void eStack::SetCode(const eAtom* atom)
+{
+    frames_.push_back({atom, nullptr, int32_t(data_.size()), 0});
+    frames_.back().data = atom->DataCreate();
+}
+
+void eStack::Exec()
+{
+    eCurrentStack current(this);
+    Run();
+}
+
+void eStack::ExecSingleStep()
+{
+    flags_ |= flagSingleStep;
+    Run();
+}
+
+void eStack::Suspend(eSuspendAction action)
+{
+    for (size_t i = hasThis_ ? 1 : 0; i < contexts_.size(); ++i)
+        contexts_[i]->Suspend();
+    switch (action) {
+    case eSuspendPlain:
+        flags_ = uint8_t((flags_ | flagSuspended) & ~flagKeepArgs);
+        break;
+    case eSuspendKeepArgs:
+        flags_ |= flagSuspended | flagKeepArgs;
+        break;
+    case eSuspendYield:
+        flags_ = uint8_t((flags_ & ~flagSuspended) | flagSingleStep);
+        break;
+    }
+}
+
+const eAtom* eStack::ErrorAtom()
+{
+    // Made once per stack and kept by it, outside the atom table.
+    if (errorAtoms_.empty()) {
+        eNoNumbering unnumbered;
+        const eBase* in = instance_ && instance_->Base() ? instance_->Base() : &CurrentBase();
+        std::unique_ptr<eAtom> atom(in->AtomCreate("<error_atom>"));
+        if (!atom)
+            atom = std::make_unique<eErrorAtom>();
+        errorAtoms_.push_back(std::move(atom));
+    }
+    return errorAtoms_.front().get();
+}
+
+void eStack::Run()
+{
+    eCheckPointScope checkPoint(this);
+    flags_ &= uint8_t(~flagSuspended);
+    while (!frames_.empty()) {
+        eFrame& top = frames_.back();
+        const eAtom* atom = top.atom;
+        const size_t n = atom->Children().size();
+        if (!(top.flags & frameChildrenPushed) || data_.size() < size_t(top.base) + n) {
+            top.flags |= frameChildrenPushed;
+            const std::vector<eAtom*>& children = atom->Children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) {
+                const eAtom* child = *it ? *it : ErrorAtom();
+                frames_.push_back({child, nullptr, int32_t(data_.size()), 0});
+                frames_.back().data = child->DataCreate();
+            }
+            continue;
+        }
+
+        eFrame frame = top;
+        frames_.pop_back();
+        // The operands leave the data stack, so that what Eval pushes (a
+        // variable, a nested run) cannot move them while it reads them.
+        std::vector<xRix::eValue> args(std::make_move_iterator(data_.end() - std::ptrdiff_t(n)),
+                                       std::make_move_iterator(data_.end()));
+        data_.resize(data_.size() - n);
+        current_ = atom->position;
+        xRix::eValue result;
+        void* dataOut = nullptr;
+        const eAtom* next = atom->Eval(&result, args.data(), args.data() + n, frame.data, &dataOut);
+        current_ = ePosition();
+
+        if (flags_ & flagSuspended) {
+            if (flags_ & flagKeepArgs) {
+                flags_ &= uint8_t(~flagKeepArgs);
+                for (xRix::eValue& arg : args)
+                    data_.push_back(std::move(arg));
+            } else {
+                frame.flags &= uint8_t(~frameChildrenPushed);
+            }
+            frames_.push_back(frame);
+            break;
+        }
+        if (frame.flags & frameScope) {
+            while (!variables_.empty() && variables_.back().depth == depth_)
+                variables_.pop_back();
+            --depth_;
+        }
+        if (frame.data && frame.data != dataOut)
+            atom->DataDestroy(frame.data);
+        if (next) {
+            frames_.push_back({next, dataOut, int32_t(data_.size()), frameScope});
+            ++depth_;
+        } else if (!frames_.empty()) {
+            data_.push_back(std::move(result));
+        } else {
+            result_ = std::move(result);
+        }
+        if (flags_ & flagSingleStep) {
+            flags_ &= uint8_t(~flagSingleStep);
+            break;
+        }
+    }
+}
+
+}  // namespace xScript

@@ -1,0 +1,173 @@
+#pragma once
+// One thread of script evaluation: frames of atoms being evaluated, the data
+// stack of their values, local variables, call records and context objects.
+//
+//     xScript::eStack* s = xScript::eStack::Create(&instance);
+//     s->SetCode(root);
+//     instance.Execute(s, false, &result);   // runs it, keeps it while it waits
+//
+// While a stack runs it is the current stack (xScript::stack) and stands on
+// the thread's check-point stack, so that errors name the script line.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/check_point.h"
+#include "base/string.h"
+#include "rix/sdl_fwd.h"
+#include "rix/value.h"
+#include "script/atom.h"
+#include "script/manipulator.h"
+#include "script/script_api.h"
+#include "script/var_access.h"
+
+namespace xRix {
+class eServer;
+}
+
+namespace xScript {
+
+class eInstance;
+
+enum eSuspendAction : int {
+    eSuspendPlain = 0,     // the operands are evaluated again when resumed
+    eSuspendKeepArgs = 1,  // Eval is called again with the same operands
+    eSuspendYield = 2,     // the thread stops once the current atom completes
+};
+
+enum eScope : int {
+    eScopeFunction = 0,      // the current function's variables, then the globals
+    eScopeFunctionOnly = 1,  // the current function's variables
+    eScopeBlock = 2,         // the current block only
+};
+
+class SCRIPT_API eStack : public xDebug::xCheckPoint::eInformer {
+public:
+    enum : uint8_t { flagSuspended = 2, flagKeepArgs = 4, flagSingleStep = 8 };
+    enum : uint8_t { frameChildrenPushed = 1, frameScope = 2 };
+
+    struct eFrame {
+        const eAtom* atom;
+        void* data;
+        int32_t base;  // values on the data stack when pushed
+        uint8_t flags;
+    };
+    struct eVariable {
+        int32_t index;  // of its value on the data stack
+        int32_t depth;  // scope depth at declaration
+        int32_t id;
+        string name;
+    };
+    struct eCallRecord {
+        int32_t contexts;
+        int32_t frames;
+        int32_t values;
+        int32_t newestVar;  // id of the newest variable, 0 when none
+    };
+
+    // A new empty stack for the instance.
+    static eStack* Create(eInstance* instance);
+    // A new stack for a "thread": clones of the contexts and copies of the
+    // variables the current call sees.
+    static eStack* NewThread(const eStack* stack);
+    // A stack read from its stored form; an id, index or count that does not
+    // fit the current collection, the registered manipulators or the stack
+    // itself is an error.
+    static eStack* Load(xIo::xSdl::eReader& reader, eInstance* instance);
+    void Store(xIo::xSdl::eWriter& writer) const;
+    // Deletes the stack, warning about unbalanced calls and data; null is
+    // ignored.
+    void Destroy();
+
+    // Pushes a frame for the atom.
+    void SetCode(const eAtom* atom);
+    // Runs as the current stack until no frame is left or it suspends.
+    void Exec();
+    // Runs until the first atom completes.
+    void ExecSingleStep();
+    void Suspend(eSuspendAction action);
+    bool Suspended() const { return (flags_ & flagSuspended) != 0; }
+    bool Completed() const { return frames_.empty(); }
+    const xRix::eValue& Result() const { return result_; }
+    eInstance* Instance() const { return instance_; }
+
+    // Declares a variable in the current scope; with push its value goes on
+    // the data stack, otherwise the next value pushed is its storage.
+    int VarPush(const string& name, const xRix::eValue& value, bool push);
+    eVarAccessor VarFind(const string& name, eScope scope);
+    // The value of that variable, newest first; null when none.
+    xRix::eValue* VarGet(int id);
+    // Removes the variable and its value.
+    void VarHide(int id);
+
+    void CallPush();
+    // Unwinds to the newest call record and removes it; false when none.
+    bool CallPop();
+    // Leaves the innermost loop of the current call; false when none.
+    bool LoopBreak();
+
+    // Pushes a context wrapping the object under the name.
+    void ContextPush(xRix::eServer* object, const string& name);
+    // Pushes the manipulator as a context; the stack owns it.
+    void ContextPush(eManipulator* manipulator);
+    // Removes the top context and returns its object; null when none.
+    xRix::eServer* ContextPop();
+    // The object of the top context; null when none.
+    xRix::eServer* Context();
+    // Depth 0 is the top context, -1 the one below. False (and null) when
+    // none is there; a named context gives null but true.
+    bool Context(xRix::eServer** out, int depth);
+    // The topmost context of exactly that name; false and null when none.
+    bool Context(xRix::eServer** out, const string& name);
+    // Binds the object as "this": the first context.
+    void This(xRix::eServer* object);
+    xRix::eServer* This();
+
+    // Check-point description: the current atom's file and line.
+    string DebugStack_GetTitle() override;
+    string DebugStack_GetBrief() override;
+    string DebugStack_GetContext() override;
+
+    const std::vector<eFrame>& Frames() const { return frames_; }
+    const std::vector<xRix::eValue>& Data() const { return data_; }
+    const std::vector<eVariable>& Variables() const { return variables_; }
+    const std::vector<eCallRecord>& Calls() const { return calls_; }
+    int ContextCount() const { return int(contexts_.size()); }
+    int ScopeDepth() const { return depth_; }
+
+private:
+    explicit eStack(eInstance* instance);
+    ~eStack() override;
+    eStack(const eStack&) = delete;
+    eStack& operator=(const eStack&) = delete;
+
+    SCRIPT_LOCAL void Run();
+    SCRIPT_LOCAL const eAtom* ErrorAtom();
+    // Pops the top frame as an unwinding does.
+    SCRIPT_LOCAL void UnwindFrame();
+    SCRIPT_LOCAL void Truncate(size_t values);
+    SCRIPT_LOCAL void LoadCheck() const;
+
+    using eContext = std::unique_ptr<eManipulator, eManipulatorDeleter>;
+
+    uint8_t flags_ = 0;
+    ePosition current_;
+    std::vector<eContext> contexts_;
+    bool hasThis_ = false;
+    std::vector<eFrame> frames_;
+    xRix::eValue result_;
+    std::vector<xRix::eValue> data_;
+    std::vector<eVariable> variables_;
+    std::vector<eCallRecord> calls_;
+    eInstance* instance_;
+    int32_t depth_ = 0;
+    int32_t dataBase_ = 0;
+    int32_t idCounter_ = 0;
+    // Error atoms made for missing children while this stack ran.
+    std::vector<std::unique_ptr<eAtom>> errorAtoms_;
+};
+
+// The stack being run, or null.
+SCRIPT_API extern eStack* stack;
+
+}  // namespace xScript

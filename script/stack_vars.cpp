@@ -1,0 +1,134 @@
+// Stacks: variables, call records, loop breaks and new threads.
+#include "script/stack.h"
+
+#include "script/instance.h"
+
+namespace xScript {
+
+int eStack::VarPush(const string& name, const xRix::eValue& value, bool push)
+{
+    // Ids are never 0: 0 marks "no variable" in the call records.
+    if (++idCounter_ == 0)
+        ++idCounter_;
+    variables_.push_back({int32_t(data_.size()), depth_, idCounter_, name});
+    if (push)
+        data_.push_back(value);
+    return idCounter_;
+}
+
+eVarAccessor eStack::VarFind(const string& name, eScope scope)
+{
+    if (scope == eScopeBlock) {
+        for (auto it = variables_.rbegin(); it != variables_.rend() && it->depth >= depth_; ++it)
+            if (it->name == name && size_t(it->index) < data_.size())
+                return eVarAccessor(name, &data_[size_t(it->index)]);
+        return eVarAccessor();
+    }
+    const int32_t stop = calls_.empty() ? 0 : calls_.back().newestVar;
+    for (auto it = variables_.rbegin(); it != variables_.rend() && it->id != stop; ++it)
+        if (it->name == name && size_t(it->index) < data_.size())
+            return eVarAccessor(name, &data_[size_t(it->index)]);
+    if (scope == eScopeFunction)
+        return eVarAccessor::SearchGlobals(instance_, name);
+    return eVarAccessor();
+}
+
+xRix::eValue* eStack::VarGet(int id)
+{
+    for (auto it = variables_.rbegin(); it != variables_.rend(); ++it)
+        if (it->id == id)
+            return size_t(it->index) < data_.size() ? &data_[size_t(it->index)] : nullptr;
+    return nullptr;
+}
+
+void eStack::VarHide(int id)
+{
+    for (auto it = variables_.rbegin(); it != variables_.rend(); ++it) {
+        if (it->id != id)
+            continue;
+        const int32_t index = it->index;
+        variables_.erase(std::next(it).base());
+        if (size_t(index) < data_.size()) {
+            data_.erase(data_.begin() + index);
+            for (eVariable& v : variables_)
+                if (v.index > index)
+                    --v.index;
+        }
+        return;
+    }
+}
+
+void eStack::Truncate(size_t values)
+{
+    if (data_.size() > values)
+        data_.resize(values);
+    while (!variables_.empty() && size_t(variables_.back().index) >= data_.size())
+        variables_.pop_back();
+}
+
+void eStack::UnwindFrame()
+{
+    const eFrame frame = frames_.back();
+    frames_.pop_back();
+    if (frame.data)
+        frame.atom->DataDestroy(frame.data);
+    if (frame.flags & frameScope)
+        --depth_;
+}
+
+void eStack::CallPush()
+{
+    const int32_t newest = variables_.empty() ? 0 : variables_.back().id;
+    calls_.push_back({int32_t(contexts_.size()), int32_t(frames_.size()), int32_t(data_.size()), newest});
+}
+
+bool eStack::CallPop()
+{
+    if (calls_.empty())
+        return false;
+    const eCallRecord record = calls_.back();
+    while (contexts_.size() > size_t(record.contexts))
+        contexts_.pop_back();
+    if (contexts_.empty())
+        hasThis_ = false;
+    while (frames_.size() > size_t(record.frames))
+        UnwindFrame();
+    Truncate(size_t(record.values));
+    calls_.pop_back();
+    return true;
+}
+
+bool eStack::LoopBreak()
+{
+    const size_t floor = calls_.empty() ? 0 : size_t(calls_.back().frames);
+    for (size_t i = frames_.size(); i > floor; --i) {
+        if (!frames_[i - 1].atom->IsCyclic())
+            continue;
+        const int32_t base = frames_[i - 1].base;
+        while (frames_.size() >= i)
+            UnwindFrame();
+        Truncate(size_t(base));
+        return true;
+    }
+    return false;
+}
+
+eStack* eStack::NewThread(const eStack* from)
+{
+    std::unique_ptr<eStack, void (*)(eStack*)> made(new eStack(from->instance_),
+                                                   [](eStack* s) { s->Destroy(); });
+    for (const eContext& context : from->contexts_)
+        made->contexts_.emplace_back(context->Clone());
+    made->hasThis_ = from->hasThis_;
+    const int32_t stop = from->calls_.empty() ? 0 : from->calls_.back().newestVar;
+    for (auto it = from->variables_.rbegin(); it != from->variables_.rend() && it->id != stop; ++it) {
+        if (size_t(it->index) >= from->data_.size())
+            continue;
+        made->VarPush(it->name, from->data_[size_t(it->index)], true);
+        made->variables_.back().depth = 0;
+    }
+    made->dataBase_ = int32_t(made->data_.size());
+    return made.release();
+}
+
+}  // namespace xScript

@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "rix/value_pack.h"
+#include "script/error_marker.h"
+#include "script/function.h"
+#include "script_fixture.h"
+
+using namespace xScript;
+using xTest::Log;
+
+namespace {
+
+using Instances = xTest::ScriptFixture;
+
+TEST_F(Instances, ThreadsResumeAtEachPassAndLeaveTheExecutor)
+{
+    xRix::eValue result;
+    eInstance::eExecId id = instance->Execute(StackFor(Compile("{log 1}{pause}{log 2}{countdown 3}{log 3}")), false,
+                                              &result);
+    EXPECT_EQ(id, 0);
+    EXPECT_TRUE(IsErr(result));
+    EXPECT_TRUE(instance->Executing(id));
+    EXPECT_THAT(Log(), testing::ElementsAre("1"));
+    ASSERT_EQ(executor.Items().size(), 1u);
+    const std::vector<std::vector<string>> afterPass = {{"1", "2"}, {"1", "2"}, {"1", "2", "3"}};
+    for (const auto& expected : afterPass) {
+        EXPECT_TRUE(executor.Items().size() == 1u);
+        executor.Execute();
+        EXPECT_EQ(Log(), expected);
+    }
+    EXPECT_FALSE(instance->Executing(id));
+    EXPECT_TRUE(executor.Items().empty());
+}
+
+TEST_F(Instances, SuspendedStartWaitsForThePass)
+{
+    const eInstance::eExecId id = instance->Execute(StackFor(Compile("{log 1}")), true, nullptr);
+    EXPECT_EQ(id, 0);
+    EXPECT_TRUE(Log().empty());
+    EXPECT_FALSE(instance->Checkup());
+    EXPECT_THAT(Log(), testing::ElementsAre("1"));
+}
+
+TEST_F(Instances, StopAndStopAll)
+{
+    const eAtom* waiting = Compile("{wait_flag 0}");
+    eInstance::eExecId first = instance->Execute(StackFor(waiting), false, nullptr);
+    eInstance::eExecId second = instance->Execute(StackFor(waiting), false, nullptr);
+    EXPECT_EQ(instance->ThreadsCount(), 2);
+    EXPECT_TRUE(instance->Stop(first));
+    EXPECT_EQ(first, -1);
+    EXPECT_FALSE(instance->Stop(first));
+    EXPECT_EQ(instance->ThreadsCount(), 1);
+    EXPECT_TRUE(instance->Executing(second));
+    instance->StopAll();
+    EXPECT_EQ(instance->ThreadsCount(), 0);
+    executor.Execute();
+    EXPECT_TRUE(executor.Items().empty());
+}
+
+TEST_F(Instances, OneStepRunsSuspendedThreadsUntilTheirNextAtom)
+{
+    instance->Execute(StackFor(Compile("{wait_flag 0}{log 9}")), false, nullptr);
+    ASSERT_TRUE(instance->Threads()[0].stack->Suspended());
+    instance->OneStep();
+    EXPECT_FALSE(instance->Threads()[0].stack->Suspended());
+    EXPECT_TRUE(Log().empty());
+}
+
+TEST_F(Instances, FunctionsSharingAKeyRunFromTheLowestIndex)
+{
+    eFunction first, second, alone;
+    for (eFunction* f : {&first, &second, &alone}) {
+        eChangeCollection scope(&collection, nullptr);
+        f->code = std::make_unique<eAtomFunction>("f");
+        string error;
+        std::unique_ptr<eAtom> body(LoadAtom(f == &first ? "{log x}" : f == &second ? "{log 2}" : "{log 3}", &error));
+        f->code->Append(std::move(body));
+    }
+    alone.exclusive = true;
+    instance->Functions() = {{&first, 0}, {&second, 0}, {&alone, 0}};
+    std::vector<eFunction::eArg> args(1);
+    args[0].name = "x";
+    xRix::Pack(1, &args[0].value);
+    EXPECT_EQ(instance->Execute(1, nullptr, &args, false, nullptr), -1);
+    EXPECT_THAT(Log(), testing::ElementsAre("1", "2"));
+    Log().clear();
+    EXPECT_EQ(instance->Execute(2, nullptr, nullptr, false, nullptr), -1);
+    EXPECT_THAT(Log(), testing::ElementsAre("3"));
+}
+
+TEST_F(Instances, CopyingSharesNoThread)
+{
+    instance->Execute(StackFor(Compile("{wait_flag 0}")), false, nullptr);
+    xRix::eValue v;
+    instance->Globals().push_back({"g", v, false});
+    {
+        const eInstance copy(*instance);
+        EXPECT_EQ(copy.ThreadsCount(), 0);
+        EXPECT_EQ(copy.Collection(), &collection);
+    }
+    eInstance assigned(nullptr, nullptr, nullptr);
+    assigned = *instance;
+    EXPECT_EQ(assigned.ThreadsCount(), 0);
+    EXPECT_EQ(instance->ThreadsCount(), 1);
+}
+
+}  // namespace
