@@ -1,0 +1,57 @@
+#include "loombase/tag.h"
+
+#include <array>
+
+#include "loombase/internal/ascii.h"
+
+eTag::eTag(const char* text)
+{
+    if (text && *text)
+        SetKey(text);
+    else
+        SetEmpty();
+}
+
+eTag::eTag(const string& text)
+{
+    if (text.empty())
+        SetEmpty();
+    else
+        SetKey(text);
+}
+
+void eTag::clear()
+{
+    Release();
+    SetEmpty();
+}
+
+void eTag::SetEmpty()
+{
+    entry_ = eTagCache::The().empty_;
+    Capture();
+}
+
+void eTag::SetTag(const eTag& other)
+{
+    entry_ = other.entry_;
+    Capture();
+}
+
+void eTag::SetKey(const string& text)
+{
+    eTagCache& cache = eTagCache::The();
+    cache.CheckThread(text);
+    // Short names are lower-cased on the stack: a name met before costs no
+    // allocation.
+    std::array<char, 128> shortName;
+    string longName;
+    char* lowered = shortName.data();
+    if (text.size() > shortName.size()) {
+        longName.resize(text.size());
+        lowered = longName.data();
+    }
+    xLoom::xInternal::AsciiLower(text.data(), text.size(), lowered);
+    entry_ = cache.Intern(std::string_view(lowered, text.size()));
+    Capture();
+}

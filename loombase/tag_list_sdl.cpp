@@ -1,0 +1,53 @@
+// The structured-data form of tag lists.
+#include "base/debug.h"
+#include "io/sdl_reader.h"
+#include "io/sdl_writer.h"
+#include "loombase/internal/tag_edit.h"
+#include "loombase/tag_list.h"
+
+using namespace xIo::xSdl;
+using xLoom::xInternal::EditTags;
+using xLoom::xInternal::HoldsTag;
+
+namespace {
+
+constexpr const char* kSource = "tag_list";
+constexpr int kClearExpectedLine = 61;
+
+string Converted(const string& name, eTagNameConverter converter)
+{
+    return converter ? converter(name) : name;
+}
+
+}  // namespace
+
+void Store(eWriter& writer, const std::vector<eTag>& list, const std::vector<eTag>* defaults)
+{
+    for (const eTag& tag : list)
+        if (!defaults || !HoldsTag(*defaults, tag))
+            writer << tag.str();
+    if (!defaults)
+        return;
+    for (const eTag& tag : *defaults)
+        if (!HoldsTag(list, tag))
+            writer << string("-" + tag.str());
+}
+
+void Load(eReader& reader, std::vector<eTag>* list, eTagNameConverter converter)
+{
+    if (reader.Test(lexIdent)) {
+        if (reader.GetIdent(true) != "clear")
+            xDebug::Error(kSource, kClearExpectedLine, eReader::defaultError);
+        list->clear();
+    }
+    if (!reader.Test(lexString))
+        return;
+    const string first = Converted(reader.GetString(), converter);
+    // A string standing alone holds edits separated by blanks.
+    if (reader.Test(lexString))
+        EditTags(*list, first);
+    else
+        EditTags(*list, first, ' ');
+    while (reader.Test(lexString))
+        EditTags(*list, Converted(reader.GetString(), converter));
+}

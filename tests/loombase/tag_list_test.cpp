@@ -1,0 +1,130 @@
+#include "loombase/tag_list.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/rix/rix_fixture.h"
+#include "support/throwing_handler.h"
+
+namespace {
+
+std::vector<eTag> List(const char* text)
+{
+    std::vector<eTag> list;
+    FromString(&list, text, ',');
+    return list;
+}
+
+TEST(TagList, FromStringAppliesEachPieceAsAnEdit)
+{
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"a,b,,-a,b", "b"},
+        {"", ""},
+        {nullptr, ""},
+        {"X,y,x,-z", "x,y"},
+        {"a,b,a,-a,-a", "b"},
+        {",,", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToString(List(c.text), ','), c.expected) << (c.text ? c.text : "(null)");
+    // The list is cleared first.
+    std::vector<eTag> list = List("old");
+    FromString(list, "new", ',');
+    EXPECT_EQ(ToString(list, ' '), "new");
+}
+
+TEST(TagList, ToStringSeparatesByTheCharacter)
+{
+    EXPECT_EQ(ToString(List("x,y,z"), ' '), "x y z");
+    EXPECT_EQ(ToString(xTags::ZERO, ' '), "");
+}
+
+TEST(TagList, HasAndHasAny)
+{
+    const std::vector<eTag> ab = List("a,b");
+    const struct {
+        const char* b;
+        bool has;
+        bool hasAny;
+    } cases[] = {
+        {"", true, false},
+        {"a", true, true},
+        {"b,a", true, true},
+        {"a,c", false, true},
+        {"c", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(xTags::Has(ab, List(c.b)), c.has) << c.b;
+        EXPECT_EQ(xTags::HasAny(ab, List(c.b)), c.hasAny) << c.b;
+    }
+}
+
+TEST(TagList, SetAppendsMissingTagsAndResetRemovesFirstOccurrences)
+{
+    std::vector<eTag> list = List("a,b");
+    xTags::Set(list, List("c,a,d"));
+    EXPECT_EQ(ToString(list, ','), "a,b,c,d");
+    // A duplicate from elsewhere loses its first occurrence only.
+    list.push_back(eTag("a"));
+    xTags::Reset(list, List("a,d,missing"));
+    EXPECT_EQ(ToString(list, ','), "b,c,a");
+}
+
+TEST(TagList, StoreWritesTheDifferenceFromTheDefaults)
+{
+    const std::vector<eTag> list = List("a,c"), defaults = List("a,b");
+    EXPECT_EQ(xTest::Written([&](xIo::xSdl::eWriter& w) { Store(w, list, &defaults); }), "\"c\" \"-b\"");
+    EXPECT_EQ(xTest::Written([&](xIo::xSdl::eWriter& w) { Store(w, list, nullptr); }), "\"a\" \"c\"");
+}
+
+std::vector<eTag> Loaded(const char* text, std::vector<eTag> list, eTagNameConverter converter = nullptr)
+{
+    xTest::eTextReader r(text);
+    Load(r.reader, &list, converter);
+    return list;
+}
+
+TEST(TagList, LoadReadsEditsOntoTheList)
+{
+    const struct {
+        const char* text;
+        const char* start;
+        const char* expected;
+    } cases[] = {
+        {"\"c -b\"", "a,b", "a,c"},                 // one string of edits
+        {"\"c\" \"-b\"", "a,b", "a,c"},             // one edit per string
+        {"\"c d\" \"e\"", "a", "a,c d,e"},          // several strings: no split
+        {"clear \"x y\"", "a,b", "x,y"},
+        {"CLEAR", "a", ""},
+        {"", "a", "a"},
+        {"5", "a", "a"},                            // what follows is left unread
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToString(Loaded(c.text, List(c.start)), ','), c.expected) << c.text;
+}
+
+TEST(TagList, StoredDifferenceLoadsBackOntoTheDefaults)
+{
+    const std::vector<eTag> list = List("a,c,d"), defaults = List("a,b,e");
+    const string text = xTest::Written([&](xIo::xSdl::eWriter& w) { Store(w, list, &defaults); });
+    EXPECT_EQ(ToString(Loaded(text.c_str(), defaults), ','), "a,c,d");
+}
+
+TEST(TagList, LoadPassesEveryStringThroughTheConverter)
+{
+    const eTagNameConverter prefixed = [](const string& name) { return string("unit_" + name); };
+    // A string standing alone is converted whole, then split.
+    EXPECT_EQ(ToString(Loaded("\"a b\"", {}, prefixed), ','), "unit_a,b");
+    EXPECT_EQ(ToString(Loaded("\"a\" \"b\"", {}, prefixed), ','), "unit_a,unit_b");
+}
+
+TEST(TagList, AnIdentifierOtherThanClearIsAnError)
+{
+    EXPECT_THAT(xTest::ErrorTextOf([] { Loaded("reset \"a\"", {}); }),
+                testing::StartsWith("SDL: unexpected token (tag_list, 61)"));
+}
+
+}  // namespace
