@@ -81,6 +81,10 @@ public:
     xIo::xSdl::eReader* Reader() const;
     xIo::xSdl::eWriter* Writer() const;
 
+    // For a menu request not yet done (rix/menu.h): marks it done and gives
+    // 1 for the menu entries, 2 for a menu command; otherwise 0.
+    static int TakeRequestKind();
+
     // The context of the request being answered; null when none runs.
     static eContext* current;
 

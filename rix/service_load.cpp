@@ -3,6 +3,7 @@
 #include "base/debug.h"
 #include "base/format.h"
 #include "io/sdl_reader.h"
+#include "rix/internal/deliver_tagged.h"
 #include "rix/request.h"
 #include "rix/server.h"
 #include "rix/service.h"
@@ -67,23 +68,11 @@ void LoadLevel(eServer* server, eReader& reader, const eName& path)
     }
 }
 
-// Blocks with a skipping tag are delivered while it lives.
-class eDeliverTagged {
-public:
-    explicit eDeliverTagged(eReader& reader) : flags_(reader.Grate().flags) { flags_.push_back(1); }
-    ~eDeliverTagged() { flags_.pop_back(); }
-    eDeliverTagged(const eDeliverTagged&) = delete;
-    eDeliverTagged& operator=(const eDeliverTagged&) = delete;
-
-private:
-    std::vector<int32_t>& flags_;
-};
-
 }  // namespace
 
 void Load(eServer* server, eReader& reader)
 {
-    eDeliverTagged tagged(reader);
+    xInternal::eDeliverTagged tagged(reader);
     LoadLevel(server, reader, eName());
 }
 
