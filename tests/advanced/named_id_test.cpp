@@ -1,6 +1,8 @@
 // Named ids: registration, look-up, storage and their errors.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "advanced/named_id.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
@@ -101,7 +103,10 @@ TEST(NamedId, TypedIdsShareTheirKindsList)
     EXPECT_EQ(a, x);
     EXPECT_FALSE(b.Valid());
 
-    EXPECT_EQ(xTest::ErrorTextOf([] { eLetterId z("z"); }),
+    // A name new to the list each time the test runs.
+    static int runs = 0;
+    const string extra = "z" + std::to_string(runs++);
+    EXPECT_EQ(xTest::ErrorTextOf([&] { eLetterId z(extra.c_str()); }),
               "Can't allocate id, numeric overflow (eLetters) (named_id, 21)\n");
 }
 
