@@ -48,6 +48,9 @@ bool ValueLoad(xRix::eValue* value, xIo::xSdl::eReader& reader)
         // read past, so the text is not taken for what it is not.
         if (!info->load)
             xDebug::Error("types", kNotLoadableLine, format("%1%: Value not loaded") % name);
+        // The converters read into a value of their type.
+        if (info->setDefault)
+            info->setDefault(value);
         info->load(value, reader, xRix::eValueInfo::ZERO);
         return true;
     }
