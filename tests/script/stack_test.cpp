@@ -186,9 +186,6 @@ TEST_F(Stacks, DestroyingAnUnbalancedStackWarns)
     s->CallPush();
     s->Destroy();
     EXPECT_EQ(capture.Text(), "Call stack not empty (stack, 230)\nData stack not empty (stack, 232)\n");
-    eStack* none = nullptr;
-    if (none)
-        none->Destroy();
 }
 
 }  // namespace
