@@ -37,6 +37,9 @@ bool eConcave2::Inside(const Vec2& p) const
         float t0, t1;
         if (IntersectingLines(p, up, edge.start, edge.vector, t0, t1) && t0 == 0 && t1 >= 0 && t1 <= 1)
             return true;  // on the edge
+        if (edge.start.x == p.x && edge.end.x == p.x &&
+            (p.y - edge.start.y) * (p.y - edge.end.y) <= 0)
+            return true;  // on an edge along the ray
         // Each vertex belongs to the edges on one side of the vertical ray
         // only, so that a ray through a vertex where the outline crosses is
         // counted once, and where it only touches, twice or not at all.
