@@ -313,6 +313,24 @@ TEST_F(Vectors, GetAndSetReachItemsAndMarkThemChanged)
     EXPECT_FALSE(xService::Get(&castle, "gates/nobody/hp", &value, &typeid(int)));
 }
 
+TEST_F(Vectors, ObjectQueryGivesTheItemOrDescendsIntoIt)
+{
+    {
+        eObjectQuery query("gates/guard", false);
+        castle.RIX_Handle();
+        ASSERT_TRUE(query.Done());
+        eServer* item = nullptr;
+        query.value.Unpack(&item, &typeid(eServer*), int(sizeof item));
+        EXPECT_EQ(item, Gates().Item(0));
+    }
+    eObjectQuery descend("gates/guard", true);
+    castle.RIX_Handle();
+    EXPECT_FALSE(descend.Done());  // the gate declares no object of its own
+    eObjectQuery missing("gates/nobody", false);
+    castle.RIX_Handle();
+    EXPECT_FALSE(missing.Done());
+}
+
 TEST_F(Vectors, ChangedQueryReachesNestedVectorsAndResetClearsThem)
 {
     xTest::eGroups groups;
