@@ -31,17 +31,14 @@ public:
     const eEventData* Data() const { return data_; }
     const char* Name() const { return ""; }
 
+    // The data is the sender's and is not copied: it lives until Send
+    // returns.
+    explicit eEvent(uint32_t id, const eEventData* data = nullptr) : id_(id), data_(data) {}
+
     // Delivers the event through the global router.
     void Send();
     // Calls the receiver's handler directly; a null receiver is ignored.
     void Send(eEventable* receiver);
-
-protected:
-    // Events are made through derived event types.
-    explicit eEvent(uint32_t id, const eEventData* data = nullptr) : id_(id), data_(data) {}
-    eEvent(const eEvent&) = default;
-    eEvent& operator=(const eEvent&) = default;
-    ~eEvent() = default;
 
 private:
     uint32_t id_;

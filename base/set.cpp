@@ -91,11 +91,11 @@ void eAbstract::OnChanged()
         listener();
 }
 
-eAbstract* Search(const char* name, const std::type_info* type)
+eAbstract* Find(const char* name, const std::type_info* type)
 {
     // No set answers to a null name; a set made without a name is passed over.
     if (!name)
-        xDebug::Error(kFile, 103, format("%1% : uknown set") % "");
+        return nullptr;
     for (eAbstract& set : eAbstract::Instances()) {
         if (!set.Name() || std::strcmp(set.Name(), name) != 0)
             continue;
@@ -105,7 +105,14 @@ eAbstract* Search(const char* name, const std::type_info* type)
                               NameOf(type) % NameOf(set.Type()));
         return &set;
     }
-    xDebug::Error(kFile, 103, format("%1% : uknown set") % name);
+    return nullptr;
+}
+
+eAbstract* Search(const char* name, const std::type_info* type)
+{
+    if (eAbstract* set = Find(name, type))
+        return set;
+    xDebug::Error(kFile, 103, format("%1% : uknown set") % (name ? name : ""));
 }
 
 }  // namespace xSet

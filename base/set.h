@@ -54,6 +54,7 @@ public:
     const std::type_info* Type() const { return type_; }
 
     // Add a listener unless an equal one (same callback and data) is there.
+    void NotifyAdd(const eItem& item);
     void NotifyAdd(void (*callback)());
     void NotifyAdd(void* data, void (*callback)(void*));
     // Removes the first listener with that callback, whatever its data.
@@ -71,9 +72,6 @@ public:
     // listener in order.
     void OnChanged();
 
-protected:
-    void NotifyAdd(const eItem& item);
-
 private:
     struct eUser {
         const void* owner;
@@ -90,6 +88,9 @@ private:
 // The set of that name (compared exactly) and type; an unknown name or a
 // different type is an error.
 BASE_API eAbstract* Search(const char* name, const std::type_info* type);
+// As Search, for a caller that only probes: null for an unknown (or null)
+// name; a different type is still an error.
+BASE_API eAbstract* Find(const char* name, const std::type_info* type);
 
 // Selects the set that stands for a value kept elsewhere:
 //     xSet::eSet<int32_t> level("dbg_warning_level", xSet::eOver(), xDebug::dbg_warning_level);

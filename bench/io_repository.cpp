@@ -27,7 +27,7 @@ constexpr int MemberCount = 10000;
 
 class DiskArchives : public ICryptoStreamFactory {
 public:
-    eStream* Open(const char* path, int mode) override
+    eFileStream* CreateStream(const char* path, int mode) override
     {
         auto* stream = new eFileStream();
         stream->Open(eName<eFileNameTag>(path), mode, 0x8000);

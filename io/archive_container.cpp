@@ -23,6 +23,11 @@ ICryptoStreamFactory* streamFactory = nullptr;
 
 ICryptoStreamFactory::~ICryptoStreamFactory() = default;
 
+void ICryptoStreamFactory::DestroyStream(eFileStream* stream)
+{
+    delete stream;
+}
+
 void xSystem::xFile::PurgeEmpty(ICryptoStreamFactory* factory)
 {
     streamFactory = factory;
@@ -181,7 +186,8 @@ eZipContainer* eZipContainer::Open(const eName<eFileNameTag>& archive)
 {
     if (!streamFactory)
         return nullptr;
-    std::unique_ptr<eStream> stream(streamFactory->Open(archive.c_str(), 0x0201));
+    eArchiveStream stream(streamFactory->CreateStream(archive.c_str(), eModeRead | eModeRetry),
+                          eArchiveStreamRelease{streamFactory});
     if (!stream || !stream->IsOpen())
         return nullptr;
 

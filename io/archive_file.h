@@ -7,12 +7,20 @@
 #include <memory>
 #include <vector>
 
-#include "io/stream.h"
+#include "io/archive_factory.h"
+#include "io/file_stream.h"
 
 namespace xIo::xRepository {
 
+// Hands an archive stream back to the factory that created it.
+struct eArchiveStreamRelease {
+    ICryptoStreamFactory* factory = nullptr;
+    void operator()(eFileStream* stream) const { factory->DestroyStream(stream); }
+};
+using eArchiveStream = std::unique_ptr<eFileStream, eArchiveStreamRelease>;
+
 struct eArchiveFile {
-    std::unique_ptr<eStream> archive;
+    eArchiveStream archive;
     std::vector<uint8_t> directory;
     int32_t directoryStart = 0;
     // Bytes in front of the archive proper (a stub before it): stored

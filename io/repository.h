@@ -49,8 +49,10 @@ IO_API eItems& Items();
 IO_API bool Exist(const eName<eResourceNameTag>& name);
 // The size recorded for the item; a name that is not mounted is an error.
 IO_API int GetSize(const eName<eResourceNameTag>& name);
-// The disk file behind a name: the file it was mounted from, the disk path
-// of a "//" name, or the name under the resource folder.
+// The disk file behind a name: the file it was mounted from (empty for an
+// archive member or merged content, which lie in no file of their own), the
+// disk path of a "//" name, or, unmounted, the name under the resource
+// folder.
 IO_API eName<eFileNameTag> File(const eName<eResourceNameTag>& name);
 // Copies a resource into target; false when source does not exist.
 IO_API bool Copy(const eName<eResourceNameTag>& source, const eName<eResourceNameTag>& target);
@@ -91,14 +93,14 @@ public:
 class IO_API IFileMerger {
 public:
     virtual ~IFileMerger();
-    // Whether OnFileNames is to be called before Accept.
+    // Whether OnFileNames is to be called before NeedFileMerge.
     virtual bool WantsFileNames() = 0;
     virtual void OnFileNames(const char* mountedFile, const char* newFile);
-    // Whether this merger merges the name; context is handed to Merge.
-    virtual bool Accept(const eName<eResourceNameTag>& name, FolderType type, void** context) = 0;
+    // Whether this merger merges the name; context is handed to MergeFiles.
+    virtual bool NeedFileMerge(const eName<eResourceNameTag>& name, FolderType type, void** context) = 0;
     // The merged content. The repository keeps a copy of it; the stream stays
     // the merger's.
-    virtual eStream* Merge(eStream* mounted, eStream* added, void* context) = 0;
+    virtual eStream* MergeFiles(eStream* mounted, eStream* added, void* context) = 0;
 };
 
 // Told of every item that is mounted.

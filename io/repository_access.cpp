@@ -11,8 +11,12 @@ namespace {
 
 void MountLazily(const eName<eResourceNameTag>& name)
 {
-    if (LazyMount())
-        xRepository::Mount(xRepository::File(name), xRepository::Name(name), 0);
+    if (!LazyMount())
+        return;
+    // A mounted archive member or merged content has no disk file to mount.
+    eName<eFileNameTag> file = xRepository::File(name);
+    if (!file.empty())
+        xRepository::Mount(file, xRepository::Name(name), 0);
 }
 
 }  // namespace
@@ -75,9 +79,13 @@ eName<eFileNameTag> File(const eName<eResourceNameTag>& name)
     eName<eResourceNameTag> resolved = Name(name);
     eName<eFileNameTag> file;
     auto item = resolved.empty() || resolved.back() == '/' ? Items().end() : Items().find(resolved);
-    if (item != Items().end() && dynamic_cast<const eFileStorage*>(item->second.get()))
-        file = static_cast<const eFileStorage*>(item->second.get())->Path();
-    else if (resolved.compare(0, 2, "//") == 0)
+    if (item != Items().end()) {
+        // A member of an archive or merged content lies in no file of its own.
+        const auto* storage = dynamic_cast<const eFileStorage*>(item->second.get());
+        if (!storage)
+            return file;
+        file = storage->Path();
+    } else if (resolved.compare(0, 2, "//") == 0)
         file = eName<eFileNameTag>(resolved.substr(2));
     else
         file = ResourcePath() / eName<eFileNameTag>(static_cast<const string&>(resolved));

@@ -42,10 +42,14 @@ bool TakesRoot(const eName<eFileNameTag>& file, const eName<eResourceNameTag>& r
 void Delete(const eName<eResourceNameTag>& name)
 {
     eName<eResourceNameTag> resolved = Name(name);
+    // An archive member or merged content has no disk file: it is only
+    // unmounted.
     eName<eFileNameTag> file = File(name);
-    if (TakesRoot(file, resolved))
-        xDebug::Error("repository", __LINE__, format("%1%: Attempting to delete a root folder") % name);
-    xSystem::Delete(file);
+    if (!file.empty()) {
+        if (TakesRoot(file, resolved))
+            xDebug::Error("repository", __LINE__, format("%1%: Attempting to delete a root folder") % name);
+        xSystem::Delete(file);
+    }
     // The item itself and everything below it when it is a folder; items
     // whose names merely begin with the same text stay.
     if (!resolved.empty() && resolved.back() != '/') {

@@ -33,11 +33,11 @@ bool Remount(eItems::iterator item, std::unique_ptr<eStorage> storage, FolderTyp
             merger->OnFileNames(item->second->FileName(eName<eFileNameTag>()).c_str(),
                                 storage->FileName(eName<eFileNameTag>()).c_str());
         void* context = nullptr;
-        if (!merger->Accept(name, type, &context))
+        if (!merger->NeedFileMerge(name, type, &context))
             continue;
         std::unique_ptr<eStream> mounted(item->second->GetStream(1, 0x8000));
         std::unique_ptr<eStream> added(storage->GetStream(1, 0x8000));
-        if (eStream* merged = merger->Merge(mounted.get(), added.get(), context)) {
+        if (eStream* merged = merger->MergeFiles(mounted.get(), added.get(), context)) {
             merged->Reset();
             item->second = std::make_unique<MemoryStreamStorage>(name, *merged);
             return false;

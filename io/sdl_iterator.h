@@ -2,7 +2,17 @@
 // Walks the items of a block: each item is "{", its name and its values.
 // A loader tests the name with IsKey against the keys it knows and reads
 // exactly the item's values; an item that no key matches, or one with
-// values left unread, is an error when the iterator advances.
+// values left unread, is an error when the iterator advances. A loader that
+// takes an item another way (by its Token, or to skip it) marks it with
+// MarkHandled.
+//
+// A load pass over a block hands its loaders the Opening mark first, then
+// each item, then the Closing mark:
+//
+//     loader.LoadIt(xIo::xSdl::eReaderIterator::Opening(r));
+//     for (auto it = r.begin(); it != r.end(); ++it)
+//         loader.LoadIt(it);
+//     loader.LoadIt(xIo::xSdl::eReaderIterator::Closing());
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -15,11 +25,17 @@ namespace xIo::xSdl {
 class IO_API eReaderIterator {
 public:
     enum : uint8_t {
+        opening = 1,       // the mark before a block's first item; on no item
+        closing = 2,       // the mark after a block's last item; it has no reader
         nameIsString = 4,  // the current item's name was a double-quoted string
         onItem = 8,        // the iterator stands on an item
     };
 
     eReaderIterator(eReader& reader, int16_t depth) : reader_(&reader), depth_(depth) {}
+
+    // The marks of a load pass, both at position 0.
+    static eReaderIterator Opening(eReader& reader) { return eReaderIterator(&reader, opening); }
+    static eReaderIterator Closing() { return eReaderIterator(nullptr, closing); }
 
     // Closes the current item and opens the next one; at the end of the
     // block the depth becomes -1.
@@ -55,14 +71,22 @@ public:
         return *this;
     }
 
+    // The current item's name (on an item) or the reader's current token.
+    const eToken& Token() const { return reader_->Token(); }
+
+    // Not on the Closing mark, which has no reader.
     eReader& Reader() const { return *reader_; }
     int16_t Depth() const { return depth_; }
     uint8_t Flags() const { return flags_; }
     bool Matched() const { return matched_ != 0; }
+    // Marks the current item as taken, so that moving on is no error.
+    void MarkHandled() { matched_ = 1; }
 
 private:
+    eReaderIterator(eReader* reader, uint8_t mark) : reader_(reader), depth_(0), flags_(mark) {}
+
     // Takes the current token as the item's name.
-    __attribute__((visibility("hidden"))) void ReadName();
+    IO_LOCAL void ReadName();
 
     eReader* reader_;
     int16_t depth_;

@@ -195,6 +195,14 @@ eWriter::~eWriter()
 
 void eWriter::Clear()
 {
+    delete state_;
+    if (owned_)
+        delete target_;
+    Reset();
+}
+
+void eWriter::Reset()
+{
     target_ = nullptr;
     owned_ = false;
     state_ = nullptr;
@@ -265,7 +273,7 @@ void eWriter::Flush()
     delete state_;
     if (owned_)
         delete target_;
-    Clear();
+    Reset();
 }
 
 void eWriter::Put(const char* text, size_t length)

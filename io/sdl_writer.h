@@ -88,13 +88,16 @@ public:
     void Hex(bool hex);
     void StateOf();
 
-protected:
-    // Nothing open: no target, no state, not owning. Frees nothing.
+    // Forgets the text written so far and closes an owned target, which
+    // receives none of it: the writer is as a default-constructed one, ready
+    // for Open.
     void Clear();
 
 private:
     struct eState;
 #define SDL_WRITER_INTERNAL __attribute__((visibility("hidden")))
+    // Nothing open: no target, no state, not owning. Frees nothing.
+    SDL_WRITER_INTERNAL void Reset();
     SDL_WRITER_INTERNAL eState& State();
     __attribute__((visibility("hidden"), noinline)) void Create();
     SDL_WRITER_INTERNAL bool Attach(eStream* stream, bool owned, const string& name);

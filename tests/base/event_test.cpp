@@ -282,4 +282,26 @@ TEST_F(Events, CopiedRouterDeliversToTheSameReceivers)
     copy.Remove(a.get());
 }
 
+TEST_F(Events, AnEventIsMadeFromItsIdAndData)
+{
+    struct eDamage : eEventData {
+        int amount = 7;
+    } damage;
+    auto receiver = std::make_unique<eRecorder>("r", log);
+    receiver->Listen(7000446);
+    int seen = 0;
+    std::vector<uint32_t> ids;
+    receiver->action = [&](eEvent& event) {
+        ids.push_back(event);
+        if (event.Data())
+            seen = static_cast<const eDamage*>(event.Data())->amount;
+    };
+    eEvent(7000446, &damage).Send();
+    EXPECT_EQ(seen, 7);
+    eEvent plain(13064);
+    EXPECT_EQ(plain.Data(), nullptr);
+    plain.Send(receiver.get());
+    EXPECT_EQ(ids, (std::vector<uint32_t>{7000446, 13064}));
+}
+
 } // namespace

@@ -141,4 +141,28 @@ TEST_F(SetTest, LockErrors)
     set_.UseRemove(&renderer, &typeid(eLoader));
 }
 
+TEST_F(SetTest, FindAnswersNullForAnUnknownName)
+{
+    struct eCase {
+        const char* name;
+        const xSet::eAbstract* found;
+    };
+    const eCase cases[] = {{"test_speed", &set_}, {"Test_speed", nullptr}, {"test_absent", nullptr}, {nullptr, nullptr}};
+    for (const eCase& c : cases)
+        EXPECT_EQ(xSet::Find(c.name, &typeid(int)), c.found) << (c.name ? c.name : "null");
+    // A known name of another type is still the caller's mistake.
+    EXPECT_EQ(xTest::ErrorTextOf([] { xSet::Find("test_speed", &typeid(float)); }),
+              "\"test_speed\": set type missmatch, requested type float, actual int (set, 105)\n");
+}
+
+TEST_F(SetTest, AListenerItemIsAddedDirectly)
+{
+    char a[] = "a";
+    set_.NotifyAdd(xSet::eAbstract::eItem(&First));
+    set_.NotifyAdd(xSet::eAbstract::eItem(a, &WithData));
+    set_.NotifyAdd(&First);  // equal to the first item: not added again
+    set_.OnChanged();
+    EXPECT_EQ(calls, "first;a;");
+}
+
 }  // namespace

@@ -44,7 +44,8 @@ TEST_F(Archives, MembersReadBack)
     auto* member = dynamic_cast<eZipStorage*>(Items().at("/data/dir/big.bin").get());
     ASSERT_NE(member, nullptr);
     EXPECT_EQ(member->Dump(), eName<eFileNameTag>(archive) + "[dir/big.bin]");
-    EXPECT_EQ(File("/data/dir/big.bin"), ResourcePath() + "data/dir/big.bin");
+    // A member lies in no disk file of its own.
+    EXPECT_EQ(File("/data/dir/big.bin"), "");
     EXPECT_FALSE(member->IsLoaded());
     member->Load();
     EXPECT_TRUE(member->IsLoaded());

@@ -11,7 +11,7 @@
 
 using namespace xIo;
 
-eStream* DiskArchives::Open(const char* path, int mode)
+eFileStream* DiskArchives::CreateStream(const char* path, int mode)
 {
     ++opened;
     auto* stream = new eFileStream();

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "io/archive_factory.h"
+#include "io/file_stream.h"
 #include "io/repository.h"
 #include "temp_folder.h"
 
 // Opens archives as plain disk files.
 class DiskArchives : public xIo::ICryptoStreamFactory {
 public:
-    xIo::eStream* Open(const char* path, int mode) override;
+    xIo::eFileStream* CreateStream(const char* path, int mode) override;
     int opened = 0;
 };
 

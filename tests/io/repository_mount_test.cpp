@@ -113,12 +113,12 @@ public:
         files_->push_back(mounted);
         files_->push_back(added);
     }
-    bool Accept(const eName<eResourceNameTag>& name, FolderType type, void** context) override
+    bool NeedFileMerge(const eName<eResourceNameTag>& name, FolderType type, void** context) override
     {
         *context = this;
         return type == 3 && GetItem(name, eItemExtension) == ".xml";
     }
-    eStream* Merge(eStream* mounted, eStream* added, void* context) override
+    eStream* MergeFiles(eStream* mounted, eStream* added, void* context) override
     {
         EXPECT_EQ(context, this);
         merged_.Clear();

@@ -4,16 +4,22 @@
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "base/debug.h"
 #include "base/set.h"
 #include "io/archive_factory.h"
-#include "io/buffer_stream.h"
+#include "io/file_stream.h"
 #include "io/repository.h"
 #include "io/storage_zip.h"
 
@@ -30,11 +36,23 @@ struct eThrowingHandler : xDebug::eErrorHandler {
     void Error(const string& text) override { throw eFuzzError(text); }
 };
 
-// Every archive is the input itself.
+// Every archive is the input itself, written to a file of this process
+// (archives are opened as file streams).
 struct eInputArchive : xIo::ICryptoStreamFactory {
-    const uint8_t* data = nullptr;
-    size_t size = 0;
-    xIo::eStream* Open(const char*, int) override { return new xIo::eBufferStream(data, size); }
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("varn_archive_fuzz_" + std::to_string(getpid()) + ".pak")).string();
+    ~eInputArchive() override { std::remove(path.c_str()); }
+    void Write(const uint8_t* data, size_t size) const
+    {
+        std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
+                                                                    std::streamsize(size));
+    }
+    xIo::eFileStream* CreateStream(const char*, int mode) override
+    {
+        auto* stream = new xIo::eFileStream();
+        stream->Open(xIo::eName<xIo::eFileNameTag>(path), mode, 0x8000);
+        return stream;
+    }
 };
 
 eThrowingHandler handler;
@@ -62,8 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)installed;
-    input.data = data;
-    input.size = size;
+    input.Write(data, size);
 
     using namespace xIo::xRepository;
     try {
