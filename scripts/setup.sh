@@ -9,6 +9,7 @@ packages=(
   zlib1g-dev libminizip-dev
   libssl-dev
   rapidjson-dev
+  libglm-dev
   libglib2.0-dev
   clang libclang-rt-14-dev
 )
