@@ -2,7 +2,7 @@
 
 #include "base/check_point.h"
 #include "base/console.h"
-#include "base/debug_handler.h"
+#include "base/internal/debug_handler.h"
 #include "base/event.h"
 #include "platform/debugger.h"
 

@@ -1,4 +1,4 @@
-#include "base/debug_handler.h"
+#include "base/internal/debug_handler.h"
 
 #include <unistd.h>
 

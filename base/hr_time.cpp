@@ -6,7 +6,7 @@
 #include "base/debug.h"
 #include "base/format.h"
 #include "base/global_module.h"
-#include "base/hr_time_math.h"
+#include "base/internal/hr_time_math.h"
 #include "platform/clock.h"
 
 uint64_t eHRTimeImpl::initial = 0;

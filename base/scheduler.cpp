@@ -1,6 +1,6 @@
 #include "base/scheduler.h"
 
-#include "base/hr_time_math.h"
+#include "base/internal/hr_time_math.h"
 #include "base/schedulable.h"
 
 int eScheduler::static_id = -1;

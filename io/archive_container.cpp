@@ -1,4 +1,4 @@
-#include "io/archive_container.h"
+#include "io/internal/archive_container.h"
 
 #include <unzip.h>
 
@@ -9,8 +9,8 @@
 
 #include "base/debug.h"
 #include "base/format.h"
-#include "io/archive_directory.h"
-#include "io/archive_file.h"
+#include "io/internal/archive_directory.h"
+#include "io/internal/archive_file.h"
 #include "io/archive_factory.h"
 #include "io/stream.h"
 

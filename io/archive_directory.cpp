@@ -1,4 +1,4 @@
-#include "io/archive_directory.h"
+#include "io/internal/archive_directory.h"
 
 #include <algorithm>
 #include <vector>

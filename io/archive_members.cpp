@@ -10,8 +10,8 @@
 
 #include "base/format.h"
 #include "base/set.h"
-#include "io/archive_container.h"
-#include "io/archive_file.h"
+#include "io/internal/archive_container.h"
+#include "io/internal/archive_file.h"
 
 namespace xIo::xRepository {
 namespace {

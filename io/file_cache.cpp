@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/set.h"
-#include "io/file_cache_names.h"
-#include "io/file_cache_queue.h"
+#include "io/internal/file_cache_names.h"
+#include "io/internal/file_cache_queue.h"
 #include "io/io_profiler.h"
 #include "platform/clock.h"
 #include "platform/thread.h"

@@ -1,4 +1,4 @@
-#include "io/file_cache_names.h"
+#include "io/internal/file_cache_names.h"
 
 #include <algorithm>
 #include <array>

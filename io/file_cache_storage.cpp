@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "io/file_cache_queue.h"
+#include "io/internal/file_cache_queue.h"
 #include "io/file_stream.h"
 #include "io/zip_stream.h"
 

@@ -1,4 +1,4 @@
-#include "io/file_prompt.h"
+#include "io/internal/file_prompt.h"
 
 #include "platform/message_box.h"
 

@@ -9,7 +9,7 @@
 
 #include "base/debug.h"
 #include "base/format.h"
-#include "io/file_prompt.h"
+#include "io/internal/file_prompt.h"
 #include "io/system.h"
 #include "platform/file_descriptor.h"
 #include "platform/file_system.h"

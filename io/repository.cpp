@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/set.h"
-#include "io/repository_items.h"
+#include "io/internal/repository_items.h"
 
 namespace xIo {
 namespace {

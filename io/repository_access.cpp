@@ -2,7 +2,7 @@
 #include "base/debug.h"
 #include "base/format.h"
 #include "io/folders.h"
-#include "io/repository_items.h"
+#include "io/internal/repository_items.h"
 #include "io/stream.h"
 #include "io/system.h"
 

@@ -1,9 +1,9 @@
 #include "io/storage_zip.h"
 
 #include "base/format.h"
-#include "io/archive_container.h"
+#include "io/internal/archive_container.h"
 #include "io/buffer_stream.h"
-#include "io/file_cache_queue.h"
+#include "io/internal/file_cache_queue.h"
 #include "io/zip_stream.h"
 
 namespace xIo::xRepository {
