@@ -63,3 +63,4 @@ function(varn_test lib)
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
                        PROPERTIES TIMEOUT 120)
 endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/IncludeCheck.cmake)
