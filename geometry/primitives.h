@@ -33,6 +33,13 @@ GEOMETRY_API float SqrDistance(const eBox2& box, const eSegmentGeneric<Vec2>& s)
 // 0 inside.
 GEOMETRY_API float SqrDistance(const eObb2& box, const Vec2& p);
 GEOMETRY_API float SqrDistance(const eRect3& r, const Vec3& p, eSSVDistance* record);
+// P on the rectangle with its two parameters, Q on the segment; where the
+// segment crosses the face or its nearest point lies over the face, the
+// record's vector is the face normal turned towards the segment.
+GEOMETRY_API float SqrDistance(const eRect3& r, const eSegmentGeneric<Vec3>& s, eSSVDistance* record);
+// P on the first, Q on the second, each with its two parameters; 0 when they
+// meet.
+GEOMETRY_API float SqrDistance(const eRect3& a, const eRect3& b, eSSVDistance* record);
 
 // The squared distance from the centre to the box is at most r².
 GEOMETRY_API bool Intersecting(const eBox2& box, const eCircle2& c);
