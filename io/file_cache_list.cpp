@@ -31,7 +31,7 @@ void Preload()
         if (auto* member = dynamic_cast<xRepository::eZipStorage*>(item->second.get()))
             member->Load();
         else
-            delete item->second->GetStream(1, 0x8000);
+            delete item->second->GetStream(eModeRead, defaultBufferSize);
     }
 }
 

@@ -22,7 +22,7 @@ constexpr auto attemptPause = std::chrono::milliseconds(500);
 
 bool WritesThroughTemporary(uint32_t mode)
 {
-    return (mode & (eModeWrite | eModeCreate)) != 0 && (mode & eModeInPlace) == 0;
+    return Writes(int(mode)) && (mode & eModeInPlace) == 0;
 }
 
 // Tries an operation six times, 500 ms apart, then asks the user after each
@@ -116,7 +116,7 @@ bool eFileStream::Open(const eName<eFileNameTag>& name, int mode, int bufferSize
         return false;
     }
     if (bufferSize <= 0)
-        bufferSize = 0x8000;
+        bufferSize = defaultBufferSize;
     if (!(mode_ & eModeWrite))
         bufferSize = int(std::min<int64_t>(bufferSize, length));
     size_ = int32_t(length);
@@ -180,7 +180,7 @@ void eFileStream::Close()
 {
     if (fd_ == -1)
         return;
-    bool writes = (mode_ & (eModeWrite | eModeCreate)) != 0;
+    bool writes = Writes(int(mode_));
     if (mode_ & (eStateDirty | eModeWrite))
         Flush();
     if (writes && (mode_ & eModeWrite) && !xPlatform::SyncFile(fd_))

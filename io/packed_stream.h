@@ -17,7 +17,7 @@ enum eCompressLevel : int {
 
 class IO_API eMemoryStreamPacked : public eMemoryStream {
 public:
-    explicit eMemoryStreamPacked(int capacity = 0x8000);
+    explicit eMemoryStreamPacked(int capacity = defaultBufferSize);
 
     // Replaces the content by its packed form and rewinds. On failure the
     // content stays as it was and the result is false.

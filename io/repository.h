@@ -5,7 +5,7 @@
 // replaces the earlier one, or is merged with it by a registered merger.
 //
 //     xIo::xRepository::Mount("data/", "/", 0);
-//     std::unique_ptr<xIo::eStream> s(xIo::GetStream("/set/game.set", 1, 0x8000));
+//     std::unique_ptr<xIo::eStream> s(xIo::GetStream("/set/game.set", xIo::eModeRead, xIo::defaultBufferSize));
 //
 // Names are resolved against the calling thread's current path: a file that
 // is being read can name its neighbours relatively.

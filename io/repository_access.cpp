@@ -98,8 +98,8 @@ bool Copy(const eName<eResourceNameTag>& source, const eName<eResourceNameTag>& 
 {
     if (!Exist(source))
         return false;
-    std::unique_ptr<eStream> from(GetStream(source, 1, 0x8000));
-    std::unique_ptr<eStream> to(GetStream(target, 6, 0x8000));
+    std::unique_ptr<eStream> from(GetStream(source, eModeRead, defaultBufferSize));
+    std::unique_ptr<eStream> to(GetStream(target, eModeWrite | eModeCreate, defaultBufferSize));
     if (from && to)
         to->CopyFrom(*from, -1);
     return true;

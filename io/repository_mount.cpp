@@ -35,8 +35,8 @@ bool Remount(eItems::iterator item, std::unique_ptr<eStorage> storage, FolderTyp
         void* context = nullptr;
         if (!merger->NeedFileMerge(name, type, &context))
             continue;
-        std::unique_ptr<eStream> mounted(item->second->GetStream(1, 0x8000));
-        std::unique_ptr<eStream> added(storage->GetStream(1, 0x8000));
+        std::unique_ptr<eStream> mounted(item->second->GetStream(eModeRead, defaultBufferSize));
+        std::unique_ptr<eStream> added(storage->GetStream(eModeRead, defaultBufferSize));
         if (eStream* merged = merger->MergeFiles(mounted.get(), added.get(), context)) {
             merged->Reset();
             item->second = std::make_unique<MemoryStreamStorage>(name, *merged);

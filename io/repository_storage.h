@@ -57,12 +57,6 @@ protected:
     std::unique_ptr<eStorage> next_;
 };
 
-// Whether a mode writes.
-inline bool Writes(int mode)
-{
-    return (mode & 0x0006) != 0;
-}
-
 // A file on disk.
 class IO_API eFileStorage : public eStorage {
 public:

@@ -93,7 +93,7 @@ void eZipStorage::Load()
         return;
     // The inflated member is itself the cached copy; a damaged one is not
     // kept, so that every reader is warned.
-    std::unique_ptr<eStream> member(CreateStream(1, 0x8000));
+    std::unique_ptr<eStream> member(CreateStream(eModeRead, defaultBufferSize));
     eArchiveLock lock;
     if (cached_ || member->Enabled(eStateFailed))
         xFileCache::Release(size_);

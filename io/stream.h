@@ -27,6 +27,15 @@ enum : uint16_t {
     eStateFailed = 0x8000,  // the stream counts as ended and invalid
 };
 
+// The buffer size of streams opened without a reason for another one.
+constexpr int defaultBufferSize = 0x8000;
+
+// Whether a mode writes (or starts empty, which is a write).
+constexpr bool Writes(int mode)
+{
+    return (mode & (eModeWrite | eModeCreate)) != 0;
+}
+
 // The value of a packed 32-bit integer to write.
 struct dwordpacker {
     explicit dwordpacker(uint32_t v) : value(v) {}

@@ -11,7 +11,7 @@ eTextStream::eTextStream(eStream* stream) : stream_(stream) {}
 eTextStream::eTextStream(const eName<eFileNameTag>& name, int mode)
 {
     auto* file = new eFileStream;
-    file->Open(name, mode, 0x8000);
+    file->Open(name, mode, defaultBufferSize);
     stream_ = file;
 }
 

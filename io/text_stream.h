@@ -10,7 +10,7 @@ class IO_API eTextStream {
 public:
     // Takes ownership of stream.
     explicit eTextStream(eStream* stream);
-    // Opens a file stream on name with a 0x8000-byte buffer.
+    // Opens a file stream on name with the default buffer size.
     eTextStream(const eName<eFileNameTag>& name, int mode);
     ~eTextStream();
     eTextStream(const eTextStream&) = delete;
