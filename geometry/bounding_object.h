@@ -56,6 +56,10 @@ public:
     // A new object of the kind registered under exactly that name (case
     // counts), or null.
     static eBoundingObject* Create(const char* name);
+    // Reads a kind name (lower-cased) and builds that kind from the block
+    // that follows; an unknown name is a fatal error (null should the
+    // handler return).
+    static eBoundingObject* Load(xIo::xSdl::eReader& reader);
 };
 
 // A kind: the shape's data and the operations for it.
@@ -95,7 +99,6 @@ struct eBoundingRegister : eIntrusiveRegistrator<eBoundingRegister, eBoundingReg
     const eObjectType* type;
     const char* name;
     eCreate create;
-    // Null until the kind's text form is read.
     eLoad load;
 };
 

@@ -5,6 +5,7 @@
 // the definitions below.
 #include "base/debug.h"
 #include "geometry/bounding_object.h"
+#include "geometry/internal/bounding_load.h"
 #include "geometry/internal/vec_reflection.h"
 
 EXTENSIBLE_ENUM(GEOMETRY_API, xGeometry::eObjectType, 0);
@@ -58,7 +59,7 @@ eBoundingObject* CreateKind()
 template <class T>
 eBoundingRegister Kind(const char* name)
 {
-    return eBoundingRegister(&eBoundingTemplate<T>::Type(), name, &CreateKind<T>, nullptr);
+    return eBoundingRegister(&eBoundingTemplate<T>::Type(), name, &CreateKind<T>, &xInternal::LoadKind<T>);
 }
 
 const eBoundingRegister circle2 = Kind<eCircle2>("circle2");
