@@ -27,6 +27,25 @@ GEOMETRY_API void Construct(eCircle2* target, const eObb2& source);
 GEOMETRY_API void Construct(eCircle2* target, const ePolygon2& source);
 // The average of the vertices; the farthest vertex from it.
 GEOMETRY_API void Construct(eCircle2* target, const eConcave2& source);
+// The x, y part of min and max.
+GEOMETRY_API void Construct(eBox2* target, const eBox3& source);
+// c − r·(1, 1) to c + r·(1, 1).
+GEOMETRY_API void Construct(eBox2* target, const eCircle2& source);
+// The box of the ends, grown by the radius.
+GEOMETRY_API void Construct(eBox2* target, const eCapsule2& source);
+// The box of the four corners.
+GEOMETRY_API void Construct(eBox2* target, const eObb2& source);
+// The x, y part of the ends (direction and length follow), the same radius.
+GEOMETRY_API void Construct(eCapsule2* target, const eCapsule3& source);
+// c − r·(1, 1, 1) to c + r·(1, 1, 1).
+GEOMETRY_API void Construct(eBox3* target, const eSphere3& source);
+// The box of the ends, grown by the radius.
+GEOMETRY_API void Construct(eBox3* target, const eCapsule3& source);
+// The box of the rectangle's corners, grown by the radius.
+GEOMETRY_API void Construct(eBox3* target, const eLozenge3& source);
+// The rectangle's corners seen from above (counter-clockwise), with the
+// lozenge's radius.
+GEOMETRY_API void Construct(ePolygon2* target, const eLozenge3& source);
 // The box of the origin and the vertices, grown by the radius.
 GEOMETRY_API void Construct(eBox2* target, const ePolygon2& source);
 // The box of the vertices.
