@@ -9,8 +9,6 @@ namespace xScript {
 
 namespace {
 constexpr int kAtomNotFoundLine = 417;
-constexpr int kFunctionNotFoundLine = 324;
-constexpr int kParamNotFoundLine = 190;
 }  // namespace
 
 eAtomCallScript::eAtomCallScript(const string& name) : name_(name) {}
@@ -32,33 +30,6 @@ const eAtom* eAtomCallScript::Eval(xRix::eValue* result, const xRix::eValue* beg
         call += ")";
     }
     xDebug::Warning(0, "atom_generic", kAtomNotFoundLine, format("%1%: atom not found") % call);
-    return nullptr;
-}
-
-eAtomCallRIX::eAtomCallRIX(const string& path) : path_(path) {}
-
-string eAtomCallRIX::Name() const
-{
-    return path_;
-}
-
-const eAtom* eAtomCallRIX::Eval(xRix::eValue*, const xRix::eValue*, const xRix::eValue*, void*, void**) const
-{
-    xDebug::Warning(0, "atom_generic", kFunctionNotFoundLine, format("%1%: function not found") % path_);
-    return nullptr;
-}
-
-eAtomValueFixedRIX::eAtomValueFixedRIX(const string& path) : path_(path) {}
-
-string eAtomValueFixedRIX::Name() const
-{
-    return path_;
-}
-
-const eAtom* eAtomValueFixedRIX::Eval(xRix::eValue*, const xRix::eValue*, const xRix::eValue*, void*,
-                                      void**) const
-{
-    xDebug::Warning(0, "atom_generic", kParamNotFoundLine, format("%1%: param not found") % path_);
     return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "script/atom_values.h"
 #include "script/base.h"
 #include "script/error_marker.h"
+#include "script/internal/keywords_objects.h"
 #include "script/internal/registered_types.h"
 #include "script/manipulator.h"
 #include "script/stack.h"
@@ -37,8 +38,13 @@ struct eRegistrations {
     {
         xInternal::RegisterManipulatorType();
         xInternal::RegisterErrorType();
+        xInternal::RegisterMathLibrary();
         base = &StaticBase();
         StaticBase().AtomRegister("<error_atom>", []() -> eAtom* { return new eErrorAtom; });
+        xInternal::RegisterWithAtom(StaticBase());
+        xInternal::RegisterTimeAtoms(StaticBase());
+        xInternal::RegisterThreadAtoms(StaticBase());
+        xInternal::RegisterObjectAtoms(StaticBase());
         StaticBase().ObjectRegister("this", []() -> xRix::eServer* { return stack ? stack->This() : nullptr; });
     }
 };

@@ -1,0 +1,39 @@
+#pragma once
+// The object paths of the reflected-object atoms and the search for the
+// object that answers them. A path text 'pos.x' names the registered object
+// (or context) pos and its property x; a text without a leading name of
+// letters and digits before '.' ('my_obj.x', 'move/speed') is a path alone,
+// answered by the stack's contexts from the top down.
+#include <typeinfo>
+
+#include "base/string.h"
+#include "rix/name.h"
+#include "rix/property.h"
+#include "script/script_api.h"
+
+namespace xRix {
+class eServer;
+}
+
+namespace xScript::xInternal {
+
+// Splits off the object name ("" when the text names none), then the path
+// at '/'; an empty path or one ending with '/' is a folder path, and the
+// path's text leaves the object name out.
+SCRIPT_LOCAL void ParseObjectPath(const string& text, string* object, xRix::eName* path);
+
+// The object that answers the property, and the property's declared type;
+// null when none does.
+SCRIPT_LOCAL xRix::eServer* FindProperty(const string& object, const xRix::eName& path,
+                                         const std::type_info** type);
+// The object that has the function, and the function's parameters with
+// their defaults; null when none does.
+SCRIPT_LOCAL xRix::eServer* FindFunction(const string& object, const xRix::eName& path,
+                                         xRix::eProperties* parameters);
+
+// The value to hand to a property or parameter of that type: the value
+// itself when the type is unknown, the same or the plain value type, else
+// its conversion through the current base. False when it does not convert.
+SCRIPT_LOCAL bool ValueFor(const std::type_info* type, const xRix::eValue& value, xRix::eValue* out);
+
+}  // namespace xScript::xInternal

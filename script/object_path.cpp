@@ -1,0 +1,85 @@
+// The object paths of the reflected-object atoms and the search for the
+// object that answers them.
+#include "script/internal/object_path.h"
+
+#include "rix/request.h"
+#include "rix/server.h"
+#include "rix/service.h"
+#include "script/base.h"
+#include "script/stack.h"
+
+namespace xScript::xInternal {
+
+namespace {
+
+bool IsLetterOrDigit(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// The first object that the test accepts: the named object or context, or
+// the contexts by depth from the top when the path names none.
+template <class F>
+xRix::eServer* Search(const string& name, F&& answers)
+{
+    if (!name.empty()) {
+        if (xRix::eServer* object = CurrentBase().ObjectExtract(name.c_str()); object && answers(object))
+            return object;
+        xRix::eServer* context = nullptr;
+        if (stack && stack->Context(&context, name) && context && answers(context))
+            return context;
+        return nullptr;
+    }
+    if (!stack)
+        return nullptr;
+    xRix::eServer* context = nullptr;
+    // A named context yields no object and is passed over.
+    for (int depth = 0; stack->Context(&context, depth); --depth)
+        if (context && answers(context))
+            return context;
+    return nullptr;
+}
+
+}  // namespace
+
+void ParseObjectPath(const string& text, string* object, xRix::eName* path)
+{
+    size_t name = 0;
+    while (name < text.size() && IsLetterOrDigit(text[name]))
+        ++name;
+    const bool named = name > 0 && name < text.size() && text[name] == '.';
+    *object = named ? string(text.substr(0, name)) : string();
+    *path = xRix::eName(named ? string(text.substr(name + 1)) : text);
+}
+
+xRix::eServer* FindProperty(const string& name, const xRix::eName& path, const std::type_info** type)
+{
+    *type = nullptr;
+    return Search(name, [&](xRix::eServer* object) {
+        xRix::xRequest::eTypeQuery query(path);
+        object->RIX_Handle();
+        if (!query.Done())
+            return false;
+        *type = query.type;
+        return true;
+    });
+}
+
+xRix::eServer* FindFunction(const string& name, const xRix::eName& path, xRix::eProperties* parameters)
+{
+    return Search(name, [&](xRix::eServer* object) {
+        parameters->clear();
+        return xRix::xService::GetCallArgs(object, path, parameters);
+    });
+}
+
+bool ValueFor(const std::type_info* type, const xRix::eValue& value, xRix::eValue* out)
+{
+    if (!type || (value.Type() && *type == *value.Type()) || *type == typeid(xRix::eValue)) {
+        *out = value;
+        return true;
+    }
+    return CurrentBase().AssignWithConversion(out, type, value);
+}
+
+}  // namespace xScript::xInternal
