@@ -9,6 +9,7 @@
 #include "script/atom_values.h"
 #include "script/base.h"
 #include "script/error_marker.h"
+#include "script/internal/keywords.h"
 #include "script/internal/keywords_objects.h"
 #include "script/internal/registered_types.h"
 #include "script/manipulator.h"
@@ -40,7 +41,16 @@ struct eRegistrations {
         xInternal::RegisterErrorType();
         xInternal::RegisterMathLibrary();
         base = &StaticBase();
-        StaticBase().AtomRegister("<error_atom>", []() -> eAtom* { return new eErrorAtom; });
+        eBase& root = StaticBase();
+        // The keywords in the order of the keyword table.
+        xInternal::RegisterAssignAtoms(root);
+        xInternal::RegisterConversionAtoms(root);
+        xInternal::RegisterArithmeticAtoms(root);
+        xInternal::RegisterComparisonAtoms(root);
+        xInternal::RegisterLogicAtoms(root);
+        xInternal::RegisterStepAtoms(root);
+        xInternal::RegisterMiscAtoms(root);
+        root.AtomRegister("<error_atom>", []() -> eAtom* { return new eErrorAtom; });
         xInternal::RegisterWithAtom(StaticBase());
         xInternal::RegisterTimeAtoms(StaticBase());
         xInternal::RegisterThreadAtoms(StaticBase());

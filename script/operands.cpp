@@ -1,0 +1,121 @@
+// Type ranks and the common type of operator operands.
+#include "script/internal/operands.h"
+
+#include "base/convert.h"
+#include "base/debug.h"
+#include "base/format.h"
+#include "rix/type_name.h"
+#include "script/atom.h"
+#include "script/load.h"
+
+namespace xScript::xInternal {
+
+namespace {
+
+constexpr int kInvalidTypesLine = 58;
+constexpr int kTooFewLine = 113;
+
+// Identity first: the plain types are one object each, so the name
+// comparison only runs for types of other objects.
+bool Is(const std::type_info* type, const std::type_info& wanted)
+{
+    return type == &wanted || *type == wanted;
+}
+
+bool Numeric(const std::type_info* type)
+{
+    return type && RankOf(type, eRanking::numeric) != rankNone;
+}
+
+bool InvalidTypes(const eAtom& atom, const std::type_info* reached, const std::type_info* operand)
+{
+    xDebug::Warning(0, "atom_expr", kInvalidTypesLine,
+                    format("invalid types {%1% <%2%> <%3%>}") % atom.Name() % xRix::Typename(reached) %
+                        xRix::Typename(operand));
+    return false;
+}
+
+}  // namespace
+
+eRank RankOf(const std::type_info* type, eRanking ranking)
+{
+    if (!type)
+        return rankNone;
+    if (Is(type, typeid(int)))
+        return rankInt;
+    if (Is(type, typeid(float)))
+        return rankFloat;
+    if (Is(type, typeid(bool)))
+        return rankBool;
+    if (ranking == eRanking::plain && Is(type, typeid(string)))
+        return rankString;
+    return rankNone;
+}
+
+bool CommonType(const eAtom& atom, const xRix::eValue* begin, const xRix::eValue* end, eRanking ranking,
+                const std::type_info** common)
+{
+    const std::type_info* reached = begin != end ? begin->Type() : nullptr;
+    for (const xRix::eValue* v = begin + (begin != end ? 1 : 0); v < end; ++v) {
+        const std::type_info* type = v->Type();
+        if (!type)
+            continue;
+        if (!reached) {
+            reached = type;
+            continue;
+        }
+        const eRank a = RankOf(reached, ranking);
+        const eRank b = RankOf(type, ranking);
+        if (a == rankNone || b == rankNone) {
+            if (!(*reached == *type))
+                return InvalidTypes(atom, reached, type);
+        } else if (b > a) {
+            reached = type;
+        }
+    }
+    // The numbers' operators have nothing to compute on other types, even
+    // when every operand agrees on one.
+    if (ranking == eRanking::numeric && reached && !Numeric(reached))
+        return InvalidTypes(atom, reached, end[-1].Type());
+    *common = reached;
+    return true;
+}
+
+void OperandsLoad(eAtom& atom, xIo::xSdl::eReader& reader, int count)
+{
+    for (int i = 0; i < count; ++i)
+        atom.Append(std::unique_ptr<eAtom>(LoadValue(reader)));
+}
+
+bool TooFewOperands(const eAtom& atom, const xRix::eValue* begin, const xRix::eValue* end)
+{
+    if (end - begin >= 2)
+        return false;
+    xDebug::Warning(0, "atom_expr", kTooFewLine, format("%1%: at least 2 parameters required") % atom.Name());
+    return true;
+}
+
+string ValueText(const xRix::eValue& value)
+{
+    const std::type_info* type = value.Type();
+    if (!type)
+        return string();
+    if (Is(type, typeid(int)) || Is(type, typeid(bool))) {
+        int n = 0;
+        if (Is(type, typeid(bool)))
+            n = value.Size() >= 1 && value.Data()[0] != 0;
+        else
+            value.Unpack(&n, &typeid(int), int(sizeof n));
+        return ToString(n);
+    }
+    if (Is(type, typeid(float))) {
+        float f = 0;
+        value.Unpack(&f, &typeid(float), int(sizeof f));
+        return ToString(f);
+    }
+    if (Is(type, typeid(string)))
+        return value.UnpackStr(&typeid(string));
+    return string();
+}
+
+}  // namespace xScript::xInternal

@@ -1,0 +1,40 @@
+#pragma once
+// Runs script texts of the language tests and describes what they did: the
+// value of the first statement and every console line (printed values and
+// warnings) in order.
+//
+//     const xTest::eOutcome run = Run("{con {+ 1 2}}");
+//     EXPECT_EQ(run.console, "3\n");
+#include <vector>
+
+#include "base/string.h"
+#include "rix/value.h"
+#include "script_fixture.h"
+
+namespace xTest {
+
+struct eOutcome {
+    string value;    // "int 3", "float 3.5", "bool 1", "string ab", "error", "none"
+    string console;  // the console lines joined
+};
+
+// The type's name and the value's text, "error" for the error marker and
+// "none" for a value without type.
+string Describe(const xRix::eValue& value);
+
+// One script text and what it must do.
+struct eCase {
+    const char* text;
+    const char* value;
+    const char* console;
+};
+
+class LanguageFixture : public ScriptFixture {
+protected:
+    // Compiles the text and runs it at once to its end (or its first wait).
+    eOutcome Run(const string& text);
+    // Runs each case's text and compares its outcome.
+    void Check(const std::vector<eCase>& cases);
+};
+
+}  // namespace xTest
