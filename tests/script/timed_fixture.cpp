@@ -112,6 +112,7 @@ eBase& TimedBase()
         eBase b(&TestBase(), &ManualTimerCreate);
         b.ObjectRegister("pos", []() -> xRix::eServer* { return &Pos(); });
         b.ObjectRegister("unit", []() -> xRix::eServer* { return &Unit(); });
+        b.ObjectRegister("nobody", []() -> xRix::eServer* { return nullptr; });
         b.AtomRegister("break_at", []() -> eAtom* { return new eBreakAtAtom; });
         b.AtomRegister("put", []() -> eAtom* { return new ePutAtom; });
         return b;

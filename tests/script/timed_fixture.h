@@ -1,7 +1,8 @@
 #pragma once
 // Helpers of the time, thread and reflected-object tests: a base chained to
 // the test base whose delays count on the manual clock, with the objects
-// "pos" and "unit" registered and two more test keywords:
+// "pos" and "unit" (and "nobody", a null object) registered and two more
+// test keywords:
 //   {break_at <value> <limit>}  leaves the innermost loop once value >= limit
 //   {put <target> <value>}      assigns through the target atom's SetValue
 #include <memory>
