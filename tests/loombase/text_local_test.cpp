@@ -1,0 +1,166 @@
+#include "loombase/text_local.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "io/repository.h"
+#include "io/sdl_writer.h"
+#include "support/throwing_handler.h"
+#include "tests/rix/rix_fixture.h"
+
+using xText::xLocal::eItems;
+using xText::xLocal::eSelect;
+
+namespace {
+
+// The table loaded from the texts under data/text/.
+class LocalTexts : public testing::Test {
+protected:
+    LocalTexts() { Mount(VARN_TEST_DATA "/text/"); }
+    ~LocalTexts() override
+    {
+        xIo::xRepository::Clear();
+        GlobalDestroy("mod");
+    }
+    static void Mount(const std::string& folder)
+    {
+        xIo::xRepository::Clear();
+        xIo::xRepository::Mount(xIo::eFileName(folder), "/", 0);
+        eItems::Get().Reload();
+    }
+    static std::vector<std::string> Keys(const string& prefix)
+    {
+        std::vector<std::string> keys;
+        for (eSelect s(prefix); s.Valid(); s.Next())
+            keys.push_back(s.Key() + "=" + s.Value());
+        return keys;
+    }
+
+    xTest::eThrowingHandlerGuard guard;
+};
+
+TEST_F(LocalTexts, KeysComeFromFolderNameAndGroups)
+{
+    const struct {
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"menu/start", "Begin"},
+        {"Menu/Start", "Begin"},
+        {"MENU/QUIT", "Leave"},
+        {"menu/sub/deep", "Down"},
+        {"ui/options/title", "Options"},
+        {"ui/options/video/gamma", "Gamma"},
+        {"ui/options/video/mode/full", "Full screen"},
+        {"ui/a", "A"},
+        {"uix", "not below ui/"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(_LT(c.key), c.text) << c.key;
+}
+
+TEST_F(LocalTexts, AFileReadLaterWins)
+{
+    // "#main.lng" sorts before "ui/#shared.lng", which gives ui/ok again.
+    EXPECT_STREQ(_LT("ui/ok"), "OK");
+}
+
+TEST_F(LocalTexts, UnknownKeysAreAnsweredAsGiven)
+{
+    EXPECT_STREQ(_LT("Menu/Missing"), "Menu/Missing");
+    EXPECT_STREQ(_LT(nullptr), "");
+    EXPECT_EQ(xText::LocalString("menu/missing"), nullptr);
+    EXPECT_EQ(xText::LocalString(nullptr), nullptr);
+    EXPECT_EQ(eItems::Get().Find("menu"), nullptr);  // a group is no text
+    EXPECT_EQ(eItems::Get().Find("ui/readme/ignored"), nullptr);
+}
+
+TEST_F(LocalTexts, SelectWalksOnePrefixInKeyOrder)
+{
+    EXPECT_EQ(Keys("UI/"), (std::vector<std::string>{"ui/a=A", "ui/b=B", "ui/ok=OK", "ui/options/title=Options",
+                                                      "ui/options/video/gamma=Gamma",
+                                                      "ui/options/video/mode/full=Full screen"}));
+    EXPECT_EQ(Keys("menu/s"), (std::vector<std::string>{"menu/start=Begin", "menu/sub/deep=Down"}));
+    EXPECT_TRUE(Keys("zzz").empty());
+    EXPECT_EQ(Keys("").size(), eItems::Get().Items().size());
+}
+
+TEST_F(LocalTexts, EditsKeepKeysLowerCase)
+{
+    eItems& items = eItems::Get();
+    items.Insert("New/Key", "fresh");
+    EXPECT_STREQ(items.Find("new/key"), "fresh");
+    items.Insert("new/key", nullptr);
+    EXPECT_STREQ(items.Find("NEW/KEY"), "");
+    items.Rename("NEW/key", "Moved/Key");
+    EXPECT_EQ(items.Find("new/key"), nullptr);
+    EXPECT_STREQ(items.Find("moved/key"), "");
+    items.Rename("absent", "menu/start");
+    EXPECT_STREQ(items.Find("menu/start"), "Begin");
+    items.Erase("MOVED/KEY");
+    items.Erase("absent");
+    EXPECT_EQ(items.Find("moved/key"), nullptr);
+}
+
+TEST_F(LocalTexts, StoreWritesGroupsThatReadBack)
+{
+    const string text = xTest::Written([](xIo::xSdl::eWriter& w) { eItems::Get().Store(w, "UI/Options/"); });
+    // Line ends and the blanks between values are the writer's.
+    std::string groups = text;
+    for (size_t at; (at = groups.find("\t ")) != std::string::npos;)
+        groups.erase(at + 1, 1);
+    EXPECT_EQ(groups,
+              "{\"title\" \"Options\"}\r\n"
+              "{\"video\"\r\n"
+              "\t{\"gamma\" \"Gamma\"}\r\n"
+              "\t{\"mode\"\r\n"
+              "\t\t{\"full\" \"Full screen\"}\r\n"
+              "\t}\r\n"
+              "}\r\n");
+
+    // Read back from a file that gives the same prefix.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("h17_text_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "interface/text/ui/options");
+    std::ofstream(folder / "interface/text/ui/options/#stored.lng") << text;
+    Mount(folder.string() + "/");
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(Keys(""), (std::vector<std::string>{"ui/options/title=Options", "ui/options/video/gamma=Gamma",
+                                                  "ui/options/video/mode/full=Full screen"}));
+}
+
+TEST_F(LocalTexts, TimesFollowTheMonthNamesAndTheFormat)
+{
+    const char* zone = std::getenv("TZ");
+    const string saved = zone ? zone : "";
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    const int64_t time = 741476948;  // 30 June 1993, 21:49:08 UTC
+
+    EXPECT_EQ(xText::TimeToString(time), "Wed Jun 30 21:49:08 1993");
+    EXPECT_EQ(xText::TimeToString(int64_t(0)), "Thu Jan  1 00:00:00 1970");
+
+    eItems::Get().Insert("time/month", "jan feb mar apr may jun jul aug sep oct nov");
+    EXPECT_EQ(xTest::ErrorTextOf([&] { xText::TimeToString(time); }),
+              "Must be 12 months in localization \"time/month\" (text_local, 38)\n");
+
+    // Twelve names are kept for the rest of the run.
+    eItems::Get().Insert("time/month", " jan feb mar apr may\tjun jul aug sep oct nov dec ");
+    EXPECT_EQ(xText::TimeToString(time), "time/format");
+    eItems::Get().Insert("time/format", "%1%-%2%-%3% %4%:%5%:%6%");
+    EXPECT_EQ(xText::TimeToString(time), "1993-jun-30 21:49:8");
+    eItems::Get().Erase("time/month");
+    EXPECT_EQ(xText::TimeToString(time), "1993-jun-30 21:49:8");
+
+    if (zone)
+        ::setenv("TZ", saved.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+}
+
+}  // namespace
