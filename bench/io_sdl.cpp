@@ -379,10 +379,15 @@ BENCHMARK(ReadSdlVsJsonEvents)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void WriteSdlVsJson(benchmark::State& state)
 {
+    // The target is a block made once, as the peer's output stays in its
+    // own buffer: a zero-filled stream made on every round would time the
+    // target rather than the writer.
+    std::vector<char> target(32 << 20);
     Compare(
         state, Sdl().size(), Json().size(),
-        [] {
-            xIo::eMemoryStream stream(32 << 20, 32 << 20);
+        [&target] {
+            xIo::eBufferStream stream(target.data(), target.size());
+            stream.Open();
             eWriter w(&stream);
             WriteSdl(w, World());
         },

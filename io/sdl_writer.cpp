@@ -104,6 +104,10 @@ private:
         }
         if (!data || data == MAP_FAILED)
             throw std::bad_alloc();
+        // A large output is filled front to back: large pages take far fewer
+        // faults to fill it. Only advice; refused, it changes nothing.
+        if (mapped_)
+            madvise(data, capacity, MADV_HUGEPAGE);
         data_ = static_cast<char*>(data);
         capacity_ = capacity;
     }
@@ -116,7 +120,13 @@ private:
 
 }  // namespace
 
-struct eWriter::eState {
+// Hidden, so that the writer's calls among its own steps stay inside the
+// library.
+struct __attribute__((visibility("hidden"))) eWriter::eState {
+    // What is pending before any further output: a line end, a separator.
+    // Kept in one byte, always stored and tested whole.
+    enum : uint8_t { pendingLine = 1, pendingSpace = 2 };
+
     // An open block: where its "{" begins (before the line end and the
     // separator written ahead of it), what was pending then, and the
     // position of its stateof mark, if it has one.
@@ -124,43 +134,49 @@ struct eWriter::eState {
         size_t start = 0;
         size_t mark = 0;
         bool marked = false;
-        bool separator = false;
-        bool lineEnd = false;
+        uint8_t pending = 0;
     };
 
     int16_t depth = 0;
-    bool separator = false;
-    bool lineEnd = false;
+    uint8_t pending = 0;
     bool hex = false;
     std::vector<eOpen> blocks;
     eOutput buffer;
 
-    // The line end and the separator that are pending before any output.
+    void Separate() { pending = pendingSpace; }
     void BeforeOutput()
     {
-        if (lineEnd | separator)
+        if (pending)
             Pending();
     }
     void Pending()
     {
-        if (lineEnd) {
-            if (!buffer.empty()) {
-                buffer.append("\r\n", 2);
-                buffer.append(static_cast<size_t>(depth > 0 ? depth : 0), '\t');
-            }
-            lineEnd = false;
-        }
-        if (separator) {
+        if ((pending & pendingLine) && !buffer.empty())
+            LineEnd();
+        if (pending & pendingSpace)
             buffer.push_back(' ');
-            separator = false;
+        pending = 0;
+    }
+    // "\r\n" and a tab for each open block.
+    void LineEnd()
+    {
+        static constexpr char lineAndTabs[] = "\r\n\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+        const size_t tabs = static_cast<size_t>(depth > 0 ? depth : 0);
+        if (tabs <= sizeof lineAndTabs - 3) {
+            // One copy of a fixed size, the unused end given back.
+            char* at = buffer.Extend(sizeof lineAndTabs - 1);
+            std::memcpy(at, lineAndTabs, sizeof lineAndTabs - 1);
+            buffer.resize(buffer.size() - (sizeof lineAndTabs - 3 - tabs));
+        } else {
+            buffer.append("\r\n", 2);
+            buffer.append(tabs, '\t');
         }
     }
     void Begin()
     {
         eOpen& block = blocks.emplace_back();
         block.start = buffer.size();
-        block.separator = separator;
-        block.lineEnd = lineEnd;
+        block.pending = pending;
         BeforeOutput();
         ++depth;
         buffer.push_back('{');
@@ -170,7 +186,7 @@ struct eWriter::eState {
         BeforeOutput();
         if (text)
             buffer.append(text, std::strlen(text));
-        separator = true;
+        Separate();
     }
     void End();
     void Mark();
@@ -254,7 +270,7 @@ void eWriter::Flush()
     eState& state = State();
     bool lost = false;
     if (target_) {
-        state.separator = false;
+        state.pending &= ~eState::pendingSpace;
         if (!state.buffer.empty())
             BeforeOutput();
         if (!state.buffer.empty()) {
@@ -303,7 +319,7 @@ void eWriter::WriteString(const char* text)
         buffer.append(text, plain);
     }
     buffer.push_back('"');
-    State().separator = true;
+    State().Separate();
 }
 
 void eWriter::WriteFloat(float value)
@@ -314,9 +330,11 @@ void eWriter::WriteFloat(float value)
         value = 0;
     }
     BeforeOutput();
-    char text[xNumber::floatTextSize];
-    Put(text, xNumber::FloatText(text, value));
-    State().separator = true;
+    // Written in place, the room not used given back.
+    eOutput& buffer = State().buffer;
+    char* const text = buffer.Extend(xNumber::floatTextSize);
+    buffer.resize(buffer.size() - (xNumber::floatTextSize - xNumber::FloatText(text, value)));
+    State().Separate();
 }
 
 void eWriter::WriteInt(int32_t value)
@@ -337,7 +355,7 @@ void eWriter::WriteInt(int32_t value)
     }
     state.buffer.resize(state.buffer.size() - static_cast<size_t>(text + room - end));
     state.hex = false;
-    state.separator = true;
+    state.Separate();
 }
 
 void eWriter::WriteTag(const char* text)
@@ -347,7 +365,7 @@ void eWriter::WriteTag(const char* text)
     BeforeOutput();
     Put("#", 1);
     Put(text, std::strlen(text));
-    State().separator = true;
+    State().Separate();
 }
 
 void eWriter::WriteIdent(const char* text)
@@ -376,12 +394,11 @@ void eWriter::eState::End()
             // and with it what it wrote ahead of its "{", so that what was
             // pending before it is pending again.
             buffer.resize(block.start);
-            separator = block.separator;
-            lineEnd = lineEnd || block.lineEnd;
+            pending = static_cast<uint8_t>((block.pending & pendingSpace) | ((pending | block.pending) & pendingLine));
             return;
         }
     }
-    separator = false;
+    pending &= ~pendingSpace;
     BeforeOutput();
     buffer.push_back('}');
 }
@@ -398,7 +415,7 @@ void eWriter::eState::Mark()
 
 void eWriter::EndLine()
 {
-    State().lineEnd = true;
+    State().pending |= eState::pendingLine;
 }
 
 void eWriter::Hex(bool hex)
@@ -422,7 +439,7 @@ eWriter::eBlock::~eBlock()
 {
     eState& state = writer_.State();
     state.End();
-    state.lineEnd = true;
+    state.pending |= eState::pendingLine;
 }
 
 eWriter& begb(eWriter& w)

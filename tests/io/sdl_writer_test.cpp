@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -14,7 +16,7 @@
 #include "sdl_fixture.h"
 #include "support/console_capture.h"
 #include "support/throwing_handler.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using namespace xIo::xSdl;
 
@@ -125,6 +127,107 @@ TEST(SdlWriter, FloatsReadBackExactly)
     xTest::eTextReader r(text);
     for (float f : values)
         ASSERT_EQ(r.reader.GetFloat(), f);
+}
+
+// Floats are written in the shortest text that reads back; the scientific
+// form where an integer text would pass the 32-bit range, nine digits where
+// reading through double would round the shorter text the other way.
+TEST(SdlWriter, FloatTexts)
+{
+    struct eCase {
+        float value;
+        const char* text;
+    };
+    const eCase cases[] = {
+        {0x1.418938p-3f, "0.157"},
+        {-0x1.3ba9p+10f, "-1262.6406"},
+        {0x1.a36e2ep-14f, "1e-04"},
+        {0x1.02e4b6p-13f, "0.00012345"},
+        {0x1.0624dep-10f, "0.001"},
+        {0x1.f75104p-17f, "1.5e-05"},
+        {0x1.333334p-2f, "0.3"},
+        {0x1.2d687p+20f, "1234567"},
+        {0x1p+25f, "33554432"},
+        {0x1.fffffep+30f, "2147483520"},
+        {0x1p+31f, "2.1474836e+09"},
+        {0x1p+32f, "4.2949673e+09"},
+        {0x1.cbe992p+36f, "1.2345679e+11"},
+        {0x1.2a05f2p+33f, "1e+10"},
+        {0x1.fffffep+127f, "3.4028235e+38"},
+        {-0x1p-126f, "-1.1754944e-38"},
+        {0x1.b38fb8p-127f, "1e-38"},
+        {0x1p-149f, "1e-45"},
+        {0x1.5c87fap-84f, "7.03853069e-26"},
+        {0.0f, "0"},
+        {-0.0f, "-0"},
+    };
+    for (const eCase& c : cases)
+        EXPECT_EQ(Written([&](eWriter& w) { w << c.value; }), c.text) << c.text;
+}
+
+// Across the range of floats the text is the shortest one, the standard
+// library's, wherever the reader reads that back to the value.
+TEST(SdlWriter, FloatsAreTheShortestTextThatReadsBack)
+{
+    xTest::eThrowingHandlerGuard guard;
+    std::vector<float> values;
+    for (uint64_t b = 0; b < (uint64_t(1) << 32); b += 65537) {
+        const auto bits = static_cast<uint32_t>(b);
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        if (std::isfinite(f))
+            values.push_back(f);
+    }
+    std::vector<string> shortest;
+    string joined;
+    for (float f : values) {
+        char text[32];
+        shortest.emplace_back(text, std::to_chars(text, text + sizeof text, f).ptr);
+        joined += shortest.back() + " ";
+    }
+    std::vector<bool> readsBack;
+    {
+        xTest::eTextReader r(joined);
+        for (float f : values)
+            readsBack.push_back(r.reader.GetFloat() == f);
+    }
+    const string written = Written([&](eWriter& w) {
+        for (float f : values)
+            w << f;
+    });
+    size_t from = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const size_t to = std::min(written.find(' ', from), written.size());
+        const string text = written.substr(from, to - from);
+        from = to + 1;
+        if (readsBack[i])
+            ASSERT_EQ(text, shortest[i]) << i;
+        else
+            ASSERT_NE(text.find('e'), string::npos) << text;
+    }
+}
+
+// Each line starts with one tab per open block, however deep.
+TEST(SdlWriter, IndentationAtAnyDepth)
+{
+    const auto tabs = [](int n) { return string(static_cast<size_t>(n), '\t'); };
+    for (int depth : {2, 14, 15, 16, 30}) {
+        string expected = "{b";
+        for (int i = 1; i < depth; ++i)
+            expected += "\r\n" + tabs(i) + " {b";
+        expected += "\r\n" + tabs(depth) + " 1}";
+        for (int i = depth - 2; i >= 0; --i)
+            expected += "\r\n" + tabs(i) + "}";
+        expected += "\r\n";
+        const string written = Written([&](eWriter& w) {
+            for (int i = 0; i < depth; ++i)
+                w << begb << ident("b") << endl;
+            w << 1;
+            for (int i = 0; i < depth; ++i)
+                w << endbl;
+        });
+        EXPECT_EQ(written, expected) << depth;
+    }
 }
 
 TEST(SdlWriter, RoundTrip)
