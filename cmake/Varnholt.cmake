@@ -13,9 +13,27 @@ if(VARN_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz targets (tests/io/fuzz/<name>_fuzz.cpp) as targets of this build:
+# clang only, every library instrumented for libFuzzer. scripts/fuzz.sh
+# builds and runs the same targets without CMake.
+option(VARN_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+if(VARN_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VARN_FUZZ needs clang: configure with CMAKE_CXX_COMPILER=clang++")
+  endif()
+  # The tables that base computes at compile time take more steps than
+  # clang allows by default.
+  add_compile_options(-fsanitize=fuzzer-no-link -fconstexpr-steps=100000000)
+endif()
+
 # Warnings are errors in our own code.
 function(varn_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-unused-parameter)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang also counts an index that is a character literal as a char
+    # subscript, which gcc rightly lets pass.
+    target_compile_options(${target} PRIVATE -Wno-char-subscripts)
+  endif()
   # g++ 12 at -O3 reports impossible overlaps inside std::string's own
   # concatenation (-Wrestrict on char_traits::copy); the warning says nothing
   # about our code there, so it is left out for that compiler.
@@ -40,7 +58,9 @@ function(varn_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   string(TOUPPER ${name} upper)
   target_compile_definitions(${name} PRIVATE ${upper}_BUILD)
-  if(NOT kind STREQUAL "STATIC")
+  # Under clang's sanitizers the runtime comes with the program, so the
+  # libraries are linked with its symbols still open.
+  if(NOT kind STREQUAL "STATIC" AND NOT VARN_FUZZ)
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
   endif()
   varn_warnings(${name})

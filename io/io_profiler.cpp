@@ -37,10 +37,13 @@ void Log(const char* text, ...)
     std::lock_guard<std::recursive_mutex> guard(log.lock);
     // The line, its line feed and the terminating zero.
     char line[maxLineLength + 2];
-    va_list args;
-    va_start(args, text);
-    int n = std::vsnprintf(line, maxLineLength + 1, text ? text : "", args);
-    va_end(args);
+    int n = 0;
+    if (text) {
+        va_list args;
+        va_start(args, text);
+        n = std::vsnprintf(line, maxLineLength + 1, text, args);
+        va_end(args);
+    }
     n = n < 0 ? 0 : n > maxLineLength ? maxLineLength : n;
     line[n] = 0;
     if (log.logger) {

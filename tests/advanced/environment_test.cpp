@@ -13,7 +13,7 @@
 #include "base/event.h"
 #include "base/set.h"
 #include "io/folders.h"
-#include "io/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "platform/file_system.h"
 #include "rix/request.h"
 #include "rix/serve_param.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "advanced/app_instance.h"
-#include "io/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "platform/instance_lock.h"
 
 extern char** environ;

@@ -4,7 +4,7 @@
 
 #include <cfloat>
 
-#include "comma_locale.h"
+#include "tests/support/comma_locale.h"
 
 #include <clocale>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "comma_locale.h"
+#include "tests/support/comma_locale.h"
 
 #include <cctype>
 #include <clocale>

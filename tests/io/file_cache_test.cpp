@@ -25,7 +25,7 @@
 #include "io/stream.h"
 #include "platform/debug_output.h"
 #include "platform/thread.h"
-#include "repository_fixture.h"
+#include "tests/support/repository_fixture.h"
 #include "tests/support/console_capture.h"
 
 using namespace xIo;

@@ -11,7 +11,7 @@
 #include "io/file_stream.h"
 #include "platform/message_box.h"
 #include "support/console_capture.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using namespace xIo;
 namespace fs = std::filesystem;

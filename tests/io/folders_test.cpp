@@ -8,7 +8,7 @@
 
 #include "io/folders.h"
 #include "platform/documents_folder.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using namespace xIo;
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include "io/packed_stream.h"
 #include "io/text_stream.h"
 #include "io/zip_stream.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using namespace xIo;
 

@@ -7,7 +7,7 @@
 #include "io/repository.h"
 #include "io/system.h"
 #include "platform/file_system.h"
-#include "repository_fixture.h"
+#include "tests/support/repository_fixture.h"
 
 using namespace xIo;
 

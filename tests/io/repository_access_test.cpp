@@ -9,7 +9,7 @@
 #include "base/set.h"
 #include "io/folders.h"
 #include "io/stream.h"
-#include "repository_fixture.h"
+#include "tests/support/repository_fixture.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/throwing_handler.h"
 

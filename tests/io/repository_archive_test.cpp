@@ -9,7 +9,7 @@
 #include "io/stream.h"
 #include "io/folders.h"
 #include "io/storage_zip.h"
-#include "repository_fixture.h"
+#include "tests/support/repository_fixture.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/throwing_handler.h"
 

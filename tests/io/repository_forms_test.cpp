@@ -11,7 +11,7 @@
 #include "io/buffer_stream.h"
 #include "io/file_stream.h"
 #include "io/folders.h"
-#include "repository_fixture.h"
+#include "tests/support/repository_fixture.h"
 #include "tests/support/throwing_handler.h"
 
 using namespace xIo;

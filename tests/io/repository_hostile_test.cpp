@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "io/stream.h"
-#include "repository_fixture.h"
+#include "tests/support/repository_fixture.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/throwing_handler.h"
 

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "io/folders.h"
-#include "repository_fixture.h"
+#include "tests/support/repository_fixture.h"
 #include "tests/support/throwing_handler.h"
 
 using namespace xIo;

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "io/stream.h"
-#include "repository_fixture.h"
+#include "tests/support/repository_fixture.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/throwing_handler.h"
 

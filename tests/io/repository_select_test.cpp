@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "repository_fixture.h"
+#include "tests/support/repository_fixture.h"
 
 using namespace xIo;
 using namespace xIo::xRepository;

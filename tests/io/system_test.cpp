@@ -9,7 +9,7 @@
 
 #include "io/system.h"
 #include "platform/file_system.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using namespace xIo;
 using namespace xIo::xSystem;

@@ -1,4 +1,4 @@
-#include "repository_fixture.h"
+#include "tests/support/repository_fixture.h"
 
 #include <zip.h>
 

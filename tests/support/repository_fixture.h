@@ -11,7 +11,7 @@
 #include "io/archive_factory.h"
 #include "io/file_stream.h"
 #include "io/repository.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 // Opens archives as plain disk files.
 class DiskArchives : public xIo::ICryptoStreamFactory {
