@@ -1,0 +1,182 @@
+// Script threads at scale: one check-up of an instance whose 10,000 threads
+// each halt once per pass; a signal waking 1,000 threads that wait on it,
+// with the check-up that completes their waits; and the stored form of an
+// instance with 1,000 threads suspended in delays, written and read back.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "io/buffer_stream.h"
+#include "io/sdl_reader.h"
+#include "io/sdl_writer.h"
+#include "rix/value_pack.h"
+#include "script/atom.h"
+#include "script/base.h"
+#include "script/collection.h"
+#include "script/instance.h"
+#include "script/load.h"
+#include "script/stack.h"
+#include "script/timer.h"
+
+namespace {
+
+using namespace xScript;
+
+// Counts real time; the delays here never run out while measured.
+class eSteadyTimer : public eTimer {
+public:
+    float Left() const override
+    {
+        const double left = std::chrono::duration<double>(deadline_ - Clock::now()).count();
+        return IsSet() && left > 0 ? float(left) : 0.0f;
+    }
+    void Start(float seconds) override
+    {
+        set_ = seconds != 0;
+        deadline_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    }
+    bool IsSet() const override { return set_; }
+    bool RunOut() const override { return set_ && Clock::now() >= deadline_; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point deadline_;
+    bool set_ = false;
+};
+
+// {forever <statement>...}: runs the statements again and again.
+class eForever;
+class eForeverBody : public eAtom {
+public:
+    explicit eForeverBody(const eForever* loop) : loop_(loop) {}
+    bool IsCyclic() const override { return true; }
+    const eAtom* Eval(xRix::eValue*, const xRix::eValue*, const xRix::eValue*, void*, void**) const override;
+
+private:
+    const eForever* loop_;
+};
+
+class eForever : public eAtom {
+public:
+    void Load(xIo::xSdl::eReader& reader) override
+    {
+        body_ = std::make_unique<eForeverBody>(this);
+        body_->AtomsLoad(reader);
+    }
+    const eAtom* Eval(xRix::eValue*, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
+    {
+        return body_.get();
+    }
+
+private:
+    std::unique_ptr<eForeverBody> body_;
+};
+
+const eAtom* eForeverBody::Eval(xRix::eValue*, const xRix::eValue*, const xRix::eValue*, void*, void**) const
+{
+    return loop_;
+}
+
+eBase& BenchBase()
+{
+    static eBase base = [] {
+        eBase b(&StaticBase(), []() -> eTimer* { return new eSteadyTimer; });
+        b.AtomRegister("forever", []() -> eAtom* { return new eForever; });
+        return b;
+    }();
+    return base;
+}
+
+// A collection with its code and an instance running threads of it.
+struct eScripts {
+    explicit eScripts(const char* text)
+    {
+        eChangeCollection scope(&collection, nullptr);
+        code.reset(LoadAtom(text, nullptr));
+        instance = std::make_unique<eInstance>(&collection, &executor, nullptr);
+        instance->Globals().push_back({"s", xRix::eValue(), false});
+        xRix::Pack(false, &instance->Globals()[0].value);
+    }
+    void Start(int threads)
+    {
+        for (int i = 0; i < threads; ++i) {
+            eStack* s = eStack::Create(instance.get());
+            s->SetCode(code.get());
+            instance->Execute(s, false, nullptr);
+        }
+    }
+
+    eCollection collection{&BenchBase(), true};
+    eExecutor executor;
+    std::unique_ptr<eAtom> code;
+    std::unique_ptr<eInstance> instance;
+};
+
+void CheckupHalted(benchmark::State& state)
+{
+    eScripts scripts("{forever {halt}}");
+    scripts.Start(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scripts.instance->Checkup());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void SignalWaking(benchmark::State& state)
+{
+    eScripts scripts("{wait s}");
+    eScripts signal("{signal s}");
+    for (auto _ : state) {
+        state.PauseTiming();
+        scripts.Start(int(state.range(0)));
+        eStack* s = eStack::Create(scripts.instance.get());
+        s->SetCode(signal.code.get());
+        state.ResumeTiming();
+        scripts.instance->Execute(s, false, nullptr);
+        scripts.instance->Checkup();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+std::string Stored(const eInstance& instance)
+{
+    xIo::eMemoryStream stream;
+    {
+        xIo::xSdl::eWriter writer(&stream);
+        instance.Store(writer);
+    }
+    return std::string(reinterpret_cast<const char*>(stream.Buffer()), size_t(stream.Size()));
+}
+
+void StoreSuspended(benchmark::State& state)
+{
+    eScripts scripts("{delay 1000}");
+    scripts.Start(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Stored(*scripts.instance));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void LoadSuspended(benchmark::State& state)
+{
+    eScripts scripts("{delay 1000}");
+    scripts.Start(int(state.range(0)));
+    std::string text = Stored(*scripts.instance);
+    scripts.instance->StopAll();
+    for (auto _ : state) {
+        xIo::eBufferStream source(text.data(), static_cast<unsigned long>(text.size()));
+        xIo::xSdl::eReader reader(&source);
+        scripts.instance->Load(reader);
+        state.PauseTiming();
+        scripts.instance->StopAll();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+}  // namespace
+
+BENCHMARK(CheckupHalted)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SignalWaking)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StoreSuspended)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadSuspended)->Arg(1000)->Unit(benchmark::kMicrosecond);
