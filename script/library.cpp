@@ -51,7 +51,13 @@ struct eRegistrations {
         xInternal::RegisterStepAtoms(root);
         xInternal::RegisterMiscAtoms(root);
         root.AtomRegister("<error_atom>", []() -> eAtom* { return new eErrorAtom; });
+        xInternal::RegisterBlockAtom(root);
+        xInternal::RegisterIfAtom(root);
+        xInternal::RegisterSwitchAtom(root);
         xInternal::RegisterWithAtom(StaticBase());
+        xInternal::RegisterReturnAtom(root);
+        xInternal::RegisterLoopAtoms(root);
+        xInternal::RegisterBreakAtom(root);
         xInternal::RegisterTimeAtoms(StaticBase());
         xInternal::RegisterThreadAtoms(StaticBase());
         xInternal::RegisterObjectAtoms(StaticBase());

@@ -8,7 +8,7 @@
 #include "script/atom_calls.h"
 #include "script/atom_values.h"
 #include "script/base.h"
-#include "script/source_files.h"
+#include "script/internal/token_position.h"
 
 namespace xScript {
 
@@ -18,21 +18,7 @@ using namespace xIo::xSdl;
 
 constexpr int kUnexpectedTokenLine = 602;
 
-// The position of the token just read: its file and line when a file is
-// being read, unknown otherwise.
-ePosition TokenPosition(eReader& reader)
-{
-    ePosition position;
-    if (!reader.Opened())
-        return position;
-    eParser& parser = reader.Parser();
-    if (!parser.IsFile())
-        return position;
-    position.file = SourceFileIndex(parser.DbgName());
-    if (position.file >= 0)
-        position.line = parser.Line() > 0x7FFF ? int16_t(0x7FFF) : int16_t(parser.Line());
-    return position;
-}
+using xInternal::TokenPosition;
 
 std::unique_ptr<eAtom> Constant(const xRix::eValue& value)
 {

@@ -27,12 +27,40 @@ bool Numeric(const std::type_info* type)
     return type && RankOf(type, eRanking::numeric) != rankNone;
 }
 
-bool InvalidTypes(const eAtom& atom, const std::type_info* reached, const std::type_info* operand)
+// The common type, or false with the type reached in common and the type
+// of the operand that does not fit in failed.
+bool Common(const xRix::eValue* begin, const xRix::eValue* end, eRanking ranking, const std::type_info** common,
+            const std::type_info** failed)
 {
-    xDebug::Warning(0, "atom_expr", kInvalidTypesLine,
-                    format("invalid types {%1% <%2%> <%3%>}") % atom.Name() % xRix::Typename(reached) %
-                        xRix::Typename(operand));
-    return false;
+    const std::type_info* reached = begin != end ? begin->Type() : nullptr;
+    for (const xRix::eValue* v = begin + (begin != end ? 1 : 0); v < end; ++v) {
+        const std::type_info* type = v->Type();
+        if (!type)
+            continue;
+        if (!reached) {
+            reached = type;
+            continue;
+        }
+        const eRank a = RankOf(reached, ranking);
+        const eRank b = RankOf(type, ranking);
+        if (a == rankNone || b == rankNone) {
+            if (!(*reached == *type)) {
+                *common = reached;
+                *failed = type;
+                return false;
+            }
+        } else if (b > a) {
+            reached = type;
+        }
+    }
+    *common = reached;
+    // The numbers' operators have nothing to compute on other types, even
+    // when every operand agrees on one.
+    if (ranking == eRanking::numeric && reached && !Numeric(reached)) {
+        *failed = end[-1].Type();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -55,30 +83,20 @@ eRank RankOf(const std::type_info* type, eRanking ranking)
 bool CommonType(const eAtom& atom, const xRix::eValue* begin, const xRix::eValue* end, eRanking ranking,
                 const std::type_info** common)
 {
-    const std::type_info* reached = begin != end ? begin->Type() : nullptr;
-    for (const xRix::eValue* v = begin + (begin != end ? 1 : 0); v < end; ++v) {
-        const std::type_info* type = v->Type();
-        if (!type)
-            continue;
-        if (!reached) {
-            reached = type;
-            continue;
-        }
-        const eRank a = RankOf(reached, ranking);
-        const eRank b = RankOf(type, ranking);
-        if (a == rankNone || b == rankNone) {
-            if (!(*reached == *type))
-                return InvalidTypes(atom, reached, type);
-        } else if (b > a) {
-            reached = type;
-        }
-    }
-    // The numbers' operators have nothing to compute on other types, even
-    // when every operand agrees on one.
-    if (ranking == eRanking::numeric && reached && !Numeric(reached))
-        return InvalidTypes(atom, reached, end[-1].Type());
-    *common = reached;
-    return true;
+    const std::type_info* failed = nullptr;
+    if (Common(begin, end, ranking, common, &failed))
+        return true;
+    xDebug::Warning(0, "atom_expr", kInvalidTypesLine,
+                    format("invalid types {%1% <%2%> <%3%>}") % atom.Name() % xRix::Typename(*common) %
+                        xRix::Typename(failed));
+    return false;
+}
+
+bool CommonTypeOf(const xRix::eValue* begin, const xRix::eValue* end, eRanking ranking,
+                  const std::type_info** common)
+{
+    const std::type_info* failed = nullptr;
+    return Common(begin, end, ranking, common, &failed);
 }
 
 void OperandsLoad(eAtom& atom, xIo::xSdl::eReader& reader, int count)

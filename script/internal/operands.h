@@ -31,6 +31,9 @@ SCRIPT_LOCAL eRank RankOf(const std::type_info* type, eRanking ranking);
 // type reached, the operand's type) and gives false.
 SCRIPT_LOCAL bool CommonType(const eAtom& atom, const xRix::eValue* begin, const xRix::eValue* end,
                              eRanking ranking, const std::type_info** common);
+// The same without the warning.
+SCRIPT_LOCAL bool CommonTypeOf(const xRix::eValue* begin, const xRix::eValue* end, eRanking ranking,
+                               const std::type_info** common);
 
 // Reads up to count operand values; missing ones become null children,
 // which run as the error atom.

@@ -44,8 +44,8 @@ void LanguageFixture::Check(const std::vector<eCase>& cases)
 {
     for (const eCase& c : cases) {
         const eOutcome outcome = Run(c.text);
-        EXPECT_EQ(outcome.value, string(c.value)) << c.text;
-        EXPECT_EQ(outcome.console, string(c.console)) << c.text;
+        EXPECT_EQ(std::string(outcome.value), std::string(c.value)) << c.text;
+        EXPECT_EQ(std::string(outcome.console), std::string(c.console)) << c.text;
     }
 }
 

@@ -1,0 +1,157 @@
+// "block", "return" and "break": statements run in a scope of their own,
+// the end of a function call, and the way out of loops.
+#include "base/debug.h"
+#include "base/format.h"
+#include "script/atom.h"
+#include "script/base.h"
+#include "script/conversion.h"
+#include "script/error_marker.h"
+#include "script/internal/inner_atom.h"
+#include "script/internal/keywords.h"
+#include "script/internal/loop_atom.h"
+#include "script/internal/token_position.h"
+#include "script/load.h"
+#include "script/stack.h"
+
+namespace xScript {
+
+namespace {
+constexpr int kOutsideCycleLine = 110;
+
+// The loop atom the next LoopBreak leaves, null when none (or when the loop
+// is another library's).
+const eAtomLoopUnconditional* InnermostLoop(const eStack& s)
+{
+    const size_t floor = s.Calls().empty() ? 0 : size_t(s.Calls().back().frames);
+    for (size_t i = s.Frames().size(); i > floor; --i)
+        if (s.Frames()[i - 1].atom->IsCyclic())
+            return dynamic_cast<const eAtomLoopUnconditional*>(s.Frames()[i - 1].atom);
+    return nullptr;
+}
+
+// A "for" left by a break keeps its variable until the enclosing scope
+// ends. Its value sits just below the loop's values; it moves into the
+// break's value, which takes the loop's place, so that it leaves the data
+// stack with that place instead of staying behind it.
+void KeepLoopVariable(const eAtomLoopUnconditional& loop, xRix::eValue* result)
+{
+    const std::vector<eStack::eVariable>& variables = stack->Variables();
+    const std::vector<xRix::eValue>& data = stack->Data();
+    if (loop.Variable().empty() || variables.empty() || data.empty())
+        return;
+    const eStack::eVariable& newest = variables.back();
+    if (size_t(newest.index) + 1 != data.size() || newest.name != loop.Variable() ||
+        newest.depth != stack->ScopeDepth())
+        return;
+    const string name = newest.name;
+    *result = data.back();
+    stack->VarHide(newest.id);
+    stack->VarPush(name, xRix::eValue(), false);
+}
+
+// At most one operand; none stays no child.
+void OptionalOperandLoad(eAtom& atom, xIo::xSdl::eReader& reader)
+{
+    if (eAtom* value = LoadValue(reader))
+        atom.Append(std::unique_ptr<eAtom>(value));
+}
+}  // namespace
+
+namespace xInternal {
+
+std::unique_ptr<eAtom> StatementsLoad(xIo::xSdl::eReader& reader)
+{
+    auto statements = std::make_unique<eAtom>();
+    statements->position = TokenPosition(reader);
+    statements->AtomsLoad(reader);
+    return statements;
+}
+
+void eAtomPart::Load(xIo::xSdl::eReader& reader)
+{
+    Append(std::unique_ptr<eAtom>(LoadValue(reader)));
+    statements_ = StatementsLoad(reader);
+}
+
+}  // namespace xInternal
+
+// {block <statement>...}
+class eAtomBlock : public eAtom {
+public:
+    void Load(xIo::xSdl::eReader& reader) override { statements_ = xInternal::StatementsLoad(reader); }
+    const eAtom* Eval(xRix::eValue*, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
+    {
+        return statements_.get();
+    }
+
+private:
+    std::unique_ptr<eAtom> statements_;
+};
+
+// {return [<value>]}: unwinds to the newest call record, whose call then
+// takes the value.
+class eAtomReturn : public eAtom {
+public:
+    void Load(xIo::xSdl::eReader& reader) override { OptionalOperandLoad(*this, reader); }
+    const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
+                      void**) const override
+    {
+        if (result) {
+            if (begin != end)
+                *result = *begin;
+            else
+                SetErr(result);
+        }
+        if (stack)
+            stack->CallPop();
+        return nullptr;
+    }
+};
+
+// {break [<count>]}: leaves that many loops of the current call.
+class eAtomBreak : public eAtom {
+public:
+    void Load(xIo::xSdl::eReader& reader) override { OptionalOperandLoad(*this, reader); }
+    const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
+                      void**) const override
+    {
+        // A count that is no number is warned, not taken as a type error:
+        // a console line must not end the process.
+        int count = 1;
+        if (!stack || (begin != end && !ArgGet(&count, *begin, *this, "")))
+            return nullptr;
+        const eAtomLoopUnconditional* left = nullptr;
+        for (int i = 0; i < count; ++i) {
+            const eAtomLoopUnconditional* loop = InnermostLoop(*stack);
+            if (!stack->LoopBreak()) {
+                xDebug::Warning(0, "atom_cycle", kOutsideCycleLine,
+                                format("%1%: atom used outside cycle") % Name());
+                break;
+            }
+            left = loop;
+        }
+        if (left && result)
+            KeepLoopVariable(*left, result);
+        return nullptr;
+    }
+};
+
+namespace xInternal {
+
+void RegisterBlockAtom(eBase& base)
+{
+    base.AtomRegister("block", []() -> eAtom* { return new eAtomBlock; });
+}
+
+void RegisterReturnAtom(eBase& base)
+{
+    base.AtomRegister("return", []() -> eAtom* { return new eAtomReturn; });
+}
+
+void RegisterBreakAtom(eBase& base)
+{
+    base.AtomRegister("break", []() -> eAtom* { return new eAtomBreak; });
+}
+
+}  // namespace xInternal
+}  // namespace xScript

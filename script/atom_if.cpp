@@ -1,0 +1,104 @@
+// "if" with its "elif" and "else" parts: the keyword tries its branches in
+// turn, each branch returning its statements or handing the turn back.
+#include <cstdint>
+
+#include "base/debug.h"
+#include "io/sdl_reader.h"
+#include "io/sdl_writer.h"
+#include "script/atom.h"
+#include "script/base.h"
+#include "script/conversion.h"
+#include "script/error_marker.h"
+#include "script/internal/inner_atom.h"
+#include "script/internal/keywords.h"
+#include "script/internal/token_position.h"
+#include "script/load.h"
+
+namespace xScript {
+
+namespace {
+constexpr int kUnexpectedWordLine = 104;
+}
+
+class eAtomIf;
+
+// One condition and its statements; named "if".
+class eAtomSingleIf : public xInternal::eAtomPart {
+public:
+    explicit eAtomSingleIf(const eAtom* parent) : eAtomPart(parent) {}
+    string Name() const override { return "if"; }
+    // True gives the statements; false hands the turn back to the "if".
+    const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue*, void* data,
+                      void** dataOut) const override
+    {
+        SetErr(result);
+        bool holds = false;
+        if (!ArgGet(&holds, *begin, *this, ""))
+            return nullptr;
+        if (holds)
+            return Statements();
+        *dataOut = data;
+        return keyword_;
+    }
+};
+
+// Its frame data is the index of the branch being tried, -1 at the start.
+class eAtomIf : public eAtom {
+public:
+    void Load(xIo::xSdl::eReader& reader) override
+    {
+        branches_ = std::make_unique<eAtom>();
+        for (;;) {
+            auto branch = std::make_unique<eAtomSingleIf>(this);
+            branch->position = xInternal::TokenPosition(reader);
+            branch->Load(reader);
+            branches_->Append(std::move(branch));
+            if (!reader.Test(xIo::xSdl::lexIdent))
+                break;
+            const string& word = reader.GetIdent(false);
+            if (word == "elif")
+                continue;
+            if (word != "else")
+                xDebug::Error("atom_structure", kUnexpectedWordLine, xIo::xSdl::eReader::defaultError);
+            otherwise_ = xInternal::StatementsLoad(reader);
+            break;
+        }
+    }
+    const eAtom* Eval(xRix::eValue*, const xRix::eValue*, const xRix::eValue*, void* data,
+                      void** dataOut) const override
+    {
+        if (!data)
+            return nullptr;
+        int32_t& index = *static_cast<int32_t*>(data);
+        ++index;
+        const std::vector<eAtom*>& branches = branches_->Children();
+        if (index < 0 || size_t(index) >= branches.size())
+            return otherwise_.get();
+        *dataOut = data;
+        return branches[size_t(index)];
+    }
+    void* DataCreate() const override { return new int32_t(-1); }
+    void DataDestroy(void* data) const override { delete static_cast<int32_t*>(data); }
+    void DataLoad(void* data, xIo::xSdl::eReader& reader) const override
+    {
+        *static_cast<int32_t*>(data) = reader.GetInt();
+    }
+    void DataStore(const void* data, xIo::xSdl::eWriter& writer) const override
+    {
+        writer << int(*static_cast<const int32_t*>(data));
+    }
+
+private:
+    std::unique_ptr<eAtom> branches_;
+    std::unique_ptr<eAtom> otherwise_;
+};
+
+namespace xInternal {
+
+void RegisterIfAtom(eBase& base)
+{
+    base.AtomRegister("if", []() -> eAtom* { return new eAtomIf; });
+}
+
+}  // namespace xInternal
+}  // namespace xScript

@@ -1,0 +1,142 @@
+// "for" and "while": the keyword decides whether another turn runs and
+// returns its loop atom, which runs the statements and returns the keyword.
+#include <climits>
+#include <cstdint>
+
+#include "io/sdl_reader.h"
+#include "io/sdl_writer.h"
+#include "rix/value_pack.h"
+#include "script/atom.h"
+#include "script/base.h"
+#include "script/conversion.h"
+#include "script/error_marker.h"
+#include "script/internal/keywords.h"
+#include "script/internal/loop_atom.h"
+#include "script/internal/operands.h"
+#include "script/stack.h"
+
+namespace xScript {
+
+namespace {
+
+// The frame data of "for", stored in this order.
+struct eForData {
+    int32_t variable = -1;  // the loop variable's id, -1 before the first turn
+    int32_t current = 0;
+    int32_t step = 0;  // 1 or -1; 0 once the last turn has begun at an end of the int range
+    int32_t end = 0;
+};
+
+}  // namespace
+
+const eAtom* eAtomLoopUnconditional::Eval(xRix::eValue*, const xRix::eValue*, const xRix::eValue*, void* data,
+                                          void** dataOut) const
+{
+    *dataOut = data;
+    return keyword_;
+}
+
+// {for <name> <from> <to> <statement>...}: both bounds included, counting
+// down when to is below from.
+class eAtomFor : public eAtom {
+public:
+    void Load(xIo::xSdl::eReader& reader) override
+    {
+        name_ = reader.GetIdent(false);
+        xInternal::OperandsLoad(*this, reader, 2);
+        loop_ = std::make_unique<eAtomLoopUnconditional>(this, name_);
+        loop_->AtomsLoad(reader);
+    }
+    const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue*, void* data,
+                      void** dataOut) const override
+    {
+        SetErr(result);
+        if (!data || !stack)
+            return nullptr;
+        eForData& turn = *static_cast<eForData*>(data);
+        int from = 0;
+        int to = 0;
+        if (!ArgGet(&from, begin[0], *this, "1") || !ArgGet(&to, begin[1], *this, "2"))
+            return Finish(turn);
+        if (turn.variable < 0) {
+            turn.end = to;
+            turn.current = from;
+            turn.step = to < from ? -1 : 1;
+            turn.variable = stack->VarPush(name_, xRix::eValue(), true);
+        }
+        if (turn.step == 0 || (turn.step > 0 && turn.end < turn.current) ||
+            (turn.step < 0 && turn.current < turn.end))
+            return Finish(turn);
+        if (xRix::eValue* variable = stack->VarGet(turn.variable))
+            xRix::Pack(int(turn.current), variable);
+        // A turn at the end of the int range is the last: the next value
+        // would not be an int.
+        if ((turn.step > 0 && turn.current == INT_MAX) || (turn.step < 0 && turn.current == INT_MIN))
+            turn.step = 0;
+        else
+            turn.current += turn.step;
+        *dataOut = data;
+        return loop_.get();
+    }
+    void* DataCreate() const override { return new eForData; }
+    void DataDestroy(void* data) const override { delete static_cast<eForData*>(data); }
+    void DataLoad(void* data, xIo::xSdl::eReader& reader) const override
+    {
+        eForData& turn = *static_cast<eForData*>(data);
+        turn.variable = reader.GetInt();
+        turn.current = reader.GetInt();
+        turn.step = reader.GetInt();
+        turn.end = reader.GetInt();
+    }
+    void DataStore(const void* data, xIo::xSdl::eWriter& writer) const override
+    {
+        const eForData& turn = *static_cast<const eForData*>(data);
+        writer << int(turn.variable) << int(turn.current) << int(turn.step) << int(turn.end);
+    }
+
+private:
+    // The loop variable goes with its value.
+    const eAtom* Finish(const eForData& turn) const
+    {
+        if (turn.variable >= 0)
+            stack->VarHide(turn.variable);
+        return nullptr;
+    }
+
+    string name_;
+    std::unique_ptr<eAtomLoopUnconditional> loop_;
+};
+
+// {while <cond> <statement>...}
+class eAtomWhile : public eAtom {
+public:
+    void Load(xIo::xSdl::eReader& reader) override
+    {
+        xInternal::OperandsLoad(*this, reader, 1);
+        loop_ = std::make_unique<eAtomLoopUnconditional>(this, string());
+        loop_->AtomsLoad(reader);
+    }
+    const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue*, void*,
+                      void**) const override
+    {
+        SetErr(result);
+        bool again = false;
+        if (!ArgGet(&again, *begin, *this, "") || !again)
+            return nullptr;
+        return loop_.get();
+    }
+
+private:
+    std::unique_ptr<eAtomLoopUnconditional> loop_;
+};
+
+namespace xInternal {
+
+void RegisterLoopAtoms(eBase& base)
+{
+    base.AtomRegister("for", []() -> eAtom* { return new eAtomFor; });
+    base.AtomRegister("while", []() -> eAtom* { return new eAtomWhile; });
+}
+
+}  // namespace xInternal
+}  // namespace xScript
