@@ -8,6 +8,7 @@
 
 #include "base/c_locale.h"
 #include "base/number_text.h"
+#include "base/text.h"
 
 namespace {
 
@@ -53,15 +54,8 @@ uint64_t ReadHex(const char* digits)
 {
     uint64_t value = 0;
     for (const char* p = digits; *p; ++p) {
-        const char c = *p;
-        unsigned digit = 0;
-        if (c >= '0' && c <= '9')
-            digit = unsigned(c - '0');
-        else if (c >= 'a' && c <= 'f')
-            digit = unsigned(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F')
-            digit = unsigned(c - 'A' + 10);
-        value = value * 16 + digit;
+        const int digit = HexDigitValue(*p);
+        value = value * 16 + unsigned(digit < 0 ? 0 : digit);
     }
     return value;
 }

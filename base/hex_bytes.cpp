@@ -1,16 +1,14 @@
 #include "base/hex_bytes.h"
 
+#include "base/text.h"
+
 namespace {
 
-unsigned HexDigitValue(char c)
+// Any character other than a hexadecimal digit counts 0.
+unsigned DigitOrZero(char c)
 {
-    if (c >= '0' && c <= '9')
-        return unsigned(c - '0');
-    if (c >= 'a' && c <= 'f')
-        return unsigned(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F')
-        return unsigned(c - 'A' + 10);
-    return 0;
+    const int digit = HexDigitValue(c);
+    return digit < 0 ? 0 : unsigned(digit);
 }
 
 }  // namespace
@@ -19,8 +17,8 @@ unsigned HexPairsToBytes(const char* text, size_t length, unsigned char* out, un
 {
     unsigned n = 0;
     for (size_t i = 0; i < length && n < room; i += 2, ++n) {
-        const unsigned low = i + 1 < length ? HexDigitValue(text[i + 1]) : 0;
-        out[n] = static_cast<unsigned char>(16 * HexDigitValue(text[i]) + low);
+        const unsigned low = i + 1 < length ? DigitOrZero(text[i + 1]) : 0;
+        out[n] = static_cast<unsigned char>(16 * DigitOrZero(text[i]) + low);
     }
     return n;
 }

@@ -1,18 +1,8 @@
 #include "base/named_enum.h"
 
+#include "base/text.h"
+
 namespace xEnumWithNames {
-namespace {
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualNoCase(const char* a, const char* b)
-{
-    for (; *a && Lower(*a) == Lower(*b); ++a, ++b) {
-    }
-    return Lower(*a) == Lower(*b);
-}
-
-}  // namespace
 
 const eItem* Find(const eItem* table, int value)
 {

@@ -3,19 +3,12 @@
 
 #include "base/debug.h"
 #include "base/registry.h"
+#include "base/text.h"
 
 namespace {
 
 constexpr char kFile[] = "registry_node";
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-// Names are compared without regard to ASCII case, whatever the locale.
-bool SameName(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
 
 // Splits off the first component of a path; rest is what follows the first
 // '/', or empty with more false when there is none.
@@ -32,7 +25,7 @@ std::string_view First(std::string_view path, std::string_view& rest, bool& more
 eRegistry::eNode* eRegistry::eNode::Child(std::string_view name) const
 {
     for (const auto& child : children)
-        if (SameName(child->name, name))
+        if (EqualNoCase(child->name, name))
             return child.get();
     return nullptr;
 }
@@ -126,7 +119,7 @@ void eRegistry::eNode::Merge(eNode* target, bool clear) const
 
 void eRegistry::eNode::RemoveChild(std::string_view name)
 {
-    std::erase_if(children, [name](const auto& child) { return SameName(child->name, name); });
+    std::erase_if(children, [name](const auto& child) { return EqualNoCase(child->name, name); });
 }
 
 void eRegistry::eNode::Clear()

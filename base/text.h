@@ -1,8 +1,26 @@
 #pragma once
 // Text predicates and transformations. Letters and digits are classified by
 // ASCII: bytes above 127 are neither.
+#include <string_view>
+
 #include "base/base_api.h"
 #include "base/string.h"
+
+// The ASCII letter lower-cased, whatever the locale; any other byte as it is.
+constexpr char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+// Every ASCII letter of the text lower-cased.
+BASE_API void AsciiLower(string* text);
+// Equal when ASCII letters are compared without regard to case.
+BASE_API bool EqualNoCase(std::string_view a, std::string_view b);
+
+// The value of a hexadecimal digit (0-9, a-f, A-F); -1 for any other byte.
+constexpr int HexDigitValue(char c)
+{
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+}
 
 // A letter or '_' followed by letters, digits and '_'. Null or empty: false.
 BASE_API bool IsIdent(const char* text);

@@ -2,17 +2,14 @@
 
 #include "base/debug.h"
 #include "base/format.h"
+#include "base/text.h"
 
 namespace xIo {
 
 void NormalizeName(string* text)
 {
-    for (char& c : *text) {
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-        else if (c == '\\')
-            c = '/';
-    }
+    for (char& c : *text)
+        c = c == '\\' ? '/' : AsciiLower(c);
 }
 
 void GetItem(string* result, const string& name, eIoNameItem part)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -159,6 +160,32 @@ TEST(Text, WideBufferIsCutAndTerminated)
     EXPECT_EQ(wide[0], L'a');
     StringToWideChar("", wide, 1);
     EXPECT_EQ(wide[0], L'\0');
+}
+
+TEST(Text, AsciiCase)
+{
+    struct eCase {
+        const char* a;
+        const char* b;
+        bool equal;
+    };
+    const eCase cases[] = {
+        {"Unit", "uNIT", true},  {"", "", true},       {"a", "ab", false},
+        {"[@]", "[`]", false},   {"\xC4", "\xE4", false}, {"Z_9", "z_9", true},
+    };
+    for (const eCase& c : cases)
+        EXPECT_EQ(EqualNoCase(c.a, c.b), c.equal) << c.a << " " << c.b;
+    string text = "MiXed \xC4@[Z]";
+    AsciiLower(&text);
+    EXPECT_EQ(text, "mixed \xC4@[z]");
+}
+
+TEST(Text, HexDigitValues)
+{
+    const std::pair<char, int> cases[] = {{'0', 0}, {'9', 9}, {'a', 10}, {'F', 15}, {'f', 15},
+                                          {'g', -1}, {'G', -1}, {'/', -1}, {':', -1}, {'@', -1}};
+    for (const auto& [c, value] : cases)
+        EXPECT_EQ(HexDigitValue(c), value) << c;
 }
 
 } // namespace
