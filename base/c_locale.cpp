@@ -1,4 +1,4 @@
-#include "base/c_locale.h"
+#include "base/internal/c_locale.h"
 
 namespace {
 

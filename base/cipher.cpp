@@ -4,7 +4,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "base/hex_bytes.h"
+#include "base/internal/hex_bytes.h"
 #include "base/cipher_rijndael.h"
 #include "base/debug.h"
 #include "base/digest.h"

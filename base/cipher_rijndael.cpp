@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 
-#include "base/hex_bytes.h"
+#include "base/internal/hex_bytes.h"
 #include "base/internal/cipher_path.h"
 #include "base/internal/cipher_rijndael_paths.h"
 #include "platform/cpu_features.h"

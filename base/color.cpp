@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "base/convert.h"
-#include "base/hex_bytes.h"
+#include "base/internal/hex_bytes.h"
 #include "base/named_enum.h"
 #include "base/string_parser.h"
 #include "base/text.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "base/c_locale.h"
-#include "base/number_text.h"
+#include "base/internal/c_locale.h"
+#include "base/internal/number_text.h"
 #include "base/text.h"
 
 namespace {

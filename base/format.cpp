@@ -3,9 +3,9 @@
 #include <cstring>
 #include <functional>
 
-#include "base/format_conversion.h"
+#include "base/internal/format_conversion.h"
 #include "base/internal/format_needle.h"
-#include "base/number_text.h"
+#include "base/internal/number_text.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "base/format_conversion.h"
+#include "base/internal/format_conversion.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 
-#include "base/c_locale.h"
-#include "base/number_text.h"
+#include "base/internal/c_locale.h"
+#include "base/internal/number_text.h"
 
 namespace {
 

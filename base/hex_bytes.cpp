@@ -1,4 +1,4 @@
-#include "base/hex_bytes.h"
+#include "base/internal/hex_bytes.h"
 
 #include "base/text.h"
 

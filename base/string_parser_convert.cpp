@@ -1,7 +1,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "base/c_locale.h"
+#include "base/internal/c_locale.h"
 #include "base/string_parser.h"
 
 namespace {
