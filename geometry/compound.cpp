@@ -2,7 +2,7 @@
 #include "geometry/bounding_object.h"
 #include "geometry/compound.h"
 #include "geometry/construct.h"
-#include "geometry/internal/enclosing.h"
+#include "geometry/dispatch.h"
 
 namespace xGeometry {
 
@@ -19,7 +19,8 @@ namespace {
 
 void Grow(eCompound<Vec2>& compound, const eBoundingObject& child)
 {
-    const eCircle2 circle = xInternal::EnclosingCircle(child);
+    eCircle2 circle;
+    Construct(&circle, child);
     eCircle2& bound = compound.bound;
     if (compound.children.empty()) {
         bound = circle;
@@ -33,7 +34,8 @@ void Grow(eCompound<Vec2>& compound, const eBoundingObject& child)
 
 void Grow(eCompound<Vec3>& compound, const eBoundingObject& child)
 {
-    const eSphere3 sphere = xInternal::EnclosingSphere(child);
+    eSphere3 sphere;
+    Construct(&sphere, child);
     if (compound.children.empty())
         compound.bound = sphere;
     else

@@ -2,33 +2,13 @@
 // What each kind does to its shape: its type and class name, its copy, and
 // its transforms. The bounding templates call these overloads.
 #include "geometry/bounding_object.h"
+#include "geometry/shape_type.h"
 
 namespace xGeometry::xInternal {
 
+// Each kind's type and class name.
 template <class T>
-struct eKind;
-
-#define GEOMETRY_KIND(T, typeConstant, className)                      \
-    template <>                                                        \
-    struct eKind<T> {                                                  \
-        static const eObjectType& Type() { return typeConstant; }      \
-        static constexpr const char* name = className;                 \
-    }
-
-GEOMETRY_KIND(eCircle2, type_eCircle2, "eCircle2");
-GEOMETRY_KIND(eBox2, type_eBox2, "eBox2");
-GEOMETRY_KIND(eCapsule2, type_eCapsule2, "eCapsule2");
-GEOMETRY_KIND(ePolygon2, type_ePolygon2, "ePolygon2");
-GEOMETRY_KIND(eObb2, type_eObb2, "eObb2");
-GEOMETRY_KIND(eCompound<Vec2>, type_eCompoundArea, "eCompoundArea");
-GEOMETRY_KIND(eSphere3, type_eSphere3, "eSphere3");
-GEOMETRY_KIND(eBox3, type_eBox3, "eBox3");
-GEOMETRY_KIND(eBox3Special, type_eBox3Special, "eBox3Special");
-GEOMETRY_KIND(eCapsule3, type_eCapsule3, "eCapsule3");
-GEOMETRY_KIND(eLozenge3, type_eLozenge3, "eLozenge3");
-GEOMETRY_KIND(eCompound<Vec3>, type_eCompoundVolume, "eCompoundVolume");
-
-#undef GEOMETRY_KIND
+struct eKind : eShapeType<T> {};
 
 // Transforms by a placement.
 GEOMETRY_LOCAL void XformShape(eCircle2& s, const Matrix34& m);
