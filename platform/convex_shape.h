@@ -77,6 +77,7 @@ public:
 
     eVector Support(const eVector& v) const override;
     const xPlatform::xConvex::eAffine& Placement() const { return placement_; }
+    const DT_Convex* Child() const { return child_; }
 
 private:
     const DT_Convex* child_;
