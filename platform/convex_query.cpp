@@ -13,11 +13,12 @@ namespace {
 // against rounding that stalls it.
 constexpr int maxIterations = 64;
 
-// A first search direction: from b's support towards a's along x.
+// The first search direction: from b's centre to a's (a point of the
+// shapes' difference), the x axis when they coincide.
 eVector Start(const DT_Convex& a, const DT_Convex& b)
 {
-    const eVector x(1, 0, 0);
-    return a.Support(x) - b.Support(-x);
+    const eVector v = a.Centre() - b.Centre();
+    return Length2(v) > 0 ? v : eVector(1, 0, 0);
 }
 
 // The overlap search: true when the origin lies in the shapes' difference
@@ -63,7 +64,10 @@ bool Penetration(const DT_Convex& a, const DT_Convex& b, eVector& pa, eVector& p
 double ClosestPoints(const DT_Convex& a, const DT_Convex& b, eVector& pa, eVector& pb)
 {
     eSimplex simplex;
-    eVector v = Start(a, b);
+    // The distance search starts from a point of the difference.
+    const eVector d = Start(a, b);
+    const eVector startA = a.Support(-d), startB = b.Support(d);
+    eVector v = startA - startB;
     double dist2 = Length2(v);
     for (int iteration = 0; iteration < maxIterations && dist2 > 0; ++iteration) {
         const eVector p = a.Support(-v);
@@ -81,9 +85,9 @@ double ClosestPoints(const DT_Convex& a, const DT_Convex& b, eVector& pa, eVecto
             break;
     }
     if (simplex.Empty()) {
-        // The starting point itself is the answer (the shapes are points).
-        pa = a.Support(eVector(1, 0, 0));
-        pb = b.Support(eVector(-1, 0, 0));
+        // The search stopped at its start point.
+        pa = startA;
+        pb = startB;
         return Length2(pa - pb);
     }
     simplex.Witnesses(pa, pb);

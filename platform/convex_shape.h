@@ -35,6 +35,9 @@ public:
     virtual eVector Support(const eVector& v) const = 0;
     // v · Support(v).
     virtual double SupportValue(const eVector& v) const;
+    // A point inside the shape, where the queries start their search; the
+    // origin unless a shape knows better.
+    virtual eVector Centre() const { return eVector(); }
 };
 
 namespace xPlatform::xConvex {
@@ -76,6 +79,7 @@ public:
     }
 
     eVector Support(const eVector& v) const override;
+    eVector Centre() const override { return placement_.Apply(child_->Centre()); }
     const xPlatform::xConvex::eAffine& Placement() const { return placement_; }
     const DT_Convex* Child() const { return child_; }
 

@@ -11,6 +11,7 @@ packages=(
   rapidjson-dev
   libglm-dev
   libglib2.0-dev
+  libccd-dev
   clang libclang-rt-14-dev
 )
 
