@@ -42,22 +42,26 @@ function(varn_warnings target)
   endif()
 endfunction()
 
-# varn_library(name [SHARED|MODULE|STATIC] DEPS lib... [PUBLIC_DEPS lib...])
-# Sources are every .cpp in the library's own folder (sub-folders included).
+# varn_library(name [SHARED|MODULE|STATIC] [SOURCES file...] DEPS lib...
+#              [PRIVATE_DEPS lib...])
+# Sources are every .cpp in the library's own folder (sub-folders included),
+# or the files SOURCES names.
 function(varn_library name)
-  cmake_parse_arguments(ARG "SHARED;MODULE;STATIC" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED;MODULE;STATIC" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   set(kind SHARED)
   if(ARG_MODULE)
     set(kind MODULE)
   elseif(ARG_STATIC)
     set(kind STATIC)
   endif()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   add_library(${name} ${kind} ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-  string(TOUPPER ${name} upper)
-  target_compile_definitions(${name} PRIVATE ${upper}_BUILD)
   # Under clang's sanitizers the runtime comes with the program, so the
   # libraries are linked with its symbols still open.
   if(NOT kind STREQUAL "STATIC" AND NOT VARN_FUZZ)
