@@ -6,6 +6,7 @@
 #include "base/convert.h"
 #include "base/debug.h"
 #include "base/format.h"
+#include "io/internal/sdl_scan.h"
 #include "io/sdl_lex_table.h"
 #include "io/sdl_number.h"
 #include "io/sdl_reader_source.h"
@@ -14,6 +15,19 @@
 namespace xIo::xSdl {
 
 namespace {
+
+// The run over plain string text stops where the table does.
+constexpr bool RunsMatchTable()
+{
+    for (int i = 0; i < 256; ++i) {
+        const auto c = static_cast<unsigned char>(i);
+        const bool plain = c != 0 && c != '"' && c != '\\' && c != '\n' && c != '\r';
+        if (plain != xLex::IsPlainStringChar(c))
+            return false;
+    }
+    return true;
+}
+static_assert(RunsMatchTable());
 
 void Analyse(eToken& token)
 {
@@ -60,8 +74,9 @@ eParser::eParser(const eDefine& define, const eParameters* parameters)
 
 void eParser::Resize(size_t size)
 {
-    text_.reset(new char[size + 1]);
-    text_[size] = '\0';
+    // The terminating zero, then room that the tokenizer's runs may read.
+    text_.reset(new char[size + 1 + xScan::padding]);
+    std::memset(text_.get() + size, 0, 1 + xScan::padding);
     size_ = size;
 }
 
@@ -159,11 +174,20 @@ bool eParser::Next()
     to.line = line;
     const unsigned char* const start = p;
     switch (xLex::leads.of[*p]) {
-    case xLex::leadName:
-        do
+    case xLex::leadName: {
+        // Whether the name holds a capital is noted on the way, so that
+        // lower-casing it later need not look again.
+        unsigned capitals = 0;
+        do {
+            capitals |= static_cast<unsigned>(*p - 'A') < 26;
             ++p;
-        while (xLex::IsNameChar(*p));
-        return Deliver(to, lexIdent, start, p, p);
+        } while (xLex::IsNameChar(*p));
+        Take(to, lexIdent, start, p, p);
+        pending_[current_].upper = capitals != 0;
+        token.number = 0;
+        token.integer = 0;
+        return true;
+    }
     case xLex::leadSign:
         if (!xLex::IsDigit(p[1]))
             break;
@@ -201,9 +225,7 @@ bool eParser::Next()
         return true;
     }
     case xLex::leadQuote: {
-        const unsigned char* q = p + 1;
-        while (xLex::IsPlainStringChar(*q))
-            ++q;
+        const unsigned char* q = xScan::PlainStringEnd(p + 1);
         if (*q != '"')
             break;
         // Without a backslash it has no escapes to convert.
@@ -327,6 +349,8 @@ void eParser::LowerText()
 {
     lowered_[current_] = true;
     if (const ePending& pending = pending_[current_]) {
+        if (!pending.upper)
+            return;
         const char* end = pending.first + pending.length;
         if (std::none_of(pending.first, end, [](char c) { return c >= 'A' && c <= 'Z'; }))
             return;

@@ -113,6 +113,8 @@ private:
     struct ePending {
         const char* first = nullptr;
         size_t length = 0;
+        // The text may hold a capital (false: it is known to hold none).
+        bool upper = true;
         explicit operator bool() const { return first != nullptr; }
     };
 

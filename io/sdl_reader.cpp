@@ -164,11 +164,13 @@ void eReader::Get()
     }
 }
 
-bool eReader::Plain(eParser& parser)
+bool eReader::Plain(eParser& parser) const
 {
     switch (parser.Peek().kind) {
-    case lexEos:
     case lexBlockStart:
+        // A block without a tag, after blocks without one, changes no tag.
+        return parser.Text().size() <= 2 && grate_.tag.empty() && grate_.prevTag.empty();
+    case lexEos:
     case lexParenClose:
     case lexParenOpen:
         return false;

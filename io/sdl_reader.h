@@ -132,7 +132,7 @@ private:
 
     __attribute__((visibility("hidden"))) void Get();
     // Whether the token just read needs nothing more of Get.
-    __attribute__((visibility("hidden"))) static bool Plain(eParser& parser);
+    __attribute__((visibility("hidden"))) bool Plain(eParser& parser) const;
     // The rest of Get for the token just read: true when it is the one
     // delivered, false when the next token is to be read (a source ended, a
     // block was skipped, a control block left no value).

@@ -69,6 +69,30 @@ TEST(SdlParser, TokenKindsAndTexts)
     }
 }
 
+// Quoted strings longer than a run of sixteen characters end where they
+// end, whatever stops them. Tokens are shown as kind:text.
+TEST(SdlParser, LongStrings)
+{
+    const string x40(40, 'x');
+    const string x15(15, 'x');
+    const string x16(16, 'x');
+    const std::pair<string, string> cases[] = {
+        {"\"" + x40 + "\" a", "2:" + x40 + " 1:a"},
+        {"\"" + x15 + "\"", "2:" + x15},
+        {"\"" + x16 + "\"", "2:" + x16},
+        {"\"" + x40 + "\\n" + x40 + "\"", "2:" + x40 + "\\n" + x40},
+        {"\"" + x40 + "\n\"", "-1:" + x40},
+        {"a \"" + x40, "1:a"},
+        {"\"" + x40 + string("\0\"", 2), ""},
+    };
+    for (const auto& [text, expected] : cases) {
+        string shown;
+        for (const eLexed& token : Lex(text))
+            shown += (shown.empty() ? "" : " ") + std::to_string(token.kind) + ":" + token.text;
+        EXPECT_EQ(shown, expected) << text;
+    }
+}
+
 TEST(SdlParser, NumberValues)
 {
     struct eCase {

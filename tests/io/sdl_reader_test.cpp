@@ -58,6 +58,39 @@ TEST(SdlReader, TagState)
     EXPECT_EQ(r.reader.Grate().prevTag, "menu");
 }
 
+// Each block start moves the tag to the previous one, through runs of
+// untagged blocks before and after a tagged one.
+TEST(SdlReader, TagStateAcrossUntaggedBlocks)
+{
+    xTest::eThrowingHandlerGuard guard;
+    eTextReader r("{a} {b} {#t c} {d} {e} {f}");
+    const std::pair<const char*, const char*> tags[] = {{"", ""}, {"", ""}, {"t", ""},
+                                                        {"", "t"}, {"", ""}, {"", ""}};
+    for (const auto& [tag, prevTag] : tags) {
+        r.reader >> begb;
+        EXPECT_EQ(r.reader.Grate().tag, tag);
+        EXPECT_EQ(r.reader.Grate().prevTag, prevTag);
+        r.reader.GetIdent(true);
+        r.reader >> endb;
+    }
+}
+
+// Item names are lower-cased wherever their capitals stand, and names
+// without one are compared as they are.
+TEST(SdlReader, ItemNamesWithCapitalsAnywhere)
+{
+    xTest::eThrowingHandlerGuard guard;
+    eTextReader r("{Ab 1} {aB 2} {ab_9Z 3} {abcdefghijklmnopqrsT 4} {plain_name 5} {ABC 6}");
+    const char* const keys[] = {"ab", "ab", "ab_9z", "abcdefghijklmnopqrst", "plain_name", "abc"};
+    int n = 0;
+    for (auto it = r.reader.begin(); it != r.reader.end(); ++it) {
+        ASSERT_LT(n, 6);
+        EXPECT_TRUE(it.IsKey(keys[n])) << keys[n];
+        EXPECT_EQ(r.reader.GetInt(), ++n);
+    }
+    EXPECT_EQ(n, 6);
+}
+
 TEST(SdlReader, Arithmetic)
 {
     xTest::eThrowingHandlerGuard guard;
