@@ -3,6 +3,7 @@
 #include "script/atom.h"
 #include "script/base.h"
 #include "script/internal/numbering.h"
+#include "script/module.h"
 
 namespace xScript {
 
@@ -12,7 +13,7 @@ eCollection* currentCollection = nullptr;
 
 eCollection::eCollection(eBase* base, bool keepAtoms) : base_(base), keepAtoms_(keepAtoms) {}
 
-eCollection::~eCollection() = default;
+eCollection::~eCollection() = default;  // the modules own the atoms the table names
 
 int eCollection::FlagNameAdd(const char* name)
 {
@@ -48,8 +49,23 @@ void eCollection::AtomsTruncate(int count)
         atoms_.resize(size_t(count));
 }
 
+void eCollection::ModuleAdd(std::unique_ptr<eModule> module)
+{
+    modules_.push_back(std::move(module));
+}
+
+const eModule* eCollection::ModuleFind(const string& name) const
+{
+    for (const std::unique_ptr<eModule>& module : modules_)
+        if (module->name == name)
+            return module.get();
+    return nullptr;
+}
+
 void eCollection::Clear()
 {
+    // The modules go first: their atoms leave the table with them.
+    modules_.clear();
     flagNames_.clear();
     atoms_.clear();
 }

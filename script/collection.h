@@ -1,6 +1,6 @@
 #pragma once
-// A loaded set of script modules: its base, its flag names and, when asked
-// for, the table that numbers every atom made while it is current, by which
+// A loaded set of script modules: the modules, its base, its flag names
+// and, when asked for, the table that numbers every atom made while it is current, by which
 // stored running scripts refer to their atoms.
 //
 //     xScript::eCollection scripts(&xScript::StaticBase(), true);
@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "base/string.h"
+#include "io/name.h"
 #include "script/script_api.h"
 
 namespace xScript {
 
 class eAtom;
 class eBase;
+class eModule;
 
 class SCRIPT_API eCollection {
 public:
@@ -44,7 +46,16 @@ public:
     // that numbered them failed and destroyed them.
     SCRIPT_LOCAL void AtomsTruncate(int count);
 
-    // Empties the flag names and the atom table.
+    // Loads every module of the resource folder whose name matches the mask,
+    // each named by its resource name without the folder and extension.
+    void LoadCollection(const xIo::eName<xIo::eResourceNameTag>& folder, const char* mask);
+    // Appends a module read elsewhere; the collection owns it.
+    void ModuleAdd(std::unique_ptr<eModule> module);
+    // The module of exactly that name, or null.
+    const eModule* ModuleFind(const string& name) const;
+    const std::vector<std::unique_ptr<eModule>>& Modules() const { return modules_; }
+
+    // Destroys the modules, empties the flag names and the atom table.
     void Clear();
     eBase* Base() const { return base_; }
 
@@ -53,6 +64,7 @@ private:
     bool keepAtoms_;
     strings flagNames_;
     std::vector<eAtom*> atoms_;
+    std::vector<std::unique_ptr<eModule>> modules_;
 };
 
 // The collection in force, or null.

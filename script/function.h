@@ -1,10 +1,17 @@
 #pragma once
 // A script function as an instance runs it: its name, parameters, code atom
-// and whether it runs alone. Modules read functions from text.
+// and whether it runs alone. Modules read functions from text:
+//
+//     {greet func {who string "you"} {times int 1}}{{con who}}
+//
+// and calls find them by how well their parameters fit:
+//
+//     eFunction::Compare(f.name, f.parameters, "greet", values);   // 0, 1 or 2
 #include <memory>
 #include <vector>
 
 #include "base/string.h"
+#include "rix/sdl_fwd.h"
 #include "rix/value.h"
 #include "script/atom.h"
 #include "script/script_api.h"
@@ -20,6 +27,35 @@ public:
         xRix::eValue value;
         bool hasDefault = false;
     };
+
+    // How well a function fits a call.
+    enum eSimularity : int { eExact = 0, eSimilar = 1, eDifferent = 2 };
+
+    eFunction() = default;
+    // A function owns its code: it is moved, never copied.
+    eFunction(const eFunction&) = delete;
+    eFunction& operator=(const eFunction&) = delete;
+
+    // Reads the function after its block start: the name, then either the
+    // statements up to the block's end, or a header (the words "func" and
+    // "exclusive", parameter blocks) up to the block's end and the
+    // statements in the block that follows.
+    void Load(xIo::xSdl::eReader& reader);
+    // Reads the header words and parameter blocks up to the block's end.
+    void LoadHeader(xIo::xSdl::eReader& reader);
+
+    // The fit of a function to a call with positional values: different
+    // names, too many values or a missing value without default differ; a
+    // value fits an untyped parameter or one of its type exactly, and one
+    // of another plain number type (bool, int, float) as similar.
+    static eSimularity Compare(const string& name, const std::vector<eArg>& parameters, const string& callName,
+                               const std::vector<xRix::eValue>& values);
+    static eSimularity Compare(const string& name, const std::vector<eArg>& parameters, const string& callName,
+                               const xRix::eValue* begin, const xRix::eValue* end);
+    // The same with named arguments: each must name a parameter, and each
+    // parameter that none names must have a default.
+    static eSimularity Compare(const string& name, const std::vector<eArg>& parameters, const string& callName,
+                               const std::vector<eArg>& arguments);
 
     string name;
     std::vector<eArg> parameters;

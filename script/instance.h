@@ -26,6 +26,7 @@ namespace xScript {
 class eBase;
 class eCollection;
 class eExecutor;
+class eModule;
 class eStack;
 
 class SCRIPT_API eInstance {
@@ -62,6 +63,16 @@ public:
     eBase* Base() const { return base_; }
     int ThreadsCount() const { return int(threads_.size()); }
 
+    // Takes a function into the function table: beside an entry of the
+    // same signature (before it, sharing its key) or at the end.
+    void Add(const eFunction* function);
+    // Takes a module's globals (merged with warnings), flags, functions and
+    // the modules or functions it uses; modules that use each other in a
+    // cycle are an error.
+    void Add(const eModule* module);
+    // The collection's modules of those names; a missing one is warned.
+    void Add(const strings& modules);
+
     std::vector<eGlobalVar>& Globals() { return globals_; }
     std::vector<eGlobalFlag>& Flags() { return flags_; }
     std::vector<eFunctionEntry>& Functions() { return functions_; }
@@ -93,6 +104,7 @@ public:
 private:
     SCRIPT_LOCAL void AddThread(eStack* stack, int id);
     SCRIPT_LOCAL void Unwind(eStack* stack);
+    SCRIPT_LOCAL void AddModule(const eModule* module);
 
     std::vector<eGlobalVar> globals_;
     std::vector<eGlobalFlag> flags_;

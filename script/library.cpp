@@ -60,6 +60,7 @@ struct eRegistrations {
         xInternal::RegisterBreakAtom(root);
         xInternal::RegisterTimeAtoms(StaticBase());
         xInternal::RegisterThreadAtoms(StaticBase());
+        xInternal::RegisterCallAtoms(root);
         xInternal::RegisterObjectAtoms(StaticBase());
         StaticBase().ObjectRegister("this", []() -> xRix::eServer* { return stack ? stack->This() : nullptr; });
     }

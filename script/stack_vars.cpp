@@ -18,13 +18,15 @@ int eStack::VarPush(const string& name, const xRix::eValue& value, bool push)
 
 eVarAccessor eStack::VarFind(const string& name, eScope scope)
 {
+    const int32_t stop = calls_.empty() ? 0 : calls_.back().newestVar;
     if (scope == eScopeBlock) {
-        for (auto it = variables_.rbegin(); it != variables_.rend() && it->depth >= depth_; ++it)
+        // A function's block sees none of its caller's variables, even at
+        // the same depth.
+        for (auto it = variables_.rbegin(); it != variables_.rend() && it->depth >= depth_ && it->id != stop; ++it)
             if (it->name == name && size_t(it->index) < data_.size())
                 return eVarAccessor(name, &data_[size_t(it->index)]);
         return eVarAccessor();
     }
-    const int32_t stop = calls_.empty() ? 0 : calls_.back().newestVar;
     for (auto it = variables_.rbegin(); it != variables_.rend() && it->id != stop; ++it)
         if (it->name == name && size_t(it->index) < data_.size())
             return eVarAccessor(name, &data_[size_t(it->index)]);

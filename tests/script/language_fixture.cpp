@@ -1,6 +1,8 @@
 #include "language_fixture.h"
 
 #include "base/convert.h"
+#include "io/buffer_stream.h"
+#include "io/sdl_reader.h"
 #include "rix/type_name.h"
 #include "script/error_marker.h"
 #include "support/console_capture.h"
@@ -47,6 +49,23 @@ void LanguageFixture::Check(const std::vector<eCase>& cases)
         EXPECT_EQ(std::string(outcome.value), std::string(c.value)) << c.text;
         EXPECT_EQ(std::string(outcome.console), std::string(c.console)) << c.text;
     }
+}
+
+const xScript::eModule* LanguageFixture::LoadModule(const string& name, const string& text)
+{
+    xIo::eBufferStream stream(text.c_str(), static_cast<unsigned long>(text.size() + 1));
+    xIo::xSdl::eReader reader(&stream);
+    auto module = std::make_unique<xScript::eModule>(name);
+    module->Load(reader, &collection);
+    const xScript::eModule* loaded = module.get();
+    collection.ModuleAdd(std::move(module));
+    return loaded;
+}
+
+void LanguageFixture::AddModules(const std::vector<std::pair<string, string>>& modules)
+{
+    for (const auto& [name, text] : modules)
+        instance->Add(LoadModule(name, text));
 }
 
 }  // namespace xTest

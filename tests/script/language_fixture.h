@@ -9,6 +9,7 @@
 
 #include "base/string.h"
 #include "rix/value.h"
+#include "script/module.h"
 #include "script_fixture.h"
 
 namespace xTest {
@@ -35,6 +36,10 @@ protected:
     eOutcome Run(const string& text);
     // Runs each case's text and compares its outcome.
     void Check(const std::vector<eCase>& cases);
+    // Reads a module from the text into the collection.
+    const xScript::eModule* LoadModule(const string& name, const string& text);
+    // Reads the modules and adds them to the instance in order.
+    void AddModules(const std::vector<std::pair<string, string>>& modules);
 };
 
 }  // namespace xTest
