@@ -47,7 +47,7 @@ struct eCipher::eState {
         decrypt = xRijndael::eSchedule{};
         decryptReady = false;
         if (const char* failure = SelfTestFailure())
-            xDebug::Error(__FILE__, __LINE__, failure);
+            xDebug::Error({__FILE__, __LINE__}, failure);
         return key && xRijndael::SetupEncrypt(encrypt, key, KeySize);
     }
 };

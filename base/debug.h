@@ -4,7 +4,7 @@
 // A library reports a failure with xDebug::Error (fatal) or xDebug::Warning
 // (levelled), naming its source file and line:
 //
-//     xDebug::Error(__FILE__, __LINE__, format("%1%: uknown set") % name);
+//     xDebug::Error(kUnknownSet, format("%1%: uknown set") % name);
 //
 // The text is extended with the thread's check points (base/check_point.h)
 // and shown by the error handler in force; then the process ends with exit
@@ -28,6 +28,16 @@ namespace xDebug {
 // address along.
 class eProcess;
 
+// A place a library reports from: the source name and line that its
+// messages carry. Each fixed place is one named constant of its file:
+//     constexpr xDebug::eWhere kUnknownSet{"set", 103};
+//     xDebug::Error(kUnknownSet, format("%1% : uknown set") % name);
+// and a place without a fixed line is {"set", __LINE__}.
+struct eWhere {
+    const char* file;
+    int line;
+};
+
 // Reports a fatal error; returns only by an exception thrown from the handler.
 [[noreturn]] BASE_API void Error(const char* file, int line, const char* text);
 [[noreturn]] BASE_API void Error(const char* file, int line, const string& text);
@@ -37,6 +47,11 @@ class eProcess;
 // dbg_warning_level.
 BASE_API void Warning(int level, const char* file, int line, const char* text);
 BASE_API void Warning(int level, const char* file, int line, const string& text);
+
+[[noreturn]] inline void Error(const eWhere& where, const char* text) { Error(where.file, where.line, text); }
+[[noreturn]] inline void Error(const eWhere& where, const string& text) { Error(where.file, where.line, text); }
+inline void Warning(int level, const eWhere& where, const char* text) { Warning(level, where.file, where.line, text); }
+inline void Warning(int level, const eWhere& where, const string& text) { Warning(level, where.file, where.line, text); }
 
 // Ends the process at once with exit code 1, after the default handler is
 // made current and event 24 has announced the closing.

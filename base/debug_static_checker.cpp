@@ -7,6 +7,14 @@
 #include "base/debug.h"
 #include "base/format.h"
 
+namespace {
+
+// Where this file reports from.
+constexpr char kFile[] = "static_checker";
+constexpr xDebug::eWhere kRegisteredTwice{kFile, 17};
+
+}  // namespace
+
 string xDebug::TypeName(const std::type_info& type)
 {
     int status = 0;
@@ -31,7 +39,7 @@ void StaticChecker(const std::type_info* type)
     std::vector<const std::type_info*>& types = RegisteredTypes();
     for (const std::type_info* known : types)
         if (*known == *type)
-            xDebug::Error("static_checker", 17,
+            xDebug::Error(kRegisteredTwice,
                           format("Multiply static registration of %1%") % xDebug::TypeName(*type));
     types.push_back(type);
 }

@@ -8,9 +8,9 @@ namespace {
 
 constexpr char kFile[] = "event";
 // Chaining that would close a cycle, by AddRouter and by assignment.
-constexpr int kChainLine = 162;
+constexpr xDebug::eWhere kChain{kFile, 162};
 constexpr char kChainCycle[] = "eEventRouter::AddRouter(): chaining would close a cycle";
-constexpr int kAssignLine = 87;
+constexpr xDebug::eWhere kAssign{kFile, 87};
 constexpr char kAssignCycle[] = "eEventRouter::operator=(): chaining would close a cycle";
 
 // Stays readable after the router is gone: receivers that outlive it find
@@ -84,7 +84,7 @@ eEventRouter& eEventRouter::operator=(const eEventRouter& other)
         // Taking the other's chain must not make this router reach itself.
         for (const eEventRouter* router : other.routers_)
             if (router->Reaches(this))
-                xDebug::Error(kFile, kAssignLine, kAssignCycle);
+                xDebug::Error(kAssign, kAssignCycle);
         routers_ = other.routers_;
         receivers_ = other.receivers_;
         hasEmptySlots_ = hasEmptySlots_ || other.hasEmptySlots_;
@@ -159,7 +159,7 @@ void eEventRouter::AddRouter(eEventRouter* router)
         return;
     // An event would go round the cycle for ever.
     if (router->Reaches(this))
-        xDebug::Error(kFile, kChainLine, kChainCycle);
+        xDebug::Error(kChain, kChainCycle);
     routers_.push_back(router);
 }
 

@@ -7,7 +7,7 @@ namespace xFlexibleFlags {
 namespace {
 
 constexpr char kFile[] = "flexibleflags";
-constexpr int kMaxIdLine = 58;
+constexpr xDebug::eWhere kMaxIds{kFile, 58};
 
 }  // namespace
 
@@ -19,7 +19,7 @@ int eNames::Add(const char* name, int capacity, const std::type_info& set)
     // Refused before anything changes: a handler that throws leaves the
     // names as they were.
     if (names_.size() >= static_cast<size_t>(capacity))
-        xDebug::Error(kFile, kMaxIdLine,
+        xDebug::Error(kMaxIds,
                       format("Max id count (%1%) was reached for %2%") % capacity % xDebug::TypeName(set));
     names_.push_back(name);
     return static_cast<int>(names_.size() - 1);

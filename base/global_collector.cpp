@@ -10,6 +10,9 @@
 namespace {
 
 constexpr char kFile[] = "global_collector";
+constexpr xDebug::eWhere kNotCreated{kFile, 187};
+constexpr xDebug::eWhere kCreatedIllegally{kFile, 235};
+constexpr xDebug::eWhere kDestroyedIllegally{kFile, 242};
 // Announces that the process is closing.
 constexpr uint32_t kCloseEvent = 24;
 
@@ -81,7 +84,7 @@ public:
         if (eGlobalModule* module = instances_[size_t(id)])
             return module;
         if (records_[size_t(id)].kind == 2)
-            xDebug::Error(kFile, 187, "GlobalCollector: module not created");
+            xDebug::Error(kNotCreated, "GlobalCollector: module not created");
         return Make(id);
     }
 
@@ -159,13 +162,13 @@ eGlobalModule::eRegistrator::eRegistrator(const char* group, int* id, eGlobalMod
 eGlobalModule::eGlobalModule()
 {
     if (!Collector().Creating())
-        xDebug::Error(kFile, 235, "GlobalCollector: trying to create global module by illeal way");
+        xDebug::Error(kCreatedIllegally, "GlobalCollector: trying to create global module by illeal way");
 }
 
 eGlobalModule::~eGlobalModule()
 {
     if (!Collector().Destroying())
-        xDebug::Error(kFile, 242, "GlobalCollector: trying to destroy global module by illeal way");
+        xDebug::Error(kDestroyedIllegally, "GlobalCollector: trying to destroy global module by illeal way");
 }
 
 eGlobalModule* eGlobalModule::GM_Get(int id) { return Collector().Get(id); }

@@ -7,6 +7,11 @@
 
 namespace {
 
+// Where this file reports from.
+constexpr char kFile[] = "heap";
+constexpr xDebug::eWhere kOverflow{kFile, 65};
+constexpr xDebug::eWhere kCorrupted{kFile, 124};
+
 constexpr uint32_t kHeader = 4;
 constexpr uint32_t kMinBlock = 8;
 // Marks the end of the free list in a free block's link.
@@ -88,7 +93,7 @@ void* eHeap::Alloc(unsigned size)
             free_ = next;
         return block + kHeader;
     }
-    xDebug::Error("heap", 65, format("eHeap::Alloc(): heap overflow (%1% bytes)") % size_);
+    xDebug::Error(kOverflow, format("eHeap::Alloc(): heap overflow (%1% bytes)") % size_);
     return nullptr;
 }
 
@@ -100,7 +105,7 @@ void eHeap::Free(void* p)
     unsigned char* prev = nullptr;
     unsigned char* next = nullptr;
     if (!FindUsed(static_cast<unsigned char*>(p), block, prev, next)) {
-        xDebug::Error("heap", 124, "eHeap::Free(): heap corrupted");
+        xDebug::Error(kCorrupted, "eHeap::Free(): heap corrupted");
         return;
     }
     // With no free block above it (a full heap, for one) the block simply

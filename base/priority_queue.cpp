@@ -6,9 +6,9 @@ namespace xPriorityQueue {
 namespace {
 
 constexpr char kFile[] = "queue_priority";
-constexpr int kAllocationLine = 61;
-constexpr int kPastEndLine = 112;
-constexpr int kNotInHeapLine = 117;
+constexpr xDebug::eWhere kAllocation{kFile, 61};
+constexpr xDebug::eWhere kPastEnd{kFile, 112};
+constexpr xDebug::eWhere kNotInHeap{kFile, 117};
 
 }  // namespace
 
@@ -16,13 +16,13 @@ void Report(eFault fault)
 {
     switch (fault) {
     case eFault::Allocation:
-        xDebug::Error(kFile, kAllocationLine, "bad memory allocation for PQ");
+        xDebug::Error(kAllocation, "bad memory allocation for PQ");
     case eFault::PastEnd:
-        xDebug::Error(kFile, kPastEndLine, "Attempting to update past end of heap!");
+        xDebug::Error(kPastEnd, "Attempting to update past end of heap!");
     case eFault::NotInHeap:
         break;
     }
-    xDebug::Error(kFile, kNotInHeapLine, "WARNING: Attempting to update object not in heap!");
+    xDebug::Error(kNotInHeap, "WARNING: Attempting to update object not in heap!");
 }
 
 }  // namespace xPriorityQueue

@@ -7,6 +7,9 @@
 namespace {
 
 constexpr char kFile[] = "registry";
+constexpr xDebug::eWhere kEmptyKey{kFile, 53};
+constexpr xDebug::eWhere kIndexedWrite{kFile, 106};
+constexpr xDebug::eWhere kNodeNotFound{kFile, 96};
 
 // The registry tree: created when the library loads, freed when it unloads.
 eRegistry::eNode& Root()
@@ -31,7 +34,7 @@ string JoinDefault(const string& parentDefault, const string& name)
 eRegistry::eRegistry(const string& key) : key_(key)
 {
     if (key_.empty()) {
-        xDebug::Error(kFile, 53, "registry key is empty");
+        xDebug::Error(kEmptyKey, "registry key is empty");
         return;
     }
     node_ = Root().Find(key_);
@@ -82,7 +85,7 @@ eRegistry::eNode* eRegistry::Make() const
     if (node_)
         return node_;
     if (key_.empty()) {
-        xDebug::Error(kFile, 106, "Can't write to indexed node");
+        xDebug::Error(kIndexedWrite, "Can't write to indexed node");
         return nullptr;
     }
     node_ = Root().Create(key_, true);
@@ -101,7 +104,7 @@ eRegistry::eNode* eRegistry::Reader() const
 {
     ApplyDefault();
     if (!node_)
-        xDebug::Error(kFile, 96, "Registry node '" + key_ + "' not found");
+        xDebug::Error(kNodeNotFound, "Registry node '" + key_ + "' not found");
     return node_;
 }
 

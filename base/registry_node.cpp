@@ -8,6 +8,10 @@
 namespace {
 
 constexpr char kFile[] = "registry_node";
+constexpr xDebug::eWhere kFindEmptyInPath{kFile, 40};
+constexpr xDebug::eWhere kFindEmptyChild{kFile, 55};
+constexpr xDebug::eWhere kCreateEmptyInPath{kFile, 85};
+constexpr xDebug::eWhere kCreateEmptyChild{kFile, 70};
 
 
 // Splits off the first component of a path; rest is what follows the first
@@ -36,7 +40,7 @@ eRegistry::eNode* eRegistry::eNode::Find(std::string_view path)
     for (bool more = true; more;) {
         const std::string_view name = First(path, path, more);
         if (name.empty()) {
-            xDebug::Error(kFile, 40, "looking for registry node with empty name");
+            xDebug::Error(kFindEmptyInPath, "looking for registry node with empty name");
             return nullptr;
         }
         node = node->Child(name);
@@ -49,7 +53,7 @@ eRegistry::eNode* eRegistry::eNode::Find(std::string_view path)
 eRegistry::eNode* eRegistry::eNode::GetChild(std::string_view name)
 {
     if (name.empty()) {
-        xDebug::Error(kFile, 55, "looking for registry node with empty name");
+        xDebug::Error(kFindEmptyChild, "looking for registry node with empty name");
         return nullptr;
     }
     return Child(name);
@@ -61,7 +65,7 @@ eRegistry::eNode* eRegistry::eNode::Create(std::string_view path, bool reuse)
     for (bool more = true; more && node;) {
         const std::string_view name = First(path, path, more);
         if (name.empty()) {
-            xDebug::Error(kFile, 85, "creating registry node with empty name");
+            xDebug::Error(kCreateEmptyInPath, "creating registry node with empty name");
             return nullptr;
         }
         node = node->CreateChild(name, reuse);
@@ -72,7 +76,7 @@ eRegistry::eNode* eRegistry::eNode::Create(std::string_view path, bool reuse)
 eRegistry::eNode* eRegistry::eNode::CreateChild(std::string_view name, bool reuse)
 {
     if (name.empty()) {
-        xDebug::Error(kFile, 70, "creating registry node with empty name");
+        xDebug::Error(kCreateEmptyChild, "creating registry node with empty name");
         return nullptr;
     }
     if (reuse)

@@ -15,6 +15,11 @@ namespace xSet {
 namespace {
 
 constexpr char kFile[] = "set";
+constexpr xDebug::eWhere kLockedTwice{kFile, 83};
+constexpr xDebug::eWhere kNotLocked{kFile, 93};
+constexpr xDebug::eWhere kValueAlreadyUsed{kFile, 62};
+constexpr xDebug::eWhere kTypeMismatch{kFile, 105};
+constexpr xDebug::eWhere kUnknownSet{kFile, 103};
 
 string NameOf(const std::type_info* type) { return type ? xDebug::TypeName(*type) : string(); }
 
@@ -61,7 +66,7 @@ void eAbstract::UseAdd(const void* owner, const std::type_info* ownerType, const
 {
     for (const eUser& user : users_)
         if (user.owner == owner && SameType(user.ownerType, ownerType))
-            xDebug::Error(kFile, 83, format("%1%: already locked by %2%") % name_ % NameOf(ownerType));
+            xDebug::Error(kLockedTwice, format("%1%: already locked by %2%") % name_ % NameOf(ownerType));
     users_.push_back({owner, ownerType, string(text)});
 }
 
@@ -71,7 +76,7 @@ void eAbstract::UseRemove(const void* owner, const std::type_info* ownerType)
         return entry.owner == owner && SameType(entry.ownerType, ownerType);
     });
     if (user == users_.end())
-        xDebug::Error(kFile, 93, format("%1%: set was not locked by %2%") % name_ % NameOf(ownerType));
+        xDebug::Error(kNotLocked, format("%1%: set was not locked by %2%") % name_ % NameOf(ownerType));
     users_.erase(user);
 }
 
@@ -81,7 +86,7 @@ void eAbstract::OnChanged()
         strings used;
         for (const eUser& user : users_)
             used.push_back(format("%1% by %2%") % user.text % NameOf(user.ownerType));
-        xDebug::Warning(0, kFile, 62,
+        xDebug::Warning(0, kValueAlreadyUsed,
                         format("%1%: changing has no effect, value already used: %2%") % name_ %
                             ToString(used, ", "));
     }
@@ -100,7 +105,7 @@ eAbstract* Find(const char* name, const std::type_info* type)
         if (!set.Name() || std::strcmp(set.Name(), name) != 0)
             continue;
         if (!SameType(set.Type(), type))
-            xDebug::Error(kFile, 105,
+            xDebug::Error(kTypeMismatch,
                           format("\"%1%\": set type missmatch, requested type %2%, actual %3%") % name %
                               NameOf(type) % NameOf(set.Type()));
         return &set;
@@ -112,7 +117,7 @@ eAbstract* Search(const char* name, const std::type_info* type)
 {
     if (eAbstract* set = Find(name, type))
         return set;
-    xDebug::Error(kFile, 103, format("%1% : uknown set") % (name ? name : ""));
+    xDebug::Error(kUnknownSet, format("%1% : uknown set") % (name ? name : ""));
 }
 
 }  // namespace xSet

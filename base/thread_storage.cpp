@@ -3,10 +3,18 @@
 #include "base/debug.h"
 #include "base/format.h"
 
+namespace {
+
+// Where this file reports from.
+constexpr char kFile[] = "thread_storage";
+constexpr xDebug::eWhere kOverflow{kFile, 20};
+
+}  // namespace
+
 eThreadStorageBase::eThreadStorageBase(eDeleter deleter) : deleter_(deleter)
 {
     if (int failure = pthread_key_create(&slot_, nullptr))
-        xDebug::Error("thread_storage", 20, format("Thread Storage Overflow : %1%") % failure);
+        xDebug::Error(kOverflow, format("Thread Storage Overflow : %1%") % failure);
 }
 
 eThreadStorageBase::~eThreadStorageBase()

@@ -14,6 +14,13 @@
 #include "io/archive_factory.h"
 #include "io/stream.h"
 
+namespace {
+
+// Where this file reports from.
+constexpr char kFile[] = "stream_zip";
+
+}  // namespace
+
 namespace xIo {
 namespace {
 
@@ -167,12 +174,12 @@ void eZipContainer::Release()
 
 void eZipContainer::Corrupt(const string& what) const
 {
-    xDebug::Warning(0, "stream_zip", __LINE__, format("Corrupt or truncated archive %1%: %2%") % path_ % what);
+    xDebug::Warning(0, {kFile, __LINE__}, format("Corrupt or truncated archive %1%: %2%") % path_ % what);
 }
 
 void eZipContainer::PassOver(const string& member, const string& why) const
 {
-    xDebug::Warning(0, "stream_zip", __LINE__,
+    xDebug::Warning(0, {kFile, __LINE__},
                     format("Archive %1%: member %2% is not mounted, %3%") % path_ % member % why);
 }
 

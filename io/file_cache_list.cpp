@@ -10,6 +10,14 @@
 #include "io/storage_zip.h"
 #include "io/stream.h"
 
+namespace {
+
+// Where this file reports from.
+constexpr char kFile[] = "stream_zip";
+constexpr xDebug::eWhere kNoFileToCache{kFile, 621};
+
+}  // namespace
+
 namespace xIo::xFileCache {
 namespace {
 
@@ -25,7 +33,7 @@ void Preload()
         const eName<eResourceNameTag> name(list.Token().text);
         auto item = items.find(name);
         if (item == items.end()) {
-            xDebug::Warning(0, "stream_zip", 621, format("Can't find file for caching: %1%") % name);
+            xDebug::Warning(0, kNoFileToCache, format("Can't find file for caching: %1%") % name);
             continue;
         }
         if (auto* member = dynamic_cast<xRepository::eZipStorage*>(item->second.get()))

@@ -14,6 +14,14 @@
 #include "platform/file_descriptor.h"
 #include "platform/file_system.h"
 
+namespace {
+
+// Where this file reports from.
+constexpr char kFile[] = "stream_file";
+constexpr xDebug::eWhere kOpenError{kFile, 107};
+
+}  // namespace
+
 namespace xIo {
 namespace {
 
@@ -40,7 +48,7 @@ bool Persist(const string& name, F attempt)
         if (attempt())
             return true;
     }
-    xDebug::Warning(0, "stream_file", 107, format("%1% - open error!") % name);
+    xDebug::Warning(0, kOpenError, format("%1% - open error!") % name);
     return false;
 }
 
@@ -195,7 +203,7 @@ void eFileStream::Close()
         mode_ |= eStateFailed;
         if (WritesThroughTemporary(mode_))
             xPlatform::RemoveFile(temporary);
-        xDebug::Warning(0, "stream_file", __LINE__, format("%1% - write error!") % name_);
+        xDebug::Warning(0, {kFile, __LINE__}, format("%1% - write error!") % name_);
         return;
     }
     if (WritesThroughTemporary(mode_)) {

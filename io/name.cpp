@@ -4,6 +4,14 @@
 #include "base/format.h"
 #include "base/text.h"
 
+namespace {
+
+// Where this file reports from.
+constexpr char kFile[] = "name";
+constexpr xDebug::eWhere kCannotTrim{kFile, 89};
+
+}  // namespace
+
 namespace xIo {
 
 void NormalizeName(string* text)
@@ -47,7 +55,7 @@ bool Trim(string* path, const string& root)
         path->erase(0, root.size());
         return true;
     }
-    xDebug::Warning(0, "name", 89, format("Cannot trim root \"%1%\" from path \"%2%\"") % root % *path);
+    xDebug::Warning(0, kCannotTrim, format("Cannot trim root \"%1%\" from path \"%2%\"") % root % *path);
     return false;
 }
 

@@ -9,6 +9,13 @@
 #include "base/debug.h"
 #include "base/format.h"
 
+namespace {
+
+// Where this file reports from.
+constexpr char kFile[] = "stream_packed";
+
+}  // namespace
+
 namespace xIo {
 namespace {
 
@@ -28,7 +35,7 @@ bool eMemoryStreamPacked::Pack(eCompressLevel level)
     std::unique_ptr<Bytef[]> work(new Bytef[packedLength]);
     int result = compress2(work.get(), &packedLength, begin_, n, int(level));
     if (result != Z_OK) {
-        xDebug::Warning(0, "stream_packed", __LINE__,
+        xDebug::Warning(0, {kFile, __LINE__},
                         format("Packing %1% bytes failed: %2%") % int(n) % zError(result));
         return false;
     }
@@ -68,7 +75,7 @@ bool eMemoryStreamPacked::Unpack()
     }
     if (fault) {
         mode_ |= eStateFailed;
-        xDebug::Warning(0, "stream_packed", __LINE__,
+        xDebug::Warning(0, {kFile, __LINE__},
                         format("Unpacking %1% bytes failed: %2% (%3%)") % size_ % fault % zError(result));
         return false;
     }

@@ -6,6 +6,15 @@
 #include "io/stream.h"
 #include "io/system.h"
 
+namespace {
+
+// Where this file reports from.
+constexpr char kFile[] = "repository";
+constexpr xDebug::eWhere kFileNotFound{kFile, 386};
+constexpr xDebug::eWhere kResourceNotFound{kFile, 402};
+
+}  // namespace
+
 namespace xIo {
 namespace {
 
@@ -33,7 +42,7 @@ eStream* GetStream(const eName<eResourceNameTag>& name, int mode, int bufferSize
     auto item = items.find(resolved);
     if (item == items.end()) {
         if (!Writes(mode))
-            xDebug::Error("repository", 386, format("File not found - %1%") % resolved);
+            xDebug::Error(kFileNotFound, format("File not found - %1%") % resolved);
         // Writing a new resource creates its file under the resource folder.
         eStorage* storage = AddItem(std::make_unique<eFileStorage>(File(name), 0), resolved, 0);
         return storage ? storage->GetStream(mode, bufferSize) : nullptr;
@@ -48,7 +57,7 @@ eStream* GetStream(const eName<eResourceNameTag>& name, int mode, int bufferSize
     if (storage->NextPart())
         storage->RefuseMultiPartWrite();
     if (!dynamic_cast<eFileStorage*>(storage))
-        xDebug::Error("repository", __LINE__, format("Can't write read-only resource '%1%'") % storage->Dump());
+        xDebug::Error({kFile, __LINE__}, format("Can't write read-only resource '%1%'") % storage->Dump());
     item->second = std::make_unique<eFileStorage>(storage->FileName(File(name)), 0);
     if (eMountHandler* handler = MountHandler())
         handler->OnMount(resolved);
@@ -70,7 +79,7 @@ int GetSize(const eName<eResourceNameTag>& name)
     eName<eResourceNameTag> resolved = Name(name);
     auto item = Items().find(resolved);
     if (item == Items().end())
-        xDebug::Error("repository", 402, format("Resource not found - %1%") % resolved);
+        xDebug::Error(kResourceNotFound, format("Resource not found - %1%") % resolved);
     return item->second->Size();
 }
 

@@ -8,6 +8,13 @@
 #include "io/repository.h"
 #include "io/system.h"
 
+namespace {
+
+// Where this file reports from.
+constexpr char kFile[] = "repository";
+
+}  // namespace
+
 namespace xIo::xRepository {
 namespace {
 
@@ -47,7 +54,7 @@ void Delete(const eName<eResourceNameTag>& name)
     eName<eFileNameTag> file = File(name);
     if (!file.empty()) {
         if (TakesRoot(file, resolved))
-            xDebug::Error("repository", __LINE__, format("%1%: Attempting to delete a root folder") % name);
+            xDebug::Error({kFile, __LINE__}, format("%1%: Attempting to delete a root folder") % name);
         xSystem::Delete(file);
     }
     // The item itself and everything below it when it is a folder; items

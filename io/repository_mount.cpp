@@ -14,6 +14,16 @@
 #include "io/stream.h"
 #include "io/system.h"
 
+namespace {
+
+// Where this file reports from.
+constexpr char kFile[] = "repository";
+constexpr xDebug::eWhere kPartBeforeWhole{kFile, 161};
+constexpr xDebug::eWhere kSourceMissing{kFile, 286};
+constexpr xDebug::eWhere kItemNotFound{kFile, 296};
+
+}  // namespace
+
 namespace xIo::xRepository {
 namespace {
 
@@ -108,7 +118,7 @@ void MountFolder(const eName<eFileNameTag>& folder, const string& spelled, const
         }
         auto [claim, first] = claims.emplace(item, disk);
         if (!first) {
-            xDebug::Warning(0, "repository", __LINE__,
+            xDebug::Warning(0, {kFile, __LINE__},
                             format("%1% is not mounted: %2% has the same name but for letter case") % disk %
                                 claim->second);
             continue;
@@ -128,7 +138,7 @@ eStorage* AddItem(std::unique_ptr<eStorage> storage, const eName<eResourceNameTa
         eName<eResourceNameTag> whole(GetItem(name, eItemFolder) + title + GetItem(name, eItemExtension));
         auto item = items.find(whole);
         if (item == items.end()) {
-            xDebug::Warning(0, "repository", 161,
+            xDebug::Warning(0, kPartBeforeWhole,
                             format("Using multi-part before 1st resource mount - '%1%'. Content loss is possible.") %
                                 storage->Dump());
             return AddItem(std::move(storage), whole, type);
@@ -155,7 +165,7 @@ void Mount(const eName<eFileNameTag>& path, const eName<eResourceNameTag>& root,
         disk.pop_back();
     xSystem::eFind found(disk);
     if (!found.Valid()) {
-        xDebug::Warning(0, "repository", 286, format("[WARNING] Source %1% don`t mounted.") % path);
+        xDebug::Warning(0, kSourceMissing, format("[WARNING] Source %1% don`t mounted.") % path);
         return;
     }
     const string spelled = xPlatform::ResolvePath(disk);
@@ -220,7 +230,7 @@ void Remap(const eName<eResourceNameTag>& name, const eName<eResourceNameTag>& n
     eItems& items = Items();
     auto item = items.find(name);
     if (item == items.end())
-        xDebug::Error("repository", 296, format("%1%: item not found") % name);
+        xDebug::Error(kItemNotFound, format("%1%: item not found") % name);
     // Moving the storage is the same as a copy and a delete, and serves
     // storages that cannot be duplicated as well.
     std::unique_ptr<eStorage> storage = std::move(item->second);

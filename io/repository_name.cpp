@@ -7,6 +7,15 @@
 #include "io/folders.h"
 #include "io/repository.h"
 
+namespace {
+
+// Where this file reports from.
+constexpr char kFile[] = "repository";
+constexpr xDebug::eWhere kOutsideResources{kFile, 443};
+constexpr xDebug::eWhere kWrongSyntax{kFile, 431};
+
+}  // namespace
+
 namespace xIo::xRepository {
 namespace {
 
@@ -23,7 +32,7 @@ ePaths& Paths()
 
 [[noreturn]] void OutsideResources(const eName<eResourceNameTag>& name)
 {
-    xDebug::Error("repository", 443, format("%1%: Attempting to reach path outside resources") % name);
+    xDebug::Error(kOutsideResources, format("%1%: Attempting to reach path outside resources") % name);
 }
 
 // The roots a "../" step cannot climb above: the repository's root, a disk
@@ -45,7 +54,7 @@ eName<eResourceNameTag> Name(const eName<eResourceNameTag>& name)
     }
     if (!text.empty() && text[0] == '@') {
         if (text.size() < 2 || text[1] != '/')
-            xDebug::Error("repository", 431, format("%1%: Wrong resource name syntax") % name);
+            xDebug::Error(kWrongSyntax, format("%1%: Wrong resource name syntax") % name);
         if (ClimbsAboveRoot(text))
             OutsideResources(name);
         return eName<eResourceNameTag>("//" + ProfilePath() + text.substr(2));

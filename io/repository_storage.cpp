@@ -6,6 +6,14 @@
 #include "io/file_stream.h"
 #include "io/system.h"
 
+namespace {
+
+// Where this file reports from.
+constexpr char kFile[] = "repository_storage";
+constexpr xDebug::eWhere kMultiPartWrite{kFile, 47};
+
+}  // namespace
+
 namespace xIo::xRepository {
 namespace {
 
@@ -58,7 +66,7 @@ eStream* eStorage::CreateStream(int, int)
 
 void eStorage::RefuseMultiPartWrite() const
 {
-    xDebug::Error("repository_storage", 47, format("Can't write multi-part resource '%1%'") % Dump());
+    xDebug::Error(kMultiPartWrite, format("Can't write multi-part resource '%1%'") % Dump());
 }
 
 eStream* eStorage::GetStream(int mode, int bufferSize)

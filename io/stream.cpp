@@ -10,7 +10,7 @@ namespace xIo {
 namespace {
 
 constexpr char kFile[] = "stream";
-constexpr int kFaultLine = 61;
+constexpr xDebug::eWhere kFault{kFile, 61};
 
 }  // namespace
 
@@ -64,7 +64,7 @@ void eStream::Fail(const char* what)
     bool first = (mode_ & eStateFailed) == 0;
     mode_ |= eStateFailed;
     if (first)
-        xDebug::Warning(0, kFile, kFaultLine,
+        xDebug::Warning(0, kFault,
                         format("Stream fault at position %1% of %2%: %3%") % Position() % size_ % what);
 }
 
