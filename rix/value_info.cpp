@@ -1,8 +1,8 @@
 #include "rix/value_info.h"
 
 #include "base/intrusive_registrator_head.h"
+#include "base/text.h"
 #include "rix/entry.h"
-#include "rix/internal/ascii.h"
 
 INTRUSIVE_REGISTRY(RIX_API, xRix::eTypeNameEntry, xRix::eTypeNameEntry);
 INTRUSIVE_REGISTRY(RIX_API, xRix::eBrowseEntry, xRix::eBrowseEntry);
@@ -62,7 +62,7 @@ eBrowseItems eValueInfo::Extract(eGetItemsReason reason) const
 eChoiceCallback FindBrowseFunction(const char* name)
 {
     for (const eBrowseEntry& entry : eBrowseEntry::Instances())
-        if (xInternal::SameTextNoCase(entry.name, name))
+        if (entry.name && name && EqualNoCase(entry.name, name))
             return entry.value;
     return nullptr;
 }
