@@ -1,4 +1,4 @@
-#include "io/sdl_number.h"
+#include "io/internal/sdl_number.h"
 
 #include <cfloat>
 #include <charconv>

@@ -7,9 +7,9 @@
 #include "base/debug.h"
 #include "base/format.h"
 #include "io/internal/sdl_scan.h"
-#include "io/sdl_lex_table.h"
-#include "io/sdl_number.h"
-#include "io/sdl_reader_source.h"
+#include "io/internal/sdl_lex_table.h"
+#include "io/internal/sdl_number.h"
+#include "io/internal/sdl_reader_source.h"
 #include "io/stream.h"
 
 namespace xIo::xSdl {
@@ -355,7 +355,7 @@ void eParser::LowerText()
         if (std::none_of(pending.first, end, [](char c) { return c >= 'A' && c <= 'Z'; }))
             return;
     }
-    xReader::Lower(Filled().text);
+    AsciiLower(&Filled().text);
 }
 
 void eParser::AnalyseToken()

@@ -74,15 +74,15 @@ private:
     void Resize(size_t size);
     void Assign(const string& text);
     // Get, called directly inside the library.
-    __attribute__((visibility("hidden"))) bool Next();
+    IO_LOCAL bool Next();
     // The rest of Next: the token that starts at p, read by the table.
-    __attribute__((visibility("hidden"), noinline)) bool ByTable(eParserState& to, const unsigned char* p,
+    IO_LOCAL __attribute__((noinline)) bool ByTable(eParserState& to, const unsigned char* p,
                                                                   int32_t line);
     // Ends a token read without the table: its text runs from first to last,
     // the position moves to end. Deliver also sets its number values.
-    __attribute__((visibility("hidden"))) void Take(eParserState& to, eLexType kind, const unsigned char* first,
+    IO_LOCAL void Take(eParserState& to, eLexType kind, const unsigned char* first,
                                                     const unsigned char* last, const unsigned char* end);
-    __attribute__((visibility("hidden"))) bool Deliver(eParserState& to, eLexType kind, const unsigned char* first,
+    IO_LOCAL bool Deliver(eParserState& to, eLexType kind, const unsigned char* first,
                                                        const unsigned char* last, const unsigned char* end);
     // Whether the reader converted the escapes of the current token.
     bool& Converted() { return converted_[current_]; }
@@ -97,7 +97,7 @@ private:
     }
     // Lower-cases the current token's text; a text still in the source is
     // filled in only when it holds a capital.
-    __attribute__((visibility("hidden"))) void LowerText();
+    IO_LOCAL void LowerText();
     // The current token with its text filled in from the source.
     eToken& Filled() const
     {

@@ -7,7 +7,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "base/thread_storage.h"
-#include "io/sdl_reader_source.h"
+#include "io/internal/sdl_reader_source.h"
 #include "io/repository.h"
 #include "io/file_stream.h"
 #include "io/stream.h"
@@ -78,7 +78,7 @@ bool eReader::Open(const eName<eFileNameTag>& file, int flags)
 {
     {
         eFileStream stream;
-        if (stream.Open(file, (flags & optional) ? 1 : 0x0201, 0x8000))
+        if (stream.Open(file, (flags & optional) ? eModeRead : eModeRead | eModeRetry, defaultBufferSize))
             Push(std::make_unique<eParser>(file, stream, nullptr), string(), string());
     }
     SignatureSkip(flags);
@@ -106,7 +106,7 @@ void eReader::Include(const eName<eResourceNameTag>& name, const eParameters* pa
             xDebug::Error("sdl_reader", 150, format("SDL: \"%1%\" includes itself") % resolved);
     std::unique_ptr<eParser> parser;
     {
-        std::unique_ptr<eStream> stream(GetStream(resolved, 1, 0x8000));
+        std::unique_ptr<eStream> stream(GetStream(resolved, eModeRead, defaultBufferSize));
         if (!stream)
             return;
         parser = std::make_unique<eParser>(resolved, *stream, parameters);

@@ -130,23 +130,23 @@ private:
     friend class eReaderIterator;
     struct eSource;
 
-    __attribute__((visibility("hidden"))) void Get();
+    IO_LOCAL void Get();
     // Whether the token just read needs nothing more of Get.
-    __attribute__((visibility("hidden"))) bool Plain(eParser& parser) const;
+    IO_LOCAL bool Plain(eParser& parser) const;
     // The rest of Get for the token just read: true when it is the one
     // delivered, false when the next token is to be read (a source ended, a
     // block was skipped, a control block left no value).
-    __attribute__((visibility("hidden"), noinline)) bool Settled(eParser& parser);
-    __attribute__((visibility("hidden"))) void StepBack();
+    IO_LOCAL __attribute__((noinline)) bool Settled(eParser& parser);
+    IO_LOCAL void StepBack();
     // The top source's next token, read directly, and the current token
     // with its escapes converted (once).
-    __attribute__((visibility("hidden"))) const eToken& RawToken();
+    IO_LOCAL const eToken& RawToken();
     // The current token for its kind and number values only (its text may
     // not be filled in).
     const eToken& Peek() const { return top_ ? top_->Peek() : empty_; }
     // The current token's text, filled in or not.
     std::string_view TokenText() const { return top_ ? top_->Text() : std::string_view(empty_.text); }
-    __attribute__((visibility("hidden"))) eToken& Converted(eParser& parser);
+    IO_LOCAL eToken& Converted(eParser& parser);
     [[noreturn]] void Fail(int line, const char* message);
     void SignatureSkip(int flags);
     void Push(std::unique_ptr<eParser> parser, const string& path, const string& define);
@@ -157,7 +157,7 @@ private:
     bool Control(const eParserState& beforeParen);
     // Control, for the "(" just read: kept out of Get, which is left with
     // little to set up for the common tokens.
-    __attribute__((visibility("hidden"), noinline)) bool OpenControl(eParser& parser);
+    IO_LOCAL __attribute__((noinline)) bool OpenControl(eParser& parser);
     bool Arithmetic(const eParserState& beforeParen, char operation);
     // The current token as an operand: false when it is not a number.
     bool Operand(bool& isInt, int32_t& integer, float& number) const;

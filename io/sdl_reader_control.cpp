@@ -6,9 +6,9 @@
 #include "base/convert.h"
 #include "base/debug.h"
 #include "base/format.h"
-#include "io/sdl_number.h"
+#include "io/internal/sdl_number.h"
 #include "io/sdl_reader.h"
-#include "io/sdl_reader_source.h"
+#include "io/internal/sdl_reader_source.h"
 
 namespace xIo::xSdl {
 
@@ -63,7 +63,7 @@ bool eReader::Control(const eParserState& beforeParen)
         return Arithmetic(beforeParen, head.text.empty() ? '\0' : head.text[0]);
     case lexIdent: {
         string word = head.text;
-        xReader::Lower(word);
+        AsciiLower(&word);
         if (word == "include")
             IncludeControl();
         else if (word == "define")
@@ -283,7 +283,7 @@ void eReader::ModSection()
     bool negate = false;
     if (token->kind == lexIdent) {
         string word = token->text;
-        xReader::Lower(word);
+        AsciiLower(&word);
         if (word != "not")
             Fail(478, defaultError);
         negate = true;

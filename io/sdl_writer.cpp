@@ -14,7 +14,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "io/file_stream.h"
-#include "io/sdl_number.h"
+#include "io/internal/sdl_number.h"
 #include "io/repository.h"
 #include "io/stream.h"
 
@@ -122,7 +122,7 @@ private:
 
 // Hidden, so that the writer's calls among its own steps stay inside the
 // library.
-struct __attribute__((visibility("hidden"))) eWriter::eState {
+struct IO_LOCAL eWriter::eState {
     // What is pending before any further output: a line end, a separator.
     // Kept in one byte, always stored and tested whole.
     enum : uint8_t { pendingLine = 1, pendingSpace = 2 };
@@ -244,13 +244,13 @@ bool eWriter::Open(eStream* stream)
 
 bool eWriter::Open(const eName<eResourceNameTag>& name)
 {
-    return Attach(GetStream(name, 0x0206, 0x8000), true, name);
+    return Attach(GetStream(name, eModeWrite | eModeCreate | eModeRetry, defaultBufferSize), true, name);
 }
 
 bool eWriter::Open(const eName<eFileNameTag>& file)
 {
     auto stream = std::make_unique<eFileStream>();
-    stream->Open(file, 0x0206, 0x8000);
+    stream->Open(file, eModeWrite | eModeCreate | eModeRetry, defaultBufferSize);
     return Attach(stream.release(), true, file);
 }
 

@@ -95,17 +95,15 @@ public:
 
 private:
     struct eState;
-#define SDL_WRITER_INTERNAL __attribute__((visibility("hidden")))
     // Nothing open: no target, no state, not owning. Frees nothing.
-    SDL_WRITER_INTERNAL void Reset();
-    SDL_WRITER_INTERNAL eState& State();
-    __attribute__((visibility("hidden"), noinline)) void Create();
-    SDL_WRITER_INTERNAL bool Attach(eStream* stream, bool owned, const string& name);
-    SDL_WRITER_INTERNAL void Flush();
+    IO_LOCAL void Reset();
+    IO_LOCAL eState& State();
+    IO_LOCAL __attribute__((noinline)) void Create();
+    IO_LOCAL bool Attach(eStream* stream, bool owned, const string& name);
+    IO_LOCAL void Flush();
     // The line end and the separator that are pending before any output.
-    SDL_WRITER_INTERNAL void BeforeOutput();
-    SDL_WRITER_INTERNAL void Put(const char* text, size_t length);
-#undef SDL_WRITER_INTERNAL
+    IO_LOCAL void BeforeOutput();
+    IO_LOCAL void Put(const char* text, size_t length);
 
     eStream* target_ = nullptr;
     bool owned_ = false;

@@ -30,13 +30,6 @@ namespace xReader {
 constexpr size_t maxSources = 256;
 constexpr int32_t maxControlDepth = 128;
 
-inline void Lower(string& text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-}
-
 inline void ConvertEscapes(string& text)
 {
     if (text.find('\\') != string::npos)
