@@ -51,10 +51,10 @@ string eAtomValueVar::Name() const
 const eAtom* eAtomValueVar::Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*,
                                  void**) const
 {
-    SetErr(result);
     const eVarAccessor access = FindVar(name_);
     if (!access.Valid()) {
         xDebug::Warning(0, "atom_generic", kVarNotFoundReadLine, format("var '%1%' not found") % name_);
+        SetErr(result);
         return nullptr;
     }
     if (result)

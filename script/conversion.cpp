@@ -1,6 +1,7 @@
 #include "script/conversion.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "base/debug.h"
@@ -22,6 +23,16 @@ eKind KindOf(const xRix::eValue& value, bool* b, int32_t* i, float* f)
     const std::type_info* type = value.Type();
     if (!type)
         return eKind::none;
+    // Identity first: the plain types are one object each, and comparing
+    // type names is the slow way to learn that an int is no bool.
+    if (type == &typeid(int) && value.Size() >= int(sizeof(int32_t))) {
+        std::memcpy(i, value.Data(), sizeof(int32_t));
+        return eKind::integer;
+    }
+    if (type == &typeid(float) && value.Size() >= int(sizeof(float))) {
+        std::memcpy(f, value.Data(), sizeof(float));
+        return eKind::real;
+    }
     if (*type == typeid(bool) && value.Size() >= 1) {
         *b = value.Data()[0] != 0;
         return eKind::boolean;

@@ -128,8 +128,9 @@ void eStack::Run()
         frames_.pop_back();
         // The operands leave the data stack, so that what Eval pushes (a
         // variable, a nested run) cannot move them while it reads them.
-        std::vector<xRix::eValue> args(std::make_move_iterator(data_.end() - std::ptrdiff_t(n)),
-                                       std::make_move_iterator(data_.end()));
+        std::vector<xRix::eValue> args;
+        args.swap(spareArgs_);
+        args.assign(data_.end() - std::ptrdiff_t(n), data_.end());
         data_.resize(data_.size() - n);
         current_ = atom->position;
         xRix::eValue result;
@@ -163,6 +164,9 @@ void eStack::Run()
         } else {
             result_ = std::move(result);
         }
+        args.clear();
+        if (args.capacity() > spareArgs_.capacity())
+            spareArgs_.swap(args);
         if (flags_ & flagSingleStep) {
             flags_ &= uint8_t(~flagSingleStep);
             break;

@@ -165,6 +165,9 @@ private:
     int32_t idCounter_ = 0;
     // Error atoms made for missing children while this stack ran.
     std::vector<std::unique_ptr<eAtom>> errorAtoms_;
+    // The operand buffer of the evaluation loop, kept between atoms so that
+    // evaluating one allocates nothing; a nested run takes its own.
+    std::vector<xRix::eValue> spareArgs_;
 };
 
 // The stack being run, or null.

@@ -9,6 +9,7 @@ packages=(
   zlib1g-dev libminizip-dev
   libssl-dev
   rapidjson-dev
+  liblua5.4-dev
   libglm-dev
   libglib2.0-dev
   libccd-dev
