@@ -16,6 +16,8 @@ namespace xIo::xSdl {
 
 namespace {
 
+constexpr xDebug::eWhere kUnusedParameters{"sdl_parser", 312};
+
 // The run over plain string text stops where the table does.
 constexpr bool RunsMatchTable()
 {
@@ -128,7 +130,7 @@ void eParser::ProcessParams(const eParameters* parameters)
         }
         Assign(text);
         if (!unused.empty())
-            xDebug::Warning(0, "sdl_parser", 312,
+            xDebug::Warning(0, kUnusedParameters,
                             format("SDL: unused parameter(s) for parser \"%1%\" : %2%") % name_ %
                                 ToString(unused, " "));
     }

@@ -14,6 +14,20 @@
 
 namespace xIo::xSdl {
 
+namespace {
+
+// Where the reader reports from.
+constexpr char kFile[] = "sdl_reader";
+constexpr xDebug::eWhere kIncludesItself{kFile, 150};
+constexpr xDebug::eWhere kIncludeMissing{kFile, 115};
+constexpr xDebug::eWhere kNoBlockStart{kFile, 686};
+constexpr xDebug::eWhere kNoBlockEnd{kFile, 678};
+constexpr xDebug::eWhere kItemNotTaken{kFile, 625};
+constexpr xDebug::eWhere kBadItemName{kFile, 581};
+constexpr xDebug::eWhere kIdentOfUntakenItem{kFile, 662};
+
+}  // namespace
+
 const char* const eReader::defaultError = "SDL: unexpected token";
 
 eReader::eReader() : exceptions_(std::uncaught_exceptions()) {}
@@ -53,7 +67,7 @@ eReader::eLoadingMods& eReader::LoadingMods()
 
 void eReader::Fail(int line, const char* message)
 {
-    xDebug::Error("sdl_reader", line, message);
+    xDebug::Error({kFile, line}, message);
 }
 
 // Opening
@@ -103,7 +117,7 @@ void eReader::Include(const eName<eResourceNameTag>& name, const eParameters* pa
     const eName<eResourceNameTag> resolved = xRepository::Name(name);
     for (const eSource& source : sources_)
         if (source.include == resolved)
-            xDebug::Error("sdl_reader", 150, format("SDL: \"%1%\" includes itself") % resolved);
+            xDebug::Error(kIncludesItself, format("SDL: \"%1%\" includes itself") % resolved);
     std::unique_ptr<eParser> parser;
     {
         std::unique_ptr<eStream> stream(GetStream(resolved, eModeRead, defaultBufferSize));
@@ -147,7 +161,7 @@ void eReader::CheckSign(const char* signature)
         Fail(113, "SDL: invalid file");
     const string& read = GetIdent(true);
     if (read != signature)
-        xDebug::Error("sdl_reader", 115,
+        xDebug::Error(kIncludeMissing,
                       format("SDL: file signature mismatch (read '%1%' instead of '%2%')") % read % signature);
     signature_ = true;
 }
@@ -436,14 +450,14 @@ eReader& operator>>(eReader& r, eRGBAColor& color)
 eReader& begb(eReader& r)
 {
     if (!r.Check(lexBlockStart))
-        xDebug::Error("sdl_reader", 686, "SDL: block start expected");
+        xDebug::Error(kNoBlockStart, "SDL: block start expected");
     return r;
 }
 
 eReader& endb(eReader& r)
 {
     if (!r.Check(lexBlockEnd))
-        xDebug::Error("sdl_reader", 678, "SDL: block terminator expected");
+        xDebug::Error(kNoBlockEnd, "SDL: block terminator expected");
     return r;
 }
 
@@ -469,10 +483,10 @@ eReaderIterator& eReaderIterator::operator++()
     eReader& r = *reader_;
     if (depth_ > 0) {
         if (!matched_)
-            xDebug::Error("sdl_reader", 625, eReader::defaultError);
+            xDebug::Error(kItemNotTaken, eReader::defaultError);
         r.Get();
         if (r.Peek().kind != lexBlockEnd)
-            xDebug::Error("sdl_reader", 678, "SDL: block terminator expected");
+            xDebug::Error(kNoBlockEnd, "SDL: block terminator expected");
     }
     // The test for a block start and begb in one read: a token that is no
     // block start is stepped back over.
@@ -506,7 +520,7 @@ void eReaderIterator::ReadName()
         flags_ |= nameIsString;
     } else {
         if (parser.Peek().kind != lexIdent)
-            xDebug::Error("sdl_reader", 581, eReader::defaultError);
+            xDebug::Error(kBadItemName, eReader::defaultError);
         parser.LowerText();
         flags_ &= ~nameIsString;
     }
@@ -515,7 +529,7 @@ void eReaderIterator::ReadName()
 eReaderIterator& eReaderIterator::GetIdent()
 {
     if (!matched_)
-        xDebug::Error("sdl_reader", 662, eReader::defaultError);
+        xDebug::Error(kIdentOfUntakenItem, eReader::defaultError);
     reader_->GetIdent(true);
     return *this;
 }

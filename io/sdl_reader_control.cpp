@@ -14,6 +14,8 @@ namespace xIo::xSdl {
 
 namespace {
 
+constexpr xDebug::eWhere kDefineInvokesItself{"sdl_reader", 410};
+
 // Pushes a value on the reader's context stack for a scope.
 struct eContextScope {
     std::vector<int32_t>& stack;
@@ -228,7 +230,7 @@ void eReader::InvokeDefine(const string& name)
         Fail(407, "SDL: define not found");
     for (const eSource& source : sources_)
         if (source.define == name)
-            xDebug::Error("sdl_reader", 410, format("SDL: define '%1%' invokes itself") % name);
+            xDebug::Error(kDefineInvokesItself, format("SDL: define '%1%' invokes itself") % name);
     const eParameters parameters = ReadParameters();
     const eDefine& define = defines_[name];
     Push(std::make_unique<eParser>(define, &parameters), string(), name);

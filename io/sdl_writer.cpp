@@ -22,6 +22,10 @@ namespace xIo::xSdl {
 
 namespace {
 
+// Where the writer reports from.
+constexpr xDebug::eWhere kLostOutput{"sdl_writer", 170};
+constexpr xDebug::eWhere kInvalidFloat{"sdl_writer", 140};
+
 // The output collected in memory. It grows geometrically; once large it
 // lives in its own mapping, which grows by remapping its pages rather than
 // by copying them.
@@ -283,7 +287,7 @@ void eWriter::Flush()
     }
     // Output that cannot reach its target is reported, never dropped silently.
     if (lost)
-        xDebug::Warning(0, "sdl_writer", 170,
+        xDebug::Warning(0, kLostOutput,
                         format("SDL: %1% bytes could not be written to \"%2%\"") %
                             static_cast<uint32_t>(state.buffer.size()) % targetName_);
     delete state_;
@@ -325,7 +329,7 @@ void eWriter::WriteString(const char* text)
 void eWriter::WriteFloat(float value)
 {
     if (!std::isfinite(value)) {
-        xDebug::Warning(0, "sdl_writer", 140,
+        xDebug::Warning(0, kInvalidFloat,
                         format("Saving invalid floating number %1%. It was truncated to 0") % value);
         value = 0;
     }
