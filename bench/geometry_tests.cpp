@@ -2,6 +2,7 @@
 // end in, and frustum culling of a crowd of spheres and boxes.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <vector>
@@ -91,38 +92,34 @@ std::vector<eSphere3> Spheres()
     return spheres;
 }
 
-void FrustumCullSpheres(benchmark::State& state)
+// Counts the shapes that meet the view's frustum, the whole crowd per
+// iteration.
+template <class Shape>
+void Cull(benchmark::State& state, const std::vector<Shape>& crowd)
 {
     const eView view;
     const eFrustum frustum(&view.projection, &view.inverse);
-    const std::vector<eSphere3> spheres = Spheres();
     int visible = 0;
     for (auto _ : state) {
         visible = 0;
-        for (const eSphere3& s : spheres)
+        for (const Shape& s : crowd)
             visible += Intersecting(frustum, s);
         benchmark::DoNotOptimize(visible);
     }
     state.counters["visible"] = visible;
-    state.SetItemsProcessed(state.iterations() * kCrowd);
+    state.SetItemsProcessed(state.iterations() * int64_t(crowd.size()));
 }
+
+void FrustumCullSpheres(benchmark::State& state) { Cull(state, Spheres()); }
 
 void FrustumCullBoxes(benchmark::State& state)
 {
-    const eView view;
-    const eFrustum frustum(&view.projection, &view.inverse);
     std::vector<eBox3> boxes;
-    for (const eSphere3& s : Spheres())
-        boxes.push_back(eBox3{s.center - Vec3(s.radius, s.radius, s.radius), s.center + Vec3(s.radius, s.radius, s.radius)});
-    int visible = 0;
-    for (auto _ : state) {
-        visible = 0;
-        for (const eBox3& b : boxes)
-            visible += Intersecting(frustum, b);
-        benchmark::DoNotOptimize(visible);
+    for (const eSphere3& s : Spheres()) {
+        const Vec3 half(s.radius, s.radius, s.radius);
+        boxes.push_back(eBox3{s.center - half, s.center + half});
     }
-    state.counters["visible"] = visible;
-    state.SetItemsProcessed(state.iterations() * kCrowd);
+    Cull(state, boxes);
 }
 
 }  // namespace
