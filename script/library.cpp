@@ -54,14 +54,14 @@ struct eRegistrations {
         xInternal::RegisterBlockAtom(root);
         xInternal::RegisterIfAtom(root);
         xInternal::RegisterSwitchAtom(root);
-        xInternal::RegisterWithAtom(StaticBase());
+        xInternal::RegisterWithAtom(root);
         xInternal::RegisterReturnAtom(root);
         xInternal::RegisterLoopAtoms(root);
         xInternal::RegisterBreakAtom(root);
-        xInternal::RegisterTimeAtoms(StaticBase());
-        xInternal::RegisterThreadAtoms(StaticBase());
+        xInternal::RegisterTimeAtoms(root);
+        xInternal::RegisterThreadAtoms(root);
         xInternal::RegisterCallAtoms(root);
-        xInternal::RegisterObjectAtoms(StaticBase());
+        xInternal::RegisterObjectAtoms(root);
         StaticBase().ObjectRegister("this", []() -> xRix::eServer* { return stack ? stack->This() : nullptr; });
     }
 };
