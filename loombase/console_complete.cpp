@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "loombase/console_script.h"
-#include "loombase/internal/ascii.h"
 #include "script/base.h"
 
 namespace xConsole {
 
 namespace {
 
-using xLoom::xInternal::AsciiLower;
 
 // The next place of c in text at or after from, without regard to case.
 size_t FindNoCase(const string& text, char c, size_t from)

@@ -2,7 +2,7 @@
 
 #include "base/debug.h"
 #include "base/format.h"
-#include "loombase/internal/ascii.h"
+#include "base/text.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ bool SameNoCase(const string& a, const char* b)
 {
     size_t i = 0;
     for (; i < a.size() && b[i]; ++i)
-        if (xLoom::xInternal::AsciiLower(a[i]) != xLoom::xInternal::AsciiLower(b[i]))
+        if (AsciiLower(a[i]) != AsciiLower(b[i]))
             return false;
     return i == a.size() && !b[i];
 }

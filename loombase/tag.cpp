@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "loombase/internal/ascii.h"
+#include "base/text.h"
 
 eTag::eTag(const char* text)
 {
@@ -51,7 +51,8 @@ void eTag::SetKey(const string& text)
         longName.resize(text.size());
         lowered = longName.data();
     }
-    xLoom::xInternal::AsciiLower(text.data(), text.size(), lowered);
+    for (size_t i = 0; i < text.size(); ++i)
+        lowered[i] = AsciiLower(text[i]);
     entry_ = cache.Intern(std::string_view(lowered, text.size()));
     Capture();
 }

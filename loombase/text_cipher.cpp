@@ -4,6 +4,7 @@
 
 #include "base/cipher.h"
 #include "base/debug.h"
+#include "base/text.h"
 #include "loombase/internal/text_cipher_key.h"
 
 namespace {
@@ -12,16 +13,8 @@ constexpr const char* kSource = "text_cipher";
 constexpr int kPartialBlockLine = 41;
 constexpr size_t kBlock = xCrypt::eCipher::BlockSize;
 
-int DigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
-}
+// A byte that is no hexadecimal digit counts as 0.
+int DigitValue(char c) { return HexDigitValue(c) < 0 ? 0 : HexDigitValue(c); }
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // Writing items of the table back as groups and items.
 #include "base/path_splitter.h"
+#include "base/text.h"
 #include "io/sdl_writer.h"
-#include "loombase/internal/ascii.h"
 #include "loombase/text_local.h"
 
 using namespace xIo::xSdl;
@@ -13,7 +13,7 @@ bool BeginsNoCase(const string& key, const char* prefix, size_t length)
     if (key.size() < length)
         return false;
     for (size_t i = 0; i < length; ++i)
-        if (xLoom::xInternal::AsciiLower(key[i]) != xLoom::xInternal::AsciiLower(prefix[i]))
+        if (AsciiLower(key[i]) != AsciiLower(prefix[i]))
             return false;
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "base/debug.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
 #include "traceable/internal/face.h"
@@ -45,16 +46,8 @@ void CheckIndex(int index, size_t vertices)
                       format("Vertex index %1% beyond the %2% vertices in polyhedron data!") % index % int(vertices));
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
-}
+// A byte that is no hexadecimal digit counts as 0.
+int HexDigit(char c) { return HexDigitValue(c) < 0 ? 0 : HexDigitValue(c); }
 
 }  // namespace
 

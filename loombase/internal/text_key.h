@@ -1,15 +1,14 @@
 #pragma once
 // Keys of the localised-text table in their stored form.
 #include "base/string.h"
-#include "loombase/internal/ascii.h"
+#include "base/text.h"
 
 namespace xText::xInternal {
 
 inline string LowerKey(const char* key)
 {
     string lower = key ? key : "";
-    for (char& c : lower)
-        c = xLoom::xInternal::AsciiLower(c);
+    AsciiLower(&lower);
     return lower;
 }
 

@@ -6,7 +6,7 @@
 #include "rix/service.h"
 #include "rix/vector_folder.h"
 #include "support/throwing_handler.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "vector_fixture.h"
 
 using namespace xRix;
@@ -49,7 +49,7 @@ protected:
     }
 
     xTest::eThrowingHandlerGuard guard;
-    xTest::eTempFolder temp;
+    TempFolder temp;
     eGates gates{"a", "b/c"};
     eVectorFolderSerializer files;
 };
@@ -59,8 +59,8 @@ TEST_F(Folders, StoreWritesOneFilePerItemAndLoadReadsThemBack)
     gates.At(1)->hp = 3;
     files.Create(&gates);
     files.Store(false);
-    EXPECT_THAT(xTest::Tree(Res()), ElementsAre("x", "x/a.set", "x/b", "x/b/c.set"));
-    EXPECT_EQ(xTest::ReadFile(Res() + "x/b/c.set"), "{gate\r\n\t {hp 3}\r\n\t{label oak}\r\n}\r\n");
+    EXPECT_THAT(FolderTree(Res()), ElementsAre("x", "x/a.set", "x/b", "x/b/c.set"));
+    EXPECT_EQ(ReadFileBytes(Res() + "x/b/c.set"), "{gate\r\n\t {hp 3}\r\n\t{label oak}\r\n}\r\n");
 
     Remount();
     eGates loaded{"stale"};
@@ -78,27 +78,27 @@ TEST_F(Folders, RemovedItemsLoseTheirFilesAndEmptyFoldersGo)
     files.Store(false);
     Remove(gates, "a");
     files.Store(false);
-    EXPECT_THAT(xTest::Tree(Res()), ElementsAre("x", "x/b", "x/b/c.set"));
+    EXPECT_THAT(FolderTree(Res()), ElementsAre("x", "x/b", "x/b/c.set"));
     Remove(gates, "b/c");
     files.Store(false);
-    EXPECT_THAT(xTest::Tree(Res()), ElementsAre("x"));
+    EXPECT_THAT(FolderTree(Res()), ElementsAre("x"));
 }
 
 TEST_F(Folders, StoreOfChangedItemsWritesOnlyThemButStillDeletes)
 {
     files.Create(&gates);
     files.Store(false);
-    xTest::WriteFile(Res() + "x/b/c.set", "{gate\r\n}\r\n");
+    WriteFileBytes(Res() + "x/b/c.set", "{gate\r\n}\r\n");
     Remove(gates, "a");
     gates.SetChanged();
     files.Store(true);
-    EXPECT_THAT(xTest::Tree(Res()), ElementsAre("x", "x/b", "x/b/c.set"));
-    EXPECT_EQ(xTest::ReadFile(Res() + "x/b/c.set"), "{gate\r\n}\r\n");
+    EXPECT_THAT(FolderTree(Res()), ElementsAre("x", "x/b", "x/b/c.set"));
+    EXPECT_EQ(ReadFileBytes(Res() + "x/b/c.set"), "{gate\r\n}\r\n");
     EXPECT_FALSE(xService::Changed(&gates));
 
     gates.At(0)->changed = true;
     files.Store(true);
-    EXPECT_NE(xTest::ReadFile(Res() + "x/b/c.set"), "{gate\r\n}\r\n");
+    EXPECT_NE(ReadFileBytes(Res() + "x/b/c.set"), "{gate\r\n}\r\n");
     EXPECT_FALSE(gates.At(0)->changed);
 }
 
@@ -109,7 +109,7 @@ TEST_F(Folders, RenamedItemMovesToItsNewFile)
     gates.At(1)->name = "d";
     gates.At(1)->changed = true;
     files.Store(true);
-    EXPECT_THAT(xTest::Tree(Res()), ElementsAre("x", "x/a.set", "x/d.set"));
+    EXPECT_THAT(FolderTree(Res()), ElementsAre("x", "x/a.set", "x/d.set"));
 }
 
 TEST_F(Folders, NamesWithCapitalsAreStoredLowerCasedAndReloadFindsThem)
@@ -118,11 +118,11 @@ TEST_F(Folders, NamesWithCapitalsAreStoredLowerCasedAndReloadFindsThem)
     upper.At(0)->hp = 1;
     files.Create(&upper);
     files.Store(false);
-    EXPECT_THAT(xTest::Tree(Res()), ElementsAre("x", "x/guard.set", "x/sub", "x/sub/gate.set"));
+    EXPECT_THAT(FolderTree(Res()), ElementsAre("x", "x/guard.set", "x/sub", "x/sub/gate.set"));
 
     // The file changed on disk: the item stored in it is replaced, whatever
     // the case of its name in memory.
-    xTest::WriteFile(Res() + "x/guard.set", "{gate {hp 77}}");
+    WriteFileBytes(Res() + "x/guard.set", "{gate {hp 77}}");
     files.Reload("Guard");
     ASSERT_THAT(upper.Names(), ElementsAre("Sub\\Gate", "guard"));
     EXPECT_EQ(upper.At(1)->hp, 77);
@@ -144,28 +144,28 @@ TEST_F(Folders, UnsafeNamesAreRefusedBeforeAnythingIsWritten)
         EXPECT_EQ(xTest::ErrorTextOf([&] { files.Store(false); }),
                   "Item name \"" + std::string(name) + "\" is no file name inside the folder (vector_serialize, 40)\n")
             << name;
-        EXPECT_THAT(xTest::Tree(temp.Path()), ElementsAre()) << name;
+        EXPECT_THAT(FolderTree(temp.Path()), ElementsAre()) << name;
     }
 }
 
 TEST_F(Folders, UnsafeNamesOfRemovedItemsDeleteNothing)
 {
-    xTest::WriteFile(Res() + "victim.set", "{gate}");
+    WriteFileBytes(Res() + "victim.set", "{gate}");
     Remount();
     eGates unsafe{"ok", "../victim"};
     files.Create(&unsafe);
     Remove(unsafe, "../victim");
     EXPECT_EQ(xTest::ErrorTextOf([&] { files.Store(false); }),
               "Item name \"../victim\" is no file name inside the folder (vector_serialize, 55)\n");
-    EXPECT_EQ(xTest::ReadFile(Res() + "victim.set"), "{gate}");
+    EXPECT_EQ(ReadFileBytes(Res() + "victim.set"), "{gate}");
     EXPECT_EQ(xTest::ErrorTextOf([&] { files.Reload("../victim"); }),
               "Item name \"../victim\" is no file name inside the folder (vector_serialize, 100)\n");
-    EXPECT_THAT(xTest::Tree(Res()), ElementsAre("victim.set"));
+    EXPECT_THAT(FolderTree(Res()), ElementsAre("victim.set"));
 }
 
 TEST_F(Folders, SignatureIsCheckedOnlyWhenSet)
 {
-    xTest::WriteFile(Res() + "x/a.set", "{wall {hp 2}}");
+    WriteFileBytes(Res() + "x/a.set", "{wall {hp 2}}");
     Remount();
     files.Create(&gates);
     const std::string error = xTest::ErrorTextOf([&] { files.Load(); });
@@ -176,7 +176,7 @@ TEST_F(Folders, SignatureIsCheckedOnlyWhenSet)
     ASSERT_THAT(gates.Names(), ElementsAre("a"));
     EXPECT_EQ(gates.At(0)->hp, 2);
     files.Store(false);
-    EXPECT_THAT(xTest::ReadFile(Res() + "x/a.set"), testing::StartsWith("{vector_item\r\n"));
+    EXPECT_THAT(ReadFileBytes(Res() + "x/a.set"), testing::StartsWith("{vector_item\r\n"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -23,6 +24,8 @@ TempFolder::~TempFolder()
 
 void WriteFileBytes(const std::string& path, const std::string& bytes)
 {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
     ASSERT_TRUE(out.good()) << path;
@@ -38,4 +41,15 @@ bool FileExists(const std::string& path)
 {
     std::error_code ec;
     return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+std::vector<std::string> FolderTree(const std::string& folder)
+{
+    std::vector<std::string> entries;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        entries.push_back(std::filesystem::relative(it->path(), folder).string());
+    std::sort(entries.begin(), entries.end());
+    return entries;
 }

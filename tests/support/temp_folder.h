@@ -3,6 +3,7 @@
 // content at the end of the test.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class TempFolder {
 public:
@@ -19,7 +20,9 @@ private:
     std::string path_;
 };
 
-// Whole-file helpers for fixtures.
+// Whole-file helpers for fixtures; a file is written with its folders.
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 std::string ReadFileBytes(const std::string& path);
 bool FileExists(const std::string& path);
+// Every file and folder below the folder, as relative paths in name order.
+std::vector<std::string> FolderTree(const std::string& folder);
