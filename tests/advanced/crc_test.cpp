@@ -6,7 +6,7 @@
 
 #include "advanced/crc.h"
 #include "io/buffer_stream.h"
-#include "rix/rix_fixture.h"  // tests/rix: structured text in memory
+#include "tests/support/sdl_text.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
-#include "rix/rix_fixture.h"  // tests/rix: structured text in memory
+#include "tests/support/sdl_text.h"
 #include "support/throwing_handler.h"
 
 // Kinds of ids for the tests; their names appear in the reports.

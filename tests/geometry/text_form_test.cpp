@@ -14,16 +14,7 @@ namespace {
 using namespace xGeometry;
 using xIo::xSdl::eWriter;
 
-template <class F>
-string Written(F&& write)
-{
-    xIo::eMemoryStream stream;
-    {
-        eWriter w(&stream);
-        write(w);
-    }
-    return string(reinterpret_cast<const char*>(stream.Buffer()), static_cast<size_t>(stream.Size()));
-}
+using xTest::Written;
 
 Matrix34 ReadMatrix(const string& text)
 {

@@ -8,14 +8,9 @@
 #include "io/buffer_stream.h"
 #include "io/sdl_parser.h"
 #include "io/sdl_reader.h"
+#include "tests/support/sdl_text.h"
 
 namespace xTest {
-
-// A read-only stream over a text the caller keeps alive.
-class eTextSource : public xIo::eBufferStream {
-public:
-    explicit eTextSource(const string& text) : xIo::eBufferStream(text.data(), text.size()) {}
-};
 
 struct eLexed {
     xIo::xSdl::eLexType kind;
@@ -38,14 +33,6 @@ inline std::vector<eLexed> Lex(const string& text, const xIo::xSdl::eParameters*
     }
     return tokens;
 }
-
-// A reader over a text.
-struct eTextReader {
-    explicit eTextReader(const string& t) : text(t), source(text), reader(&source) {}
-    string text;
-    eTextSource source;
-    xIo::xSdl::eReader reader;
-};
 
 // The items of the current block, each as its name followed by its values
 // and its nested items in braces: "n 1, m {y 2}".

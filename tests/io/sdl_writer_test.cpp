@@ -22,17 +22,7 @@ using namespace xIo::xSdl;
 
 namespace {
 
-// What a writing function leaves in a memory stream once the writer is gone.
-template <class F>
-string Written(F&& write)
-{
-    xIo::eMemoryStream stream;
-    {
-        eWriter w(&stream);
-        write(w);
-    }
-    return string(reinterpret_cast<const char*>(stream.Buffer()), static_cast<size_t>(stream.Size()));
-}
+using xTest::Written;
 
 TEST(SdlWriter, ExactBytes)
 {

@@ -4,7 +4,7 @@
 
 #include "loombase/quant_counter.h"
 #include "loombase/quant_timer.h"
-#include "tests/rix/rix_fixture.h"
+#include "tests/support/sdl_text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/rix/rix_fixture.h"
+#include "tests/support/sdl_text.h"
 
 namespace {
 

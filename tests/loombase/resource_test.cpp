@@ -5,7 +5,7 @@
 
 #include "io/sdl_reader.h"
 #include "support/throwing_handler.h"
-#include "tests/rix/rix_fixture.h"
+#include "tests/support/sdl_text.h"
 
 namespace {
 

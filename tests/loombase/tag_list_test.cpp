@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/rix/rix_fixture.h"
+#include "tests/support/sdl_text.h"
 #include "support/throwing_handler.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "rix/registered_type.h"
 #include "rix/type_name.h"
 #include "rix/value_text.h"
-#include "tests/rix/rix_fixture.h"
+#include "tests/support/sdl_text.h"
 #include "support/throwing_handler.h"
 
 namespace {

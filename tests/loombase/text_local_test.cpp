@@ -10,7 +10,7 @@
 #include "io/repository.h"
 #include "io/sdl_writer.h"
 #include "support/throwing_handler.h"
-#include "tests/rix/rix_fixture.h"
+#include "tests/support/sdl_text.h"
 
 using xText::xLocal::eItems;
 using xText::xLocal::eSelect;

@@ -4,7 +4,7 @@
 #include "rix/accessors.h"
 #include "rix/entry.h"
 #include "rix/value_info.h"
-#include "rix_fixture.h"
+#include "tests/support/sdl_text.h"
 #include "support/throwing_handler.h"
 
 using namespace xRix;

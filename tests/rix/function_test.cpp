@@ -4,7 +4,7 @@
 #include "rix/function.h"
 #include "rix/serve_param.h"
 #include "rix/service.h"
-#include "rix_fixture.h"
+#include "tests/support/sdl_text.h"
 #include "support/console_capture.h"
 #include "support/throwing_handler.h"
 

@@ -12,7 +12,7 @@
 #include "rix/registered_type.h"
 #include "rix/value_pack.h"
 #include "rix/value_text.h"
-#include "rix_fixture.h"
+#include "tests/support/sdl_text.h"
 #include "support/throwing_handler.h"
 
 using namespace xRix;

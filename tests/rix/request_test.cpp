@@ -3,7 +3,7 @@
 
 #include "rix/check_type.h"
 #include "rix/request.h"
-#include "rix_fixture.h"
+#include "tests/support/sdl_text.h"
 #include "support/throwing_handler.h"
 #include "unit_server.h"
 

@@ -5,7 +5,7 @@
 #include "io/buffer_stream.h"
 #include "rix/check_type.h"
 #include "rix/service.h"
-#include "rix_fixture.h"
+#include "tests/support/sdl_text.h"
 #include "support/console_capture.h"
 #include "support/throwing_handler.h"
 #include "unit_server.h"

@@ -8,7 +8,7 @@
 #include "rix/service.h"
 #include "rix/vector_clipboard.h"
 #include "rix/vector_request.h"
-#include "rix_fixture.h"
+#include "tests/support/sdl_text.h"
 #include "support/throwing_handler.h"
 #include "vector_fixture.h"
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../rix/rix_fixture.h"
+#include "tests/support/sdl_text.h"
 #include "rix/value_pack.h"
 #include "script/error_marker.h"
 #include "timed_fixture.h"

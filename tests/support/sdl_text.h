@@ -1,6 +1,9 @@
 #pragma once
-// Helpers of the reflection tests: structured text written to and read from
-// memory.
+// Structured text in memory for tests: what a writer leaves, and readers over
+// a text.
+//
+//     EXPECT_EQ(xTest::Written([](auto& w) { w << 5; }), "5");
+//     xTest::eTextReader r("{a 1}");
 #include <cstring>
 
 #include "base/string.h"
@@ -22,14 +25,17 @@ std::string Written(F&& write)
     return std::string(reinterpret_cast<const char*>(stream.Buffer()), static_cast<size_t>(stream.Size()));
 }
 
+// A read-only stream over a text the caller keeps alive.
+class eTextSource : public xIo::eBufferStream {
+public:
+    explicit eTextSource(const string& text) : xIo::eBufferStream(text.data(), text.size()) {}
+};
+
 // A reader over a text it keeps.
 struct eTextReader {
-    explicit eTextReader(const string& t)
-        : text(t), source(text.data(), static_cast<unsigned long>(text.size())), reader(&source)
-    {
-    }
+    explicit eTextReader(const string& t) : text(t), source(text), reader(&source) {}
     string text;
-    xIo::eBufferStream source;
+    eTextSource source;
     xIo::xSdl::eReader reader;
 };
 
