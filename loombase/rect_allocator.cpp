@@ -22,7 +22,10 @@ void AddIfNotEmpty(std::vector<eRect>& list, const eRect& r)
         list.push_back(r);
 }
 
-int64_t Area(int width, int height) { return int64_t(width) * height; }
+// Sizes in 64 bits: a side of an int rectangle, plus the spacing, may not
+// fit an int.
+int64_t Width(const eRect& r) { return int64_t(r.right) - r.left; }
+int64_t Height(const eRect& r) { return int64_t(r.bottom) - r.top; }
 
 }  // namespace
 
@@ -32,15 +35,20 @@ void eRectAllocator::Remove(const eRect& r) { free_.push_back(r); }
 
 bool eRectAllocator::Locate(eRect& r)
 {
-    const int width = r.Width() + spacing;
-    const int height = r.Height() + spacing;
+    const int64_t width = Width(r) + spacing;
+    const int64_t height = Height(r) + spacing;
+    // A negative size is no rectangle to place.
+    if (Width(r) < 0 || Height(r) < 0 || width < 0 || height < 0)
+        return false;
     size_t best = free_.size();
-    int64_t bestLeft = 0;
+    uint64_t bestLeft = 0;
     for (size_t i = 0; i < free_.size(); ++i) {
         const eRect& f = free_[i];
-        if (f.Width() < width || f.Height() < height)
+        if (Width(f) < width || Height(f) < height)
             continue;
-        const int64_t left = Area(f.Width(), f.Height()) - Area(width, height);
+        // Sides below 2^32 give areas below 2^64; the needed one is the
+        // smaller.
+        const uint64_t left = uint64_t(Width(f)) * uint64_t(Height(f)) - uint64_t(width) * uint64_t(height);
         if (best == free_.size() || left < bestLeft) {
             best = i;
             bestLeft = left;
@@ -51,7 +59,8 @@ bool eRectAllocator::Locate(eRect& r)
 
     const eRect f = free_[best];
     free_.erase(free_.begin() + std::ptrdiff_t(best));
-    const eRect placed{f.left, f.top, f.left + width, f.top + height};
+    // Inside f, so its sides fit an int.
+    const eRect placed{f.left, f.top, int(f.left + width), int(f.top + height)};
     AddIfNotEmpty(free_, {f.left, placed.bottom, f.right, f.bottom});
     AddIfNotEmpty(free_, {placed.right, f.top, f.right, f.bottom});
 
@@ -70,7 +79,7 @@ bool eRectAllocator::Locate(eRect& r)
     free_.swap(scratch_);
     Optimize();
 
-    r = {placed.left, placed.top, placed.right - spacing, placed.bottom - spacing};
+    r = {placed.left, placed.top, int(placed.right - int64_t(spacing)), int(placed.bottom - int64_t(spacing))};
     return true;
 }
 

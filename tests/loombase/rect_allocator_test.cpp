@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -36,6 +37,40 @@ TEST(RectAllocator, NothingFitsLeavesTheFreeListAsItWas)
     atlas.spacing = 1;
     eRect exact{0, 0, 16, 16};
     EXPECT_FALSE(atlas.Locate(exact));
+}
+
+TEST(RectAllocator, SizesThatFitNoAreaAreRefused)
+{
+    constexpr int big = std::numeric_limits<int>::max();
+    constexpr int small = std::numeric_limits<int>::min();
+    const struct {
+        eRect r;
+        int spacing;
+    } cases[] = {
+        {{0, 0, big, 1}, 1},        // the spaced width passes an int
+        {{-1, 0, big, 1}, 0},       // so does the width itself
+        {{small, 0, big, 1}, 0},
+        {{0, 0, 1, big}, 1},
+        {{5, 0, 0, 1}, 0},          // negative width
+        {{0, 5, 1, 0}, 0},          // negative height
+        {{0, 0, -3, -3}, 0},
+        {{0, 0, 0, 2}, -1},         // the spacing makes it negative
+    };
+    for (const auto& c : cases) {
+        eRectAllocator atlas;
+        atlas.spacing = c.spacing;
+        atlas.Init({0, 0, 64, 64});
+        eRect r = c.r;
+        EXPECT_FALSE(atlas.Locate(r)) << c.r.left << " " << c.r.top << " " << c.r.right << " " << c.r.bottom;
+        EXPECT_EQ(r, c.r);
+        EXPECT_EQ(atlas.FreeRects(), (eRects{{0, 0, 64, 64}}));
+    }
+    // An area as wide as ints go still places what fits it.
+    eRectAllocator wide;
+    wide.Init({small, small, big, big});
+    eRect r{0, 0, big, big};
+    ASSERT_TRUE(wide.Locate(r));
+    EXPECT_EQ(r, (eRect{small, small, small + big, small + big}));
 }
 
 TEST(RectAllocator, ChoosesTheFreeRectangleLeftLeastAndCutsTheOthers)
