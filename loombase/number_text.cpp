@@ -1,7 +1,5 @@
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
-#include <limits>
 
 #include "io/sdl_writer.h"
 #include "loombase/internal/number_text.h"
@@ -10,7 +8,7 @@ namespace xLoom::xInternal {
 
 namespace {
 
-constexpr uint64_t kSaturated = std::numeric_limits<uint32_t>::max();
+constexpr uint64_t kSaturated = eMilliseconds::maxMilliseconds;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -36,12 +34,12 @@ void WriteReal(xIo::xSdl::eWriter& writer, float value)
     writer << xIo::xSdl::ident(text.c_str());
 }
 
-void WriteSeconds(xIo::xSdl::eWriter& writer, int32_t milliseconds)
+void WriteSeconds(xIo::xSdl::eWriter& writer, int64_t milliseconds)
 {
-    const int64_t magnitude = std::llabs(int64_t(milliseconds));
+    const uint64_t magnitude = milliseconds < 0 ? 0 - uint64_t(milliseconds) : uint64_t(milliseconds);
     string text = milliseconds < 0 ? "-" : "";
     text += std::to_string(magnitude / 1000);
-    if (const int64_t fraction = magnitude % 1000; fraction != 0) {
+    if (const uint64_t fraction = magnitude % 1000; fraction != 0) {
         string digits = std::to_string(fraction + 1000).substr(1);
         while (digits.back() == '0')
             digits.pop_back();
@@ -90,9 +88,14 @@ eMilliseconds MillisecondsOf(std::string_view text)
     result.negative = result.negative && nonZero;
     for (; scale < 0 && digits != 0; ++scale)
         digits /= 10;
-    for (; scale > 0 && digits != 0 && digits <= kSaturated; --scale)
+    for (; scale > 0 && digits != 0; --scale) {
+        if (digits > kSaturated / 10) {
+            digits = kSaturated;
+            break;
+        }
         digits *= 10;
-    result.count = uint32_t(std::min(digits, kSaturated));
+    }
+    result.count = std::min(digits, kSaturated);
     return result;
 }
 

@@ -1,17 +1,32 @@
 #include "loombase/quant_timer.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
 #include "loombase/internal/number_text.h"
 
 using namespace xIo::xSdl;
 
+namespace {
+
+// The milliseconds from the clock to the deadline, negative once past.
+int64_t Left(uint64_t deadline)
+{
+    const uint64_t now = eQuantImpl::current;
+    if (deadline < now)
+        return -int64_t(now - deadline);
+    return int64_t(std::min<uint64_t>(deadline - now, std::numeric_limits<int64_t>::max()));
+}
+
+}  // namespace
+
 eWriter& operator<<(eWriter& writer, const eQuantTimer& timer)
 {
     if (!timer.IsSet())
         return writer << -1;
-    // The distance on the wrapping 32-bit clock: negative once past.
-    xLoom::xInternal::WriteSeconds(writer, int32_t(timer.deadline - eQuantImpl::current));
+    xLoom::xInternal::WriteSeconds(writer, Left(timer.deadline));
     return writer;
 }
 

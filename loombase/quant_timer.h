@@ -15,8 +15,10 @@ struct eQuantTimer {
     bool IsSet() const { return deadline != 0; }
     void Unset() { deadline = 0; }
 
-    // The quant count at which the timer runs out; 0 means unset.
-    uint32_t deadline = 0;
+    // The quant count at which the timer runs out; 0 means unset. Wider
+    // than the clock, so that a time left of 2^31 ms or more (25 days, as a
+    // stored game may give) stays ahead of the clock.
+    uint64_t deadline = 0;
 };
 
 // Unset: -1. Otherwise the seconds left, negative when past, written exactly

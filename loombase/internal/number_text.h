@@ -16,13 +16,17 @@ LOOMBASE_LOCAL string ShortestText(float value);
 // it reads back as a real number even when it is whole ("1.0").
 LOOMBASE_LOCAL void WriteReal(xIo::xSdl::eWriter& writer, float value);
 // Milliseconds as seconds, exact: "1.5", "-0.001", "3".
-LOOMBASE_LOCAL void WriteSeconds(xIo::xSdl::eWriter& writer, int32_t milliseconds);
+LOOMBASE_LOCAL void WriteSeconds(xIo::xSdl::eWriter& writer, int64_t milliseconds);
 
 // A number text of seconds as 1000 times its value truncated toward zero,
-// computed from the decimal digits as written; beyond 32 bits it saturates.
+// computed from the decimal digits as written. It saturates at
+// maxMilliseconds, so that a count of the 32-bit clock plus it still fits
+// an int64_t.
 struct eMilliseconds {
+    static constexpr uint64_t maxMilliseconds = 0x7FFFFFFF00000000ull;
+
     bool negative = false;
-    uint32_t count = 0;
+    uint64_t count = 0;
 };
 LOOMBASE_LOCAL eMilliseconds MillisecondsOf(std::string_view text);
 

@@ -49,14 +49,14 @@ TEST_F(QuantClock, UnitsOfATick)
     EXPECT_FLOAT_EQ(xUnits::ToSecond(eTick{1500}), 1.5f);
 }
 
-string StoredTimer(uint32_t deadline)
+string StoredTimer(uint64_t deadline)
 {
     eQuantTimer timer;
     timer.deadline = deadline;
     return xTest::Written([&](xIo::xSdl::eWriter& w) { w << timer; });
 }
 
-uint32_t LoadedDeadline(const string& text, uint32_t before = 99)
+uint64_t LoadedDeadline(const string& text, uint64_t before = 99)
 {
     eQuantTimer timer;
     timer.deadline = before;
@@ -112,6 +112,31 @@ TEST_F(QuantClock, TimersRoundTripWhateverTheirLength)
         EXPECT_EQ(LoadedDeadline(StoredTimer(deadline)), deadline) << left;
     }
     EXPECT_EQ(LoadedDeadline(StoredTimer(0)), 0u);
+}
+
+TEST_F(QuantClock, TimersOfMoreThanHalfTheClocksRangeStayAhead)
+{
+    eQuantImpl::current = 4000000000u;
+    constexpr uint64_t most = 0x7FFFFFFF00000000ull;
+    const struct {
+        const char* text;
+        uint64_t left;
+        const char* stored;
+    } cases[] = {
+        {"2147483.647", 2147483647u, "2147483.647"},
+        {"2147483.648", 2147483648u, "2147483.648"},  // 2^31 ms: no longer read as past
+        {"4294967.296", 4294967296u, "4294967.296"},  // 2^32 ms: beyond the clock itself
+        {"1e12", 1000000000000000u, "1000000000000"},
+        {"1e300", most, "9223372032559808.512"},      // saturates, still ahead
+    };
+    for (const auto& c : cases) {
+        const uint64_t deadline = LoadedDeadline(c.text);
+        EXPECT_EQ(deadline, eQuantImpl::current + c.left) << c.text;
+        EXPECT_EQ(StoredTimer(deadline), c.stored) << c.text;
+    }
+    // Far past the clock, and far ahead of it beyond what a time left holds.
+    EXPECT_EQ(StoredTimer(1), "-3999999.999");
+    EXPECT_EQ(StoredTimer(~uint64_t(0)), "9223372036854775.807");
 }
 
 TEST(QuantCounter, CountersEnterTheRegistryWhileTheyLive)
