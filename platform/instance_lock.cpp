@@ -3,7 +3,6 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,11 +44,6 @@ std::string SafeName(const std::string& name)
     return safe;
 }
 
-uint32_t* WindowSlot(void* view)
-{
-    return static_cast<uint32_t*>(view);
-}
-
 }  // namespace
 
 std::string eInstanceLock::RuntimeFolder()
@@ -81,8 +75,10 @@ eInstanceLock::eInstanceLock(const std::string& name)
     fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd_ < 0)
         return;
+    // A file with a second name is someone else's file too: it is never
+    // written, as a safe save never writes through a hard link.
     struct stat st;
-    if (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
         close(fd_);
         fd_ = -1;
         return;
@@ -97,35 +93,41 @@ eInstanceLock::eInstanceLock(const std::string& name)
         fd_ = -1;
         return;
     }
-    // Growing the file adds zeros only, so a second instance may do it too
-    // while the first one has not yet.
-    if (st.st_size < blockSize && ftruncate(fd_, blockSize) != 0)
-        return;
-    void* view = mmap(nullptr, blockSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
-    if (view == MAP_FAILED)
-        return;
-    view_ = view;
-    if (!exists_)
-        std::memset(view_, 0, blockSize);
+    // The block is read and written through the descriptor, never mapped:
+    // anyone may shorten the file at any time, and a mapping past its end
+    // would fault. The first instance writes the zeroed block, which also
+    // gives the file its size.
+    if (!exists_) {
+        const char zeros[blockSize] = {};
+        if (pwrite(fd_, zeros, blockSize, 0) != blockSize)
+            return;
+    }
+    block_ = true;
 }
 
 eInstanceLock::~eInstanceLock()
 {
-    if (view_)
-        munmap(view_, blockSize);
     if (fd_ >= 0)
         close(fd_);
 }
 
 eWindowId eInstanceLock::Window() const
 {
-    return view_ ? __atomic_load_n(WindowSlot(view_), __ATOMIC_ACQUIRE) : 0;
+    // A file cut short holds no window.
+    unsigned char bytes[sizeof(eWindowId)];
+    if (!block_ || pread(fd_, bytes, sizeof bytes, 0) != ssize_t(sizeof bytes))
+        return 0;
+    eWindowId window;
+    std::memcpy(&window, bytes, sizeof window);
+    return window;
 }
 
 void eInstanceLock::SetWindow(eWindowId window)
 {
-    if (view_)
-        __atomic_store_n(WindowSlot(view_), window, __ATOMIC_RELEASE);
+    if (!block_)
+        return;
+    const ssize_t written = pwrite(fd_, &window, sizeof window, 0);
+    (void)written;  // a record that cannot be written leaves none
 }
 
 void SetWindowActivator(eWindowActivator installed)

@@ -28,20 +28,22 @@ public:
     // letters, digits, '-', '_' and '.' become '_', so that a name never
     // reaches outside the runtime folder. When the lock is taken the block
     // is zeroed; when another process holds it, AlreadyExists is true.
-    // Without a usable runtime folder nothing is opened.
+    // Without a usable runtime folder, or when the lock path is a link or a
+    // file with more than one name, nothing is opened.
     explicit eInstanceLock(const std::string& name);
-    // Unmaps the block and closes the file, which releases the lock.
+    // Closes the file, which releases the lock.
     ~eInstanceLock();
     eInstanceLock(const eInstanceLock&) = delete;
     eInstanceLock& operator=(const eInstanceLock&) = delete;
 
     // Another process held the lock when this one was made.
     bool AlreadyExists() const { return exists_; }
-    // The shared block is mapped.
-    bool Mapped() const { return view_ != nullptr; }
-    // The window recorded in the block, 0 when none (or nothing mapped).
+    // The shared block can be read and written.
+    bool HasBlock() const { return block_; }
+    // The window recorded in the block, 0 when none (or no block, or the
+    // file was cut short).
     eWindowId Window() const;
-    // Records the window in the block; nothing when nothing is mapped.
+    // Records the window in the block; nothing without a block.
     void SetWindow(eWindowId window);
 
     // The folder that holds the lock files: $XDG_RUNTIME_DIR when it is an
@@ -54,7 +56,7 @@ public:
 
 private:
     int fd_ = -1;
-    void* view_ = nullptr;
+    bool block_ = false;
     bool exists_ = false;
 };
 

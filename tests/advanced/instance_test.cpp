@@ -257,6 +257,53 @@ TEST_F(InstanceTest, ARestartedFirstInstanceStartsWithAnEmptyBlock)
     EXPECT_EQ(probe.Window(), 0u);
 }
 
+TEST_F(InstanceTest, ALockFileCutShortHoldsNoWindowAndKillsNobody)
+{
+    activated.clear();
+    xPlatform::SetWindowActivator(Record);
+    eAppInstance first("app");
+    eAppInstance second("app");
+    ASSERT_TRUE(second.AlreadyExists());
+    first.SetWindowHandle(77);
+    const std::string lock = runtime + "/" + xPlatform::eInstanceLock::FileName("app");
+    for (off_t length : {off_t(0), off_t(2)}) {
+        ASSERT_EQ(truncate(lock.c_str(), length), 0);
+        second.Activate();
+        EXPECT_TRUE(activated.empty()) << length;
+    }
+    // The first instance records its window again.
+    first.SetWindowHandle(78);
+    second.Activate();
+    EXPECT_EQ(activated, std::vector<xPlatform::eWindowId>{78});
+}
+
+TEST_F(InstanceTest, ALinkAtTheLockPathIsNeverWritten)
+{
+    const std::string victim = runtime + "/victim.txt";
+    const std::string content = "a file of the user's own";
+    const std::string lock = runtime + "/" + xPlatform::eInstanceLock::FileName("app");
+    using eMakeLink = int (*)(const char*, const char*);
+    for (eMakeLink makeLink : {eMakeLink(link), eMakeLink(symlink)}) {
+        WriteFileBytes(victim, content);
+        ASSERT_EQ(makeLink(victim.c_str(), lock.c_str()), 0);
+        {
+            eAppInstance instance("app");
+            EXPECT_FALSE(instance.AlreadyExists());
+            instance.SetWindowHandle(5);
+            xPlatform::eInstanceLock probe("app");
+            EXPECT_FALSE(probe.HasBlock());
+            EXPECT_EQ(probe.Window(), 0u);
+        }
+        EXPECT_EQ(ReadFileBytes(victim), content);
+        ASSERT_EQ(unlink(lock.c_str()), 0);
+    }
+    // Once the path is free again, the lock is made there as usual.
+    eAppInstance first("app");
+    xPlatform::eInstanceLock probe("app");
+    EXPECT_TRUE(probe.AlreadyExists());
+    EXPECT_TRUE(probe.HasBlock());
+}
+
 TEST_F(InstanceTest, NamesStayInsideTheRuntimeFolder)
 {
     struct eCase {
