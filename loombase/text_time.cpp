@@ -1,4 +1,5 @@
 // Calendar times as text, with the month names of the localised texts.
+#include <cstdio>
 #include <ctime>
 
 #include "base/debug.h"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr const char* kSource = "text_local";
 constexpr int kMonthsLine = 38;
+constexpr xDebug::eWhere kNoCalendarTime{"text_local", 52};
 constexpr size_t kMonths = 12;
 
 // Read once from "time/month" and kept for the rest of the run.
@@ -31,6 +33,9 @@ strings SplitAtBlanks(const char* text)
     }
 }
 
+// tm_year may be as large as an int goes.
+long long Year(const std::tm& t) { return 1900LL + t.tm_year; }
+
 // The classic form, with English names whatever the process's locale.
 string ClassicForm(const std::tm& t)
 {
@@ -38,8 +43,8 @@ string ClassicForm(const std::tm& t)
     static constexpr const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     char text[64];
-    std::snprintf(text, sizeof text, "%.3s %.3s%3d %.2d:%.2d:%.2d %d", days[t.tm_wday % 7], months[t.tm_mon % 12],
-                  t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, 1900 + t.tm_year);
+    std::snprintf(text, sizeof text, "%.3s %.3s%3d %.2d:%.2d:%.2d %lld", days[t.tm_wday % 7], months[t.tm_mon % 12],
+                  t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, Year(t));
     return text;
 }
 
@@ -57,9 +62,14 @@ string xText::TimeToString(const int64_t& time)
     }
     const std::time_t seconds = static_cast<std::time_t>(time);
     std::tm t{};
-    localtime_r(&seconds, &t);
+    // A time whose year passes an int has no local time: no date is made up
+    // for it.
+    if (!localtime_r(&seconds, &t)) {
+        xDebug::Warning(0, kNoCalendarTime, format("Invalid time %1%") % time);
+        return string();
+    }
     if (monthNames.empty())
         return ClassicForm(t);
-    return format(_LT("time/format")) % (1900 + t.tm_year) % monthNames[size_t(t.tm_mon) % kMonths] % t.tm_mday %
+    return format(_LT("time/format")) % int64_t(Year(t)) % monthNames[size_t(t.tm_mon) % kMonths] % t.tm_mday %
            t.tm_hour % t.tm_min % t.tm_sec;
 }

@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "io/repository.h"
 #include "io/sdl_writer.h"
 #include "support/throwing_handler.h"
+#include "tests/support/console_capture.h"
 #include "tests/support/sdl_text.h"
 
 using xText::xLocal::eItems;
@@ -133,6 +136,21 @@ TEST_F(LocalTexts, StoreWritesGroupsThatReadBack)
                                                   "ui/options/video/mode/full=Full screen"}));
 }
 
+constexpr int64_t lastTime = 67768036191676799;    // in UTC
+constexpr int64_t firstTime = -67768040609740800;
+
+// Times beyond the calendar give no text and a warning, whatever form
+// would show them.
+void ExpectNoDate()
+{
+    for (int64_t time : {lastTime + 1, firstTime - 1, std::numeric_limits<int64_t>::max(),
+                         std::numeric_limits<int64_t>::min()}) {
+        xTest::eConsoleCapture capture;
+        EXPECT_EQ(xText::TimeToString(time), "") << time;
+        EXPECT_EQ(capture.Text(), "Invalid time " + std::to_string(time) + " (text_local, 52)\n");
+    }
+}
+
 TEST_F(LocalTexts, TimesFollowTheMonthNamesAndTheFormat)
 {
     const char* zone = std::getenv("TZ");
@@ -143,6 +161,10 @@ TEST_F(LocalTexts, TimesFollowTheMonthNamesAndTheFormat)
 
     EXPECT_EQ(xText::TimeToString(time), "Wed Jun 30 21:49:08 1993");
     EXPECT_EQ(xText::TimeToString(int64_t(0)), "Thu Jan  1 00:00:00 1970");
+    // The first and last seconds whose year an int holds.
+    EXPECT_EQ(xText::TimeToString(lastTime), "Wed Dec 31 23:59:59 2147485547");
+    EXPECT_EQ(xText::TimeToString(firstTime), "Thu Jan  1 00:00:00 -2147481748");
+    ExpectNoDate();
 
     eItems::Get().Insert("time/month", "jan feb mar apr may jun jul aug sep oct nov");
     EXPECT_EQ(xTest::ErrorTextOf([&] { xText::TimeToString(time); }),
@@ -153,6 +175,8 @@ TEST_F(LocalTexts, TimesFollowTheMonthNamesAndTheFormat)
     EXPECT_EQ(xText::TimeToString(time), "time/format");
     eItems::Get().Insert("time/format", "%1%-%2%-%3% %4%:%5%:%6%");
     EXPECT_EQ(xText::TimeToString(time), "1993-jun-30 21:49:8");
+    EXPECT_EQ(xText::TimeToString(lastTime), "2147485547-dec-31 23:59:59");
+    ExpectNoDate();
     eItems::Get().Erase("time/month");
     EXPECT_EQ(xText::TimeToString(time), "1993-jun-30 21:49:8");
 
