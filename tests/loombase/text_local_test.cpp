@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "support/throwing_handler.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/sdl_text.h"
+#include "tests/support/temp_folder.h"
 
 using xText::xLocal::eItems;
 using xText::xLocal::eSelect;
@@ -134,6 +136,37 @@ TEST_F(LocalTexts, StoreWritesGroupsThatReadBack)
     std::filesystem::remove_all(folder);
     EXPECT_EQ(Keys(""), (std::vector<std::string>{"ui/options/title=Options", "ui/options/video/gamma=Gamma",
                                                   "ui/options/video/mode/full=Full screen"}));
+}
+
+TEST_F(LocalTexts, StoredKeysWithEmptyComponentsReadBackApart)
+{
+    const struct {
+        const char* prefix;  // of the keys, as Store is given it
+        const char* file;    // below the text folder
+        std::vector<std::string> keys;
+    } cases[] = {
+        {"UI/Options/", "ui/options/#stored.lng",
+         {"a//b", "a///b", "a/b", "/c", "//c", "c", "d/", "d//", "e/f//g/h", "e/f/g", "e//"}},
+        {"ui/options", "ui/options.lng", {"a//b", "a///b", "a/b", "/c", "//c", "c", "d/", "d//", "e/f//g/h"}},
+        {"", "#main.lng", {"/top", "//top", "top", "a//b", "a/b", "x/", "x//y"}},
+    };
+    for (const auto& c : cases) {
+        const std::string below = c.prefix[0] ? "ui/options/" : "";
+        eItems::Get().Items().clear();
+        std::map<std::string, std::string> texts;  // in key order, as Keys lists them
+        for (const std::string& key : c.keys) {
+            texts[below + key] = "text of " + key;
+            eItems::Get().Insert((below + key).c_str(), texts[below + key].c_str());
+        }
+        std::vector<std::string> expected;
+        for (const auto& [key, text] : texts)
+            expected.push_back(key + "=" + text);
+        const string stored = xTest::Written([&](xIo::xSdl::eWriter& w) { eItems::Get().Store(w, c.prefix); });
+        TempFolder folder;
+        WriteFileBytes(folder / ("interface/text/" + std::string(c.file)), stored);
+        Mount(folder.Path());
+        EXPECT_EQ(Keys(""), expected) << c.prefix << "\n" << stored;
+    }
 }
 
 constexpr int64_t lastTime = 67768036191676799;    // in UTC
