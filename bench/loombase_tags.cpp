@@ -4,6 +4,10 @@
 // takes the names as written and lower-cases each one itself; GLib gets them
 // lower-cased already. The Ratio benchmark times both in one loop; "ratio"
 // above 1 means ours is slower.
+//
+// FromString of a long list text, with pieces that add, remove and repeat
+// names and empty ones, at growing sizes: the time per piece stays flat
+// when the edits take linear time.
 #include <benchmark/benchmark.h>
 #include <glib.h>
 
@@ -13,6 +17,7 @@
 
 #include "base/string.h"
 #include "loombase/tag.h"
+#include "loombase/tag_list.h"
 
 namespace {
 
@@ -99,5 +104,41 @@ void BM_Tag_Ratio(benchmark::State& state)
     state.counters["ratio"] = ourSeconds / peerSeconds;
 }
 BENCHMARK(BM_Tag_Ratio)->Unit(benchmark::kMillisecond);
+
+// Pieces of a list text: mostly new names, every eighth one removes a name
+// added a little earlier, every sixteenth repeats one, some are empty.
+string ListText(int pieces)
+{
+    string text;
+    for (int i = 0; i < pieces; ++i) {
+        char piece[48];
+        if (i % 8 == 7)
+            std::snprintf(piece, sizeof piece, "-Flag_%d,", i - 5);
+        else if (i % 16 == 3)
+            std::snprintf(piece, sizeof piece, "flag_%d,", i / 2);
+        else if (i % 32 == 13)
+            piece[0] = ',', piece[1] = 0;
+        else
+            std::snprintf(piece, sizeof piece, "flag_%d,", i);
+        text += piece;
+    }
+    return text;
+}
+
+void BM_TagList_FromString(benchmark::State& state)
+{
+    const int pieces = int(state.range(0));
+    const string text = ListText(pieces);
+    std::vector<eTag> list;
+    // Every name interned before timing, so that the edits are measured.
+    FromString(&list, text.c_str(), ',');
+    for (auto _ : state) {
+        FromString(&list, text.c_str(), ',');
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * pieces);
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_TagList_FromString)->RangeMultiplier(4)->Range(10000, 160000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -49,5 +49,5 @@ string ToString(const std::vector<eTag>& list, char separator)
 void FromString(std::vector<eTag>* list, const char* text, char separator)
 {
     list->clear();
-    xLoom::xInternal::EditTags(*list, string(text), separator);
+    xLoom::xInternal::eTagListEditor(*list).ApplyAll(text ? text : "", separator);
 }

@@ -6,7 +6,7 @@
 #include "loombase/tag_list.h"
 
 using namespace xIo::xSdl;
-using xLoom::xInternal::EditTags;
+using xLoom::xInternal::eTagListEditor;
 using xLoom::xInternal::HoldsTag;
 
 namespace {
@@ -42,12 +42,13 @@ void Load(eReader& reader, std::vector<eTag>* list, eTagNameConverter converter)
     }
     if (!reader.Test(lexString))
         return;
+    eTagListEditor edit(*list);
     const string first = Converted(reader.GetString(), converter);
     // A string standing alone holds edits separated by blanks.
     if (reader.Test(lexString))
-        EditTags(*list, first);
+        edit.Apply(first);
     else
-        EditTags(*list, first, ' ');
+        edit.ApplyAll(first, ' ');
     while (reader.Test(lexString))
-        EditTags(*list, Converted(reader.GetString(), converter));
+        edit.Apply(Converted(reader.GetString(), converter));
 }

@@ -15,6 +15,13 @@ std::vector<eTag> List(const char* text)
     return list;
 }
 
+std::vector<eTag> Loaded(const char* text, std::vector<eTag> list, eTagNameConverter converter = nullptr)
+{
+    xTest::eTextReader r(text);
+    Load(r.reader, &list, converter);
+    return list;
+}
+
 TEST(TagList, FromStringAppliesEachPieceAsAnEdit)
 {
     const struct {
@@ -34,6 +41,54 @@ TEST(TagList, FromStringAppliesEachPieceAsAnEdit)
     std::vector<eTag> list = List("old");
     FromString(list, "new", ',');
     EXPECT_EQ(ToString(list, ' '), "new");
+}
+
+// Past a few tags the edits look tags up through an index; the answers
+// must stay those of a search from the front.
+TEST(TagList, LongListsKeepTheEditsOrderAndFirstOccurrences)
+{
+    string names;
+    for (int i = 0; i < 20; ++i)
+        names += "t" + std::to_string(i) + ",";
+    const struct {
+        string text;
+        string expected;
+    } cases[] = {
+        {names + "-t3,t3,-t0,t0,t19,-t19,-nothing,T7",
+         "t1,t2,t4,t5,t6,t7,t8,t9,t10,t11,t12,t13,t14,t15,t16,t17,t18,t3,t0"},
+        {names + "-t5,-t5,t5,-t5,,t20", "t0,t1,t2,t3,t4,t6,t7,t8,t9,t10,t11,t12,t13,t14,t15,t16,t17,t18,t19,t20"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToString(List(c.text.c_str()), ','), c.expected) << c.text;
+
+    // A list given to Load may hold a tag twice: each removal takes the
+    // first occurrence left, and the tag is added again only once none is.
+    std::vector<eTag> start = List(names.c_str());
+    start.insert(start.begin() + 2, eTag("t18"));
+    EXPECT_EQ(ToString(Loaded("\"-t18 t18 -t18 t18 t18 -t1 t21\"", start), ','),
+              "t0,t2,t3,t4,t5,t6,t7,t8,t9,t10,t11,t12,t13,t14,t15,t16,t17,t19,t18,t21");
+    EXPECT_EQ(ToString(Loaded("\"-t18\" \"t18\"", start), ','),
+              "t0,t1,t2,t3,t4,t5,t6,t7,t8,t9,t10,t11,t12,t13,t14,t15,t16,t17,t18,t19");
+}
+
+// A text of a million pieces, as a damaged or hostile file may hold, is
+// edited in one pass over it.
+TEST(TagList, AHugeTextIsEditedInOnePass)
+{
+    constexpr int count = 200000;
+    string text;
+    for (int i = 0; i < count; ++i)
+        text += "n" + std::to_string(i) + ",";
+    for (int i = 0; i < count; i += 2)
+        text += "-n" + std::to_string(i) + ",";
+    for (int i = 0; i < count; i += 4)
+        text += "n" + std::to_string(i) + ",,";
+    const std::vector<eTag> list = List(text.c_str());
+    ASSERT_EQ(list.size(), size_t(count / 2 + count / 4));
+    EXPECT_EQ(list.front(), eTag("n1"));
+    EXPECT_EQ(list[count / 2 - 1], eTag("n" + std::to_string(count - 1)));
+    EXPECT_EQ(list[count / 2], eTag("n0"));
+    EXPECT_EQ(list.back(), eTag("n" + std::to_string(count - 4)));
 }
 
 TEST(TagList, ToStringSeparatesByTheCharacter)
@@ -78,13 +133,6 @@ TEST(TagList, StoreWritesTheDifferenceFromTheDefaults)
     const std::vector<eTag> list = List("a,c"), defaults = List("a,b");
     EXPECT_EQ(xTest::Written([&](xIo::xSdl::eWriter& w) { Store(w, list, &defaults); }), "\"c\" \"-b\"");
     EXPECT_EQ(xTest::Written([&](xIo::xSdl::eWriter& w) { Store(w, list, nullptr); }), "\"a\" \"c\"");
-}
-
-std::vector<eTag> Loaded(const char* text, std::vector<eTag> list, eTagNameConverter converter = nullptr)
-{
-    xTest::eTextReader r(text);
-    Load(r.reader, &list, converter);
-    return list;
 }
 
 TEST(TagList, LoadReadsEditsOntoTheList)
