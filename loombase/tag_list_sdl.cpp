@@ -23,14 +23,26 @@ string Converted(const string& name, eTagNameConverter converter)
 
 void Store(eWriter& writer, const std::vector<eTag>& list, const std::vector<eTag>* defaults)
 {
+    size_t count = 0;
+    string last;
+    const auto write = [&](const string& edit) {
+        writer << edit;
+        ++count;
+        last = edit;
+    };
     for (const eTag& tag : list)
         if (!defaults || !HoldsTag(*defaults, tag))
-            writer << tag.str();
-    if (!defaults)
-        return;
-    for (const eTag& tag : *defaults)
-        if (!HoldsTag(list, tag))
-            writer << string("-" + tag.str());
+            write(tag.str());
+    if (defaults)
+        for (const eTag& tag : *defaults)
+            if (!HoldsTag(list, tag))
+                write("-" + tag.str());
+    // A string standing alone is read back split at blanks. One that holds
+    // a blank is written twice: two strings are read as one edit each, and
+    // the second does what the first did already (a tag is never added
+    // twice, and a removed default is there once).
+    if (count == 1 && last.find(' ') != string::npos)
+        writer << last;
 }
 
 void Load(eReader& reader, std::vector<eTag>* list, eTagNameConverter converter)

@@ -161,6 +161,34 @@ TEST(TagList, StoredDifferenceLoadsBackOntoTheDefaults)
     EXPECT_EQ(ToString(Loaded(text.c_str(), defaults), ','), "a,c,d");
 }
 
+// A string stored alone is read back split at blanks; a tag holding one
+// must still come back whole.
+TEST(TagList, ATagWithABlankStoredAloneLoadsBackWhole)
+{
+    const struct {
+        const char* list;
+        const char* defaults;  // null: stored without defaults
+        const char* stored;
+    } cases[] = {
+        {"red team", nullptr, "\"red team\" \"red team\""},
+        {"a,c d", "a", "\"c d\" \"c d\""},
+        {"a", "a,c d", "\"-c d\" \"-c d\""},
+        {"red team,blue", nullptr, "\"red team\" \"blue\""},  // two strings: as before
+        {"red", nullptr, "\"red\""},
+    };
+    for (const auto& c : cases) {
+        const std::vector<eTag> list = List(c.list);
+        const std::vector<eTag> defaults = c.defaults ? List(c.defaults) : std::vector<eTag>();
+        const std::vector<eTag>* given = c.defaults ? &defaults : nullptr;
+        const string text = xTest::Written([&](xIo::xSdl::eWriter& w) { Store(w, list, given); });
+        EXPECT_EQ(text, c.stored) << c.list;
+        EXPECT_EQ(Loaded(text.c_str(), defaults), list) << c.list;
+    }
+    // Through a converter too: the second string converts as the first.
+    const eTagNameConverter prefixed = [](const string& name) { return string("unit " + name); };
+    EXPECT_EQ(ToString(Loaded("\"red\" \"red\"", {}, prefixed), ','), "unit red");
+}
+
 TEST(TagList, LoadPassesEveryStringThroughTheConverter)
 {
     const eTagNameConverter prefixed = [](const string& name) { return string("unit_" + name); };
