@@ -71,7 +71,7 @@ TEST(TagList, LongListsKeepTheEditsOrderAndFirstOccurrences)
               "t0,t1,t2,t3,t4,t5,t6,t7,t8,t9,t10,t11,t12,t13,t14,t15,t16,t17,t18,t19");
 }
 
-// A text of a million pieces, as a damaged or hostile file may hold, is
+// A text of 400,000 pieces (3 MB), as a damaged or hostile file may hold, is
 // edited in one pass over it.
 TEST(TagList, AHugeTextIsEditedInOnePass)
 {
