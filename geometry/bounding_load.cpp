@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "geometry/bounding_object.h"
 #include "geometry/internal/bounding_load.h"
+#include "geometry/vec_sdl.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 
@@ -22,17 +23,11 @@ constexpr int UNKNOWN_LINE = 70;
 // Degrees to radians, as the stored angles are read.
 constexpr float DEGREE = 0.017453292f;
 
-void Read(eReader& r, float& value) { value = r.GetFloat(); }
-void Read(eReader& r, Vec2& v)
+// A float, or a vector's numbers in order.
+template <class T>
+void Read(eReader& r, T& value)
 {
-    v.x = r.GetFloat();
-    v.y = r.GetFloat();
-}
-void Read(eReader& r, Vec3& v)
-{
-    v.x = r.GetFloat();
-    v.y = r.GetFloat();
-    v.z = r.GetFloat();
+    r >> value;
 }
 
 void Defaults(eCircle2& s) { s = eCircle2{Vec2::ZERO, 0}; }

@@ -4,6 +4,9 @@
 //
 //     xGeometry::eCircle2 around;
 //     xGeometry::Construct(&around, capsule);   // middle, length / 2 + radius
+//     xGeometry::Construct(around, capsule);    // the same
+#include <type_traits>
+
 #include "geometry/box.h"
 #include "geometry/concave2.h"
 #include "geometry/geometry_api.h"
@@ -58,6 +61,16 @@ GEOMETRY_API void Construct(eSphere3* target, const eBox3& source);
 GEOMETRY_API void Construct(eSphere3* target, const eLozenge3& source);
 // The box that holds the box transformed by m.
 GEOMETRY_API void Construct(eBox3* target, const eBox3& source, const Matrix34& m);
+
+// Every Construct above, and the pairwise one of dispatch.h, with the
+// target by reference: Construct(sphere, box) is Construct(&sphere, box).
+template <class T, class... S>
+    // Not for pointers, so that a pointer argument never asks for T**.
+    requires(!std::is_pointer_v<T>) && requires(T* target, const S&... source) { Construct(target, source...); }
+void Construct(T& target, const S&... source)
+{
+    Construct(&target, source...);
+}
 
 // Grows s into the smallest sphere that holds both.
 GEOMETRY_API void Expand(eSphere3* s, const eSphere3& o);

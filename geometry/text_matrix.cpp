@@ -5,6 +5,7 @@
 #include "geometry/internal/dot.h"
 #include "geometry/quaternion.h"
 #include "geometry/text_form.h"
+#include "geometry/vec_sdl.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -55,9 +56,7 @@ void WritePosition(eWriter& w, const Vec3& p)
 Vec3 ReadVec3(eReader& r)
 {
     Vec3 v;
-    v.x = r.GetFloat();
-    v.y = r.GetFloat();
-    v.z = r.GetFloat();
+    r >> v;
     return v;
 }
 

@@ -5,6 +5,7 @@
 #include "base/thread_storage.h"
 #include "geometry/internal/vec_reflection.h"
 #include "geometry/vec3.h"
+#include "geometry/vec_sdl.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
 #include "rix/entry.h"
@@ -62,17 +63,11 @@ struct eVecConverters {
         }
         return text.c_str();
     }
-    static void Store(const eValue& value, eWriter& writer, const eValueInfo&)
-    {
-        const T v = Field(value);
-        for (int i = 0; i < count; ++i)
-            writer << v.V()[i];
-    }
+    static void Store(const eValue& value, eWriter& writer, const eValueInfo&) { writer << Field(value); }
     static void Load(eValue* value, eReader& reader, const eValueInfo&)
     {
         T v;
-        for (int i = 0; i < count; ++i)
-            v.V()[i] = reader.GetFloat();
+        reader >> v;
         xRix::Pack(v, value);
     }
     // The components of a default-made vector are unset; the box gets zeros.

@@ -50,7 +50,6 @@ LOOMBASE_API void _FromString(eRandomParameter* parameter, const char* text);
 // The centre, then the spread when it is not 0, always written as a number
 // with a fraction so that it reads back as the spread.
 LOOMBASE_API void Store(xIo::xSdl::eWriter& writer, const eRandomParameter& parameter);
-// A string is the text form. Otherwise a number is the centre, and a
-// following number with a fraction or an exponent is the spread; an integer
-// after the centre is left unread and the spread is 0.
+// A string is the text form. Otherwise a number is the centre and a
+// following number, an integer too, the spread (0 when none follows).
 LOOMBASE_API void Load(xIo::xSdl::eReader& reader, eRandomParameter* parameter);

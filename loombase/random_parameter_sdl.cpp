@@ -20,12 +20,7 @@ void Load(eReader& reader, eRandomParameter* parameter)
         return;
     }
     const float centre = reader.GetFloat();
-    float spread = 0;
-    // Only a number with a fraction or an exponent is the spread: a
-    // following integer is left to the caller.
-    if (reader.GetToken(lexEos).kind == lexFloat)
-        spread = reader.Token().number;
-    else
-        reader.Back();
+    // Files write the spread as any number, "5 1" as well as "5 1.0".
+    const float spread = reader.Test(lexFloat) ? reader.GetFloat() : 0;
     parameter->Set(centre, spread);
 }

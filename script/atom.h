@@ -25,6 +25,7 @@
 #include "base/string.h"
 #include "rix/sdl_fwd.h"
 #include "rix/value.h"
+#include "script/conversion.h"
 #include "script/script_api.h"
 
 namespace xScript {
@@ -71,6 +72,17 @@ public:
     virtual void DataDestroy(void* data) const;
     virtual void DataLoad(void* data, xIo::xSdl::eReader& reader) const;
     virtual void DataStore(const void* data, xIo::xSdl::eWriter& writer) const;
+
+    // An operand as bool, int, float or string: ArgGet with this atom, which
+    // warns with its name and the operand's number ("1", "2"; "" for the
+    // only operand) and leaves out untouched when the type does not fit.
+    //     float speed = 0;
+    //     if (!ConvertArg<float>(&speed, begin[0], "1")) return nullptr;
+    template <class T>
+    bool ConvertArg(T* out, const xRix::eValue& value, const char* number) const
+    {
+        return ArgGet(out, value, *this, number);
+    }
 
     // Appends atoms read with LoadAtom until none follows.
     void AtomsLoad(xIo::xSdl::eReader& reader);

@@ -9,19 +9,14 @@
 #include "geometry/dispatch.h"
 #include "loombase/randomizer.h"
 #include "support/throwing_handler.h"
-#include "tests/io/sdl_fixture.h"
+#include "tests/geometry/shape_text.h"
 
 namespace {
 
 using namespace xGeometry;
 
-using eObject = std::unique_ptr<eBoundingObject>;
-
-eObject Made(const char* kind)
-{
-    xTest::eTextReader r(kind);
-    return eObject(eBoundingObject::Load(r.reader));
-}
+using xTest::eObject;
+using xTest::Made;
 
 template <class T>
 T& As(const eObject& o)

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "geometry/construct.h"
+#include "geometry/dispatch.h"
 #include "geometry/fitting.h"
 #include "geometry/matrix33.h"
 #include "geometry/matrix34.h"
@@ -55,6 +57,40 @@ TEST(Enclosing, BoxesAndFlatShapes)
     EXPECT_EQ(outline.edges.size(), 4u);
     EXPECT_EQ(outline.radius, 0.5f);
     EXPECT_FLOAT_EQ(outline.Square(), 2);
+}
+
+// The reference forms give what the pointer forms give.
+TEST(Enclosing, ReferenceTargets)
+{
+    // The sphere around a box: its centre and half the diagonal.
+    const eBox3 box{Vec3(0, 0, 0), Vec3(2, 4, 4)};
+    eSphere3 sphere{Vec3(9, 9, 9), 9};
+    Construct(sphere, box);
+    EXPECT_EQ(sphere.center, Vec3(1, 2, 2));
+    EXPECT_FLOAT_EQ(sphere.radius, 3);
+
+    // The circle around a rectangle.
+    eCircle2 circle{Vec2(9, 9), 9};
+    Construct(circle, eBox2{Vec2(-3, 0), Vec2(3, 8)});
+    EXPECT_EQ(circle.center, Vec2(0, 4));
+    EXPECT_FLOAT_EQ(circle.radius, 5);
+
+    // A box under a transform, with its third argument.
+    Matrix34 turned(Matrix33().SetRotateZ(std::acos(-1.0f) / 2), Vec3(10, 0, 0));
+    eBox3 byPointer, byReference;
+    Construct(&byPointer, box, turned);
+    Construct(byReference, box, turned);
+    EXPECT_EQ(byReference.min, byPointer.min);
+    EXPECT_EQ(byReference.max, byPointer.max);
+
+    // A shape around a bounding object, through the pairwise table.
+    std::unique_ptr<eBoundingObject> area(eBoundingObject::Create("circle2"));
+    auto& round = static_cast<eBoundingTemplate<eCircle2>&>(*area);
+    round.center = Vec2(1, 1), round.radius = 2;
+    eBox2 flat;
+    Construct(flat, *area);
+    EXPECT_EQ(flat.min, Vec2(-1, -1));
+    EXPECT_EQ(flat.max, Vec2(3, 3));
 }
 
 TEST(Enclosing, ExpandSpheres)

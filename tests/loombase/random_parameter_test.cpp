@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "io/sdl_iterator.h"
 #include "tests/support/sdl_text.h"
+#include "tests/support/throwing_handler.h"
 
 namespace {
 
@@ -100,25 +104,46 @@ TEST(RandomParameter, StoredForm)
     }
 }
 
-TEST(RandomParameter, LoadTakesOnlyARealNumberAsTheSpread)
+TEST(RandomParameter, LoadTakesAnyNumberAsTheSpread)
 {
     const struct {
         const char* text;
         eRandomParameter parameter;
     } cases[] = {
-        {"5 1", {5, 0}},        // the integer is left unread
+        {"5 1", {5, 1}},
         {"5 1.0", {5, 1}},
+        {"5 0", {5, 0}},
+        {"-2 0x10", {-2, 16}},
         {"5.5", {5.5f, 0}},
+        {"5 \"x\"", {5, 0}},  // a string after the centre is no spread
         {"\"2 4\"", {3, 1}},
         {"\"6\"", {6, 0}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Loaded(c.text), c.parameter) << c.text;
 
-    xTest::eTextReader r("5 1");
+    // Both numbers are taken: what follows is the next value.
+    xTest::eTextReader r("5 1 \"next\"");
     eRandomParameter parameter;
     Load(r.reader, &parameter);
-    EXPECT_EQ(r.reader.GetInt(), 1);
+    EXPECT_EQ(parameter, eRandomParameter(5, 1));
+    EXPECT_EQ(r.reader.GetString(), "next");
+}
+
+// As the loaders of effects and views read a delay: each item is walked
+// strictly, so a number left unread would be a fatal error.
+TEST(RandomParameter, ItemsWithAnIntegerSpreadLoadWhole)
+{
+    xTest::eThrowingHandlerGuard guard;
+    xTest::eTextReader r("{delay 5 1} {delay 2.5} {delay \"2 4\"} {delay 3 0.5}");
+    std::vector<eRandomParameter> delays;
+    for (xIo::xSdl::eReaderIterator it = r.reader.begin(); it != r.reader.end(); ++it)
+        if (it.IsKey("delay"))
+            Load(it.Reader(), &delays.emplace_back());
+    const std::vector<eRandomParameter> expected = {{5, 1}, {2.5f, 0}, {3, 1}, {3, 0.5f}};
+    EXPECT_EQ(delays, expected);
+    // What is stored keeps the fraction on the spread.
+    EXPECT_EQ(xTest::Written([&](xIo::xSdl::eWriter& w) { Store(w, delays[0]); }), "5 1.0");
 }
 
 }  // namespace

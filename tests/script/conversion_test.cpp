@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "rix/value_pack.h"
 #include "script/atom.h"
 #include "script/conversion.h"
@@ -102,6 +104,65 @@ TEST(ErrorMarker, TypedArgumentCheckWarns)
     EXPECT_EQ(capture.Text(),
               "plus: type of expr is wrong <string> (req <int>) (atom, 59)\n"
               "plus: type of expr2 is wrong <int> (req <string>) (atom, 59)\n");
+}
+
+// A console command as the game's are written: the result marked as none,
+// then each argument converted by its number; a wrong type stops it there.
+class eSetFade : public eAtom {
+public:
+    string Name() const override { return "setfade"; }
+    const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
+                      void**) const override
+    {
+        SetErr(result);
+        bool on = false;
+        float seconds = 0;
+        int steps = 0;
+        if (end - begin < 3 || !ConvertArg<bool>(&on, begin[0], "1") || !ConvertArg<float>(&seconds, begin[1], "2") ||
+            !ConvertArg<int>(&steps, begin[2], "3"))
+            return nullptr;
+        fade = {on, seconds, steps};
+        return nullptr;
+    }
+
+    struct eFade {
+        bool on;
+        float seconds;
+        int steps;
+        bool operator==(const eFade&) const = default;
+    };
+    mutable eFade fade{false, -1, -1};
+};
+
+TEST(ErrorMarker, CommandArgumentsConvertByNumber)
+{
+    xRix::eValue text;
+    xRix::Pack(string("slow"), &text);
+    const struct {
+        std::vector<xRix::eValue> arguments;
+        eSetFade::eFade fade;
+        const char* warned;
+    } cases[] = {
+        {{Of(1), Of(2.5f), Of(4)}, {true, 2.5f, 4}, ""},
+        {{Of(0.0f), Of(3), Of(7.9f)}, {false, 3, 7}, ""},
+        {{text, Of(1.0f), Of(1)}, {false, -1, -1}, "setfade: type of expr1 is wrong <string> (req <bool>) (atom, 59)\n"},
+        {{Of(true), text, Of(1)}, {false, -1, -1}, "setfade: type of expr2 is wrong <string> (req <float>) (atom, 59)\n"},
+        {{Of(true), Of(1), text}, {false, -1, -1}, "setfade: type of expr3 is wrong <string> (req <int>) (atom, 59)\n"},
+    };
+    for (const auto& c : cases) {
+        eSetFade command;
+        xRix::eValue result;
+        xTest::eConsoleCapture capture;
+        command.Eval(&result, c.arguments.data(), c.arguments.data() + c.arguments.size(), nullptr, nullptr);
+        EXPECT_TRUE(IsErr(result));
+        EXPECT_EQ(command.fade, c.fade);
+        EXPECT_EQ(capture.Text(), c.warned);
+    }
+    // A string argument is taken as it is.
+    eSetFade command;
+    string name;
+    EXPECT_TRUE(command.ConvertArg<string>(&name, text, "1"));
+    EXPECT_EQ(name, "slow");
 }
 
 }  // namespace
