@@ -162,6 +162,31 @@ TEST_F(Services, ObsoletePropertyIsWarnedAndSkipped)
     EXPECT_EQ(unit.speed, 4.0f);
 }
 
+// Blocks nested inside blocks that nothing takes, as an old or damaged save
+// holds them: each obsolete value is warned once with its whole path, and
+// the properties after the nest, at the same level and above it, still load.
+TEST_F(Services, DeeplyNestedObsoleteBlocksWarnOncePerValue)
+{
+    constexpr int depth = 400;
+    string text = "{move {old ";
+    string deepest = "move/old/";
+    for (int i = 0; i < depth; ++i) {
+        text += "{a {x 1} ";
+        deepest += "a/";
+    }
+    text += string(size_t(depth), '}') + "} {speed 4}} {hp 7}";
+    deepest += "x";
+
+    xTest::eConsoleCapture capture;
+    LoadText(unit, text);
+    const strings lines = capture.Lines();
+    ASSERT_EQ(lines.size(), size_t(depth));
+    EXPECT_EQ(std::string(lines[0]), "Property \"move/old/a/x\" is obsolete\n");
+    EXPECT_EQ(std::string(lines.back()), "Property \"" + deepest + "\" is obsolete\n");
+    EXPECT_EQ(unit.speed, 4.0f);
+    EXPECT_EQ(unit.hp, 7);
+}
+
 TEST_F(Services, UnreadDataIsWarnedAndSkipped)
 {
     xTest::eConsoleCapture capture;
