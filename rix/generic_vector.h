@@ -109,7 +109,8 @@ private:
     RIX_LOCAL void HandleEdit(xRequest::eRequestSingle& request);
     RIX_LOCAL void HandleLists(xRequest::eRequestSingle& request);
     RIX_LOCAL void StoreItems();
-    RIX_LOCAL void ListValues();
+    // The value, name and function listings over every item.
+    RIX_LOCAL void ListItems();
     RIX_LOCAL void Copy(xRequest::eRequestSingle& request, int index);
     RIX_LOCAL void Paste(xRequest::eRequestSingle& request);
     RIX_LOCAL void LoadItem(eServer* item, xIo::xSdl::eReader& reader);
