@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/format.h"
 #include "io/buffer_stream.h"
 #include "rix/check_type.h"
@@ -71,6 +73,30 @@ public:
     }
     int level = 0;
 };
+
+TEST_F(Services, NullServerAnswersNothing)
+{
+    eValue value;
+    Pack(5, &value);
+    eProperty property{"hp", value, "kept"};
+    eProperties arguments;
+    eArgs args(1);
+    const std::function<bool()> calls[] = {
+        [&] { return xService::Get(nullptr, "hp", &value, &typeid(int)); },
+        [&] { return xService::Set(nullptr, "hp", value, &typeid(int)); },
+        [&] { return xService::Set(nullptr, property, &typeid(int)); },
+        [&] { return xService::Update(nullptr, property); },
+        [&] { return xService::GetCallArgs(nullptr, "Heal", &arguments); },
+        [&] { return xService::Call(nullptr, "Heal", &value, &arguments, nullptr); },
+        [&] { return xService::Call(nullptr, "Heal", &value, &args, nullptr); },
+    };
+    for (size_t i = 0; i < std::size(calls); ++i)
+        EXPECT_FALSE(calls[i]()) << i;
+    EXPECT_STREQ(ValueToString(value), "5");
+    EXPECT_EQ(property.text, "kept");
+    EXPECT_TRUE(arguments.empty());
+    EXPECT_EQ(eContext::current, nullptr);
+}
 
 TEST_F(Services, UpdateReadsTheClampedValueBack)
 {
