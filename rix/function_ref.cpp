@@ -56,6 +56,10 @@ void Load(eReader& reader, eFunction** function, const eValueInfo&)
     }
     // The rest of the block, or of the data when the reference stands alone.
     while (!reader.End() && !reader.Test(lexEos)) {
+        // A character that starts no token is never read past: the skip
+        // reports it as the reader's error.
+        if (reader.Test(lexError))
+            reader.SkipBlock(true);
         if (reader.Start()) {
             reader >> begb;
             reader.SkipBlock(false);

@@ -2,6 +2,7 @@
 // operations.
 #include "rix/generic_vector.h"
 
+#include <algorithm>
 #include <cassert>
 #include <stdexcept>
 
@@ -138,6 +139,25 @@ eServer* eGenericVector::Item_Get(const string& name, bool* created)
     if (created)
         *created = true;
     return item;
+}
+
+eServer* eGenericVector::Item_Create(const string& kind)
+{
+    if (Named() && Item_Find(kind) >= 0)
+        return nullptr;
+    eServer* item = Item_New(kind);
+    if (item)
+        Items().push_back(item);
+    return item;
+}
+
+strings eGenericVector::OfferedNames() const
+{
+    strings names;
+    Item_GetList(names);
+    if (Named())
+        std::erase_if(names, [&](const string& name) { return Item_Find(name) >= 0; });
+    return names;
 }
 
 void eGenericVector::Item_GetList(strings&) const {}

@@ -74,12 +74,21 @@ public:
     // none, a new item from Item_New appended. With created given, a name
     // that clashes with a folder of another item's name gives null.
     virtual eServer* Item_Get(const string& name, bool* created = nullptr);
-    // The names a new item may take.
+    // The names a new item may take; the kind names of a vector whose items
+    // are of several kinds.
     virtual void Item_GetList(strings& names) const;
     // Answers a menu request for the item (rix/menu.h).
     virtual void Item_OnMenu(eServer* item);
     // Loads an item its own way; false leaves it to the stored-text loader.
     virtual bool Item_Load(eServer* item, xIo::xSdl::eReader& reader);
+
+    // A new item of the kind from Item_New, appended; null and nothing added
+    // when none of that kind can be made, or when a vector with named items
+    // has one of that name already.
+    eServer* Item_Create(const string& kind);
+    // Item_GetList, less the names in use with named items: what the editor
+    // offers, and what a typed add request's index counts in.
+    strings OfferedNames() const;
 
     // The item at an index; outside the list, std::out_of_range.
     eServer* Item(int index) const;
@@ -109,7 +118,8 @@ private:
     RIX_LOCAL void HandleEdit(xRequest::eRequestSingle& request);
     RIX_LOCAL void HandleLists(xRequest::eRequestSingle& request);
     RIX_LOCAL void StoreItems();
-    RIX_LOCAL void ListValues();
+    // The value, name and function listings over every item.
+    RIX_LOCAL void ListItems();
     RIX_LOCAL void Copy(xRequest::eRequestSingle& request, int index);
     RIX_LOCAL void Paste(xRequest::eRequestSingle& request);
     RIX_LOCAL void LoadItem(eServer* item, xIo::xSdl::eReader& reader);

@@ -58,10 +58,18 @@ void eGenericVector::HandleEdit(eRequestSingle& request)
     case eKindVectorAdd: {
         if (!element)
             return;
-        bool created = false;
-        eServer* added = Item_Get(element->name, &created);
-        if (!created)
-            return;
+        eServer* added = nullptr;
+        if (const int32_t type = static_cast<eVectorAdd&>(request).type; type >= 0) {
+            const strings kinds = OfferedNames();
+            if (size_t(type) >= kinds.size() || !(added = Item_Create(kinds[size_t(type)])))
+                return;
+            element->name = NameOf(added);
+        } else {
+            bool created = false;
+            added = Item_Get(element->name, &created);
+            if (!created)
+                return;
+        }
         Item_Changed(added, true);
         element->index = Size() - 1;
         break;

@@ -50,7 +50,9 @@ void eGenericVector::RIX_Handle()
         StoreItems();
         break;
     case eKindValueList:
-        ListValues();
+    case eKindNameList:
+    case eKindFunctionNameList:
+        ListItems();
         break;
     case eKindVectorMinimizeAll:
     case eKindVectorItemPaths:
@@ -77,10 +79,32 @@ void eGenericVector::RIX_Handle()
     }
 }
 
+namespace {
+
+// The requests by path that a property or function of an item answers: the
+// item whose element the target names gets them.
+bool ForAnItem(uint32_t kind)
+{
+    switch (kind) {
+    case eKindGet:
+    case eKindSet:
+    case eKindTypeQuery:
+    case eKindStorePart:
+    case eKindCall:
+    case eKindArgList:
+    case eKindCallObject:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
 void eGenericVector::HandleItems(eRequest& request)
 {
     const uint32_t kind = request.Kind();
-    if (kind == eKindGet || kind == eKindSet) {
+    if (ForAnItem(kind)) {
         const eName& target = *request.Target();
         const size_t depth = request.path.Size();
         if (target.Size() <= depth || !LeadsTowards(request.path, target))

@@ -1,6 +1,5 @@
 // A generic vector's list answers: minimize all, the paths of its items (all,
 // turned off, minimized) and the names offered for new items.
-#include <algorithm>
 
 #include "rix/generic_vector.h"
 #include "rix/internal/item_walk.h"
@@ -19,10 +18,7 @@ void eGenericVector::HandleLists(eRequestSingle& request)
         const bool listed = address.aim == eAtVector ||
                             (info_.Has(eVectorInfo::eOfferAlways) && (address.aim == eAtItem || address.aim == eAtNewItem));
         if (listed) {
-            strings& names = *static_cast<eVectorOfferedNames&>(request).names;
-            Item_GetList(names);
-            if (Named())
-                std::erase_if(names, [&](const string& name) { return Item_Find(name) >= 0; });
+            *static_cast<eVectorOfferedNames&>(request).names = OfferedNames();
             request.SetDone();
         } else if (address.aim == eAtItem) {
             eServer* item = Item(address.index);

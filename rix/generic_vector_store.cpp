@@ -1,5 +1,6 @@
-// A generic vector in stored text and in value listings: one block per
-// item, named after it, with the item's properties inside.
+// A generic vector in stored text and in the listings: one block per item,
+// named after it, with the item's properties inside; listed names and values
+// with the item's element on their path.
 #include "io/sdl_writer.h"
 #include "rix/generic_vector.h"
 #include "rix/internal/item_walk.h"
@@ -39,7 +40,7 @@ void eGenericVector::StoreItems()
     }
 }
 
-void eGenericVector::ListValues()
+void eGenericVector::ListItems()
 {
     eRequest& request = *eContext::current->request;
     eValueInfo shown;
@@ -59,7 +60,8 @@ void eGenericVector::ListValues()
         const uint32_t flags = request.path.flags;
         request.path.flags = marked ? (flags | eName::eItemMark) : (flags & ~uint32_t(eName::eItemMark));
         WithItem(request, NameOf(item), i, [&] {
-            if (Subleveled(item)) {
+            // Every item's functions are listed, as calls reach every item.
+            if (Subleveled(item) || request.Kind() == eKindFunctionNameList) {
                 item->RIX_Handle();
             } else {
                 eServer* pointer = item;

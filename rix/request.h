@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <set>
 #include <typeinfo>
+#include <utility>
 
 #include "base/string.h"
 #include "rix/context.h"
@@ -85,6 +86,12 @@ public:
         : eRequest(kind, unpushed), target(target)
     {
     }
+    // Takes the target over; a caller that walks deep paths gives its path
+    // and takes it back from `target` afterwards instead of copying it.
+    eRequestSingle(uint32_t kind, eName&& target, bool unpushed = false)
+        : eRequest(kind, unpushed), target(std::move(target))
+    {
+    }
     const eName* Target() const override { return &target; }
 
     eName target;
@@ -128,6 +135,7 @@ public:
 class RIX_API eLoadOne : public eRequestSingle {
 public:
     eLoadOne(const eName& target, xIo::xSdl::eReader& r) : eRequestSingle(eKindLoadOne, target) { reader = &r; }
+    eLoadOne(eName&& target, xIo::xSdl::eReader& r) : eRequestSingle(eKindLoadOne, std::move(target)) { reader = &r; }
 };
 
 class RIX_API eStorePart : public eRequestSingle {

@@ -20,6 +20,8 @@ eValue& ScratchResult()
 
 bool Get(eServer* server, const eName& name, eValue* value, const std::type_info* type)
 {
+    if (!server)
+        return false;
     eGet request(name, value, type);
     server->RIX_Handle();
     return request.Done();
@@ -27,6 +29,8 @@ bool Get(eServer* server, const eName& name, eValue* value, const std::type_info
 
 bool Set(eServer* server, const eName& name, const eValue& value, const std::type_info* type)
 {
+    if (!server)
+        return false;
     // The request may give the value a description: it works on a copy.
     eValue copy(value);
     eSet request(name, &copy, type);
@@ -41,6 +45,8 @@ bool Set(eServer* server, const eProperty& property, const std::type_info* type)
 
 bool Update(eServer* server, eProperty& property)
 {
+    if (!server)
+        return false;
     eSet request(property.name, &property.value, nullptr, eRepack | eExport);
     server->RIX_Handle();
     if (request.Done())
@@ -50,6 +56,8 @@ bool Update(eServer* server, eProperty& property)
 
 bool GetCallArgs(eServer* server, const eName& name, eProperties* arguments)
 {
+    if (!server)
+        return false;
     eArgList request(name, *arguments);
     server->RIX_Handle();
     return request.Done();
@@ -57,6 +65,8 @@ bool GetCallArgs(eServer* server, const eName& name, eProperties* arguments)
 
 bool Call(eServer* server, const eName& name, eValue* result, eProperties* arguments, const std::type_info* type)
 {
+    if (!server)
+        return false;
     eProperties none;
     eCall request(name, type, arguments ? *arguments : none, result ? result : &ScratchResult());
     server->RIX_Handle();
@@ -65,6 +75,8 @@ bool Call(eServer* server, const eName& name, eValue* result, eProperties* argum
 
 bool Call(eServer* server, const eName& name, eValue* result, eArgs* arguments, const std::type_info* type)
 {
+    if (!server)
+        return false;
     eProperties list;
     if (arguments) {
         GetCallArgs(server, name, &list);

@@ -31,7 +31,8 @@ using eArgs = std::vector<eArgument>;
 namespace xService {
 
 // One property by path; true when the server answered. A null type checks
-// nothing. Get leaves the value as it was when nothing answers.
+// nothing. Get leaves the value as it was when nothing answers. These and
+// the calls below answer false for a null server.
 RIX_API bool Get(eServer* server, const eName& name, eValue* value, const std::type_info* type);
 RIX_API bool Set(eServer* server, const eName& name, const eValue& value, const std::type_info* type);
 RIX_API bool Set(eServer* server, const eProperty& property, const std::type_info* type);

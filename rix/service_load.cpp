@@ -1,5 +1,7 @@
 // Loading a server from the text that a store-all wrote: each block is a
 // property, a level or a raw block; what no handler takes is obsolete.
+#include <utility>
+
 #include "base/debug.h"
 #include "base/format.h"
 #include "io/sdl_reader.h"
@@ -14,31 +16,39 @@ using namespace xIo::xSdl;
 
 namespace {
 
-bool LoadOne(eServer* server, eReader& reader, const eName& path)
+// The loader keeps one path for the whole text, pushing and popping a name
+// per block, and lends it to each request: a level costs no copy of the
+// path, so deep nesting takes time and memory in step with the text. An
+// item index that a vector writes into the lent path while looking a name
+// up names the same item for the blocks below.
+bool LoadOne(eServer* server, eReader& reader, eName& path, bool open)
 {
-    xRequest::eLoadOne request(path, reader);
+    path.SetOpen(open);
+    xRequest::eLoadOne request(std::move(path), reader);
     server->RIX_Handle();
+    path = std::move(request.target);
     return request.Done();
 }
 
-eName Opened(eName path, bool open)
+string PropertyText(eName& path)
 {
-    path.SetOpen(open);
-    return path;
+    path.SetOpen(false);
+    return path.Text();
 }
 
 // The value at a path: the property of that name, or an empty-named one
 // inside the level of that name.
-void LoadValue(eServer* server, eReader& reader, const eName& path)
+void LoadValue(eServer* server, eReader& reader, eName& path)
 {
-    if (LoadOne(server, reader, Opened(path, false)) || LoadOne(server, reader, Opened(path, true)))
+    if (LoadOne(server, reader, path, false) || LoadOne(server, reader, path, true))
         return;
-    xDebug::Warning(0, "service", 44, format("Property \"%1%\" is obsolete") % Opened(path, false).Text());
+    xDebug::Warning(0, "service", 44, format("Property \"%1%\" is obsolete") % PropertyText(path));
     if (!reader.Test(lexEos))
         reader.SkipBlock(true);
 }
 
-void LoadLevel(eServer* server, eReader& reader, const eName& path)
+// The blocks of the level at path, which is open again afterwards.
+void LoadLevel(eServer* server, eReader& reader, eName& path)
 {
     // The end of the data is no bare value.
     if (!reader.Start() && !reader.End() && !reader.Test(lexEos))
@@ -48,24 +58,28 @@ void LoadLevel(eServer* server, eReader& reader, const eName& path)
         const eToken& token = reader.GetToken(lexEos);
         if (token.kind != lexIdent && token.kind != lexString)
             xDebug::Error("service", 68, eReader::defaultError);
-        eName property = path;
-        property.Push(token.text);
-        property.SetOpen(false);
+        path.Push(token.text);
         if (reader.Start()) {
-            if (!LoadOne(server, reader, property))
-                LoadLevel(server, reader, Opened(property, true));
+            if (!LoadOne(server, reader, path, false)) {
+                path.SetOpen(true);
+                LoadLevel(server, reader, path);
+            }
         } else {
-            LoadValue(server, reader, property);
-            if (reader.Start())
-                LoadLevel(server, reader, Opened(property, true));
+            LoadValue(server, reader, path);
+            if (reader.Start()) {
+                path.SetOpen(true);
+                LoadLevel(server, reader, path);
+            }
         }
         if (!reader.End()) {
             xDebug::Warning(0, "service", 87,
-                            format("Unreaded data detected in value of property \"%1%\"") % property.Text());
+                            format("Unreaded data detected in value of property \"%1%\"") % PropertyText(path));
             reader.SkipBlock(true);
         }
         reader >> endb;
+        path.Pop();
     }
+    path.SetOpen(true);
 }
 
 }  // namespace
@@ -73,7 +87,8 @@ void LoadLevel(eServer* server, eReader& reader, const eName& path)
 void Load(eServer* server, eReader& reader)
 {
     xInternal::eDeliverTagged tagged(reader);
-    LoadLevel(server, reader, eName());
+    eName path;
+    LoadLevel(server, reader, path);
 }
 
 }  // namespace xRix::xService

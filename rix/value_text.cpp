@@ -1,8 +1,11 @@
 #include "rix/value_text.h"
 
+#include <cstring>
+
 #include "base/format.h"
 #include "io/buffer_stream.h"
 #include "rix/check_type.h"
+#include "rix/internal/text_buffer.h"
 #include "rix/registered_type.h"
 #include "rix/type_name.h"
 #include "rix/value_pack.h"
@@ -16,8 +19,37 @@ void ValueToStream(const eValue& value, xIo::eBufferStream* stream, const std::t
     stream->Assign(value.Data(), static_cast<unsigned long>(value.Size()));
 }
 
+namespace {
+
+bool IsText(const std::type_info& type)
+{
+    return type == typeid(string) || type == typeid(xIo::eName<xIo::eResourceNameTag>) ||
+           type == typeid(xIo::eName<xIo::eFileNameTag>);
+}
+
+// Whether the bytes are a value of the type: a bool is one byte, 0 or 1; a
+// text holds its terminating zero. Any bytes are a value of the other types.
+bool IsValueOf(const std::type_info* type, const uint8_t* bytes, int size)
+{
+    if (!type)
+        return true;
+    if (*type == typeid(bool))
+        return size == 1 && bytes[0] <= 1;
+    if (IsText(*type))
+        return size > 0 && std::memchr(bytes, 0, size_t(size));
+    return true;
+}
+
+}  // namespace
+
 void ValueFromStream(eValue* value, xIo::eBufferStream& stream, const std::type_info* type)
 {
+    // Bytes from outside that are no value of the type would be undefined
+    // once unpacked: refused, and the value keeps what it held.
+    if (!IsValueOf(type, stream.Buffer(), stream.Size())) {
+        xCheckType::Error(format("RIX::FromStream(): the bytes are no value of type <%1%>") % Typename(type));
+        return;
+    }
     value->Pack(stream.Buffer(), type, stream.Size());
 }
 
@@ -28,7 +60,8 @@ const char* ValueToString(const eValue& value)
         xCheckType::Error(format("RIX::ToString(): unregistered type <%1%>") % Typename(value.Type()));
         return nullptr;
     }
-    return info->toText ? info->toText(value) : value.Type()->name();
+    return info->toText ? info->toText(value)
+                        : xInternal::Keep(xInternal::eBufferTypeName, Typename(value.Type()).c_str());
 }
 
 void ValueFromString(eValue* value, const char* text)

@@ -19,10 +19,13 @@ namespace xRix {
 
 // Checks the type, then lets the stream read the value's bytes.
 RIX_API void ValueToStream(const eValue& value, xIo::eBufferStream* stream, const std::type_info* type);
-// Packs the whole stream with the type.
+// Packs the whole stream with the type. Bytes that are no value of it (a
+// bool other than one byte 0 or 1, a text without its terminating zero) are
+// reported through xCheckType and leave the value as it was.
 RIX_API void ValueFromStream(eValue* value, xIo::eBufferStream& stream, const std::type_info* type);
-// The registered to-text converter's result; the type's name when it has
-// none; an unregistered type is reported and gives null.
+// The registered to-text converter's result; the type's readable name
+// (Typename) when it has none; an unregistered type is reported and gives
+// null.
 RIX_API const char* ValueToString(const eValue& value);
 // The registered from-text converter; an unregistered type is reported and
 // the value becomes void.

@@ -41,10 +41,15 @@ public:
 };
 
 // Adds an item named by the target's last element; the element then carries
-// the new item's index.
+// the new item's index. A type of 0 or more adds an item of that kind, the
+// type indexing the names the vector offers (eVectorOfferedNames), and the
+// element takes the new item's name.
 class RIX_API eVectorAdd : public eRequestSingle {
 public:
-    explicit eVectorAdd(const eName& target) : eRequestSingle(eKindVectorAdd, target) {}
+    explicit eVectorAdd(const eName& target, int32_t type = -1) : eRequestSingle(eKindVectorAdd, target), type(type)
+    {
+    }
+    int32_t type;  // -1: the vector's default kind
 };
 
 // Renames the addressed item; the target's last element takes the new name.

@@ -1,6 +1,7 @@
 #pragma once
 // The per-thread result texts of the to-text converters: one text per
 // converter and thread, valid until that converter runs again on the thread.
+// The type-name text stands in for a type registered without one.
 #include "base/string.h"
 #include "rix/rix_api.h"
 
@@ -16,6 +17,7 @@ enum eTextBuffer : int {
     eBufferPoint2,
     eBufferColor,
     eBufferStrings,
+    eBufferTypeName,  // the text of a type registered without a converter
     eBufferCount
 };
 

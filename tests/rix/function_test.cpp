@@ -184,6 +184,28 @@ TEST_F(Functions, ReferenceToAnUnknownFunctionStaysNull)
     EXPECT_EQ(target.hp, 3);
 }
 
+// Skipping what follows an unknown name stops at a character that starts no
+// token, inside a block and in a box's bytes alike.
+TEST_F(Functions, SkipAfterAnUnknownFunctionStopsAtAStrayCharacter)
+{
+    xTest::eConsoleCapture capture;
+    const char* const blockError = "SDL: block terminator expected (sdl_reader, 276)\n";
+    for (const char* text : {"{onDeath \"nope\" ~}", "{onDeath \"target.Gone\" {a 1} ~ {b 2}}"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THAT(xTest::ErrorTextOf([&] {
+                        xTest::eTextReader r(text);
+                        xService::Load(&target, r.reader);
+                    }),
+                    testing::StartsWith(blockError));
+        EXPECT_EQ(target.onDeath, nullptr);
+    }
+    const string stored = "\"target.Gone\" ~";
+    eValue boxed;
+    boxed.Pack(stored.data(), &typeid(eFunction*), int(stored.size()));
+    EXPECT_THAT(xTest::ErrorTextOf([&] { Unpack(&target.onDeath, boxed); }), testing::StartsWith(blockError));
+    EXPECT_EQ(target.onDeath, nullptr);
+}
+
 TEST_F(Functions, DefaultDescriptionBrowsesFunctions)
 {
     const eValueInfo info = Default(static_cast<eFunction*>(nullptr));

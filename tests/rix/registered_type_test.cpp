@@ -5,15 +5,21 @@
 
 #include "base/color.h"
 #include "base/point2.h"
+#include "io/buffer_stream.h"
 #include "io/name.h"
 #include "rix/accessors.h"
 #include "rix/check_type.h"
 #include "rix/entry.h"
 #include "rix/registered_type.h"
+#include "rix/type_name.h"
 #include "rix/value_pack.h"
 #include "rix/value_text.h"
 #include "tests/support/sdl_text.h"
 #include "support/throwing_handler.h"
+
+// A type registered without converters, named as a script or message shows
+// it.
+struct eNoTextType {};
 
 using namespace xRix;
 using xIo::xSdl::eReader;
@@ -191,10 +197,10 @@ TEST(RegisteredType, RegisteringTwiceIsReportedAndKeepsBothRecords)
     const xRegisteredType::eInfo* first = xRegisteredType::Find(&typeid(eTwice));
     EXPECT_EQ(xTest::ErrorTextOf(add), "Type already registered (type_registration, 48)\n");
     EXPECT_EQ(xRegisteredType::Find(&typeid(eTwice)), first);
-    // Registered without a to-text converter: the type's own name.
+    // Registered without a to-text converter: the type's readable name.
     eValue v;
     v.Pack(nullptr, &typeid(eTwice), 0);
-    EXPECT_STREQ(ValueToString(v), typeid(eTwice).name());
+    EXPECT_EQ(string(ValueToString(v)), Typename(&typeid(eTwice)));
 }
 
 TEST(RegisteredType, ConverterOfAnotherTypeReportsTheMismatch)
@@ -202,6 +208,64 @@ TEST(RegisteredType, ConverterOfAnotherTypeReportsTheMismatch)
     eValue v = Boxed(1.5f);
     EXPECT_EQ(xTest::ErrorTextOf([&] { xRegisteredType::Find("int")->toText(v); }),
               "Type mismatch when Unpack\nRequired type: <float>\nEncounted type: <int> (check, 77)\n");
+}
+
+TEST(RegisteredType, TypeWithoutATextConverterShowsItsReadableName)
+{
+    static const bool added = [] {
+        xRegisteredType::Add(&typeid(eNoTextType), nullptr, nullptr, nullptr, nullptr, nullptr);
+        return true;
+    }();
+    ASSERT_TRUE(added);
+    eValue v;
+    v.Pack(nullptr, &typeid(eNoTextType), 0);
+    EXPECT_STREQ(ValueToString(v), "eNoTextType");
+}
+
+// Bytes from a stream are packed only when they are a value of the type;
+// refused ones are reported and leave the value as it was.
+TEST(RegisteredType, ValueFromStreamRefusesBytesOfNoValue)
+{
+    struct eCase {
+        const std::type_info* type;
+        std::string bytes;
+        bool packed;
+    };
+    const eCase cases[] = {
+        {&typeid(bool), std::string(1, '\0'), true},
+        {&typeid(bool), "\x01", true},
+        {&typeid(bool), "\x02", false},
+        {&typeid(bool), "\xff", false},
+        {&typeid(bool), "", false},
+        {&typeid(bool), std::string("\x01\0", 2), false},
+        {&typeid(string), std::string("ab\0", 3), true},
+        {&typeid(string), "ab", false},
+        {&typeid(string), "", false},
+        {&typeid(xIo::eName<xIo::eResourceNameTag>), "a/b", false},
+        {&typeid(xIo::eName<xIo::eFileNameTag>), std::string("a\0", 2), true},
+        {&typeid(int), "\xff\xff\xff\xff", true},
+        {&typeid(float), "\xff\xff\xff\xff", true},
+    };
+    for (const eCase& c : cases) {
+        SCOPED_TRACE(Typename(c.type) + " of " + std::to_string(c.bytes.size()) + " bytes");
+        eValue v = Boxed(7);
+        xIo::eBufferStream stream(c.bytes.data(), static_cast<unsigned long>(c.bytes.size()));
+        xCheckType::eActionScope silent(xCheckType::eSilent);
+        xCheckType::IsEqual("probe", &typeid(int), &typeid(int));  // clears the failure flag
+        ValueFromStream(&v, stream, c.type);
+        EXPECT_EQ(xCheckType::IsError(), !c.packed);
+        if (c.packed) {
+            EXPECT_EQ(v.Type(), c.type);
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(v.Data()), size_t(v.Size())), c.bytes);
+        } else {
+            EXPECT_EQ(v, Boxed(7));
+        }
+    }
+    eValue v;
+    xIo::eBufferStream stream("\x05", 1);
+    EXPECT_EQ(xTest::ErrorTextOf([&] { ValueFromStream(&v, stream, &typeid(bool)); }),
+              "RIX::FromStream(): the bytes are no value of type <bool> (check, 77)\n");
+    EXPECT_TRUE(v.Empty());
 }
 
 }  // namespace

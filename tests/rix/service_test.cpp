@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/format.h"
 #include "io/buffer_stream.h"
 #include "rix/check_type.h"
@@ -71,6 +73,30 @@ public:
     }
     int level = 0;
 };
+
+TEST_F(Services, NullServerAnswersNothing)
+{
+    eValue value;
+    Pack(5, &value);
+    eProperty property{"hp", value, "kept"};
+    eProperties arguments;
+    eArgs args(1);
+    const std::function<bool()> calls[] = {
+        [&] { return xService::Get(nullptr, "hp", &value, &typeid(int)); },
+        [&] { return xService::Set(nullptr, "hp", value, &typeid(int)); },
+        [&] { return xService::Set(nullptr, property, &typeid(int)); },
+        [&] { return xService::Update(nullptr, property); },
+        [&] { return xService::GetCallArgs(nullptr, "Heal", &arguments); },
+        [&] { return xService::Call(nullptr, "Heal", &value, &arguments, nullptr); },
+        [&] { return xService::Call(nullptr, "Heal", &value, &args, nullptr); },
+    };
+    for (size_t i = 0; i < std::size(calls); ++i)
+        EXPECT_FALSE(calls[i]()) << i;
+    EXPECT_STREQ(ValueToString(value), "5");
+    EXPECT_EQ(property.text, "kept");
+    EXPECT_TRUE(arguments.empty());
+    EXPECT_EQ(eContext::current, nullptr);
+}
 
 TEST_F(Services, UpdateReadsTheClampedValueBack)
 {
@@ -160,6 +186,31 @@ TEST_F(Services, ObsoletePropertyIsWarnedAndSkipped)
     EXPECT_EQ(std::string(lines[1]), "Property \"move/old\" is obsolete\n");
     EXPECT_EQ(unit.hp, 7);
     EXPECT_EQ(unit.speed, 4.0f);
+}
+
+// Blocks nested inside blocks that nothing takes, as an old or damaged save
+// holds them: each obsolete value is warned once with its whole path, and
+// the properties after the nest, at the same level and above it, still load.
+TEST_F(Services, DeeplyNestedObsoleteBlocksWarnOncePerValue)
+{
+    constexpr int depth = 400;
+    string text = "{move {old ";
+    string deepest = "move/old/";
+    for (int i = 0; i < depth; ++i) {
+        text += "{a {x 1} ";
+        deepest += "a/";
+    }
+    text += string(size_t(depth), '}') + "} {speed 4}} {hp 7}";
+    deepest += "x";
+
+    xTest::eConsoleCapture capture;
+    LoadText(unit, text);
+    const strings lines = capture.Lines();
+    ASSERT_EQ(lines.size(), size_t(depth));
+    EXPECT_EQ(std::string(lines[0]), "Property \"move/old/a/x\" is obsolete\n");
+    EXPECT_EQ(std::string(lines.back()), "Property \"" + deepest + "\" is obsolete\n");
+    EXPECT_EQ(unit.speed, 4.0f);
+    EXPECT_EQ(unit.hp, 7);
 }
 
 TEST_F(Services, UnreadDataIsWarnedAndSkipped)
