@@ -16,7 +16,7 @@ namespace xEntity {
 namespace {
 
 constexpr char kFile[] = "entity_extenders";
-constexpr xDebug::eWhere kTooMany{kFile, 118};
+constexpr xDebug::eWhere kTooMany{kFile, 116};
 
 bool SameName(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
 

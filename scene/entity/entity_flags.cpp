@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kFile[] = "entity_flags";
 constexpr xDebug::eWhere kUserFlag{kFile, 53};
-constexpr xDebug::eWhere kMaxIds{kFile, 61};
+constexpr xDebug::eWhere kMaxIds{kFile, 23};
 
 }  // namespace
 

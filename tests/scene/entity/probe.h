@@ -121,6 +121,9 @@ public:
     }
 };
 
+// An error text's first line: the message and its place.
+inline string FirstLine(const string& text) { return text.substr(0, text.find('\n')); }
+
 // The dispatch order of a code: the names in the entity's list.
 strings Order(const xEntity::eEntity& entity, int code);
 
