@@ -14,6 +14,7 @@
 //
 //     entity->CreateProperties()->E_Add(xEntity::eProperty::E_Create("pushing"));
 #include "loombase/resource.h"
+#include "rix/sdl_fwd.h"
 #include "scene/class_extender.h"
 #include "scene/class_with_extenders.h"
 #include "scene/scene_api.h"
@@ -42,6 +43,14 @@ namespace xEntity {
 class SCENE_API eProperties : public eClassWithExtenders<eProperty> {
 public:
     ~eProperties() override;
+
+    // One block per property, in id order, named "." and the class name (a
+    // quoted name); the base's property of the same id is the base of each.
+    void Store(xIo::xSdl::eWriter& writer, const eProperties* base) const;
+    // Takes an item whose name is "." and a class name: the property of that
+    // class (made when the set has none) reads the item. False for any other
+    // item, or a class nobody registered, which the walk then reports.
+    bool LoadBlock(xIo::xSdl::eReaderIterator& item);
 
     // The one set without properties that every new entity points to.
     static eProperties* Empty();
