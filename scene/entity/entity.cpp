@@ -54,7 +54,14 @@ eExtender* eEntity::ExtenderCreate(const char* name)
     std::unique_ptr<eExtender> made(eExtender::Create(lower.c_str()));
     if (!made)
         return nullptr;
-    ExtenderAdd(made.get());
+    try {
+        ExtenderAdd(made.get());
+    } catch (...) {
+        // Attached before the owner's notice failed: the table owns it.
+        if (made->Id().IsValid())
+            made.release();
+        throw;
+    }
     return made.release();
 }
 

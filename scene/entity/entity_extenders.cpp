@@ -141,6 +141,7 @@ void eExtenders::Add(eExtender* extender, bool registerNow)
         for (eList& list : lists_)
             std::erase_if(list, [slot](const eEntry& entry) { return entry.slot == slot; });
         Detach(extender, slot);
+        extender->slot_.Reset();
         throw;
     }
 }
@@ -154,7 +155,6 @@ void eExtenders::Detach(eExtender* extender, size_t slot)
         if (attached_[later])
             attached_[later]->slot_ = eSlotId(static_cast<uint8_t>(later - 1));
     attached_.erase(attached_.begin() + static_cast<std::ptrdiff_t>(slot));
-    extender->slot_.Reset();
 }
 
 void eExtenders::Remove(eExtender* extender)

@@ -67,6 +67,27 @@ TEST(ExtenderFactory, ASubNameOfAnAttachedBaseIsReported)
     EXPECT_EQ(entity.Extenders()->Attached().size(), 1u);
 }
 
+// Reports an error when it is told of its owner.
+class eGrumpy : public eExtender {
+public:
+    const char* Name() const override { return "grumpy"; }
+    void OnNotify(eNotify& notify) override
+    {
+        if (notify == NOTIFY_OWNER_SET)
+            xDebug::Error(xDebug::eWhere{"grumpy", 1}, "no owner wanted");
+    }
+};
+const eFactoryEntry grumpy("grumpy", [] () -> eExtender* { return new eGrumpy; });
+
+TEST(ExtenderFactory, AnErrorAfterAttachingLeavesTheExtenderWithTheTable)
+{
+    eTestEntity entity;
+    EXPECT_EQ(xTest::FirstLine(xTest::ErrorTextOf([&] { entity.ExtenderCreate("grumpy"); })),
+              "no owner wanted (grumpy, 1)");
+    // Attached, and destroyed once, with the entity.
+    EXPECT_NE(entity.ExtenderFind("grumpy"), nullptr);
+}
+
 TEST(ExtenderFactory, AutoCreateAddsWhatTheTestsAccept)
 {
     eTestEntity ship, rock;
