@@ -1,0 +1,109 @@
+#pragma once
+// The extender table of one entity: the attach order (an extender's slot is
+// its index there), an index by fast id, and for every notification code the
+// ordered list of entries that dispatch it. The lists are built by asking
+// each extender, in a registration pass, which codes it wants and where
+// (entity/entity_extender.h).
+//
+// The table owns a reference to each of its extenders. A removal requested
+// while a notification is dispatched on the table waits until the outermost
+// such dispatch has ended, so that no walk meets a renumbered slot.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "rix/sdl_fwd.h"
+#include "scene/entity/entity_extender.h"
+#include "scene/scene_api.h"
+
+namespace xEntity {
+
+// At most this many extenders on one entity: slot 255 means none.
+constexpr size_t MAX_EXTENDERS = 255;
+
+class SCENE_API eExtenders {
+public:
+    // One entry of a dispatch list.
+    struct eEntry {
+        uint8_t slot;
+        uint8_t flags;  // eNotifyFlags
+    };
+    using eList = std::vector<eEntry>;
+    // What the dispatch does with each extender it reaches.
+    using eAction = void (*)(eExtender& extender, eNotify& notify);
+
+    eExtenders() = default;
+    eExtenders(const eExtenders&) = delete;
+    eExtenders& operator=(const eExtenders&) = delete;
+    // Releases every extender.
+    ~eExtenders();
+
+    // Attach order; a slot may be null after Replace.
+    const std::vector<eExtender*>& Attached() const { return attached_; }
+    // The first attached extender whose Name() is exactly name, or null.
+    eExtender* Find(const char* name) const;
+    // The extender of that fast id, or null.
+    eExtender* FindFast(int fastId) const;
+    // The dispatch list of a code, or null.
+    const eList* List(uint32_t code) const { return code < lists_.size() ? &lists_[code] : nullptr; }
+    bool Built() const { return built_; }
+    // Whether some NC_Quant entry is neither disabled nor passive.
+    bool NeedsQuant() const;
+
+    // Appends the extender (a slot, its fast-id entry) and, with
+    // registerNow, registers it with the flags its records give. A table of
+    // MAX_EXTENDERS refuses it with an error. The owner is set by the caller.
+    void Add(eExtender* extender, bool registerNow);
+    // Removes and releases an attached extender, then rebuilds the lists;
+    // during a dispatch on this table the removal waits for its end.
+    void Remove(eExtender* extender);
+    // Puts the extender (or an empty slot, for null) in the place of the one
+    // named name, or adds it when none is; the replaced extender is kept by
+    // the caller, and no owner is set.
+    void Replace(const char* name, eExtender* extender);
+    // A table for an instance: shared extenders taken over (one more
+    // reference), every other one instanced; lists built. The caller sets
+    // the owner of the non-shared ones.
+    std::unique_ptr<eExtenders> Clone() const;
+    // Builds every list again; entry states other than enabled survive.
+    void Rebuild();
+
+    // Hands the notification to each enabled entry of its code's list, in
+    // order, skipping empty slots and the sender, until it is answered.
+    void Dispatch(eNotify& notify, eAction action);
+
+    // Writes the blocks of the extenders of one store group (option
+    // eO_SecondGroup clear for the first) that are stored, in attach order;
+    // the prototype's extender of the same name is the base of each.
+    void Store(xIo::xSdl::eWriter& writer, bool secondGroup, const eExtenders* prototype) const;
+    // Sync of every extender, in attach order.
+    void Sync(eSyncer& syncer);
+
+private:
+    friend class eExtender;
+
+    struct eSaved {
+        uint32_t code;
+        uint8_t slot;
+        uint8_t flags;
+    };
+
+    // The registration pass of one slot: plain records (neither before nor
+    // after a name) or the others.
+    void Register(size_t slot, bool plain);
+    // Rebuild, the slot removed (none: -1) taken out of the saved states.
+    void Rebuild(int removedSlot);
+    void Detach(eExtender* extender, size_t slot);
+    eList& ListFor(uint32_t code);
+    // The state of the extender's entry in the code's list, or null.
+    uint8_t* StateOf(const eExtender* extender, int code);
+
+    std::vector<eExtender*> attached_;
+    std::vector<eExtender*> byFastId_;
+    std::vector<eList> lists_;
+    // The removals requested during the running dispatch, or null.
+    std::vector<eExtender*>* pending_ = nullptr;
+    bool built_ = false;
+};
+
+}  // namespace xEntity

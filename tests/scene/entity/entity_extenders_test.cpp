@@ -1,0 +1,326 @@
+// The extender table: registration order, entry states, removal during a
+// dispatch, the size limit, replace and clone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "probe.h"
+#include "scene/entity/entity_extenders.h"
+#include "support/throwing_handler.h"
+
+using namespace xEntity;
+
+namespace {
+
+using xTest::eLog;
+using xTest::eProbe;
+using xTest::eTestEntity;
+using xTest::eWish;
+using xTest::Order;
+using xTest::Plain;
+using xTest::Wish;
+
+TEST(ExtenderOrder, FirstBeforeAndPlainGiveOneOrderInEveryAttachOrder)
+{
+    // "one" plain, "second" before "one", "third" first.
+    const std::vector<eWish> wishes[3] = {
+        {Plain<NC_Quant>()},
+        {Wish<NC_Quant>(eWish::before, "one")},
+        {Wish<NC_Quant>(eWish::first)},
+    };
+    const char* names[3] = {"one", "second", "third"};
+    std::array<int, 3> attach = {0, 1, 2};
+    do {
+        SCOPED_TRACE(testing::Message() << names[attach[0]] << " " << names[attach[1]] << " " << names[attach[2]]);
+        eTestEntity entity;
+        for (int i : attach)
+            entity.Probe(names[i], wishes[i], nullptr);
+        EXPECT_EQ(Order(entity, NC_Quant::Id()), (strings{"third", "second", "one"}));
+        // A rebuild finds the same order.
+        entity.Extenders()->Rebuild();
+        EXPECT_EQ(Order(entity, NC_Quant::Id()), (strings{"third", "second", "one"}));
+    } while (std::next_permutation(attach.begin(), attach.end()));
+}
+
+TEST(ExtenderOrder, AfterAndBeforeFindTheirTargetOrFallBack)
+{
+    struct eCase {
+        const char* title;
+        eWish wish;
+        strings order;
+    } cases[] = {
+        {"after a present one", Wish<NC_Spawn>(eWish::after, "a"), {"a", "x", "b"}},
+        {"before a present one", Wish<NC_Spawn>(eWish::before, "b"), {"a", "x", "b"}},
+        {"after a missing one: at the front", Wish<NC_Spawn>(eWish::after, "missing"), {"x", "a", "b"}},
+        {"before a missing one: at the end", Wish<NC_Spawn>(eWish::before, "missing"), {"a", "b", "x"}},
+        {"before one without an entry: at the end", Wish<NC_Spawn>(eWish::before, "c"), {"a", "b", "x"}},
+        {"after one without an entry: at the front", Wish<NC_Spawn>(eWish::after, "c"), {"x", "a", "b"}},
+    };
+    for (const eCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        eTestEntity entity;
+        entity.Probe("a", {Plain<NC_Spawn>()}, nullptr);
+        entity.Probe("b", {Plain<NC_Spawn>()}, nullptr);
+        entity.Probe("c", {Plain<NC_Quant>()}, nullptr);
+        entity.Probe("x", {c.wish}, nullptr);
+        EXPECT_EQ(Order(entity, NC_Spawn::Id()), c.order);
+    }
+}
+
+TEST(ExtenderOrder, ADifferentSecondDeclarationOfACodeIsRefused)
+{
+    eTestEntity entity;
+    entity.Probe("a", {Plain<NC_Spawn>()}, nullptr);
+    // The same declaration twice, as a derived class calling its base's
+    // OnNotify gives it, is no fault.
+    entity.Probe("twice", {Plain<NC_Quant>(), Plain<NC_Quant>()}, nullptr);
+    EXPECT_EQ(Order(entity, NC_Quant::Id()), (strings{"twice"}));
+
+    auto conflicting = std::make_unique<eProbe>(
+        "conflict", std::vector<eWish>{Plain<NC_Spawn>(), Wish<NC_Spawn>(eWish::first)}, nullptr);
+    EXPECT_EQ(xTest::FirstLine(xTest::ErrorTextOf([&] { entity.ExtenderAdd(conflicting.get()); })),
+              "Event handling should be identical in whole hierarhy (entity_extenders, 261)");
+    // Nothing of it was attached; the caller still has it.
+    EXPECT_EQ(entity.ExtenderFind("conflict"), nullptr);
+    EXPECT_EQ(entity.Extenders()->Attached().size(), 2u);
+    EXPECT_EQ(Order(entity, NC_Spawn::Id()), (strings{"a"}));
+    EXPECT_FALSE(conflicting->Id().IsValid());
+}
+
+TEST(ExtenderStates, ADisabledQuantEntryWaitsForQuantUseAndSurvivesRebuilds)
+{
+    eTestEntity entity;
+    eLog log;
+    entity.Probe("before", {Plain<NC_Spawn>()}, &log);
+    eProbe* sleeper = entity.Probe("sleeper", {Plain<NC_Quant>(eNF_Disabled)}, &log);
+    entity.Probe("after", {Plain<NC_Spawn>()}, &log);
+    entity.UpdateQuantUsage();
+    EXPECT_FALSE(entity.UsingQuant());
+    NC_Quant().Send(&entity);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(sleeper->NotifyEnabled<NC_Quant>());
+
+    sleeper->QuantUse(true);
+    EXPECT_TRUE(entity.UsingQuant());
+    NC_Quant().Send(&entity);
+    EXPECT_EQ(log, (eLog{"sleeper:9"}));
+
+    // Removing an extender in front of it renumbers the slots; the states
+    // stay with their extenders.
+    sleeper->QuantUse(false);
+    EXPECT_FALSE(entity.UsingQuant());
+    entity.ExtenderDelete(entity.ExtenderFind("before"));
+    EXPECT_EQ(sleeper->Id(), 0);
+    EXPECT_FALSE(sleeper->NotifyEnabled<NC_Quant>());
+    log.clear();
+    NC_Quant().Send(&entity);
+    EXPECT_TRUE(log.empty());
+    sleeper->QuantUse(true);
+    entity.ExtenderDelete(entity.ExtenderFind("after"));
+    EXPECT_TRUE(sleeper->NotifyEnabled<NC_Quant>());
+    NC_Quant().Send(&entity);
+    EXPECT_EQ(log, (eLog{"sleeper:9"}));
+}
+
+TEST(ExtenderStates, EnablingChangesOnlyTheDisabledBit)
+{
+    eTestEntity entity;
+    eLog log;
+    eProbe* linker = entity.Probe("linker", {Plain<NC_Quant>(eNF_Passive)}, &log);
+    entity.UpdateQuantUsage();
+    // A passive entry is served, but needs no quant of the entity.
+    EXPECT_FALSE(entity.UsingQuant());
+    NC_Quant().Send(&entity);
+    EXPECT_EQ(log, (eLog{"linker:9"}));
+    linker->NotifyEnable<NC_Quant>(false);
+    linker->NotifyEnable<NC_Quant>(true);
+    EXPECT_EQ(entity.Extenders()->List(NC_Quant::Id())->front().flags, eNF_Passive);
+    // No entry: nothing to change, nothing enabled.
+    linker->NotifyEnable<NC_Spawn>(true);
+    EXPECT_FALSE(linker->NotifyEnabled<NC_Spawn>());
+    const eExtenders::eList* spawn = entity.Extenders()->List(NC_Spawn::Id());
+    EXPECT_TRUE(!spawn || spawn->empty());
+
+    eProbe* worker = entity.Probe("worker", {Plain<NC_Quant>()}, &log);
+    entity.UpdateQuantUsage();
+    EXPECT_TRUE(entity.UsingQuant());
+    worker->QuantUse(false);
+    EXPECT_FALSE(entity.UsingQuant());
+    // UpdateQuantUse asks only for an enabled entry.
+    worker->UpdateQuantUse();
+    EXPECT_FALSE(entity.UsingQuant());
+    worker->NotifyEnable<NC_Quant>(true);
+    worker->UpdateQuantUse();
+    EXPECT_TRUE(entity.UsingQuant());
+}
+
+TEST(ExtenderStates, QuantModesOverrideTheExtenders)
+{
+    eTestEntity entity;
+    entity.Probe("worker", {Plain<NC_Quant>()}, nullptr);
+    const struct {
+        eEntity::eQuantable mode;
+        bool needs;
+    } cases[] = {{eEntity::eQ_Never, false}, {eEntity::eQ_Extenders, true}, {eEntity::eQ_Always, true},
+                 {eEntity::eQ_Extenders3, true}};
+    for (const auto& c : cases) {
+        entity.Quantable(c.mode);
+        entity.UpdateQuantUsage();
+        EXPECT_EQ(entity.UsingQuant(), c.needs) << c.mode;
+        EXPECT_EQ(entity.Quantable(), c.mode);
+    }
+    eTestEntity idle;
+    idle.Quantable(eEntity::eQ_Always);
+    EXPECT_TRUE(idle.QuantRequired());
+    idle.Quantable(eEntity::eQ_Extenders);
+    EXPECT_FALSE(idle.QuantRequired());
+}
+
+TEST(ExtenderRemoval, AnExtenderDeletingItselfStaysUntilTheDispatchEnds)
+{
+    const int alive = eProbe::alive;
+    eTestEntity entity;
+    eLog log;
+    entity.Probe("a", {Plain<NC_Quant>()}, &log);
+    entity.Probe("quitter", {Plain<NC_Quant>(), Plain<NC_Spawn>()}, &log)->On(NC_Quant::Id(), [](eProbe& self, eNotify&) {
+        auto* owner = static_cast<eTestEntity*>(self.Owner());
+        owner->ExtenderDelete(&self);
+        // Still attached, in its slot, while the walk goes on.
+        EXPECT_EQ(owner->ExtenderFind("quitter"), &self);
+        // A second request changes nothing.
+        owner->ExtenderDelete(&self);
+    });
+    entity.Probe("c", {Plain<NC_Quant>()}, &log);
+    NC_Quant().Send(&entity);
+    EXPECT_EQ(log, (eLog{"a:9", "quitter:9", "c:9"}));
+    EXPECT_EQ(entity.ExtenderFind("quitter"), nullptr);
+    EXPECT_EQ(Order(entity, NC_Quant::Id()), (strings{"a", "c"}));
+    EXPECT_EQ(entity.Extenders()->List(NC_Spawn::Id())->size(), 0u);
+    EXPECT_EQ(entity.ExtenderFind("c")->Id(), 1);
+    EXPECT_EQ(eProbe::alive, alive + 2);
+}
+
+TEST(ExtenderRemoval, ANestedDispatchKeepsTheOuterRemovalsDeferred)
+{
+    eTestEntity entity;
+    eLog log;
+    // The quant of "a" sends a spawn notice, during which "b" asks to be
+    // removed; after that notice "a" asks to remove "c" as well.
+    entity.Probe("a", {Plain<NC_Quant>()}, &log)->On(NC_Quant::Id(), [](eProbe& self, eNotify&) {
+        auto* owner = static_cast<eTestEntity*>(self.Owner());
+        NC_Spawn().Send(owner);
+        owner->ExtenderDelete(owner->ExtenderFind("c"));
+    });
+    entity.Probe("b", {Plain<NC_Quant>(), Plain<NC_Spawn>()}, &log)->On(NC_Spawn::Id(), [](eProbe& self, eNotify&) {
+        static_cast<eTestEntity*>(self.Owner())->ExtenderDelete(&self);
+    });
+    entity.Probe("c", {Plain<NC_Quant>()}, &log);
+    entity.Probe("d", {Plain<NC_Quant>()}, &log);
+    NC_Quant().Send(&entity);
+    // Every slot of the outer walk still holds the extender it held.
+    EXPECT_EQ(log, (eLog{"a:9", "b:7", "b:9", "c:9", "d:9"}));
+    EXPECT_EQ(Order(entity, NC_Quant::Id()), (strings{"a", "d"}));
+    EXPECT_EQ(entity.ExtenderFind("d")->Id(), 1);
+}
+
+TEST(ExtenderRemoval, RemovingWhatIsNotAttachedDoesNothing)
+{
+    eTestEntity entity, other;
+    eProbe* mine = entity.Probe("mine", {Plain<NC_Quant>()}, nullptr);
+    eProbe* theirs = other.Probe("theirs", {Plain<NC_Quant>()}, nullptr);
+    entity.ExtenderDelete(theirs);
+    entity.ExtenderDelete(nullptr);
+    eTestEntity empty;
+    empty.ExtenderDelete(mine);
+    EXPECT_EQ(entity.ExtenderFind("mine"), mine);
+    EXPECT_EQ(other.ExtenderFind("theirs"), theirs);
+}
+
+TEST(ExtenderLimit, The256thExtenderIsRefused)
+{
+    eTestEntity entity;
+    eLog log;
+    for (size_t i = 0; i < MAX_EXTENDERS; ++i)
+        entity.Probe(("x" + std::to_string(i)).c_str(), {Plain<NC_Quant>()}, nullptr);
+    EXPECT_EQ(entity.ExtenderFind("x254")->Id(), 254);
+    auto extra = std::make_unique<eProbe>("extra", std::vector<eWish>{Plain<NC_Quant>()}, &log);
+    EXPECT_EQ(xTest::FirstLine(xTest::ErrorTextOf([&] { entity.ExtenderAdd(extra.get()); })),
+              "Too many extenders on one entity: \"extra\" refused, 255 at most (entity_extenders, 116)");
+    EXPECT_EQ(entity.Extenders()->Attached().size(), MAX_EXTENDERS);
+    EXPECT_EQ(entity.Extenders()->List(NC_Quant::Id())->size(), MAX_EXTENDERS);
+    EXPECT_EQ(extra->Owner(), nullptr);
+    NC_Quant().Send(&entity);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST(ExtenderReplace, TheNewExtenderTakesTheSlotAndTheCallerKeepsTheOld)
+{
+    eTestEntity entity;
+    eLog log;
+    entity.Probe("engine", {Plain<NC_Quant>()}, &log);
+    eProbe* chassis = entity.Probe("chassis", {Plain<NC_Quant>()}, &log);
+    entity.Probe("tail", {Plain<NC_Quant>()}, &log);
+    auto wheels = std::make_unique<eProbe>("chassis", std::vector<eWish>{Wish<NC_Quant>(eWish::first)}, &log);
+    entity.Extenders()->Replace("chassis", wheels.get());
+    EXPECT_EQ(wheels->Id(), 1);
+    EXPECT_EQ(entity.ExtenderFind("chassis"), wheels.get());
+    EXPECT_EQ(Order(entity, NC_Quant::Id()), (strings{"chassis", "engine", "tail"}));
+
+    // An empty slot is skipped by every walk.
+    entity.Extenders()->Replace("chassis", nullptr);
+    EXPECT_EQ(entity.Extenders()->Attached().size(), 3u);
+    EXPECT_EQ(entity.ExtenderFind("chassis"), nullptr);
+    NC_Quant().Send(&entity);
+    EXPECT_EQ(log, (eLog{"engine:9", "tail:9"}));
+
+    // A name nobody has: the extender is added.
+    entity.Extenders()->Replace("chassis", wheels.release());
+    EXPECT_EQ(entity.ExtenderFind("chassis")->Id(), 3);
+    // The replaced one was neither released nor told.
+    delete chassis;
+}
+
+TEST(ExtenderClone, SharedExtendersAreTakenOverAndOthersInstanced)
+{
+    const int alive = eProbe::alive;
+    eTestEntity prototype;
+    eLog log;
+    eProbe* shared = prototype.Probe("look", {Plain<NC_Quant>()}, &log);
+    shared->WithOptions(eExtender::eO_Shared);
+    eProbe* own = prototype.Probe("brain", {Plain<NC_Quant>(eNF_Disabled)}, &log);
+    EXPECT_EQ(shared->ReferenceCount(), 0);
+    {
+        eTestEntity instance;
+        std::unique_ptr<eExtenders> clone = prototype.Extenders()->Clone();
+        ASSERT_EQ(clone->Attached().size(), 2u);
+        EXPECT_EQ(clone->Attached()[0], shared);
+        EXPECT_EQ(shared->ReferenceCount(), 2);
+        eExtender* copy = clone->Attached()[1];
+        EXPECT_NE(copy, own);
+        EXPECT_EQ(eProbe::alive, alive + 3);
+        // The registrations of a new table keep their own states.
+        EXPECT_EQ(clone->List(NC_Quant::Id())->at(1).flags, eNF_Disabled);
+        clone.reset();
+        EXPECT_EQ(shared->ReferenceCount(), 1);
+        EXPECT_EQ(eProbe::alive, alive + 2);
+    }
+    EXPECT_EQ(prototype.ExtenderFind("look"), shared);
+}
+
+TEST(ExtenderClone, RemovingASharedExtenderFromTheInstanceLeavesItAlive)
+{
+    const int alive = eProbe::alive;
+    eTestEntity prototype;
+    eProbe* shared = prototype.Probe("look", {Plain<NC_Quant>()}, nullptr);
+    shared->WithOptions(eExtender::eO_Shared);
+    std::unique_ptr<eExtenders> clone = prototype.Extenders()->Clone();
+    clone->Remove(shared);
+    EXPECT_EQ(shared->ReferenceCount(), 1);
+    EXPECT_TRUE(clone->Attached().empty());
+    EXPECT_EQ(eProbe::alive, alive + 1);
+    EXPECT_EQ(prototype.ExtenderFind("look"), shared);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include "probe.h"
+
+#include "scene/entity/entity_extenders.h"
+
+namespace xTest {
+
+int eProbe::alive = 0;
+
+void eProbe::OnNotify(xEntity::eNotify& notify)
+{
+    if (notify == xEntity::NOTIFY_OWNER_SET) {
+        ++ownerSets;
+        return;
+    }
+    for (const eWish& wish : wishes_) {
+        if (!wish.declare(*this, wish))
+            continue;
+        if (log_)
+            log_->push_back(name_ + ":" + std::to_string(wish.code));
+        const auto action = actions_.find(wish.code);
+        if (action != actions_.end())
+            action->second(*this, notify);
+        return;
+    }
+}
+
+strings Order(const xEntity::eEntity& entity, int code)
+{
+    strings names;
+    const xEntity::eExtenders* table = entity.Extenders();
+    const xEntity::eExtenders::eList* list = table ? table->List(static_cast<uint32_t>(code)) : nullptr;
+    if (!list)
+        return names;
+    for (const xEntity::eExtenders::eEntry& entry : *list) {
+        const xEntity::eExtender* extender = table->Attached()[entry.slot];
+        names.push_back(extender ? extender->Name() : "(empty)");
+    }
+    return names;
+}
+
+}  // namespace xTest
