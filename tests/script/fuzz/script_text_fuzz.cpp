@@ -5,7 +5,7 @@
 //
 // The interpreter has no limit of its own on a run: a single step (one atom
 // completing) is the unit it offers, and the run is bounded by counting
-// them. A "thread" runs its body at once, without steps, so a tree that
+// them and by the size of the values on the stack. A "thread" runs its body at once, without steps, so a tree that
 // starts one is compiled but not run.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "base/debug.h"
+#include "rix/value.h"
 #include "script/atom.h"
 #include "script/base.h"
 #include "script/collection.h"
@@ -56,8 +57,19 @@ xScript::eTimer* MakeTimer()
     return new eInstantTimer;
 }
 
-// Atoms evaluated one by one before the run is given up.
+// Atoms evaluated one by one before the run is given up, and the bytes its
+// values may hold: a script may grow a text without end as it may loop
+// without end, and neither is a fault.
 constexpr int maxSteps = 4096;
+constexpr size_t maxValueBytes = size_t(4) << 20;
+
+size_t ValueBytes(const xScript::eStack& s)
+{
+    size_t bytes = 0;
+    for (const xRix::eValue& value : s.Data())
+        bytes += size_t(value.Size());
+    return bytes;
+}
 
 bool StartsThreads(const xScript::eAtom* atom)
 {
@@ -92,7 +104,7 @@ void Run(const xScript::eAtom* root, xScript::eBase& base)
     s->SetCode(root);
     try {
         eCurrentScope current(s);
-        for (int step = 0; step < maxSteps && !s->Completed(); ++step)
+        for (int step = 0; step < maxSteps && !s->Completed() && ValueBytes(*s) < maxValueBytes; ++step)
             s->ExecSingleStep();
     } catch (const eFuzzError&) {
     }
