@@ -203,7 +203,8 @@ string TooDeep()
     return "SDL: blocks nested deeper than the 1000 levels g_sdlMaxNesting allows (sdl_reader, 165)\n";
 }
 
-// A command line runs inside "{silent_con ...}", one level more than it has.
+// A command line that sets t_int inside blocks, levels deep with the
+// "{silent_con ...}" it runs in.
 string SetInBlocks(int levels)
 {
     return xTest::Nested("{block ", levels - 2, "{t_int 9}");
