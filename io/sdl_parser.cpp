@@ -155,6 +155,7 @@ bool eParser::Next()
 
     const unsigned char* p = reinterpret_cast<const unsigned char*>(from.cptr);
     int32_t line = from.line;
+    to.depth = from.depth;
     eToken& token = to.token;
     converted_[current_] = false;
     lowered_[current_] = false;
@@ -242,6 +243,7 @@ bool eParser::Next()
         // "{" or "}": the text is the character.
         to.cptr = reinterpret_cast<const char*>(p + 1);
         token.kind = *p == '{' ? lexBlockStart : lexBlockEnd;
+        to.depth += token.kind == lexBlockStart ? 1 : -1;
         pending_[current_] = {reinterpret_cast<const char*>(p), 1};
         token.number = 0;
         token.integer = 0;
@@ -303,6 +305,7 @@ bool eParser::ByTable(eParserState& to, const unsigned char* p, int32_t line)
         }
         if (cell & xLex::doneBit) {
             token.kind = static_cast<eLexType>(int(cell & 0x1F) - 1);
+            to.depth += (token.kind == lexBlockStart) - (token.kind == lexBlockEnd);
             break;
         }
         state = cell & 0x1F;

@@ -53,6 +53,8 @@ public:
     void StatePrev(const eParserState& state);
 
     int32_t Line() const { return states_[current_].line; }
+    // The blocks of this source open at the current token.
+    int32_t Depth() const { return states_[current_].depth; }
     const char* Cptr() const { return states_[current_].cptr; }
     const string& DbgName() const { return name_; }
     // The reader pushed a current path for this source.
@@ -69,6 +71,9 @@ private:
     friend class eReader;
     friend class eReaderIterator;
     void Start(const eParameters* parameters);
+    // Sets the blocks open at the current token (after a define's body was
+    // read past without being delivered).
+    void Depth(int32_t depth) { states_[current_].depth = depth; }
     // Makes the text size characters long and zero-terminated, its
     // characters not yet set.
     void Resize(size_t size);

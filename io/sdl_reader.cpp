@@ -5,6 +5,7 @@
 #include "base/color.h"
 #include "base/debug.h"
 #include "base/format.h"
+#include "base/set.h"
 #include "base/text.h"
 #include "base/thread_storage.h"
 #include "io/internal/sdl_reader_source.h"
@@ -25,6 +26,14 @@ constexpr xDebug::eWhere kNoBlockEnd{kFile, 678};
 constexpr xDebug::eWhere kItemNotTaken{kFile, 625};
 constexpr xDebug::eWhere kBadItemName{kFile, 581};
 constexpr xDebug::eWhere kIdentOfUntakenItem{kFile, 662};
+constexpr xDebug::eWhere kNestedTooDeeply{kFile, 165};
+
+// The deepest nesting of blocks a text may have. Loaders recurse once per
+// level; well above what any real file holds, it keeps the deepest of them
+// within the smallest stack a thread of the engine runs on: a level of script
+// takes under half a kilobyte of stack in an optimised build, so 1000 levels
+// fit in a quarter of a 2 MB thread stack.
+xSet::eSet<int> maxNesting("g_sdlMaxNesting", 1000);
 
 }  // namespace
 
@@ -132,6 +141,8 @@ void eReader::Push(std::unique_ptr<eParser> parser, const string& include, const
 {
     if (sources_.size() >= xReader::maxSources)
         Fail(160, "SDL: sources nested too deeply");
+    if (top_)
+        outerDepth_ += top_->Depth();
     eSource source;
     source.parser = std::move(parser);
     source.define = define;
@@ -150,8 +161,11 @@ void eReader::Pop()
     eSource& top = sources_.back();
     if (top.parser->IsFile())
         xRepository::PopPath();
+    // The blocks the source left open stay open around what follows.
+    const int32_t left = top.parser->Depth();
     sources_.pop_back();
     top_ = sources_.empty() ? nullptr : sources_.back().parser.get();
+    outerDepth_ = top_ ? outerDepth_ + left - top_->Depth() : 0;
 }
 
 void eReader::CheckSign(const char* signature)
@@ -183,7 +197,7 @@ bool eReader::Plain(eParser& parser) const
     switch (parser.Peek().kind) {
     case lexBlockStart:
         // A block without a tag, after blocks without one, changes no tag.
-        return parser.Text().size() <= 2 && grate_.tag.empty() && grate_.prevTag.empty();
+        return parser.Text().size() <= 2 && grate_.tag.empty() && grate_.prevTag.empty() && WithinDepth(parser);
     case lexEos:
     case lexParenClose:
     case lexParenOpen:
@@ -210,6 +224,9 @@ bool eReader::Settled(eParser& parser)
         Converted(parser);
         return true;
     case lexBlockStart:
+        if (!WithinDepth(parser))
+            xDebug::Error(kNestedTooDeeply, format("SDL: blocks nested deeper than the %1% levels "
+                                                   "g_sdlMaxNesting allows") % maxNesting.Value());
         grate_.prevTag.swap(grate_.tag);
         if (parser.Text().size() > 2)
             grate_.tag.assign(parser.Token().text, 2, string::npos);
@@ -238,6 +255,11 @@ bool eReader::Settled(eParser& parser)
     default:
         return true;
     }
+}
+
+bool eReader::WithinDepth(const eParser& parser) const
+{
+    return outerDepth_ + parser.Depth() <= maxNesting.Value();
 }
 
 bool eReader::OpenControl(eParser& parser)

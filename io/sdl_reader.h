@@ -137,6 +137,9 @@ private:
     // delivered, false when the next token is to be read (a source ended, a
     // block was skipped, a control block left no value).
     IO_LOCAL __attribute__((noinline)) bool Settled(eParser& parser);
+    // Whether the block start just read lies within the nesting the
+    // "g_sdlMaxNesting" setting allows.
+    IO_LOCAL bool WithinDepth(const eParser& parser) const;
     IO_LOCAL void StepBack();
     // The top source's next token, read directly, and the current token
     // with its escapes converted (once).
@@ -171,6 +174,9 @@ private:
     int32_t rawDepth_ = 0;
     std::vector<eSource> sources_;
     eParser* top_ = nullptr;
+    // The blocks open in the sources below the top one: with the top's own,
+    // the nesting of the current token.
+    int32_t outerDepth_ = 0;
     bool signature_ = false;
     bool checkEOF_ = true;
     std::vector<int32_t> context_;

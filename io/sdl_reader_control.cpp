@@ -245,6 +245,8 @@ void eReader::CaptureDefine()
     const int32_t line = parser.Line();
     const char* const begin = parser.Cptr();
     const char* end = begin;
+    // The body's blocks open where it is invoked, not here.
+    const int32_t depth = parser.Depth();
     {
         eCounter raw(rawDepth_);
         // The body is read from this source alone, as written.
@@ -263,6 +265,7 @@ void eReader::CaptureDefine()
             end = parser.Cptr();
         }
     }
+    parser.Depth(depth);
     eDefine& define = defines_[name];
     define.name = name;
     define.line = line;

@@ -39,6 +39,9 @@ struct eParserState {
     eToken token;
     int32_t line = 1;
     const char* cptr = nullptr;
+    // The blocks of this source open after the token: its block starts
+    // counted up, its block ends down.
+    int32_t depth = 0;
 };
 
 // A define of the reader: its name, the line where it was defined and its

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "base/check_point.h"
 #include "base/debug.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr const char* kSource = "cs_exec";
 constexpr int kNotFoundLine = 162;
+constexpr int kRunsItselfLine = 166;
 constexpr int kSyntaxLine = 120;
 
 using eName = xIo::eName<xIo::eResourceNameTag>;
@@ -36,6 +38,21 @@ public:
     ~eCheckPointScope() { xDebug::xCheckPoint::eStack::Get().Pop(); }
     eCheckPointScope(const eCheckPointScope&) = delete;
     eCheckPointScope& operator=(const eCheckPointScope&) = delete;
+};
+
+// The file stands among those being executed for the lifetime of the scope.
+class eExecutingScope {
+public:
+    explicit eExecutingScope(const string& name) : files_(xInternal::Executor().Files())
+    {
+        files_.push_back(name);
+    }
+    ~eExecutingScope() { files_.pop_back(); }
+    eExecutingScope(const eExecutingScope&) = delete;
+    eExecutingScope& operator=(const eExecutingScope&) = delete;
+
+private:
+    std::vector<string>& files_;
 };
 
 bool Found(const eName& name) { return !xIo::ClimbsAboveRoot(name) && xIo::xRepository::Exist(name); }
@@ -120,6 +137,13 @@ void ExecFile(const eName& name)
         xInternal::ConsoleWarning(kSource, kNotFoundLine, format("\"%1%\": file not found") % name);
         return;
     }
+    // A file that runs itself, directly or through others, would never end.
+    const std::vector<string>& executing = xInternal::Executor().Files();
+    if (std::find(executing.begin(), executing.end(), found) != executing.end()) {
+        xInternal::ConsoleWarning(kSource, kRunsItselfLine, format("\"%1%\": file is already being executed") % found);
+        return;
+    }
+    eExecutingScope running(found);
     std::unique_ptr<xIo::eStream> stream(xIo::GetStream(found, xIo::eModeRead, xIo::defaultBufferSize));
     if (!stream->Eos() && stream->LookByte() == '{') {
         stream.reset();

@@ -40,7 +40,8 @@ void eInstance::Load(xIo::xSdl::eReader& reader)
         reader.GetToken(lexBlockStart);
         const string key = reader.GetIdent(false);
         if (key == "var") {
-            const string name = reader.GetIdent(true);
+            // Read as written: a global's name may hold capitals.
+            const string name = reader.GetIdent(false);
             eGlobalVar* found = nullptr;
             for (eGlobalVar& global : globals_)
                 if (global.name == name)

@@ -25,6 +25,8 @@ public:
     bool Checkup() override;
 
     size_t Running() const { return running_.size(); }
+    // The console-script files being run, outermost first.
+    std::vector<string>& Files() { return files_; }
 
 private:
     struct eEntry {
@@ -32,6 +34,7 @@ private:
         std::unique_ptr<xScript::eAtom> tree;
     };
     std::vector<eEntry> running_;
+    std::vector<string> files_;
 };
 
 LOOMBASE_LOCAL eExecutor& Executor();

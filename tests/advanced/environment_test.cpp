@@ -1,5 +1,6 @@
 // The environment stored to and loaded from the profile folder, with the
 // item "set" of the setting sets.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -19,7 +20,9 @@
 #include "rix/serve_param.h"
 #include "rix/service.h"
 #include "rix/value_pack.h"
+#include "support/console_capture.h"
 #include "support/throwing_handler.h"
+#include "tests/io/sdl_fixture.h"
 
 namespace {
 
@@ -187,6 +190,26 @@ TEST_F(EnvironmentTest, StoredSetsAreSetAgainOnLoadAndTheirListenersHearIt)
     EXPECT_EQ(testInt.Value(), 9);
     EXPECT_EQ(testText.Value(), "two words");
     EXPECT_EQ(changes, 1);
+}
+
+// A damaged profile nested deeper than the reader allows is the reader's
+// error, not a stack overflow at every start.
+TEST_F(EnvironmentTest, NestingStopsAtTheReadersLimit)
+{
+    xTest::eConsoleCapture quiet;  // the unknown blocks are obsolete properties
+    WriteFileBytes(InProfile("deep.env"), "{\"env_probe\" {width 7} " + xTest::Nested("{x\n", 999) + "}");
+    EnvironmentInit("deep.env", false);
+    EXPECT_EQ(probe.width, 7);
+
+    for (int depth : {1000, 36000}) {
+        WriteFileBytes(InProfile("deep.env"), "{\"env_probe\" " + xTest::Nested("{x\n", depth) + "}");
+        const string error = xTest::ErrorTextOf([] { EnvironmentInit("deep.env", false); });
+        EXPECT_THAT(error, testing::StartsWith("SDL: blocks nested deeper than the 1000 levels g_sdlMaxNesting "
+                                               "allows (sdl_reader, 165)\n"))
+            << depth;
+        EXPECT_THAT(error, testing::HasSubstr("/deep.env\"\n")) << depth;
+        EXPECT_THAT(error, testing::HasSubstr("\n1000:\t{\xAB" "x\n")) << depth;
+    }
 }
 
 TEST_F(EnvironmentTest, WritingASetPropertyNotifiesOnlyAChange)

@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers of the structured-data tests: texts as streams, and the
-// tokens of a text.
+// Small helpers of the structured-data tests: texts as streams, the tokens
+// of a text, and deeply nested texts.
 #include <cstring>
 #include <vector>
 
@@ -32,6 +32,19 @@ inline std::vector<eLexed> Lex(const string& text, const xIo::xSdl::eParameters*
             break;
     }
     return tokens;
+}
+
+// Text nesting a block levels deep: open written levels times, then inner,
+// then a "}" for each level (Nested("{a ", 2, "x") is "{a {a x}}").
+inline string Nested(const string& open, int levels, const string& inner = string())
+{
+    string text;
+    text.reserve((open.size() + 1) * size_t(levels) + inner.size());
+    for (int i = 0; i < levels; ++i)
+        text += open;
+    text += inner;
+    text.append(size_t(levels), '}');
+    return text;
 }
 
 // The items of the current block, each as its name followed by its values

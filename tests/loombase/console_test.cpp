@@ -9,7 +9,9 @@
 #include "script/error_marker.h"
 #include "support/console_capture.h"
 #include "support/manual_clock.h"
+#include "support/temp_folder.h"
 #include "support/throwing_handler.h"
+#include "tests/io/sdl_fixture.h"
 
 namespace {
 
@@ -185,6 +187,110 @@ TEST_F(Console, ASyntaxErrorInAFileNamesTheFileAndLine)
     const string expected = "SDL: unexpected token (atom_generic, 602)\n>> \"/interface/cs/bad.con\", line 2\n";
     EXPECT_EQ(text.substr(0, expected.size()), expected);
     EXPECT_EQ(tInt.Value(), 31);
+}
+
+// Console scripts written by the test, mounted under "/gen/" once written.
+class GeneratedConsole : public Console {
+protected:
+    void Write(const string& name, const string& text) const { WriteFileBytes(temp / name, text); }
+    void Mount() const { xIo::xRepository::Mount(xIo::eFileName(temp.Path()), "/gen", 0); }
+
+    TempFolder temp;
+};
+
+string TooDeep()
+{
+    return "SDL: blocks nested deeper than the 1000 levels g_sdlMaxNesting allows (sdl_reader, 165)\n";
+}
+
+// A command line that sets t_int inside blocks, levels deep with the
+// "{silent_con ...}" it runs in.
+string SetInBlocks(int levels)
+{
+    return xTest::Nested("{block ", levels - 2, "{t_int 9}");
+}
+
+TEST_F(GeneratedConsole, NestingStopsAtTheReadersLimit)
+{
+    xConsole::ExecString(SetInBlocks(1000), nullptr);
+    EXPECT_EQ(tInt.Value(), 9);
+    EXPECT_EQ(capture.Text(), "");
+    for (int depth : {1001, 36000}) {
+        tInt = 5;
+        capture.Clear();
+        xConsole::ExecString(SetInBlocks(depth), nullptr);
+        EXPECT_EQ(tInt.Value(), 5) << depth;
+        EXPECT_NE(capture.Text().find(": " + TooDeep()), string::npos) << depth;
+    }
+
+    // A file of lines names the file and the line; a whole-file script is
+    // read by the reader itself, which names the file.
+    Write("lines.con", "t_int 6\n" + SetInBlocks(36000) + "\n");
+    Write("whole.con", xTest::Nested("{block\n", 36000));
+    Mount();
+    const string inLines = xTest::ErrorTextOf([] { xConsole::ExecFile("/gen/lines"); });
+    EXPECT_EQ(inLines.substr(0, TooDeep().size()), TooDeep());
+    EXPECT_NE(inLines.find(">> \"/gen/lines.con\", line 2\n"), string::npos);
+    EXPECT_EQ(tInt.Value(), 6);
+    const string whole = xTest::ErrorTextOf([] { xConsole::ExecFile("/gen/whole"); });
+    EXPECT_EQ(whole.substr(0, TooDeep().size()), TooDeep());
+    EXPECT_NE(whole.find("> \"/gen/whole.con\"\n"), string::npos);
+    EXPECT_NE(whole.find("\n1001:\t{\xAB" "block\n"), string::npos);
+}
+
+// A file that runs itself would never end: the exec is refused with a
+// warning, and the file runs on.
+TEST_F(GeneratedConsole, AFileAlreadyBeingExecutedIsRefused)
+{
+    Write("self.con", "t_int {+ {t_int} 1}\nexec \"/gen/self\"\nt_int {+ {t_int} 1}\n");
+    Write("whole.con", "{t_int {+ {t_int} 1}} {exec \"/GEN/Whole.con\"} {t_int {+ {t_int} 1}}");
+    Write("a.con", "t_int {+ {t_int} 1}\nexec \"/gen/b\"\n");
+    Write("b.con", "t_int {+ {t_int} 10}\nexec \"/gen/c\"\n");
+    Write("c.con", "t_int {+ {t_int} 100}\nexec \"/gen/a\"\nexec \"/gen/b\"\n");
+    Write("twice.con", "exec \"/gen/once\"\nexec \"/gen/once\"\n");
+    Write("once.con", "t_int {+ {t_int} 1}\n");
+    Mount();
+    const struct {
+        const char* name;
+        int value;
+        const char* warnings;
+    } cases[] = {
+        {"/gen/self", 7, "\"/gen/self.con\": file is already being executed\n"},
+        // Inside a running script the warning names the script's place too.
+        {"/gen/whole", 7,
+         "\"/gen/whole.con\": file is already being executed(\"/gen/whole.con\", 1: {t_int {+ {t_int} 1}} "
+         "{exec \"/GEN/Whole.con\"} {t_int {+ {t_int} 1}})\n"},
+        {"/gen/a", 116,
+         "\"/gen/a.con\": file is already being executed\n\"/gen/b.con\": file is already being executed\n"},
+    };
+    for (const auto& c : cases) {
+        // Twice: a file that ended may run again.
+        for (int run = 0; run < 2; ++run) {
+            tInt = 5;
+            capture.Clear();
+            xConsole::ExecFile(c.name);
+            EXPECT_EQ(tInt.Value(), c.value) << c.name;
+            EXPECT_EQ(std::string(capture.Text()), c.warnings) << c.name;
+        }
+    }
+    // One file run twice in turn, not inside itself, is no cycle.
+    tInt = 5;
+    capture.Clear();
+    xConsole::ExecFile("/gen/twice");
+    EXPECT_EQ(tInt.Value(), 7);
+    EXPECT_EQ(capture.Text(), "");
+}
+
+// A file left by an error is no longer being executed.
+TEST_F(GeneratedConsole, AFileLeftByAnErrorMayRunAgain)
+{
+    Write("broken.con", "t_int {+ {t_int} 1}\n{5}\n");
+    Mount();
+    for (int run = 0; run < 2; ++run)
+        EXPECT_EQ(xTest::ErrorTextOf([] { xConsole::ExecFile("/gen/broken"); }).substr(0, 42),
+                  "SDL: unexpected token (atom_generic, 602)\n")
+            << run;
+    EXPECT_EQ(tInt.Value(), 7);
 }
 
 TEST_F(Console, ExecRunsAFileByItsLowerCasedName)

@@ -5,6 +5,7 @@
 
 #include "base/registry.h"
 #include "support/throwing_handler.h"
+#include "tests/io/sdl_fixture.h"
 #include "tests/support/sdl_text.h"
 
 namespace {
@@ -70,6 +71,25 @@ TEST_F(RegistrySdl, StoreWritesValuesAndABlockPerChild)
     xTest::eTextReader r(text);
     Load(r.reader, &copy);
     EXPECT_EQ(Shape(*copy.Reader()), "copy=root(a=1(x=two words) b c=)");
+}
+
+// Loading recurses once per level: a subtree nested deeper than the reader
+// allows is the reader's error, not a stack overflow.
+TEST_F(RegistrySdl, NestingStopsAtTheReadersLimit)
+{
+    LoadText(xTest::Nested("{a ", 1000, "leaf").c_str());
+    int levels = 0;
+    const eRegistry::eNode* at = node.Reader();
+    for (; !at->children.empty(); at = at->children.front().get())
+        ++levels;
+    EXPECT_EQ(levels, 1000);
+    EXPECT_EQ(at->value, "leaf");
+
+    for (int depth : {1001, 36000})
+        EXPECT_THAT(xTest::ErrorTextOf([&] { LoadText(xTest::Nested("{a ", depth).c_str()); }),
+                    testing::StartsWith("SDL: blocks nested deeper than the 1000 levels g_sdlMaxNesting allows "
+                                        "(sdl_reader, 165)\n"))
+            << depth;
 }
 
 TEST_F(RegistrySdl, BadTokensAreErrors)

@@ -9,6 +9,7 @@
 #include "script/atom_values.h"
 #include "script/load.h"
 #include "script_fixture.h"
+#include "tests/io/sdl_fixture.h"
 
 using namespace xScript;
 
@@ -149,6 +150,30 @@ TEST_F(Loading, AtomsAreNumberedInTheCurrentCollection)
     // Without a current collection nothing is numbered.
     const std::unique_ptr<eAtom> free(LoadAtom("{add 1}", nullptr));
     EXPECT_EQ(free->Id(), -1);
+}
+
+// Each level of a script is one recursion of the loader: a text nested
+// deeper than the reader allows is the reader's error, not a stack overflow.
+TEST_F(Loading, NestingStopsAtTheReadersLimit)
+{
+    eChangeCollection scope(&collection, nullptr);
+    string error = "stale";
+    const std::unique_ptr<eAtom> root(LoadAtom(xTest::Nested("{add ", 1000, "1"), &error));
+    ASSERT_NE(root, nullptr) << error;
+    EXPECT_EQ(error, "");
+    int levels = 0;
+    for (const eAtom* atom = root.get(); !atom->Children().empty(); atom = atom->Children()[0])
+        ++levels;
+    EXPECT_EQ(levels, 1001);  // the sums and the constant
+
+    const int atomsBefore = collection.AtomCount();
+    for (int depth : {1001, 36000}) {
+        EXPECT_EQ(LoadAtom(xTest::Nested("{add ", depth, "1"), &error), nullptr) << depth;
+        EXPECT_THAT(error, testing::StartsWith("SDL: blocks nested deeper than the 1000 levels "
+                                               "g_sdlMaxNesting allows (sdl_reader, 165)\n"))
+            << depth;
+        EXPECT_EQ(collection.AtomCount(), atomsBefore) << depth;
+    }
 }
 
 }  // namespace

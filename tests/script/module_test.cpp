@@ -6,6 +6,7 @@
 #include "rix/value_pack.h"
 #include "language_fixture.h"
 #include "support/console_capture.h"
+#include "tests/support/sdl_text.h"
 
 namespace {
 
@@ -34,6 +35,28 @@ TEST_F(Modules, GlobalsMergeWithTheirWarnings)
     EXPECT_TRUE(globals[1].isExtern);
     EXPECT_EQ(xTest::Describe(globals[2].value), "error");
     Check({{"{con score level}{+= score 1}{con score}", "none", "5\n3\n6\n"}});
+}
+
+// A saved game stores every global under its declared name and must find
+// it again under that name, capitals and all.
+TEST_F(Modules, GlobalsWithCapitalsComeBackFromTheStoredInstance)
+{
+    const xScript::eModule* quest = LoadModule("quest", "{var questStage 0}{var queststage 1}");
+    instance->Add(quest);
+    Check({{"{= questStage 3}{= queststage 4}", "none", ""}});
+    const string stored = xTest::Written([&](xIo::xSdl::eWriter& w) { instance->Store(w); });
+    EXPECT_NE(stored.find("{var questStage int 3}"), string::npos) << stored;
+
+    xScript::eInstance fresh(&collection, &executor, nullptr);
+    fresh.Add(quest);
+    xTest::eConsoleCapture capture;
+    xTest::eTextReader in(stored);
+    fresh.Load(in.reader);
+    EXPECT_EQ(std::string(capture.Text()), "");
+    ASSERT_EQ(fresh.Globals().size(), 2u);
+    EXPECT_EQ(fresh.Globals()[0].name, "questStage");
+    EXPECT_EQ(IntOf(fresh.Globals()[0].value), 3);
+    EXPECT_EQ(IntOf(fresh.Globals()[1].value), 4);
 }
 
 TEST_F(Modules, FlagsAreSharedByName)

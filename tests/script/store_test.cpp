@@ -87,11 +87,11 @@ TEST_F(Stored, StoredMidCallKeepsTheCallRecordAndLocals)
 
 TEST_F(Stored, UnknownGlobalIsWarnedAndSkipped)
 {
-    // Names are read lower-cased; warnings while a reader is open carry no
-    // source location.
+    // Names are compared as written; warnings while a reader is open carry
+    // no source location.
     xTest::eConsoleCapture capture;
     std::unique_ptr<eInstance> fresh = LoadInstance("{var Other int 3}{var G int 4}{var g int 5}{unknown 1}");
-    EXPECT_EQ(std::string(capture.Text()), "other: global variable not found\n");
+    EXPECT_EQ(std::string(capture.Text()), "Other: global variable not found\nG: global variable not found\n");
     int n = 0;
     xRix::Unpack(&n, fresh->Globals()[0].value);
     EXPECT_EQ(n, 5);

@@ -1,0 +1,141 @@
+// Fuzz target for script text: any input must compile to an atom tree or to
+// a syntax error in the error text, and a compiled tree must run, one atom
+// at a time for a bounded number of steps, to its end, to a wait or to an
+// error on the error channel; never a crash, a hang or a leak.
+//
+// The interpreter has no limit of its own on a run: a single step (one atom
+// completing) is the unit it offers, and the run is bounded by counting
+// them and by the size of the values on the stack. A "thread" runs its body at once, without steps, so a tree that
+// starts one is compiled but not run.
+// Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
+#ifdef VARN_FUZZ
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include "base/debug.h"
+#include "rix/value.h"
+#include "script/atom.h"
+#include "script/base.h"
+#include "script/collection.h"
+#include "script/instance.h"
+#include "script/load.h"
+#include "script/stack.h"
+#include "script/timer.h"
+
+namespace {
+
+struct eFuzzError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A fatal error becomes an exception, so that bad input ends the run of one
+// input, not the process.
+struct eThrowingHandler : xDebug::eErrorHandler {
+    bool UnderDebugger() override { return false; }
+    void Error(const string& text) override { throw eFuzzError(text); }
+};
+
+// Time passes at once: a started timer has run out when it is next asked,
+// so that waiting scripts go on and every run is the same.
+class eInstantTimer : public xScript::eTimer {
+public:
+    float Left() const override { return 0; }
+    void Start(float seconds) override { set_ = seconds != 0; }
+    bool IsSet() const override { return set_; }
+    bool RunOut() const override { return true; }
+
+private:
+    bool set_ = false;
+};
+
+xScript::eTimer* MakeTimer()
+{
+    return new eInstantTimer;
+}
+
+// Atoms evaluated one by one before the run is given up, and the bytes its
+// values may hold: a script may grow a text without end as it may loop
+// without end, and neither is a fault.
+constexpr int maxSteps = 4096;
+constexpr size_t maxValueBytes = size_t(4) << 20;
+
+size_t ValueBytes(const xScript::eStack& s)
+{
+    size_t bytes = 0;
+    for (const xRix::eValue& value : s.Data())
+        bytes += size_t(value.Size());
+    return bytes;
+}
+
+bool StartsThreads(const xScript::eAtom* atom)
+{
+    if (!atom)
+        return false;
+    const char* name = atom->RegisteredName();
+    if (name && std::strcmp(name, "thread") == 0)
+        return true;
+    for (const xScript::eAtom* child : atom->Children())
+        if (StartsThreads(child))
+            return true;
+    return false;
+}
+
+// The stack being stepped is the current one for the scope.
+class eCurrentScope {
+public:
+    explicit eCurrentScope(xScript::eStack* s) : saved_(xScript::stack) { xScript::stack = s; }
+    ~eCurrentScope() { xScript::stack = saved_; }
+    eCurrentScope(const eCurrentScope&) = delete;
+    eCurrentScope& operator=(const eCurrentScope&) = delete;
+
+private:
+    xScript::eStack* saved_;
+};
+
+void Run(const xScript::eAtom* root, xScript::eBase& base)
+{
+    xScript::eInstance instance(nullptr, nullptr, &base);
+    xScript::eChangeCollection scope(nullptr, &base);
+    xScript::eStack* s = xScript::eStack::Create(&instance);
+    s->SetCode(root);
+    try {
+        eCurrentScope current(s);
+        for (int step = 0; step < maxSteps && !s->Completed() && ValueBytes(*s) < maxValueBytes; ++step)
+            s->ExecSingleStep();
+    } catch (const eFuzzError&) {
+    }
+    while (s->CallPop()) {
+    }
+    s->Destroy();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static eThrowingHandler handler;
+    static xScript::eBase base(&xScript::StaticBase(), &MakeTimer);
+    static const bool installed = [] {
+        xDebug::InitHandler(&handler);
+        return true;
+    }();
+    (void)installed;
+
+    const string text(reinterpret_cast<const char*>(data), size);
+    std::unique_ptr<xScript::eAtom> root;
+    try {
+        xScript::eChangeCollection scope(nullptr, &base);
+        string error;
+        root.reset(xScript::LoadAtom(text, &error));
+    } catch (const eFuzzError&) {
+    }
+    if (root && !StartsThreads(root.get()))
+        Run(root.get(), base);
+    return 0;
+}
+
+#endif
