@@ -13,9 +13,9 @@ if(VARN_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# The fuzz targets (tests/io/fuzz/<name>_fuzz.cpp) as targets of this build:
-# clang only, every library instrumented for libFuzzer. scripts/fuzz.sh
-# builds and runs the same targets without CMake.
+# The fuzz targets (tests/<library>/fuzz/<name>_fuzz.cpp) as targets of this
+# build: clang only, every library instrumented for libFuzzer. scripts/fuzz.sh
+# configures such a build and runs them.
 option(VARN_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 if(VARN_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
