@@ -1,7 +1,8 @@
 // GJK overlap of random placed convex pairs: our collision layer beside
 // libccd's ccdGJKIntersect on the same pairs, with the same support mapping
 // (the shape's local support, the direction turned into the shape's frame
-// and the point placed back). Every pair's answers are compared once; the
+// and the point placed back). Every pair's answers are compared once, with
+// the shapes at unit size, at a hundredth and at a thousandth of it; the
 // Ratio benchmark times both in one loop ("ratio" above 1: ours is slower).
 #include <benchmark/benchmark.h>
 
@@ -73,10 +74,13 @@ struct ePairs {
     std::vector<eOurs> oursA, oursB;
     ccd_t ccd;
 
-    ePairs()
+    // Shapes from half to twice the given size, placed within 1.6 sizes of
+    // the origin.
+    explicit ePairs(float scale)
     {
         std::mt19937 random(23);
-        std::uniform_real_distribution<float> size(0.5f, 2.0f), spread(-1.6f, 1.6f), unit(-1, 1), angle(0, 6.2831853f);
+        std::uniform_real_distribution<float> size(0.5f * scale, 2.0f * scale), spread(-1.6f * scale, 1.6f * scale),
+            unit(-1, 1), angle(0, 6.2831853f);
         for (int i = 0; i < 48; ++i) {
             switch (i % 3) {
             case 0: shapes.emplace_back(new xTraceable::eBox(Vec3(size(random), size(random), size(random)))); break;
@@ -104,9 +108,13 @@ struct ePairs {
         ccd.support1 = PeerSupport;
         ccd.support2 = PeerSupport;
         ccd.max_iterations = 100;
+    }
+
+    // Answers may differ only for pairs that (nearly) touch: the gap of each
+    // such pair is measured and the largest reported, in units of the size.
+    void Compare(float scale) const
+    {
         xPlatform::xConvex::tolerances = {0.0001, 1.02, 1e-5};
-        // Answers may differ only for pairs that (nearly) touch: the gap of
-        // each such pair is measured and the largest reported.
         int overlaps = 0, peerDiffers = 0, fullDiffers = 0;
         double widest = 0;
         for (size_t i = 0; i < a.size(); ++i) {
@@ -122,9 +130,9 @@ struct ePairs {
             }
         }
         std::fprintf(stderr,
-                     "traceable_bench: %zu pairs, %d overlap; answers differ from libccd's for %d, from the "
-                     "traceable test for %d, all with gaps up to %g\n",
-                     a.size(), overlaps, peerDiffers, fullDiffers, widest);
+                     "traceable_bench: size %g: %zu pairs, %d overlap; answers differ from libccd's for %d, from the "
+                     "traceable test for %d, all with gaps up to %g sizes\n",
+                     double(scale), a.size(), overlaps, peerDiffers, fullDiffers, widest / double(scale));
     }
 
     int Ours() const
@@ -150,9 +158,17 @@ struct ePairs {
     }
 };
 
+// The pairs at unit size, which the benchmarks time, once the answers were
+// compared at unit size and at a hundredth and a thousandth of it.
 const ePairs& Pairs()
 {
-    static const ePairs pairs;
+    static const bool compared = [] {
+        for (const float scale : {1.0f, 0.01f, 0.001f})
+            ePairs(scale).Compare(scale);
+        return true;
+    }();
+    static const ePairs pairs(1);
+    (void)compared;
     return pairs;
 }
 

@@ -13,17 +13,21 @@ if(VARN_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# The fuzz targets (tests/io/fuzz/<name>_fuzz.cpp) as targets of this build:
-# clang only, every library instrumented for libFuzzer. scripts/fuzz.sh
-# builds and runs the same targets without CMake.
+# The fuzz targets (tests/<library>/fuzz/<name>_fuzz.cpp) as targets of this
+# build: clang only, every library instrumented for libFuzzer. scripts/fuzz.sh
+# configures such a build and runs them.
 option(VARN_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 if(VARN_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "VARN_FUZZ needs clang: configure with CMAKE_CXX_COMPILER=clang++")
   endif()
-  # The tables that base computes at compile time take more steps than
-  # clang allows by default.
-  add_compile_options(-fsanitize=fuzzer-no-link -fconstexpr-steps=100000000)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# The tables that base computes at compile time take more steps than clang
+# allows by default.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options(-fconstexpr-steps=100000000)
 endif()
 
 # Warnings are errors in our own code.
@@ -31,8 +35,9 @@ function(varn_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-unused-parameter)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # clang also counts an index that is a character literal as a char
-    # subscript, which gcc rightly lets pass.
-    target_compile_options(${target} PRIVATE -Wno-char-subscripts)
+    # subscript, which gcc rightly lets pass. Tests assign a value to itself
+    # on purpose, to check that assignment survives it.
+    target_compile_options(${target} PRIVATE -Wno-char-subscripts -Wno-self-assign-overloaded)
   endif()
   # g++ 12 at -O3 reports impossible overlaps inside std::string's own
   # concatenation (-Wrestrict on char_traits::copy); the warning says nothing

@@ -67,9 +67,11 @@ template <class T>
 class GEOMETRY_API eBoundingTemplate : public T, public eBoundingObject {
 public:
     eBoundingTemplate() = default;
-    explicit eBoundingTemplate(const T& shape)
-        requires std::is_copy_constructible_v<T>
-        : T(shape)
+    // A member template, so that instantiating the class for a shape that
+    // cannot be copied (a compound) leaves it out on every compiler.
+    template <class U = T>
+        requires std::is_copy_constructible_v<U>
+    explicit eBoundingTemplate(const T& shape) : T(shape)
     {
     }
     ~eBoundingTemplate() override;

@@ -23,7 +23,7 @@ public:
                       void**) const override
     {
         SetErr(result);
-        const xRix::eValue none;
+        const xRix::eValue none{};
         string name;
         if (!ArgGet(&name, begin != end ? *begin : none, *this, ""))
             return nullptr;

@@ -95,7 +95,7 @@ void eAtomValueFixedRIX::SetValue(const xRix::eValue& value) const
 const eAtom* eAtomValueDynamicRIX::Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end,
                                         void*, void**) const
 {
-    const xRix::eValue none;
+    const xRix::eValue none{};
     string text;
     if (!ArgGet(&text, begin != end ? *begin : none, *this, ""))
         return nullptr;

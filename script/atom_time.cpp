@@ -37,7 +37,7 @@ public:
 protected:
     static const xRix::eValue& Operand(const xRix::eValue* begin, const xRix::eValue* end)
     {
-        static const xRix::eValue none;
+        static const xRix::eValue none{};
         return begin != end ? *begin : none;
     }
 };

@@ -39,11 +39,14 @@ int eCylinder::Type() const { return TYPE_CYLINDER.Value(); }
 
 Vec3 eCylinder::Support(const Vec3& v) const
 {
-    const float s2 = v.x * v.x + v.y * v.y;
+    // Along the axis when the part across it is short against the whole
+    // direction: the pairwise test of small cylinders asks with short ones.
+    const Vec3 u = Rescaled(v);
+    const float s2 = u.x * u.x + u.y * u.y;
     const float z = v.z >= 0 ? halfHeight : -halfHeight;
-    if (s2 > axisLimit) {
+    if (s2 > axisLimit * (s2 + u.z * u.z)) {
         const float k = radius / std::sqrt(s2);
-        return Vec3(v.x * k, v.y * k, z);
+        return Vec3(u.x * k, u.y * k, z);
     }
     return Vec3(radius, 0, z);
 }

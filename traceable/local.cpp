@@ -10,6 +10,14 @@ Vec3 UnitOrK(const Vec3& v)
     return n2 > zeroLength2 ? v / std::sqrt(n2) : Vec3::K;
 }
 
+Vec3 Rescaled(const Vec3& v)
+{
+    const float largest = std::fmax(std::fabs(v.x), std::fmax(std::fabs(v.y), std::fabs(v.z)));
+    if (!(largest > 0))
+        return Vec3(ZERO_VALUE);
+    return Vec3(v.x / largest, v.y / largest, v.z / largest);
+}
+
 Vec3 NormalToWorld(const eTransform& at, const Vec3& d)
 {
     Vec3 r;

@@ -18,10 +18,12 @@ class eStream;
 
 namespace xTraceable {
 
-// A triangle; its plane's unit normal points into the solid.
+// A triangle; its plane's unit normal points into the solid. The plane is
+// set when the polyhedron loads.
 struct eFace {
     Vec3 a, b, c;
     ePlaneID side;
+    xGeometry::ePlaneGeneric<Vec3> plane{Vec3::K, 0};
 };
 
 // A node of the tree of face planes: the faces in its plane, the faces in
@@ -86,6 +88,8 @@ protected:
 private:
     void Clear();
     void FreeBSP();
+    // The largest extent of the bounding box.
+    float Size() const;
 
     std::vector<Vec3> vertices_;
     std::vector<int> indices_;

@@ -12,8 +12,6 @@ using namespace xInternal;
 
 namespace {
 
-// Corners within this of a plane lie in it.
-constexpr float planeTolerance = 0.01f;
 // Crossings closer than this along the ray count as one.
 constexpr float sameCrossing = 0.0001f;
 // How far past a crossed plane the walk samples the next region.
@@ -40,6 +38,8 @@ void ePolyhedron::BuildBSP()
     FreeBSP();
     if (faces.empty())
         return;
+    // Corners this close to a plane lie in it.
+    const float planeTolerance = PlaneTolerance(Size());
     bsp = NewNode(faces[0], nullptr);
     // Iterative: the tree of a convex solid is a chain as deep as it has
     // planes.

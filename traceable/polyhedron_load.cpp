@@ -1,6 +1,8 @@
 // Loading a polyhedron: the tagged binary blocks, their checks, the
 // re-centring on the interior, the convexity check and the volume.
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "base/debug.h"
 #include "base/format.h"
@@ -44,6 +46,35 @@ void CheckIndex(int index, size_t vertices)
     if (index < 0 || size_t(index) >= vertices)
         xDebug::Error(kFile, kIndexLine,
                       format("Vertex index %1% beyond the %2% vertices in polyhedron data!") % index % int(vertices));
+}
+
+float Area(const eFace& face)
+{
+    Vec3 cross;
+    cross.SetCross(face.b - face.a, face.c - face.a);
+    return 0.5f * cross.Norm();
+}
+
+// Gives the faces their planes and leaves out the slivers: they bound
+// nothing, and a plane of their own would be a guess.
+void KeepPlaned(std::vector<eFace>& faces, float size)
+{
+    const std::vector<bool> planed = xInternal::SetPlanes(faces, size);
+    size_t kept = 0;
+    for (size_t i = 0; i < faces.size(); ++i)
+        if (planed[i])
+            faces[kept++] = faces[i];
+    faces.resize(kept);
+}
+
+// The volume the faces enclose, counted from a point: positive when they
+// are wound inwards, negative when outwards.
+float EnclosedVolume(const std::vector<eFace>& faces, const Vec3& from)
+{
+    float sum = 0;
+    for (const eFace& face : faces)
+        sum += face.plane.Distance(from) * Area(face);
+    return sum / 3;
 }
 
 // A byte that is no hexadecimal digit counts as 0.
@@ -114,6 +145,12 @@ void ePolyhedron::Load(xIo::eStream& stream)
                           int(triangles));
 
     CalculateBBox();
+    const float size = Size();
+    KeepPlaned(faces, size);
+    // Wound outwards (or flat), the data has no inside for the random
+    // points to be found in.
+    if (!(EnclosedVolume(faces, (bboxMin + bboxMax) / 2.0f) > 1e-6f * size * size * size))
+        xDebug::Error(kFile, kNonConvexLine, "Non-convex polyhedron");
     CalculateRandomPoints();
     // The centre of the interior; a shape the point test finds no inside of
     // (wound the wrong way round) takes the mean of its vertices, and the
@@ -130,16 +167,16 @@ void ePolyhedron::Load(xIo::eStream& stream)
     CalculateBBox();
 
     faces.clear();
-    for (size_t k = 0; k < triangles; ++k) {
-        const eFace face{vertices_[size_t(indices_[3 * k])], vertices_[size_t(indices_[3 * k + 1])],
-                         vertices_[size_t(indices_[3 * k + 2])], sides_[k]};
-        const xGeometry::ePlaneGeneric<Vec3> plane = xInternal::FacePlane(face);
-        if (!(plane.offset > 0))
+    for (size_t k = 0; k < triangles; ++k)
+        faces.push_back({vertices_[size_t(indices_[3 * k])], vertices_[size_t(indices_[3 * k + 1])],
+                         vertices_[size_t(indices_[3 * k + 2])], sides_[k]});
+    KeepPlaned(faces, Size());
+    if (faces.empty())
+        xDebug::Error(kFile, kNonConvexLine, "Non-convex polyhedron");
+    for (const eFace& face : faces) {
+        if (!(face.plane.offset > 0))
             xDebug::Error(kFile, kNonConvexLine, "Non-convex polyhedron");
-        Vec3 cross;
-        cross.SetCross(face.b - face.a, face.c - face.a);
-        volume += plane.offset * (0.5f * cross.Norm()) * 0.33333334f;
-        faces.push_back(face);
+        volume += face.plane.offset * Area(face) * 0.33333334f;
     }
     BuildBSP();
 }
@@ -169,6 +206,14 @@ void ePolyhedron::CalculateBBox()
             else if (v.V()[axis] > bboxMax.V()[axis])
                 bboxMax.V()[axis] = v.V()[axis];
         }
+}
+
+float ePolyhedron::Size() const
+{
+    if (vertices_.empty())
+        return 0;
+    const Vec3 extent = bboxMax - bboxMin;
+    return std::fmax(extent.x, std::fmax(extent.y, extent.z));
 }
 
 void ePolyhedron::Clear()

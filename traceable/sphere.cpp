@@ -22,8 +22,11 @@ int eSphere::Type() const { return TYPE_SPHERE.Value(); }
 
 Vec3 eSphere::Support(const Vec3& v) const
 {
-    const float n2 = v.Norm2();
-    return n2 > zeroLength2 ? v * (radius / std::sqrt(n2)) : Vec3::K * radius;
+    // Every direction but zero has its point, however short it is: the
+    // pairwise test of small spheres asks with short ones.
+    const Vec3 u = Rescaled(v);
+    const float n2 = u.Norm2();
+    return n2 > zeroLength2 ? u * (radius / std::sqrt(n2)) : Vec3::K * radius;
 }
 
 eIntersection eSphere::Intersecting(const eTransform& at, const Vec3& point, eIntersectionPoint& result) const

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "base/string.h"
+#include "io/buffer_stream.h"
+#include "traceable/polyhedron.h"
 
 namespace xTest {
 
@@ -99,5 +101,14 @@ inline ePolyData Cube(int swap = -1, float size = 1)
         d.bytes.push_back(uint8_t(1 + k / 2));
     return d;
 }
+
+// A polyhedron that loads from bytes.
+struct eLoadable : xTraceable::ePolyhedron {
+    void LoadBytes(const ePolyData& data)
+    {
+        xIo::eBufferStream stream(data.bytes.data(), data.bytes.size());
+        ePolyhedron::Load(stream);
+    }
+};
 
 }  // namespace xTest

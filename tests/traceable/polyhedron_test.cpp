@@ -12,14 +12,7 @@ namespace {
 using namespace xTraceable;
 using xTest::ePolyData;
 
-// A polyhedron that loads from bytes.
-struct eLoadable : ePolyhedron {
-    void LoadBytes(const ePolyData& data)
-    {
-        xIo::eBufferStream stream(data.bytes.data(), data.bytes.size());
-        ePolyhedron::Load(stream);
-    }
-};
+using xTest::eLoadable;
 
 string LoadError(const ePolyData& data)
 {

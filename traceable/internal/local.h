@@ -37,6 +37,9 @@ inline Vec3 PointToWorld(const eTransform& at, const Vec3& p)
 TRACEABLE_LOCAL Vec3 NormalToWorld(const eTransform& at, const Vec3& d);
 // v normalised, Vec3::K when it is (nearly) zero.
 TRACEABLE_LOCAL Vec3 UnitOrK(const Vec3& v);
+// v divided by the size of its largest component: the same direction with
+// a squared length from 1 to 3, however short or long v is; zero stays zero.
+TRACEABLE_LOCAL Vec3 Rescaled(const Vec3& v);
 
 // Fills a point test from the local surface point: point, normal and depth
 // (0 when the two coincide), negated outside.

@@ -22,19 +22,12 @@
 #include "io/file_stream.h"
 #include "io/repository.h"
 #include "io/storage_zip.h"
+#include "tests/support/fuzz_input.h"
 
 namespace {
 
-struct eFuzzError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// A fatal error becomes an exception, so that bad input ends the run of one
-// input, not the process.
-struct eThrowingHandler : xDebug::eErrorHandler {
-    bool UnderDebugger() override { return false; }
-    void Error(const string& text) override { throw eFuzzError(text); }
-};
+using xFuzz::eFuzzError;
+using xFuzz::eThrowingHandler;
 
 // Every archive is the input itself, written to a file of this process
 // (archives are opened as file streams).

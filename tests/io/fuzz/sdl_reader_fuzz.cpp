@@ -23,21 +23,14 @@
 #include "io/sdl_parser.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
+#include "tests/support/fuzz_input.h"
 
 namespace {
 
 using namespace xIo::xSdl;
 
-struct eFuzzError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// A fatal error becomes an exception, so that bad input ends the run of one
-// input, not the process.
-struct eThrowingHandler : xDebug::eErrorHandler {
-    bool UnderDebugger() override { return false; }
-    void Error(const string& text) override { throw eFuzzError(text); }
-};
+using xFuzz::eFuzzError;
+using xFuzz::eThrowingHandler;
 
 eThrowingHandler handler;
 
@@ -216,20 +209,6 @@ bool Walk(eReader& r, eRoundTrip& trip, int depth)
     return true;
 }
 
-// Include names reach the disk: inputs that name them are left out.
-bool NamesFiles(const uint8_t* data, size_t size)
-{
-    static const char word[] = "include";
-    for (size_t i = 0; i + 7 <= size; ++i) {
-        size_t k = 0;
-        while (k < 7 && (data[i + k] | 0x20) == word[k])
-            ++k;
-        if (k == 7)
-            return true;
-    }
-    return false;
-}
-
 // Control blocks and tags make the reader's tokens differ from the
 // tokenizer's.
 bool Plain(const uint8_t* data, size_t size)
@@ -285,7 +264,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)installed;
-    if (NamesFiles(data, size))
+    if (xFuzz::NamesFiles(data, size))
         return -1;
 
     // Items read as a loader reads them, and written again.
