@@ -25,7 +25,8 @@ class BASE_API eRegistry {
 public:
     class BASE_API eNode {
     public:
-        explicit eNode(const string& name = string()) : name(name) {}
+        explicit eNode(const string& name = string());
+        ~eNode();
         eNode(const eNode&) = delete;
         eNode& operator=(const eNode&) = delete;
 
@@ -50,14 +51,27 @@ public:
         string name;
         string value;
         // In order of creation; several children may carry the same name.
+        // Read it freely; add, remove and rename children through the
+        // functions above, which keep the look-up index in step (a list
+        // changed from outside is searched one child at a time).
         std::vector<std::unique_ptr<eNode>> children;
 
     private:
+        struct eIndex;
+
         eNode* Child(std::string_view name) const;
+        // Appends a child and enters it in the index.
+        eNode* Append(std::unique_ptr<eNode> child);
+        // Indexes the children when there are enough of them to pay for it.
+        void Reindex();
         // An exact copy of this subtree, detached from the tree.
         std::unique_ptr<eNode> Clone() const;
         // The copy of CopyTo, for a target apart from this subtree.
         void Merge(eNode* target, bool clear) const;
+
+        // The first child of each name (case-blind), for nodes with many
+        // children; null for the others.
+        std::unique_ptr<eIndex> index_;
     };
 
     class iterator;

@@ -82,3 +82,12 @@ private:
     const Vec3& Row(int i) const { return *reinterpret_cast<const Vec3*>(e + 3 * i); }
 };
 static_assert(sizeof(Matrix34) == 48);
+
+inline Vec3& Vec3::SetXform(const Matrix34& m, const Vec3& v)
+{
+    const float* e = m.e;
+    return Set(v.x * e[0] + v.y * e[3] + v.z * e[6] + e[9], v.x * e[1] + v.y * e[4] + v.z * e[7] + e[10],
+               v.x * e[2] + v.y * e[5] + v.z * e[8] + e[11]);
+}
+
+inline Vec3& Vec3::Xform(const Matrix34& m) { return SetXform(m, *this); }

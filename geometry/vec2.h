@@ -1,11 +1,15 @@
 #pragma once
-// The engine's 2D vector: two floats, x then y, copied by value. Every
-// operation is exported out of line, so that the arithmetic (epsilons,
-// fall-backs, operand order) is the same for every library.
+// The engine's 2D vector: two floats, x then y, copied by value. The
+// arithmetic is header code below the declaration, so that callers in every
+// library compile it in place with the same epsilons, fall-backs and operand
+// order; division and the angle functions are shared out of line.
 //
 //     Vec2 d(3, 4);
 //     float length = d.Unify(1);   // 5; d is (0.6, 0.8)
 //     d.DisplaceU(Vec2::I, 2);     // (2.6, 0.8)
+#include <cmath>
+#include <utility>
+
 #include "geometry/geometry_api.h"
 #include "geometry/zero_value.h"
 
@@ -86,3 +90,95 @@ struct GEOMETRY_API Vec2 {
     bool IsEqual(const Vec2& v, float eps) const;
 };
 static_assert(sizeof(Vec2) == 8);
+
+inline Vec2& Vec2::Set(float nx, float ny)
+{
+    x = nx;
+    y = ny;
+    return *this;
+}
+
+inline Vec2& Vec2::Set(const Vec2& v) { return Set(v.x, v.y); }
+inline Vec2& Vec2::SetV(const float* p) { return Set(p[0], p[1]); }
+
+inline Vec2& Vec2::Swap(Vec2& other)
+{
+    std::swap(x, other.x);
+    std::swap(y, other.y);
+    return *this;
+}
+
+inline Vec2& Vec2::SetAdd(const Vec2& a, const Vec2& b) { return Set(a.x + b.x, a.y + b.y); }
+inline Vec2& Vec2::SetSub(const Vec2& a, const Vec2& b) { return Set(a.x - b.x, a.y - b.y); }
+inline Vec2& Vec2::operator+=(const Vec2& v) { return SetAdd(*this, v); }
+inline Vec2& Vec2::operator-=(const Vec2& v) { return SetSub(*this, v); }
+inline Vec2 Vec2::operator+(const Vec2& v) const { return Vec2(x + v.x, y + v.y); }
+inline Vec2 Vec2::operator-(const Vec2& v) const { return Vec2(x - v.x, y - v.y); }
+inline Vec2 Vec2::operator-() const { return Vec2(-x, -y); }
+inline Vec2& Vec2::Negate() { return Set(-x, -y); }
+inline Vec2& Vec2::SetNegate(const Vec2& v) { return Set(-v.x, -v.y); }
+inline Vec2& Vec2::Scale(float k) { return Set(x * k, y * k); }
+inline Vec2& Vec2::operator*=(float k) { return Scale(k); }
+inline Vec2& Vec2::SetScale(const Vec2& v, float k) { return Set(v.x * k, v.y * k); }
+
+inline Vec2& Vec2::DisplaceU(const Vec2& u, float a) { return Set(x + u.x * a, y + u.y * a); }
+
+inline Vec2& Vec2::DisplaceUV(const Vec2& u, float a, const Vec2& v, float b)
+{
+    return Set(x + u.x * a + v.x * b, y + u.y * a + v.y * b);
+}
+
+inline Vec2& Vec2::DisplaceTU(const Vec2& t, const Vec2& u, float a)
+{
+    return Set(x + t.x + u.x * a, y + t.y + u.y * a);
+}
+
+inline Vec2& Vec2::DisplaceTUV(const Vec2& t, const Vec2& u, float a, const Vec2& v, float b)
+{
+    return Set(x + t.x + u.x * a + v.x * b, y + t.y + u.y * a + v.y * b);
+}
+
+inline Vec2& Vec2::SetDisplaceTU(const Vec2& t, const Vec2& u, float a) { return Set(t.x + u.x * a, t.y + u.y * a); }
+
+inline Vec2& Vec2::SetDisplaceTUV(const Vec2& t, const Vec2& u, float a, const Vec2& v, float b)
+{
+    return Set(t.x + u.x * a + v.x * b, t.y + u.y * a + v.y * b);
+}
+
+inline Vec2 Vec2::Left() const { return Vec2(-y, x); }
+inline Vec2 Vec2::Right() const { return Vec2(y, -x); }
+
+inline float Vec2::Norm2() const { return x * x + y * y; }
+inline float Vec2::Norm() const { return std::sqrt(Norm2()); }
+
+inline float Vec2::SetUnify(const Vec2& v, float len)
+{
+    const float sq = v.x * v.x + v.y * v.y;
+    if (sq > UNIFY_EPSILON) {
+        const float n = std::sqrt(sq);
+        const float k = len / n;
+        Set(v.x * k, v.y * k);
+        return n;
+    }
+    // The fall-back direction is not scaled by len.
+    Set(1, 0);
+    return 0;
+}
+
+inline float Vec2::Unify(float len) { return SetUnify(*this, len); }
+
+inline Vec2& Vec2::Constrain(float max)
+{
+    if (max * max < Norm2())
+        Scale(max / Norm());
+    return *this;
+}
+
+inline bool Vec2::operator==(const Vec2& v) const { return x == v.x && y == v.y; }
+inline bool Vec2::operator!=(const Vec2& v) const { return !(*this == v); }
+inline bool Vec2::IsZero(float eps) const { return std::fabs(x) <= eps && std::fabs(y) <= eps; }
+
+inline bool Vec2::IsEqual(const Vec2& v, float eps) const
+{
+    return std::fabs(x - v.x) <= eps && std::fabs(y - v.y) <= eps;
+}

@@ -1,12 +1,18 @@
 #pragma once
 // The engine's 3D vector: three floats x, y, z, copied by value; its first
 // two floats are a Vec2 in place. Points are row vectors: a point p is
-// transformed by a matrix M as p·M. Every operation is exported out of line.
+// transformed by a matrix M as p·M. The arithmetic is header code below the
+// declaration (the placement transform below Matrix34's), compiled in place
+// by every caller; division, the angles and the other transforms are shared
+// out of line.
 //
 //     Vec3 p(1, 2, 3);
 //     p.Xform(placement);                 // p·placement
 //     Vec3 n;
 //     n.SetCross(Vec3::I, Vec3::J);       // (0, 0, 1)
+#include <cmath>
+#include <utility>
+
 #include "geometry/geometry_api.h"
 #include "geometry/vec2.h"
 #include "geometry/zero_value.h"
@@ -106,9 +112,9 @@ struct GEOMETRY_API Vec3 {
     // this·m (rotation and scale only).
     Vec3& Xform(const Matrix33& m);
     Vec3& SetXform(const Matrix33& m, const Vec3& v);
-    // this·m with the position added.
-    Vec3& Xform(const Matrix34& m);
-    Vec3& SetXform(const Matrix34& m, const Vec3& v);
+    // this·m with the position added (defined in geometry/matrix34.h).
+    inline Vec3& Xform(const Matrix34& m);
+    inline Vec3& SetXform(const Matrix34& m, const Vec3& v);
     // Projective: divided by w, where |w| < 1e-5 becomes ±1e-5 (w = 0
     // gives −1e-5).
     Vec3& Xform(const Matrix44& m);
@@ -124,3 +130,108 @@ static_assert(sizeof(Vec3) == 12);
 // The type of the matrix rows that ExtX() and its siblings return: the same
 // three floats.
 using Vec3w = Vec3;
+
+inline Vec3& Vec3::Set(float nx, float ny, float nz)
+{
+    x = nx;
+    y = ny;
+    z = nz;
+    return *this;
+}
+
+inline Vec3& Vec3::Set(const Vec2& v, float nz) { return Set(v.x, v.y, nz); }
+inline Vec3& Vec3::Set(const Vec3& v) { return Set(v.x, v.y, v.z); }
+inline Vec3& Vec3::SetV(const float* p) { return Set(p[0], p[1], p[2]); }
+
+inline Vec3& Vec3::Swap(Vec3& other)
+{
+    std::swap(*this, other);
+    return *this;
+}
+
+inline Vec3& Vec3::SetAdd(const Vec3& a, const Vec3& b) { return Set(a.x + b.x, a.y + b.y, a.z + b.z); }
+inline Vec3& Vec3::SetSub(const Vec3& a, const Vec3& b) { return Set(a.x - b.x, a.y - b.y, a.z - b.z); }
+inline Vec3& Vec3::operator+=(const Vec3& v) { return SetAdd(*this, v); }
+inline Vec3& Vec3::operator-=(const Vec3& v) { return SetSub(*this, v); }
+inline Vec3 Vec3::operator+(const Vec3& v) const { return Vec3(x + v.x, y + v.y, z + v.z); }
+inline Vec3 Vec3::operator-(const Vec3& v) const { return Vec3(x - v.x, y - v.y, z - v.z); }
+inline Vec3 Vec3::operator-() const { return Vec3(-x, -y, -z); }
+inline Vec3 Vec3::operator+() const { return *this; }
+inline Vec3& Vec3::Negate() { return Set(-x, -y, -z); }
+inline Vec3& Vec3::SetNegate(const Vec3& v) { return Set(-v.x, -v.y, -v.z); }
+inline Vec3& Vec3::Scale(float k) { return Set(x * k, y * k, z * k); }
+inline Vec3& Vec3::operator*=(float k) { return Scale(k); }
+inline Vec3& Vec3::SetScale(const Vec3& v, float k) { return Set(v.x * k, v.y * k, v.z * k); }
+
+inline Vec3& Vec3::DisplaceU(const Vec3& u, float a) { return Set(x + u.x * a, y + u.y * a, z + u.z * a); }
+
+inline Vec3& Vec3::DisplaceUV(const Vec3& u, float a, const Vec3& v, float b)
+{
+    return Set(x + u.x * a + v.x * b, y + u.y * a + v.y * b, z + u.z * a + v.z * b);
+}
+
+inline Vec3& Vec3::SetDisplaceTU(const Vec3& t, const Vec3& u, float a)
+{
+    return Set(t.x + u.x * a, t.y + u.y * a, t.z + u.z * a);
+}
+
+inline Vec3& Vec3::SetDisplaceTUV(const Vec3& t, const Vec3& u, float a, const Vec3& v, float b)
+{
+    return Set(t.x + u.x * a + v.x * b, t.y + u.y * a + v.y * b, t.z + u.z * a + v.z * b);
+}
+
+inline Vec3& Vec3::SetDisplaceUVW(const Vec3& u, float a, const Vec3& v, float b, const Vec3& w, float c)
+{
+    return Set(u.x * a + v.x * b + w.x * c, u.y * a + v.y * b + w.y * c, u.z * a + v.z * b + w.z * c);
+}
+
+inline Vec3& Vec3::SetCross(const Vec3& a, const Vec3& b)
+{
+    return Set(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+}
+
+inline float Vec3::Norm2() const { return x * x + y * y + z * z; }
+inline float Vec3::Norm() const { return std::sqrt(Norm2()); }
+
+inline float Vec3::SetUnify(const Vec3& v, float len)
+{
+    const float sq = v.x * v.x + v.y * v.y + v.z * v.z;
+    if (sq > UNIFY_EPSILON) {
+        const float n = std::sqrt(sq);
+        const float k = len / n;
+        Set(v.x * k, v.y * k, v.z * k);
+        return n;
+    }
+    Set(0, 0, len);
+    return 0;
+}
+
+inline float Vec3::Unify(float len) { return SetUnify(*this, len); }
+
+inline Vec3& Vec3::Constrain(float max)
+{
+    if (max * max < Norm2())
+        Scale(max / Norm());
+    return *this;
+}
+
+inline bool Vec3::ClipToZero(float eps)
+{
+    if (!(eps * eps > Norm2()))
+        return false;
+    Set(0, 0, 0);
+    return true;
+}
+
+inline bool Vec3::operator==(const Vec3& v) const { return x == v.x && y == v.y && z == v.z; }
+inline bool Vec3::operator!=(const Vec3& v) const { return !(*this == v); }
+
+inline bool Vec3::IsZero(float eps) const
+{
+    return std::fabs(x) <= eps && std::fabs(y) <= eps && std::fabs(z) <= eps;
+}
+
+inline bool Vec3::IsEqual(const Vec3& v, float eps) const
+{
+    return std::fabs(x - v.x) <= eps && std::fabs(y - v.y) <= eps && std::fabs(z - v.z) <= eps;
+}

@@ -1,6 +1,6 @@
 #pragma once
 // Four floats x, y, z, w: a matrix row of the 4×4 matrix. It has exact
-// comparison and no arithmetic of its own.
+// comparison (header code) and no arithmetic of its own.
 //
 //     Vec4 row(Vec3::K, 0);
 #include "geometry/geometry_api.h"
@@ -32,3 +32,15 @@ struct GEOMETRY_API Vec4 {
     bool operator!=(const Vec4& v) const;
 };
 static_assert(sizeof(Vec4) == 16);
+
+inline Vec4& Vec4::Set(float nx, float ny, float nz, float nw)
+{
+    x = nx;
+    y = ny;
+    z = nz;
+    w = nw;
+    return *this;
+}
+
+inline bool Vec4::operator==(const Vec4& v) const { return x == v.x && y == v.y && z == v.z && w == v.w; }
+inline bool Vec4::operator!=(const Vec4& v) const { return !(*this == v); }
