@@ -1,6 +1,8 @@
 // The render library's process-wide state, made at load in this order.
 #include "render/camera.h"
 #include "render/haze.h"
+#include "render/render_device.h"
+#include "render/texture.h"
 #include "render/water.h"
 
 namespace xRender {
@@ -35,6 +37,8 @@ eCamera waterReflectionCamera;
 eCamera* cameraPerspective = &perspectiveCamera;
 eCamera* cameraParallel = &parallelCamera;
 eHaze haze;
+eRenderDevice* dev = nullptr;
+eTexture global_env_map;
 
 namespace xWater {
 
