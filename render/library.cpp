@@ -1,6 +1,7 @@
 // The render library's process-wide state, made at load in this order.
 #include "render/camera.h"
 #include "render/haze.h"
+#include "render/paint_targets.h"
 #include "render/render_device.h"
 #include "render/texture.h"
 #include "render/water.h"
@@ -37,6 +38,7 @@ eCamera waterReflectionCamera;
 eCamera* cameraPerspective = &perspectiveCamera;
 eCamera* cameraParallel = &parallelCamera;
 eHaze haze;
+uint32_t paintTargets = 0;
 eRenderDevice* dev = nullptr;
 eTexture global_env_map;
 

@@ -8,7 +8,7 @@
 //     xRender::dev->SetSamplerState(0, D3DSAMP_MINFILTER, 2);
 //     headless.Device().Record().samplerStates.size();   // 1
 #include <cstdint>
-#include <memory>
+#include <utility>
 
 #include "platform/render_device.h"
 #include "render/render_api.h"
@@ -36,6 +36,9 @@ public:
     void DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount, uint32_t startIndex,
                               uint32_t primitiveCount);
     void SetBaseVertexIndex(int32_t base) { baseVertex_ = base; }
+    // A line segment and a text label as they reach the screen.
+    void DrawLine(const xPlatform::eDeviceRecord::eLine& line) { device_->DrawLine(line); }
+    void DrawText(xPlatform::eDeviceRecord::eText text) { device_->DrawText(std::move(text)); }
 
     // Resources with one reference for the caller. A failure is reported,
     // except for a texture allowed to fail, which answers false.
