@@ -1,0 +1,53 @@
+// The render library's process-wide state, made at load in this order.
+#include "render/camera.h"
+#include "render/haze.h"
+#include "render/paint_targets.h"
+#include "render/render_device.h"
+#include "render/texture.h"
+#include "render/water.h"
+
+namespace xRender {
+
+namespace {
+
+constexpr float kPerspectiveFOV = 1.134464f;  // 65 degrees
+constexpr float kStraightDown = 1.5707964f;
+
+// The global cameras get their settings without a rebuild: their matrices
+// stay as constructed until the screen or the scene first updates them.
+eCamera MakeCamera(float fov, float viewAngle, bool wideScreen, bool centreOnViewPort)
+{
+    eCamera camera;
+    camera.DisableUpdate(true);
+    if (fov != 0)
+        camera.FOV(fov);
+    if (viewAngle != 0)
+        camera.ViewAngle(viewAngle);
+    camera.WideScreenCorrect(wideScreen);
+    camera.CenterOnViewPort(centreOnViewPort);
+    camera.DisableUpdate(false);
+    return camera;
+}
+
+eCamera perspectiveCamera = MakeCamera(kPerspectiveFOV, 0, true, false);
+eCamera parallelCamera = MakeCamera(0, kStraightDown, false, true);
+eCamera waterReflectionCamera;
+
+}  // namespace
+
+eCamera* cameraPerspective = &perspectiveCamera;
+eCamera* cameraParallel = &parallelCamera;
+eHaze haze;
+uint32_t paintTargets = 0;
+eRenderDevice* dev = nullptr;
+eTexture global_env_map;
+
+namespace xWater {
+
+int reflection_type = 0;
+bool thereAreReflectors = false;
+xGeometry::ePlaneGeneric<Vec3> reflectionPlane{Vec3(0, 0, 1), 0};
+eCamera* reflectionCamera = &waterReflectionCamera;
+
+}  // namespace xWater
+}  // namespace xRender

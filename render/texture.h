@@ -1,0 +1,45 @@
+#pragma once
+// A texture slot, as materials and other drawable things hold one: a
+// reference to a surface, or nothing.
+//
+//     xRender::eTexture slot(surface);   // holds its own reference
+//     dev->Device()->...(slot.Texture());
+//     slot.Release();                    // empty again
+#include "geometry/matrix44.h"
+#include "render/render_api.h"
+
+struct IDirect3DTexture9;
+
+namespace xRender {
+
+class eSurface;
+
+class RENDER_API eTexture {
+public:
+    eTexture() = default;
+    // Holds the surface (one more reference) unless it is null.
+    explicit eTexture(eSurface* surface);
+    eTexture(const eTexture& other) { *this = other; }
+    // Drops what it held, then holds what the other holds.
+    eTexture& operator=(const eTexture& other);
+    ~eTexture() { Release(); }
+
+    // Drops the reference; the slot is empty afterwards.
+    void Release();
+    bool Valid() const { return surface_ != nullptr; }
+    eSurface* Surface() const { return surface_; }
+    // The surface's device texture; null without a surface or for a plain
+    // surface.
+    IDirect3DTexture9* Texture() const;
+    // The texture-coordinate transform of the slot: the identity for a
+    // surface alone.
+    const Matrix44& UVTM() const { return Matrix44::ID; }
+
+private:
+    eSurface* surface_ = nullptr;
+};
+
+// The environment map that materials reflect unless they have their own.
+RENDER_API extern eTexture global_env_map;
+
+}  // namespace xRender

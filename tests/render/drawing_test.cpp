@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "render/line.h"
+#include "render/operation_id.h"
+#include "render/paint_targets.h"
+#include "render/render_device.h"
+#include "render/text.h"
+
+namespace {
+
+using namespace xRender;
+
+TEST(eOperationId, RenderLibraryOperationsHoldIndexesInOrder)
+{
+    const struct {
+        const char* name;
+        int32_t index;
+    } cases[] = {{"sprite.batching", 0}, {"fogofwar", 4},  {"groundshadow", 5}, {"water", 9},
+                 {"info", 15},           {"debug", 27},    {"layer_none", 28},  {"none", 31}};
+    for (const auto& c : cases) {
+        const eOperationId id(c.name);
+        ASSERT_NE(id.Description(), nullptr) << c.name;
+        EXPECT_EQ(id.Description()->index, c.index) << c.name;
+    }
+    EXPECT_EQ(eOperationId("Fogofwar").Description(), nullptr);  // names are exact
+    EXPECT_EQ(eOperationId("none"), OP_NONE);
+    EXPECT_EQ(eOperationId(L_NONE), eOperationId("layer_none"));
+    EXPECT_STREQ(L_ENTITY.Description()->name, "entity_alphatest");
+    EXPECT_STREQ(L_ONGROUNDDYNAMIC.Description()->name, "grounddynamic");
+}
+
+TEST(eOperationId, DescriptionRegisteredLaterTakesNextIndex)
+{
+    int32_t last = -1;
+    for (const eOperationDescription& record : eOperationDescription::Instances())
+        last = record.index;
+    const eOperationDescription added("test.operation", nullptr);
+    EXPECT_EQ(added.index, last + 1);
+    EXPECT_EQ(eOperationId("test.operation").Description(), &added);
+}
+
+class eDrawingTest : public ::testing::Test {
+protected:
+    const xPlatform::eDeviceRecord& Record() { return headless.Device().Record(); }
+    eHeadlessDevice headless;
+};
+
+TEST_F(eDrawingTest, LinerHandsItsSegmentsToTheDeviceWhenItGoes)
+{
+    {
+        xLine::eLiner liner(L_DEBUG, true);
+        liner.Add(Vec3(0, 0, 0), Vec3(1, 2, 3), eRGBAColor(255, 0, 0, 255));
+        const xLine::eVertex strip[] = {{Vec3(0, 0, 0), eRGBAColor(0, 255, 0, 255)},
+                                        {Vec3(1, 0, 0), eRGBAColor(0, 0, 255, 255)},
+                                        {Vec3(1, 1, 0), eRGBAColor(0, 0, 0, 255)}};
+        liner.Set(strip, 3);
+        liner.Set(strip, 1);  // one vertex: no segment
+        EXPECT_TRUE(Record().lines.empty());
+    }
+    ASSERT_EQ(Record().lines.size(), 3u);
+    const auto& first = Record().lines[0];
+    EXPECT_EQ(first.to[2], 3.f);
+    EXPECT_EQ(first.color, 0xFFFF0000u);
+    EXPECT_EQ(first.layer, L_DEBUG.Description()->index);
+    EXPECT_EQ(Record().lines[1].color, 0xFF00FF00u);
+    EXPECT_EQ(Record().lines[2].color, 0xFF0000FFu);  // the colour of the first end
+    EXPECT_EQ(Record().lines[2].from[0], 1.f);
+}
+
+TEST_F(eDrawingTest, BoxHasTwelveEdgesOnItsCorners)
+{
+    Matrix34 placement = Matrix34::ID;
+    placement.Position() = Vec3(10, 0, 0);
+    {
+        xLine::eLiner liner(L_DEBUG, true);
+        DrawBox(Vec3(1, 2, 3), placement, eRGBAColor(1, 2, 3, 4), liner);
+    }
+    ASSERT_EQ(Record().lines.size(), 12u);
+    for (const auto& line : Record().lines)
+        for (const float* p : {line.from, line.to}) {
+            EXPECT_FLOAT_EQ(std::fabs(p[0] - 10), 1.f);
+            EXPECT_FLOAT_EQ(std::fabs(p[1]), 2.f);
+            EXPECT_FLOAT_EQ(std::fabs(p[2]), 3.f);
+        }
+}
+
+TEST_F(eDrawingTest, TextLabelsByOwnerAndTag)
+{
+    int owner = 0;
+    EXPECT_TRUE(xText::TextPrepare(&owner, 1));
+    xText::TextSet("Gold: 100");
+    xText::TextRender(Vec3(1, 2, 3), L_INFO, 17);
+    EXPECT_FALSE(xText::TextPrepare(&owner, 1));  // set before
+    EXPECT_TRUE(xText::TextPrepare(&owner, 2));   // another tag
+    xText::TextRender(Vec3(0, 0, 0), L_INFO, 0);
+    xText::TextRender(Vec3(0, 0, 0), L_INFO, 0);  // no label current: nothing
+    ASSERT_EQ(Record().texts.size(), 2u);
+    EXPECT_EQ(Record().texts[0].text, "Gold: 100");
+    EXPECT_EQ(Record().texts[0].position[1], 2.f);
+    EXPECT_EQ(Record().texts[0].layer, L_INFO.Description()->index);
+    EXPECT_EQ(Record().texts[0].flags, 17u);
+    EXPECT_EQ(Record().texts[1].text, "");
+}
+
+TEST_F(eDrawingTest, PaintTargetsStartEmpty) { EXPECT_EQ(paintTargets, 0u); }
+
+}  // namespace
