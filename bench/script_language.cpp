@@ -1,8 +1,19 @@
 // The interpreter beside Lua 5.4 on the same two programs: a summing loop of
 // 1,000,000 turns and a recursive fib(25), each written as a script
-// function and called once per iteration.
+// function and called once per iteration. The sum is a float total on both
+// sides, so that neither wraps (script ints have 32 bits); each result is
+// checked against the same computation done here, and a wrong one fails
+// the benchmark. Lua's fib runs as a global function and as a local one
+// (an upvalue, found without the globals table). Each benchmark reports the
+// heap blocks allocated per turn or per call.
+//
+// Times vary with the machine's load; instruction counts do not:
+//     valgrind --tool=callgrind --toggle-collect='*Run*' bin/script_bench
+//         --benchmark_filter=ScriptSum --benchmark_min_time=0
+// (one command line) counts the instructions of every run of the benchmark.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 
 #include <lauxlib.h>
@@ -18,18 +29,56 @@
 #include "script/load.h"
 #include "script/module.h"
 #include "script/stack.h"
+#include "script_allocations.h"
 
 namespace {
 
 using namespace xScript;
 
 constexpr const char* kModule =
-    "{sum func {n int}}{{var s 0} {for i 1 n {+= s i}} {return s}}"
+    "{sum func {n int}}{{var s 0.0} {for i 1 n {+= s i}} {return s}}"
     "{fib func {n int}}{{if {< n 2} {return n}} {return {+ {fib {- n 1}} {fib {- n 2}}}}}";
 
 constexpr const char* kLua =
-    "function sum(n) local s = 0 for i = 1, n do s = s + i end return s end "
-    "function fib(n) if n < 2 then return n end return fib(n - 1) + fib(n - 2) end";
+    "function sum(n) local s = 0.0 for i = 1, n do s = s + i end return s end "
+    "function fib(n) if n < 2 then return n end return fib(n - 1) + fib(n - 2) end "
+    "local function lfib(n) if n < 2 then return n end return lfib(n - 1) + lfib(n - 2) end "
+    "function fib_local(n) return lfib(n) end";
+
+constexpr int kSumTurns = 1000000;
+constexpr int kFibArgument = 25;
+
+// The script's sum: float additions of each int turned float.
+float ScriptSumExpected()
+{
+    float s = 0;
+    for (int i = 1; i <= kSumTurns; ++i)
+        s += float(i);
+    return s;
+}
+
+// Lua's sum: exact in doubles at this size.
+double LuaSumExpected()
+{
+    return double(kSumTurns) * (kSumTurns + 1) / 2;
+}
+
+int FibExpected(int n)
+{
+    int a = 0, b = 1;
+    for (int i = 0; i < n; ++i) {
+        const int next = a + b;
+        a = b;
+        b = next;
+    }
+    return a;
+}
+
+// The calls a recursive fib(n) makes, the first one included.
+int64_t FibCalls(int n)
+{
+    return n < 2 ? 1 : 1 + FibCalls(n - 1) + FibCalls(n - 2);
+}
 
 // The module in an instance, and the call compiled once.
 class eScript {
@@ -45,15 +94,18 @@ public:
         eChangeCollection current(&collection_, nullptr);
         code_.reset(LoadAtom(call, nullptr));
     }
-    int Run()
+    // The call's result when it has type T, else `otherwise`.
+    template <class T>
+    T Run(T otherwise)
     {
         eStack* s = eStack::Create(&instance_);
         s->SetCode(code_.get());
         xRix::eValue result;
         instance_.Execute(s, false, &result);
-        int n = 0;
-        xRix::Unpack(&n, result);
-        return n;
+        T value = otherwise;
+        if (result.Type() && *result.Type() == typeid(T))
+            xRix::Unpack(&value, result);
+        return value;
     }
 
 private:
@@ -73,12 +125,14 @@ public:
     ~eLua() { lua_close(state_); }
     eLua(const eLua&) = delete;
     eLua& operator=(const eLua&) = delete;
-    lua_Integer Run(const char* function, lua_Integer n)
+    // The number the global function returns for n; -1 when the call fails.
+    lua_Number Run(const char* function, lua_Integer n)
     {
         lua_getglobal(state_, function);
         lua_pushinteger(state_, n);
-        lua_pcall(state_, 1, 1, 0);
-        const lua_Integer result = lua_tointeger(state_, -1);
+        lua_Number result = -1;
+        if (lua_pcall(state_, 1, 1, 0) == LUA_OK)
+            result = lua_tonumber(state_, -1);
         lua_pop(state_, 1);
         return result;
     }
@@ -87,36 +141,65 @@ private:
     lua_State* state_;
 };
 
+template <class T>
+void Check(benchmark::State& state, T got, T expected)
+{
+    if (got != expected)
+        state.SkipWithError("wrong result");
+}
+
 void ScriptSum(benchmark::State& state)
 {
     eScript script("{sum 1000000}");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(script.Run());
+    const float expected = ScriptSumExpected();
+    float got = 0;
+    {
+        xBench::eAllocationCount count(state, kSumTurns);
+        for (auto _ : state)
+            benchmark::DoNotOptimize(got = script.Run(-1.0f));
+    }
+    Check(state, got, expected);
 }
 BENCHMARK(ScriptSum)->Unit(benchmark::kMillisecond);
 
 void LuaSum(benchmark::State& state)
 {
     eLua lua;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(lua.Run("sum", 1000000));
+    lua_Number got = 0;
+    {
+        xBench::eAllocationCount count(state, kSumTurns);
+        for (auto _ : state)
+            benchmark::DoNotOptimize(got = lua.Run("sum", kSumTurns));
+    }
+    Check(state, got, LuaSumExpected());
 }
 BENCHMARK(LuaSum)->Unit(benchmark::kMillisecond);
 
 void ScriptFib(benchmark::State& state)
 {
     eScript script("{fib 25}");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(script.Run());
+    int got = 0;
+    {
+        xBench::eAllocationCount count(state, FibCalls(kFibArgument));
+        for (auto _ : state)
+            benchmark::DoNotOptimize(got = script.Run(-1));
+    }
+    Check(state, got, FibExpected(kFibArgument));
 }
 BENCHMARK(ScriptFib)->Unit(benchmark::kMillisecond);
 
-void LuaFib(benchmark::State& state)
+void LuaFib(benchmark::State& state, const char* function)
 {
     eLua lua;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(lua.Run("fib", 25));
+    lua_Number got = 0;
+    {
+        xBench::eAllocationCount count(state, FibCalls(kFibArgument));
+        for (auto _ : state)
+            benchmark::DoNotOptimize(got = lua.Run(function, kFibArgument));
+    }
+    Check(state, got, lua_Number(FibExpected(kFibArgument)));
 }
-BENCHMARK(LuaFib)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LuaFib, global, "fib")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LuaFib, local, "fib_local")->Unit(benchmark::kMillisecond);
 
 }  // namespace

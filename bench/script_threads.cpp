@@ -18,6 +18,7 @@
 #include "script/load.h"
 #include "script/stack.h"
 #include "script/timer.h"
+#include "script_allocations.h"
 
 namespace {
 
@@ -117,8 +118,11 @@ void CheckupHalted(benchmark::State& state)
 {
     eScripts scripts("{forever {halt}}");
     scripts.Start(int(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(scripts.instance->Checkup());
+    {
+        xBench::eAllocationCount count(state, state.range(0));
+        for (auto _ : state)
+            benchmark::DoNotOptimize(scripts.instance->Checkup());
+    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

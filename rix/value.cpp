@@ -9,8 +9,12 @@ namespace xRix {
 
 eValue::eValue(const eValue& other) : info(other.info), type_(other.type_)
 {
-    if (const int length = other.Size(); length > 0)
+    if (!other.onHeap_) {
+        std::memcpy(inline_, other.inline_, inlineCapacity);
+        inlineLength_ = other.inlineLength_;
+    } else if (const int length = other.Size(); length > 0) {
         std::memcpy(Reserve(length), other.Data(), size_t(length));
+    }
 }
 
 eValue& eValue::operator=(const eValue& other)
@@ -18,6 +22,13 @@ eValue& eValue::operator=(const eValue& other)
     if (this == &other)
         return *this;
     info = other.info;
+    if (!onHeap_ && !other.onHeap_) {
+        // A few bytes onto a few bytes, the common case.
+        std::memcpy(inline_, other.inline_, inlineCapacity);
+        inlineLength_ = other.inlineLength_;
+        type_ = other.type_;
+        return *this;
+    }
     // The own heap block goes first: the copy gets storage of its own size.
     const int length = other.Size();
     Release();
@@ -27,9 +38,14 @@ eValue& eValue::operator=(const eValue& other)
     return *this;
 }
 
-eValue::~eValue()
+eValue& eValue::operator=(eValue&& other) noexcept
 {
+    if (this == &other)
+        return *this;
+    info = other.info;
     Release();
+    Take(other);
+    return *this;
 }
 
 void eValue::Release()

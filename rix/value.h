@@ -11,6 +11,7 @@
 // its own. Types compare by identity (std::type_info equality), which holds
 // across shared objects.
 #include <cstdint>
+#include <cstring>
 #include <typeinfo>
 
 #include "rix/rix_api.h"
@@ -25,7 +26,17 @@ public:
     eValue() = default;
     eValue(const eValue& other);
     eValue& operator=(const eValue& other);
-    ~eValue();
+    // Takes the other's bytes (its heap block, if any), type and description;
+    // the other is left as a default value.
+    eValue(eValue&& other) noexcept : info(other.info) { Take(other); }
+    eValue& operator=(eValue&& other) noexcept;
+    // Inline, since the evaluation loop makes and drops values of a few
+    // bytes all the time: only a heap block costs a call.
+    ~eValue()
+    {
+        if (onHeap_)
+            Release();
+    }
 
     bool Empty() const { return type_ == nullptr; }
     const std::type_info* Type() const { return type_; }
@@ -61,6 +72,23 @@ public:
 
 private:
     void Release();
+    // Takes over other's bytes and type, leaving it without them; the own
+    // storage must hold no heap block.
+    void Take(eValue& other) noexcept
+    {
+        if (other.onHeap_) {
+            heap_ = other.heap_;
+            onHeap_ = true;
+            other.onHeap_ = false;
+        } else {
+            std::memcpy(inline_, other.inline_, inlineCapacity);
+            inlineLength_ = other.inlineLength_;
+        }
+        type_ = other.type_;
+        other.inlineLength_ = 0;
+        other.type_ = nullptr;
+        other.info = eValueInfo::ZERO;
+    }
     // Room for length bytes: the present storage when it fits, else a new
     // heap block of exactly that length.
     uint8_t* Reserve(int length);

@@ -130,7 +130,7 @@ void eStack::Run()
         // variable, a nested run) cannot move them while it reads them.
         std::vector<xRix::eValue> args;
         args.swap(spareArgs_);
-        args.assign(data_.end() - std::ptrdiff_t(n), data_.end());
+        args.assign(std::make_move_iterator(data_.end() - std::ptrdiff_t(n)), std::make_move_iterator(data_.end()));
         data_.resize(data_.size() - n);
         current_ = atom->position;
         xRix::eValue result;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 #include "rix/value.h"
 #include "rix/value_pack.h"
@@ -47,6 +48,57 @@ TEST(Value, CopiesNeverShareBytes)
     EXPECT_EQ(c, a);
     c = c;
     EXPECT_EQ(c, a);
+}
+
+// Every source length (none, inline, the inline limit, heap) onto every
+// kind of target (empty, inline, heap): a copy equals the source and holds
+// storage of its own; a move hands the heap block over and leaves the
+// source a default value.
+TEST(Value, CopiesAndMovesAcrossStorages)
+{
+    const int sources[] = {0, 4, 12, 13, 40};
+    const int targets[] = {-1, 5, 30};  // -1: a default value
+    auto target = [](int length) { return length < 0 ? eValue() : Bytes(length, 2); };
+    for (int length : sources) {
+        for (int before : targets) {
+            SCOPED_TRACE(testing::Message() << length << " bytes onto " << before);
+            eValue source = Bytes(length, 8);
+            source.info.SetFlag(xRix::eValueInfo::eReadOnly, true);
+            const eValue original(source);
+            EXPECT_EQ(original.Size(), length);
+            EXPECT_EQ(original.OnHeap(), length > eValue::inlineCapacity);
+
+            eValue copied = target(before);
+            copied = source;
+            EXPECT_EQ(copied, original);
+            EXPECT_EQ(copied.Size(), length);
+            EXPECT_EQ(copied.OnHeap(), length > eValue::inlineCapacity);
+            EXPECT_TRUE(length == 0 || copied.Data() != source.Data());
+            EXPECT_TRUE(copied.info.Flag(xRix::eValueInfo::eReadOnly));
+
+            const uint8_t* block = source.Data();
+            eValue assigned = target(before);
+            assigned = std::move(source);
+            EXPECT_EQ(assigned, original);
+            EXPECT_EQ(assigned.Size(), length);
+            EXPECT_TRUE(assigned.info.Flag(xRix::eValueInfo::eReadOnly));
+            if (original.OnHeap()) {
+                EXPECT_EQ(assigned.Data(), block);
+            }
+            EXPECT_TRUE(source.Empty());
+            EXPECT_EQ(source.Size(), 0);
+            EXPECT_FALSE(source.OnHeap());
+            EXPECT_FALSE(source.info.Flag(xRix::eValueInfo::eReadOnly));
+
+            eValue constructed(std::move(assigned));
+            EXPECT_EQ(constructed, original);
+            EXPECT_TRUE(assigned.Empty());
+            EXPECT_EQ(assigned.Size(), 0);
+            eValue& same = constructed;
+            constructed = std::move(same);  // onto itself: nothing changes
+            EXPECT_EQ(constructed, original);
+        }
+    }
 }
 
 TEST(Value, AssigningEmptyLeavesNoBytesAndNoType)

@@ -1,0 +1,61 @@
+// Counting replacements of the global allocation functions, for the
+// benchmarks that report allocations per operation. The blocks come from
+// malloc, as the default ones do.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "script_allocations.h"
+
+namespace {
+
+std::atomic<uint64_t> allocations{0};
+
+void* Allocate(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size ? size : 1))
+        return block;
+    throw std::bad_alloc();
+}
+
+}  // namespace
+
+namespace xBench {
+
+uint64_t Allocations()
+{
+    return allocations.load(std::memory_order_relaxed);
+}
+
+}  // namespace xBench
+
+void* operator new(std::size_t size)
+{
+    return Allocate(size);
+}
+
+void* operator new[](std::size_t size)
+{
+    return Allocate(size);
+}
+
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete[](void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
+
+void operator delete[](void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
