@@ -11,6 +11,7 @@
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_property.h"
 #include "scene/entity/internal/entity_settings.h"
+#include "scene/scene/scene_extender.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ INTRUSIVE_REGISTRY(SCENE_API, xEntity::eAutoCreateEntry);
 EXTENSIBLE_ENUM(SCENE_API, xEntity::eExtender, 0);
 EXTENSIBLE_ENUM(SCENE_API, xEntity::NC_EntityChanged, 0);
 CLASS_EXTENDER(SCENE_API, xEntity::eProperty, 0);
+// The scene-extender kinds themselves register in scene/scene_extender_kinds.cpp.
+CLASS_EXTENDER(SCENE_API, xScene::eExtender, 1);
 
 namespace xEntity {
 

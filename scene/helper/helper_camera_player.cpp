@@ -1,0 +1,7 @@
+#include "scene/helper/helper_camera_player.h"
+
+namespace xHelper::xCamera {
+
+ePlayer::~ePlayer() = default;
+
+}  // namespace xHelper::xCamera

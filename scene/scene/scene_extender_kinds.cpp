@@ -1,0 +1,66 @@
+// The scene library's scene-extender kinds, registered in this one file so
+// that their ids are their positions here: "skeleton_base" is 0, and the
+// kinds of libraries loaded later follow "spatial.storages". A kind whose
+// class the library does not hold yet keeps its place with a record that
+// creates nothing; its class takes that record over, in place.
+#include "scene/helper/helper_camera_player.h"
+#include "scene/helper/helper_events.h"
+#include "scene/helper/helper_trigger_threads.h"
+#include "scene/helper/helper_triggers.h"
+#include "scene/helper/helper_waypoints.h"
+#include "scene/scene/scene_fog.h"
+
+namespace xScene {
+namespace {
+
+using eInfo = eExtender::eStaticInfo;
+
+template <class T>
+eExtender* Make()
+{
+    return new T;
+}
+
+constexpr bool kAtStart = true;
+constexpr bool kOnDemand = false;
+
+}  // namespace
+}  // namespace xScene
+
+static const xScene::eInfo kind_skeleton_base("skeleton_base", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+static const xScene::eInfo kind_skeleton_render_instances("skeleton_render_instances", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+static const xScene::eInfo kind_deffered_updates("deffered_updates", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+static const xScene::eInfo kind_animations("animations", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+static const xScene::eInfo kind_view_active_lights("view_active_lights", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+static const xScene::eInfo kind_spatial_view_pyramid("spatial.view_pyramid", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+static const xScene::eInfo kind_collision_processor("collision_processor", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+static const xScene::eInfo kind_tagged_entities("tagged_entities", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+static const xScene::eInfo kind_notify_script_stack("notify_script_stack", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+static const xScene::eInfo kind_contacts("contacts", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+static const xScene::eInfo kind_script_executor("script_executor", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+static const xScene::eInfo kind_land("land", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+static const xScene::eInfo kind_land_grass("land.grass", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+static const xScene::eInfo kind_environment("environment", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+static const xScene::eInfo kind_env_sky("env.sky", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+static const xScene::eInfo kind_env_eclipse("env.eclipse", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+static const xScene::eInfo kind_env_blind("env.blind", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+static const xScene::eInfo kind_env_thunder("env.thunder", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+static const xScene::eInfo kind_env_weather("env.weather", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+static const xScene::eInfo kind_merger("merger", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+static const xScene::eInfo kind_players("players", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+static const xScene::eInfo kind_clippers("clippers", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+static const xScene::eInfo kind_music("music", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+static const xScene::eInfo kind_sound("sound", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+static const xScene::eInfo kind_quant_control("quant_control", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+static const xScene::eInfo kind_static_sprites("static_sprites", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+const xScene::eInfo xScene::xFog::eFog::static_info("fog", &xScene::Make<xScene::xFog::eFog>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+const xScene::eInfo xHelper::eTriggerThreads::static_info("trigger.script_threads", &xScene::Make<xHelper::eTriggerThreads>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+const xScene::eInfo xHelper::eTriggers::static_info("helper/triggers", &xScene::Make<xHelper::eTriggers>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+const xScene::eInfo xHelper::xWaypoint::eWaypoints::static_info("helper/waypoints", &xScene::Make<xHelper::xWaypoint::eWaypoints>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+static const xScene::eInfo kind_helper_zone_cache("helper/zone_cache", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+static const xScene::eInfo kind_helper_zones("helper/zones", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+const xScene::eInfo xHelper::eEvents::static_info("helper/events", &xScene::Make<xHelper::eEvents>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+const xScene::eInfo xHelper::xCamera::ePlayer::static_info("helper/camera_player", &xScene::Make<xHelper::xCamera::ePlayer>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+static const xScene::eInfo kind_helper_registered_objects_collector("helper.registered_objects_collector", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+static const xScene::eInfo kind_networks("networks", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+static const xScene::eInfo kind_spatial_storages("spatial.storages", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);

@@ -1,0 +1,134 @@
+#include "scene/scene/scene_syncer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "geometry/vec2.h"
+#include "geometry/vec3.h"
+#include "loombase/quant.h"
+#include "support/throwing_handler.h"
+
+namespace {
+
+// The checksum of bytes fed one block after another from the start value.
+uint32_t Expected(std::initializer_list<bin> blocks)
+{
+    uint32_t reg = 0xFFFFFFFFu;
+    for (const bin& block : blocks)
+        reg = eCRC::Update(reg, block.data, block.length);
+    return reg;
+}
+
+// Sets the quant time for one test and restores it.
+class eQuantTimeGuard {
+public:
+    explicit eQuantTimeGuard(uint32_t ms) : saved_(eQuantImpl::current) { eQuantImpl::current = ms; }
+    ~eQuantTimeGuard() { eQuantImpl::current = saved_; }
+
+private:
+    uint32_t saved_;
+};
+
+TEST(SyncerTest, FreshSyncerCollectsFromAllOnes)
+{
+    const eSyncer syncer;
+    EXPECT_TRUE(syncer.IsCollector());
+    EXPECT_EQ(syncer.Size(), 4u);
+    EXPECT_EQ(syncer.CRC().Value(), 0xFFFFFFFFu);
+    EXPECT_TRUE(syncer.IsCRCOk(eCRC(0xFFFFFFFFu)));
+    EXPECT_FALSE(syncer.IsCRCOk(eCRC(0)));
+    // The buffer's first four bytes are the checksum.
+    uint32_t stored = 0;
+    std::memcpy(&stored, syncer.Buffer(), 4);
+    EXPECT_EQ(stored, 0xFFFFFFFFu);
+}
+
+// Each value folds exactly its own bytes, with the width its type has in
+// stored forms.
+TEST(SyncerTest, EachValueFoldsItsBytes)
+{
+    const int i = -7;
+    const unsigned u = 0x80000001u;
+    const float f = 1.5f;
+    const char c = 'q';
+    const short s = -2;
+    const float v2[2] = {1.f, -2.f};
+    const float v3[3] = {3.f, 4.f, 5.f};
+    const uint32_t crcValue = 0x12345678u;
+    const unsigned char raw[3] = {1, 2, 3};
+    const uint32_t abcLength = 4, emptyLength = 1;
+
+    struct eCase {
+        const char* what;
+        void (*feed)(eSyncer&);
+        uint32_t expected;
+    };
+    const eCase cases[] = {
+        {"int", [](eSyncer& s) { s << -7; }, Expected({bin{&i, 4}})},
+        {"unsigned", [](eSyncer& s) { s << 0x80000001u; }, Expected({bin{&u, 4}})},
+        {"float", [](eSyncer& s) { s << 1.5f; }, Expected({bin{&f, 4}})},
+        {"char", [](eSyncer& s) { s << 'q'; }, Expected({bin{&c, 1}})},
+        {"short", [](eSyncer& s) { s << short(-2); }, Expected({bin{&s, 2}})},
+        {"Vec2", [](eSyncer& s) { s << Vec2(1.f, -2.f); }, Expected({bin{v2, 8}})},
+        {"Vec3", [](eSyncer& s) { s << Vec3(3.f, 4.f, 5.f); }, Expected({bin{v3, 12}})},
+        {"eCRC", [](eSyncer& s) { s << eCRC(0x12345678u); }, Expected({bin{&crcValue, 4}})},
+        {"bin", [](eSyncer& s) { static const unsigned char r[3] = {1, 2, 3}; s << bin{r, 3}; },
+         Expected({bin{raw, 3}})},
+        {"string", [](eSyncer& s) { s << string("abc"); }, Expected({bin{&abcLength, 4}, bin{"abc", 4}})},
+        {"char const*", [](eSyncer& s) { s << "abc"; }, Expected({bin{&abcLength, 4}, bin{"abc", 4}})},
+        {"empty string", [](eSyncer& s) { s << string(); }, Expected({bin{&emptyLength, 4}, bin{"", 1}})},
+        {"null text", [](eSyncer& s) { s << static_cast<const char*>(nullptr); },
+         Expected({bin{&emptyLength, 4}, bin{"", 1}})},
+    };
+    for (const eCase& test : cases) {
+        eSyncer syncer;
+        test.feed(syncer);
+        EXPECT_EQ(syncer.CRC().Value(), test.expected) << test.what;
+    }
+}
+
+TEST(SyncerTest, OrderOfValuesMatters)
+{
+    eSyncer a, b, c;
+    a << 1 << 2;
+    b << 1 << 2;
+    c << 2 << 1;
+    EXPECT_TRUE(a.IsCRCOk(b.CRC()));
+    EXPECT_FALSE(a.IsCRCOk(c.CRC()));
+}
+
+// A copy carries the running checksum on and then runs apart.
+TEST(SyncerTest, CopyContinuesFromTheSameChecksum)
+{
+    eSyncer a;
+    a << 42;
+    eSyncer b = a;
+    EXPECT_TRUE(b.IsCRCOk(a.CRC()));
+    a << 1;
+    b << 1;
+    EXPECT_TRUE(b.IsCRCOk(a.CRC()));
+    b << 2;
+    EXPECT_FALSE(b.IsCRCOk(a.CRC()));
+    a = b;
+    EXPECT_TRUE(a.IsCRCOk(b.CRC()));
+}
+
+TEST(SyncerTest, CompareReportsTheQuantTimeInSeconds)
+{
+    const eQuantTimeGuard time(12345);
+    eSyncer syncer;
+    syncer << 5;
+    EXPECT_EQ(xTest::ErrorTextOf([&] { syncer.CompareCRC(eCRC(0xFFFFFFFFu)); }),
+              "Q12.345: out of sync (syncer, 57)\n");
+}
+
+TEST(SyncerTest, CompareInSyncSaysNothing)
+{
+    const eQuantTimeGuard time(40);
+    xTest::eThrowingHandlerGuard guard;
+    const eSyncer fresh;
+    EXPECT_NO_THROW(fresh.CompareCRC(eCRC(0xFFFFFFFFu)));
+}
+
+}  // namespace
