@@ -3,7 +3,7 @@
 // exception, so that bad input ends the run of one input, not the process,
 // and the test for inputs that would reach the disk.
 //
-//     xFuzz::eThrowingHandler handler;        // one per target, installed once
+//     xFuzz::InstallHandler();                // first thing in every run
 //     if (xFuzz::NamesFiles(data, size)) return -1;
 //     try { ... } catch (const xFuzz::eFuzzError&) {}
 #include <cstddef>
@@ -22,6 +22,18 @@ struct eThrowingHandler : xDebug::eErrorHandler {
     bool UnderDebugger() override { return false; }
     void Error(const string& text) override { throw eFuzzError(text); }
 };
+
+// Installs the throwing handler the first time it is called; a target is
+// one program, so the handler it keeps is the target's own.
+inline void InstallHandler()
+{
+    static eThrowingHandler handler;
+    static const bool installed = [] {
+        xDebug::InitHandler(&handler);
+        return true;
+    }();
+    (void)installed;
+}
 
 // Include names reach the disk: true for inputs that hold the word
 // "include" in any case.

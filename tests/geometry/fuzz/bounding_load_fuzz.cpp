@@ -20,9 +20,7 @@
 namespace {
 
 using xFuzz::eFuzzError;
-using xFuzz::eThrowingHandler;
 
-eThrowingHandler handler;
 
 void Exercise(xGeometry::eBoundingObject& object)
 {
@@ -40,11 +38,7 @@ void Exercise(xGeometry::eBoundingObject& object)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool installed = [] {
-        xDebug::InitHandler(&handler);
-        return true;
-    }();
-    (void)installed;
+    xFuzz::InstallHandler();
     if (xFuzz::NamesFiles(data, size))
         return -1;
     try {

@@ -27,7 +27,6 @@
 namespace {
 
 using xFuzz::eFuzzError;
-using xFuzz::eThrowingHandler;
 
 // Every archive is the input itself, written to a file of this process
 // (archives are opened as file streams).
@@ -48,7 +47,6 @@ struct eInputArchive : xIo::ICryptoStreamFactory {
     }
 };
 
-eThrowingHandler handler;
 eInputArchive input;
 
 // Reads the stream to its end.
@@ -65,7 +63,7 @@ void Drain(xIo::eStream* opened)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool installed = [] {
-        xDebug::InitHandler(&handler);
+        xFuzz::InstallHandler();
         xIo::xSystem::xFile::PurgeEmpty(&input);
         // Members stay small enough for many runs a second.
         auto* limit = static_cast<xSet::eSet<int>*>(xSet::Search("g_repositoryMaxMemberSize", &typeid(int)));

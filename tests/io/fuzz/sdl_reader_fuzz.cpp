@@ -30,9 +30,7 @@ namespace {
 using namespace xIo::xSdl;
 
 using xFuzz::eFuzzError;
-using xFuzz::eThrowingHandler;
 
-eThrowingHandler handler;
 
 // A disagreement is a finding: it stops the run with the two tokens.
 void Expect(bool holds, const char* what, size_t index, const eToken& seen, const eToken& wanted)
@@ -259,7 +257,7 @@ std::vector<eToken> ReaderTokens(eReader& r, size_t most)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool installed = [] {
-        xDebug::InitHandler(&handler);
+        xFuzz::InstallHandler();
         eReader::LoadingMods().push_back("addon");
         return true;
     }();

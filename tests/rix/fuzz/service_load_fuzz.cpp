@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "base/debug.h"
+#include "tests/support/fuzz_input.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -27,18 +28,8 @@ namespace {
 
 using namespace xRix;
 
-struct eFuzzError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using xFuzz::eFuzzError;
 
-// A fatal error becomes an exception, so that bad input ends the run of one
-// input, not the process.
-struct eThrowingHandler : xDebug::eErrorHandler {
-    bool UnderDebugger() override { return false; }
-    void Error(const string& text) override { throw eFuzzError(text); }
-};
-
-eThrowingHandler handler;
 
 struct eStone : eServer {
     void RIX_Handle() override { Param("weight", weight); }
@@ -133,30 +124,12 @@ void Load(eServer& server, const void* data, size_t size)
     xService::Load(&server, reader);
 }
 
-// Include names reach the disk: inputs that name them are left out.
-bool NamesFiles(const uint8_t* data, size_t size)
-{
-    static const char word[] = "include";
-    for (size_t i = 0; i + 7 <= size; ++i) {
-        size_t k = 0;
-        while (k < 7 && (data[i + k] | 0x20) == word[k])
-            ++k;
-        if (k == 7)
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool installed = [] {
-        xDebug::InitHandler(&handler);
-        return true;
-    }();
-    (void)installed;
-    if (NamesFiles(data, size))
+    xFuzz::InstallHandler();
+    if (xFuzz::NamesFiles(data, size))
         return -1;
 
     eHero hero;

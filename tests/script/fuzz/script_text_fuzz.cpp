@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "base/debug.h"
+#include "tests/support/fuzz_input.h"
 #include "rix/value.h"
 #include "script/atom.h"
 #include "script/base.h"
@@ -28,16 +29,7 @@
 
 namespace {
 
-struct eFuzzError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// A fatal error becomes an exception, so that bad input ends the run of one
-// input, not the process.
-struct eThrowingHandler : xDebug::eErrorHandler {
-    bool UnderDebugger() override { return false; }
-    void Error(const string& text) override { throw eFuzzError(text); }
-};
+using xFuzz::eFuzzError;
 
 // Time passes at once: a started timer has run out when it is next asked,
 // so that waiting scripts go on and every run is the same.
@@ -117,13 +109,8 @@ void Run(const xScript::eAtom* root, xScript::eBase& base)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static eThrowingHandler handler;
     static xScript::eBase base(&xScript::StaticBase(), &MakeTimer);
-    static const bool installed = [] {
-        xDebug::InitHandler(&handler);
-        return true;
-    }();
-    (void)installed;
+    xFuzz::InstallHandler();
 
     const string text(reinterpret_cast<const char*>(data), size);
     std::unique_ptr<xScript::eAtom> root;

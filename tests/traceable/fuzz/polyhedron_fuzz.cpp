@@ -23,9 +23,7 @@ namespace {
 using namespace xTraceable;
 
 using xFuzz::eFuzzError;
-using xFuzz::eThrowingHandler;
 
-eThrowingHandler handler;
 
 struct eLoadable : ePolyhedron {
     using ePolyhedron::Load;
@@ -67,11 +65,7 @@ void Exercise(const ePolyhedron& hull)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool installed = [] {
-        xDebug::InitHandler(&handler);
-        return true;
-    }();
-    (void)installed;
+    xFuzz::InstallHandler();
     if (size == 0)
         return 0;
     const int form = data[0] % 3;
