@@ -51,9 +51,11 @@ public:
         string name;
         string value;
         // In order of creation; several children may carry the same name.
-        // Read it freely; add, remove and rename children through the
-        // functions above, which keep the look-up index in step (a list
-        // changed from outside is searched one child at a time).
+        // Read it freely; add, remove and rename children only through the
+        // functions above, which keep the look-up index in step. A list
+        // grown from outside is searched one child at a time, but one whose
+        // children were replaced from outside leaves the index pointing at
+        // the children it had.
         std::vector<std::unique_ptr<eNode>> children;
 
     private:
