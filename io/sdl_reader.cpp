@@ -46,21 +46,30 @@ eReader::eReader(eStream* stream) : exceptions_(std::uncaught_exceptions())
     Open(stream);
 }
 
+// A constructor that fails runs no destructor: the sources opened so far,
+// and the current paths their files pushed, are given back here.
 eReader::eReader(const eName<eResourceNameTag>& name, int flags)
     : exceptions_(std::uncaught_exceptions())
 {
-    Open(name, flags);
+    try {
+        Open(name, flags);
+    } catch (...) {
+        PopAll();
+        throw;
+    }
+}
+
+void eReader::PopAll()
+{
+    while (!sources_.empty())
+        Pop();
 }
 
 eReader::~eReader() noexcept(false)
 {
     struct ePopAll {
         eReader& reader;
-        ~ePopAll()
-        {
-            while (!reader.sources_.empty())
-                reader.Pop();
-        }
+        ~ePopAll() { reader.PopAll(); }
     } popAll{*this};
     // While an exception unwinds, the closing "}" is not looked for: a
     // second error would end the program.

@@ -154,6 +154,7 @@ private:
     void SignatureSkip(int flags);
     void Push(std::unique_ptr<eParser> parser, const string& path, const string& define);
     void Pop();
+    void PopAll();
 
     // Control blocks, after their "(" was read; true when the block left a
     // value as the current token.

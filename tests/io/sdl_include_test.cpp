@@ -76,6 +76,8 @@ TEST_F(SdlInclude, OpenByNameWithSignature)
     EXPECT_NE(ErrorTextOf([] { eReader r(xIo::eName<xIo::eResourceNameTag>(Data("nosign.set")), 1); })
                   .find("SDL: invalid file (sdl_reader, 125)"),
               string::npos);
+    // The failed open gave back the current path its file had pushed.
+    EXPECT_EQ(string(xIo::xRepository::CurrentPath()), "");
     // An optional source that does not exist is not opened and raises nothing.
     eReader missing(xIo::eName<xIo::eResourceNameTag>(Data("missing.set")), eReader::optional | 1);
     EXPECT_FALSE(missing.Opened());
