@@ -2,7 +2,9 @@
 // that their ids are their positions here: "skeleton_base" is 0, and the
 // kinds of libraries loaded later follow "spatial.storages". A kind whose
 // class the library does not hold yet keeps its place with a record that
-// creates nothing; its class takes that record over, in place.
+// creates nothing; its class takes that record over, in place. Three such
+// kinds answer outside a scene with a stand-by instance of the base, kept
+// for the life of the process, until their classes bring their own.
 #include "scene/helper/helper_camera_player.h"
 #include "scene/helper/helper_events.h"
 #include "scene/helper/helper_trigger_threads.h"
@@ -24,13 +26,33 @@ eExtender* Make()
 constexpr bool kAtStart = true;
 constexpr bool kOnDemand = false;
 
+// The stand-by extender of a kind: the base's behaviour under the kind's
+// record.
+class eStandBy final : public eExtender {
+public:
+    explicit eStandBy(const eInfo& info) : info_(info) {}
+    const eStaticInfo& E_StaticInfo() const override { return info_; }
+
+private:
+    const eInfo& info_;
+};
+
+// The kind's stand-by, made on the first call outside a scene (SE_Get
+// raises the creation counter around it) and never handed over.
+template <const eInfo& record>
+eExtender* StandBy()
+{
+    static eStandBy instance(record);
+    return &instance;
+}
+
 }  // namespace
 }  // namespace xScene
 
-static const xScene::eInfo kind_skeleton_base("skeleton_base", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+static const xScene::eInfo kind_skeleton_base("skeleton_base", nullptr, &xScene::StandBy<kind_skeleton_base>, xScene::kOnDemand);
 static const xScene::eInfo kind_skeleton_render_instances("skeleton_render_instances", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
-static const xScene::eInfo kind_deffered_updates("deffered_updates", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
-static const xScene::eInfo kind_animations("animations", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+static const xScene::eInfo kind_deffered_updates("deffered_updates", nullptr, &xScene::StandBy<kind_deffered_updates>, xScene::kOnDemand);
+static const xScene::eInfo kind_animations("animations", nullptr, &xScene::StandBy<kind_animations>, xScene::kAtStart);
 static const xScene::eInfo kind_view_active_lights("view_active_lights", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_spatial_view_pyramid("spatial.view_pyramid", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 static const xScene::eInfo kind_collision_processor("collision_processor", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
