@@ -11,6 +11,7 @@
 #include "scene/helper/helper_triggers.h"
 #include "scene/helper/helper_waypoints.h"
 #include "scene/scene/scene_fog.h"
+#include "scene/scene/scene_static_sprites.h"
 
 namespace xScene {
 namespace {
@@ -74,7 +75,7 @@ static const xScene::eInfo kind_clippers("clippers", nullptr, &xScene::eExtender
 static const xScene::eInfo kind_music("music", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 static const xScene::eInfo kind_sound("sound", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 static const xScene::eInfo kind_quant_control("quant_control", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
-static const xScene::eInfo kind_static_sprites("static_sprites", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+const xScene::eInfo xScene::eStaticSprites::static_info("static_sprites", &xScene::Make<xScene::eStaticSprites>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xScene::xFog::eFog::static_info("fog", &xScene::Make<xScene::xFog::eFog>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xHelper::eTriggerThreads::static_info("trigger.script_threads", &xScene::Make<xHelper::eTriggerThreads>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xHelper::eTriggers::static_info("helper/triggers", &xScene::Make<xHelper::eTriggers>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
