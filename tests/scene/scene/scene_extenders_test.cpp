@@ -457,4 +457,35 @@ TEST_F(SceneExtendersTest, BlockOfAStoreFlaggedKindGoesThroughItsServer)
     EXPECT_EQ(journal, (std::vector<string>{"init t.at_start", "resource load r_plain"})) << text;
 }
 
+// A scene object that counts what it hears.
+class eListener : public xScene::eEventable {
+public:
+    using xScene::eEventable::SetHandler;
+    void HandleEvent(eEvent&) override { ++heard; }
+    int heard = 0;
+};
+
+TEST(SceneEventableTest, HearsOnlyThroughTheCurrentScenesRouter)
+{
+    eEventRouter router;
+    eEvent event(13062);
+    {
+        eListener outside;
+        EXPECT_EQ(outside.Router(), nullptr);
+        outside.SetHandler(13062);  // no scene: nothing to register with
+        xScene::eExtenders extenders;
+        xScene::SetCurrent(&extenders, &router);
+        router.Process(event);
+        EXPECT_EQ(outside.heard, 0);
+        eListener inside;
+        EXPECT_EQ(inside.Router(), &router);
+        inside.SetHandler(13062);
+        router.Process(event);
+        EXPECT_EQ(inside.heard, 1);
+    }
+    // The listener took its registration with it.
+    router.Process(event);
+    xScene::SetCurrent(nullptr, nullptr);
+}
+
 }  // namespace
