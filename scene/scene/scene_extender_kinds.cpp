@@ -2,13 +2,17 @@
 // that their ids are their positions here: "skeleton_base" is 0, and the
 // kinds of libraries loaded later follow "spatial.storages". A kind whose
 // class the library does not hold yet keeps its place with a record that
-// creates nothing; its class takes that record over, in place.
+// creates nothing; its class takes that record over, in place. Three such
+// kinds answer outside a scene with a stand-by instance of the base, kept
+// for the life of the process, until their classes bring their own.
 #include "scene/helper/helper_camera_player.h"
 #include "scene/helper/helper_events.h"
 #include "scene/helper/helper_trigger_threads.h"
 #include "scene/helper/helper_triggers.h"
 #include "scene/helper/helper_waypoints.h"
 #include "scene/scene/scene_fog.h"
+#include "scene/scene/scene_static_sprites.h"
+#include "scene/spatial/spatial_extender.h"
 
 namespace xScene {
 namespace {
@@ -24,13 +28,33 @@ eExtender* Make()
 constexpr bool kAtStart = true;
 constexpr bool kOnDemand = false;
 
+// The stand-by extender of a kind: the base's behaviour under the kind's
+// record.
+class eStandBy final : public eExtender {
+public:
+    explicit eStandBy(const eInfo& info) : info_(info) {}
+    const eStaticInfo& E_StaticInfo() const override { return info_; }
+
+private:
+    const eInfo& info_;
+};
+
+// The kind's stand-by, made on the first call outside a scene (SE_Get
+// raises the creation counter around it) and never handed over.
+template <const eInfo& record>
+eExtender* StandBy()
+{
+    static eStandBy instance(record);
+    return &instance;
+}
+
 }  // namespace
 }  // namespace xScene
 
-static const xScene::eInfo kind_skeleton_base("skeleton_base", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+static const xScene::eInfo kind_skeleton_base("skeleton_base", nullptr, &xScene::StandBy<kind_skeleton_base>, xScene::kOnDemand);
 static const xScene::eInfo kind_skeleton_render_instances("skeleton_render_instances", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
-static const xScene::eInfo kind_deffered_updates("deffered_updates", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
-static const xScene::eInfo kind_animations("animations", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+static const xScene::eInfo kind_deffered_updates("deffered_updates", nullptr, &xScene::StandBy<kind_deffered_updates>, xScene::kOnDemand);
+static const xScene::eInfo kind_animations("animations", nullptr, &xScene::StandBy<kind_animations>, xScene::kAtStart);
 static const xScene::eInfo kind_view_active_lights("view_active_lights", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_spatial_view_pyramid("spatial.view_pyramid", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 static const xScene::eInfo kind_collision_processor("collision_processor", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
@@ -52,7 +76,7 @@ static const xScene::eInfo kind_clippers("clippers", nullptr, &xScene::eExtender
 static const xScene::eInfo kind_music("music", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 static const xScene::eInfo kind_sound("sound", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 static const xScene::eInfo kind_quant_control("quant_control", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
-static const xScene::eInfo kind_static_sprites("static_sprites", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+const xScene::eInfo xScene::eStaticSprites::static_info("static_sprites", &xScene::Make<xScene::eStaticSprites>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xScene::xFog::eFog::static_info("fog", &xScene::Make<xScene::xFog::eFog>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xHelper::eTriggerThreads::static_info("trigger.script_threads", &xScene::Make<xHelper::eTriggerThreads>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xHelper::eTriggers::static_info("helper/triggers", &xScene::Make<xHelper::eTriggers>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
@@ -63,4 +87,4 @@ const xScene::eInfo xHelper::eEvents::static_info("helper/events", &xScene::Make
 const xScene::eInfo xHelper::xCamera::ePlayer::static_info("helper/camera_player", &xScene::Make<xHelper::xCamera::ePlayer>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_helper_registered_objects_collector("helper.registered_objects_collector", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_networks("networks", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
-static const xScene::eInfo kind_spatial_storages("spatial.storages", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+const xScene::eInfo xSpatial::eSpatialExtender::static_info("spatial.storages", &xScene::Make<xSpatial::eSpatialExtender>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);

@@ -26,8 +26,12 @@ public:
     // A collecting syncer whose checksum starts at 0xFFFFFFFF.
     eSyncer();
 
-    // Whether the syncer collects.
+    // Whether the syncer collects (its first field).
     bool IsCollector() const { return collector_ != 0; }
+    // A 32-bit word the owner keeps beside the checksum; 0 in a new syncer,
+    // never folded, carried by copies.
+    uint32_t Word() const { return word_; }
+    void Word(uint32_t word) { word_ = word; }
 
     // Four bytes each; unsigned and float values fold the same way as int.
     eSyncer& operator<<(int value);
@@ -76,6 +80,8 @@ private:
         return *this;
     }
 
+    // Copies take all three fields.
     uint8_t collector_ = 1;
     std::vector<uint8_t> buffer_;
+    uint32_t word_ = 0;
 };

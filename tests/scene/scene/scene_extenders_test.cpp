@@ -11,6 +11,11 @@
 #include "scene/helper/helper_waypoints.h"
 #include "scene/helper/helper_triggers.h"
 #include "scene/scene/scene_current.h"
+#include "rix/param.h"
+#include "rix/serve_param.h"
+#include "rix/server.h"
+#include "rix/service.h"
+#include "rix/value_pack.h"
 #include "scene/scene/scene_fog.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
@@ -74,6 +79,54 @@ PROBE(qLate, "q.late", false, {0, xScene::ESQO_BetweenEntities, -10});
 PROBE(atStart, "t.at_start", true, {0, xScene::ESQO_None, 0});
 PROBE(twinFirst, "t.twin", false, {1, xScene::ESQO_None, 0});
 PROBE(twinSecond, "t.twin", false, {2, xScene::ESQO_None, 0});
+
+// A test kind that is its own reflection server (one property "v"), with
+// the given flags and store place; without a server it offers none.
+struct eReflection {
+    int flags;
+    int place;
+    bool server;
+};
+
+class eReflected : public eExtender, public xRix::eServer {
+public:
+    eReflected(const eStaticInfo& info, eReflection shape) : info_(info), shape_(shape) {}
+    const eStaticInfo& E_StaticInfo() const override { return info_; }
+    int RixFlags() const override { return shape_.flags; }
+    xScene::eExtenderStorePlace StorePlace() const override
+    {
+        return static_cast<xScene::eExtenderStorePlace>(shape_.place);
+    }
+    xRix::eServer* RIX_Server() override { return shape_.server ? this : nullptr; }
+    const char* RIX_Name() const override { return "eReflected"; }
+    void RIX_Handle() override { xRix::Param("v", v); }
+    // Reached only without ERF_Store.
+    void Load(xIo::xSdl::eReader& reader) override
+    {
+        reader >> v;
+        journal.push_back(string("resource load ") + E_Name());
+    }
+    void Store(xIo::xSdl::eWriter& writer, const eResource*) const override { writer << v; }
+
+    int v = 1;
+
+private:
+    const eStaticInfo& info_;
+    eReflection shape_;
+};
+
+extern const eExtender::eStaticInfo rLevel, rParam, rEditor, rUnplaced, rServerless, rStored, rPlain;
+
+#define REFLECTED(record, name, ...) \
+    const eExtender::eStaticInfo record(name, [] () -> eExtender* { return new eReflected(record, __VA_ARGS__); })
+
+REFLECTED(rLevel, "r_level", {xScene::ERF_Scene, 7, true});
+REFLECTED(rParam, "r_param", {xScene::ERF_Scene | xScene::ERF_SceneParam | xScene::ERF_Editor, 2, true});
+REFLECTED(rEditor, "r_editor", {xScene::ERF_Editor, 1, true});
+REFLECTED(rUnplaced, "r_unplaced", {xScene::ERF_Scene | xScene::ERF_Editor, 0, true});
+REFLECTED(rServerless, "r_serverless", {xScene::ERF_Scene | xScene::ERF_Editor, 7, false});
+REFLECTED(rStored, "r_stored", {xScene::ERF_Scene | xScene::ERF_Store, 2, true});
+REFLECTED(rPlain, "r_plain", {xScene::ERF_Scene, 2, true});
 
 // Fetches q.late the first time it is quanted.
 class eSpawner : public eProbe {
@@ -193,6 +246,24 @@ TEST(SceneExtenderKindsTest, OutsideASceneLookupsAnswerTheFallback)
     EXPECT_EQ(xScene::xFog::eFog::Get(), nullptr);
     EXPECT_EQ(xScene::xFog::eFog::SE_Find(), nullptr);
     EXPECT_EQ(eExtender::SE_Find(0), nullptr);
+    // Three kinds stand by with an instance of their own kind, the same on
+    // every call; the others answer null.
+    const std::pair<const char*, bool> kinds[] = {
+        {"skeleton_base", true}, {"deffered_updates", true}, {"animations", true},
+        {"skeleton_render_instances", false}, {"land", false}, {"spatial.storages", false},
+        {"helper/events", false},
+    };
+    for (const auto& [name, standsBy] : kinds) {
+        const auto* info = static_cast<const eExtender::eStaticInfo*>(eExtender::E_FindInfo(name));
+        ASSERT_NE(info, nullptr) << name;
+        eExtender* fallback = eExtender::SE_Get(*info);
+        EXPECT_EQ(fallback != nullptr, standsBy) << name;
+        if (!fallback)
+            continue;
+        EXPECT_EQ(fallback->E_Id(), info->id) << name;
+        EXPECT_EQ(eExtender::SE_Get(*info), fallback) << name;
+        EXPECT_EQ(eExtender::SE_Find(info->id), nullptr) << name;
+    }
 }
 
 TEST_F(SceneExtendersTest, InitMakesTheAtStartKindsAndInitialisesThem)
@@ -296,6 +367,124 @@ TEST(SceneExtendersDeletingTest, CreatingWhileDeletingIsReported)
     EXPECT_EQ(xTest::ErrorTextOf([] { eExtender::SE_Get(helperA); }),
               "Attempting to create scene extender while deleting extenders (scene_extenders, 211)\n");
     EXPECT_EQ(extenders.E_Get(helperA.id), nullptr);
+    xScene::SetCurrent(nullptr, nullptr);
+}
+
+// Serves a collection's extenders for one flag and set of places, as the
+// scene's own reflection and the editor's pages do.
+class eScenePage : public xRix::eServer {
+public:
+    eScenePage(xScene::eExtenders& extenders, xScene::eExtenderRIXFlag flag, int places)
+        : extenders_(extenders), flag_(flag), places_(places)
+    {
+    }
+    void RIX_Handle() override { extenders_.RIX_Handle(flag_, places_); }
+
+private:
+    xScene::eExtenders& extenders_;
+    xScene::eExtenderRIXFlag flag_;
+    int places_;
+};
+
+TEST_F(SceneExtendersTest, ReflectionServesTheMatchingKindsAsLevelsOrParameters)
+{
+    for (const eExtender::eStaticInfo* info : {&rLevel, &rParam, &rEditor, &rUnplaced, &rServerless})
+        static_cast<eReflected*>(eExtender::SE_Get(*info))->v = info->id;
+    const auto value = [&](xScene::eExtenderRIXFlag flag, int places, const char* path) {
+        eScenePage page(extenders, flag, places);
+        xRix::eValue answer;
+        if (!xRix::xService::Get(&page, path, &answer, nullptr))
+            return -1;
+        int v = -1;
+        xRix::Unpack(&v, answer);
+        return v;
+    };
+    const struct {
+        xScene::eExtenderRIXFlag flag;
+        int places;
+        const char* path;
+        int expected;  // -1: not served
+    } cases[] = {
+        {xScene::ERF_Scene, 7, "r_level/v", rLevel.id},
+        {xScene::ERF_Scene, 4, "r_level/v", rLevel.id},
+        {xScene::ERF_Scene, 7, "r_param/v", -1},  // a parameter, not a level
+        {xScene::ERF_Scene, 7, "r_editor/v", -1},
+        {xScene::ERF_Scene, 7, "r_unplaced/v", -1},
+        {xScene::ERF_Scene, 7, "r_serverless/v", -1},
+        {xScene::ERF_Editor, 1, "r_editor/v", rEditor.id},
+        {xScene::ERF_Editor, 6, "r_editor/v", -1},
+        {xScene::ERF_Editor, 1, "r_level/v", -1},
+        {xScene::ERF_Editor, 6, "r_param/v", rParam.id},  // not shifted for the editor: a level
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(value(test.flag, test.places, test.path), test.expected)
+            << test.flag << " " << test.places << " " << test.path;
+}
+
+TEST_F(SceneExtendersTest, ReflectionParameterCarriesTheServersContents)
+{
+    auto* param = static_cast<eReflected*>(eExtender::SE_Get(rParam));
+    param->v = 42;
+    eScenePage page(extenders, xScene::ERF_Scene, 2);
+    const string text = xTest::Written([&](auto& w) { xRix::xService::Store(&page, w); });
+    EXPECT_NE(text.find("r_param"), string::npos) << text;
+    EXPECT_NE(text.find("42"), string::npos) << text;
+    param->v = 0;
+    xTest::eTextReader in(text);
+    xRix::xService::Load(&page, in.reader);
+    EXPECT_EQ(param->v, 42) << text;
+}
+
+TEST_F(SceneExtendersTest, BlockOfAStoreFlaggedKindGoesThroughItsServer)
+{
+    auto* stored = static_cast<eReflected*>(eExtender::SE_Get(rStored));
+    auto* plain = static_cast<eReflected*>(eExtender::SE_Get(rPlain));
+    stored->v = 5;
+    plain->v = 6;
+    const string text = xTest::Written([&](auto& w) { extenders.Store(w, xScene::ESP_Mission); });
+    stored->v = 0;
+    plain->v = 0;
+    xTest::eTextReader in(text);
+    while (in.reader.Check(xIo::xSdl::lexBlockStart)) {
+        string name;
+        in.reader >> name;
+        extenders.Load(in.reader, name, xScene::ESP_Mission);
+        in.reader.SkipBlock(false);
+    }
+    EXPECT_EQ(stored->v, 5) << text;
+    EXPECT_EQ(plain->v, 6) << text;
+    EXPECT_NE(text.find("{v 5}"), string::npos) << text;
+    EXPECT_EQ(journal, (std::vector<string>{"init t.at_start", "resource load r_plain"})) << text;
+}
+
+// A scene object that counts what it hears.
+class eListener : public xScene::eEventable {
+public:
+    using xScene::eEventable::SetHandler;
+    void HandleEvent(eEvent&) override { ++heard; }
+    int heard = 0;
+};
+
+TEST(SceneEventableTest, HearsOnlyThroughTheCurrentScenesRouter)
+{
+    eEventRouter router;
+    eEvent event(13062);
+    {
+        eListener outside;
+        EXPECT_EQ(outside.Router(), nullptr);
+        outside.SetHandler(13062);  // no scene: nothing to register with
+        xScene::eExtenders extenders;
+        xScene::SetCurrent(&extenders, &router);
+        router.Process(event);
+        EXPECT_EQ(outside.heard, 0);
+        eListener inside;
+        EXPECT_EQ(inside.Router(), &router);
+        inside.SetHandler(13062);
+        router.Process(event);
+        EXPECT_EQ(inside.heard, 1);
+    }
+    // The listener took its registration with it.
+    router.Process(event);
     xScene::SetCurrent(nullptr, nullptr);
 }
 

@@ -98,20 +98,31 @@ TEST(SyncerTest, OrderOfValuesMatters)
     EXPECT_FALSE(a.IsCRCOk(c.CRC()));
 }
 
-// A copy carries the running checksum on and then runs apart.
+// A copy carries the running checksum and the word on and then runs apart.
 TEST(SyncerTest, CopyContinuesFromTheSameChecksum)
 {
     eSyncer a;
+    EXPECT_EQ(a.Word(), 0u);
     a << 42;
+    a.Word(0xA5A5A5A5u);
     eSyncer b = a;
     EXPECT_TRUE(b.IsCRCOk(a.CRC()));
+    EXPECT_EQ(b.Word(), 0xA5A5A5A5u);
+    EXPECT_TRUE(b.IsCollector());
+    EXPECT_EQ(b.Size(), 4u);
+    // The word is not part of the checksum.
+    eSyncer worded;
+    worded.Word(5);
+    EXPECT_EQ(worded.CRC().Value(), 0xFFFFFFFFu);
     a << 1;
     b << 1;
     EXPECT_TRUE(b.IsCRCOk(a.CRC()));
     b << 2;
+    b.Word(7);
     EXPECT_FALSE(b.IsCRCOk(a.CRC()));
     a = b;
     EXPECT_TRUE(a.IsCRCOk(b.CRC()));
+    EXPECT_EQ(a.Word(), 7u);
 }
 
 TEST(SyncerTest, CompareReportsTheQuantTimeInSeconds)

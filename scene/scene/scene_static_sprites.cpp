@@ -1,0 +1,204 @@
+// The static sprites' records: the pool with its free list, the groups'
+// lists and limits, the saved-state blocks and hiding under a bound.
+#include "scene/scene/scene_static_sprites.h"
+
+#include <cmath>
+#include <typeinfo>
+
+#include "base/debug.h"
+#include "base/format.h"
+#include "geometry/dispatch.h"
+#include "geometry/matrix34.h"
+#include "geometry/vec2.h"
+#include "io/sdl_writer.h"
+#include "loombase/quant.h"
+#include "loombase/randomizer.h"
+#include "scene/entity/entity.h"
+#include "scene/scene/scene_fog.h"
+
+namespace xScene {
+namespace {
+
+constexpr char kFile[] = "static_sprites";
+constexpr xDebug::eWhere kUnlisted{kFile, 370};
+constexpr xDebug::eWhere kResized{kFile, 405};
+// Below this an angle is not written.
+constexpr float kAngleEpsilon = 1e-5f;
+
+// Whether the bound meets the point: in space when the bound's kind has a
+// test against points, else on the ground.
+bool Meets(const xGeometry::eBoundingObject& bound, const Vec3& point)
+{
+    const eVirtualTable* table = xGeometry::virtual_intersector;
+    const int kind = xGeometry::xDispatch::Arg(bound).type;
+    if (table && !table->Cell(kind, xGeometry::xDispatch::Arg(point).type)) {
+        const Vec2 ground(point.x, point.y);
+        if (table->Cell(kind, xGeometry::xDispatch::Arg(ground).type))
+            return xGeometry::Intersecting(bound, ground);
+    }
+    // A kind without either test is reported by the dispatch.
+    return xGeometry::Intersecting(bound, point);
+}
+
+}  // namespace
+
+eStaticSprites::eStaticSprites() { instances_.reserve(kFirstCapacity); }
+
+eStaticSprites::~eStaticSprites() = default;
+
+eExtender::eQuantInfo eStaticSprites::QuantInfo() const { return {ESQO_AfterEntities, 0}; }
+
+eExtenderStorePlace eStaticSprites::StorePlace() const { return ESP_State; }
+
+string eStaticSprites::GetDump() const
+{
+    return format("total/visible/dying %1%/%2%/%3%") % total_ % visible_ % dying_;
+}
+
+int eStaticSprites::AddGroup(int32_t countLimit, float timeLimit)
+{
+    eGroup group;
+    group.countLimit = countLimit;
+    group.timeLimit = timeLimit;
+    groups_.push_back(group);
+    return static_cast<int>(groups_.size()) - 1;
+}
+
+void eStaticSprites::AddFx(const string& name, int group)
+{
+    if (group < 0 || group >= static_cast<int>(groups_.size()))
+        return;
+    fx_[name] = eFx{group, static_cast<int32_t>(fxNames_.size())};
+    fxNames_.push_back(name);
+}
+
+int32_t eStaticSprites::TakeSlot()
+{
+    if (!free_.empty()) {
+        const int32_t slot = free_.back();
+        free_.pop_back();
+        return slot;
+    }
+    if (instances_.size() == instances_.capacity()) {
+        const size_t from = instances_.capacity(), to = from + kGrowth;
+        instances_.reserve(to);
+        xDebug::Warning(0, kResized,
+                        format("%1% was resized from %2% to %3%") % xDebug::TypeName(typeid(eInstance)) % from % to);
+    }
+    instances_.emplace_back();
+    return static_cast<int32_t>(instances_.size()) - 1;
+}
+
+int eStaticSprites::Add(const string& fx, const Matrix34& placement, const xEntity::eEntity* owner, bool fogable,
+                        bool visible)
+{
+    const auto found = fx_.find(fx);
+    if (found == fx_.end()) {
+        xDebug::Warning(0, kUnlisted, format("Entity \"%1%\" must be defined in fxmanager.set before add") % fx);
+        return -1;
+    }
+    const int32_t slot = TakeSlot();
+    eInstance& sprite = instances_[slot];
+    sprite = eInstance();
+    sprite.fx = found->second.index;
+    sprite.group = found->second.group;
+    sprite.position = placement.Position();
+    sprite.angle = std::atan2(placement.e[1], placement.e[0]);
+    sprite.time = eQuantImpl::current;
+    // The border's fading comes with the world's bounds.
+    sprite.opacity = 255;
+    sprite.seed = xRnd::randomizer->Next();
+    if (visible)
+        sprite.flags |= F_Visible;
+    if (fogable && FogEnabled()) {
+        sprite.flags |= F_Fogable;
+        sprite.owner = owner ? static_cast<uint16_t>(owner->Id()) : 0;
+        if (owner && !VisibleByUser(owner))
+            sprite.flags &= ~F_Visible;
+    }
+    eGroup& group = groups_[sprite.group];
+    if (group.newest >= 0)
+        instances_[group.newest].next = slot;
+    else
+        group.oldest = slot;
+    group.newest = slot;
+    ++group.count;
+    if (group.countLimit > 0 && group.count > group.countLimit)
+        StartDying(group);
+    return slot;
+}
+
+void eStaticSprites::StartDying(eGroup& group)
+{
+    eInstance& sprite = instances_[group.oldest];
+    --group.count;
+    sprite.flags |= F_Dying;
+    sprite.time = eQuantImpl::current;
+    group.oldest = sprite.next;
+    if (group.oldest < 0)
+        group.newest = -1;
+    sprite.next = -1;
+}
+
+void eStaticSprites::Quant()
+{
+    const uint32_t now = eQuantImpl::current;
+    for (eGroup& group : groups_)
+        if (group.timeLimit > 0)
+            while (group.oldest >= 0 && (now - instances_[group.oldest].time) * 0.001f >= group.timeLimit)
+                StartDying(group);
+    total_ = static_cast<uint32_t>(instances_.size() - free_.size());
+    dying_ = 0;
+    for (size_t slot = 0; slot < instances_.size(); ++slot) {
+        eInstance& sprite = instances_[slot];
+        if (sprite.group < 0 || !(sprite.flags & F_Dying))
+            continue;
+        // The fade lasts as long as the sprite's animation; a sprite without
+        // one goes at once.
+        const float fade = 0;
+        if (fade <= (now - sprite.time) * 0.001f) {
+            sprite.group = -1;
+            free_.push_back(static_cast<int32_t>(slot));
+        } else {
+            ++dying_;
+        }
+    }
+}
+
+void eStaticSprites::Hide(const xGeometry::eBoundingObject& bound)
+{
+    for (eInstance& sprite : instances_)
+        if (sprite.group >= 0 && (sprite.flags & F_Visible) && Meets(bound, sprite.position))
+            sprite.flags &= ~F_Visible;
+}
+
+void eStaticSprites::Store(xIo::xSdl::eWriter& writer, const eResource*) const
+{
+    using namespace xIo::xSdl;
+    for (const eInstance& sprite : instances_) {
+        if (sprite.group < 0)
+            continue;
+        writer << begb << ident("entity") << fxNames_[sprite.fx] << endl;
+        if (sprite.owner)
+            writer["owner"] << static_cast<int32_t>(sprite.owner);
+        writer["position"] << sprite.position.x << sprite.position.y << sprite.position.z;
+        if (std::fabs(sprite.angle) >= kAngleEpsilon)
+            writer["angle"] << sprite.angle;
+        // Items without value: present means set.
+        if (sprite.flags & F_Fogable)
+            writer << begb << ident("fogable") << endbl;
+        if (!(sprite.flags & F_Visible))
+            writer << begb << ident("invisible") << endbl;
+        writer << endbl;
+    }
+}
+
+void HideStaticSprites(const xGeometry::eBoundingObject* bound)
+{
+    if (!bound)
+        return;
+    if (eStaticSprites* sprites = eStaticSprites::SE_Find())
+        sprites->Hide(*bound);
+}
+
+}  // namespace xScene

@@ -1,0 +1,123 @@
+#include "scene/spatial/spatial_extender.h"
+
+#include <gtest/gtest.h>
+
+#include "geometry/bounding_object.h"
+#include "scene/entity/entity.h"
+#include "scene/scene/scene_current.h"
+#include "scene/scene/scene_extenders.h"
+
+namespace {
+
+using xSpatial::eArea;
+using eSphere = xGeometry::eBoundingTemplate<xGeometry::eSphere3>;
+
+eSphere Sphere(Vec3 center, float radius)
+{
+    eSphere sphere;
+    sphere.center = center;
+    sphere.radius = radius;
+    return sphere;
+}
+
+// A scene whose main storage holds two areas of one entity, one of
+// another and one of none, along the x axis.
+class SpatialExtenderTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        xScene::SetCurrent(&extenders, nullptr);
+        extenders.Init();
+        xSpatial::eStorage* main = xSpatial::MainStorage();
+        ASSERT_NE(main, nullptr);
+        xEntity::eEntity* owners[] = {&unit, &unit, &house, nullptr};
+        for (int i = 0; i < 4; ++i) {
+            shapes[i] = Sphere(Vec3(float(i), 0, 0), 0.25f);
+            areas[i].Construct(main, &shapes[i], i == 2 ? 2 : 1, 0);
+            areas[i].Setup(owners[i], 0);
+            areas[i].Insert(-1);
+        }
+    }
+    void TearDown() override
+    {
+        for (eArea& area : areas)
+            area.Remove();
+        extenders.Delete();
+        xScene::SetCurrent(nullptr, nullptr);
+    }
+
+    xScene::eExtenders extenders;
+    xEntity::eEntity unit, house;
+    eSphere shapes[4];
+    eArea areas[4];
+};
+
+TEST_F(SpatialExtenderTest, TheKindIsMadeWithTheSceneAndQuantedLastBeforeTheEntities)
+{
+    EXPECT_EQ(xSpatial::eSpatialExtender::static_info.id, 36);
+    auto* spatial = xSpatial::eSpatialExtender::SE_Find();
+    ASSERT_NE(spatial, nullptr);
+    EXPECT_EQ(spatial->QuantInfo().order, xScene::ESQO_BeforeEntities);
+    EXPECT_EQ(spatial->QuantInfo().priority, -100000);
+    EXPECT_EQ(xSpatial::MainStorage(), &spatial->Main());
+    EXPECT_EQ(xSpatial::PathStorage(), &spatial->Path());
+    EXPECT_EQ(spatial->Main().StorageClass(), xSpatial::eStorage::SC_Main);
+    EXPECT_EQ(spatial->Path().StorageClass(), xSpatial::eStorage::SC_Path);
+}
+
+TEST_F(SpatialExtenderTest, MainQueryLeavesOutTheExcludedEntity)
+{
+    const eSphere all = Sphere(Vec3(1.5f, 0, 0), 3);
+    const struct {
+        uint32_t mask;
+        const xEntity::eEntity* exclude;
+        std::vector<int> found;
+    } cases[] = {
+        {1, nullptr, {0, 1, 3}},
+        {3, nullptr, {0, 1, 2, 3}},
+        {2, nullptr, {2}},
+        {4, nullptr, {}},
+        {3, &unit, {2, 3}},
+        {3, &house, {0, 1, 3}},
+    };
+    for (const auto& test : cases) {
+        std::vector<const eArea*> expected;
+        for (int i : test.found)
+            expected.push_back(&areas[i]);
+        EXPECT_EQ(xSpatial::_IntersectMain(&all, test.mask, test.exclude), expected) << test.mask;
+    }
+    EXPECT_TRUE(xSpatial::_IntersectMain(nullptr, 3, nullptr).empty());
+}
+
+// A caller may query again while it walks a result: each call has its own.
+TEST_F(SpatialExtenderTest, EachQueryHasItsOwnResult)
+{
+    const eSphere left = Sphere(Vec3(0, 0, 0), 0.5f), right = Sphere(Vec3(3, 0, 0), 0.5f);
+    const std::vector<const eArea*> outer = xSpatial::_IntersectMain(&left, 1, nullptr);
+    std::vector<const eArea*> inner;
+    for (const eArea* area : outer) {
+        EXPECT_EQ(area, &areas[0]);
+        inner = xSpatial::_IntersectMain(&right, 1, nullptr);
+    }
+    EXPECT_EQ(outer, std::vector<const eArea*>{&areas[0]});
+    EXPECT_EQ(inner, std::vector<const eArea*>{&areas[3]});
+}
+
+TEST_F(SpatialExtenderTest, EntityQueryGivesEachOwnerOnce)
+{
+    const eSphere all = Sphere(Vec3(1.5f, 0, 0), 3);
+    EXPECT_EQ(xSpatial::IntersectMain(&all, 3, nullptr), (std::vector<xEntity::eEntity*>{&unit, &house}));
+    EXPECT_EQ(xSpatial::IntersectMain(&all, 3, &unit), std::vector<xEntity::eEntity*>{&house});
+}
+
+TEST(SpatialOutsideASceneTest, NoStorageAndNothingFound)
+{
+    ASSERT_EQ(xScene::CurrentExtenders(), nullptr);
+    const eSphere all = Sphere(Vec3(0, 0, 0), 100);
+    EXPECT_EQ(xSpatial::MainStorage(), nullptr);
+    EXPECT_EQ(xSpatial::PathStorage(), nullptr);
+    EXPECT_TRUE(xSpatial::_IntersectMain(&all, ~0u, nullptr).empty());
+    EXPECT_TRUE(xSpatial::IntersectMain(&all, ~0u, nullptr).empty());
+}
+
+}  // namespace

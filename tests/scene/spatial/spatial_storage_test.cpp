@@ -1,0 +1,167 @@
+#include "scene/spatial/spatial_storage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "geometry/bounding_object.h"
+#include "scene/spatial/spatial_template.h"
+#include "support/throwing_handler.h"
+
+namespace {
+
+using xSpatial::eArea;
+using xSpatial::eStorage;
+using eSphere = xGeometry::eBoundingTemplate<xGeometry::eSphere3>;
+
+// An area of the storage around a sphere of its own.
+struct eBall {
+    eBall(eStorage& storage, Vec3 center, float radius, uint32_t kind, uint32_t mask)
+    {
+        sphere.center = center;
+        sphere.radius = radius;
+        area.Construct(&storage, &sphere, kind, mask);
+    }
+    eSphere sphere;
+    eArea area;
+};
+
+std::vector<const eArea*> Meeting(const eArea& area)
+{
+    std::vector<const eArea*> found;
+    area.Intersect(found, 7);
+    return found;
+}
+
+class SpatialStorageTest : public testing::Test {
+protected:
+    eStorage storage;
+};
+
+TEST_F(SpatialStorageTest, IndicesAreTheLowestFreeOnes)
+{
+    eBall a(storage, Vec3(0, 0, 0), 1, 1, 1), b(storage, Vec3(5, 0, 0), 1, 1, 1), c(storage, Vec3(9, 0, 0), 1, 1, 1);
+    EXPECT_EQ(a.area.Insert(-1), 0);
+    EXPECT_EQ(b.area.Insert(-1), 1);
+    EXPECT_EQ(c.area.Insert(-1), 2);
+    b.area.Remove();
+    a.area.Remove();
+    EXPECT_FALSE(a.area.Linked());
+    EXPECT_EQ(storage.Areas()[0], nullptr);
+    EXPECT_EQ(a.area.Insert(-1), 0);
+    EXPECT_EQ(b.area.Insert(-1), 1);
+    EXPECT_EQ(storage.Areas().size(), 3u);
+}
+
+// The hint only says where the area lies: a stale, free, foreign or absent
+// index files it the same way.
+TEST_F(SpatialStorageTest, AnyHintFilesTheAreaInTheFirstFreeIndex)
+{
+    for (int hint : {-1, 0, 1, 2, 99, -7}) {
+        eStorage fresh;
+        eBall first(fresh, Vec3(0, 0, 0), 1, 1, 1), gone(fresh, Vec3(0, 0, 0), 1, 1, 1);
+        first.area.Insert(-1);
+        gone.area.Insert(-1);
+        gone.area.Remove();  // index 1 is free again
+        eBall area(fresh, Vec3(0.5f, 0, 0), 1, 1, 1);
+        EXPECT_EQ(area.area.Insert(hint), 1) << hint;
+        EXPECT_EQ(Meeting(area.area), std::vector<const eArea*>{&first.area}) << hint;
+    }
+}
+
+TEST_F(SpatialStorageTest, FilingTwiceKeepsOneIndex)
+{
+    eBall a(storage, Vec3(0, 0, 0), 1, 1, 1);
+    EXPECT_EQ(a.area.Insert(-1), 0);
+    EXPECT_EQ(a.area.Insert(-1), 0);
+    EXPECT_EQ(storage.Areas().size(), 1u);
+    a.area.Remove();
+    EXPECT_EQ(storage.Areas()[0], nullptr);
+}
+
+TEST_F(SpatialStorageTest, UnfiledAreaCannotBeUpdatedOrRemoved)
+{
+    eBall filed(storage, Vec3(0, 0, 0), 1, 1, 1), loose(storage, Vec3(0, 0, 0), 1, 1, 1);
+    filed.area.Insert(-1);
+    EXPECT_EQ(xTest::ErrorTextOf([&] { loose.area.Update(); }), "Invalid ID (spatial_storage, 171)\n");
+    EXPECT_EQ(xTest::ErrorTextOf([&] { loose.area.Remove(); }), "Invalid ID (spatial_storage, 215)\n");
+    // A copy of a filed area claims an index that is not its own.
+    eArea copy = filed.area;
+    EXPECT_EQ(xTest::ErrorTextOf([&] { copy.Remove(); }), "Invalid ID (spatial_storage, 215)\n");
+    EXPECT_EQ(storage.Areas(), std::vector<eArea*>{&filed.area});
+}
+
+TEST_F(SpatialStorageTest, IntersectFindsActiveAreasOfTheMaskThatMeetTheShape)
+{
+    eBall self(storage, Vec3(0, 0, 0), 1, 1, 2 | 4);
+    eBall near(storage, Vec3(1.5f, 0, 0), 1, 2, 0), nearOther(storage, Vec3(0, 1.5f, 0), 8, 0, 0),
+        far(storage, Vec3(5, 0, 0), 1, 2, 0), sleeping(storage, Vec3(0, -1.5f, 0), 1, 4, 0);
+    for (eBall* ball : {&near, &nearOther, &far, &sleeping})
+        ball->area.Insert(-1);
+    sleeping.area.Activate(false);
+    const std::vector<const eArea*> expected{&near.area};
+    EXPECT_EQ(Meeting(self.area), expected);  // not filed
+    self.area.Insert(-1);
+    EXPECT_EQ(Meeting(self.area), expected);  // filed: never itself
+    sleeping.area.Activate(true);
+    EXPECT_EQ(Meeting(self.area), (std::vector<const eArea*>{&near.area, &sleeping.area}));
+    // A moved shape is found where it is once updated.
+    far.sphere.center = Vec3(-1.5f, 0, 0);
+    far.area.Update();
+    EXPECT_EQ(Meeting(self.area), (std::vector<const eArea*>{&near.area, &far.area, &sleeping.area}));
+    // Results are appended to what the list holds.
+    std::vector<const eArea*> found{&self.area};
+    self.area.Intersect(found, 0);
+    EXPECT_EQ(found.size(), 4u);
+}
+
+TEST_F(SpatialStorageTest, RemovingEmptiesTheContactList)
+{
+    eBall a(storage, Vec3(0, 0, 0), 1, 1, 1), b(storage, Vec3(0, 0, 0), 1, 1, 1);
+    a.area.Flags(a.area.Flags() | eArea::AF_Contacts);
+    a.area.Insert(-1);
+    a.area.ReportCollision({0, 0, &a.area, &b.area});
+    ASSERT_EQ(a.area.Contacts().size(), 1u);
+    a.area.Remove();
+    EXPECT_TRUE(a.area.Contacts().empty());
+}
+
+TEST_F(SpatialStorageTest, CopyTakesTheSettingsButNoArea)
+{
+    storage.Create({Vec2(-10, -20), Vec2(30, 40)}, 2000);
+    eBall a(storage, Vec3(0, 0, 0), 1, 1, 1);
+    a.area.Insert(-1);
+    eStorage path(eStorage::SC_Path);
+    const eStorage copy(storage);
+    path = storage;
+    for (const eStorage* made : {&copy, static_cast<const eStorage*>(&path)}) {
+        EXPECT_EQ(made->StorageClass(), eStorage::SC_Main);
+        EXPECT_EQ(made->Capacity(), 2000);
+        EXPECT_EQ(made->Box().max.y, 40.f);
+        EXPECT_TRUE(made->Areas().empty());
+    }
+    EXPECT_EQ(storage.Areas().size(), 1u);
+    storage.Destroy();
+    EXPECT_TRUE(storage.Areas().empty());
+    a.area.Unlink();
+    EXPECT_FALSE(a.area.Linked());
+}
+
+TEST(SpatialTemplateTest, PyramidHasItsLevelsUntilDestroyed)
+{
+    xSpatial::ePointPyramid pyramid;
+    EXPECT_FALSE(pyramid.Valid());
+    pyramid.Create(3, Vec2(-4, 0), Vec2(4, 16));
+    EXPECT_TRUE(pyramid.Valid());
+    EXPECT_EQ(pyramid.LeafLevel(), 2);
+    EXPECT_EQ(pyramid.Size().y, 16.f);
+    EXPECT_EQ(xSpatial::ePointPyramid::EdgeOnLayer(2), 4);
+    EXPECT_EQ(xSpatial::ePointPyramid::NodesOnLayer(2), 16);
+    const xSpatial::ePointPyramid copy(pyramid);
+    EXPECT_TRUE(copy.Valid());
+    pyramid.Destroy();
+    EXPECT_FALSE(pyramid.Valid());
+    EXPECT_TRUE(copy.Valid());
+}
+
+}  // namespace
