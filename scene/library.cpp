@@ -13,6 +13,8 @@
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_property.h"
 #include "scene/entity/internal/entity_settings.h"
+#include "scene/helper/helper_script_command.h"
+#include "scene/helper/helper_script_term.h"
 #include "scene/pp/pp_obstacles.h"
 #include "scene/pp/pp_profiles.h"
 #include "scene/scene/scene_extender.h"
@@ -37,6 +39,9 @@ EXTENSIBLE_ENUM(SCENE_API, xEntity::NC_EntityChanged, 0);
 CLASS_EXTENDER(SCENE_API, xEntity::eProperty, 0);
 // The scene-extender kinds themselves register in scene/scene_extender_kinds.cpp.
 CLASS_EXTENDER(SCENE_API, xScene::eExtender, 1);
+// The script commands register in helper/helper_script_command_kinds.cpp.
+INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xHelper::eScriptCommand, const char*>, xHelper::eScriptCommand);
+INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xHelper::eScriptTerm, const char*>, xHelper::eScriptTerm);
 
 namespace xEntity {
 
