@@ -171,14 +171,17 @@ TEST(ScriptCommandTest, ItemsAreNamedAndMadeByRegisteredName)
 TEST(ScriptCommandTest, LibraryCommandsAreRegisteredFirstInOrder)
 {
     const std::vector<string> expected = {
-        "camera.trajectory", "delay",        "con",           "branch",      "if",
+        "camera.trajectory", "delay",       "con",          "branch",        "if",
         "while",             "entity.for_each", "entity.tags", "entity.spawn", "entity.delete",
-        "sound.spawn",       "script.exec",  "script.decl",   "script.call", "test.probe",
+        "sound.spawn",       "script.exec", "script.decl",  "script.call",
     };
     std::vector<string> names;
     for (const auto& info : eScriptCommand::IR_Infos())
         names.push_back(info.key);
-    EXPECT_EQ(names, expected);
+    ASSERT_GT(names.size(), expected.size());
+    EXPECT_EQ(std::vector<string>(names.begin(), names.begin() + long(expected.size())), expected);
+    // Commands registered later, like this program's own, follow them.
+    EXPECT_EQ(names[expected.size()], "test.probe");
 }
 
 }  // namespace
