@@ -1,8 +1,10 @@
 // The library's registrations at load, in the order they must run: the
-// library itself, the registries' heads and counters, the entity-change
-// kinds, the entity flags in the order of their ids, then the settings.
+// library itself, the global modules, the registries' heads and counters,
+// the entity-change kinds, the entity flags in the order of their ids, then
+// the settings.
 // Kept in one file because the order across files is unspecified.
 #include "base/debug.h"
+#include "base/global_module.h"
 #include "base/intrusive_registrator_head.h"
 #include "base/set.h"
 #include "scene/entity/entity_extender.h"
@@ -11,11 +13,22 @@
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_property.h"
 #include "scene/entity/internal/entity_settings.h"
+#include "scene/helper/helper_script_command.h"
+#include "scene/helper/helper_script_term.h"
+#include "scene/pp/pp_obstacles.h"
+#include "scene/pp/pp_profiles.h"
 #include "scene/scene/scene_extender.h"
 
 namespace {
 
 const xDebug::eRegisterLib registration("loom", "scene");
+
+// The global modules of the "scene" group, in the order they are created.
+const eGlobalModule::eRegistrator obstacleDescriptors(
+    "scene", &xPather::eObstacleDescriptors::static_id,
+    []() -> eGlobalModule* { return new xPather::eObstacleDescriptors; }, {0, 0});
+const eGlobalModule::eRegistrator profiles(
+    "scene", &xPather::eProfiles::static_id, []() -> eGlobalModule* { return new xPather::eProfiles; }, {0, 0});
 
 }  // namespace
 
@@ -26,6 +39,9 @@ EXTENSIBLE_ENUM(SCENE_API, xEntity::NC_EntityChanged, 0);
 CLASS_EXTENDER(SCENE_API, xEntity::eProperty, 0);
 // The scene-extender kinds themselves register in scene/scene_extender_kinds.cpp.
 CLASS_EXTENDER(SCENE_API, xScene::eExtender, 1);
+// The script commands register in helper/helper_script_command_kinds.cpp.
+INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xHelper::eScriptCommand, const char*>, xHelper::eScriptCommand);
+INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xHelper::eScriptTerm, const char*>, xHelper::eScriptTerm);
 
 namespace xEntity {
 

@@ -10,6 +10,7 @@
 #include "scene/helper/helper_trigger_threads.h"
 #include "scene/helper/helper_triggers.h"
 #include "scene/helper/helper_waypoints.h"
+#include "scene/pp/pp_networks.h"
 #include "scene/scene/scene_fog.h"
 #include "scene/scene/scene_static_sprites.h"
 #include "scene/spatial/spatial_extender.h"
@@ -86,5 +87,5 @@ static const xScene::eInfo kind_helper_zones("helper/zones", nullptr, &xScene::e
 const xScene::eInfo xHelper::eEvents::static_info("helper/events", &xScene::Make<xHelper::eEvents>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xHelper::xCamera::ePlayer::static_info("helper/camera_player", &xScene::Make<xHelper::xCamera::ePlayer>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_helper_registered_objects_collector("helper.registered_objects_collector", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
-static const xScene::eInfo kind_networks("networks", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+static const xScene::eInfo kind_networks("networks", &xScene::Make<xPather::xNetwork::eNetworksExtender>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xSpatial::eSpatialExtender::static_info("spatial.storages", &xScene::Make<xSpatial::eSpatialExtender>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);

@@ -1,0 +1,34 @@
+#pragma once
+// Script commands: the statements of scene and mission scripts, created by
+// registered name. A command compiles to a statement in braces headed by its
+// name:
+//
+//     {delay 2.5}
+//     {"entity.spawn" "units/knight"}
+//
+//     xHelper::eScriptCommand* command = xHelper::eScriptCommand::IR_Create("delay");
+#include "base/intrusive_registrator.h"
+#include "base/string.h"
+#include "scene/helper/helper_script_item.h"
+#include "scene/scene_api.h"
+
+namespace xHelper {
+class eScriptCommand;
+}
+
+INTRUSIVE_REGISTRY_DECLARE(SCENE_API, eIntrusiveRegInfo<xHelper::eScriptCommand, const char*>, xHelper::eScriptCommand);
+
+namespace xHelper {
+
+class SCENE_API eScriptCommand : public eScriptItem<eScriptCommand> {
+public:
+    ~eScriptCommand() override;
+
+    // Nothing when disabled; otherwise "{", the head word, the command's
+    // own text and "}".
+    void Store(eCompiler& compiler) const override;
+    // The registered name, in double quotes unless it is an identifier.
+    virtual string CommandName() const;
+};
+
+}  // namespace xHelper

@@ -1,0 +1,7 @@
+#include "scene/helper/helper_search.h"
+
+namespace xHelper {
+
+eSearch::~eSearch() = default;
+
+}  // namespace xHelper
