@@ -12,11 +12,15 @@
 #include "scene/bone/bone_skeleton.h"
 #include "scene/bone/bone_view_services.h"
 #include "scene/bone/internal/bone_state.h"
+#include "scene/entity/entity_collider_profiles.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_notify_codes.h"
+#include "scene/entity/entity_material_property.h"
+#include "scene/entity/entity_placer.h"
 #include "scene/entity/entity_property.h"
+#include "scene/entity/internal/entity_placer_state.h"
 #include "scene/entity/internal/entity_settings.h"
 #include "scene/scene/scene_extender.h"
 
@@ -37,6 +41,10 @@ INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xBone::eBone, const char*>, xBon
 FLEXIBLE_FLAGS(SCENE_API, xBone::eBone::eExternalParams);
 INTRUSIVE_REGISTRY(SCENE_API, xBone::eAnimationFlag, xBone::eAnimationFlag);
 NAMED_ID_LIST(SCENE_API, xBone::eAnimationFlags, uint32_t, -1);
+INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xEntity::xLinkage::ePlace::eSpecial, const char*>,
+                   xEntity::xLinkage::ePlace::eSpecial);
+CLASS_EXTENDER(SCENE_API, xEntity::eMaterialProperty, 0);
+FLEXIBLE_FLAGS(SCENE_API, xEntity::eColliderProfile::eIds);
 
 namespace xEntity {
 
@@ -64,8 +72,22 @@ const int ignore_pather_bound = Register("ignore_pather_bound", 0, nullptr);
 namespace xInternal {
 
 xSet::eSet<bool> ignoreNoGroupMesh("r_ignoreNoGroupMesh", false);
+std::unique_ptr<xLinkage::ePlacer> defaultPlacer;
 
 }  // namespace xInternal
+
+// Physics and places: the placer's factory, the material property classes
+// and the shared physics default, and the collider profiles of the group
+// "scene".
+const eFactoryEntry placerFactory("placer", []() -> eExtender* { return new xLinkage::ePlacer; });
+
+const eMaterialProperty::eIR_Info eMP_Physics::ir_info("physics", []() -> eMaterialProperty* { return new eMP_Physics; });
+const eMP_Physics eMP_Physics::dummy;
+
+int eColliderProfiles::id = -1;
+const eGlobalModule::eRegistrator colliderProfiles("scene", &eColliderProfiles::id,
+                                                   []() -> eGlobalModule* { return new eColliderProfiles; }, {0, 0});
+
 }  // namespace xEntity
 
 // Bones: the two process-wide names, the external-parameter groups, the bone
