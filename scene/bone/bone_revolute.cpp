@@ -3,7 +3,18 @@
 
 #include <cmath>
 
+#include "base/debug.h"
+#include "base/format.h"
+#include "io/sdl_iterator.h"
+#include "io/sdl_reader.h"
+
 namespace xBone {
+namespace {
+
+constexpr xDebug::eWhere kZeroSpeed{"ik_bone", 88};
+constexpr float kRadiansPerDegree = 0.017453292f;
+
+}  // namespace
 
 eRevoluteBone::eRevoluteBone() { Bit(eB_IK_Available, true); }
 
@@ -11,6 +22,21 @@ void eRevoluteBone::Value(float angle)
 {
     FK_Invalidate();
     value_ = angle;
+}
+
+void eRevoluteBone::LoadIt(xIo::xSdl::eReaderIterator& item)
+{
+    if (item.IsKey("speed")) {
+        float degrees = 0;
+        item >> degrees;
+        speed_ = std::fabs(degrees) * kRadiansPerDegree;
+        if (speed_ <= 1e-5f)
+            xDebug::Error(kZeroSpeed, format("Zero speed in ik-bone \"%1%\"") % Name().str());
+    } else if (item.IsKey("limits")) {
+        item.Reader().SkipBlock(true);
+    } else {
+        eBone::LoadIt(item);
+    }
 }
 
 float eRevoluteBone::IK_Time() const

@@ -28,6 +28,9 @@ public:
     // The remaining motion: |target - value| / speed, 0 when they are equal.
     float IK_Time() const;
 
+    // "speed" in degrees per second, then the bone keys; the "limits" of
+    // the joint are taken and left to the solver that keeps them.
+    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
     // Turns the rows X and Y of the local matrix by the joint angle.
     void ApplyLocalMatrix(Matrix34& local) const override;
     eResource* NewObject(unsigned long flags) const override;

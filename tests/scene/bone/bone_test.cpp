@@ -250,6 +250,16 @@ TEST(BoneKeys, ABlockBuildsTheTree)
     EXPECT_FALSE(arm->ExternalParams().Flag(eBone::EP_COLOR));
 }
 
+TEST(BoneKeys, AJointReadsItsSpeedInDegrees)
+{
+    xBone::eRevoluteBone joint;
+    LoadText(joint, "{speed -90} {limits -45 45} {name \"Turret\"}");
+    EXPECT_FLOAT_EQ(joint.IK_Speed(), float(M_PI / 2));
+    EXPECT_EQ(joint.Name(), eTag("turret"));
+    const string text = xTest::ErrorTextOf([&] { LoadText(joint, "{speed 0}"); });
+    EXPECT_EQ(text.substr(0, text.find('\n') + 1), "Zero speed in ik-bone \"turret\" (ik_bone, 88)\n") << text;
+}
+
 TEST(BoneKeys, AColourWithAPartAlphaIsWhiteWithAWarning)
 {
     // The warning is of level 2: shown only when the console asks for it.
