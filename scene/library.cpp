@@ -7,11 +7,22 @@
 #include "base/global_module.h"
 #include "base/intrusive_registrator_head.h"
 #include "base/set.h"
+#include "scene/bone/bone.h"
+#include "scene/bone/bone_animation.h"
+#include "scene/bone/bone_animation_flags.h"
+#include "scene/bone/bone_revolute.h"
+#include "scene/bone/bone_skeleton.h"
+#include "scene/bone/bone_view_services.h"
+#include "scene/bone/internal/bone_state.h"
+#include "scene/entity/entity_collider_profiles.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_notify_codes.h"
+#include "scene/entity/entity_material_property.h"
+#include "scene/entity/entity_placer.h"
 #include "scene/entity/entity_property.h"
+#include "scene/entity/internal/entity_placer_state.h"
 #include "scene/entity/internal/entity_settings.h"
 #include "scene/helper/helper_script_command.h"
 #include "scene/helper/helper_script_term.h"
@@ -42,6 +53,14 @@ CLASS_EXTENDER(SCENE_API, xScene::eExtender, 1);
 // The script commands register in helper/helper_script_command_kinds.cpp.
 INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xHelper::eScriptCommand, const char*>, xHelper::eScriptCommand);
 INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xHelper::eScriptTerm, const char*>, xHelper::eScriptTerm);
+INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xBone::eBone, const char*>, xBone::eBone);
+FLEXIBLE_FLAGS(SCENE_API, xBone::eBone::eExternalParams);
+INTRUSIVE_REGISTRY(SCENE_API, xBone::eAnimationFlag, xBone::eAnimationFlag);
+NAMED_ID_LIST(SCENE_API, xBone::eAnimationFlags, uint32_t, -1);
+INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xEntity::xLinkage::ePlace::eSpecial, const char*>,
+                   xEntity::xLinkage::ePlace::eSpecial);
+CLASS_EXTENDER(SCENE_API, xEntity::eMaterialProperty, 0);
+FLEXIBLE_FLAGS(SCENE_API, xEntity::eColliderProfile::eIds);
 
 namespace xEntity {
 
@@ -69,6 +88,64 @@ const int ignore_pather_bound = Register("ignore_pather_bound", 0, nullptr);
 namespace xInternal {
 
 xSet::eSet<bool> ignoreNoGroupMesh("r_ignoreNoGroupMesh", false);
+std::unique_ptr<xLinkage::ePlacer> defaultPlacer;
 
 }  // namespace xInternal
+
+// Physics and places: the placer's factory, the material property classes
+// and the shared physics default, and the collider profiles of the group
+// "scene".
+const eFactoryEntry placerFactory("placer", []() -> eExtender* { return new xLinkage::ePlacer; });
+
+const eMaterialProperty::eIR_Info eMP_Physics::ir_info("physics", []() -> eMaterialProperty* { return new eMP_Physics; });
+const eMP_Physics eMP_Physics::dummy;
+
+int eColliderProfiles::id = -1;
+const eGlobalModule::eRegistrator colliderProfiles("scene", &eColliderProfiles::id,
+                                                   []() -> eGlobalModule* { return new eColliderProfiles; }, {0, 0});
+
 }  // namespace xEntity
+
+// Bones: the two process-wide names, the external-parameter groups, the bone
+// kinds by name, what the view code fills in, the animation flags in the
+// order of their ids and the shared empty animation system.
+namespace xBone {
+
+const eTag root("root");
+const eTag basis("basis");
+
+const eBone::eExternalParams::eId2 eBone::EP_COLOR("color");
+const eBone::eExternalParams::eId2 eBone::EP_STATE("state");
+
+const eIntrusiveRegInfo<eBone, const char*> eBone::ir_info("bone", []() -> eBone* { return new eBone; });
+const eIntrusiveRegInfo<eBone, const char*> eRevoluteBone::ir_info("revolute", []() -> eBone* { return new eRevoluteBone; });
+
+eViewServices viewServices;
+
+uint32_t eAnimationFlagId::counter = 0;
+const eAnimationFlag ANM_START("start", true);
+const eAnimationFlag ANM_RESUME("resume", true);
+const eAnimationFlag ANM_WIND("wind", true);
+const eAnimationFlag ANM_STOP("stop", true);
+const eAnimationFlag ANM_SET_SPEED("set_speed", true);
+const eAnimationFlag ANM_SET_FRAME("set_frame", true);
+const eAnimationFlag ANM_LOOP("loop", false);
+const eAnimationFlag ANM_BEGIN("begin", false);
+const eAnimationFlag ANM_END("end", false);
+const eAnimationFlag ANM_NO_MESH("fake", false);
+const eAnimationFlag ANM_SIMULATE("simulate", false);
+const eAnimationFlag ANM_NO_SMOOTH("no_smooth", false);
+const eAnimationFlag ANM_NO_PLACEMENT("no_placement", false);
+const eAnimationFlag ANM_NO_INSTANCE("no_instance", false);
+const eAnimationFlag ANM_TIME("time", false);
+const eAnimationFlag ANM_APPLY("apply", false);
+
+namespace xInternal {
+
+eAnimationSystem emptyAnimations;
+
+}  // namespace xInternal
+}  // namespace xBone
+
+uint32_t eSkeleton::rendered = 0;
+uint32_t eSkeleton::rendered_by_instance = 0;
