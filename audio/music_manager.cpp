@@ -68,7 +68,9 @@ void eManager::Destroy()
 {
     for (eMusicSample& record : records_)
         record.Clear();
-    Listen(false);
+    // The audio events and the closing are still heard.
+    for (const uint32_t id : {10018u, 10020u, 19u, 18u})
+        SetHandler(id, false);
 }
 
 void eManager::Listen(bool on)
