@@ -221,6 +221,25 @@ TEST_F(Music, InactiveWindowSuspendsUntilBothActivationsSayTrue)
     EXPECT_EQ(manager->Records()[0].stream, 0u);
 }
 
+// A suspended piece that is stopped and freed leaves nothing to resume: the
+// next piece in its record starts from its own beginning.
+TEST_F(Music, FreedSuspendedRecordResumesNothing)
+{
+    Activate(true);
+    manager->Play(Info("/music/theme", "background", false, 0, true));
+    provider.Output().SetStreamOffset(manager->Records()[0].stream, 500);
+    Activate(false);
+    ASSERT_EQ(manager->Records()[0].savedPosition, 500u);
+    manager->Stop(eInfo());
+    manager->FreeStoppedChannels();
+    ASSERT_TRUE(manager->Records()[0].Free());
+    EXPECT_FALSE(manager->Records()[0].resumePending);
+    Activate(true);
+    ASSERT_EQ(manager->Play(Info("/music/battle", "voice")), 0);
+    eEvent(10016).Send();
+    EXPECT_EQ(StreamOf(0)->offset, 0);
+}
+
 TEST_F(Music, FadeOutOverTheApplicationQuantsThenFinished)
 {
     Activate(true);

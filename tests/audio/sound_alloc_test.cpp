@@ -271,6 +271,22 @@ TEST_F(SoundAlloc, ChannelLimitAndFileInstancesBoundTheVoices)
     EXPECT_TRUE(manager.Sample(kit[2])->playing);
 }
 
+// A minimum distance of 0 gives no attenuation at any distance, at the
+// listener's own position too: the sounds rank by allocation alone.
+TEST_F(SoundAlloc, ZeroMinimumDistanceRanksByAllocation)
+{
+    ASSERT_EQ(manager.CreateFolder("hum")->info->minDistance, 0.f);
+    const std::vector<eHandle> hums = {manager.Alloc("hum/low", PLAY | LOOP, Vec3(ZERO_VALUE)),
+                                       manager.Alloc("hum/high", PLAY | LOOP, Vec3(3, 0, 0)),
+                                       manager.Alloc("wind/a", PLAY | LOOP, Vec3(1, 0, 0))};
+    manager.Quant();
+    // "effects" has two voices: the wind, within its 5 units, is heard
+    // first, then the earlier hum.
+    EXPECT_TRUE(manager.Sample(hums[2])->playing);
+    EXPECT_TRUE(manager.Sample(hums[0])->playing);
+    EXPECT_TRUE(manager.Sample(hums[1])->Pending());
+}
+
 TEST_F(SoundAlloc, AudioStopTakesVoicesBackAndStartGivesDataAgain)
 {
     const eHandle h = manager.Alloc("bell", PLAY | LOOP, Vec3(1, 0, 0));

@@ -30,18 +30,20 @@ protected:
         SndDisable() = false;
         xAudio::xSound::eBuffer::maxBuffers = 4;
         for (const char* file : {"bell/ring.wav", "wind/a.wav", "wind/b.wav", "wind/c.wav", "drum/beat.wav",
-                                 "drum/kit/x.wav", "drum/kit/y.wav", "drum/kit/z.wav"})
+                                 "drum/kit/x.wav", "drum/kit/y.wav", "drum/kit/z.wav", "hum/low.wav",
+                                 "hum/high.wav"})
             Write(std::string("d/sound/") + file, xAudioTest::Wave(100));
         Write("d/sound/bell/folder.set", "{folder {tag effects}}");
         Write("d/sound/wind/folder.set", "{folder {tag effects} {loudness \"Far\"}}");
         Write("d/sound/drum/folder.set", "{folder {tag music} {volume 3}}");  // an item it ignores
+        Write("d/sound/hum/folder.set", "{folder {tag effects} {loudness \"zero\"}}");
         Write("d/sound/broken/bad.wav", "not a wave");
         Write("d/sound/odd/x.wav", xAudioTest::Wave(10));
         Write("d/sound/odd/folder.set", "{folder {tag nowhere}}");
         Write("d/sound/empty/readme.txt", "no sounds here");
         Write("d/sound/sound.set",
               "{sound {percent \"Effects\" 50} {percent \"music\" 100 2} {loudness \"Default\" 2 40 3}"
-              " {loudness \"far\" 5 1000}}");
+              " {loudness \"far\" 5 1000} {loudness \"zero\" 0 50}}");
         xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
         xAudio::SetProvider(&provider);
         provider.Init(nullptr, nullptr, 16, 44100);
