@@ -141,6 +141,8 @@ protected:
     void OnListenerChanged();
 
 private:
+    // One folder whose parent (null for the root) exists.
+    AUDIO_LOCAL eFolder* CreateFolder(const string& name, const eFolder* parent);
     AUDIO_LOCAL void SetSampleVolume(eSample& sample, float volume);
     AUDIO_LOCAL float ChannelVolume(int channel) const;
     AUDIO_LOCAL void AssignVoices();

@@ -153,21 +153,29 @@ void eManager::Preload(const string& name)
 
 eFolder* eManager::CreateFolder(const string& name)
 {
-    string parentName;
-    if (!name.empty()) {
-        string trimmed = name;
+    // The names from this one up to the root (the empty name), each the
+    // folder part of the one before without its final "/"; made from the
+    // root down, so that every folder has its parent's description. A loop,
+    // not a recursion: a name may have any number of levels.
+    strings chain{name};
+    while (!chain.back().empty()) {
+        string trimmed = chain.back();
         if (trimmed.back() == '/')
             trimmed.pop_back();
-        parentName = xIo::GetItem(trimmed, xIo::eItemFolder);
-        CreateFolder(parentName);
+        chain.push_back(xIo::GetItem(trimmed, xIo::eItemFolder));
     }
+    eFolder* parent = nullptr;
+    for (auto level = chain.rbegin(); level != chain.rend(); ++level)
+        parent = CreateFolder(*level, parent);
+    return parent;
+}
+
+eFolder* eManager::CreateFolder(const string& name, const eFolder* parent)
+{
     if (auto found = folders_.find(name); found != folders_.end())
         return &found->second;
     eFolder& folder = folders_[name];
-    if (!name.empty())
-        folder.info.reset(folders_[parentName].info->GetInstance(1));
-    else
-        folder.info.reset(CreateFolderInfo());
+    folder.info.reset(parent ? parent->info->GetInstance(1) : CreateFolderInfo());
 
     folder.path = JoinPath(sound_root, name);
     if (folder.path.back() != '/')

@@ -47,6 +47,53 @@ TEST_F(SoundAlloc, FoldersInheritAndTakeTheirLoudness)
     EXPECT_EQ(manager.CreateFolder("empty")->files.size(), 0u);
 }
 
+// A game's description: one key more, copied into its subfolders.
+class eGameFolderInfo : public xAudio::xSound::eFolderInfo {
+public:
+    void LoadIt(xIo::xSdl::eReaderIterator& item) override
+    {
+        if (item.IsKey("echo"))
+            item >> echo;
+        else
+            LoadLocal(item);
+    }
+    void MakeInstance(const eResource* source, unsigned long key) override
+    {
+        const auto* from = static_cast<const eGameFolderInfo*>(source);
+        MakeInstanceLocal(from, key);
+        echo = from->echo;
+    }
+    eResource* NewObject(unsigned long) const override { return new eGameFolderInfo; }
+
+    int echo = 0;
+};
+
+class eGameManager : public xAudio::xSound::eManager {
+protected:
+    xAudio::xSound::eFolderInfo* CreateFolderInfo() const override { return new eGameFolderInfo; }
+};
+
+TEST_F(SoundAlloc, DerivedDescriptionsAddKeysAndCopyThem)
+{
+    eGameManager game;
+    const auto* drum = dynamic_cast<const eGameFolderInfo*>(game.CreateFolder("drum/")->info.get());
+    ASSERT_NE(drum, nullptr);
+    EXPECT_EQ(drum->echo, 4);
+    EXPECT_EQ(drum->loudness.str(), "far");
+    const auto* kit = dynamic_cast<const eGameFolderInfo*>(game.CreateFolder("drum/kit")->info.get());
+    ASSERT_NE(kit, nullptr);
+    EXPECT_EQ(kit->echo, 4);
+    EXPECT_EQ(kit->tag.str(), "music");
+    EXPECT_TRUE(kit->loudness.empty());  // the class is not inherited
+    // The base description ignores the key.
+    EXPECT_EQ(manager.CreateFolder("drum")->info->tag.str(), "music");
+    // A name with many levels is made level by level.
+    string deep = "drum";
+    for (int i = 0; i < 2000; ++i)
+        deep += "/d";
+    EXPECT_EQ(game.CreateFolder(deep)->info->tag.str(), "music");
+}
+
 TEST_F(SoundAlloc, AllocStartsHandlesGoStaleAndSlotsAreReused)
 {
     const eHandle h = manager.Alloc("bell", PLAY | AMBIENT, Vec3(ZERO_VALUE));

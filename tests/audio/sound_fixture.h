@@ -35,7 +35,7 @@ protected:
             Write(std::string("d/sound/") + file, xAudioTest::Wave(100));
         Write("d/sound/bell/folder.set", "{folder {tag effects}}");
         Write("d/sound/wind/folder.set", "{folder {tag effects} {loudness \"Far\"}}");
-        Write("d/sound/drum/folder.set", "{folder {tag music} {volume 3}}");  // an item it ignores
+        Write("d/sound/drum/folder.set", "{folder {tag music} {volume 3} {echo 4} {loudness \"far\"}}");
         Write("d/sound/hum/folder.set", "{folder {tag effects} {loudness \"zero\"}}");
         Write("d/sound/broken/bad.wav", "not a wave");
         Write("d/sound/odd/x.wav", xAudioTest::Wave(10));
