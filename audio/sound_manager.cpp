@@ -35,7 +35,8 @@ void eManager::Free(eSample& sample)
     sample.state &= ~eSample::SF_ALLOCATED;
     StopSample(sample);
     sample.handle = eHandle();
-    sample.ambient = sample.loop = sample.playing = false;
+    sample.Clear();
+    sample.entry = nullptr;
 }
 
 eHandle eManager::AllocateSample()
@@ -45,6 +46,10 @@ eHandle eManager::AllocateSample()
         slot = freeSlots_.front();
         freeSlots_.pop_front();
     } else {
+        // Slots are 16 bits, and slot 0xFFFF with serial 0xFFFF would be the
+        // invalid handle: past 0xFFFF records nothing more is allocated.
+        if (samples_.size() >= maxRecords)
+            return eHandle();
         slot = static_cast<uint16_t>(samples_.size());
         samples_.emplace_back();
     }
@@ -55,6 +60,10 @@ eHandle eManager::AllocateSample()
     return handle;
 }
 
-void eManager::StopSample(eSample& sample) { sample.playing = false; }
+void eManager::StopSample(eSample& sample)
+{
+    // The buffer's stop: the voice ends and goes back where it came from.
+    sample.Stop();
+}
 
 }  // namespace xAudio::xSound

@@ -1,15 +1,16 @@
 #pragma once
-// One sound instance of the sound manager: what it plays, where, and its
-// state.
+// One sound instance of the sound manager: its buffer (what it plays,
+// where, and the voice), the file it plays, and its state.
 #include <cstdint>
 
 #include "audio/audio_api.h"
+#include "audio/sound_buffer.h"
+#include "audio/sound_folder.h"
 #include "audio/sound_handle.h"
-#include "geometry/vec3.h"
 
 namespace xAudio::xSound {
 
-struct eSample {
+struct eSample : eBuffer {
     // State flags.
     enum : uint8_t {
         SF_STARTED = 0x1,    // asked to play
@@ -19,15 +20,9 @@ struct eSample {
         SF_ALLOCATED = 0x10, // the slot is in use
     };
 
-    // The buffer's own flags.
-    bool ambient = false;  // not positional
-    bool loop = false;
-    bool playing = false;
-    Vec3 position{ZERO_VALUE};
-    float volume = 1;
-    float minDistance = 1;
-    float maxDistance = 0;
-
+    // The folder entry of the file it plays; the entry knows its folder and
+    // the folder its description.
+    eFileEntry* entry = nullptr;
     // The handle issued for this slot, invalid while the slot is free.
     eHandle handle;
     // The volume asked for, before audibility is applied.
@@ -38,7 +33,11 @@ struct eSample {
 
     bool Started() const { return state & SF_STARTED; }
     bool Looped() const { return state & SF_LOOPED; }
+    bool Pending() const { return state & SF_PENDING; }
+    bool Paused() const { return state & SF_PAUSED; }
     bool Allocated() const { return state & SF_ALLOCATED; }
+    // The description of the folder it plays from; null before Alloc.
+    const eFolderInfo* Info() const { return entry ? entry->folder->info.get() : nullptr; }
 };
 
 }  // namespace xAudio::xSound

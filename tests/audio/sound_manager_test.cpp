@@ -103,6 +103,21 @@ TEST(eManager, SerialWrapsAfter65536Allocations)
     EXPECT_NE(manager.Sample(first), nullptr);
 }
 
+// Slots are 16 bits: past the last one nothing is allocated, so no handle
+// names another record's slot and none equals the invalid handle.
+TEST(eManager, NoRecordPastTheLastSlot)
+{
+    eTestManager manager;
+    eHandle last;
+    for (size_t i = 0; i < eManager::maxRecords; ++i)
+        last = manager.AllocateSample();
+    EXPECT_EQ(last.Slot(), 0xFFFE);
+    EXPECT_FALSE(manager.AllocateSample().IsValid());
+    EXPECT_EQ(manager.SampleCount(), eManager::maxRecords);
+    manager.Free(eHandle(uint16_t(7), uint16_t(7)));
+    EXPECT_EQ(manager.AllocateSample().Slot(), 7);  // a freed slot is still taken
+}
+
 TEST(Audibility, HandlerInstalledAndRemoved)
 {
     EXPECT_EQ(GetAudibilityHandler(), nullptr);
