@@ -1,6 +1,8 @@
 // The render library's process-wide state, made at load in this order.
 #include "render/camera.h"
 #include "render/haze.h"
+#include "render/internal/primitive_pool.h"
+#include "render/internal/render_queues.h"
 #include "render/paint_targets.h"
 #include "render/render_device.h"
 #include "render/texture.h"
@@ -50,4 +52,13 @@ xGeometry::ePlaneGeneric<Vec3> reflectionPlane{Vec3(0, 0, 1), 0};
 eCamera* reflectionCamera = &waterReflectionCamera;
 
 }  // namespace xWater
+
+namespace xInternal {
+
+// The pool before the queues: queued primitives go back to it when the
+// queues are destroyed.
+ePrimitivePool primitivePool;
+eRenderQueues renderQueues;
+
+}  // namespace xInternal
 }  // namespace xRender
