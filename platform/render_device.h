@@ -140,12 +140,18 @@ public:
     // The count after the call.
     uint32_t AddRef();
     uint32_t Release();
+    uint32_t References() const { return references_; }
+    // Asks for the resource to be made resident; the headless device counts
+    // the requests.
+    void PreLoad() { ++preloads_; }
+    uint32_t PreLoads() const { return preloads_; }
 
 protected:
     virtual ~IDeviceResource();
 
 private:
     uint32_t references_ = 1;
+    uint32_t preloads_ = 0;
 };
 
 // A two-dimensional block of texels in memory. Every format is held with

@@ -5,8 +5,10 @@
 #include "render/internal/render_queues.h"
 #include "render/paint_targets.h"
 #include "render/render_device.h"
+#include "render/shadow.h"
 #include "render/texture.h"
 #include "render/water.h"
+#include "render/wind.h"
 
 namespace xRender {
 
@@ -43,6 +45,20 @@ eHaze haze;
 uint32_t paintTargets = 0;
 eRenderDevice* dev = nullptr;
 eTexture global_env_map;
+float windAmplitude = 0;
+
+namespace xShadow {
+
+int type = 1;
+int mode = 0;
+
+namespace xSingle {
+
+std::vector<xGeometry::eBox3> castingVolumes;
+bool hasTSMReceivers = false;
+
+}  // namespace xSingle
+}  // namespace xShadow
 
 namespace xWater {
 
