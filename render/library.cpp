@@ -3,6 +3,7 @@
 #include "render/haze.h"
 #include "render/internal/primitive_pool.h"
 #include "render/internal/render_queues.h"
+#include "render/light_local.h"
 #include "render/paint_targets.h"
 #include "render/render_device.h"
 #include "render/shadow.h"
@@ -46,6 +47,14 @@ uint32_t paintTargets = 0;
 eRenderDevice* dev = nullptr;
 eTexture global_env_map;
 float windAmplitude = 0;
+
+namespace xLight {
+
+std::vector<eLight*> visibles;
+eEffectives* effectives = nullptr;
+int active_count = 0;
+
+}  // namespace xLight
 
 namespace xShadow {
 
