@@ -4,6 +4,7 @@
 
 #include "render/internal/primitive_pool.h"
 #include "render/internal/render_queues.h"
+#include "render/light_local.h"
 #include "render/material.h"
 #include "render/mesh.h"
 #include "render/render_device.h"
@@ -56,6 +57,7 @@ ePrimitive& ePrimitive::operator=(const ePrimitive& other)
     flags = other.flags;
     Mesh(other.mesh_);
     Material(other.material_, false);
+    EffectiveLights(other.lights_);
     return *this;
 }
 
@@ -63,6 +65,18 @@ ePrimitive::~ePrimitive()
 {
     ReleaseReference(mesh_);
     ReleaseReference(material_);
+    EffectiveLights(nullptr);
+}
+
+void ePrimitive::EffectiveLights(xLight::eEffectives* lights)
+{
+    if (lights == lights_)
+        return;
+    if (lights != nullptr)
+        lights->Capture();
+    if (lights_ != nullptr)
+        lights_->Release();
+    lights_ = lights;
 }
 
 void ePrimitive::Mesh(xMesh::eMesh* mesh) { Hold(mesh_, mesh); }

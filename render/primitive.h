@@ -29,6 +29,9 @@ class eMesh;
 namespace xMaterial {
 class eMaterial;
 }
+namespace xLight {
+class eEffectives;
+}
 
 class RENDER_API ePrimitive {
 public:
@@ -50,6 +53,9 @@ public:
 
     xMesh::eMesh* Mesh() const { return mesh_; }
     void Mesh(xMesh::eMesh* mesh);
+    // The local lights that reach the primitive, held; null for none.
+    xLight::eEffectives* EffectiveLights() const { return lights_; }
+    void EffectiveLights(xLight::eEffectives* lights);
     xMaterial::eMaterial* GetMaterial() const { return material_; }
     // Holds the material instead of the current one; the flag is unused.
     void Material(xMaterial::eMaterial* material, bool);
@@ -86,6 +92,7 @@ public:
 private:
     xMesh::eMesh* mesh_ = nullptr;
     xMaterial::eMaterial* material_ = nullptr;
+    xLight::eEffectives* lights_ = nullptr;
 };
 
 }  // namespace xRender

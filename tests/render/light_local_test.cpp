@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "render/light_local.h"
+#include "render/primitive.h"
 
 namespace {
 
@@ -88,6 +89,15 @@ TEST(eEffectives, CountedAndPooled)
     eEffectives* again = new eEffectives;
     EXPECT_EQ(again, set);
     again->Release();
+    {
+        // A primitive and its copy keep the set alive after its maker let go.
+        xRender::ePrimitive p;
+        p.EffectiveLights(copy);
+        copy->Release();
+        const xRender::ePrimitive q(p);
+        EXPECT_EQ(q.EffectiveLights()->indices, (std::vector<uint16_t>{1, 2}));
+    }
+    EXPECT_EQ(new eEffectives, copy);  // its cell is free again
     copy->Release();
 }
 
