@@ -1,6 +1,8 @@
 // The headless render device: resources in memory, calls recorded.
 #include "platform/render_device.h"
 
+#include "platform/render_buffer.h"
+
 #include <algorithm>
 #include <cassert>
 
@@ -123,6 +125,47 @@ IDirect3DSurface9* IDirect3DDevice9::CreateDepthStencilSurface(uint32_t width, u
                : nullptr;
 }
 
+IDirect3DVertexBuffer9* IDirect3DDevice9::CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t, D3DPOOL pool)
+{
+    return length == 0 ? nullptr : new IDirect3DVertexBuffer9(length, usage, pool);
+}
+
+IDirect3DIndexBuffer9* IDirect3DDevice9::CreateIndexBuffer(uint32_t length, uint32_t usage, D3DFORMAT format,
+                                                           D3DPOOL pool)
+{
+    return length == 0 || format != D3DFMT_INDEX16 ? nullptr : new IDirect3DIndexBuffer9(length, usage, pool);
+}
+
+void IDirect3DDevice9::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
+{
+    renderStates_[state] = value;
+    record_.renderStates.push_back({state, value});
+}
+
+uint32_t IDirect3DDevice9::GetRenderState(D3DRENDERSTATETYPE state) const
+{
+    const auto found = renderStates_.find(state);
+    return found == renderStates_.end() ? 0 : found->second;
+}
+
+void IDirect3DDevice9::SetTexture(uint32_t stage, const IDirect3DTexture9* texture)
+{
+    textures_[stage] = texture;
+    record_.textures.push_back({stage, texture});
+}
+
+const IDirect3DTexture9* IDirect3DDevice9::GetTexture(uint32_t stage) const
+{
+    const auto found = textures_.find(stage);
+    return found == textures_.end() ? nullptr : found->second;
+}
+
+void IDirect3DDevice9::SetStreamSource(const IDirect3DVertexBuffer9* buffer, uint32_t stride)
+{
+    vertices_ = buffer;
+    stride_ = buffer == nullptr ? 0 : stride;
+}
+
 void IDirect3DDevice9::SetSamplerState(uint32_t stage, D3DSAMPLERSTATETYPE state, uint32_t value)
 {
     samplerStates_[{stage, state}] = value;
@@ -151,10 +194,11 @@ void IDirect3DDevice9::SetPaintTargets(uint32_t targets)
     record_.paintTargets.push_back(targets);
 }
 
-void IDirect3DDevice9::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex, uint32_t vertexCount,
-                                         uint32_t startIndex, uint32_t primitiveCount)
+void IDirect3DDevice9::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex, uint32_t minIndex,
+                                            uint32_t vertexCount, uint32_t startIndex, uint32_t primitiveCount)
 {
-    record_.primitives.push_back(
-        {type, baseVertex, vertexCount, startIndex, primitiveCount, vertexShader_, pixelShader_, paintTargets_});
+    record_.primitives.push_back({type, baseVertex, vertexCount, startIndex, primitiveCount, vertexShader_,
+                                  pixelShader_, paintTargets_, minIndex, vertices_, stride_, indices_, vertexFormat_,
+                                  GetTexture(0)});
 }
 

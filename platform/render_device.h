@@ -67,6 +67,44 @@ enum D3DSAMPLERSTATETYPE : uint32_t {
     D3DSAMP_MAXANISOTROPY = 10,
 };
 
+// Render states by their device numbers, and the values the engine gives
+// them.
+enum D3DRENDERSTATETYPE : uint32_t {
+    D3DRS_ALPHATESTENABLE = 15,
+    D3DRS_SRCBLEND = 19,
+    D3DRS_DESTBLEND = 20,
+    D3DRS_CULLMODE = 22,
+    D3DRS_ALPHAREF = 24,
+    D3DRS_ALPHAFUNC = 25,
+    D3DRS_ALPHABLENDENABLE = 27,
+    D3DRS_COLORWRITEENABLE = 168,
+    D3DRS_BLENDOP = 171,
+};
+
+enum D3DBLEND : uint32_t {
+    D3DBLEND_ZERO = 1,
+    D3DBLEND_ONE = 2,
+    D3DBLEND_SRCCOLOR = 3,
+    D3DBLEND_INVSRCCOLOR = 4,
+    D3DBLEND_SRCALPHA = 5,
+    D3DBLEND_INVSRCALPHA = 6,
+    D3DBLEND_DESTCOLOR = 9,
+};
+
+enum D3DBLENDOP : uint32_t { D3DBLENDOP_ADD = 1, D3DBLENDOP_SUBTRACT = 2, D3DBLENDOP_REVSUBTRACT = 3 };
+
+enum D3DCMPFUNC : uint32_t { D3DCMP_EQUAL = 3, D3DCMP_GREATER = 5, D3DCMP_ALWAYS = 8 };
+
+enum D3DCULL : uint32_t { D3DCULL_NONE = 1, D3DCULL_CW = 2, D3DCULL_CCW = 3 };
+
+enum D3DTEXTUREADDRESS : uint32_t { D3DTADDRESS_WRAP = 1, D3DTADDRESS_CLAMP = 3 };
+
+constexpr uint32_t D3DCOLORWRITEENABLE_ALPHA = 0x8;
+constexpr uint32_t D3DCOLORWRITEENABLE_ALL = 0xF;
+
+// The index format of index buffers.
+constexpr D3DFORMAT D3DFMT_INDEX16 = static_cast<D3DFORMAT>(101);
+
 // Primitive types of a draw.
 enum D3DPRIMITIVETYPE : uint32_t {
     D3DPT_POINTLIST = 1,
@@ -102,12 +140,18 @@ public:
     // The count after the call.
     uint32_t AddRef();
     uint32_t Release();
+    uint32_t References() const { return references_; }
+    // Asks for the resource to be made resident; the headless device counts
+    // the requests.
+    void PreLoad() { ++preloads_; }
+    uint32_t PreLoads() const { return preloads_; }
 
 protected:
     virtual ~IDeviceResource();
 
 private:
     uint32_t references_ = 1;
+    uint32_t preloads_ = 0;
 };
 
 // A two-dimensional block of texels in memory. Every format is held with
@@ -147,6 +191,9 @@ private:
     std::vector<IDirect3DSurface9*> levels_;
 };
 
+class IDirect3DVertexBuffer9;
+class IDirect3DIndexBuffer9;
+
 namespace xPlatform {
 
 // What the headless device was told, in the order it was told.
@@ -162,7 +209,18 @@ struct eDeviceRecord {
         uint32_t firstRegister;
         std::vector<float> values;
     };
-    // An indexed draw of the current buffers.
+    struct eRenderState {
+        D3DRENDERSTATETYPE state;
+        uint32_t value;
+    };
+    // A texture bound to a stage (null: none).
+    struct eTextureStage {
+        uint32_t stage;
+        const IDirect3DTexture9* texture;
+    };
+    // An indexed draw of the current buffers, with what was bound for it.
+    // The buffers are named, never read through: they may be gone by the
+    // time a test looks.
     struct ePrimitive {
         D3DPRIMITIVETYPE type;
         int32_t baseVertex;
@@ -172,6 +230,12 @@ struct eDeviceRecord {
         uintptr_t vertexShader;
         uintptr_t pixelShader;
         uint32_t paintTargets;
+        uint32_t minIndex = 0;
+        const IDirect3DVertexBuffer9* vertices = nullptr;
+        uint32_t stride = 0;
+        const IDirect3DIndexBuffer9* indices = nullptr;
+        uint32_t vertexFormat = 0;
+        const IDirect3DTexture9* texture0 = nullptr;
     };
     // A line segment: two points of three floats and an ARGB colour.
     struct eLine {
@@ -189,6 +253,8 @@ struct eDeviceRecord {
     };
 
     std::vector<eSamplerState> samplerStates;
+    std::vector<eRenderState> renderStates;
+    std::vector<eTextureStage> textures;
     std::vector<eShaderConstants> vertexConstants;
     std::vector<eShaderConstants> pixelConstants;
     std::vector<ePrimitive> primitives;
@@ -215,7 +281,25 @@ public:
     IDirect3DSurface9* CreateRenderTarget(uint32_t width, uint32_t height, D3DFORMAT format);
     IDirect3DSurface9* CreateDepthStencilSurface(uint32_t width, uint32_t height, D3DFORMAT format);
 
+    // Buffers of length bytes; null for a length of 0.
+    IDirect3DVertexBuffer9* CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, D3DPOOL pool);
+    IDirect3DIndexBuffer9* CreateIndexBuffer(uint32_t length, uint32_t usage, D3DFORMAT format, D3DPOOL pool);
+
     void SetSamplerState(uint32_t stage, D3DSAMPLERSTATETYPE state, uint32_t value);
+    void SetRenderState(D3DRENDERSTATETYPE state, uint32_t value);
+    // The last value set, 0 when never set.
+    uint32_t GetRenderState(D3DRENDERSTATETYPE state) const;
+    // The device holds no reference to what is bound: the engine keeps its
+    // resources alive while they are bound.
+    void SetTexture(uint32_t stage, const IDirect3DTexture9* texture);
+    const IDirect3DTexture9* GetTexture(uint32_t stage) const;
+    void SetStreamSource(const IDirect3DVertexBuffer9* buffer, uint32_t stride);
+    void SetIndices(const IDirect3DIndexBuffer9* buffer) { indices_ = buffer; }
+    // The vertex format the next draws read their vertices in.
+    void SetVertexFormat(uint32_t format) { vertexFormat_ = format; }
+    const IDirect3DVertexBuffer9* StreamSource() const { return vertices_; }
+    const IDirect3DIndexBuffer9* Indices() const { return indices_; }
+    uint32_t VertexFormat() const { return vertexFormat_; }
     // The last value set for the stage and state, 0 when never set.
     uint32_t GetSamplerState(uint32_t stage, D3DSAMPLERSTATETYPE state) const;
     // Shaders are named by the handle their creator gave them.
@@ -227,8 +311,8 @@ public:
     void SetVertexShaderConstantF(uint32_t firstRegister, const float* data, uint32_t count);
     void SetPixelShaderConstantF(uint32_t firstRegister, const float* data, uint32_t count);
     void SetPaintTargets(uint32_t targets);
-    void DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex, uint32_t vertexCount, uint32_t startIndex,
-                              uint32_t primitiveCount);
+    void DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVertex, uint32_t minIndex, uint32_t vertexCount,
+                              uint32_t startIndex, uint32_t primitiveCount);
     void DrawLine(const xPlatform::eDeviceRecord::eLine& line) { record_.lines.push_back(line); }
     void DrawText(xPlatform::eDeviceRecord::eText text) { record_.texts.push_back(std::move(text)); }
 
@@ -239,6 +323,12 @@ public:
 private:
     xPlatform::eDeviceRecord record_;
     std::map<std::pair<uint32_t, uint32_t>, uint32_t> samplerStates_;
+    std::map<uint32_t, uint32_t> renderStates_;
+    std::map<uint32_t, const IDirect3DTexture9*> textures_;
+    const IDirect3DVertexBuffer9* vertices_ = nullptr;
+    const IDirect3DIndexBuffer9* indices_ = nullptr;
+    uint32_t stride_ = 0;
+    uint32_t vertexFormat_ = 0;
     uintptr_t vertexShader_ = 0;
     uintptr_t pixelShader_ = 0;
     uint32_t paintTargets_ = 0;

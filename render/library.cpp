@@ -1,10 +1,15 @@
 // The render library's process-wide state, made at load in this order.
 #include "render/camera.h"
 #include "render/haze.h"
+#include "render/internal/primitive_pool.h"
+#include "render/internal/render_queues.h"
+#include "render/light_local.h"
 #include "render/paint_targets.h"
 #include "render/render_device.h"
+#include "render/shadow.h"
 #include "render/texture.h"
 #include "render/water.h"
+#include "render/wind.h"
 
 namespace xRender {
 
@@ -41,6 +46,28 @@ eHaze haze;
 uint32_t paintTargets = 0;
 eRenderDevice* dev = nullptr;
 eTexture global_env_map;
+float windAmplitude = 0;
+
+namespace xLight {
+
+std::vector<eLight*> visibles;
+eEffectives* effectives = nullptr;
+int active_count = 0;
+
+}  // namespace xLight
+
+namespace xShadow {
+
+int type = 1;
+int mode = 0;
+
+namespace xSingle {
+
+std::vector<xGeometry::eBox3> castingVolumes;
+bool hasTSMReceivers = false;
+
+}  // namespace xSingle
+}  // namespace xShadow
 
 namespace xWater {
 
@@ -50,4 +77,13 @@ xGeometry::ePlaneGeneric<Vec3> reflectionPlane{Vec3(0, 0, 1), 0};
 eCamera* reflectionCamera = &waterReflectionCamera;
 
 }  // namespace xWater
+
+namespace xInternal {
+
+// The pool before the queues: queued primitives go back to it when the
+// queues are destroyed.
+ePrimitivePool primitivePool;
+eRenderQueues renderQueues;
+
+}  // namespace xInternal
 }  // namespace xRender

@@ -35,10 +35,10 @@ void eRenderDevice::SetPixelShaderConstant(uint32_t startRegister, const void* d
 
 void eRenderDevice::SetPaintTargets(uint32_t targets) { device_->SetPaintTargets(targets); }
 
-void eRenderDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t, uint32_t vertexCount, uint32_t startIndex,
-                                         uint32_t primitiveCount)
+void eRenderDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount,
+                                         uint32_t startIndex, uint32_t primitiveCount)
 {
-    device_->DrawIndexedPrimitive(type, baseVertex_, vertexCount, startIndex, primitiveCount);
+    device_->DrawIndexedPrimitive(type, baseVertex_, minIndex, vertexCount, startIndex, primitiveCount);
 }
 
 bool eRenderDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format,

@@ -25,6 +25,22 @@ public:
     IDirect3DDevice9* Device() const { return device_; }
 
     void SetSamplerState(uint32_t stage, D3DSAMPLERSTATETYPE type, uint32_t value);
+    void SetRenderState(D3DRENDERSTATETYPE state, uint32_t value) { device_->SetRenderState(state, value); }
+    // Null unbinds the stage.
+    void SetTexture(uint32_t stage, const IDirect3DTexture9* texture) { device_->SetTexture(stage, texture); }
+    // Vertices at offset 0 with the stride; null unbinds.
+    void SetStreamSource(const IDirect3DVertexBuffer9* buffer, uint32_t stride)
+    {
+        device_->SetStreamSource(buffer, stride);
+    }
+    // The index buffer and the vertex the indices count from.
+    void SetIndices(const IDirect3DIndexBuffer9* buffer, int32_t baseVertex)
+    {
+        device_->SetIndices(buffer);
+        baseVertex_ = baseVertex;
+    }
+    // The vertex format code of the next draws; 0 for none.
+    void SetVertexFormat(uint32_t format) { device_->SetVertexFormat(format); }
     // Shaders are named by the handle their creator made.
     void SetVertexShader(uintptr_t shader);
     void SetPixelShader(uintptr_t shader);
@@ -44,6 +60,15 @@ public:
     // except for a texture allowed to fail, which answers false.
     bool CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format,
                        D3DPOOL pool, IDirect3DTexture9** texture, bool mayFail);
+    // Buffers of length bytes; null when the device cannot make one.
+    IDirect3DVertexBuffer9* CreateVertexBuffer(uint32_t length, uint32_t usage, D3DPOOL pool)
+    {
+        return device_->CreateVertexBuffer(length, usage, 0, pool);
+    }
+    IDirect3DIndexBuffer9* CreateIndexBuffer(uint32_t length, uint32_t usage, D3DPOOL pool)
+    {
+        return device_->CreateIndexBuffer(length, usage, D3DFMT_INDEX16, pool);
+    }
     IDirect3DSurface9* CreateImageSurface(uint32_t width, uint32_t height, D3DFORMAT format);
     IDirect3DSurface9* CreateRenderTarget(uint32_t width, uint32_t height, D3DFORMAT format);
     IDirect3DSurface9* CreateDepthStencilSurface(uint32_t width, uint32_t height, D3DFORMAT format);

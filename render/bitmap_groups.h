@@ -1,0 +1,48 @@
+#pragma once
+// Bitmap groups: the pictures of many small bitmaps put into one shared
+// atlas surface (a common texture), so that they draw without texture
+// changes. Every group is recorded with its tag; the grass, the particle
+// flows and the emitters find the atlases through GroupSurfaces and walk
+// the texture's mip levels.
+//
+//     for (const xRender::xBitmap::eGrouppedSurfaceDesc& g : xRender::xBitmap::GroupSurfaces())
+//         if (g.tag == eTag("grass"))
+//             g.surface->Texture()->GetLevelCount();
+#include <vector>
+
+#include "loombase/rect_allocator.h"
+#include "loombase/tag.h"
+#include "render/render_api.h"
+
+namespace xRender {
+
+class eSurface;
+
+namespace xBitmap {
+
+class eBitmap;
+
+struct eGrouppedSurfaceDesc {
+    eTag tag;
+    // Counted by the group's bitmaps, not by the descriptor.
+    eSurface* surface;
+    // One per distinct picture, in placement order.
+    std::vector<eRect> rectangles;
+};
+
+// The loaded groups, in load order.
+RENDER_API const std::vector<eGrouppedSurfaceDesc>& GroupSurfaces();
+
+// The last step of building a group: records the atlas under the tag; each
+// member takes one reference to it as its surface and the common flag, and
+// the groups hold one reference to each member. The caller keeps its own
+// reference to the surface. Members that already have a surface are left
+// out.
+RENDER_API void GroupAdd(const eTag& tag, eSurface* surface, const std::vector<eBitmap*>& members,
+                         std::vector<eRect> rectangles);
+// Releases all groups: the members forget their surfaces and the list of
+// atlases is emptied.
+RENDER_API void GroupClear();
+
+}  // namespace xBitmap
+}  // namespace xRender

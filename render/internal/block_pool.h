@@ -1,0 +1,68 @@
+#pragma once
+// A pool of fixed cells for objects made and dropped every frame: blocks of
+// N cells that are never given back while the pool lives, and a free list
+// whose last entry is reused first.
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "render/render_api.h"
+
+namespace xRender::xInternal {
+
+template <class T, int N>
+class RENDER_LOCAL eBlockPool {
+public:
+    eBlockPool()
+    {
+        blocks_.reserve(16);
+        free_.reserve(128);
+        blocks_.push_back(std::make_unique<eBlock>());
+    }
+    eBlockPool(const eBlockPool&) = delete;
+    eBlockPool& operator=(const eBlockPool&) = delete;
+
+    void* Allocate()
+    {
+        if (!free_.empty()) {
+            const auto [block, cell] = free_.back();
+            free_.pop_back();
+            return blocks_[block]->cells[cell];
+        }
+        if (blocks_.back()->used == N)
+            blocks_.push_back(std::make_unique<eBlock>());
+        eBlock& last = *blocks_.back();
+        return last.cells[last.used++];
+    }
+
+    // Null and a pointer into no block are ignored.
+    void Free(void* pointer)
+    {
+        if (pointer == nullptr)
+            return;
+        const auto* p = static_cast<const unsigned char*>(pointer);
+        for (size_t b = 0; b < blocks_.size(); ++b) {
+            const unsigned char* first = blocks_[b]->cells[0];
+            if (p < first || p > blocks_[b]->cells[N - 1])
+                continue;
+            const auto offset = static_cast<size_t>(p - first);
+            if (offset % sizeof(T) == 0)
+                free_.emplace_back(static_cast<uint32_t>(b), static_cast<uint32_t>(offset / sizeof(T)));
+            return;
+        }
+    }
+
+    size_t Blocks() const { return blocks_.size(); }
+
+private:
+    struct eBlock {
+        alignas(T) unsigned char cells[N][sizeof(T)];
+        int32_t used = 0;
+    };
+
+    std::vector<std::unique_ptr<eBlock>> blocks_;
+    std::vector<std::pair<uint32_t, uint32_t>> free_;
+};
+
+}  // namespace xRender::xInternal

@@ -1,0 +1,45 @@
+#pragma once
+// Material classes by name: one record per class, registered at load in
+// the order the classes are listed; a class's id is the number of records
+// registered before it. Materials are made by class name.
+//
+//     static xRender::xMaterial::eStaticInfo sky("sky", [] () -> eMaterial* { return new eSky; });
+//     eMaterial* m = xRender::xMaterial::Create("sky");
+#include "base/intrusive_registrator.h"
+#include "render/render_api.h"
+
+namespace xRender::xMaterial {
+
+class eMaterial;
+class eStaticInfo;
+
+}  // namespace xRender::xMaterial
+
+INTRUSIVE_REGISTRY_DECLARE(RENDER_API, xRender::xMaterial::eStaticInfo, xRender::xMaterial::eStaticInfo);
+
+namespace xRender::xMaterial {
+
+class RENDER_API eStaticInfo : public eIntrusiveRegistrator<eStaticInfo> {
+public:
+    using eFactory = eMaterial* (*)();
+
+    // Appends the record; at most 128 classes fit the id bits.
+    eStaticInfo(const char* name, eFactory factory);
+    eStaticInfo(const eStaticInfo&) = delete;
+    eStaticInfo& operator=(const eStaticInfo&) = delete;
+
+    // The record of the name (exact comparison), or null.
+    static const eStaticInfo* Find(const char* name);
+    // The record of the base class, "simple".
+    static const eStaticInfo& Simple();
+
+    const char* name;
+    int classId;
+    eFactory factory;
+};
+
+// A new empty material of the class; "Unknown material \"name\"" for a
+// name no class has.
+RENDER_API eMaterial* Create(const char* name);
+
+}  // namespace xRender::xMaterial

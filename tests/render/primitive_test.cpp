@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "render/material.h"
+#include "render/material_registry.h"
+#include "render/mesh.h"
+#include "render/primitive.h"
+#include "render/render_device.h"
+#include "render/render_flags.h"
+#include "render/render_queue.h"
+#include "render/surface.h"
+#include "support/throwing_handler.h"
+
+namespace {
+
+using namespace xRender;
+
+class PrimitiveTest : public testing::Test {
+protected:
+    PrimitiveTest()
+    {
+        mesh->Create(VF_POSITION | (1u << 4), 4, 6);
+        material->Texture(eTexture(surface), 0);
+    }
+    ~PrimitiveTest() override
+    {
+        ClearLayers();
+        ReleaseReference(mesh);
+        ReleaseReference(material);
+        surface->Release();
+    }
+
+    ePrimitive* Made(const eLayerId& layer)
+    {
+        auto* p = new ePrimitive;
+        p->layer = layer;
+        p->Mesh(mesh);
+        p->Material(material, false);
+        p->vertexFormat = mesh->VertexFormat();
+        p->baseVertex = 1;
+        p->firstFace = 1;
+        p->faceCount = 1;
+        return p;
+    }
+
+    xTest::eThrowingHandlerGuard guard;
+    eHeadlessDevice headless;
+    xMesh::eMesh* mesh = new xMesh::eMesh(false, false);
+    xMaterial::eMaterial* material = xMaterial::Create("simple");
+    eSurface* surface = new eSurface({4, 4}, {ST_MANAGED_TEXTURE, SF_ALPHA});
+};
+
+// What the draw sent: the mesh's buffers, the range, the vertex format and
+// the material's texture, with the material's run around it; the queue
+// deletes the primitive and lets go of its references.
+TEST_F(PrimitiveTest, InsertedPrimitiveIsDrawnFromItsLayer)
+{
+    ePrimitive* p = Made(L_OPAQUE);
+    p->flags = ePrimitive::CULL_CW;
+    EXPECT_EQ(mesh->ReferenceCount(), 2);
+    p->Insert();
+    ASSERT_EQ(LayerQueue(L_OPAQUE).size(), 1u);
+    EXPECT_TRUE(LayerQueue(L_ENTITY).empty());
+    EXPECT_EQ(P_TEX_COORDS.Get(p->params), 1u);  // prepared by the material when queued
+
+    DrawLayer(L_OPAQUE);
+    const auto& r = headless.Device().Record();
+    ASSERT_EQ(r.primitives.size(), 1u);
+    const auto& drawn = r.primitives[0];
+    EXPECT_EQ(drawn.type, D3DPT_TRIANGLELIST);
+    EXPECT_EQ(drawn.baseVertex, 1);
+    EXPECT_EQ(drawn.vertexCount, 4u);
+    EXPECT_EQ(drawn.startIndex, 3u);
+    EXPECT_EQ(drawn.primitiveCount, 1u);
+    EXPECT_EQ(drawn.vertices, mesh->VertexBuffer());
+    EXPECT_EQ(drawn.indices, mesh->IndexBuffer());
+    EXPECT_EQ(drawn.stride, 20u);
+    EXPECT_EQ(drawn.vertexFormat, mesh->VertexFormat());
+    EXPECT_EQ(drawn.texture0, surface->Texture());
+    EXPECT_EQ(headless.Device().GetRenderState(D3DRS_CULLMODE), D3DCULL_CW);
+    // Reset after the draw and the run.
+    EXPECT_EQ(headless.Device().StreamSource(), nullptr);
+    EXPECT_EQ(headless.Device().Indices(), nullptr);
+    EXPECT_EQ(headless.Device().VertexFormat(), 0u);
+    EXPECT_EQ(headless.Device().GetTexture(0), nullptr);
+    EXPECT_TRUE(LayerQueue(L_OPAQUE).empty());
+    EXPECT_EQ(mesh->ReferenceCount(), 1);  // the test's alone
+}
+
+// Passes by count: none draws nothing, three draw three times.
+TEST_F(PrimitiveTest, EachPassDrawsTheMesh)
+{
+    for (const int passes : {0, 1, 3}) {
+        headless.Device().ClearRecord();
+        ePrimitive* p = Made(L_ALPHA);
+        p->passCount = static_cast<uint16_t>(passes);
+        p->Insert();
+        DrawLayer(L_ALPHA);
+        EXPECT_EQ(headless.Device().Record().primitives.size(), size_t(passes));
+    }
+}
+
+// One run per material and flags: two primitives alike share it.
+TEST_F(PrimitiveTest, ARunBeginsWhenTheMaterialChanges)
+{
+    xMaterial::eMaterial* other = xMaterial::Create("simple");
+    other->BlendMode(xMaterial::ADD);
+    other->Texture(eTexture(surface), 0);
+    Made(L_ALPHA)->Insert();
+    Made(L_ALPHA)->Insert();
+    ePrimitive* last = Made(L_ALPHA);
+    last->Material(other, false);
+    last->Insert();
+    ReleaseReference(other);
+    DrawLayer(L_ALPHA);
+    int unbinds = 0;
+    for (const auto& t : headless.Device().Record().textures)
+        if (t.texture == nullptr)
+            ++unbinds;
+    EXPECT_EQ(unbinds, 2);  // each run ends by unbinding stage 0
+    EXPECT_EQ(headless.Device().GetRenderState(D3DRS_DESTBLEND), D3DBLEND_INVSRCCOLOR);
+}
+
+// Copies take their own references; the pool reuses the slot freed last.
+TEST_F(PrimitiveTest, CopiesHoldReferencesAndSlotsAreReused)
+{
+    ePrimitive* p = Made(L_OPAQUE);
+    ePrimitive* copy = new ePrimitive(*p);
+    EXPECT_EQ(mesh->ReferenceCount(), 3);
+    EXPECT_EQ(copy->firstFace, 1);
+    delete p;
+    ePrimitive* again = new ePrimitive;
+    EXPECT_EQ(again, p);
+    delete again;
+    delete copy;
+    EXPECT_EQ(mesh->ReferenceCount(), 1);
+    ePrimitive::operator delete(nullptr);
+}
+
+}  // namespace
