@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/debug.h"
 #include "render/material.h"
 #include "render/material_registry.h"
 #include "render/mesh.h"
@@ -118,6 +119,28 @@ TEST_F(PrimitiveTest, ARunBeginsWhenTheMaterialChanges)
             ++unbinds;
     EXPECT_EQ(unbinds, 2);  // each run ends by unbinding stage 0
     EXPECT_EQ(headless.Device().GetRenderState(D3DRS_DESTBLEND), D3DBLEND_INVSRCCOLOR);
+}
+
+// A material that reports an error while drawing.
+class eFailing : public xMaterial::eMaterial {
+protected:
+    void OnPassBegin(int, const ePrimitive&) override { xDebug::Error("failing_material", 1, "cannot draw"); }
+};
+
+// A draw that fails still deletes the layer's primitives and their holds.
+TEST_F(PrimitiveTest, AFailedDrawLosesNoPrimitive)
+{
+    auto* failing = new eFailing;
+    for (int i = 0; i < 2; ++i) {
+        ePrimitive* p = Made(L_ALPHA);
+        p->Material(failing, false);
+        p->Insert();
+    }
+    ReleaseReference(failing);
+    EXPECT_EQ(mesh->ReferenceCount(), 3);
+    EXPECT_EQ(xTest::ErrorTextOf([] { DrawLayer(L_ALPHA); }).rfind("cannot draw", 0), 0u);
+    EXPECT_TRUE(LayerQueue(L_ALPHA).empty());
+    EXPECT_EQ(mesh->ReferenceCount(), 1);
 }
 
 // Copies take their own references; the pool reuses the slot freed last.
