@@ -8,11 +8,18 @@
 #include "base/format.h"
 #include "render/bitmap.h"
 #include "render/haze.h"
+#include "render/internal/render_settings.h"
 #include "render/material_registry.h"
 #include "render/primitive.h"
 #include "render/render_device.h"
 #include "render/render_flags.h"
 #include "render/surface.h"
+
+namespace xRender::xInternal {
+
+xSet::eSet<bool> noAlphaTest("r_noAlphaTest", false);
+
+}  // namespace xRender::xInternal
 
 namespace xRender::xMaterial {
 
@@ -258,7 +265,10 @@ void eMaterial::SetupBlend(bool force) const
     case TEST_EQUAL:
     case TEST:
         Blending(false, D3DBLENDOP_ADD, D3DBLEND_ONE, D3DBLEND_ZERO);
-        AlphaTest(true, mode == TEST_EQUAL ? D3DCMP_EQUAL : D3DCMP_GREATER, AlphaRef());
+        if (xInternal::noAlphaTest)
+            dev->SetRenderState(D3DRS_ALPHATESTENABLE, false);
+        else
+            AlphaTest(true, mode == TEST_EQUAL ? D3DCMP_EQUAL : D3DCMP_GREATER, AlphaRef());
         break;
     case BLEND:
         Blending(true, D3DBLENDOP_ADD, D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA);

@@ -4,6 +4,7 @@
 
 #include "render/internal/primitive_pool.h"
 #include "render/internal/render_queues.h"
+#include "render/internal/render_settings.h"
 #include "render/light_local.h"
 #include "render/material.h"
 #include "render/mesh.h"
@@ -85,6 +86,8 @@ void ePrimitive::Material(xMaterial::eMaterial* material, bool) { Hold(material_
 
 void ePrimitive::Insert()
 {
+    if (xInternal::noAlphaTest && layer == L_ENTITY)
+        layer = L_OPAQUE;
     if (material_ != nullptr)
         material_->SetupPrimitive(*this);
     xInternal::renderQueues.Queue(layer).push_back(this);

@@ -39,8 +39,17 @@ const std::vector<ePrimitive*>& LayerQueue(const eLayerId& layer) { return xInte
 void DrawLayer(const eLayerId& layer)
 {
     // Taken out first: a material's hooks may insert into other layers.
-    std::vector<ePrimitive*> queue;
-    queue.swap(xInternal::renderQueues.Queue(layer));
+    // Deleted at the end even when a hook reports an error.
+    struct eTaken {
+        std::vector<ePrimitive*> list;
+        ~eTaken()
+        {
+            for (ePrimitive* primitive : list)
+                delete primitive;
+        }
+    } taken;
+    taken.list.swap(xInternal::renderQueues.Queue(layer));
+    const std::vector<ePrimitive*>& queue = taken.list;
     xMaterial::eMaterial* material = nullptr;
     uint32_t params = 0;
     for (ePrimitive* primitive : queue) {
@@ -56,8 +65,6 @@ void DrawLayer(const eLayerId& layer)
     }
     if (material != nullptr)
         material->RenderEnd(params);
-    for (ePrimitive* primitive : queue)
-        delete primitive;
 }
 
 void ClearLayers() { xInternal::renderQueues.Clear(); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/debug.h"
+#include "base/set.h"
 #include "render/material.h"
 #include "render/material_registry.h"
 #include "render/mesh.h"
@@ -118,6 +120,48 @@ TEST_F(PrimitiveTest, ARunBeginsWhenTheMaterialChanges)
             ++unbinds;
     EXPECT_EQ(unbinds, 2);  // each run ends by unbinding stage 0
     EXPECT_EQ(headless.Device().GetRenderState(D3DRS_DESTBLEND), D3DBLEND_INVSRCCOLOR);
+}
+
+// Without alpha tests, alpha-tested entities are queued as opaque ones and
+// the test modes neither test nor blend.
+TEST_F(PrimitiveTest, NoAlphaTestMakesEntitiesOpaque)
+{
+    auto& noAlphaTest = *static_cast<xSet::eSet<bool>*>(xSet::Search("r_noAlphaTest", &typeid(bool)));
+    for (const bool off : {false, true}) {
+        noAlphaTest = off;
+        Made(L_ENTITY)->Insert();
+        EXPECT_EQ(LayerQueue(L_OPAQUE).size(), off ? 1u : 0u);
+        EXPECT_EQ(LayerQueue(L_ENTITY).size(), off ? 0u : 1u);
+        ClearLayers();
+        xMaterial::eMaterial tested;
+        tested.BlendMode(xMaterial::TEST);
+        tested.RenderBegin(0);
+        EXPECT_EQ(headless.Device().GetRenderState(D3DRS_ALPHATESTENABLE), off ? 0u : 1u);
+        EXPECT_EQ(headless.Device().GetRenderState(D3DRS_ALPHABLENDENABLE), 0u);
+    }
+    noAlphaTest = false;
+}
+
+// A material that reports an error while drawing.
+class eFailing : public xMaterial::eMaterial {
+protected:
+    void OnPassBegin(int, const ePrimitive&) override { xDebug::Error("failing_material", 1, "cannot draw"); }
+};
+
+// A draw that fails still deletes the layer's primitives and their holds.
+TEST_F(PrimitiveTest, AFailedDrawLosesNoPrimitive)
+{
+    auto* failing = new eFailing;
+    for (int i = 0; i < 2; ++i) {
+        ePrimitive* p = Made(L_ALPHA);
+        p->Material(failing, false);
+        p->Insert();
+    }
+    ReleaseReference(failing);
+    EXPECT_EQ(mesh->ReferenceCount(), 3);
+    EXPECT_EQ(xTest::ErrorTextOf([] { DrawLayer(L_ALPHA); }).rfind("cannot draw", 0), 0u);
+    EXPECT_TRUE(LayerQueue(L_ALPHA).empty());
+    EXPECT_EQ(mesh->ReferenceCount(), 1);
 }
 
 // Copies take their own references; the pool reuses the slot freed last.
