@@ -1,14 +1,23 @@
 // Properties got, set and called by path through the services, beside the
-// same work done on the member directly, on servers of 10, 100 and 1000
-// properties. The addressed property is the last one declared, so that a
-// request walks every declaration before it.
+// same work done on the member directly and through a std::unordered_map of
+// the same names (the look-up plus the value copy into or out of a box), on
+// servers of 10 to 10,000 properties. The addressed property is the last one
+// declared, so that a request walks every declaration before it.
+//
+// Times vary with the machine's load; instruction counts do not:
+//     valgrind --tool=callgrind --toggle-collect='xRix::xService::Get*'
+//         bin/rix_bench --benchmark_filter='^Get/1000$'
+// (one command line) counts the instructions of every get.
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "rix/serve_param.h"
 #include "rix/server.h"
 #include "rix/service.h"
+#include "rix/value_pack.h"
 
 namespace {
 
@@ -114,11 +123,50 @@ void DirectCall(benchmark::State& state)
     }
 }
 
+// The same names in a hash map, the value copied through a box as a request
+// copies it.
+std::unordered_map<std::string, int> Map(const eWide& server)
+{
+    std::unordered_map<std::string, int> map;
+    for (size_t i = 0; i < server.names.size(); ++i)
+        map.emplace(server.names[i], server.values[i]);
+    return map;
+}
+
+void MapGet(benchmark::State& state)
+{
+    eWide server(int(state.range(0)));
+    std::unordered_map<std::string, int> map = Map(server);
+    const std::string name = server.names.back();
+    xRix::eValue value;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(name.data());
+        xRix::Pack(map.find(name)->second, &value);
+        benchmark::DoNotOptimize(value);
+    }
+}
+
+void MapSet(benchmark::State& state)
+{
+    eWide server(int(state.range(0)));
+    std::unordered_map<std::string, int> map = Map(server);
+    const std::string name = server.names.back();
+    xRix::eValue value;
+    xRix::Pack(7, &value);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(name.data());
+        xRix::Unpack(&map.find(name)->second, value);
+        benchmark::ClobberMemory();
+    }
+}
+
 }  // namespace
 
-BENCHMARK(Get)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(Get)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(MapGet)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(DirectGet)->Arg(10)->Arg(100)->Arg(1000);
-BENCHMARK(Set)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(Set)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(MapSet)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(DirectSet)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(Call)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(DirectCall)->Arg(10)->Arg(100)->Arg(1000);

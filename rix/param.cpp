@@ -42,15 +42,10 @@ void StorePart(eContext& c, eStorePart& store, const char* name, const eValueInf
     }
 }
 
-}  // namespace
-
-eAction Param(const char* name, const std::type_info* type, const eValueInfo& info)
+// The declaration in hand serves the request; out of line, so that the
+// many declarations that miss a single request pay for no more than the test.
+[[gnu::noinline]] eAction Serve(eContext& c, eRequest* request, const char* name, const std::type_info* type, const eValueInfo& info)
 {
-    eContext& c = *eContext::current;
-    c.Close();
-    eRequest* request = c.request;
-    if (!request || request->Done() || !(request->kind & ePropertyBit))
-        return eActionNone;
     const bool object = info.Flag(eValueInfo::eObject);
     switch (request->Kind()) {
     case eKindGet:
@@ -114,6 +109,23 @@ eAction Param(const char* name, const std::type_info* type, const eValueInfo& in
         break;
     }
     return c.action;
+}
+
+}  // namespace
+
+eAction Param(const char* name, const std::type_info* type, const eValueInfo& info)
+{
+    eContext& c = *eContext::current;
+    c.Close();
+    eRequest* request = c.request;
+    if (!request || request->Done() || !(request->kind & ePropertyBit))
+        return eActionNone;
+    // A get or set addresses one of the many declarations of the walk: the
+    // others leave here, before the full dispatch.
+    const uint32_t kind = request->Kind();
+    if ((kind == eKindGet || kind == eKindSet) && !NamedByTarget(static_cast<eRequestSingle&>(*request), name))
+        return eActionNone;
+    return Serve(c, request, name, type, info);
 }
 
 void ParamDummy(bool object)

@@ -92,7 +92,7 @@ public:
         : eRequest(kind, unpushed), target(std::move(target))
     {
     }
-    const eName* Target() const override { return &target; }
+    const eName* Target() const final { return &target; }
 
     eName target;
 };

@@ -79,7 +79,7 @@ uint8_t* eValue::Reserve(int length)
     return block;
 }
 
-void eValue::Pack(const void* data, const std::type_info* type, int length)
+void eValue::PackBlock(const void* data, const std::type_info* type, int length)
 {
     uint8_t* target = Reserve(length);
     type_ = type;

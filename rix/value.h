@@ -41,8 +41,20 @@ public:
     bool Empty() const { return type_ == nullptr; }
     const std::type_info* Type() const { return type_; }
 
-    // Holds `length` bytes copied from data, with the type.
-    void Pack(const void* data, const std::type_info* type, int length);
+    // Holds `length` bytes copied from data, with the type. Inline for a
+    // few bytes into a box without a heap block, the evaluation loop's
+    // common case; everything else goes to PackBlock.
+    void Pack(const void* data, const std::type_info* type, int length)
+    {
+        if (onHeap_ || length < 0 || length > inlineCapacity) {
+            PackBlock(data, type, length);
+            return;
+        }
+        inlineLength_ = uint8_t(length);
+        type_ = type;
+        if (length > 0)
+            std::memmove(inline_, data, size_t(length));
+    }
     // Holds the text with its terminating zero.
     void PackStr(const char* text, const std::type_info* type);
     // Copies `length` bytes into target when the type matches (a mismatch is
@@ -72,6 +84,8 @@ public:
 
 private:
     void Release();
+    // Pack into a heap block, or out of one.
+    void PackBlock(const void* data, const std::type_info* type, int length);
     // Takes over other's bytes and type, leaving it without them; the own
     // storage must hold no heap block.
     void Take(eValue& other) noexcept

@@ -114,8 +114,9 @@ bool eInstance::Checkup()
     eInstanceScope scope(collection_, base_);
     // Threads started during the pass wait for the next one.
     const size_t count = threads_.size();
+    xDebug::xCheckPoint::eStack& points = xDebug::xCheckPoint::eStack::Get();
     for (size_t i = 0; i < count && i < threads_.size(); ++i)
-        threads_[i].stack->Exec();
+        threads_[i].stack->Exec(points);
     auto ended = std::stable_partition(threads_.begin(), threads_.end(),
                                        [](const eThread& t) { return !t.stack->Completed(); });
     for (auto it = ended; it != threads_.end(); ++it)

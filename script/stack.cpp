@@ -22,12 +22,13 @@ constexpr int kDataLeftLine = 232;
 // Stands the stack on the thread's check-point stack while it runs.
 class eCheckPointScope {
 public:
-    explicit eCheckPointScope(eStack* s) : stack_(s) { xDebug::xCheckPoint::eStack::Get().Push(s); }
-    ~eCheckPointScope() { xDebug::xCheckPoint::eStack::Get().Remove(stack_); }
+    eCheckPointScope(xDebug::xCheckPoint::eStack& points, eStack* s) : points_(points), stack_(s) { points_.Push(s); }
+    ~eCheckPointScope() { points_.Remove(stack_); }
     eCheckPointScope(const eCheckPointScope&) = delete;
     eCheckPointScope& operator=(const eCheckPointScope&) = delete;
 
 private:
+    xDebug::xCheckPoint::eStack& points_;
     eStack* stack_;
 };
 
@@ -64,14 +65,19 @@ void eStack::SetCode(const eAtom* atom)
 
 void eStack::Exec()
 {
+    Exec(xDebug::xCheckPoint::eStack::Get());
+}
+
+void eStack::Exec(xDebug::xCheckPoint::eStack& points)
+{
     eCurrentStack current(this);
-    Run();
+    Run(points);
 }
 
 void eStack::ExecSingleStep()
 {
     flags_ |= flagSingleStep;
-    Run();
+    Run(xDebug::xCheckPoint::eStack::Get());
 }
 
 void eStack::Suspend(eSuspendAction action)
@@ -105,9 +111,9 @@ const eAtom* eStack::ErrorAtom()
     return errorAtoms_.front().get();
 }
 
-void eStack::Run()
+void eStack::Run(xDebug::xCheckPoint::eStack& points)
 {
-    eCheckPointScope checkPoint(this);
+    eCheckPointScope checkPoint(points, this);
     flags_ &= uint8_t(~flagSuspended);
     while (!frames_.empty()) {
         eFrame& top = frames_.back();
@@ -115,23 +121,31 @@ void eStack::Run()
         const size_t n = atom->Children().size();
         if (!(top.flags & frameChildrenPushed) || data_.size() < size_t(top.base) + n) {
             top.flags |= frameChildrenPushed;
-            const std::vector<eAtom*>& children = atom->Children();
-            for (auto it = children.rbegin(); it != children.rend(); ++it) {
-                const eAtom* child = *it ? *it : ErrorAtom();
-                frames_.push_back({child, nullptr, int32_t(data_.size()), 0});
-                frames_.back().data = child->DataCreate();
+            // An atom without children is evaluated in this same pass: a
+            // pass that pushes nothing would find the frame as it is now.
+            if (n > 0 || data_.size() < size_t(top.base)) {
+                const std::vector<eAtom*>& children = atom->Children();
+                for (auto it = children.rbegin(); it != children.rend(); ++it) {
+                    const eAtom* child = *it ? *it : ErrorAtom();
+                    frames_.push_back({child, nullptr, int32_t(data_.size()), 0});
+                    frames_.back().data = child->DataCreate();
+                }
+                continue;
             }
-            continue;
         }
 
         eFrame frame = top;
         frames_.pop_back();
         // The operands leave the data stack, so that what Eval pushes (a
         // variable, a nested run) cannot move them while it reads them.
+        // An atom without operands (a halt, a loop's turn) takes no buffer.
         std::vector<xRix::eValue> args;
-        args.swap(spareArgs_);
-        args.assign(std::make_move_iterator(data_.end() - std::ptrdiff_t(n)), std::make_move_iterator(data_.end()));
-        data_.resize(data_.size() - n);
+        if (n > 0) {
+            args.swap(spareArgs_);
+            args.assign(std::make_move_iterator(data_.end() - std::ptrdiff_t(n)),
+                        std::make_move_iterator(data_.end()));
+            data_.resize(data_.size() - n);
+        }
         current_ = atom->position;
         xRix::eValue result;
         void* dataOut = nullptr;
@@ -164,9 +178,11 @@ void eStack::Run()
         } else {
             result_ = std::move(result);
         }
-        args.clear();
-        if (args.capacity() > spareArgs_.capacity())
-            spareArgs_.swap(args);
+        if (n > 0) {
+            args.clear();
+            if (args.capacity() > spareArgs_.capacity())
+                spareArgs_.swap(args);
+        }
         if (flags_ & flagSingleStep) {
             flags_ &= uint8_t(~flagSingleStep);
             break;

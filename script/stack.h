@@ -83,6 +83,9 @@ public:
     void SetCode(const eAtom* atom);
     // Runs as the current stack until no frame is left or it suspends.
     void Exec();
+    // The same on the thread's check-point stack looked up by the caller,
+    // once for a pass over many stacks.
+    SCRIPT_LOCAL void Exec(xDebug::xCheckPoint::eStack& points);
     // Runs until the first atom completes.
     void ExecSingleStep();
     void Suspend(eSuspendAction action);
@@ -141,7 +144,7 @@ private:
     eStack(const eStack&) = delete;
     eStack& operator=(const eStack&) = delete;
 
-    SCRIPT_LOCAL void Run();
+    SCRIPT_LOCAL void Run(xDebug::xCheckPoint::eStack& points);
     SCRIPT_LOCAL const eAtom* ErrorAtom();
     // Pops the top frame as an unwinding does.
     SCRIPT_LOCAL void UnwindFrame();

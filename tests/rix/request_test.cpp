@@ -287,6 +287,38 @@ TEST_F(Requests, SecondDeclarationOfAnAnsweredNameGetsNothing)
     EXPECT_EQ(Param("hp", &typeid(int), eValueInfo::ZERO), eActionNone);
 }
 
+// A declaration answers a get or set only when its whole name is the
+// target's: neither a name that begins the other nor a target holding a zero
+// byte after the declared text.
+TEST_F(Requests, DeclaredNameMatchesTheWholeTarget)
+{
+    struct eCase {
+        string target;
+        const char* declared;
+        bool matches;
+    };
+    const eCase cases[] = {
+        {"hp", "hp", true},   {"hp", "h", false},   {"hp", "hpx", false}, {"hpx", "hp", false},
+        {"h", "hp", false},   {"hp", "", false},    {"hp", "hq", false},  {string("hp\0x", 4), "hp", false},
+    };
+    for (const eCase& c : cases) {
+        eName target;
+        target.Push(c.target);
+        target.SetOpen(false);
+        eValue value;
+        {
+            eGet get(target, &value, nullptr);
+            EXPECT_EQ(Param(c.declared, &typeid(int), eValueInfo::ZERO), c.matches ? eActionGet : eActionNone)
+                << c.declared;
+            EXPECT_EQ(get.Done(), c.matches) << c.declared;
+        }
+        eSet set(target, &value, nullptr);
+        EXPECT_EQ(Param(c.declared, &typeid(int), eValueInfo::ZERO), c.matches ? eActionSet : eActionNone)
+            << c.declared;
+        EXPECT_EQ(set.Done(), c.matches) << c.declared;
+    }
+}
+
 TEST_F(Requests, EmptyDeclaredNameMatchesOnlyAtTheTargetsDepth)
 {
     eValue value;
