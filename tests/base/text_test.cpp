@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -178,6 +180,27 @@ TEST(Text, AsciiCase)
     string text = "MiXed \xC4@[Z]";
     AsciiLower(&text);
     EXPECT_EQ(text, "mixed \xC4@[z]");
+}
+
+// The word-at-a-time form lower-cases exactly as the byte form, whatever
+// byte lies beside: every byte value at every place of the word, among
+// neighbours that carry into the next byte if the folding leaked.
+TEST(Text, AsciiLowerWordFoldsEachByteAlone)
+{
+    const uint8_t neighbours[] = {0x00, 'Z', 0x7F, 0xFF};
+    for (uint8_t beside : neighbours)
+        for (int place = 0; place < 8; ++place)
+            for (int byte = 0; byte < 256; ++byte) {
+                uint8_t in[8], expected[8];
+                for (int i = 0; i < 8; ++i)
+                    in[i] = i == place ? uint8_t(byte) : beside;
+                for (int i = 0; i < 8; ++i)
+                    expected[i] = uint8_t(AsciiLower(char(in[i])));
+                uint64_t word, want;
+                std::memcpy(&word, in, 8);
+                std::memcpy(&want, expected, 8);
+                ASSERT_EQ(AsciiLowerWord(word), want) << "byte " << byte << " at " << place << " beside " << int(beside);
+            }
 }
 
 TEST(Text, HexDigitValues)
