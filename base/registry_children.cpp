@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -18,48 +17,9 @@ constexpr size_t kIndexedChildren = 8;
 // child at a time.
 constexpr size_t kMostIndexed = std::numeric_limits<uint32_t>::max() - 1;
 
-template <typename T>
-T Load(const char* at)
-{
-    T value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-// The last count (1 to 7) bytes of the text as the low bytes of a word, the
-// rest zero. Fixed-size loads only, overlapping where the text is short: a
-// copy of variable length would be a library call for every look-up.
-uint64_t Tail(const char* text, size_t size, size_t count)
-{
-    const char* at = text + size - count;
-    if (size >= 8)
-        return Load<uint64_t>(text + size - 8) >> (8 * (8 - count));
-    if (count >= 4)
-        return Load<uint32_t>(at) | uint64_t(Load<uint32_t>(at + count - 4)) << (8 * (count - 4));
-    if (count >= 2)
-        return Load<uint16_t>(at) | uint64_t(Load<uint16_t>(at + count - 2)) << (8 * (count - 2));
-    return uint8_t(at[0]);
-}
-
-// A hash of the name without regard to ASCII case, so that every spelling of
-// a name lands on the same slot; the name is hashed eight lower-cased bytes
-// at a time.
-uint32_t NameHash(std::string_view name)
-{
-    constexpr uint64_t multiplier = 0x9E3779B97F4A7C15ull;
-    uint64_t hash = name.size() * multiplier;
-    size_t at = 0;
-    for (; at + 8 <= name.size(); at += 8) {
-        hash = (hash ^ AsciiLowerWord(Load<uint64_t>(name.data() + at))) * multiplier;
-        hash ^= hash >> 29;
-    }
-    if (at < name.size()) {
-        hash = (hash ^ AsciiLowerWord(Tail(name.data(), name.size(), name.size() - at))) * multiplier;
-        hash ^= hash >> 29;
-    }
-    // The high half is mixed from every byte.
-    return uint32_t(hash >> 32);
-}
+// The name's hash without regard to ASCII case, so that every spelling of
+// a name lands on the same slot; the high half is mixed from every byte.
+uint32_t NameHash(std::string_view name) { return uint32_t(HashNoCase(name) >> 32); }
 
 // The same spelling, the usual case, is settled by one memory compare.
 bool SameName(std::string_view a, std::string_view b) { return a == b || EqualNoCase(a, b); }

@@ -29,6 +29,10 @@ constexpr uint64_t AsciiLowerWord(uint64_t word)
 BASE_API void AsciiLower(string* text);
 // Equal when ASCII letters are compared without regard to case.
 BASE_API bool EqualNoCase(std::string_view a, std::string_view b);
+// A hash of the text that ignores ASCII case, eight bytes at a time: texts
+// that EqualNoCase calls equal hash alike. Mixed enough for a table to take
+// its slot from the high bits.
+BASE_API uint64_t HashNoCase(std::string_view text);
 
 // The value of a hexadecimal digit (0-9, a-f, A-F); -1 for any other byte.
 constexpr int HexDigitValue(char c)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -201,6 +202,29 @@ TEST(Text, AsciiLowerWordFoldsEachByteAlone)
                 std::memcpy(&want, expected, 8);
                 ASSERT_EQ(AsciiLowerWord(word), want) << "byte " << byte << " at " << place << " beside " << int(beside);
             }
+}
+
+// Texts of every length up to five words, so that every way the last bytes
+// are read is taken: each hashes as its other-case spelling does, and apart
+// from every shorter text and from the same text with one byte changed.
+TEST(Text, HashNoCaseReadsEveryByteOnce)
+{
+    std::set<uint64_t> seen;
+    string text, other;
+    for (int length = 1; length <= 40; ++length) {
+        text += char(length % 2 ? 'a' + length % 26 : 'A' + length % 26);
+        other += char(length % 2 ? 'A' + length % 26 : 'a' + length % 26);
+        const uint64_t hash = HashNoCase(text);
+        EXPECT_EQ(HashNoCase(other), hash) << length;
+        EXPECT_TRUE(seen.insert(hash).second) << length;
+        for (int at = 0; at < length; ++at) {
+            string changed = text;
+            changed[size_t(at)] = '_';
+            EXPECT_NE(HashNoCase(changed), hash) << length << " at " << at;
+        }
+    }
+    // A capital folds; a byte above 127 does not.
+    EXPECT_NE(HashNoCase("\xC4"), HashNoCase("\xE4"));
 }
 
 TEST(Text, HexDigitValues)
