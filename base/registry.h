@@ -23,6 +23,52 @@
 
 class BASE_API eRegistry {
 public:
+    class eNode;
+
+    // A node's children in order of creation, with the case-blind look-up
+    // index of a node with many of them. The list is read freely; children
+    // are added at the end and never replaced from outside, so the index
+    // always covers exactly the children listed. A child's name may change
+    // only in the case of its letters: the index is keyed without case.
+    class BASE_API eChildren {
+    public:
+        using list = std::vector<std::unique_ptr<eNode>>;
+        using const_iterator = list::const_iterator;
+
+        eChildren();
+        ~eChildren();
+        eChildren(const eChildren&) = delete;
+        eChildren& operator=(const eChildren&) = delete;
+
+        const_iterator begin() const { return list_.begin(); }
+        const_iterator end() const { return list_.end(); }
+        size_t size() const { return list_.size(); }
+        bool empty() const { return list_.empty(); }
+        const std::unique_ptr<eNode>& operator[](size_t at) const { return list_[at]; }
+        const std::unique_ptr<eNode>& front() const { return list_.front(); }
+        const std::unique_ptr<eNode>& back() const { return list_.back(); }
+
+        // Appends a child (never null) at the end and enters it in the index.
+        void push_back(std::unique_ptr<eNode> child);
+
+    private:
+        friend class eNode;
+        struct eIndex;
+
+        // The first child of that name without regard to ASCII case, or null.
+        eNode* Find(std::string_view name) const;
+        // Destroys every child of that name; the others keep their order.
+        void Remove(std::string_view name);
+        void clear();
+        void reserve(size_t count) { list_.reserve(count); }
+        // Indexes the children when there are enough of them to pay for it.
+        void Reindex();
+
+        list list_;
+        // Null for nodes with few children, which are searched one by one.
+        std::unique_ptr<eIndex> index_;
+    };
+
     class BASE_API eNode {
     public:
         explicit eNode(const string& name = string());
@@ -51,29 +97,13 @@ public:
         string name;
         string value;
         // In order of creation; several children may carry the same name.
-        // Read it freely; add, remove and rename children only through the
-        // functions above, which keep the look-up index in step. A list
-        // grown from outside is searched one child at a time, but one whose
-        // children were replaced from outside leaves the index pointing at
-        // the children it had.
-        std::vector<std::unique_ptr<eNode>> children;
+        eChildren children;
 
     private:
-        struct eIndex;
-
-        eNode* Child(std::string_view name) const;
-        // Appends a child and enters it in the index.
-        eNode* Append(std::unique_ptr<eNode> child);
-        // Indexes the children when there are enough of them to pay for it.
-        void Reindex();
         // An exact copy of this subtree, detached from the tree.
         std::unique_ptr<eNode> Clone() const;
         // The copy of CopyTo, for a target apart from this subtree.
         void Merge(eNode* target, bool clear) const;
-
-        // The first child of each name (case-blind), for nodes with many
-        // children; null for the others.
-        std::unique_ptr<eIndex> index_;
     };
 
     class iterator;

@@ -3,6 +3,7 @@
 #include "base/text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -92,6 +93,49 @@ bool EqualNoCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+namespace {
+
+template <typename T>
+T Load(const char* at)
+{
+    T value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+// The last count (1 to 7) bytes of the text as the low bytes of a word, the
+// rest zero. Fixed-size loads only, overlapping where the text is short: a
+// copy of variable length would be a library call for every look-up.
+uint64_t Tail(const char* text, size_t size, size_t count)
+{
+    const char* at = text + size - count;
+    if (size >= 8)
+        return Load<uint64_t>(text + size - 8) >> (8 * (8 - count));
+    if (count >= 4)
+        return Load<uint32_t>(at) | uint64_t(Load<uint32_t>(at + count - 4)) << (8 * (count - 4));
+    if (count >= 2)
+        return Load<uint16_t>(at) | uint64_t(Load<uint16_t>(at + count - 2)) << (8 * (count - 2));
+    return uint8_t(at[0]);
+}
+
+}  // namespace
+
+uint64_t HashNoCase(std::string_view text)
+{
+    constexpr uint64_t multiplier = 0x9E3779B97F4A7C15ull;
+    uint64_t hash = text.size() * multiplier;
+    size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        hash = (hash ^ AsciiLowerWord(Load<uint64_t>(text.data() + at))) * multiplier;
+        hash ^= hash >> 29;
+    }
+    if (at < text.size()) {
+        hash = (hash ^ AsciiLowerWord(Tail(text.data(), text.size(), text.size() - at))) * multiplier;
+        hash ^= hash >> 29;
+    }
+    return hash;
 }
 
 void ConvertEscSequence(string* text, bool toEscapes)

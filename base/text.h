@@ -1,6 +1,7 @@
 #pragma once
 // Text predicates and transformations. Letters and digits are classified by
 // ASCII: bytes above 127 are neither.
+#include <cstdint>
 #include <string_view>
 
 #include "base/base_api.h"
@@ -11,10 +12,27 @@ constexpr char AsciiLower(char c)
 {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
+// Eight bytes with their ASCII capitals lower-cased at once, as AsciiLower
+// does to each byte: a byte below 0x80 whose low seven bits lie in 'A'..'Z'
+// gets 0x20 added. Bytes above 127 stay as they are.
+constexpr uint64_t AsciiLowerWord(uint64_t word)
+{
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    constexpr uint64_t highs = 0x8080808080808080ull;
+    const uint64_t low7 = word & ~highs;
+    const uint64_t fromA = low7 + ones * (0x80 - 'A');
+    const uint64_t pastZ = low7 + ones * (0x80 - 'Z' - 1);
+    const uint64_t capitals = fromA & ~pastZ & ~word & highs;
+    return word | (capitals >> 2);
+}
 // Every ASCII letter of the text lower-cased.
 BASE_API void AsciiLower(string* text);
 // Equal when ASCII letters are compared without regard to case.
 BASE_API bool EqualNoCase(std::string_view a, std::string_view b);
+// A hash of the text that ignores ASCII case, eight bytes at a time: texts
+// that EqualNoCase calls equal hash alike. Mixed enough for a table to take
+// its slot from the high bits.
+BASE_API uint64_t HashNoCase(std::string_view text);
 
 // The value of a hexadecimal digit (0-9, a-f, A-F); -1 for any other byte.
 constexpr int HexDigitValue(char c)

@@ -54,7 +54,7 @@ void RegistryFill_Ours(benchmark::State& state)
         eRegistry::eNode node("parent");
         for (const string& name : names)
             node.CreateChild(name, true);
-        benchmark::DoNotOptimize(node.children.data());
+        benchmark::DoNotOptimize(node.children.size());
     }
     state.SetComplexityN(state.range(0));
 }

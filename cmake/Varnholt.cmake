@@ -72,6 +72,12 @@ function(varn_library name)
   if(NOT kind STREQUAL "STATIC" AND NOT VARN_FUZZ)
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
   endif()
+  # Calls between a library's own functions are bound inside it: nobody
+  # interposes them, so they may be inlined and need not go through the
+  # procedure linkage table.
+  if(NOT kind STREQUAL "STATIC")
+    target_compile_options(${name} PRIVATE -fno-semantic-interposition)
+  endif()
   varn_warnings(${name})
 endfunction()
 

@@ -14,7 +14,7 @@ struct Matrix34;
 struct Matrix44;
 struct Quaternion;
 
-struct GEOMETRY_API Matrix33 {
+struct GEOMETRY_API GEOMETRY_VIEW Matrix33 {
     float e[9];
 
     static const Matrix33 ID;

@@ -13,7 +13,7 @@
 #include "geometry/geometry_api.h"
 #include "geometry/zero_value.h"
 
-struct GEOMETRY_API Vec2 {
+struct GEOMETRY_API GEOMETRY_VIEW Vec2 {
     float x, y;
 
     static const Vec2 ZERO, ID, I, J, _I, _J;

@@ -21,7 +21,7 @@ struct Matrix33;
 struct Matrix34;
 struct Matrix44;
 
-struct GEOMETRY_API Vec3 {
+struct GEOMETRY_API GEOMETRY_VIEW Vec3 {
     float x, y, z;
 
     static const Vec3 ZERO, ID, I, J, K, _I, _J, _K;

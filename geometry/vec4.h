@@ -7,7 +7,7 @@
 #include "geometry/vec3.h"
 #include "geometry/zero_value.h"
 
-struct GEOMETRY_API Vec4 {
+struct GEOMETRY_API GEOMETRY_VIEW Vec4 {
     float x, y, z, w;
 
     static const Vec4 ZERO, I, J, K;

@@ -1,6 +1,8 @@
 #include "loombase/tag.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "base/text.h"
 
@@ -51,7 +53,15 @@ void eTag::SetKey(const string& text)
         longName.resize(text.size());
         lowered = longName.data();
     }
-    for (size_t i = 0; i < text.size(); ++i)
+    // Eight bytes at a time, then the rest one by one.
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        word = AsciiLowerWord(word);
+        std::memcpy(lowered + i, &word, 8);
+    }
+    for (; i < text.size(); ++i)
         lowered[i] = AsciiLower(text[i]);
     entry_ = cache.Intern(std::string_view(lowered, text.size()));
     Capture();

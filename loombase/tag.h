@@ -12,9 +12,9 @@
 // released on the main thread only: the table has no lock.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <thread>
-#include <unordered_map>
 #include <utility>
 
 #include "base/string.h"
@@ -94,25 +94,19 @@ public:
 private:
     friend class eTag;
 
-    // Texts are compared as given; the callers lower-case them first.
-    struct eHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-    };
-    struct eSame {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const { return a == b; }
-    };
+    // The open-addressing table of the entries, in tag_cache.cpp.
+    struct eTable;
 
     eTagCache();
+    ~eTagCache();
     // The entry of a lower-case name, inserted with count 0 when new.
     LOOMBASE_LOCAL eTag::eEntry* Intern(std::string_view lowered);
     // In debug builds, an error unless called on the thread that built the
     // table.
     LOOMBASE_LOCAL void CheckThread(std::string_view name) const;
 
-    // Node-based: an entry keeps its address while it exists.
-    std::unordered_map<string, int32_t, eHash, eSame> entries_;
+    // Owns every entry; an entry keeps its address while it exists.
+    std::unique_ptr<eTable> table_;
     eTag::eEntry* empty_;
     std::thread::id owner_;
 };

@@ -126,6 +126,32 @@ TEST_P(RegistryIndexTest, ChildrenAddedToTheListDirectlyAreFound)
     EXPECT_EQ(node->GetChild("Later"), node->children.back().get());
 }
 
+// Names of every length up to five words, so that every way the index reads
+// the bytes past the last whole word is taken, each found by its other-case
+// spelling and told apart from a name one byte different.
+TEST(RegistryIndex, NamesOfEveryLengthAreFoundByAnySpelling)
+{
+    eNode node("parent");
+    string name;
+    for (int length = 1; length <= 40; ++length) {
+        name += char(length % 2 ? 'a' + length % 26 : 'A' + length % 26);
+        node.CreateChild(name, false)->value = std::to_string(length).c_str();
+    }
+    string other;
+    for (int length = 1; length <= 40; ++length) {
+        other += char(length % 2 ? 'A' + length % 26 : 'a' + length % 26);
+        const eNode* child = node.GetChild(other);
+        ASSERT_NE(child, nullptr) << length;
+        EXPECT_EQ(child->value, std::to_string(length).c_str());
+        string last = other;
+        last.back() = '_';
+        EXPECT_EQ(node.GetChild(last), nullptr) << length;
+        string first = other;
+        first.front() = '_';
+        EXPECT_EQ(node.GetChild(first), nullptr) << length;
+    }
+}
+
 // Below, at and above the size where a node starts indexing its children.
 INSTANTIATE_TEST_SUITE_P(Sizes, RegistryIndexTest, ::testing::Values(0, 3, 7, 8, 9, 300));
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -178,6 +181,50 @@ TEST(Text, AsciiCase)
     string text = "MiXed \xC4@[Z]";
     AsciiLower(&text);
     EXPECT_EQ(text, "mixed \xC4@[z]");
+}
+
+// The word-at-a-time form lower-cases exactly as the byte form, whatever
+// byte lies beside: every byte value at every place of the word, among
+// neighbours that carry into the next byte if the folding leaked.
+TEST(Text, AsciiLowerWordFoldsEachByteAlone)
+{
+    const uint8_t neighbours[] = {0x00, 'Z', 0x7F, 0xFF};
+    for (uint8_t beside : neighbours)
+        for (int place = 0; place < 8; ++place)
+            for (int byte = 0; byte < 256; ++byte) {
+                uint8_t in[8], expected[8];
+                for (int i = 0; i < 8; ++i)
+                    in[i] = i == place ? uint8_t(byte) : beside;
+                for (int i = 0; i < 8; ++i)
+                    expected[i] = uint8_t(AsciiLower(char(in[i])));
+                uint64_t word, want;
+                std::memcpy(&word, in, 8);
+                std::memcpy(&want, expected, 8);
+                ASSERT_EQ(AsciiLowerWord(word), want) << "byte " << byte << " at " << place << " beside " << int(beside);
+            }
+}
+
+// Texts of every length up to five words, so that every way the last bytes
+// are read is taken: each hashes as its other-case spelling does, and apart
+// from every shorter text and from the same text with one byte changed.
+TEST(Text, HashNoCaseReadsEveryByteOnce)
+{
+    std::set<uint64_t> seen;
+    string text, other;
+    for (int length = 1; length <= 40; ++length) {
+        text += char(length % 2 ? 'a' + length % 26 : 'A' + length % 26);
+        other += char(length % 2 ? 'A' + length % 26 : 'a' + length % 26);
+        const uint64_t hash = HashNoCase(text);
+        EXPECT_EQ(HashNoCase(other), hash) << length;
+        EXPECT_TRUE(seen.insert(hash).second) << length;
+        for (int at = 0; at < length; ++at) {
+            string changed = text;
+            changed[size_t(at)] = '_';
+            EXPECT_NE(HashNoCase(changed), hash) << length << " at " << at;
+        }
+    }
+    // A capital folds; a byte above 127 does not.
+    EXPECT_NE(HashNoCase("\xC4"), HashNoCase("\xE4"));
 }
 
 TEST(Text, HexDigitValues)

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "support/throwing_handler.h"
 
@@ -70,6 +72,43 @@ TEST(TagCache, AnUnusedEntryStaysUntilOptimize)
     EXPECT_TRUE(eTag().empty());
     EXPECT_EQ(held.str(), "held_over_optimize");
     EXPECT_EQ(held, eTag("HELD_over_optimize"));
+}
+
+// Enough names to grow the table several times, then an Optimize that drops
+// every other one: the held entries keep their addresses and are found by
+// any spelling, the dropped names come back as new entries.
+TEST(TagCache, ManyNamesSurviveGrowthAndOptimize)
+{
+    eTagCache& cache = eTagCache::The();
+    cache.Optimize();
+    const int before = cache.Size();
+    constexpr int count = 3000;
+    std::vector<eTag> held;
+    std::vector<const char*> names;
+    {
+        std::vector<eTag> all;
+        for (int i = 0; i < count; ++i)
+            all.emplace_back(string("Grown_Name_") + std::to_string(i).c_str());
+        EXPECT_EQ(cache.Size(), before + count);
+        for (int i = 0; i < count; i += 2) {
+            held.push_back(all[size_t(i)]);
+            names.push_back(all[size_t(i)].c_str());
+        }
+    }
+    cache.Optimize();
+    EXPECT_EQ(cache.Size(), before + count / 2);
+    for (int i = 0; i < count; ++i) {
+        const eTag again(string("GROWN_name_") + std::to_string(i).c_str());
+        if (i % 2 == 0) {
+            ASSERT_EQ(again, held[size_t(i / 2)]) << i;
+            ASSERT_EQ(again.c_str(), names[size_t(i / 2)]) << i;
+        }
+        ASSERT_EQ(again.str(), string("grown_name_") + std::to_string(i).c_str());
+    }
+    EXPECT_EQ(cache.Size(), before + count);
+    held.clear();
+    cache.Optimize();
+    EXPECT_EQ(cache.Size(), before);
 }
 
 TEST(TagCache, MakingATagOnAnotherThreadIsAnErrorInDebugBuilds)
