@@ -181,10 +181,12 @@ TEST(SdlWriter, FloatsAreTheShortestTextThatReadsBack)
         for (float f : values)
             readsBack.push_back(r.reader.GetFloat() == f);
     }
-    const string written = Written([&](eWriter& w) {
-        for (float f : values)
-            w << f;
-    });
+    const string written = Written(
+        [&](eWriter& w) {
+            for (float f : values)
+                w << f;
+        },
+        1 << 20);
     size_t from = 0;
     for (size_t i = 0; i < values.size(); ++i) {
         const size_t to = std::min(written.find(' ', from), written.size());

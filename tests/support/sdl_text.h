@@ -13,11 +13,12 @@
 
 namespace xTest {
 
-// What a writing function leaves in a memory stream once the writer is gone.
+// What a writing function leaves in a memory stream once the writer is gone;
+// a large text wants a large step (the stream grows by a fixed step).
 template <class F>
-std::string Written(F&& write)
+std::string Written(F&& write, int step = 256)
 {
-    xIo::eMemoryStream stream;
+    xIo::eMemoryStream stream(step, step);
     {
         xIo::xSdl::eWriter w(&stream);
         write(w);
