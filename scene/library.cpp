@@ -154,3 +154,6 @@ const eViewRegInfo haloInfo("halo", &MakeView<eHaloView>);
 }  // namespace xView
 
 xSet::eSet<float> xBigMesh::xInternal::cellSize("r_bigMeshCellSize", 12.8f);
+
+const int xEntity::xInternal::texModderFastId = xEntity::NextFastId();
+xEntity::eTexModder xEntity::xInternal::texModderDefault;

@@ -4,6 +4,7 @@
 // reach services the library does not hold yet.
 #include "base/set.h"
 #include "scene/view/view.h"
+#include "scene/view/view_texmod.h"
 
 namespace xView::xInternal {
 
@@ -17,3 +18,12 @@ namespace xBigMesh::xInternal {
 SCENE_LOCAL extern xSet::eSet<float> cellSize;
 
 }  // namespace xBigMesh::xInternal
+
+namespace xEntity::xInternal {
+
+// The texture modifier's fast id, and the modifier of every entity without
+// one: nothing changes it.
+SCENE_LOCAL extern const int texModderFastId;
+SCENE_LOCAL extern eTexModder texModderDefault;
+
+}  // namespace xEntity::xInternal
