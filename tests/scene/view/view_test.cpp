@@ -172,6 +172,31 @@ TEST(View, InstanceCopiesFlagsLayerNameAndParametersButNotTheBone)
     templ.Bone(nullptr);
 }
 
+// Notes its bone changes.
+class eAttached : public eView {
+public:
+    explicit eAttached(int* calls) : calls_(calls) {}
+    void OnBone() override { ++*calls_; }
+
+private:
+    int* calls_;
+};
+
+TEST(View, DestroyDetachesThenLetsGoOfOneReference)
+{
+    int calls = 0;
+    auto* view = new eAttached(&calls);
+    view->Bone(reinterpret_cast<xBone::eBone*>(view));  // any address: never read
+    view->Bone(view->Bone());                           // the same bone: no call
+    EXPECT_EQ(calls, 1);
+    view->AddReference();  // two holders
+    view->OnDestroy();
+    EXPECT_EQ(view->Bone(), nullptr);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(view->ReferenceCount(), 1);
+    view->OnDestroy();  // the last holder: deleted (the sanitizer sees a leak otherwise)
+}
+
 TEST(View, DecalCastTellsDecalsApart)
 {
     eDecalView decal;
