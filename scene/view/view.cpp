@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
+#include "rix/serve_param.h"
 
 namespace {
 
@@ -43,6 +44,32 @@ void eView::Animation(int bits)
         Flag(F_ANIMATING, true);
     if (bits & 2)
         Flag(F_ANIMATING, false);
+}
+
+uint32_t eView::RIX_Handle()
+{
+    uint32_t changes = 0;
+    if (xRix::SublevelBegin("shadow")) {
+        if (ExternalParam(EP_SHADOW_CASTER)) {
+            bool caster = Flag(F_SHADOW_CASTER);
+            if ((xRix::Param("caster", caster) & xRix::eServeChanged) && caster != Flag(F_SHADOW_CASTER)) {
+                Flag(F_SHADOW_CASTER, caster);
+                changes = SHADOW_CHANGE;
+            }
+        }
+        if (ExternalParam(EP_SHADOW_RECEIVER)) {
+            bool receiver = Flag(F_SHADOW_RECEIVER);
+            if (xRix::Param("receiver", receiver) & xRix::eServeChanged)
+                Flag(F_SHADOW_RECEIVER, receiver);
+        }
+        xRix::SublevelEnd();
+    }
+    if (ExternalParam(EP_STATE)) {
+        bool animating = Animating();
+        if ((xRix::Param("animating", animating) & xRix::eServeChanged) && animating)
+            Animation(5);
+    }
+    return changes;
 }
 
 void eView::Bone(xBone::eBone* bone)

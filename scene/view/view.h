@@ -60,6 +60,8 @@ public:
         F_SHADOW_CASTER, F_SHADOW_RECEIVER;
     // The external parameters.
     static const eFlagId EP_SHADOW_CASTER, EP_SHADOW_RECEIVER, EP_STATE;
+    // The change of the shadow-casting switch, in the skeleton's mask.
+    static constexpr uint32_t SHADOW_CHANGE = 1;
     // The base has no type of its own.
     static constexpr int static_type = -1;
 
@@ -105,6 +107,12 @@ public:
     virtual void DeviceResetAfter() {}
     // The view's box for the bone's world matrix; the base has none.
     virtual int GetBoundingBox(xGeometry::eBox3& box, const Matrix34& world) const { return BT_NONE; }
+    // The view's reflected switches: inside "shadow", "caster" and
+    // "receiver" while their external parameters are set; "animating" with
+    // the external parameter "state" (setting it true restarts the
+    // animation, false changes nothing). The change mask for the skeleton:
+    // SHADOW_CHANGE when "shadow_caster" changed here, else 0.
+    virtual uint32_t RIX_Handle();
     virtual int MaterialCount() const { return 0; }
     virtual xRender::xMaterial::eMaterial* Material(int index) const { return nullptr; }
     virtual void MaterialChanged() {}

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "io/sdl_reader.h"
+#include "rix/request.h"
+#include "rix/value_pack.h"
 #include "scene/view/view_big_poly.h"
 #include "scene/view/view_decal.h"
 #include "scene/view/view_light.h"
@@ -195,6 +197,38 @@ TEST(View, DestroyDetachesThenLetsGoOfOneReference)
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(view->ReferenceCount(), 1);
     view->OnDestroy();  // the last holder: deleted (the sanitizer sees a leak otherwise)
+}
+
+// Sets a reflected switch of the view; the view's change mask.
+uint32_t SetSwitch(eView& view, const char* path, bool on)
+{
+    xRix::eValue value;
+    xRix::Pack(on, &value);
+    xRix::xRequest::eSet set(path, &value, &typeid(bool));
+    return view.RIX_Handle();
+}
+
+TEST(View, ReflectedSwitchesFollowTheExternalParameters)
+{
+    ePolyView view;  // shows both shadow switches
+    EXPECT_EQ(SetSwitch(view, "shadow/caster", false), eView::SHADOW_CHANGE);
+    EXPECT_FALSE(view.Flag(eView::F_SHADOW_CASTER));
+    EXPECT_EQ(SetSwitch(view, "shadow/caster", false), 0u);  // no change
+    EXPECT_EQ(SetSwitch(view, "shadow/receiver", false), 0u);
+    EXPECT_FALSE(view.Flag(eView::F_SHADOW_RECEIVER));
+
+    // "animating" only with "state"; false leaves the animation running.
+    SetSwitch(view, "animating", true);
+    EXPECT_FALSE(view.Animating());
+    view.ExternalParam(eView::EP_STATE, true);
+    SetSwitch(view, "animating", true);
+    EXPECT_TRUE(view.Animating());
+    SetSwitch(view, "animating", false);
+    EXPECT_TRUE(view.Animating());
+
+    eView plain;  // no external parameters: no switches
+    SetSwitch(plain, "shadow/caster", false);
+    EXPECT_FALSE(plain.Flag(eView::F_SHADOW_CASTER));
 }
 
 TEST(View, DecalCastTellsDecalsApart)
