@@ -21,7 +21,8 @@ public:
     eResource* NewObject(unsigned long key) const override;
     const eViewRegInfo* IR_Info() const override;
     const char* IR_Id() const override;
-    int Type() const override { return static_type; }
+    // A decal answers the sprite view's type: the callers that look for
+    // sprites take decals too.
 
     // Projects the decal (true) or draws it as a sprite; a change rebuilds it.
     void UseDecal(bool use);
@@ -40,5 +41,5 @@ public:
     eResource* NewObject(unsigned long key) const override;
     const eViewRegInfo* IR_Info() const override;
     const char* IR_Id() const override;
-    int Type() const override { return static_type; }
+    // The sprite view's type, as decals.
 };

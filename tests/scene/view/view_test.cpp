@@ -25,9 +25,9 @@ TEST(View, RegistryCreatesKindsByExactName)
         const char* name;
         int type;
     } const cases[] = {
-        {"decal", eDecalView::static_type},         {"light", eLightView::static_type},
+        {"decal", eSpriteView::static_type},        {"light", eLightView::static_type},
         {"sprite", eSpriteView::static_type},       {"poly", ePolyView::static_type},
-        {"polybig", xBigMesh::eBigPolyView::static_type}, {"halo", eHaloView::static_type},
+        {"polybig", xBigMesh::eBigPolyView::static_type}, {"halo", eSpriteView::static_type},
     };
     for (const eCase& c : cases) {
         std::unique_ptr<eView> view(eView::IR_Create(c.name));
