@@ -5,6 +5,13 @@
 #include "base/debug.h"
 #include "base/intrusive_registrator_head.h"
 #include "base/set.h"
+#include "scene/bone/bone.h"
+#include "scene/bone/bone_animation.h"
+#include "scene/bone/bone_animation_flags.h"
+#include "scene/bone/bone_revolute.h"
+#include "scene/bone/bone_skeleton.h"
+#include "scene/bone/bone_view_services.h"
+#include "scene/bone/internal/bone_state.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/entity/entity_flags.h"
@@ -14,6 +21,7 @@
 #include "scene/scene/scene_extender.h"
 #include "scene/view/internal/view_kinds.h"
 #include "scene/view/view_big_poly.h"
+#include "scene/view/view_bone_bounds.h"
 #include "scene/view/view_decal.h"
 #include "scene/view/view_light.h"
 #include "scene/view/view_lod.h"
@@ -33,6 +41,10 @@ EXTENSIBLE_ENUM(SCENE_API, xEntity::NC_EntityChanged, 0);
 CLASS_EXTENDER(SCENE_API, xEntity::eProperty, 0);
 // The scene-extender kinds themselves register in scene/scene_extender_kinds.cpp.
 CLASS_EXTENDER(SCENE_API, xScene::eExtender, 1);
+INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xBone::eBone, const char*>, xBone::eBone);
+FLEXIBLE_FLAGS(SCENE_API, xBone::eBone::eExternalParams);
+INTRUSIVE_REGISTRY(SCENE_API, xBone::eAnimationFlag, xBone::eAnimationFlag);
+NAMED_ID_LIST(SCENE_API, xBone::eAnimationFlags, uint32_t, -1);
 
 namespace xEntity {
 
@@ -157,3 +169,49 @@ xSet::eSet<float> xBigMesh::xInternal::cellSize("r_bigMeshCellSize", 12.8f);
 
 const int xEntity::xInternal::texModderFastId = xEntity::NextFastId();
 xEntity::eTexModder xEntity::xInternal::texModderDefault;
+
+// Bones: the two process-wide names, the external-parameter groups, the bone
+// kinds by name, what the view code fills in, the animation flags in the
+// order of their ids and the shared empty animation system.
+namespace xBone {
+
+const eTag root("root");
+const eTag basis("basis");
+
+const eBone::eExternalParams::eId2 eBone::EP_COLOR("color");
+const eBone::eExternalParams::eId2 eBone::EP_STATE("state");
+
+const eIntrusiveRegInfo<eBone, const char*> eBone::ir_info("bone", []() -> eBone* { return new eBone; });
+const eIntrusiveRegInfo<eBone, const char*> eRevoluteBone::ir_info("revolute", []() -> eBone* { return new eRevoluteBone; });
+
+eViewServices viewServices;
+// The view code's entries, now that the table exists.
+const bool viewServicesInstalled = xView::xInternal::InstallBoneServices();
+
+uint32_t eAnimationFlagId::counter = 0;
+const eAnimationFlag ANM_START("start", true);
+const eAnimationFlag ANM_RESUME("resume", true);
+const eAnimationFlag ANM_WIND("wind", true);
+const eAnimationFlag ANM_STOP("stop", true);
+const eAnimationFlag ANM_SET_SPEED("set_speed", true);
+const eAnimationFlag ANM_SET_FRAME("set_frame", true);
+const eAnimationFlag ANM_LOOP("loop", false);
+const eAnimationFlag ANM_BEGIN("begin", false);
+const eAnimationFlag ANM_END("end", false);
+const eAnimationFlag ANM_NO_MESH("fake", false);
+const eAnimationFlag ANM_SIMULATE("simulate", false);
+const eAnimationFlag ANM_NO_SMOOTH("no_smooth", false);
+const eAnimationFlag ANM_NO_PLACEMENT("no_placement", false);
+const eAnimationFlag ANM_NO_INSTANCE("no_instance", false);
+const eAnimationFlag ANM_TIME("time", false);
+const eAnimationFlag ANM_APPLY("apply", false);
+
+namespace xInternal {
+
+eAnimationSystem emptyAnimations;
+
+}  // namespace xInternal
+}  // namespace xBone
+
+uint32_t eSkeleton::rendered = 0;
+uint32_t eSkeleton::rendered_by_instance = 0;

@@ -6,6 +6,7 @@
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "rix/serve_param.h"
+#include "scene/bone/bone_skeleton.h"
 
 namespace {
 
@@ -70,6 +71,16 @@ uint32_t eView::RIX_Handle()
             Animation(5);
     }
     return changes;
+}
+
+void eView::Invalidate()
+{
+    Flag(F_VALID, false);
+    if (!bone_)
+        return;
+    xBone::eBone* root = bone_->Root();
+    if (root->IsSkeleton())
+        static_cast<eSkeleton*>(root)->ViewVolumeChanged(true);
 }
 
 void eView::Bone(xBone::eBone* bone)

@@ -141,6 +141,9 @@ public:
     bool Valid() const { return Flag(F_VALID); }
     bool Animating() const { return Flag(F_ANIMATING); }
     void Validate() { Flag(F_VALID, true); }
+    // Clears "valid" and marks the view volume of the skeleton at the root
+    // of the view's bone changed (its hook runs when the mark was clear).
+    void Invalidate();
     bool ExternalParam(eFlagId id) const { return externalParams_.Flag(id); }
     void ExternalParam(eFlagId id, bool value) { externalParams_.Flag(id, value); }
 

@@ -4,16 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "scene/view/internal/view_box.h"
+
 namespace xBigMesh {
-namespace {
-
-void Include(xGeometry::eBox3& box, const Vec3& p)
-{
-    box.min.Set(std::min(box.min.x, p.x), std::min(box.min.y, p.y), std::min(box.min.z, p.z));
-    box.max.Set(std::max(box.max.x, p.x), std::max(box.max.y, p.y), std::max(box.max.z, p.z));
-}
-
-}  // namespace
+using xView::xInternal::Include;
 
 eBigMesh::eBigMesh(int stride) : stride_(stride) {}
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "geometry/construct.h"
 #include "scene/view/view_big_mesh.h"
 
 namespace xBigMesh {
@@ -14,14 +15,9 @@ eCellSelection::eCellSelection(eBigMesh* mesh, const xGeometry::eBox3& box, cons
     Matrix34 inverse;
     if (!inverse.SetInverse(world))
         return;
-    xGeometry::eBoxGeneric<Vec2> area{Vec2(1e38f, 1e38f), Vec2(-1e38f, -1e38f)};
-    for (int corner = 0; corner < 8; ++corner) {
-        Vec3 p((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
-               (corner & 4) ? box.max.z : box.min.z);
-        p.Xform(inverse);
-        area.IncludeXY(Vec2(p.x, p.y));
-    }
-    Add(area);
+    xGeometry::eBox3 local;
+    xGeometry::Construct(&local, box, inverse);
+    Add({Vec2(local.min.x, local.min.y), Vec2(local.max.x, local.max.y)});
 }
 
 void eCellSelection::Add(const xGeometry::eBoxGeneric<Vec2>& box)

@@ -22,6 +22,6 @@ void eDecalView::UseDecal(bool use)
     Rebuild();
 }
 
-void eDecalView::Rebuild() { Flag(F_VALID, false); }
+void eDecalView::Rebuild() { Invalidate(); }
 
 eResource* eHaloView::NewObject(unsigned long) const { return new eHaloView; }

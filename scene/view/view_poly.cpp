@@ -2,6 +2,7 @@
 #include "scene/view/view_poly.h"
 
 #include "io/sdl_iterator.h"
+#include "scene/bone/bone.h"
 #include "io/sdl_reader.h"
 #include "scene/view/view_lod.h"
 #include "scene/view/view_render_info.h"
@@ -52,7 +53,14 @@ eResource* ePolyView::NewObject(unsigned long) const { return new ePolyView; }
 void ePolyView::OnBone()
 {
     eView::OnBone();
-    // The bone's own name is taken once the bone tree exists to ask.
+    if (Bone() && Name().empty() && Bone()->Name() != Name())
+        Name(Bone()->Name());
+}
+
+void ePolyView::ValidateSyncFrame()
+{
+    if (Bone())
+        syncFrame_ = Bone()->SyncFrame();
 }
 
 bool ePolyView::DrawnAt(const xView::xLod::eInfo* level) const

@@ -48,7 +48,10 @@ public:
     bool Last() const { return last_; }
     const eTag& LastMeshAnimator() const { return lastMeshAnimator_; }
     void LastMeshAnimator(const eTag& tag) { lastMeshAnimator_ = tag; }
+    // Takes the bone's sync frame number; InvalidateSyncFrame forgets it.
+    void ValidateSyncFrame();
     void InvalidateSyncFrame() { syncFrame_ = 0xFFFF; }
+    uint16_t SeenSyncFrame() const { return syncFrame_; }
 
     // Whether the view is drawn at the level (null: full detail): its own
     // level, or any coarser one when it is the last.

@@ -1,0 +1,269 @@
+// The bone tree: links, lazy world matrices, look-ups and painting.
+#include "scene/bone/bone.h"
+
+#include <algorithm>
+
+#include "scene/bone/bone_skeleton.h"
+#include "scene/bone/bone_view_services.h"
+
+namespace xBone {
+
+eBone::eBone() : base_(Matrix34::ID), world_(Matrix34::ID), color_(xColors::WHITE) {}
+
+eBone::eBone(const eBone& other) : eResource(other), eIR_Item<eBone, const char*>(other)
+{
+    CopyOwn(other);
+}
+
+eBone& eBone::operator=(const eBone& other)
+{
+    if (this != &other)
+        CopyOwn(other);
+    return *this;
+}
+
+void eBone::CopyOwn(const eBone& other)
+{
+    externalParams_ = other.externalParams_;
+    base_ = other.base_;
+    world_ = other.world_;
+    parameters_ = other.parameters_;
+    name_ = other.name_;
+    color_ = other.color_;
+    syncFrame_ = other.syncFrame_;
+    // The copy is no skeleton unless it is one by its own class; a lone
+    // bone's world is its base.
+    bits_ = uint16_t((other.bits_ & ~eB_Skeleton) | (bits_ & eB_Skeleton) | eB_Dirty);
+}
+
+eBone::~eBone()
+{
+    for (eBone* child : childs_) {
+        child->parent_ = nullptr;
+        delete child;
+    }
+    childs_.clear();
+    DestroyViews();
+}
+
+void eBone::DestroyViews()
+{
+    eViews views;
+    views.swap(views_);
+    if (viewServices.destroy)
+        for (eView* view : views)
+            viewServices.destroy(view);
+}
+
+eBone* eBone::Root()
+{
+    eBone* bone = this;
+    while (bone->parent_)
+        bone = bone->parent_;
+    return bone;
+}
+
+const eBone* eBone::Root() const { return const_cast<eBone*>(this)->Root(); }
+
+void eBone::Color(eRGBAColor color)
+{
+    if (color == color_)
+        return;
+    color_ = color;
+    OnColor();
+}
+
+void eBone::OnColor()
+{
+    if (viewServices.color)
+        for (eView* view : views_)
+            viewServices.color(view);
+}
+
+void eBone::FK_Visible(bool on)
+{
+    Visible(on);
+    for (eBone* child : childs_)
+        child->FK_Visible(on);
+}
+
+void eBone::Enabled(bool on)
+{
+    if (Enabled() == on)
+        return;
+    Bit(eB_Enabled, on);
+    for (eBone* child : childs_)
+        child->Enabled(on);
+}
+
+void eBone::MatrixBase(const Matrix34& base)
+{
+    base_ = base;
+    FK_Invalidate();
+}
+
+const Matrix34& eBone::MatrixWorld() const
+{
+    UpdateMatrixWorld();
+    return world_;
+}
+
+void eBone::MatrixWorld(const Matrix34& world)
+{
+    // world = J·base'·P with J the joint alone, so base = J⁻¹·W·P⁻¹.
+    Matrix34 joint = Matrix34::ID;
+    ApplyLocalMatrix(joint);
+    Matrix34 jointInverse;
+    Matrix34 parentInverse;
+    if (jointInverse.SetInverse(joint) && parentInverse.SetInverse(MatrixParent())) {
+        Matrix34 base;
+        base.SetMultiply(jointInverse, world);
+        base.PostMultiply(parentInverse);
+        base_ = base;
+    }
+    FK_Invalidate();
+}
+
+const Matrix34& eBone::MatrixParent() const { return parent_ ? parent_->MatrixWorld() : Matrix34::ID; }
+
+void eBone::UpdateMatrixWorld() const
+{
+    if (!(bits_ & eB_Dirty))
+        return;
+    Matrix34 local;
+    BuildJointMatrix(local);
+    world_.SetMultiply(local, MatrixParent());
+    bits_ = uint16_t(bits_ & ~eB_Dirty);
+}
+
+void eBone::FK_Calc(bool all)
+{
+    UpdateMatrixWorld();
+    if (all)
+        for (eBone* child : childs_)
+            child->FK_Calc(true);
+}
+
+void eBone::BuildJointMatrix(Matrix34& out) const
+{
+    out = base_;
+    ApplyLocalMatrix(out);
+}
+
+void eBone::FK_Invalidate()
+{
+    if (!(bits_ & eB_Dirty)) {
+        bits_ = uint16_t(bits_ | eB_Dirty);
+        MarkRootChanged();
+    }
+    ++syncFrame_;
+    for (eBone* child : childs_)
+        child->FK_Invalidate();
+}
+
+void eBone::MarkRootChanged()
+{
+    eBone* root = Root();
+    if (root->IsSkeleton())
+        static_cast<eSkeleton*>(root)->ViewVolumeChanged(true);
+}
+
+void eBone::LinkTo(eBone* parent)
+{
+    if (!parent || parent_)
+        return;
+    parent->childs_.push_back(this);
+    parent_ = parent;
+    FK_Invalidate();
+    MarkRootChanged();
+    Root()->OnTreeChanged();
+}
+
+void eBone::Unlink()
+{
+    if (!parent_)
+        return;
+    eChilds& siblings = parent_->childs_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    eBone* oldRoot = Root();
+    oldRoot->OnTreeChanged();
+    if (oldRoot->IsSkeleton())
+        static_cast<eSkeleton*>(oldRoot)->ViewVolumeChanged(true);
+    parent_ = nullptr;
+    FK_UnlockAll();
+    FK_Invalidate();
+}
+
+void eBone::KillChilds()
+{
+    while (!childs_.empty()) {
+        eBone* child = childs_.front();
+        child->Unlink();
+        delete child;
+    }
+}
+
+void eBone::FK_UnlockAll()
+{
+    for (eBone* child : childs_)
+        child->FK_UnlockAll();
+}
+
+eBone* eBone::Find(const eTag& name)
+{
+    if (name_ == name)
+        return this;
+    for (eBone* child : childs_)
+        if (eBone* found = child->Find(name))
+            return found;
+    return nullptr;
+}
+
+const eParameter* eBone::Param(const char* name) const
+{
+    return parameters_ && name ? std::as_const(*parameters_).Find(name) : nullptr;
+}
+
+eParameters& eBone::Parameters()
+{
+    if (!parameters_)
+        parameters_ = std::make_shared<eParameters>();
+    return *parameters_;
+}
+
+void eBone::AddView(eView* view)
+{
+    if (!view)
+        return;
+    views_.push_back(view);
+    if (viewServices.attach)
+        viewServices.attach(view, this);
+}
+
+void eBone::Sync(eBone* source, const eBone* other)
+{
+    if (!name_.empty()) {
+        eBone* from = source ? source->Find(name_) : nullptr;
+        if (from)
+            MatrixWorld(from->MatrixWorld());
+        else if (other && const_cast<eBone*>(other)->Find(name_))
+            Enabled(false);
+    }
+    for (eBone* child : childs_)
+        child->Sync(source, other);
+}
+
+void eBone::Render()
+{
+    if (Visible()) {
+        const Matrix34& world = MatrixWorld();
+        if (viewServices.paint)
+            for (eView* view : views_)
+                viewServices.paint(view, world);
+    }
+    if (Enabled())
+        for (eBone* child : childs_)
+            child->Render();
+}
+
+}  // namespace xBone

@@ -1,0 +1,133 @@
+// A bone as a resource: its keys in an entity's description, the plain
+// bone kind, and instances copied from a prototype tree.
+#include "base/debug.h"
+#include "base/format.h"
+#include "geometry/text_form.h"
+#include "geometry/vec_sdl.h"
+#include "io/sdl_iterator.h"
+#include "io/sdl_reader.h"
+#include "scene/bone/bone.h"
+#include "scene/bone/bone_view_services.h"
+#include "scene/bone/internal/bone_file_color.h"
+
+namespace xBone {
+namespace {
+
+constexpr const char* kFile = "bone";
+constexpr xDebug::eWhere kUnknownKind{kFile, 301};
+constexpr xDebug::eWhere kBadColor{kFile, 356};
+
+// A child of the kind named by an optional identifier: a plain bone without
+// one, null (reported) for a kind nobody registered.
+eBone* NewChild(xIo::xSdl::eReader& reader)
+{
+    if (!reader.Test(xIo::xSdl::lexIdent))
+        return new eBone;
+    const string kind = reader.GetIdent(true);
+    eBone* child = eBone::IR_Create(kind.c_str());
+    if (!child)
+        xDebug::Error(kUnknownKind, format("%1%: Unknown bone type") % kind);
+    return child;
+}
+
+}  // namespace
+
+void eBone::LoadIt(xIo::xSdl::eReaderIterator& item) { LoadLocal(item); }
+
+bool eBone::LoadLocal(xIo::xSdl::eReaderIterator& item)
+{
+    xIo::xSdl::eReader* reader = (item.Flags() & xIo::xSdl::eReaderIterator::closing) ? nullptr : &item.Reader();
+    if (item.IsKey("terminator")) {
+        IK_Terminator(true);
+    } else if (item.IsKey("bone")) {
+        std::unique_ptr<eBone> child(NewChild(*reader));
+        string name;
+        if (reader->Test(xIo::xSdl::lexString))
+            name = reader->GetString();
+        if (!child) {
+            reader->SkipBlock(true);
+            return true;
+        }
+        child->Name(eTag(name));
+        child->Load(*reader);
+        child.release()->LinkTo(this);
+    } else if (item.IsKey("name")) {
+        string name;
+        item >> name;
+        Name(eTag(name));
+    } else if (item.IsKey("matrix34")) {
+        Matrix34 base;
+        item >> base;
+        MatrixBase(base);
+    } else if (item.IsKey("position")) {
+        Matrix34 base = base_;
+        item >> base.Position();
+        MatrixBase(base);
+    } else if (item.IsKey("orientation")) {
+        Matrix34 base = base_;
+        item >> base.Rotation();
+        MatrixBase(base);
+    } else if (item.IsKey("visibility")) {
+        bool visible = true;
+        item >> visible;
+        Visible(visible);
+    } else if (item.IsKey("parameters")) {
+        string text;
+        item >> text;
+        _FromString(&Parameters(), text.c_str());
+    } else if (item.IsKey("view")) {
+        if (viewServices.load)
+            AddView(viewServices.load(*reader));
+        else
+            reader->SkipBlock(true);
+    } else if (item.IsKey("color")) {
+        externalParams_.Flag(EP_COLOR, true);
+        if (reader->Test(xIo::xSdl::lexInt)) {
+            unsigned int value = 0;
+            item >> value;
+            eRGBAColor color = xInternal::ColorOfFile(value);
+            if (color.a != 0 && color.a != 255) {
+                xDebug::Warning(2, kBadColor, format("Incorrect color for '%1%'") % name_.str());
+                color = xColors::WHITE;
+            }
+            color.a = 255;
+            Color(color);
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+eResource* eBone::NewObject(unsigned long) const { return new eBone; }
+
+void eBone::MakeInstance(const eResource* prototype, unsigned long flags)
+{
+    MakeInstanceLocal(static_cast<const eBone*>(prototype), flags);
+}
+
+void eBone::MakeInstanceLocal(const eBone* prototype, unsigned long flags)
+{
+    if (!prototype)
+        return;
+    parameters_ = prototype->parameters_;
+    name_ = prototype->name_;
+    base_ = prototype->base_;
+    world_ = prototype->world_;
+    bits_ = uint16_t((prototype->bits_ & ~eB_Skeleton) | (bits_ & eB_Skeleton));
+    color_ = prototype->color_;
+    externalParams_ = prototype->externalParams_;
+    for (const eBone* child : prototype->childs_)
+        if (eBone* copy = static_cast<eBone*>(child->GetInstance_(flags)))
+            copy->LinkTo(this);
+    if (flags & eI_NoViews || !viewServices.instance)
+        return;
+    for (const eView* view : prototype->views_)
+        AddView(viewServices.instance(view));
+}
+
+const eIntrusiveRegInfo<eBone, const char*>* eBone::IR_Info() const { return &ir_info; }
+
+const char* eBone::IR_Id() const { return ir_info.key; }
+
+}  // namespace xBone

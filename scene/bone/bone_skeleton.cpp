@@ -1,0 +1,291 @@
+// The skeleton: flag hooks, the view volume, view walks and painting.
+#include "scene/bone/bone_skeleton.h"
+
+#include <cmath>
+
+#include "scene/bone/bone_view_services.h"
+#include "scene/entity/entity.h"
+
+namespace {
+
+// The tree walk of a skeleton: every bone, itself first, then its children.
+template <class F>
+void EachBone(xBone::eBone* bone, F&& f)
+{
+    f(bone);
+    for (xBone::eBone* child : bone->Childs())
+        EachBone(child, f);
+}
+
+template <class F>
+void EachView(xBone::eBone* tree, F&& f)
+{
+    EachBone(tree, [&](xBone::eBone* bone) {
+        for (eView* view : bone->Views())
+            f(view);
+    });
+}
+
+void Move(xGeometry::eBox3& box, const Vec3& delta)
+{
+    box.min += delta;
+    box.max += delta;
+}
+
+xGeometry::eBox3 PointBox(const Vec3& p) { return xGeometry::eBox3{p, p}; }
+
+}  // namespace
+
+eSkeleton::eSkeleton()
+    : fixedVolume_{Vec3(ZERO_VALUE), Vec3(ZERO_VALUE)},
+      viewVolume_(fixedVolume_),
+      shadowCastingVolume_(fixedVolume_),
+      shadowVolume_(fixedVolume_),
+      lastPosition_(ZERO_VALUE),
+      animations_(xBone::eAnimationSystem::Dummy())
+{
+    Bit(eB_Skeleton, true);
+    Name(xBone::root);
+}
+
+eSkeleton::eSkeleton(const eSkeleton& other)
+    : xBone::eBone(other),
+      owner_(other.owner_),
+      rebuildTimer_(other.rebuildTimer_),
+      fixedVolume_(other.fixedVolume_),
+      viewVolume_(other.viewVolume_),
+      shadowCastingVolume_(other.shadowCastingVolume_),
+      shadowVolume_(other.shadowVolume_),
+      lastPosition_(other.lastPosition_),
+      renderId_(other.renderId_),
+      animations_(xBone::eAnimationSystem::Dummy()),
+      // The pyramid holds the original, not the copy.
+      flags_(other.flags_ & ~(eS_Marked | eS_Inserted)),
+      groupMeshMode_(other.groupMeshMode_)
+{
+    Bit(eB_Skeleton, true);
+    AnimationSystem(other.animations_);
+}
+
+eSkeleton::~eSkeleton()
+{
+    DropAnimationSystem();
+    if (Change(eS_Marked, false))
+        OnViewVolumeMarked();
+    if (Change(eS_Inserted, false))
+        OnViewVolumeInserted();
+}
+
+void eSkeleton::DropAnimationSystem()
+{
+    if (animations_ != xBone::eAnimationSystem::Dummy())
+        delete animations_;
+    animations_ = xBone::eAnimationSystem::Dummy();
+}
+
+void eSkeleton::CreateAnimationSystem()
+{
+    if (animations_ == xBone::eAnimationSystem::Dummy())
+        animations_ = xBone::eAnimationSystem::Dummy()->GetInstance(this);
+}
+
+void eSkeleton::AnimationSystem(const xBone::eAnimationSystem* source)
+{
+    if (animations_->HasAnimations())
+        DropAnimationSystem();
+    if (source && source->HasAnimations() && source != animations_) {
+        DropAnimationSystem();
+        animations_ = source->GetInstance(this);
+    }
+}
+
+bool eSkeleton::Change(uint32_t bit, bool on)
+{
+    if (Has(bit) == on)
+        return false;
+    Set(bit, on);
+    return true;
+}
+
+void eSkeleton::ViewVolumeMarked(bool on)
+{
+    if (Change(eS_Marked, on))
+        OnViewVolumeMarked();
+}
+
+void eSkeleton::ViewVolumeInserted(bool on)
+{
+    if (Change(eS_Inserted, on))
+        OnViewVolumeInserted();
+}
+
+void eSkeleton::ViewVolumeChanged(bool on)
+{
+    if (Change(eS_Changed, on))
+        OnViewVolumeChanged();
+}
+
+void eSkeleton::UseInstancing(bool on)
+{
+    if (Change(eS_Instancing, on))
+        OnUseInstancing();
+}
+
+void eSkeleton::OnViewVolumeChanged()
+{
+    if (ViewVolumeChanged() && Live() && !ViewVolumeMarked())
+        ViewVolumeMarked(true);
+}
+
+void eSkeleton::OnViewVolumeMarked()
+{
+    if (xBone::viewServices.pyramidChanged)
+        xBone::viewServices.pyramidChanged(this, ViewVolumeMarked());
+}
+
+void eSkeleton::OnViewVolumeInserted()
+{
+    if (xBone::viewServices.pyramidFile)
+        xBone::viewServices.pyramidFile(this, ViewVolumeInserted(), GroundCentre());
+}
+
+void eSkeleton::OnUseInstancing() {}
+
+bool eSkeleton::Live() const { return owner_ && !owner_->Raw(); }
+
+Vec3 eSkeleton::OwnerPosition() const { return owner_ ? owner_->Position() : Vec3(ZERO_VALUE); }
+
+Vec2 eSkeleton::GroundCentre() const
+{
+    const Vec3 centre = viewVolume_.Center();
+    return Vec2(centre.x, centre.y);
+}
+
+bool eSkeleton::ViewVolumeUpdate(bool force)
+{
+    if (force && !ViewVolumeChanged())
+        ViewVolumeChanged(true);
+    if (!ViewVolumeChanged() || !Live() || ViewVolumeNoUpdate())
+        return true;
+    const bool rebuild = force || xScene::ePeriodicTimer::Due(rebuildTimer_, 0.4f);
+    const Vec3 position = OwnerPosition();
+    Vec3 delta = position;
+    delta -= lastPosition_;
+    if (!rebuild && std::fabs(delta.x) <= 1e-5f && std::fabs(delta.y) <= 1e-5f && std::fabs(delta.z) <= 1e-5f)
+        return false;
+    const Vec2 oldCentre = GroundCentre();
+    if (rebuild) {
+        ViewVolumeRebuild();
+        ViewVolumeChanged(false);
+    } else {
+        Move(shadowCastingVolume_, delta);
+        Move(viewVolume_, delta);
+        Move(shadowVolume_, delta);
+    }
+    lastPosition_ = position;
+    if (!ViewVolumeInserted())
+        ViewVolumeInserted(true);
+    else if (xBone::viewServices.pyramidUpdate)
+        xBone::viewServices.pyramidUpdate(this, oldCentre, GroundCentre());
+    return rebuild;
+}
+
+void eSkeleton::ViewVolumeRebuild()
+{
+    const Vec3 position = OwnerPosition();
+    if (Has(eS_FixedVolume)) {
+        shadowCastingVolume_ = fixedVolume_;
+        Move(shadowCastingVolume_, position);
+        Set(eS_ShadowValid, true);
+    } else {
+        shadowCastingVolume_ = PointBox(position);
+        if (xBone::viewServices.shadowCastingBox)
+            xBone::viewServices.shadowCastingBox(this, shadowCastingVolume_);
+        const xGeometry::eBox3& b = shadowCastingVolume_;
+        Set(eS_ShadowValid, b.max.x - b.min.x > 1.0f || b.max.y - b.min.y > 1.0f || b.max.z - b.min.z > 1.0f);
+    }
+    Set(eS_ShadowCastingChanged, true);
+    if (Has(eS_FixedVolume)) {
+        viewVolume_ = shadowCastingVolume_;
+    } else {
+        viewVolume_ = PointBox(position);
+        if (xBone::viewServices.boundingBox)
+            xBone::viewServices.boundingBox(this, viewVolume_, false, true);
+        if (viewVolume_.min == position && viewVolume_.max == position) {
+            const Vec3 margin(0.05f, 0.05f, 0.05f);
+            viewVolume_.min -= margin;
+            viewVolume_.max += margin;
+        }
+    }
+    // The sun's rays onto the land widen it once light and land exist.
+    if (ShadowVolumeValid())
+        shadowVolume_ = shadowCastingVolume_;
+}
+
+void eSkeleton::InitViews()
+{
+    if (xBone::viewServices.init)
+        EachView(this, [this](eView* view) { xBone::viewServices.init(view, this); });
+    if (Live())
+        OnColor();
+}
+
+void eSkeleton::Preload()
+{
+    if (xBone::viewServices.preload)
+        EachView(this, [](eView* view) { xBone::viewServices.preload(view); });
+}
+
+void eSkeleton::OnLoadEnd()
+{
+    if (!owner_ || !owner_->Raw())
+        return;
+    bool target = false;
+    if (xBone::viewServices.decalTarget)
+        EachView(this, [&target](eView* view) { target = target || xBone::viewServices.decalTarget(view); });
+    Set(eS_PolyExtraction, target);
+}
+
+void eSkeleton::MarkViewsDead()
+{
+    if (!xBone::viewServices.markDead)
+        return;
+    const bool polyDead = PolyExtractionTarget();
+    EachView(this, [polyDead](eView* view) { xBone::viewServices.markDead(view, polyDead); });
+}
+
+void eSkeleton::OnColor()
+{
+    eBone::OnColor();
+    const eRGBAColor color = Color();
+    const bool beforeSpawn = owner_ && !owner_->Spawned();
+    EachBone(this, [&](eBone* bone) {
+        if (beforeSpawn && bone->ExternalParams().Flag(EP_COLOR) && !(bone->Color() == xColors::WHITE))
+            return;
+        bone->Color(color);
+    });
+}
+
+void eSkeleton::Render()
+{
+    ++rendered;
+    eBone::Render();
+    Set(eS_ShadowCastingChanged, false);
+}
+
+namespace xBone {
+
+xEntity::eEntity* Owner(eBone* bone)
+{
+    eBone* root = bone ? bone->Root() : nullptr;
+    return root && root->IsSkeleton() ? static_cast<eSkeleton*>(root)->Owner() : nullptr;
+}
+
+void UpdateGroupMesh(eBone* bone, int mode)
+{
+    eBone* root = bone ? bone->Root() : nullptr;
+    if (root && root->IsSkeleton())
+        static_cast<eSkeleton*>(root)->GroupMeshMode(mode);
+}
+
+}  // namespace xBone

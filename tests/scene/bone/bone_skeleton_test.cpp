@@ -1,0 +1,255 @@
+// The skeleton: its start state, the flag hooks, what the pyramid hears,
+// the "skeleton" block with its store, and the animation systems it holds.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "scene/bone/bone_skeleton.h"
+#include "scene/bone/bone_view_services.h"
+#include "scene/entity/entity.h"
+#include "support/console_capture.h"
+#include "tests/support/sdl_text.h"
+
+namespace {
+
+// Counts the hook calls per bit.
+class eCountingSkeleton : public eSkeleton {
+public:
+    void OnViewVolumeChanged() override { ++changed; }
+    void OnViewVolumeMarked() override { ++marked; }
+    void OnViewVolumeInserted() override { ++inserted; }
+    void OnUseInstancing() override { ++instancing; }
+
+    int changed = 0;
+    int marked = 0;
+    int inserted = 0;
+    int instancing = 0;
+};
+
+// Installs pyramid entries that log what they hear, and puts the old ones
+// back.
+class ePyramidLog {
+public:
+    ePyramidLog() : saved_(xBone::viewServices)
+    {
+        xBone::viewServices.pyramidChanged = [](eSkeleton*, bool marked) { Lines().push_back(marked ? "mark" : "unmark"); };
+        xBone::viewServices.pyramidFile = [](eSkeleton*, bool inserted, const Vec2&) {
+            Lines().push_back(inserted ? "insert" : "delete");
+        };
+        Lines().clear();
+    }
+    ~ePyramidLog() { xBone::viewServices = saved_; }
+
+    static strings& Lines()
+    {
+        static strings lines;
+        return lines;
+    }
+
+private:
+    xBone::eViewServices saved_;
+};
+
+void LoadText(eSkeleton& skeleton, const char* text)
+{
+    xTest::eTextReader in(text);
+    skeleton.Load(in.reader);
+}
+
+TEST(Skeleton, StartsAsAnUnattachedRootWithZeroBoxes)
+{
+    eSkeleton s;
+    EXPECT_EQ(s.Name(), xBone::root);
+    EXPECT_EQ(s.Name().str(), "root");
+    EXPECT_TRUE(s.IsSkeleton());
+    EXPECT_EQ(s.Flags(), 0u);
+    EXPECT_EQ(s.Owner(), nullptr);
+    EXPECT_EQ(s.Animations(), xBone::eAnimationSystem::Dummy());
+    for (const xGeometry::eBox3* box : {&s.ViewVolume(), &s.ShadowCastingVolume(), &s.ShadowVolume()}) {
+        EXPECT_TRUE(box->min == Vec3(0, 0, 0));
+        EXPECT_TRUE(box->max == Vec3(0, 0, 0));
+    }
+}
+
+TEST(Skeleton, HooksRunOnlyWhenTheirBitChanges)
+{
+    const struct {
+        const char* name;
+        std::function<void(eSkeleton&, bool)> set;
+        std::function<bool(const eSkeleton&)> get;
+        int eCountingSkeleton::*count;
+    } cases[] = {
+        {"marked", [](eSkeleton& s, bool on) { s.ViewVolumeMarked(on); }, [](const eSkeleton& s) { return s.ViewVolumeMarked(); },
+         &eCountingSkeleton::marked},
+        {"inserted", [](eSkeleton& s, bool on) { s.ViewVolumeInserted(on); },
+         [](const eSkeleton& s) { return s.ViewVolumeInserted(); }, &eCountingSkeleton::inserted},
+        {"changed", [](eSkeleton& s, bool on) { s.ViewVolumeChanged(on); },
+         [](const eSkeleton& s) { return s.ViewVolumeChanged(); }, &eCountingSkeleton::changed},
+        {"instancing", [](eSkeleton& s, bool on) { s.UseInstancing(on); }, [](const eSkeleton& s) { return s.UseInstancing(); },
+         &eCountingSkeleton::instancing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eCountingSkeleton s;
+        for (bool on : {true, true, false, false, true}) {
+            c.set(s, on);
+            EXPECT_EQ(c.get(s), on);
+        }
+        EXPECT_EQ(s.*c.count, 3);
+        s.ViewVolumeMarked(false);
+        s.ViewVolumeInserted(false);
+    }
+    // Unmarking and the plain bits call nothing.
+    eCountingSkeleton s;
+    s.ViewVolumeMarked(true);
+    s.ViewVolumeUnmark();
+    EXPECT_FALSE(s.ViewVolumeMarked());
+    s.ViewVolumeNoUpdate(true);
+    s.ShadowCastingVolumeChanged(true);
+    EXPECT_EQ(s.marked, 1);
+    EXPECT_TRUE(s.ViewVolumeNoUpdate());
+}
+
+TEST(Skeleton, WithoutALiveOwnerNothingIsMarkedOrFiled)
+{
+    ePyramidLog log;
+    xEntity::eEntity prototype;  // a new entity is a raw prototype
+    eSkeleton s;
+    s.Owner(&prototype);
+    EXPECT_FALSE(s.Live());
+    s.ViewVolumeChanged(true);
+    EXPECT_FALSE(s.ViewVolumeMarked());
+    EXPECT_TRUE(s.ViewVolumeUpdate(true));
+    EXPECT_FALSE(s.ViewVolumeInserted());
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(Skeleton, DestructionLeavesThePyramidsLists)
+{
+    ePyramidLog log;
+    {
+        eSkeleton s;
+        s.ViewVolumeMarked(true);
+        s.ViewVolumeInserted(true);
+    }
+    EXPECT_EQ(log.Lines(), (strings{"mark", "insert", "unmark", "delete"}));
+    // A copy is in neither list, so its end tells the pyramid nothing.
+    log.Lines().clear();
+    eSkeleton original;
+    original.ViewVolumeInserted(true);
+    log.Lines().clear();
+    { eSkeleton copy(original); }
+    EXPECT_TRUE(log.Lines().empty());
+    original.ViewVolumeInserted(false);
+}
+
+TEST(Skeleton, ColourReachesEveryBoneOnceTheOwnerIsNotWaitingToSpawn)
+{
+    eSkeleton s;
+    LoadText(s, "{bone \"own\" {color 0xff00ff00}} {bone \"plain\"}");
+    xBone::eBone* own = s.Find(eTag("own"));
+    xBone::eBone* plain = s.Find(eTag("plain"));
+    ASSERT_TRUE(own && plain);
+    // The owner is not spawned yet: a bone with its own colour keeps it.
+    xEntity::eEntity entity;
+    s.Owner(&entity);
+    s.Color(xColors::BLUE);
+    EXPECT_EQ(own->Color(), eRGBAColor(0, 255, 0, 255));
+    EXPECT_EQ(plain->Color(), xColors::BLUE);
+    // Without an owner every bone follows.
+    s.Owner(nullptr);
+    s.Color(xColors::RED);
+    EXPECT_EQ(own->Color(), xColors::RED);
+}
+
+TEST(SkeletonBlock, OwnKeysThenBoneKeysAndTheRestIsSkipped)
+{
+    xTest::eConsoleCapture capture;
+    eSkeleton s;
+    LoadText(s,
+             "{viewvolume {center 1 2 3} {extent 1 1 2}}"
+             "{\"instancing\" 1}"
+             "{\"shadow/caster\" 1}"
+             "{animation {blend \"walk\" {time 3}}}"
+             "{bone \"arm\"}"
+             "{bonex \"arm\" {position 0 0 4}}"
+             "{bonex \"tail\" {position 0 0 4}}"
+             "{zclip {mode 2}}"
+             "{name \"Body\"}");
+    EXPECT_TRUE(s.Flags() & eSkeleton::eS_FixedVolume);
+    EXPECT_TRUE(s.FixedViewVolume().min == Vec3(0, 1, 1));
+    EXPECT_TRUE(s.FixedViewVolume().max == Vec3(2, 3, 5));
+    EXPECT_TRUE(s.UseInstancing());
+    EXPECT_NE(s.Animations(), xBone::eAnimationSystem::Dummy());
+    ASSERT_NE(s.Find(eTag("arm")), nullptr);
+    EXPECT_TRUE(s.Find(eTag("arm"))->MatrixBase().Position() == Vec3(0, 0, 4));
+    EXPECT_EQ(s.Name(), eTag("body"));
+    EXPECT_NE(capture.Text().find("Bone tail not found in root"), string::npos) << capture.Text();
+}
+
+TEST(SkeletonBlock, StoreWritesWhatDiffersFromTheBaseAndReadsBack)
+{
+    eSkeleton base;
+    eSkeleton same;
+    EXPECT_EQ(xTest::Written([&](auto& w) { same.Store(w, &base); }), "");
+    eSkeleton changed;
+    changed.Color(eRGBAColor(0x10, 0x20, 0x30, 255));
+    changed.UseInstancing(true);
+    const std::string text = xTest::Written([&](auto& w) { changed.Store(w, &base); });
+    EXPECT_NE(text, "");
+    eSkeleton back;
+    LoadText(back, text.c_str());
+    EXPECT_EQ(back.Color(), changed.Color());
+    EXPECT_TRUE(back.UseInstancing());
+    EXPECT_EQ(xTest::Written([&](auto& w) { back.Store(w, &changed); }), "");
+}
+
+TEST(SkeletonInstances, AnInstanceTakesTheFlagsVolumeAndAnimations)
+{
+    eSkeleton prototype;
+    LoadText(prototype, "{viewvolume {extent 1 1 1}}");
+    prototype.ViewVolumeNoUpdate(true);
+    prototype.CreateAnimationSystem();
+    prototype.Animations()->Add(eTag("walk"));
+    std::unique_ptr<eResource> made(prototype.GetInstance(0));
+    auto* instance = dynamic_cast<eSkeleton*>(made.get());
+    ASSERT_NE(instance, nullptr);
+    EXPECT_TRUE(instance->ViewVolumeNoUpdate());
+    EXPECT_TRUE(instance->FixedViewVolume().max == Vec3(1, 1, 1));
+    ASSERT_NE(instance->Animations(), prototype.Animations());
+    EXPECT_EQ(instance->Animations()->Skeleton(), instance);
+    EXPECT_EQ(instance->Animations()->Animations(), std::vector<eTag>{eTag("walk")});
+    // Flag 2 leaves the skeleton's own members out.
+    std::unique_ptr<eResource> bare(prototype.GetInstance(xBone::eBone::eI_NoViews));
+    auto* plain = dynamic_cast<eSkeleton*>(bare.get());
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->ViewVolumeNoUpdate());
+    EXPECT_EQ(plain->Animations(), xBone::eAnimationSystem::Dummy());
+}
+
+TEST(SkeletonCounters, EveryRenderCounts)
+{
+    eSkeleton s;
+    s.ShadowCastingVolumeChanged(true);
+    const uint32_t before = eSkeleton::rendered;
+    s.Render();
+    s.Render();
+    EXPECT_EQ(eSkeleton::rendered, before + 2);
+    EXPECT_FALSE(s.ShadowCastingVolumeChanged());
+}
+
+TEST(SkeletonGroupMesh, TheLastModeIsKeptOnTheTreesSkeleton)
+{
+    eSkeleton s;
+    auto* arm = new xBone::eBone;
+    arm->LinkTo(&s);
+    EXPECT_EQ(s.GroupMeshMode(), -1);
+    xBone::UpdateGroupMesh(&s, 0);
+    EXPECT_EQ(s.GroupMeshMode(), 0);
+    xBone::UpdateGroupMesh(arm, 2);
+    EXPECT_EQ(s.GroupMeshMode(), 2);
+    xBone::UpdateGroupMesh(nullptr, 1);
+    EXPECT_EQ(s.GroupMeshMode(), 2);
+}
+
+}  // namespace
