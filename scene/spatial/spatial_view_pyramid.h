@@ -100,6 +100,11 @@ public:
     // The same over the shadow volumes of shadow casters with a valid one.
     void FindShadow(eItems& out, const eBound& bound) const;
 
+    // Takes in the changed items, then rebuilds every decal view of the
+    // bone trees whose view volumes meet the ground rectangle of the box
+    // (heights -10000 to 10000), first switching each decal on in game mode.
+    void RefreshArea(const xGeometry::eBox3& box, bool gameMode);
+
     const eItems& Items() const { return items_; }
     const eItems& Changed() const { return changed_; }
 
@@ -108,5 +113,11 @@ private:
     eItems changed_;
     eItems spare_;
 };
+
+// The decals over an area of the current scene, after the ground under them
+// changed: RefreshArea of the scene's pyramid, when it has one. Whether the
+// scene is ready and in game mode is the scene state's to say; until it
+// exists a decal is rebuilt as it is.
+SCENE_API void RefreshViewsInArea(const xGeometry::eBox3& box);
 
 }  // namespace xSpatial::xView

@@ -7,6 +7,7 @@
 #include "scene/bone/bone_skeleton.h"
 #include "scene/spatial/spatial_view_pyramid.h"
 #include "scene/view/view_bone_bounds.h"
+#include "scene/view/view_decal.h"
 #include "scene/view/view_poly.h"
 #include "support/throwing_handler.h"
 #include "tests/support/sdl_text.h"
@@ -227,6 +228,38 @@ TEST_F(Pyramid, UnusableVolumesAreNotFiled)
     huge.ViewVolumeRebuild();
     pyramid->Insert(xSpatial::xView::eItem(&huge), Vec2(0, 0));
     EXPECT_EQ(pyramid->Items().size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Pyramid, RefreshRebuildsTheDecalsOfTreesInTheArea)
+{
+    auto* decal = new eDecalView;
+    auto* sprite = new eSpriteView;
+    auto* arm = new xBone::eBone;
+    arm->LinkTo(&skeletons[1]);  // the volume around (50, 0)
+    arm->AddView(decal);
+    arm->AddView(sprite);
+    decal->UseDecal(false);
+    decal->Validate();
+    sprite->Validate();
+    auto* far = new eDecalView;
+    skeletons[2].AddView(far);  // around (0, 50)
+    far->Validate();
+
+    pyramid->RefreshArea({Vec3(45, -5, 500), Vec3(55, 5, 600)}, true);  // heights do not count
+    EXPECT_FALSE(decal->Valid());
+    EXPECT_TRUE(decal->Flag(eDecalView::F_USE_DECAL));  // switched on in game mode
+    EXPECT_TRUE(sprite->Valid());
+    EXPECT_TRUE(far->Valid());
+
+    decal->UseDecal(false);
+    decal->Validate();
+    pyramid->RefreshArea({Vec3(45, -5, 0), Vec3(55, 5, 0)}, false);
+    EXPECT_FALSE(decal->Valid());
+    EXPECT_FALSE(decal->Flag(eDecalView::F_USE_DECAL));
 }
 
 }  // namespace
