@@ -29,6 +29,14 @@
 #include "scene/pp/pp_obstacles.h"
 #include "scene/pp/pp_profiles.h"
 #include "scene/scene/scene_extender.h"
+#include "scene/view/internal/view_kinds.h"
+#include "scene/view/view_big_poly.h"
+#include "scene/view/view_bone_bounds.h"
+#include "scene/view/view_decal.h"
+#include "scene/view/view_light.h"
+#include "scene/view/view_lod.h"
+#include "scene/view/view_poly.h"
+#include "scene/view/view_render_info.h"
 
 namespace {
 
@@ -106,6 +114,100 @@ const eGlobalModule::eRegistrator colliderProfiles("scene", &eColliderProfiles::
 
 }  // namespace xEntity
 
+// Views: the flag families, the view kinds' registry and type counter, the
+// flags in the order of their bits, the external parameters, the type ids
+// and the kinds' records in registration order.
+FLEXIBLE_FLAGS(SCENE_API, eViewFlags);
+FLEXIBLE_FLAGS(SCENE_API, eViewExternalParams);
+INTRUSIVE_REGISTRY(SCENE_API, eViewRegInfo, eView);
+EXTENSIBLE_ENUM(SCENE_API, eView, 0);
+
+namespace {
+
+using eViewFlag = eViewFlags::eId2;
+const eViewFlag view_paused_by_inactive("paused_by_inactive");
+const eViewFlag view_no_group_mesh("no_group_mesh");
+const eViewFlag view_visible("visible");
+const eViewFlag view_dead("dead");
+const eViewFlag view_animating("animating");
+const eViewFlag view_active("active");
+const eViewFlag view_valid("valid");
+const eViewFlag view_decal_target("decal_target");
+const eViewFlag view_decal_target_dynamic("decal_target_dynamic");
+const eViewFlag view_shadow_caster("shadow_caster");
+const eViewFlag view_shadow_receiver("shadow_receiver");
+const eViewFlag view_use_decal("use_decal");
+const eViewFlag view_dynamic("dynamic");
+const eViewFlag view_bbox_valid("bbox_valid");
+const eViewFlag view_use_direction("use_direction");
+const eViewFlag view_use_scale("use_scale");
+const eViewFlag view_ground("ground");
+const eViewFlag view_auto_visible("auto_visible");
+const eViewFlag view_night_only("night_only");
+const eViewFlag view_animated_mesh("animated_mesh");
+const eViewFlag view_constant_size("constant_size");
+const eViewFlag view_no_texmods("no_texmods");
+const eViewFlag view_notify_owner("notify_owner");
+
+using eViewParam = eViewExternalParams::eId2;
+const eViewParam param_shadow_caster("shadow_caster");
+const eViewParam param_shadow_receiver("shadow_receiver");
+const eViewParam param_state("state");
+const eViewParam param_decal("decal");
+
+template <class T>
+eView* MakeView()
+{
+    return new T;
+}
+
+}  // namespace
+
+const eView::eFlagId eView::F_VISIBLE = view_visible, eView::F_DEAD = view_dead,
+                     eView::F_ANIMATING = view_animating, eView::F_ACTIVE = view_active,
+                     eView::F_VALID = view_valid, eView::F_DECAL_TARGET = view_decal_target,
+                     eView::F_DECAL_TARGET_DYNAMIC = view_decal_target_dynamic,
+                     eView::F_SHADOW_CASTER = view_shadow_caster, eView::F_SHADOW_RECEIVER = view_shadow_receiver;
+const eView::eFlagId eView::EP_SHADOW_CASTER = param_shadow_caster, eView::EP_SHADOW_RECEIVER = param_shadow_receiver,
+                     eView::EP_STATE = param_state;
+const eView::eFlagId eDecalView::F_USE_DECAL = view_use_decal, eDecalView::F_DYNAMIC = view_dynamic,
+                     eDecalView::F_BBOX_VALID = view_bbox_valid, eDecalView::EP_DECAL = param_decal;
+const eView::eFlagId eSpriteView::F_USE_DIRECTION = view_use_direction, eSpriteView::F_USE_SCALE = view_use_scale,
+                     eSpriteView::F_GROUND = view_ground, eSpriteView::F_AUTO_VISIBLE = view_auto_visible,
+                     eSpriteView::F_NIGHT_ONLY = view_night_only;
+const eView::eFlagId ePolyView::F_ANIMATED_MESH = view_animated_mesh;
+const eView::eFlagId eHaloView::F_CONSTANT_SIZE = view_constant_size;
+
+const int eDecalView::static_type = eEnum<eView, 0>::eDef::Get()++;
+const int eLightView::static_type = eEnum<eView, 0>::eDef::Get()++;
+const int eSpriteView::static_type = eEnum<eView, 0>::eDef::Get()++;
+const int ePolyView::static_type = eEnum<eView, 0>::eDef::Get()++;
+const int xBigMesh::eBigPolyView::static_type = eEnum<eView, 0>::eDef::Get()++;
+const int eHaloView::static_type = eEnum<eView, 0>::eDef::Get()++;
+
+namespace xView {
+
+eRenderInfo ri_override;
+const xLod::eInfo* currentLOD = nullptr;
+eBlindHook blindHook = nullptr;
+
+namespace xInternal {
+
+const eViewRegInfo decalInfo("decal", &MakeView<eDecalView>);
+const eViewRegInfo lightInfo("light", &MakeView<eLightView>);
+const eViewRegInfo spriteInfo("sprite", &MakeView<eSpriteView>);
+const eViewRegInfo polyInfo("poly", &MakeView<ePolyView>);
+const eViewRegInfo polyBigInfo("polybig", &MakeView<xBigMesh::eBigPolyView>);
+const eViewRegInfo haloInfo("halo", &MakeView<eHaloView>);
+
+}  // namespace xInternal
+}  // namespace xView
+
+xSet::eSet<float> xBigMesh::xInternal::cellSize("r_bigMeshCellSize", 12.8f);
+
+const int xEntity::xInternal::texModderFastId = xEntity::NextFastId();
+xEntity::eTexModder xEntity::xInternal::texModderDefault;
+
 // Bones: the two process-wide names, the external-parameter groups, the bone
 // kinds by name, what the view code fills in, the animation flags in the
 // order of their ids and the shared empty animation system.
@@ -121,6 +223,8 @@ const eIntrusiveRegInfo<eBone, const char*> eBone::ir_info("bone", []() -> eBone
 const eIntrusiveRegInfo<eBone, const char*> eRevoluteBone::ir_info("revolute", []() -> eBone* { return new eRevoluteBone; });
 
 eViewServices viewServices;
+// The view code's entries, now that the table exists.
+const bool viewServicesInstalled = xView::xInternal::InstallBoneServices();
 
 uint32_t eAnimationFlagId::counter = 0;
 const eAnimationFlag ANM_START("start", true);

@@ -281,15 +281,6 @@ xEntity::eEntity* Owner(eBone* bone)
     return root && root->IsSkeleton() ? static_cast<eSkeleton*>(root)->Owner() : nullptr;
 }
 
-void GetBoundingBox(eBone* bone, xGeometry::eBox3& box, bool grow)
-{
-    if (!bone)
-        return;
-    bone->FK_Calc(true);
-    if (viewServices.boundingBox)
-        viewServices.boundingBox(bone, box, grow, false);
-}
-
 void UpdateGroupMesh(eBone* bone, int mode)
 {
     eBone* root = bone ? bone->Root() : nullptr;

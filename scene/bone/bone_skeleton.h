@@ -178,10 +178,6 @@ namespace xBone {
 
 // The owner entity of the tree's root when the root is a skeleton, else null.
 SCENE_API xEntity::eEntity* Owner(eBone* bone);
-// The world box of the tree's views that are shown and active, world
-// matrices brought up to date first; grow false replaces what box held by
-// the first view's box, true adds every box to it.
-SCENE_API void GetBoundingBox(eBone* bone, xGeometry::eBox3& box, bool grow);
 // Registers (mode 0) or updates (1 and 2) the skeleton's static meshes with
 // the render library's group meshes; records the last mode asked here.
 SCENE_API void UpdateGroupMesh(eBone* bone, int mode);

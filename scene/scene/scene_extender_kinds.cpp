@@ -14,6 +14,7 @@
 #include "scene/scene/scene_fog.h"
 #include "scene/scene/scene_static_sprites.h"
 #include "scene/spatial/spatial_extender.h"
+#include "scene/spatial/spatial_view_pyramid.h"
 
 namespace xScene {
 namespace {
@@ -57,7 +58,7 @@ static const xScene::eInfo kind_skeleton_render_instances("skeleton_render_insta
 static const xScene::eInfo kind_deffered_updates("deffered_updates", nullptr, &xScene::StandBy<kind_deffered_updates>, xScene::kOnDemand);
 static const xScene::eInfo kind_animations("animations", nullptr, &xScene::StandBy<kind_animations>, xScene::kAtStart);
 static const xScene::eInfo kind_view_active_lights("view_active_lights", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
-static const xScene::eInfo kind_spatial_view_pyramid("spatial.view_pyramid", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+static const xScene::eInfo kind_spatial_view_pyramid("spatial.view_pyramid", &xScene::Make<xSpatial::xView::ePyramid>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 static const xScene::eInfo kind_collision_processor("collision_processor", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_tagged_entities("tagged_entities", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_notify_script_stack("notify_script_stack", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);

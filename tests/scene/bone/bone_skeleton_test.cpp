@@ -253,31 +253,3 @@ TEST(SkeletonGroupMesh, TheLastModeIsKeptOnTheTreesSkeleton)
 }
 
 }  // namespace
-
-namespace {
-
-// The bounding box of a tree is the view code's to measure; the bone side
-// brings the world matrices up to date and passes on what was asked.
-TEST(BoneBoundingBox, WorldMatricesAreCurrentBeforeTheViewsAreMeasured)
-{
-    const xBone::eViewServices saved = xBone::viewServices;
-    static bool all = true;
-    static bool grown = false;
-    static bool current = false;
-    xBone::viewServices.boundingBox = [](xBone::eBone* tree, xGeometry::eBox3&, bool grow, bool every) {
-        grown = grow;
-        all = every;
-        current = !(tree->Childs()[0]->StateBits() & xBone::eBone::eB_Dirty);
-    };
-    eSkeleton s;
-    auto* arm = new xBone::eBone;
-    arm->LinkTo(&s);
-    xGeometry::eBox3 box{Vec3(0, 0, 0), Vec3(0, 0, 0)};
-    xBone::GetBoundingBox(&s, box, true);
-    xBone::viewServices = saved;
-    EXPECT_TRUE(current);
-    EXPECT_TRUE(grown);
-    EXPECT_FALSE(all);
-}
-
-}  // namespace

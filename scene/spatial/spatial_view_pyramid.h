@@ -1,0 +1,123 @@
+#pragma once
+// The view pyramid: which entities the camera can see and which can cast a
+// shadow into the view. Every entity's skeleton is an item with a view
+// volume and a shadow volume; the skeleton inserts, moves and removes its
+// item as its view volume changes, and the scene's paint asks Find with a
+// bound built from the camera's frustum.
+//
+//     struct eInFrustum : xSpatial::xView::eBound { ... };   // the two tests
+//     pyramid->ProcessChanged(false);
+//     xSpatial::xView::eItems seen;
+//     pyramid->Find(seen, inFrustum);
+//
+// This pyramid searches its items one by one; the node test is asked of
+// each item's own box.
+#include <cstdint>
+#include <vector>
+
+#include "geometry/box.h"
+#include "geometry/vec2.h"
+#include "scene/scene/scene_extender.h"
+#include "scene/scene_api.h"
+
+class eSkeleton;
+namespace xEntity {
+class eEntity;
+}
+
+namespace xSpatial::xView {
+
+// A handle to an entity's skeleton; items are equal when they hold the same
+// skeleton.
+class SCENE_API eItem {
+public:
+    eItem() = default;
+    explicit eItem(eSkeleton* skeleton) : skeleton_(skeleton) {}
+
+    eSkeleton* Skeleton() const { return skeleton_; }
+    // The skeleton's view and shadow volumes, world boxes.
+    const xGeometry::eBox3& ViewVolume() const;
+    const xGeometry::eBox3& ShadowVolume() const;
+    bool ShadowCaster() const;
+    bool ShadowVolumeValid() const;
+    // Asks the skeleton to recompute its view volume; false when it cannot yet.
+    bool ViewVolumeUpdate(bool force) const;
+    // Takes the skeleton off the changed queue.
+    void Dequeue() const;
+    xEntity::eEntity* Entity() const;
+
+    // The order key of the painter that found the item.
+    uint32_t SortKey() const { return sortKey_; }
+    void SortKey(uint32_t key) { sortKey_ = key; }
+
+    bool operator==(const eItem& other) const { return skeleton_ == other.skeleton_; }
+
+private:
+    eSkeleton* skeleton_ = nullptr;
+    uint32_t sortKey_ = 0;
+};
+
+using eItems = std::vector<eItem>;
+
+// A search region: a test of a node's box and a test of an item, which a
+// derived bound supplies.
+class SCENE_API eBound {
+public:
+    virtual ~eBound() = default;
+    virtual bool NodeTest(const xGeometry::eBox3& box) const = 0;
+    virtual bool ItemTest(const eItem& item) const = 0;
+
+    // Whether the search may skip hidden items.
+    bool useOcclusion = false;
+};
+
+class SCENE_API ePyramid : public xScene::eExtender {
+public:
+    ~ePyramid() override;
+
+    // The kind's record, "spatial.view_pyramid".
+    const eStaticInfo& E_StaticInfo() const override;
+    static const eStaticInfo& StaticInfo();
+    // The current scene's pyramid, or null; never creates one.
+    static ePyramid* Find();
+
+    // Adds the item at the position, unless a view volume's extent reaches
+    // 10^6 or is not a number (a warning).
+    void Insert(const eItem& item, const Vec2& position);
+    // Removes the item's first occurrence; an absent item changes nothing.
+    void Delete(const eItem& item, const Vec2& position);
+    // The item moved; nothing for an absent item.
+    void Update(const eItem& item, const Vec2& from, const Vec2& to);
+    // The queue of items whose view volume changed.
+    void InsertChanged(const eItem& item) { changed_.push_back(item); }
+    void DeleteChanged(const eItem& item);
+    // Recomputes the view volume of each changed item in order; items that
+    // cannot yet stay queued for the next call.
+    void ProcessChanged(bool force);
+    // Appends every item whose view volume the bound's node test accepts
+    // and that the bound's item test accepts, in insertion order.
+    void Find(eItems& out, const eBound& bound) const;
+    // The same over the shadow volumes of shadow casters with a valid one.
+    void FindShadow(eItems& out, const eBound& bound) const;
+
+    // Takes in the changed items, then rebuilds every decal view of the
+    // bone trees whose view volumes meet the ground rectangle of the box
+    // (heights -10000 to 10000), first switching each decal on in game mode.
+    void RefreshArea(const xGeometry::eBox3& box, bool gameMode);
+
+    const eItems& Items() const { return items_; }
+    const eItems& Changed() const { return changed_; }
+
+private:
+    eItems items_;
+    eItems changed_;
+    eItems spare_;
+};
+
+// The decals over an area of the current scene, after the ground under them
+// changed: RefreshArea of the scene's pyramid, when it has one. Whether the
+// scene is ready and in game mode is the scene state's to say; until it
+// exists a decal is rebuilt as it is.
+SCENE_API void RefreshViewsInArea(const xGeometry::eBox3& box);
+
+}  // namespace xSpatial::xView

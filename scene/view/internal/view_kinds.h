@@ -1,0 +1,29 @@
+#pragma once
+// The records of the library's view classes, defined in the library's
+// registration order (scene/library.cpp), and the hooks by which views
+// reach services the library does not hold yet.
+#include "base/set.h"
+#include "scene/view/view.h"
+#include "scene/view/view_texmod.h"
+
+namespace xView::xInternal {
+
+SCENE_LOCAL extern const eViewRegInfo decalInfo, lightInfo, spriteInfo, polyInfo, polyBigInfo, haloInfo;
+
+}  // namespace xView::xInternal
+
+namespace xBigMesh::xInternal {
+
+// "r_bigMeshCellSize": the edge of a grid cell of a new big mesh.
+SCENE_LOCAL extern xSet::eSet<float> cellSize;
+
+}  // namespace xBigMesh::xInternal
+
+namespace xEntity::xInternal {
+
+// The texture modifier's fast id, and the modifier of every entity without
+// one: nothing changes it.
+SCENE_LOCAL extern const int texModderFastId;
+SCENE_LOCAL extern eTexModder texModderDefault;
+
+}  // namespace xEntity::xInternal

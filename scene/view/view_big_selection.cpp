@@ -1,0 +1,62 @@
+// Cell, face and vertex selections of a big mesh.
+#include "scene/view/view_big_selection.h"
+
+#include <algorithm>
+
+#include "geometry/construct.h"
+#include "scene/view/view_big_mesh.h"
+
+namespace xBigMesh {
+
+eCellSelection::eCellSelection(eBigMesh* mesh, const xGeometry::eBoxGeneric<Vec2>& box) : mesh_(mesh) { Add(box); }
+
+eCellSelection::eCellSelection(eBigMesh* mesh, const xGeometry::eBox3& box, const Matrix34& world) : mesh_(mesh)
+{
+    Matrix34 inverse;
+    if (!inverse.SetInverse(world))
+        return;
+    xGeometry::eBox3 local;
+    xGeometry::Construct(&local, box, inverse);
+    Add({Vec2(local.min.x, local.min.y), Vec2(local.max.x, local.max.y)});
+}
+
+void eCellSelection::Add(const xGeometry::eBoxGeneric<Vec2>& box)
+{
+    ePoint2Generic<int> first, last;
+    mesh_->Grid().Range(box, first, last);
+    for (int row = first.y; row <= last.y; ++row)
+        for (int column = first.x; column <= last.x; ++column)
+            cells_.push_back({column, row});
+}
+
+eFaceSelection::eFaceSelection(eBigMesh* mesh) : mesh_(mesh)
+{
+    const std::vector<uint16_t>& info = mesh->Grid().faceInfo;
+    bits_.Reset(mesh->FaceCount());
+    for (int f = 0; f < mesh->FaceCount(); ++f)
+        if (f < static_cast<int>(info.size()) && !(info[f] & eInfoGrid::FI_DELETED))
+            bits_.Set(f, true);
+}
+
+void eFaceSelection::Gather(const eCellSelection& cells)
+{
+    mesh_ = cells.Mesh();
+    bits_.Reset(mesh_->FaceCount());
+    const eInfoGrid& grid = mesh_->Grid();
+    for (const ePoint2Generic<int>& cell : cells.Cells())
+        for (int face : grid.Cell(cell.x, cell.y).faces)
+            bits_.Set(face, true);
+}
+
+eVertexSelection::eVertexSelection(const eFaceSelection& faces) : mesh_(faces.Mesh())
+{
+    if (!mesh_)
+        return;
+    bits_.Reset(mesh_->VertexCount());
+    const std::vector<uint32_t>& indices = mesh_->Indices();
+    for (int face : faces)
+        for (size_t k = 0; k < 3; ++k)
+            bits_.Set(static_cast<int>(indices[static_cast<size_t>(face) * 3 + k]), true);
+}
+
+}  // namespace xBigMesh

@@ -1,0 +1,52 @@
+// The boxes of the views of a bone tree.
+#include "scene/view/view_bone_bounds.h"
+
+#include "geometry/construct.h"
+#include "scene/bone/bone.h"
+#include "scene/view/internal/view_box.h"
+#include "scene/view/view.h"
+
+namespace xView::xInternal {
+
+bool TreeBox(xBone::eBone* tree, xGeometry::eBox3& box, bool grow, bool all, bool shadows)
+{
+    if (!tree)
+        return false;
+    bool found = false;
+    const Matrix34& world = tree->MatrixWorld();
+    for (eView* view : tree->Views()) {
+        if (!all && !(view->Flag(eView::F_VISIBLE) && view->Flag(eView::F_ACTIVE)))
+            continue;
+        if (shadows && !view->Flag(eView::F_SHADOW_CASTER))
+            continue;
+        xGeometry::eBox3 own{};
+        const int kind = view->GetBoundingBox(own, world);
+        if (kind == eView::BT_NONE)
+            continue;
+        if (kind == eView::BT_LOCAL) {
+            const xGeometry::eBox3 local = own;
+            xGeometry::Construct(&own, local, world);
+        }
+        if (grow)
+            Unite(box, own);
+        else
+            box = own;
+        grow = true;
+        found = true;
+    }
+    for (xBone::eBone* child : tree->Childs())
+        if (TreeBox(child, box, grow, all, shadows))
+            grow = found = true;
+    return found;
+}
+
+}  // namespace xView::xInternal
+
+namespace xBone {
+
+bool GetBoundingBox(eBone* tree, xGeometry::eBox3& box, bool grow)
+{
+    return xView::xInternal::TreeBox(tree, box, grow, false, false);
+}
+
+}  // namespace xBone

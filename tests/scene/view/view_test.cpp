@@ -1,0 +1,249 @@
+// The view base: registry by name, flags by name, animation bits, painting
+// only visible views, reading a view block and instancing.
+#include "scene/view/view.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "io/sdl_reader.h"
+#include "rix/request.h"
+#include "rix/value_pack.h"
+#include "scene/view/view_big_poly.h"
+#include "scene/view/view_decal.h"
+#include "scene/view/view_light.h"
+#include "scene/view/view_poly.h"
+#include "support/throwing_handler.h"
+#include "tests/support/sdl_text.h"
+
+namespace {
+
+TEST(View, RegistryCreatesKindsByExactName)
+{
+    struct eCase {
+        const char* name;
+        int type;
+    } const cases[] = {
+        {"decal", eSpriteView::static_type},        {"light", eLightView::static_type},
+        {"sprite", eSpriteView::static_type},       {"poly", ePolyView::static_type},
+        {"polybig", xBigMesh::eBigPolyView::static_type}, {"halo", eSpriteView::static_type},
+    };
+    for (const eCase& c : cases) {
+        std::unique_ptr<eView> view(eView::IR_Create(c.name));
+        ASSERT_TRUE(view) << c.name;
+        EXPECT_STREQ(view->IR_Id(), c.name);
+        EXPECT_EQ(view->IR_Info()->key, view->IR_Id());
+        EXPECT_EQ(view->Type(), c.type) << c.name;
+    }
+    for (const char* unknown : {"Poly", "view", "", "polybig2"})
+        EXPECT_EQ(eView::IR_Create(unknown), nullptr) << unknown;
+}
+
+TEST(View, KindsAreRegisteredInOrderWithTypesFromZero)
+{
+    std::vector<std::string> names;
+    for (const eViewRegInfo& info : eView::IR_Infos())
+        names.push_back(info.key);
+    EXPECT_THAT(names, testing::ElementsAre("decal", "light", "sprite", "poly", "polybig", "halo"));
+    EXPECT_EQ(eDecalView::static_type, 0);
+    EXPECT_EQ(eHaloView::static_type, 5);
+}
+
+TEST(View, TheBaseHasNoTypeBoxOrMaterial)
+{
+    eView view;
+    EXPECT_EQ(view.Type(), -1);
+    EXPECT_EQ(view.Subtype(), -1);
+    EXPECT_STREQ(view.IR_Id(), "view");
+    xGeometry::eBox3 box{};
+    EXPECT_EQ(view.GetBoundingBox(box, Matrix34::ID), eView::BT_NONE);
+    EXPECT_EQ(view.MaterialCount(), 0);
+    EXPECT_EQ(view.Material(0), nullptr);
+    EXPECT_TRUE(view.Name().empty());
+    EXPECT_EQ(view.Layer(), xRender::L_NONE);
+    EXPECT_EQ(view.GetCopyFlags(), 1u);
+}
+
+TEST(View, FlagsAreFoundByTheirNamesInRegistrationOrder)
+{
+    const char* const names[] = {"paused_by_inactive", "no_group_mesh", "visible", "dead", "animating", "active",
+                                 "valid", "decal_target", "decal_target_dynamic", "shadow_caster",
+                                 "shadow_receiver", "use_decal", "dynamic", "bbox_valid", "use_direction",
+                                 "use_scale", "ground", "auto_visible", "night_only", "animated_mesh",
+                                 "constant_size", "no_texmods", "notify_owner"};
+    for (int i = 0; i < 23; ++i)
+        EXPECT_EQ(eViewFlags::Definition().Find(names[i]), i) << names[i];
+    EXPECT_EQ(eView::F_VISIBLE, 2);
+    EXPECT_EQ(eView::F_DEAD, 3);
+    EXPECT_EQ(eView::F_ACTIVE, 5);
+    EXPECT_EQ(eSpriteView::F_NIGHT_ONLY, 18);
+    EXPECT_EQ(eViewFlags::Definition().Find("Visible"), eViewFlags::None);
+    EXPECT_EQ(eViewExternalParams::Definition().Find("state"), eView::EP_STATE);
+    EXPECT_EQ(eView::EP_STATE, 2);
+
+    eView view;
+    EXPECT_EQ(view.Flags().Bits(), 1u << eView::F_VISIBLE);
+    view.Flag(eViewFlags::Definition().Find("active"), true);
+    EXPECT_TRUE(view.Active());
+    view.Validate();
+    EXPECT_TRUE(view.Valid());
+    view.Flag(eViewFlags::None, true);  // no flag: nothing changes
+    EXPECT_EQ(view.Flags().Bits(), (1u << eView::F_VISIBLE) | (1u << eView::F_ACTIVE) | (1u << eView::F_VALID));
+}
+
+TEST(View, AnimationBitsStartThenStop)
+{
+    struct eCase {
+        bool before;
+        int bits;
+        bool after;
+    } const cases[] = {
+        {false, 1, true}, {true, 2, false}, {false, 3, false}, {true, 3, false},
+        {true, 4, true},  {false, 4, false}, {false, 5, true}, {true, 6, false},
+    };
+    for (const eCase& c : cases) {
+        eView view;
+        view.Flag(eView::F_ANIMATING, c.before);
+        view.Animation(c.bits);
+        EXPECT_EQ(view.Animating(), c.after) << c.before << " " << c.bits;
+    }
+}
+
+// Counts its paints.
+class ePainted : public eView {
+public:
+    void Paint(const Matrix34&) override { ++paints; }
+    int paints = 0;
+};
+
+TEST(View, RenderPaintsOnlyVisibleViews)
+{
+    ePainted view;
+    view.Render(Matrix34::ID);
+    view.Flag(eView::F_VISIBLE, false);
+    view.Render(Matrix34::ID);
+    EXPECT_EQ(view.paints, 1);
+}
+
+TEST(View, BlockGivesNameFlagsAndExternalParameters)
+{
+    xTest::eTextReader r("\"Torch\" {active 1} {visible 0} {external_params {state 1} {shadow_caster 1}}");
+    ePolyView view;
+    view.Load(r.reader);
+    EXPECT_EQ(view.Name(), eTag("torch"));
+    EXPECT_TRUE(view.Active());
+    EXPECT_FALSE(view.Flag(eView::F_VISIBLE));
+    EXPECT_TRUE(view.ExternalParam(eView::EP_STATE));
+    EXPECT_TRUE(view.ExternalParam(eView::EP_SHADOW_CASTER));
+
+    xTest::eTextReader named("{name \"\"}");
+    view.Load(named.reader);
+    EXPECT_TRUE(view.Name().empty());
+}
+
+TEST(View, UnknownExternalParameterIsReported)
+{
+    xTest::eThrowingHandlerGuard guard;
+    xTest::eTextReader r("{external_params {glow 1}}");
+    eView view;
+    EXPECT_THAT(xTest::ErrorTextOf([&] { view.Load(r.reader); }),
+                testing::StartsWith("glow: Invalid flag for xFlexibleFlags::eFlexibleFlags<eViewExternalParamsTag"));
+}
+
+TEST(View, InstanceCopiesFlagsLayerNameAndParametersButNotTheBone)
+{
+    ePolyView templ;
+    templ.Name(eTag("door"));
+    templ.Layer(xRender::L_ALPHA);
+    templ.Flag(eView::F_DEAD, true);
+    templ.ExternalParam(eView::EP_STATE, true);
+    auto* bone = reinterpret_cast<xBone::eBone*>(&templ);  // any address: the view never reads it here
+    templ.Bone(bone);
+    std::unique_ptr<eView> copy(templ.GetInstance(1));
+    ASSERT_NE(copy.get(), &templ);
+    EXPECT_EQ(copy->Type(), ePolyView::static_type);
+    EXPECT_EQ(copy->Name(), eTag("door"));
+    EXPECT_EQ(copy->Layer(), xRender::L_ALPHA);
+    EXPECT_EQ(copy->Flags(), templ.Flags());
+    EXPECT_TRUE(copy->ExternalParam(eView::EP_STATE));
+    EXPECT_EQ(copy->Bone(), nullptr);
+    // Shared: the template itself, counted once more.
+    EXPECT_EQ(templ.GetInstance(0), &templ);
+    EXPECT_EQ(templ.ReferenceCount(), 2);
+    templ.Bone(nullptr);
+}
+
+// Notes its bone changes.
+class eAttached : public eView {
+public:
+    explicit eAttached(int* calls) : calls_(calls) {}
+    void OnBone() override { ++*calls_; }
+
+private:
+    int* calls_;
+};
+
+TEST(View, DestroyDetachesThenLetsGoOfOneReference)
+{
+    int calls = 0;
+    auto* view = new eAttached(&calls);
+    view->Bone(reinterpret_cast<xBone::eBone*>(view));  // any address: never read
+    view->Bone(view->Bone());                           // the same bone: no call
+    EXPECT_EQ(calls, 1);
+    view->AddReference();  // two holders
+    view->OnDestroy();
+    EXPECT_EQ(view->Bone(), nullptr);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(view->ReferenceCount(), 1);
+    view->OnDestroy();  // the last holder: deleted (the sanitizer sees a leak otherwise)
+}
+
+// Sets a reflected switch of the view; the view's change mask.
+uint32_t SetSwitch(eView& view, const char* path, bool on)
+{
+    xRix::eValue value;
+    xRix::Pack(on, &value);
+    xRix::xRequest::eSet set(path, &value, &typeid(bool));
+    return view.RIX_Handle();
+}
+
+TEST(View, ReflectedSwitchesFollowTheExternalParameters)
+{
+    ePolyView view;  // shows both shadow switches
+    EXPECT_EQ(SetSwitch(view, "shadow/caster", false), eView::SHADOW_CHANGE);
+    EXPECT_FALSE(view.Flag(eView::F_SHADOW_CASTER));
+    EXPECT_EQ(SetSwitch(view, "shadow/caster", false), 0u);  // no change
+    EXPECT_EQ(SetSwitch(view, "shadow/receiver", false), 0u);
+    EXPECT_FALSE(view.Flag(eView::F_SHADOW_RECEIVER));
+
+    // "animating" only with "state"; false leaves the animation running.
+    SetSwitch(view, "animating", true);
+    EXPECT_FALSE(view.Animating());
+    view.ExternalParam(eView::EP_STATE, true);
+    SetSwitch(view, "animating", true);
+    EXPECT_TRUE(view.Animating());
+    SetSwitch(view, "animating", false);
+    EXPECT_TRUE(view.Animating());
+
+    eView plain;  // no external parameters: no switches
+    SetSwitch(plain, "shadow/caster", false);
+    EXPECT_FALSE(plain.Flag(eView::F_SHADOW_CASTER));
+}
+
+TEST(View, DecalCastTellsDecalsApart)
+{
+    eDecalView decal;
+    eSpriteView sprite;
+    EXPECT_EQ(eDecalView::Cast(&decal), &decal);
+    EXPECT_EQ(eDecalView::Cast(&sprite), nullptr);
+    EXPECT_TRUE(decal.Flag(eDecalView::F_USE_DECAL));
+    decal.Validate();
+    decal.UseDecal(true);  // no change: stays valid
+    EXPECT_TRUE(decal.Valid());
+    decal.UseDecal(false);
+    EXPECT_FALSE(decal.Flag(eDecalView::F_USE_DECAL));
+    EXPECT_FALSE(decal.Valid());
+}
+
+}  // namespace
