@@ -35,6 +35,9 @@ struct eInfo {
     bool loop = false;
 };
 
+// The event that tells that a piece ended or that Play played nothing.
+constexpr uint32_t musicFinishedEvent = 10019;
+
 // The payload of event 10019: a piece ended (finished) or Play played
 // nothing (index -1).
 struct AUDIO_API eFinished : eEventData {

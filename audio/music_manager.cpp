@@ -22,7 +22,6 @@ constexpr xDebug::eWhere kUnknownChannel{kFile, 60};
 constexpr xDebug::eWhere kNotFound{kFile, 61};
 
 constexpr const char* channelFile = "/music/music.set";
-constexpr uint32_t musicFinishedEvent = 10019;
 
 bool MusicExtension(const string& extension) { return extension == ".ogg" || extension == ".mp3" || extension == ".wav"; }
 

@@ -14,7 +14,6 @@ constexpr uint32_t closingEvent = 24;
 constexpr uint32_t audioStartedEvent = 10016;
 constexpr uint32_t audioStoppingEvent = 10017;
 constexpr uint32_t applicationQuantEvent = 10018;
-constexpr uint32_t musicFinishedEvent = 10019;
 constexpr uint32_t volumesChangedEvent = 10020;
 
 bool Payload(const eEvent& event, bool otherwise)

@@ -16,7 +16,6 @@ namespace {
 constexpr const char* kFile = "music_sample";
 constexpr xDebug::eWhere kMissing{kFile, 30};
 
-constexpr uint32_t musicFinishedEvent = 10019;
 
 bool MusicExtension(const string& extension) { return extension == ".ogg" || extension == ".mp3" || extension == ".wav"; }
 
