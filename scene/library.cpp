@@ -12,7 +12,6 @@
 #include "scene/bone/bone_animation_flags.h"
 #include "scene/bone/bone_revolute.h"
 #include "scene/bone/bone_skeleton.h"
-#include "scene/bone/bone_view_services.h"
 #include "scene/bone/internal/bone_state.h"
 #include "scene/entity/entity_collider_profiles.h"
 #include "scene/entity/entity_extender.h"
@@ -31,7 +30,6 @@
 #include "scene/scene/scene_extender.h"
 #include "scene/view/internal/view_kinds.h"
 #include "scene/view/view_big_poly.h"
-#include "scene/view/view_bone_bounds.h"
 #include "scene/view/view_decal.h"
 #include "scene/view/view_light.h"
 #include "scene/view/view_lod.h"
@@ -209,8 +207,8 @@ const int xEntity::xInternal::texModderFastId = xEntity::NextFastId();
 xEntity::eTexModder xEntity::xInternal::texModderDefault;
 
 // Bones: the two process-wide names, the external-parameter groups, the bone
-// kinds by name, what the view code fills in, the animation flags in the
-// order of their ids and the shared empty animation system.
+// kinds by name, the animation flags in the order of their ids and the
+// shared empty animation system.
 namespace xBone {
 
 const eTag root("root");
@@ -221,10 +219,6 @@ const eBone::eExternalParams::eId2 eBone::EP_STATE("state");
 
 const eIntrusiveRegInfo<eBone, const char*> eBone::ir_info("bone", []() -> eBone* { return new eBone; });
 const eIntrusiveRegInfo<eBone, const char*> eRevoluteBone::ir_info("revolute", []() -> eBone* { return new eRevoluteBone; });
-
-eViewServices viewServices;
-// The view code's entries, now that the table exists.
-const bool viewServicesInstalled = xView::xInternal::InstallBoneServices();
 
 uint32_t eAnimationFlagId::counter = 0;
 const eAnimationFlag ANM_START("start", true);

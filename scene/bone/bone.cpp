@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "scene/bone/bone_skeleton.h"
-#include "scene/bone/bone_view_services.h"
+#include "scene/view/view.h"
 
 namespace xBone {
 
@@ -50,9 +50,8 @@ void eBone::DestroyViews()
 {
     eViews views;
     views.swap(views_);
-    if (viewServices.destroy)
-        for (eView* view : views)
-            viewServices.destroy(view);
+    for (eView* view : views)
+        view->OnDestroy();
 }
 
 eBone* eBone::Root()
@@ -75,9 +74,8 @@ void eBone::Color(eRGBAColor color)
 
 void eBone::OnColor()
 {
-    if (viewServices.color)
-        for (eView* view : views_)
-            viewServices.color(view);
+    for (eView* view : views_)
+        view->OnColor();
 }
 
 void eBone::FK_Visible(bool on)
@@ -236,8 +234,7 @@ void eBone::AddView(eView* view)
     if (!view)
         return;
     views_.push_back(view);
-    if (viewServices.attach)
-        viewServices.attach(view, this);
+    view->Bone(this);
 }
 
 void eBone::Sync(eBone* source, const eBone* other)
@@ -257,9 +254,8 @@ void eBone::Render()
 {
     if (Visible()) {
         const Matrix34& world = MatrixWorld();
-        if (viewServices.paint)
-            for (eView* view : views_)
-                viewServices.paint(view, world);
+        for (eView* view : views_)
+            view->Render(world);
     }
     if (Enabled())
         for (eBone* child : childs_)

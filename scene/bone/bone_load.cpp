@@ -7,8 +7,9 @@
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "scene/bone/bone.h"
-#include "scene/bone/bone_view_services.h"
 #include "scene/bone/internal/bone_file_color.h"
+#include "scene/view/internal/view_for_bones.h"
+#include "scene/view/view.h"
 
 namespace xBone {
 namespace {
@@ -76,10 +77,7 @@ bool eBone::LoadLocal(xIo::xSdl::eReaderIterator& item)
         item >> text;
         _FromString(&Parameters(), text.c_str());
     } else if (item.IsKey("view")) {
-        if (viewServices.load)
-            AddView(viewServices.load(*reader));
-        else
-            reader->SkipBlock(true);
+        AddView(xView::xInternal::LoadView(*reader));
     } else if (item.IsKey("color")) {
         externalParams_.Flag(EP_COLOR, true);
         if (reader->Test(xIo::xSdl::lexInt)) {
@@ -120,10 +118,10 @@ void eBone::MakeInstanceLocal(const eBone* prototype, unsigned long flags)
     for (const eBone* child : prototype->childs_)
         if (eBone* copy = static_cast<eBone*>(child->GetInstance_(flags)))
             copy->LinkTo(this);
-    if (flags & eI_NoViews || !viewServices.instance)
+    if (flags & eI_NoViews)
         return;
     for (const eView* view : prototype->views_)
-        AddView(viewServices.instance(view));
+        AddView(view->GetInstance(view->GetCopyFlags()));
 }
 
 const eIntrusiveRegInfo<eBone, const char*>* eBone::IR_Info() const { return &ir_info; }

@@ -3,8 +3,10 @@
 
 #include <cmath>
 
-#include "scene/bone/bone_view_services.h"
+#include "scene/bone/internal/bone_pyramid.h"
 #include "scene/entity/entity.h"
+#include "scene/view/internal/view_for_bones.h"
+#include "scene/view/view.h"
 
 namespace {
 
@@ -139,14 +141,12 @@ void eSkeleton::OnViewVolumeChanged()
 
 void eSkeleton::OnViewVolumeMarked()
 {
-    if (xBone::viewServices.pyramidChanged)
-        xBone::viewServices.pyramidChanged(this, ViewVolumeMarked());
+    xSpatial::xView::xInternal::PyramidChanged(this, ViewVolumeMarked());
 }
 
 void eSkeleton::OnViewVolumeInserted()
 {
-    if (xBone::viewServices.pyramidFile)
-        xBone::viewServices.pyramidFile(this, ViewVolumeInserted(), GroundCentre());
+    xSpatial::xView::xInternal::PyramidFile(this, ViewVolumeInserted(), GroundCentre());
 }
 
 void eSkeleton::OnUseInstancing() {}
@@ -185,8 +185,8 @@ bool eSkeleton::ViewVolumeUpdate(bool force)
     lastPosition_ = position;
     if (!ViewVolumeInserted())
         ViewVolumeInserted(true);
-    else if (xBone::viewServices.pyramidUpdate)
-        xBone::viewServices.pyramidUpdate(this, oldCentre, GroundCentre());
+    else
+        xSpatial::xView::xInternal::PyramidUpdate(this, oldCentre, GroundCentre());
     return rebuild;
 }
 
@@ -199,8 +199,7 @@ void eSkeleton::ViewVolumeRebuild()
         Set(eS_ShadowValid, true);
     } else {
         shadowCastingVolume_ = PointBox(position);
-        if (xBone::viewServices.shadowCastingBox)
-            xBone::viewServices.shadowCastingBox(this, shadowCastingVolume_);
+        xView::xInternal::TreeBox(this, shadowCastingVolume_, true, false, true);
         const xGeometry::eBox3& b = shadowCastingVolume_;
         Set(eS_ShadowValid, b.max.x - b.min.x > 1.0f || b.max.y - b.min.y > 1.0f || b.max.z - b.min.z > 1.0f);
     }
@@ -209,8 +208,7 @@ void eSkeleton::ViewVolumeRebuild()
         viewVolume_ = shadowCastingVolume_;
     } else {
         viewVolume_ = PointBox(position);
-        if (xBone::viewServices.boundingBox)
-            xBone::viewServices.boundingBox(this, viewVolume_, false, true);
+        xView::xInternal::TreeBox(this, viewVolume_, false, true, false);
         if (viewVolume_.min == position && viewVolume_.max == position) {
             const Vec3 margin(0.05f, 0.05f, 0.05f);
             viewVolume_.min -= margin;
@@ -224,16 +222,14 @@ void eSkeleton::ViewVolumeRebuild()
 
 void eSkeleton::InitViews()
 {
-    if (xBone::viewServices.init)
-        EachView(this, [this](eView* view) { xBone::viewServices.init(view, this); });
+    EachView(this, [this](eView* view) { view->OnInit(this); });
     if (Live())
         OnColor();
 }
 
 void eSkeleton::Preload()
 {
-    if (xBone::viewServices.preload)
-        EachView(this, [](eView* view) { xBone::viewServices.preload(view); });
+    EachView(this, [](eView* view) { view->Preload(); });
 }
 
 void eSkeleton::OnLoadEnd()
@@ -241,17 +237,16 @@ void eSkeleton::OnLoadEnd()
     if (!owner_ || !owner_->Raw())
         return;
     bool target = false;
-    if (xBone::viewServices.decalTarget)
-        EachView(this, [&target](eView* view) { target = target || xBone::viewServices.decalTarget(view); });
+    EachView(this, [&target](const eView* view) {
+        target = target || view->Flag(eView::F_DECAL_TARGET) || view->Flag(eView::F_DECAL_TARGET_DYNAMIC);
+    });
     Set(eS_PolyExtraction, target);
 }
 
 void eSkeleton::MarkViewsDead()
 {
-    if (!xBone::viewServices.markDead)
-        return;
     const bool polyDead = PolyExtractionTarget();
-    EachView(this, [polyDead](eView* view) { xBone::viewServices.markDead(view, polyDead); });
+    EachView(this, [polyDead](eView* view) { xView::xInternal::MarkDead(view, polyDead); });
 }
 
 void eSkeleton::OnColor()

@@ -4,6 +4,7 @@
 #include "geometry/construct.h"
 #include "scene/bone/bone.h"
 #include "scene/view/internal/view_box.h"
+#include "scene/view/internal/view_for_bones.h"
 #include "scene/view/view.h"
 
 namespace xView::xInternal {

@@ -17,13 +17,3 @@ class eBone;
 SCENE_API bool GetBoundingBox(eBone* tree, xGeometry::eBox3& box, bool grow);
 
 }  // namespace xBone
-
-namespace xView::xInternal {
-
-// The same over every view of the tree (all), or the shown and active
-// ones; over the shadow casters only (shadows).
-SCENE_LOCAL bool TreeBox(xBone::eBone* tree, xGeometry::eBox3& box, bool grow, bool all, bool shadows);
-// Fills the bone code's view entries; true once done.
-SCENE_LOCAL bool InstallBoneServices();
-
-}  // namespace xView::xInternal

@@ -5,9 +5,10 @@
 #include <functional>
 
 #include "scene/bone/bone_skeleton.h"
-#include "scene/bone/bone_view_services.h"
 #include "scene/entity/entity.h"
+#include "scene/spatial/spatial_view_pyramid.h"
 #include "support/console_capture.h"
+#include "tests/scene/scene_fixture.h"
 #include "tests/support/sdl_text.h"
 
 namespace {
@@ -26,28 +27,30 @@ public:
     int instancing = 0;
 };
 
-// Installs pyramid entries that log what they hear, and puts the old ones
-// back.
-class ePyramidLog {
+// A current scene with its view pyramid, whose two lists tell what the
+// skeletons filed in it.
+class ePyramidScene {
 public:
-    ePyramidLog() : saved_(xBone::viewServices)
+    ePyramidScene() : pyramid_(xSpatial::xView::ePyramid::Find())
     {
-        xBone::viewServices.pyramidChanged = [](eSkeleton*, bool marked) { Lines().push_back(marked ? "mark" : "unmark"); };
-        xBone::viewServices.pyramidFile = [](eSkeleton*, bool inserted, const Vec2&) {
-            Lines().push_back(inserted ? "insert" : "delete");
-        };
-        Lines().clear();
+        EXPECT_NE(pyramid_, nullptr) << "a scene starts with its view pyramid";
     }
-    ~ePyramidLog() { xBone::viewServices = saved_; }
 
-    static strings& Lines()
-    {
-        static strings lines;
-        return lines;
-    }
+    using eFiled = std::vector<const eSkeleton*>;
+    eFiled Changed() const { return pyramid_ ? Skeletons(pyramid_->Changed()) : eFiled{}; }
+    eFiled Items() const { return pyramid_ ? Skeletons(pyramid_->Items()) : eFiled{}; }
 
 private:
-    xBone::eViewServices saved_;
+    static eFiled Skeletons(const xSpatial::xView::eItems& items)
+    {
+        eFiled skeletons;
+        for (const xSpatial::xView::eItem& item : items)
+            skeletons.push_back(item.Skeleton());
+        return skeletons;
+    }
+
+    xTest::eSceneFixture scene_;
+    xSpatial::xView::ePyramid* pyramid_;
 };
 
 void LoadText(eSkeleton& skeleton, const char* text)
@@ -112,7 +115,7 @@ TEST(Skeleton, HooksRunOnlyWhenTheirBitChanges)
 
 TEST(Skeleton, WithoutALiveOwnerNothingIsMarkedOrFiled)
 {
-    ePyramidLog log;
+    ePyramidScene scene;
     xEntity::eEntity prototype;  // a new entity is a raw prototype
     eSkeleton s;
     s.Owner(&prototype);
@@ -121,26 +124,38 @@ TEST(Skeleton, WithoutALiveOwnerNothingIsMarkedOrFiled)
     EXPECT_FALSE(s.ViewVolumeMarked());
     EXPECT_TRUE(s.ViewVolumeUpdate(true));
     EXPECT_FALSE(s.ViewVolumeInserted());
-    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(scene.Changed().empty());
+    EXPECT_TRUE(scene.Items().empty());
 }
 
 TEST(Skeleton, DestructionLeavesThePyramidsLists)
 {
-    ePyramidLog log;
+    ePyramidScene scene;
     {
         eSkeleton s;
         s.ViewVolumeMarked(true);
+        EXPECT_EQ(scene.Changed(), ePyramidScene::eFiled{&s});
+        EXPECT_TRUE(scene.Items().empty());
         s.ViewVolumeInserted(true);
+        EXPECT_EQ(scene.Items(), ePyramidScene::eFiled{&s});
     }
-    EXPECT_EQ(log.Lines(), (strings{"mark", "insert", "unmark", "delete"}));
+    EXPECT_TRUE(scene.Changed().empty());
+    EXPECT_TRUE(scene.Items().empty());
     // A copy is in neither list, so its end tells the pyramid nothing.
-    log.Lines().clear();
     eSkeleton original;
+    original.ViewVolumeMarked(true);
     original.ViewVolumeInserted(true);
-    log.Lines().clear();
-    { eSkeleton copy(original); }
-    EXPECT_TRUE(log.Lines().empty());
+    {
+        eSkeleton copy(original);
+        EXPECT_FALSE(copy.ViewVolumeMarked());
+        EXPECT_FALSE(copy.ViewVolumeInserted());
+    }
+    EXPECT_EQ(scene.Changed(), ePyramidScene::eFiled{&original});
+    EXPECT_EQ(scene.Items(), ePyramidScene::eFiled{&original});
+    original.ViewVolumeMarked(false);
     original.ViewVolumeInserted(false);
+    EXPECT_TRUE(scene.Changed().empty());
+    EXPECT_TRUE(scene.Items().empty());
 }
 
 TEST(Skeleton, ColourReachesEveryBoneOnceTheOwnerIsNotWaitingToSpawn)
