@@ -1,14 +1,19 @@
 // Views on bones: views read from bone blocks, instanced and destroyed with
-// their bone, the tree's box, invalidation reaching the skeleton, and the
-// view pyramid's searches.
+// their bone, the tree's box, invalidation reaching the skeleton, the
+// skeleton's walks over its views and the volumes and deaths they give, and
+// the view pyramid's searches.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "scene/bone/bone_skeleton.h"
+#include "scene/entity/entity.h"
 #include "scene/spatial/spatial_view_pyramid.h"
 #include "scene/view/view_bone_bounds.h"
 #include "scene/view/view_decal.h"
 #include "scene/view/view_poly.h"
+#include "scene/view/view_sprite.h"
 #include "support/throwing_handler.h"
 #include "tests/support/sdl_text.h"
 
@@ -143,6 +148,124 @@ TEST(ViewsOnBones, InvalidateMarksTheSkeletonsViewVolumeOnce)
     loose.Validate();
     loose.Invalidate();
     EXPECT_FALSE(loose.Valid());
+}
+
+// A view with a given box that notes, under its label, what its bone and
+// skeleton ask of it.
+class eNoting : public eBoxed {
+public:
+    eNoting(strings& log, const char* label, const eBox3& box = {}, int kind = eView::BT_NONE)
+        : eBoxed(box, kind), log_(log), label_(label)
+    {
+    }
+    void OnInit(xBone::eBone* skeleton) override { Note("init " + skeleton->Name().str()); }
+    void Preload() override { Note("preload"); }
+    void OnColor() override { Note("color"); }
+    void Paint(const Matrix34& world) override { Note("paint"); }
+    void OnDestroy() override
+    {
+        Note("destroy");
+        eView::OnDestroy();
+    }
+
+private:
+    void Note(const string& what) { log_.push_back(label_ + ":" + what); }
+
+    strings& log_;
+    string label_;
+};
+
+// A skeleton with a view of its own and an arm with a shown and a hidden
+// view.
+class SkeletonViews : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        arm = new xBone::eBone;
+        arm->Name(eTag("arm"));
+        arm->LinkTo(&skeleton);
+        skeleton.AddView(new eNoting(log, "root"));
+        arm->AddView(new eNoting(log, "arm"));
+        eView* hidden = new eNoting(log, "hidden");
+        hidden->Flag(eView::F_VISIBLE, false);
+        arm->AddView(hidden);
+    }
+
+    strings log;
+    eSkeleton skeleton;
+    xBone::eBone* arm = nullptr;
+};
+
+TEST_F(SkeletonViews, WalksReachEveryViewOfTheTree)
+{
+    const struct {
+        const char* name;
+        std::function<void(eSkeleton&)> walk;
+        strings heard;
+    } cases[] = {
+        {"init", [](eSkeleton& s) { s.InitViews(); }, {"root:init root", "arm:init root", "hidden:init root"}},
+        {"preload", [](eSkeleton& s) { s.Preload(); }, {"root:preload", "arm:preload", "hidden:preload"}},
+        {"colour", [](eSkeleton& s) { s.Color(xColors::RED); }, {"root:color", "arm:color", "hidden:color"}},
+        {"paint", [](eSkeleton& s) { s.Render(); }, {"root:paint", "arm:paint"}},
+        {"destroy", [](eSkeleton& s) { s.KillChilds(); }, {"arm:destroy", "hidden:destroy"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        c.walk(skeleton);
+        EXPECT_EQ(log, c.heard);
+    }
+}
+
+TEST_F(SkeletonViews, TheVolumesComeFromTheViewBoxes)
+{
+    // Every view counts for the view volume; only shown and active shadow
+    // casters grow the shadow-casting volume from the owner's place.
+    auto* caster = new eNoting(log, "caster", {Vec3(1, 1, 1), Vec3(2, 2, 2)}, eView::BT_WORLD);
+    caster->Flag(eView::F_ACTIVE, true);
+    caster->Flag(eView::F_SHADOW_CASTER, true);
+    auto* idle = new eNoting(log, "idle", {Vec3(-4, 0, 0), Vec3(0, 0, 0)}, eView::BT_WORLD);
+    idle->Flag(eView::F_SHADOW_CASTER, true);
+    arm->AddView(caster);
+    arm->AddView(idle);
+    skeleton.ViewVolumeRebuild();
+    ExpectBox(skeleton.ViewVolume(), Vec3(-4, 0, 0), Vec3(2, 2, 2));
+    ExpectBox(skeleton.ShadowCastingVolume(), Vec3(0, 0, 0), Vec3(2, 2, 2));
+    EXPECT_TRUE(skeleton.ShadowVolumeValid());
+}
+
+TEST(SkeletonDeath, PolyViewsDieOnlyOnADecalTarget)
+{
+    const struct {
+        const char* name;
+        const eView::eFlagId* target;
+        bool polyDead;
+    } cases[] = {
+        {"no target", nullptr, false},
+        {"decal target", &eView::F_DECAL_TARGET, true},
+        {"dynamic decal target", &eView::F_DECAL_TARGET_DYNAMIC, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        xEntity::eEntity prototype;  // a raw prototype: its load end looks for targets
+        eSkeleton skeleton;
+        skeleton.Owner(&prototype);
+        auto* poly = new ePolyView;
+        auto* sprite = new eSpriteView;
+        skeleton.AddView(poly);
+        skeleton.AddView(sprite);
+        if (c.target)
+            sprite->Flag(*c.target, true);
+        skeleton.OnLoadEnd();
+        EXPECT_EQ(skeleton.PolyExtractionTarget(), c.polyDead);
+        for (eView* view : skeleton.Views())
+            view->Flag(eView::F_ANIMATING, true);
+        skeleton.MarkViewsDead();
+        EXPECT_EQ(poly->Flag(eView::F_DEAD), c.polyDead);
+        EXPECT_TRUE(sprite->Flag(eView::F_DEAD));
+        EXPECT_FALSE(poly->Flag(eView::F_ANIMATING));
+        EXPECT_FALSE(sprite->Flag(eView::F_ANIMATING));
+    }
 }
 
 // Accepts the items whose view volume reaches above a height, and whose
