@@ -342,4 +342,53 @@ TEST(EntityInstance, TakesWhatItsPrototypeHandsOn)
     EXPECT_EQ(bare.Skeleton()->Owner(), &bare);
 }
 
+TEST(EntitySkeleton, ANewSkeletonIsOwnedToldAndRemembersWhereItCameFrom)
+{
+    const xTest::eSceneFixture scene;
+    eOpenEntity entity;
+    entity.Instance(1).RawId(xRaw::eId("knight"));
+    eLog log;
+    entity.Probe("p", {Plain<NC_Skeleton>()}, &log);
+    EXPECT_EQ(entity.SkeletonOrigin(), xRaw::eId("knight"));
+    auto* view = new eLoggedView(&log);
+    entity.Skeleton()->AddView(view);
+
+    auto* taken = new eSkeleton;
+    entity.Skeleton(taken, xRaw::eId("horse"));
+    EXPECT_EQ(entity.Skeleton(), taken);
+    EXPECT_EQ(entity.RootBone(), taken);
+    EXPECT_EQ(taken->Owner(), &entity);
+    EXPECT_EQ(entity.SkeletonOrigin(), xRaw::eId("horse"));
+    EXPECT_TRUE(taken->ViewVolumeChanged());
+    // The old skeleton's views died with it (their animation stopped).
+    EXPECT_EQ(log, (eLog{"view:6", "p:0"}));
+
+    // The same skeleton again only changes the source.
+    log.clear();
+    entity.Skeleton(taken, xRaw::eId());
+    EXPECT_EQ(entity.Skeleton(), taken);
+    EXPECT_EQ(entity.SkeletonOrigin(), xRaw::eId("knight"));
+    EXPECT_EQ(log, (eLog{"p:0"}));
+}
+
+TEST(EntityOperatable, AnExtenderMayOverruleTheFlag)
+{
+    eTestEntity entity;
+    eLog log;
+    eSignalLog signals(entity, &log);
+    bool answer = true;
+    entity.Probe("p", {Plain<NC_GetOperatable>(), Plain<NC_Operatable>()}, &log)
+        ->On(NC_GetOperatable::Id(), [&](xTest::eProbe&, eNotify& n) { static_cast<NC_GetOperatable&>(n).Value(answer); });
+    entity.UpdateOperatable();
+    EXPECT_TRUE(entity.Operatable());
+    EXPECT_EQ(log, (eLog{"p:40", "p:21", "signal:1"}));
+    log.clear();
+    entity.UpdateOperatable();
+    EXPECT_EQ(log, (eLog{"p:40"}));
+    answer = false;
+    entity.Flag(xFlags::auto_operatable, true);
+    entity.UpdateOperatable();
+    EXPECT_FALSE(entity.Operatable());
+}
+
 }  // namespace
