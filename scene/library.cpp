@@ -28,6 +28,7 @@
 #include "scene/pp/pp_obstacles.h"
 #include "scene/pp/pp_profiles.h"
 #include "scene/scene/scene_extender.h"
+#include "scene/scene/scene_paint.h"
 #include "scene/view/internal/view_kinds.h"
 #include "scene/view/view_big_poly.h"
 #include "scene/view/view_decal.h"
@@ -51,6 +52,10 @@ const eGlobalModule::eRegistrator profiles(
 
 INTRUSIVE_REGISTRY(SCENE_API, xEntity::eFactoryEntry);
 INTRUSIVE_REGISTRY(SCENE_API, xEntity::eAutoCreateEntry);
+// The paint handlers of the libraries above.
+INTRUSIVE_REGISTRY(SCENE_API, xScene::ePaintEntity, xScene::ePaintEntity);
+INTRUSIVE_REGISTRY(SCENE_API, xScene::ePaint, xScene::ePaint);
+INTRUSIVE_REGISTRY(SCENE_API, xScene::ePaintSelection, xScene::ePaintSelection);
 EXTENSIBLE_ENUM(SCENE_API, xEntity::eExtender, 0);
 EXTENSIBLE_ENUM(SCENE_API, xEntity::NC_EntityChanged, 0);
 CLASS_EXTENDER(SCENE_API, xEntity::eProperty, 0);

@@ -8,28 +8,56 @@
 //
 //     xEntity::eEntity* e = ...;
 //     e->ExtenderCreate("Health");                 // by name, without case
-//     xEntity::NC_Spawn().Send(e);
+//     e->InitPlacement(where, facing, eEntity::eIP_Position | eEntity::eIP_Direction);
+//     e->Spawn();                                  // event 13023 at the end
 //     if (e->Flag(xEntity::xFlags::able_select)) ...
+//     xEntity::Delete(e, xEntity::DM_QUIET);       // the scene destroys it later
 #include <cstdint>
 #include <memory>
 
 #include "base/event.h"
+#include "base/named_enum.h"
 #include "geometry/matrix33.h"
+#include "geometry/matrix34.h"
 #include "geometry/vec3.h"
+#include "io/name.h"
 #include "loombase/resource.h"
 #include "loombase/soft_link.h"
 #include "rix/server.h"
 #include "scene/entity/entity_delivery.h"
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_ids.h"
+#include "scene/entity/entity_raw_id.h"
 #include "scene/land/land_type.h"
 #include "scene/scene_api.h"
+
+class eSkeleton;
+namespace xBone {
+class eBone;
+}
+namespace xDebug {
+class eProcess;
+}
 
 namespace xEntity {
 
 class eExtender;
 class eExtenders;
 class eProperties;
+
+// What a placement change moved: bit 1 the position, bit 2 the orientation.
+enum ePlacementChanges : int {
+    PC_POSITION = 1,
+    PC_ORIENTATION = 2,
+    PC_ALL = 3,
+};
+
+// How Delete treats the entity flag "deleting_quite".
+enum eDeleteMode : int {
+    DM_PLAIN = 0,  // left as it is
+    DM_QUIET = 1,  // set
+    DM_LOUD = 2,   // cleared (so is every other mode above 1)
+};
 
 // Events an entity sends through the global router; the data is an
 // eEntityEventData.
@@ -78,6 +106,21 @@ public:
     };
     // A new entity: a prototype, constrained to the ground, visible.
     static constexpr uint32_t INITIAL_STATE = 0x1300;
+    // How the default placement follows the world; names in the table of
+    // xEnumWithNames::eDef<eConstrainMode>.
+    enum eConstrainMode : int {
+        eCM_None = 0,     // free
+        eCM_Ground = 1,   // on the land, upright
+        eCM_Zero = 2,     // at height 0, upright
+        eCM_Water = 3,    // on the water surface, upright
+        eCM_Surface = 4,  // on the land, following its slope
+    };
+    // The bits of InitPlacement's flags.
+    enum : int {
+        eIP_Position = 1,           // take the position; the placement is valid
+        eIP_ArbitraryAltitude = 2,  // with eIP_Position: keep its height at spawn
+        eIP_Direction = 4,          // turn the x axis onto the direction; keep it at spawn
+    };
 
     eEntity();
     eEntity(const eEntity&) = delete;
@@ -90,10 +133,14 @@ public:
     uint8_t Manager() const { return static_cast<uint8_t>(state_ & eS_Manager); }
     void Manager(uint8_t manager) { state_ = (state_ & ~eS_Manager) | manager; }
     bool Raw() const { return Bit(eS_Raw); }
-    int ConstrainMode() const { return static_cast<int>((state_ & eS_ConstrainMode) >> 9); }
+    eConstrainMode ConstrainMode() const { return static_cast<eConstrainMode>((state_ & eS_ConstrainMode) >> 9); }
     void ConstrainMode(int mode) { state_ = (state_ & ~eS_ConstrainMode) | ((static_cast<uint32_t>(mode) << 9) & eS_ConstrainMode); }
     bool Visible() const { return Bit(eS_Visible); }
+    // A change is stored and told through OnVisible.
+    void Visible(bool on);
     bool Inactive() const { return Bit(eS_Inactive); }
+    // A change is stored and told through OnInactive.
+    void Inactive(bool on);
     bool Operatable() const { return Bit(eS_Operatable); }
     bool Deleting() const { return Bit(eS_Deleting); }
     void SetDeleting() { state_ |= eS_Deleting; }
@@ -101,6 +148,7 @@ public:
     eQuantable Quantable() const { return static_cast<eQuantable>((state_ & eS_Quantable) >> 17); }
     // A plain store; UpdateQuantUsage applies it.
     void Quantable(eQuantable mode) { state_ = (state_ & ~eS_Quantable) | ((static_cast<uint32_t>(mode) << 17) & eS_Quantable); }
+    bool Spawning() const { return Bit(eS_Spawning); }
     bool Spawned() const { return Bit(eS_Spawned); }
     bool ArbitraryOrientation() const { return Bit(eS_ArbitraryOrientation); }
     bool ArbitraryAltitude() const { return Bit(eS_ArbitraryAltitude); }
@@ -109,14 +157,41 @@ public:
 
     // Placement: row 0 of the orientation is the direction, row 2 up.
     const Matrix33& Orientation() const { return orientation_; }
+    const Vec3& Forward() const { return orientation_.AxisX(); }
+    const Vec3& Side() const { return orientation_.AxisY(); }
+    const Vec3& Up() const { return orientation_.AxisZ(); }
     const Vec3& Position() const { return position_; }
+    // Orientation and position as one matrix, without the scale.
+    Matrix34 MatrixWorld() const { return Matrix34(orientation_, position_); }
     float Scale() const { return scale_; }
+    // A different value is stored and told through OnScale (which clamps it).
+    void Scale(float scale);
+
+    // The bone tree with the views; null before CreateSkeleton.
+    eSkeleton* Skeleton() const { return skeleton_.get(); }
+    xBone::eBone* RootBone() const;
+    // An own, empty skeleton unless the entity has one; owned by the entity.
+    void CreateSkeleton();
+    // Takes the skeleton (null: none) taken from the source prototype: the old
+    // one's views die, the new one's are initialised, NC_Skeleton is sent.
+    void Skeleton(eSkeleton* skeleton, const xRaw::eId& source);
+    // The prototype the skeleton came from: the source, else the raw id.
+    const xRaw::eId& SkeletonOrigin() const { return skeletonSource_.Valid() ? skeletonSource_ : rawId_; }
+    // The prototype the entity was made from.
+    const xRaw::eId& RawId() const { return rawId_; }
+    void RawId(const xRaw::eId& id) { rawId_ = id; }
+    // Raised by one at every placement change.
+    uint16_t PlacementFrame() const { return placementFrame_; }
+    // The one name every entity gives as its origin: "no origin".
+    const xIo::eResourceName& Origin() const;
 
     eEntityId Id() const { return id_; }
     void Id(eEntityId id) { id_ = id; }
     eActorId ActorId() const { return actorId_; }
     void ActorId(eActorId id) { actorId_ = id; }
     ePlayerId Player() const { return player_; }
+    // A different player goes through OnPlayer.
+    void Player(ePlayerId player);
     ePlayerId MaskPlayer() const { return maskPlayer_; }
     void MaskPlayer(ePlayerId player) { maskPlayer_ = player; }
     xScene::xLand::eType TerrainType() const { return terrainType_; }
@@ -146,8 +221,66 @@ public:
     // Recomputes whether the entity needs quants; a change is stored, sent
     // as event 13032 and told to the extenders (NC_Quantable).
     void UpdateQuantUsage();
+    // Asks "auto_operatable" and then the extenders (NC_GetOperatable); a
+    // change is stored, told (NC_Operatable), delivered as signal 1, and the
+    // quant use follows.
+    void UpdateOperatable();
+
+    // Placement (the constrain mode, the extenders, explicit settings). A
+    // null position or direction stands for the entity's own.
+    // The placement the constrain mode gives for pos facing dir.
+    void GetPlacementDefault(Matrix34& m, const Vec3* pos, const Vec3* dir) const;
+    // The placement an extender gives (NC_GetPlacement), else the default.
+    void GetPlacement(Matrix34& m, const Vec3* pos, const Vec3* dir) const;
+    // How far the entity stands from the placement it would be given where
+    // it is: rotation and translation.
+    void GetPlacementDelta(Matrix34& delta) const;
+    // Takes the placement GetPlacement gives and announces it.
+    void SetPlacement(const Vec3* pos, const Vec3* dir);
+    // Puts m on top of the placement at pos, announces it, then tells
+    // NC_AdjustPlacement.
+    void AdjustPlacement(const Matrix34& m, const Vec3* pos);
+    // Before spawning: the eIP_ bits say what to take of pos and dir.
+    void InitPlacement(const Vec3& pos, const Vec3& dir, int flags);
+    void ValidatePlacement() { state_ |= eS_PlacementValid; }
+    // Tells the skeleton, the land type under the entity and the extenders
+    // (NC_Terrain, NC_Placement) of a moved entity.
+    void OnPlacementChange(ePlacementChanges changes, eExtender* source);
+
+    // Makes the skeleton take part in view processing again (a visible
+    // entity only).
+    void UpdateInView();
+    // After a prototype is loaded: its views initialised, NC_SetupRaw.
+    void OnSetup();
+    // Once: placed, told NC_Spawn and its kin, marked spawned, event 13023.
+    void Spawn();
+    // Not a prototype: views dead, signal 7, NC_Destroy. Then deletes itself.
+    void Destroy();
+
+    // Hooks of the setters.
+    virtual void OnInactive();
+    virtual void OnVisible();
+    virtual void OnPlayer(ePlayerId player);
+    virtual void OnScale();
+    // Nothing.
+    virtual void GetDebugInfo(xDebug::eProcess* process);
+
+    // An empty entity, the object of an instance.
+    eResource* NewObject(unsigned long flags) const override;
+    // The instance step of the prototype (an entity).
+    void MakeInstance(const eResource* prototype, unsigned long flags) override;
 
 protected:
+    // Marks the entity an actor: "select" and "auto_operatable" set.
+    void SetupActor();
+    // The spawn's notices, in order, after the placement is settled.
+    void OnSpawn();
+    // The skeleton's base matrix: orientation times scale, at the position.
+    void UpdateSkeletonMatrix();
+    // What an instance takes over from its prototype: flags, state bits,
+    // raw id, scale, a skeleton, properties and extenders.
+    void MakeInstanceLocal(const eEntity* prototype, unsigned long flags);
+
     // Whether the quant mode and the extenders ask for quants, inactive or not.
     bool QuantRequired() const;
     // Attaches the extender: registered at once, owner set, quant use
@@ -158,19 +291,38 @@ protected:
 
 private:
     bool Bit(uint32_t bit) const { return (state_ & bit) != 0; }
+    void SetBit(uint32_t bit, bool on) { state_ = on ? state_ | bit : state_ & ~bit; }
 
     eEntityFlags flags_;
     Matrix33 orientation_;
     Vec3 position_;
     float scale_ = 1.0f;
+    std::unique_ptr<eSkeleton> skeleton_;
+    xRaw::eId skeletonSource_;
+    xRaw::eId rawId_;
     std::unique_ptr<eExtenders> extenders_;
     eProperties* properties_;
     eEntityId id_;
     eActorId actorId_;
+    uint16_t placementFrame_ = 0;
     xScene::xLand::eType terrainType_;
     ePlayerId player_;
     ePlayerId maskPlayer_;
     uint32_t state_ = INITIAL_STATE;
 };
 
+// Asks for the entity's deletion (nothing for null or an entity deleting
+// already): the flag "deleting_quite" after the mode, the deleting bit,
+// event 13031, NC_Delete. The scene destroys it later.
+SCENE_API void Delete(eEntity* entity, eDeleteMode mode);
+// The entity's properties changed: a spawned actor updates whether it is
+// operatable; NC_EntityChanged with ECC_PROPS.
+SCENE_API void PropsChanged(eEntity* entity);
+
+// Set while the editor drags entities around.
+SCENE_API extern bool moving_by_editor;
+
 }  // namespace xEntity
+
+template <>
+SCENE_API const xEnumWithNames::eItem* xEnumWithNames::eDef<xEntity::eEntity::eConstrainMode>::Get();
