@@ -259,6 +259,18 @@ TEST_F(NotifyScript, ARemovedExtenderTakesItsSubscriptionsAlong)
     EXPECT_EQ(entity.log, strings{"b:spawn:2"});
 }
 
+TEST_F(NotifyScript, AReplacedExtenderTakesItsSubscriptionsAlong)
+{
+    std::unique_ptr<eListener> old(entity.Listen("a"));
+    old->NotifyScript(spawn, 1);
+    entity.Listen("b")->NotifyScript(spawn, 2);
+    // The new extender takes the slot, not the subscriptions.
+    auto* fresh = new eListener("a2", &entity.log);
+    entity.Extenders()->Replace("a", fresh);
+    NS_Spawn(&entity).Send();
+    EXPECT_EQ(entity.log, strings{"b:spawn:2"});
+}
+
 TEST_F(NotifyScript, ARemovalDuringDeliveryWaitsForItsEnd)
 {
     eListener* a = entity.Listen("a");
