@@ -18,6 +18,8 @@
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_notify_codes.h"
+#include "scene/entity/entity_ns_value.h"
+#include "scene/entity/internal/entity_ns_null.h"
 #include "scene/entity/entity_material_property.h"
 #include "scene/entity/entity_placer.h"
 #include "scene/entity/entity_property.h"
@@ -59,6 +61,12 @@ INTRUSIVE_REGISTRY(SCENE_API, xScene::ePaintSelection, xScene::ePaintSelection);
 EXTENSIBLE_ENUM(SCENE_API, xEntity::eExtender, 0);
 EXTENSIBLE_ENUM(SCENE_API, xEntity::NC_EntityChanged, 0);
 CLASS_EXTENDER(SCENE_API, xEntity::eProperty, 0);
+// Script-notification classes and value classes register in
+// entity/entity_ns_classes.cpp and entity/entity_ns_value.cpp, each in
+// its own order.
+INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xEntity::eNotifyScript, xEntity::eNotifyScriptId>, xEntity::eNotifyScript);
+INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xEntity::eNotifyScript::eValue, const char*>,
+                   xEntity::eNotifyScript::eValue);
 // The scene-extender kinds themselves register in scene/scene_extender_kinds.cpp.
 CLASS_EXTENDER(SCENE_API, xScene::eExtender, 1);
 // The script commands register in helper/helper_script_command_kinds.cpp.
@@ -99,6 +107,7 @@ const int ignore_pather_bound = Register("ignore_pather_bound", 0, nullptr);
 namespace xInternal {
 
 xSet::eSet<bool> ignoreNoGroupMesh("r_ignoreNoGroupMesh", false);
+eNullNotifyScript nullNotifyScript;
 std::unique_ptr<xLinkage::ePlacer> defaultPlacer;
 
 }  // namespace xInternal

@@ -88,6 +88,13 @@ bool eExtender::NotifyEnabled(int code) const
     return flags && (*flags & eNF_Disabled) == 0;
 }
 
+void eExtender::NotifyScript(const eNotifyScriptId& id, int parameter)
+{
+    eExtenders* table = owner_ ? owner_->Extenders() : nullptr;
+    if (table && slot_.IsValid())
+        table->SubscribeScript(id, parameter, slot_.Get());
+}
+
 void eExtender::QuantUse(bool on)
 {
     uint8_t* flags = Entry(NC_Quant::Id());

@@ -24,6 +24,7 @@
 #include "rix/server.h"
 #include "scene/entity/entity_ids.h"
 #include "scene/entity/entity_notify.h"
+#include "scene/entity/entity_ns_id.h"
 #include "scene/scene_api.h"
 
 class eSyncer;
@@ -128,6 +129,12 @@ public:
     {
         return NotifyEnabled(N::Id());
     }
+
+    // Subscribes to the script notifications of the id ({null, -1}: every
+    // one); OnNotifyScript receives the parameter's low 16 bits, read as an
+    // unsigned number. A second subscription to the same id is ignored.
+    // Nothing before the extender is attached.
+    void NotifyScript(const eNotifyScriptId& id, int parameter);
 
     // Enables or disables the NC_Quant entry; a real change lets the owner
     // recompute its quant use.

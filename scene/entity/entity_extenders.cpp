@@ -10,6 +10,7 @@
 #include "io/sdl_writer.h"
 #include "rix/service.h"
 #include "scene/entity/entity_notify_codes.h"
+#include "scene/entity/entity_ns.h"
 #include "scene/entity/internal/entity_frames.h"
 
 namespace xEntity {
@@ -155,6 +156,56 @@ void eExtenders::Detach(eExtender* extender, size_t slot)
         if (attached_[later])
             attached_[later]->slot_ = eSlotId(static_cast<uint8_t>(later - 1));
     attached_.erase(attached_.begin() + static_cast<std::ptrdiff_t>(slot));
+    DropScripts(slot, true);
+}
+
+void eExtenders::DropScripts(size_t slot, bool renumber)
+{
+    // The subscriptions belong to the extender that made them, not to its
+    // slot: a later extender must not inherit them.
+    std::erase_if(scripts_, [slot](const eScriptEntry& entry) { return entry.slot == slot; });
+    if (renumber)
+        for (eScriptEntry& entry : scripts_)
+            if (entry.slot > slot)
+                --entry.slot;
+}
+
+void eExtenders::SubscribeScript(const eNotifyScriptId& id, int parameter, uint8_t slot)
+{
+    size_t at = id.Every() ? 0 : scripts_.size();
+    for (size_t index = 0; index < scripts_.size(); ++index) {
+        if (!(scripts_[index].Id() == id))
+            continue;
+        if (scripts_[index].slot == slot)
+            return;
+        at = index;
+    }
+    // The parameter keeps its low 16 bits.
+    const eScriptEntry entry{id.name ? id.name : "", id.name != nullptr, id.id, static_cast<uint16_t>(parameter), slot};
+    scripts_.insert(scripts_.begin() + static_cast<std::ptrdiff_t>(at), entry);
+}
+
+void eExtenders::DeliverScript(eNotifyScript& notify)
+{
+    if (scripts_.empty())
+        return;
+    // The walk runs on a copy: subscriptions made by the handlers count from
+    // the next delivery, and removals wait for its end.
+    const eScriptList list = scripts_;
+    std::vector<eExtender*> removals;
+    ePendingScope pending(pending_, removals, *this);
+    const auto call = [&](const eScriptEntry& entry) {
+        if (entry.slot < attached_.size() && attached_[entry.slot])
+            attached_[entry.slot]->OnNotifyScript(notify, entry.parameter);
+    };
+    size_t index = 0;
+    for (; index < list.size() && list[index].Id().Every(); ++index)
+        call(list[index]);
+    const eNotifyScriptId id = notify.IR_Id();
+    while (index < list.size() && !(list[index].Id() == id))
+        ++index;
+    for (; index < list.size() && list[index].Id() == id; ++index)
+        call(list[index]);
 }
 
 void eExtenders::Remove(eExtender* extender)
@@ -194,6 +245,7 @@ void eExtenders::Replace(const char* name, eExtender* extender)
         extender->slot_ = eSlotId(static_cast<uint8_t>(slot));
     }
     attached_[slot] = extender;
+    DropScripts(slot, false);
     Rebuild(-1);
 }
 

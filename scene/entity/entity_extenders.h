@@ -12,8 +12,10 @@
 #include <memory>
 #include <vector>
 
+#include "base/string.h"
 #include "rix/sdl_fwd.h"
 #include "scene/entity/entity_extender.h"
+#include "scene/entity/entity_ns_id.h"
 #include "scene/scene_api.h"
 
 namespace xEntity {
@@ -29,6 +31,18 @@ public:
         uint8_t flags;  // eNotifyFlags
     };
     using eList = std::vector<eEntry>;
+    // One subscription to script notifications. The name is kept, so an id
+    // made from a passing text stays valid.
+    struct SCENE_API eScriptEntry {
+        eNotifyScriptId Id() const { return {named ? name.c_str() : nullptr, id}; }
+
+        string name;
+        bool named;
+        int32_t id;
+        uint16_t parameter;
+        uint8_t slot;
+    };
+    using eScriptList = std::vector<eScriptEntry>;
     // What the dispatch does with each extender it reaches.
     using eAction = void (*)(eExtender& extender, eNotify& notify);
 
@@ -72,6 +86,15 @@ public:
     // order, skipping empty slots and the sender, until it is answered.
     void Dispatch(eNotify& notify, eAction action);
 
+    // Subscribes the slot: subscribers to every notification at the front,
+    // others at the end, and a new subscriber to an id in front of the last
+    // entry of that id; nothing when the slot has that id already.
+    void SubscribeScript(const eNotifyScriptId& id, int parameter, uint8_t slot);
+    // The subscribers to every notification, in order, then the entries of
+    // the notification's id from the first of them on.
+    void DeliverScript(eNotifyScript& notify);
+    const eScriptList& ScriptList() const { return scripts_; }
+
     // Writes the blocks of the extenders of one store group (option
     // eO_SecondGroup clear for the first) that are stored, in attach order;
     // the prototype's extender of the same name is the base of each.
@@ -94,6 +117,9 @@ private:
     // Rebuild, the slot removed (none: -1) taken out of the saved states.
     void Rebuild(int removedSlot);
     void Detach(eExtender* extender, size_t slot);
+    // Forgets the slot's script subscriptions; with renumber, the slots
+    // behind it move down by one.
+    void DropScripts(size_t slot, bool renumber);
     eList& ListFor(uint32_t code);
     // The state of the extender's entry in the code's list, or null.
     uint8_t* StateOf(const eExtender* extender, int code);
@@ -101,6 +127,7 @@ private:
     std::vector<eExtender*> attached_;
     std::vector<eExtender*> byFastId_;
     std::vector<eList> lists_;
+    eScriptList scripts_;
     // The removals requested during the running dispatch, or null.
     std::vector<eExtender*>* pending_ = nullptr;
     bool built_ = false;

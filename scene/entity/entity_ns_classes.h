@@ -1,0 +1,134 @@
+#pragma once
+// The script-notification classes of this library, registered by name in
+// this order: "animation_end", "contact", "order_end", "spawn", "texmod",
+// "ground_hit", "entity", "grounded", "overlap_begin", "overlap_end",
+// "ik_begin", "ik_end". A class's id number is its position in the
+// registry, from 0.
+//
+//     xEntity::NS_IKBegin ik(entity);
+//     ik.bone.data = eTag("turret");
+//     ik.speed.data = 2;
+//     ik.Send();
+#include <array>
+
+#include "scene/entity/entity_ns.h"
+#include "scene/entity/entity_ns_value.h"
+#include "scene/scene_api.h"
+
+namespace xEntity {
+
+// What a registered class shares: its record, its id, a new object, and
+// the walks over the member values that Self lists in Members().
+template <class Self, class Base = eNotifyScript>
+class eNotifyScriptOf : public Base {
+public:
+    using Base::Base;
+
+    const eNotifyScript::eInfo* IR_Info() const override { return &Self::ir_info; }
+    eNotifyScriptId IR_Id() const override { return Self::ir_info.key; }
+    eNotifyScript* NewObject() const override { return new Self; }
+
+    void RIX_Handle() override { this->NSM_RIX_Handle(Self::Members(Me())); }
+    void Update() override { this->NSM_Update(Self::Members(Me())); }
+    bool Search(eNotifyScript::eSearch& search) override { return this->NSM_Search(Self::Members(Me()), search); }
+    void StoreMembers(xIo::xSdl::eWriter& writer) const override
+    {
+        this->NSM_Store(Self::Members(Me()), writer);
+    }
+    bool LoadMember(xIo::xSdl::eReader& reader) override { return this->NSM_Load(Self::Members(Me()), reader); }
+    void CopyTo(eNotifyScript& target) const override
+    {
+        eNotifyScript::CopyTo(target);
+        this->NSM_Copy(Self::Members(Me()), target);
+    }
+
+    // No members, unless Self lists its own.
+    static std::array<eNotifyScript::eValue*, 0> Members(const Self&) { return {}; }
+
+private:
+    // The walks do not change the members' list, only what they hold.
+    Self& Me() const { return const_cast<Self&>(static_cast<const Self&>(*this)); }
+};
+
+// Every class: a default constructor and one that arms it for an entity;
+// its destructor delivers it when it is still armed.
+#define XENTITY_NOTIFY_SCRIPT_CLASS(T)                            \
+public:                                                           \
+    T() = default;                                                \
+    explicit T(eEntity* entity) : eNotifyScriptOf(entity) {}      \
+    T(const T&) = default;                                        \
+    ~T() override { this->OnDestroy(); }                          \
+    static const eNotifyScript::eInfo ir_info
+
+class SCENE_API NS_AnimationEnd final : public eNotifyScriptOf<NS_AnimationEnd> {
+    XENTITY_NOTIFY_SCRIPT_CLASS(NS_AnimationEnd);
+};
+
+class SCENE_API NS_Contact final : public eNotifyScriptOf<NS_Contact> {
+    XENTITY_NOTIFY_SCRIPT_CLASS(NS_Contact);
+};
+
+// An order ended; "name" is the order's name.
+class SCENE_API NS_OrderEnd final : public eNotifyScriptOf<NS_OrderEnd> {
+    XENTITY_NOTIFY_SCRIPT_CLASS(NS_OrderEnd);
+    static std::array<eValue*, 1> Members(NS_OrderEnd& self) { return {&self.name}; }
+    NSV_Simple<string> name{"name", string()};
+};
+
+// Raised at the end of every spawn.
+class SCENE_API NS_Spawn final : public eNotifyScriptOf<NS_Spawn> {
+    XENTITY_NOTIFY_SCRIPT_CLASS(NS_Spawn);
+};
+
+class SCENE_API NS_TexMod final : public eNotifyScriptOf<NS_TexMod> {
+    XENTITY_NOTIFY_SCRIPT_CLASS(NS_TexMod);
+};
+
+class SCENE_API NS_GroundHit final : public eNotifyScriptOf<NS_GroundHit> {
+    XENTITY_NOTIFY_SCRIPT_CLASS(NS_GroundHit);
+};
+
+// What the land tells of an entity.
+class SCENE_API NS_Land : public eNotifyScript {
+public:
+    NS_Land() = default;
+    explicit NS_Land(eEntity* entity) : eNotifyScript(entity) {}
+    NS_Land(const NS_Land&) = default;
+};
+
+class SCENE_API NS_Land_Entity final : public eNotifyScriptOf<NS_Land_Entity, NS_Land> {
+    XENTITY_NOTIFY_SCRIPT_CLASS(NS_Land_Entity);
+};
+
+class SCENE_API NS_Grounded final : public eNotifyScriptOf<NS_Grounded> {
+    XENTITY_NOTIFY_SCRIPT_CLASS(NS_Grounded);
+};
+
+// An entity entered a volume; "effector" is the entity that caused it.
+class SCENE_API NS_OverlapBegin final : public eNotifyScriptOf<NS_OverlapBegin> {
+    XENTITY_NOTIFY_SCRIPT_CLASS(NS_OverlapBegin);
+    static std::array<eValue*, 1> Members(NS_OverlapBegin& self) { return {&self.effector}; }
+    NSV_effector effector;
+};
+
+class SCENE_API NS_OverlapEnd final : public eNotifyScriptOf<NS_OverlapEnd> {
+    XENTITY_NOTIFY_SCRIPT_CLASS(NS_OverlapEnd);
+};
+
+// A bone began to follow its target, at "speed".
+class SCENE_API NS_IKBegin final : public eNotifyScriptOf<NS_IKBegin> {
+    XENTITY_NOTIFY_SCRIPT_CLASS(NS_IKBegin);
+    static std::array<eValue*, 2> Members(NS_IKBegin& self) { return {&self.bone, &self.speed}; }
+    NSV_Simple<eTag> bone{"bone", eTag()};
+    NSV_Simple<float> speed{"speed", 0.0f};
+};
+
+class SCENE_API NS_IKEnd final : public eNotifyScriptOf<NS_IKEnd> {
+    XENTITY_NOTIFY_SCRIPT_CLASS(NS_IKEnd);
+    static std::array<eValue*, 1> Members(NS_IKEnd& self) { return {&self.bone}; }
+    NSV_Simple<eTag> bone{"bone", eTag()};
+};
+
+#undef XENTITY_NOTIFY_SCRIPT_CLASS
+
+}  // namespace xEntity
