@@ -12,6 +12,7 @@
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_extenders.h"
+#include "scene/entity/entity_ns_classes.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_property.h"
 #include "scene/scene/scene_state.h"
@@ -291,6 +292,7 @@ void eEntity::OnSpawn()
     NC_Spawn().Send(this);
     UpdateOperatable();
     NC_UpdateModifiers().Send(this);
+    NS_Spawn(this).Send();
 }
 
 void eEntity::Destroy()

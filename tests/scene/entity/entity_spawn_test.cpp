@@ -7,6 +7,7 @@
 #include "base/debug.h"
 #include "entity_support.h"
 #include "probe.h"
+#include "scene/entity/entity_ns_id.h"
 #include "support/throwing_handler.h"
 
 using namespace xEntity;
@@ -39,12 +40,13 @@ TEST(EntitySpawn, TellsEveryStepInOrderOnce)
         spawningInside = self.Owner()->Spawning();
         self.Owner()->Spawn();  // already under way: nothing
     });
+    entity.ExtenderFind("p")->NotifyScript(eNotifyScriptId{"spawn", -1}, 0);
     entity.SetupActor();
     entity.InitPlacement(Vec3(5, 5, 0), Vec3::I, eEntity::eIP_Position);
 
     entity.Spawn();
-    EXPECT_EQ(log, (eLog{"p:29", "p:0", "event:13032", "p:10", "p:7", "p:21", "signal:1", "p:23", "p:28",
-                         "event:13023"}));
+    EXPECT_EQ(log, (eLog{"p:29", "p:0", "event:13032", "p:10", "p:7", "p:21", "signal:1", "p:23", "p:spawn",
+                         "p:28", "event:13023"}));
     EXPECT_EQ(events.entities.back(), &entity);
     EXPECT_TRUE(spawningInside);
     EXPECT_TRUE(entity.Spawned());

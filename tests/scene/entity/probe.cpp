@@ -1,10 +1,17 @@
 #include "probe.h"
 
 #include "scene/entity/entity_extenders.h"
+#include "scene/entity/entity_ns.h"
 
 namespace xTest {
 
 int eProbe::alive = 0;
+
+void eProbe::OnNotifyScript(xEntity::eNotifyScript& notify, int)
+{
+    if (log_)
+        log_->push_back(name_ + ":" + notify.IR_Id().name);
+}
 
 void eProbe::OnNotify(xEntity::eNotify& notify)
 {

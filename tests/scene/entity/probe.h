@@ -52,6 +52,8 @@ public:
     const char* Name() const override { return name_.c_str(); }
     uint32_t Options() const override { return options_; }
     void OnNotify(xEntity::eNotify& notify) override;
+    // A script notification it subscribed to: "name:<notification>".
+    void OnNotifyScript(xEntity::eNotifyScript& notify, int parameter) override;
     eResource* NewObject(unsigned long) const override { return new eProbe(*this); }
 
     // What the probe does when a notification of the code reaches it,
