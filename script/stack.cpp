@@ -119,11 +119,16 @@ void eStack::Run(xDebug::xCheckPoint::eStack& points)
         eFrame& top = frames_.back();
         const eAtom* atom = top.atom;
         const size_t n = atom->Children().size();
+        // Operands that are trees of pure atoms are evaluated here, in
+        // order, without frames: nothing they do can suspend, so no stored
+        // stack could tell. A single step still sees each atom complete.
+        bool direct = false;
         if (!(top.flags & frameChildrenPushed) || data_.size() < size_t(top.base) + n) {
             top.flags |= frameChildrenPushed;
+            direct = !(flags_ & flagSingleStep) && data_.size() == size_t(top.base) && atom->OperandsPure();
             // An atom without children is evaluated in this same pass: a
             // pass that pushes nothing would find the frame as it is now.
-            if (n > 0 || data_.size() < size_t(top.base)) {
+            if (!direct && (n > 0 || data_.size() < size_t(top.base))) {
                 const std::vector<eAtom*>& children = atom->Children();
                 for (auto it = children.rbegin(); it != children.rend(); ++it) {
                     const eAtom* child = *it ? *it : ErrorAtom();
@@ -140,7 +145,13 @@ void eStack::Run(xDebug::xCheckPoint::eStack& points)
         // variable, a nested run) cannot move them while it reads them.
         // An atom without operands (a halt, a loop's turn) takes no buffer.
         std::vector<xRix::eValue> args;
-        if (n > 0) {
+        if (direct) {
+            args.swap(spareArgs_);
+            args.resize(n);
+            const std::vector<eAtom*>& children = atom->Children();
+            for (size_t i = 0; i < n; ++i)
+                EvalPure(children[i], &args[i]);
+        } else if (n > 0) {
             args.swap(spareArgs_);
             args.assign(std::make_move_iterator(data_.end() - std::ptrdiff_t(n)),
                         std::make_move_iterator(data_.end()));
@@ -188,6 +199,42 @@ void eStack::Run(xDebug::xCheckPoint::eStack& points)
             break;
         }
     }
+}
+
+void eStack::EvalPure(const eAtom* atom, xRix::eValue* result)
+{
+    const std::vector<eAtom*>& children = atom->Children();
+    const size_t n = children.size();
+    void* dataOut = nullptr;
+    if (n == 0) {
+        current_ = atom->position;
+        atom->Eval(result, nullptr, nullptr, nullptr, &dataOut);
+        current_ = ePosition();
+        return;
+    }
+    // A few operands live here; more in the stack's buffer, by index,
+    // since the operands' own operands may grow it.
+    constexpr size_t kLocal = 4;
+    if (n <= kLocal) {
+        xRix::eValue local[kLocal];
+        for (size_t i = 0; i < n; ++i)
+            EvalPure(children[i], &local[i]);
+        current_ = atom->position;
+        atom->Eval(result, local, local + n, nullptr, &dataOut);
+        current_ = ePosition();
+        return;
+    }
+    const size_t at = pureArgs_.size();
+    pureArgs_.resize(at + n);
+    for (size_t i = 0; i < n; ++i) {
+        xRix::eValue value;
+        EvalPure(children[i], &value);
+        pureArgs_[at + i] = std::move(value);
+    }
+    current_ = atom->position;
+    atom->Eval(result, pureArgs_.data() + at, pureArgs_.data() + at + n, nullptr, &dataOut);
+    current_ = ePosition();
+    pureArgs_.resize(at);
 }
 
 }  // namespace xScript
