@@ -201,6 +201,13 @@ void eStack::Run(xDebug::xCheckPoint::eStack& points)
     }
 }
 
+void eStack::RunPure(const eAtom* atom, xRix::eValue* result)
+{
+    const ePosition saved = current_;
+    EvalPure(atom, result);
+    current_ = saved;
+}
+
 void eStack::EvalPure(const eAtom* atom, xRix::eValue* result)
 {
     const std::vector<eAtom*>& children = atom->Children();

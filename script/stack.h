@@ -88,6 +88,12 @@ public:
     SCRIPT_LOCAL void Exec(xDebug::xCheckPoint::eStack& points);
     // Runs until the first atom completes.
     void ExecSingleStep();
+    // Evaluates a tree of pure atoms (see eAtom::Pure) as its frames would,
+    // for an atom that runs such trees itself; the position current before
+    // is current again after.
+    SCRIPT_LOCAL void RunPure(const eAtom* atom, xRix::eValue* result);
+    // Whether the stack runs until the first atom completes.
+    bool Stepping() const { return (flags_ & flagSingleStep) != 0; }
     void Suspend(eSuspendAction action);
     bool Suspended() const { return (flags_ & flagSuspended) != 0; }
     bool Completed() const { return frames_.empty(); }

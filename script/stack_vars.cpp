@@ -1,6 +1,8 @@
 // Stacks: variables, call records, loop breaks and new threads.
 #include "script/stack.h"
 
+#include <cstring>
+
 #include "script/instance.h"
 
 namespace xScript {
@@ -18,19 +20,16 @@ int eStack::VarPush(const string& name, const xRix::eValue& value, bool push)
 
 namespace {
 
-// Names are mostly a few letters: compared here, byte by byte, rather
-// than by a call.
+// Names are mostly a letter or two: the length and the first byte decide
+// most tests without a call.
 bool SameName(const string& a, const string& b)
 {
     const size_t n = a.size();
     if (n != b.size())
         return false;
-    const char* x = a.data();
-    const char* y = b.data();
-    for (size_t i = 0; i < n; ++i)
-        if (x[i] != y[i])
-            return false;
-    return true;
+    if (n == 0)
+        return true;
+    return a[0] == b[0] && (n == 1 || std::memcmp(a.data() + 1, b.data() + 1, n - 1) == 0);
 }
 
 }  // namespace

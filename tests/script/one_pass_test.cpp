@@ -77,6 +77,17 @@ TEST_F(OnePass, GivesTheValuesAndWarningsOfStepping)
         // Deeper than one pass takes: the rest runs frame by frame.
         {deep.c_str(), "int 41", ""},
         {deepest.c_str(), "int 32", ""},
+        // Loops whose bounds and statements are such trees.
+        {"{var s 0.0}{for i 1 4 {+= s i} {* s 1}}{con s}", "float 10", "10\n"},
+        {"{var s 0}{for i 3 1 {= s {+ {* s 10} i}}}{con s}", "int 321", "321\n"},
+        {"{var n 3}{var s 0}{while {> n 0} {+= s n} {-= n 1}}{con s n}", "int 0", "6\n0\n"},
+        {"{var s 0}{for i 1 3 {for j 1 i {+= s j}}}{con s}", "int 10", "10\n"},
+        {"{var x 2}{for i 1 x {= x \"a\"} {+ i nothing}}{con x}", "string a",
+         "var 'nothing' not found\ninvalid types {+ <int> <error>}\nfor: type of expr2 is wrong <string> (req <int>)\n"
+         "a\n"},
+        {"{var k 0}{while {< k 3} {\"++\" k} {/ 1 0}}{con k}", "int 3",
+         "/: division by zero\n/: division by zero\n/: division by zero\n3\n"},
+        {"{for i 2147483646 2147483647 {con i}}", "error", "2147483646\n2147483647\n"},
     };
     for (const xTest::eCase& c : cases) {
         const xTest::eOutcome direct = Run(c.text);
