@@ -212,36 +212,36 @@ void eStack::EvalPure(const eAtom* atom, xRix::eValue* result)
 {
     const std::vector<eAtom*>& children = atom->Children();
     const size_t n = children.size();
-    void* dataOut = nullptr;
+    const auto evalOn = [&](const xRix::eValue* begin, const xRix::eValue* end) {
+        current_ = atom->position;
+        void* dataOut = nullptr;
+        atom->Eval(result, begin, end, nullptr, &dataOut);
+        current_ = ePosition();
+    };
+    // One or two operands live here; more in the stack's buffer, by
+    // index, since the operands' own operands may grow it.
     if (n == 0) {
-        current_ = atom->position;
-        atom->Eval(result, nullptr, nullptr, nullptr, &dataOut);
-        current_ = ePosition();
-        return;
+        evalOn(nullptr, nullptr);
+    } else if (n == 1) {
+        xRix::eValue operand;
+        EvalPure(children[0], &operand);
+        evalOn(&operand, &operand + 1);
+    } else if (n == 2) {
+        xRix::eValue operands[2];
+        EvalPure(children[0], &operands[0]);
+        EvalPure(children[1], &operands[1]);
+        evalOn(operands, operands + 2);
+    } else {
+        const size_t at = pureArgs_.size();
+        pureArgs_.resize(at + n);
+        for (size_t i = 0; i < n; ++i) {
+            xRix::eValue value;
+            EvalPure(children[i], &value);
+            pureArgs_[at + i] = std::move(value);
+        }
+        evalOn(pureArgs_.data() + at, pureArgs_.data() + at + n);
+        pureArgs_.resize(at);
     }
-    // A few operands live here; more in the stack's buffer, by index,
-    // since the operands' own operands may grow it.
-    constexpr size_t kLocal = 4;
-    if (n <= kLocal) {
-        xRix::eValue local[kLocal];
-        for (size_t i = 0; i < n; ++i)
-            EvalPure(children[i], &local[i]);
-        current_ = atom->position;
-        atom->Eval(result, local, local + n, nullptr, &dataOut);
-        current_ = ePosition();
-        return;
-    }
-    const size_t at = pureArgs_.size();
-    pureArgs_.resize(at + n);
-    for (size_t i = 0; i < n; ++i) {
-        xRix::eValue value;
-        EvalPure(children[i], &value);
-        pureArgs_[at + i] = std::move(value);
-    }
-    current_ = atom->position;
-    atom->Eval(result, pureArgs_.data() + at, pureArgs_.data() + at + n, nullptr, &dataOut);
-    current_ = ePosition();
-    pureArgs_.resize(at);
 }
 
 }  // namespace xScript
