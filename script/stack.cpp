@@ -125,7 +125,7 @@ void eStack::Run(xDebug::xCheckPoint::eStack& points)
         bool direct = false;
         if (!(top.flags & frameChildrenPushed) || data_.size() < size_t(top.base) + n) {
             top.flags |= frameChildrenPushed;
-            direct = !(flags_ & flagSingleStep) && data_.size() == size_t(top.base) && atom->OperandsPure();
+            direct = n > 0 && !(flags_ & flagSingleStep) && data_.size() == size_t(top.base) && atom->OperandsPure();
             // An atom without children is evaluated in this same pass: a
             // pass that pushes nothing would find the frame as it is now.
             if (!direct && (n > 0 || data_.size() < size_t(top.base))) {
