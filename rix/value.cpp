@@ -17,18 +17,11 @@ eValue::eValue(const eValue& other) : info(other.info), type_(other.type_)
     }
 }
 
-eValue& eValue::operator=(const eValue& other)
+eValue& eValue::AssignBlock(const eValue& other)
 {
     if (this == &other)
         return *this;
     info = other.info;
-    if (!onHeap_ && !other.onHeap_) {
-        // A few bytes onto a few bytes, the common case.
-        std::memcpy(inline_, other.inline_, inlineCapacity);
-        inlineLength_ = other.inlineLength_;
-        type_ = other.type_;
-        return *this;
-    }
     // The own heap block goes first: the copy gets storage of its own size.
     const int length = other.Size();
     Release();

@@ -25,7 +25,18 @@ public:
 
     eValue() = default;
     eValue(const eValue& other);
-    eValue& operator=(const eValue& other);
+    // Inline for a few bytes onto a few bytes, the evaluation loop's common
+    // case; a heap block on either side costs a call.
+    eValue& operator=(const eValue& other)
+    {
+        if (onHeap_ || other.onHeap_ || this == &other)
+            return AssignBlock(other);
+        info = other.info;
+        std::memcpy(inline_, other.inline_, inlineCapacity);
+        inlineLength_ = other.inlineLength_;
+        type_ = other.type_;
+        return *this;
+    }
     // Takes the other's bytes (its heap block, if any), type and description;
     // the other is left as a default value.
     eValue(eValue&& other) noexcept : info(other.info) { Take(other); }
@@ -84,6 +95,8 @@ public:
 
 private:
     void Release();
+    // Assignment where either side holds a heap block.
+    eValue& AssignBlock(const eValue& other);
     // Pack into a heap block, or out of one.
     void PackBlock(const void* data, const std::type_info* type, int length);
     // Takes over other's bytes and type, leaving it without them; the own

@@ -1,5 +1,7 @@
 #include "script/atom.h"
 
+#include <algorithm>
+
 #include "base/debug.h"
 #include "base/format.h"
 #include "script/collection.h"
@@ -8,6 +10,8 @@ namespace xScript {
 
 namespace {
 constexpr int kCantModifyLine = 63;
+// Pure trees run by recursion on the native stack: deeper ones take frames.
+constexpr int kPureHeightMax = 32;
 }
 
 eAtom::eAtom()
@@ -64,6 +68,37 @@ bool eAtom::IsCyclic() const
     return false;
 }
 
+bool eAtom::Pure() const
+{
+    return false;
+}
+
+int eAtom::PureHeight() const
+{
+    if (pureHeight_ < 0) {
+        int height = Pure() ? 1 : 0;
+        for (const eAtom* child : children_) {
+            if (height == 0)
+                break;
+            const int below = child ? child->PureHeight() : 0;
+            height = below == 0 || below >= kPureHeightMax ? 0 : std::max(height, below + 1);
+        }
+        pureHeight_ = int8_t(height);
+    }
+    return pureHeight_;
+}
+
+bool eAtom::OperandsPure() const
+{
+    if (operandsPure_ < 0) {
+        bool pure = !children_.empty();
+        for (const eAtom* child : children_)
+            pure = pure && child && child->PureHeight() > 0;
+        operandsPure_ = pure ? 1 : 0;
+    }
+    return operandsPure_ != 0;
+}
+
 void* eAtom::DataCreate() const
 {
     return nullptr;
@@ -87,6 +122,8 @@ void eAtom::Append(std::unique_ptr<eAtom> child)
 {
     children_.push_back(nullptr);  // room first, so that a failed growth leaks nothing
     children_.back() = child.release();
+    pureHeight_ = -1;
+    operandsPure_ = -1;
 }
 
 }  // namespace xScript

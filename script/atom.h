@@ -64,6 +64,15 @@ public:
                               void* data, void** dataOut) const;
     // Whether the atom is a loop that "break" leaves.
     virtual bool IsCyclic() const;
+    // Whether Eval only reads its operands and reads or assigns variables:
+    // it keeps no frame data, returns no atom to run, never suspends and
+    // declares nothing, so a tree of such atoms runs in one pass without
+    // frames of its own. False by default; a class that overrides Eval
+    // decides again.
+    virtual bool Pure() const;
+    // Whether every child is a tree of pure atoms, not too deep to run in
+    // one pass (worked out once, on first use).
+    SCRIPT_LOCAL bool OperandsPure() const;
     // The per-frame data block, null when the atom keeps none.
     virtual void* DataCreate() const;
     virtual void* DataGet() const;
@@ -103,9 +112,15 @@ public:
     void SetId(int32_t id) { id_ = id; }
 
 private:
+    // The height of the pure tree the atom heads, 0 when it is none, -1
+    // while not yet worked out.
+    SCRIPT_LOCAL int PureHeight() const;
+
     const char* name_ = nullptr;
     std::vector<eAtom*> children_;
     int32_t id_ = -1;
+    mutable int8_t pureHeight_ = -1;
+    mutable int8_t operandsPure_ = -1;
 };
 
 // Atom factory, as bases register them.

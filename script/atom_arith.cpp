@@ -67,33 +67,42 @@ bool Fold(const xRix::eValue* begin, const xRix::eValue* end, Step step, T* out)
     return true;
 }
 
+// One step of the int fold; false, after the warning, when it has no result.
+bool ComputeIntStep(const eAtom& atom, eArith op, int& acc, int n)
+{
+    switch (op) {
+    case eArith::sum: acc = Wrap(int64_t(acc) + n); break;
+    case eArith::diff: acc = Wrap(int64_t(acc) - n); break;
+    case eArith::mul: acc = Wrap(int64_t(acc) * n); break;
+    case eArith::div:
+        if (!Divisible(atom, acc, n))
+            return false;
+        acc /= n;
+        break;
+    }
+    return true;
+}
+
+void ComputeFloatStep(eArith op, float& a, float f)
+{
+    switch (op) {
+    case eArith::sum: a += f; break;
+    case eArith::diff: a -= f; break;
+    case eArith::mul: a *= f; break;
+    case eArith::div: a /= f; break;  // IEEE: a zero divisor gives an infinity, no trap
+    }
+}
+
 bool ComputeInt(const eAtom& atom, eArith op, const xRix::eValue* begin, const xRix::eValue* end, int* out)
 {
-    return Fold(begin, end, [&](int& acc, int n) {
-        switch (op) {
-        case eArith::sum: acc = Wrap(int64_t(acc) + n); break;
-        case eArith::diff: acc = Wrap(int64_t(acc) - n); break;
-        case eArith::mul: acc = Wrap(int64_t(acc) * n); break;
-        case eArith::div:
-            if (!Divisible(atom, acc, n))
-                return false;
-            acc /= n;
-            break;
-        }
-        return true;
-    }, out);
+    return Fold(begin, end, [&](int& acc, int n) { return ComputeIntStep(atom, op, acc, n); }, out);
 }
 
 float ComputeFloat(eArith op, const xRix::eValue* begin, const xRix::eValue* end)
 {
     float acc = 0;
     Fold(begin, end, [&](float& a, float f) {
-        switch (op) {
-        case eArith::sum: a += f; break;
-        case eArith::diff: a -= f; break;
-        case eArith::mul: a *= f; break;
-        case eArith::div: a /= f; break;  // IEEE: a zero divisor gives an infinity, no trap
-        }
+        ComputeFloatStep(op, a, f);
         return true;
     }, &acc);
     return acc;
@@ -116,6 +125,18 @@ string ComputeString(eArith op, const xRix::eValue* begin, const xRix::eValue* e
 void Compute(const eAtom& atom, eArith op, const xRix::eValue* begin, const xRix::eValue* end,
              xRix::eValue* result)
 {
+    if (xInternal::eNumberPair pair; xInternal::NumberPair(begin, end, &pair)) {
+        if (pair.floats) {
+            float a = pair.f[0];
+            ComputeFloatStep(op, a, pair.f[1]);
+            xRix::Pack(a, result);
+        } else if (int n = pair.i[0]; ComputeIntStep(atom, op, n, pair.i[1])) {
+            xRix::Pack(n, result);
+        } else {
+            SetErr(result);
+        }
+        return;
+    }
     if (xInternal::TooFewOperands(atom, begin, end)) {
         SetErr(result);
         return;
@@ -155,6 +176,7 @@ void AssignFirst(const eAtom& atom, const xRix::eValue& value)
 template <eArith op, bool assigns>
 class eAtomArithmetic : public eAtom {
 public:
+    bool Pure() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
     {

@@ -67,6 +67,7 @@ private:
 // {= <target> <value>}: the target atom takes the value.
 class eAtomSet : public eAtom {
 public:
+    bool Pure() const override { return true; }
     void Load(xIo::xSdl::eReader& reader) override { xInternal::OperandsLoad(*this, reader, 2); }
     const eAtom* Eval(xRix::eValue*, const xRix::eValue* begin, const xRix::eValue*, void*, void**) const override
     {
@@ -79,6 +80,7 @@ public:
 template <int step>
 class eAtomStep : public eAtom {
 public:
+    bool Pure() const override { return true; }
     void Load(xIo::xSdl::eReader& reader) override { xInternal::OperandsLoad(*this, reader, 1); }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue*, void*,
                       void**) const override

@@ -60,9 +60,16 @@ bool ReadText(string* out, const xRix::eValue& value)
 template <eCompare op>
 class eAtomComparison : public eAtom {
 public:
+    bool Pure() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
     {
+        if (xInternal::eNumberPair pair; xInternal::NumberPair(begin, end, &pair)) {
+            const bool holds = pair.floats ? Holds(op, pair.f[0], pair.f[1]) : Holds(op, pair.i[0], pair.i[1]);
+            if (result)
+                xRix::Pack(holds, result);
+            return nullptr;
+        }
         if (xInternal::TooFewOperands(*this, begin, end)) {
             SetErr(result);
             return nullptr;

@@ -19,6 +19,7 @@ constexpr int kCantConvertLine = 90;
 template <class T>
 class eAtomConversion : public eAtom {
 public:
+    bool Pure() const override { return true; }
     void Load(xIo::xSdl::eReader& reader) override { xInternal::OperandsLoad(*this, reader, 1); }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue*, void*,
                       void**) const override

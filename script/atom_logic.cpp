@@ -16,6 +16,7 @@ namespace {
 template <bool start>
 class eAtomLogic : public eAtom {
 public:
+    bool Pure() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
     {
@@ -44,6 +45,7 @@ class eAtomOr : public eAtomLogic<false> {};
 
 class eAtom_not : public eAtom {
 public:
+    bool Pure() const override { return true; }
     void Load(xIo::xSdl::eReader& reader) override { xInternal::OperandsLoad(*this, reader, 1); }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue*, void*,
                       void**) const override

@@ -27,6 +27,24 @@ struct eForData {
     int32_t end = 0;
 };
 
+// Whether the loop's turns can run inside its keyword's evaluation: its
+// bounds and statements are pure trees, so no turn can suspend, declare or
+// leave anything, and the stack is not stepping atom by atom.
+bool InOnePass(const eAtom* loop, const eAtom& keyword)
+{
+    return !stack->Stepping() && loop->OperandsPure() && keyword.OperandsPure();
+}
+
+// The statements of one turn, as the loop's frame runs them; their values
+// are dropped as the loop atom drops them.
+void RunStatements(const eAtom& loop)
+{
+    for (const eAtom* statement : loop.Children()) {
+        xRix::eValue value;
+        stack->RunPure(statement, &value);
+    }
+}
+
 }  // namespace
 
 const eAtom* eAtomLoopUnconditional::Eval(xRix::eValue*, const xRix::eValue*, const xRix::eValue*, void* data,
@@ -54,29 +72,21 @@ public:
         if (!data || !stack)
             return nullptr;
         eForData& turn = *static_cast<eForData*>(data);
-        int from = 0;
-        int to = 0;
-        if (!ArgGet(&from, begin[0], *this, "1") || !ArgGet(&to, begin[1], *this, "2"))
-            return Finish(turn);
-        if (turn.variable < 0) {
-            turn.end = to;
-            turn.current = from;
-            turn.step = to < from ? -1 : 1;
-            turn.variable = stack->VarPush(name_, xRix::eValue(), true);
+        if (!InOnePass(loop_.get(), *this)) {
+            const eAtom* next = Turn(turn, begin[0], begin[1]);
+            if (next)
+                *dataOut = data;
+            return next;
         }
-        if (turn.step == 0 || (turn.step > 0 && turn.end < turn.current) ||
-            (turn.step < 0 && turn.current < turn.end))
-            return Finish(turn);
-        if (xRix::eValue* variable = stack->VarGet(turn.variable))
-            xRix::Pack(int(turn.current), variable);
-        // A turn at the end of the int range is the last: the next value
-        // would not be an int.
-        if ((turn.step > 0 && turn.current == INT_MAX) || (turn.step < 0 && turn.current == INT_MIN))
-            turn.step = 0;
-        else
-            turn.current += turn.step;
-        *dataOut = data;
-        return loop_.get();
+        // The turns one after the other here, in the order their frames
+        // would run: the statements, then the bounds again.
+        xRix::eValue bounds[2] = {begin[0], begin[1]};
+        while (Turn(turn, bounds[0], bounds[1])) {
+            RunStatements(*loop_);
+            for (size_t i = 0; i < 2; ++i)
+                stack->RunPure(Children()[i], &bounds[i]);
+        }
+        return nullptr;
     }
     void* DataCreate() const override { return new eForData; }
     void DataDestroy(void* data) const override { delete static_cast<eForData*>(data); }
@@ -95,6 +105,33 @@ public:
     }
 
 private:
+    // One turn's test on the bounds: the loop atom to run, or null once
+    // the loop is done.
+    const eAtom* Turn(eForData& turn, const xRix::eValue& lower, const xRix::eValue& upper) const
+    {
+        int from = 0;
+        int to = 0;
+        if (!ArgGet(&from, lower, *this, "1") || !ArgGet(&to, upper, *this, "2"))
+            return Finish(turn);
+        if (turn.variable < 0) {
+            turn.end = to;
+            turn.current = from;
+            turn.step = to < from ? -1 : 1;
+            turn.variable = stack->VarPush(name_, xRix::eValue(), true);
+        }
+        if (turn.step == 0 || (turn.step > 0 && turn.end < turn.current) ||
+            (turn.step < 0 && turn.current < turn.end))
+            return Finish(turn);
+        if (xRix::eValue* variable = stack->VarGet(turn.variable))
+            xRix::Pack(int(turn.current), variable);
+        // A turn at the end of the int range is the last: the next value
+        // would not be an int.
+        if ((turn.step > 0 && turn.current == INT_MAX) || (turn.step < 0 && turn.current == INT_MIN))
+            turn.step = 0;
+        else
+            turn.current += turn.step;
+        return loop_.get();
+    }
     // The loop variable goes with its value.
     const eAtom* Finish(const eForData& turn) const
     {
@@ -120,13 +157,24 @@ public:
                       void**) const override
     {
         SetErr(result);
-        bool again = false;
-        if (!ArgGet(&again, *begin, *this, "") || !again)
-            return nullptr;
-        return loop_.get();
+        if (!stack || !InOnePass(loop_.get(), *this))
+            return Again(*begin) ? loop_.get() : nullptr;
+        // The turns one after the other here, as RunStatements tells.
+        xRix::eValue condition = *begin;
+        while (Again(condition)) {
+            RunStatements(*loop_);
+            stack->RunPure(Children()[0], &condition);
+        }
+        return nullptr;
     }
 
 private:
+    bool Again(const xRix::eValue& condition) const
+    {
+        bool again = false;
+        return ArgGet(&again, condition, *this, "") && again;
+    }
+
     std::unique_ptr<eAtomLoopUnconditional> loop_;
 };
 

@@ -19,6 +19,12 @@ eVarAccessor FindVar(const string& name)
 {
     return stack ? stack->VarFind(name, eScopeFunction) : eVarAccessor();
 }
+
+// A local variable is found without an accessor, which copies the name.
+xRix::eValue* FindLocal(const string& name)
+{
+    return stack ? stack->VarLocal(name) : nullptr;
+}
 }  // namespace
 
 eAtomValueConstant::eAtomValueConstant(const xRix::eValue& value) : value_(value) {}
@@ -36,6 +42,12 @@ const eAtom* eAtomValueConstant::Eval(xRix::eValue* result, const xRix::eValue*,
     return nullptr;
 }
 
+// A class made from this one may evaluate otherwise.
+bool eAtomValueConstant::Pure() const
+{
+    return typeid(*this) == typeid(eAtomValueConstant);
+}
+
 const std::type_info* eAtomValueConstant::ValueType() const
 {
     return value_.Type();
@@ -51,6 +63,11 @@ string eAtomValueVar::Name() const
 const eAtom* eAtomValueVar::Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*,
                                  void**) const
 {
+    if (xRix::eValue* local = FindLocal(name_)) {
+        if (result)
+            *result = *local;
+        return nullptr;
+    }
     const eVarAccessor access = FindVar(name_);
     if (!access.Valid()) {
         xDebug::Warning(0, "atom_generic", kVarNotFoundReadLine, format("var '%1%' not found") % name_);
@@ -62,8 +79,17 @@ const eAtom* eAtomValueVar::Eval(xRix::eValue* result, const xRix::eValue*, cons
     return nullptr;
 }
 
+bool eAtomValueVar::Pure() const
+{
+    return typeid(*this) == typeid(eAtomValueVar);
+}
+
 void eAtomValueVar::SetValue(const xRix::eValue& value) const
 {
+    if (xRix::eValue* local = FindLocal(name_)) {
+        *local = value;
+        return;
+    }
     eVarAccessor access = FindVar(name_);
     if (!access.Valid()) {
         xDebug::Warning(0, "atom_generic", kVarNotFoundSetLine, format("var '%1%' not found") % name_);

@@ -17,6 +17,7 @@ public:
     string Name() const override;
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void* data,
                       void** dataOut) const override;
+    bool Pure() const override;
     // The type of the value it holds.
     virtual const std::type_info* ValueType() const;
 
@@ -34,6 +35,7 @@ public:
     string Name() const override;
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void* data,
                       void** dataOut) const override;
+    bool Pure() const override;
     // Assigns without conversion.
     void SetValue(const xRix::eValue& value) const override;
 

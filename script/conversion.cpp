@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "base/debug.h"
 #include "base/format.h"
@@ -68,10 +69,24 @@ void WarnWrongType(const xRix::eValue& value, const eAtom& atom, const char* num
                         xRix::Typename(value.Type()) % required);
 }
 
+// The value held as exactly T, the common case, read without the general
+// conversion.
+template <class T>
+bool Held(T* out, const xRix::eValue& value)
+{
+    if (value.Type() != &typeid(T) || value.Size() < int(sizeof(T)))
+        return false;
+    if constexpr (std::is_same_v<T, bool>)
+        *out = value.Data()[0] != 0;  // any byte but 0 is true, as KindOf reads it
+    else
+        std::memcpy(out, value.Data(), sizeof(T));
+    return true;
+}
+
 template <class T>
 bool Checked(T* out, const xRix::eValue& value, const eAtom& atom, const char* number, const char* required)
 {
-    if (xConversion::Get(out, value))
+    if (Held(out, value) || xConversion::Get(out, value))
         return true;
     WarnWrongType(value, atom, number, required);
     return false;

@@ -1,6 +1,8 @@
 // Type ranks and the common type of operator operands.
 #include "script/internal/operands.h"
 
+#include <cstring>
+
 #include "base/convert.h"
 #include "base/debug.h"
 #include "base/format.h"
@@ -110,6 +112,30 @@ bool TooFewOperands(const eAtom& atom, const xRix::eValue* begin, const xRix::eV
     if (end - begin >= 2)
         return false;
     xDebug::Warning(0, "atom_expr", kTooFewLine, format("%1%: at least 2 parameters required") % atom.Name());
+    return true;
+}
+
+bool NumberPair(const xRix::eValue* begin, const xRix::eValue* end, eNumberPair* out)
+{
+    if (end - begin != 2)
+        return false;
+    bool isFloat[2] = {false, false};
+    for (int k = 0; k < 2; ++k) {
+        const xRix::eValue& v = begin[k];
+        if (v.Size() < 4)
+            return false;
+        if (v.Type() == &typeid(int))
+            std::memcpy(&out->i[k], v.Data(), sizeof(int32_t));
+        else if (v.Type() == &typeid(float))
+            std::memcpy(&out->f[k], v.Data(), sizeof(float)), isFloat[k] = true;
+        else
+            return false;
+    }
+    out->floats = isFloat[0] || isFloat[1];
+    if (out->floats)
+        for (int k = 0; k < 2; ++k)
+            if (!isFloat[k])
+                out->f[k] = static_cast<float>(out->i[k]);
     return true;
 }
 

@@ -119,11 +119,16 @@ void eStack::Run(xDebug::xCheckPoint::eStack& points)
         eFrame& top = frames_.back();
         const eAtom* atom = top.atom;
         const size_t n = atom->Children().size();
+        // Operands that are trees of pure atoms are evaluated here, in
+        // order, without frames: nothing they do can suspend, so no stored
+        // stack could tell. A single step still sees each atom complete.
+        bool direct = false;
         if (!(top.flags & frameChildrenPushed) || data_.size() < size_t(top.base) + n) {
             top.flags |= frameChildrenPushed;
+            direct = n > 0 && !(flags_ & flagSingleStep) && data_.size() == size_t(top.base) && atom->OperandsPure();
             // An atom without children is evaluated in this same pass: a
             // pass that pushes nothing would find the frame as it is now.
-            if (n > 0 || data_.size() < size_t(top.base)) {
+            if (!direct && (n > 0 || data_.size() < size_t(top.base))) {
                 const std::vector<eAtom*>& children = atom->Children();
                 for (auto it = children.rbegin(); it != children.rend(); ++it) {
                     const eAtom* child = *it ? *it : ErrorAtom();
@@ -140,7 +145,13 @@ void eStack::Run(xDebug::xCheckPoint::eStack& points)
         // variable, a nested run) cannot move them while it reads them.
         // An atom without operands (a halt, a loop's turn) takes no buffer.
         std::vector<xRix::eValue> args;
-        if (n > 0) {
+        if (direct) {
+            args.swap(spareArgs_);
+            args.resize(n);
+            const std::vector<eAtom*>& children = atom->Children();
+            for (size_t i = 0; i < n; ++i)
+                EvalPure(children[i], &args[i]);
+        } else if (n > 0) {
             args.swap(spareArgs_);
             args.assign(std::make_move_iterator(data_.end() - std::ptrdiff_t(n)),
                         std::make_move_iterator(data_.end()));
@@ -187,6 +198,49 @@ void eStack::Run(xDebug::xCheckPoint::eStack& points)
             flags_ &= uint8_t(~flagSingleStep);
             break;
         }
+    }
+}
+
+void eStack::RunPure(const eAtom* atom, xRix::eValue* result)
+{
+    const ePosition saved = current_;
+    EvalPure(atom, result);
+    current_ = saved;
+}
+
+void eStack::EvalPure(const eAtom* atom, xRix::eValue* result)
+{
+    const std::vector<eAtom*>& children = atom->Children();
+    const size_t n = children.size();
+    const auto evalOn = [&](const xRix::eValue* begin, const xRix::eValue* end) {
+        current_ = atom->position;
+        void* dataOut = nullptr;
+        atom->Eval(result, begin, end, nullptr, &dataOut);
+        current_ = ePosition();
+    };
+    // One or two operands live here; more in the stack's buffer, by
+    // index, since the operands' own operands may grow it.
+    if (n == 0) {
+        evalOn(nullptr, nullptr);
+    } else if (n == 1) {
+        xRix::eValue operand;
+        EvalPure(children[0], &operand);
+        evalOn(&operand, &operand + 1);
+    } else if (n == 2) {
+        xRix::eValue operands[2];
+        EvalPure(children[0], &operands[0]);
+        EvalPure(children[1], &operands[1]);
+        evalOn(operands, operands + 2);
+    } else {
+        const size_t at = pureArgs_.size();
+        pureArgs_.resize(at + n);
+        for (size_t i = 0; i < n; ++i) {
+            xRix::eValue value;
+            EvalPure(children[i], &value);
+            pureArgs_[at + i] = std::move(value);
+        }
+        evalOn(pureArgs_.data() + at, pureArgs_.data() + at + n);
+        pureArgs_.resize(at);
     }
 }
 

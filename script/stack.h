@@ -88,6 +88,12 @@ public:
     SCRIPT_LOCAL void Exec(xDebug::xCheckPoint::eStack& points);
     // Runs until the first atom completes.
     void ExecSingleStep();
+    // Evaluates a tree of pure atoms (see eAtom::Pure) as its frames would,
+    // for an atom that runs such trees itself; the position current before
+    // is current again after.
+    SCRIPT_LOCAL void RunPure(const eAtom* atom, xRix::eValue* result);
+    // Whether the stack runs until the first atom completes.
+    bool Stepping() const { return (flags_ & flagSingleStep) != 0; }
     void Suspend(eSuspendAction action);
     bool Suspended() const { return (flags_ & flagSuspended) != 0; }
     bool Completed() const { return frames_.empty(); }
@@ -98,6 +104,9 @@ public:
     // the data stack, otherwise the next value pushed is its storage.
     int VarPush(const string& name, const xRix::eValue& value, bool push);
     eVarAccessor VarFind(const string& name, eScope scope);
+    // The value of the current function's variable of that name, as VarFind
+    // finds it without the globals; null when none.
+    SCRIPT_LOCAL xRix::eValue* VarLocal(const string& name);
     // The value of that variable, newest first; null when none.
     xRix::eValue* VarGet(int id);
     // Removes the variable and its value.
@@ -145,6 +154,9 @@ private:
     eStack& operator=(const eStack&) = delete;
 
     SCRIPT_LOCAL void Run(xDebug::xCheckPoint::eStack& points);
+    // Evaluates a tree of pure atoms in one pass, children first, each with
+    // its own position current while it runs.
+    SCRIPT_LOCAL void EvalPure(const eAtom* atom, xRix::eValue* result);
     SCRIPT_LOCAL const eAtom* ErrorAtom();
     // Pops the top frame as an unwinding does.
     SCRIPT_LOCAL void UnwindFrame();
@@ -171,6 +183,8 @@ private:
     // The operand buffer of the evaluation loop, kept between atoms so that
     // evaluating one allocates nothing; a nested run takes its own.
     std::vector<xRix::eValue> spareArgs_;
+    // The operands of pure atoms below the one being evaluated.
+    std::vector<xRix::eValue> pureArgs_;
 };
 
 // The stack being run, or null.

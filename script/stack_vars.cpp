@@ -1,6 +1,8 @@
 // Stacks: variables, call records, loop breaks and new threads.
 #include "script/stack.h"
 
+#include <cstring>
+
 #include "script/instance.h"
 
 namespace xScript {
@@ -16,23 +18,47 @@ int eStack::VarPush(const string& name, const xRix::eValue& value, bool push)
     return idCounter_;
 }
 
+namespace {
+
+// Names are mostly a letter or two: the length and the first byte decide
+// most tests without a call.
+bool SameName(const string& a, const string& b)
+{
+    const size_t n = a.size();
+    if (n != b.size())
+        return false;
+    if (n == 0)
+        return true;
+    return a[0] == b[0] && (n == 1 || std::memcmp(a.data() + 1, b.data() + 1, n - 1) == 0);
+}
+
+}  // namespace
+
 eVarAccessor eStack::VarFind(const string& name, eScope scope)
 {
-    const int32_t stop = calls_.empty() ? 0 : calls_.back().newestVar;
     if (scope == eScopeBlock) {
         // A function's block sees none of its caller's variables, even at
         // the same depth.
+        const int32_t stop = calls_.empty() ? 0 : calls_.back().newestVar;
         for (auto it = variables_.rbegin(); it != variables_.rend() && it->depth >= depth_ && it->id != stop; ++it)
-            if (it->name == name && size_t(it->index) < data_.size())
+            if (SameName(it->name, name) && size_t(it->index) < data_.size())
                 return eVarAccessor(name, &data_[size_t(it->index)]);
         return eVarAccessor();
     }
-    for (auto it = variables_.rbegin(); it != variables_.rend() && it->id != stop; ++it)
-        if (it->name == name && size_t(it->index) < data_.size())
-            return eVarAccessor(name, &data_[size_t(it->index)]);
+    if (xRix::eValue* value = VarLocal(name))
+        return eVarAccessor(name, value);
     if (scope == eScopeFunction)
         return eVarAccessor::SearchGlobals(instance_, name);
     return eVarAccessor();
+}
+
+xRix::eValue* eStack::VarLocal(const string& name)
+{
+    const int32_t stop = calls_.empty() ? 0 : calls_.back().newestVar;
+    for (auto it = variables_.rbegin(); it != variables_.rend() && it->id != stop; ++it)
+        if (SameName(it->name, name) && size_t(it->index) < data_.size())
+            return &data_[size_t(it->index)];
+    return nullptr;
 }
 
 xRix::eValue* eStack::VarGet(int id)

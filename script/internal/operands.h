@@ -2,6 +2,7 @@
 // What the operator atoms share: the rank of an operand's type, the common
 // type of a run of operands, and the text of a value for the string
 // operators.
+#include <cstdint>
 #include <typeinfo>
 
 #include "base/string.h"
@@ -42,6 +43,16 @@ SCRIPT_LOCAL void OperandsLoad(eAtom& atom, xIo::xSdl::eReader& reader, int coun
 // With fewer than two operands warns "%1%: at least 2 parameters required"
 // with the atom's name and gives true.
 SCRIPT_LOCAL bool TooFewOperands(const eAtom& atom, const xRix::eValue* begin, const xRix::eValue* end);
+
+// Exactly two operands, each an int or a float: the operators' common case,
+// read without the general walk. With floats both are in f (an int turned
+// float), otherwise both in i.
+struct eNumberPair {
+    bool floats = false;
+    int32_t i[2] = {0, 0};
+    float f[2] = {0, 0};
+};
+SCRIPT_LOCAL bool NumberPair(const xRix::eValue* begin, const xRix::eValue* end, eNumberPair* out);
 
 // Int and bool as decimal text, float as the general number text, a string
 // as it is, anything else as the empty text.
