@@ -61,9 +61,12 @@ eParser::eParser(const string& name, eStream& stream, const eParameters* paramet
     : name_(name)
 {
     const int left = stream.Left();
-    Resize(left > 0 ? static_cast<size_t>(left) : 0);
-    if (left > 0)
-        stream.Read(text_.get(), left);
+    const bool substitutes = parameters && !parameters->empty();
+    if (left <= 0 || substitutes || !ReadInPlace(stream, left)) {
+        Resize(left > 0 ? static_cast<size_t>(left) : 0);
+        if (left > 0)
+            stream.Read(text_.get(), left);
+    }
     Start(parameters);
 }
 
@@ -72,20 +75,6 @@ eParser::eParser(const eDefine& define, const eParameters* parameters)
 {
     Assign(define.body);
     Start(parameters);
-}
-
-void eParser::Resize(size_t size)
-{
-    // The terminating zero, then room that the tokenizer's runs may read.
-    text_.reset(new char[size + 1 + xScan::padding]);
-    std::memset(text_.get() + size, 0, 1 + xScan::padding);
-    size_ = size;
-}
-
-void eParser::Assign(const string& text)
-{
-    Resize(text.size());
-    std::memcpy(text_.get(), text.data(), text.size());
 }
 
 void eParser::Start(const eParameters* parameters)
@@ -106,7 +95,7 @@ eParser::~eParser()
 void eParser::ProcessParams(const eParameters* parameters)
 {
     if (parameters && !parameters->empty()) {
-        string text(text_.get(), size_);
+        string text(begin_, size_);
         strings unused;
         for (const auto& [name, value] : *parameters) {
             const string needle = "%" + name + "%";
@@ -134,7 +123,7 @@ void eParser::ProcessParams(const eParameters* parameters)
                             format("SDL: unused parameter(s) for parser \"%1%\" : %2%") % name_ %
                                 ToString(unused, " "));
     }
-    states_[current_].cptr = text_.get();
+    states_[current_].cptr = begin_;
 }
 
 bool eParser::Get()
@@ -169,6 +158,10 @@ bool eParser::Next()
             line += *p == '\n';
             ++p;
         }
+        // A text read in place goes on in its copied tail, where the text
+        // ends with a zero.
+        if (reinterpret_cast<uintptr_t>(p) - tailAt_ < tailLength_)
+            p = reinterpret_cast<const unsigned char*>(text_.get()) + (reinterpret_cast<uintptr_t>(p) - tailAt_);
         if (*p != ';')
             break;
         while (*p && *p != '\n' && *p != '\r')
@@ -404,9 +397,12 @@ string eParser::DebugStack_GetBrief()
 
 string eParser::DebugStack_GetContext()
 {
-    const char* begin = text_.get();
-    const char* end = begin + std::strlen(begin);  // the text ends at its first zero
-    const char* position = Cptr();
+    const char* begin = begin_;
+    // The text ends at its first zero.
+    const char* end = static_cast<const char*>(std::memchr(begin, 0, size_));
+    if (!end)
+        end = begin + size_;
+    const char* position = InText(Cptr());
     const char* p = position;
     while (p > begin && p[-1] != '\n')
         --p;

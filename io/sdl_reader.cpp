@@ -300,7 +300,9 @@ const eToken& eReader::GetToken(eLexType kind)
 const string& eReader::GetIdent(bool lower)
 {
     Get();
-    if (Token().kind != lexIdent)
+    // The kind alone: a name lower-cased below is copied out only when it
+    // holds a capital.
+    if (Peek().kind != lexIdent)
         Fail(340, "SDL: ident expected");
     if (lower)
         Parser().LowerText();

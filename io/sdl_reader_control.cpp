@@ -269,7 +269,7 @@ void eReader::CaptureDefine()
     eDefine& define = defines_[name];
     define.name = name;
     define.line = line;
-    define.body.assign(begin, end);
+    define.body = parser.Between(begin, end);
 }
 
 void eReader::IncludeControl()
