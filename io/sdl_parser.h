@@ -52,12 +52,17 @@ public:
     const eParserState& StateCurrent() const
     {
         Filled();
+        Line();
         return states_[current_];
     }
     // Makes state the one the next Back returns to.
     void StatePrev(const eParserState& state);
 
-    int32_t Line() const { return states_[current_].line; }
+    int32_t Line() const
+    {
+        const eParserState& state = states_[current_];
+        return state.line != 0 ? state.line : CountLine();
+    }
     // The blocks of this source open at the current token.
     int32_t Depth() const { return states_[current_].depth; }
     const char* Cptr() const { return states_[current_].cptr; }
@@ -91,11 +96,13 @@ private:
     // A position given as the same place in the text as read (in place, a
     // position in the copied tail is moved back into the block).
     IO_LOCAL const char* InText(const char* position) const;
-    // Get, called directly inside the library.
+    // Get, called directly inside the library (io/internal/sdl_next.h).
     IO_LOCAL bool Next();
     // The rest of Next: the token that starts at p, read by the table.
-    IO_LOCAL __attribute__((noinline)) bool ByTable(eParserState& to, const unsigned char* p,
-                                                                  int32_t line);
+    IO_LOCAL __attribute__((noinline)) bool ByTable(eParserState& to, const unsigned char* p);
+    // Sets the current state's line from its position: the line feeds before
+    // it, counted on from the line counted last.
+    int32_t CountLine() const;
     // Ends a token read without the table: its text runs from first to last,
     // the position moves to end. Deliver also sets its number values.
     IO_LOCAL void Take(eParserState& to, eLexType kind, const unsigned char* first,
@@ -115,7 +122,15 @@ private:
     }
     // Lower-cases the current token's text; a text still in the source is
     // filled in only when it holds a capital.
-    IO_LOCAL void LowerText();
+    void LowerText()
+    {
+        const ePending& pending = pending_[current_];
+        if (pending && !pending.upper)
+            lowered_[current_] = true;
+        else
+            LowerFilled();
+    }
+    IO_LOCAL void LowerFilled();
     // The current token with its text filled in from the source.
     eToken& Filled() const
     {
@@ -164,6 +179,9 @@ private:
     // the text is copied.
     uintptr_t tailAt_ = 0;
     size_t tailLength_ = 0;
+    // The position in the text whose line was counted last, and that line.
+    mutable const char* countedAt_ = nullptr;
+    mutable int32_t countedLine_ = 1;
     string name_;
 };
 

@@ -53,6 +53,8 @@ void eParser::Resize(size_t size)
     std::memset(text_.get() + size, 0, 1 + xScan::padding);
     begin_ = text_.get();
     size_ = size;
+    countedAt_ = begin_;
+    countedLine_ = 1;
     tailAt_ = 0;
     tailLength_ = 0;
 }
@@ -79,6 +81,7 @@ bool eParser::ReadInPlace(eStream& stream, int length)
     Resize(size - tail);
     std::memcpy(text_.get(), block + tail, size - tail);
     begin_ = block;
+    countedAt_ = block;
     size_ = size;
     tailAt_ = reinterpret_cast<uintptr_t>(block + tail);
     tailLength_ = size - tail;
@@ -93,6 +96,19 @@ const char* eParser::InText(const char* position) const
     if (tailLength_ != 0 && at - tail <= tailLength_)
         return begin_ + (size_ - tailLength_) + (at - tail);
     return position;
+}
+
+int32_t eParser::CountLine() const
+{
+    eParserState& state = states_[current_];
+    const char* at = InText(state.cptr);
+    if (at >= countedAt_)
+        countedLine_ += static_cast<int32_t>(std::count(countedAt_, at, '\n'));
+    else
+        countedLine_ -= static_cast<int32_t>(std::count(at, countedAt_, '\n'));
+    countedAt_ = at;
+    state.line = countedLine_;
+    return countedLine_;
 }
 
 string eParser::Between(const char* first, const char* last) const

@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "io/internal/sdl_number.h"
 #include "io/sdl_reader.h"
+#include "io/internal/sdl_next.h"
 #include "io/internal/sdl_reader_source.h"
 
 namespace xIo::xSdl {
