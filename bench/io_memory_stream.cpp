@@ -14,29 +14,29 @@ namespace {
 constexpr char kPiece[] = "{entity \"unit_12\" {pos 1.5 -2.25 3}}\r\n";
 constexpr int kPieceLength = sizeof kPiece - 1;
 
-void MemoryStreamWrite(benchmark::State& state)
+// Appends the pieces to a fresh target until it holds the benchmark's size.
+template <class Target, class Append>
+void WritePieces(benchmark::State& state, Append append)
 {
     const int64_t bytes = state.range(0);
     for (auto _ : state) {
-        xIo::eMemoryStream stream;
+        Target target;
         for (int64_t n = 0; n < bytes; n += kPieceLength)
-            stream.Write(kPiece, kPieceLength);
-        benchmark::DoNotOptimize(stream.Buffer());
+            append(target);
+        benchmark::DoNotOptimize(target);
     }
     state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+void MemoryStreamWrite(benchmark::State& state)
+{
+    WritePieces<xIo::eMemoryStream>(state, [](xIo::eMemoryStream& s) { s.Write(kPiece, kPieceLength); });
 }
 BENCHMARK(MemoryStreamWrite)->RangeMultiplier(4)->Range(64 << 10, 1 << 20)->Unit(benchmark::kMillisecond);
 
 void StringAppend(benchmark::State& state)
 {
-    const int64_t bytes = state.range(0);
-    for (auto _ : state) {
-        std::string text;
-        for (int64_t n = 0; n < bytes; n += kPieceLength)
-            text.append(kPiece, kPieceLength);
-        benchmark::DoNotOptimize(text.data());
-    }
-    state.SetBytesProcessed(state.iterations() * bytes);
+    WritePieces<std::string>(state, [](std::string& s) { s.append(kPiece, kPieceLength); });
 }
 BENCHMARK(StringAppend)->RangeMultiplier(4)->Range(64 << 10, 1 << 20)->Unit(benchmark::kMillisecond);
 
