@@ -3,10 +3,16 @@
 // into values by a loader, and written from values.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include <rapidjson/document.h>
@@ -17,6 +23,79 @@
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
+
+// Heap use, counted in this program's allocation functions, which the
+// libraries' allocations go through too, and in the peer's allocator.
+namespace xHeap {
+
+std::atomic<size_t> now{0};
+std::atomic<size_t> peak{0};
+
+void* Take(size_t n)
+{
+    void* block = std::malloc(n ? n : 1);
+    if (!block)
+        throw std::bad_alloc();
+    const size_t in = now += malloc_usable_size(block);
+    for (size_t seen = peak; in > seen && !peak.compare_exchange_weak(seen, in);)
+        ;
+    return block;
+}
+
+void Give(void* block)
+{
+    if (block) {
+        now -= malloc_usable_size(block);
+        std::free(block);
+    }
+}
+
+// The peer's allocator, counted the same way.
+struct eCounting {
+    static const bool kNeedFree = true;
+    void* Malloc(size_t n) { return n ? Take(n) : nullptr; }
+    void* Realloc(void* block, size_t, size_t n)
+    {
+        if (n == 0) {
+            Give(block);
+            return nullptr;
+        }
+        void* moved = Take(n);
+        if (block) {
+            std::memcpy(moved, block, std::min(n, malloc_usable_size(block)));
+            Give(block);
+        }
+        return moved;
+    }
+    static void Free(void* block) { Give(block); }
+};
+
+}  // namespace xHeap
+
+void* operator new(size_t n)
+{
+    return xHeap::Take(n);
+}
+void* operator new[](size_t n)
+{
+    return xHeap::Take(n);
+}
+void operator delete(void* block) noexcept
+{
+    xHeap::Give(block);
+}
+void operator delete[](void* block) noexcept
+{
+    xHeap::Give(block);
+}
+void operator delete(void* block, size_t) noexcept
+{
+    xHeap::Give(block);
+}
+void operator delete[](void* block, size_t) noexcept
+{
+    xHeap::Give(block);
+}
 
 namespace {
 
@@ -322,9 +401,10 @@ struct eSaxSum : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, eSaxSum> {
     bool Default() { return true; }
 };
 
+template <class Allocator = rapidjson::CrtAllocator>
 void ReadJsonSax(const string& text, eChecksum& sum)
 {
-    rapidjson::Reader reader;
+    rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, Allocator> reader;
     rapidjson::StringStream stream(text.c_str());
     eSaxSum handler;
     handler.sum = &sum;
@@ -376,6 +456,52 @@ void ReadSdlVsJsonEvents(benchmark::State& state)
     benchmark::DoNotOptimize(a.sum + b.sum);
 }
 BENCHMARK(ReadSdlVsJsonEvents)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The heap each reader takes at its peak beyond what was taken before, the
+// text being read held by the caller.
+template <class F>
+double PeakHeap(F&& read)
+{
+    const size_t before = xHeap::now;
+    xHeap::peak = before;
+    read();
+    return static_cast<double>(xHeap::peak - before);
+}
+
+void ReadSdlVsJsonEventsHeap(benchmark::State& state)
+{
+    eChecksum a, b;
+    Sdl();
+    Json();
+    for (auto _ : state) {
+        state.counters["ours_peak_bytes"] = PeakHeap([&] { ReadSdl(Sdl(), a); });
+        state.counters["peer_peak_bytes"] = PeakHeap([&] { ReadJsonSax<xHeap::eCounting>(Json(), b); });
+    }
+    state.counters["sdl_bytes"] = static_cast<double>(Sdl().size());
+    benchmark::DoNotOptimize(a.sum + b.sum);
+}
+BENCHMARK(ReadSdlVsJsonEventsHeap)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Each reader alone, once: for counting instructions with a profiler.
+void ReadSdlOnce(benchmark::State& state)
+{
+    eChecksum a;
+    const string& text = Sdl();
+    for (auto _ : state)
+        ReadSdl(text, a);
+    benchmark::DoNotOptimize(a.sum);
+}
+BENCHMARK(ReadSdlOnce)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void ReadJsonEventsOnce(benchmark::State& state)
+{
+    eChecksum b;
+    const string& text = Json();
+    for (auto _ : state)
+        ReadJsonSax(text, b);
+    benchmark::DoNotOptimize(b.sum);
+}
+BENCHMARK(ReadJsonEventsOnce)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void WriteSdlVsJson(benchmark::State& state)
 {

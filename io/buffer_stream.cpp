@@ -83,14 +83,17 @@ void eMemoryStream::Overflow()
 {
     // Writing at the end grows the buffer by a step. A seek beyond the
     // buffer (base at the target, current at the start) grows it by steps
-    // until it holds the target.
+    // until it holds the target. A buffer larger than the step at least
+    // doubles, so that writing a large text copies each byte a bounded
+    // number of times rather than once per step.
     int64_t position = Position();
     int64_t need = base_ != 0 ? position : int64_t(BufferSize()) + 1;
     if (need > BufferSize() && step_ > 0) {
         int64_t steps = (need - BufferSize() + step_ - 1) / step_;
+        int64_t grown = std::max(int64_t(BufferSize()) + steps * step_, 2 * int64_t(BufferSize()));
         base_ = 0;
         cur_ = begin_;
-        ResizeBuffer(int(std::min<int64_t>(BufferSize() + steps * step_, INT_MAX)));
+        ResizeBuffer(int(std::min<int64_t>(grown, INT_MAX)));
     }
     // A buffer that cannot grow ends the seek at its end.
     eBufferStream::Overflow();

@@ -30,9 +30,10 @@ protected:
 // Marks the construction of a memory stream without a buffer.
 enum ZerotType { Zerot };
 
-// A stream in memory that grows by a fixed step as it is written. Its
-// window is always its whole buffer: a seek beyond the buffer grows it to
-// the target. Bytes between the data and a later write read as zeros.
+// A stream in memory that grows as it is written: by its step, or to twice
+// its buffer where that is more. Its window is always its whole buffer: a
+// seek beyond the buffer grows it to the target. Bytes between the data and
+// a later write read as zeros.
 class IO_API eMemoryStream : public eBufferStream {
 public:
     explicit eMemoryStream(int capacity = 256, int step = 256);

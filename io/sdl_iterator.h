@@ -46,7 +46,9 @@ public:
     eReaderIterator& GetIdent();
 
     // Whether the current item's name is name; marks the item matched.
-    bool IsKey(const char* name)
+    // Always inline, so that the length of a written key is known where it
+    // is compared.
+    __attribute__((always_inline)) bool IsKey(const char* name)
     {
         // The test of strcmp, the text ending at its first zero; keys mostly
         // differ in their first character, which is compared inline.

@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "io/internal/sdl_scan.h"
 #include "io/internal/sdl_lex_table.h"
+#include "io/internal/sdl_next.h"
 #include "io/internal/sdl_number.h"
 #include "io/internal/sdl_reader_source.h"
 #include "io/stream.h"
@@ -61,9 +62,12 @@ eParser::eParser(const string& name, eStream& stream, const eParameters* paramet
     : name_(name)
 {
     const int left = stream.Left();
-    Resize(left > 0 ? static_cast<size_t>(left) : 0);
-    if (left > 0)
-        stream.Read(text_.get(), left);
+    const bool substitutes = parameters && !parameters->empty();
+    if (left <= 0 || substitutes || !ReadInPlace(stream, left)) {
+        Resize(left > 0 ? static_cast<size_t>(left) : 0);
+        if (left > 0)
+            stream.Read(text_.get(), left);
+    }
     Start(parameters);
 }
 
@@ -72,20 +76,6 @@ eParser::eParser(const eDefine& define, const eParameters* parameters)
 {
     Assign(define.body);
     Start(parameters);
-}
-
-void eParser::Resize(size_t size)
-{
-    // The terminating zero, then room that the tokenizer's runs may read.
-    text_.reset(new char[size + 1 + xScan::padding]);
-    std::memset(text_.get() + size, 0, 1 + xScan::padding);
-    size_ = size;
-}
-
-void eParser::Assign(const string& text)
-{
-    Resize(text.size());
-    std::memcpy(text_.get(), text.data(), text.size());
 }
 
 void eParser::Start(const eParameters* parameters)
@@ -106,7 +96,7 @@ eParser::~eParser()
 void eParser::ProcessParams(const eParameters* parameters)
 {
     if (parameters && !parameters->empty()) {
-        string text(text_.get(), size_);
+        string text(begin_, size_);
         strings unused;
         for (const auto& [name, value] : *parameters) {
             const string needle = "%" + name + "%";
@@ -134,7 +124,7 @@ void eParser::ProcessParams(const eParameters* parameters)
                             format("SDL: unused parameter(s) for parser \"%1%\" : %2%") % name_ %
                                 ToString(unused, " "));
     }
-    states_[current_].cptr = text_.get();
+    states_[current_].cptr = begin_;
 }
 
 bool eParser::Get()
@@ -142,119 +132,7 @@ bool eParser::Get()
     return Next();
 }
 
-bool eParser::Next()
-{
-    const eParserState& from = states_[current_];
-    current_ ^= 1;
-    canBack_ = true;
-    eParserState& to = states_[current_];
-    if (ahead_) {
-        ahead_ = false;
-        return to.token.kind != lexEos;
-    }
-
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(from.cptr);
-    int32_t line = from.line;
-    to.depth = from.depth;
-    eToken& token = to.token;
-    converted_[current_] = false;
-    lowered_[current_] = false;
-    linked_ = true;
-
-    // The common tokens read directly, as the table reads them; anything
-    // else, or anything unusual within them, is left to the table from the
-    // token's first character on.
-    for (;;) {
-        while (xLex::leads.of[*p] == xLex::leadSpace) {
-            line += *p == '\n';
-            ++p;
-        }
-        if (*p != ';')
-            break;
-        while (*p && *p != '\n' && *p != '\r')
-            ++p;
-    }
-    to.line = line;
-    const unsigned char* const start = p;
-    switch (xLex::leads.of[*p]) {
-    case xLex::leadName: {
-        // Whether the name holds a capital is noted on the way, so that
-        // lower-casing it later need not look again.
-        unsigned capitals = 0;
-        do {
-            capitals |= static_cast<unsigned>(*p - 'A') < 26;
-            ++p;
-        } while (xLex::IsNameChar(*p));
-        Take(to, lexIdent, start, p, p);
-        pending_[current_].upper = capitals != 0;
-        token.number = 0;
-        token.integer = 0;
-        return true;
-    }
-    case xLex::leadSign:
-        if (!xLex::IsDigit(p[1]))
-            break;
-        ++p;
-        [[fallthrough]];
-    case xLex::leadDigit: {
-        if (*p == '0' && (p[1] == 'x' || p[1] == 'e' || p[1] == 'E'))
-            break;
-        // The digits, as one integer while they fit, for the conversions.
-        uint64_t mantissa = 0;
-        int count = 0;
-        for (; xLex::IsDigit(*p); ++p, ++count)
-            mantissa = mantissa * 10 + (*p - '0');
-        const bool negative = *start == '-';
-        if (*p == '.') {
-            const int whole = count;
-            for (++p; xLex::IsDigit(*p); ++p, ++count)
-                mantissa = mantissa * 10 + (*p - '0');
-            if (*p == 'e' || *p == 'E')
-                break;
-            if (count > xNumber::maxExactDigits)
-                return Deliver(to, lexFloat, start, p, p);
-            Take(to, lexFloat, start, p, p);
-            token.number = xNumber::ExactFloat(mantissa, count - whole, negative);
-            token.integer = xNumber::Truncated(token.number);
-            return true;
-        }
-        if (*p == 'e' || *p == 'E')
-            break;
-        if (count > 9)
-            return Deliver(to, lexInt, start, p, p);
-        Take(to, lexInt, start, p, p);
-        token.integer = static_cast<int32_t>(negative ? -static_cast<int64_t>(mantissa) : mantissa);
-        token.number = static_cast<float>(token.integer);
-        return true;
-    }
-    case xLex::leadQuote: {
-        const unsigned char* q = xScan::PlainStringEnd(p + 1);
-        if (*q != '"')
-            break;
-        // Without a backslash it has no escapes to convert.
-        converted_[current_] = true;
-        return Deliver(to, lexString, p + 1, q, q + 1);
-    }
-    case xLex::leadBlockStart:
-        if (p[1] == '#')
-            break;
-        [[fallthrough]];
-    case xLex::leadBlockEnd:
-        // "{" or "}": the text is the character.
-        to.cptr = reinterpret_cast<const char*>(p + 1);
-        token.kind = *p == '{' ? lexBlockStart : lexBlockEnd;
-        to.depth += token.kind == lexBlockStart ? 1 : -1;
-        pending_[current_] = {reinterpret_cast<const char*>(p), 1};
-        token.number = 0;
-        token.integer = 0;
-        return true;
-    default:
-        break;
-    }
-    return ByTable(to, start, line);
-}
-
-bool eParser::ByTable(eParserState& to, const unsigned char* p, int32_t line)
+bool eParser::ByTable(eParserState& to, const unsigned char* p)
 {
     const uint8_t(&cells)[xLex::stateCount][256] = xLex::table.cells;
     eToken& token = to.token;
@@ -265,7 +143,6 @@ bool eParser::ByTable(eParserState& to, const unsigned char* p, int32_t line)
     for (;;) {
         if (cell == xLex::endOfText) {
             to.cptr = reinterpret_cast<const char*>(p);
-            to.line = line;
             token.kind = lexEos;
             token.text.clear();
             pending_[current_] = ePending();
@@ -279,17 +156,14 @@ bool eParser::ByTable(eParserState& to, const unsigned char* p, int32_t line)
             // taken, or after the last one skipped there.
             if (state == 0)
                 first = p + (action == xLex::skip);
-            line += *p == '\n';
             ++p;
             if ((cell & (xLex::doneBit | 0x1F)) == state) {
                 // A row that stays in its state: run over the characters it
                 // accepts (blanks, names, digits, string and comment text).
                 uint8_t following;
                 if (state == 0) {
-                    while ((following = cells[0][*p]) == cell) {
-                        line += *p == '\n';
+                    while ((following = cells[0][*p]) == cell)
                         ++p;
-                    }
                     first = p;
                 } else {
                     while ((following = cells[state][*p]) == cell)
@@ -312,7 +186,6 @@ bool eParser::ByTable(eParserState& to, const unsigned char* p, int32_t line)
         cell = cells[state][*p];
     }
     to.cptr = reinterpret_cast<const char*>(p);
-    to.line = line;
     pending_[current_] = ePending();
     if (last)
         token.text.assign(reinterpret_cast<const char*>(first), reinterpret_cast<const char*>(last));
@@ -350,7 +223,7 @@ bool eParser::Deliver(eParserState& to, eLexType kind, const unsigned char* firs
     return true;
 }
 
-void eParser::LowerText()
+void eParser::LowerFilled()
 {
     lowered_[current_] = true;
     if (const ePending& pending = pending_[current_]) {
@@ -404,9 +277,12 @@ string eParser::DebugStack_GetBrief()
 
 string eParser::DebugStack_GetContext()
 {
-    const char* begin = text_.get();
-    const char* end = begin + std::strlen(begin);  // the text ends at its first zero
-    const char* position = Cptr();
+    const char* begin = begin_;
+    // The text ends at its first zero.
+    const char* end = static_cast<const char*>(std::memchr(begin, 0, size_));
+    if (!end)
+        end = begin + size_;
+    const char* position = InText(Cptr());
     const char* p = position;
     while (p > begin && p[-1] != '\n')
         --p;

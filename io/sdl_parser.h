@@ -6,6 +6,7 @@
 // an error raised during reading names the source, the line and the text
 // around the position.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -26,6 +27,10 @@ class IO_API eParser : public xDebug::xCheckPoint::eInformer {
 public:
     // The text is everything left in the stream, read at once; name is the
     // name shown in error reports. The parameters are substituted into it.
+    //
+    // A window on a caller's block (an eBufferStream, not a memory stream)
+    // is read in place, without a copy of the text: the block must then stay
+    // as it is while the parser lives.
     eParser(const string& name, eStream& stream, const eParameters* parameters);
     // The text is the define's body; the name shown is "define '<name>'".
     eParser(const eDefine& define, const eParameters* parameters);
@@ -47,12 +52,17 @@ public:
     const eParserState& StateCurrent() const
     {
         Filled();
+        Line();
         return states_[current_];
     }
     // Makes state the one the next Back returns to.
     void StatePrev(const eParserState& state);
 
-    int32_t Line() const { return states_[current_].line; }
+    int32_t Line() const
+    {
+        const eParserState& state = states_[current_];
+        return state.line != 0 ? state.line : CountLine();
+    }
     // The blocks of this source open at the current token.
     int32_t Depth() const { return states_[current_].depth; }
     const char* Cptr() const { return states_[current_].cptr; }
@@ -78,11 +88,21 @@ private:
     // characters not yet set.
     void Resize(size_t size);
     void Assign(const string& text);
-    // Get, called directly inside the library.
+    // Reads the length bytes left in a window on a caller's block where
+    // they are; false when the stream is no such window.
+    IO_LOCAL bool ReadInPlace(eStream& stream, int length);
+    // The text between two positions of this source.
+    IO_LOCAL string Between(const char* first, const char* last) const;
+    // A position given as the same place in the text as read (in place, a
+    // position in the copied tail is moved back into the block).
+    IO_LOCAL const char* InText(const char* position) const;
+    // Get, called directly inside the library (io/internal/sdl_next.h).
     IO_LOCAL bool Next();
     // The rest of Next: the token that starts at p, read by the table.
-    IO_LOCAL __attribute__((noinline)) bool ByTable(eParserState& to, const unsigned char* p,
-                                                                  int32_t line);
+    IO_LOCAL __attribute__((noinline)) bool ByTable(eParserState& to, const unsigned char* p);
+    // Sets the current state's line from its position: the line feeds before
+    // it, counted on from the line counted last.
+    int32_t CountLine() const;
     // Ends a token read without the table: its text runs from first to last,
     // the position moves to end. Deliver also sets its number values.
     IO_LOCAL void Take(eParserState& to, eLexType kind, const unsigned char* first,
@@ -102,7 +122,15 @@ private:
     }
     // Lower-cases the current token's text; a text still in the source is
     // filled in only when it holds a capital.
-    IO_LOCAL void LowerText();
+    void LowerText()
+    {
+        const ePending& pending = pending_[current_];
+        if (pending && !pending.upper)
+            lowered_[current_] = true;
+        else
+            LowerFilled();
+    }
+    IO_LOCAL void LowerFilled();
     // The current token with its text filled in from the source.
     eToken& Filled() const
     {
@@ -139,9 +167,21 @@ private:
     // the token is read again as written.
     bool lowered_[2] = {false, false};
     bool isFile_ = false;
-    // The source text, zero-terminated: read straight into place.
+    // The source text, size_ characters from begin_. Copied, it is text_,
+    // zero-terminated and padded. Read in place, begin_ is the caller's
+    // block, which ends without a zero: text_ then holds a copy of its last
+    // lines, the tail, zero-terminated and padded, and the tokenizer moves
+    // over to it at the first token that starts in the tail's place.
     std::unique_ptr<char[]> text_;
+    const char* begin_ = nullptr;
     size_t size_ = 0;
+    // The tail's place in the block (its address) and its length; 0 when
+    // the text is copied.
+    uintptr_t tailAt_ = 0;
+    size_t tailLength_ = 0;
+    // The position in the text whose line was counted last, and that line.
+    mutable const char* countedAt_ = nullptr;
+    mutable int32_t countedLine_ = 1;
     string name_;
 };
 

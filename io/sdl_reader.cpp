@@ -8,6 +8,7 @@
 #include "base/set.h"
 #include "base/text.h"
 #include "base/thread_storage.h"
+#include "io/internal/sdl_next.h"
 #include "io/internal/sdl_reader_source.h"
 #include "io/repository.h"
 #include "io/file_stream.h"
@@ -191,17 +192,7 @@ void eReader::CheckSign(const char* signature)
 
 // Reading
 
-void eReader::Get()
-{
-    while (top_) {
-        eParser& parser = *top_;
-        parser.Next();
-        if (Plain(parser) || Settled(parser))
-            return;
-    }
-}
-
-bool eReader::Plain(eParser& parser) const
+inline __attribute__((always_inline)) bool eReader::Plain(eParser& parser) const
 {
     switch (parser.Peek().kind) {
     case lexBlockStart:
@@ -216,6 +207,16 @@ bool eReader::Plain(eParser& parser) const
         return parser.Converted();
     default:
         return true;
+    }
+}
+
+void eReader::Get()
+{
+    while (top_) {
+        eParser& parser = *top_;
+        parser.Next();
+        if (Plain(parser) || Settled(parser))
+            return;
     }
 }
 
@@ -300,7 +301,9 @@ const eToken& eReader::GetToken(eLexType kind)
 const string& eReader::GetIdent(bool lower)
 {
     Get();
-    if (Token().kind != lexIdent)
+    // The kind alone: a name lower-cased below is copied out only when it
+    // holds a capital.
+    if (Peek().kind != lexIdent)
         Fail(340, "SDL: ident expected");
     if (lower)
         Parser().LowerText();

@@ -69,6 +69,8 @@ public:
     eReader& operator=(const eReader&) = delete;
 
     // Everything left in the stream; no signature is expected at the end.
+    // A window on a caller's block is read in place: the block must stay
+    // as it is while the reader reads it (eParser).
     bool Open(eStream* stream);
     bool Open(const eName<eResourceNameTag>& name, int flags);
     bool Open(const eName<eFileNameTag>& file, int flags);

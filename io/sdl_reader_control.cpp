@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "io/internal/sdl_number.h"
 #include "io/sdl_reader.h"
+#include "io/internal/sdl_next.h"
 #include "io/internal/sdl_reader_source.h"
 
 namespace xIo::xSdl {
@@ -269,7 +270,7 @@ void eReader::CaptureDefine()
     eDefine& define = defines_[name];
     define.name = name;
     define.line = line;
-    define.body.assign(begin, end);
+    define.body = parser.Between(begin, end);
 }
 
 void eReader::IncludeControl()

@@ -22,11 +22,13 @@ float FloatValue(const string& text);
 // FloatValue, since the digits and the power of ten are exact doubles and
 // one division rounds correctly.
 constexpr int maxExactDigits = 15;
+// The exact powers of ten it divides by: constant data, read in place
+// rather than built on the stack at every call.
+constexpr double exactPowers[maxExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 inline float ExactFloat(uint64_t digits, int fractionDigits, bool negative)
 {
-    constexpr double powers[maxExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double value = static_cast<double>(digits) / powers[fractionDigits];
+    const double value = static_cast<double>(digits) / exactPowers[fractionDigits];
     return static_cast<float>(negative ? -value : value);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -72,6 +73,27 @@ TEST(MemoryStream, GrowsByItsStep)
     none.Write("abc", 3);
     EXPECT_EQ(none.Size(), 0);
     EXPECT_TRUE(none.Enabled(eStateFailed));
+}
+
+// Written in short pieces, a large text regrows the buffer a few times, not
+// once per step, and the buffer stays within twice the data or one step
+// beyond it.
+TEST(MemoryStream, LargeWritesRegrowTheBufferFewTimes)
+{
+    const std::string text = Random(50000);
+    for (int step : {1, 256, 4096, 100000}) {
+        SCOPED_TRACE(step);
+        eMemoryStream s(16, step);
+        int regrowths = 0;
+        for (size_t at = 0; at < text.size(); at += 38) {
+            const int before = s.BufferSize();
+            s.Write(text.data() + at, int(std::min<size_t>(38, text.size() - at)));
+            regrowths += s.BufferSize() != before;
+        }
+        EXPECT_EQ(Content(s), text);
+        EXPECT_LE(regrowths, 20);
+        EXPECT_LE(s.BufferSize(), std::max(2 * s.Size(), s.Size() + step));
+    }
 }
 
 TEST(MemoryStream, ASeekPastTheBufferGrowsItAndGapsReadAsZeros)

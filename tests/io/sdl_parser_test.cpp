@@ -144,6 +144,30 @@ TEST(SdlParser, LinesAndComments)
     EXPECT_EQ(tokens[4].line, 5);
 }
 
+// A token's line is the same whichever tokens were asked for theirs
+// before it, forwards or back.
+TEST(SdlParser, LinesAskedInAnyOrder)
+{
+    const string text = "a\nb\r\n\n\"x\\\ny\" c\n;z\n";
+    xTest::eTextSource source(text);
+    eParser parser("", source, nullptr);
+    parser.Get();
+    parser.Get();
+    parser.Get();
+    EXPECT_EQ(parser.Line(), 5);  // after the string's escaped line feed
+    parser.Back();
+    EXPECT_EQ(parser.Line(), 2);
+    parser.Get();
+    parser.Get();
+    EXPECT_EQ(parser.Line(), 5);  // c
+    EXPECT_FALSE(parser.Get());
+    EXPECT_EQ(parser.Line(), 7);
+    parser.Back();
+    EXPECT_EQ(parser.Line(), 5);
+    parser.Back();
+    EXPECT_EQ(parser.Line(), 5);
+}
+
 TEST(SdlParser, ErrorTokenIsNotConsumed)
 {
     const string text = ", a";

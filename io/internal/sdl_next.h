@@ -1,0 +1,128 @@
+#pragma once
+// Internal to the io library: the tokenizer's reading of the next token,
+// defined here so that the reader's loop, which calls it for every token,
+// has it inline rather than behind a call.
+#include <cstdint>
+
+#include "io/internal/sdl_lex_table.h"
+#include "io/internal/sdl_number.h"
+#include "io/internal/sdl_scan.h"
+#include "io/sdl_parser.h"
+
+namespace xIo::xSdl {
+
+inline __attribute__((always_inline)) bool eParser::Next()
+{
+    const eParserState& from = states_[current_];
+    current_ ^= 1;
+    canBack_ = true;
+    eParserState& to = states_[current_];
+    if (ahead_) {
+        ahead_ = false;
+        return to.token.kind != lexEos;
+    }
+
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(from.cptr);
+    // The line is counted when it is asked for.
+    to.line = 0;
+    to.depth = from.depth;
+    eToken& token = to.token;
+    converted_[current_] = false;
+    lowered_[current_] = false;
+    linked_ = true;
+
+    // The common tokens read directly, as the table reads them; anything
+    // else, or anything unusual within them, is left to the table from the
+    // token's first character on.
+    for (;;) {
+        while (xLex::leads.of[*p] == xLex::leadSpace)
+            ++p;
+        // A text read in place goes on in its copied tail, where the text
+        // ends with a zero.
+        if (reinterpret_cast<uintptr_t>(p) - tailAt_ < tailLength_)
+            p = reinterpret_cast<const unsigned char*>(text_.get()) + (reinterpret_cast<uintptr_t>(p) - tailAt_);
+        if (*p != ';')
+            break;
+        while (*p && *p != '\n' && *p != '\r')
+            ++p;
+    }
+    const unsigned char* const start = p;
+    switch (xLex::leads.of[*p]) {
+    case xLex::leadName: {
+        // Whether the name holds a capital is noted on the way, so that
+        // lower-casing it later need not look again.
+        unsigned capitals = 0;
+        do {
+            capitals |= static_cast<unsigned>(*p - 'A') < 26;
+            ++p;
+        } while (xLex::IsNameChar(*p));
+        Take(to, lexIdent, start, p, p);
+        pending_[current_].upper = capitals != 0;
+        token.number = 0;
+        token.integer = 0;
+        return true;
+    }
+    case xLex::leadSign:
+        if (!xLex::IsDigit(p[1]))
+            break;
+        ++p;
+        [[fallthrough]];
+    case xLex::leadDigit: {
+        if (*p == '0' && (p[1] == 'x' || p[1] == 'e' || p[1] == 'E'))
+            break;
+        // The digits, as one integer while they fit, for the conversions.
+        uint64_t mantissa = 0;
+        int count = 0;
+        for (; xLex::IsDigit(*p); ++p, ++count)
+            mantissa = mantissa * 10 + (*p - '0');
+        const bool negative = *start == '-';
+        if (*p == '.') {
+            const int whole = count;
+            for (++p; xLex::IsDigit(*p); ++p, ++count)
+                mantissa = mantissa * 10 + (*p - '0');
+            if (*p == 'e' || *p == 'E')
+                break;
+            if (count > xNumber::maxExactDigits)
+                return Deliver(to, lexFloat, start, p, p);
+            Take(to, lexFloat, start, p, p);
+            token.number = xNumber::ExactFloat(mantissa, count - whole, negative);
+            token.integer = xNumber::Truncated(token.number);
+            return true;
+        }
+        if (*p == 'e' || *p == 'E')
+            break;
+        if (count > 9)
+            return Deliver(to, lexInt, start, p, p);
+        Take(to, lexInt, start, p, p);
+        token.integer = static_cast<int32_t>(negative ? -static_cast<int64_t>(mantissa) : mantissa);
+        token.number = static_cast<float>(token.integer);
+        return true;
+    }
+    case xLex::leadQuote: {
+        const unsigned char* q = xScan::PlainStringEnd(p + 1);
+        if (*q != '"')
+            break;
+        // Without a backslash it has no escapes to convert.
+        converted_[current_] = true;
+        return Deliver(to, lexString, p + 1, q, q + 1);
+    }
+    case xLex::leadBlockStart:
+        if (p[1] == '#')
+            break;
+        [[fallthrough]];
+    case xLex::leadBlockEnd:
+        // "{" or "}": the text is the character.
+        to.cptr = reinterpret_cast<const char*>(p + 1);
+        token.kind = *p == '{' ? lexBlockStart : lexBlockEnd;
+        to.depth += token.kind == lexBlockStart ? 1 : -1;
+        pending_[current_] = {reinterpret_cast<const char*>(p), 1};
+        token.number = 0;
+        token.integer = 0;
+        return true;
+    default:
+        break;
+    }
+    return ByTable(to, start);
+}
+
+}  // namespace xIo::xSdl
