@@ -18,6 +18,9 @@
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_notify_codes.h"
+#include "scene/entity/entity_opacity.h"
+#include "scene/entity/entity_tags.h"
+#include "scene/entity/internal/entity_tags_settings.h"
 #include "scene/entity/entity_ns_value.h"
 #include "scene/entity/internal/entity_ns_null.h"
 #include "scene/entity/entity_material_property.h"
@@ -85,6 +88,10 @@ namespace xEntity {
 
 const NC_EntityChanged::eKind ECC_PROPS;
 
+// The library's property classes, in the order of their ids.
+const eProperty::eIR_Info xOpacity::eOpacity::ir_info("opacity", []() -> eProperty* { return new xOpacity::eOpacity; });
+const eProperty::eIR_Info eEntityTags::ir_info("tags", []() -> eProperty* { return new eEntityTags; });
+
 namespace xFlags {
 
 const int open_for_crush = Register("open_for_crush", 0, nullptr);
@@ -107,6 +114,7 @@ const int ignore_pather_bound = Register("ignore_pather_bound", 0, nullptr);
 namespace xInternal {
 
 xSet::eSet<bool> ignoreNoGroupMesh("r_ignoreNoGroupMesh", false);
+xSet::eSet<bool> showTags("v_tags", false);
 eNullNotifyScript nullNotifyScript;
 std::unique_ptr<xLinkage::ePlacer> defaultPlacer;
 
