@@ -23,6 +23,7 @@
 #include "scene/entity/internal/entity_tags_settings.h"
 #include "scene/entity/entity_ns_value.h"
 #include "scene/entity/internal/entity_ns_null.h"
+#include "scene/entity/entity_material.h"
 #include "scene/entity/entity_material_property.h"
 #include "scene/entity/entity_placer.h"
 #include "scene/entity/entity_property.h"
@@ -121,8 +122,8 @@ std::unique_ptr<xLinkage::ePlacer> defaultPlacer;
 }  // namespace xInternal
 
 // Physics and places: the placer's factory, the material property classes
-// and the shared physics default, and the collider profiles of the group
-// "scene".
+// and the shared physics default, and the collider profiles and materials
+// of the group "scene".
 const eFactoryEntry placerFactory("placer", []() -> eExtender* { return new xLinkage::ePlacer; });
 
 const eMaterialProperty::eIR_Info eMP_Physics::ir_info("physics", []() -> eMaterialProperty* { return new eMP_Physics; });
@@ -131,6 +132,9 @@ const eMP_Physics eMP_Physics::dummy;
 int eColliderProfiles::id = -1;
 const eGlobalModule::eRegistrator colliderProfiles("scene", &eColliderProfiles::id,
                                                    []() -> eGlobalModule* { return new eColliderProfiles; }, {0, 0});
+int eMaterials::id = -1;
+const eGlobalModule::eRegistrator materials("scene", &eMaterials::id, []() -> eGlobalModule* { return new eMaterials; },
+                                            {0, 0});
 
 }  // namespace xEntity
 
