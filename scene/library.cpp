@@ -18,8 +18,12 @@
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_notify_codes.h"
+#include "scene/entity/entity_opacity.h"
+#include "scene/entity/entity_tags.h"
+#include "scene/entity/internal/entity_tags_settings.h"
 #include "scene/entity/entity_ns_value.h"
 #include "scene/entity/internal/entity_ns_null.h"
+#include "scene/entity/entity_material.h"
 #include "scene/entity/entity_material_property.h"
 #include "scene/entity/entity_placer.h"
 #include "scene/entity/entity_property.h"
@@ -85,6 +89,10 @@ namespace xEntity {
 
 const NC_EntityChanged::eKind ECC_PROPS;
 
+// The library's property classes, in the order of their ids.
+const eProperty::eIR_Info xOpacity::eOpacity::ir_info("opacity", []() -> eProperty* { return new xOpacity::eOpacity; });
+const eProperty::eIR_Info eEntityTags::ir_info("tags", []() -> eProperty* { return new eEntityTags; });
+
 namespace xFlags {
 
 const int open_for_crush = Register("open_for_crush", 0, nullptr);
@@ -107,14 +115,15 @@ const int ignore_pather_bound = Register("ignore_pather_bound", 0, nullptr);
 namespace xInternal {
 
 xSet::eSet<bool> ignoreNoGroupMesh("r_ignoreNoGroupMesh", false);
+xSet::eSet<bool> showTags("v_tags", false);
 eNullNotifyScript nullNotifyScript;
 std::unique_ptr<xLinkage::ePlacer> defaultPlacer;
 
 }  // namespace xInternal
 
 // Physics and places: the placer's factory, the material property classes
-// and the shared physics default, and the collider profiles of the group
-// "scene".
+// and the shared physics default, and the collider profiles and materials
+// of the group "scene".
 const eFactoryEntry placerFactory("placer", []() -> eExtender* { return new xLinkage::ePlacer; });
 
 const eMaterialProperty::eIR_Info eMP_Physics::ir_info("physics", []() -> eMaterialProperty* { return new eMP_Physics; });
@@ -123,6 +132,9 @@ const eMP_Physics eMP_Physics::dummy;
 int eColliderProfiles::id = -1;
 const eGlobalModule::eRegistrator colliderProfiles("scene", &eColliderProfiles::id,
                                                    []() -> eGlobalModule* { return new eColliderProfiles; }, {0, 0});
+int eMaterials::id = -1;
+const eGlobalModule::eRegistrator materials("scene", &eMaterials::id, []() -> eGlobalModule* { return new eMaterials; },
+                                            {0, 0});
 
 }  // namespace xEntity
 

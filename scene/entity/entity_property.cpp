@@ -7,6 +7,8 @@ namespace xEntity {
 
 eProperty::~eProperty() = default;
 
+bool eProperty::Stores(const eResource*) const { return true; }
+
 eProperty* eProperty::E_Copy() const { return static_cast<eProperty*>(GetInstance_(1)); }
 
 void eProperty::Delete(eEntity* entity)

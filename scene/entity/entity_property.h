@@ -29,6 +29,9 @@ public:
 
     // A copy made through the resource instancing (a private instance).
     eProperty* E_Copy() const override;
+    // Whether Store against base writes anything; a property that has
+    // nothing to say gets no block at all. True in the base.
+    virtual bool Stores(const eResource* base) const;
     // Removes this property's class from the entity's own set.
     void Delete(eEntity* entity);
 };

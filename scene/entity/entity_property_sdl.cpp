@@ -10,11 +10,12 @@ void eProperties::Store(xIo::xSdl::eWriter& writer, const eProperties* base) con
     const std::vector<eProperty*>& properties = E_Objects();
     for (size_t id = 0; id < properties.size(); ++id) {
         const eProperty* property = properties[id];
-        if (!property)
+        const eProperty* from = base ? base->E_Get(static_cast<int>(id)) : nullptr;
+        if (!property || !property->Stores(from))
             continue;
         // Quoted: the reader takes no '.' in a bare name.
         writer << xIo::xSdl::begb << string(string(".") + property->E_Name()) << xIo::xSdl::endl;
-        property->Store(writer, base ? base->E_Get(static_cast<int>(id)) : nullptr);
+        property->Store(writer, from);
         writer << xIo::xSdl::endb << xIo::xSdl::endl;
     }
 }

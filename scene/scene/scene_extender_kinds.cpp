@@ -6,6 +6,7 @@
 // kinds answer outside a scene with a stand-by instance of the base, kept
 // for the life of the process, until their classes bring their own.
 #include "scene/entity/entity_ns_stack.h"
+#include "scene/entity/entity_tags.h"
 #include "scene/helper/helper_camera_player.h"
 #include "scene/helper/helper_events.h"
 #include "scene/helper/helper_trigger_threads.h"
@@ -61,7 +62,7 @@ static const xScene::eInfo kind_animations("animations", nullptr, &xScene::Stand
 static const xScene::eInfo kind_view_active_lights("view_active_lights", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_spatial_view_pyramid("spatial.view_pyramid", &xScene::Make<xSpatial::xView::ePyramid>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 static const xScene::eInfo kind_collision_processor("collision_processor", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
-static const xScene::eInfo kind_tagged_entities("tagged_entities", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+const xScene::eInfo xEntity::eTaggedEntities::static_info("tagged_entities", &xScene::Make<xEntity::eTaggedEntities>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xEntity::eNotifyScriptStack::static_info("notify_script_stack", &xScene::Make<xEntity::eNotifyScriptStack>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_contacts("contacts", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 static const xScene::eInfo kind_script_executor("script_executor", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
