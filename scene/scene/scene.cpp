@@ -87,6 +87,8 @@ void eScene::HandleEvent(eEvent& event)
     case EVENT_REGISTER_ENTITY:
     case EVENT_REGISTER_ACTOR: {
         const auto* data = static_cast<const eRegistration*>(event.Data());
+        if (!data)
+            break;
         if (static_cast<uint32_t>(event) == EVENT_REGISTER_ENTITY)
             RegisterEntity(data->entity, data->add);
         else
@@ -97,7 +99,10 @@ void eScene::HandleEvent(eEvent& event)
         purgePending_ = true;
         break;
     case xEntity::EVENT_QUANT_USAGE: {
-        xEntity::eEntity* entity = static_cast<const xEntity::eEntityEventData*>(event.Data())->entity;
+        const auto* data = static_cast<const xEntity::eEntityEventData*>(event.Data());
+        if (!data || !data->entity)
+            break;
+        xEntity::eEntity* entity = data->entity;
         if (entity->UsingQuant())
             AddQuantable(entity);
         else
@@ -252,7 +257,5 @@ void eScene::RIX_Handle()
 void eScene::Store(xIo::xSdl::eWriter& writer, const eResource*) const { StoreLocal(writer); }
 
 void eScene::LoadIt(xIo::xSdl::eReaderIterator& item) { LoadLocal(item); }
-
-bool GameMode() { return eScene::the && eScene::the->GameMode(); }
 
 }  // namespace xScene

@@ -166,7 +166,4 @@ private:
     uint64_t started_;
 };
 
-// Whether a scene exists and runs as a game.
-SCENE_API bool GameMode();
-
 }  // namespace xScene

@@ -12,7 +12,7 @@
 #include "io/sdl_writer.h"
 #include "loombase/quant_counter.h"
 #include "loombase/randomizer.h"
-#include "scene/scene/scene.h"
+#include "scene/scene/scene_state.h"
 #include "scene/scene/scene_events.h"
 
 namespace xScene {
@@ -189,7 +189,7 @@ void eQuantControl::UpdateSpeed()
 
 void eQuantControl::Store(xIo::xSdl::eWriter& writer, const eResource*) const
 {
-    if (!GameMode())
+    if (!state.GameMode())
         return;
     writer["quant"] << time_;
     const auto own = std::find_if(speeds_.begin(), speeds_.end(),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 
 #include "../entity/probe.h"
@@ -15,6 +16,7 @@
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_delivery.h"
 #include "scene/entity/entity_flags.h"
+#include "scene/scene/scene_manager.h"
 #include "scene/scene/scene_events.h"
 #include "scene/scene/scene_extenders.h"
 #include "scene/scene/scene_io_progress.h"
@@ -193,10 +195,10 @@ TEST_F(SceneObjectTest, GameModeAnnouncesOnlyItsSwitchingOn)
     scene->GameMode(true);
     scene->GameMode(true);
     EXPECT_EQ(events.ids, (std::vector<uint32_t>{13085, 13086}));
-    EXPECT_TRUE(xScene::GameMode());
+    EXPECT_TRUE(xScene::state.GameMode());
     scene->GameMode(false);
     EXPECT_EQ(events.ids.size(), 2u);
-    EXPECT_FALSE(xScene::GameMode());
+    EXPECT_FALSE(xScene::state.GameMode());
 }
 
 TEST_F(SceneObjectTest, TakenIdsReadFromAFileAreRemappedUntilTheLoadEnds)
@@ -459,6 +461,56 @@ TEST_F(SceneObjectTest, GameStoresTheTimeAndTheControlsOwnSpeed)
     EXPECT_EQ(stored(), "{quant 40}\r\n");
     control.BeginSpeed(&control, 0.5f, 1);
     EXPECT_EQ(stored(), "{quant 40}\r\n{speed 0.5}\r\n");
+}
+
+TEST(SceneFindTest, EntitiesAreFoundInTheCurrentSceneThroughTheRemapWhileLoading)
+{
+    EXPECT_EQ(xEntity::Find(xEntity::eEntityId(0)), nullptr);
+    EXPECT_FALSE(xScene::state.SceneExist());
+    auto scene = std::make_unique<eScene>();
+    scene->Create();
+    EXPECT_TRUE(xScene::state.SceneExist());
+    // Registered through the entities' events, as a loading place does.
+    eTestEntity* first = Live();
+    first->Id(xEntity::eEntityId(9));
+    xScene::eRegistration registration(first, true);
+    eEvent(xScene::EVENT_REGISTER_ENTITY, &registration).Send();
+    eTestEntity* second = Live();
+    second->Id(xEntity::eEntityId(9));
+    xScene::eRegistration again(second, true);
+    eEvent(xScene::EVENT_REGISTER_ENTITY, &again).Send();
+    EXPECT_EQ(xEntity::Find(xEntity::eEntityId(9)), second);
+    EXPECT_EQ(xEntity::Find(second->Id()), second);
+    scene->Init();
+    EXPECT_EQ(xEntity::Find(xEntity::eEntityId(9)), first);
+    xScene::eRegistration leaving(first, false);
+    eEvent(xScene::EVENT_REGISTER_ENTITY, &leaving).Send();
+    EXPECT_EQ(xEntity::Find(xEntity::eEntityId(9)), nullptr);
+    // Unregistered, it stays in the scene's list until the scene goes.
+    scene->Destroy();
+    scene.reset();
+    EXPECT_FALSE(xScene::state.SceneExist());
+}
+
+TEST(SceneLifeTest, CreateAndDestroyAnnounceTheStagesInOrder)
+{
+    xTest::eSceneEvents events({xScene::EVENT_CREATED, xScene::EVENT_DESTROYING, xScene::EVENT_DESTROYED});
+    eScene scene;
+    EXPECT_EQ(eScene::the, nullptr);
+    scene.Create();
+    EXPECT_EQ(eScene::the, &scene);
+    EXPECT_EQ(xScene::state.Stage(), xScene::SS_LOADING);
+    EXPECT_NE(xScene::eQuantControl::SE_Find(), nullptr);
+    eTestEntity* entity = Live();
+    scene.RegisterEntity(entity, true);
+    eSignals receiver;
+    entity->Catch(xEntity::xDelivery::SIGNAL_DESTROYED, &receiver);
+    scene.Destroy();
+    EXPECT_EQ(receiver.signals, std::vector<uint32_t>{7});
+    EXPECT_EQ(xScene::state.Stage(), xScene::SS_NONE);
+    EXPECT_EQ(events.ids, (std::vector<uint32_t>{13056, 13058, 13059}));
+    EXPECT_TRUE(scene.Entities().empty());
+    EXPECT_EQ(xScene::eQuantControl::SE_Find(), nullptr);
 }
 
 }  // namespace
