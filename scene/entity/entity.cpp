@@ -326,6 +326,8 @@ void eEntity::MakeInstance(const eResource* prototype, unsigned long flags)
 
 void eEntity::MakeInstanceLocal(const eEntity* prototype, unsigned long)
 {
+    if (!prototype)
+        return;
     eEntityFlags::Definition().Copy(flags_, prototype->flags_);
     SetBit(eS_Raw, false);
     ConstrainMode(prototype->ConstrainMode());
