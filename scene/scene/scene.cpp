@@ -7,7 +7,6 @@
 #include "base/event_value.h"
 #include "base/format.h"
 #include "base/hr_time.h"
-#include "render/light.h"
 #include "rix/function.h"
 #include "rix/request.h"
 #include "scene/entity/entity.h"
@@ -62,23 +61,6 @@ eScene::~eScene()
         the = nullptr;
     if (eEventRouter* global = eEventRouter::Global())
         global->RemoveRouter(this);
-}
-
-void eScene::Create()
-{
-    the = this;
-    SetCurrent(extenders_.get(), this);
-    extenders_->Init();
-    state.Stage(SS_LOADING);
-    eEvent(EVENT_CREATED).Send();
-    const uint32_t handled[] = {EVENT_QUANT,           EVENT_USER_CHANGED,   xEntity::EVENT_QUANT_USAGE,
-                                EVENT_REGISTER_ENTITY, EVENT_REGISTER_ACTOR, xEntity::EVENT_DELETING,
-                                EVENT_LOAD_PLACES};
-    for (uint32_t id : handled)
-        SetHandler(id);
-    xRender::xLight::SetDefaults();
-    entityIds_.Create(65535, false);
-    actorIds_.Create(32768, true);
 }
 
 void eScene::HandleEvent(eEvent& event)
