@@ -1,8 +1,11 @@
 // The scene's quant over many entities: one Quant of a created scene whose
 // entities each have 1 to 4 NC_Quant handlers (entity i has i % 4 + 1, as
 // in the dispatch benchmark), at 1,000, 10,000 and 50,000 entities.
-// "ns_per_entity" should stay flat as the count grows, and "allocs" (heap
-// allocations per quant) at 0. The hand-written floor of the same work is
+// The work per entity is the same at every count, so "ns_per_entity" stays
+// flat while the entities and their extenders fit in the processor's
+// caches and rises once each dispatch waits on memory; "allocs" (heap
+// allocations per quant) stays 0. Each quant sends NC_QuantBefore and
+// NC_Quant: two passes over the entities. The hand-written floor of the same work is
 // BM_Notify_QuantPassFloor (scene_notify.cpp), 10,000 entities, reported in
 // the same run of this program.
 #include <benchmark/benchmark.h>
