@@ -39,6 +39,9 @@ __attribute__((visibility("default"))) void operator delete(void* p) noexcept { 
 __attribute__((visibility("default"))) void operator delete(void* p, size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
 
+// The allocations counted so far, for the other benchmarks of the program.
+long CountedAllocations() { return allocations.load(); }
+
 namespace {
 
 using namespace xEntity;

@@ -24,6 +24,13 @@ if(VARN_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# Peers of a multiplayer game compare a checksum of the game's state every
+# quant, so floating-point results must not depend on the compiler's choices:
+# no fused multiply-add contraction (clang contracts by default, and either
+# compiler does once the target has the instruction) and no fast-math
+# reordering, in every target.
+add_compile_options(-ffp-contract=off -fno-fast-math)
+
 # The tables that base computes at compile time take more steps than clang
 # allows by default.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

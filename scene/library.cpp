@@ -33,6 +33,7 @@
 #include "scene/helper/helper_script_term.h"
 #include "scene/pp/pp_obstacles.h"
 #include "scene/pp/pp_profiles.h"
+#include "scene/scene/internal/scene_settings.h"
 #include "scene/scene/scene_extender.h"
 #include "scene/scene/scene_paint.h"
 #include "scene/view/internal/view_kinds.h"
@@ -120,6 +121,16 @@ eNullNotifyScript nullNotifyScript;
 std::unique_ptr<xLinkage::ePlacer> defaultPlacer;
 
 }  // namespace xInternal
+}  // namespace xEntity
+
+// The scene's quant wait.
+namespace xScene::xInternal {
+
+xSet::eSet<int> sleepQuant("pro_sleepQuant", 0);
+
+}  // namespace xScene::xInternal
+
+namespace xEntity {
 
 // Physics and places: the placer's factory, the material property classes
 // and the shared physics default, and the collider profiles and materials

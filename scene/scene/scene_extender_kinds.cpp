@@ -14,6 +14,7 @@
 #include "scene/helper/helper_waypoints.h"
 #include "scene/pp/pp_networks.h"
 #include "scene/scene/scene_fog.h"
+#include "scene/scene/scene_quant_control.h"
 #include "scene/scene/scene_static_sprites.h"
 #include "scene/spatial/spatial_extender.h"
 #include "scene/spatial/spatial_view_pyramid.h"
@@ -79,7 +80,7 @@ static const xScene::eInfo kind_players("players", nullptr, &xScene::eExtender::
 static const xScene::eInfo kind_clippers("clippers", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 static const xScene::eInfo kind_music("music", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 static const xScene::eInfo kind_sound("sound", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
-static const xScene::eInfo kind_quant_control("quant_control", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+const xScene::eInfo xScene::eQuantControl::static_info("quant_control", &xScene::Make<xScene::eQuantControl>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xScene::eStaticSprites::static_info("static_sprites", &xScene::Make<xScene::eStaticSprites>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xScene::xFog::eFog::static_info("fog", &xScene::Make<xScene::xFog::eFog>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xHelper::eTriggerThreads::static_info("trigger.script_threads", &xScene::Make<xHelper::eTriggerThreads>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);

@@ -1,8 +1,14 @@
 // The scene's process-wide state.
 #include "scene/scene/scene_state.h"
 
+#include "scene/scene/scene.h"
+
 namespace xScene {
 
 eState state;
+
+bool eState::SceneExist() const { return eScene::the != nullptr; }
+
+bool eState::GameMode() const { return eScene::the && eScene::the->GameMode(); }
 
 }  // namespace xScene

@@ -37,6 +37,10 @@ struct SCENE_API eState {
     bool InEditor() const { return currentManager == MT_MAP || currentManager == MT_MISSION; }
     bool Spawning() const { return spawning; }
     void Spawning(bool on) { spawning = on; }
+    // Whether a scene exists, and whether it runs as a game (false
+    // without one).
+    bool SceneExist() const;
+    bool GameMode() const;
     bool HasLand() const { return hasLand; }
     bool Multiplayer() const { return multiplayer; }
 

@@ -1,0 +1,169 @@
+#pragma once
+// The scene: the one live world of the process. It holds every entity and
+// its scene extenders, hands out entity and actor ids (remapping the ids
+// read from a file that are taken already), and runs each quant: the
+// extenders of order 1, NC_QuantBefore to the entities that use quant,
+// order 2, NC_Quant, order 3, then the entities deleted meanwhile are
+// destroyed.
+//
+//     xScene::eScene* scene = new xScene::eScene;   // the scene manager's
+//     scene->Create();           // current; auto-created extenders exist
+//     ...                        // places read, entities registered
+//     scene->Init();             // loaded entities spawned; ready
+//     eEvent(xScene::EVENT_QUANT).Send();           // one quant
+//     scene->Destroy();
+//     delete scene;
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "base/event.h"
+#include "loombase/resource.h"
+#include "rix/server.h"
+#include "scene/entity/entity_ids.h"
+#include "scene/scene/scene_extender.h"
+#include "scene/scene/scene_ids.h"
+#include "scene/scene/scene_range.h"
+#include "scene/scene/scene_state.h"
+
+struct Matrix34;
+class eSyncer;
+namespace xEntity {
+class eEntity;
+}
+
+namespace xScene {
+
+class eExtenders;
+class eSpecialSpawner;
+
+// The two passes of an entity quant.
+enum eQuantPhase : int32_t {
+    EQP_Before = 0,  // NC_QuantBefore
+    EQP_Quant = 1,   // NC_Quant
+};
+
+class SCENE_API eScene : public eResource, public eEventable, public xRix::eServer, public eEventRouter {
+public:
+    using eEntities = std::vector<xEntity::eEntity*>;
+
+    // The live scene, or null.
+    static eScene* the;
+
+    // Empty; its extender collection made, its router chained to the
+    // global one. The id allocators come with Create.
+    eScene();
+    eScene(const eScene&) = delete;
+    eScene& operator=(const eScene&) = delete;
+    // Unchains the router; a scene that is still current stops being so.
+    ~eScene() override;
+
+    // Becomes the current scene, creates the auto-created extenders, starts
+    // loading (stage 2), sends 13056, listens to its events and makes the
+    // id allocators.
+    void Create();
+    // Spawns the loaded entities by priority, prepares their resources and
+    // makes the scene ready (stage 1), sending 13060, 13061 and 13062.
+    void Init();
+    // Destroys the extenders' work, every entity, the allocators and the
+    // extenders, sending 13058 and 13059.
+    void Destroy();
+
+    void HandleEvent(eEvent& event) override;
+    // One step: extenders and entities in their order, then the purge.
+    void Quant();
+    // NC_QuantBefore or NC_Quant to every quantable present when the pass
+    // begins; holes and entities added meanwhile are passed over.
+    void QuantEntities(eQuantPhase phase);
+    // The quantables' slots, holes included.
+    size_t QuantEntitiesCount() const { return quantables_.size(); }
+    void UpdateEntitiesVisibility();
+    // Destroys the entities marked deleted; nothing unless one was.
+    void PurgeDeletes();
+    // Spawns, by ascending priority, the entities of list not spawned yet
+    // whose spawn priority lies in range.
+    void InitEntities(eEntities& list, const eRange<int>& range);
+
+    // The entity of that id, or null.
+    xEntity::eEntity* FindEntity(const xEntity::eEntityId& id) const;
+    xEntity::eEntity* FindActor(const xEntity::eActorId& id) const;
+    // An id read from a file, replaced by the one given instead when it was
+    // remapped while the load runs.
+    void Validate(xEntity::eEntityId& id) const;
+    void Validate(xEntity::eActorId& id) const;
+
+    // Gives the entity its id (a fresh one for none or a taken one, logged
+    // as a remap) and lists it; removing frees the id, delayed 60 quants.
+    void RegisterEntity(xEntity::eEntity* entity, bool add);
+    // The same for the actor id; an ordinary entity's actor id stays taken
+    // for the life of the scene, a "temporary_uid" one's is freed.
+    void RegisterActor(xEntity::eEntity* entity, bool add);
+    void RegisterPolygonExtractor(xEntity::eEntity* entity, bool add);
+    // Empties both remap tables.
+    void RegisterEntityInit();
+    void AddQuantable(xEntity::eEntity* entity);
+    // Leaves a hole where the entity was; compacted at the end of the quant.
+    void RemoveQuantable(xEntity::eEntity* entity);
+
+    // The next free special-spawner type of this scene (3 to 255); an
+    // error when the scene has handed them all out.
+    eManagerType TakeSpawnerType();
+    void RegisterSpecialSpawner(eManagerType type, eSpecialSpawner* spawner);
+    eSpecialSpawner* SpecialSpawner(eManagerType type) const { return specialSpawners_[type]; }
+    // Hands the prototype to the spawner of its manager type; warns and
+    // spawns nothing without one.
+    void SpecialSpawn(const xEntity::eEntity* prototype, const Matrix34& placement, xEntity::eEntity* parent,
+                      bool flag);
+
+    bool GameMode() const { return gameMode_; }
+    // A change calls OnGameMode.
+    void GameMode(bool on);
+    // Switched on: 13085, then 13086.
+    virtual void OnGameMode();
+
+    // The quant number, the floating-point state, the synchronised
+    // generator, the entities and the extenders, into the checksum.
+    void Sync(eSyncer& syncer) const;
+
+    const char* RIX_Name() const override;
+    void RIX_Handle() override;
+    // The scene's places: filled by the code of the scene's files.
+    void Store(xIo::xSdl::eWriter& writer, const eResource* other) const override;
+    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
+
+    eExtenders& Extenders() const { return *extenders_; }
+    const eEntities& Entities() const { return entities_; }
+    const eEntities& Actors() const { return actors_; }
+    const eEntities& PolygonExtractors() const { return polygonExtractors_; }
+    // The time-stamp counter when the scene was constructed.
+    uint64_t Started() const { return started_; }
+    const eIdRegistry& EntityIds() const { return entityIds_; }
+    const eIdRegistry& ActorIds() const { return actorIds_; }
+
+protected:
+    // The scene's places in a file, and one item of a place read back;
+    // filled by the code of the scene's files.
+    void StoreLocal(xIo::xSdl::eWriter& writer) const;
+    void LoadLocal(xIo::xSdl::eReaderIterator& item);
+
+private:
+    void WaitSleepQuant(uint64_t began) const;
+
+    eEntities entities_;
+    eEntities actors_;
+    std::unique_ptr<eExtenders> extenders_;
+    eSpecialSpawner* specialSpawners_[256] = {};
+    std::map<uint16_t, xEntity::eEntity*> entityById_;
+    std::map<uint16_t, xEntity::eEntity*> actorById_;
+    eEntities polygonExtractors_;
+    bool purgePending_ = false;
+    eIdRegistry entityIds_;
+    eIdRegistry actorIds_;
+    eEntities quantables_;
+    bool gameMode_ = false;
+    int32_t nextSpawnerType_ = 3;
+    uint64_t started_;
+};
+
+}  // namespace xScene

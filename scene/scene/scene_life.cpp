@@ -1,0 +1,136 @@
+// The scene's life: Create makes it current and loading, Init spawns the
+// loaded entities and makes it ready, Destroy takes it all down again.
+#include <algorithm>
+#include <utility>
+
+#include "loombase/tag.h"
+#include "render/haze.h"
+#include "render/light.h"
+#include "render/preload.h"
+#include "scene/bone/bone_skeleton.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_flags.h"
+#include "scene/entity/entity_notify_codes.h"
+#include "scene/entity/internal/entity_settings.h"
+#include "scene/scene/scene.h"
+#include "scene/scene/scene_current.h"
+#include "scene/scene/scene_events.h"
+#include "scene/scene/scene_extenders.h"
+#include "scene/scene/scene_io_progress.h"
+#include "scene/scene/scene_quant_control.h"
+
+namespace xScene {
+namespace {
+
+// The spawn passes of Init: the earliest priority alone, then the rest.
+constexpr eRange<int> kFirstSpawnPass{-65535, -65535};
+constexpr eRange<int> kSecondSpawnPass{-65534, 65535};
+// What an entity that tells no spawn priority has.
+constexpr int kNoSpawnPriority = 65535;
+
+}  // namespace
+
+void eScene::Create()
+{
+    the = this;
+    SetCurrent(extenders_.get(), this);
+    extenders_->Init();
+    state.Stage(SS_LOADING);
+    eEvent(EVENT_CREATED).Send();
+    const uint32_t handled[] = {EVENT_QUANT,           EVENT_USER_CHANGED,   xEntity::EVENT_QUANT_USAGE,
+                                EVENT_REGISTER_ENTITY, EVENT_REGISTER_ACTOR, xEntity::EVENT_DELETING,
+                                EVENT_LOAD_PLACES};
+    for (uint32_t id : handled)
+        SetHandler(id);
+    xRender::xLight::SetDefaults();
+    entityIds_.Create(65535, false);
+    actorIds_.Create(32768, true);
+}
+
+void eScene::InitEntities(eEntities& list, const eRange<int>& range)
+{
+    std::vector<std::pair<int, xEntity::eEntity*>> spawning;
+    for (xEntity::eEntity* entity : list) {
+        if (entity->Spawned())
+            continue;
+        int priority = kNoSpawnPriority;
+        xEntity::NC_GetSpawnPriority(&priority).Send(entity);
+        if (range.Contains(priority))
+            spawning.emplace_back(priority, entity);
+    }
+    // Ties keep the order of the list, the same on every machine.
+    std::stable_sort(spawning.begin(), spawning.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [priority, entity] : spawning) {
+        io_progress.Increment("loading/spawning", 1);
+        entity->Spawn();
+    }
+}
+
+void eScene::Init()
+{
+    eQuantControl* control = eQuantControl::Get();
+    control->InsideQuantPush(true);
+    eEvent(EVENT_INIT_BEGIN).Send();
+    io_progress.Increment("loading/spawning", 0);
+    eEntities first = entities_;
+    InitEntities(first, kFirstSpawnPass);
+    eEntities loaded = entities_;
+    InitEntities(loaded, kSecondSpawnPass);
+    io_progress.Increment("loading/textures", 1);
+    for (xEntity::eEntity* entity : loaded) {
+        if (eSkeleton* skeleton = entity->Skeleton())
+            skeleton->LoadBitmaps();
+        io_progress.Increment("loading/textures", 0.2f);
+    }
+    io_progress.Increment("loading/meshgroups", 1);
+    for (xEntity::eEntity* entity : loaded) {
+        const bool grouped = !entity->Flag(xEntity::xFlags::no_group_mesh) || xEntity::xInternal::ignoreNoGroupMesh;
+        if (grouped && entity->Skeleton())
+            xBone::UpdateGroupMesh(entity->Skeleton(), 0);
+        io_progress.Increment("loading/meshgroups", 0.1f);
+    }
+    io_progress.Increment("loading/resources_to_vidmem", 1);
+    xRender::PreloadStart();
+    for (xEntity::eEntity* entity : loaded)
+        if (eSkeleton* skeleton = entity->Skeleton())
+            skeleton->Preload();
+    xRender::PreloadEnd();
+    io_progress.Increment("loading/tagcache", 1);
+    eTagCache::The().Optimize();
+    eEvent(EVENT_INIT_PREPARED).Send();
+    control->InsideQuantPop();
+    state.Spawning(false);
+    state.Stage(SS_READY);
+    eEvent(EVENT_READY).Send();
+}
+
+void eScene::Destroy()
+{
+    extenders_->Destroy();
+    eEvent(EVENT_DESTROYING).Send();
+    state.Stage(SS_UNLOADING);
+    // The list is taken over before its entities go, and taken again while
+    // their destruction registered others, so that none is left behind.
+    while (!entities_.empty()) {
+        eEntities all;
+        all.swap(entities_);
+        for (xEntity::eEntity* entity : all) {
+            RegisterEntity(entity, false);
+            entity->Destroy();
+        }
+    }
+    actors_.clear();
+    quantables_.erase(std::remove(quantables_.begin(), quantables_.end(), nullptr), quantables_.end());
+    state.Stage(SS_NONE);
+    xRender::haze.Enable(false);
+    eEvent(EVENT_DESTROYED).Send();
+    entityIds_.Destroy();
+    actorIds_.Destroy();
+    RemoveHandlers();
+    extenders_->Delete();
+    if (CurrentExtenders() == extenders_.get())
+        SetCurrent(nullptr, CurrentRouter());
+}
+
+}  // namespace xScene
