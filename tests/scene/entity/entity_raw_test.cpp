@@ -313,6 +313,21 @@ TEST_F(SkeletonSource, TheEntityGetsACopyOfThePrototypesSkeleton)
     EXPECT_EQ(rider->Skeleton()->GroupMeshMode(), -1);
 }
 
+TEST_F(SkeletonSource, KeepingThePoseMovesTheNewBonesWhereTheOldOnesWere)
+{
+    xBone::eBone* saddle = rider->Skeleton()->Find(eTag("saddle"));
+    ASSERT_NE(saddle, nullptr);
+    Matrix34 raised = saddle->MatrixBase();
+    raised.Position().z = 5;
+    saddle->MatrixBase(raised);
+    SetSkeleton(rider.get(), eId("horse"), true);
+    xBone::eBone* taken = rider->Skeleton()->Find(eTag("saddle"));
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->MatrixWorld().Position().z, 5);
+    SetSkeleton(rider.get(), eId("horse"), false);
+    EXPECT_EQ(rider->Skeleton()->Find(eTag("saddle"))->MatrixWorld().Position().z, 2);
+}
+
 TEST_F(SkeletonSource, WithoutAPrototypeNothingChanges)
 {
     eSkeleton* own = rider->Skeleton();
