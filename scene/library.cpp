@@ -27,7 +27,10 @@
 #include "scene/entity/entity_material_property.h"
 #include "scene/entity/entity_placer.h"
 #include "scene/entity/entity_property.h"
+#include "scene/entity/entity_raw.h"
+#include "scene/entity/entity_serialize_flags.h"
 #include "scene/entity/internal/entity_placer_state.h"
+#include "scene/entity/internal/entity_raw_registry.h"
 #include "scene/entity/internal/entity_settings.h"
 #include "scene/helper/helper_script_command.h"
 #include "scene/helper/helper_script_term.h"
@@ -54,8 +57,14 @@ const eGlobalModule::eRegistrator obstacleDescriptors(
     []() -> eGlobalModule* { return new xPather::eObstacleDescriptors; }, {0, 0});
 const eGlobalModule::eRegistrator profiles(
     "scene", &xPather::eProfiles::static_id, []() -> eGlobalModule* { return new xPather::eProfiles; }, {0, 0});
+// The prototype registry, of the group "mod".
+const eGlobalModule::eRegistrator rawDescriptors(
+    "mod", &xEntity::xRaw::eDescriptors::static_id,
+    []() -> eGlobalModule* { return new xEntity::xRaw::eDescriptors; }, {0, 0});
 
 }  // namespace
+
+int xEntity::xRaw::eDescriptors::static_id = -1;
 
 INTRUSIVE_REGISTRY(SCENE_API, xEntity::eFactoryEntry);
 INTRUSIVE_REGISTRY(SCENE_API, xEntity::eAutoCreateEntry);
@@ -85,6 +94,18 @@ INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xEntity::xLinkage::ePlace::eSpec
                    xEntity::xLinkage::ePlace::eSpecial);
 CLASS_EXTENDER(SCENE_API, xEntity::eMaterialProperty, 0);
 FLEXIBLE_FLAGS(SCENE_API, xEntity::eColliderProfile::eIds);
+FLEXIBLE_FLAGS(SCENE_API, xScene::eStoreFlags);
+
+// The store flags in the order of their ids; "position" belongs to every
+// store mode, "game" to saved games.
+namespace xScene {
+
+const eEntityStoreFlag ESF_POSITION("position", ~0u);
+const eEntityStoreFlag ESF_MANAGER("manager", 0);
+const eEntityStoreFlag ESF_TOCLIPBOARD("toclipboard", 0);
+const eEntityStoreFlag ESF_STATE("game", 8);
+
+}  // namespace xScene
 
 namespace xEntity {
 
@@ -131,6 +152,8 @@ xSet::eSet<int> sleepQuant("pro_sleepQuant", 0);
 }  // namespace xScene::xInternal
 
 namespace xEntity {
+
+xSet::eSet<int> xRaw::xInternal::rawEntityExceptions("dbg_raw_entity_exceptions", 1);
 
 // Physics and places: the placer's factory, the material property classes
 // and the shared physics default, and the collider profiles and materials

@@ -381,7 +381,11 @@ eExtender* eEntity::ExtenderCreate(const char* name)
                           format("Hierarchical extender \"%1%\" already created, use only base name") % lower);
         return attached;
     }
-    std::unique_ptr<eExtender> made(eExtender::Create(lower.c_str()));
+    return Adopt(std::unique_ptr<eExtender>(eExtender::Create(lower.c_str())));
+}
+
+eExtender* eEntity::Adopt(std::unique_ptr<eExtender> made)
+{
     if (!made)
         return nullptr;
     try {

@@ -32,11 +32,15 @@
 #include "scene/scene_api.h"
 
 class eSkeleton;
+class eSyncer;
 namespace xBone {
 class eBone;
 }
 namespace xDebug {
 class eProcess;
+}
+namespace xIo::xSdl {
+class eReaderIterator;
 }
 
 namespace xEntity {
@@ -270,6 +274,25 @@ public:
     // The instance step of the prototype (an entity).
     void MakeInstance(const eResource* prototype, unsigned long flags) override;
 
+    // The entity block (entity/entity_serialize.cpp): one item of it.
+    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
+    // StoreLocal against the base when it is an entity, else against a new
+    // entity.
+    void Store(xIo::xSdl::eWriter& writer, const eResource* base) const override;
+    // Writes the entity block's items: what differs from base (for an
+    // instance its prototype) and what the scene's store flags ask for.
+    // An actor loses its flag "temporary_uid".
+    void StoreLocal(xIo::xSdl::eWriter& writer, const eEntity& base) const;
+    // Applies one item of an entity block, or its opening or closing mark;
+    // an item that is no key of the block is left untaken.
+    void LoadLocal(xIo::xSdl::eReaderIterator& item);
+    // Reads the block of the quoted name: a property for "." and its class
+    // name, else the extender of that name (created for a prototype, found
+    // or added for an instance). What cannot be read is warned and skipped.
+    void ExtenderLoad(xIo::xSdl::eReader& reader, const string& name);
+    // Adds the entity and then its extenders to the sync checksum.
+    void Sync(eSyncer& syncer) const;
+
 protected:
     // Marks the entity an actor: "select" and "auto_operatable" set.
     void SetupActor();
@@ -290,6 +313,9 @@ protected:
     void ExtenderDelete(eExtender* extender);
 
 private:
+    // Attaches a new extender (null: none) and gives it back; the table owns
+    // it afterwards, also when the owner's notice fails.
+    eExtender* Adopt(std::unique_ptr<eExtender> made);
     bool Bit(uint32_t bit) const { return (state_ & bit) != 0; }
     void SetBit(uint32_t bit, bool on) { state_ = on ? state_ | bit : state_ & ~bit; }
 

@@ -1,0 +1,29 @@
+// The entity in the sync checksum: the state peers must agree on, byte by
+// byte in a fixed order, then the extenders' own.
+#include <cstdint>
+#include <cstring>
+
+#include "advanced/bin.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_extenders.h"
+#include "scene/scene/scene_syncer.h"
+
+namespace xEntity {
+
+void eEntity::Sync(eSyncer& syncer) const
+{
+    const int32_t inactive = Inactive() ? 1 : 0;
+    const int32_t operatable = Operatable() ? 1 : 0;
+    // The orientation's nine floats, then the position's three, as one block.
+    float placement[12];
+    std::memcpy(placement, orientation_.e, sizeof orientation_.e);
+    placement[9] = position_.x;
+    placement[10] = position_.y;
+    placement[11] = position_.z;
+    syncer << id_.Get() << inactive << player_.Get() << actorId_.Get() << operatable
+           << bin{placement, sizeof placement} << placementFrame_;
+    if (extenders_)
+        extenders_->Sync(syncer);
+}
+
+}  // namespace xEntity
