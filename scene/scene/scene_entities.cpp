@@ -36,19 +36,6 @@ void RemoveDeleted(eScene::eEntities& list, eScene::eEntities* taken)
     list.erase(keep, list.end());
 }
 
-// The entity's part of the checksum: its ids, state, player and placement,
-// then its extenders in attach order.
-void SyncEntity(eSyncer& syncer, const xEntity::eEntity& entity)
-{
-    syncer << entity.Id().Get() << int(entity.Inactive()) << static_cast<unsigned char>(entity.Player().Get())
-           << entity.ActorId().Get() << int(entity.Operatable());
-    const Matrix33& orientation = entity.Orientation();
-    syncer << orientation.AxisX() << orientation.AxisY() << orientation.AxisZ() << entity.Position()
-           << entity.PlacementFrame();
-    if (xEntity::eExtenders* extenders = entity.Extenders())
-        extenders->Sync(syncer);
-}
-
 }  // namespace
 
 void eScene::RegisterEntity(xEntity::eEntity* entity, bool add)
@@ -140,7 +127,7 @@ void eScene::Sync(eSyncer& syncer) const
     syncer << eQuantImpl::current << static_cast<unsigned>(xFpu::GetStatus() & kSyncedFpuBits)
            << xRnd::synced.count << xRnd::synced.state << static_cast<int>(entities_.size());
     for (const xEntity::eEntity* entity : entities_)
-        SyncEntity(syncer, *entity);
+        entity->Sync(syncer);
     extenders_->Sync(syncer);
 }
 
