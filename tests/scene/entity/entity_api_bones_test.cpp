@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/debug.h"
+#include "base/global_module.h"
 #include "entity_support.h"
 #include "scene/bone/bone_animation.h"
 #include "scene/bone/bone_skeleton.h"
@@ -154,6 +155,7 @@ TEST_F(EntityViews, AddViewPutsCopiesOfTheWholeTreeOnOneBone)
     AddView(&entity, xRaw::eId("torch"), eTag("x"), eTag("leg"), false);
     EXPECT_EQ(arm->Views().size(), 8u);
     EXPECT_EQ(RootBoneOf(xRaw::eId("torch")), nullptr);
+    GlobalDestroy("mod");  // the prototype registry those look-ups made
 }
 
 TEST_F(EntityViews, EnableBoneSwitchesAndShowsTheNamedBone)
