@@ -15,7 +15,7 @@
 #include "scene/scene/scene_current.h"
 #include "scene/scene/scene_events.h"
 #include "scene/scene/scene_extenders.h"
-#include "scene/scene/scene_special_spawner.h"
+#include "scene/scene/scene_spawner.h"
 #include "scene/scene/scene_state.h"
 
 namespace xScene {

@@ -21,7 +21,7 @@
 #include "scene/scene/scene_extenders.h"
 #include "scene/scene/scene_io_progress.h"
 #include "scene/scene/scene_quant_control.h"
-#include "scene/scene/scene_special_spawner.h"
+#include "scene/scene/scene_spawner.h"
 #include "scene/scene/scene_state.h"
 #include "scene/scene/scene_syncer.h"
 #include "support/console_capture.h"

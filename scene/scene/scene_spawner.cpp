@@ -1,12 +1,12 @@
 // Special spawners and their types.
-#include "scene/scene/scene_special_spawner.h"
+#include "scene/scene/scene_spawner.h"
 
 #include "base/debug.h"
 
 namespace xScene {
 namespace {
 
-constexpr xDebug::eWhere kNoScene{"scene_special_spawner", 14};
+constexpr xDebug::eWhere kNoScene{"scene_spawner", 14};
 
 eScene* SceneOfSpawner()
 {
