@@ -17,13 +17,10 @@
 
 #include "advanced/advanced_api.h"
 #include "advanced/bin.h"
+#include "io/sdl_fwd.h"
 
 namespace xIo {
 class eStream;
-namespace xSdl {
-class eReader;
-class eWriter;
-}  // namespace xSdl
 }  // namespace xIo
 
 class ADVANCED_API eCRC {

@@ -21,11 +21,7 @@
 
 #include "advanced/advanced_api.h"
 #include "base/string.h"
-
-namespace xIo::xSdl {
-class eReader;
-class eWriter;
-}  // namespace xIo::xSdl
+#include "io/sdl_fwd.h"
 
 class ADVANCED_API eNamedIdBase {
 public:

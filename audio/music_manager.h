@@ -15,11 +15,7 @@
 #include "audio/music_sample.h"
 #include "base/event.h"
 #include "base/global_module.h"
-
-namespace xIo::xSdl {
-class eReader;
-class eWriter;
-}  // namespace xIo::xSdl
+#include "io/sdl_fwd.h"
 
 namespace xAudio::xMusic {
 

@@ -9,10 +9,7 @@
 #include "audio/provider.h"
 #include "base/string.h"
 #include "loombase/tag.h"
-
-namespace xIo::xSdl {
-class eWriter;
-}
+#include "io/sdl_fwd.h"
 
 namespace xAudio::xMusic {
 

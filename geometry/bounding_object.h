@@ -21,10 +21,7 @@
 #include "geometry/rect3.h"
 #include "geometry/segment.h"
 #include "geometry/sphere.h"
-
-namespace xIo::xSdl {
-class eReader;
-}
+#include "io/sdl_fwd.h"
 
 namespace xGeometry {
 

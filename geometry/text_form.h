@@ -9,11 +9,7 @@
 #include "geometry/geometry_api.h"
 #include "geometry/matrix33.h"
 #include "geometry/matrix34.h"
-
-namespace xIo::xSdl {
-class eReader;
-class eWriter;
-}  // namespace xIo::xSdl
+#include "io/sdl_fwd.h"
 
 // "x y" and "x y z" (%g, C locale) in the shared conversion buffer, valid
 // until the next conversion.

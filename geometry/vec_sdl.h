@@ -6,11 +6,7 @@
 //     if (it.IsKey("position")) it >> position;     // three numbers
 #include "geometry/geometry_api.h"
 #include "geometry/vec3.h"
-
-namespace xIo::xSdl {
-class eReader;
-class eWriter;
-}  // namespace xIo::xSdl
+#include "io/sdl_fwd.h"
 
 // The components in order, each with the writer's float output.
 GEOMETRY_API xIo::xSdl::eWriter& operator<<(xIo::xSdl::eWriter& w, const Vec2& v);

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "loombase/loombase_api.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 
 // The quant clock. The scene's quant control writes all three.
 struct LOOMBASE_API eQuantImpl {

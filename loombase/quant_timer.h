@@ -9,7 +9,7 @@
 
 #include "loombase/loombase_api.h"
 #include "loombase/quant.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 
 struct eQuantTimer {
     bool IsSet() const { return deadline != 0; }

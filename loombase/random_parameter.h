@@ -9,7 +9,7 @@
 #include "base/string.h"
 #include "loombase/loombase_api.h"
 #include "loombase/randomizer.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 
 class LOOMBASE_API eRandomParameter {
 public:

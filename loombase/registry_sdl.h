@@ -9,7 +9,7 @@
 // of that name, '|' always adds one (the start). The mode holds for the rest
 // of the enclosing block's children and their nested blocks.
 #include "loombase/loombase_api.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 
 class eRegistry;
 

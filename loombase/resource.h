@@ -16,7 +16,7 @@
 #include <cstdint>
 
 #include "loombase/loombase_api.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 
 namespace xIo::xSdl {
 class eReaderIterator;

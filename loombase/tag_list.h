@@ -15,7 +15,7 @@
 #include "base/string.h"
 #include "loombase/loombase_api.h"
 #include "loombase/tag.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 
 namespace xTags {
 

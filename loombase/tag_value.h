@@ -6,7 +6,7 @@
 //     xRix::Unpack(&tag, value);           // from an eTag or a string box
 #include "loombase/loombase_api.h"
 #include "loombase/tag.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "rix/value.h"
 
 namespace xRix {

@@ -22,7 +22,7 @@
 #include "base/string.h"
 #include "io/name.h"
 #include "loombase/loombase_api.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 
 namespace xText {
 namespace xLocal {

@@ -14,10 +14,7 @@
 #include "base/global_module.h"
 #include "base/string.h"
 #include "render/render_api.h"
-
-namespace xIo::xSdl {
-class eReader;
-}
+#include "io/sdl_fwd.h"
 
 namespace xRender::xBitmap {
 

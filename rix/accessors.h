@@ -7,7 +7,7 @@
 //     xRix::Load(reader, &enabled, info);
 #include "base/string.h"
 #include "rix/rix_api.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "rix/value_info.h"
 
 

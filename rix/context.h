@@ -11,7 +11,7 @@
 
 #include "base/string.h"
 #include "rix/rix_api.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "rix/value.h"
 #include "rix/value_info.h"
 

@@ -16,7 +16,7 @@
 #include "base/intrusive_registrator.h"
 #include "base/string.h"
 #include "rix/rix_api.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "rix/server.h"
 #include "rix/value.h"
 #include "rix/value_info.h"

@@ -13,7 +13,7 @@
 
 #include "base/string.h"
 #include "rix/rix_api.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "rix/server.h"
 #include "rix/vector_info.h"
 

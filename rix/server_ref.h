@@ -9,7 +9,7 @@
 //                                     // the child's properties
 #include "base/string.h"
 #include "rix/rix_api.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "rix/value.h"
 #include "rix/value_info.h"
 

@@ -11,7 +11,7 @@
 #include "rix/name.h"
 #include "rix/property.h"
 #include "rix/rix_api.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "rix/value.h"
 
 namespace xIo {

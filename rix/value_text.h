@@ -8,7 +8,7 @@
 
 #include "base/string.h"
 #include "rix/rix_api.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "rix/value.h"
 
 namespace xIo {

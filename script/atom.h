@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "base/string.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "rix/value.h"
 #include "script/conversion.h"
 #include "script/script_api.h"

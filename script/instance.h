@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "rix/value.h"
 #include "script/function.h"
 #include "script/global_var.h"

@@ -6,7 +6,7 @@
 //     std::unique_ptr<xScript::eAtom> root(xScript::LoadAtom("{if {< a 2} {con a}}", &error));
 //     if (!root) report(error);
 #include "base/string.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "script/atom.h"
 #include "script/script_api.h"
 

@@ -10,7 +10,7 @@
 //     xScript::eManipulator* made = nullptr;
 //     xRix::Unpack(&made, value);           // a clone, or null
 #include "base/string.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "rix/value.h"
 #include "script/script_api.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/string.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "script/function.h"
 #include "script/global_var.h"
 #include "script/script_api.h"

@@ -14,7 +14,7 @@
 
 #include "base/check_point.h"
 #include "base/string.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "rix/value.h"
 #include "script/atom.h"
 #include "script/manipulator.h"

@@ -4,7 +4,7 @@
 //
 //     xScript::ValueStore(value, writer);    // int 5 is written "int 5"
 //     xScript::ValueLoad(&value, reader);    // "int 5" or a bare 5 give int 5
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "rix/value.h"
 #include "script/script_api.h"
 

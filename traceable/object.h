@@ -15,10 +15,8 @@
 #include "loombase/resource.h"
 #include "traceable/records.h"
 #include "traceable/transform.h"
+#include "io/sdl_fwd.h"
 
-namespace xIo::xSdl {
-class eReader;
-}
 namespace xGeometry::xRasterizing {
 class eRasterizer;
 }

@@ -2,10 +2,7 @@
 // The kind loaders of the registry (library.cpp): each sets the kind's
 // defaults, then reads the entries of the current block.
 #include "geometry/geometry_api.h"
-
-namespace xIo::xSdl {
-class eReader;
-}
+#include "io/sdl_fwd.h"
 
 namespace xGeometry {
 class eBoundingObject;

@@ -6,7 +6,7 @@
 
 #include "base/string.h"
 #include "loombase/loombase_api.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 
 namespace xLoom::xInternal {
 

@@ -8,13 +8,10 @@
 //     xEntity::Load(&target, reader);
 #include "base/string.h"
 #include "scene/scene_api.h"
+#include "io/sdl_fwd.h"
 
 namespace xIo {
 class eStream;
-namespace xSdl {
-class eReader;
-class eWriter;
-}  // namespace xSdl
 }  // namespace xIo
 
 namespace xEntity {

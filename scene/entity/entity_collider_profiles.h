@@ -12,7 +12,7 @@
 #include "base/flexible_flags.h"
 #include "base/global_module.h"
 #include "loombase/tag.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "scene/scene_api.h"
 
 namespace xEntity {

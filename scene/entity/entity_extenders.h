@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/string.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_ns_id.h"
 #include "scene/scene_api.h"

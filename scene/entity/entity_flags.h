@@ -18,7 +18,7 @@
 
 #include "base/flexible_flags.h"
 #include "base/string.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "scene/scene_api.h"
 
 namespace xEntity {

@@ -12,7 +12,7 @@
 
 #include "base/global_module.h"
 #include "loombase/tag.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "scene/entity/entity_material_property.h"
 #include "scene/scene_api.h"
 

@@ -6,7 +6,7 @@
 //     xEntity::eMaterialProperty* p = xEntity::eMaterialProperty::E_Create("physics");
 //     materialTable.E_Add(p);
 //     float friction = xEntity::eMP_Physics::Get(&materialTable).friction;   // 1.0 when none
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "scene/class_extender.h"
 #include "scene/class_with_extenders.h"
 #include "scene/scene_api.h"

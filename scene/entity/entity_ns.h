@@ -23,7 +23,7 @@
 #include <span>
 
 #include "base/intrusive_registrator.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "rix/server.h"
 #include "scene/entity/entity_ns_id.h"
 #include "scene/scene_api.h"

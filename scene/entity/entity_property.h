@@ -14,7 +14,7 @@
 //
 //     entity->CreateProperties()->E_Add(xEntity::eProperty::E_Create("pushing"));
 #include "loombase/resource.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "scene/class_extender.h"
 #include "scene/class_with_extenders.h"
 #include "scene/scene_api.h"

@@ -18,7 +18,7 @@
 
 #include "base/global_module.h"
 #include "io/name.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "scene/entity/entity_raw_id.h"
 #include "scene/scene_api.h"
 

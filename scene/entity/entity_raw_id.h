@@ -7,7 +7,7 @@
 //     if (xEntity::eEntity* prototype = id.Entity()) ...   // loaded once, cached
 //     reader >> id;                                         // "Units\Peasant" -> "units/peasant"
 #include "base/string.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "scene/scene_api.h"
 
 namespace xEntity {

@@ -11,7 +11,6 @@
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"
-#include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/scene/scene.h"

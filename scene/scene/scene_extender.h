@@ -18,7 +18,7 @@
 #include "base/event.h"
 #include "base/string.h"
 #include "loombase/resource.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "scene/class_extender.h"
 #include "scene/scene_api.h"
 

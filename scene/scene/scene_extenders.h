@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "base/string.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "scene/class_with_extenders.h"
 #include "scene/scene/scene_extender.h"
 

@@ -6,7 +6,7 @@
 #include <typeinfo>
 
 #include "base/string.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "rix/value.h"
 #include "script/script_api.h"
 

@@ -5,7 +5,7 @@
 #include "base/string.h"
 #include "geometry/vec3.h"
 #include "loombase/tag.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "scene/scene_api.h"
 
 namespace xEntity {

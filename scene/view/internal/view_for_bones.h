@@ -3,7 +3,7 @@
 // reading a view named in a bone block, making a skeleton's views dead and
 // measuring the views of a bone tree.
 #include "geometry/box.h"
-#include "rix/sdl_fwd.h"
+#include "io/sdl_fwd.h"
 #include "scene/scene_api.h"
 
 class eView;
