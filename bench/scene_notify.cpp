@@ -35,6 +35,13 @@ __attribute__((visibility("default"))) void* operator new(size_t size)
         return p;
     throw std::bad_alloc();
 }
+// The standard library's temporary buffers (stable_sort) take the nothrow
+// form; it must come from the same pair as the delete below.
+__attribute__((visibility("default"))) void* operator new(size_t size, const std::nothrow_t&) noexcept
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
 __attribute__((visibility("default"))) void operator delete(void* p) noexcept { std::free(p); }
 __attribute__((visibility("default"))) void operator delete(void* p, size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
