@@ -14,6 +14,7 @@
 #include "scene/helper/helper_waypoints.h"
 #include "scene/pp/pp_networks.h"
 #include "scene/scene/scene_fog.h"
+#include "scene/scene/scene_players.h"
 #include "scene/scene/scene_quant_control.h"
 #include "scene/scene/scene_static_sprites.h"
 #include "scene/spatial/spatial_extender.h"
@@ -76,7 +77,7 @@ static const xScene::eInfo kind_env_blind("env.blind", nullptr, &xScene::eExtend
 static const xScene::eInfo kind_env_thunder("env.thunder", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_env_weather("env.weather", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_merger("merger", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
-static const xScene::eInfo kind_players("players", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+const xScene::eInfo xScene::ePlayers::static_info("players", &xScene::Make<xScene::ePlayers>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 static const xScene::eInfo kind_clippers("clippers", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 static const xScene::eInfo kind_music("music", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 static const xScene::eInfo kind_sound("sound", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
