@@ -19,6 +19,7 @@ struct eVectorTypes {
     {
         xGeometry::xInternal::RegisterVec2();
         xGeometry::xInternal::RegisterVec3();
+        xGeometry::xInternal::RegisterVec4();
     }
 };
 

@@ -21,6 +21,8 @@ struct GEOMETRY_API GEOMETRY_VIEW Vec4 {
     constexpr Vec4(const Vec3& v, float w) : x(v.x), y(v.y), z(v.z), w(w) {}
 
     Vec4& Set(float x, float y, float z, float w);
+    float* V() { return &x; }
+    const float* V() const { return &x; }
     // The first three components, in place.
     Vec3& V3() { return *reinterpret_cast<Vec3*>(this); }
     const Vec3& V3() const { return *reinterpret_cast<const Vec3*>(this); }

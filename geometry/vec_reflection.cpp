@@ -1,10 +1,11 @@
-// Vec2 and Vec3 as reflected value types: text, structured text and the
+// Vec2, Vec3 and Vec4 as reflected value types: text, structured text and the
 // default, registered by name.
 #include "base/convert.h"
 #include "base/string_parser.h"
 #include "base/thread_storage.h"
 #include "geometry/internal/vec_reflection.h"
 #include "geometry/vec3.h"
+#include "geometry/vec4.h"
 #include "geometry/vec_sdl.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -84,5 +85,6 @@ struct eVecConverters {
 
 void RegisterVec2() { eVecConverters<Vec2, 2>::Register("Vec2"); }
 void RegisterVec3() { eVecConverters<Vec3, 3>::Register("Vec3"); }
+void RegisterVec4() { eVecConverters<Vec4, 4>::Register("Vec4"); }
 
 }  // namespace xGeometry::xInternal

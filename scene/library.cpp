@@ -37,8 +37,10 @@
 #include "scene/pp/pp_obstacles.h"
 #include "scene/pp/pp_profiles.h"
 #include "scene/scene/internal/scene_settings.h"
+#include "scene/scene/internal/scene_sound_console.h"
 #include "scene/scene/scene_extender.h"
 #include "scene/scene/scene_paint.h"
+#include "scene/scene/scene_signal.h"
 #include "scene/view/internal/view_kinds.h"
 #include "scene/view/view_big_poly.h"
 #include "scene/view/view_decal.h"
@@ -50,6 +52,17 @@
 namespace {
 
 const xDebug::eRegisterLib registration("loom", "scene");
+
+// The sound commands and the audibility by the user's units, for the life
+// of the library.
+struct eSoundHooks {
+    eSoundHooks()
+    {
+        xScene::xSound::xInternal::RegisterConsoleCommands();
+        xScene::xSound::xInternal::InstallAudibility(true);
+    }
+    ~eSoundHooks() { xScene::xSound::xInternal::InstallAudibility(false); }
+} soundHooks;
 
 // The global modules of the "scene" group, in the order they are created.
 const eGlobalModule::eRegistrator obstacleDescriptors(
@@ -72,6 +85,7 @@ INTRUSIVE_REGISTRY(SCENE_API, xEntity::eAutoCreateEntry);
 INTRUSIVE_REGISTRY(SCENE_API, xScene::ePaintEntity, xScene::ePaintEntity);
 INTRUSIVE_REGISTRY(SCENE_API, xScene::ePaint, xScene::ePaint);
 INTRUSIVE_REGISTRY(SCENE_API, xScene::ePaintSelection, xScene::ePaintSelection);
+INTRUSIVE_REGISTRY(SCENE_API, xScene::xSignal::eRegisteredType);
 EXTENSIBLE_ENUM(SCENE_API, xEntity::eExtender, 0);
 EXTENSIBLE_ENUM(SCENE_API, xEntity::NC_EntityChanged, 0);
 CLASS_EXTENDER(SCENE_API, xEntity::eProperty, 0);
@@ -144,10 +158,14 @@ std::unique_ptr<xLinkage::ePlacer> defaultPlacer;
 }  // namespace xInternal
 }  // namespace xEntity
 
-// The scene's quant wait.
+// The scene's quant wait, the clippers' settings and the signals' trace.
 namespace xScene::xInternal {
 
 xSet::eSet<int> sleepQuant("pro_sleepQuant", 0);
+xSet::eSet<float> hazeBoundaryDistance("r_hazeBoundaryDistance", 25.0f);
+xSet::eSet<bool> boxWorld("v_boxWorld", false);
+xSet::eSet<bool> boxWorldCommon("v_boxWorldCommon", false);
+xSet::eSet<bool> debugSignal("dbg_signal", false);
 
 }  // namespace xScene::xInternal
 

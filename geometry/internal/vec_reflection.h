@@ -8,6 +8,7 @@ namespace xGeometry::xInternal {
 // Enters the type name and the five converters of each vector type.
 GEOMETRY_LOCAL void RegisterVec2();
 GEOMETRY_LOCAL void RegisterVec3();
+GEOMETRY_LOCAL void RegisterVec4();
 
 // The text form: the vector becomes zero, then the first count blank-separated
 // numbers of the text (a null text has none) fill it in order.

@@ -44,6 +44,9 @@ enum eEntityToScene : uint32_t {
     EVENT_REGISTER_ACTOR = 13029,     // data: {entity, bool add}
 };
 
+// A signal was delivered; data: its xSignal::eReport.
+constexpr uint32_t EVENT_SIGNAL = 13024;
+
 // The data of 13028 and 13029.
 struct SCENE_API eRegistration : eEventData {
     eRegistration(xEntity::eEntity* entity, bool add) : entity(entity), add(add) {}

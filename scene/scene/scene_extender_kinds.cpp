@@ -13,9 +13,11 @@
 #include "scene/helper/helper_triggers.h"
 #include "scene/helper/helper_waypoints.h"
 #include "scene/pp/pp_networks.h"
+#include "scene/scene/scene_clippers.h"
 #include "scene/scene/scene_fog.h"
 #include "scene/scene/scene_players.h"
 #include "scene/scene/scene_quant_control.h"
+#include "scene/scene/scene_sound.h"
 #include "scene/scene/scene_static_sprites.h"
 #include "scene/spatial/spatial_extender.h"
 #include "scene/spatial/spatial_view_pyramid.h"
@@ -78,9 +80,9 @@ static const xScene::eInfo kind_env_thunder("env.thunder", nullptr, &xScene::eEx
 static const xScene::eInfo kind_env_weather("env.weather", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_merger("merger", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xScene::ePlayers::static_info("players", &xScene::Make<xScene::ePlayers>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
-static const xScene::eInfo kind_clippers("clippers", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
-static const xScene::eInfo kind_music("music", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
-static const xScene::eInfo kind_sound("sound", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+const xScene::eInfo xScene::eClipperManager::static_info("clippers", &xScene::Make<xScene::eClipperManager>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+const xScene::eInfo xScene::eMusic::static_info("music", &xScene::Make<xScene::eMusic>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+const xScene::eInfo xScene::xSound::eManager::static_info("sound", &xScene::Make<xScene::xSound::eManager>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xScene::eQuantControl::static_info("quant_control", &xScene::Make<xScene::eQuantControl>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xScene::eStaticSprites::static_info("static_sprites", &xScene::Make<xScene::eStaticSprites>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xScene::xFog::eFog::static_info("fog", &xScene::Make<xScene::xFog::eFog>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);

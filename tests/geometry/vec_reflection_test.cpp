@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "geometry/vec3.h"
+#include "geometry/vec4.h"
 #include "rix/registered_type.h"
 #include "rix/type_name.h"
 #include "rix/value.h"
@@ -15,6 +16,7 @@ TEST(VecReflection, RegisteredByName)
 {
     EXPECT_EQ(xRix::Typeid("Vec2"), &typeid(Vec2));
     EXPECT_EQ(xRix::Typeid("Vec3"), &typeid(Vec3));
+    EXPECT_EQ(xRix::Typeid("Vec4"), &typeid(Vec4));
     EXPECT_EQ(xRix::Typename(&typeid(Vec3)), "Vec3");
     ASSERT_NE(xRegisteredType::Find(&typeid(Vec2)), nullptr);
     EXPECT_EQ(xRegisteredType::Find(&typeid(Vec2))->name, "Vec2");
@@ -24,7 +26,8 @@ TEST(VecReflection, TextForms)
 {
     const xRegisteredType::eInfo* vec3 = xRegisteredType::Find(&typeid(Vec3));
     const xRegisteredType::eInfo* vec2 = xRegisteredType::Find(&typeid(Vec2));
-    ASSERT_TRUE(vec3 && vec2);
+    const xRegisteredType::eInfo* vec4 = xRegisteredType::Find(&typeid(Vec4));
+    ASSERT_TRUE(vec3 && vec2 && vec4);
     struct eCase {
         const xRegisteredType::eInfo* type;
         const char* text;
@@ -35,6 +38,8 @@ TEST(VecReflection, TextForms)
         {vec3, "1 -2.25 3e2", "1 -2.25 300"},
         {vec2, "1 2 3 4", "1 2"},
         {vec2, "  7   8 ", "7 8"},
+        {vec4, "-50 -50 200 100", "-50 -50 200 100"},
+        {vec4, "1 2", "1 2 0 0"},
     };
     for (const eCase& c : cases) {
         eValue v;

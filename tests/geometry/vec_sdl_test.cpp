@@ -61,6 +61,11 @@ TEST(VecSdl, WhatIsWrittenReadsBack)
         EXPECT_EQ(back, v) << ToString(v);
         EXPECT_EQ(flat, v.V2()) << ToString(v);
     }
+    const Vec4 rectangle(-50, -50.5f, 200, 1e-7f);
+    xTest::eTextReader r(Written([&](eWriter& w) { w << rectangle; }));
+    Vec4 back(ZERO_VALUE);
+    r.reader >> back;
+    EXPECT_EQ(back, rectangle);
 }
 
 TEST(VecSdl, TooFewNumbersAreAnError)

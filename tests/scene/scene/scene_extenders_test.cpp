@@ -323,11 +323,12 @@ TEST_F(SceneExtendersTest, StoreWritesThePassesKindsByName)
         int place;
         std::vector<string> names;
     } cases[] = {
-        {0x10001, {"fog", "helper/events", "t1"}},
+        // The clippers write only in the map's passes.
+        {0x10001, {"clippers", "fog", "helper/events", "t1"}},
         {2, {"fog", "helper.a", "helper/events", "helper/waypoints"}},
         {4, {"fog", "helper/events", "trigger.script_threads"}},
         {0x10002, {"fog", "helper/events"}},
-        {1, {"fog", "helper/events"}},
+        {1, {"clippers", "fog", "helper/events"}},
     };
     for (const auto& test : cases)
         EXPECT_EQ(StoredNames(test.place), test.names) << test.place;
