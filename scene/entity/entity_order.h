@@ -54,7 +54,7 @@ enum eCommand : int32_t {
 // eEnum<eRequest, 0> by the order class that answers it, and one datum. The
 // base type (OfName) carries the class name asked for; other types use the
 // datum to hand back an answer.
-class eRequest {
+class SCENE_API eRequest {
 public:
     eRequest(int type, void* datum) : type(type), datum(datum) {}
 
