@@ -8,9 +8,12 @@
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api_bones.h"
+#include "scene/entity/entity_api_clone.h"
+#include "scene/entity/entity_api_position.h"
 #include "scene/entity/entity_opacity.h"
 #include "scene/entity/entity_raw_id.h"
 #include "scene/entity/internal/entity_api_rix.h"
+#include "scene/entity/internal/entity_rix.h"
 
 namespace xEntity {
 
@@ -38,6 +41,15 @@ void ParamText(const char* name, eTag& value)
 }
 
 }  // namespace xInternal
+
+void eEDF_Clone::RIX_Call(eEntity* entity)
+{
+    if (!entity)
+        return;
+    Vec3 where = entity->Position();
+    if (GetFreePosition(entity, where, 0, 0))
+        RixAnswer(Clone(entity, where));
+}
 
 void eEDF_ShadowCastingVolumeChanged::RIX_Call(eEntity* entity)
 {

@@ -17,7 +17,10 @@ namespace xEntity {
 
 // A copy of the entity on the nearest free spot beside it; the result is
 // the copy.
-class SCENE_LOCAL eEDF_Clone : public eFunctionEntity {};
+class SCENE_LOCAL eEDF_Clone : public eFunctionEntity {
+public:
+    void RIX_Call(eEntity* entity) override;
+};
 
 // The skeleton computes its shadow-casting volume again.
 class SCENE_LOCAL eEDF_ShadowCastingVolumeChanged : public eFunctionEntity {
