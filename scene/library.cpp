@@ -17,6 +17,7 @@
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/entity/entity_flags.h"
+#include "scene/entity/entity_ik_monitor.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_opacity.h"
 #include "scene/entity/entity_order_complex.h"
@@ -197,6 +198,9 @@ const eGlobalModule::eRegistrator colliderProfiles("scene", &eColliderProfiles::
 int eMaterials::id = -1;
 const eGlobalModule::eRegistrator materials("scene", &eMaterials::id, []() -> eGlobalModule* { return new eMaterials; },
                                             {0, 0});
+
+// The watch over inverse-kinematics bones, made on demand.
+const eFactoryEntry ikMonitorFactory("ik_monitor", []() -> eExtender* { return new eIKMonitor; });
 
 }  // namespace xEntity
 

@@ -69,6 +69,7 @@ void eRevoluteBone::MakeInstance(const eResource* prototype, unsigned long flags
     eBone::MakeInstance(prototype, flags);
     if (const auto* joint = dynamic_cast<const eRevoluteBone*>(prototype)) {
         value_ = joint->value_;
+        solved_ = joint->solved_;
         target_ = joint->target_;
         speed_ = joint->speed_;
     }

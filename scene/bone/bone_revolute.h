@@ -19,6 +19,9 @@ public:
     // The current joint angle; a change invalidates the subtree.
     float Value() const { return value_; }
     void Value(float angle);
+    // The angle the solver last computed for the joint.
+    float Solved() const { return solved_; }
+    void Solved(float angle) { solved_ = angle; }
     // The angle the joint moves towards.
     float MotionTarget() const { return target_; }
     void MotionTarget(float angle) { target_ = angle; }
@@ -43,6 +46,7 @@ public:
 
 private:
     float value_ = 0;
+    float solved_ = 0;
     float target_ = 0;
     float speed_ = 0.5235988f;
 };

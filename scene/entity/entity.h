@@ -46,6 +46,7 @@ class eReaderIterator;
 namespace xEntity {
 
 class eExtender;
+struct eEntityRix;
 class eExtenders;
 class eProperties;
 
@@ -269,6 +270,13 @@ public:
     // Nothing.
     virtual void GetDebugInfo(xDebug::eProcess* process);
 
+    // Reflection (entity/entity_rix.cpp): "entity"; the properties, levels
+    // and functions the editor, scripts and the console reach; the raw id
+    // between double quotes.
+    const char* RIX_Name() const override;
+    void RIX_Handle() override;
+    void RIX_Export(string* text, const xRix::eValueInfo& info) override;
+
     // An empty entity, the object of an instance.
     eResource* NewObject(unsigned long flags) const override;
     // The instance step of the prototype (an entity).
@@ -313,6 +321,9 @@ protected:
     void ExtenderDelete(eExtender* extender);
 
 private:
+    // The levels of the reflection walk (entity/entity_rix_levels.cpp).
+    friend struct eEntityRix;
+
     // Attaches a new extender (null: none) and gives it back; the table owns
     // it afterwards, also when the owner's notice fails.
     eExtender* Adopt(std::unique_ptr<eExtender> made);

@@ -24,6 +24,7 @@
 #include "scene/entity/entity_ids.h"
 #include "scene/scene/scene_extender.h"
 #include "scene/scene/scene_ids.h"
+#include "scene/scene/scene_location.h"
 #include "scene/scene/scene_range.h"
 #include "scene/scene/scene_state.h"
 
@@ -140,6 +141,9 @@ public:
     uint64_t Started() const { return started_; }
     const eIdRegistry& EntityIds() const { return entityIds_; }
     const eIdRegistry& ActorIds() const { return actorIds_; }
+    // Where the scene was loaded from (xScene::Origin).
+    const eLocation& Location() const { return location_; }
+    void Location(const eLocation& location) { location_ = location; }
 
 protected:
     // The scene's places in a file, and one item of a place read back;
@@ -164,6 +168,7 @@ private:
     bool gameMode_ = false;
     int32_t nextSpawnerType_ = 3;
     uint64_t started_;
+    eLocation location_;
 };
 
 }  // namespace xScene

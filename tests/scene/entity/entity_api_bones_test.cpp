@@ -6,6 +6,7 @@
 #include "base/debug.h"
 #include "base/global_module.h"
 #include "entity_support.h"
+#include "entity_view_log.h"
 #include "scene/bone/bone_animation.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity_api_bones.h"
@@ -18,16 +19,7 @@ using namespace xEntity;
 
 namespace {
 
-// A view that logs "<name>:<bits>" for every animation request.
-class eLoggedView : public eView {
-public:
-    eLoggedView(const char* name, xTest::eLog* log) : log_(log) { Name(eTag(name)); }
-    void Animation(int bits) override { log_->push_back(Name().str() + ":" + std::to_string(bits)); }
-    eResource* NewObject(unsigned long) const override { return new eLoggedView("", log_); }
-
-private:
-    xTest::eLog* log_;
-};
+using xTest::eLoggedView;
 
 // A knight whose skeleton carries a "glow" view, with an arm below it that
 // carries "flame" and "glow".
@@ -55,14 +47,7 @@ protected:
     }
 
     // "1" for each visible view, "0" for each hidden one, root first.
-    std::string Shown() const
-    {
-        std::string shown;
-        for (const xBone::eBone* bone : {static_cast<const xBone::eBone*>(entity.Skeleton()), static_cast<const xBone::eBone*>(arm)})
-            for (const eView* view : bone->Views())
-                shown += view->Flag(eView::F_VISIBLE) ? "1" : "0";
-        return shown;
-    }
+    std::string Shown() const { return xTest::Shown({entity.Skeleton(), arm}); }
 
     xTest::eLog log;
     xTest::eOpenEntity entity;

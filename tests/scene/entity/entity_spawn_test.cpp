@@ -5,8 +5,13 @@
 
 #include "base/check_point.h"
 #include "base/debug.h"
+#include "base/global_module.h"
 #include "entity_support.h"
 #include "probe.h"
+#include "scene/entity/entity_spawn.h"
+#include "scene/scene/scene.h"
+#include "scene/scene/scene_spawner.h"
+#include "support/console_capture.h"
 #include "scene/entity/entity_ns_id.h"
 #include "support/throwing_handler.h"
 
@@ -20,6 +25,7 @@ using xTest::eOpenEntity;
 using xTest::eProbe;
 using xTest::eSignalLog;
 using xTest::Plain;
+using xTest::eTestEntity;
 
 // Everything a spawn tells the extenders.
 std::vector<xTest::eWish> SpawnWishes()
@@ -124,6 +130,129 @@ TEST(EntityDestroy, AnInstanceSignalsAndTellsItsEndAPrototypeGoesQuietly)
         else
             EXPECT_TRUE(log.empty());
     }
+}
+
+// The builder spawns into a live scene; its entities go with the scene.
+class SpawnBuilderTest : public testing::Test {
+protected:
+    SpawnBuilderTest()
+    {
+        scene.Create();
+        scene.Init();
+    }
+    ~SpawnBuilderTest() override { scene.Destroy(); }
+
+    bool Registered(const eEntity* entity) const
+    {
+        const auto& all = scene.Entities();
+        return std::find(all.begin(), all.end(), entity) != all.end();
+    }
+
+    const xTest::eSlopedLand land;
+    xScene::eScene scene;
+    eTestEntity prototype;
+};
+
+TEST_F(SpawnBuilderTest, TheHeightIsKeptOnlyWhenGiven)
+{
+    // The sloped land stands 4 high at x 4.
+    eEntity* flat = eSpawn().Raw(&prototype).Position(Vec2(4, 0));
+    eEntity* raised = eSpawn().Raw(&prototype).Position(Vec3(4, 0, 9));
+    ASSERT_TRUE(flat && raised);
+    EXPECT_FLOAT_EQ(flat->Position().z, 4);
+    EXPECT_FLOAT_EQ(raised->Position().z, 9);
+    EXPECT_TRUE(flat->Spawned() && Registered(flat) && Registered(raised));
+    EXPECT_NE(flat->Id(), raised->Id());
+}
+
+TEST_F(SpawnBuilderTest, ASpawnerLendsItsPositionOnlyWhenNoneWasGiven)
+{
+    eTestEntity spawner;
+    spawner.InitPlacement(Vec3(6, 0, 0), Vec3::I, eEntity::eIP_Position);
+    eSpawn before;
+    before.Raw(&prototype).Spawner(&spawner, true);
+    EXPECT_EQ(before.Options(), uint32_t(eSpawn::O_PROTOTYPE | eSpawn::O_SPAWNER | eSpawn::O_POSITION));
+    EXPECT_FLOAT_EQ(before()->Position().x, 6);
+    eSpawn after;
+    after.Raw(&prototype).Position(Vec2(2, 0)).Spawner(&spawner, true);
+    EXPECT_FLOAT_EQ(after()->Position().x, 2);
+    // A null spawner changes nothing.
+    eSpawn none;
+    none.Spawner(nullptr, true);
+    EXPECT_EQ(none.Options(), 0u);
+    none.Raw(&prototype);
+}
+
+TEST_F(SpawnBuilderTest, ADisabledSpawnIsPlacedButNeitherRegisteredSpawnedNorScaled)
+{
+    eSpawn builder;
+    builder.Raw(&prototype).Position(Vec3(3, 1, 7)).Scale(2).Manager(xScene::MT_MISSION).DisableSpawn();
+    eEntity* entity = builder;
+    ASSERT_NE(entity, nullptr);
+    EXPECT_FALSE(entity->Raw());
+    EXPECT_FALSE(entity->Spawned());
+    EXPECT_FALSE(Registered(entity));
+    EXPECT_FLOAT_EQ(entity->Scale(), 1);
+    EXPECT_EQ(entity->Manager(), xScene::MT_MISSION);
+    EXPECT_TRUE(entity->Position().IsEqual(Vec3(3, 1, 7), 1e-6f));
+    entity->Destroy();
+}
+
+TEST_F(SpawnBuilderTest, ABuilderSpawnsOnceAndWhenItGoesOutOfScope)
+{
+    eSpawn builder;
+    builder.Raw(&prototype).Scale(2);
+    eEntity* first = builder;
+    EXPECT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(first->Scale(), 2);
+    EXPECT_EQ(first->Manager(), xScene::state.currentManager);
+    EXPECT_EQ(builder(), nullptr);
+    EXPECT_TRUE(builder.Options() & eSpawn::O_DONE);
+
+    const size_t count = scene.Entities().size();
+    eSpawn().Raw(&prototype).Position(Vec2(1, 1));
+    EXPECT_EQ(scene.Entities().size(), count + 1);
+}
+
+TEST_F(SpawnBuilderTest, AMissingPrototypeWarnsAndTheBuilderMayBeGivenAnother)
+{
+    xTest::eConsoleCapture capture;
+    eSpawn builder(xRaw::eId("no/such_thing"));
+    EXPECT_EQ(builder(), nullptr);
+    EXPECT_NE(capture.Text().find("can't spawn entity no/such_thing"), string::npos) << capture.Text();
+    EXPECT_FALSE(builder.Options() & eSpawn::O_DONE);
+    EXPECT_NE(builder.Raw(&prototype)(), nullptr);
+    // The look-up made the prototype registry.
+    GlobalDestroy("mod");
+}
+
+class eRecordingSpawner : public xScene::eSpecialSpawner {
+public:
+    void Spawn(const eEntity* prototype, const Matrix34& placement, eEntity* parent, bool) override
+    {
+        spawned = prototype;
+        where = placement;
+        spawner = parent;
+    }
+    const eEntity* spawned = nullptr;
+    eEntity* spawner = nullptr;
+    Matrix34 where;
+};
+
+TEST_F(SpawnBuilderTest, ASpecialKindGoesToTheScenesSpawnerAndGivesNothingBack)
+{
+    eRecordingSpawner special;
+    prototype.Manager(special.Type());
+    eTestEntity spawner;
+    const size_t count = scene.Entities().size();
+    eEntity* made = eSpawn().Raw(&prototype).Position(Vec3(5, 2, 1)).Direction(Vec3(0, 1, 0)).Spawner(&spawner, true);
+    EXPECT_EQ(made, nullptr);
+    EXPECT_EQ(special.spawned, &prototype);
+    EXPECT_EQ(special.spawner, &spawner);
+    EXPECT_TRUE(special.where.Position().IsEqual(Vec3(5, 2, 1), 1e-6f));
+    EXPECT_TRUE(special.where.AxisX().IsEqual(Vec3(0, 1, 0), 1e-6f));
+    EXPECT_TRUE(special.where.AxisZ().IsEqual(Vec3(0, 0, 1), 1e-6f));
+    EXPECT_EQ(scene.Entities().size(), count);
 }
 
 }  // namespace
