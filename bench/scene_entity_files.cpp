@@ -16,7 +16,7 @@
 #include "io/sdl_writer.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_raw.h"
-#include "scene/entity/entity_serialize_flags.h"
+#include "scene/scene/scene_manager_flags.h"
 #include "scene/scene/scene_state.h"
 
 namespace {

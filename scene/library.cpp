@@ -31,7 +31,7 @@
 #include "scene/entity/entity_placer.h"
 #include "scene/entity/entity_property.h"
 #include "scene/entity/entity_raw.h"
-#include "scene/entity/entity_serialize_flags.h"
+#include "scene/scene/scene_manager_flags.h"
 #include "scene/entity/internal/entity_placer_state.h"
 #include "scene/entity/internal/entity_raw_registry.h"
 #include "scene/entity/internal/entity_settings.h"

@@ -371,7 +371,8 @@ void eExtenders::Store(xIo::xSdl::eWriter& writer, bool secondGroup, const eExte
         const uint32_t options = extender->Options();
         if ((options & eExtender::eO_NotStored) || ((options & eExtender::eO_SecondGroup) != 0) != secondGroup)
             continue;
-        writer << xIo::xSdl::begb << xIo::xSdl::ident(extender->Name());
+        // A quoted name: entity blocks read extender blocks by it.
+        writer << xIo::xSdl::begb << string(extender->Name());
         if ((options & eExtender::eO_NoLineBreak) == 0)
             writer << xIo::xSdl::endl;
         if (options & eExtender::eO_StoreRix)

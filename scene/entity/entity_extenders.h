@@ -96,7 +96,8 @@ public:
     const eScriptList& ScriptList() const { return scripts_; }
 
     // Writes the blocks of the extenders of one store group (option
-    // eO_SecondGroup clear for the first) that are stored, in attach order;
+    // eO_SecondGroup clear for the first) that are stored, in attach order,
+    // each under its quoted name;
     // the prototype's extender of the same name is the base of each.
     void Store(xIo::xSdl::eWriter& writer, bool secondGroup, const eExtenders* prototype) const;
     // Sync of every extender, in attach order.

@@ -4,12 +4,11 @@
 
 #include "base/named_enum.h"
 #include "io/sdl_writer.h"
-#include "rix/service.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_property.h"
-#include "scene/entity/entity_serialize_flags.h"
+#include "scene/scene/scene_manager_flags.h"
 
 namespace xEntity {
 namespace {
@@ -35,26 +34,6 @@ float Round(float v, float places)
 }
 
 const char* const kAngleKeys[3] = {"zl", "y", "zw"};
-
-// The extender blocks of the first store group, each under its quoted name.
-void StoreExtenders(eWriter& writer, const eExtenders& extenders, const eExtenders* base)
-{
-    for (const eExtender* extender : extenders.Attached()) {
-        if (!extender)
-            continue;
-        const uint32_t options = extender->Options();
-        if (options & (eExtender::eO_NotStored | eExtender::eO_SecondGroup))
-            continue;
-        writer << begb << string(extender->Name());
-        if ((options & eExtender::eO_NoLineBreak) == 0)
-            writer << endl;
-        if (options & eExtender::eO_StoreRix)
-            xRix::xService::Store(extender, writer);
-        else
-            extender->Store(writer, base ? base->Find(extender->Name()) : nullptr);
-        writer << endb << endl;
-    }
-}
 
 }  // namespace
 
@@ -129,7 +108,7 @@ void eEntity::StoreLocal(xIo::xSdl::eWriter& writer, const eEntity& base) const
     if (skeletonSource_.Valid())
         writer["skeletonsrc"] << skeletonSource_.Text();
     if (extenders_)
-        StoreExtenders(writer, *extenders_, base.extenders_.get());
+        extenders_->Store(writer, false, base.extenders_.get());
     if (properties_ != eProperties::Empty())
         properties_->Store(writer, base.properties_);
     if (ConstrainMode() != base.ConstrainMode()) {

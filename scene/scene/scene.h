@@ -38,6 +38,9 @@ namespace xScene {
 
 class eExtenders;
 class eSpecialSpawner;
+namespace xInternal {
+struct ePendingPlaces;
+}
 
 // The two passes of an entity quant.
 enum eQuantPhase : int32_t {
@@ -145,10 +148,37 @@ public:
     const eLocation& Location() const { return location_; }
     void Location(const eLocation& location) { location_ = location; }
 
+    // The scene's files, one place each (map, mission, state). A file is
+    // read whole with the place given; the entities read are registered
+    // and spawned by Init, which also applies the links and tags read.
+    void LoadPlace(xIo::xSdl::eReader& reader, eExtenderStorePlace place);
+    // The extenders that go before the entities, for the map and the
+    // mission the entities with their links, tags and extender data, then
+    // the other extenders; each group sorted by name.
+    void StorePlace(xIo::xSdl::eWriter& writer, eExtenderStorePlace place);
+    // The place being read, ESP_None between files.
+    eExtenderStorePlace LoadingPlace() const { return loadPlace_; }
+    // A new instance read from the block and registered (null stays null).
+    xEntity::eEntity* LoadEntity(xIo::xSdl::eReader& reader, xEntity::eEntity* entity);
+    // The entities of the list that belong to the mask's places, then
+    // the links, tags and extender data of those written.
+    void StoreEntities(xIo::xSdl::eWriter& writer, const eEntities& list, int mask);
+    // Writes the entity when it is stored and belongs to the mask's places;
+    // true when it takes part in the links written after.
+    bool StoreEntity(xIo::xSdl::eWriter& writer, xEntity::eEntity* entity, int mask);
+    void StoreLinks(xIo::xSdl::eWriter& writer, const eEntities& list, int mask);
+    // Map entities (manager type 1) belong to the map (mask bit 1), all
+    // others to the mission (bit 2).
+    static bool StoreRequired(const xEntity::eEntity* entity, int mask);
+    void StoreBegin() {}
+    // Every entity loses the flag "stored" that a store gave it.
+    void StoreEnd();
+
 protected:
-    // The scene's places in a file, and one item of a place read back;
-    // filled by the code of the scene's files.
+    // Scene files are written through StorePlace only: nothing.
     void StoreLocal(xIo::xSdl::eWriter& writer) const;
+    // One item of a scene file: an extender block, an entity, a link, a
+    // trailer, tags or an entity's extender data.
     void LoadLocal(xIo::xSdl::eReaderIterator& item);
 
 private:
@@ -169,6 +199,9 @@ private:
     int32_t nextSpawnerType_ = 3;
     uint64_t started_;
     eLocation location_;
+    eExtenderStorePlace loadPlace_ = ESP_None;
+    // Links and tags read and not yet applied; made with the first.
+    std::shared_ptr<xInternal::ePendingPlaces> pending_;
 };
 
 }  // namespace xScene

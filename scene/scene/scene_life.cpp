@@ -12,6 +12,7 @@
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/internal/entity_settings.h"
+#include "scene/scene/internal/scene_place_links.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_current.h"
 #include "scene/scene/scene_events.h"
@@ -75,8 +76,18 @@ void eScene::Init()
     io_progress.Increment("loading/spawning", 0);
     eEntities first = entities_;
     InitEntities(first, kFirstSpawnPass);
+    if (pending_)
+        xInternal::ApplyTags(pending_->tags, false);
     eEntities loaded = entities_;
     InitEntities(loaded, kSecondSpawnPass);
+    if (pending_) {
+        // Taken first: the links and tags of this load end here, whatever
+        // a link does.
+        const std::shared_ptr<xInternal::ePendingPlaces> pending = std::move(pending_);
+        for (const xInternal::ePendingLink& link : pending->links)
+            xInternal::ResolveLink(link);
+        xInternal::ApplyTags(pending->tags, true);
+    }
     io_progress.Increment("loading/textures", 1);
     for (xEntity::eEntity* entity : loaded) {
         if (eSkeleton* skeleton = entity->Skeleton())

@@ -1,6 +1,9 @@
 // Locations: parsing a location's text and the resource names it gives.
 #include "scene/scene/scene_location.h"
 
+#include <algorithm>
+
+#include "scene/scene/internal/scene_location_check.h"
 #include "scene/scene/scene.h"
 
 namespace xScene {
@@ -91,3 +94,33 @@ const eLocation& Origin()
 }
 
 }  // namespace xScene
+
+namespace xScene::xInternal {
+namespace {
+
+bool ConfinedResource(const string& name)
+{
+    if (name.empty())
+        return true;
+    if (name.rfind("/map/", 0) != 0 && name.rfind("/save/", 0) != 0)
+        return false;
+    if (name.find("//") != string::npos || name.find(':') != string::npos)
+        return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        const size_t end = std::min(name.find('/', start), name.size());
+        if (name.compare(start, end - start, "..") == 0)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Confined(const eLocation& location)
+{
+    return ConfinedResource(location.MapResource()) && ConfinedResource(location.MissionResource());
+}
+
+}  // namespace xScene::xInternal

@@ -168,9 +168,10 @@ TEST(ExtenderStore, EachGroupWritesItsStoredExtendersInAttachOrder)
             entity.Extenders()->Store(w, second, base ? base->Extenders() : nullptr);
         });
     };
-    EXPECT_EQ(stored(false, nullptr), "{a\r\n\t 1}\r\n{b\r\n\t 102}\r\n");
-    EXPECT_EQ(stored(false, &prototype), "{a\r\n\t 1}\r\n{b\r\n\t 2}\r\n");
-    EXPECT_EQ(stored(true, nullptr), "{late 4}\r\n");
+    // Under quoted names, as entity blocks read them back.
+    EXPECT_EQ(stored(false, nullptr), "{\"a\"\r\n\t 1}\r\n{\"b\"\r\n\t 102}\r\n");
+    EXPECT_EQ(stored(false, &prototype), "{\"a\"\r\n\t 1}\r\n{\"b\"\r\n\t 2}\r\n");
+    EXPECT_EQ(stored(true, nullptr), "{\"late\" 4}\r\n");
 }
 
 }  // namespace

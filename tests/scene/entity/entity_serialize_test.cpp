@@ -18,7 +18,7 @@
 #include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_property.h"
 #include "scene/entity/entity_raw.h"
-#include "scene/entity/entity_serialize_flags.h"
+#include "scene/scene/scene_manager_flags.h"
 #include "scene/scene/scene_syncer.h"
 #include "scene/scene_fixture.h"
 #include "tests/support/console_capture.h"

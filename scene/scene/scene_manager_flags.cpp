@@ -1,5 +1,5 @@
 // The store flags' definition.
-#include "scene/entity/entity_serialize_flags.h"
+#include "scene/scene/scene_manager_flags.h"
 
 #include "scene/scene/scene_state.h"
 

@@ -1,0 +1,163 @@
+// Scene files: a generated map of 1,000, 10,000 and 50,000 entities of ten
+// prototypes read into a scene and written back, split into its parts:
+// the tokenizer alone over the map's bytes (parsing), the place read into
+// a new scene (instancing the entities against their prototypes), the
+// scene's Init (spawning), and the map stored.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "base/global_module.h"
+#include "io/buffer_stream.h"
+#include "io/folders.h"
+#include "io/repository.h"
+#include "io/sdl_parser.h"
+#include "io/sdl_reader.h"
+#include "io/sdl_writer.h"
+#include "scene/scene/scene.h"
+#include "scene/scene/scene_manager_flags.h"
+#include "scene/scene/scene_state.h"
+
+namespace {
+
+constexpr int kPrototypes = 10;
+
+// The prototypes' descriptions in a folder of their own, mounted at "/".
+class ePrototypeFolder {
+public:
+    ePrototypeFolder()
+    {
+        char pattern[] = "/tmp/scene_files_bench_XXXXXX";
+        path_ = mkdtemp(pattern);
+        for (int i = 0; i < kPrototypes; ++i) {
+            std::filesystem::create_directories(path_ + "/Entity/Units");
+            std::ofstream(path_ + "/Entity/Units/Unit" + std::to_string(i) + ".def")
+                << "{entity {constrain " << (i % 2 ? "none" : "zero") << "}" << (i % 3 ? "" : " {actor}") << "}";
+        }
+        xIo::ResourcePath(xIo::eFileName(path_ + "/res/"));
+        xIo::xRepository::Mount(xIo::eFileName(path_), "/", 0);
+    }
+    ~ePrototypeFolder()
+    {
+        GlobalDestroy("mod");
+        xIo::xRepository::Clear();
+        std::filesystem::remove_all(path_);
+    }
+
+private:
+    std::string path_;
+};
+
+void Prototypes()
+{
+    static const ePrototypeFolder folder;
+}
+
+std::string Map(int count)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += "{entity \"Unit" + std::to_string(i % kPrototypes) + "\" " + std::to_string(i + 1) +
+               "\n\t{position " + std::to_string(i % 500) + ".25 " + std::to_string(i / 500) +
+               ".5}\n\t{xform zl " + std::to_string(i % 360 - 180) + "}\n}\n";
+    return out;
+}
+
+// A scene made current, read from the map text, destroyed at the end.
+class eLoaded {
+public:
+    explicit eLoaded(const std::string& text)
+    {
+        scene_.Create();
+        xScene::state.loader = xScene::MT_MAP;
+        xIo::eBufferStream stream(text.data(), text.size());
+        xIo::xSdl::eReader reader(&stream);
+        scene_.LoadPlace(reader, xScene::ESP_Map);
+        xScene::state.loader = xScene::MT_GAME;
+    }
+    ~eLoaded() { scene_.Destroy(); }
+    eLoaded(const eLoaded&) = delete;
+    eLoaded& operator=(const eLoaded&) = delete;
+    xScene::eScene& Scene() { return scene_; }
+
+private:
+    xScene::eScene scene_;
+};
+
+void SceneFilesParse(benchmark::State& state)
+{
+    const std::string text = Map(int(state.range(0)));
+    for (auto _ : state) {
+        xIo::eBufferStream stream(text.data(), text.size());
+        xIo::xSdl::eParser parser(string(), stream, nullptr);
+        size_t tokens = 0;
+        while (parser.Get())
+            ++tokens;
+        benchmark::DoNotOptimize(tokens);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void SceneFilesInstance(benchmark::State& state)
+{
+    Prototypes();
+    const std::string text = Map(int(state.range(0)));
+    for (auto _ : state) {
+        auto loaded = std::make_unique<eLoaded>(text);
+        // The destruction is not measured.
+        state.PauseTiming();
+        loaded.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void SceneFilesInit(benchmark::State& state)
+{
+    Prototypes();
+    const std::string text = Map(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            eLoaded loaded(text);
+            state.ResumeTiming();
+            loaded.Scene().Init();
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void SceneFilesStore(benchmark::State& state)
+{
+    Prototypes();
+    eLoaded loaded(Map(int(state.range(0))));
+    loaded.Scene().Init();
+    const uint32_t saved = xScene::state.storeFlags;
+    xScene::state.storeFlags = xScene::eStoreFlags::Definition().GetFlags(1).Bits();
+    int64_t bytes = 0;
+    for (auto _ : state) {
+        xIo::eMemoryStream stream(1 << 20, 1 << 20);
+        {
+            xIo::xSdl::eWriter writer(&stream);
+            loaded.Scene().StorePlace(writer, xScene::ESP_Map);
+            loaded.Scene().StoreEnd();
+        }
+        bytes = stream.Size();
+    }
+    xScene::state.storeFlags = saved;
+    state.counters["bytes"] = double(bytes);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(SceneFilesParse)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneFilesInstance)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneFilesInit)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneFilesStore)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
