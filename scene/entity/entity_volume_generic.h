@@ -12,8 +12,12 @@
 #include "geometry/matrix34.h"
 #include "loombase/resource.h"
 #include "loombase/tag.h"
+#include "io/sdl_fwd.h"
 #include "scene/scene_api.h"
 
+namespace xIo::xSdl {
+class eReaderIterator;
+}
 namespace xTraceable {
 class eObject;
 }
@@ -50,6 +54,11 @@ public:
     void Shape(xTraceable::eObject* shape);
     // Shares another description's shape: one more reference to it.
     void ShareShape(xTraceable::eObject* shape);
+
+    // One description key of a volume's block ("tags", "component", "bone",
+    // "position", "orientation", "matrix34", "density", "material",
+    // "thickness"); any other name is taken as a shape kind.
+    void LoadItem(xIo::xSdl::eReaderIterator& item);
 
     eTag bone;
     std::vector<eTag> tags;

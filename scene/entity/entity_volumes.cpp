@@ -6,6 +6,7 @@
 
 #include "base/debug.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_extender_registry.h"
@@ -61,6 +62,13 @@ eVolume* eVolumes::Add(eVolume* volume)
     volumes_.push_back(volume);
     volume->Owner(Owner());
     return volume;
+}
+
+bool eVolumes::Matches(const eVolume* volume, const string& pattern)
+{
+    string lower = pattern;
+    AsciiLower(&lower);
+    return MatchName(volume->Name().str(), lower);
 }
 
 template <class Pick>
@@ -173,8 +181,9 @@ void eVolumes::OnNotify(eNotify& notify)
             volume->Owner(Owner());
         Remove([](eVolume* volume) { return !volume->Update(); });
         UpdateRam();
-    } else if (Notify<NC_Rix>()) {
-        RIX_Handle();
+    } else {
+        // The reflection walk enters RIX_Handle itself.
+        Notify<NC_Rix>();
     }
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/string.h"
 #include "geometry/vec3.h"
 #include "loombase/tag.h"
 #include "scene/entity/entity_extender.h"
@@ -61,6 +62,9 @@ public:
     bool empty() const { return volumes_.empty(); }
     // The first volume of that name, or null.
     eVolume* Find(const eTag& name) const;
+    // Whether the volume's name matches the wildcard pattern. Names are
+    // tags, kept lower-case, so the pattern is compared lower-cased.
+    static bool Matches(const eVolume* volume, const string& pattern);
     // Appends the volume, owned from now on; its owner becomes the entity.
     eVolume* Add(eVolume* volume);
 
@@ -80,6 +84,14 @@ public:
     // Warns of bullet and blast volumes with a side of no thickness.
     void TestIntegrity() const;
     void MakeInstanceLocal(const eVolumes* prototype, unsigned long flags);
+
+    // The reflection function Able: the abilities named in ables ("+name"
+    // or "name" sets, "-name" clears) change on every volume whose name
+    // matches the mask, whose abilities are then no longer stored.
+    void SetAbles(const string& mask, const string& ables);
+    // The reflection function Altitude: the lowest height above the land of
+    // the matching volumes' outlines; false (warned) when none matched.
+    bool Altitude(const string& mask, float& altitude);
 
 private:
     // Deletes and removes the volumes the predicate picks, keeping order.
