@@ -1,79 +1,91 @@
-// Components and the "components" extender.
+// A component: its state changes and what scripts are told of them.
 #include "scene/entity/entity_component.h"
 
+#include "base/debug.h"
+#include "base/format.h"
+#include "base/text.h"
+#include "io/repository.h"
 #include "scene/entity/entity.h"
-#include "scene/entity/entity_extender_registry.h"
-#include "scene/entity/entity_notify_codes.h"
+#include "scene/entity/entity_api.h"
+#include "scene/entity/entity_ns_custom.h"
+#include "scene/entity/entity_ns_value.h"
+#include "scene/entity/internal/entity_component_settings.h"
 
 namespace xEntity {
+namespace {
 
-eComponentsExtender::eComponentsExtender() = default;
-eComponentsExtender::~eComponentsExtender() = default;
+constexpr xDebug::eWhere kNoIcon{"entity_component", __LINE__};
 
-int eComponentsExtender::FastId()
+}  // namespace
+
+void eComponent::ChangeState(eComponentState state, const eNotifyScript* notification)
 {
-    static const int id = NextFastId();
-    return id;
+    repairTimeLeft_ = 0;
+    Repairing(false);
+    if (state == state_)
+        return;
+    // Destroying a working component breaks it first.
+    if (state_ == CS_WORK && state == CS_DESTROYED)
+        Modify(CS_BROKEN, notification);
+    Modify(state, notification);
 }
 
-eComponent* eComponentsExtender::Find(const eTag& name)
-{
-    for (eComponent& component : components_)
-        if (component.Name() == name)
-            return &component;
-    return nullptr;
-}
-
-eComponent* ComponentFind(const eEntity* entity, const eTag& name)
-{
-    if (!entity)
-        return nullptr;
-    eExtender* found = entity->ExtenderFind(eComponentsExtender::FastId());
-    return found ? static_cast<eComponentsExtender*>(found)->Find(name) : nullptr;
-}
-
-const std::vector<eComponent>& Components(const eEntity* entity)
-{
-    static const std::vector<eComponent> none;
-    eExtender* found = entity ? entity->ExtenderFind(eComponentsExtender::FastId()) : nullptr;
-    return found ? static_cast<eComponentsExtender*>(found)->List() : none;
-}
-
-void eComponent::ChangeState(eComponentState, const eNotifyScript*) {}
 bool eComponent::CanRepair() const { return state_ == CS_BROKEN && !Repairing() && repairTime_ > 0; }
-void eComponent::Update() {}
-xRender::xSprite::eSprite* eComponent::View(const string&) { return nullptr; }
+
+void eComponent::Modify(eComponentState state, const eNotifyScript* notification)
+{
+    Flag(eCF_Changed, true);
+    state_ = state;
+    {
+        NS_Custom notify(state != CS_WORK ? "break" : "repair", owner_);
+        if (notification)
+            notification->CopyTo(notify);
+        notify.SetMember(std::make_unique<NSV_component>(name_));
+        notify.Send();
+    }
+    if (owner_)
+        if (eExtender* found = owner_->ExtenderFind(eComponentsExtender::FastId()))
+            static_cast<eComponentsExtender*>(found)->SetChanged();
+}
+
+void eComponent::Update()
+{
+    if (!Changed())
+        return;
+    Flag(eCF_Changed, false);
+    UpdateView();
+}
+
+xRender::xSprite::eSprite* eComponent::View(const string& folder)
+{
+    if (flags_ & eCF_IconRequested)
+        return icon_;
+    Flag(eCF_IconRequested, true);
+    string name = folder;
+    if (!name.empty() && name.back() != '/' && name.back() != '\\')
+        name += '/';
+    name += name_.str();
+    for (char& c : name)
+        c = c == '\\' ? '/' : AsciiLower(c);
+    name += ".mtl";
+    // Sprites are not made in this build; a missing icon is still told.
+    if (!xIo::xRepository::Exist(xIo::eResourceName(name)) && xInternal::checkComponentViews.Value())
+        xDebug::Warning(0, kNoIcon,
+                        format("No view (%1%) for component \"%2%\" in entity %3%") % name % name_.str() %
+                            Dump(owner_));
+    return icon_;
+}
+
 void eComponent::CopyFrom(const eComponent& other)
 {
     name_ = other.name_;
+    icon_ = other.icon_;
     repairTime_ = other.repairTime_;
     repairTimeLeft_ = other.repairTimeLeft_;
     state_ = other.state_;
     owner_ = nullptr;
 }
-void eComponent::Free() { icon_ = nullptr; }
-void eComponent::Load(xIo::xSdl::eReader&) {}
-void eComponent::Store(xIo::xSdl::eWriter&, const eComponent*) const {}
-void eComponent::Modify(eComponentState, const eNotifyScript*) {}
-void eComponent::UpdateView() {}
 
-void eComponentsExtender::OnNotify(eNotify&) {}
-void eComponentsExtender::Load(xIo::xSdl::eReader&) {}
-void eComponentsExtender::Store(xIo::xSdl::eWriter&, const eResource*) const {}
-eResource* eComponentsExtender::NewObject(unsigned long) const { return new eComponentsExtender; }
-void eComponentsExtender::MakeInstance(const eResource* source, unsigned long key)
-{
-    if (const auto* components = dynamic_cast<const eComponentsExtender*>(source))
-        MakeInstanceLocal(components, key);
-}
-void eComponentsExtender::MakeInstanceLocal(const eComponentsExtender* source, unsigned long)
-{
-    for (const eComponent& component : source->components_) {
-        components_.emplace_back();
-        components_.back().CopyFrom(component);
-    }
-}
-void eComponentsExtender::SetChanged() { QuantUse(true); }
-void eComponentsExtender::Update() { QuantUse(false); }
+void eComponent::Free() { icon_ = nullptr; }
 
 }  // namespace xEntity

@@ -71,6 +71,18 @@ bool eVolumes::Matches(const eVolume* volume, const string& pattern)
     return MatchName(volume->Name().str(), lower);
 }
 
+void eVolumes::Replace(size_t index, eVolume* volume)
+{
+    if (index >= volumes_.size() || !volume)
+        return;
+    eVolume* old = volumes_[index];
+    volumes_[index] = volume;
+    volume->Owner(Owner());
+    if (old == ram_)
+        ram_ = volume;
+    delete old;
+}
+
 template <class Pick>
 void eVolumes::Remove(Pick pick)
 {

@@ -67,6 +67,9 @@ public:
     static bool Matches(const eVolume* volume, const string& pattern);
     // Appends the volume, owned from now on; its owner becomes the entity.
     eVolume* Add(eVolume* volume);
+    // Puts the volume, owned from now on, in the place of the one at the
+    // index, which is deleted.
+    void Replace(size_t index, eVolume* volume);
 
     const eMaterial* DefaultMaterial() const { return defaultMaterial_; }
     void DefaultMaterial(const eMaterial* material) { defaultMaterial_ = material; }

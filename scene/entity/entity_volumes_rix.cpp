@@ -1,6 +1,7 @@
 // The reflection of the volumes extender: the functions Able and Altitude.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "base/debug.h"
 #include "base/format.h"
@@ -72,17 +73,19 @@ void eVolumes::SetAbles(const string& mask, const string& ables)
         bool on;
     };
     std::vector<eChange> changes;
-    for (size_t at = 0; at < ables.size();) {
-        const size_t space = std::min(ables.find(' ', at), ables.size());
-        const string token = ables.substr(at, space - at);
-        at = space + 1;
+    std::string_view rest(ables);
+    while (!rest.empty()) {
+        const size_t space = rest.find(' ');
+        const std::string_view token = rest.substr(0, space);
+        rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
         if (token.empty())
             continue;
-        const bool on = token[0] != '-';
-        const string name = token[0] == '-' || token[0] == '+' ? string(token.substr(1)) : token;
+        const char sign = token.front();
+        const bool on = sign != '-';
+        const string name(token.substr(sign == '-' || sign == '+' ? 1 : 0));
         const int id = eVolumeAbles::Definition().Find(name.c_str());
         if (id < 0) {
-            xDebug::Warning(0, kUnknownAble, format("volumes/Able: uknown volume able %1%") % token);
+            xDebug::Warning(0, kUnknownAble, format("volumes/Able: uknown volume able %1%") % string(token));
             continue;
         }
         changes.push_back({id, on});

@@ -13,6 +13,7 @@
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_ns.h"
 #include "scene/entity/entity_ns_classes.h"
+#include "scene/entity/entity_ns_custom.h"
 #include "scene/entity/entity_raw.h"
 #include "tests/support/sdl_text.h"
 
@@ -57,6 +58,10 @@ public:
         string line = notify.RIX_Name();
         if (auto* begin = dynamic_cast<xEntity::NS_OverlapBegin*>(&notify))
             line += ":" + std::to_string(begin->effector.data ? begin->effector.data->Id().Get() : -1);
+        if (auto* custom = dynamic_cast<xEntity::NS_Custom*>(&notify))
+            for (const auto& value : custom->Values())
+                if (auto* component = dynamic_cast<const xEntity::NSV_component*>(value.get()))
+                    line += ":" + component->data.str();
         log_->push_back(line);
     }
 
