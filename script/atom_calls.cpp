@@ -84,8 +84,7 @@ const eAtom* eAtomCallScript::Eval(xRix::eValue* result, const xRix::eValue* beg
         }
         bool converted = true;
         stack->VarPush(parameter.name, argument ? xInternal::ArgumentFor(parameter, *argument, &converted)
-                                                : parameter.value,
-                       true);
+                                                : xRix::eValue(parameter.value));
     }
     stack->SetCode(entry.function->code.get());
     // The functions of the same signature from modules added later run
