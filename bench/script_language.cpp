@@ -8,9 +8,13 @@
 // heap blocks allocated per turn or per call.
 //
 // Times vary with the machine's load; instruction counts do not:
-//     valgrind --tool=callgrind --toggle-collect='*Run*' bin/script_bench
-//         --benchmark_filter=ScriptSum --benchmark_min_time=0
-// (one command line) counts the instructions of every run of the benchmark.
+//     valgrind --tool=callgrind --toggle-collect='*ScriptSum*'
+//         bin/script_bench --benchmark_filter=ScriptSum --benchmark_min_time=0
+// (one command line) counts the instructions of the benchmark's one run,
+// its set-up included (about 2 million of several hundred million).
+// Toggle on the benchmark's own function only: a pattern that also names a
+// function it calls (as '*Run*' names the stack's RunPure) turns counting
+// off inside that one.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -26,6 +26,17 @@ void eAtomCallScript::ArgAppend(const string& name, std::unique_ptr<eAtom> value
     Append(std::move(value));
 }
 
+bool eAtomCallScript::CacheHolds(uint64_t stamp, const xRix::eValue* begin, const xRix::eValue* end) const
+{
+    const size_t count = size_t(end - begin);
+    if (cache_.stamp != stamp || cache_.count != count)
+        return false;
+    for (size_t i = 0; i < count; ++i)
+        if (cache_.types[i] != begin[i].Type())
+            return false;
+    return true;
+}
+
 const eAtom* eAtomCallScript::Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end,
                                    void*, void**) const
 {
@@ -34,12 +45,22 @@ const eAtom* eAtomCallScript::Eval(xRix::eValue* result, const xRix::eValue* beg
     const size_t count = size_t(end - begin);
     std::vector<eFunction::eArg> named;
     xInternal::eFound found;
-    if (instance && argNames_.empty()) {
-        found = xInternal::FunctionFind(instance->Functions(), name_, begin, end);
-    } else if (instance) {
+    if (instance && !argNames_.empty())
         for (size_t i = 0; i < count && i < argNames_.size(); ++i)
             named.push_back({argNames_[i], begin[i], true});
-        found = xInternal::FunctionFind(instance->Functions(), name_, named);
+    if (instance && CacheHolds(instance->FunctionsStamp(), begin, end)) {
+        found = {cache_.index, eFunction::eSimularity(cache_.fit)};
+    } else if (instance) {
+        found = argNames_.empty() ? xInternal::FunctionFind(instance->FunctionTable(), name_, begin, end)
+                                  : xInternal::FunctionFind(instance->FunctionTable(), name_, named);
+        if (count <= eFoundCache::capacity) {
+            cache_.stamp = instance->FunctionsStamp();
+            cache_.count = count;
+            for (size_t i = 0; i < count; ++i)
+                cache_.types[i] = begin[i].Type();
+            cache_.index = found.index;
+            cache_.fit = found.fit;
+        }
     }
     if (found.fit == eFunction::eDifferent) {
         if (report_)
@@ -48,7 +69,7 @@ const eAtom* eAtomCallScript::Eval(xRix::eValue* result, const xRix::eValue* beg
         return nullptr;
     }
 
-    const std::vector<eInstance::eFunctionEntry>& table = instance->Functions();
+    const std::vector<eInstance::eFunctionEntry>& table = instance->FunctionTable();
     const eInstance::eFunctionEntry& entry = table[size_t(found.index)];
     stack->CallPush();
     for (size_t k = 0; k < entry.function->parameters.size(); ++k) {
@@ -63,8 +84,7 @@ const eAtom* eAtomCallScript::Eval(xRix::eValue* result, const xRix::eValue* beg
         }
         bool converted = true;
         stack->VarPush(parameter.name, argument ? xInternal::ArgumentFor(parameter, *argument, &converted)
-                                                : parameter.value,
-                       true);
+                                                : xRix::eValue(parameter.value));
     }
     stack->SetCode(entry.function->code.get());
     // The functions of the same signature from modules added later run

@@ -3,7 +3,9 @@
 // make it for a block whose keyword is no registered atom, by name when
 // "call" and "safe_call" build it. The reflected paths and calls are in
 // atom_rix.h.
+#include <cstdint>
 #include <memory>
+#include <typeinfo>
 
 #include "base/string.h"
 #include "script/atom.h"
@@ -31,6 +33,21 @@ protected:
     string name_;
     bool report_;
     strings argNames_;  // empty for the positional form
+
+private:
+    // What the last search found, for the state of the table and the
+    // argument types it searched with: the search depends on nothing else.
+    struct eFoundCache {
+        static constexpr size_t capacity = 4;  // calls with more values search every time
+        uint64_t stamp = 0;                    // of the table; 0 when nothing is kept
+        size_t count = 0;
+        const std::type_info* types[capacity] = {};
+        int index = -1;
+        int fit = 2;
+    };
+    SCRIPT_LOCAL bool CacheHolds(uint64_t stamp, const xRix::eValue* begin, const xRix::eValue* end) const;
+
+    mutable eFoundCache cache_;
 };
 
 }  // namespace xScript

@@ -9,6 +9,7 @@
 #include "script/base.h"
 #include "script/conversion.h"
 #include "script/error_marker.h"
+#include "script/internal/data_pool.h"
 #include "script/internal/inner_atom.h"
 #include "script/internal/keywords.h"
 #include "script/internal/token_position.h"
@@ -77,8 +78,13 @@ public:
         *dataOut = data;
         return branches[size_t(index)];
     }
-    void* DataCreate() const override { return new int32_t(-1); }
-    void DataDestroy(void* data) const override { delete static_cast<int32_t*>(data); }
+    void* DataCreate() const override
+    {
+        int32_t* index = blocks_.Take();
+        *index = -1;
+        return index;
+    }
+    void DataDestroy(void* data) const override { blocks_.Give(data); }
     void DataLoad(void* data, xIo::xSdl::eReader& reader) const override
     {
         *static_cast<int32_t*>(data) = reader.GetInt();
@@ -91,6 +97,7 @@ public:
 private:
     std::unique_ptr<eAtom> branches_;
     std::unique_ptr<eAtom> otherwise_;
+    mutable xInternal::eDataPool<int32_t> blocks_;
 };
 
 namespace xInternal {

@@ -10,6 +10,7 @@
 #include "script/base.h"
 #include "script/conversion.h"
 #include "script/error_marker.h"
+#include "script/internal/data_pool.h"
 #include "script/internal/keywords.h"
 #include "script/internal/loop_atom.h"
 #include "script/internal/operands.h"
@@ -88,8 +89,8 @@ public:
         }
         return nullptr;
     }
-    void* DataCreate() const override { return new eForData; }
-    void DataDestroy(void* data) const override { delete static_cast<eForData*>(data); }
+    void* DataCreate() const override { return blocks_.Take(); }
+    void DataDestroy(void* data) const override { blocks_.Give(data); }
     void DataLoad(void* data, xIo::xSdl::eReader& reader) const override
     {
         eForData& turn = *static_cast<eForData*>(data);
@@ -142,6 +143,7 @@ private:
 
     string name_;
     std::unique_ptr<eAtomLoopUnconditional> loop_;
+    mutable xInternal::eDataPool<eForData> blocks_;
 };
 
 // {while <cond> <statement>...}

@@ -11,6 +11,7 @@
 #include "script/atom.h"
 #include "script/base.h"
 #include "script/error_marker.h"
+#include "script/internal/data_pool.h"
 #include "script/internal/inner_atom.h"
 #include "script/internal/keywords.h"
 #include "script/internal/operands.h"
@@ -117,8 +118,8 @@ public:
         *dataOut = data;
         return cases[size_t(turn.index)];
     }
-    void* DataCreate() const override { return new eSwitchData; }
-    void DataDestroy(void* data) const override { delete static_cast<eSwitchData*>(data); }
+    void* DataCreate() const override { return blocks_.Take(); }
+    void DataDestroy(void* data) const override { blocks_.Give(data); }
     void DataLoad(void* data, xIo::xSdl::eReader& reader) const override
     {
         eSwitchData& turn = *static_cast<eSwitchData*>(data);
@@ -135,6 +136,7 @@ public:
 private:
     std::unique_ptr<eAtom> cases_;
     std::unique_ptr<eAtom> otherwise_;
+    mutable xInternal::eDataPool<eSwitchData> blocks_;
 };
 
 namespace xInternal {

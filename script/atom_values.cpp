@@ -20,10 +20,11 @@ eVarAccessor FindVar(const string& name)
     return stack ? stack->VarFind(name, eScopeFunction) : eVarAccessor();
 }
 
-// A local variable is found without an accessor, which copies the name.
-xRix::eValue* FindLocal(const string& name)
+// A local variable is found without an accessor, which copies the name,
+// and from where it was found last while that still holds.
+xRix::eValue* FindLocal(const string& name, eVarSlot* slot)
 {
-    return stack ? stack->VarLocal(name) : nullptr;
+    return stack ? stack->VarLocal(name, slot) : nullptr;
 }
 }  // namespace
 
@@ -63,7 +64,7 @@ string eAtomValueVar::Name() const
 const eAtom* eAtomValueVar::Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*,
                                  void**) const
 {
-    if (xRix::eValue* local = FindLocal(name_)) {
+    if (xRix::eValue* local = FindLocal(name_, &slot_)) {
         if (result)
             *result = *local;
         return nullptr;
@@ -86,7 +87,7 @@ bool eAtomValueVar::Pure() const
 
 void eAtomValueVar::SetValue(const xRix::eValue& value) const
 {
-    if (xRix::eValue* local = FindLocal(name_)) {
+    if (xRix::eValue* local = FindLocal(name_, &slot_)) {
         *local = value;
         return;
     }

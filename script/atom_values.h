@@ -7,6 +7,7 @@
 #include "rix/value.h"
 #include "script/atom.h"
 #include "script/script_api.h"
+#include "script/stack.h"
 
 namespace xScript {
 
@@ -41,6 +42,8 @@ public:
 
 private:
     string name_;
+    // Where the local variable was last found.
+    mutable eVarSlot slot_;
 };
 
 // An object registered by name in the base chain; its value is the object

@@ -48,14 +48,14 @@ void eFunctionExecuter::Call()
 {
     const xRix::eValue* begin = args.data();
     const xRix::eValue* end = args.data() + args.size();
-    const xInternal::eFound found = xInternal::FunctionFind(instance_->Functions(), name_, begin, end);
+    const xInternal::eFound found = xInternal::FunctionFind(instance_->FunctionTable(), name_, begin, end);
     if (found.fit == eFunction::eDifferent) {
         if (mustExist_)
             xDebug::Warning(0, "instance_call", kAtomNotFoundLine,
                             format("%1%: atom not found") % xInternal::CallText(name_, begin, end));
         return;
     }
-    const eFunction& function = *instance_->Functions()[size_t(found.index)].function;
+    const eFunction& function = *instance_->FunctionTable()[size_t(found.index)].function;
     std::vector<eFunction::eArg> parameters;
     {
         eChangeCollection current(instance_->Collection(), instance_->Base());

@@ -21,11 +21,16 @@ private:
     eChangeCollection change_;
 };
 
+// The last stamp given to a state of a function table; one sequence for
+// every instance, so that a stamp also tells instances apart.
+uint64_t lastFunctionsStamp = 0;
+
 }  // namespace
 
 eInstance::eInstance(eCollection* collection, eExecutor* executor, eBase* base)
     : collection_(collection), executor_(executor), base_(base ? base : collection ? collection->Base() : nullptr)
 {
+    FunctionsChanged();
 }
 
 eInstance::~eInstance()
@@ -43,6 +48,7 @@ eInstance::eInstance(const eInstance& other)
       executor_(other.executor_),
       base_(other.base_)
 {
+    FunctionsChanged();
 }
 
 eInstance& eInstance::operator=(const eInstance& other)
@@ -53,12 +59,24 @@ eInstance& eInstance::operator=(const eInstance& other)
     globals_ = other.globals_;
     flags_ = other.flags_;
     functions_ = other.functions_;
+    FunctionsChanged();
     execCounter_ = other.execCounter_;
     owner_ = other.owner_;
     collection_ = other.collection_;
     executor_ = other.executor_;
     base_ = other.base_;
     return *this;
+}
+
+void eInstance::FunctionsChanged()
+{
+    functionsStamp_ = ++lastFunctionsStamp;
+}
+
+std::vector<eInstance::eFunctionEntry>& eInstance::Functions()
+{
+    FunctionsChanged();
+    return functions_;
 }
 
 void eInstance::AddThread(eStack* s, int id)

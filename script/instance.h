@@ -75,7 +75,16 @@ public:
 
     std::vector<eGlobalVar>& Globals() { return globals_; }
     std::vector<eGlobalFlag>& Flags() { return flags_; }
-    std::vector<eFunctionEntry>& Functions() { return functions_; }
+    // The function table for editing in place: taking the reference counts
+    // as a change of the table, so an edit goes through a fresh call rather
+    // than a reference kept across other calls.
+    std::vector<eFunctionEntry>& Functions();
+    // The function table for reading.
+    const std::vector<eFunctionEntry>& FunctionTable() const { return functions_; }
+    // Names this state of this instance's function table within the
+    // process: every change of the table gives a new one, and no two
+    // instances, a copy included, share one. Never 0.
+    uint64_t FunctionsStamp() const { return functionsStamp_; }
 
     // Starts a prepared stack as a thread: run at once unless suspended; a
     // stack that completes gives its result and the id -1.
@@ -105,10 +114,12 @@ private:
     SCRIPT_LOCAL void AddThread(eStack* stack, int id);
     SCRIPT_LOCAL void Unwind(eStack* stack);
     SCRIPT_LOCAL void AddModule(const eModule* module);
+    SCRIPT_LOCAL void FunctionsChanged();
 
     std::vector<eGlobalVar> globals_;
     std::vector<eGlobalFlag> flags_;
     std::vector<eFunctionEntry> functions_;
+    uint64_t functionsStamp_ = 0;
     int execCounter_ = 0;
     xRix::eServer* owner_ = nullptr;
     std::vector<eThread> threads_;

@@ -62,6 +62,7 @@ void eInstance::Add(const eFunction* function)
     } else {
         functions_.push_back({function, int(functions_.size())});
     }
+    FunctionsChanged();
 }
 
 void eInstance::Add(const eModule* module)

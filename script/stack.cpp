@@ -34,7 +34,10 @@ private:
 
 }  // namespace
 
-eStack::eStack(eInstance* instance) : instance_(instance) {}
+eStack::eStack(eInstance* instance) : instance_(instance)
+{
+    VarsChanged();
+}
 
 eStack::~eStack()
 {
@@ -175,8 +178,11 @@ void eStack::Run(xDebug::xCheckPoint::eStack& points)
             break;
         }
         if (frame.flags & frameScope) {
-            while (!variables_.empty() && variables_.back().depth == depth_)
-                variables_.pop_back();
+            if (!variables_.empty() && variables_.back().depth == depth_) {
+                while (!variables_.empty() && variables_.back().depth == depth_)
+                    variables_.pop_back();
+                VarsChanged();
+            }
             --depth_;
         }
         if (frame.data && frame.data != dataOut)

@@ -35,6 +35,13 @@ enum eSuspendAction : int {
     eSuspendYield = 2,     // the thread stops once the current atom completes
 };
 
+// Where a variable atom last found its local variable: valid while the
+// stack's variables and calls are as they were then (see eStack::VarLocal).
+struct eVarSlot {
+    uint64_t version = 0;  // of the stack's variables; 0 when nothing is kept
+    int32_t index = -1;    // of the value on the data stack; -1 for none found
+};
+
 enum eScope : int {
     eScopeFunction = 0,      // the current function's variables, then the globals
     eScopeFunctionOnly = 1,  // the current function's variables
@@ -103,10 +110,16 @@ public:
     // Declares a variable in the current scope; with push its value goes on
     // the data stack, otherwise the next value pushed is its storage.
     int VarPush(const string& name, const xRix::eValue& value, bool push);
+    // The same with the value moved onto the data stack.
+    SCRIPT_LOCAL int VarPush(const string& name, xRix::eValue&& value);
     eVarAccessor VarFind(const string& name, eScope scope);
     // The value of the current function's variable of that name, as VarFind
     // finds it without the globals; null when none.
     SCRIPT_LOCAL xRix::eValue* VarLocal(const string& name);
+    // The same for an atom that keeps where it found the variable: it is
+    // looked up again only when a variable or call was pushed or removed
+    // since, on this stack or another.
+    SCRIPT_LOCAL xRix::eValue* VarLocal(const string& name, eVarSlot* slot);
     // The value of that variable, newest first; null when none.
     xRix::eValue* VarGet(int id);
     // Removes the variable and its value.
@@ -162,6 +175,12 @@ private:
     SCRIPT_LOCAL void UnwindFrame();
     SCRIPT_LOCAL void Truncate(size_t values);
     SCRIPT_LOCAL void LoadCheck() const;
+    // VarLocal's search, keeping what it finds in the slot.
+    SCRIPT_LOCAL xRix::eValue* VarSearch(const string& name, eVarSlot* slot);
+    // Declares a variable whose value is the next one pushed.
+    SCRIPT_LOCAL int VarDeclare(const string& name);
+    // Gives the variables and calls a new version, none other stack has had.
+    SCRIPT_LOCAL void VarsChanged();
 
     using eContext = std::unique_ptr<eManipulator, eManipulatorDeleter>;
 
@@ -178,6 +197,7 @@ private:
     int32_t depth_ = 0;
     int32_t dataBase_ = 0;
     int32_t idCounter_ = 0;
+    uint64_t varsVersion_ = 0;
     // Error atoms made for missing children while this stack ran.
     std::vector<std::unique_ptr<eAtom>> errorAtoms_;
     // The operand buffer of the evaluation loop, kept between atoms so that

@@ -120,6 +120,7 @@ eStack* eStack::Load(eReader& reader, eInstance* instance)
         reader.SkipBlock(false);
     }
     s->LoadCheck();
+    s->VarsChanged();
     return s.release();
 }
 

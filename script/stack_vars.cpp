@@ -7,14 +7,39 @@
 
 namespace xScript {
 
+namespace {
+
+// The last version given to a stack's variables; one sequence for every
+// stack, so that a version also tells stacks apart when one takes the
+// memory of another.
+uint64_t lastVarsVersion = 0;
+
+}  // namespace
+
+void eStack::VarsChanged()
+{
+    varsVersion_ = ++lastVarsVersion;
+}
+
 int eStack::VarPush(const string& name, const xRix::eValue& value, bool push)
+{
+    return push ? VarPush(name, xRix::eValue(value)) : VarDeclare(name);
+}
+
+int eStack::VarPush(const string& name, xRix::eValue&& value)
+{
+    const int id = VarDeclare(name);
+    data_.push_back(std::move(value));
+    return id;
+}
+
+int eStack::VarDeclare(const string& name)
 {
     // Ids are never 0: 0 marks "no variable" in the call records.
     if (++idCounter_ == 0)
         ++idCounter_;
     variables_.push_back({int32_t(data_.size()), depth_, idCounter_, name});
-    if (push)
-        data_.push_back(value);
+    VarsChanged();
     return idCounter_;
 }
 
@@ -61,6 +86,40 @@ xRix::eValue* eStack::VarLocal(const string& name)
     return nullptr;
 }
 
+// The search stays out of line so that finding the kept variable saves
+// no registers.
+xRix::eValue* eStack::VarLocal(const string& name, eVarSlot* slot)
+{
+    if (slot->version != varsVersion_)
+        return VarSearch(name, slot);
+    if (slot->index < 0)
+        return nullptr;
+    if (size_t(slot->index) < data_.size())
+        return &data_[size_t(slot->index)];
+    return VarSearch(name, slot);
+}
+
+[[gnu::noinline]] xRix::eValue* eStack::VarSearch(const string& name, eVarSlot* slot)
+{
+    // A variable of the name whose value is not on the data stack yet may
+    // be found once it is: what is found then is not kept.
+    const int32_t stop = calls_.empty() ? 0 : calls_.back().newestVar;
+    bool waiting = false;
+    for (auto it = variables_.rbegin(); it != variables_.rend() && it->id != stop; ++it) {
+        if (!SameName(it->name, name))
+            continue;
+        if (size_t(it->index) < data_.size()) {
+            if (!waiting)
+                *slot = {varsVersion_, it->index};
+            return &data_[size_t(it->index)];
+        }
+        waiting = true;
+    }
+    if (!waiting)
+        *slot = {varsVersion_, -1};
+    return nullptr;
+}
+
 xRix::eValue* eStack::VarGet(int id)
 {
     for (auto it = variables_.rbegin(); it != variables_.rend(); ++it)
@@ -76,6 +135,7 @@ void eStack::VarHide(int id)
             continue;
         const int32_t index = it->index;
         variables_.erase(std::next(it).base());
+        VarsChanged();
         if (size_t(index) < data_.size()) {
             data_.erase(data_.begin() + index);
             for (eVariable& v : variables_)
@@ -90,8 +150,11 @@ void eStack::Truncate(size_t values)
 {
     if (data_.size() > values)
         data_.resize(values);
+    const size_t before = variables_.size();
     while (!variables_.empty() && size_t(variables_.back().index) >= data_.size())
         variables_.pop_back();
+    if (variables_.size() != before)
+        VarsChanged();
 }
 
 void eStack::UnwindFrame()
@@ -108,6 +171,7 @@ void eStack::CallPush()
 {
     const int32_t newest = variables_.empty() ? 0 : variables_.back().id;
     calls_.push_back({int32_t(contexts_.size()), int32_t(frames_.size()), int32_t(data_.size()), newest});
+    VarsChanged();
 }
 
 bool eStack::CallPop()
@@ -123,6 +187,7 @@ bool eStack::CallPop()
         UnwindFrame();
     Truncate(size_t(record.values));
     calls_.pop_back();
+    VarsChanged();
     return true;
 }
 
