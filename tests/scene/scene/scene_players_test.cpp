@@ -6,6 +6,7 @@
 #include "base/event_value.h"
 #include "quant_frames.h"
 #include "rix/entry.h"
+#include "scene/entity/entity_api_players.h"
 #include "scene/entity/entity_flags.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_events.h"
@@ -109,6 +110,24 @@ TEST_F(PlayersTest, EntitiesRelateThroughTheirPlayersAndMasks)
     EXPECT_EQ(xScene::Relation(one, masked, false), RELATION_ALLY);
     EXPECT_EQ(xScene::Relation(P(3), masked, true), RELATION_ALLY);
     EXPECT_EQ(xScene::Relation(P(2), one, false), RELATION_NEUTRAL);
+}
+
+TEST_F(PlayersTest, EntitiesOfTheUserAndOfItsEnemies)
+{
+    Players().DiplomacySet(P(2), P(3), RELATION_ALLY);
+    auto* own = Entity(2, true);
+    auto* friendly = Entity(3, true);
+    auto* hostile = Entity(4, false);
+    // No user before game mode.
+    EXPECT_FALSE(xEntity::IsUser(own));
+    Players().User(P(2));
+    EXPECT_TRUE(xEntity::IsUser(own));
+    EXPECT_FALSE(xEntity::IsUser(friendly));
+    EXPECT_FALSE(xEntity::IsEnemy(own));
+    EXPECT_FALSE(xEntity::IsEnemy(friendly));
+    EXPECT_TRUE(xEntity::IsEnemy(hostile));
+    EXPECT_FALSE(xEntity::IsUser(nullptr));
+    EXPECT_FALSE(xEntity::IsEnemy(nullptr));
 }
 
 TEST_F(PlayersTest, ColoursOfRelationsAndPlayers)
