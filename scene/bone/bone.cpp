@@ -237,6 +237,16 @@ void eBone::AddView(eView* view)
     view->Bone(this);
 }
 
+eBone::eViews eBone::TakeViews(bool (*pick)(const eView* view))
+{
+    eViews taken;
+    eViews kept;
+    for (eView* view : views_)
+        (pick(view) ? taken : kept).push_back(view);
+    views_.swap(kept);
+    return taken;
+}
+
 void eBone::Sync(eBone* source, const eBone* other)
 {
     if (!name_.empty()) {

@@ -138,6 +138,9 @@ public:
     eParameters& Parameters();
     // Appends the view (null is ignored) and makes this bone its bone.
     void AddView(eView* view);
+    // Takes the views that pick accepts out of the list, keeping the order
+    // of the rest, and hands them to the caller, still on this bone.
+    eViews TakeViews(bool (*pick)(const eView* view));
     // For this bone and every bone below it that has a name: takes the world
     // matrix of source's bone of that name; without one there, a bone that
     // other has is disabled.
