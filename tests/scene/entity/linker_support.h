@@ -46,10 +46,13 @@ public:
     eEntities() = default;
     eEntities(const eEntities&) = delete;
     eEntities& operator=(const eEntities&) = delete;
-    ~eEntities()
+    ~eEntities() { Clear(); }
+    // Destroys every entity still alive.
+    void Clear()
     {
         for (eOpenEntity* e : alive_)
             e->Destroy();
+        alive_.clear();
     }
 
     // An instance with a skeleton, free of the ground, at the placement.
@@ -59,6 +62,12 @@ public:
         e->Instance(id);
         e->ConstrainMode(xEntity::eEntity::eCM_None);
         e->SetPlacementMatrix(at, nullptr);
+        alive_.push_back(e);
+        return e;
+    }
+    // Takes an entity made elsewhere.
+    eOpenEntity* Adopt(eOpenEntity* e)
+    {
         alive_.push_back(e);
         return e;
     }
