@@ -18,6 +18,8 @@
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_ik_monitor.h"
+#include "scene/entity/entity_linker.h"
+#include "scene/entity/entity_zones.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_opacity.h"
 #include "scene/entity/entity_order_complex.h"
@@ -31,6 +33,7 @@
 #include "scene/entity/entity_placer.h"
 #include "scene/entity/entity_property.h"
 #include "scene/entity/entity_raw.h"
+#include "scene/entity/internal/entity_linker_state.h"
 #include "scene/scene/scene_manager_flags.h"
 #include "scene/entity/internal/entity_placer_state.h"
 #include "scene/entity/internal/entity_raw_registry.h"
@@ -160,6 +163,7 @@ xSet::eSet<bool> ignoreNoGroupMesh("r_ignoreNoGroupMesh", false);
 xSet::eSet<bool> showTags("v_tags", false);
 eNullNotifyScript nullNotifyScript;
 std::unique_ptr<xLinkage::ePlacer> defaultPlacer;
+std::unique_ptr<eLinker> emptyLinker;
 
 }  // namespace xInternal
 }  // namespace xEntity
@@ -179,10 +183,19 @@ namespace xEntity {
 
 xSet::eSet<int> xRaw::xInternal::rawEntityExceptions("dbg_raw_entity_exceptions", 1);
 
-// Physics and places: the placer's factory, the material property classes
-// and the shared physics default, and the collider profiles and materials
-// of the group "scene".
+// Physics and places: the placer's and the linker's factories, the zones'
+// factory, auto-create test and settings, the material property classes and
+// the shared physics default, and the collider profiles and materials of
+// the group "scene".
 const eFactoryEntry placerFactory("placer", []() -> eExtender* { return new xLinkage::ePlacer; });
+const eFactoryEntry linkerFactory("linker", []() -> eExtender* { return new eLinker; });
+const eFactoryEntry zonesFactory("zones", []() -> eExtender* { return new eZones; });
+const eAutoCreateEntry zonesAuto("zones", &eZones::TestCreateAuto);
+// The zones' display settings; nothing reads them yet.
+xSet::eSet<bool> showZones("v_zones", false);
+xSet::eSet<bool> showBoxEntity("v_boxEntity", false);
+xSet::eSet<bool> showPathInsideGrid("v_pathInsideGrid", false);
+xSet::eSet<bool> showZonesSpecial("v_zonesSpecial", false);
 
 // Orders: the executor's factory and the library's one order class.
 const eFactoryEntry orderExecutorFactory("order_executor", []() -> eExtender* { return new xOrder::eExecutor; });

@@ -248,6 +248,13 @@ public:
     // Before spawning: the eIP_ bits say what to take of pos and dir.
     void InitPlacement(const Vec3& pos, const Vec3& dir, int flags);
     void ValidatePlacement() { state_ |= eS_PlacementValid; }
+    // Takes m's rotation and position as they are and announces the change.
+    void SetPlacementMatrix(const Matrix34& m, eExtender* source)
+    {
+        orientation_ = m.Rotation();
+        position_ = m.Position();
+        OnPlacementChange(PC_ALL, source);
+    }
     // Tells the skeleton, the land type under the entity and the extenders
     // (NC_Terrain, NC_Placement) of a moved entity.
     void OnPlacementChange(ePlacementChanges changes, eExtender* source);

@@ -1,0 +1,82 @@
+#pragma once
+// What the zone tests share: a ready scene with one path network, a known
+// random generator and quant clock, entities with zones read from text,
+// and counts of what the storages and the network hold.
+#include <memory>
+
+#include "linker_support.h"
+#include "loombase/quant.h"
+#include "loombase/randomizer.h"
+#include "scene/entity/entity_zones.h"
+#include "scene/pp/pp_networks.h"
+#include "scene/scene_fixture.h"
+#include "scene/spatial/spatial_extender.h"
+#include "support/throwing_handler.h"
+#include "tests/support/sdl_text.h"
+
+namespace xTest {
+
+class eZonesFixture : public ::testing::Test {
+protected:
+    eZonesFixture()
+    {
+        savedGenerator_ = xRnd::randomizer;
+        xRnd::randomizer = &generator_;
+        savedClock_ = eQuantImpl::current;
+        savedDelta_ = eQuantImpl::delta;
+        eQuantImpl::current = 1000;
+        eQuantImpl::delta = 0.04f;
+        networks()->Networks().push_back(std::make_unique<xPather::xNetwork::eNetwork>());
+    }
+    ~eZonesFixture() override
+    {
+        xRnd::randomizer = savedGenerator_;
+        eQuantImpl::current = savedClock_;
+        eQuantImpl::delta = savedDelta_;
+    }
+
+    static xPather::xNetwork::eNetworksExtender* networks() { return xPather::xNetwork::eNetworksExtender::Get(); }
+    // The obstacles of the network, with the disabled ones.
+    static std::vector<xPather::xNetwork::eObstacle> Obstacles()
+    {
+        std::vector<xPather::xNetwork::eObstacle> held;
+        for (const auto& slot : networks()->Networks().front()->Obstacles())
+            if (slot)
+                held.push_back(*slot);
+        return held;
+    }
+    // The entity's zones extender with the items of the text read.
+    static xEntity::eZones* WithZones(xEntity::eEntity* entity, const string& text)
+    {
+        auto* zones = static_cast<xEntity::eZones*>(entity->ExtenderCreate("zones"));
+        Load(zones, text);
+        return zones;
+    }
+    static void Load(xEntity::eZones* zones, const string& text)
+    {
+        eTextReader r(text);
+        for (auto it = r.reader.begin(); it != r.reader.end(); ++it)
+            zones->LoadLocal(it);
+    }
+    // One quant of quant control's length: the clock moves on, NC_Quant.
+    static void Quant(xEntity::eEntity* entity)
+    {
+        eQuantImpl::current += 40;
+        xEntity::NC_Quant().Send(entity);
+    }
+
+    eThrowingHandlerGuard errors;
+    eSceneFixture scene;
+    eStage ready{xScene::SS_READY};
+    // Before the entities: their probes write here until they go.
+    eLog log;
+    eEntities world;
+
+private:
+    xRnd::eRandomizer generator_;
+    xRnd::eRandomizer* savedGenerator_;
+    uint32_t savedClock_;
+    float savedDelta_;
+};
+
+}  // namespace xTest
