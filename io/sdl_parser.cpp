@@ -195,14 +195,6 @@ bool eParser::ByTable(eParserState& to, const unsigned char* p)
     return true;
 }
 
-void eParser::Take(eParserState& to, eLexType kind, const unsigned char* first, const unsigned char* last,
-                   const unsigned char* end)
-{
-    to.cptr = reinterpret_cast<const char*>(end);
-    to.token.kind = kind;
-    pending_[current_] = {reinterpret_cast<const char*>(first), static_cast<size_t>(last - first)};
-}
-
 void eParser::Fill() const
 {
     ePending& pending = pending_[current_];

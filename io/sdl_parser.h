@@ -98,13 +98,22 @@ private:
     IO_LOCAL const char* InText(const char* position) const;
     // Get, called directly inside the library (io/internal/sdl_next.h).
     IO_LOCAL bool Next();
+    // What Read tells the reader of the token it read.
+    enum eRead : uint8_t {
+        readAsIs,        // a name, a number, a "}" or a string without escapes
+        readBlockStart,  // a "{" without a tag
+        readOther,       // anything else: the token's kind tells
+    };
+    // Next, telling what was read; the reader's loop calls it for every token.
+    IO_LOCAL eRead Read();
     // The rest of Next: the token that starts at p, read by the table.
     IO_LOCAL __attribute__((noinline)) bool ByTable(eParserState& to, const unsigned char* p);
     // Sets the current state's line from its position: the line feeds before
     // it, counted on from the line counted last.
     int32_t CountLine() const;
-    // Ends a token read without the table: its text runs from first to last,
-    // the position moves to end. Deliver also sets its number values.
+    // Ends a token read without the table (inline, in io/internal/sdl_next.h):
+    // its text runs from first to last, the position moves to end. Deliver
+    // also sets its number values.
     IO_LOCAL void Take(eParserState& to, eLexType kind, const unsigned char* first,
                                                     const unsigned char* last, const unsigned char* end);
     IO_LOCAL bool Deliver(eParserState& to, eLexType kind, const unsigned char* first,

@@ -214,8 +214,20 @@ void eReader::Get()
 {
     while (top_) {
         eParser& parser = *top_;
-        parser.Next();
-        if (Plain(parser) || Settled(parser))
+        switch (parser.Read()) {
+        case eParser::readAsIs:
+            return;
+        case eParser::readBlockStart:
+            // A block without a tag, after blocks without one, changes no tag.
+            if (grate_.tag.empty() && grate_.prevTag.empty() && WithinDepth(parser))
+                return;
+            break;
+        case eParser::readOther:
+            if (Plain(parser))
+                return;
+            break;
+        }
+        if (Settled(parser))
             return;
     }
 }

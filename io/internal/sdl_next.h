@@ -11,7 +11,15 @@
 
 namespace xIo::xSdl {
 
-inline __attribute__((always_inline)) bool eParser::Next()
+inline __attribute__((always_inline)) void eParser::Take(eParserState& to, eLexType kind, const unsigned char* first,
+                                                         const unsigned char* last, const unsigned char* end)
+{
+    to.cptr = reinterpret_cast<const char*>(end);
+    to.token.kind = kind;
+    pending_[current_] = {reinterpret_cast<const char*>(first), static_cast<size_t>(last - first)};
+}
+
+inline __attribute__((always_inline)) eParser::eRead eParser::Read()
 {
     const eParserState& from = states_[current_];
     current_ ^= 1;
@@ -19,7 +27,7 @@ inline __attribute__((always_inline)) bool eParser::Next()
     eParserState& to = states_[current_];
     if (ahead_) {
         ahead_ = false;
-        return to.token.kind != lexEos;
+        return readOther;
     }
 
     const unsigned char* p = reinterpret_cast<const unsigned char*>(from.cptr);
@@ -60,7 +68,7 @@ inline __attribute__((always_inline)) bool eParser::Next()
         pending_[current_].upper = capitals != 0;
         token.number = 0;
         token.integer = 0;
-        return true;
+        return readAsIs;
     }
     case xLex::leadSign:
         if (!xLex::IsDigit(p[1]))
@@ -82,21 +90,25 @@ inline __attribute__((always_inline)) bool eParser::Next()
                 mantissa = mantissa * 10 + (*p - '0');
             if (*p == 'e' || *p == 'E')
                 break;
-            if (count > xNumber::maxExactDigits)
-                return Deliver(to, lexFloat, start, p, p);
+            if (count > xNumber::maxExactDigits) {
+                Deliver(to, lexFloat, start, p, p);
+                return readAsIs;
+            }
             Take(to, lexFloat, start, p, p);
             token.number = xNumber::ExactFloat(mantissa, count - whole, negative);
             token.integer = xNumber::Truncated(token.number);
-            return true;
+            return readAsIs;
         }
         if (*p == 'e' || *p == 'E')
             break;
-        if (count > 9)
-            return Deliver(to, lexInt, start, p, p);
+        if (count > 9) {
+            Deliver(to, lexInt, start, p, p);
+            return readAsIs;
+        }
         Take(to, lexInt, start, p, p);
         token.integer = static_cast<int32_t>(negative ? -static_cast<int64_t>(mantissa) : mantissa);
         token.number = static_cast<float>(token.integer);
-        return true;
+        return readAsIs;
     }
     case xLex::leadQuote: {
         const unsigned char* q = xScan::PlainStringEnd(p + 1);
@@ -104,7 +116,10 @@ inline __attribute__((always_inline)) bool eParser::Next()
             break;
         // Without a backslash it has no escapes to convert.
         converted_[current_] = true;
-        return Deliver(to, lexString, p + 1, q, q + 1);
+        Take(to, lexString, p + 1, q, q + 1);
+        token.number = 0;
+        token.integer = 0;
+        return readAsIs;
     }
     case xLex::leadBlockStart:
         if (p[1] == '#')
@@ -118,11 +133,18 @@ inline __attribute__((always_inline)) bool eParser::Next()
         pending_[current_] = {reinterpret_cast<const char*>(p), 1};
         token.number = 0;
         token.integer = 0;
-        return true;
+        return token.kind == lexBlockStart ? readBlockStart : readAsIs;
     default:
         break;
     }
-    return ByTable(to, start);
+    ByTable(to, start);
+    return readOther;
+}
+
+inline __attribute__((always_inline)) bool eParser::Next()
+{
+    Read();
+    return states_[current_].token.kind != lexEos;
 }
 
 }  // namespace xIo::xSdl
