@@ -11,20 +11,21 @@
 
 namespace xIo::xSdl {
 
-inline __attribute__((always_inline)) void eParser::Take(eParserState& to, eLexType kind, const unsigned char* first,
+inline __attribute__((always_inline)) void eParser::Take(eSlot& to, eLexType kind, const unsigned char* first,
                                                          const unsigned char* last, const unsigned char* end)
 {
-    to.cptr = reinterpret_cast<const char*>(end);
-    to.token.kind = kind;
-    pending_[current_] = {reinterpret_cast<const char*>(first), static_cast<size_t>(last - first)};
+    to.state.cptr = reinterpret_cast<const char*>(end);
+    to.state.token.kind = kind;
+    to.pending = {reinterpret_cast<const char*>(first), static_cast<size_t>(last - first)};
 }
 
 inline __attribute__((always_inline)) eParser::eRead eParser::Read()
 {
-    const eParserState& from = states_[current_];
-    current_ ^= 1;
+    const eParserState& from = at_->state;
+    eSlot& slot = Other();
+    at_ = &slot;
     canBack_ = true;
-    eParserState& to = states_[current_];
+    eParserState& to = slot.state;
     if (ahead_) {
         ahead_ = false;
         return readOther;
@@ -35,8 +36,8 @@ inline __attribute__((always_inline)) eParser::eRead eParser::Read()
     to.line = 0;
     to.depth = from.depth;
     eToken& token = to.token;
-    converted_[current_] = false;
-    lowered_[current_] = false;
+    slot.converted = false;
+    slot.lowered = false;
     linked_ = true;
 
     // The common tokens read directly, as the table reads them; anything
@@ -64,8 +65,8 @@ inline __attribute__((always_inline)) eParser::eRead eParser::Read()
             capitals |= static_cast<unsigned>(*p - 'A') < 26;
             ++p;
         } while (xLex::IsNameChar(*p));
-        Take(to, lexIdent, start, p, p);
-        pending_[current_].upper = capitals != 0;
+        Take(slot, lexIdent, start, p, p);
+        slot.pending.upper = capitals != 0;
         token.number = 0;
         token.integer = 0;
         return readAsIs;
@@ -91,10 +92,10 @@ inline __attribute__((always_inline)) eParser::eRead eParser::Read()
             if (*p == 'e' || *p == 'E')
                 break;
             if (count > xNumber::maxExactDigits) {
-                Deliver(to, lexFloat, start, p, p);
+                Deliver(slot, lexFloat, start, p, p);
                 return readAsIs;
             }
-            Take(to, lexFloat, start, p, p);
+            Take(slot, lexFloat, start, p, p);
             token.number = xNumber::ExactFloat(mantissa, count - whole, negative);
             token.integer = xNumber::Truncated(token.number);
             return readAsIs;
@@ -102,10 +103,10 @@ inline __attribute__((always_inline)) eParser::eRead eParser::Read()
         if (*p == 'e' || *p == 'E')
             break;
         if (count > 9) {
-            Deliver(to, lexInt, start, p, p);
+            Deliver(slot, lexInt, start, p, p);
             return readAsIs;
         }
-        Take(to, lexInt, start, p, p);
+        Take(slot, lexInt, start, p, p);
         token.integer = static_cast<int32_t>(negative ? -static_cast<int64_t>(mantissa) : mantissa);
         token.number = static_cast<float>(token.integer);
         return readAsIs;
@@ -115,8 +116,8 @@ inline __attribute__((always_inline)) eParser::eRead eParser::Read()
         if (*q != '"')
             break;
         // Without a backslash it has no escapes to convert.
-        converted_[current_] = true;
-        Take(to, lexString, p + 1, q, q + 1);
+        slot.converted = true;
+        Take(slot, lexString, p + 1, q, q + 1);
         token.number = 0;
         token.integer = 0;
         return readAsIs;
@@ -130,7 +131,7 @@ inline __attribute__((always_inline)) eParser::eRead eParser::Read()
         to.cptr = reinterpret_cast<const char*>(p + 1);
         token.kind = *p == '{' ? lexBlockStart : lexBlockEnd;
         to.depth += token.kind == lexBlockStart ? 1 : -1;
-        pending_[current_] = {reinterpret_cast<const char*>(p), 1};
+        slot.pending = {reinterpret_cast<const char*>(p), 1};
         token.number = 0;
         token.integer = 0;
         return token.kind == lexBlockStart ? readBlockStart : readAsIs;
@@ -144,7 +145,7 @@ inline __attribute__((always_inline)) eParser::eRead eParser::Read()
 inline __attribute__((always_inline)) bool eParser::Next()
 {
     Read();
-    return states_[current_].token.kind != lexEos;
+    return at_->state.token.kind != lexEos;
 }
 
 }  // namespace xIo::xSdl
