@@ -202,19 +202,6 @@ void eParser::Fill() const
     pending = ePending();
 }
 
-bool eParser::Deliver(eSlot& to, eLexType kind, const unsigned char* first, const unsigned char* last,
-                      const unsigned char* end)
-{
-    Take(to, kind, first, last, end);
-    if (kind == lexIdent || kind == lexString) {
-        to.state.token.number = 0;
-        to.state.token.integer = 0;
-    } else {
-        Analyse(Filled());
-    }
-    return true;
-}
-
 void eParser::LowerFilled()
 {
     at_->lowered = true;

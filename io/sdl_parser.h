@@ -125,21 +125,21 @@ private:
         readAsIs,        // a name, a number, a "}" or a string without escapes
         readBlockStart,  // a "{" without a tag
         readOther,       // anything else: the token's kind tells
+        readTable,       // a token left to the table, which reads it from the position on
     };
     // Next, telling what was read; the reader's loop calls it for every token.
+    // It makes no call: a token it leaves to the table is read by ReadByTable.
     IO_LOCAL eRead Read();
+    IO_LOCAL void ReadByTable();
     // The rest of Next: the token that starts at p, read by the table.
     IO_LOCAL __attribute__((noinline)) bool ByTable(eParserState& to, const unsigned char* p);
     // Sets the current state's line from its position: the line feeds before
     // it, counted on from the line counted last.
     int32_t CountLine() const;
     // Ends a token read without the table (inline, in io/internal/sdl_next.h):
-    // its text runs from first to last, the position moves to end. Deliver
-    // also sets its number values.
+    // its text runs from first to last, the position moves to end.
     IO_LOCAL void Take(eSlot& to, eLexType kind, const unsigned char* first,
                                                     const unsigned char* last, const unsigned char* end);
-    IO_LOCAL bool Deliver(eSlot& to, eLexType kind, const unsigned char* first,
-                                                       const unsigned char* last, const unsigned char* end);
     // Whether the reader converted the escapes of the current token.
     bool& Converted() { return at_->converted; }
     // The current token as read: its text may not be filled in yet, so only

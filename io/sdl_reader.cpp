@@ -212,22 +212,35 @@ inline __attribute__((always_inline)) bool eReader::Plain(eParser& parser) const
 
 void eReader::Get()
 {
+    // The common token is read and taken here without a call, so that this
+    // path keeps its values in the registers a call would not keep.
+    eParser::eRead read = eParser::readOther;
+    if (top_) {
+        eParser& parser = *top_;
+        read = parser.Read();
+        if (read == eParser::readAsIs)
+            return;
+        // A block without a tag, after blocks without one, changes no tag.
+        if (read == eParser::readBlockStart && grate_.tag.empty() && grate_.prevTag.empty() &&
+            WithinDepth(parser))
+            return;
+    }
+    GetOn(read);
+}
+
+void eReader::GetOn(eParser::eRead read)
+{
+    if (top_) {
+        eParser& parser = *top_;
+        if (read == eParser::readTable)
+            parser.ReadByTable();
+        if ((read != eParser::readBlockStart && Plain(parser)) || Settled(parser))
+            return;
+    }
     while (top_) {
         eParser& parser = *top_;
-        switch (parser.Read()) {
-        case eParser::readAsIs:
-            return;
-        case eParser::readBlockStart:
-            // A block without a tag, after blocks without one, changes no tag.
-            if (grate_.tag.empty() && grate_.prevTag.empty() && WithinDepth(parser))
-                return;
-            break;
-        case eParser::readOther:
-            if (Plain(parser))
-                return;
-            break;
-        }
-        if (Settled(parser))
+        parser.Next();
+        if (Plain(parser) || Settled(parser))
             return;
     }
 }

@@ -91,10 +91,8 @@ inline __attribute__((always_inline)) eParser::eRead eParser::Read()
                 mantissa = mantissa * 10 + (*p - '0');
             if (*p == 'e' || *p == 'E')
                 break;
-            if (count > xNumber::maxExactDigits) {
-                Deliver(slot, lexFloat, start, p, p);
-                return readAsIs;
-            }
+            if (count > xNumber::maxExactDigits)
+                break;
             Take(slot, lexFloat, start, p, p);
             token.number = xNumber::ExactFloat(mantissa, count - whole, negative);
             token.integer = xNumber::Truncated(token.number);
@@ -102,10 +100,8 @@ inline __attribute__((always_inline)) eParser::eRead eParser::Read()
         }
         if (*p == 'e' || *p == 'E')
             break;
-        if (count > 9) {
-            Deliver(slot, lexInt, start, p, p);
-            return readAsIs;
-        }
+        if (count > 9)
+            break;
         Take(slot, lexInt, start, p, p);
         token.integer = static_cast<int32_t>(negative ? -static_cast<int64_t>(mantissa) : mantissa);
         token.number = static_cast<float>(token.integer);
@@ -138,13 +134,21 @@ inline __attribute__((always_inline)) eParser::eRead eParser::Read()
     default:
         break;
     }
-    ByTable(to, start);
-    return readOther;
+    // The table goes on from the token's start, kept as the position.
+    to.cptr = reinterpret_cast<const char*>(start);
+    return readTable;
+}
+
+inline void eParser::ReadByTable()
+{
+    eParserState& state = at_->state;
+    ByTable(state, reinterpret_cast<const unsigned char*>(state.cptr));
 }
 
 inline __attribute__((always_inline)) bool eParser::Next()
 {
-    Read();
+    if (Read() == readTable)
+        ReadByTable();
     return at_->state.token.kind != lexEos;
 }
 
