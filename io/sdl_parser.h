@@ -131,6 +131,12 @@ private:
     // It makes no call: a token it leaves to the table is read by ReadByTable.
     IO_LOCAL eRead Read();
     IO_LOCAL void ReadByTable();
+    // The kind of the token that follows, told from its first character
+    // without reading it: lexIdent, lexBlockEnd, or lexEos when it cannot be
+    // told so. Telling it leaves Back as a read and a step back over the
+    // token would, with NoBack.
+    IO_LOCAL eLexType Coming() const;
+    void NoBack() { canBack_ = false; }
     // The rest of Next: the token that starts at p, read by the table.
     IO_LOCAL __attribute__((noinline)) bool ByTable(eParserState& to, const unsigned char* p);
     // Sets the current state's line from its position: the line feeds before

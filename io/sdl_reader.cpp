@@ -386,6 +386,14 @@ bool eReader::Check(eLexType kind)
 
 bool eReader::Test(eLexType kind)
 {
+    // Whether a "}" comes is mostly told without reading it and stepping back.
+    if (kind == lexBlockEnd && top_) {
+        const eLexType coming = top_->Coming();
+        if (coming != lexEos) {
+            top_->NoBack();
+            return coming == lexBlockEnd;
+        }
+    }
     Get();
     const eLexType read = Peek().kind;
     StepBack();
@@ -546,6 +554,13 @@ eReaderIterator& eReaderIterator::operator++()
         r.Get();
         if (r.Peek().kind != lexBlockEnd)
             xDebug::Error(kNoBlockEnd, "SDL: block terminator expected");
+    }
+    // The "}" that ends the block is left unread, as a read and a step back
+    // over it would leave it.
+    if (r.top_ && r.top_->Coming() == lexBlockEnd) {
+        r.top_->NoBack();
+        depth_ = -1;
+        return *this;
     }
     // The test for a block start and begb in one read: a token that is no
     // block start is stepped back over.

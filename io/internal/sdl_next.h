@@ -139,6 +139,26 @@ inline __attribute__((always_inline)) eParser::eRead eParser::Read()
     return readTable;
 }
 
+inline eLexType eParser::Coming() const
+{
+    if (ahead_)
+        return lexEos;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(at_->state.cptr);
+    while (xLex::leads.of[*p] == xLex::leadSpace)
+        ++p;
+    if (reinterpret_cast<uintptr_t>(p) - tailAt_ < tailLength_)
+        p = reinterpret_cast<const unsigned char*>(text_.get()) + (reinterpret_cast<uintptr_t>(p) - tailAt_);
+    // A name and a "}" are read as they start, whatever follows them.
+    switch (xLex::leads.of[*p]) {
+    case xLex::leadName:
+        return lexIdent;
+    case xLex::leadBlockEnd:
+        return lexBlockEnd;
+    default:
+        return lexEos;
+    }
+}
+
 inline void eParser::ReadByTable()
 {
     eParserState& state = at_->state;
