@@ -60,13 +60,11 @@ inline __attribute__((always_inline)) eParser::eRead eParser::Read()
     case xLex::leadName: {
         // Whether the name holds a capital is noted on the way, so that
         // lower-casing it later need not look again.
-        unsigned capitals = 0;
-        do {
-            capitals |= static_cast<unsigned>(*p - 'A') < 26;
-            ++p;
-        } while (xLex::IsNameChar(*p));
+        unsigned seen = xLex::names.of[*p];
+        for (unsigned c; (c = xLex::names.of[*++p]) & xLex::nameChar;)
+            seen |= c;
         Take(slot, lexIdent, start, p, p);
-        slot.pending.upper = capitals != 0;
+        slot.pending.upper = (seen & xLex::capital) != 0;
         token.number = 0;
         token.integer = 0;
         return readAsIs;
@@ -79,28 +77,30 @@ inline __attribute__((always_inline)) eParser::eRead eParser::Read()
     case xLex::leadDigit: {
         if (*p == '0' && (p[1] == 'x' || p[1] == 'e' || p[1] == 'E'))
             break;
-        // The digits, as one integer while they fit, for the conversions.
+        // The digits, as one integer while they fit, for the conversions
+        // (the table's digits are the ASCII ones, tested by a subtraction).
+        const unsigned char* const digits = p;
         uint64_t mantissa = 0;
-        int count = 0;
-        for (; xLex::IsDigit(*p); ++p, ++count)
-            mantissa = mantissa * 10 + (*p - '0');
+        for (unsigned d; (d = unsigned(*p) - '0') < 10; ++p)
+            mantissa = mantissa * 10 + d;
         const bool negative = *start == '-';
         if (*p == '.') {
-            const int whole = count;
-            for (++p; xLex::IsDigit(*p); ++p, ++count)
-                mantissa = mantissa * 10 + (*p - '0');
+            const unsigned char* const point = p;
+            for (unsigned d; (d = unsigned(*++p) - '0') < 10;)
+                mantissa = mantissa * 10 + d;
             if (*p == 'e' || *p == 'E')
                 break;
-            if (count > xNumber::maxExactDigits)
+            // The digits before and after the point.
+            if (p - digits - 1 > xNumber::maxExactDigits)
                 break;
             Take(slot, lexFloat, start, p, p);
-            token.number = xNumber::ExactFloat(mantissa, count - whole, negative);
+            token.number = xNumber::ExactFloat(mantissa, static_cast<int>(p - point - 1), negative);
             token.integer = xNumber::Truncated(token.number);
             return readAsIs;
         }
         if (*p == 'e' || *p == 'E')
             break;
-        if (count > 9)
+        if (p - digits > 9)
             break;
         Take(slot, lexInt, start, p, p);
         token.integer = static_cast<int32_t>(negative ? -static_cast<int64_t>(mantissa) : mantissa);
