@@ -80,9 +80,9 @@ eParser::eParser(const eDefine& define, const eParameters* parameters)
 
 void eParser::Start(const eParameters* parameters)
 {
-    states_[current_].line = 1;
+    at_->state.line = 1;
     ProcessParams(parameters);
-    states_[current_ ^ 1] = states_[current_];
+    Other().state = at_->state;
     xDebug::xCheckPoint::eStack::Get().Push(this);
 }
 
@@ -124,7 +124,7 @@ void eParser::ProcessParams(const eParameters* parameters)
                             format("SDL: unused parameter(s) for parser \"%1%\" : %2%") % name_ %
                                 ToString(unused, " "));
     }
-    states_[current_].cptr = begin_;
+    at_->state.cptr = begin_;
 }
 
 bool eParser::Get()
@@ -145,7 +145,7 @@ bool eParser::ByTable(eParserState& to, const unsigned char* p)
             to.cptr = reinterpret_cast<const char*>(p);
             token.kind = lexEos;
             token.text.clear();
-            pending_[current_] = ePending();
+            at_->pending = ePending();
             token.number = 0;
             token.integer = 0;
             return false;
@@ -186,7 +186,7 @@ bool eParser::ByTable(eParserState& to, const unsigned char* p)
         cell = cells[state][*p];
     }
     to.cptr = reinterpret_cast<const char*>(p);
-    pending_[current_] = ePending();
+    at_->pending = ePending();
     if (last)
         token.text.assign(reinterpret_cast<const char*>(first), reinterpret_cast<const char*>(last));
     else
@@ -195,38 +195,17 @@ bool eParser::ByTable(eParserState& to, const unsigned char* p)
     return true;
 }
 
-void eParser::Take(eParserState& to, eLexType kind, const unsigned char* first, const unsigned char* last,
-                   const unsigned char* end)
-{
-    to.cptr = reinterpret_cast<const char*>(end);
-    to.token.kind = kind;
-    pending_[current_] = {reinterpret_cast<const char*>(first), static_cast<size_t>(last - first)};
-}
-
 void eParser::Fill() const
 {
-    ePending& pending = pending_[current_];
-    states_[current_].token.text.assign(pending.first, pending.length);
+    ePending& pending = at_->pending;
+    at_->state.token.text.assign(pending.first, pending.length);
     pending = ePending();
-}
-
-bool eParser::Deliver(eParserState& to, eLexType kind, const unsigned char* first, const unsigned char* last,
-                      const unsigned char* end)
-{
-    Take(to, kind, first, last, end);
-    if (kind == lexIdent || kind == lexString) {
-        to.token.number = 0;
-        to.token.integer = 0;
-    } else {
-        Analyse(Filled());
-    }
-    return true;
 }
 
 void eParser::LowerFilled()
 {
-    lowered_[current_] = true;
-    if (const ePending& pending = pending_[current_]) {
+    at_->lowered = true;
+    if (const ePending& pending = at_->pending) {
         if (!pending.upper)
             return;
         const char* end = pending.first + pending.length;
@@ -245,19 +224,19 @@ void eParser::Back()
 {
     if (!canBack_)
         return;
-    current_ ^= 1;
+    at_ = &Other();
     canBack_ = false;
     // The token stepped back over is delivered again as it was read, unless
     // it does not follow this state or was changed since.
-    ahead_ = linked_ && !lowered_[current_ ^ 1];
+    ahead_ = linked_ && !Other().lowered;
 }
 
 void eParser::StatePrev(const eParserState& state)
 {
-    states_[current_ ^ 1] = state;
-    pending_[current_ ^ 1] = ePending();
-    converted_[current_ ^ 1] = false;
-    lowered_[current_ ^ 1] = false;
+    Other().state = state;
+    Other().pending = ePending();
+    Other().converted = false;
+    Other().lowered = false;
     canBack_ = true;
     ahead_ = false;
     linked_ = false;

@@ -53,19 +53,19 @@ public:
     {
         Filled();
         Line();
-        return states_[current_];
+        return at_->state;
     }
     // Makes state the one the next Back returns to.
     void StatePrev(const eParserState& state);
 
     int32_t Line() const
     {
-        const eParserState& state = states_[current_];
+        const eParserState& state = at_->state;
         return state.line != 0 ? state.line : CountLine();
     }
     // The blocks of this source open at the current token.
-    int32_t Depth() const { return states_[current_].depth; }
-    const char* Cptr() const { return states_[current_].cptr; }
+    int32_t Depth() const { return at_->state.depth; }
+    const char* Cptr() const { return at_->state.cptr; }
     const string& DbgName() const { return name_; }
     // The reader pushed a current path for this source.
     bool IsFile() const { return isFile_; }
@@ -80,10 +80,32 @@ protected:
 private:
     friend class eReader;
     friend class eReaderIterator;
+    // The text of a state's token, until it is asked for: a stretch of the
+    // source, so that a token read only for its kind or its number is never
+    // copied out.
+    struct ePending {
+        const char* first = nullptr;
+        size_t length = 0;
+        // The text may hold a capital (false: it is known to hold none).
+        bool upper = true;
+        explicit operator bool() const { return first != nullptr; }
+    };
+
+    // A state with its token's pending text and marks.
+    struct eSlot {
+        eParserState state;
+        ePending pending;
+        // The reader converted the token's escapes.
+        bool converted = false;
+        // The token's text was lower-cased: a Back returns before it, and
+        // the token is read again as written.
+        bool lowered = false;
+    };
+
     void Start(const eParameters* parameters);
     // Sets the blocks open at the current token (after a define's body was
     // read past without being delivered).
-    void Depth(int32_t depth) { states_[current_].depth = depth; }
+    void Depth(int32_t depth) { at_->state.depth = depth; }
     // Makes the text size characters long and zero-terminated, its
     // characters not yet set.
     void Resize(size_t size);
@@ -98,35 +120,50 @@ private:
     IO_LOCAL const char* InText(const char* position) const;
     // Get, called directly inside the library (io/internal/sdl_next.h).
     IO_LOCAL bool Next();
+    // What Read tells the reader of the token it read.
+    enum eRead : uint8_t {
+        readAsIs,        // a name, a number, a "}" or a string without escapes
+        readBlockStart,  // a "{" without a tag
+        readOther,       // anything else: the token's kind tells
+        readTable,       // a token left to the table, which reads it from the position on
+    };
+    // Next, telling what was read; the reader's loop calls it for every token.
+    // It makes no call: a token it leaves to the table is read by ReadByTable.
+    IO_LOCAL eRead Read();
+    IO_LOCAL void ReadByTable();
+    // The kind of the token that follows, told from its first character
+    // without reading it: lexIdent, lexBlockEnd, or lexEos when it cannot be
+    // told so. Telling it leaves Back as a read and a step back over the
+    // token would, with NoBack.
+    IO_LOCAL eLexType Coming() const;
+    void NoBack() { canBack_ = false; }
     // The rest of Next: the token that starts at p, read by the table.
     IO_LOCAL __attribute__((noinline)) bool ByTable(eParserState& to, const unsigned char* p);
     // Sets the current state's line from its position: the line feeds before
     // it, counted on from the line counted last.
     int32_t CountLine() const;
-    // Ends a token read without the table: its text runs from first to last,
-    // the position moves to end. Deliver also sets its number values.
-    IO_LOCAL void Take(eParserState& to, eLexType kind, const unsigned char* first,
+    // Ends a token read without the table (inline, in io/internal/sdl_next.h):
+    // its text runs from first to last, the position moves to end.
+    IO_LOCAL void Take(eSlot& to, eLexType kind, const unsigned char* first,
                                                     const unsigned char* last, const unsigned char* end);
-    IO_LOCAL bool Deliver(eParserState& to, eLexType kind, const unsigned char* first,
-                                                       const unsigned char* last, const unsigned char* end);
     // Whether the reader converted the escapes of the current token.
-    bool& Converted() { return converted_[current_]; }
+    bool& Converted() { return at_->converted; }
     // The current token as read: its text may not be filled in yet, so only
     // its kind and number values are to be looked at.
-    const eToken& Peek() const { return states_[current_].token; }
+    const eToken& Peek() const { return at_->state.token; }
     // The current token's text, filled in or not.
     std::string_view Text() const
     {
-        const ePending& pending = pending_[current_];
+        const ePending& pending = at_->pending;
         return pending ? std::string_view(pending.first, pending.length) : std::string_view(Peek().text);
     }
     // Lower-cases the current token's text; a text still in the source is
     // filled in only when it holds a capital.
     void LowerText()
     {
-        const ePending& pending = pending_[current_];
+        const ePending& pending = at_->pending;
         if (pending && !pending.upper)
-            lowered_[current_] = true;
+            at_->lowered = true;
         else
             LowerFilled();
     }
@@ -134,38 +171,25 @@ private:
     // The current token with its text filled in from the source.
     eToken& Filled() const
     {
-        if (pending_[current_])
+        if (at_->pending)
             Fill();
-        return states_[current_].token;
+        return at_->state.token;
     }
     void Fill() const;
 
-    // The text of a state's token, until it is asked for: a stretch of the
-    // source, so that a token read only for its kind or its number is never
-    // copied out.
-    struct ePending {
-        const char* first = nullptr;
-        size_t length = 0;
-        // The text may hold a capital (false: it is known to hold none).
-        bool upper = true;
-        explicit operator bool() const { return first != nullptr; }
-    };
+    // The slot that is not the current one.
+    eSlot& Other() const { return slots_[at_ == slots_]; }
 
-    // The current and the previous state; Get and Back only flip the index,
-    // so that no token text is copied to keep it.
-    mutable eParserState states_[2];
-    mutable ePending pending_[2];
-    unsigned current_ = 0;
+    // The current and the previous state; Get and Back only move the
+    // pointer to the current one, so that no token text is copied to keep it.
+    mutable eSlot slots_[2];
+    eSlot* at_ = slots_;
     bool canBack_ = false;
     // After a Back, the other state is the token that follows.
     bool ahead_ = false;
     // The previous state is the one the current token was read from (not
     // one set by StatePrev).
     bool linked_ = false;
-    bool converted_[2] = {false, false};
-    // A state's token text was lower-cased: a Back returns before it, and
-    // the token is read again as written.
-    bool lowered_[2] = {false, false};
     bool isFile_ = false;
     // The source text, size_ characters from begin_. Copied, it is text_,
     // zero-terminated and padded. Read in place, begin_ is the caller's

@@ -100,7 +100,7 @@ const char* eParser::InText(const char* position) const
 
 int32_t eParser::CountLine() const
 {
-    eParserState& state = states_[current_];
+    eParserState& state = at_->state;
     const char* at = InText(state.cptr);
     if (at >= countedAt_)
         countedLine_ += static_cast<int32_t>(std::count(countedAt_, at, '\n'));

@@ -212,6 +212,31 @@ inline __attribute__((always_inline)) bool eReader::Plain(eParser& parser) const
 
 void eReader::Get()
 {
+    // The common token is read and taken here without a call, so that this
+    // path keeps its values in the registers a call would not keep.
+    eParser::eRead read = eParser::readOther;
+    if (top_) {
+        eParser& parser = *top_;
+        read = parser.Read();
+        if (read == eParser::readAsIs)
+            return;
+        // A block without a tag, after blocks without one, changes no tag.
+        if (read == eParser::readBlockStart && grate_.tag.empty() && grate_.prevTag.empty() &&
+            WithinDepth(parser))
+            return;
+    }
+    GetOn(read);
+}
+
+void eReader::GetOn(eParser::eRead read)
+{
+    if (top_) {
+        eParser& parser = *top_;
+        if (read == eParser::readTable)
+            parser.ReadByTable();
+        if ((read != eParser::readBlockStart && Plain(parser)) || Settled(parser))
+            return;
+    }
     while (top_) {
         eParser& parser = *top_;
         parser.Next();
@@ -361,6 +386,14 @@ bool eReader::Check(eLexType kind)
 
 bool eReader::Test(eLexType kind)
 {
+    // Whether a "}" comes is mostly told without reading it and stepping back.
+    if (kind == lexBlockEnd && top_) {
+        const eLexType coming = top_->Coming();
+        if (coming != lexEos) {
+            top_->NoBack();
+            return coming == lexBlockEnd;
+        }
+    }
     Get();
     const eLexType read = Peek().kind;
     StepBack();
@@ -521,6 +554,13 @@ eReaderIterator& eReaderIterator::operator++()
         r.Get();
         if (r.Peek().kind != lexBlockEnd)
             xDebug::Error(kNoBlockEnd, "SDL: block terminator expected");
+    }
+    // The "}" that ends the block is left unread, as a read and a step back
+    // over it would leave it.
+    if (r.top_ && r.top_->Coming() == lexBlockEnd) {
+        r.top_->NoBack();
+        depth_ = -1;
+        return *this;
     }
     // The test for a block start and begb in one read: a token that is no
     // block start is stepped back over.

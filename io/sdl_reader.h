@@ -133,6 +133,10 @@ private:
     struct eSource;
 
     IO_LOCAL void Get();
+    // The rest of Get for the token Read just read as read (or for none when
+    // no source is open): finishes it, and reads on until a token is
+    // delivered.
+    IO_LOCAL __attribute__((noinline)) void GetOn(eParser::eRead read);
     // Whether the token just read needs nothing more of Get.
     IO_LOCAL bool Plain(eParser& parser) const;
     // The rest of Get for the token just read: true when it is the one

@@ -224,6 +224,36 @@ constexpr eLeads Leads()
 
 constexpr eLeads leads = Leads();
 
+// The characters of a name, for the direct path's run over one: a name
+// character has nameChar, a capital (ASCII) has capital as well.
+enum : uint8_t { nameChar = 1, capital = 2 };
+
+struct eNames {
+    uint8_t of[256];
+};
+
+constexpr eNames Names()
+{
+    eNames names{};
+    for (int c = 0; c < 256; ++c) {
+        const auto u = static_cast<unsigned char>(c);
+        names.of[c] = uint8_t((IsNameChar(u) ? nameChar : 0) | (u >= 'A' && u <= 'Z' ? capital : 0));
+    }
+    return names;
+}
+
+constexpr eNames names = Names();
+
+constexpr bool DigitsAreAscii()
+{
+    for (int c = 0; c < 256; ++c)
+        if (IsDigit(static_cast<unsigned char>(c)) != (c >= '0' && c <= '9'))
+            return false;
+    return true;
+}
+static_assert(DigitsAreAscii());
+static_assert(names.of['Q'] == (nameChar | capital) && names.of['q'] == nameChar && names.of['_'] == nameChar);
+
 static_assert(table.cells[0][0] == endOfText);
 static_assert(leads.of[' '] == leadSpace && leads.of['\n'] == leadSpace && leads.of[';'] == leadOther);
 static_assert(leads.of['a'] == leadName && leads.of['_'] == leadName && leads.of['%'] == leadOther);

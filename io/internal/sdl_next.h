@@ -11,15 +11,24 @@
 
 namespace xIo::xSdl {
 
-inline __attribute__((always_inline)) bool eParser::Next()
+inline __attribute__((always_inline)) void eParser::Take(eSlot& to, eLexType kind, const unsigned char* first,
+                                                         const unsigned char* last, const unsigned char* end)
 {
-    const eParserState& from = states_[current_];
-    current_ ^= 1;
+    to.state.cptr = reinterpret_cast<const char*>(end);
+    to.state.token.kind = kind;
+    to.pending = {reinterpret_cast<const char*>(first), static_cast<size_t>(last - first)};
+}
+
+inline __attribute__((always_inline)) eParser::eRead eParser::Read()
+{
+    const eParserState& from = at_->state;
+    eSlot& slot = Other();
+    at_ = &slot;
     canBack_ = true;
-    eParserState& to = states_[current_];
+    eParserState& to = slot.state;
     if (ahead_) {
         ahead_ = false;
-        return to.token.kind != lexEos;
+        return readOther;
     }
 
     const unsigned char* p = reinterpret_cast<const unsigned char*>(from.cptr);
@@ -27,8 +36,8 @@ inline __attribute__((always_inline)) bool eParser::Next()
     to.line = 0;
     to.depth = from.depth;
     eToken& token = to.token;
-    converted_[current_] = false;
-    lowered_[current_] = false;
+    slot.converted = false;
+    slot.lowered = false;
     linked_ = true;
 
     // The common tokens read directly, as the table reads them; anything
@@ -51,16 +60,14 @@ inline __attribute__((always_inline)) bool eParser::Next()
     case xLex::leadName: {
         // Whether the name holds a capital is noted on the way, so that
         // lower-casing it later need not look again.
-        unsigned capitals = 0;
-        do {
-            capitals |= static_cast<unsigned>(*p - 'A') < 26;
-            ++p;
-        } while (xLex::IsNameChar(*p));
-        Take(to, lexIdent, start, p, p);
-        pending_[current_].upper = capitals != 0;
+        unsigned seen = xLex::names.of[*p];
+        for (unsigned c; (c = xLex::names.of[*++p]) & xLex::nameChar;)
+            seen |= c;
+        Take(slot, lexIdent, start, p, p);
+        slot.pending.upper = (seen & xLex::capital) != 0;
         token.number = 0;
         token.integer = 0;
-        return true;
+        return readAsIs;
     }
     case xLex::leadSign:
         if (!xLex::IsDigit(p[1]))
@@ -70,41 +77,46 @@ inline __attribute__((always_inline)) bool eParser::Next()
     case xLex::leadDigit: {
         if (*p == '0' && (p[1] == 'x' || p[1] == 'e' || p[1] == 'E'))
             break;
-        // The digits, as one integer while they fit, for the conversions.
+        // The digits, as one integer while they fit, for the conversions
+        // (the table's digits are the ASCII ones, tested by a subtraction).
+        const unsigned char* const digits = p;
         uint64_t mantissa = 0;
-        int count = 0;
-        for (; xLex::IsDigit(*p); ++p, ++count)
-            mantissa = mantissa * 10 + (*p - '0');
+        for (unsigned d; (d = unsigned(*p) - '0') < 10; ++p)
+            mantissa = mantissa * 10 + d;
         const bool negative = *start == '-';
         if (*p == '.') {
-            const int whole = count;
-            for (++p; xLex::IsDigit(*p); ++p, ++count)
-                mantissa = mantissa * 10 + (*p - '0');
+            const unsigned char* const point = p;
+            for (unsigned d; (d = unsigned(*++p) - '0') < 10;)
+                mantissa = mantissa * 10 + d;
             if (*p == 'e' || *p == 'E')
                 break;
-            if (count > xNumber::maxExactDigits)
-                return Deliver(to, lexFloat, start, p, p);
-            Take(to, lexFloat, start, p, p);
-            token.number = xNumber::ExactFloat(mantissa, count - whole, negative);
+            // The digits before and after the point.
+            if (p - digits - 1 > xNumber::maxExactDigits)
+                break;
+            Take(slot, lexFloat, start, p, p);
+            token.number = xNumber::ExactFloat(mantissa, static_cast<int>(p - point - 1), negative);
             token.integer = xNumber::Truncated(token.number);
-            return true;
+            return readAsIs;
         }
         if (*p == 'e' || *p == 'E')
             break;
-        if (count > 9)
-            return Deliver(to, lexInt, start, p, p);
-        Take(to, lexInt, start, p, p);
+        if (p - digits > 9)
+            break;
+        Take(slot, lexInt, start, p, p);
         token.integer = static_cast<int32_t>(negative ? -static_cast<int64_t>(mantissa) : mantissa);
         token.number = static_cast<float>(token.integer);
-        return true;
+        return readAsIs;
     }
     case xLex::leadQuote: {
         const unsigned char* q = xScan::PlainStringEnd(p + 1);
         if (*q != '"')
             break;
         // Without a backslash it has no escapes to convert.
-        converted_[current_] = true;
-        return Deliver(to, lexString, p + 1, q, q + 1);
+        slot.converted = true;
+        Take(slot, lexString, p + 1, q, q + 1);
+        token.number = 0;
+        token.integer = 0;
+        return readAsIs;
     }
     case xLex::leadBlockStart:
         if (p[1] == '#')
@@ -115,14 +127,49 @@ inline __attribute__((always_inline)) bool eParser::Next()
         to.cptr = reinterpret_cast<const char*>(p + 1);
         token.kind = *p == '{' ? lexBlockStart : lexBlockEnd;
         to.depth += token.kind == lexBlockStart ? 1 : -1;
-        pending_[current_] = {reinterpret_cast<const char*>(p), 1};
+        slot.pending = {reinterpret_cast<const char*>(p), 1};
         token.number = 0;
         token.integer = 0;
-        return true;
+        return token.kind == lexBlockStart ? readBlockStart : readAsIs;
     default:
         break;
     }
-    return ByTable(to, start);
+    // The table goes on from the token's start, kept as the position.
+    to.cptr = reinterpret_cast<const char*>(start);
+    return readTable;
+}
+
+inline eLexType eParser::Coming() const
+{
+    if (ahead_)
+        return lexEos;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(at_->state.cptr);
+    while (xLex::leads.of[*p] == xLex::leadSpace)
+        ++p;
+    if (reinterpret_cast<uintptr_t>(p) - tailAt_ < tailLength_)
+        p = reinterpret_cast<const unsigned char*>(text_.get()) + (reinterpret_cast<uintptr_t>(p) - tailAt_);
+    // A name and a "}" are read as they start, whatever follows them.
+    switch (xLex::leads.of[*p]) {
+    case xLex::leadName:
+        return lexIdent;
+    case xLex::leadBlockEnd:
+        return lexBlockEnd;
+    default:
+        return lexEos;
+    }
+}
+
+inline void eParser::ReadByTable()
+{
+    eParserState& state = at_->state;
+    ByTable(state, reinterpret_cast<const unsigned char*>(state.cptr));
+}
+
+inline __attribute__((always_inline)) bool eParser::Next()
+{
+    if (Read() == readTable)
+        ReadByTable();
+    return at_->state.token.kind != lexEos;
 }
 
 }  // namespace xIo::xSdl
