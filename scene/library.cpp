@@ -17,6 +17,7 @@
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/entity/entity_flags.h"
+#include "scene/entity/entity_fsm.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_opacity.h"
 #include "scene/entity/entity_tags.h"
@@ -29,6 +30,7 @@
 #include "scene/entity/entity_property.h"
 #include "scene/entity/entity_raw.h"
 #include "scene/entity/entity_serialize_flags.h"
+#include "scene/entity/internal/entity_fsm_state.h"
 #include "scene/entity/internal/entity_placer_state.h"
 #include "scene/entity/internal/entity_raw_registry.h"
 #include "scene/entity/internal/entity_settings.h"
@@ -159,6 +161,9 @@ xSet::eSet<int> xRaw::xInternal::rawEntityExceptions("dbg_raw_entity_exceptions"
 // and the shared physics default, and the collider profiles and materials
 // of the group "scene".
 const eFactoryEntry placerFactory("placer", []() -> eExtender* { return new xLinkage::ePlacer; });
+// The state machine's factory and the shared machine of entities without one.
+const eFactoryEntry fsmFactory("fsm", []() -> eExtender* { return new xFsm::eFsm; });
+std::unique_ptr<xFsm::eFsm> xInternal::defaultFsm;
 
 const eMaterialProperty::eIR_Info eMP_Physics::ir_info("physics", []() -> eMaterialProperty* { return new eMP_Physics; });
 const eMP_Physics eMP_Physics::dummy;
