@@ -20,6 +20,8 @@
 #include "scene/entity/entity_fsm.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_opacity.h"
+#include "scene/entity/entity_order_complex.h"
+#include "scene/entity/entity_order_executor.h"
 #include "scene/entity/entity_tags.h"
 #include "scene/entity/internal/entity_tags_settings.h"
 #include "scene/entity/entity_ns_value.h"
@@ -83,6 +85,9 @@ CLASS_EXTENDER(SCENE_API, xEntity::eProperty, 0);
 INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xEntity::eNotifyScript, xEntity::eNotifyScriptId>, xEntity::eNotifyScript);
 INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xEntity::eNotifyScript::eValue, const char*>,
                    xEntity::eNotifyScript::eValue);
+// Order classes by name, and the counter of order request types.
+INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xEntity::xOrder::eOrder, const char*>, xEntity::xOrder::eOrder);
+EXTENSIBLE_ENUM(SCENE_API, xEntity::xOrder::eRequest, 0);
 // The scene-extender kinds themselves register in scene/scene_extender_kinds.cpp.
 CLASS_EXTENDER(SCENE_API, xScene::eExtender, 1);
 // The script commands register in helper/helper_script_command_kinds.cpp.
@@ -164,6 +169,11 @@ const eFactoryEntry placerFactory("placer", []() -> eExtender* { return new xLin
 // The state machine's factory and the shared machine of entities without one.
 const eFactoryEntry fsmFactory("fsm", []() -> eExtender* { return new xFsm::eFsm; });
 std::unique_ptr<xFsm::eFsm> xInternal::defaultFsm;
+
+// Orders: the executor's factory and the library's one order class.
+const eFactoryEntry orderExecutorFactory("order_executor", []() -> eExtender* { return new xOrder::eExecutor; });
+const xOrder::eOrder::eInfo xOrder::eComplex::ir_info("eComplex",
+                                                      []() -> xOrder::eOrder* { return new xOrder::eComplex; });
 
 const eMaterialProperty::eIR_Info eMP_Physics::ir_info("physics", []() -> eMaterialProperty* { return new eMP_Physics; });
 const eMP_Physics eMP_Physics::dummy;
