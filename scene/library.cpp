@@ -17,6 +17,7 @@
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/entity/entity_flags.h"
+#include "scene/entity/entity_fsm.h"
 #include "scene/entity/entity_ik_monitor.h"
 #include "scene/entity/entity_linker.h"
 #include "scene/entity/entity_zones.h"
@@ -33,6 +34,7 @@
 #include "scene/entity/entity_placer.h"
 #include "scene/entity/entity_property.h"
 #include "scene/entity/entity_raw.h"
+#include "scene/entity/internal/entity_fsm_state.h"
 #include "scene/entity/internal/entity_linker_state.h"
 #include "scene/entity/internal/entity_placer_state.h"
 #include "scene/entity/internal/entity_raw_registry.h"
@@ -196,6 +198,9 @@ xSet::eSet<bool> showZones("v_zones", false);
 xSet::eSet<bool> showBoxEntity("v_boxEntity", false);
 xSet::eSet<bool> showPathInsideGrid("v_pathInsideGrid", false);
 xSet::eSet<bool> showZonesSpecial("v_zonesSpecial", false);
+// The state machine's factory and the shared machine of entities without one.
+const eFactoryEntry fsmFactory("fsm", []() -> eExtender* { return new xFsm::eFsm; });
+std::unique_ptr<xFsm::eFsm> xInternal::defaultFsm;
 
 // Orders: the executor's factory and the library's one order class.
 const eFactoryEntry orderExecutorFactory("order_executor", []() -> eExtender* { return new xOrder::eExecutor; });
