@@ -93,7 +93,7 @@ void eManager::Init()
     firstActivity_ = true;
     {
         xIo::xSdl::eReader reader(xIo::eResourceName(string(xAudio::sound_root) + "sound.set"),
-                                  xIo::xSdl::eReader::optional);
+                                  xIo::xSdl::eReader::skipSignature | xIo::xSdl::eReader::optional);
         for (auto it = reader.begin(); it != reader.end(); ++it)
             if (it.Flags() & xIo::xSdl::eReaderIterator::onItem)
                 xAudio::xSound::eManager::LoadLocal(it);

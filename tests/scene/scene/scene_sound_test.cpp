@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "../entity/probe.h"
+#include "audio/provider_output.h"
+#include "audio/sound_buffer.h"
 #include "base/event_value.h"
 #include "base/set.h"
 #include "geometry/bounding_object.h"
+#include "io/repository.h"
+#include "loombase/quant.h"
 #include "quant_frames.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/scene/scene.h"
@@ -17,6 +21,8 @@
 #include "scene/spatial/spatial_extender.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
+#include "tests/audio/wave_bytes.h"
+#include "tests/support/repository_fixture.h"
 
 namespace {
 
@@ -202,6 +208,87 @@ TEST_F(SceneSoundTest, TheFirstActivityEventOfAnInactiveStartSetsBoth)
     eEvent(xScene::xSound::eManager::kActivityB, &payload).Send();
     EXPECT_FALSE(sound.Active());
     EXPECT_TRUE(sound.Paused());
+}
+
+}  // namespace
+
+namespace {
+
+// A scene over a repository with one sound folder whose looping sound
+// signals every two seconds, heard by a probe next to it.
+class SceneLoopingSoundTest : public RepositoryTest {
+protected:
+    SceneLoopingSoundTest()
+    {
+        SndDisable() = false;
+        Write("d/sound/bell/ring.wav", xAudioTest::Wave(100));
+        Write("d/sound/bell/folder.set", "{folder {tag effects} {signal alarm 10} {signalperiod 2}}");
+        Write("d/sound/sound.set", "{sound {percent \"effects\" 50}}");
+        xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
+        xAudio::SetProvider(&provider);
+        provider.Init(nullptr, nullptr, 16, 44100);
+        scene.Create();
+        eEvent started(10016);
+        started.Send(static_cast<xAudio::xSound::eManager*>(xScene::xSound::eManager::SE_Find()));
+        scene.GameMode(true);
+        listener = new xTest::eTestEntity;
+        listener->Probe("ear", {xTest::Plain<NC_Signal>()}, &log);
+        scene.RegisterEntity(listener, true);
+        shape.center = Vec3(4, 0, 0);
+        shape.radius = 0.5f;
+        area.Construct(xSpatial::MainStorage(), &shape, 2, 0);
+        area.Setup(listener, 0);
+        area.Insert(-1);
+    }
+    ~SceneLoopingSoundTest() override
+    {
+        area.Remove();
+        scene.Destroy();
+        xAudio::xSound::ReleaseVoicePool();
+        xAudio::SetProvider(nullptr);
+        eQuantImpl::current = savedTime;
+    }
+
+    static xSet::eSet<bool>& SndDisable()
+    {
+        return *static_cast<xSet::eSet<bool>*>(xSet::Search("snd_disable", &typeid(bool)));
+    }
+    // Game time on by the milliseconds, then the sound manager's quant.
+    void Advance(uint32_t milliseconds)
+    {
+        eQuantImpl::current += milliseconds;
+        xScene::xSound::eManager::SE_Find()->Quant();
+    }
+
+    uint32_t savedTime = eQuantImpl::current;
+    xAudio::eProviderOutput provider;
+    xScene::eScene scene;
+    xTest::eLog log;
+    xTest::eTestEntity* listener = nullptr;
+    eSphere shape;
+    xSpatial::eArea area;
+};
+
+TEST_F(SceneLoopingSoundTest, ALoopingSoundSignalsAtStartAndEachPeriodUntilStopped)
+{
+    // "sound.set" was read when the scene was made.
+    ASSERT_NE(xScene::xSound::eManager::SE_Find()->Channel(eTag("effects")), nullptr);
+    const xAudio::xSound::eHandle handle = xScene::xSound::Start("bell", Vec3(0, 0, 0), true, nullptr, nullptr);
+    ASSERT_TRUE(xScene::xSound::IsPlaying(handle));
+    EXPECT_EQ(log.size(), 1u);
+    Advance(1999);
+    EXPECT_EQ(log.size(), 1u);
+    Advance(1);
+    EXPECT_EQ(log.size(), 2u);
+    Advance(2000);
+    EXPECT_EQ(log.size(), 3u);
+    xScene::xSound::Stop(handle, false);
+    Advance(4000);
+    EXPECT_EQ(log.size(), 3u);
+    // A sound started once signals once.
+    xScene::xSound::Start("bell", Vec3(0, 0, 0), false, nullptr, nullptr);
+    Advance(4000);
+    EXPECT_EQ(log.size(), 4u);
 }
 
 }  // namespace
