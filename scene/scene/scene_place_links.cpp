@@ -7,7 +7,10 @@
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_api.h"
 #include "scene/entity/entity_flags.h"
+#include "scene/entity/entity_linker.h"
+#include "scene/entity/entity_linking.h"
 #include "scene/entity/entity_placer.h"
 #include "scene/entity/entity_tags.h"
 #include "scene/scene/internal/scene_place_links.h"
@@ -19,7 +22,7 @@ namespace {
 
 constexpr xDebug::eWhere kLinkFailed{"scene_serialize", 161};
 constexpr xDebug::eWhere kTagsLeft{"scene_serialize", 224};
-constexpr xDebug::eWhere kNoLinker{"scene_serialize", 330};
+constexpr xDebug::eWhere kPlaceLink{"placer", 330};
 
 using xEntity::eEntity;
 using xEntity::xLinkage::ePlacer;
@@ -51,7 +54,6 @@ eEntity* Lookup(xEntity::eEntityId id)
     return scene ? scene->FindEntity(id) : nullptr;
 }
 
-void NoLinker() { xDebug::Warning(0, kNoLinker, format("Extender \"%1%\" not found") % "linker"); }
 
 }  // namespace
 
@@ -150,16 +152,19 @@ void ApplyTags(std::vector<ePendingTags>& pending, bool final)
     }
 }
 
-// Until entities carry a linker, none has a parent or downlinks, and a
-// link read from a file is reported as that extender missing.
-eEntity* Parent(const eEntity*) { return nullptr; }
+eEntity* Parent(const eEntity* entity) { return xEntity::Linked(entity) ? xEntity::Uplink(entity) : nullptr; }
 
-int UplinkKind(const eEntity*) { return 0; }
+int UplinkKind(const eEntity* entity) { return xEntity::UplinkType(entity); }
 
-std::vector<eEntity*> Downlinks(const eEntity*) { return {}; }
+std::vector<eEntity*> Downlinks(const eEntity* entity) { return xEntity::Linker(entity)->Downlinks(); }
 
-void LinkToPlace(eEntity*, eEntity*, int) { NoLinker(); }
+// Putting an entity into a place of another belongs to the placer, which
+// cannot do it yet: such a link is reported and passed over.
+void LinkToPlace(eEntity* child, eEntity* parent, int)
+{
+    xDebug::Warning(0, kPlaceLink, format("Link failed: %1% to %2%") % xEntity::Dump(child) % xEntity::Dump(parent));
+}
 
-void LinkTrailer(eEntity*, eEntity*) { NoLinker(); }
+void LinkTrailer(eEntity* parent, eEntity* child) { xEntity::LinkTrailer(parent, child, false); }
 
 }  // namespace xScene::xInternal

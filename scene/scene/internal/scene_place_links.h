@@ -59,9 +59,10 @@ SCENE_LOCAL void ResolveLink(const ePendingLink& link);
 // finally the rest are warned about and dropped.
 SCENE_LOCAL void ApplyTags(std::vector<ePendingTags>& pending, bool final);
 
-// The links of an entity, as its "linker" extender keeps them. An entity
-// without that extender has no parent and no downlinks; a link asked for
-// it is reported as the missing extender and skipped.
+// The links of an entity, as its linker keeps them. An entity without a
+// linker has no parent and no downlinks. A link into a place of another
+// entity's placer is reported as failed and skipped: the placer cannot
+// make it yet.
 SCENE_LOCAL xEntity::eEntity* Parent(const xEntity::eEntity* entity);
 // How the entity hangs in its parent: 2, 3 and 5 in a place, 4 and 6 keep
 // their own position, 6 is a trailer; 0 without a parent.

@@ -8,6 +8,7 @@
 #include "io/repository.h"
 #include "loombase/tag.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_linker.h"
 #include "scene/entity/entity_tags.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_extenders.h"
@@ -158,11 +159,34 @@ TEST_F(SceneFilesTest, WhatAFileNamesAndTheSceneLacksIsReportedAndPassedOver)
     const std::string text = capture.Text();
     for (const char* part : {"can't spawn entity units/ghost", "Unknown scene extender \"no.such.kind\"",
                              "Link failed: no entity to link 0042", "LinkTrailer failed - 0042 to 0001",
-                             "Extender \"linker\" not found", "Not all entities will get their tags"})
+                             "Not all entities will get their tags"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
     // The two-step path to an entity not in the scene links nothing and
-    // says nothing; the trailer of two present entities asks their linker.
-    EXPECT_EQ(Count(text, "Extender \"linker\" not found"), 1u) << text;
+    // says nothing; an entity cannot trail itself.
+    EXPECT_EQ(Count(text, "Link failed"), 1u) << text;
+    EXPECT_FALSE(xEntity::Linked(At(1)));
+}
+
+TEST_F(SceneFilesTest, ATrailerLinkReadsBackAndIsWrittenAgain)
+{
+    File("Entity/Units/Tractor.DEF", "{entity {constrain zero} {skeleton {bone \"link2\"}}}");
+    File("Entity/Units/Wagon.def", "{entity {constrain zero} {skeleton {bone \"link1\"}}}");
+    File("Map/Map1/MAP", "{entity \"Tractor\" 0x0001\n\t{position 10 20}\n}\n"
+                         "{entity \"wagon\" 0x0002\n\t{position 8 20}\n}\n"
+                         "{linktrailer 0x0002 0x0001}\n");
+    Load("Map1");
+    ASSERT_NE(At(1), nullptr);
+    ASSERT_NE(At(2), nullptr);
+    EXPECT_EQ(xEntity::Uplink(At(2)), At(1));
+    EXPECT_EQ(xEntity::UplinkType(At(2)), xEntity::UT_TRAILER);
+    const std::string map = Stored(&eManager::MapFile, "/map/map1/map");
+    EXPECT_EQ(Count(map, "{linktrailer 0x2 0x1}"), 1u) << map;
+    xScene::Close();
+    xIo::xRepository::Clear();
+    File("Map/Map1/MAP", map);
+    Load("Map1");
+    EXPECT_EQ(xEntity::Uplink(At(2)), At(1));
+    EXPECT_EQ(Stored(&eManager::MapFile, "/map/map1/map"), map);
 }
 
 TEST_F(SceneFilesTest, AnIdTakenByTheMapStandsForTheMissionsOwnEntityInTheMission)
