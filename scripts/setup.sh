@@ -13,6 +13,7 @@ packages=(
   libglm-dev
   libglib2.0-dev
   libccd-dev
+  libbox2d-dev
   clang libclang-rt-14-dev
 )
 
