@@ -10,7 +10,9 @@
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_physics.h"
+#include "scene/entity/entity_zones.h"
 #include "scene/entity/internal/entity_api_impulse.h"
+#include "scene/entity/internal/entity_api_size.h"
 
 namespace xEntity {
 namespace {
@@ -45,13 +47,34 @@ Vec3 Velocity(const eEntity* entity)
     return velocity;
 }
 
-float Radius(const eEntity* entity) { return entity ? kDefaultRadius * entity->Scale() : 0; }
+float Radius(const eEntity* entity)
+{
+    if (!entity)
+        return 0;
+    const eZones* zones = Zones(entity);
+    return (zones ? zones->Radius() : kDefaultRadius) * entity->Scale();
+}
 
-float Height(const eEntity*) { return kDefaultRadius; }
+float Height(const eEntity* entity)
+{
+    const eZones* zones = Zones(entity);
+    return zones ? xInternal::EnclosingRadius(zones->Boundary()) : kDefaultRadius;
+}
 
-bool Stationary(const eEntity*) { return false; }
+bool Stationary(const eEntity* entity)
+{
+    const eZones* zones = Zones(entity);
+    return zones && zones->Stationary();
+}
 
 namespace xInternal {
+
+float EnclosingRadius(const xGeometry::eBox3& box)
+{
+    Vec3 diagonal;
+    diagonal.SetSub(box.max, box.min);
+    return 0.5f * diagonal.Norm();
+}
 
 float ImpulseShare(const xPhysics::eRigidBody& body, const Vec3& point, const Vec3& impulse, float quantSeconds)
 {

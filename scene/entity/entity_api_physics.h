@@ -19,13 +19,15 @@ SCENE_API float Mass(const eEntity* entity);
 // The answer to NC_GetVelocity; the zero vector when nobody answers or for
 // null.
 SCENE_API Vec3 Velocity(const eEntity* entity);
-// The entity's radius on the ground: 0.5 times its scale without a zones
-// extender; 0 for null.
+// The entity's radius on the ground: its zones' radius as it stands (-1
+// until they computed one) times its scale, 0.5 times its scale without a
+// zones extender; 0 for null.
 SCENE_API float Radius(const eEntity* entity);
-// The radius of the sphere around the entity's boundary: 0.5 without a
-// zones extender or for null.
+// The radius of the sphere around the box of the entity's boundary zone:
+// 0.5 without a zones extender or for null.
 SCENE_API float Height(const eEntity* entity);
-// Whether the entity never moves; false without a zones extender or for
+// Whether the entity stands still (its zones tell: not quanted, or kept its
+// placement for more than 0.1 s); false without a zones extender or for
 // null.
 SCENE_API bool Stationary(const eEntity* entity);
 
