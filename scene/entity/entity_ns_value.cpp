@@ -38,6 +38,13 @@ void LoadDatum(xIo::xSdl::eReader& reader, eTag& datum)
     datum = eTag(text);
 }
 void LoadDatum(xIo::xSdl::eReader& reader, Vec3& datum) { reader >> datum; }
+// A volume by its name; the volume itself is found after the load.
+void StoreDatum(xIo::xSdl::eWriter& writer, const NSV_volume_data& datum) { StoreDatum(writer, datum.name); }
+void LoadDatum(xIo::xSdl::eReader& reader, NSV_volume_data& datum)
+{
+    datum.volume = nullptr;
+    LoadDatum(reader, datum.name);
+}
 
 }  // namespace xInternal
 
@@ -112,6 +119,7 @@ template class eValueT<bool>;
 template class eValueT<eTag>;
 template class eValueT<Vec3>;
 template class eValueT<eEntity*>;
+template class eValueT<NSV_volume_data>;
 template class NSV_Simple<string>;
 template class NSV_Simple<float>;
 template class NSV_Simple<bool>;

@@ -25,6 +25,8 @@ INTRUSIVE_REGISTRY_DECLARE(SCENE_API, eIntrusiveRegInfo<xEntity::eNotifyScript::
 
 namespace xEntity {
 
+class eVolume;
+
 class SCENE_API eNotifyScript::eValue {
 public:
     using eInfo = eIntrusiveRegInfo<eValue, const char*>;
@@ -69,7 +71,8 @@ struct eNotifyScript::eSearch {
 };
 
 // A value holding a datum of type T. Instanced for string, float, bool,
-// eTag, Vec3 and entity pointers; the simple values for all but entities.
+// eTag, Vec3, entity pointers and volumes; the simple values for all but
+// entities and volumes.
 template <class T>
 class SCENE_API eValueT : public eNotifyScript::eValue {
 public:
@@ -99,6 +102,19 @@ private:
     string own_;
 };
 
+// The datum of "volume": a volume of the notification's entity and its
+// name, the empty tag for none.
+struct SCENE_API NSV_volume_data {
+    NSV_volume_data() = default;
+    // The volume and its name.
+    explicit NSV_volume_data(eVolume* volume);
+
+    friend bool operator==(const NSV_volume_data&, const NSV_volume_data&) = default;
+
+    eVolume* volume = nullptr;
+    eTag name;
+};
+
 // The instances this library holds, exported by name: the engine's text
 // type is not, which would otherwise keep its instances inside the library.
 extern template class SCENE_API eValueT<string>;
@@ -107,6 +123,7 @@ extern template class SCENE_API eValueT<bool>;
 extern template class SCENE_API eValueT<eTag>;
 extern template class SCENE_API eValueT<Vec3>;
 extern template class SCENE_API eValueT<eEntity*>;
+extern template class SCENE_API eValueT<NSV_volume_data>;
 extern template class SCENE_API NSV_Simple<string>;
 extern template class SCENE_API NSV_Simple<float>;
 extern template class SCENE_API NSV_Simple<bool>;
@@ -157,13 +174,17 @@ public:
     std::unique_ptr<eValue> Clone() const override { return std::make_unique<NSV_component>(*this); }
 };
 
-// Registered as "volume": a volume of the entity, by its name, which is what
-// is stored.
-class SCENE_API NSV_volume final : public eValueT<eTag> {
+// Registered as "volume": a volume of the entity. Only its name is stored;
+// after loading the name finds the volume on the notification's entity
+// again.
+class SCENE_API NSV_volume final : public eValueT<NSV_volume_data> {
 public:
-    explicit NSV_volume(const eTag& name = eTag()) : eValueT("volume", name) {}
-    // The volume's level, once volumes exist.
-    void RIX_Handle() override {}
+    explicit NSV_volume(eVolume* volume = nullptr) : eValueT("volume", NSV_volume_data(volume)) {}
+    // While a volume is set, a level "volume" with the read-only "name",
+    // "material" and "tags" (joined by spaces).
+    void RIX_Handle() override;
+    // The volume of the name on the owner's entity; none for the empty name.
+    void Update(eNotifyScript& owner) override;
     std::unique_ptr<eValue> Clone() const override { return std::make_unique<NSV_volume>(*this); }
 };
 

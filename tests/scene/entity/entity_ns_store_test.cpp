@@ -10,6 +10,8 @@
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_ns_classes.h"
 #include "scene/entity/entity_ns_custom.h"
+#include "scene/entity/entity_volume.h"
+#include "scene/entity/entity_volumes.h"
 #include "scene/scene_fixture.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
@@ -92,13 +94,14 @@ TEST_F(NotifyScriptStore, UnknownNamesAreErrors)
 
 TEST_F(NotifyScriptStore, ACustomNotificationWithValuesComesBackAsItWasStored)
 {
+    const std::unique_ptr<eVolume> hull(VolumeCreate(eTag("Hull")));
     NS_Custom alarm("Alarm");
     alarm.SetMember(std::make_unique<NSV_name>(eTag("Gate")));
     alarm.SetMember(std::make_unique<NSV_effector>());
     alarm.SetMember(std::make_unique<NSV_speed>(2.5f));
     alarm.SetMember(std::make_unique<NSV_position>(Vec3(1, -2, 0.5f)));
     alarm.SetMember(std::make_unique<NSV_component>(eTag("Wheel")));
-    alarm.SetMember(std::make_unique<NSV_volume>(eTag("Hull")));
+    alarm.SetMember(std::make_unique<NSV_volume>(hull.get()));
     const std::string text = Stored(alarm);
     EXPECT_EQ(text, "\"Alarm\" 0xffff\r\n {name \"gate\"}\r\n{effector 0xffff}\r\n{speed 2.5}\r\n{position 1 -2 0.5}\r\n"
                     "{component \"wheel\"}\r\n{volume \"hull\"}\r\n");
@@ -113,7 +116,9 @@ TEST_F(NotifyScriptStore, ACustomNotificationWithValuesComesBackAsItWasStored)
     EXPECT_EQ(Member<float>(*custom, "speed"), 2.5f);
     EXPECT_TRUE(Member<Vec3>(*custom, "position") == Vec3(1, -2, 0.5f));
     EXPECT_EQ(Member<eTag>(*custom, "component"), eTag("wheel"));
-    EXPECT_EQ(Member<eTag>(*custom, "volume"), eTag("hull"));
+    // No entity to find the volume on: only its name comes back.
+    EXPECT_EQ(Member<NSV_volume_data>(*custom, "volume").name, eTag("hull"));
+    EXPECT_EQ(Member<NSV_volume_data>(*custom, "volume").volume, nullptr);
     EXPECT_EQ(Stored(*custom), text);
 
     // Without values nothing follows the entity reference.

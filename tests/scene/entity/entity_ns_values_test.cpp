@@ -122,7 +122,9 @@ TEST_F(NotifyScriptValues, ValuesMadeByRegisteredNameHoldAnEmptyDatum)
     empty("speed", typeid(float), 3.0f);
     empty("position", typeid(Vec3), Vec3(1, 2, 3));
     empty("component", typeid(eTag), eTag("x"));
-    empty("volume", typeid(eTag), eTag("x"));
+    NSV_volume_data named;
+    named.name = eTag("x");
+    empty("volume", typeid(NSV_volume_data), named);
     // Names are exact, and the unregistered classes are not made by name.
     for (const char* name : {"Speed", "direction", "normal", "on", "anievent", ""})
         EXPECT_EQ(eValue::Create(name), nullptr) << name;
