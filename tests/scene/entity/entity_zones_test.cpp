@@ -323,4 +323,62 @@ TEST_F(Zones, SyncFeedsTheStillnessInOrder)
     EXPECT_TRUE(fed.IsCRCOk(expected.CRC()));
 }
 
+// A prototype's zones, as an instance copies them.
+constexpr const char* kPrototypeZones = "{body {proper body sensible} {permit body}}"
+                                        "{obstacle \"post\" {circle2 {center 1 0} {radius 2}}}"
+                                        "{area \"yard\" {tag \"grass\"} {permit body} {circle2 {radius 3}}}";
+
+TEST_F(Zones, CopiesOfAPrototypesZonesAreTheInstancesOwn)
+{
+    eZones prototype;
+    Load(&prototype, kPrototypeZones);
+    eEntity* e = world.Make(1);
+    eZones* zones = WithZones(e, "");
+    zones->CopyAreas(&prototype, false);
+
+    ASSERT_EQ(zones->end() - zones->begin(), 3);
+    EXPECT_EQ(Nth(zones, 0), &zones->BoundaryZone());
+    EXPECT_EQ(zones->BoundaryZone().area.Kind(), ZK_BODY | ZK_SENSIBLE);
+    EXPECT_EQ(zones->BoundaryZone().area.Mask(), ZK_BODY);
+    const eZone* copies[] = {Nth(zones, 1), Nth(zones, 2)};
+    const eZone* originals[] = {Nth(&prototype, 0), Nth(&prototype, 1)};
+    for (int i = 0; i < 2; ++i) {
+        const eZone& copy = *copies[i];
+        const eZone& original = *originals[i];
+        SCOPED_TRACE(original.name.str());
+        EXPECT_EQ(copy.name, original.name);
+        EXPECT_EQ(copy.tags, original.tags);
+        EXPECT_EQ(copy.flags, original.flags);
+        EXPECT_EQ(copy.area.Kind(), original.area.Kind());
+        EXPECT_EQ(copy.area.Mask(), original.area.Mask());
+        EXPECT_EQ(copy.area.Owner(), e);
+        EXPECT_FALSE(copy.Inserted());
+        ASSERT_NE(copy.Source(), nullptr);
+        EXPECT_NE(copy.Source(), original.Source());
+        EXPECT_NE(copy.Placed(), original.Placed());
+        EXPECT_STREQ(copy.Source()->ClassName(), original.Source()->ClassName());
+    }
+
+    // Placed and filed, they leave the prototype's zones as they were.
+    e->SetPlacementMatrix(Place(0, Vec3(4, 4, 0)), nullptr);
+    EXPECT_EQ(Filed(xSpatial::PathStorage()), 1u);
+    EXPECT_EQ(Filed(xSpatial::MainStorage()), 1u);
+    const auto& post = static_cast<const xGeometry::eBoundingTemplate<xGeometry::eCircle2>&>(*Nth(zones, 1)->Placed());
+    EXPECT_EQ(post.center, Vec2(5, 4));
+    const auto& original = static_cast<const xGeometry::eBoundingTemplate<xGeometry::eCircle2>&>(*Nth(&prototype, 0)->Placed());
+    EXPECT_EQ(original.center, Vec2(1, 0));
+    EXPECT_FALSE(Nth(&prototype, 0)->Inserted());
+
+    // Copying another prototype's zones takes the old ones out of the
+    // storages first.
+    eZones other;
+    Load(&other, "{area \"gate\" {circle2 {radius 1}}}");
+    zones->CopyAreas(&other, false);
+    ASSERT_EQ(zones->end() - zones->begin(), 2);
+    EXPECT_EQ(Nth(zones, 1)->name, eTag("gate"));
+    EXPECT_EQ(Filed(xSpatial::PathStorage()), 0u);
+    EXPECT_EQ(Filed(xSpatial::MainStorage()), 0u);
+    EXPECT_EQ(zones->Obstacle(), nullptr);
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include "entity_volume_support.h"
 #include "base/global_module.h"
 #include "geometry/bounding_object.h"
+#include "geometry/dispatch.h"
+#include "scene/bone/bone.h"
 #include "scene/entity/entity_flags.h"
 #include "zones_support.h"
 
@@ -44,6 +46,21 @@ protected:
 
     std::vector<std::unique_ptr<eEntity>> prototypes;
 };
+
+// The ground rectangle of a shape.
+xGeometry::eBox2 Rectangle(const xGeometry::eBoundingObject& shape)
+{
+    xGeometry::eBox2 box{Vec2(0, 0), Vec2(0, 0)};
+    xGeometry::Construct(&box, shape);
+    return box;
+}
+
+void ExpectRectangle(const xGeometry::eBoundingObject& shape, Vec2 min, Vec2 max)
+{
+    const xGeometry::eBox2 box = Rectangle(shape);
+    EXPECT_TRUE(box.min.IsEqual(min, 1e-4f) && box.max.IsEqual(max, 1e-4f))
+        << box.min.x << " " << box.min.y << " - " << box.max.x << " " << box.max.y;
+}
 
 TEST_F(ZonesFromVolumes, TheBoundaryIsTheBoxAroundTheVolumes)
 {
@@ -92,6 +109,103 @@ TEST_F(ZonesFromVolumes, BoxVolumesGiveAnOrientedBoxFootprint)
         EXPECT_TRUE(Zones(e)->ObstacleFromVolumes());
         world.Destroy(e);
     }
+}
+
+// The hull's bone moves every quant; the boundary follows at the first quant
+// (which starts the check at a random point of its first 0.15 s), then once
+// every 0.15 s of quant time (quants of 0.04 s).
+TEST_F(ZonesFromVolumes, TheBoundaryFollowsMovedBonesAtEachCheckOnly)
+{
+    eEntity* e = Spawned("2 2 2", 1);
+    e->Quantable(eEntity::eQ_Always);
+    e->UpdateQuantUsage();
+    xBone::eBone* hull = e->Skeleton()->Find(eTag("hull"));
+    ASSERT_NE(hull, nullptr);
+    const auto boneAt = [](int quant) { return 10 + float(quant + 1); };
+    std::vector<int> rebuilt;
+    for (int quant = 0; quant < 16; ++quant) {
+        hull->MatrixWorld(Place(0, Vec3(boneAt(quant), 20, 1)));
+        const float before = Zones(e)->Boundary().min.x;
+        Quant(e);
+        const float after = Zones(e)->Boundary().min.x;
+        if (after != before) {
+            rebuilt.push_back(quant);
+            EXPECT_NEAR(after, boneAt(quant) - 1, 1e-4f) << quant;
+        }
+    }
+    ASSERT_GE(rebuilt.size(), 4u);
+    EXPECT_EQ(rebuilt[0], 0);
+    EXPECT_LE(rebuilt[1] - rebuilt[0], 4);
+    for (size_t i = 2; i < rebuilt.size(); ++i) {
+        const int gap = rebuilt[i] - rebuilt[i - 1];
+        EXPECT_TRUE(gap == 3 || gap == 4) << "rebuilt at quant " << rebuilt[i] << " after " << rebuilt[i - 1];
+    }
+    EXPECT_TRUE(Zones(e)->BoundaryZone().Inserted());
+    // The next check catches up with the bone's last move.
+    for (int quant = 0; quant < 4; ++quant)
+        Quant(e);
+    EXPECT_NEAR(Zones(e)->Boundary().min.x, boneAt(15) - 1, 1e-4f);
+}
+
+// Scaling rebuilds the obstacle and the boundary from the scaled volumes,
+// and the path networks get the new footprint.
+TEST_F(ZonesFromVolumes, ScalingRebuildsTheZonesFromTheVolumes)
+{
+    eEntity* e = Spawned("4 2 2", 1);
+    eZone* obstacle = Zones(e)->Obstacle();
+    ASSERT_NE(obstacle, nullptr);
+    ExpectRectangle(*obstacle->Placed(), Vec2(8, 19), Vec2(12, 21));
+    ASSERT_EQ(Obstacles().size(), 1u);
+
+    e->Scale(2);
+    ASSERT_EQ(Zones(e)->Obstacle(), obstacle);
+    EXPECT_TRUE(Zones(e)->ObstacleFromVolumes());
+    ExpectRectangle(*obstacle->Placed(), Vec2(6, 18), Vec2(14, 22));
+    const xGeometry::eBox3 box = Zones(e)->Boundary();
+    EXPECT_TRUE(box.min.IsEqual(Vec3(6, 18, 0), 1e-4f) && box.max.IsEqual(Vec3(14, 22, 4), 1e-4f))
+        << box.min.x << " " << box.min.y << " " << box.min.z << " - " << box.max.x << " " << box.max.y << " " << box.max.z;
+    EXPECT_TRUE(obstacle->Inserted());
+    ASSERT_EQ(Obstacles().size(), 1u);
+    ExpectRectangle(*Obstacles()[0].shape, Vec2(6, 18), Vec2(14, 22));
+}
+
+// A spawned entity's zones replaced by another prototype's: the copies are
+// placed at once, the boundary is built from the volumes, and the path
+// networks hold the new obstacle; without a loaded obstacle one is built
+// from the volumes.
+TEST_F(ZonesFromVolumes, ZonesCopiedIntoASpawnedEntityAreRebuiltAndPlaced)
+{
+    eEntity* e = Spawned("1 1 1", 0.5f);
+    ASSERT_TRUE(Zones(e)->ObstacleFromVolumes());
+    ASSERT_EQ(Obstacles().size(), 1u);
+    EXPECT_STREQ(Obstacles()[0].shape->ClassName(), "eObb2");
+
+    eZones prototype;
+    Load(&prototype, "{obstacle \"post\" {circle2 {center 1 0} {radius 2}}} {area \"yard\" {circle2 {radius 3}}}");
+    Zones(e)->CopyAreas(&prototype, true);
+    eZones* zones = Zones(e);
+    ASSERT_EQ(zones->end() - zones->begin(), 3);
+    ASSERT_NE(zones->Obstacle(), nullptr);
+    EXPECT_EQ(zones->Obstacle()->name, eTag("post"));
+    EXPECT_TRUE(zones->Obstacle()->Inserted());
+    EXPECT_TRUE(zones->GetArea(eTag("yard"))->Inserted());
+    EXPECT_TRUE(zones->BoundaryZone().Inserted());
+    const xGeometry::eBox3 box = zones->Boundary();
+    EXPECT_TRUE(box.min.IsEqual(Vec3(9.5f, 19.5f, 0), 1e-4f)) << box.min.x << " " << box.min.y << " " << box.min.z;
+    ASSERT_EQ(Obstacles().size(), 1u);
+    ASSERT_STREQ(Obstacles()[0].shape->ClassName(), "eCircle2");
+    EXPECT_EQ(static_cast<const xGeometry::eCircle2&>(
+                  static_cast<const xGeometry::eBoundingTemplate<xGeometry::eCircle2>&>(*Obstacles()[0].shape))
+                  .center,
+              Vec2(11, 20));
+
+    eZones empty;
+    zones->CopyAreas(&empty, true);
+    ASSERT_EQ(zones->end() - zones->begin(), 2);
+    ASSERT_NE(zones->Obstacle(), nullptr);
+    EXPECT_STREQ(zones->Obstacle()->Source()->ClassName(), "eObb2");
+    ASSERT_EQ(Obstacles().size(), 1u);
+    EXPECT_STREQ(Obstacles()[0].shape->ClassName(), "eObb2");
 }
 
 }  // namespace
