@@ -323,6 +323,36 @@ TEST_F(Zones, SyncFeedsTheStillnessInOrder)
     EXPECT_TRUE(fed.IsCRCOk(expected.CRC()));
 }
 
+// A loaded obstacle is not rebuilt from the volumes when the entity is
+// scaled; one that turns with the entity takes the scale when it is placed
+// (unless told not to), one that only moves with it takes the position
+// alone; the networks get it as placed.
+TEST_F(Zones, ScalingKeepsALoadedObstacleAndPlacesItScaled)
+{
+    using eCircleShape = xGeometry::eBoundingTemplate<xGeometry::eCircle2>;
+    struct eCase {
+        const char* load;
+        float radius;
+    };
+    for (const eCase& c : {eCase{"{obstacle {rotate} {circle2 {center 0 0} {radius 2}}}", 4},
+                           eCase{"{obstacle {rotate} {usescale 0} {circle2 {center 0 0} {radius 2}}}", 2},
+                           eCase{kPost, 2}}) {
+        SCOPED_TRACE(c.load);
+        eEntity* e = world.Make(1, Place(0, Vec3(4, 4, 0)));
+        eZones* zones = WithZones(e, c.load);
+        e->Spawn();
+        const xGeometry::eBoundingObject* source = zones->Obstacle()->Source();
+        e->Scale(2);
+        EXPECT_FALSE(zones->ObstacleFromVolumes());
+        EXPECT_EQ(zones->Obstacle()->Source(), source);
+        EXPECT_EQ(static_cast<const eCircleShape&>(*zones->Obstacle()->Placed()).radius, c.radius);
+        ASSERT_EQ(Obstacles().size(), 1u);
+        EXPECT_EQ(static_cast<const eCircleShape&>(*Obstacles()[0].shape).radius, c.radius);
+        EXPECT_EQ(static_cast<const eCircleShape&>(*Obstacles()[0].shape).center, Vec2(4, 4));
+        world.Destroy(e);
+    }
+}
+
 // A prototype's zones, as an instance copies them.
 constexpr const char* kPrototypeZones = "{body {proper body sensible} {permit body}}"
                                         "{obstacle \"post\" {circle2 {center 1 0} {radius 2}}}"
