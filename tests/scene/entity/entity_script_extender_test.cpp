@@ -8,6 +8,7 @@
 
 #include "io/repository.h"
 #include "io/sdl_writer.h"
+#include "rix/service.h"
 #include "rix/value_pack.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extenders.h"
@@ -369,6 +370,79 @@ TEST_F(EntityScriptTest, AStoredGameKeepsTheRunningThreadsAndTheyResume)
     EXPECT_EQ(scriptLog, (strings{"1"}));
     Run(1000);
     EXPECT_EQ(scriptLog, (strings{"1", "2"}));
+}
+
+}  // namespace
+
+namespace {
+
+xRix::eArgs Args(std::initializer_list<xRix::eValue> values)
+{
+    xRix::eArgs args;
+    for (const xRix::eValue& value : values)
+        args.push_back({value});
+    return args;
+}
+
+xRix::eValue TextValue(const char* text)
+{
+    xRix::eValue value;
+    xRix::Pack(string(text), &value);
+    return value;
+}
+
+TEST_F(EntityScriptTest, TheScriptsFunctionsAreCalledAsReflectedFunctions)
+{
+    File("Entity/Units/Adder.DEF", "{entity {\"script\" {file \"/scripts/adder.es\"}}}");
+    File("Scripts/Adder.ES",
+         "{add func {a int 1} {b int 2}}{{t_log {t_me}} {return {+ a b}}}\n"
+         "{later {delay 0.5} {t_log {t_me}}}\n");
+    File("Map/Map1/MAP", "{entity \"adder\" 0x0002 {position 2 1}}\n");
+    Mount();
+    Load();
+    eScriptExtender* script = ScriptOf(At(2));
+    ASSERT_NE(script, nullptr);
+    xRix::eValue three, five;
+    xRix::Pack(3, &three);
+    xRix::Pack(5, &five);
+    xRix::eArgs args = Args({three, five});
+    xRix::eValue result;
+    ASSERT_TRUE(xRix::xService::Call(script, "[external]/add", &result, &args, nullptr));
+    EXPECT_EQ(LogText(result), "8");
+    EXPECT_EQ(scriptLog, (strings{"entity 2"}));
+    // A function that waits runs on as a thread, with its entity.
+    xRix::eArgs none;
+    ASSERT_TRUE(xRix::xService::Call(script, "[external]/later", nullptr, &none, nullptr));
+    EXPECT_EQ(script->Instance().ThreadsCount(), 1);
+    Run(600);
+    EXPECT_EQ(scriptLog, (strings{"entity 2", "entity 2"}));
+    EXPECT_FALSE(xRix::xService::Call(script, "[external]/missing", nullptr, &none, nullptr));
+    // Only functions are served.
+    xRix::eValue value;
+    EXPECT_FALSE(xRix::xService::Get(script, "[external]/add", &value, nullptr));
+}
+
+TEST_F(EntityScriptTest, LinkedSoundsAreFoundByNameAndAnUnknownOneIsWarned)
+{
+    File("Map/Map1/MAP", "{entity \"knight\" 0x0005 {position 1 1}}\n");
+    Mount();
+    Load();
+    eScriptExtender* script = ScriptOf(At(5));
+    ASSERT_NE(script, nullptr);
+    for (const char* sound : {"units/horn", "units/drum", ""}) {
+        xRix::eArgs link = Args({TextValue("horn"), TextValue(sound)});
+        ASSERT_TRUE(xRix::xService::Call(script, "sound/Link", nullptr, &link, nullptr));
+    }
+    ASSERT_EQ(script->Sounds().size(), 2u);
+    EXPECT_EQ(script->Sounds()[0].sound, "units/horn");
+    EXPECT_EQ(script->Sounds()[1].sound, "units/drum");
+    xTest::eConsoleCapture capture;
+    xRix::eArgs unknown = Args({TextValue("bell")});
+    ASSERT_TRUE(xRix::xService::Call(script, "sound/Play", nullptr, &unknown, nullptr));
+    EXPECT_NE(capture.Text().find("sound/Play: unknown linked sound bell"), string::npos) << capture.Text();
+    xRix::eArgs stop = Args({TextValue("horn")});
+    ASSERT_TRUE(xRix::xService::Call(script, "sound/Stop", nullptr, &stop, nullptr));
+    EXPECT_FALSE(script->Sounds()[0].handle.IsValid());
 }
 
 }  // namespace
