@@ -1,4 +1,5 @@
 // The heightmap's levels, copying, coordinates and node access.
+#include <algorithm>
 #include "scene/land/land_heightmap.h"
 
 #include <cmath>

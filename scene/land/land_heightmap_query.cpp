@@ -1,4 +1,5 @@
 // Altitudes and normals under a ground-plane point.
+#include <algorithm>
 #include <cmath>
 
 #include "scene/land/internal/land_grid_math.h"
