@@ -85,12 +85,14 @@ eExtenderStorePlace eLand::StorePlace() const
 
 void eLand::Create(bool keepPath)
 {
-    xIo::xSdl::eReader reader(xIo::eResourceName(kStartup), 0);
     // The heightmap's name resolves in the scene's folder; the path pushed
-    // for that is popped again at the end, whatever happens.
+    // for that is popped again at the end, whatever happens. It is resolved
+    // before the settings are read, whose reader puts its own folder in
+    // force while it reads.
     std::unique_ptr<xScene::xInternal::ePathGuard> path;
     if (!keepPath && eScene::the)
         path = std::make_unique<xScene::xInternal::ePathGuard>(eScene::the->Location().Path());
+    const xIo::eResourceName heightmapName = xIo::xRepository::Name(xIo::eResourceName(file_name));
 
     ReleaseReference(heightmap_);
     heightmap_ = new eHeightmap;
@@ -107,6 +109,7 @@ void eLand::Create(bool keepPath)
     view_ = nullptr;
     mesh_ = nullptr;
     {
+        xIo::xSdl::eReader reader(xIo::eResourceName(kStartup), 0);
         std::unique_ptr<xEntity::eEntity, void (*)(xEntity::eEntity*)> prototype(
             new xEntity::eEntity, [](xEntity::eEntity* e) { e->Destroy(); });
         prototype->Load(reader);
@@ -126,7 +129,7 @@ void eLand::Create(bool keepPath)
 
     ReleaseReference(originalHeightmap_);
     originalHeightmap_ = new eHeightmap;
-    originalHeightmap_->Load(xIo::eResourceName(file_name));
+    originalHeightmap_->Load(heightmapName);
     ApplyOriginalHeightmap(nullptr);
     UpdateBoundary();
 

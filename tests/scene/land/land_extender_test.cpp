@@ -79,8 +79,11 @@ TEST_F(LandTest, CreateKeepsTheRepositoryPathBalanced)
     eLand* land = eLand::SE_Find();
     ASSERT_NE(land, nullptr);
     for (bool keep : {false, true}) {
-        // Inside the scene's folder, as a loader runs it, and outside.
+        // Inside the scene's folder, as a loader runs it; a land that keeps
+        // the path finds its heightmap only there.
         for (bool inFolder : {false, true}) {
+            if (keep && !inFolder)
+                continue;
             if (inFolder)
                 xIo::xRepository::PushPath(xIo::eResourceName("/map/map1/"));
             const xIo::eResourceName before = xIo::xRepository::CurrentPath();

@@ -2,6 +2,7 @@
 // they read and write, and what an instance takes from its prototype.
 #include <gtest/gtest.h>
 
+#include "base/global_module.h"
 #include "scene/land/land_patch_kinds.h"
 #include "tests/support/sdl_text.h"
 
@@ -41,6 +42,8 @@ TEST(LandPatchKeys, NamesKeysAndInstances)
     instance.PatchFlag(eExtenderPatch::PF_AlignEnabled, true);
     instance.On(true);
     EXPECT_EQ(xTest::Written([&](auto& w) { instance.Store(w, &height); }), "{on 1}\r\n{alignenabled 1}\r\n");
+    // The class names were looked up in the land-type tables, made for it.
+    GlobalDestroy("scene");
 }
 
 }  // namespace
