@@ -12,6 +12,8 @@
 #include "scene/land/land_heightmap.h"
 #include "scene/land/land_patch.h"
 #include "scene/land/land_queries.h"
+#include "scene/land/land_type.h"
+#include "scene/scene/scene_manager.h"
 #include "tests/scene/land/land_support.h"
 
 using namespace xScene::xLand;
@@ -154,6 +156,39 @@ TEST_F(LandGround, WaterUnderAPatchIsRetypedByItsNewDepth)
     EXPECT_EQ(raised.IIClass(), 1);
     land->Exclude(&shallow);
     land->Exclude(&dry);
+}
+
+TEST_F(LandGround, AWaterNodeOnGroundAboveTheSurfaceTakesItsNeighboursType)
+{
+    Load();
+    eLand* land = eLand::SE_Find();
+    // Nodes 0 to 3 along x are water, at 0 to 0.3; the surface at 0.15.
+    land->WaterAltitude(0.15f);
+    struct eCase {
+        float x;
+        eType type;
+    };
+    for (const eCase& c : {eCase{0.25f, eType(PP_Water, II_Water)},   // under the surface: as marked
+                           eCase{1.25f, eType()},                     // node 2: its neighbours are water too
+                           eCase{1.75f, eType(PP_Ground, II_Ground)},  // node 3: node 4 is ground
+                           eCase{5.0f, eType(PP_Ground, II_Ground)}})
+        EXPECT_EQ(TypeByPos(Vec2(c.x, 5)), c.type) << c.x;
+    EXPECT_TRUE(Water(Vec3(0.25f, 5, 0.1f)));
+    EXPECT_FALSE(Water(Vec3(1.25f, 5, 0.1f)));
+}
+
+TEST_F(LandGround, GameModeBuildsTheCoarserLevels)
+{
+    Load();
+    EXPECT_EQ(Heightmap()->LODCount(), 1);
+    Load(xScene::eManager::M_GAME_MODE);
+    // Coarser levels above the standard cells (how many follows from the
+    // extent the stamp gave the working heightmap).
+    EXPECT_GT(Heightmap()->LODCount(), 1);
+    EXPECT_FLOAT_EQ(Heightmap()->LOD(1).cellSize, 1.0f);
+    Vec3 hit;
+    EXPECT_TRUE(xScene::LandIntersecting(Vec3(5, 5, 10), Vec3(5, 5, -10), &hit));
+    EXPECT_NEAR(hit.z, 1.0f, 0.05f);
 }
 
 }  // namespace
