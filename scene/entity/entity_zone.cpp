@@ -59,6 +59,11 @@ void eZone::DropShapes()
 
 void eZone::Masks(uint32_t proper, uint32_t permit)
 {
+    // Construct forgets the area's id: a filed area leaves its storage
+    // first, or the storage would keep a slot naming it; it is filed again
+    // at its next update.
+    if (Inserted())
+        area.Remove();
     const uint32_t kept = area.Flags();
     xEntity::eEntity* owner = area.Owner();
     area.Construct(area.Storage(), area.Bound(), proper, permit);

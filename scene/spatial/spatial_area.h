@@ -6,7 +6,9 @@
 //
 //     xSpatial::eArea area(*xSpatial::MainStorage(), &shape, kindUnit, kindUnit | kindBuilding);
 //     area.Setup(entity, xSpatial::eArea::AF_Begin | xSpatial::eArea::AF_End);
-//     area.Insert(-1);             // filed; area.Id() is its index there
+//     area.Flags(area.Flags() | xSpatial::eArea::AF_Contacts);
+//     area.Insert(-1);             // filed; area.Id() is its id there
+//     ... each Collide: area.Contacts() holds the areas it touches
 //     ... shape moved ...
 //     area.Update();
 //     std::vector<const xSpatial::eArea*> touching;
@@ -28,13 +30,15 @@ namespace xSpatial {
 
 class eArea;
 class eStorage;
+struct eEndpoint;
 
-// An extent on one axis, with the links a sweep keeps to its endpoints.
+// An extent on one axis, with the links to its endpoints in the storage's
+// axis of that coordinate (null while not stored).
 struct eInterval {
     float begin = 0;
     float end = 0;
-    void* beginPoint = nullptr;
-    void* endPoint = nullptr;
+    eEndpoint* beginPoint = nullptr;
+    eEndpoint* endPoint = nullptr;
 };
 
 // An entry of an area's contact list: the touching area, and whether it
@@ -94,9 +98,11 @@ public:
     // Takes the area out of its storage and empties its contact list.
     void Remove();
     // Appends the active areas of the storage that this area's mask meets and
-    // whose shapes meet its bound; the integer has no effect.
+    // whose shapes meet its bound: for a filed area those paired with it, for
+    // another the storage's pyramid answers. The integer has no effect.
     void Intersect(std::vector<const eArea*>& out, int unused) const;
-    // Sets or clears the active flag; a filed area's cached state follows.
+    // Sets or clears the active flag; a filed area's pyramid entry follows at
+    // once, its contacts when it or a partner is next updated.
     void Activate(bool on);
     // Keeps the contact list (with AF_Contacts): begin replaces the other
     // area's entries by one, end removes them, continue changes nothing.

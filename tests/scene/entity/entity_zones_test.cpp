@@ -22,12 +22,13 @@ constexpr const char* kPost = "{obstacle {circle2 {center 0 0} {radius 2}}}";
 
 using Zones = xTest::eZonesFixture;
 
+// The areas filed besides the storage's buoys.
 size_t Filed(const xSpatial::eStorage* storage)
 {
     size_t n = 0;
     for (const xSpatial::eArea* area : storage->Areas())
         n += area != nullptr;
-    return n;
+    return n - storage->Buoys().size();
 }
 
 const eZone* Nth(const eZones* zones, size_t n) { return *(zones->begin() + std::ptrdiff_t(n)); }
@@ -182,6 +183,23 @@ TEST_F(Zones, PlacedZonesAreFiledInTheirStoragesAndFollowTheEntity)
     world.Destroy(e);
     EXPECT_EQ(Filed(xSpatial::PathStorage()), 0u);
     EXPECT_TRUE(Obstacles().empty());
+}
+
+// New masks on a filed boundary: the area is filed once, under its new kind.
+TEST_F(Zones, AShellholeBoundaryStaysFiledOnce)
+{
+    eEntity* e = world.Make(1);
+    eZones* zones = WithZones(e, kPost);
+    e->SetPlacementMatrix(Place(0, Vec3(10, 20, 0)), nullptr);
+    for (float size : {2.f, 3.f}) {
+        zones->RebuildBoundaryFromShellhole({Vec3(-size, -size, 0), Vec3(size, size, 1)});
+        EXPECT_TRUE(zones->BoundaryZone().Inserted());
+        EXPECT_EQ(zones->BoundaryZone().area.Kind(), ZK_SHELLHOLE);
+        EXPECT_EQ(Filed(xSpatial::MainStorage()), 1u) << size;
+        xSpatial::MainStorage()->CheckIntegrity();
+    }
+    world.Destroy(e);
+    EXPECT_EQ(Filed(xSpatial::MainStorage()), 0u);
 }
 
 TEST_F(Zones, AnEntityWithoutQuantsPutsItsObstaclesInAgainAtEveryMove)

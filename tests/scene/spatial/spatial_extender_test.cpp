@@ -4,8 +4,11 @@
 
 #include "geometry/bounding_object.h"
 #include "scene/entity/entity.h"
+#include "scene/scene/scene_clippers.h"
 #include "scene/scene/scene_current.h"
+#include "scene/scene/scene_events.h"
 #include "scene/scene/scene_extenders.h"
+#include "scene/scene_fixture.h"
 
 namespace {
 
@@ -118,6 +121,44 @@ TEST(SpatialOutsideASceneTest, NoStorageAndNothingFound)
     EXPECT_EQ(xSpatial::PathStorage(), nullptr);
     EXPECT_TRUE(xSpatial::_IntersectMain(&all, ~0u, nullptr).empty());
     EXPECT_TRUE(xSpatial::IntersectMain(&all, ~0u, nullptr).empty());
+}
+
+// The storages follow the scene: prepared over the world when its
+// initialisation begins (keeping what is filed), collided each quant,
+// emptied when it is destroyed.
+TEST(SpatialSceneTest, StoragesFollowTheSceneEventsAndTheQuant)
+{
+    xTest::eSceneFixture scene;
+    auto* clippers = xScene::eClipperManager::Get();
+    static_cast<xScene::eClipperItem*>(clippers->Item(0))->clipper.Init(Vec2(200, 300));
+    clippers->Update();
+    xSpatial::eStorage* main = xSpatial::MainStorage();
+    EXPECT_EQ(main->Buoys().size(), 25u);  // made with the scene
+    eSphere shapes[2] = {Sphere(Vec3(0, 0, 0), 1), Sphere(Vec3(1, 0, 0), 1)};
+    eArea areas[2];
+    for (int i = 0; i < 2; ++i) {
+        areas[i].Construct(main, &shapes[i], 1, 1);
+        areas[i].Setup(nullptr, eArea::AF_Begin | eArea::AF_End);
+        areas[i].Flags(areas[i].Flags() | eArea::AF_Contacts);
+        areas[i].Insert(-1);
+    }
+    eEvent init(xScene::EVENT_INIT_BEGIN);
+    scene.router.Process(init);
+    for (xSpatial::eStorage* storage : {main, xSpatial::PathStorage()}) {
+        EXPECT_EQ(storage->Box().min.x, -100.f);
+        EXPECT_EQ(storage->Box().max.y, 150.f);
+        EXPECT_EQ(storage->Capacity(), 2000);
+    }
+    EXPECT_TRUE(areas[0].Linked() && areas[1].Linked());
+    xSpatial::eSpatialExtender::Get()->Quant();
+    EXPECT_EQ(areas[0].Contacts().size(), 1u);
+    EXPECT_EQ(areas[1].Contacts().size(), 1u);
+    for (eArea& area : areas)
+        area.Remove();
+    eEvent destroyed(xScene::EVENT_DESTROYED);
+    scene.router.Process(destroyed);
+    EXPECT_TRUE(main->Buoys().empty());
+    EXPECT_TRUE(main->Areas().empty());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "geometry/bounding_object.h"
-#include "scene/spatial/spatial_template.h"
+#include "scene/spatial/spatial_point_pyramid.h"
 #include "support/throwing_handler.h"
 
 namespace {
@@ -33,24 +33,27 @@ std::vector<const eArea*> Meeting(const eArea& area)
     return found;
 }
 
+// A created storage over 200 x 200; its 25 buoys hold the ids 0 to 24.
 class SpatialStorageTest : public testing::Test {
 protected:
+    static constexpr int kFirst = 25;
+    SpatialStorageTest() { storage.Create({Vec2(-100, -100), Vec2(100, 100)}, 2000); }
     eStorage storage;
 };
 
 TEST_F(SpatialStorageTest, IndicesAreTheLowestFreeOnes)
 {
     eBall a(storage, Vec3(0, 0, 0), 1, 1, 1), b(storage, Vec3(5, 0, 0), 1, 1, 1), c(storage, Vec3(9, 0, 0), 1, 1, 1);
-    EXPECT_EQ(a.area.Insert(-1), 0);
-    EXPECT_EQ(b.area.Insert(-1), 1);
-    EXPECT_EQ(c.area.Insert(-1), 2);
+    EXPECT_EQ(a.area.Insert(-1), kFirst);
+    EXPECT_EQ(b.area.Insert(-1), kFirst + 1);
+    EXPECT_EQ(c.area.Insert(-1), kFirst + 2);
     b.area.Remove();
     a.area.Remove();
     EXPECT_FALSE(a.area.Linked());
-    EXPECT_EQ(storage.Areas()[0], nullptr);
-    EXPECT_EQ(a.area.Insert(-1), 0);
-    EXPECT_EQ(b.area.Insert(-1), 1);
-    EXPECT_EQ(storage.Areas().size(), 3u);
+    EXPECT_EQ(storage.Areas()[kFirst], nullptr);
+    EXPECT_EQ(a.area.Insert(-1), kFirst);
+    EXPECT_EQ(b.area.Insert(-1), kFirst + 1);
+    EXPECT_EQ(storage.Areas().size(), kFirst + 3u);
 }
 
 // The hint only says where the area lies: a stale, free, foreign or absent
@@ -72,11 +75,11 @@ TEST_F(SpatialStorageTest, AnyHintFilesTheAreaInTheFirstFreeIndex)
 TEST_F(SpatialStorageTest, FilingTwiceKeepsOneIndex)
 {
     eBall a(storage, Vec3(0, 0, 0), 1, 1, 1);
-    EXPECT_EQ(a.area.Insert(-1), 0);
-    EXPECT_EQ(a.area.Insert(-1), 0);
-    EXPECT_EQ(storage.Areas().size(), 1u);
+    EXPECT_EQ(a.area.Insert(-1), kFirst);
+    EXPECT_EQ(a.area.Insert(-1), kFirst);
+    EXPECT_EQ(storage.Areas().size(), kFirst + 1u);
     a.area.Remove();
-    EXPECT_EQ(storage.Areas()[0], nullptr);
+    EXPECT_EQ(storage.Areas()[kFirst], nullptr);
 }
 
 TEST_F(SpatialStorageTest, UnfiledAreaCannotBeUpdatedOrRemoved)
@@ -88,7 +91,8 @@ TEST_F(SpatialStorageTest, UnfiledAreaCannotBeUpdatedOrRemoved)
     // A copy of a filed area claims an index that is not its own.
     eArea copy = filed.area;
     EXPECT_EQ(xTest::ErrorTextOf([&] { copy.Remove(); }), "Invalid ID (spatial_storage, 215)\n");
-    EXPECT_EQ(storage.Areas(), std::vector<eArea*>{&filed.area});
+    EXPECT_EQ(storage.Areas().size(), kFirst + 1u);
+    EXPECT_EQ(storage.Areas()[kFirst], &filed.area);
 }
 
 TEST_F(SpatialStorageTest, IntersectFindsActiveAreasOfTheMaskThatMeetTheShape)
@@ -140,7 +144,7 @@ TEST_F(SpatialStorageTest, CopyTakesTheSettingsButNoArea)
         EXPECT_EQ(made->Box().max.y, 40.f);
         EXPECT_TRUE(made->Areas().empty());
     }
-    EXPECT_EQ(storage.Areas().size(), 1u);
+    EXPECT_EQ(storage.Areas().size(), kFirst + 1u);
     storage.Destroy();
     EXPECT_TRUE(storage.Areas().empty());
     a.area.Unlink();
@@ -157,11 +161,8 @@ TEST(SpatialTemplateTest, PyramidHasItsLevelsUntilDestroyed)
     EXPECT_EQ(pyramid.Size().y, 16.f);
     EXPECT_EQ(xSpatial::ePointPyramid::EdgeOnLayer(2), 4);
     EXPECT_EQ(xSpatial::ePointPyramid::NodesOnLayer(2), 16);
-    const xSpatial::ePointPyramid copy(pyramid);
-    EXPECT_TRUE(copy.Valid());
     pyramid.Destroy();
     EXPECT_FALSE(pyramid.Valid());
-    EXPECT_TRUE(copy.Valid());
 }
 
 }  // namespace

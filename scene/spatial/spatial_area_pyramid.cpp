@@ -1,0 +1,214 @@
+// The area pyramid: entries kept in the leaf of their area's centre, node
+// summaries recomputed from a changed leaf up to the root, and the query.
+#include "scene/spatial/spatial_area_pyramid.h"
+
+#include <algorithm>
+
+#include "geometry/bounding_object.h"
+#include "geometry/dispatch.h"
+#include "scene/spatial/internal/spatial_meets.h"
+#include "scene/spatial/spatial_area.h"
+
+namespace xSpatial::xArea {
+namespace {
+
+using xGeometry::eBox3;
+
+eBox3 BoxOf(const eArea& area)
+{
+    return {Vec3(area.X().begin, area.Y().begin, area.Z().begin), Vec3(area.X().end, area.Y().end, area.Z().end)};
+}
+
+void Include(eBox3& box, const eBox3& more)
+{
+    box.min = Vec3(std::min(box.min.x, more.min.x), std::min(box.min.y, more.min.y), std::min(box.min.z, more.min.z));
+    box.max = Vec3(std::max(box.max.x, more.max.x), std::max(box.max.y, more.max.y), std::max(box.max.z, more.max.z));
+}
+
+// Inclusive on all three coordinates.
+bool Overlap(const eBox3& a, const eBox3& b)
+{
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
+           a.min.z <= b.max.z && b.min.z <= a.max.z;
+}
+
+// Whether the tables have an inclusion test of a shape of this type and a
+// box: a query shape without one tests the areas of each leaf one by one.
+bool CanInclude(const xGeometry::eBoundingObject& shape)
+{
+    const eVirtualTable* table = xGeometry::virtual_includor;
+    return table && table->Cell(xGeometry::xDispatch::Arg(shape).type, xGeometry::eShapeType<eBox3>::Type().type);
+}
+
+}  // namespace
+
+Vec2 ePyramid::Centre(const eArea& area)
+{
+    return Vec2((area.X().begin + area.X().end) * 0.5f, (area.Y().begin + area.Y().end) * 0.5f);
+}
+
+uint32_t ePyramid::Word(const eArea& area)
+{
+    return (area.Kind() & ~eEntry::kActive) | (area.Active() ? eEntry::kActive : 0);
+}
+
+void ePyramid::Reset()
+{
+    for (int32_t level = 0; level < depth_; ++level) {
+        const int32_t edge = EdgeOnLayer(level);
+        for (int32_t y = 0; y < edge; ++y)
+            for (int32_t x = 0; x < edge; ++x) {
+                const eIndex index{x, y, level};
+                const Vec2 centre = GetPosition(index);
+                GetNode(index) = {0, eBox3{Vec3(centre, 0), Vec3(centre, 0)}, 0};
+            }
+    }
+    for (int32_t i = 0; i < NodesOnLayer(leafLevel_); ++i)
+        leaves_[size_t(i)].entries.clear();
+}
+
+eEntry* ePyramid::Find(const eIndex& leaf, const eArea* area) const
+{
+    std::vector<eEntry>& entries = GetLeaf(leaf).entries;
+    const auto found = std::find_if(entries.begin(), entries.end(), [area](const eEntry& e) { return e.area == area; });
+    return found == entries.end() ? nullptr : &*found;
+}
+
+void ePyramid::Add(eArea* area)
+{
+    if (!Valid())
+        return;
+    eIndex index;
+    GetLeafIndex(index, Centre(*area));
+    GetLeaf(index).entries.push_back({Word(*area), area});
+    Recompute(index);
+}
+
+void ePyramid::Remove(const eArea* area, const Vec2& centre)
+{
+    if (!Valid())
+        return;
+    eIndex index;
+    GetLeafIndex(index, centre);
+    std::vector<eEntry>& entries = GetLeaf(index).entries;
+    const auto found = std::find_if(entries.begin(), entries.end(), [area](const eEntry& e) { return e.area == area; });
+    if (found != entries.end())
+        entries.erase(found);
+    Recompute(index);
+}
+
+void ePyramid::Move(eArea* area, const Vec2& from, const Vec2& to)
+{
+    if (!Valid())
+        return;
+    eIndex old, now;
+    GetLeafIndex(old, from);
+    GetLeafIndex(now, to);
+    eEntry* entry = Find(old, area);
+    if (old.x == now.x && old.y == now.y && entry) {
+        entry->word = Word(*area);
+        Recompute(old);
+        return;
+    }
+    if (entry) {
+        std::vector<eEntry>& entries = GetLeaf(old).entries;
+        entries.erase(entries.begin() + (entry - entries.data()));
+        Recompute(old);
+    }
+    GetLeaf(now).entries.push_back({Word(*area), area});
+    Recompute(now);
+}
+
+void ePyramid::Refresh(const eArea* area)
+{
+    if (!Valid())
+        return;
+    eIndex index;
+    GetLeafIndex(index, Centre(*area));
+    if (eEntry* entry = Find(index, area))
+        entry->word = Word(*area);
+}
+
+void ePyramid::Recompute(eIndex index)
+{
+    // The boxes come from the areas' stored extents: what the storage was
+    // last told of each bounding object.
+    eNode& leaf = GetNode(index);
+    const std::vector<eEntry>& entries = GetLeaf(index).entries;
+    if (entries.empty()) {
+        const Vec2 centre = GetPosition(index);
+        leaf = {0, eBox3{Vec3(centre, 0), Vec3(centre, 0)}, 0};
+    } else {
+        leaf.count = int32_t(entries.size());
+        leaf.box = BoxOf(*entries.front().area);
+        leaf.kinds = 0;
+        for (const eEntry& entry : entries) {
+            Include(leaf.box, BoxOf(*entry.area));
+            leaf.kinds |= entry.area->Kind();
+        }
+    }
+    while (index.level > 0) {
+        index = {index.x / 2, index.y / 2, index.level - 1};
+        eNode& parent = GetNode(index);
+        parent.count = 0;
+        parent.kinds = 0;
+        for (int32_t dy = 0; dy < 2; ++dy)
+            for (int32_t dx = 0; dx < 2; ++dx) {
+                const eNode& child = GetNode({2 * index.x + dx, 2 * index.y + dy, index.level + 1});
+                if (child.count <= 0)
+                    continue;
+                if (parent.count == 0)
+                    parent.box = child.box;
+                else
+                    Include(parent.box, child.box);
+                parent.count += child.count;
+                parent.kinds |= child.kinds;
+            }
+    }
+}
+
+void ePyramid::Query(const xGeometry::eBoundingObject& shape, uint32_t mask, std::vector<const eArea*>& out) const
+{
+    if (!Valid())
+        return;
+    eBox3 box{Vec3(0, 0, 0), Vec3(0, 0, 0)};
+    xGeometry::Construct(&box, shape);
+    Visit({0, 0, 0}, shape, box, mask, CanInclude(shape), out);
+}
+
+void ePyramid::Visit(const eIndex& index, const xGeometry::eBoundingObject& shape, const eBox3& box, uint32_t mask,
+                     bool canInclude, std::vector<const eArea*>& out) const
+{
+    const eNode& node = GetNode(index);
+    if (node.count == 0 || !(node.kinds & mask) || !Overlap(node.box, box))
+        return;
+    if (index.level < leafLevel_) {
+        for (int32_t dy = 0; dy < 2; ++dy)
+            for (int32_t dx = 0; dx < 2; ++dx)
+                Visit({2 * index.x + dx, 2 * index.y + dy, index.level + 1}, shape, box, mask, canInclude, out);
+        return;
+    }
+    bool whole = false;
+    if (canInclude) {
+        const xGeometry::eBoundingTemplate<eBox3> leafBox(node.box);
+        whole = xGeometry::Including(shape, leafBox);
+    }
+    for (const eEntry& entry : GetLeaf(index).entries) {
+        if (!(entry.word & mask & ~eEntry::kActive) || !(entry.word & eEntry::kActive))
+            continue;
+        if (whole || (entry.area->Bound() && xInternal::Meets(shape, *entry.area->Bound())))
+            out.push_back(entry.area);
+    }
+}
+
+size_t ePyramid::MemoryGap() const
+{
+    size_t bytes = 0;
+    for (int32_t level = 0; level < depth_; ++level)
+        bytes += size_t(NodesOnLayer(level)) * sizeof(eNode);
+    for (int32_t i = 0; Valid() && i < NodesOnLayer(leafLevel_); ++i)
+        bytes += sizeof(eLeaf) + leaves_[size_t(i)].entries.capacity() * sizeof(eEntry);
+    return bytes;
+}
+
+}  // namespace xSpatial::xArea

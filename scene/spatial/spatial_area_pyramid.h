@@ -1,0 +1,80 @@
+#pragma once
+// A storage's areas in a quad tree by the centre of their extent, each node
+// summing up the areas under it (how many, the box around them, the OR of
+// their kinds), so that a query for a shape that is not stored visits only
+// the cells that may hold an area it meets.
+//
+//     xSpatial::xArea::ePyramid pyramid;
+//     pyramid.Create(7, box.min, box.max);
+//     pyramid.Reset();
+//     pyramid.Add(&area);                      // after its extent is known
+//     pyramid.Query(shape, mask, found);
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "geometry/box.h"
+#include "scene/scene_api.h"
+#include "scene/spatial/spatial_template.h"
+
+namespace xGeometry {
+class eBoundingObject;
+}
+
+namespace xSpatial {
+
+class eArea;
+
+namespace xArea {
+
+struct eNode {
+    int32_t count = 0;
+    xGeometry::eBox3 box{Vec3(0, 0, 0), Vec3(0, 0, 0)};
+    uint32_t kinds = 0;
+};
+
+struct eEntry {
+    static constexpr uint32_t kActive = 1u << 31;
+    // Bits 0-30 the area's kind, bit 31 its active flag.
+    uint32_t word = 0;
+    eArea* area = nullptr;
+};
+
+struct eLeaf {
+    std::vector<eEntry> entries;
+};
+
+class SCENE_API ePyramid : public eTemplate<eNode, eLeaf> {
+public:
+    // Every node empty: count 0, kinds 0, the box the point at the centre
+    // of its cell.
+    void Reset();
+    // The area's entry goes to the leaf of its centre.
+    void Add(eArea* area);
+    // Takes the area's entry out of the leaf of centre.
+    void Remove(const eArea* area, const Vec2& centre);
+    // The area's centre moved from one point to another; its entry word is
+    // refreshed on the way.
+    void Move(eArea* area, const Vec2& from, const Vec2& to);
+    // Rewrites the entry word of the area from its kind and active flag.
+    void Refresh(const eArea* area);
+    // Appends every active area under the tree whose kind meets mask and
+    // that meets shape; a leaf whose box shape includes is taken whole.
+    void Query(const xGeometry::eBoundingObject& shape, uint32_t mask, std::vector<const eArea*>& out) const;
+
+    // The centre of an area's stored X and Y extent.
+    static Vec2 Centre(const eArea& area);
+    static uint32_t Word(const eArea& area);
+    // The bytes its nodes and leaves hold.
+    size_t MemoryGap() const;
+
+private:
+    // The leaf of index and its ancestors from their contents.
+    void Recompute(eIndex index);
+    eEntry* Find(const eIndex& leaf, const eArea* area) const;
+    void Visit(const eIndex& index, const xGeometry::eBoundingObject& shape, const xGeometry::eBox3& box,
+               uint32_t mask, bool canInclude, std::vector<const eArea*>& out) const;
+};
+
+}  // namespace xArea
+}  // namespace xSpatial
