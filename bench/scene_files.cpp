@@ -2,7 +2,8 @@
 // prototypes read into a scene and written back, split into its parts:
 // the tokenizer alone over the map's bytes (parsing), the place read into
 // a new scene (instancing the entities against their prototypes), the
-// scene's Init (spawning), and the map stored.
+// scene's Init (spawning), the map stored, and the scene of the spawned
+// entities torn down.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -133,6 +134,20 @@ void SceneFilesInit(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void SceneFilesTeardown(benchmark::State& state)
+{
+    Prototypes();
+    const std::string text = Map(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto loaded = std::make_unique<eLoaded>(text);
+        loaded->Scene().Init();
+        state.ResumeTiming();
+        loaded.reset();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void SceneFilesStore(benchmark::State& state)
 {
     Prototypes();
@@ -158,6 +173,7 @@ void SceneFilesStore(benchmark::State& state)
 BENCHMARK(SceneFilesParse)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneFilesInstance)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneFilesInit)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneFilesTeardown)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneFilesStore)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
