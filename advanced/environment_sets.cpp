@@ -4,18 +4,10 @@
 
 #include "base/set.h"
 #include "rix/serve_param.h"
+#include "rix/value_boxed.h"
 #include "rix/value_pack.h"
 
 namespace {
-
-// The set's value boxed as the environment records it.
-template <class T>
-xRix::eValue Boxed(const T& value)
-{
-    xRix::eValue box;
-    xRix::Pack(value, &box);
-    return box;
-}
 
 // Declares the set's property. What the request puts into it (a set or a
 // load) goes into the set, whose listeners hear of it when it differs.
@@ -25,10 +17,10 @@ void ServeSet(xSet::eAbstract& abstract, const xRix::eValue& recorded)
     auto& set = static_cast<xSet::eSet<T>&>(abstract);
     T value = set.Value();
     xRix::eValueInfo info = xRix::DefaultValueInfo(value);
-    if (Boxed(value) != recorded)
+    if (xRix::Boxed(value) != recorded)
         info.SetFlag(eEI_Sets::eChangedFlag, true);
     xRix::ServeParam(set.Name(), value, info);
-    if (Boxed(value) != Boxed(set.Value())) {
+    if (xRix::Boxed(value) != xRix::Boxed(set.Value())) {
         set = value;
         set.OnChanged();
     }
@@ -39,13 +31,13 @@ xRix::eValue Recorded(xSet::eAbstract& set)
 {
     const std::type_info& type = *set.Type();
     if (type == typeid(bool))
-        return Boxed(static_cast<xSet::eSet<bool>&>(set).Value());
+        return xRix::Boxed(static_cast<xSet::eSet<bool>&>(set).Value());
     if (type == typeid(int))
-        return Boxed(static_cast<xSet::eSet<int>&>(set).Value());
+        return xRix::Boxed(static_cast<xSet::eSet<int>&>(set).Value());
     if (type == typeid(float))
-        return Boxed(static_cast<xSet::eSet<float>&>(set).Value());
+        return xRix::Boxed(static_cast<xSet::eSet<float>&>(set).Value());
     if (type == typeid(string))
-        return Boxed(static_cast<xSet::eSet<string>&>(set).Value());
+        return xRix::Boxed(static_cast<xSet::eSet<string>&>(set).Value());
     return xRix::eValue();
 }
 

@@ -80,6 +80,24 @@ void* operator new[](size_t n)
 {
     return xHeap::Take(n);
 }
+// The standard library's temporary buffers (stable_sort) take the nothrow
+// forms; they must come from the same pair as the deletes below.
+void* operator new(size_t n, const std::nothrow_t&) noexcept
+{
+    try {
+        return xHeap::Take(n);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](size_t n, const std::nothrow_t&) noexcept
+{
+    try {
+        return xHeap::Take(n);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
 void operator delete(void* block) noexcept
 {
     xHeap::Give(block);

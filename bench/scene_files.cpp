@@ -2,9 +2,13 @@
 // prototypes read into a scene and written back, split into its parts:
 // the tokenizer alone over the map's bytes (parsing), the place read into
 // a new scene (instancing the entities against their prototypes), the
-// scene's Init (spawning), and the map stored.
+// scene's Init (spawning), the map stored, and the scene of the spawned
+// entities torn down.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -52,9 +56,15 @@ private:
     std::string path_;
 };
 
+// The prototypes, and a heap that keeps what it got: without it the paused
+// teardown of each iteration hands the scene's memory back and the next
+// load faults every page in again, a cost of the machine's paging (large
+// on a virtual machine) that would hide how the code itself grows.
 void Prototypes()
 {
     static const ePrototypeFolder folder;
+    static const bool kept = mallopt(M_TRIM_THRESHOLD, INT_MAX) && mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    benchmark::DoNotOptimize(kept);
 }
 
 std::string Map(int count)
@@ -88,6 +98,14 @@ private:
     xScene::eScene scene_;
 };
 
+// Items per second, and the size for the fit of cost against size that
+// shows whether it grows linearly (the "_BigO" and "_RMS" lines).
+void Linear(benchmark::State& state)
+{
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+
 void SceneFilesParse(benchmark::State& state)
 {
     const std::string text = Map(int(state.range(0)));
@@ -99,7 +117,7 @@ void SceneFilesParse(benchmark::State& state)
             ++tokens;
         benchmark::DoNotOptimize(tokens);
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Linear(state);
 }
 
 void SceneFilesInstance(benchmark::State& state)
@@ -113,7 +131,7 @@ void SceneFilesInstance(benchmark::State& state)
         loaded.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Linear(state);
 }
 
 void SceneFilesInit(benchmark::State& state)
@@ -130,7 +148,21 @@ void SceneFilesInit(benchmark::State& state)
         }
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Linear(state);
+}
+
+void SceneFilesTeardown(benchmark::State& state)
+{
+    Prototypes();
+    const std::string text = Map(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto loaded = std::make_unique<eLoaded>(text);
+        loaded->Scene().Init();
+        state.ResumeTiming();
+        loaded.reset();
+    }
+    Linear(state);
 }
 
 void SceneFilesStore(benchmark::State& state)
@@ -141,8 +173,14 @@ void SceneFilesStore(benchmark::State& state)
     const uint32_t saved = xScene::state.storeFlags;
     xScene::state.storeFlags = xScene::eStoreFlags::Definition().GetFlags(1).Bits();
     int64_t bytes = 0;
+    // One stream for every iteration, emptied between them, so that only
+    // its first iteration pays for its growth.
+    xIo::eMemoryStream stream(1 << 20, 1 << 20);
     for (auto _ : state) {
-        xIo::eMemoryStream stream(1 << 20, 1 << 20);
+        state.PauseTiming();
+        stream.Reset();
+        stream.Trunc();
+        state.ResumeTiming();
         {
             xIo::xSdl::eWriter writer(&stream);
             loaded.Scene().StorePlace(writer, xScene::ESP_Map);
@@ -152,12 +190,13 @@ void SceneFilesStore(benchmark::State& state)
     }
     xScene::state.storeFlags = saved;
     state.counters["bytes"] = double(bytes);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Linear(state);
 }
 
-BENCHMARK(SceneFilesParse)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SceneFilesInstance)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SceneFilesInit)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SceneFilesStore)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneFilesParse)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(SceneFilesInstance)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(SceneFilesInit)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(SceneFilesTeardown)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(SceneFilesStore)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace

@@ -40,6 +40,20 @@ void* operator new[](std::size_t size)
     return Allocate(size);
 }
 
+// The standard library's temporary buffers (stable_sort) take the nothrow
+// forms; they must come from the same pair as the deletes below.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+
 void operator delete(void* block) noexcept
 {
     std::free(block);

@@ -2,6 +2,9 @@
 // stack and the file search that finds a bitmap's resources.
 #include "render/bitmap.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "io/repository.h"
@@ -17,6 +20,25 @@ const char* const kDescriptionExtensions[] = {".ebm", ".tex"};
 std::vector<string> defaultPaths;
 // Find's result, kept from call to call.
 xIo::eResourceName found;
+
+// The rows of from over the rows of to, as far as both reach: compressed
+// surfaces hold a row of blocks per four pixel rows.
+void CopyPixels(eSurface& from, eSurface& to)
+{
+    from.BeginDraw();
+    to.BeginDraw();
+    const auto* source = static_cast<const uint8_t*>(from.LockedBits());
+    auto* target = static_cast<uint8_t*>(to.LockedBits());
+    if (source != nullptr && target != nullptr) {
+        const auto rows = [](const eSurface& s) { return s.Compressed() ? (s.DXSize().y + 3) / 4 : s.DXSize().y; };
+        const int count = std::min(rows(from), rows(to));
+        const size_t width = size_t(std::min(from.Pitch(), to.Pitch()));
+        for (int row = 0; row < count; ++row)
+            std::memcpy(target + size_t(row) * size_t(to.Pitch()), source + size_t(row) * size_t(from.Pitch()), width);
+    }
+    to.EndDraw();
+    from.EndDraw();
+}
 
 }  // namespace
 
@@ -37,6 +59,23 @@ void eBitmap::ReleaseSurface()
         surface_->Release();
     surface_ = nullptr;
 }
+
+void eBitmap::ReloadSurface()
+{
+    if (surface_ == nullptr)
+        return;
+    // The object others hold is set aside while the new one is made, and
+    // takes its contents.
+    eSurface* const kept = surface_;
+    surface_ = nullptr;
+    if (eSurface* made = MakeSurface(format_)) {
+        CopyPixels(*made, *kept);
+        made->Release();
+    }
+    surface_ = kept;
+}
+
+eSurface* eBitmap::MakeSurface(const eSurfaceFormat&) { return nullptr; }
 
 bool IsValidExt(const string& extension)
 {

@@ -6,6 +6,7 @@
 //     xRender::xBitmap::PushDefaultPath("/texture/fx/");
 //     const xIo::eResourceName* found = xRender::xBitmap::Find("$/fire");   // /texture/fx/fire.tex
 //     xRender::xBitmap::PopDefaultPath("/texture/fx/");
+//     bitmap->ReloadSurface();          // after xRender::xBitmap::SetQuality
 #include <cstdint>
 
 #include "io/name.h"
@@ -41,6 +42,17 @@ public:
     const eSurfaceFormat& SurfaceFormat() const { return format_; }
     // Drops the surface reference and forgets the surface.
     void ReleaseSurface();
+    // Draws the pictures again, in the format of the surface last made, into
+    // the surface object the bitmap holds, so that everyone who holds that
+    // object sees them (after a change of texture quality). A bitmap
+    // without a surface does nothing.
+    void ReloadSurface();
+
+protected:
+    // A new surface of the pictures in the format, or null when there are
+    // none to draw; the pictures of description files come with their
+    // images, so the base has none.
+    virtual eSurface* MakeSurface(const eSurfaceFormat& format);
 
 private:
     xIo::eResourceName name_;

@@ -51,6 +51,7 @@
 #include "scene/pp/pp_profiles.h"
 #include "scene/scene/internal/scene_settings.h"
 #include "scene/scene/internal/scene_sound_console.h"
+#include "scene/scene/scene_bitmap_quality.h"
 #include "scene/scene/scene_extender.h"
 #include "scene/scene/scene_manager_flags.h"
 #include "scene/scene/scene_paint.h"
@@ -189,6 +190,14 @@ xSet::eSet<bool> boxWorldCommon("v_boxWorldCommon", false);
 xSet::eSet<bool> debugSignal("dbg_signal", false);
 
 }  // namespace xScene::xInternal
+
+namespace {
+
+// The option "texture_quality" of the group "video", in the options' list
+// while the library is loaded.
+xScene::eOpBitmapQuality bitmapQuality;
+
+}  // namespace
 
 namespace xEntity {
 

@@ -17,6 +17,7 @@
 #include "scene/pp/pp_networks.h"
 #include "scene/scene/scene_clippers.h"
 #include "scene/scene/scene_fog.h"
+#include "scene/scene/scene_merger.h"
 #include "scene/scene/scene_players.h"
 #include "scene/scene/scene_quant_control.h"
 #include "scene/scene/scene_sound.h"
@@ -80,7 +81,7 @@ static const xScene::eInfo kind_env_eclipse("env.eclipse", nullptr, &xScene::eEx
 static const xScene::eInfo kind_env_blind("env.blind", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_env_thunder("env.thunder", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_env_weather("env.weather", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
-static const xScene::eInfo kind_merger("merger", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+const xScene::eInfo xScene::eMerger::static_info("merger", &xScene::Make<xScene::eMerger>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xScene::ePlayers::static_info("players", &xScene::Make<xScene::ePlayers>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xScene::eClipperManager::static_info("clippers", &xScene::Make<xScene::eClipperManager>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xScene::eMusic::static_info("music", &xScene::Make<xScene::eMusic>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);

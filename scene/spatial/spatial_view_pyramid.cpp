@@ -1,9 +1,6 @@
 // The view pyramid's items and searches.
 #include "scene/spatial/spatial_view_pyramid.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "base/debug.h"
 #include "base/format.h"
 #include "scene/entity/entity.h"
@@ -22,13 +19,6 @@ bool Usable(const xGeometry::eBox3& box)
             return false;
     }
     return true;
-}
-
-void Remove(eItems& items, const eItem& item)
-{
-    const auto found = std::find(items.begin(), items.end(), item);
-    if (found != items.end())
-        items.erase(found);
 }
 
 }  // namespace
@@ -55,44 +45,46 @@ void ePyramid::Insert(const eItem& item, const Vec2&)
                             (entity ? int(entity->Id().Get()) : -1));
         return;
     }
-    items_.push_back(item);
+    items_.PushBack(item);
 }
 
-void ePyramid::Delete(const eItem& item, const Vec2&) { Remove(items_, item); }
+void ePyramid::Delete(const eItem& item, const Vec2&) { items_.Remove(item); }
 
 void ePyramid::Update(const eItem&, const Vec2&, const Vec2&)
 {
     // One list holds every item: a move changes no place.
 }
 
-void ePyramid::DeleteChanged(const eItem& item) { Remove(changed_, item); }
+void ePyramid::DeleteChanged(const eItem& item) { changed_.Remove(item); }
 
 void ePyramid::ProcessChanged(bool force)
 {
-    spare_.clear();
-    for (const eItem& item : changed_) {
+    spare_.Clear();
+    changed_.ForEach([&](const eItem& item) {
         if (item.ViewVolumeUpdate(force))
             item.Dequeue();
         else
-            spare_.push_back(item);
-    }
-    changed_.swap(spare_);
-    spare_.clear();
+            spare_.PushBack(item);
+    });
+    changed_.Swap(spare_);
+    spare_.Clear();
 }
 
 void ePyramid::Find(eItems& out, const eBound& bound) const
 {
-    for (const eItem& item : items_)
+    items_.ForEach([&](const eItem& item) {
         if (bound.NodeTest(item.ViewVolume()) && bound.ItemTest(item))
             out.push_back(item);
+    });
 }
 
 void ePyramid::FindShadow(eItems& out, const eBound& bound) const
 {
-    for (const eItem& item : items_)
+    items_.ForEach([&](const eItem& item) {
         if (item.ShadowCaster() && item.ShadowVolumeValid() && bound.NodeTest(item.ShadowVolume()) &&
             bound.ItemTest(item))
             out.push_back(item);
+    });
 }
 
 }  // namespace xSpatial::xView

@@ -12,52 +12,14 @@
 //
 // This pyramid searches its items one by one; the node test is asked of
 // each item's own box.
-#include <cstdint>
-#include <vector>
-
 #include "geometry/box.h"
 #include "geometry/vec2.h"
 #include "scene/scene/scene_extender.h"
 #include "scene/scene_api.h"
-
-class eSkeleton;
-namespace xEntity {
-class eEntity;
-}
+#include "scene/spatial/spatial_view_item.h"
+#include "scene/spatial/spatial_view_list.h"
 
 namespace xSpatial::xView {
-
-// A handle to an entity's skeleton; items are equal when they hold the same
-// skeleton.
-class SCENE_API eItem {
-public:
-    eItem() = default;
-    explicit eItem(eSkeleton* skeleton) : skeleton_(skeleton) {}
-
-    eSkeleton* Skeleton() const { return skeleton_; }
-    // The skeleton's view and shadow volumes, world boxes.
-    const xGeometry::eBox3& ViewVolume() const;
-    const xGeometry::eBox3& ShadowVolume() const;
-    bool ShadowCaster() const;
-    bool ShadowVolumeValid() const;
-    // Asks the skeleton to recompute its view volume; false when it cannot yet.
-    bool ViewVolumeUpdate(bool force) const;
-    // Takes the skeleton off the changed queue.
-    void Dequeue() const;
-    xEntity::eEntity* Entity() const;
-
-    // The order key of the painter that found the item.
-    uint32_t SortKey() const { return sortKey_; }
-    void SortKey(uint32_t key) { sortKey_ = key; }
-
-    bool operator==(const eItem& other) const { return skeleton_ == other.skeleton_; }
-
-private:
-    eSkeleton* skeleton_ = nullptr;
-    uint32_t sortKey_ = 0;
-};
-
-using eItems = std::vector<eItem>;
 
 // A search region: a test of a node's box and a test of an item, which a
 // derived bound supplies.
@@ -84,12 +46,13 @@ public:
     // Adds the item at the position, unless a view volume's extent reaches
     // 10^6 or is not a number (a warning).
     void Insert(const eItem& item, const Vec2& position);
-    // Removes the item's first occurrence; an absent item changes nothing.
+    // Removes the item's first occurrence, keeping the order of the rest, in
+    // constant time; an absent item changes nothing.
     void Delete(const eItem& item, const Vec2& position);
     // The item moved; nothing for an absent item.
     void Update(const eItem& item, const Vec2& from, const Vec2& to);
     // The queue of items whose view volume changed.
-    void InsertChanged(const eItem& item) { changed_.push_back(item); }
+    void InsertChanged(const eItem& item) { changed_.PushBack(item); }
     void DeleteChanged(const eItem& item);
     // Recomputes the view volume of each changed item in order; items that
     // cannot yet stay queued for the next call.
@@ -105,13 +68,14 @@ public:
     // (heights -10000 to 10000), first switching each decal on in game mode.
     void RefreshArea(const xGeometry::eBox3& box, bool gameMode);
 
-    const eItems& Items() const { return items_; }
-    const eItems& Changed() const { return changed_; }
+    // The filed items and the changed queue, in order.
+    eItems Items() const { return items_.Items(); }
+    eItems Changed() const { return changed_.Items(); }
 
 private:
-    eItems items_;
-    eItems changed_;
-    eItems spare_;
+    eItemList items_;
+    eItemList changed_;
+    eItemList spare_;
 };
 
 // The decals over an area of the current scene, after the ground under them

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "io/repository.h"
 #include "loombase/tag.h"
 #include "platform/render_device.h"
@@ -9,6 +11,7 @@
 #include "render/material.h"
 #include "render/render_device.h"
 #include "render/surface.h"
+#include "render/surface_iterator.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
 #include "support/temp_folder.h"
@@ -181,6 +184,81 @@ TEST(BitmapGroups, AtlasLevelsThroughTheGroupSurfaces)
     EXPECT_EQ(grass->Surface(), nullptr);
     ReleaseReference(grass);
     ReleaseReference(own);
+}
+
+// A bitmap whose pictures are one colour, drawn anew on every surface made;
+// it counts the surfaces asked for and the formats they were asked in.
+class ePainted : public eBitmap {
+public:
+    explicit ePainted(uint32_t colour) : eBitmap("/texture/painted.tga"), colour(colour) {}
+    eSurface* MakeSurface(const eSurfaceFormat& format) override
+    {
+        formats.push_back(format);
+        eSurface* made = new eSurface({4, 4}, format);
+        eSurfaceIterator it(made);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                it(x, y).RGBA(colour);
+        return made;
+    }
+    uint32_t colour;
+    std::vector<eSurfaceFormat> formats;
+};
+
+uint32_t Texel(eSurface* surface, int x, int y)
+{
+    eSurfaceIterator it(surface);
+    return *it(x, y);
+}
+
+TEST(BitmapReload, PicturesGoIntoTheSurfaceObjectEveryoneHolds)
+{
+    xTest::eThrowingHandlerGuard guard;
+    eHeadlessDevice headless;
+    ePainted* bitmap = new ePainted(0xFF112233u);
+    // Without a surface there is nothing to reload.
+    bitmap->ReloadSurface();
+    EXPECT_TRUE(bitmap->formats.empty());
+    EXPECT_EQ(bitmap->Surface(), nullptr);
+
+    const eSurfaceFormat format{ST_MANAGED_TEXTURE, SF_ALPHA};
+    eSurface* held = new eSurface({4, 4}, format);
+    bitmap->SetSurface(held, format);
+    EXPECT_EQ(held->References(), 2);
+    bitmap->ReloadSurface();
+    ASSERT_EQ(bitmap->formats.size(), 1u);
+    EXPECT_EQ(bitmap->formats[0].type, format.type);
+    EXPECT_EQ(bitmap->formats[0].flags, format.flags);
+    // The same object, the same holders, the new pictures.
+    EXPECT_EQ(bitmap->Surface(), held);
+    EXPECT_EQ(held->References(), 2);
+    EXPECT_FALSE(held->Locked());
+    EXPECT_EQ(Texel(held, 0, 0), 0xFF112233u);
+    EXPECT_EQ(Texel(held, 3, 3), 0xFF112233u);
+    bitmap->colour = 0xFF445566u;
+    bitmap->ReloadSurface();
+    EXPECT_EQ(Texel(held, 2, 1), 0xFF445566u);
+    held->Release();
+    ReleaseReference(bitmap);
+}
+
+TEST(BitmapReload, ABitmapWithoutPicturesKeepsItsSurfaceAsItIs)
+{
+    xTest::eThrowingHandlerGuard guard;
+    eHeadlessDevice headless;
+    eBitmap* bitmap = new eBitmap("/texture/plain.tga");
+    eSurface* held = new eSurface({2, 2}, {ST_MANAGED_TEXTURE, SF_ALPHA});
+    {
+        eSurfaceIterator it(held);
+        it(1, 1).RGBA(0xFF0000FFu);
+    }
+    bitmap->SetSurface(held, held->Format());
+    bitmap->ReloadSurface();
+    EXPECT_EQ(bitmap->Surface(), held);
+    EXPECT_EQ(held->References(), 2);
+    EXPECT_EQ(Texel(held, 1, 1), 0xFF0000FFu);
+    held->Release();
+    ReleaseReference(bitmap);
 }
 
 }  // namespace

@@ -17,17 +17,12 @@
 #include "rix/server.h"
 #include "rix/server_ref.h"
 #include "rix/service.h"
+#include "rix/value_boxed.h"
 #include "rix/value_pack.h"
 
 namespace xTest {
 
-template <class T>
-xRix::eValue Boxed(const T& value)
-{
-    xRix::eValue box;
-    xRix::Pack(value, &box);
-    return box;
-}
+using xRix::Boxed;
 
 // The property's value; a failure when nothing answers.
 template <class T>

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "../entity/probe.h"
 #include "render/haze.h"
+#include "render/operation_id.h"
+#include "render/render_device.h"
 #include "rix/menu.h"
 #include "rix/param.h"
 #include "scene/scene/scene.h"
@@ -218,6 +223,61 @@ TEST_F(ClippersTest, TheMapStoresEveryItemAndTheMissionTheSharedName)
         Clippers().LoadFrom(in.reader, xScene::ESP_Mission);
     }
     EXPECT_EQ(&Clippers().Get(P(7)), &north->clipper);
+}
+
+// A clipper's bound painted on the recording device: its box on the
+// entity layer, its outline (and for the haze the inner outline at the
+// boundary distance) on the debug layer.
+TEST(ClipperPaintTest, EachBoundIsABoxAndAnOutlineInItsColour)
+{
+    xRender::eHeadlessDevice headless;
+    const auto& lines = headless.Device().Record().lines;
+    const struct {
+        eClipper::eBoundId bound;
+        uint32_t rgb;
+        float height;
+    } bounds[] = {
+        {eClipper::BOUND_WORLD, 0xFF00FF, 20},
+        {eClipper::BOUND_PATHER, 0xFFFF00, 5},
+        {eClipper::BOUND_CAMERA, 0x00FFFF, 10},
+        {eClipper::BOUND_HAZE, 0x00FF00, 15},
+    };
+    const int32_t entity = xRender::L_ENTITY.Description()->index;
+    const int32_t debug = xRender::L_DEBUG.Description()->index;
+    for (const auto& b : bounds)
+        for (bool highlighted : {false, true}) {
+            const std::string what = std::to_string(int(b.bound)) + (highlighted ? " highlighted" : "");
+            eClipper clipper;
+            clipper.Rect(b.bound) = Vec4(-100, -60, 100, 60);
+            const size_t before = lines.size();
+            clipper.Paint(b.bound, highlighted);
+            const size_t outlines = b.bound == eClipper::BOUND_HAZE ? 8 : 4;
+            ASSERT_EQ(lines.size() - before, 12 + outlines) << what;
+            const uint32_t boxColour = (highlighted ? 179u : 128u) << 24 | b.rgb;
+            const uint32_t lineColour = (highlighted ? 255u : 128u) << 24 | b.rgb;
+            for (size_t i = before; i < before + 12; ++i) {
+                const auto& line = lines[i];
+                EXPECT_EQ(line.layer, entity) << what;
+                EXPECT_EQ(line.color, boxColour) << what;
+                for (const float* p : {line.from, line.to}) {
+                    EXPECT_FLOAT_EQ(std::fabs(p[0]), 100) << what;
+                    EXPECT_FLOAT_EQ(std::fabs(p[1]), 60) << what;
+                    EXPECT_FLOAT_EQ(std::fabs(p[2]), b.height / 2) << what;
+                }
+            }
+            for (size_t i = before + 12; i < lines.size(); ++i) {
+                const auto& line = lines[i];
+                EXPECT_EQ(line.layer, debug) << what;
+                EXPECT_EQ(line.color, lineColour) << what;
+                // The outline, then the inner one 25 inside.
+                const float inset = i < before + 16 ? 0 : 25;
+                for (const float* p : {line.from, line.to}) {
+                    EXPECT_FLOAT_EQ(std::fabs(p[0]), 100 - inset) << what;
+                    EXPECT_FLOAT_EQ(std::fabs(p[1]), 60 - inset) << what;
+                    EXPECT_EQ(p[2], 0.f) << what;
+                }
+            }
+        }
 }
 
 }  // namespace
