@@ -18,6 +18,7 @@
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_fsm.h"
+#include "scene/entity/entity_fx.h"
 #include "scene/entity/entity_ik_monitor.h"
 #include "scene/entity/entity_linker.h"
 #include "scene/entity/entity_zones.h"
@@ -219,6 +220,9 @@ const eGlobalModule::eRegistrator materials("scene", &eMaterials::id, []() -> eG
 
 // The watch over inverse-kinematics bones, made on demand.
 const eFactoryEntry ikMonitorFactory("ik_monitor", []() -> eExtender* { return new eIKMonitor; });
+
+// Effects.
+const eFactoryEntry fxFactory("fx", []() -> eExtender* { return new eFxExtender; });
 
 }  // namespace xEntity
 
