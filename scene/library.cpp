@@ -35,6 +35,10 @@
 #include "scene/entity/entity_placer.h"
 #include "scene/entity/entity_property.h"
 #include "scene/entity/entity_raw.h"
+#include "scene/entity/entity_script_base.h"
+#include "scene/entity/entity_script_executor.h"
+#include "scene/entity/entity_script_extender.h"
+#include "scene/entity/entity_script_values.h"
 #include "scene/entity/internal/entity_fsm_state.h"
 #include "scene/entity/internal/entity_linker_state.h"
 #include "scene/entity/internal/entity_placer_state.h"
@@ -220,6 +224,20 @@ const eGlobalModule::eRegistrator materials("scene", &eMaterials::id, []() -> eG
 
 // The watch over inverse-kinematics bones, made on demand.
 const eFactoryEntry ikMonitorFactory("ik_monitor", []() -> eExtender* { return new eIKMonitor; });
+
+// Scripts: the entity script base with its entries, the two script value
+// types (the entity's first), the collection of script classes of the group
+// "scene" (made on first request) and the extender "script".
+const struct eScriptRegistration {
+    eScriptRegistration()
+    {
+        StaticBase();
+        xInternal::RegisterScriptValues();
+    }
+} scriptRegistration;
+const eGlobalModule::eRegistrator scriptCollection("scene", &eScriptCollection::id,
+                                                   []() -> eGlobalModule* { return new eScriptCollection; }, {1, 0});
+const eFactoryEntry scriptFactory("script", []() -> eExtender* { return new eScriptExtender; });
 
 // Effects.
 const eFactoryEntry fxFactory("fx", []() -> eExtender* { return new eFxExtender; });

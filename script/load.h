@@ -5,6 +5,8 @@
 //     string error;
 //     std::unique_ptr<xScript::eAtom> root(xScript::LoadAtom("{if {< a 2} {con a}}", &error));
 //     if (!root) report(error);
+#include <functional>
+
 #include "base/string.h"
 #include "io/sdl_fwd.h"
 #include "script/atom.h"
@@ -27,5 +29,10 @@ SCRIPT_API eAtom* LoadValue(xIo::xSdl::eReader& reader);
 // null; on success error is emptied. Without error, failures are raised on
 // the error channel.
 SCRIPT_API eAtom* LoadAtom(const string& text, string* error);
+// Runs a load with the errors of the error channel caught: false, with the
+// error's text, when one was raised (the load unwinds from there, and the
+// atoms it numbered in the current collection are forgotten); true, the
+// text emptied, otherwise.
+SCRIPT_API bool LoadCaught(const std::function<void()>& load, string* error);
 
 }  // namespace xScript

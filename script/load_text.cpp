@@ -69,19 +69,26 @@ eAtom* LoadAtom(const string& text, string* error)
 {
     if (!error)
         return Compile(text).release();
+    std::unique_ptr<eAtom> root;
+    LoadCaught([&root, &text] { root = Compile(text); }, error);
+    return root.release();
+}
+
+bool LoadCaught(const std::function<void()>& load, string* error)
+{
     eCollection* collection = GetScriptCollection();
     const int numbered = collection ? collection->AtomCount() : 0;
     try {
         eCatchScope scope;
-        std::unique_ptr<eAtom> root = Compile(text);
+        load();
         error->clear();
-        return root.release();
+        return true;
     } catch (const eCaughtError& caught) {
         // The atoms made so far are gone: the table must not name them.
         if (collection)
             collection->AtomsTruncate(numbered);
         *error = caught.text;
-        return nullptr;
+        return false;
     }
 }
 

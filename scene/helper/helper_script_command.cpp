@@ -22,4 +22,6 @@ string eScriptCommand::CommandName() const
     return IsIdent(name) ? text : string("\"" + text + "\"");
 }
 
+const char* eScriptCommand::CopyPasteSignature() const { return "helper.script.command"; }
+
 }  // namespace xHelper

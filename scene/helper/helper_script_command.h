@@ -29,6 +29,11 @@ public:
     void Store(eCompiler& compiler) const override;
     // The registered name, in double quotes unless it is an identifier.
     virtual string CommandName() const;
+    // The signature of a command's clipboard text: "helper.script.command",
+    // shared by commands and blocks so that each pastes into the other.
+    virtual const char* CopyPasteSignature() const;
+    // The editor's menu on the command; nothing in the base.
+    virtual void OnMenu() {}
 };
 
 }  // namespace xHelper

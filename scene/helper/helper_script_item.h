@@ -3,6 +3,9 @@
 // An item is a reflected object registered by name in the registry of its
 // kind T, that writes itself as script text into a compiler; an item can be
 // switched off.
+//
+//     string text;
+//     item.RIX_Export(&text, xRix::eValueInfo::ZERO);   // its code, as copied
 #include "base/intrusive_registrator.h"
 #include "rix/server.h"
 #include "scene/helper/helper_compiler.h"
@@ -19,6 +22,13 @@ public:
     const eInfo* IR_Info() const override { return nullptr; }
     // The registered name.
     const char* RIX_Name() const override { return this->IR_Id(); }
+    // The exported (copied) form: the code the item compiles to on its own.
+    void RIX_Export(string* text, const xRix::eValueInfo&) override
+    {
+        eCompiler compiler;
+        Store(compiler);
+        *text = compiler.code;
+    }
 
     // Whether the editor shows the item's parameters as a level of its own.
     virtual bool Subleveled() const { return true; }

@@ -6,6 +6,7 @@
 // kinds answer outside a scene with a stand-by instance of the base, kept
 // for the life of the process, until their classes bring their own.
 #include "scene/entity/entity_ns_stack.h"
+#include "scene/entity/entity_script_executor.h"
 #include "scene/entity/entity_tags.h"
 #include "scene/helper/helper_camera_player.h"
 #include "scene/helper/helper_events.h"
@@ -69,7 +70,7 @@ static const xScene::eInfo kind_collision_processor("collision_processor", nullp
 const xScene::eInfo xEntity::eTaggedEntities::static_info("tagged_entities", &xScene::Make<xEntity::eTaggedEntities>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xEntity::eNotifyScriptStack::static_info("notify_script_stack", &xScene::Make<xEntity::eNotifyScriptStack>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_contacts("contacts", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
-static const xScene::eInfo kind_script_executor("script_executor", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+const xScene::eInfo xEntity::eScriptExecutor::static_info("script_executor", &xScene::Make<xEntity::eScriptExecutor>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 static const xScene::eInfo kind_land("land", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_land_grass("land.grass", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 static const xScene::eInfo kind_environment("environment", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
