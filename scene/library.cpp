@@ -14,6 +14,7 @@
 #include "scene/bone/bone_skeleton.h"
 #include "scene/bone/internal/bone_state.h"
 #include "scene/entity/entity_collider_profiles.h"
+#include "scene/entity/entity_css.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/entity/entity_flags.h"
@@ -239,7 +240,8 @@ const eGlobalModule::eRegistrator scriptCollection("scene", &eScriptCollection::
                                                    []() -> eGlobalModule* { return new eScriptCollection; }, {1, 0});
 const eFactoryEntry scriptFactory("script", []() -> eExtender* { return new eScriptExtender; });
 
-// Effects.
+// Cut scenes and effects.
+const eFactoryEntry cssFactory("css", []() -> eExtender* { return new eCutSceneExtender; });
 const eFactoryEntry fxFactory("fx", []() -> eExtender* { return new eFxExtender; });
 
 }  // namespace xEntity
