@@ -10,11 +10,13 @@
 #include "base/global_module.h"
 #include "entity_fx_views.h"
 #include "entity_support.h"
+#include "probe.h"
 #include "io/repository.h"
 #include "loombase/quant.h"
 #include "loombase/randomizer.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_extender_registry.h"
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_fx.h"
 #include "scene/entity/entity_notify_codes.h"
@@ -321,14 +323,35 @@ TEST_F(Fx, SpritesTurnWithTheEntityWhichKeepsItsOwnOrientation)
     EXPECT_TRUE(flag->Orientation().AxisX().IsEqual(Vec3(0, 1, 0), 1e-6f));
 }
 
-TEST_F(Fx, TheSpawnerIsKeptUntilItGoes)
+// The entity the last NC_UpdateVisibility named, heard by "fx_watch".
+xTest::eLog watchLog;
+eEntity* watched = nullptr;
+
+eExtender* MakeWatch()
 {
-    Effect("Hit", "");
+    auto* watch = new xTest::eProbe("fx_watch", {xTest::Plain<NC_UpdateVisibility>()}, &watchLog);
+    watch->On(NC_UpdateVisibility::Id(),
+              [](xTest::eProbe&, eNotify& n) { watched = static_cast<NC_UpdateVisibility&>(n).entity; });
+    return watch;
+}
+
+TEST_F(Fx, TheSpawnerIsKeptUntilItGoesAndTheFogOwnerIsPassedOn)
+{
+    const eFactoryEntry watchFactory("fx_watch", &MakeWatch);
+    Write("d/Entity/FX/Hit.def", "{entity {\"fx\"} {\"fx_watch\"}}");
     Mount();
+    watchLog.clear();
+    eEntity fog;
+    eEntity* hit = eSpawn(xRaw::eId("hit")).Position(Vec3(1, 1, 0)).FogOwner(&fog);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(watchLog, xTest::eLog{"fx_watch:6"});
+    EXPECT_EQ(watched, &fog);
+    EXPECT_EQ(FXSpawner(hit), nullptr);
+
     EXPECT_EQ(FXSpawner(nullptr), nullptr);
     auto* archer = new eEntity;
     EXPECT_EQ(FXSpawner(archer), nullptr);
-    eEntity* hit = eSpawn(xRaw::eId("hit")).Position(Vec3(1, 1, 0)).Spawner(archer, false);
+    hit = eSpawn(xRaw::eId("hit")).Position(Vec3(1, 1, 0)).Spawner(archer, false);
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(FXSpawner(hit), archer);
     delete archer;
