@@ -1,11 +1,13 @@
 // The script extender's block: classes, module files, stored state and
 // preset variables.
 #include <memory>
+#include <optional>
 
 #include "base/debug.h"
 #include "base/format.h"
 #include "io/name.h"
 #include "io/sdl_iterator.h"
+#include "io/sdl_parser.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
 #include "scene/entity/entity_script_extender.h"
@@ -64,14 +66,17 @@ void eScriptExtender::LoadIt(xIo::xSdl::eReaderIterator& item)
         // A module that does not read is reported with its file and line,
         // and left out: the description goes on loading.
         string error;
+        std::optional<xIo::xSdl::eReader> file;
         const bool loaded = xScript::LoadCaught(
             [&] {
-                xIo::xSdl::eReader file(name, 0);
-                module->Load(file, collection);
+                file.emplace(name, 0);
+                module->Load(*file, collection);
             },
             &error);
         if (!loaded) {
-            xDebug::Warning(0, kBadModule, error);
+            const int line = file && file->Opened() ? int(file->Parser().Line()) : 0;
+            file.reset();
+            xDebug::Warning(0, kBadModule, format("%1%, %2%: %3%") % name % line % error);
             return;
         }
         instance_->Add(module.get());
