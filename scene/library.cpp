@@ -14,10 +14,12 @@
 #include "scene/bone/bone_skeleton.h"
 #include "scene/bone/internal/bone_state.h"
 #include "scene/entity/entity_collider_profiles.h"
+#include "scene/entity/entity_css.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_fsm.h"
+#include "scene/entity/entity_fx.h"
 #include "scene/entity/entity_ik_monitor.h"
 #include "scene/entity/entity_linker.h"
 #include "scene/entity/entity_zones.h"
@@ -256,6 +258,10 @@ const struct eScriptRegistration {
 const eGlobalModule::eRegistrator scriptCollection("scene", &eScriptCollection::id,
                                                    []() -> eGlobalModule* { return new eScriptCollection; }, {1, 0});
 const eFactoryEntry scriptFactory("script", []() -> eExtender* { return new eScriptExtender; });
+
+// Cut scenes and effects.
+const eFactoryEntry cssFactory("css", []() -> eExtender* { return new eCutSceneExtender; });
+const eFactoryEntry fxFactory("fx", []() -> eExtender* { return new eFxExtender; });
 
 }  // namespace xEntity
 

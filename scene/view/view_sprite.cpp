@@ -67,6 +67,8 @@ void eSpriteView::Animation(int bits)
     // The sprite's own animations follow these bits once sprites are drawn.
 }
 
+bool eSpriteView::AnimationTimes(float&, float&) const { return false; }
+
 void eSpriteView::Turn(float radians)
 {
     if (orientation_ == O_BILLBOARD)

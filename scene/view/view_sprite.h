@@ -49,6 +49,10 @@ public:
     // "animating" again), 2 pauses them.
     void Animation(int bits) override;
     int MaterialCount() const override { return 1; }
+    // The two times of the sprite's animation in seconds, whose sum is how
+    // long it runs once started; false while the view has no animated
+    // sprite.
+    virtual bool AnimationTimes(float& delay, float& length) const;
 
     // Turns the view to a heading in radians. A billboard does not turn;
     // a change of at most 0.001 degrees on an up-to-date sprite changes
