@@ -9,6 +9,7 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/internal/entity_fx_views.h"
+#include "scene/land/land_queries.h"
 #include "scene/scene/scene_sound.h"
 #include "scene/view/view_sprite.h"
 
@@ -85,7 +86,7 @@ void eFxExtender::OnQuant()
     const bool exempt = (flags_ & F_FROM_EDITOR) || !Owner()->RawId().Valid();
     if (!exempt && !(flags_ & F_ENDLESS) && eQuantImpl::current >= endsAt_ && ViewsFinished())
         Delete(Owner(), DM_PLAIN);
-    if ((flags_ & F_FIRE) && xInternal::InWater(Owner()->Position())) {
+    if ((flags_ & F_FIRE) && xScene::xLand::Water(Owner()->Position())) {
         flags_ &= ~F_FIRE;
         xInternal::AnimateAll(Owner()->Skeleton(), 6);
     }

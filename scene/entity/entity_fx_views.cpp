@@ -9,18 +9,11 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_fx.h"
 #include "scene/entity/internal/entity_fx_views.h"
-#include "scene/land/land_queries.h"
 #include "scene/view/view_light.h"
 #include "scene/view/view_sprite.h"
 
 namespace xEntity {
 namespace {
-
-// The path-planning classes of water.
-constexpr int kWaterFirst = 3;
-constexpr int kWaterLast = 5;
-// How far below the water surface a point still stands in it.
-constexpr float kWaterMargin = 0.05f;
 
 bool IsSprite(const eView* view) { return view->Type() == eSpriteView::static_type; }
 
@@ -66,12 +59,6 @@ void TurnSprites(xBone::eBone* bone, float radians)
 void AnimateAll(xBone::eBone* bone, int bits)
 {
     ForEachView(bone, [bits](eView* view) { view->Animation(bits); });
-}
-
-bool InWater(const Vec3& point)
-{
-    const int pp = xScene::xLand::TypeByPos(Vec2(point.x, point.y)).pp;
-    return pp >= kWaterFirst && pp <= kWaterLast && point.z < xScene::WaterAltitude() + kWaterMargin;
 }
 
 }  // namespace xInternal

@@ -15,8 +15,5 @@ namespace xEntity::xInternal {
 SCENE_LOCAL void TurnSprites(xBone::eBone* bone, float radians);
 // Applies the animation bits to every view of the tree.
 SCENE_LOCAL void AnimateAll(xBone::eBone* bone, int bits);
-// The point stands in water: the land there is of a water kind and the
-// point lies below the water surface (with 0.05 to spare).
-SCENE_LOCAL bool InWater(const Vec3& point);
 
 }  // namespace xEntity::xInternal
