@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include "../entity/probe.h"
 #include "io/repository.h"
@@ -211,6 +212,44 @@ TEST_F(LandHeightmapResourceTest, LoadsAndSavesThroughResourceNames)
     empty->Save(xIo::eResourceName("/maps/m1/empty.heightmap"));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(temp / "d") / "maps" / "m1" / "empty.heightmap"));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(temp / "d") / "Maps" / "M1" / "empty.heightmap"));
+}
+
+}  // namespace
+
+namespace {
+
+// Damage at random places: every load either reads a grid the file holds or
+// is refused, and never reads or allocates past the file.
+TEST(LandHeightmapFile, RandomDamageIsReadOrRefused)
+{
+    xTest::eThrowingHandlerGuard guard;
+    xLandTest::eFile file;
+    const string good = file.Bytes();
+    std::mt19937 random(11);
+    int refused = 0, read = 0;
+    for (int i = 0; i < 3000; ++i) {
+        string bytes = good;
+        const int changes = 1 + int(random() % 4);
+        for (int k = 0; k < changes; ++k)
+            bytes[random() % bytes.size()] = char(random());
+        if (random() % 4 == 0)
+            bytes.resize(random() % bytes.size());
+        xLandTest::eHeld map(new xLandTest::eHeightmap);
+        try {
+            xLandTest::LoadBytes(*map, bytes);
+            ++read;
+            const ePoint2Generic<int> size = map->Size();
+            ASSERT_GT(size.x, 0);
+            ASSERT_GT(size.y, 0);
+            ASSERT_LE(int64_t(size.x) * size.y * 4, int64_t(bytes.size()));
+            map->Altitude(Vec2(0.3f, 0.2f), 0);
+        } catch (const xTest::eErrorThrown&) {
+            ++refused;
+            EXPECT_TRUE(map->Empty());
+        }
+    }
+    EXPECT_GT(read, 0);
+    EXPECT_GT(refused, 0);
 }
 
 }  // namespace
