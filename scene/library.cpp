@@ -41,6 +41,8 @@
 #include "scene/entity/internal/entity_settings.h"
 #include "scene/helper/helper_script_command.h"
 #include "scene/helper/helper_script_term.h"
+#include "scene/land/land_patch_kinds.h"
+#include "scene/land/land_types.h"
 #include "scene/pp/pp_obstacles.h"
 #include "scene/pp/pp_profiles.h"
 #include "scene/scene/internal/scene_settings.h"
@@ -78,6 +80,9 @@ const eGlobalModule::eRegistrator obstacleDescriptors(
     []() -> eGlobalModule* { return new xPather::eObstacleDescriptors; }, {0, 0});
 const eGlobalModule::eRegistrator profiles(
     "scene", &xPather::eProfiles::static_id, []() -> eGlobalModule* { return new xPather::eProfiles; }, {0, 0});
+// The land-type tables, filled from their settings files when made.
+const eGlobalModule::eRegistrator landTypes(
+    "scene", &xScene::xLand::eTypes::static_id, []() -> eGlobalModule* { return new xScene::xLand::eTypes; }, {0, 0});
 // The prototype registry, of the group "mod".
 const eGlobalModule::eRegistrator rawDescriptors(
     "mod", &xEntity::xRaw::eDescriptors::static_id,
@@ -198,6 +203,11 @@ xSet::eSet<bool> showZones("v_zones", false);
 xSet::eSet<bool> showBoxEntity("v_boxEntity", false);
 xSet::eSet<bool> showPathInsideGrid("v_pathInsideGrid", false);
 xSet::eSet<bool> showZonesSpecial("v_zonesSpecial", false);
+// The land patches.
+const eFactoryEntry landPatchHeightFactory("land_patch.height",
+                                           []() -> eExtender* { return new xScene::xLand::eExtenderPatchHeight; });
+const eFactoryEntry landPatchCutFactory("land_patch.cut",
+                                        []() -> eExtender* { return new xScene::xLand::eExtenderPatchCut; });
 // The state machine's factory and the shared machine of entities without one.
 const eFactoryEntry fsmFactory("fsm", []() -> eExtender* { return new xFsm::eFsm; });
 std::unique_ptr<xFsm::eFsm> xInternal::defaultFsm;

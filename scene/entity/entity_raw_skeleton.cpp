@@ -6,11 +6,14 @@
 
 #include "base/debug.h"
 #include "base/format.h"
+#include "geometry/bounding_object.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender_of.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_raw.h"
+#include "scene/land/land_patch_kinds.h"
+#include "scene/scene/scene_static_sprites.h"
 #include "scene/scene/scene_state.h"
 #include "scene/view/view_texmod.h"
 
@@ -67,8 +70,17 @@ void SetSkeleton(eEntity* entity, const xRaw::eId& id, bool keepPose)
             made->Sync(old, own ? own->Skeleton() : nullptr);
         }
     }
-    // The land extender's patch and the scene's polygon extractors join in
-    // here once the land and the scene object exist.
+    // A patch in the land leaves it while the looks change, and the static
+    // sprites under it go.
+    eLandExtender* patch = static_cast<eLandExtender*>(entity->ExtenderFind(eLandExtender::FastId()));
+    const bool patchTakenOut = patch && patch->On() && patch->InTerritory();
+    if (patchTakenOut) {
+        patch->On(false);
+        const xGeometry::eBoundingTemplate<xGeometry::eObb2> area(patch->BoundaryArea());
+        xScene::HideStaticSprites(&area);
+    }
+    // The scene's polygon extractors join in here once the scene object
+    // keeps them.
 
     eTexModder* mods = Extender<eTexModder>(entity);
     xView::xTexMod::eValues values = mods->Multi();
@@ -85,6 +97,10 @@ void SetSkeleton(eEntity* entity, const xRaw::eId& id, bool keepPose)
     if (xScene::state.Ready())
         skeleton->LoadBitmaps();
     NC_Skeleton(eSkeletonChanged(0)).Send(entity);
+    if (xScene::xLand::AppliedPath(entity))
+        static_cast<xScene::xLand::eExtenderPatch*>(patch)->Patch();
+    if (patchTakenOut && !patch->On())
+        patch->On(true);
     if (!entity->Flag(xFlags::no_group_mesh))
         xBone::UpdateGroupMesh(skeleton, kGroupMeshUpdate);
 }

@@ -19,6 +19,7 @@
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_raw.h"
 #include "scene/scene/internal/scene_location_check.h"
+#include "scene/scene/internal/scene_path_guard.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_events.h"
 #include "scene/scene/scene_io_progress.h"
@@ -38,14 +39,7 @@ eManager* working = nullptr;
 std::map<string, string> remap;
 const xIo::eResourceName mapRoot("/map/");
 
-// The repository's current path for as long as the guard lives.
-class ePathGuard {
-public:
-    explicit ePathGuard(const xIo::eResourceName& path) { xIo::xRepository::PushPath(path); }
-    ~ePathGuard() { xIo::xRepository::PopPath(); }
-    ePathGuard(const ePathGuard&) = delete;
-    ePathGuard& operator=(const ePathGuard&) = delete;
-};
+using xInternal::ePathGuard;
 
 class eCheckPointGuard {
 public:
