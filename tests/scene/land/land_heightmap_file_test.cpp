@@ -14,7 +14,9 @@ namespace {
 using namespace xLandTest;
 using xScene::xLand::eCell;
 
-TEST(LandHeightmapFile, ASmallFileLoads)
+class LandHeightmapFile : public eWithLandTypes {};
+
+TEST_F(LandHeightmapFile, ASmallFileLoads)
 {
     eHeld map(new eHeightmap);
     LoadBytes(*map, eFile().Bytes());
@@ -46,7 +48,7 @@ TEST(LandHeightmapFile, ASmallFileLoads)
     }
 }
 
-TEST(LandHeightmapFile, OffsetsPlaceNodeZero)
+TEST_F(LandHeightmapFile, OffsetsPlaceNodeZero)
 {
     eFile file;
     file.offsetX = 4;
@@ -57,7 +59,7 @@ TEST(LandHeightmapFile, OffsetsPlaceNodeZero)
     EXPECT_FLOAT_EQ(map->Altitude(Vec2(-3, 2.5f), 0), 0.5f);
 }
 
-TEST(LandHeightmapFile, HeightsOnlyWidenFromTheirValuesBeforeTheLoad)
+TEST_F(LandHeightmapFile, HeightsOnlyWidenFromTheirValuesBeforeTheLoad)
 {
     eHeld twice(new eHeightmap);
     LoadBytes(*twice, eFile().Bytes());
@@ -82,7 +84,7 @@ TEST(LandHeightmapFile, HeightsOnlyWidenFromTheirValuesBeforeTheLoad)
     EXPECT_FLOAT_EQ(empty->NodeAltitude({1, 1}), 0.0f);
 }
 
-TEST(LandHeightmapFile, SaveWritesLevelZeroAndLoadsBackAlike)
+TEST_F(LandHeightmapFile, SaveWritesLevelZeroAndLoadsBackAlike)
 {
     eHeld map(Grid(5, 4, [](int x, int y) { return float(x) * 0.37f - float(y); }));
     map->DirectAccess({1, 2}).SetPPClass(4);
@@ -116,7 +118,7 @@ TEST(LandHeightmapFile, SaveWritesLevelZeroAndLoadsBackAlike)
 
 // Each damaged file is refused with its text, and the heightmap keeps what
 // it held: nothing is allocated for the damaged grid.
-TEST(LandHeightmapFile, DamagedFilesAreRefusedWithTheirText)
+TEST_F(LandHeightmapFile, DamagedFilesAreRefusedWithTheirText)
 {
     const string file = "Maps/Test/.heightmap";
     const struct {
@@ -174,7 +176,7 @@ TEST(LandHeightmapFile, DamagedFilesAreRefusedWithTheirText)
     }
 }
 
-TEST(LandHeightmapFile, AStreamWithoutANameIsNamedHeightmap)
+TEST_F(LandHeightmapFile, AStreamWithoutANameIsNamedHeightmap)
 {
     eFile file;
     file.width = 0;
@@ -187,6 +189,7 @@ TEST(LandHeightmapFile, AStreamWithoutANameIsNamedHeightmap)
 
 class LandHeightmapResourceTest : public RepositoryTest {
 protected:
+    ~LandHeightmapResourceTest() override { GlobalDestroy("scene"); }
     LandHeightmapResourceTest()
     {
         Write("d/Maps/M1/.Heightmap", eFile().Bytes());
@@ -220,7 +223,7 @@ namespace {
 
 // Damage at random places: every load either reads a grid the file holds or
 // is refused, and never reads or allocates past the file.
-TEST(LandHeightmapFile, RandomDamageIsReadOrRefused)
+TEST_F(LandHeightmapFile, RandomDamageIsReadOrRefused)
 {
     xTest::eThrowingHandlerGuard guard;
     xLandTest::eFile file;

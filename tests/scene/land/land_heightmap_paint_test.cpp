@@ -33,7 +33,7 @@ private:
 uint32_t Argb(const eRGBAColor& c) { return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
 
 // A camera looking straight down at the origin, on the headless device.
-class LandHeightmapPaint : public ::testing::Test {
+class LandHeightmapPaint : public eWithLandTypes {
 protected:
     static void Look(const Vec3& at) { eLookDown::Look(at); }
 

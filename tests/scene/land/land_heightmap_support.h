@@ -2,11 +2,14 @@
 // Heightmaps for the land tests: grids built node by node, ".heightmap"
 // bytes written field by field (so that a test can damage any of them), and
 // a scene in game mode for the coarser levels.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "base/global_module.h"
 #include "base/string.h"
 #include "io/buffer_stream.h"
 #include "render/camera.h"
@@ -30,6 +33,13 @@ inline eHeightmap* Grid(int width, int height, const std::function<float(int, in
     map->BuildNormals({0, 0}, map->Size());
     return map;
 }
+
+// A test whose heightmaps read or write class names: the land-type tables
+// that a load, a save or the drawing makes on first use go with the test.
+class eWithLandTypes : public ::testing::Test {
+protected:
+    ~eWithLandTypes() override { GlobalDestroy("scene"); }
+};
 
 // Releases a heightmap made by the tests at the end of a scope.
 struct eHeld {
