@@ -11,6 +11,8 @@ namespace {
 using namespace xLandTest;
 using xScene::xLand::eCell;
 
+class LandHeightmapEdit : public eWithLandTypes {};
+
 const Matrix33 identity(xMath::xMatrix::ID);
 
 // Every node of the grid, for comparisons of whole grids.
@@ -19,7 +21,7 @@ std::vector<eCell> Cells(const eHeightmap& map)
     return std::vector<eCell>(map.LOD(0).cells.begin(), map.LOD(0).cells.end());
 }
 
-TEST(LandHeightmapEdit, TheFillCells)
+TEST_F(LandHeightmapEdit, TheFillCells)
 {
     EXPECT_EQ(xScene::xLand::defaultCell.Value(), 0);
     EXPECT_EQ(xScene::xLand::defaultCell.PPClass(), 1);
@@ -30,7 +32,7 @@ TEST(LandHeightmapEdit, TheFillCells)
     EXPECT_EQ(xScene::xLand::emptyCell.TypeWord(), 0);
 }
 
-TEST(LandHeightmapEdit, AFirstStampCopiesAllButTheLastColumnAndRow)
+TEST_F(LandHeightmapEdit, AFirstStampCopiesAllButTheLastColumnAndRow)
 {
     // 6 x 4 nodes, 3 x 2 units, stamped with its origin at (10, 20), 1 up.
     eHeld source(Grid(6, 4, [](int x, int y) { return float(x) + 0.1f * float(y); }));
@@ -62,7 +64,7 @@ TEST(LandHeightmapEdit, AFirstStampCopiesAllButTheLastColumnAndRow)
     EXPECT_FLOAT_EQ(map->MinHeight(), 0.0f);
 }
 
-TEST(LandHeightmapEdit, AFirstStampAlignsTheGridToTheSourceNodes)
+TEST_F(LandHeightmapEdit, AFirstStampAlignsTheGridToTheSourceNodes)
 {
     const struct {
         float offsetX, offsetY;
@@ -94,7 +96,7 @@ TEST(LandHeightmapEdit, AFirstStampAlignsTheGridToTheSourceNodes)
     }
 }
 
-TEST(LandHeightmapEdit, LaterStampsOnlyRaiseTheLand)
+TEST_F(LandHeightmapEdit, LaterStampsOnlyRaiseTheLand)
 {
     eHeld base(Grid(10, 10, [](int, int) { return 2.0f; }));
     eHeld map(new eHeightmap);
@@ -136,7 +138,7 @@ TEST(LandHeightmapEdit, LaterStampsOnlyRaiseTheLand)
     EXPECT_EQ(map->Size().x, 10);  // the bump lay inside: no growth
 }
 
-TEST(LandHeightmapEdit, AStampBeyondTheGridGrowsItKeepingTheLand)
+TEST_F(LandHeightmapEdit, AStampBeyondTheGridGrowsItKeepingTheLand)
 {
     eHeld base(Grid(8, 8, [](int x, int y) { return float(x + y) * 0.1f; }));
     eHeld map(new eHeightmap);
@@ -150,7 +152,7 @@ TEST(LandHeightmapEdit, AStampBeyondTheGridGrowsItKeepingTheLand)
     EXPECT_FLOAT_EQ(map->Altitude(Vec2(-2.5f, 3.0f), 0), 5.0f);
 }
 
-TEST(LandHeightmapEdit, ATurnedStampReadsTheSourceInItsOwnPlane)
+TEST_F(LandHeightmapEdit, ATurnedStampReadsTheSourceInItsOwnPlane)
 {
     // A ramp along the source's x, turned a quarter: it rises along y.
     eHeld base(Grid(20, 20, [](int, int) { return 0.0f; }));
@@ -164,7 +166,7 @@ TEST(LandHeightmapEdit, ATurnedStampReadsTheSourceInItsOwnPlane)
     EXPECT_NEAR(map->Altitude(Vec2(6 + along.x, 2 + along.y), 0), ramp->Altitude(Vec2(1.5f, 1.0f), 0), 1e-2f);
 }
 
-TEST(LandHeightmapEdit, AClipBoxLimitsTheWrittenNodes)
+TEST_F(LandHeightmapEdit, AClipBoxLimitsTheWrittenNodes)
 {
     eHeld base(Grid(20, 20, [](int, int) { return 0.0f; }));
     eHeld map(new eHeightmap);
@@ -181,7 +183,7 @@ TEST(LandHeightmapEdit, AClipBoxLimitsTheWrittenNodes)
                 << x << "," << y;
 }
 
-TEST(LandHeightmapEdit, DifferentCellSizesAreReported)
+TEST_F(LandHeightmapEdit, DifferentCellSizesAreReported)
 {
     eFile file;
     file.cell = 60;
@@ -203,7 +205,7 @@ TEST(LandHeightmapEdit, DifferentCellSizesAreReported)
     EXPECT_EQ(Cells(*map), before);
 }
 
-TEST(LandHeightmapEdit, FillWritesTheBoxRectangle)
+TEST_F(LandHeightmapEdit, FillWritesTheBoxRectangle)
 {
     eHeld map(Grid(10, 10, [](int, int) { return 1.0f; }));
     map->Fill({Vec2(1.0f, 1.0f), Vec2(2.0f, 1.5f)}, xScene::xLand::emptyCell);
@@ -213,7 +215,7 @@ TEST(LandHeightmapEdit, FillWritesTheBoxRectangle)
                 << x << "," << y;
 }
 
-TEST(LandHeightmapEdit, GrowMoveKeepsEveryNodeAtItsPlace)
+TEST_F(LandHeightmapEdit, GrowMoveKeepsEveryNodeAtItsPlace)
 {
     eHeld map(Grid(6, 4, [](int x, int y) { return float(x * y) * 0.25f; }));
     const Vec2 points[] = {Vec2(0.3f, 0.4f), Vec2(1.9f, 1.2f), Vec2(2.4f, 0.1f)};
@@ -232,7 +234,7 @@ TEST(LandHeightmapEdit, GrowMoveKeepsEveryNodeAtItsPlace)
     EXPECT_EQ(map->DirectAccess({9, 2}), xScene::xLand::defaultCell);
 }
 
-TEST(LandHeightmapEdit, ClipKeepsTheNodesUnderTheBox)
+TEST_F(LandHeightmapEdit, ClipKeepsTheNodesUnderTheBox)
 {
     eHeld map(Grid(10, 8, [](int, int) { return 0.0f; }));
     for (int y = 0; y < 8; ++y)

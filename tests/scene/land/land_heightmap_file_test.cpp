@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include "../entity/probe.h"
 #include "io/repository.h"
@@ -13,7 +14,9 @@ namespace {
 using namespace xLandTest;
 using xScene::xLand::eCell;
 
-TEST(LandHeightmapFile, ASmallFileLoads)
+class LandHeightmapFile : public eWithLandTypes {};
+
+TEST_F(LandHeightmapFile, ASmallFileLoads)
 {
     eHeld map(new eHeightmap);
     LoadBytes(*map, eFile().Bytes());
@@ -45,7 +48,7 @@ TEST(LandHeightmapFile, ASmallFileLoads)
     }
 }
 
-TEST(LandHeightmapFile, OffsetsPlaceNodeZero)
+TEST_F(LandHeightmapFile, OffsetsPlaceNodeZero)
 {
     eFile file;
     file.offsetX = 4;
@@ -56,7 +59,7 @@ TEST(LandHeightmapFile, OffsetsPlaceNodeZero)
     EXPECT_FLOAT_EQ(map->Altitude(Vec2(-3, 2.5f), 0), 0.5f);
 }
 
-TEST(LandHeightmapFile, HeightsOnlyWidenFromTheirValuesBeforeTheLoad)
+TEST_F(LandHeightmapFile, HeightsOnlyWidenFromTheirValuesBeforeTheLoad)
 {
     eHeld twice(new eHeightmap);
     LoadBytes(*twice, eFile().Bytes());
@@ -81,7 +84,7 @@ TEST(LandHeightmapFile, HeightsOnlyWidenFromTheirValuesBeforeTheLoad)
     EXPECT_FLOAT_EQ(empty->NodeAltitude({1, 1}), 0.0f);
 }
 
-TEST(LandHeightmapFile, SaveWritesLevelZeroAndLoadsBackAlike)
+TEST_F(LandHeightmapFile, SaveWritesLevelZeroAndLoadsBackAlike)
 {
     eHeld map(Grid(5, 4, [](int x, int y) { return float(x) * 0.37f - float(y); }));
     map->DirectAccess({1, 2}).SetPPClass(4);
@@ -115,7 +118,7 @@ TEST(LandHeightmapFile, SaveWritesLevelZeroAndLoadsBackAlike)
 
 // Each damaged file is refused with its text, and the heightmap keeps what
 // it held: nothing is allocated for the damaged grid.
-TEST(LandHeightmapFile, DamagedFilesAreRefusedWithTheirText)
+TEST_F(LandHeightmapFile, DamagedFilesAreRefusedWithTheirText)
 {
     const string file = "Maps/Test/.heightmap";
     const struct {
@@ -173,7 +176,7 @@ TEST(LandHeightmapFile, DamagedFilesAreRefusedWithTheirText)
     }
 }
 
-TEST(LandHeightmapFile, AStreamWithoutANameIsNamedHeightmap)
+TEST_F(LandHeightmapFile, AStreamWithoutANameIsNamedHeightmap)
 {
     eFile file;
     file.width = 0;
@@ -186,6 +189,7 @@ TEST(LandHeightmapFile, AStreamWithoutANameIsNamedHeightmap)
 
 class LandHeightmapResourceTest : public RepositoryTest {
 protected:
+    ~LandHeightmapResourceTest() override { GlobalDestroy("scene"); }
     LandHeightmapResourceTest()
     {
         Write("d/Maps/M1/.Heightmap", eFile().Bytes());
@@ -211,6 +215,44 @@ TEST_F(LandHeightmapResourceTest, LoadsAndSavesThroughResourceNames)
     empty->Save(xIo::eResourceName("/maps/m1/empty.heightmap"));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(temp / "d") / "maps" / "m1" / "empty.heightmap"));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(temp / "d") / "Maps" / "M1" / "empty.heightmap"));
+}
+
+}  // namespace
+
+namespace {
+
+// Damage at random places: every load either reads a grid the file holds or
+// is refused, and never reads or allocates past the file.
+TEST_F(LandHeightmapFile, RandomDamageIsReadOrRefused)
+{
+    xTest::eThrowingHandlerGuard guard;
+    xLandTest::eFile file;
+    const string good = file.Bytes();
+    std::mt19937 random(11);
+    int refused = 0, read = 0;
+    for (int i = 0; i < 3000; ++i) {
+        string bytes = good;
+        const int changes = 1 + int(random() % 4);
+        for (int k = 0; k < changes; ++k)
+            bytes[random() % bytes.size()] = char(random());
+        if (random() % 4 == 0)
+            bytes.resize(random() % bytes.size());
+        xLandTest::eHeld map(new xLandTest::eHeightmap);
+        try {
+            xLandTest::LoadBytes(*map, bytes);
+            ++read;
+            const ePoint2Generic<int> size = map->Size();
+            ASSERT_GT(size.x, 0);
+            ASSERT_GT(size.y, 0);
+            ASSERT_LE(int64_t(size.x) * size.y * 4, int64_t(bytes.size()));
+            map->Altitude(Vec2(0.3f, 0.2f), 0);
+        } catch (const xTest::eErrorThrown&) {
+            ++refused;
+            EXPECT_TRUE(map->Empty());
+        }
+    }
+    EXPECT_GT(read, 0);
+    EXPECT_GT(refused, 0);
 }
 
 }  // namespace

@@ -32,40 +32,17 @@ private:
 
 uint32_t Argb(const eRGBAColor& c) { return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
 
-// A 90-degree camera looking straight down at the origin from 100 above,
-// on the headless device; the camera is given back afterwards.
-class LandHeightmapPaint : public ::testing::Test {
+// A camera looking straight down at the origin, on the headless device.
+class LandHeightmapPaint : public eWithLandTypes {
 protected:
-    void SetUp() override
-    {
-        saved_ = *xRender::cameraPerspective;
-        Look(Vec3(0, 0, 0));
-    }
-    void TearDown() override { *xRender::cameraPerspective = saved_; }
-
-    static void Look(const Vec3& at)
-    {
-        xRender::eCamera& camera = *xRender::cameraPerspective;
-        camera.DisableUpdate(true);
-        camera.WideScreenCorrect(false);
-        camera.NearZOverride(0);
-        camera.FarZOverride(0);
-        camera.FOV(1.5707964f);
-        camera.ViewPortSize(Vec2(100, 100));
-        camera.Position(at);
-        camera.Distance(100);
-        camera.YawAngle(0);
-        camera.ViewAngle(1.5707964f);
-        camera.DisableUpdate(false);
-        camera.Update(nullptr);
-    }
+    static void Look(const Vec3& at) { eLookDown::Look(at); }
 
     const std::vector<Line>& Lines() { return headless.Device().Record().lines; }
     // The line from node (x, y) in the drawing order of a one-block grid of
     // `drawn` nodes per row (two lines a node).
     const Line& At(int x, int y, int drawn, int which) { return Lines()[size_t(((y * drawn) + x) * 2 + which)]; }
 
-    xRender::eCamera saved_;
+    eLookDown camera{Vec3(0, 0, 0)};
     xRender::eHeadlessDevice headless;
 };
 

@@ -2,13 +2,17 @@
 // Heightmaps for the land tests: grids built node by node, ".heightmap"
 // bytes written field by field (so that a test can damage any of them), and
 // a scene in game mode for the coarser levels.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "base/global_module.h"
 #include "base/string.h"
 #include "io/buffer_stream.h"
+#include "render/camera.h"
 #include "scene/land/land_heightmap.h"
 #include "scene/scene/scene.h"
 
@@ -29,6 +33,13 @@ inline eHeightmap* Grid(int width, int height, const std::function<float(int, in
     map->BuildNormals({0, 0}, map->Size());
     return map;
 }
+
+// A test whose heightmaps read or write class names: the land-type tables
+// that a load, a save or the drawing makes on first use go with the test.
+class eWithLandTypes : public ::testing::Test {
+protected:
+    ~eWithLandTypes() override { GlobalDestroy("scene"); }
+};
 
 // Releases a heightmap made by the tests at the end of a scope.
 struct eHeld {
@@ -96,6 +107,36 @@ inline void LoadBytes(eHeightmap& map, const string& bytes, const string& source
     xIo::eBufferStream stream(bytes.data(), bytes.size());
     map.Load(stream, source);
 }
+
+// Points the perspective camera straight down at `at` from 100 above, with
+// a 90-degree view; gives the camera back when it goes.
+class eLookDown {
+public:
+    explicit eLookDown(const Vec3& at) : saved_(*xRender::cameraPerspective) { Look(at); }
+    ~eLookDown() { *xRender::cameraPerspective = saved_; }
+    eLookDown(const eLookDown&) = delete;
+    eLookDown& operator=(const eLookDown&) = delete;
+
+    static void Look(const Vec3& at)
+    {
+        xRender::eCamera& camera = *xRender::cameraPerspective;
+        camera.DisableUpdate(true);
+        camera.WideScreenCorrect(false);
+        camera.NearZOverride(0);
+        camera.FarZOverride(0);
+        camera.FOV(1.5707964f);
+        camera.ViewPortSize(Vec2(100, 100));
+        camera.Position(at);
+        camera.Distance(100);
+        camera.YawAngle(0);
+        camera.ViewAngle(1.5707964f);
+        camera.DisableUpdate(false);
+        camera.Update(nullptr);
+    }
+
+private:
+    xRender::eCamera saved_;
+};
 
 // A scene in game mode while it lives.
 class eGameScene {
