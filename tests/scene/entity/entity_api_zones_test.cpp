@@ -133,7 +133,8 @@ TEST_F(ApiFromZones, TheBoundaryProbeKeepsClearOfTheBodiesItReaches)
     eEntity* floating = Body("2 2 2", 5, Vec3(10, 20, 0));  // above the walking band: no obstacle
     ASSERT_EQ(Zones(floating)->Obstacle(), nullptr);
     Body("2 2 2", 5, Vec3(50, 50, 0));  // a body far off takes no place here
-    ExpectFound(floating, Vec3(10, 20, 3), 0, Vec3(10 - 2 * sphere, 20, 0));
+    // The boxes meet in height too: the probes start at the bodies' own height.
+    ExpectFound(floating, Vec3(10, 20, 0), 0, Vec3(10 - 2 * sphere, 20, 0));
     ExpectFound(floating, Vec3(30, 30, 3), 0, Vec3(30, 30, 3));
 
     eEntity* standing = Body("2 2 2", 1, Vec3(10, 60, 0));
@@ -142,7 +143,7 @@ TEST_F(ApiFromZones, TheBoundaryProbeKeepsClearOfTheBodiesItReaches)
     eEntity* boxed = Body("2 2 2", 1, Vec3(10, 90, 0), "{\"zones\" {useboundaryforfreeposition}}");
     ASSERT_TRUE(Zones(boxed)->UseBoundaryForFreePosition());
     ASSERT_NE(Zones(boxed)->Obstacle(), nullptr);
-    ExpectFound(boxed, Vec3(10, 90, 3), 0, Vec3(10 - 2 * sphere, 90, 0));
+    ExpectFound(boxed, Vec3(10, 90, 0), 0, Vec3(10 - 2 * sphere, 90, 0));
 }
 
 TEST_F(ApiFromZones, ASearchThatFindsNothingEndsAfterFiftyRings)
