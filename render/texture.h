@@ -9,7 +9,7 @@
 #include "geometry/matrix44.h"
 #include "render/render_api.h"
 
-struct IDirect3DTexture9;
+class IDirect3DTexture9;
 
 namespace xRender {
 

@@ -27,7 +27,7 @@ namespace xPather {
 class eProfile;
 }
 namespace xScene::xSignal {
-class eReport;
+struct eReport;
 }
 
 namespace xEntity {

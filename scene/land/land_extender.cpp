@@ -183,7 +183,7 @@ void eLand::HandleEvent(eEvent& event)
     if (event == EVENT_INIT_BEGIN)
         UpdateCameraByHeightmap();
     else if (event == EVENT_GAME_MODE && heightmap_ && !heightmap_->Empty())
-        heightmap_->BuildLODData(ePoint2Generic<int>(0, 0), ePoint2Generic<int>(0, 0));
+        heightmap_->BuildLODData(ePoint2Generic<int>{0, 0}, ePoint2Generic<int>{0, 0});
 }
 
 namespace {

@@ -40,7 +40,7 @@ void eLand::RetypeWater(const eBox2& box)
     // The rectangle's upper ends are exclusive.
     for (int x = nodes.right - 1; x >= nodes.left; --x)
         for (int y = nodes.bottom - 1; y >= nodes.top; --y) {
-            eCell& cell = heightmap_->DirectAccess(ePoint2Generic<int>(x, y));
+            eCell& cell = heightmap_->DirectAccess(ePoint2Generic<int>{x, y});
             if (!eType(ePPEnum(cell.PPClass()), eIIEnum(cell.IIClass())).Water())
                 continue;
             eType type = WaterType(cell.Altitude());

@@ -200,7 +200,7 @@ void eExtenderPatch::WriteView(const ePatchView& patch, bool lower, eRect& writt
         written.right = std::max(written.right, x1), written.bottom = std::max(written.bottom, y1);
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) {
-                const ePoint2Generic<int> node(x, y);
+                const ePoint2Generic<int> node{x, y};
                 const Vec2 p = ground->NodeToPlain(node, 0);
                 if (!InsideXY(p, a, b, c))
                     continue;
@@ -251,8 +251,8 @@ bool eExtenderPatch::Apply(const eBox2*)
             if (view.land)
                 WriteView(view, lower, written, lo, hi);
         if (written.right >= written.left && written.bottom >= written.top)
-            ground->BuildNormals(ePoint2Generic<int>(written.left, written.top),
-                                 ePoint2Generic<int>(written.right, written.bottom));
+            ground->BuildNormals(ePoint2Generic<int>{written.left, written.top},
+                                 ePoint2Generic<int>{written.right, written.bottom});
         ground->MinHeight(lo);
         ground->MaxHeight(hi);
     }

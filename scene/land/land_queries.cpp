@@ -94,7 +94,7 @@ eType TypeByPos(const Vec2& p)
         return standIn ? standIn->TypeByPos(p) : eType();
     const ePoint2Generic<int> n = map->PlainToNode(p, 0);
     const auto typeAt = [map](int x, int y) {
-        const eCell& cell = map->LandData(ePoint2Generic<int>(x, y), 0);
+        const eCell& cell = map->LandData(ePoint2Generic<int>{x, y}, 0);
         return eType(ePPEnum(cell.PPClass()), eIIEnum(cell.IIClass()));
     };
     const eType type = typeAt(n.x, n.y);

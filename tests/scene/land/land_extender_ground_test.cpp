@@ -41,8 +41,8 @@ public:
         const ePoint2Generic<int> a = map->PlainToNode(box_.min, 0), b = map->PlainToNode(box_.max, 0);
         for (int y = a.y; y <= b.y; ++y)
             for (int x = a.x; x <= b.x; ++x)
-                if (map->NodeAltitude(ePoint2Generic<int>(x, y), 0) < height_)
-                    map->SetNodeAltitude(ePoint2Generic<int>(x, y), height_, false, 0);
+                if (map->NodeAltitude(ePoint2Generic<int>{x, y}, 0) < height_)
+                    map->SetNodeAltitude(ePoint2Generic<int>{x, y}, height_, false, 0);
         return true;
     }
     int applied = 0;
