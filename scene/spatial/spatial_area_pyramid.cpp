@@ -63,15 +63,55 @@ void ePyramid::Reset()
                 GetNode(index) = {0, eBox3{Vec3(centre, 0), Vec3(centre, 0)}, 0};
             }
     }
-    for (int32_t i = 0; i < NodesOnLayer(leafLevel_); ++i)
-        leaves_[size_t(i)].entries.clear();
+    for (int32_t i = 0; Valid() && i < NodesOnLayer(leafLevel_); ++i)
+        leaves_[size_t(i)] = eLeaf{};
+    // The entries keep their memory for the areas filed next.
+    entries_.clear();
+    free_ = -1;
 }
 
-eEntry* ePyramid::Find(const eIndex& leaf, const eArea* area) const
+int32_t ePyramid::Find(const eIndex& leaf, const eArea* area) const
 {
-    std::vector<eEntry>& entries = GetLeaf(leaf).entries;
-    const auto found = std::find_if(entries.begin(), entries.end(), [area](const eEntry& e) { return e.area == area; });
-    return found == entries.end() ? nullptr : &*found;
+    int32_t at = GetLeaf(leaf).first;
+    while (at >= 0 && entries_[size_t(at)].area != area)
+        at = entries_[size_t(at)].next;
+    return at;
+}
+
+void ePyramid::Link(const eIndex& index, uint32_t word, eArea* area)
+{
+    int32_t at = free_;
+    if (at >= 0) {
+        free_ = entries_[size_t(at)].next;
+    } else {
+        at = int32_t(entries_.size());
+        entries_.emplace_back();
+    }
+    eLeaf& leaf = GetLeaf(index);
+    entries_[size_t(at)] = {word, area, -1, leaf.last};
+    if (leaf.last >= 0)
+        entries_[size_t(leaf.last)].next = at;
+    else
+        leaf.first = at;
+    leaf.last = at;
+    ++leaf.count;
+}
+
+void ePyramid::Unlink(const eIndex& index, int32_t at)
+{
+    eLeaf& leaf = GetLeaf(index);
+    eEntry& entry = entries_[size_t(at)];
+    if (entry.prev >= 0)
+        entries_[size_t(entry.prev)].next = entry.next;
+    else
+        leaf.first = entry.next;
+    if (entry.next >= 0)
+        entries_[size_t(entry.next)].prev = entry.prev;
+    else
+        leaf.last = entry.prev;
+    --leaf.count;
+    entry = {0, nullptr, free_, -1};
+    free_ = at;
 }
 
 void ePyramid::Add(eArea* area)
@@ -80,7 +120,7 @@ void ePyramid::Add(eArea* area)
         return;
     eIndex index;
     GetLeafIndex(index, Centre(*area));
-    GetLeaf(index).entries.push_back({Word(*area), area});
+    Link(index, Word(*area), area);
     Recompute(index);
 }
 
@@ -90,10 +130,8 @@ void ePyramid::Remove(const eArea* area, const Vec2& centre)
         return;
     eIndex index;
     GetLeafIndex(index, centre);
-    std::vector<eEntry>& entries = GetLeaf(index).entries;
-    const auto found = std::find_if(entries.begin(), entries.end(), [area](const eEntry& e) { return e.area == area; });
-    if (found != entries.end())
-        entries.erase(found);
+    if (const int32_t found = Find(index, area); found >= 0)
+        Unlink(index, found);
     Recompute(index);
 }
 
@@ -104,18 +142,17 @@ void ePyramid::Move(eArea* area, const Vec2& from, const Vec2& to)
     eIndex old, now;
     GetLeafIndex(old, from);
     GetLeafIndex(now, to);
-    eEntry* entry = Find(old, area);
-    if (old.x == now.x && old.y == now.y && entry) {
-        entry->word = Word(*area);
+    const int32_t entry = Find(old, area);
+    if (old.x == now.x && old.y == now.y && entry >= 0) {
+        entries_[size_t(entry)].word = Word(*area);
         Recompute(old);
         return;
     }
-    if (entry) {
-        std::vector<eEntry>& entries = GetLeaf(old).entries;
-        entries.erase(entries.begin() + (entry - entries.data()));
+    if (entry >= 0) {
+        Unlink(old, entry);
         Recompute(old);
     }
-    GetLeaf(now).entries.push_back({Word(*area), area});
+    Link(now, Word(*area), area);
     Recompute(now);
 }
 
@@ -125,8 +162,8 @@ void ePyramid::Refresh(const eArea* area)
         return;
     eIndex index;
     GetLeafIndex(index, Centre(*area));
-    if (eEntry* entry = Find(index, area))
-        entry->word = Word(*area);
+    if (const int32_t entry = Find(index, area); entry >= 0)
+        entries_[size_t(entry)].word = Word(*area);
 }
 
 void ePyramid::Recompute(eIndex index)
@@ -134,15 +171,16 @@ void ePyramid::Recompute(eIndex index)
     // The boxes come from the areas' stored extents: what the storage was
     // last told of each bounding object.
     eNode& leaf = GetNode(index);
-    const std::vector<eEntry>& entries = GetLeaf(index).entries;
-    if (entries.empty()) {
+    const eLeaf& entries = GetLeaf(index);
+    if (entries.count == 0) {
         const Vec2 centre = GetPosition(index);
         leaf = {0, eBox3{Vec3(centre, 0), Vec3(centre, 0)}, 0};
     } else {
-        leaf.count = int32_t(entries.size());
-        leaf.box = BoxOf(*entries.front().area);
+        leaf.count = entries.count;
+        leaf.box = BoxOf(*entries_[size_t(entries.first)].area);
         leaf.kinds = 0;
-        for (const eEntry& entry : entries) {
+        for (int32_t at = entries.first; at >= 0; at = entries_[size_t(at)].next) {
+            const eEntry& entry = entries_[size_t(at)];
             Include(leaf.box, BoxOf(*entry.area));
             leaf.kinds |= entry.area->Kind();
         }
@@ -193,7 +231,8 @@ void ePyramid::Visit(const eIndex& index, const xGeometry::eBoundingObject& shap
         const xGeometry::eBoundingTemplate<eBox3> leafBox(node.box);
         whole = xGeometry::Including(shape, leafBox);
     }
-    for (const eEntry& entry : GetLeaf(index).entries) {
+    for (int32_t at = GetLeaf(index).first; at >= 0; at = entries_[size_t(at)].next) {
+        const eEntry& entry = entries_[size_t(at)];
         if (!(entry.word & mask & ~eEntry::kActive) || !(entry.word & eEntry::kActive))
             continue;
         if (whole || (entry.area->Bound() && xInternal::Meets(shape, *entry.area->Bound())))
@@ -206,9 +245,9 @@ size_t ePyramid::MemoryGap() const
     size_t bytes = 0;
     for (int32_t level = 0; level < depth_; ++level)
         bytes += size_t(NodesOnLayer(level)) * sizeof(eNode);
-    for (int32_t i = 0; Valid() && i < NodesOnLayer(leafLevel_); ++i)
-        bytes += sizeof(eLeaf) + leaves_[size_t(i)].entries.capacity() * sizeof(eEntry);
-    return bytes;
+    if (Valid())
+        bytes += size_t(NodesOnLayer(leafLevel_)) * sizeof(eLeaf);
+    return bytes + entries_.capacity() * sizeof(eEntry);
 }
 
 }  // namespace xSpatial::xArea

@@ -38,10 +38,18 @@ struct eEntry {
     // Bits 0-30 the area's kind, bit 31 its active flag.
     uint32_t word = 0;
     eArea* area = nullptr;
+    // The neighbours in the leaf's list (or the next free entry), by index
+    // into the pyramid's entries; -1 for none.
+    int32_t next = -1;
+    int32_t prev = -1;
 };
 
+// A leaf's entries in the order they came, linked through the pyramid's
+// entries, so that moving an area from leaf to leaf allocates nothing.
 struct eLeaf {
-    std::vector<eEntry> entries;
+    int32_t first = -1;
+    int32_t last = -1;
+    int32_t count = 0;
 };
 
 class SCENE_API ePyramid : public eTemplate<eNode, eLeaf> {
@@ -71,9 +79,19 @@ public:
 private:
     // The leaf of index and its ancestors from their contents.
     void Recompute(eIndex index);
-    eEntry* Find(const eIndex& leaf, const eArea* area) const;
+    // The index of the area's entry in the leaf, or -1.
+    int32_t Find(const eIndex& leaf, const eArea* area) const;
+    // Appends a new entry to the leaf; unlinks an entry from its leaf and
+    // frees it.
+    void Link(const eIndex& leaf, uint32_t word, eArea* area);
+    void Unlink(const eIndex& leaf, int32_t entry);
     void Visit(const eIndex& index, const xGeometry::eBoundingObject& shape, const xGeometry::eBox3& box,
                uint32_t mask, bool canInclude, std::vector<const eArea*>& out) const;
+
+    // Every leaf's entries, and the first free one: kept at the high-water
+    // mark, never given back while the pyramid lives.
+    std::vector<eEntry> entries_;
+    int32_t free_ = -1;
 };
 
 }  // namespace xArea

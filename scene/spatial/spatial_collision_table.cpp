@@ -7,6 +7,12 @@
 #include "scene/spatial/spatial_storage.h"
 
 namespace xSpatial {
+namespace {
+
+// The room of every bucket once the first word comes.
+constexpr size_t kFirstRoom = 4;
+
+}  // namespace
 
 eCollisionTable::eCollisionTable() : buckets_(kBuckets) {}
 
@@ -28,8 +34,19 @@ void eCollisionTable::Destroy()
 {
     for (std::vector<eCollisionPair>& bucket : buckets_)
         std::vector<eCollisionPair>().swap(bucket);
+    reserved_ = 0;
     cursorBucket_ = kBuckets;
     cursorWord_ = 0;
+}
+
+void eCollisionTable::Reserve(size_t count)
+{
+    size_t room = reserved_ ? reserved_ : kFirstRoom;
+    while (room < count)
+        room *= 2;
+    reserved_ = room;
+    for (std::vector<eCollisionPair>& bucket : buckets_)
+        bucket.reserve(room);
 }
 
 void eCollisionTable::Remove(eCollisionPair pair)

@@ -65,7 +65,13 @@ public:
     void Destroy();
 
     // Appends the word to its bucket; no duplicate is looked for.
-    void Add(eCollisionPair pair) { buckets_[pair.Bucket()].push_back(pair); }
+    void Add(eCollisionPair pair)
+    {
+        std::vector<eCollisionPair>& bucket = buckets_[pair.Bucket()];
+        if (bucket.size() == bucket.capacity())
+            Reserve(bucket.size() + 1);
+        bucket.push_back(pair);
+    }
     // Removes every word of the bucket with the pair's ids; each removed
     // word whose now bit is set is reported broken to the storage.
     void Remove(eCollisionPair pair);
@@ -92,8 +98,14 @@ private:
     template <class Taken>
     void RemoveIdIf(int32_t id, Taken taken);
     eCollisionPair* Settle();
+    // Every bucket gets room for at least count words.
+    void Reserve(size_t count);
 
     std::vector<std::vector<eCollisionPair>> buckets_;
+    // The room every bucket has: a power of two at or above the most words
+    // one bucket has held, so that pairs wandering from bucket to bucket as
+    // the areas move find room without allocating.
+    size_t reserved_ = 0;
     int32_t cursorBucket_ = kBuckets;
     size_t cursorWord_ = 0;
     eStorage* storage_ = nullptr;

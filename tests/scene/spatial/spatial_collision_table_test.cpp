@@ -114,4 +114,31 @@ TEST(SpatialPairTest, IterationVisitsBucketsInOrderAndMayRewriteWords)
     EXPECT_EQ(table.Begin(), nullptr);
 }
 
+// Words leaving one bucket and coming to another find room there: the
+// table's memory stays at its high-water mark as pairs wander.
+TEST(SpatialPairTest, WordsWanderingBetweenBucketsKeepTheTablesMemory)
+{
+    eCollisionTable table;
+    table.Create(nullptr);
+    // Nine partners of low, all in bucket low x 33.
+    auto fill = [&](int32_t low) {
+        for (int32_t i = 1; i <= 9; ++i)
+            table.Add(eCollisionPair::Of(low, low + 32 * i));
+    };
+    int32_t previous = 1;
+    fill(previous);
+    const size_t memory = table.MemoryGap();
+    for (int32_t low : {2, 3, 1}) {
+        table.RemoveId(previous);
+        fill(low);
+        previous = low;
+        EXPECT_EQ(table.MemoryGap(), memory) << low;
+        EXPECT_EQ(table.Count(), 9u) << low;
+        ASSERT_EQ(table.Bucket(low * 33).size(), 9u) << low;
+        EXPECT_EQ(table.Bucket(low * 33)[8].word, eCollisionPair::Of(low, low + 32 * 9).word) << low;
+    }
+    table.Destroy();
+    EXPECT_EQ(table.Count(), 0u);
+}
+
 }  // namespace

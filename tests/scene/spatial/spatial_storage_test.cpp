@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "geometry/bounding_object.h"
 #include "scene/spatial/spatial_point_pyramid.h"
@@ -149,6 +151,39 @@ TEST_F(SpatialStorageTest, CopyTakesTheSettingsButNoArea)
     EXPECT_TRUE(storage.Areas().empty());
     a.area.Unlink();
     EXPECT_FALSE(a.area.Linked());
+}
+
+// A crowd moving from one leaf of the pyramid to another, and on, finds
+// room where it left: the pyramid's memory stays at its high-water mark, and
+// queries find the crowd where it is now only.
+TEST_F(SpatialStorageTest, CrowdMovingBetweenLeavesKeepsThePyramidsMemory)
+{
+    constexpr int kCrowd = 12;
+    const Vec3 corners[] = {Vec3(-90, -90, 0), Vec3(90, 90, 0), Vec3(90, -90, 0), Vec3(-90, -90, 0)};
+    std::vector<std::unique_ptr<eBall>> crowd;
+    for (int i = 0; i < kCrowd; ++i) {
+        crowd.push_back(std::make_unique<eBall>(storage, corners[0] + Vec3(0.1f * float(i), 0, 0), 0.5f, 1, 0));
+        crowd.back()->area.Insert(-1);
+    }
+    const size_t memory = storage.Pyramid().MemoryGap();
+    for (size_t at = 1; at < std::size(corners); ++at) {
+        for (int i = 0; i < kCrowd; ++i) {
+            crowd[size_t(i)]->sphere.center = corners[at] + Vec3(0.1f * float(i), 0, 0);
+            crowd[size_t(i)]->area.Update();
+        }
+        EXPECT_EQ(storage.Pyramid().MemoryGap(), memory) << at;
+        const eBall here(storage, corners[at], 3, 0, 1), left(storage, corners[at - 1], 3, 0, 1);
+        EXPECT_EQ(Meeting(here.area).size(), size_t(kCrowd)) << at;
+        EXPECT_TRUE(Meeting(left.area).empty()) << at;
+    }
+    // Taken out and filed again, the areas reuse the same entries.
+    for (int i = 0; i < kCrowd; i += 2)
+        crowd[size_t(i)]->area.Remove();
+    for (int i = 0; i < kCrowd; i += 2)
+        crowd[size_t(i)]->area.Insert(-1);
+    EXPECT_EQ(storage.Pyramid().MemoryGap(), memory);
+    const eBall here(storage, corners[0], 3, 0, 1);
+    EXPECT_EQ(Meeting(here.area).size(), size_t(kCrowd));
 }
 
 TEST(SpatialTemplateTest, PyramidHasItsLevelsUntilDestroyed)
