@@ -154,7 +154,7 @@ class TraceOracle : public xTest::eTraceWorld {
 protected:
     TraceOracle()
     {
-        Load();
+        LoadWorld();
         const char* kinds[] = {"crate", "tower", "gate"};
         std::uniform_real_distribution<float> place(1, 19), turn(0, 6.2831853f);
         for (int i = 0; i < kEntities; ++i)

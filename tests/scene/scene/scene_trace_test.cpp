@@ -38,7 +38,7 @@ const char* VolumeName(const eTraceHit& hit) { return hit.volume ? hit.volume->N
 
 class Trace : public xTest::eTraceWorld {
 protected:
-    Trace() { Load(); }
+    Trace() { LoadWorld(); }
     ~Trace() override
     {
         while (pushed-- > 0)

@@ -6,7 +6,7 @@
 // solid holed wall with a door-shaped hole through it).
 //
 //     class MyTrace : public xTest::eTraceWorld {};
-//     Load();
+//     LoadWorld();
 //     xEntity::eEntity* crate = Spawn("crate", Vec3(5, 5, 0), 0);
 #include <cmath>
 #include <string>
@@ -14,7 +14,9 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_spawn.h"
 #include "scene/land/land_queries.h"
+#include "scene/scene/scene_clippers.h"
 #include "scene/scene/scene_trace.h"
+#include "scene/spatial/spatial_extender.h"
 #include "tests/scene/land/land_support.h"
 
 namespace xTest {
@@ -52,6 +54,19 @@ protected:
         if (x < 18)
             return std::make_pair(3, 4);
         return std::make_pair(1, 1);
+    }
+
+    // Loads the map, then gives the world the land's bounds (the map has no
+    // clippers of its own) and lays the spatial storages over them, so that
+    // their queries cut the world into cells.
+    void LoadWorld()
+    {
+        Load();
+        auto* item = static_cast<xScene::eClipperItem*>(xScene::eClipperManager::SE_Find()->Item_Get("trace"));
+        for (int b = 0; b < xScene::eClipper::kBounds; ++b)
+            item->clipper.Rect(xScene::eClipper::eBoundId(b)) = Vec4(0, 0, 20, 20);
+        xScene::eClipperManager::SE_Find()->Update();
+        xSpatial::eSpatialExtender::Get()->Init();
     }
 
     // A new entity of the prototype at the position, turned by the heading
