@@ -56,10 +56,12 @@ void ReadScale(xIo::xSdl::eReader& reader, const char* key, float* scale)
 
 bool eVisualizer::LoadEffect(const string& fx)
 {
+    // The name comes from a preset file: it may reach into folders below
+    // the weather folder, never above it.
     string lower = fx;
-    AsciiLower(&lower);
+    xIo::NormalizeName(&lower);
     const xIo::eResourceName name((kFolder + lower + ".fx").c_str());
-    if (!xIo::xRepository::Exist(name)) {
+    if (xIo::ClimbsAboveRoot(lower) || !xIo::xRepository::Exist(name)) {
         xDebug::Warning(0, kMissing, format("Undefined weather fx '%1%'") % fx);
         return false;
     }

@@ -99,7 +99,7 @@ void eVisualizer::UpdateParticle(eParticle& p, bool moved)
         p.position += sway_;
         if (moved)
             Carry(p);
-        if (type_ == SNOW && xInternal::Unit() < rndScale_ * kFlutter) {
+        if (type_ == SNOW && xInternal::UnitDraw() < rndScale_ * kFlutter) {
             p.velocity.x = -p.velocity.x;
             p.velocity.y = -p.velocity.y;
         }

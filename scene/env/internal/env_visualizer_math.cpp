@@ -19,7 +19,7 @@ eOwnRandom::~eOwnRandom()
     xRnd::randomizer = previous_;
 }
 
-float Unit() { return float(xRnd::randomizer->Next()) * (1.0f / 16777216.0f); }
+float UnitDraw() { return float(xRnd::randomizer->Next()) * (1.0f / 16777216.0f); }
 
 int TargetCount(const xGeometry::eBox3& box, float density, int limit)
 {

@@ -30,9 +30,9 @@ private:
 
 // Draws from the generator in force: in [0, 1), 24 bits scaled by 2^-24;
 // uniform in [low, high); uniform within centre ± spread.
-SCENE_API float Unit();
-inline float Between(float low, float high) { return low + (high - low) * Unit(); }
-inline float Around(float centre, float spread) { return centre + (2 * Unit() - 1) * spread; }
+SCENE_API float UnitDraw();
+inline float Between(float low, float high) { return low + (high - low) * UnitDraw(); }
+inline float Around(float centre, float spread) { return centre + (2 * UnitDraw() - 1) * spread; }
 
 // box width x box depth x density x 0.02, truncated, within 0..limit; a
 // density that is not a number, or a region that is not finite, gives 0.

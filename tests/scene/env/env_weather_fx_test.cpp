@@ -76,11 +76,20 @@ TEST_F(WeatherFx, AnEffectNamedNowhereLeavesThePoolEmpty)
     EXPECT_EQ(none.Target(), 0);
 
     Effect("Rain.fx", xWeatherTest::kRain);
+    Effect("Storm/Heavy.fx", xWeatherTest::kRain);
+    Write("d/Set/Secret.fx", xWeatherTest::kRain);
     Mount();
     const xTest::eConsoleCapture capture;
     const eVisualizer missing(1, "Drizzle");
     EXPECT_TRUE(missing.Particles().empty());
     EXPECT_THAT(capture.Text(), HasSubstr("Undefined weather fx 'Drizzle'"));
+
+    // Names reach below the weather folder, never above it.
+    EXPECT_FALSE(eVisualizer(1, "Storm\\Heavy").Particles().empty());
+    for (const char* outside : {"../../../Set/Secret", "..\\..\\..\\set\\secret", "storm/../../../../set/secret"}) {
+        EXPECT_TRUE(eVisualizer(1, outside).Particles().empty()) << outside;
+        EXPECT_THAT(capture.Text(), HasSubstr(string("Undefined weather fx '") + outside + "'"));
+    }
 }
 
 TEST_F(WeatherFx, DamagedFilesAreRefusedWithTheirTexts)
