@@ -35,6 +35,9 @@ class SCENE_API eVisualizer {
 public:
     // The pool's size once an effect is loaded.
     static constexpr int kPoolSize = 2000;
+    // Where the effect files are, and their extension.
+    static constexpr char kFolder[] = "/interface/scene/weather/";
+    static constexpr char kExtension[] = ".fx";
     // The start of the visualizer's own random sequence.
     static constexpr uint32_t kSeed = 0x12345678;
 

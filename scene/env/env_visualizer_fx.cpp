@@ -23,7 +23,6 @@ constexpr xDebug::eWhere kUnknownStage{kFile, 239};
 constexpr xDebug::eWhere kStageTwice{kFile, 240};
 constexpr xDebug::eWhere kBadScale{kFile, __LINE__};
 
-constexpr char kFolder[] = "/interface/scene/weather/";
 constexpr const char* kStageNames[eVisualizer::STAGE_COUNT] = {"air", "ground", "water"};
 
 // "/texture/fx/" is the default bitmap folder while the file is read, even
@@ -60,7 +59,7 @@ bool eVisualizer::LoadEffect(const string& fx)
     // the weather folder, never above it.
     string lower = fx;
     xIo::NormalizeName(&lower);
-    const xIo::eResourceName name((kFolder + lower + ".fx").c_str());
+    const xIo::eResourceName name((kFolder + lower + kExtension).c_str());
     if (xIo::ClimbsAboveRoot(lower) || !xIo::xRepository::Exist(name)) {
         xDebug::Warning(0, kMissing, format("Undefined weather fx '%1%'") % fx);
         return false;

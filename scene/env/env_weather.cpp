@@ -2,6 +2,7 @@
 // the weather's sound.
 #include "scene/env/env_weather.h"
 
+#include "io/repository.h"
 #include "scene/env/env_visualizer.h"
 #include "scene/scene/scene_sound.h"
 
@@ -63,6 +64,18 @@ int ParticleCount()
 {
     const eWeather* weather = eWeather::SE_Find();
     return weather && weather->Visualizer() ? weather->Visualizer()->Painted() : 0;
+}
+
+strings WeatherEffects()
+{
+    constexpr size_t kFolderLength = sizeof eVisualizer::kFolder - 1;
+    constexpr size_t kExtensionLength = sizeof eVisualizer::kExtension - 1;
+    strings names;
+    for (xIo::xRepository::eSelect s(eVisualizer::kFolder, eVisualizer::kExtension); s.Valid(); s.Next()) {
+        const string& name = s.Name();
+        names.push_back(name.substr(kFolderLength, name.size() - kFolderLength - kExtensionLength));
+    }
+    return names;
 }
 
 }  // namespace xScene::xEnvironment

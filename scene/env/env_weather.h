@@ -57,5 +57,9 @@ SCENE_API void ApplyWeather(bool enable, float density, const string& fx, const 
 SCENE_API bool IsRain();
 // The live particles counted by the last paint; 0 without weather.
 SCENE_API int ParticleCount();
+// What the editor offers as effects: every ".fx" resource below
+// "/interface/scene/weather/", named as the weather parameter names it
+// (the path below the folder, without the extension), in name order.
+SCENE_API strings WeatherEffects();
 
 }  // namespace xScene::xEnvironment

@@ -34,9 +34,16 @@ protected:
     {
         Effect("Rain.fx", xWeatherTest::kRain);
         Effect("Snow.FX", "{snow {stage air \"flake\"}}");
+        Effect("Read_Me.txt", "");
+        Write("d/Interface/Scene/Sky/Dome.fx", "{rain}");
         Mount();
     }
 };
+
+TEST_F(WeatherExtender, TheEditorIsOfferedEveryEffectOfTheFolder)
+{
+    EXPECT_EQ(env::WeatherEffects(), (strings{"rain", "snow"}));
+}
 
 TEST_F(WeatherExtender, OutsideASceneNothingRuns)
 {
