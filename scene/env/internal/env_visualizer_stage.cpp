@@ -124,15 +124,27 @@ void eStageBatch::Load(xIo::xSdl::eReader& reader)
 
 const xRender::eLayerId& eStageBatch::Layer() const { return StageLayer(material_ ? material_->Flags() : 0); }
 
+// The surface the picture is on: the slot's own, or its bitmap's once the
+// bitmap has one.
+const xRender::eSurface* eStageBatch::Picture() const
+{
+    if (!material_)
+        return nullptr;
+    if (const xRender::eSurface* surface = material_->Surface(0))
+        return surface;
+    const xRender::xBitmap::eBitmap* bitmap = material_->Bitmap(0);
+    return bitmap ? bitmap->Surface() : nullptr;
+}
+
 float eStageBatch::HalfWidth() const
 {
-    const xRender::eSurface* surface = material_ ? material_->Surface(0) : nullptr;
+    const xRender::eSurface* surface = Picture();
     return surface ? float(surface->Size().x) * kUnitsPerPixel * 0.5f : 0.0f;
 }
 
 float eStageBatch::HalfHeight() const
 {
-    const xRender::eSurface* surface = material_ ? material_->Surface(0) : nullptr;
+    const xRender::eSurface* surface = Picture();
     return surface ? float(surface->Size().y) * kUnitsPerPixel * 0.5f : 0.0f;
 }
 

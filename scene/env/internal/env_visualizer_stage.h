@@ -24,6 +24,7 @@ namespace xIo::xSdl {
 class eReader;
 }
 namespace xRender {
+class eSurface;
 namespace xMaterial {
 class eMaterial;
 }
@@ -76,6 +77,7 @@ public:
 
 private:
     void Prepare();
+    const xRender::eSurface* Picture() const;
 
     string bitmap_;
     xRender::xMaterial::eMaterial* material_ = nullptr;

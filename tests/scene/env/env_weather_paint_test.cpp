@@ -7,7 +7,10 @@
 #include "base/color.h"
 #include "base/set.h"
 #include "env_weather_support.h"
+#include "render/bitmap.h"
+#include "render/material.h"
 #include "render/mesh.h"
+#include "render/surface.h"
 #include "render/operation_id.h"
 #include "render/render_queue.h"
 #include "scene/env/env_visualizer.h"
@@ -79,6 +82,76 @@ TEST_F(WeatherPaint, EachStageIsOneBatchOfTheParticlesOnTheScreen)
     rain.Paint();
     EXPECT_EQ(rain.Painted(), live);
     EXPECT_TRUE(xRender::LayerQueue(xRender::L_ENTITY).empty());
+}
+
+// The quads as they lie in the drawn vertex buffer: position, normal,
+// colour, texture coordinates.
+struct eQuadVertex {
+    Vec3 position;
+    Vec3 normal;
+    uint32_t color;
+    float s, t;
+};
+
+// Rain lies along its motion, snow faces the camera, splashes lie flat;
+// each quad is the picture's size (0.05 units a pixel) around its particle.
+TEST_F(WeatherPaint, QuadsAreTurnedByStageAndTypeAndSizedByThePicture)
+{
+    Effect("Snow.fx", "{snow {stage air \"flake\"}}");
+    Mount();
+    auto* surface = new xRender::eSurface({32, 64}, {xRender::ST_MANAGED_TEXTURE, xRender::SF_ALPHA});
+    for (const char* name : {"rain", "snow"}) {
+        eVisualizer v(1, name);
+        for (int stage = 0; stage < 3; ++stage)
+            if (const auto* batch = v.Stage(stage))
+                batch->Material()->Bitmap(0)->SetSurface(surface, surface->Format());
+        for (int quant = 0; quant < 40; ++quant) {
+            eQuantImpl::current += 40;
+            v.Update();
+        }
+        v.Paint();
+        headless.Device().ClearRecord();
+        xRender::DrawLayer(xRender::L_ENTITY);
+        const auto& drawn = Record().primitives;
+        ASSERT_FALSE(drawn.empty()) << name;
+        std::vector<size_t> used(3, 0);
+        for (int stage = 0, primitive = 0; stage < 3; ++stage) {
+            if (OnScreen(v, stage) == 0)
+                continue;
+            const auto* quads = reinterpret_cast<const eQuadVertex*>(
+                static_cast<const xPlatform::eDeviceBuffer*>(drawn[size_t(primitive++)].vertices)->Bytes());
+            for (const auto& p : v.Particles()) {
+                const Vec3 screen = xRender::cameraPerspective->Xform(p.position);
+                if (!p.Alive() || p.stage != stage || std::max(std::fabs(screen.x), std::fabs(screen.y)) > 1.1f)
+                    continue;
+                const eQuadVertex* q = quads + 4 * used[size_t(stage)]++;
+                Vec3 across = q[2].position - q[0].position, up = q[1].position - q[0].position;
+                const Vec3 centre = (q[0].position + q[3].position) / 2;
+                EXPECT_TRUE(centre.IsEqual(p.position, 1e-3f)) << name << " " << stage;
+                EXPECT_NEAR(across.Norm(), 1.6f, 1e-4f);
+                EXPECT_NEAR(up.Norm(), 3.2f, 1e-4f);
+                EXPECT_EQ(q[0].color, 0xFFFFFFFFu);
+                EXPECT_EQ(q[3].s, 1);
+                EXPECT_EQ(q[3].t, 1);
+                up.Unify();
+                across.Unify();
+                Vec3 expected = Vec3::J;
+                if (stage == eVisualizer::STAGE_AIR && v.Type() == eVisualizer::RAIN) {
+                    expected = p.velocity + v.Sway();
+                    expected.Unify();
+                } else if (stage == eVisualizer::STAGE_AIR) {
+                    expected = xRender::cameraPerspective->UnpitchMatrix().AxisY();
+                    EXPECT_TRUE(across.IsEqual(xRender::cameraPerspective->UnpitchMatrix().AxisX(), 1e-4f));
+                } else {
+                    EXPECT_TRUE(across.IsEqual(Vec3::I, 1e-5f));
+                }
+                EXPECT_TRUE(up.IsEqual(expected, 1e-4f)) << name << " " << stage;
+            }
+        }
+        EXPECT_GT(used[0], 0u) << name;
+        xRender::ClearLayers();
+    }
+    surface->Release();
 }
 
 TEST_F(WeatherPaint, NothingLiveDrawsNothing)
