@@ -8,6 +8,7 @@
 #include "scene/entity/entity_ns_stack.h"
 #include "scene/entity/entity_script_executor.h"
 #include "scene/entity/entity_tags.h"
+#include "scene/env/env_weather.h"
 #include "scene/helper/helper_camera_player.h"
 #include "scene/helper/helper_events.h"
 #include "scene/helper/helper_trigger_threads.h"
@@ -80,7 +81,7 @@ static const xScene::eInfo kind_env_sky("env.sky", nullptr, &xScene::eExtender::
 static const xScene::eInfo kind_env_eclipse("env.eclipse", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_env_blind("env.blind", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_env_thunder("env.thunder", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
-static const xScene::eInfo kind_env_weather("env.weather", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+const xScene::eInfo xScene::xEnvironment::eWeather::static_info("env.weather", &xScene::Make<xScene::xEnvironment::eWeather>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xScene::eMerger::static_info("merger", &xScene::Make<xScene::eMerger>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xScene::ePlayers::static_info("players", &xScene::Make<xScene::ePlayers>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xScene::eClipperManager::static_info("clippers", &xScene::Make<xScene::eClipperManager>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);

@@ -1,0 +1,94 @@
+// The weather's frame with a full pool: one quant of the visualizer (the
+// region, 2000 particles moved and landed, the camera still or moving so
+// that every air particle is carried) and its paint into three batches on
+// the headless device.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "io/folders.h"
+#include "io/repository.h"
+#include "loombase/quant.h"
+#include "render/camera.h"
+#include "render/render_device.h"
+#include "render/render_queue.h"
+#include "scene/env/env_visualizer.h"
+
+namespace {
+
+// The effect file in a folder of its own, mounted at "/".
+class eEffectFolder {
+public:
+    eEffectFolder()
+    {
+        char pattern[] = "/tmp/scene_weather_bench_XXXXXX";
+        path_ = mkdtemp(pattern);
+        std::filesystem::create_directories(path_ + "/Interface/Scene/Weather");
+        std::ofstream(path_ + "/Interface/Scene/Weather/Rain.fx")
+            << "{rain {stage air \"drop\"} {stage ground \"splash\" {timer {duration 0.2}}}"
+               " {stage water \"ring\" {timer {duration 0.3}}}}";
+        xIo::ResourcePath(xIo::eFileName(path_ + "/res/"));
+        xIo::xRepository::Mount(xIo::eFileName(path_), "/", 0);
+    }
+    ~eEffectFolder()
+    {
+        xIo::xRepository::Clear();
+        std::filesystem::remove_all(path_);
+    }
+    eEffectFolder(const eEffectFolder&) = delete;
+    eEffectFolder& operator=(const eEffectFolder&) = delete;
+
+private:
+    std::string path_;
+};
+
+void Look(const Vec3& at)
+{
+    xRender::eCamera& camera = *xRender::cameraPerspective;
+    camera.DisableUpdate(true);
+    camera.FOV(1.0f);
+    camera.ViewPortSize(Vec2(1024, 768));
+    camera.Position(at);
+    camera.Distance(60);
+    camera.ViewAngle(0.6108652f);
+    camera.DisableUpdate(false);
+    camera.Update(nullptr);
+}
+
+// A visualizer whose pool is full after its first quants.
+void Frame(benchmark::State& state, bool moving)
+{
+    static const eEffectFolder folder;
+    xRender::eHeadlessDevice headless;
+    Look(Vec3(100, 100, 0));
+    xScene::xEnvironment::eVisualizer rain(1e6f, "rain");
+    for (int quant = 0; quant < 10; ++quant) {
+        eQuantImpl::current += 40;
+        rain.Update();
+    }
+    int step = 0;
+    for (auto _ : state) {
+        eQuantImpl::current += 40;
+        if (moving)
+            Look(Vec3(100 + float(++step % 2), 100, 0));
+        rain.Update();
+        rain.Paint();
+        xRender::DrawLayer(xRender::L_ENTITY);
+        state.PauseTiming();
+        headless.Device().ClearRecord();
+        state.ResumeTiming();
+    }
+    state.counters["painted"] = rain.Painted();
+    state.SetItemsProcessed(state.iterations() * xScene::xEnvironment::eVisualizer::kPoolSize);
+}
+
+void BM_WeatherFrameStill(benchmark::State& state) { Frame(state, false); }
+void BM_WeatherFrameMoving(benchmark::State& state) { Frame(state, true); }
+
+}  // namespace
+
+BENCHMARK(BM_WeatherFrameStill);
+BENCHMARK(BM_WeatherFrameMoving);

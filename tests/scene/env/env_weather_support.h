@@ -1,0 +1,59 @@
+#pragma once
+// The stage of the weather tests: a repository with effect files written
+// at run time, the scene camera looking obliquely at (100, 100, 0), a land
+// with a lake west of x = 100 (ground 0, water surface 2) and the headless
+// device recording what is drawn.
+#include <string>
+
+#include "geometry/vec3.h"
+#include "loombase/quant.h"
+#include "render/camera.h"
+#include "render/render_device.h"
+#include "scene/land/land_queries.h"
+#include "tests/support/repository_fixture.h"
+
+namespace xWeatherTest {
+
+// Water of kind 4 west of x = 100, dry land (kind 1) east of it; the ground
+// at 0, the water surface at 2.
+class eLake : public xScene::xLand::xInternal::eStandIn {
+public:
+    eLake() : previous_(xScene::xLand::xInternal::SetStandIn(this)) {}
+    ~eLake() override { xScene::xLand::xInternal::SetStandIn(previous_); }
+    eLake(const eLake&) = delete;
+    eLake& operator=(const eLake&) = delete;
+
+    float Altitude(const Vec2&) const override { return 0; }
+    Vec3 Normal(const Vec2&) const override { return Vec3(0, 0, 1); }
+    float WaterAltitude() const override { return 2; }
+    xScene::xLand::eType TypeByPos(const Vec2& p) const override;
+
+private:
+    const eStandIn* previous_;
+};
+
+class WeatherTest : public RepositoryTest {
+protected:
+    WeatherTest();
+    ~WeatherTest() override;
+
+    // Writes the effect file under a mixed-case name; the files written
+    // before the first Mount are the ones the repository sees.
+    void Effect(const std::string& fileName, const std::string& text) const;
+    void Mount() const;
+    // The camera looking at the point from 60 away at the default pitch,
+    // with the given view angle.
+    static void Look(const Vec3& at, float fov = 1.0f);
+
+    xRender::eHeadlessDevice headless;
+    eLake lake;
+
+private:
+    xRender::eCamera savedCamera_;
+    uint32_t savedClock_;
+};
+
+// Rain with an endless air stage and splashes that last 0.2 seconds.
+extern const char* const kRain;
+
+}  // namespace xWeatherTest
