@@ -90,6 +90,12 @@ void ePolyView::OnBone()
         Name(Bone()->Name());
 }
 
+void ePolyView::OnBoneParametersChanged()
+{
+    const xBone::eBone* bone = Bone();
+    Flag(F_ANIMATED_MESH, bone && (bone->Param("commonmesh") || bone->Param("align")));
+}
+
 void ePolyView::ValidateSyncFrame()
 {
     if (Bone())

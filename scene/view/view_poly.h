@@ -41,6 +41,8 @@ public:
     int Type() const override { return static_type; }
     // Takes the bone's name when the view has none.
     void OnBone() override;
+    // "animated_mesh" while the bone carries "commonmesh" or "align".
+    void OnBoneParametersChanged() override;
     // Binds the mesh's skin bones to the skeleton's bones of their names.
     void OnInit(xBone::eBone* skeleton) override { UpdateSkinBones(skeleton); }
     void Preload() override;
