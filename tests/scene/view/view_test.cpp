@@ -10,6 +10,7 @@
 #include "io/sdl_reader.h"
 #include "rix/request.h"
 #include "rix/value_pack.h"
+#include "scene/bone/bone.h"
 #include "scene/view/view_big_poly.h"
 #include "scene/view/view_decal.h"
 #include "scene/view/view_light.h"
@@ -158,8 +159,9 @@ TEST(View, InstanceCopiesFlagsLayerNameAndParametersButNotTheBone)
     templ.Layer(xRender::L_ALPHA);
     templ.Flag(eView::F_DEAD, true);
     templ.ExternalParam(eView::EP_STATE, true);
-    auto* bone = reinterpret_cast<xBone::eBone*>(&templ);  // any address: the view never reads it here
-    templ.Bone(bone);
+    // A poly view reads its bone's parameters when it is attached.
+    xBone::eBone owner;
+    templ.Bone(&owner);
     std::unique_ptr<eView> copy(templ.GetInstance(1));
     ASSERT_NE(copy.get(), &templ);
     EXPECT_EQ(copy->Type(), ePolyView::static_type);
