@@ -3,9 +3,17 @@
 
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
+#include "base/debug.h"
+#include "render/mesh_container.h"
 #include "render/poly_mesh.h"
 #include "scene/bone/bone.h"
 #include "scene/view/view_lod.h"
+
+namespace {
+
+constexpr xDebug::eWhere kInvalidMesh{"view_poly", 96};
+
+}  // namespace
 
 ePolyView::ePolyView()
 {
@@ -56,6 +64,22 @@ void ePolyView::LoadIt(xIo::xSdl::eReaderIterator& item)
 
 void ePolyView::LoadLocal(xIo::xSdl::eReaderIterator& item)
 {
+    // The block's own value names the mesh, and the view as the base reads
+    // it; subclasses that reuse this reader load no mesh from it.
+    if ((item.Flags() & xIo::xSdl::eReaderIterator::opening) && Type() == static_type &&
+        item.Reader().Test(xIo::xSdl::lexString)) {
+        const string text = item.Reader().GetString();
+        Name(eTag(text));
+        Mesh(nullptr);
+        xRender::xMesh::eMesh* loaded = xRender::xMesh::Load(xIo::eResourceName(text));
+        auto* poly = dynamic_cast<xRender::xPolyMesh::ePolyMesh*>(loaded);
+        if (!poly) {
+            ReleaseReference(loaded);
+            xDebug::Error(kInvalidMesh, "Invalid mesh for PolyView");
+        }
+        Mesh(poly);
+        return;
+    }
     if (!item.IsKey("lod"))
         return;
     xIo::xSdl::eReader& reader = item.Reader();

@@ -14,8 +14,13 @@
 #include "scene/view/view_lod.h"
 #include "scene/view/view_poly.h"
 #include "scene/view/view_render_info.h"
+#include "io/buffer_stream.h"
+#include "io/repository.h"
+#include "render/mesh_container.h"
 #include "support/poly_mesh_body.h"
+#include "support/temp_folder.h"
 #include "support/throwing_handler.h"
+#include "tests/support/sdl_text.h"
 
 namespace {
 
@@ -153,6 +158,52 @@ TEST(PolyViewSkin, BonesBoundByNameGiveTheSkinMatrices)
     EXPECT_TRUE(view.SkinBones().empty());
     ClearLayers();
     paintTargets = 0;
+}
+
+// The block's own value names the mesh in its folder's container; a name
+// that gives no poly mesh is refused.
+TEST(PolyViewBlock, TheBlocksValueLoadsTheMesh)
+{
+    xTest::eThrowingHandlerGuard guard;
+    eHeadlessDevice headless;
+    TempFolder temp;
+    xIo::xRepository::Clear();
+    xIo::eMemoryStream out;
+    xRender::xPolyMesh::ePolyMesh* walls = Triangle().Made();
+    xRender::xMesh::Store(out, xRender::xMesh::ChunkId("PM01"), eTag("walls"), *walls);
+    ReleaseReference(walls);
+    std::string bytes(static_cast<size_t>(out.Size()), '\0');
+    out.Reset();
+    out.Read(bytes.data(), out.Size());
+    WriteFileBytes(temp / "house.mesh", bytes);
+    xIo::xRepository::Mount(xIo::eFileName(temp / "house.mesh"), "/models/viewhouse/.mesh", 0);
+    xIo::eMemoryStream plain;
+    xRender::xMesh::eMesh flat(false, false);
+    xRender::xMesh::Store(plain, xRender::xMesh::ChunkId("MESH"), eTag("flat"), flat);
+    bytes.assign(static_cast<size_t>(plain.Size()), '\0');
+    plain.Reset();
+    plain.Read(bytes.data(), plain.Size());
+    WriteFileBytes(temp / "plain.mesh", bytes);
+    xIo::xRepository::Mount(xIo::eFileName(temp / "plain.mesh"), "/models/viewplain/.mesh", 0);
+
+    xTest::eTextReader r("{name \"Wall\"} {view poly \"/models/viewhouse/Walls\" {lod 1}}");
+    xBone::eBone bone;
+    bone.Load(r.reader);
+    ASSERT_EQ(bone.Views().size(), 1u);
+    const auto* view = static_cast<const ePolyView*>(bone.Views()[0]);
+    ASSERT_NE(view->Mesh(), nullptr);
+    EXPECT_EQ(view->MaterialCount(), 2);
+    EXPECT_EQ(view->Lod(), 1);
+    EXPECT_EQ(view->Name(), eTag("/models/viewhouse/walls"));
+
+    // The text goes on with where the reader stood.
+    EXPECT_EQ(xTest::ErrorTextOf([] {
+                  xTest::eTextReader bad("{view poly \"/models/viewplain/flat\"}");
+                  xBone::eBone other;
+                  other.Load(bad.reader);
+              }).rfind("Invalid mesh for PolyView (view_poly, 96)\n", 0),
+              0u);
+    xIo::xRepository::Clear();
 }
 
 }  // namespace
