@@ -63,6 +63,11 @@ bool ePolyMesh::LoadChunk(xIo::eStream& stream, uint32_t id)
         // "LBEG" is a notice; the body has nothing to read for it.
         return false;
     }
+    // A chunk cut short has left the stream failed (and warned of it).
+    if (stream.Enabled(xIo::eStateFailed)) {
+        const char name[5] = {char(id), char(id >> 8), char(id >> 16), char(id >> 24), 0};
+        xDebug::Error(kPastEnd, format("Mesh body corrupt: chunk \"%1%\" runs past the end") % name);
+    }
     return true;
 }
 

@@ -153,6 +153,9 @@ TEST_F(PolyMeshTest, DamagedBodiesAreRefusedWithTheirText)
     narrow.Sub(VF_POSITION | VF_NORMAL, 0, 1, 0, 3, 0, "m")
         .Vertices({Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(0, 1, 0)}, 12)
         .Indices({0, 1, 2});
+    eBody cutShort;
+    cutShort.Sub(VF_POSITION, 0, 1, 0, 3, 0, "a long material name");
+    cutShort.bytes.resize(cutShort.bytes.size() - 4);
     eBody unknown = Square();
     unknown.Word(ChunkId("XXXX"));
     const eCase cases[] = {
@@ -166,6 +169,7 @@ TEST_F(PolyMeshTest, DamagedBodiesAreRefusedWithTheirText)
         {"faces outside", outside,
          "Mesh body corrupt: sub-mesh 2 lies outside the buffers (4 vertices, 6 indices) (poly_mesh, 188)\n"},
         {"index past the vertices", badIndex, "Mesh body corrupt: sub-mesh 0 uses vertex 7 of 2 (poly_mesh, 188)\n"},
+        {"chunk cut short", cutShort, "Mesh body corrupt: chunk \"SUBM\" runs past the end (poly_mesh, 161)\n"},
         {"vertices narrower than their format", narrow,
          "Mesh body corrupt: vertices of 12 bytes, their format needs 24 (poly_mesh, 188)\n"},
     };

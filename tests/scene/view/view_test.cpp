@@ -129,8 +129,9 @@ TEST(View, RenderPaintsOnlyVisibleViews)
 
 TEST(View, BlockGivesNameFlagsAndExternalParameters)
 {
+    // The base view: a poly view's own value also names its mesh.
     xTest::eTextReader r("\"Torch\" {active 1} {visible 0} {external_params {state 1} {shadow_caster 1}}");
-    ePolyView view;
+    eView view;
     view.Load(r.reader);
     EXPECT_EQ(view.Name(), eTag("torch"));
     EXPECT_TRUE(view.Active());
