@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "geometry/dispatch.h"
+#include "geometry/polygon2.h"
+#include "geometry/safe_cast.h"
 #include "geometry/sphere.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
@@ -20,12 +22,12 @@
 #include "scene/entity/entity_zones.h"
 #include "scene/land/land_extender.h"
 #include "scene/land/land_heightmap.h"
+#include "scene/land/land_patch_mesh.h"
 #include "scene/land/land_types.h"
 #include "scene/scene/scene_state.h"
 #include "scene/spatial/spatial_view_pyramid.h"
 #include "scene/view/view_big_mesh.h"
 #include "scene/view/view_big_poly.h"
-#include "scene/view/view_big_selection.h"
 
 namespace xScene::xLand {
 namespace {
@@ -200,20 +202,7 @@ void eExtenderPatchHeight::Patch()
     skeleton->ViewVolumeUpdate(true);
     const xGeometry::eBox3& volume = skeleton->ViewVolume();
     const xGeometry::eBox3 box{Vec3(volume.min.x, volume.min.y, -200), Vec3(volume.max.x, volume.max.y, 200)};
-    Matrix34 back;
-    if (!back.SetInverse(landWorld))
-        return;
-    const xBigMesh::eCellSelection cells(mesh, box, landWorld);
-    const xBigMesh::eFaceSelection faces(cells);
-    const xBigMesh::eVertexSelection vertices(faces);
-    for (int v : vertices) {
-        Vec3 world = landWorld.Xform(mesh->Position(v));
-        if (world.x < box.min.x || world.x > box.max.x || world.y < box.min.y || world.y > box.max.y)
-            continue;
-        world.z = ground->Altitude(Vec2(world.x, world.y), 0);
-        mesh->Position(v, back.Xform(world));
-    }
-    mesh->Dirty().verticesChanged = 1;
+    FitBigMesh(*mesh, landWorld, *ground, box);
     xSpatial::xView::RefreshViewsInArea(box);
 }
 
@@ -257,8 +246,14 @@ void eExtenderPatchCut::Patch()
     if (PatchFlag(PF_MeshPatched) || !CutArea(owner))
         return;
     PatchFlag(PF_MeshPatched, true);
-    // The faces inside the outline are cut away once the big mesh hands its
-    // faces to the mesh slicer; until then the land mesh stays whole.
+    // The faces inside the outline are cut away from the land's mesh.
+    const xEntity::eZone* cut = CutArea(owner);
+    const xGeometry::eBoundingObject* shape = cut->Placed() ? cut->Placed() : cut->Source();
+    const auto* outline = xGeometry::SafeCast<xGeometry::ePolygon2>(shape);
+    eLand* land = eLand::SE_Find();
+    xBigMesh::eBigMesh* mesh = land ? land->Mesh() : nullptr;
+    if (outline && mesh && land->View() && land->View()->Bone())
+        CutBigMesh(*mesh, land->View()->Bone()->MatrixWorld(), static_cast<const xGeometry::ePolygon2&>(*outline));
     ZonesOf(owner)->EnableAreas({CutTag()}, false);
     if (const eSkeleton* skeleton = owner->Skeleton())
         xSpatial::xView::RefreshViewsInArea(skeleton->ShadowCastingVolume());

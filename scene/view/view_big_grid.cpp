@@ -1,4 +1,5 @@
 // The info grid of a big mesh.
+#include <algorithm>
 #include <cmath>
 
 #include "scene/view/internal/view_kinds.h"
@@ -55,6 +56,18 @@ void eInfoGrid::Add(const Vec3& a, const Vec3& b, const Vec3& c, int face)
     if (cell.x < columnBegin || cell.x >= columnEnd || cell.y < rowBegin || cell.y >= rowEnd)
         return;
     Cell(cell.x, cell.y).faces.push_back(face);
+}
+
+void eInfoGrid::Remove(const Vec3& a, const Vec3& b, const Vec3& c, int face)
+{
+    if (face >= 0 && face < static_cast<int>(faceInfo.size()))
+        faceInfo[static_cast<size_t>(face)] |= FI_DELETED;
+    const ePoint2Generic<int> cell = CellOf(a, b, c);
+    if (cell.x < columnBegin || cell.x >= columnEnd || cell.y < rowBegin || cell.y >= rowEnd)
+        return;
+    std::vector<int>& faces = Cell(cell.x, cell.y).faces;
+    if (auto found = std::find(faces.begin(), faces.end(), face); found != faces.end())
+        faces.erase(found);
 }
 
 void eInfoGrid::Clear()

@@ -58,6 +58,8 @@ struct SCENE_API eInfoGrid {
     void Append(const Vec3& a, const Vec3& b, const Vec3& c, uint16_t subMesh);
     // Adds face f to its cell, when the cell is inside the rectangle.
     void Add(const Vec3& a, const Vec3& b, const Vec3& c, int face);
+    // Marks face f deleted and takes it out of its cell.
+    void Remove(const Vec3& a, const Vec3& b, const Vec3& c, int face);
     void Clear();
 
     int columnBegin = 0, rowBegin = 0, columnEnd = 0, rowEnd = 0;
@@ -108,6 +110,8 @@ public:
     int Stride() const { return stride_; }
     int FaceCount() const { return static_cast<int>(indices_.size() / 3); }
     Vec3 Position(int vertex) const;
+    // The bytes of a vertex (stride bytes, the position first).
+    uint8_t* VertexData(int vertex) { return vertexData_.data() + static_cast<size_t>(vertex) * stride_; }
     void Position(int vertex, const Vec3& p);
     // Whether face f exists and names three existing vertices.
     bool FaceValid(int face) const;

@@ -19,7 +19,13 @@ eView* LoadView(xIo::xSdl::eReader& reader)
     eView* view = eView::IR_Create(kind.c_str());
     if (!view)
         xDebug::Error(kUnknownClass, format("%1%: Unknown view class") % kind);
+    // A block refused half-way leaves no view behind.
+    struct eHold {
+        eView* view;
+        ~eHold() { ReleaseReference(view); }
+    } hold{view};
     view->Load(reader);
+    hold.view = nullptr;
     return view;
 }
 

@@ -10,6 +10,7 @@
 #include "io/sdl_reader.h"
 #include "rix/request.h"
 #include "rix/value_pack.h"
+#include "scene/bone/bone.h"
 #include "scene/view/view_big_poly.h"
 #include "scene/view/view_decal.h"
 #include "scene/view/view_light.h"
@@ -128,8 +129,9 @@ TEST(View, RenderPaintsOnlyVisibleViews)
 
 TEST(View, BlockGivesNameFlagsAndExternalParameters)
 {
+    // The base view: a poly view's own value also names its mesh.
     xTest::eTextReader r("\"Torch\" {active 1} {visible 0} {external_params {state 1} {shadow_caster 1}}");
-    ePolyView view;
+    eView view;
     view.Load(r.reader);
     EXPECT_EQ(view.Name(), eTag("torch"));
     EXPECT_TRUE(view.Active());
@@ -158,8 +160,9 @@ TEST(View, InstanceCopiesFlagsLayerNameAndParametersButNotTheBone)
     templ.Layer(xRender::L_ALPHA);
     templ.Flag(eView::F_DEAD, true);
     templ.ExternalParam(eView::EP_STATE, true);
-    auto* bone = reinterpret_cast<xBone::eBone*>(&templ);  // any address: the view never reads it here
-    templ.Bone(bone);
+    // A poly view reads its bone's parameters when it is attached.
+    xBone::eBone owner;
+    templ.Bone(&owner);
     std::unique_ptr<eView> copy(templ.GetInstance(1));
     ASSERT_NE(copy.get(), &templ);
     EXPECT_EQ(copy->Type(), ePolyView::static_type);
