@@ -93,6 +93,7 @@ public:
     bool UseInstancing() const { return Has(eS_Instancing); }
     void UseInstancing(bool on);
     bool ShadowCaster() const { return Has(eS_ShadowCaster); }
+    void ShadowCaster(bool on) { Set(eS_ShadowCaster, on); }
     // The last mode xBone::UpdateGroupMesh was asked for the tree; -1 before.
     int GroupMeshMode() const { return groupMeshMode_; }
     void GroupMeshMode(int mode) { groupMeshMode_ = mode; }

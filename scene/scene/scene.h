@@ -83,6 +83,11 @@ public:
     // The quantables' slots, holes included.
     size_t QuantEntitiesCount() const { return quantables_.size(); }
     void UpdateEntitiesVisibility();
+    // One frame: every entity in the camera's view, the water reflection
+    // and the shadow map painted once into the union of its targets, after
+    // the extenders prepared and before they paint; then the group meshes
+    // and sprite collections are drawn.
+    void Paint();
     // Destroys the entities marked deleted; nothing unless one was.
     void PurgeDeletes();
     // Spawns, by ascending priority, the entities of list not spawned yet
@@ -175,6 +180,10 @@ public:
     void StoreEnd();
 
 protected:
+    // One entity into the current paint targets: not at all when it is
+    // invisible, hidden by a hook or by its level of detail; otherwise its
+    // skeleton under the overrides and lights chosen for it.
+    void Paint(xEntity::eEntity* entity);
     // Scene files are written through StorePlace only: nothing.
     void StoreLocal(xIo::xSdl::eWriter& writer) const;
     // One item of a scene file: an extender block, an entity, a link, a
