@@ -101,7 +101,7 @@ function(varn_test lib)
     VARN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${lib}/data"
     VARN_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   varn_warnings(${target})
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${lib}."
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_PREFIX "${lib}."
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
                        PROPERTIES TIMEOUT 120)
 endfunction()
