@@ -306,7 +306,8 @@ TEST_F(Fx, AFireInWaterIsPutOutOnce)
 
 TEST_F(Fx, SpritesTurnWithTheEntityWhichKeepsItsOwnOrientation)
 {
-    Effect("Flag", "{timed_sprite} {timed_sprite {orientation billboard}} {recording_view}");
+    Effect("Flag", "{timed_sprite {sprite \"flag\"} {orientation normal}}"
+                   "{timed_sprite {sprite \"flag\"} {orientation billboard}} {recording_view}");
     Mount();
     eEntity* flag = Spawn("flag");
     Matrix33 turned;
