@@ -94,7 +94,12 @@ int MeshMaxSize() { return Size(); }
 
 eVertex* MeshAlloc(int count)
 {
-    if (count > Size() || count < 1) {
+    // No sprites take no room.
+    if (count < 1) {
+        pool.pending = -1;
+        return nullptr;
+    }
+    if (count > Size()) {
         xDebug::Warning(0, kTooManySprites,
                         format("Trying to allocate too many sprites at once %1% (max size %2%") % count % Size());
         pool.pending = -1;

@@ -18,8 +18,9 @@ class ePrimitive;
 
 namespace xRender::xSprite {
 
-// Room for count sprites (4 x count vertices), or null with a warning
-// when count exceeds a mesh or the mesh limit is reached.
+// Room for count sprites (4 x count vertices), or null: with a warning
+// when count exceeds a mesh or the mesh limit is reached, quietly for a
+// count below 1 or without a device.
 RENDER_API eVertex* MeshAlloc(int count);
 // Binds the last allocation (count > 0: that many sprites of it) to the
 // primitive, which takes a reference to the mesh; insert queues it.

@@ -91,6 +91,18 @@ TEST_F(Sprite, ASizedSpriteShowsItsWholeSurfaceAroundItsAxis)
     ReleaseReference(sprite);
 }
 
+TEST_F(Sprite, ASizeOfNoPixelsIsRefused)
+{
+    eSprite sprite;
+    EXPECT_EQ(xTest::ErrorTextOf([&] { sprite.Create({0, 4}, eFormat{{ST_MANAGED_TEXTURE, SF_ALPHA}, 0}); })
+                  .rfind("Invalid surface size", 0),
+              0u);
+    EXPECT_EQ(sprite.Surface(), nullptr);
+    // A vertex-colour sprite makes no surface and takes any size.
+    sprite.Create({3, 2}, eFormat{{ST_IMAGE, 1}, eSprite::F_VERTEX_COLOR});
+    EXPECT_EQ(sprite.Frame(), (eRect{0, 0, 3, 2}));
+}
+
 TEST_F(Sprite, FlagsShapeTheQuad)
 {
     // The right half cut by the clip rectangle stays where it was.
@@ -368,6 +380,9 @@ TEST_F(Sprite, APoolAtItsLimitDrawsNothingAndWarns)
     auto* size = static_cast<xSet::eSet<int>*>(xSet::Search("r_spriteMeshSize", &typeid(int)));
     ASSERT_NE(size, nullptr);
     xTest::eConsoleCapture capture;
+    EXPECT_EQ(MeshAlloc(0), nullptr);
+    EXPECT_EQ(MeshAlloc(-3), nullptr);
+    EXPECT_EQ(capture.Text(), "");
     EXPECT_EQ(MeshAlloc(MeshMaxSize() + 1), nullptr);
     EXPECT_NE(capture.Text().find("Trying to allocate too many sprites at once 1025 (max size 1024"), string::npos)
         << capture.Text();

@@ -14,6 +14,7 @@
 #include "render/render_queue.h"
 #include "render/sprite.h"
 #include "render/sprite_mesh.h"
+#include "scene/land/land_queries.h"
 #include "scene/view/view_render_info.h"
 #include "scene/view/view_sprite.h"
 #include "tests/support/sdl_text.h"
@@ -251,6 +252,48 @@ TEST_F(SpriteViewPaint, GroundlessOrientationsTurnTheBonesRows)
         EXPECT_TRUE(m.AxisY().IsEqual(c.y, 1e-5f)) << c.block;
         EXPECT_TRUE(m.AxisZ().IsEqual(c.z, 1e-5f)) << c.block;
         EXPECT_EQ(m.Position(), Vec3(1, 1, 1)) << c.block;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Ground at 1; water (kind 4) west of x = 0 with its surface at 3, which
+// only a land entity lifts sprites to.
+class eShore : public xScene::xLand::xInternal::eStandIn {
+public:
+    eShore() : previous_(xScene::xLand::xInternal::SetStandIn(this)) {}
+    ~eShore() override { xScene::xLand::xInternal::SetStandIn(previous_); }
+    eShore(const eShore&) = delete;
+    eShore& operator=(const eShore&) = delete;
+
+    float Altitude(const Vec2&) const override { return 1; }
+    Vec3 Normal(const Vec2&) const override { return Vec3(0, 0, 1); }
+    float WaterAltitude() const override { return 3; }
+    xScene::xLand::eType TypeByPos(const Vec2& p) const override
+    {
+        return xScene::xLand::eType(xScene::xLand::ePPEnum(p.x < 0 ? 4 : 1), xScene::xLand::eIIEnum(0));
+    }
+
+private:
+    const eStandIn* previous_;
+};
+
+TEST_F(SpriteViewPaint, AGroundSpriteLiesOnTheLandPlusItsOffset)
+{
+    const eShore shore;
+    const auto view = View("{sprite \"mark\"} {ground 1} {offset 1 0 0.5}");
+    const struct {
+        float x;
+        Vec3 placed;
+    } cases[] = {{5, Vec3(6, 0, 1.5f)}, {-5, Vec3(-4, 0, 1.5f)}};  // no land entity: no water to rise to
+    for (const auto& c : cases) {
+        Matrix34 m = Matrix34::ID;
+        m.Position() = Vec3(c.x, 0, 40);
+        Matrix34* extra = nullptr;
+        ASSERT_TRUE(view->GetMatrix(&m, extra));
+        EXPECT_TRUE(m.Position().IsEqual(c.placed, 1e-5f)) << c.x << ": " << m.Position().z;
     }
 }
 
