@@ -8,6 +8,7 @@
 #include "render/poly_mesh.h"
 #include "render/render_device.h"
 #include "render/shadow.h"
+#include "render/sprite_timer.h"
 #include "render/texture.h"
 #include "render/water.h"
 #include "render/wind.h"
@@ -79,6 +80,13 @@ xGeometry::ePlaneGeneric<Vec3> reflectionPlane{Vec3(0, 0, 1), 0};
 eCamera* reflectionCamera = &waterReflectionCamera;
 
 }  // namespace xWater
+
+namespace xSprite {
+
+bool syncWithQuant = false;
+eTick eTimer::currentTime;
+
+}  // namespace xSprite
 
 namespace xInternal {
 

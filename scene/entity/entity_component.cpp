@@ -1,10 +1,13 @@
 // A component: its state changes and what scripts are told of them.
 #include "scene/entity/entity_component.h"
 
+#include <memory>
+
 #include "base/debug.h"
 #include "base/format.h"
 #include "base/text.h"
 #include "io/repository.h"
+#include "render/sprite.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_ns_custom.h"
@@ -16,7 +19,63 @@ namespace {
 
 constexpr xDebug::eWhere kNoIcon{"entity_component", __LINE__};
 
+// Icons are blended and drawn on screen, half a pixel up and left, in real
+// time.
+const xRender::xSprite::eFormat kIconFormat{{xRender::ST_MANAGED_TEXTURE, 321}, 20};
+
 }  // namespace
+
+eComponent::eComponent(const eComponent& other)
+    : name_(other.name_), owner_(other.owner_), repairTime_(other.repairTime_),
+      repairTimeLeft_(other.repairTimeLeft_), state_(other.state_), flags_(other.flags_)
+{
+    ShareIcon(other.icon_);
+}
+
+eComponent& eComponent::operator=(const eComponent& other)
+{
+    if (this == &other)
+        return *this;
+    name_ = other.name_;
+    owner_ = other.owner_;
+    ShareIcon(other.icon_);
+    repairTime_ = other.repairTime_;
+    repairTimeLeft_ = other.repairTimeLeft_;
+    state_ = other.state_;
+    flags_ = other.flags_;
+    return *this;
+}
+
+eComponent::eComponent(eComponent&& other) noexcept
+    : name_(other.name_), owner_(other.owner_), icon_(other.icon_), repairTime_(other.repairTime_),
+      repairTimeLeft_(other.repairTimeLeft_), state_(other.state_), flags_(other.flags_)
+{
+    other.icon_ = nullptr;
+}
+
+eComponent& eComponent::operator=(eComponent&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    Free();
+    name_ = other.name_;
+    owner_ = other.owner_;
+    icon_ = other.icon_;
+    other.icon_ = nullptr;
+    repairTime_ = other.repairTime_;
+    repairTimeLeft_ = other.repairTimeLeft_;
+    state_ = other.state_;
+    flags_ = other.flags_;
+    return *this;
+}
+
+void eComponent::ShareIcon(xRender::xSprite::eSprite* icon)
+{
+    if (icon)
+        icon->AddReference();
+    ReleaseReference(icon_);
+    icon_ = icon;
+}
 
 void eComponent::ChangeState(eComponentState state, const eNotifyScript* notification)
 {
@@ -68,24 +127,32 @@ xRender::xSprite::eSprite* eComponent::View(const string& folder)
     for (char& c : name)
         c = c == '\\' ? '/' : AsciiLower(c);
     name += ".mtl";
-    // Sprites are not made in this build; a missing icon is still told.
-    if (!xIo::xRepository::Exist(xIo::eResourceName(name)) && xInternal::checkComponentViews.Value())
+    if (icon_)
+        return icon_;
+    const xIo::eResourceName resource(name);
+    if (xIo::xRepository::Exist(resource)) {
+        // Held here until made, so that a bad material file leaves no icon.
+        std::unique_ptr<xRender::xSprite::eSprite> icon(new xRender::xSprite::eSprite);
+        icon->Create(resource, kIconFormat);
+        icon_ = icon.release();
+    } else if (xInternal::checkComponentViews.Value()) {
         xDebug::Warning(0, kNoIcon,
                         format("No view (%1%) for component \"%2%\" in entity %3%") % name % name_.str() %
                             Dump(owner_));
+    }
     return icon_;
 }
 
 void eComponent::CopyFrom(const eComponent& other)
 {
     name_ = other.name_;
-    icon_ = other.icon_;
+    ShareIcon(other.icon_);
     repairTime_ = other.repairTime_;
     repairTimeLeft_ = other.repairTimeLeft_;
     state_ = other.state_;
     owner_ = nullptr;
 }
 
-void eComponent::Free() { icon_ = nullptr; }
+void eComponent::Free() { ReleaseReference(icon_); }
 
 }  // namespace xEntity

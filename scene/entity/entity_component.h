@@ -42,6 +42,12 @@ public:
     };
 
     explicit eComponent(const eTag& name = eTag()) : name_(name) {}
+    // Copies share the icon, each with its own reference.
+    eComponent(const eComponent& other);
+    eComponent& operator=(const eComponent& other);
+    eComponent(eComponent&& other) noexcept;
+    eComponent& operator=(eComponent&& other) noexcept;
+    ~eComponent() { Free(); }
 
     const eTag& Name() const { return name_; }
     eComponentState State() const { return state_; }
@@ -62,9 +68,11 @@ public:
     bool CanRepair() const;
     // Updates the look when the component changed.
     void Update();
-    // The icon "<folder>/<name>.mtl", looked for on the first call only.
+    // The icon "<folder>/<name>.mtl", made on the first call only (a
+    // sprite of the material file, blended); null when the file is missing.
+    // An icon shared from the component copied is kept.
     xRender::xSprite::eSprite* View(const string& folder);
-    // Name, repair times and state; no owner.
+    // Name, repair times, state and the icon (shared); no owner.
     void CopyFrom(const eComponent& other);
     // Lets go of the icon.
     void Free();
@@ -82,6 +90,8 @@ protected:
 
 private:
     void Flag(uint8_t bit, bool on) { flags_ = on ? uint8_t(flags_ | bit) : uint8_t(flags_ & ~bit); }
+    // Holds the icon (or none) with a reference of its own.
+    void ShareIcon(xRender::xSprite::eSprite* icon);
 
     eTag name_;
     eEntity* owner_ = nullptr;

@@ -8,6 +8,9 @@
 #include "base/set.h"
 #include "entity_volume_support.h"
 #include "io/repository.h"
+#include "render/material.h"
+#include "render/material_registry.h"
+#include "render/sprite.h"
 #include "scene/bone/bone_animation.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity_component.h"
@@ -236,6 +239,53 @@ TEST_F(Component, AMissingIconIsToldOnlyWhenAskedAndOnlyOnce)
     const std::string text = capture.Text();
     EXPECT_THAT(text, HasSubstr("No view (/interface/icons/tower.mtl) for component \"tower\" in entity "));
     EXPECT_EQ(text.find("No view"), text.rfind("No view"));
+}
+
+}  // namespace
+
+namespace {
+
+using xRender::xSprite::eSprite;
+
+// The icon of a component: a sprite of the material file, made once and
+// shared by copies, each with its reference.
+TEST_F(Component, AnIconIsASpriteOfTheMaterialFileSharedByCopies)
+{
+    const std::string file = Write("icons/Gate.mtl", "{vertex_color}\n");
+    xIo::xRepository::Mount(xIo::eFileName(file), "/interface/icons/gate.mtl", 0);
+    eSprite* icon = Gate()->View("/Interface/Icons");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(Gate()->View("/Interface/Icons"), icon);
+    EXPECT_EQ(Gate()->View("/elsewhere"), icon);  // asked once only
+    EXPECT_STREQ(icon->Material()->IR_Info().name, "vertex_color");
+    EXPECT_EQ(icon->Flags() & 0x7FFF, 0x14);  // half-pixel, real time
+    EXPECT_EQ(icon->ReferenceCount(), 0);     // the component is its one holder
+    {
+        const eComponent copy = *Gate();
+        EXPECT_EQ(icon->ReferenceCount(), 2);
+        eComponent instance;
+        instance.CopyFrom(*Gate());
+        EXPECT_EQ(icon->ReferenceCount(), 3);
+        EXPECT_EQ(instance.View("/other"), icon);  // the shared icon is kept
+        instance.Free();
+        EXPECT_EQ(instance.View("/other"), nullptr);
+    }
+    EXPECT_EQ(icon->ReferenceCount(), 1);
+    // Moving the list keeps the one reference.
+    std::vector<eComponent> moved;
+    moved.push_back(std::move(*Gate()));
+    EXPECT_EQ(moved[0].View("/x"), icon);
+    EXPECT_EQ(Gate()->View("/Interface/Icons"), nullptr);
+    EXPECT_EQ(icon->ReferenceCount(), 1);
+}
+
+TEST_F(Component, AnIconFileNamingNoMaterialClassIsAnErrorAndLeavesNoIcon)
+{
+    const std::string file = Write("icons/tower.mtl", "{marble}\n");
+    xIo::xRepository::Mount(xIo::eFileName(file), "/interface/icons/tower.mtl", 0);
+    eComponent* tower = ComponentFind(castle.get(), eTag("tower"));
+    EXPECT_THAT(xTest::ErrorTextOf([&] { tower->View("/interface/icons"); }), HasSubstr("Unknown material \"marble\""));
+    EXPECT_EQ(tower->View("/interface/icons"), nullptr);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "io/repository.h"
 #include "loombase/quant.h"
 #include "loombase/randomizer.h"
+#include "render/sprite.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender_registry.h"
@@ -24,6 +25,7 @@
 #include "scene/entity/entity_spawn.h"
 #include "scene/land/land_queries.h"
 #include "scene/scene/scene.h"
+#include "scene/view/view_sprite.h"
 #include "tests/support/repository_fixture.h"
 #include "tests/support/throwing_handler.h"
 
@@ -240,6 +242,33 @@ TEST_F(Fx, TheEndIsTheLatestEndOfTheSpritesThatTellTheirOwner)
     EXPECT_EQ(Fx_(Spawn("quiet"))->EndsAt(), 10000u);
 }
 
+// Sprite views answer from their sprites: a pass of the FX animator's timer
+// from where it begins, ping-pong there and back.
+TEST_F(Fx, TheEndComesFromTheSpritesAnimationTimers)
+{
+    Effect("Sparks", "{sprite {notify_owner 1} {sprite \"spark\" {timer {duration 0.75}} {scale {linear {min 1} {max 2}}}}}"
+                     "{delay 0.5}"
+                     "{sprite {notify_owner 1} {sprite \"spark\" {timer {mode pingpong} {duration 0.5}} {turn 30}}}"
+                     "{sprite {sprite \"spark\" {timer {duration 9}} {turn 30}}}"
+                     "{sprite {notify_owner 1} {sprite \"still\"}}");
+    Effect("Glint", "{sprite {notify_owner 1} {sprite \"spark\" {timer {duration 0.2 0.05}} {turn 30}}}");
+    Mount();
+    eEntity* sparks = Spawn("sparks");
+    // The first runs from spawn; the second starts half a second later and
+    // goes there and back; the long one does not tell its owner.
+    EXPECT_EQ(Fx_(sparks)->EndsAt(), 11500u);
+    const auto* first = static_cast<const eSpriteView*>(View(sparks, 0));
+    ASSERT_NE(first->Sprite(), nullptr);
+    EXPECT_TRUE(first->Sprite()->Animating());
+    EXPECT_FALSE(static_cast<const eSpriteView*>(View(sparks, 1))->Sprite()->Animating());
+    QuantAt(sparks, 1499);
+    EXPECT_FALSE(sparks->Deleting());
+    QuantAt(sparks, 1500);
+    EXPECT_TRUE(sparks->Deleting());
+    // A spread counts at its longest.
+    EXPECT_EQ(Fx_(Spawn("glint"))->EndsAt(), eQuantImpl::current + 250);
+}
+
 TEST_F(Fx, AnEffectIsDeletedOnceItsTimeHasComeAndItsViewsHaveFinished)
 {
     Effect("Puff", "{timed_sprite {notify_owner 1} {times 0.5 0.5}} {recording_view} {light}");
@@ -306,7 +335,8 @@ TEST_F(Fx, AFireInWaterIsPutOutOnce)
 
 TEST_F(Fx, SpritesTurnWithTheEntityWhichKeepsItsOwnOrientation)
 {
-    Effect("Flag", "{timed_sprite} {timed_sprite {orientation billboard}} {recording_view}");
+    Effect("Flag", "{timed_sprite {sprite \"flag\"} {orientation normal}}"
+                   "{timed_sprite {sprite \"flag\"} {orientation billboard}} {recording_view}");
     Mount();
     eEntity* flag = Spawn("flag");
     Matrix33 turned;

@@ -20,7 +20,10 @@ constexpr float kRadiansPerDegree = 1.0f / 57.29578f;
 
 TEST(SpriteView, TurnChangesTheHeadingOnlyPastAThousandthOfADegree)
 {
+    // Only a view with a sprite turns.
+    xTest::eTextReader r("{sprite \"flag\"} {orientation normal}");
     eSpriteView view;
+    view.Load(r.reader);
     view.Turn(10 * kRadiansPerDegree);
     ASSERT_NEAR(view.Angle(), 10, 1e-4f);
     const float start = view.Angle();
