@@ -5,6 +5,7 @@
 #include "io/sdl_reader.h"
 #include "scene/entity/entity_ns.h"
 #include "scene/entity/entity_script_values.h"
+#include "scene/entity/internal/entity_script_handles.h"
 
 namespace xEntity {
 
@@ -63,9 +64,24 @@ void eInteractionManipulator::Load(xIo::xSdl::eReader& reader)
     owned_ = notify_ != nullptr;
 }
 
-void eInteractionManipulator::FromValue(const void* bytes) { std::memcpy(&notify_, bytes, sizeof notify_); }
+void eInteractionManipulator::FromValue(const void* bytes)
+{
+    uint64_t handle = 0;
+    std::memcpy(&handle, bytes, sizeof handle);
+    eNotifyScript* notify = xInternal::ScriptNotifyHandleTarget(handle);
+    if (notify == notify_)
+        return;
+    // A notification this value owned would be lost, or deleted later as
+    // the new one's: the value lets it go and holds the new one unowned.
+    Release();
+    notify_ = notify;
+}
 
-void eInteractionManipulator::ToValue(void* bytes) { std::memcpy(bytes, &notify_, sizeof notify_); }
+void eInteractionManipulator::ToValue(void* bytes)
+{
+    const uint64_t handle = xInternal::ScriptNotifyHandle(notify_);
+    std::memcpy(bytes, &handle, sizeof handle);
+}
 
 int eInteractionManipulator::DataSize() { return int(sizeof(void*)); }
 

@@ -148,6 +148,61 @@ TEST(EntityScriptValues, ASuspendedNotificationValueOwnsAFrozenCopy)
     EXPECT_EQ(empty->Target(), nullptr);
 }
 
+// A script keeps the bytes of a notification value (a variable, a copy of
+// its context) past the notification's death: they name nothing then, also
+// when a new notification is made where the old one lived.
+TEST(EntityScriptValues, ANotificationValueKeptPastItsNotificationGivesNone)
+{
+    xTest::eSceneFixture scene;
+    const size_t before = xInternal::ScriptNotifyHandleCount();
+    auto alarm = std::make_unique<NS_Custom>("alarm");
+    const eOwned<eInteractionManipulator> held(ScriptManipulator(*alarm));
+    xRix::eValue packed;
+    xRix::Pack(held.get(), &packed);
+    xRix::Pack(held.get(), &packed);
+    EXPECT_EQ(xInternal::ScriptNotifyHandleCount(), before + 1);
+    EXPECT_EQ(Unpacked(packed)->Target(), alarm.get());
+
+    alarm.reset();
+    EXPECT_EQ(xInternal::ScriptNotifyHandleCount(), before);
+    const auto next = std::make_unique<NS_Custom>("alarm");
+    const eOwned<xScript::eManipulator> after = Unpacked(packed);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->Target(), nullptr);
+    EXPECT_EQ(static_cast<eInteractionManipulator*>(after.get())->Notify(), nullptr);
+}
+
+// A value that owns its copy hands out bytes that die with that copy.
+TEST(EntityScriptValues, BytesOfAnOwnedNotificationDieWithTheirOwner)
+{
+    xTest::eSceneFixture scene;
+    NS_Custom alarm("alarm");
+    eOwned<eInteractionManipulator> owner(ScriptManipulator(alarm));
+    owner->Suspend();
+    ASSERT_TRUE(owner->Owned());
+    xRix::eValue packed;
+    xRix::Pack(owner.get(), &packed);
+    const eOwned<xScript::eManipulator> reader = Unpacked(packed);
+    auto* unowned = static_cast<eInteractionManipulator*>(reader.get());
+    EXPECT_EQ(unowned->Notify(), owner->Notify());
+    EXPECT_FALSE(unowned->Owned());
+    owner.reset();
+    EXPECT_EQ(Unpacked(packed)->Target(), nullptr);
+
+    // Bytes given to a value that owns a copy let that copy go, never
+    // deleting the notification they name.
+    eOwned<eInteractionManipulator> copying(ScriptManipulator(alarm));
+    copying->Suspend();
+    const eOwned<eInteractionManipulator> plain(ScriptManipulator(alarm));
+    xRix::eValue named;
+    xRix::Pack(plain.get(), &named);
+    copying->FromValue(named.Data() + sizeof(int32_t));
+    EXPECT_EQ(copying->Notify(), &alarm);
+    EXPECT_FALSE(copying->Owned());
+    copying.reset();
+    EXPECT_STREQ(alarm.RIX_Name(), "alarm");
+}
+
 TEST(EntityScriptValues, TheContextEntityIsTheInnermostEntityOfTheRunningStack)
 {
     EXPECT_EQ(ScriptContextEntity(), nullptr);
