@@ -60,6 +60,10 @@ void eInteractionManipulator::Store(xIo::xSdl::eWriter& writer)
 void eInteractionManipulator::Load(xIo::xSdl::eReader& reader)
 {
     Release();
+    // A value stored without a notification (its notification was gone)
+    // wrote nothing: a notification begins with its class name.
+    if (!reader.Test(xIo::xSdl::lexIdent) && !reader.Test(xIo::xSdl::lexString))
+        return;
     notify_ = eNotifyScript::Create(reader).release();
     owned_ = notify_ != nullptr;
 }

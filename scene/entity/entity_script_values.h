@@ -90,7 +90,8 @@ public:
     // The notification's own stored form.
     void Store(xIo::xSdl::eWriter& writer) override;
     // An owned notification is deleted; a new one read from the reader is
-    // owned.
+    // owned. Without a class name ahead (a value stored without one) it
+    // holds none.
     void Load(xIo::xSdl::eReader& reader) override;
     // The bytes of a value name the notification by a handle that outlives
     // it: a value whose notification is gone gives none. Taking another

@@ -13,6 +13,7 @@
 #include "script/instance.h"
 #include "script/stack.h"
 #include "tests/support/sdl_text.h"
+#include "tests/support/throwing_handler.h"
 
 using namespace xEntity;
 
@@ -170,6 +171,33 @@ TEST(EntityScriptValues, ANotificationValueKeptPastItsNotificationGivesNone)
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->Target(), nullptr);
     EXPECT_EQ(static_cast<eInteractionManipulator*>(after.get())->Notify(), nullptr);
+}
+
+// A game stored while a script held a value whose notification was gone:
+// the value stores nothing and reads back as none, whatever follows it.
+TEST(EntityScriptValues, ANotificationValueWithoutANotificationStoresAndLoadsAsNone)
+{
+    xTest::eThrowingHandlerGuard errors;
+    const eOwned<eInteractionManipulator> none(new eInteractionManipulator);
+    EXPECT_EQ(Stored(*none), "");
+    for (const char* after : {"", "}", "{next 1}", "12"}) {
+        SCOPED_TRACE(after);
+        xTest::eTextReader in(after);
+        const eOwned<eInteractionManipulator> loaded(new eInteractionManipulator);
+        loaded->Load(in.reader);
+        EXPECT_EQ(loaded->Notify(), nullptr);
+        EXPECT_FALSE(loaded->Owned());
+    }
+    // A stored notification still reads back as its own class.
+    xTest::eSceneFixture scene;
+    NS_Custom alarm("alarm");
+    const eOwned<eInteractionManipulator> held(ScriptManipulator(alarm));
+    xTest::eTextReader in(Stored(*held));
+    const eOwned<eInteractionManipulator> loaded(new eInteractionManipulator);
+    loaded->Load(in.reader);
+    ASSERT_NE(loaded->Notify(), nullptr);
+    EXPECT_TRUE(loaded->Owned());
+    EXPECT_STREQ(loaded->Notify()->RIX_Name(), "alarm");
 }
 
 // A value that owns its copy hands out bytes that die with that copy.
