@@ -115,6 +115,10 @@ void StorePart(eContext& c, eStorePart& store, const char* name, const eValueInf
 
 eAction Param(const char* name, const std::type_info* type, const eValueInfo& info)
 {
+    // A handler may be walked with no request in progress: nothing is
+    // served then.
+    if (!eContext::current)
+        return eActionNone;
     eContext& c = *eContext::current;
     c.Close();
     eRequest* request = c.request;

@@ -64,6 +64,8 @@ template <class T>
 uint32_t ServeParam(const char* name, T& field, const eValueInfo& info)
 {
     const eAction action = Param(name, &typeid(T), info);
+    if (action == eActionNone)
+        return 0;
     eContext& c = *eContext::current;
     switch (action) {
     case eActionGet:
@@ -137,6 +139,9 @@ template <class T>
 bool Param(const char* name, const T& field)
 {
     Param(name, &typeid(T), DefaultValueInfo(field));
+    // No request in progress: nothing to serve.
+    if (!eContext::current)
+        return false;
     eContext& c = *eContext::current;
     c.PrepareIO();
     if (c.action == eActionGet)

@@ -14,6 +14,7 @@
 #include "scene/entity/entity_ns_stack.h"
 #include "scene/entity/entity_ns_value.h"
 #include "scene/entity/internal/entity_ns_null.h"
+#include "scene/entity/internal/entity_script_handles.h"
 
 namespace xEntity {
 namespace {
@@ -48,6 +49,8 @@ eNotifyScript::eNotifyScript(const eNotifyScript& other)
 
 eNotifyScript::~eNotifyScript()
 {
+    // Script values that named this notification name nothing from now on.
+    xInternal::ScriptNotifyHandleDrop(this);
     // The list of the scene the object was made in may be gone with that
     // scene; only the current one can hold it.
     if (eNotifyScriptStack* stack = eNotifyScriptStack::SE_Find())

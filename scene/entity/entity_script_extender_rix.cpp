@@ -58,19 +58,34 @@ void ServeArgument(const string& name, xRix::eValue& value)
         value = *c.value;
 }
 
+// A text parameter of a function, with how it is offered (null: as text).
+struct eTextParam {
+    const char* name;
+    string* value;
+    const xRix::eValueInfo* info = nullptr;
+};
+
 // Declares a function with text parameters; true when it is to run now.
-bool TextFunction(const char* function, std::initializer_list<std::pair<const char*, string*>> parameters)
+bool TextFunction(const char* function, std::initializer_list<eTextParam> parameters)
 {
     xRix::eContext call(nullptr, true);
     switch (xRix::FunctionEx(function, &typeid(void), call)) {
     case xRix::eFunctionArgs:
     case xRix::eFunctionCall:
-        for (const auto& [name, value] : parameters)
-            xRix::Param(name, *value);
+        for (const eTextParam& parameter : parameters)
+            xRix::Param(parameter.name, *parameter.value, parameter.info);
         return call.PopForCall();
     default:
         return false;
     }
+}
+
+// The choices of a linked-sound name: none, then every linked sound's name.
+void LinkedSoundNames(xRix::eBrowseItems& items, const void* data, xRix::eGetItemsReason)
+{
+    items.items.push_back("");
+    for (const eScriptExtender::eLinkedSound& linked : static_cast<const eScriptExtender*>(data)->Sounds())
+        items.items.push_back(linked.name.c_str());
 }
 
 }  // namespace
@@ -110,8 +125,9 @@ void eScriptExtender::HandleSounds()
         }
         return;
     }
+    const xRix::eValueInfo linkedName = xRix::MakeSelectInfo(LinkedSoundNames, this);
     for (const char* function : {"Play", "Loop", "Stop"}) {
-        if (!TextFunction(function, {{"name", &name}}))
+        if (!TextFunction(function, {{"name", &name, &linkedName}}))
             continue;
         eLinkedSound* linked = FindSound(eTag(name));
         if (!linked) {

@@ -1,5 +1,7 @@
 // The handles of entities in script values: a table of the entities that
-// script values named, each followed through its delivery signal.
+// script values named, each followed through its delivery signal; and the
+// table of the script notifications that values named, each dropped by the
+// notification's destructor.
 #include "scene/entity/internal/entity_script_handles.h"
 
 #include <memory>
@@ -113,6 +115,63 @@ void eHandle::HandleSignal(const xDelivery::eInfo&)
     owner_.Dropped(this, entity);
 }
 
+class eNotifyHandles;
+
+// The table while it exists: static notifications outlive it at exit and
+// must not reach it then.
+eNotifyHandles* notifyTable = nullptr;
+
+// Notifications have no delivery signal: their destructor tells the table.
+class eNotifyHandles {
+public:
+    eNotifyHandles() { notifyTable = this; }
+    ~eNotifyHandles() { notifyTable = nullptr; }
+    eNotifyHandles(const eNotifyHandles&) = delete;
+    eNotifyHandles& operator=(const eNotifyHandles&) = delete;
+
+    uint64_t Of(eNotifyScript* notify)
+    {
+        if (!notify)
+            return 0;
+        if (const auto found = byNotify_.find(notify); found != byNotify_.end())
+            return found->second;
+        const uint64_t number = ++last_;
+        byNotify_[notify] = number;
+        byNumber_[number] = notify;
+        return number;
+    }
+
+    eNotifyScript* Find(uint64_t number) const
+    {
+        const auto found = byNumber_.find(number);
+        return found == byNumber_.end() ? nullptr : found->second;
+    }
+
+    void Drop(const eNotifyScript* notify)
+    {
+        // Most notifications never had a handle.
+        if (byNotify_.empty())
+            return;
+        if (const auto found = byNotify_.find(notify); found != byNotify_.end()) {
+            byNumber_.erase(found->second);
+            byNotify_.erase(found);
+        }
+    }
+
+    size_t Count() const { return byNumber_.size(); }
+
+private:
+    std::unordered_map<uint64_t, eNotifyScript*> byNumber_;
+    std::unordered_map<const eNotifyScript*, uint64_t> byNotify_;
+    uint64_t last_ = 0;
+};
+
+eNotifyHandles& NotifyHandles()
+{
+    static eNotifyHandles handles;
+    return handles;
+}
+
 }  // namespace
 
 uint64_t ScriptHandle(eEntity* entity) { return Handles().Of(entity); }
@@ -120,5 +179,17 @@ uint64_t ScriptHandle(eEntity* entity) { return Handles().Of(entity); }
 eEntity* ScriptHandleEntity(uint64_t handle) { return handle ? Handles().Find(handle) : nullptr; }
 
 size_t ScriptHandleCount() { return Handles().Count(); }
+
+uint64_t ScriptNotifyHandle(eNotifyScript* notify) { return NotifyHandles().Of(notify); }
+
+eNotifyScript* ScriptNotifyHandleTarget(uint64_t handle) { return handle ? NotifyHandles().Find(handle) : nullptr; }
+
+void ScriptNotifyHandleDrop(const eNotifyScript* notify)
+{
+    if (notifyTable)
+        notifyTable->Drop(notify);
+}
+
+size_t ScriptNotifyHandleCount() { return NotifyHandles().Count(); }
 
 }  // namespace xEntity::xInternal

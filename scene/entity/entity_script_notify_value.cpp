@@ -5,6 +5,7 @@
 #include "io/sdl_reader.h"
 #include "scene/entity/entity_ns.h"
 #include "scene/entity/entity_script_values.h"
+#include "scene/entity/internal/entity_script_handles.h"
 
 namespace xEntity {
 
@@ -59,13 +60,32 @@ void eInteractionManipulator::Store(xIo::xSdl::eWriter& writer)
 void eInteractionManipulator::Load(xIo::xSdl::eReader& reader)
 {
     Release();
+    // A value stored without a notification (its notification was gone)
+    // wrote nothing: a notification begins with its class name.
+    if (!reader.Test(xIo::xSdl::lexIdent) && !reader.Test(xIo::xSdl::lexString))
+        return;
     notify_ = eNotifyScript::Create(reader).release();
     owned_ = notify_ != nullptr;
 }
 
-void eInteractionManipulator::FromValue(const void* bytes) { std::memcpy(&notify_, bytes, sizeof notify_); }
+void eInteractionManipulator::FromValue(const void* bytes)
+{
+    uint64_t handle = 0;
+    std::memcpy(&handle, bytes, sizeof handle);
+    eNotifyScript* notify = xInternal::ScriptNotifyHandleTarget(handle);
+    if (notify == notify_)
+        return;
+    // A notification this value owned would be lost, or deleted later as
+    // the new one's: the value lets it go and holds the new one unowned.
+    Release();
+    notify_ = notify;
+}
 
-void eInteractionManipulator::ToValue(void* bytes) { std::memcpy(bytes, &notify_, sizeof notify_); }
+void eInteractionManipulator::ToValue(void* bytes)
+{
+    const uint64_t handle = xInternal::ScriptNotifyHandle(notify_);
+    std::memcpy(bytes, &handle, sizeof handle);
+}
 
 int eInteractionManipulator::DataSize() { return int(sizeof(void*)); }
 

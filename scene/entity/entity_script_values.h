@@ -90,13 +90,15 @@ public:
     // The notification's own stored form.
     void Store(xIo::xSdl::eWriter& writer) override;
     // An owned notification is deleted; a new one read from the reader is
-    // owned.
+    // owned. Without a class name ahead (a value stored without one) it
+    // holds none.
     void Load(xIo::xSdl::eReader& reader) override;
-    // Holds the notification whose pointer the bytes carry; the ownership
-    // stays as it is.
+    // The bytes of a value name the notification by a handle that outlives
+    // it: a value whose notification is gone gives none. Taking another
+    // notification from bytes holds it unowned, letting an owned one go.
     void FromValue(const void* bytes) override;
     void ToValue(void* bytes) override;
-    // sizeof(void*).
+    // sizeof(void*): the handle's width.
     int DataSize() override;
     // A value that does not own its notification switches to an owned copy
     // (the one it held is left alone); then the held notification is frozen

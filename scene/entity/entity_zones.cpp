@@ -13,6 +13,7 @@
 #include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_linker.h"
 #include "scene/entity/entity_notify_codes.h"
+#include "scene/entity/internal/entity_volume_contacts.h"
 #include "scene/entity/internal/entity_zones_volumes.h"
 #include "scene/scene/scene_state.h"
 #include "scene/scene/scene_syncer.h"
@@ -203,10 +204,11 @@ void eZones::OnNotify(eNotify& notify)
 void eZones::CollideContacts()
 {
     // The pairs of touching entities go to the scene's collision processing,
-    // which is not part of this library yet; the contact list is copied
-    // first, as the processing may change it.
+    // of which the overlaps are part of this library so far; the contact
+    // list is copied first, as the processing may change it.
     const std::vector<xSpatial::eCollisionPoint> contacts = boundary_.area.Contacts();
-    (void)contacts;
+    for (const xSpatial::eCollisionPoint& point : contacts)
+        xInternal::OverlapContact(Owner(), point);
 }
 
 void eZones::Sync(eSyncer& syncer)

@@ -12,6 +12,7 @@
 #include "rix/entry.h"
 #include "rix/registered_type.h"
 #include "rix/type_name.h"
+#include "rix/value_boxed.h"
 #include "rix/value_pack.h"
 #include "rix/value_text.h"
 #include "tests/support/sdl_text.h"
@@ -26,14 +27,6 @@ using xIo::xSdl::eReader;
 using xIo::xSdl::eWriter;
 
 namespace {
-
-template <class T>
-eValue Boxed(const T& field)
-{
-    eValue v;
-    Pack(field, &v);
-    return v;
-}
 
 // The value read back from a text, in a box of the given type.
 eValue FromText(const std::type_info* type, const char* text)

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "rix/check_type.h"
 #include "rix/request.h"
 #include "tests/support/sdl_text.h"
@@ -333,6 +335,22 @@ TEST_F(Requests, EmptyDeclaredNameMatchesOnlyAtTheTargetsDepth)
 TEST_F(Requests, IOHandleOutsideAnyRequest)
 {
     EXPECT_EQ(IOHandle("raw", true), eActionNone);
+}
+
+// A handler walked with no request in progress (as a server may walk
+// itself) declares everything and serves nothing.
+TEST_F(Requests, AWalkOutsideAnyRequestServesNothing)
+{
+    ASSERT_EQ(eContext::current, nullptr);
+    unit.RIX_Handle();
+    EXPECT_EQ(Param("hp", &typeid(int), eValueInfo::ZERO), eActionNone);
+    int hp = 5;
+    EXPECT_EQ(Param("hp", hp), 0u);
+    EXPECT_FALSE(Param("hp", std::as_const(hp)));
+    ParamDummy(false);
+    EXPECT_EQ(hp, 5);
+    EXPECT_EQ(unit.hp, 100);
+    EXPECT_EQ(eContext::current, nullptr);
 }
 
 }  // namespace

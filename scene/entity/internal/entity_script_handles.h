@@ -3,7 +3,8 @@
 // are copied freely and outlive what they name, so they never carry the
 // entity's address: they carry a number that names the entity while it
 // lives and nothing after it was destroyed (its delivery signal drops it),
-// and that is never given to another entity.
+// and that is never given to another entity. Script notifications get
+// handles of their own: a notification's handle goes when it is destroyed.
 #include <cstddef>
 #include <cstdint>
 
@@ -12,6 +13,7 @@
 namespace xEntity {
 
 class eEntity;
+class eNotifyScript;
 
 namespace xInternal {
 
@@ -22,6 +24,17 @@ SCENE_LOCAL uint64_t ScriptHandle(eEntity* entity);
 SCENE_LOCAL eEntity* ScriptHandleEntity(uint64_t handle);
 // The number of handles kept, for the tests.
 SCENE_API size_t ScriptHandleCount();
+
+// The notification's handle, made on first use; 0 for null.
+SCENE_LOCAL uint64_t ScriptNotifyHandle(eNotifyScript* notify);
+// The live notification of the handle; null for 0 and for a handle whose
+// notification is gone.
+SCENE_LOCAL eNotifyScript* ScriptNotifyHandleTarget(uint64_t handle);
+// The notification is being destroyed: its handle names nothing from now
+// on. Called by every notification's destructor.
+SCENE_LOCAL void ScriptNotifyHandleDrop(const eNotifyScript* notify);
+// The number of notification handles kept, for the tests.
+SCENE_API size_t ScriptNotifyHandleCount();
 
 }  // namespace xInternal
 }  // namespace xEntity

@@ -3,6 +3,7 @@
 // see through reflection.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "base/debug.h"
@@ -118,7 +119,8 @@ TEST_F(NotifyScriptValues, ValuesMadeByRegisteredNameHoldAnEmptyDatum)
         EXPECT_TRUE(datum == decltype(blank)()) << name;
     };
     empty("name", typeid(eTag), eTag("x"));
-    empty("effector", typeid(eEntity*), static_cast<eEntity*>(nullptr) + 1);
+    // Any address but null, never reached through.
+    empty("effector", typeid(eEntity*), reinterpret_cast<eEntity*>(uintptr_t{16}));
     empty("speed", typeid(float), 3.0f);
     empty("position", typeid(Vec3), Vec3(1, 2, 3));
     empty("component", typeid(eTag), eTag("x"));

@@ -6,6 +6,10 @@
 
 #include <memory>
 
+#include "audio/provider_output.h"
+#include "audio/sound_buffer.h"
+#include "base/event_value.h"
+#include "base/set.h"
 #include "io/repository.h"
 #include "io/sdl_writer.h"
 #include "rix/service.h"
@@ -23,12 +27,14 @@
 #include "scene/scene/scene_state.h"
 #include "scene/scene/quant_frames.h"
 #include "scene/scene/scene_map_fixture.h"
+#include "scene/scene/scene_sound.h"
 #include "script/base.h"
 #include "script/error_marker.h"
 #include "script/load.h"
 #include "script/stack.h"
 #include "support/console_capture.h"
 #include "support/throwing_handler.h"
+#include "tests/audio/wave_bytes.h"
 #include "tests/support/sdl_text.h"
 
 using namespace xEntity;
@@ -443,6 +449,83 @@ TEST_F(EntityScriptTest, LinkedSoundsAreFoundByNameAndAnUnknownOneIsWarned)
     xRix::eArgs stop = Args({TextValue("horn")});
     ASSERT_TRUE(xRix::xService::Call(script, "sound/Stop", nullptr, &stop, nullptr));
     EXPECT_FALSE(script->Sounds()[0].handle.IsValid());
+}
+
+// The knight's script with sounds that really play: an output provider
+// and one sound folder, "horn".
+class EntityScriptSoundTest : public EntityScriptTest {
+protected:
+    EntityScriptSoundTest()
+    {
+        SndDisable() = false;
+        File("Sound/Horn/Blow.wav", xAudioTest::Wave(100));
+        File("Map/Map1/MAP", "{entity \"knight\" 0x0005 {position 1 1}}\n");
+        Mount();
+        xAudio::SetProvider(&provider);
+        provider.Init(nullptr, nullptr, 16, 44100);
+        Load();
+        eEvent started(10016);
+        started.Send(static_cast<xAudio::xSound::eManager*>(xScene::xSound::eManager::SE_Find()));
+    }
+    ~EntityScriptSoundTest() override
+    {
+        xScene::Close();
+        xAudio::xSound::ReleaseVoicePool();
+        xAudio::SetProvider(nullptr);
+        SndDisable() = saved;
+    }
+
+    static xSet::eSet<bool>& SndDisable()
+    {
+        return *static_cast<xSet::eSet<bool>*>(xSet::Search("snd_disable", &typeid(bool)));
+    }
+    static bool Call(eScriptExtender* script, const char* function, std::initializer_list<xRix::eValue> arguments)
+    {
+        xRix::eArgs args = Args(arguments);
+        return xRix::xService::Call(script, function, nullptr, &args, nullptr);
+    }
+
+    bool saved = SndDisable();
+    xAudio::eProviderOutput provider;
+};
+
+TEST_F(EntityScriptSoundTest, PlayLoopAndStopAreOfferedTheLinkedNamesAndDriveTheirSounds)
+{
+    eScriptExtender* script = ScriptOf(At(5));
+    ASSERT_NE(script, nullptr);
+    ASSERT_TRUE(Call(script, "sound/Link", {TextValue("call"), TextValue("horn")}));
+    ASSERT_TRUE(Call(script, "sound/Link", {TextValue("alarm"), TextValue("Horn")}));
+    ASSERT_TRUE(Call(script, "sound/Link", {TextValue("call"), TextValue("horn")}));
+    for (const char* function : {"sound/Play", "sound/Loop", "sound/Stop"}) {
+        SCOPED_TRACE(function);
+        xRix::eProperties arguments;
+        ASSERT_TRUE(xRix::xService::GetCallArgs(script, function, &arguments));
+        ASSERT_EQ(arguments.size(), 1u);
+        EXPECT_EQ(arguments[0].name.Text(), "name");
+        EXPECT_EQ(arguments[0].value.info.Extract(xRix::eItemsDefault).items,
+                  (strings{"", "call", "alarm", "call"}));
+    }
+
+    // "Play" takes the first of two entries of one name.
+    ASSERT_TRUE(Call(script, "sound/Play", {TextValue("call")}));
+    const xAudio::xSound::eHandle played = script->Sounds()[0].handle;
+    EXPECT_TRUE(xScene::xSound::IsPlaying(played));
+    EXPECT_FALSE(script->Sounds()[2].handle.IsValid());
+    // "Loop" then "Stop" stops the looping sound and clears its handle.
+    ASSERT_TRUE(Call(script, "sound/Loop", {TextValue("alarm")}));
+    const xAudio::xSound::eHandle looping = script->Sounds()[1].handle;
+    ASSERT_TRUE(xScene::xSound::IsPlaying(looping));
+    ASSERT_TRUE(Call(script, "sound/Stop", {TextValue("alarm")}));
+    EXPECT_FALSE(script->Sounds()[1].handle.IsValid());
+    EXPECT_FALSE(xScene::xSound::IsPlaying(looping));
+    // Destroying the entity stops every linked sound.
+    ASSERT_TRUE(Call(script, "sound/Loop", {TextValue("alarm")}));
+    const xAudio::xSound::eHandle again = script->Sounds()[1].handle;
+    ASSERT_TRUE(xScene::xSound::IsPlaying(again));
+    Delete(At(5), DM_PLAIN);
+    Run(40);
+    ASSERT_EQ(At(5), nullptr);
+    EXPECT_FALSE(xScene::xSound::IsPlaying(again));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "script/instance.h"
 #include "script/stack.h"
 #include "tests/support/sdl_text.h"
+#include "tests/support/throwing_handler.h"
 
 using namespace xEntity;
 
@@ -146,6 +147,88 @@ TEST(EntityScriptValues, ASuspendedNotificationValueOwnsAFrozenCopy)
     EXPECT_EQ(emptyCopy->Target(), nullptr);
     empty->Suspend();
     EXPECT_EQ(empty->Target(), nullptr);
+}
+
+// A script keeps the bytes of a notification value (a variable, a copy of
+// its context) past the notification's death: they name nothing then, also
+// when a new notification is made where the old one lived.
+TEST(EntityScriptValues, ANotificationValueKeptPastItsNotificationGivesNone)
+{
+    xTest::eSceneFixture scene;
+    const size_t before = xInternal::ScriptNotifyHandleCount();
+    auto alarm = std::make_unique<NS_Custom>("alarm");
+    const eOwned<eInteractionManipulator> held(ScriptManipulator(*alarm));
+    xRix::eValue packed;
+    xRix::Pack(held.get(), &packed);
+    xRix::Pack(held.get(), &packed);
+    EXPECT_EQ(xInternal::ScriptNotifyHandleCount(), before + 1);
+    EXPECT_EQ(Unpacked(packed)->Target(), alarm.get());
+
+    alarm.reset();
+    EXPECT_EQ(xInternal::ScriptNotifyHandleCount(), before);
+    const auto next = std::make_unique<NS_Custom>("alarm");
+    const eOwned<xScript::eManipulator> after = Unpacked(packed);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->Target(), nullptr);
+    EXPECT_EQ(static_cast<eInteractionManipulator*>(after.get())->Notify(), nullptr);
+}
+
+// A game stored while a script held a value whose notification was gone:
+// the value stores nothing and reads back as none, whatever follows it.
+TEST(EntityScriptValues, ANotificationValueWithoutANotificationStoresAndLoadsAsNone)
+{
+    xTest::eThrowingHandlerGuard errors;
+    const eOwned<eInteractionManipulator> none(new eInteractionManipulator);
+    EXPECT_EQ(Stored(*none), "");
+    for (const char* after : {"", "}", "{next 1}", "12"}) {
+        SCOPED_TRACE(after);
+        xTest::eTextReader in(after);
+        const eOwned<eInteractionManipulator> loaded(new eInteractionManipulator);
+        loaded->Load(in.reader);
+        EXPECT_EQ(loaded->Notify(), nullptr);
+        EXPECT_FALSE(loaded->Owned());
+    }
+    // A stored notification still reads back as its own class.
+    xTest::eSceneFixture scene;
+    NS_Custom alarm("alarm");
+    const eOwned<eInteractionManipulator> held(ScriptManipulator(alarm));
+    xTest::eTextReader in(Stored(*held));
+    const eOwned<eInteractionManipulator> loaded(new eInteractionManipulator);
+    loaded->Load(in.reader);
+    ASSERT_NE(loaded->Notify(), nullptr);
+    EXPECT_TRUE(loaded->Owned());
+    EXPECT_STREQ(loaded->Notify()->RIX_Name(), "alarm");
+}
+
+// A value that owns its copy hands out bytes that die with that copy.
+TEST(EntityScriptValues, BytesOfAnOwnedNotificationDieWithTheirOwner)
+{
+    xTest::eSceneFixture scene;
+    NS_Custom alarm("alarm");
+    eOwned<eInteractionManipulator> owner(ScriptManipulator(alarm));
+    owner->Suspend();
+    ASSERT_TRUE(owner->Owned());
+    xRix::eValue packed;
+    xRix::Pack(owner.get(), &packed);
+    const eOwned<xScript::eManipulator> reader = Unpacked(packed);
+    auto* unowned = static_cast<eInteractionManipulator*>(reader.get());
+    EXPECT_EQ(unowned->Notify(), owner->Notify());
+    EXPECT_FALSE(unowned->Owned());
+    owner.reset();
+    EXPECT_EQ(Unpacked(packed)->Target(), nullptr);
+
+    // Bytes given to a value that owns a copy let that copy go, never
+    // deleting the notification they name.
+    eOwned<eInteractionManipulator> copying(ScriptManipulator(alarm));
+    copying->Suspend();
+    const eOwned<eInteractionManipulator> plain(ScriptManipulator(alarm));
+    xRix::eValue named;
+    xRix::Pack(plain.get(), &named);
+    copying->FromValue(named.Data() + sizeof(int32_t));
+    EXPECT_EQ(copying->Notify(), &alarm);
+    EXPECT_FALSE(copying->Owned());
+    copying.reset();
+    EXPECT_STREQ(alarm.RIX_Name(), "alarm");
 }
 
 TEST(EntityScriptValues, TheContextEntityIsTheInnermostEntityOfTheRunningStack)

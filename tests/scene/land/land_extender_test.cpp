@@ -147,4 +147,34 @@ TEST_F(LandTest, TheCameraRangeOnlyWidens)
     camera.MaxHeight(high);
 }
 
+// The scene's initialisation (event 13060) widens the camera to the land
+// that the map brought.
+TEST_F(LandTest, TheScenesInitialisationWidensTheCameraToTheLand)
+{
+    xRender::eCamera& camera = *xRender::cameraPerspective;
+    const float low = camera.MinHeight(), high = camera.MaxHeight();
+    camera.MinHeight(5);
+    camera.MaxHeight(-1);
+    Load();
+    EXPECT_NEAR(camera.MinHeight(), Heightmap()->MinHeight() - 0.25f, 1e-5f);
+    EXPECT_NEAR(camera.MaxHeight(), Heightmap()->MaxHeight(), 1e-5f);
+    camera.MinHeight(low);
+    camera.MaxHeight(high);
+}
+
+// Game mode switched on later (event 13085) builds the coarser levels that
+// the editor's scene went without.
+TEST_F(LandTest, SwitchingOnGameModeBuildsTheCoarserLevels)
+{
+    Load();
+    ASSERT_NE(xScene::eScene::the, nullptr);
+    ASSERT_FALSE(xScene::eScene::the->GameMode());
+    EXPECT_EQ(Heightmap()->LODCount(), 1);
+    xScene::eScene::the->GameMode(true);
+    EXPECT_GT(Heightmap()->LODCount(), 1);
+    EXPECT_FLOAT_EQ(Heightmap()->LOD(1).cellSize, 1.0f);
+    Vec3 hit;
+    EXPECT_TRUE(xScene::LandIntersecting(Vec3(5, 5, 10), Vec3(5, 5, -10), &hit));
+}
+
 }  // namespace

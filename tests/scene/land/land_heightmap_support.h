@@ -12,9 +12,9 @@
 #include "base/global_module.h"
 #include "base/string.h"
 #include "io/buffer_stream.h"
-#include "render/camera.h"
 #include "scene/land/land_heightmap.h"
 #include "scene/scene/scene.h"
+#include "tests/support/camera_look_down.h"
 
 namespace xLandTest {
 
@@ -108,35 +108,8 @@ inline void LoadBytes(eHeightmap& map, const string& bytes, const string& source
     map.Load(stream, source);
 }
 
-// Points the perspective camera straight down at `at` from 100 above, with
-// a 90-degree view; gives the camera back when it goes.
-class eLookDown {
-public:
-    explicit eLookDown(const Vec3& at) : saved_(*xRender::cameraPerspective) { Look(at); }
-    ~eLookDown() { *xRender::cameraPerspective = saved_; }
-    eLookDown(const eLookDown&) = delete;
-    eLookDown& operator=(const eLookDown&) = delete;
-
-    static void Look(const Vec3& at)
-    {
-        xRender::eCamera& camera = *xRender::cameraPerspective;
-        camera.DisableUpdate(true);
-        camera.WideScreenCorrect(false);
-        camera.NearZOverride(0);
-        camera.FarZOverride(0);
-        camera.FOV(1.5707964f);
-        camera.ViewPortSize(Vec2(100, 100));
-        camera.Position(at);
-        camera.Distance(100);
-        camera.YawAngle(0);
-        camera.ViewAngle(1.5707964f);
-        camera.DisableUpdate(false);
-        camera.Update(nullptr);
-    }
-
-private:
-    xRender::eCamera saved_;
-};
+// The camera looking down at a point, shared with the view tests.
+using xTest::eLookDown;
 
 // A scene in game mode while it lives.
 class eGameScene {

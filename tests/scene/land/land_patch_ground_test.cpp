@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/event.h"
 #include "scene/bone/bone_skeleton.h"
@@ -14,14 +15,19 @@
 #include "scene/entity/entity_volumes.h"
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_extender_registry.h"
+#include "scene/entity/entity_linker.h"
+#include "scene/entity/entity_linking.h"
 #include "scene/entity/entity_notify_codes.h"
+#include "scene/entity/entity_spawn.h"
 #include "scene/land/land_extender.h"
 #include "scene/land/land_heightmap.h"
+#include "scene/land/land_patch_extender.h"
 #include "scene/land/land_patch_kinds.h"
 #include "scene/land/land_queries.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_state.h"
 #include "tests/scene/land/land_support.h"
+#include "loombase/randomizer.h"
 #include "tests/support/sdl_text.h"
 
 using namespace xScene::xLand;
@@ -75,6 +81,9 @@ protected:
         File("Entity/Buildings/House.DEF",
              "{entity {constrain ground} {skeleton {bone \"Roof\" {parameters \"land\"} {view poly}}}}\n"
              "{\"land_patch.flatroof\" {alignenabled}}\n");
+        File("Entity/Buildings/Tower.DEF",
+             "{entity {constrain ground} {skeleton {bone \"Roof\" {parameters \"land\"} {view poly}}}}\n"
+             "{\"land_patch.flatroof\" {randomrotate}}\n");
         File("Entity/Props/Crate.DEF", "{entity {constrain ground}}\n{\"zones\" {body {proper body} {circle2 {radius 0.3}}}}\n");
         File("Map/Map1/MAP", "{\"land\" {entity} {water_altitude -5}}\n"
                              "{entity \"crate\" 0x0021\n\t{position 7 7}\n}\n"
@@ -230,6 +239,82 @@ TEST_F(LandPatch, VolumesStandOnTheGroundAndExtraOnesAreLeftAlone)
     EXPECT_TRUE(patch->InTerritory());
     EXPECT_TRUE(rail->MatrixWorld().IsEqual(railBefore, 1e-5f));
     EXPECT_NEAR(post->MatrixWorld().Position().z, xScene::LandAltitude(Vec2(8, 2)) + 1, kStamp);
+}
+
+// The angle of the forward axis about the vertical.
+float Yaw(const xEntity::eEntity* entity) { return std::atan2(entity->Forward().y, entity->Forward().x); }
+
+// The difference of two angles in (−π, π].
+float Turn(float from, float to)
+{
+    float d = std::remainder(to - from, 6.2831853f);
+    return d <= -3.1415927f ? d + 6.2831853f : d;
+}
+
+TEST_F(LandPatch, ASpawnedPatchTurnsByARandomAngleAndALoadedOneKeepsItsDirection)
+{
+    xRnd::eRandomizer generator{0x1234567u, 0};
+    xRnd::eRandomizer* saved = xRnd::randomizer;
+    xRnd::randomizer = &generator;
+    const struct {
+        const char* name;
+        xScene::eSceneStage stage;
+        bool turned;
+    } cases[] = {{"spawned in a ready scene", xScene::SS_READY, true},
+                 {"spawned while the scene loads", xScene::SS_LOADING, false}};
+    const Vec3 facing(std::cos(0.5f), std::sin(0.5f), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        xRnd::eRandomizer next = generator;
+        const uint32_t r = next.Next();
+        const float angle = (float(r) - 8388608.0f + 0.5f) / 8388608.0f * 3.14159265f;
+        ASSERT_GT(std::fabs(angle), 0.05f);
+        const xScene::eSceneStage stage = xScene::state.Stage();
+        xScene::state.Stage(c.stage);
+        xEntity::eEntity* tower = xEntity::eSpawn(xEntity::xRaw::eId("tower")).Position(Vec2(5, 5)).Direction(facing);
+        xScene::state.Stage(stage);
+        ASSERT_NE(tower, nullptr);
+        EXPECT_EQ(generator.count, next.count - (c.turned ? 0 : 1));
+        EXPECT_NEAR(Turn(0.5f, Yaw(tower)), c.turned ? angle : 0.0f, 1e-4f);
+        xEntity::Delete(tower, xEntity::DM_PLAIN);
+    }
+    xRnd::randomizer = saved;
+}
+
+TEST_F(LandPatch, ALinkedGroupsPatchesGoOutAndComeBackTogether)
+{
+    xEntity::eEntity* house = At(0x20);
+    xEntity::eEntity* fence = At(0x23);
+    {
+        xEntity::eLinking link(xEntity::UT_PLAIN, fence, house->Skeleton()->Find(eTag("roof")));
+        link.keepPosition = true;
+    }
+    ASSERT_TRUE(xEntity::LinkedTogether(house, fence));
+    auto* fencePatch = static_cast<xEntity::eLandExtender*>(fence->ExtenderFind(xEntity::eLandExtender::FastId()));
+    ASSERT_TRUE(Roof(house)->InTerritory());
+    ASSERT_TRUE(fencePatch->InTerritory());
+
+    xEntity::ProcessLandPatches(house, xEntity::PLT_Remove);
+    EXPECT_FALSE(Roof(house)->InTerritory());
+    EXPECT_FALSE(fencePatch->InTerritory());
+    EXPECT_NEAR(xScene::LandAltitude(Vec2(7, 7)), 1.4f, kStamp);
+    // Taking out again, or a kind that is neither, changes nothing.
+    xEntity::ProcessLandPatches(house, xEntity::PLT_Remove);
+    xEntity::ProcessLandPatches(house, xEntity::eProsessLandType(2));
+    EXPECT_FALSE(Roof(house)->InTerritory());
+
+    // A patch that is off stays out when the group comes back.
+    fencePatch->On(false);
+    xEntity::ProcessLandPatches(house, xEntity::PLT_Insert);
+    EXPECT_TRUE(Roof(house)->InTerritory());
+    EXPECT_FALSE(fencePatch->InTerritory());
+    EXPECT_GT(xScene::LandAltitude(Vec2(7, 7)), 1.4f + kStamp);
+    fencePatch->On(true);
+    EXPECT_TRUE(fencePatch->InTerritory());
+    // The child alone is processed on its own.
+    xEntity::ProcessLandPatches(fence, xEntity::PLT_Remove);
+    EXPECT_TRUE(Roof(house)->InTerritory());
+    EXPECT_FALSE(fencePatch->InTerritory());
 }
 
 }  // namespace

@@ -295,9 +295,10 @@ TEST_F(SceneObjectTest, InitSpawnsByPriorityInTwoPassesAndMakesTheSceneReady)
         auto* probe = entity->Probe(name, {xTest::Plain<xEntity::NC_GetSpawnPriority>(), xTest::Plain<xEntity::NC_Spawn>()},
                                     &journal);
         if (priority != 0)
-            probe->On(xEntity::NC_GetSpawnPriority::Id(), [priority](xTest::eProbe&, xEntity::eNotify& n) {
-                static_cast<xEntity::NC_GetSpawnPriority&>(n).Value(priority);
-            });
+            probe->On(xEntity::NC_GetSpawnPriority::Id(),
+                      [priority = priority](xTest::eProbe&, xEntity::eNotify& n) {
+                          static_cast<xEntity::NC_GetSpawnPriority&>(n).Value(priority);
+                      });
         scene->RegisterEntity(entity, true);
     }
     journal.clear();

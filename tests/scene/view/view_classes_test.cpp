@@ -5,13 +5,13 @@
 #include <cmath>
 #include <vector>
 
-#include "render/camera.h"
 #include "render/light.h"
 #include "scene/view/view_light.h"
 #include "scene/view/view_lod.h"
 #include "scene/view/view_poly.h"
 #include "scene/view/view_render_info.h"
 #include "scene/view/view_sprite.h"
+#include "tests/support/camera_look_down.h"
 #include "tests/support/sdl_text.h"
 
 namespace {
@@ -145,34 +145,16 @@ class LightBlind : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved_ = *xRender::cameraPerspective;
         xView::blindHook = [](const eRGBAColor& c) { blinds.push_back(c); };
         blinds.clear();
-        // A 90-degree camera 100 above the origin, looking straight down.
-        xRender::eCamera& camera = *xRender::cameraPerspective;
-        camera.DisableUpdate(true);
-        camera.WideScreenCorrect(false);
-        camera.NearZOverride(0);
-        camera.FarZOverride(0);
-        camera.FOV(1.5707964f);
-        camera.ViewPortSize(Vec2(100, 100));
-        camera.Position(Vec3(0, 0, 0));
-        camera.Distance(100);
-        camera.YawAngle(0);
-        camera.ViewAngle(1.5707964f);
-        camera.DisableUpdate(false);
-        camera.Update(nullptr);
     }
-    void TearDown() override
-    {
-        xView::blindHook = nullptr;
-        *xRender::cameraPerspective = saved_;
-    }
+    void TearDown() override { xView::blindHook = nullptr; }
 
     static std::vector<eRGBAColor> blinds;
 
 private:
-    xRender::eCamera saved_;
+    // A 90-degree camera 100 above the origin, looking straight down.
+    xTest::eLookDown look_{Vec3(0, 0, 0)};
 };
 std::vector<eRGBAColor> LightBlind::blinds;
 
