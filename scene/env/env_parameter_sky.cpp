@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "rix/serve_param.h"
+#include "scene/env/env_sky.h"
 #include "scene/env/env_thunder.h"
 
 namespace xScene::xEnvironment {
@@ -18,7 +19,11 @@ void eParameterSky::RIX_Handle()
     xRix::Param("space", space);
 }
 
-void eParameterSky::Apply() const {}
+void eParameterSky::Apply() const
+{
+    if (eSky* sky = eSky::Get())
+        sky->Setup(*this);
+}
 
 void eParameterThunder::RIX_Handle()
 {
