@@ -69,6 +69,7 @@ public:
     // Reads a body: the "LBEG" notice, every chunk to the stream's end, the
     // "LEND" notice. A chunk the kind does not take is an error.
     void Load(xIo::eStream& stream);
+    using eResource::Load;
     // A view over the vertices in the format (0: the mesh's own), which
     // keeps the vertex buffer locked while a view of the mesh lives.
     eVertices Vertices(uint32_t format);

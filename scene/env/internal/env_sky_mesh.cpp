@@ -31,9 +31,15 @@ struct ePathScope {
 
 xRender::xMesh::eMesh* LoadSkyMesh(const string& folder)
 {
-    std::unique_ptr<xIo::eStream> file(
+    const std::unique_ptr<xIo::eStream> file(
         xIo::GetStream(xIo::eResourceName(folder + ".mesh"), xIo::eModeRead, xIo::defaultBufferSize));
-    if (!file || file->Left() < 12 || file->GetDword() != ChunkId("PMSH") || file->GetDword() != ChunkId("MTBL"))
+    return file ? ReadSkyMesh(*file, folder) : nullptr;
+}
+
+xRender::xMesh::eMesh* ReadSkyMesh(xIo::eStream& stream, const string& folder)
+{
+    xIo::eStream* const file = &stream;
+    if (file->Left() < 12 || file->GetDword() != ChunkId("PMSH") || file->GetDword() != ChunkId("MTBL"))
         return nullptr;
     const int32_t count = file->GetInt();
     if (count < 0 || count > file->Left() / kMinEntry)

@@ -4,6 +4,9 @@
 #include "base/string.h"
 #include "scene/scene_api.h"
 
+namespace xIo {
+class eStream;
+}
 namespace xRender::xMesh {
 class eMesh;
 }
@@ -15,5 +18,7 @@ namespace xScene::xEnvironment::xInternal {
 // of a kind the base class does not read. Names inside the body resolve
 // against the folder.
 SCENE_API xRender::xMesh::eMesh* LoadSkyMesh(const string& folder);
+// The same from the container's bytes in the stream.
+SCENE_API xRender::xMesh::eMesh* ReadSkyMesh(xIo::eStream& file, const string& folder);
 
 }  // namespace xScene::xEnvironment::xInternal

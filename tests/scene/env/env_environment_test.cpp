@@ -11,6 +11,8 @@
 #include "render/light.h"
 #include "scene/env/env_parameter_light.h"
 #include "scene/scene/scene_events.h"
+#include "scene/scene/scene_location.h"
+#include "scene/scene/scene_manager.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
 
@@ -104,5 +106,56 @@ TEST_F(EnvironmentTest, AScreenModeChangeAppliesTheCurrentPresetAgain)
 }
 
 TEST(Environment, OutsideASceneThereIsNoCurrentPreset) { EXPECT_EQ(Current(), ""); }
+
+}  // namespace
+
+namespace {
+
+using xScene::eLocation;
+using xScene::eManager;
+
+// A mission read and written by the scene manager, with and without the
+// environment's block.
+class EnvironmentMissionTest : public xTest::eEnvironmentFixture {
+protected:
+    EnvironmentMissionTest()
+    {
+        Preset("Set/Environment/Dusk.set", "{haze {enable} {start 800}} {light {night}}");
+    }
+
+    static void LoadMission()
+    {
+        eManager(eManager::M_LOAD | eManager::M_CLOSE_FIRST).Prepare(eLocation("Map1:Mis")).Process();
+    }
+};
+
+TEST_F(EnvironmentMissionTest, AMissionNamingAPresetAppliesItAndStoresItAgain)
+{
+    File("Map/Map1/Mis.MI", std::string(mission) + "{\"environment\" \"dusk\"}\n");
+    Mount();
+    LoadMission();
+    EXPECT_EQ(Current(), "dusk");
+    EXPECT_TRUE(xRender::haze.Enable());
+    EXPECT_EQ(xRender::haze.MinStart(), 800.0f);
+    EXPECT_FALSE(xRender::xLight::dayLight);
+
+    eManager(eManager::M_STORE).Prepare(eLocation("Map1:Mis")).Process();
+    const std::string stored = Text(xIo::eResourceName("/map/map1/mis.mi"));
+    EXPECT_NE(stored.find("environment"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("\"dusk\""), std::string::npos) << stored;
+}
+
+TEST_F(EnvironmentMissionTest, AMissionWithoutAPresetGetsTheDefaultsWhenTheSceneIsReady)
+{
+    Mount();
+    xRender::haze.Enable(true);
+    xRender::xLight::dayLight = false;
+    xRender::xLight::Ambient(eRGBAColor(1, 2, 3, 255));
+    LoadMission();
+    EXPECT_EQ(Current(), "");
+    EXPECT_FALSE(xRender::haze.Enable());
+    EXPECT_TRUE(xRender::xLight::dayLight);
+    EXPECT_EQ(xRender::xLight::Ambient(), eRGBAColor(75, 75, 75, 255));
+}
 
 }  // namespace
