@@ -45,6 +45,9 @@
 #include "scene/entity/internal/entity_placer_state.h"
 #include "scene/entity/internal/entity_raw_registry.h"
 #include "scene/entity/internal/entity_settings.h"
+#include "scene/env/env_blind.h"
+#include "scene/env/env_parameter.h"
+#include "scene/env/env_presets.h"
 #include "scene/helper/helper_script_command.h"
 #include "scene/helper/helper_script_term.h"
 #include "scene/land/land_patch_kinds.h"
@@ -94,10 +97,15 @@ const eGlobalModule::eRegistrator landTypes(
 const eGlobalModule::eRegistrator rawDescriptors(
     "mod", &xEntity::xRaw::eDescriptors::static_id,
     []() -> eGlobalModule* { return new xEntity::xRaw::eDescriptors; }, {0, 0});
+// The environment presets, of the group "mod", made when first asked for.
+const eGlobalModule::eRegistrator environmentPresets(
+    "mod", &xScene::xEnvironment::ePresets::static_id,
+    []() -> eGlobalModule* { return new xScene::xEnvironment::ePresets; }, {1, 0});
 
 }  // namespace
 
 int xEntity::xRaw::eDescriptors::static_id = -1;
+int xScene::xEnvironment::ePresets::static_id = -1;
 
 INTRUSIVE_REGISTRY(SCENE_API, xEntity::eFactoryEntry);
 INTRUSIVE_REGISTRY(SCENE_API, xEntity::eAutoCreateEntry);
@@ -129,6 +137,9 @@ INTRUSIVE_REGISTRY(SCENE_API, xBone::eAnimationFlag, xBone::eAnimationFlag);
 NAMED_ID_LIST(SCENE_API, xBone::eAnimationFlags, uint32_t, -1);
 INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xEntity::xLinkage::ePlace::eSpecial, const char*>,
                    xEntity::xLinkage::ePlace::eSpecial);
+// The environment parameter kinds register in env/env_parameter_kinds.cpp.
+INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xScene::xEnvironment::eParameter, const char*>,
+                   xScene::xEnvironment::eParameter);
 CLASS_EXTENDER(SCENE_API, xEntity::eMaterialProperty, 0);
 FLEXIBLE_FLAGS(SCENE_API, xEntity::eColliderProfile::eIds);
 FLEXIBLE_FLAGS(SCENE_API, xScene::eStoreFlags);
@@ -340,7 +351,7 @@ namespace xView {
 
 eRenderInfo ri_override;
 const xLod::eInfo* currentLOD = nullptr;
-eBlindHook blindHook = nullptr;
+eBlindHook blindHook = &xScene::xEnvironment::Blind;
 
 namespace xInternal {
 

@@ -8,6 +8,10 @@
 #include "scene/entity/entity_ns_stack.h"
 #include "scene/entity/entity_script_executor.h"
 #include "scene/entity/entity_tags.h"
+#include "scene/env/env_blind.h"
+#include "scene/env/env_environment.h"
+#include "scene/env/env_sky.h"
+#include "scene/env/env_thunder.h"
 #include "scene/env/env_weather.h"
 #include "scene/helper/helper_camera_player.h"
 #include "scene/helper/helper_events.h"
@@ -76,11 +80,11 @@ static const xScene::eInfo kind_contacts("contacts", nullptr, &xScene::eExtender
 const xScene::eInfo xEntity::eScriptExecutor::static_info("script_executor", &xScene::Make<xEntity::eScriptExecutor>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xScene::xLand::eLand::static_info("land", &xScene::Make<xScene::xLand::eLand>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_land_grass("land.grass", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
-static const xScene::eInfo kind_environment("environment", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
-static const xScene::eInfo kind_env_sky("env.sky", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
-static const xScene::eInfo kind_env_eclipse("env.eclipse", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
-static const xScene::eInfo kind_env_blind("env.blind", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
-static const xScene::eInfo kind_env_thunder("env.thunder", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+const xScene::eInfo xScene::xEnvironment::eEnvironment::static_info("environment", &xScene::Make<xScene::xEnvironment::eEnvironment>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+const xScene::eInfo xScene::xEnvironment::eSky::static_info("env.sky", &xScene::Make<xScene::xEnvironment::eSky>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+const xScene::eInfo xScene::xEnvironment::eEclipse::static_info("env.eclipse", &xScene::Make<xScene::xEnvironment::eEclipse>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+const xScene::eInfo xScene::xEnvironment::eBlind::static_info("env.blind", &xScene::Make<xScene::xEnvironment::eBlind>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+const xScene::eInfo xScene::xEnvironment::eThunder::static_info("env.thunder", &xScene::Make<xScene::xEnvironment::eThunder>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xScene::xEnvironment::eWeather::static_info("env.weather", &xScene::Make<xScene::xEnvironment::eWeather>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xScene::eMerger::static_info("merger", &xScene::Make<xScene::eMerger>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xScene::ePlayers::static_info("players", &xScene::Make<xScene::ePlayers>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);

@@ -1,0 +1,275 @@
+#include "scene/env/env_sky.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "env_support.h"
+#include "render/camera.h"
+#include "render/light.h"
+#include "render/paint_targets.h"
+#include "render/mesh.h"
+#include "render/mesh_vertices.h"
+#include "render/render_device.h"
+#include "render/render_flags.h"
+#include "render/render_queue.h"
+#include "render/primitive.h"
+#include "render/texture.h"
+#include "scene/env/env_parameter_sky.h"
+#include "scene/env/env_sky_material.h"
+#include "support/console_capture.h"
+#include "support/throwing_handler.h"
+
+namespace {
+
+using namespace xScene::xEnvironment;
+using xRender::xMesh::eMesh;
+
+// A mesh container: the table of the entries' names and their records'
+// offsets, then the records, each "MESH", the kind and the body.
+std::string Container(const std::vector<std::pair<std::string, std::string>>& records)
+{
+    const auto word = [](std::string& out, uint32_t value) { out.append(reinterpret_cast<const char*>(&value), 4); };
+    std::string bytes = "PMSHMTBL";
+    word(bytes, uint32_t(records.size()));
+    std::string body;
+    for (const auto& [name, record] : records) {
+        bytes.push_back(char(name.size()));
+        bytes += name;
+        word(bytes, uint32_t(body.size()));
+        body += record;
+    }
+    return bytes + body;
+}
+
+// A dome of three vertices from z = -5 to z = 5.
+eMesh* Dome()
+{
+    auto* mesh = new eMesh(false, false);
+    mesh->Create(xRender::VF_POSITION, 3, 3);
+    {
+        xRender::xMesh::eVertices v = mesh->Vertices(0);
+        v[0].Position() = Vec3(-1, 0, -5);
+        v[1].Position() = Vec3(1, 0, -5);
+        v[2].Position() = Vec3(0, 1, 5);
+    }
+    uint16_t* i = mesh->LockIndices(xRender::LOCK_WRITE, 0, 0);
+    i[0] = 0;
+    i[1] = 1;
+    i[2] = 2;
+    mesh->UnlockIndices();
+    return mesh;
+}
+
+class SkyTest : public xTest::eEnvironmentFixture {
+protected:
+    SkyTest() { File("Texture/Sky/Dusk.TEX", "{bitmap}"); }
+    ~SkyTest() override
+    {
+        xRender::ClearLayers();
+        xRender::global_env_map.Release();
+    }
+
+    static eParameterSky Parameter(const char* bitmap, float luminosity = 0.5f, bool space = false)
+    {
+        eParameterSky parameter;
+        parameter.enable = true;
+        parameter.globalEnvironment = bitmap;
+        parameter.luminosity = luminosity;
+        parameter.space = space;
+        return parameter;
+    }
+
+    // The scene's sky with the dome of three vertices.
+    static eSky& SkyWithDome()
+    {
+        eSky& sky = *eSky::Get();
+        eMesh* dome = Dome();
+        sky.Mesh(dome);
+        ReleaseReference(dome);
+        return sky;
+    }
+
+    // Meshes keep their buffers on it.
+    xRender::eHeadlessDevice headless;
+};
+
+TEST_F(SkyTest, WithoutItsFolderTheSkyHasNoMeshAndNeverDraws)
+{
+    Start();
+    eSky& sky = *eSky::Get();
+    EXPECT_EQ(sky.Mesh(), nullptr);
+    sky.Setup(Parameter("/texture/sky/dusk"));
+    EXPECT_FALSE(sky.Enabled());
+    sky.Paint();
+    EXPECT_TRUE(xRender::LayerQueue(xRender::L_BACKGROUND).empty());
+}
+
+TEST_F(SkyTest, AContainerWithoutTheSkyIsAnError)
+{
+    File("Interface/Scene/Sky/.MESH", Container({{"Moon", "MESHMESH"}}));
+    Start();
+    const std::string text = xTest::ErrorTextOf([] { eSky::Get(); });
+    EXPECT_EQ(text.rfind("Can't load sky mesh from /interface/scene/sky/", 0), 0u) << text;
+}
+
+TEST_F(SkyTest, DamagedContainersAreErrorsNotCrashes)
+{
+    const std::string good = Container({{"Sky", "MESHMESH"}});
+    std::string longCount = good;
+    longCount[8] = char(0x7F);
+    const std::string cases[] = {
+        "PMSH",
+        "XMSHMTBL\1\0\0\0",
+        longCount,
+        good.substr(0, 16),
+        Container({{"sky", "MESH"}}),
+        Container({{"sky", "MESHPM01"}}),
+    };
+    File("Interface/Scene/Sky/.mesh", good);
+    Start();
+    for (const std::string& bytes : cases) {
+        File("Interface/Scene/Sky/.mesh", bytes);
+        const std::string text = xTest::ErrorTextOf([] { eSky::Get(); });
+        EXPECT_EQ(text.rfind("Can't load sky mesh from /interface/scene/sky/", 0), 0u) << text;
+    }
+}
+
+TEST_F(SkyTest, TheSkyEntryIsFoundWithoutRegardToCase)
+{
+    File("Interface/Scene/Sky/.mesh", Container({{"Moon", "MESHMESH"}, {"SKY", "MESHMESH"}}));
+    Start();
+    eSky& sky = *eSky::Get();
+    ASSERT_NE(sky.Mesh(), nullptr);
+    // A body without vertices is a flat dome: enabled, but nothing to draw.
+    sky.Setup(Parameter("/texture/sky/dusk"));
+    EXPECT_TRUE(sky.Enabled());
+    sky.Paint();
+    EXPECT_TRUE(xRender::LayerQueue(xRender::L_BACKGROUND).empty());
+}
+
+TEST_F(SkyTest, TheParameterSetsTheEnvironmentMapAndTheMaterial)
+{
+    Start();
+    eSky& sky = SkyWithDome();
+    const struct {
+        float luminosity;
+        uint8_t channel;
+        bool glow;
+    } cases[] = {{0.5f, 127, true}, {2, 255, true}, {0, 0, false}, {-1, 0, false}};
+    for (const auto& test : cases) {
+        sky.Setup(Parameter("/texture/sky/dusk", test.luminosity, true));
+        ASSERT_TRUE(sky.Enabled());
+        EXPECT_TRUE(sky.Space());
+        ASSERT_NE(xRender::global_env_map.Bitmap(), nullptr);
+        EXPECT_EQ(sky.Material()->Bitmap(0), xRender::global_env_map.Bitmap());
+        EXPECT_EQ(sky.Material()->Color(), eRGBAColor(test.channel, test.channel, test.channel, 255))
+            << test.luminosity;
+        EXPECT_EQ(sky.Material()->LuminosityGlow(), test.glow);
+        EXPECT_TRUE(sky.Material()->Space());
+    }
+
+    // Disabled, or without a bitmap, the sky is off.
+    eParameterSky off = Parameter("/texture/sky/dusk");
+    off.enable = false;
+    sky.Setup(off);
+    EXPECT_FALSE(sky.Enabled());
+    sky.Setup(Parameter(""));
+    EXPECT_FALSE(sky.Enabled());
+    EXPECT_EQ(xRender::global_env_map.Bitmap(), nullptr);
+}
+
+TEST_F(SkyTest, AMissingBitmapIsWarnedAboutAndLeavesNoMap)
+{
+    Start();
+    eSky& sky = SkyWithDome();
+    sky.Setup(Parameter("/texture/sky/dusk"));
+    ASSERT_TRUE(sky.Enabled());
+    xTest::eConsoleCapture capture;
+    eParameterSky parameter = Parameter("");
+    parameter.globalEnvironment = "/texture/sky/none";
+    parameter.Apply();
+    EXPECT_NE(capture.Text().find("Environment bitmap \"/texture/sky/none\" not found"), std::string::npos)
+        << capture.Text();
+    EXPECT_FALSE(sky.Enabled());
+    EXPECT_EQ(xRender::global_env_map.Bitmap(), nullptr);
+}
+
+TEST(SkyPlacement, TheDomeTurnsAwayFromTheSunAndReachesThreeThousand)
+{
+    const struct {
+        Vec3 sun;
+        bool space;
+        Vec3 x, y, position;
+    } cases[] = {
+        {{1, 0, -1}, false, {-270, 0, 0}, {0, 270, 0}, {7, 8, -2}},
+        {{0, 1, -1}, false, {0, -270, 0}, {-270, 0, 0}, {7, 8, -2}},
+        {{-1, 0, -1}, true, {270, 0, 0}, {0, -270, 0}, {7, 8, 9}},
+    };
+    for (const auto& test : cases) {
+        const Matrix34 m = SkyPlacement(test.sun, Vec3(7, 8, 9), -2, 10, test.space);
+        EXPECT_TRUE(m.AxisX().IsEqual(test.x, 1e-3f)) << m.AxisX().x << " " << m.AxisX().y;
+        EXPECT_TRUE(m.AxisY().IsEqual(test.y, 1e-3f)) << m.AxisY().x << " " << m.AxisY().y;
+        EXPECT_EQ(m.AxisZ(), Vec3(0, 0, 270));
+        EXPECT_EQ(m.Position(), test.position);
+    }
+}
+
+TEST_F(SkyTest, TheDomeIsDrawnInTheBackgroundAndInTheReflectionUnlessInSpace)
+{
+    Start();
+    eSky& sky = SkyWithDome();
+    EXPECT_EQ(SkyHalfHeight(*sky.Mesh()), 5.0f);
+    xRender::xLight::Direction(Vec3(1, 0, -1));
+    for (const bool space : {false, true}) {
+        sky.Setup(Parameter("/texture/sky/dusk", 1, space));
+        sky.Paint();
+        EXPECT_EQ(xRender::paintTargets, 0u);
+        EXPECT_EQ(sky.Targets(), space ? uint32_t(xRender::PT_SCENE) : uint32_t(xRender::PT_SCENE | xRender::PT_REFLECTION));
+        const auto& queue = xRender::LayerQueue(xRender::L_BACKGROUND);
+        ASSERT_EQ(queue.size(), 1u);
+        const xRender::ePrimitive& primitive = *queue.front();
+        EXPECT_EQ(primitive.Mesh(), sky.Mesh());
+        EXPECT_EQ(primitive.GetMaterial(), sky.Material());
+        EXPECT_EQ(primitive.faceCount, 1);
+        const Vec3 origin = xRender::cameraPerspective->Origin();
+        const Matrix34 expected = SkyPlacement(xRender::xLight::Direction(), origin, 0, 5, space);
+        EXPECT_EQ(primitive.transform.Position(), expected.Position());
+        EXPECT_TRUE(primitive.transform.AxisX().IsEqual(Vec3(-540, 0, 0), 1e-3f));
+        EXPECT_NE(primitive.params & xRender::P_UV_FROM_POSITION, 0u);
+        xRender::ClearLayers();
+    }
+}
+
+TEST_F(SkyTest, TheSkyMaterialClampsItsTextureAndSetsItsShaders)
+{
+    Start();
+    eSky& sky = SkyWithDome();
+    sky.Setup(Parameter("/texture/sky/dusk", 1));
+    sky.Paint();
+    xRender::DrawLayer(xRender::L_BACKGROUND);
+    const auto& record = headless.Device().Record();
+    ASSERT_EQ(record.primitives.size(), 1u);
+    EXPECT_EQ(record.primitives[0].vertexShader, xRender::eMaterialSky::VertexShader());
+    EXPECT_EQ(record.primitives[0].pixelShader, xRender::eMaterialSky::PixelShader());
+    int clamped = 0;
+    for (const auto& s : record.samplerStates)
+        if (s.stage == 0 && s.value == D3DTADDRESS_CLAMP &&
+            (s.state == D3DSAMP_ADDRESSU || s.state == D3DSAMP_ADDRESSV || s.state == D3DSAMP_ADDRESSW))
+            ++clamped;
+    EXPECT_GE(clamped, 3);
+    bool origin = false;
+    for (const auto& c : record.vertexConstants)
+        if (c.firstRegister == xRender::eMaterialSky::kOriginRegister && c.values.size() == 12)
+            origin = true;
+    EXPECT_TRUE(origin);
+    bool color = false;
+    for (const auto& c : record.pixelConstants)
+        if (c.firstRegister == xRender::eMaterialSky::kColorRegister && c.values.size() == 4 && c.values[0] == 1.0f)
+            color = true;
+    EXPECT_TRUE(color);
+}
+
+}  // namespace
