@@ -1,8 +1,9 @@
-// The weather and wind parameters' keys; the wind's sway amplitude.
+// The weather and wind parameters' keys and what applying them does.
 #include "scene/env/env_parameter_weather.h"
 
-#include "render/wind.h"
 #include "rix/serve_param.h"
+#include "scene/env/env_weather.h"
+#include "scene/env/env_wind.h"
 
 namespace xScene::xEnvironment {
 
@@ -21,6 +22,8 @@ void eParameterWind::RIX_Handle()
     xRix::Param("amplitude", amplitude);
 }
 
-void eParameterWind::Apply() const { xRender::windAmplitude = amplitude; }
+void eParameterWeather::Apply() const { ApplyWeather(enable, density, fx, sound); }
+
+void eParameterWind::Apply() const { ApplyWind(speed, amplitude); }
 
 }  // namespace xScene::xEnvironment

@@ -4,7 +4,7 @@
 //
 //     eParameterWind wind;
 //     wind.amplitude = 3;
-//     wind.Apply();                          // xRender::windAmplitude is 3
+//     wind.Apply();                          // xRender::windAmplitude is 3, WindSpeed() follows speed
 #include "base/string.h"
 #include "geometry/vec3.h"
 #include "scene/env/env_parameter.h"
@@ -15,6 +15,8 @@ class SCENE_API eParameterWeather : public eParameter {
 public:
     const char* RIX_Name() const override { return "eParameterWeather"; }
     void RIX_Handle() override;
+    // Restarts the current scene's weather with these values.
+    void Apply() const override;
 
     bool enable = false;
     float density = 0;
@@ -29,7 +31,7 @@ class SCENE_API eParameterWind : public eParameter {
 public:
     const char* RIX_Name() const override { return "eParameterWind"; }
     void RIX_Handle() override;
-    // The render library's sway amplitude.
+    // The world's wind speed and the render library's sway amplitude.
     void Apply() const override;
 
     Vec3 speed{0, 0, 0};

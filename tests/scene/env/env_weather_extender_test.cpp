@@ -14,6 +14,7 @@
 #include "tests/audio/wave_bytes.h"
 #include "render/render_queue.h"
 #include "render/wind.h"
+#include "scene/env/env_parameter_weather.h"
 #include "scene/env/env_visualizer.h"
 #include "scene/env/env_weather.h"
 #include "scene/env/env_wind.h"
@@ -181,6 +182,32 @@ TEST_F(WeatherExtender, WindSetsTheSpeedAndTheSwayAmplitude)
     EXPECT_EQ(xRender::windAmplitude, 3);
     env::ApplyWind(Vec3(ZERO_VALUE), amplitude);
     EXPECT_EQ(env::WindSpeed(), Vec3(ZERO_VALUE));
+}
+
+TEST_F(WeatherExtender, ThePresetParametersApplyTheWeatherAndTheWind)
+{
+    const xTest::eSceneFixture scene;
+    env::eParameterWeather weather;
+    weather.enable = true;
+    weather.density = 0.5f;
+    weather.fx = "snow";
+    weather.Apply();
+    ASSERT_NE(eWeather::SE_Find(), nullptr);
+    ASSERT_NE(eWeather::SE_Find()->Visualizer(), nullptr);
+    EXPECT_EQ(eWeather::SE_Find()->Visualizer()->Type(), eVisualizer::SNOW);
+    EXPECT_EQ(eWeather::SE_Find()->Visualizer()->Density(), 0.5f);
+    weather.enable = false;
+    weather.Apply();
+    EXPECT_EQ(eWeather::SE_Find()->Visualizer(), nullptr);
+
+    const float amplitude = xRender::windAmplitude;
+    env::eParameterWind wind;
+    wind.speed = Vec3(2, 0, 0);
+    wind.amplitude = 4;
+    wind.Apply();
+    EXPECT_EQ(env::WindSpeed(), Vec3(2, 0, 0));
+    EXPECT_EQ(xRender::windAmplitude, 4);
+    env::ApplyWind(Vec3(ZERO_VALUE), amplitude);
 }
 
 }  // namespace
