@@ -47,6 +47,7 @@
 #include "scene/entity/internal/entity_settings.h"
 #include "scene/helper/helper_script_command.h"
 #include "scene/helper/helper_script_term.h"
+#include "scene/land/land_grass_patterns.h"
 #include "scene/land/land_patch_kinds.h"
 #include "scene/land/land_types.h"
 #include "scene/pp/pp_obstacles.h"
@@ -94,6 +95,10 @@ const eGlobalModule::eRegistrator landTypes(
 const eGlobalModule::eRegistrator rawDescriptors(
     "mod", &xEntity::xRaw::eDescriptors::static_id,
     []() -> eGlobalModule* { return new xEntity::xRaw::eDescriptors; }, {0, 0});
+// The grass patterns, of the group "mod", read from "/set/grass.set" when made.
+const eGlobalModule::eRegistrator grassPatterns(
+    "mod", &xScene::xLand::xGrass::ePatterns::id,
+    []() -> eGlobalModule* { return new xScene::xLand::xGrass::ePatterns; }, {0, 0});
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "scene/helper/helper_triggers.h"
 #include "scene/helper/helper_waypoints.h"
 #include "scene/land/land_extender.h"
+#include "scene/land/land_grass.h"
 #include "scene/pp/pp_networks.h"
 #include "scene/scene/scene_clippers.h"
 #include "scene/scene/scene_fog.h"
@@ -74,7 +75,7 @@ const xScene::eInfo xEntity::eNotifyScriptStack::static_info("notify_script_stac
 static const xScene::eInfo kind_contacts("contacts", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xEntity::eScriptExecutor::static_info("script_executor", &xScene::Make<xEntity::eScriptExecutor>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xScene::xLand::eLand::static_info("land", &xScene::Make<xScene::xLand::eLand>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
-static const xScene::eInfo kind_land_grass("land.grass", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+const xScene::eInfo xScene::xLand::xGrass::eManager::static_info("land.grass", &xScene::Make<xScene::xLand::xGrass::eManager>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 static const xScene::eInfo kind_environment("environment", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 static const xScene::eInfo kind_env_sky("env.sky", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_env_eclipse("env.eclipse", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
