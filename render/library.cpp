@@ -5,6 +5,7 @@
 #include "render/internal/render_queues.h"
 #include "render/light_local.h"
 #include "render/paint_targets.h"
+#include "render/poly_mesh.h"
 #include "render/render_device.h"
 #include "render/shadow.h"
 #include "render/texture.h"
@@ -47,6 +48,7 @@ uint32_t paintTargets = 0;
 eRenderDevice* dev = nullptr;
 eTexture global_env_map;
 float windAmplitude = 0;
+int32_t renderFrame = 0;
 
 namespace xLight {
 

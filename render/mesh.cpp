@@ -78,6 +78,13 @@ void eMesh::Create(uint32_t format, int vertices, int indices)
         CreateIndexBuffer(8);
 }
 
+void eMesh::Counts(int vertices, int indices)
+{
+    CheckCounts(vertices, indices);
+    vertexCount_ = vertices;
+    indexCount_ = indices;
+}
+
 void eMesh::Resize(int vertices, int indices)
 {
     CheckCounts(std::max(vertices, vertexCount_), std::max(indices, indexCount_));

@@ -58,6 +58,8 @@ public:
     void Create(uint32_t format, int vertices, int indices);
     // Grows the buffers that are smaller than asked; contents are lost.
     virtual void Resize(int vertices, int indices);
+    // Writes the body in the kind's chunks; the base kind writes nothing.
+    virtual void Save(xIo::eStream& stream) const {}
     // The first locked byte (first and count in vertices; 0 and 0 the whole
     // buffer); null without a buffer or for a range outside it.
     virtual void* LockVertices(eLockType type, int first, int count) const;
@@ -96,6 +98,15 @@ protected:
     // Copies the source's layout; the key's bits 2 and 3 copy the vertex
     // and index buffers, otherwise they are shared.
     void MakeInstanceLocal(const eMesh& source, unsigned long key);
+    // For kinds that read or grow their buffers: the layout and the counts
+    // the next CreateVertexBuffer and CreateIndexBuffer make buffers for.
+    void VertexLayout(uint32_t format, int size)
+    {
+        vertexFormat_ = format;
+        vertexSize_ = size;
+    }
+    // Checked as Create checks them.
+    void Counts(int vertices, int indices);
 
 private:
     friend class eVertices;

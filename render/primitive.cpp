@@ -8,6 +8,7 @@
 #include "render/light_local.h"
 #include "render/material.h"
 #include "render/mesh.h"
+#include "render/mesh_skin.h"
 #include "render/render_device.h"
 
 namespace xRender {
@@ -22,6 +23,19 @@ void Hold(T*& holder, T* object)
     if (object != nullptr)
         object->AddReference();
     ReleaseReference(holder);
+    holder = object;
+}
+
+// For objects counted by Capture and Release.
+template <class T>
+void HoldCounted(T*& holder, T* object)
+{
+    if (holder == object)
+        return;
+    if (object != nullptr)
+        object->Capture();
+    if (holder != nullptr)
+        holder->Release();
     holder = object;
 }
 
@@ -59,6 +73,7 @@ ePrimitive& ePrimitive::operator=(const ePrimitive& other)
     Mesh(other.mesh_);
     Material(other.material_, false);
     EffectiveLights(other.lights_);
+    SkinMatrices(other.skin_);
     return *this;
 }
 
@@ -67,18 +82,12 @@ ePrimitive::~ePrimitive()
     ReleaseReference(mesh_);
     ReleaseReference(material_);
     EffectiveLights(nullptr);
+    SkinMatrices(nullptr);
 }
 
-void ePrimitive::EffectiveLights(xLight::eEffectives* lights)
-{
-    if (lights == lights_)
-        return;
-    if (lights != nullptr)
-        lights->Capture();
-    if (lights_ != nullptr)
-        lights_->Release();
-    lights_ = lights;
-}
+void ePrimitive::SkinMatrices(xMesh::eSkinMatrixArray* skin) { HoldCounted(skin_, skin); }
+
+void ePrimitive::EffectiveLights(xLight::eEffectives* lights) { HoldCounted(lights_, lights); }
 
 void ePrimitive::Mesh(xMesh::eMesh* mesh) { Hold(mesh_, mesh); }
 

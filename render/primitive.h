@@ -25,6 +25,7 @@ namespace xRender {
 
 namespace xMesh {
 class eMesh;
+class eSkinMatrixArray;
 }
 namespace xMaterial {
 class eMaterial;
@@ -56,6 +57,9 @@ public:
     // The local lights that reach the primitive, held; null for none.
     xLight::eEffectives* EffectiveLights() const { return lights_; }
     void EffectiveLights(xLight::eEffectives* lights);
+    // The bone matrices of a skinned mesh, held; null for none.
+    xMesh::eSkinMatrixArray* SkinMatrices() const { return skin_; }
+    void SkinMatrices(xMesh::eSkinMatrixArray* skin);
     xMaterial::eMaterial* GetMaterial() const { return material_; }
     // Holds the material instead of the current one; the flag is unused.
     void Material(xMaterial::eMaterial* material, bool);
@@ -93,6 +97,7 @@ private:
     xMesh::eMesh* mesh_ = nullptr;
     xMaterial::eMaterial* material_ = nullptr;
     xLight::eEffectives* lights_ = nullptr;
+    xMesh::eSkinMatrixArray* skin_ = nullptr;
 };
 
 }  // namespace xRender

@@ -1,11 +1,13 @@
 // Morphing materials of an entity's poly views: a material of one texture
 // becomes a "morph" material that blends the texture with a second one.
 #include <cstring>
+#include <vector>
 
 #include "base/debug.h"
 #include "base/format.h"
 #include "render/material.h"
 #include "render/material_registry.h"
+#include "render/poly_mesh.h"
 #include "rix/serve_param.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
@@ -51,9 +53,27 @@ void EachPolyView(xBone::eBone* bone, F&& f)
         EachPolyView(child, f);
 }
 
-// The material slots of the view's mesh. Poly meshes are not read into
-// views yet, so a view has none to switch.
-std::span<eMaterial*> MeshMaterials(ePolyView&) { return {}; }
+// Morphs the material slots of the view's mesh, one per sub-mesh: the
+// slots take over the sub-meshes' references and hand back theirs.
+void MorphView(const eEntity* owner, ePolyView& view, bool value)
+{
+    xRender::xPolyMesh::ePolyMesh* mesh = view.Mesh();
+    if (!mesh)
+        return;
+    auto& subMeshes = mesh->SubMeshes();
+    std::vector<eMaterial*> slots;
+    slots.reserve(subMeshes.size());
+    for (const xRender::xPolyMesh::eSubMesh& sub : subMeshes)
+        slots.push_back(sub.material);
+    xInternal::MorphMaterials(owner, slots, value);
+    bool replaced = false;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        replaced = replaced || subMeshes[i].material != slots[i];
+        subMeshes[i].material = slots[i];
+    }
+    if (replaced)
+        view.MaterialChanged();
+}
 
 }  // namespace
 
@@ -81,8 +101,7 @@ void eEDF_Morphing::RIX_Call(eEntity* entity)
 {
     if (!entity || !entity->Skeleton())
         return;
-    EachPolyView(entity->Skeleton(),
-                 [&](ePolyView& view) { xInternal::MorphMaterials(entity, MeshMaterials(view), value); });
+    EachPolyView(entity->Skeleton(), [&](ePolyView& view) { MorphView(entity, view, value); });
 }
 
 }  // namespace xEntity

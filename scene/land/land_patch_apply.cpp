@@ -77,12 +77,6 @@ std::vector<eExtenderPatch::ePatchView> eExtenderPatch::PatchViews() const
     return out;
 }
 
-void eExtenderPatch::ViewTriangles(const ePolyView&, std::vector<eTriangle>&) const
-{
-    // A poly view's triangles come from its mesh, which this library does
-    // not read: the view gives none.
-}
-
 bool eExtenderPatch::ViewBox(const ePolyView& view, xGeometry::eBox3& box) const
 {
     return view.GetBoundingBox(box, Matrix34::ID) == eView::BT_LOCAL;
@@ -235,10 +229,13 @@ bool eExtenderPatch::Apply(const eBox2*)
     if (views.empty())
         return false;
     if (MeshFlag(MF_AlwaysMeshAlign) || !MeshFlag(MF_Aligned)) {
-        // The align views follow the ground once their meshes can be
-        // draped; the pass is marked run all the same.
         MeshFlag(MF_Aligned, true);
+        if (PatchFlag(PF_AlignEnabled))
+            for (const ePatchView& view : views)
+                if (!view.land)
+                    Drape(view);
     }
+
     bool land = false;
     for (const ePatchView& view : views)
         land = land || view.land;

@@ -107,6 +107,9 @@ private:
     // One land view's triangles into the heightmap; widens the rectangle of
     // the nodes written and the height range.
     void WriteView(const ePatchView& view, bool lower, eRect& written, float& lo, float& hi) const;
+    // Lays the "align" view's mesh on the working heightmap: the vertices of
+    // the prototype's mesh raised by the ground under them.
+    void Drape(const ePatchView& view) const;
     void Announce();
 
     uint8_t patchFlags_ = 0;

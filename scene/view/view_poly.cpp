@@ -2,10 +2,10 @@
 #include "scene/view/view_poly.h"
 
 #include "io/sdl_iterator.h"
-#include "scene/bone/bone.h"
 #include "io/sdl_reader.h"
+#include "render/poly_mesh.h"
+#include "scene/bone/bone.h"
 #include "scene/view/view_lod.h"
-#include "scene/view/view_render_info.h"
 
 ePolyView::ePolyView()
 {
@@ -16,7 +16,37 @@ ePolyView::ePolyView()
     ExternalParam(EP_SHADOW_CASTER, true);
 }
 
-ePolyView::~ePolyView() = default;
+ePolyView::ePolyView(const ePolyView& other) : eView(other) { *this = other; }
+
+ePolyView& ePolyView::operator=(const ePolyView& other)
+{
+    if (this == &other)
+        return *this;
+    eView::operator=(other);
+    if (other.mesh_ != nullptr)
+        other.mesh_->AddReference();
+    ReleaseReference(mesh_);
+    mesh_ = other.mesh_;
+    skinBones_ = other.skinBones_;
+    syncFrame_ = other.syncFrame_;
+    lastMeshAnimator_ = other.lastMeshAnimator_;
+    lod_ = other.lod_;
+    last_ = other.last_;
+    return *this;
+}
+
+ePolyView::~ePolyView() { ReleaseReference(mesh_); }
+
+void ePolyView::Mesh(xRender::xPolyMesh::ePolyMesh* mesh)
+{
+    if (mesh_ != mesh)
+        ReleaseReference(mesh_);
+    skinBones_.clear();
+    mesh_ = mesh;
+    if (mesh_ != nullptr)
+        mesh_->Invalidate();
+    lastMeshAnimator_ = eTag();
+}
 
 void ePolyView::LoadIt(xIo::xSdl::eReaderIterator& item)
 {
@@ -44,6 +74,9 @@ void ePolyView::MakeInstance(const eResource* source, unsigned long key)
 
 void ePolyView::MakeInstanceLocal(const ePolyView* source, unsigned long)
 {
+    // The view's copy flags: an animated mesh gets its own vertices.
+    if (source->mesh_ != nullptr)
+        Mesh(static_cast<xRender::xPolyMesh::ePolyMesh*>(source->mesh_->GetInstance(GetCopyFlags())));
     lod_ = source->lod_;
     last_ = source->last_;
 }
@@ -55,6 +88,12 @@ void ePolyView::OnBone()
     eView::OnBone();
     if (Bone() && Name().empty() && Bone()->Name() != Name())
         Name(Bone()->Name());
+}
+
+void ePolyView::OnBoneParametersChanged()
+{
+    const xBone::eBone* bone = Bone();
+    Flag(F_ANIMATED_MESH, bone && (bone->Param("commonmesh") || bone->Param("align")));
 }
 
 void ePolyView::ValidateSyncFrame()
@@ -69,8 +108,44 @@ bool ePolyView::DrawnAt(const xView::xLod::eInfo* level) const
     return lod_ == current || (last_ && current > lod_);
 }
 
-void ePolyView::Paint(const Matrix34&)
+void ePolyView::Preload()
 {
-    if (!DrawnAt(xView::currentLOD) || !mesh_)
-        return;
+    if (mesh_ != nullptr)
+        mesh_->Preload();
+}
+
+void ePolyView::DeviceResetBefore()
+{
+    if (mesh_ != nullptr)
+        mesh_->DeviceResetBefore();
+}
+
+void ePolyView::DeviceResetAfter()
+{
+    if (mesh_ != nullptr)
+        mesh_->DeviceResetAfter();
+}
+
+int ePolyView::GetBoundingBox(xGeometry::eBox3& box, const Matrix34&) const
+{
+    if (mesh_ == nullptr)
+        return BT_NONE;
+    box = mesh_->Bound();
+    return BT_LOCAL;
+}
+
+int ePolyView::MaterialCount() const { return mesh_ ? static_cast<int>(mesh_->SubMeshes().size()) : 0; }
+
+xRender::xMaterial::eMaterial* ePolyView::Material(int index) const
+{
+    if (index < 0 || index >= MaterialCount())
+        return nullptr;
+    return mesh_->SubMeshes()[static_cast<size_t>(index)].material;
+}
+
+void ePolyView::MaterialChanged()
+{
+    if (mesh_ != nullptr)
+        mesh_->Invalidate();
+    InvalidateSyncFrame();
 }

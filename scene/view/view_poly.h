@@ -3,6 +3,7 @@
 //
 //     {poly "/mesh/house.mdl" {lod 1 last}}   // drawn at levels 1 and coarser
 #include <cstdint>
+#include <vector>
 
 #include "scene/view/view.h"
 
@@ -22,8 +23,10 @@ public:
     // Sets "active", "shadow_caster" and "shadow_receiver" and shows both
     // shadow switches to reflection.
     ePolyView();
-    ePolyView(const ePolyView&) = default;
-    ePolyView& operator=(const ePolyView&) = default;
+    // Another reference on the mesh.
+    ePolyView(const ePolyView& other);
+    ePolyView& operator=(const ePolyView& other);
+    // Releases the mesh.
     ~ePolyView() override;
 
     // Reads "lod" (a level and, optionally, the word "last"), then the
@@ -38,12 +41,36 @@ public:
     int Type() const override { return static_type; }
     // Takes the bone's name when the view has none.
     void OnBone() override;
+    // "animated_mesh" while the bone carries "commonmesh" or "align".
+    void OnBoneParametersChanged() override;
+    // Binds the mesh's skin bones to the skeleton's bones of their names.
+    void OnInit(xBone::eBone* skeleton) override { UpdateSkinBones(skeleton); }
+    void Preload() override;
+    void DeviceResetBefore() override;
+    void DeviceResetAfter() override;
+    // The mesh's bound, in the bone's space.
+    int GetBoundingBox(xGeometry::eBox3& box, const Matrix34& world) const override;
+    // One material slot per sub-mesh of the mesh.
+    int MaterialCount() const override;
+    xRender::xMaterial::eMaterial* Material(int index) const override;
+    // The mesh is drawn anew: its change stamp and the sync frame restart.
+    void MaterialChanged() override;
     // An animated mesh asks for its own copy of the vertex data.
     unsigned long GetCopyFlags() const override { return Flag(F_ANIMATED_MESH) ? 5 : 1; }
     // Draws the mesh when the level in force is the view's.
     void Paint(const Matrix34& world) override;
 
     xRender::xPolyMesh::ePolyMesh* Mesh() const { return mesh_; }
+    // Replaces the mesh; the caller's reference passes to the view. The
+    // skin bones are bound again at the next OnInit.
+    void Mesh(xRender::xPolyMesh::ePolyMesh* mesh);
+    // One entry per skin bone of the mesh: the skeleton's bone of its name,
+    // null where the skeleton has none.
+    void UpdateSkinBones(xBone::eBone* skeleton);
+    // Binds the skin and sets each skin bone's correction from the bones'
+    // world matrices as they stand.
+    void InitSkinMatrices(xBone::eBone* skeleton);
+    const std::vector<xBone::eBone*>& SkinBones() const { return skinBones_; }
     uint8_t Lod() const { return lod_; }
     bool Last() const { return last_; }
     const eTag& LastMeshAnimator() const { return lastMeshAnimator_; }
@@ -65,6 +92,7 @@ protected:
 
 private:
     xRender::xPolyMesh::ePolyMesh* mesh_ = nullptr;
+    std::vector<xBone::eBone*> skinBones_;
     uint16_t syncFrame_ = 0xFFFF;
     eTag lastMeshAnimator_;
     uint8_t lod_ = 0;

@@ -11,8 +11,13 @@
 #include "render/bitmap.h"
 #include "render/material.h"
 #include "render/material_registry.h"
+#include "render/poly_mesh.h"
+#include "render/render_flags.h"
+#include "scene/bone/bone_skeleton.h"
 #include "scene/entity/internal/entity_api_rix.h"
+#include "scene/view/view_poly.h"
 #include "support/console_capture.h"
+#include "support/poly_mesh_body.h"
 
 using namespace xEntity;
 using xRender::xMaterial::eMaterial;
@@ -121,6 +126,38 @@ TEST_F(MorphMaterials, TheFunctionWalksTheEntitysViewsByName)
     EXPECT_TRUE(xTest::RixCall(entity, "view/materials/Morphing", {xTest::Boxed(true)}));
     xTest::eOpenEntity bare;
     EXPECT_TRUE(xTest::RixCall(bare, "view/materials/Morphing", {xTest::Boxed(false)}));
+}
+
+// Through the function: the sub-mesh materials of the poly views on the
+// skeleton are the slots switched; a replaced material redraws the mesh.
+TEST_F(MorphMaterials, TheFunctionSwitchesThePolyViewsSubMeshMaterials)
+{
+    xTest::eConsoleCapture console;
+    entity.CreateSkeleton();
+    xTest::eBody body;
+    body.Sub(xRender::VF_POSITION, 0, 0, 0, 0, 0, "single").Sub(xRender::VF_POSITION, 0, 0, 0, 0, 0, "pair");
+    auto* view = new ePolyView;
+    view->Mesh(body.Made());
+    entity.Skeleton()->AddView(view);
+    auto& subs = view->Mesh()->SubMeshes();
+    for (auto& sub : subs)
+        ReleaseReference(sub.material);
+    subs[0].material = Plain({bitmap});
+    subs[1].material = Plain({bitmap, other});
+    xRender::renderFrame += 1000;
+
+    EXPECT_TRUE(xTest::RixCall(entity, "view/materials/Morphing", {xTest::Boxed(true)}));
+    ASSERT_EQ(view->MaterialCount(), 2);
+    EXPECT_TRUE(IsMorph(view->Material(0)));
+    EXPECT_EQ(view->Material(0)->Bitmap(1), bitmap);
+    EXPECT_FALSE(IsMorph(view->Material(1)));
+    EXPECT_NE(console.Text().find("Can't morph textures for entity \"knight{0x1f}\""), string::npos);
+    EXPECT_EQ(view->Mesh()->ChangeStamp(), xRender::renderFrame);
+
+    EXPECT_TRUE(xTest::RixCall(entity, "view/materials/Morphing", {xTest::Boxed(false)}));
+    EXPECT_TRUE(IsMorph(view->Material(0)));
+    EXPECT_EQ(view->Material(0)->Bitmap(1), nullptr);
+    xRender::renderFrame -= 1000;
 }
 
 }  // namespace

@@ -1,0 +1,422 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "io/buffer_stream.h"
+#include "render/material.h"
+#include "render/mesh_kind.h"
+#include "render/mesh_skin.h"
+#include "render/mesh_vertices.h"
+#include "render/paint_targets.h"
+#include "render/poly_mesh.h"
+#include "render/primitive.h"
+#include "render/render_device.h"
+#include "render/render_flags.h"
+#include "render/render_queue.h"
+#include "support/poly_mesh_body.h"
+#include "support/throwing_handler.h"
+
+namespace {
+
+using namespace xRender;
+using namespace xRender::xPolyMesh;
+using xMesh::ChunkId;
+using xTest::eBody;
+
+struct eHeld {
+    explicit eHeld(ePolyMesh* mesh) : m(mesh) {}
+    ~eHeld() { ReleaseReference(m); }
+    eHeld(const eHeld&) = delete;
+    eHeld& operator=(const eHeld&) = delete;
+    ePolyMesh* operator->() const { return m; }
+    ePolyMesh* m;
+};
+
+ePolyMesh* Loaded(const eBody& body)
+{
+    auto* mesh = static_cast<ePolyMesh*>(xMesh::CreateMesh(ChunkId("PM01")));
+    xIo::eBufferStream stream(body.bytes.data(), body.bytes.size());
+    mesh->Load(stream);
+    return mesh;
+}
+
+std::string LoadError(const eBody& body)
+{
+    return xTest::ErrorTextOf([&] {
+        eHeld mesh(new ePolyMesh(false));
+        xIo::eBufferStream stream(body.bytes.data(), body.bytes.size());
+        mesh->Load(stream);
+    });
+}
+
+// Two triangles of a square, one sub-mesh each.
+eBody Square()
+{
+    eBody b;
+    b.Bounds(Vec3(0, 0, 0), Vec3(1, 1, 0))
+        .Sub(VF_POSITION, 0, 1, 0, 3, 0, "stone")
+        .Sub(VF_POSITION, 1, 1, 0, 4, eSMInfo::TWO_SIDED, "Glass\\Pane")
+        .Vertices({Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(1, 1, 0), Vec3(0, 1, 0)})
+        .Indices({0, 1, 2, 0, 2, 3});
+    return b;
+}
+
+class PolyMeshTest : public testing::Test {
+protected:
+    PolyMeshTest() { paintTargets = PT_SCENE; }
+    ~PolyMeshTest() override
+    {
+        ClearLayers();
+        paintTargets = 0;
+    }
+
+    xTest::eThrowingHandlerGuard guard;
+    eHeadlessDevice headless;
+};
+
+TEST_F(PolyMeshTest, KindIsMadeByItsTypeId)
+{
+    xMesh::eMesh* poly = xMesh::CreateMesh(ChunkId("PM01"));
+    xMesh::eMesh* plain = xMesh::CreateMesh(ChunkId("MESH"));
+    EXPECT_NE(dynamic_cast<ePolyMesh*>(poly), nullptr);
+    EXPECT_EQ(dynamic_cast<ePolyMesh*>(plain), nullptr);
+    EXPECT_NE(plain, nullptr);
+    EXPECT_EQ(xMesh::CreateMesh(ChunkId("XXXX")), nullptr);
+    ReleaseReference(poly);
+    ReleaseReference(plain);
+}
+
+TEST_F(PolyMeshTest, LoadsBoundsSubMeshesAndBuffers)
+{
+    eHeld mesh(Loaded(Square()));
+    EXPECT_EQ(mesh->Bound().max.y, 1.0f);
+    ASSERT_EQ(mesh->SubMeshes().size(), 2u);
+    EXPECT_EQ(mesh->VertexCount(), 4);
+    EXPECT_EQ(mesh->IndexCount(), 6);
+    EXPECT_EQ(mesh->VertexSize(), 12);
+    EXPECT_EQ(mesh->VertexFormat(), VF_POSITION);
+    const eSubMesh& second = mesh->SubMeshes()[1];
+    EXPECT_EQ(second.Record().firstFace, 1);
+    EXPECT_TRUE(second.info->TwoSided());
+    EXPECT_FALSE(second.Dummy());
+    EXPECT_EQ(mesh->Vertices(0)[2].Position().y, 1.0f);
+    uint16_t* indices = mesh->LockIndices(LOCK_READONLY, 0, 0);
+    EXPECT_EQ(indices[5], 3);
+    mesh->UnlockIndices();
+}
+
+// The widest sub-mesh format wins, an equal one replaces it, a narrower one
+// leaves it; a "VERT" size wins over them all.
+TEST_F(PolyMeshTest, VertexFormatFollowsSubMeshesUntilVerticesSayOtherwise)
+{
+    const uint16_t f32 = VF_POSITION | VF_NORMAL | (1u << 4);  // 32 bytes
+    const uint16_t f36 = f32 | VF_COLOR1;                        // 36 bytes
+    eBody b;
+    b.Sub(f32, 0, 0, 0, 0, 0, "a").Sub(f36, 0, 0, 0, 0, 0, "b").Sub(f32, 0, 0, 0, 0, 0, "c");
+    eHeld mesh(Loaded(b));
+    EXPECT_EQ(mesh->VertexSize(), 36);
+    EXPECT_EQ(mesh->VertexFormat(), f36);
+
+    eBody sized;
+    sized.Sub(f32, 0, 0, 0, 0, 0, "a").Vertices({Vec3(0, 0, 0)}, 40);
+    eHeld wide(Loaded(sized));
+    EXPECT_EQ(wide->VertexSize(), 40);
+    EXPECT_EQ(wide->VertexFormat(), f32);
+}
+
+// Damaged bodies are refused before anything is allocated from their
+// counts, and sub-meshes that reach past the buffers are refused at the end.
+TEST_F(PolyMeshTest, DamagedBodiesAreRefusedWithTheirText)
+{
+    struct eCase {
+        const char* what;
+        eBody body;
+        std::string text;
+    };
+    eBody hugeVertices;
+    hugeVertices.Word(ChunkId("VERT")).Word(0x10000000).Half(32).Half(0);
+    eBody negativeIndices;
+    negativeIndices.Word(ChunkId("INDX")).Word(0xFFFFFFFF);
+    eBody shortIndices;
+    shortIndices.Word(ChunkId("INDX")).Word(4).Half(0);
+    eBody hugeSkin;
+    hugeSkin.Word(ChunkId("SKIN")).Word(1000);
+    eBody widePalette;
+    widePalette.Sub(VF_POSITION | (1u << 9), 0, 0, 0, 0, eSMInfo::SUB_SKIN, "m", std::vector<uint8_t>(26, 1));
+    eBody outside = Square();
+    outside.Sub(VF_POSITION, 1, 2, 0, 4, 0, "m");
+    eBody badIndex;
+    badIndex.Sub(VF_POSITION, 0, 1, 0, 2, 0, "m").Vertices({Vec3(0, 0, 0), Vec3(1, 0, 0)}).Indices({0, 1, 7});
+    eBody narrow;
+    narrow.Sub(VF_POSITION | VF_NORMAL, 0, 1, 0, 3, 0, "m")
+        .Vertices({Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(0, 1, 0)}, 12)
+        .Indices({0, 1, 2});
+    eBody unknown = Square();
+    unknown.Word(ChunkId("XXXX"));
+    const eCase cases[] = {
+        {"vertices past the end", hugeVertices,
+         "Mesh body corrupt: 268435456 vertices of 32 bytes, 0 bytes left (poly_mesh, 161)\n"},
+        {"negative index count", negativeIndices,
+         "Mesh body corrupt: -1 indices of 2 bytes, 0 bytes left (poly_mesh, 161)\n"},
+        {"indices past the end", shortIndices, "Mesh body corrupt: 4 indices of 2 bytes, 2 bytes left (poly_mesh, 161)\n"},
+        {"skin past the end", hugeSkin, "Mesh body corrupt: 1000 skin bones of 1 bytes, 0 bytes left (poly_mesh, 161)\n"},
+        {"palette too wide", widePalette, "Sub-skin palette of 26 bones: at most 25 fit (poly_mesh, 118)\n"},
+        {"faces outside", outside,
+         "Mesh body corrupt: sub-mesh 2 lies outside the buffers (4 vertices, 6 indices) (poly_mesh, 188)\n"},
+        {"index past the vertices", badIndex, "Mesh body corrupt: sub-mesh 0 uses vertex 7 of 2 (poly_mesh, 188)\n"},
+        {"vertices narrower than their format", narrow,
+         "Mesh body corrupt: vertices of 12 bytes, their format needs 24 (poly_mesh, 188)\n"},
+    };
+    for (const eCase& c : cases)
+        EXPECT_EQ(LoadError(c.body), c.text) << c.what;
+    EXPECT_EQ(LoadError(unknown).rfind("Invalid chunk in .PLY file!", 0), 0u);
+}
+
+TEST_F(PolyMeshTest, SkinNamesAreTags)
+{
+    eBody b;
+    b.Skin({"Spine", "", "L_Hand"});
+    eHeld mesh(Loaded(b));
+    ASSERT_NE(mesh->SkinDefinition(), nullptr);
+    const auto& bones = mesh->SkinDefinition()->bones;
+    ASSERT_EQ(bones.size(), 3u);
+    EXPECT_EQ(bones[0].name, eTag("spine"));
+    EXPECT_TRUE(bones[1].name.empty());
+    EXPECT_EQ(bones[2].name.str(), "l_hand");
+}
+
+// Save writes the bound and the non-empty sub-meshes, named by position.
+TEST_F(PolyMeshTest, SaveNamesMaterialsByPosition)
+{
+    eBody b;
+    b.Bounds(Vec3(-1, -2, -3), Vec3(1, 2, 3))
+        .Sub(VF_POSITION, 0, 1, 0, 3, 0, "x")
+        .Sub(VF_POSITION, 1, 0, 0, 0, 0, "y")
+        .Sub(VF_POSITION, 1, 1, 0, 3, 0, "z");
+    eHeld mesh(Loaded(b));
+    xIo::eMemoryStream out;
+    mesh->Save(out);
+    std::string bytes(static_cast<size_t>(out.Size()), '\0');
+    out.Reset();
+    out.Read(bytes.data(), out.Size());
+    EXPECT_NE(bytes.find("mtl_000"), std::string::npos);
+    EXPECT_EQ(bytes.find("mtl_001"), std::string::npos);
+    EXPECT_NE(bytes.find("mtl_002"), std::string::npos);
+
+    eBody copy;
+    copy.Bytes(bytes.data(), bytes.size());
+    eHeld back(Loaded(copy));
+    EXPECT_EQ(back->Bound().min.z, -3.0f);
+    ASSERT_EQ(back->SubMeshes().size(), 2u);
+    EXPECT_EQ(back->SubMeshes()[1].Record().firstFace, 1);
+}
+
+// Instances share the records and the skin; the buffers are shared unless
+// the key asks for copies.
+TEST_F(PolyMeshTest, InstancesShareRecordsAndSkin)
+{
+    eBody b = Square();
+    b.Skin({"root"});
+    eHeld mesh(Loaded(b));
+    for (const unsigned long key : {1ul, 5ul}) {
+        eHeld copy(static_cast<ePolyMesh*>(mesh->GetInstance(key)));
+        ASSERT_NE(copy.m, mesh.m);
+        EXPECT_EQ(copy->SkinDefinition(), mesh->SkinDefinition());
+        ASSERT_EQ(copy->SubMeshes().size(), 2u);
+        EXPECT_EQ(copy->SubMeshes()[0].info, mesh->SubMeshes()[0].info);
+        EXPECT_NE(copy->SubMeshes()[0].material, nullptr);
+        EXPECT_EQ(copy->VertexBuffer() == mesh->VertexBuffer(), key == 1);
+        EXPECT_EQ(copy->IndexBuffer(), mesh->IndexBuffer());
+        EXPECT_EQ(copy->Vertices(0)[3].Position().y, 1.0f);
+        EXPECT_EQ(copy->Bound().max.x, 1.0f);
+    }
+    // The template itself for a shared request.
+    eHeld same(static_cast<ePolyMesh*>(mesh->GetInstance(0)));
+    EXPECT_EQ(same.m, mesh.m);
+}
+
+// One primitive per non-empty sub-mesh on the layer its material's blend
+// mode chooses, drawn with the sub-mesh's range.
+TEST_F(PolyMeshTest, RenderQueuesOnePrimitivePerSubMesh)
+{
+    eHeld mesh(Loaded(Square()));
+    struct eCase {
+        uint16_t blend;
+        eLayerId layer;
+    };
+    const eCase cases[] = {
+        {xMaterial::NONE, L_OPAQUE}, {xMaterial::TEST, L_ENTITY}, {xMaterial::BLEND, L_ALPHA}, {xMaterial::ADD, L_ALPHA}};
+    const Matrix34 world = Matrix34::ID;
+    for (const eCase& c : cases) {
+        for (eSubMesh& sub : mesh->SubMeshes())
+            sub.material->BlendMode(c.blend);
+        eRenderParameters p;
+        p.transform = &world;
+        mesh->Render(p);
+        EXPECT_EQ(LayerQueue(c.layer).size(), 2u) << c.blend;
+        ClearLayers();
+    }
+
+    eRenderParameters p;
+    p.transform = &world;
+    p.flags = RP_TFACTOR_BLEND;
+    p.globalLight = 1;
+    for (eSubMesh& sub : mesh->SubMeshes())
+        sub.material->BlendMode(xMaterial::NONE);
+    mesh->Render(p);
+    const auto& queued = LayerQueue(L_OPAQUE);
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_EQ(queued[0]->flags & ePrimitive::CULL_CCW, ePrimitive::CULL_CCW);
+    EXPECT_EQ(queued[1]->flags & ePrimitive::CULL_CCW, 0u);  // two-sided
+    EXPECT_EQ(queued[1]->firstFace, 1);
+    EXPECT_EQ(queued[1]->subMesh, 1u);
+    EXPECT_EQ(queued[0]->globalLight, 1);
+    EXPECT_EQ(queued[0]->params & (P_TFACTOR | P_FORCE_BLEND), P_TFACTOR | P_FORCE_BLEND);
+    EXPECT_EQ(queued[0]->Mesh(), mesh.m);
+    DrawLayer(L_OPAQUE);
+    const auto& drawn = headless.Device().Record().primitives;
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1].startIndex, 3u);
+    EXPECT_EQ(drawn[1].primitiveCount, 1u);
+    EXPECT_EQ(drawn[1].vertexCount, 4u);
+    EXPECT_EQ(drawn[0].vertices, mesh->VertexBuffer());
+    EXPECT_EQ(drawn[0].stride, 12u);
+
+    // Nothing outside the scene's paint.
+    paintTargets = PT_SHADOW;
+    mesh->Render(p);
+    EXPECT_TRUE(LayerQueue(L_OPAQUE).empty());
+}
+
+const xPlatform::eDeviceRecord::eShaderConstants* LastBones(const xPlatform::eDeviceRecord& record)
+{
+    const xPlatform::eDeviceRecord::eShaderConstants* last = nullptr;
+    for (const auto& c : record.vertexConstants)
+        if (c.firstRegister == 13)
+            last = &c;
+    return last;
+}
+
+// Skinned sub-meshes upload the world and the bones from constant 13:
+// without a palette one slot per skin bone after the world; with one, the
+// palette's slots.
+TEST_F(PolyMeshTest, SkinnedDrawUploadsBoneSlots)
+{
+    const uint16_t skinned = VF_POSITION | (1u << 9);  // one weight: 20 bytes
+    std::vector<std::string> names;
+    for (int i = 0; i < 10; ++i)
+        names.push_back("b" + std::to_string(i));
+    eBody b;
+    b.Skin(names)
+        .Sub(skinned, 0, 1, 0, 3, 0, "m")
+        .Sub(skinned, 0, 1, 0, 3, eSMInfo::SUB_SKIN, "m", {3, 0, 5, 6})
+        .Vertices({Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(0, 1, 0)}, 20)
+        .Indices({0, 1, 2});
+    eHeld mesh(Loaded(b));
+    for (int i = 0; i < 10; ++i) {
+        Matrix34 at = Matrix34::ID;
+        at.Position() = Vec3(float(i), 0, 0);
+        mesh->InitSkinBone(i, at, Matrix34::ID);
+    }
+    auto* skin = new xMesh::eSkinMatrixArray;
+    Matrix34 world = Matrix34::ID;
+    world.Position() = Vec3(0, 0, 100);
+    eRenderParameters p;
+    p.transform = &world;
+    p.skin = skin;
+    mesh->Render(p);
+    skin->Release();  // the primitives hold it
+    ASSERT_EQ(LayerQueue(L_OPAQUE).size(), 2u);
+    ePrimitive* second = LayerQueue(L_OPAQUE)[1];
+    EXPECT_EQ(second->SkinMatrices(), LayerQueue(L_OPAQUE)[0]->SkinMatrices());
+
+    // The first sub-mesh alone: 33 registers, world then bones 0..9.
+    LayerQueue(L_OPAQUE)[0]->Execute();
+    const auto* full = LastBones(headless.Device().Record());
+    ASSERT_NE(full, nullptr);
+    ASSERT_EQ(full->values.size(), 33u * 4);
+    EXPECT_EQ(full->values[3 + 8], 100.0f);        // slot 0, row z, position
+    EXPECT_EQ(full->values[12 * 10 + 3], 9.0f);    // slot 10 = bone 9, row x, position
+    // The palette: bones 2, none, 4, 5 into slots 0..3; slot 1 keeps bone 0
+    // from the draw before.
+    second->Execute();
+    const auto* palette = LastBones(headless.Device().Record());
+    ASSERT_EQ(palette->values.size(), 12u * 4);
+    EXPECT_EQ(palette->values[3], 2.0f);
+    EXPECT_EQ(palette->values[12 + 3], 0.0f);
+    EXPECT_EQ(palette->values[12 + 11], 0.0f);  // slot 1 row z: bone 0 has no height
+    EXPECT_EQ(palette->values[24 + 3], 4.0f);
+    EXPECT_EQ(palette->values[36 + 3], 5.0f);
+}
+
+// A closed tetrahedron: every edge has its neighbour, each pair both ways.
+// An edge two faces share in the same direction gives none.
+TEST_F(PolyMeshTest, AdjacencyOfAClosedMesh)
+{
+    eBody b;
+    b.Sub(VF_POSITION, 0, 4, 0, 4, 0, "m")
+        .Vertices({Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)})
+        .Indices({0, 2, 1, 0, 1, 3, 1, 2, 3, 2, 0, 3});
+    eHeld mesh(Loaded(b));
+    const eAdjacency& adjacency = mesh->Adjacency();
+    ASSERT_EQ(adjacency.faceCount, 4);
+    for (int f = 0; f < 4; ++f)
+        for (int k = 0; k < 3; ++k) {
+            const uint16_t g = adjacency.Neighbour(f, k);
+            ASSERT_LT(g, 4) << f << " " << k;
+            EXPECT_NE(g, f);
+            bool back = false;
+            for (int e = 0; e < 3; ++e)
+                back = back || adjacency.Neighbour(g, e) == f;
+            EXPECT_TRUE(back);
+        }
+    EXPECT_EQ(&mesh->Adjacency(), &adjacency);  // built once
+
+    eBody same;
+    same.Sub(VF_POSITION, 0, 2, 0, 4, 0, "m")
+        .Vertices({Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(1, 1, 0)})
+        .Indices({0, 1, 2, 0, 1, 3});
+    eHeld open(Loaded(same));
+    for (int f = 0; f < 2; ++f)
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(open->Adjacency().Neighbour(f, k), eAdjacency::NONE);
+}
+
+TEST_F(PolyMeshTest, GrowingKeepsOrDiscardsTheOldContents)
+{
+    eHeld mesh(Loaded(Square()));
+    mesh->GrowVertexBuffer(2, false);
+    EXPECT_EQ(mesh->VertexCount(), 6);
+    EXPECT_EQ(mesh->VertexBuffer()->Length(), 72u);
+    EXPECT_EQ(mesh->Vertices(0)[2].Position().y, 1.0f);
+    mesh->GrowIndexBuffer(3, false);
+    uint16_t* kept = mesh->LockIndices(LOCK_READONLY, 0, 0);
+    EXPECT_EQ(kept[5], 3);
+    mesh->UnlockIndices();
+    mesh->GrowVertexBuffer(1, true);
+    EXPECT_EQ(mesh->Vertices(0)[2].Position().y, 0.0f);
+    mesh->GrowVertexBuffer(0, false);
+    EXPECT_EQ(mesh->VertexCount(), 7);
+}
+
+// A new mesh counts as unchanged; Invalidate restarts the count.
+TEST_F(PolyMeshTest, ChangeStampFollowsTheRenderFrame)
+{
+    eHeld mesh(new ePolyMesh(false));
+    EXPECT_TRUE(mesh->Stable());
+    const int32_t frame = renderFrame;
+    mesh->Invalidate();
+    EXPECT_EQ(mesh->ChangeStamp(), frame);
+    EXPECT_FALSE(mesh->Stable());
+    renderFrame = frame + 101;
+    EXPECT_TRUE(mesh->Stable());
+    renderFrame = frame;
+    mesh->Validate();
+    EXPECT_TRUE(mesh->Stable());
+    EXPECT_EQ(xTest::ErrorTextOf([&] { mesh->InitSkinBone(0, Matrix34::ID, Matrix34::ID); }),
+              "Skin bone 0 of 0 (poly_mesh, 412)\n");
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The poly view with a mesh: its material slots, its paint's parameters
+// and the skin matrices it hands to the mesh.
+#include <gtest/gtest.h>
+
+#include "render/material.h"
+#include "render/mesh_skin.h"
+#include "render/paint_targets.h"
+#include "render/poly_mesh.h"
+#include "render/primitive.h"
+#include "render/render_device.h"
+#include "render/render_flags.h"
+#include "render/render_queue.h"
+#include "scene/bone/bone.h"
+#include "scene/view/view_lod.h"
+#include "scene/view/view_poly.h"
+#include "scene/view/view_render_info.h"
+#include "support/poly_mesh_body.h"
+#include "support/throwing_handler.h"
+
+namespace {
+
+using namespace xRender;
+
+xTest::eBody Triangle(const std::vector<std::string>& skin = {})
+{
+    xTest::eBody b;
+    if (!skin.empty())
+        b.Skin(skin);
+    const uint16_t format = skin.empty() ? VF_POSITION : VF_POSITION | (1u << 9);
+    b.Bounds(Vec3(0, 0, 0), Vec3(1, 2, 3))
+        .Sub(format, 0, 1, 0, 3, 0, "a")
+        .Sub(format, 0, 1, 0, 3, 0, "b")
+        .Vertices({Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(0, 1, 0)}, skin.empty() ? 12 : 20)
+        .Indices({0, 1, 2});
+    return b;
+}
+
+class PolyViewPaint : public testing::Test {
+protected:
+    PolyViewPaint()
+    {
+        paintTargets = PT_SCENE;
+        view.Mesh(Triangle().Made());
+    }
+    ~PolyViewPaint() override
+    {
+        ClearLayers();
+        paintTargets = 0;
+        xView::ri_override = xView::eRenderInfo();
+        xView::currentLOD = nullptr;
+    }
+    const std::vector<ePrimitive*>& Painted(const eLayerId& layer)
+    {
+        view.Paint(Matrix34::ID);
+        return LayerQueue(layer);
+    }
+
+    xTest::eThrowingHandlerGuard guard;
+    eHeadlessDevice headless;
+    ePolyView view;
+};
+
+TEST_F(PolyViewPaint, MaterialSlotsAreTheSubMeshes)
+{
+    ASSERT_EQ(view.MaterialCount(), 2);
+    EXPECT_EQ(view.Material(1), view.Mesh()->SubMeshes()[1].material);
+    EXPECT_EQ(view.Material(2), nullptr);
+    EXPECT_EQ(view.Material(-1), nullptr);
+    xGeometry::eBox3 box;
+    EXPECT_EQ(view.GetBoundingBox(box, Matrix34::ID), eView::BT_LOCAL);
+    EXPECT_EQ(box.max.z, 3.0f);
+
+    renderFrame += 500;
+    view.MaterialChanged();
+    EXPECT_EQ(view.Mesh()->ChangeStamp(), renderFrame);
+    EXPECT_EQ(view.SeenSyncFrame(), 0xFFFF);
+    renderFrame -= 500;
+
+    ePolyView bare;
+    EXPECT_EQ(bare.MaterialCount(), 0);
+    EXPECT_EQ(bare.GetBoundingBox(box, Matrix34::ID), eView::BT_NONE);
+}
+
+// The override's layer, colour and flags reach the primitives; the view's
+// own layer wins unless the override insists; a translucent colour adds
+// the blend flag; shadow roles follow the targets and the level.
+TEST_F(PolyViewPaint, ParametersFromTheOverride)
+{
+    view.Layer(L_ALPHA);
+    EXPECT_EQ(Painted(L_ALPHA).size(), 2u);
+    ClearLayers();
+
+    xView::ri_override.layer = L_DEBUG;
+    xView::ri_override.flags = xView::RI_MESH_LAYER;
+    ASSERT_EQ(Painted(L_DEBUG).size(), 2u);
+    EXPECT_EQ(LayerQueue(L_DEBUG)[0]->flags & 0x40, 0u);
+    ClearLayers();
+
+    xView::ri_override.color = eRGBAColor(10, 20, 30, 254);
+    const auto& translucent = Painted(L_DEBUG);
+    ASSERT_EQ(translucent.size(), 2u);
+    EXPECT_EQ(translucent[0]->flags & 0x40, 0x40u);
+    EXPECT_EQ(translucent[0]->colorFactor.a, 254);
+    ClearLayers();
+
+    xView::xLod::eInfo level;
+    level.flags = xView::xLod::LF_NOCASTSHADOW;
+    xView::currentLOD = &level;
+    view.Flag(eView::F_SHADOW_CASTER, true);
+    paintTargets = PT_SCENE | PT_SHADOW;
+    const auto& shadowed = Painted(L_DEBUG);
+    ASSERT_EQ(shadowed.size(), 2u);
+    EXPECT_EQ(shadowed[0]->flags & 0x30, 0x20u);  // receives, casts not
+    ClearLayers();
+    level.flags = xView::xLod::LF_NOGETSHADOW;
+    EXPECT_EQ(Painted(L_DEBUG)[0]->flags & 0x30, 0x10u);
+    ClearLayers();
+}
+
+// Skin bones bound by name; a bone the skeleton lacks is drawn with the
+// identity.
+TEST(PolyViewSkin, BonesBoundByNameGiveTheSkinMatrices)
+{
+    xTest::eThrowingHandlerGuard guard;
+    eHeadlessDevice headless;
+    paintTargets = PT_SCENE;
+    xBone::eBone root;
+    root.Name(eTag("root"));
+    auto* arm = new xBone::eBone;
+    arm->Name(eTag("arm"));
+    arm->LinkTo(&root);
+    Matrix34 at = Matrix34::ID;
+    at.Position() = Vec3(0, 7, 0);
+    arm->MatrixBase(at);
+
+    ePolyView view;
+    view.Mesh(Triangle({"arm", "missing"}).Made());
+    view.OnInit(&root);
+    ASSERT_EQ(view.SkinBones().size(), 2u);
+    EXPECT_EQ(view.SkinBones()[0], arm);
+    EXPECT_EQ(view.SkinBones()[1], nullptr);
+
+    view.Paint(Matrix34::ID);
+    const auto& queued = LayerQueue(L_OPAQUE);
+    ASSERT_EQ(queued.size(), 2u);
+    const xMesh::eSkinMatrixArray* skin = queued[0]->SkinMatrices();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ((*skin)[0].Position().y, 7.0f);
+    EXPECT_TRUE((*skin)[1].IsEqual(Matrix34::ID, 0));
+
+    // A new mesh forgets the binding.
+    view.Mesh(Triangle().Made());
+    EXPECT_TRUE(view.SkinBones().empty());
+    ClearLayers();
+    paintTargets = 0;
+}
+
+}  // namespace
