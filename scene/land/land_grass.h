@@ -234,10 +234,10 @@ private:
 // The grid rectangle of a box for a cell size: the 0.1 margin keeps a box
 // ending on a cell border from gaining a column.
 SCENE_API eRect CellRect(const eManager::eBox2& box, float cellSize);
-// The cluster of a cell coordinate.
+// The cluster of a cell coordinate: the floor of cell / 20, for any int.
 inline int ClusterOf(int cell)
 {
-    return cell >= 0 ? cell / eManager::kClusterSide : -((-cell + eManager::kClusterSide - 1) / eManager::kClusterSide);
+    return cell >= 0 ? cell / eManager::kClusterSide : (cell + 1) / eManager::kClusterSide - 1;
 }
 
 }  // namespace xScene::xLand::xGrass

@@ -89,18 +89,21 @@ eSkeleton* ePattern::eModel::Skeleton()
 
 void ePattern::eModel::Flatten()
 {
-    if (flattened)
-        return;
-    eSkeleton* skeleton = Skeleton();
+    if (!flattened)
+        Flatten(*Skeleton());
+}
+
+void ePattern::eModel::Flatten(eSkeleton& skeleton)
+{
     xGeometry::eBox3 bounds{Vec3(ZERO_VALUE), Vec3(ZERO_VALUE)};
-    xBone::GetBoundingBox(skeleton, bounds, false);
+    xBone::GetBoundingBox(&skeleton, bounds, false);
     box = bounds;
     triangles = 0;
     vertices.clear();
     indices.clear();
     Matrix34 rootInverse = Matrix34::ID;
-    rootInverse.SetInverse(skeleton->MatrixWorld());
-    FlattenBone(*this, *skeleton, rootInverse, box.max.z);
+    rootInverse.SetInverse(skeleton.MatrixWorld());
+    FlattenBone(*this, skeleton, rootInverse, box.max.z);
     flattened = true;
 }
 

@@ -53,6 +53,9 @@ public:
         eSkeleton* Skeleton();
         // The flattened lists, made on first use (through Skeleton).
         void Flatten();
+        // The lists made from the skeleton given: every poly view's mesh,
+        // placed by its bone relative to the root.
+        void Flatten(eSkeleton& skeleton);
         // Lets the skeleton instance go; the lists stay.
         void ReleaseSkeleton();
 

@@ -121,7 +121,8 @@ TEST_F(LandGrassPaint, CellsBelongToClustersByFloor)
 {
     const struct {
         int cell, cluster;
-    } cases[] = {{-1, -1}, {-20, -1}, {-21, -2}, {0, 0}, {19, 0}, {20, 1}, {39, 1}, {40, 2}};
+    } cases[] = {{-1, -1}, {-20, -1}, {-21, -2}, {0, 0}, {19, 0}, {20, 1}, {39, 1}, {40, 2},
+                 {INT32_MIN, INT32_MIN / 20 - 1}, {INT32_MAX, INT32_MAX / 20}};
     for (const auto& c : cases)
         EXPECT_EQ(xScene::xLand::xGrass::ClusterOf(c.cell), c.cluster) << c.cell;
 }
