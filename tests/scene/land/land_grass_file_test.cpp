@@ -4,7 +4,11 @@
 #include <limits>
 #include <random>
 
+#include "geometry/bounding_object.h"
+#include "geometry/sphere.h"
 #include "io/buffer_stream.h"
+#include "scene/scene/scene_events.h"
+#include "scene/scene/scene_state.h"
 #include "land_grass_support.h"
 #include "support/console_capture.h"
 #include "support/throwing_handler.h"
@@ -232,6 +236,53 @@ TEST_F(LandGrassFile, PatternsComeFromTheSettingsFile)
     EXPECT_FALSE(list[0].strictAngle);
     EXPECT_TRUE(list[1].strictAngle);
     EXPECT_FLOAT_EQ(list[1].density, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace xGrassTest;
+
+class LandGrassCells : public eGrassScene {};
+
+TEST_F(LandGrassCells, ClearingByAnObjectEmptiesTheCentresInside)
+{
+    Patterns({{"A", 1}});
+    eManager& grass = Grass();
+    grass.Create(Box(0, 0, 10, 10), 1);
+    for (eCell& cell : grass.Cells().All())
+        cell.word = eCell::Make(0, 0, 0);
+    xGeometry::eBoundingTemplate<xGeometry::eCircle2> circle;
+    circle.center = Vec2(5, 5);
+    circle.radius = 2;
+    grass.Clear(&circle);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+            const float dx = float(x) + 0.5f - 5, dy = float(y) + 0.5f - 5;
+            EXPECT_EQ(grass.Cells().At(x, y).Grass(), dx * dx + dy * dy > 4) << x << "," << y;
+        }
+    // The clusters of the rectangle were rebuilt.
+    ASSERT_NE(grass.Cluster(0, 0), nullptr);
+    EXPECT_EQ(grass.Cluster(0, 0)->entries.size(), 100u - 12u);
+}
+
+TEST_F(LandGrassCells, TheEditorsEnvironmentChangeRebuildsTheClustersOfAReadyScene)
+{
+    Patterns({{"A", 1}});
+    eManager& grass = Grass();
+    grass.Create(Box(0, 0, 30, 10), 1);
+    grass.Cells().At(25, 3).word = eCell::Make(0, 0, 0);
+    const xScene::eSceneStage stage = xScene::state.stage;
+    eEvent(xScene::EVENT_ENVIRONMENT_EDITED).Send(&grass);
+    EXPECT_EQ(grass.Cluster(1, 0), nullptr);  // not ready: nothing built
+    xScene::state.stage = xScene::SS_READY;
+    eEvent(xScene::EVENT_ENVIRONMENT_EDITED).Send(&grass);
+    xScene::state.stage = stage;
+    ASSERT_NE(grass.Cluster(1, 0), nullptr);
+    EXPECT_TRUE(grass.Cluster(1, 0)->inUse);
+    EXPECT_FALSE(grass.Cluster(0, 0)->inUse);
+    EXPECT_EQ(grass.ClusterBound(), (eRect{0, 0, 2, 1}));
 }
 
 }  // namespace
