@@ -11,6 +11,8 @@
 #include "render/camera.h"
 #include "render/mesh.h"
 #include "render/operation_id.h"
+#include "render/primitive.h"
+#include "render/render_flags.h"
 #include "render/render_queue.h"
 #include "render/surface_iterator.h"
 #include "rix/service.h"
@@ -330,6 +332,53 @@ TEST_F(LandGrassPaint, AMissingModelEmptiesItsPatternOnceAndPaintingGoesOn)
     xLandTest::eLookDown::Look(Vec3(5, 5, 0));
     EXPECT_EQ(Triangles(Frame()), 90);
     EXPECT_EQ(capture.Text().find("cannot spawn"), string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The values "r_mipbias" was announced with.
+std::vector<float> announced;
+xSet::eSet<float>* announcer = nullptr;
+void Announced(void*) { announced.push_back(announcer->Value()); }
+
+TEST_F(LandGrassPaint, TheHighlightDrawsEveryCellInViewRedWithTheMipBiasLowered)
+{
+    // The render library's mip bias, stood in for by the test.
+    xSet::eSet<float> bias("r_mipbias", 0.5f);
+    announcer = &bias;
+    announced.clear();
+    bias.NotifyAdd(nullptr, &Announced);
+    Patterns({{"A", 1}});
+    Field(100, 100);
+    {
+        eSetting<bool> highlight("r_grassHighlight", true);
+        xLandTest::eLookDown::Look(Vec3(50, 50, 0));
+        headless.Device().ClearRecord();
+        Grass().Paint();
+        const std::vector<xRender::ePrimitive*>& queued = xRender::LayerQueue(xRender::L_ALPHA);
+        ASSERT_FALSE(queued.empty());
+        for (const xRender::ePrimitive* p : queued) {
+            EXPECT_NE(p->Material() & xRender::P_TFACTOR, 0u);
+            EXPECT_EQ(p->colorFactor, xColors::RED);
+            EXPECT_NE(p->Material() & xRender::P_VCOLOR, 0u);
+            EXPECT_EQ(p->flags, 8u);
+        }
+        xRender::DrawLayer(xRender::L_ALPHA);
+        // Every cell in view, whatever the distance.
+        EXPECT_EQ(Triangles(headless.Device().Record().primitives), 100 * 100);
+    }
+    EXPECT_EQ(announced, (std::vector<float>{-10.0f, 0.5f}));
+    EXPECT_FLOAT_EQ(bias.Value(), 0.5f);
+    // Culling adds its flag.
+    eSetting<int32_t> cull("r_grassCull", 1);
+    Grass().Invalidate();
+    Grass().Paint();
+    for (const xRender::ePrimitive* p : xRender::LayerQueue(xRender::L_ALPHA))
+        EXPECT_EQ(p->flags, 9u);
+    xRender::ClearLayers();
+    announcer = nullptr;
 }
 
 }  // namespace
