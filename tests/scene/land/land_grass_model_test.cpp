@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/global_module.h"
 #include "render/poly_mesh.h"
 #include "render/render_device.h"
 #include "render/render_flags.h"
@@ -68,6 +69,8 @@ TEST(LandGrassModel, AModelWithoutPrototypeThrowsItsText)
         EXPECT_STREQ(e.what(), "ePattern::eModel::Skeleton(): cannot spawn entity 'nature/none'!");
     }
     EXPECT_FALSE(model.flattened);
+    // The prototype registry the look-up made.
+    GlobalDestroy("mod");
 }
 
 }  // namespace
