@@ -50,6 +50,7 @@
 #include "scene/env/env_presets.h"
 #include "scene/helper/helper_script_command.h"
 #include "scene/helper/helper_script_term.h"
+#include "scene/land/land_grass_patterns.h"
 #include "scene/land/land_patch_kinds.h"
 #include "scene/land/land_types.h"
 #include "scene/pp/pp_obstacles.h"
@@ -101,6 +102,10 @@ const eGlobalModule::eRegistrator rawDescriptors(
 const eGlobalModule::eRegistrator environmentPresets(
     "mod", &xScene::xEnvironment::ePresets::static_id,
     []() -> eGlobalModule* { return new xScene::xEnvironment::ePresets; }, {1, 0});
+// The grass patterns, of the group "mod", read from "/set/grass.set" when made.
+const eGlobalModule::eRegistrator grassPatterns(
+    "mod", &xScene::xLand::xGrass::ePatterns::id,
+    []() -> eGlobalModule* { return new xScene::xLand::xGrass::ePatterns; }, {0, 0});
 
 }  // namespace
 

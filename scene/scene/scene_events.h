@@ -35,6 +35,7 @@ enum eSceneEvent : uint32_t {
     EVENT_GAME_MODE = 13085,
     EVENT_GAME_MODE_AFTER = 13086,
     EVENT_ENVIRONMENT = 13090,
+    EVENT_ENVIRONMENT_EDITED = 13091,  // the editor changed the environment
 };
 
 // The events through which the entities reach the scene; the data points

@@ -19,6 +19,7 @@
 #include "scene/helper/helper_triggers.h"
 #include "scene/helper/helper_waypoints.h"
 #include "scene/land/land_extender.h"
+#include "scene/land/land_grass.h"
 #include "scene/pp/pp_networks.h"
 #include "scene/scene/scene_clippers.h"
 #include "scene/scene/scene_fog.h"
@@ -79,7 +80,7 @@ const xScene::eInfo xEntity::eNotifyScriptStack::static_info("notify_script_stac
 static const xScene::eInfo kind_contacts("contacts", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xEntity::eScriptExecutor::static_info("script_executor", &xScene::Make<xEntity::eScriptExecutor>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xScene::xLand::eLand::static_info("land", &xScene::Make<xScene::xLand::eLand>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
-static const xScene::eInfo kind_land_grass("land.grass", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+const xScene::eInfo xScene::xLand::xGrass::eManager::static_info("land.grass", &xScene::Make<xScene::xLand::xGrass::eManager>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xScene::xEnvironment::eEnvironment::static_info("environment", &xScene::Make<xScene::xEnvironment::eEnvironment>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xScene::xEnvironment::eSky::static_info("env.sky", &xScene::Make<xScene::xEnvironment::eSky>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xScene::xEnvironment::eEclipse::static_info("env.eclipse", &xScene::Make<xScene::xEnvironment::eEclipse>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
