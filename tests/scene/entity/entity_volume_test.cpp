@@ -16,6 +16,7 @@
 #include "base/set.h"
 #include "scene/scene_fixture.h"
 #include "tests/support/console_capture.h"
+#include "tests/support/setting_guard.h"
 #include "tests/support/throwing_handler.h"
 #include "traceable/object.h"
 
@@ -38,22 +39,7 @@ std::string StoredVolumes(const eEntity& entity, const eEntity* prototype)
     });
 }
 
-// A boolean setting of volumes, set for the life of the guard.
-class eSetting {
-public:
-    eSetting(const char* name, bool value)
-        : set_(static_cast<xSet::eSet<bool>*>(xSet::Search(name, &typeid(bool)))), saved_(set_->Value())
-    {
-        set_->Value() = value;
-    }
-    ~eSetting() { set_->Value() = saved_; }
-    eSetting(const eSetting&) = delete;
-    eSetting& operator=(const eSetting&) = delete;
-
-private:
-    xSet::eSet<bool>* set_;
-    bool saved_;
-};
+using eSetting = xTest::eSetting<bool>;
 
 class Volume : public testing::Test {
 protected:

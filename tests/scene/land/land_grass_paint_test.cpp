@@ -7,6 +7,7 @@
 #include "base/set.h"
 #include "land_grass_support.h"
 #include "land_heightmap_support.h"
+#include "tests/support/setting_guard.h"
 #include "loombase/options.h"
 #include "render/camera.h"
 #include "render/mesh.h"
@@ -26,22 +27,7 @@ using namespace xGrassTest;
 using ::testing::HasSubstr;
 using Primitive = xPlatform::eDeviceRecord::ePrimitive;
 
-template <class T>
-class eSetting {
-public:
-    eSetting(const char* name, T value)
-        : set_(static_cast<xSet::eSet<T>*>(xSet::Search(name, &typeid(T)))), saved_(set_->Value())
-    {
-        *set_ = value;
-    }
-    ~eSetting() { *set_ = saved_; }
-    eSetting(const eSetting&) = delete;
-    eSetting& operator=(const eSetting&) = delete;
-
-private:
-    xSet::eSet<T>* set_;
-    T saved_;
-};
+using xTest::eSetting;
 
 bool GrassOption(bool on)
 {

@@ -7,28 +7,14 @@
 #include "render/render_device.h"
 #include "scene/land/land_heightmap_edit.h"
 #include "land_heightmap_support.h"
+#include "tests/support/setting_guard.h"
 
 namespace {
 
 using namespace xLandTest;
 using Line = xPlatform::eDeviceRecord::eLine;
 
-template <class T>
-class eSetting {
-public:
-    eSetting(const char* name, T value)
-        : set_(static_cast<xSet::eSet<T>*>(xSet::Search(name, &typeid(T)))), saved_(set_->Value())
-    {
-        *set_ = value;
-    }
-    ~eSetting() { *set_ = saved_; }
-    eSetting(const eSetting&) = delete;
-    eSetting& operator=(const eSetting&) = delete;
-
-private:
-    xSet::eSet<T>* set_;
-    T saved_;
-};
+using xTest::eSetting;
 
 uint32_t Argb(const eRGBAColor& c) { return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
 
