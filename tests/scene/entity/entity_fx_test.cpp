@@ -27,6 +27,7 @@
 #include "scene/scene/scene.h"
 #include "scene/view/view_sprite.h"
 #include "tests/support/repository_fixture.h"
+#include "tests/support/shore_land.h"
 #include "tests/support/throwing_handler.h"
 
 using namespace xEntity;
@@ -38,23 +39,9 @@ using xTest::eTimedSprite;
 
 // Land of the water kind 4 west of x = 0 and dry land (kind 1) east of it,
 // the water surface at height 2, the ground at 0.
-class eLake : public xScene::xLand::xInternal::eStandIn {
+class eLake : public xTest::eShoreLand {
 public:
-    eLake() : previous_(xScene::xLand::xInternal::SetStandIn(this)) {}
-    ~eLake() override { xScene::xLand::xInternal::SetStandIn(previous_); }
-    eLake(const eLake&) = delete;
-    eLake& operator=(const eLake&) = delete;
-
-    float Altitude(const Vec2&) const override { return 0; }
-    Vec3 Normal(const Vec2&) const override { return Vec3(0, 0, 1); }
-    float WaterAltitude() const override { return 2; }
-    xScene::xLand::eType TypeByPos(const Vec2& p) const override
-    {
-        return xScene::xLand::eType(xScene::xLand::ePPEnum(p.x < 0 ? 4 : 1), xScene::xLand::eIIEnum(0));
-    }
-
-private:
-    const eStandIn* previous_;
+    eLake() : eShoreLand(0, 0, 2) {}
 };
 
 // Prototypes written as descriptions under "/entity/fx/", spawned into a

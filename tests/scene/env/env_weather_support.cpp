@@ -14,11 +14,6 @@ const char* const kRain =
     "  {unknown_item 1 2}\n"
     "}\n";
 
-xScene::xLand::eType eLake::TypeByPos(const Vec2& p) const
-{
-    return xScene::xLand::eType(xScene::xLand::ePPEnum(p.x < 100 ? 4 : 1), xScene::xLand::eIIEnum(0));
-}
-
 WeatherTest::WeatherTest() : savedCamera_(*xRender::cameraPerspective), savedClock_(eQuantImpl::current)
 {
     eQuantImpl::current = 1000;

@@ -9,27 +9,16 @@
 #include "loombase/quant.h"
 #include "render/camera.h"
 #include "render/render_device.h"
-#include "scene/land/land_queries.h"
+#include "tests/support/shore_land.h"
 #include "tests/support/repository_fixture.h"
 
 namespace xWeatherTest {
 
 // Water of kind 4 west of x = 100, dry land (kind 1) east of it; the ground
 // at 0, the water surface at 2.
-class eLake : public xScene::xLand::xInternal::eStandIn {
+class eLake : public xTest::eShoreLand {
 public:
-    eLake() : previous_(xScene::xLand::xInternal::SetStandIn(this)) {}
-    ~eLake() override { xScene::xLand::xInternal::SetStandIn(previous_); }
-    eLake(const eLake&) = delete;
-    eLake& operator=(const eLake&) = delete;
-
-    float Altitude(const Vec2&) const override { return 0; }
-    Vec3 Normal(const Vec2&) const override { return Vec3(0, 0, 1); }
-    float WaterAltitude() const override { return 2; }
-    xScene::xLand::eType TypeByPos(const Vec2& p) const override;
-
-private:
-    const eStandIn* previous_;
+    eLake() : eShoreLand(100, 0, 2) {}
 };
 
 class WeatherTest : public RepositoryTest {

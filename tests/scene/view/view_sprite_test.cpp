@@ -18,6 +18,7 @@
 #include "scene/view/view_render_info.h"
 #include "scene/view/view_sprite.h"
 #include "tests/support/sdl_text.h"
+#include "tests/support/shore_land.h"
 #include "tests/support/throwing_handler.h"
 
 namespace {
@@ -261,23 +262,9 @@ namespace {
 
 // Ground at 1; water (kind 4) west of x = 0 with its surface at 3, which
 // only a land entity lifts sprites to.
-class eShore : public xScene::xLand::xInternal::eStandIn {
+class eShore : public xTest::eShoreLand {
 public:
-    eShore() : previous_(xScene::xLand::xInternal::SetStandIn(this)) {}
-    ~eShore() override { xScene::xLand::xInternal::SetStandIn(previous_); }
-    eShore(const eShore&) = delete;
-    eShore& operator=(const eShore&) = delete;
-
-    float Altitude(const Vec2&) const override { return 1; }
-    Vec3 Normal(const Vec2&) const override { return Vec3(0, 0, 1); }
-    float WaterAltitude() const override { return 3; }
-    xScene::xLand::eType TypeByPos(const Vec2& p) const override
-    {
-        return xScene::xLand::eType(xScene::xLand::ePPEnum(p.x < 0 ? 4 : 1), xScene::xLand::eIIEnum(0));
-    }
-
-private:
-    const eStandIn* previous_;
+    eShore() : eShoreLand(0, 1, 3) {}
 };
 
 TEST_F(SpriteViewPaint, AGroundSpriteLiesOnTheLandPlusItsOffset)
