@@ -64,9 +64,11 @@ void eManager::Load(xIo::eStream& stream, const string& source)
         pastEnd();
     if (x1 <= x0 || y1 <= y0)
         refuse(kRectangle, format("%1%: bad grass rectangle (%2%, %3%) - (%4%, %5%)") % name % x0 % y0 % x1 % y1);
-    const int64_t count = (int64_t(x1) - x0) * (int64_t(y1) - y0);
-    if (count > kMaxCells)
-        refuse(kRectangle, format("%1%: too many grass cells (%2%)") % name % count);
+    // Each side is below 2^32, so the product fits 64 unsigned bits.
+    const uint64_t cells = uint64_t(int64_t(x1) - x0) * uint64_t(int64_t(y1) - y0);
+    if (cells > uint64_t(kMaxCells))
+        refuse(kRectangle, format("%1%: too many grass cells (%2%)") % name % cells);
+    const int64_t count = int64_t(cells);
     if (count * 4 > int64_t(stream.Left()))
         pastEnd();
     if (!std::isfinite(cellSize) || cellSize <= 0)

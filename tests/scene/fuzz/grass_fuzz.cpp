@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "base/event.h"
+#include "base/global_module.h"
 #include "io/buffer_stream.h"
+#include "loombase/tag.h"
 #include "scene/land/land_grass.h"
 #include "scene/land/land_grass_patterns.h"
 #include "scene/scene/scene_current.h"
@@ -22,10 +24,13 @@ using xScene::xLand::xGrass::eManager;
 using xScene::xLand::xGrass::ePattern;
 using xScene::xLand::xGrass::ePatterns;
 
-// A scene of the process, with two patterns of one and two models.
+// A scene of the process, with two patterns of one and two models. The
+// geometry tables its storages need exist once "app.start" was created, as
+// in the program.
 struct eScene {
     eScene()
     {
+        GlobalCreate("app.start");
         xScene::SetCurrent(&extenders, &router);
         extenders.Init();
         std::vector<ePattern>& list = ePatterns::Get()->List();
@@ -40,11 +45,8 @@ struct eScene {
     eEventRouter router;
 };
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+void Run(const uint8_t* data, size_t size)
 {
-    xFuzz::InstallHandler();
     static eScene scene;
     // A copy of exactly the input's size, so that a read past it is seen.
     const std::vector<uint8_t> bytes(data, data + size);
@@ -63,6 +65,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (grass.Active())
             __builtin_trap();
     }
+    // Names the input brought are forgotten as the engine forgets them
+    // when its scene ends.
+    eTagCache::The().Optimize();
+}
+
+}  // namespace
+
+// The scene, its extenders' names and what the grass keeps for the whole
+// process (its texture group's name) are made before the runs, from a grid
+// of one cell without grass.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    xFuzz::InstallHandler();
+    static const uint8_t one[] = {'G', 'R', 'A', 'S', 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,
+                                  0, 0, 0x80, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0};
+    Run(one, sizeof one);
+    return 0;
+}
+
+// The tag cache keeps its entries behind tagged pointers, which the leak
+// checker cannot follow: the names of the scene's own extenders, alive for
+// the whole process, would be reported as lost.
+extern "C" const char* __lsan_default_suppressions() { return "leak:eTagSlots::Insert\n"; }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    xFuzz::InstallHandler();
+    Run(data, size);
     return 0;
 }
 

@@ -160,6 +160,8 @@ TEST_F(LandGrassFile, DamagedFilesAreRefused)
         {"x1 not above x0", bytes([](eFile& f) { f.x1 = f.x0; }), "bad grass rectangle (-1, 5) - (-1, 7)"},
         {"y1 below y0", bytes([](eFile& f) { f.y1 = 4; }), "bad grass rectangle (-1, 5) - (2, 4)"},
         {"overflowing rectangle", bytes([](eFile& f) { f.x0 = INT32_MIN, f.x1 = INT32_MAX; }), "too many grass cells"},
+        {"both sides overflowing", bytes([](eFile& f) { f.x0 = f.y0 = INT32_MIN, f.x1 = f.y1 = INT32_MAX; }),
+         "too many grass cells (18446744065119617025)"},
         {"too many cells", bytes([](eFile& f) { f.x0 = 0, f.x1 = 1 << 14, f.y0 = 0, f.y1 = 1 << 14; }),
          "too many grass cells (268435456)"},
         {"cells cut", good.substr(0, good.size() - 1), "runs past the end"},
