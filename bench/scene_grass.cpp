@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "scene_app_start.h"
 #include "base/event.h"
 #include "base/global_module.h"
 #include "loombase/tag.h"
@@ -67,9 +68,7 @@ void Look(const Vec3& at)
 
 void BM_GrassFrame(benchmark::State& state)
 {
-    // The scene's storages need the geometry tables of "app.start".
-    static const bool started = (GlobalCreate("app.start"), true);
-    (void)started;
+    xSceneBench::AppStart();
     xRender::eHeadlessDevice headless;
     xRender::eSurface* texture =
         new xRender::eSurface({64, 64}, {xRender::ST_MANAGED_TEXTURE, xRender::SF_ALPHA | xRender::SF_MIPMAPS});

@@ -13,7 +13,7 @@
 #include <random>
 #include <vector>
 
-#include "base/global_module.h"
+#include "scene_app_start.h"
 #include "render/camera.h"
 #include "render/render_device.h"
 #include "scene/bone/bone_skeleton.h"
@@ -30,13 +30,6 @@ namespace {
 constexpr int kWarmFrames = 3;
 constexpr int kCountedFrames = 100;
 
-// The geometry's pairwise tables, which the scene's storages need, exist
-// once "app.start" was created, as in the program.
-void AppStart()
-{
-    static const bool started = (GlobalCreate("app.start"), true);
-    benchmark::DoNotOptimize(started);
-}
 
 // A view of a box around its bone that counts its paints.
 class eBoxView : public eView {
@@ -58,7 +51,7 @@ private:
 struct ePaintWorld {
     explicit ePaintWorld(int entities)
     {
-        AppStart();
+        xSceneBench::AppStart();
         xRender::eCamera& camera = *xRender::cameraPerspective;
         camera.DisableUpdate(true);
         camera.ViewPortSize(Vec2(800, 600));

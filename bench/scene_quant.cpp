@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "scene_app_start.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_extenders.h"
@@ -125,6 +126,7 @@ struct eFloorWorld {
 struct eSceneWorld {
     explicit eSceneWorld(int entities)
     {
+        xSceneBench::AppStart();
         scene.Create();
         for (int i = 0; i < entities; ++i) {
             auto* entity = new eQuantedEntity(i % 4 + 1);

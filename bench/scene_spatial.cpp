@@ -17,7 +17,7 @@
 #include <random>
 #include <vector>
 
-#include "base/global_module.h"
+#include "scene_app_start.h"
 #include "geometry/bounding_object.h"
 #include "scene/spatial/spatial_storage.h"
 
@@ -76,16 +76,9 @@ struct eWorld {
     std::vector<eMove> moved;
 };
 
-// The geometry tables exist only once "app.start" was created.
-void AppStart()
-{
-    static const bool started = (GlobalCreate("app.start"), true);
-    benchmark::DoNotOptimize(started);
-}
-
 std::vector<std::unique_ptr<eWorld>> Worlds(int count)
 {
-    AppStart();
+    xSceneBench::AppStart();
     std::vector<std::unique_ptr<eWorld>> worlds;
     for (int left = count, seed = 1; left > 0; left -= kWorldLimit, ++seed)
         worlds.push_back(std::make_unique<eWorld>(std::min(left, kWorldLimit), uint32_t(seed)));

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "scene_app_start.h"
 #include "base/global_module.h"
 #include "io/folders.h"
 #include "io/repository.h"
@@ -52,9 +53,7 @@ class eWorld {
 public:
     eWorld()
     {
-        // The geometry tables exist only once "app.start" was created.
-        static const bool started = (GlobalCreate("app.start"), true);
-        benchmark::DoNotOptimize(started);
+        xSceneBench::AppStart();
         char pattern[] = "/tmp/scene_trace_bench_XXXXXX";
         path_ = mkdtemp(pattern);
         Write("Set/Colliders.SET", "");
