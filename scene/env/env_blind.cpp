@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "loombase/quant.h"
+#include "render/camera.h"
+#include "render/sprite.h"
 
 namespace xScene::xEnvironment {
 namespace {
@@ -17,7 +19,23 @@ uint8_t Scaled(uint8_t channel, float factor)
 
 }  // namespace
 
-void eFullScreenSprite::Fill(const eRGBAColor& color) { painted_ = color; }
+eFullScreenSprite::eFullScreenSprite() : sprite_(xRender::xSprite::CreateColorFill()) {}
+
+eFullScreenSprite::~eFullScreenSprite() { ReleaseReference(sprite_); }
+
+void eFullScreenSprite::Fill(const eRGBAColor& color)
+{
+    painted_ = color;
+    if (!xRender::cameraPerspective)
+        return;
+    const Vec2& viewport = xRender::cameraPerspective->ViewPortSize();
+    // The one pixel again, then stretched: scaling works on what is stored.
+    sprite_->InitVertices(eTick{0}, 0, sprite_->Vertices(), nullptr);
+    sprite_->BlockParam(xRender::xSprite::FX_SCALEX, viewport.x);
+    sprite_->BlockParam(xRender::xSprite::FX_SCALEY, viewport.y);
+    sprite_->Highlight(color);
+    sprite_->Draw(xRender::L_INFO, Vec3(0, 0, 0));
+}
 
 eRGBAColor eBlind::Tint() const
 {

@@ -10,20 +10,34 @@
 #include "base/color.h"
 #include "scene/scene/scene_extender.h"
 
+namespace xRender::xSprite {
+class eSprite;
+}
+
 namespace xScene::xEnvironment {
 
-// The base of the screen-wide tints: the colour that covers the viewport.
+// The base of the screen-wide tints: a colour-fill sprite that covers the
+// viewport.
 class SCENE_API eFullScreenSprite : public eExtender {
 public:
+    eFullScreenSprite();
+    ~eFullScreenSprite() override;
+    eFullScreenSprite(const eFullScreenSprite&) = delete;
+    eFullScreenSprite& operator=(const eFullScreenSprite&) = delete;
+
     // The tint of the last paint that drew; alpha 0 when it drew nothing.
     const eRGBAColor& Painted() const { return painted_; }
+    // The colour-fill sprite, held for the extender's life.
+    xRender::xSprite::eSprite* Sprite() const { return sprite_; }
 
 protected:
-    // The tint this frame covers the viewport with, in the layer L_INFO.
+    // Covers the perspective camera's viewport with the tint: the sprite
+    // sized to it, drawn in the layer L_INFO at (0, 0).
     void Fill(const eRGBAColor& color);
     void Clear() { painted_ = eRGBAColor(); }
 
 private:
+    xRender::xSprite::eSprite* sprite_;
     eRGBAColor painted_;
 };
 
@@ -55,6 +69,7 @@ public:
 
     // Nothing the scene holds sets it.
     bool Active() const { return active_; }
+    void Active(bool on) { active_ = on; }
 
     SCENE_EXTENDER_KIND(eEclipse);
 

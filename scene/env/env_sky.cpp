@@ -14,13 +14,14 @@
 #include "render/light.h"
 #include "render/material_registry.h"
 #include "render/mesh.h"
+#include "render/mesh_container.h"
 #include "render/mesh_vertices.h"
 #include "render/paint_targets.h"
+#include "render/poly_mesh.h"
 #include "render/primitive.h"
 #include "render/texture.h"
 #include "scene/env/env_parameter_sky.h"
 #include "scene/env/env_sky_material.h"
-#include "scene/env/internal/env_sky_mesh.h"
 #include "scene/land/land_queries.h"
 
 namespace xScene::xEnvironment {
@@ -34,18 +35,34 @@ constexpr float kReach = 3000;
 
 uint8_t Luminous(float luminosity) { return uint8_t(std::clamp(255.0f * luminosity, 0.0f, 255.0f)); }
 
+// A poly mesh's pieces are drawn with the sky's material: the names they
+// carry stand for materials of the base class.
+void TakeMaterial(xRender::xMesh::eMesh* mesh, xRender::eMaterialSky* material)
+{
+    auto* poly = dynamic_cast<xRender::xPolyMesh::ePolyMesh*>(mesh);
+    if (!poly || !material)
+        return;
+    for (xRender::xPolyMesh::eSubMesh& sub : poly->SubMeshes()) {
+        material->AddReference();
+        ReleaseReference(sub.material);
+        sub.material = material;
+    }
+}
+
 }  // namespace
 
 eSky::eSky()
 {
     // The mesh first: a failure is reported while nothing is held yet.
+    // Any kind the container names loads; names inside it are the folder's.
     if (xIo::xRepository::Exist(xIo::eResourceName(string(kFolder) + ".mesh"))) {
-        mesh_ = xInternal::LoadSkyMesh(kFolder);
+        mesh_ = xRender::xMesh::Load(xIo::eResourceName(string(kFolder) + "sky"));
         if (!mesh_)
             xDebug::Error(kNoMesh, format("Can't load sky mesh from %1%") % kFolder);
     }
     // New objects: the sky is their one holder.
     material_ = static_cast<xRender::eMaterialSky*>(xRender::xMaterial::Create("sky"));
+    TakeMaterial(mesh_, material_);
 }
 
 eSky::~eSky()
@@ -60,6 +77,7 @@ void eSky::Mesh(xRender::xMesh::eMesh* mesh)
         mesh->AddReference();
     ReleaseReference(mesh_);
     mesh_ = mesh;
+    TakeMaterial(mesh_, material_);
 }
 
 void eSky::Setup(const eParameterSky& parameter)
@@ -91,6 +109,9 @@ void eSky::Setup(const eParameterSky& parameter)
 
 float SkyHalfHeight(const xRender::xMesh::eMesh& mesh)
 {
+    // A poly mesh carries its box.
+    if (const auto* poly = dynamic_cast<const xRender::xPolyMesh::ePolyMesh*>(&mesh))
+        return (poly->Bound().max.z - poly->Bound().min.z) * 0.5f;
     if (mesh.VertexCount() == 0 || !mesh.VertexBuffer())
         return 0;
     float low = std::numeric_limits<float>::max();
@@ -130,11 +151,23 @@ void eSky::Paint()
     const Vec3 origin = xRender::cameraPerspective ? xRender::cameraPerspective->Origin() : Vec3(ZERO_VALUE);
     xRender::paintTargets = xRender::PT_SCENE | (space_ ? 0u : uint32_t(xRender::PT_REFLECTION));
     targets_ = xRender::paintTargets;
+    const Matrix34 placement = SkyPlacement(xRender::xLight::Direction(), origin, WaterAltitude(), halfHeight, space_);
+    if (auto* poly = dynamic_cast<xRender::xPolyMesh::ePolyMesh*>(mesh_)) {
+        // Its pieces, each with the sky's material.
+        if (xRender::cameraPerspective) {
+            xRender::xPolyMesh::eRenderParameters parameters;
+            parameters.layer = xRender::L_BACKGROUND;
+            parameters.transform = &placement;
+            poly->Render(parameters);
+        }
+        xRender::paintTargets = 0;
+        return;
+    }
     auto* primitive = new xRender::ePrimitive;
     primitive->layer = xRender::L_BACKGROUND;
     primitive->Mesh(mesh_);
     primitive->Material(material_, false);
-    primitive->transform = SkyPlacement(xRender::xLight::Direction(), origin, WaterAltitude(), halfHeight, space_);
+    primitive->transform = placement;
     primitive->vertexFormat = mesh_->VertexFormat();
     primitive->faceCount = mesh_->IndexCount() / 3;
     material_->SetupPrimitive(*primitive);

@@ -1,8 +1,9 @@
 #pragma once
 // The scene extender "env.sky": the sky dome drawn around the camera with
 // the global environment texture, turned towards the sun. Its mesh is the
-// entry "sky" of the mesh container in "/interface/scene/sky/"; without
-// that folder the sky never draws.
+// entry "sky", of any mesh kind, of the mesh container in
+// "/interface/scene/sky/"; a poly mesh draws its pieces with the sky's
+// material. Without that folder the sky never draws.
 //
 //     eSky* sky = eSky::Get();
 //     sky->Setup(parameter);       // from the preset's "sky" parameter
@@ -45,7 +46,8 @@ public:
     bool Enabled() const { return enabled_; }
     bool Space() const { return space_; }
     xRender::xMesh::eMesh* Mesh() const { return mesh_; }
-    // Holds the mesh (one more reference) instead of the current one.
+    // Holds the mesh (one more reference) instead of the current one; a
+    // poly mesh's pieces take the sky's material.
     void Mesh(xRender::xMesh::eMesh* mesh);
     xRender::eMaterialSky* Material() const { return material_; }
     // The paint targets the dome was last drawn for; 0 before.

@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "env_support.h"
 #include "loombase/quant.h"
+#include "render/camera.h"
+#include "render/primitive.h"
+#include "render/render_device.h"
+#include "render/render_queue.h"
+#include "render/sprite.h"
+#include "render/sprite_mesh.h"
 #include "scene/scene/scene_extender.h"
 
 namespace {
@@ -74,6 +82,88 @@ TEST_F(BlindTest, AnIdleBlindAndTheEclipseDrawNothing)
     EXPECT_FALSE(eclipse->Active());
     eclipse->Paint();
     EXPECT_EQ(eclipse->Painted(), eRGBAColor());
+    eclipse->E_Destroy();
+}
+
+// On a recording device, with a viewport of 640 x 480.
+class BlindDrawTest : public BlindTest {
+protected:
+    BlindDrawTest() : savedCamera(*xRender::cameraPerspective)
+    {
+        xRender::cameraPerspective->ViewPortSize(Vec2(640, 480));
+    }
+    ~BlindDrawTest() override
+    {
+        xRender::ClearLayers();
+        xRender::xSprite::MeshRelease();
+        *xRender::cameraPerspective = savedCamera;
+    }
+
+    // The box of the sprite's stored corners, and that they all carry the colour.
+    static void ExpectCovers(const eFullScreenSprite& tint, const eRGBAColor& color)
+    {
+        const xRender::xSprite::eVertex* v = tint.Sprite()->Vertices();
+        float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+        for (int i = 0; i < 4; ++i) {
+            x0 = std::min(x0, v[i].position.x);
+            x1 = std::max(x1, v[i].position.x);
+            y0 = std::min(y0, v[i].position.y);
+            y1 = std::max(y1, v[i].position.y);
+            EXPECT_EQ(v[i].color, color) << i;
+        }
+        EXPECT_EQ(x1 - x0, 640.0f);
+        EXPECT_EQ(y1 - y0, 480.0f);
+    }
+
+    // The one primitive queued in L_INFO, drawn: two triangles reach the device.
+    void ExpectOneFill(const eFullScreenSprite& tint)
+    {
+        const auto& queue = xRender::LayerQueue(xRender::L_INFO);
+        ASSERT_EQ(queue.size(), 1u);
+        EXPECT_EQ(queue[0]->GetMaterial(), tint.Sprite()->Material());
+        EXPECT_EQ(queue[0]->transform.Position(), Vec3(0, 0, 0));
+        xRender::DrawLayer(xRender::L_INFO);
+        const auto& drawn = headless.Device().Record().primitives;
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0].primitiveCount, 2u);
+        EXPECT_EQ(drawn[0].vertexCount, 4u);
+        headless.Device().ClearRecord();
+        xRender::xSprite::MeshFrameEnd();
+    }
+
+    xRender::eHeadlessDevice headless;
+    xRender::eCamera savedCamera;
+};
+
+TEST_F(BlindDrawTest, TheBlindCoversTheViewportWithItsFadedColour)
+{
+    Blind(eRGBAColor(200, 100, 50, 255));
+    eBlind& blind = *eBlind::SE_Find();
+    // Frame after frame the sprite is sized afresh, never scaled twice.
+    for (const uint32_t at : {5100u, 5250u}) {
+        eQuantImpl::current = at;
+        blind.Paint();
+        ExpectCovers(blind, blind.Tint());
+        ExpectOneFill(blind);
+    }
+    EXPECT_EQ(blind.Tint(), eRGBAColor(100, 50, 25, 255));
+    // Run out: nothing more is drawn.
+    eQuantImpl::current = 5500;
+    blind.Paint();
+    EXPECT_TRUE(xRender::LayerQueue(xRender::L_INFO).empty());
+}
+
+TEST_F(BlindDrawTest, AnActiveEclipseCoversTheViewportInBlack)
+{
+    auto* eclipse = static_cast<eEclipse*>(xScene::eExtender::E_Create("env.eclipse"));
+    ASSERT_NE(eclipse, nullptr);
+    eclipse->Paint();
+    EXPECT_TRUE(xRender::LayerQueue(xRender::L_INFO).empty());
+    eclipse->Active(true);
+    eclipse->Paint();
+    EXPECT_EQ(eclipse->Painted(), xColors::BLACK);
+    ExpectCovers(*eclipse, xColors::BLACK);
+    ExpectOneFill(*eclipse);
     eclipse->E_Destroy();
 }
 

@@ -11,7 +11,9 @@
 #include "render/light.h"
 #include "render/paint_targets.h"
 #include "render/mesh.h"
+#include "render/mesh_container.h"
 #include "render/mesh_vertices.h"
+#include "render/poly_mesh.h"
 #include "render/render_device.h"
 #include "render/render_flags.h"
 #include "render/render_queue.h"
@@ -20,6 +22,7 @@
 #include "scene/env/env_parameter_sky.h"
 #include "scene/env/env_sky_material.h"
 #include "support/console_capture.h"
+#include "support/poly_mesh_body.h"
 #include "support/throwing_handler.h"
 
 namespace {
@@ -63,9 +66,37 @@ eMesh* Dome()
     return mesh;
 }
 
+// A container of the poly mesh "sky": two pieces of one face each, boxed
+// from z = -4 to z = 6.
+std::string PolySky()
+{
+    xTest::eBody body;
+    body.Bounds(Vec3(-1, -1, -4), Vec3(1, 1, 6))
+        .Sub(xRender::VF_POSITION, 0, 1, 0, 3, 0, "dome")
+        .Sub(xRender::VF_POSITION, 1, 1, 0, 3, 0, "rim")
+        .Vertices({Vec3(-1, 0, -4), Vec3(1, 0, -4), Vec3(0, 1, 6)})
+        .Indices({0, 1, 2, 2, 1, 0});
+    return Container({{"Sky", "MESHPM01" + body.bytes}});
+}
+
+// The render library keeps the container it read last by its name: reading
+// another (here one that is not there) makes the next load read the sky's
+// file as the test wrote it.
+void ForgetLastContainer()
+{
+    xTest::ErrorTextOf([] {
+        eMesh* none = xRender::xMesh::Load(xIo::eResourceName("/no/container/here"));
+        ReleaseReference(none);
+    });
+}
+
 class SkyTest : public xTest::eEnvironmentFixture {
 protected:
-    SkyTest() { File("Texture/Sky/Dusk.TEX", "{bitmap}"); }
+    SkyTest()
+    {
+        ForgetLastContainer();
+        File("Texture/Sky/Dusk.TEX", "{bitmap}");
+    }
     ~SkyTest() override
     {
         xRender::ClearLayers();
@@ -115,25 +146,76 @@ TEST_F(SkyTest, AContainerWithoutTheSkyIsAnError)
     EXPECT_EQ(text.rfind("Can't load sky mesh from /interface/scene/sky/", 0), 0u) << text;
 }
 
+// The container's own checks refuse a damaged file before the sky sees it.
 TEST_F(SkyTest, DamagedContainersAreErrorsNotCrashes)
 {
     const std::string good = Container({{"Sky", "MESHMESH"}});
     std::string longCount = good;
     longCount[8] = char(0x7F);
-    const std::string cases[] = {
-        "PMSH",
-        "XMSHMTBL\1\0\0\0",
-        longCount,
-        good.substr(0, 16),
-        Container({{"sky", "MESH"}}),
-        Container({{"sky", "MESHPM01"}}),
+    const struct {
+        std::string bytes;
+        std::string text;
+    } cases[] = {
+        {"PMSH", "Invalid mesh file format!"},
+        {std::string("XMSHMTBL\1\0\0\0", 12), "Invalid mesh file format!"},
+        {longCount, "Mesh table corrupt: 127 entries in"},
+        {good.substr(0, 16), "Mesh table corrupt: 1 entries in 4 bytes"},
+        {Container({{"sky", "MESH"}}), "Mesh header corrupt"},
+        {Container({{"sky", "MESHZZ01"}}), "Unknown mesh type"},
+        {Container({{"sky", "MESHPM01VERT"}}), ""},
     };
     File("Interface/Scene/Sky/.mesh", good);
     Start();
-    for (const std::string& bytes : cases) {
-        File("Interface/Scene/Sky/.mesh", bytes);
+    for (const auto& test : cases) {
+        ForgetLastContainer();
+        File("Interface/Scene/Sky/.mesh", test.bytes);
         const std::string text = xTest::ErrorTextOf([] { eSky::Get(); });
-        EXPECT_EQ(text.rfind("Can't load sky mesh from /interface/scene/sky/", 0), 0u) << text;
+        EXPECT_EQ(text.rfind(test.text, 0), 0u) << text;
+        EXPECT_EQ(eSky::SE_Find(), nullptr);
+    }
+}
+
+TEST_F(SkyTest, APolyMeshSkyIsDrawnPieceByPieceWithTheSkyMaterial)
+{
+    File("Interface/Scene/Sky/.mesh", PolySky());
+    Start();
+    eSky& sky = *eSky::Get();
+    auto* poly = dynamic_cast<xRender::xPolyMesh::ePolyMesh*>(sky.Mesh());
+    ASSERT_NE(poly, nullptr);
+    ASSERT_EQ(poly->SubMeshes().size(), 2u);
+    for (const auto& sub : poly->SubMeshes())
+        EXPECT_EQ(sub.material, sky.Material());
+    // Half of the box's height, not of the vertices'.
+    EXPECT_EQ(SkyHalfHeight(*poly), 5.0f);
+
+    xRender::xLight::Direction(Vec3(1, 0, -1));
+    sky.Setup(Parameter("/texture/sky/dusk", 1));
+    ASSERT_TRUE(sky.Enabled());
+    EXPECT_EQ(sky.Material()->Bitmap(0), xRender::global_env_map.Bitmap());
+    sky.Paint();
+    EXPECT_EQ(xRender::paintTargets, 0u);
+    EXPECT_EQ(sky.Targets(), uint32_t(xRender::PT_SCENE | xRender::PT_REFLECTION));
+    const auto& queue = xRender::LayerQueue(xRender::L_BACKGROUND);
+    ASSERT_EQ(queue.size(), 2u);
+    const Matrix34 expected = SkyPlacement(xRender::xLight::Direction(), xRender::cameraPerspective->Origin(), 0, 5, false);
+    for (size_t i = 0; i < 2; ++i) {
+        const xRender::ePrimitive& primitive = *queue[i];
+        EXPECT_EQ(primitive.Mesh(), poly);
+        EXPECT_EQ(primitive.subMesh, i);
+        EXPECT_EQ(primitive.firstFace, int(i));
+        EXPECT_EQ(primitive.faceCount, 1);
+        EXPECT_EQ(primitive.GetMaterial(), sky.Material());
+        EXPECT_EQ(primitive.transform.Position(), expected.Position());
+        EXPECT_TRUE(primitive.transform.AxisX().IsEqual(Vec3(-540, 0, 0), 1e-3f));
+    }
+
+    // Drawn, both pieces reach the device with the sky's shaders.
+    xRender::DrawLayer(xRender::L_BACKGROUND);
+    const auto& record = headless.Device().Record();
+    ASSERT_EQ(record.primitives.size(), 2u);
+    for (const auto& drawn : record.primitives) {
+        EXPECT_EQ(drawn.vertexShader, xRender::eMaterialSky::VertexShader());
+        EXPECT_EQ(drawn.pixelShader, xRender::eMaterialSky::PixelShader());
     }
 }
 
