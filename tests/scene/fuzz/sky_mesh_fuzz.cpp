@@ -14,6 +14,7 @@
 #include <string>
 
 #include "io/repository.h"
+#include "loombase/tag.h"
 #include "render/mesh.h"
 #include "render/mesh_container.h"
 #include "tests/support/fuzz_input.h"
@@ -50,6 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ReleaseReference(mesh);
     } catch (const xFuzz::eFuzzError&) {
     }
+    // The names the input brought are forgotten as the engine forgets them
+    // when its scene ends.
+    eTagCache::The().Optimize();
     return 0;
 }
 
