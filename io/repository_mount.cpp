@@ -27,6 +27,12 @@ constexpr xDebug::eWhere kItemNotFound{kFile, 296};
 namespace xIo::xRepository {
 namespace {
 
+// A drive form of a normalized name ("c:/x", "c:x"): a letter and a colon.
+bool NamesDrive(const string& name)
+{
+    return name.size() >= 2 && name[1] == ':' && name[0] >= 'a' && name[0] <= 'z';
+}
+
 void Notify(const eName<eResourceNameTag>& name)
 {
     if (eMountHandler* handler = MountHandler())
@@ -199,9 +205,10 @@ void MountZip(const eName<eFileNameTag>& archive, const eName<eResourceNameTag>&
         eName<eResourceNameTag> name(member.name);
         if (name.empty() || name.back() == '/' || Holds(skip_exts, GetItem(name, eItemExtension)))
             continue;
-        // A member names an item inside the mount folder: not a disk path,
-        // not an absolute name, no ".." above the folder.
-        if (name.front() == '/' || ClimbsAboveRoot(name)) {
+        // A member names an item inside the mount folder: not a disk path
+        // (a network or drive form), not an absolute name, no ".." above
+        // the folder.
+        if (name.front() == '/' || NamesDrive(name) || ClimbsAboveRoot(name)) {
             container->PassOver(member.name, "its name leads outside the folder it is mounted in");
             continue;
         }

@@ -58,8 +58,8 @@ void Analyse(eToken& token)
 
 }  // namespace
 
-eParser::eParser(const string& name, eStream& stream, const eParameters* parameters)
-    : name_(name)
+eParser::eParser(const string& name, eStream& stream, const eParameters* parameters, size_t most)
+    : most_(most), name_(name)
 {
     const int left = stream.Left();
     const bool substitutes = parameters && !parameters->empty();
@@ -71,8 +71,8 @@ eParser::eParser(const string& name, eStream& stream, const eParameters* paramet
     Start(parameters);
 }
 
-eParser::eParser(const eDefine& define, const eParameters* parameters)
-    : name_(format("define '%1%'") % define.name)
+eParser::eParser(const eDefine& define, const eParameters* parameters, size_t most)
+    : most_(most), name_(format("define '%1%'") % define.name)
 {
     Assign(define.body);
     Start(parameters);
@@ -93,6 +93,21 @@ eParser::~eParser()
     xDebug::xCheckPoint::eStack::Get().Remove(this);
 }
 
+bool eParser::Fits(const string& text, const string& needle, const string& value, size_t found) const
+{
+    if (value.size() <= needle.size())
+        return true;
+    if (text.size() > most_)
+        return false;
+    const size_t growth = value.size() - needle.size();
+    const size_t room = (most_ - text.size()) / growth;
+    size_t count = 0;
+    for (; found != string::npos; found = text.find(needle, found + needle.size()))
+        if (++count > room)
+            return false;
+    return true;
+}
+
 void eParser::ProcessParams(const eParameters* parameters)
 {
     if (parameters && !parameters->empty()) {
@@ -104,6 +119,13 @@ void eParser::ProcessParams(const eParameters* parameters)
             if (found == string::npos) {
                 unused.push_back(name);
                 continue;
+            }
+            // A value may hold the placeholders of the parameters after it:
+            // each substitution can multiply the text, so its size is known
+            // before it is made.
+            if (!Fits(text, needle, value, found)) {
+                cut_ = true;
+                break;
             }
             // One pass that copies the text between occurrences, so that many
             // occurrences cost no more than one.

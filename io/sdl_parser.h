@@ -31,9 +31,13 @@ public:
     // A window on a caller's block (an eBufferStream, not a memory stream)
     // is read in place, without a copy of the text: the block must then stay
     // as it is while the parser lives.
-    eParser(const string& name, eStream& stream, const eParameters* parameters);
+    //
+    // The substitution makes the text at most most characters long: a
+    // parameter that would make it longer, and those after it, are left
+    // unsubstituted and the text is Cut.
+    eParser(const string& name, eStream& stream, const eParameters* parameters, size_t most = SIZE_MAX);
     // The text is the define's body; the name shown is "define '<name>'".
-    eParser(const eDefine& define, const eParameters* parameters);
+    eParser(const eDefine& define, const eParameters* parameters, size_t most = SIZE_MAX);
     ~eParser() override;
     eParser(const eParser&) = delete;
     eParser& operator=(const eParser&) = delete;
@@ -67,6 +71,10 @@ public:
     int32_t Depth() const { return at_->state.depth; }
     const char* Cptr() const { return at_->state.cptr; }
     const string& DbgName() const { return name_; }
+    // The characters of the text, after the substitution.
+    size_t Size() const { return size_; }
+    // The substitution stopped short of the size it was allowed.
+    bool Cut() const { return cut_; }
     // The reader pushed a current path for this source.
     bool IsFile() const { return isFile_; }
     void IsFile(bool isFile) { isFile_ = isFile; }
@@ -103,6 +111,9 @@ private:
     };
 
     void Start(const eParameters* parameters);
+    // Whether replacing every needle in text (the first at found) by value
+    // leaves it within the size allowed.
+    IO_LOCAL bool Fits(const string& text, const string& needle, const string& value, size_t found) const;
     // Sets the blocks open at the current token (after a define's body was
     // read past without being delivered).
     void Depth(int32_t depth) { at_->state.depth = depth; }
@@ -191,6 +202,8 @@ private:
     // one set by StatePrev).
     bool linked_ = false;
     bool isFile_ = false;
+    bool cut_ = false;
+    size_t most_ = SIZE_MAX;
     // The source text, size_ characters from begin_. Copied, it is text_,
     // zero-terminated and padded. Read in place, begin_ is the caller's
     // block, which ends without a zero: text_ then holds a copy of its last

@@ -28,6 +28,7 @@ constexpr xDebug::eWhere kItemNotTaken{kFile, 625};
 constexpr xDebug::eWhere kBadItemName{kFile, 581};
 constexpr xDebug::eWhere kIdentOfUntakenItem{kFile, 662};
 constexpr xDebug::eWhere kNestedTooDeeply{kFile, 165};
+constexpr xDebug::eWhere kExpandsTooFar{kFile, 170};
 
 // The deepest nesting of blocks a text may have. Loaders recurse once per
 // level; well above what any real file holds, it keeps the deepest of them
@@ -94,8 +95,10 @@ void eReader::Fail(int line, const char* message)
 bool eReader::Open(eStream* stream)
 {
     checkEOF_ = false;
-    if (stream)
-        Push(std::make_unique<eParser>(string(), *stream, nullptr), string(), string());
+    if (stream) {
+        const int64_t given = Given(string(), stream->Left());
+        Push(std::make_unique<eParser>(string(), *stream, nullptr), string(), string(), given);
+    }
     return Opened();
 }
 
@@ -111,8 +114,10 @@ bool eReader::Open(const eName<eFileNameTag>& file, int flags)
 {
     {
         eFileStream stream;
-        if (stream.Open(file, (flags & optional) ? eModeRead : eModeRead | eModeRetry, defaultBufferSize))
-            Push(std::make_unique<eParser>(file, stream, nullptr), string(), string());
+        if (stream.Open(file, (flags & optional) ? eModeRead : eModeRead | eModeRetry, defaultBufferSize)) {
+            const int64_t given = Given(string(), stream.Left());
+            Push(std::make_unique<eParser>(file, stream, nullptr), string(), string(), given);
+        }
     }
     SignatureSkip(flags);
     return Opened();
@@ -138,19 +143,26 @@ void eReader::Include(const eName<eResourceNameTag>& name, const eParameters* pa
         if (source.include == resolved)
             xDebug::Error(kIncludesItself, format("SDL: \"%1%\" includes itself") % resolved);
     std::unique_ptr<eParser> parser;
+    int64_t given = 0;
     {
         std::unique_ptr<eStream> stream(GetStream(resolved, eModeRead, defaultBufferSize));
         if (!stream)
             return;
-        parser = std::make_unique<eParser>(resolved, *stream, parameters);
+        given = Given(resolved, stream->Left());
+        parser = std::make_unique<eParser>(resolved, *stream, parameters, Room(given));
     }
-    Push(std::move(parser), resolved, string());
+    Push(std::move(parser), resolved, string(), given);
 }
 
-void eReader::Push(std::unique_ptr<eParser> parser, const string& include, const string& define)
+void eReader::Push(std::unique_ptr<eParser> parser, const string& include, const string& define, int64_t given)
 {
     if (sources_.size() >= xReader::maxSources)
         Fail(160, "SDL: sources nested too deeply");
+    if (parser->Cut() || parser->Size() > Room(given))
+        xDebug::Error(kExpandsTooFar, format("SDL: defines expand to more than the %1% times the text read "
+                                             "g_sdlMaxExpansion allows") % xReader::ExpansionFactor());
+    given_ += given;
+    produced_ += int64_t(parser->Size());
     if (top_)
         outerDepth_ += top_->Depth();
     eSource source;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -158,7 +159,15 @@ private:
     IO_LOCAL eToken& Converted(eParser& parser);
     [[noreturn]] void Fail(int line, const char* message);
     void SignatureSkip(int flags);
-    void Push(std::unique_ptr<eParser> parser, const string& path, const string& define);
+    // Pushes the source; given is what its text adds to the text the reader
+    // was given (0 for a define's body and a file read before).
+    void Push(std::unique_ptr<eParser> parser, const string& path, const string& define, int64_t given);
+    // The characters a new source's text may have, when it adds given to
+    // the text the reader was given.
+    IO_LOCAL size_t Room(int64_t given) const;
+    // What given counts for a source of this text: its size when it is no
+    // file, or a file not read before; else 0.
+    IO_LOCAL int64_t Given(const string& include, int64_t size);
     void Pop();
     void PopAll();
 
@@ -178,6 +187,13 @@ private:
     eParameters ReadParameters();
 
     std::map<string, eDefine> defines_;
+    // The characters of every source pushed, and of the texts the reader
+    // was given (each file counted once): the first may be at most
+    // "g_sdlMaxExpansion" times the second, so that defines that invoke
+    // each other cannot multiply a text without end.
+    int64_t produced_ = 0;
+    int64_t given_ = 0;
+    std::set<string> givenFiles_;
     int32_t rawDepth_ = 0;
     std::vector<eSource> sources_;
     eParser* top_ = nullptr;

@@ -234,7 +234,7 @@ void eReader::InvokeDefine(const string& name)
             xDebug::Error(kDefineInvokesItself, format("SDL: define '%1%' invokes itself") % name);
     const eParameters parameters = ReadParameters();
     const eDefine& define = defines_[name];
-    Push(std::make_unique<eParser>(define, &parameters), string(), name);
+    Push(std::make_unique<eParser>(define, &parameters, Room(0)), string(), name, 0);
 }
 
 void eReader::CaptureDefine()

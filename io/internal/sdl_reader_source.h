@@ -29,6 +29,12 @@ namespace xReader {
 // blocks are bounded, so that no input recurses without end.
 constexpr size_t maxSources = 256;
 constexpr int32_t maxControlDepth = 128;
+// However small the text given, its sources may produce this much.
+constexpr int64_t leastExpansion = 1 << 20;
+
+// How many times the text it was given a reader's sources may produce
+// ("g_sdlMaxExpansion"; at least 1).
+int32_t ExpansionFactor();
 
 inline void ConvertEscapes(string& text)
 {

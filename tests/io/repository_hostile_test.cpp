@@ -81,7 +81,8 @@ TEST_F(HostileArchives, MemberThatClaimsFewerBytesGivesNoMore)
 TEST_F(HostileArchives, MemberNamesStayInsideTheMountFolder)
 {
     const char* outside[] = {"//disk/x.set", "\\\\disk\\y.set", "/abs.set", "../up.set",
-                             "in/../../up.set", "@/../profile.set"};
+                             "in/../../up.set", "@/../profile.set", "c:/drive.set", "D:\\drive.set",
+                             "e:drive.set"};
     std::vector<ArchiveMember> members{{"in/ok.set", "ok"}};
     for (const char* name : outside)
         members.push_back({name, "bad"});

@@ -175,7 +175,8 @@ private:
 // that an item without values is taken back; one with a name of length 2
 // modulo 4 is followed by an empty nameless block, which is always taken
 // back; a nested block is followed by a mark. False once reading stopped.
-bool Walk(eReader& r, eRoundTrip& trip, int depth)
+// Blocks nest as deep as the reader allows, and no deeper.
+bool Walk(eReader& r, eRoundTrip& trip)
 {
     for (auto it = r.begin(); it != r.end(); ++it) {
         const string name = r.Token().text;
@@ -186,7 +187,7 @@ bool Walk(eReader& r, eRoundTrip& trip, int depth)
             trip.Mark();
         for (int guard = 0; !r.End() && guard < 10000; ++guard) {
             if (r.Start()) {
-                if (depth > 64 || !Walk(r, trip, depth + 1))
+                if (!Walk(r, trip))
                     return false;
                 trip.Mark();
                 continue;
@@ -271,7 +272,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         xIo::eBufferStream in(data, size);
         eReader r(&in);
-        Walk(r, trip, 0);
+        Walk(r, trip);
     } catch (const eFuzzError&) {
     }
     trip.Finish();
