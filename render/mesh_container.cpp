@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/check_point.h"
 #include "base/debug.h"
 #include "base/format.h"
 #include "io/buffer_stream.h"
@@ -110,11 +111,20 @@ eMesh* eMeshContainer::Find(const string& name) const
                                                   [](eMesh* m) { ReleaseReference(m); });
     if (!mesh)
         xDebug::Error(kUnknownType, "Unknown mesh type");
-    // Names inside the body are the container folder's.
+    // Names inside the body are the container folder's; a body's errors
+    // name the mesh and its file.
     struct ePath {
-        explicit ePath(const string& folder) { xIo::xRepository::PushPath(folder); }
-        ~ePath() { xIo::xRepository::PopPath(); }
-    } path(Folder(file_));
+        ePath(const string& folder, const string& what)
+        {
+            xIo::xRepository::PushPath(folder);
+            xDebug::xCheckPoint::eStack::Get().Push(what);
+        }
+        ~ePath()
+        {
+            xDebug::xCheckPoint::eStack::Get().Pop();
+            xIo::xRepository::PopPath();
+        }
+    } path(Folder(file_), format("mesh '%1%' in \"%2%\"") % name % file_);
     mesh->Load(body);
     return mesh.release();
 }

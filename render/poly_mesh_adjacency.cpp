@@ -65,7 +65,9 @@ const eAdjacency& ePolyMesh::Adjacency() const
 
     const xMesh::eVertices vertices = self->Vertices(0);
     const uint16_t* indices = LockIndices(LOCK_READONLY, 0, 0);
-    if (indices == nullptr || vertices.empty()) {
+    // A mesh made without positions has edges between no places.
+    const bool placed = vertices.Info().offsets[xMesh::eVertexInfo::POSITION] != xMesh::eVertexInfo::kAbsent;
+    if (indices == nullptr || vertices.empty() || !placed) {
         if (indices != nullptr)
             UnlockIndices();
         return *adjacency_;

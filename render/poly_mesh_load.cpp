@@ -112,6 +112,10 @@ void ePolyMesh::CheckRanges() const
     if (VertexCount() != 0 && VertexSize() < VertexSizeByFormat(VertexFormat()))
         xDebug::Error(kBadRange, format("Mesh body corrupt: vertices of %1% bytes, their format needs %2%") %
                                      VertexSize() % VertexSizeByFormat(VertexFormat()));
+    // Whoever reads the vertices (the adjacency, the scene's copies of
+    // them) reads their positions.
+    if (VertexCount() != 0 && (VertexFormat() & VF_POSITION) == 0)
+        xDebug::Error(kBadRange, "Mesh body corrupt: vertices without positions");
     // A body without indices (as Save writes one) has nothing to draw.
     if (IndexCount() == 0)
         return;

@@ -30,10 +30,15 @@ bool IsMaterialFile(const string& name)
 // the rest of its block the material's items.
 xMaterial::eMaterial* ReadMaterial(const xIo::eResourceName& name)
 {
-    xIo::xSdl::eReader reader(name, xIo::xSdl::eReader::skipSignature);
-    const string kind = reader.Token().text;
-    std::unique_ptr<xMaterial::eMaterial> material(xMaterial::Create(kind.c_str()));
-    material->Load(reader);
+    // Held until the reader has read the block's end too: an error there
+    // (a file cut short) leaves nothing behind.
+    std::unique_ptr<xMaterial::eMaterial> material;
+    {
+        xIo::xSdl::eReader reader(name, xIo::xSdl::eReader::skipSignature);
+        const string kind = reader.Token().text;
+        material.reset(xMaterial::Create(kind.c_str()));
+        material->Load(reader);
+    }
     return material.release();
 }
 
@@ -57,11 +62,12 @@ xMaterial::eMaterial* BitmapMaterial(const xIo::eResourceName& name, const eForm
 
 void eSprite::Create(const xIo::eResourceName& name, const eFormat& format)
 {
-    xMaterial::eMaterial* material = IsMaterialFile(name) ? ReadMaterial(name) : BitmapMaterial(name, format);
+    std::unique_ptr<xMaterial::eMaterial> material(IsMaterialFile(name) ? ReadMaterial(name)
+                                                                        : BitmapMaterial(name, format));
     flags_ = static_cast<uint16_t>(format.flags & ~F_NO_TEXTURES);
     if (!(format.flags & F_NO_TEXTURES))
         material->LoadTextures();
-    CreateWithMaterial(material);
+    CreateWithMaterial(material.release());
 }
 
 eSprite* Load(xIo::xSdl::eReader& reader, uint16_t flags)

@@ -157,4 +157,25 @@ TEST_F(MeshContainer, DamagedFilesAreRefused)
     }
 }
 
+// A body's error names the mesh and its container.
+TEST_F(MeshContainer, BodyErrorsNameTheMeshAndItsFile)
+{
+    xTest::eBody body;
+    body.Sub(VF_NORMAL, 0, 1, 0, 3, 0, "bark")
+        .Vertices({Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(0, 1, 0)})
+        .Indices({0, 1, 2});
+    xIo::eMemoryStream out;
+    out << ChunkId("PMSH") << ChunkId("MTBL") << int32_t(1);
+    out.WriteString("flat");
+    out << int32_t(0) << ChunkId("MESH") << ChunkId("PM01");
+    out.Write(body.bytes.data(), int(body.bytes.size()));
+    Put("/models/Flat/.mesh", Bytes(out));
+    const std::string error = xTest::ErrorTextOf([] {
+        xMesh::eMesh* mesh = xMesh::Load("/models/flat/flat");
+        ReleaseReference(mesh);
+    });
+    EXPECT_EQ(error.rfind("Mesh body corrupt: vertices without positions (poly_mesh, 188)\n", 0), 0u) << error;
+    EXPECT_NE(error.find("> mesh 'flat' in \"/models/flat/.mesh\"\n"), std::string::npos) << error;
+}
+
 }  // namespace

@@ -153,6 +153,12 @@ TEST_F(PolyMeshTest, DamagedBodiesAreRefusedWithTheirText)
     narrow.Sub(VF_POSITION | VF_NORMAL, 0, 1, 0, 3, 0, "m")
         .Vertices({Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(0, 1, 0)}, 12)
         .Indices({0, 1, 2});
+    eBody noPositions;
+    noPositions.Sub(VF_NORMAL, 0, 1, 0, 3, 0, "m")
+        .Vertices({Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(0, 1, 0)})
+        .Indices({0, 1, 2});
+    eBody noLayout;
+    noLayout.Vertices({Vec3(0, 0, 0)});
     eBody cutShort;
     cutShort.Sub(VF_POSITION, 0, 1, 0, 3, 0, "a long material name");
     cutShort.bytes.resize(cutShort.bytes.size() - 4);
@@ -172,6 +178,9 @@ TEST_F(PolyMeshTest, DamagedBodiesAreRefusedWithTheirText)
         {"chunk cut short", cutShort, "Mesh body corrupt: chunk \"SUBM\" runs past the end (poly_mesh, 161)\n"},
         {"vertices narrower than their format", narrow,
          "Mesh body corrupt: vertices of 12 bytes, their format needs 24 (poly_mesh, 188)\n"},
+        // The adjacency would read each corner's position past its vertex.
+        {"vertices without positions", noPositions, "Mesh body corrupt: vertices without positions (poly_mesh, 188)\n"},
+        {"vertices of no format", noLayout, "Mesh body corrupt: vertices without positions (poly_mesh, 188)\n"},
     };
     for (const eCase& c : cases)
         EXPECT_EQ(LoadError(c.body), c.text) << c.what;

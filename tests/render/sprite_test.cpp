@@ -273,6 +273,14 @@ TEST_F(Sprite, MaterialFilesNameTheirClass)
               0u);
     EXPECT_EQ(failed.Material(), nullptr);
     EXPECT_NE(xTest::ErrorTextOf([&] { failed.Create(xIo::eResourceName("/icons/none.mtl"), icon); }), "");
+    // A file cut short fails at its end, after the material was read: the
+    // material goes with the error.
+    WriteFileBytes(temp / "cut.mtl", "{simple");
+    xIo::xRepository::Mount(xIo::eFileName(temp / "cut.mtl"), "/icons/Cut.mtl", 0);
+    const string cut = xTest::ErrorTextOf([&] { failed.Create(xIo::eResourceName("/icons/cut.mtl"), icon); });
+    EXPECT_EQ(cut.rfind("SDL: block terminator expected (sdl_reader, 678)\n", 0), 0u) << cut;
+    EXPECT_NE(cut.find("\"/icons/cut.mtl\""), string::npos) << cut;
+    EXPECT_EQ(failed.Material(), nullptr);
     xIo::xRepository::Clear();
 }
 
