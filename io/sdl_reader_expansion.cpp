@@ -13,8 +13,9 @@ namespace xIo::xSdl {
 
 namespace {
 
-// Well above what defines in real files repeat: a define invoked for every
-// unit of a large map still reads a fraction of it.
+// Well above what real files repeat: a file made of nothing but invocations
+// (some ten characters each) of a define of a hundred characters reads ten
+// times its text.
 xSet::eSet<int> maxExpansion("g_sdlMaxExpansion", 64);
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The collider profiles and their file.
 #include "scene/entity/entity_collider_profiles.h"
 
+#include <utility>
+
 #include "base/debug.h"
 #include "base/format.h"
 #include "io/sdl_iterator.h"
@@ -96,10 +98,20 @@ void LoadBody(xIo::xSdl::eReader& reader, eColliderProfile& p)
 
 }  // namespace
 
-eColliderProfiles::eColliderProfiles()
+eColliderProfiles::eColliderProfiles() = default;
+
+// Read once the collector holds the module rather than in the constructor:
+// a file that fails then leaves a whole module, which the collector deletes
+// with its group, and its error reaches the caller. A table read in part is
+// not kept.
+void eColliderProfiles::GM_Create()
 {
-    xIo::xSdl::eReader reader(xIo::eResourceName("/set/colliders.set"), 0);
-    Load(reader);
+    eColliderTable table;
+    {
+        xIo::xSdl::eReader reader(xIo::eResourceName("/set/colliders.set"), 0);
+        table.Load(reader);
+    }
+    eColliderTable::operator=(std::move(table));
 }
 
 eColliderProfiles::~eColliderProfiles() = default;

@@ -53,9 +53,10 @@ public:
 // The global table, a module of the group "scene".
 class SCENE_API eColliderProfiles : public eColliderTable, public eGlobalModule {
 public:
-    // Reads "/set/colliders.set".
     eColliderProfiles();
     ~eColliderProfiles() override;
+    // Reads "/set/colliders.set"; a file that fails leaves the table empty.
+    void GM_Create() override;
 
     // The module, made on first use.
     static eColliderProfiles* Get() { return static_cast<eColliderProfiles*>(GM_Get(id)); }

@@ -8,6 +8,7 @@
 #include "scene/entity/entity_component.h"
 #include "scene/entity/entity_volume_generic.h"
 #include "scene/entity/entity_volumes.h"
+#include "scene/entity/internal/entity_volume_shape.h"
 #include "traceable/object.h"
 #include "traceable/pairwise.h"
 
@@ -18,11 +19,17 @@ eVolume::eVolume(eVolumeGeneric* generic)
 {
     if (generic_) {
         generic_->AddReference();
-        shape_ = generic_->Shape();
+        Box(generic_->Shape());
     }
 }
 
-eVolume::~eVolume() { ReleaseReference(generic_); }
+eVolume::~eVolume()
+{
+    ReleaseReference(shape_);
+    ReleaseReference(generic_);
+}
+
+void eVolume::Box(xTraceable::eObject* shape) { xInternal::HoldShape(shape_, shape); }
 
 bool eVolume::Update()
 {
@@ -74,7 +81,7 @@ eVolume* eVolume::GetInstance() const
 {
     auto* instance = new eVolume(generic_);
     instance->ables_ = ables_;
-    instance->shape_ = shape_;
+    instance->Box(shape_);
     instance->state_ = static_cast<uint16_t>(state_ & eVS_OffsetFolded);
     return instance;
 }

@@ -66,11 +66,11 @@ public:
     static constexpr uint16_t NO_VERSION = 0xFFFF;
 
     // A volume of the description (a reference is taken), with the default
-    // abilities and the description's shape.
+    // abilities and the description's shape (another).
     explicit eVolume(eVolumeGeneric* generic);
     eVolume(const eVolume&) = delete;
     eVolume& operator=(const eVolume&) = delete;
-    // Lets go of the description.
+    // Lets go of the description and the shape.
     ~eVolume();
 
     // Finds the component and the bone again; with a bone, recomputes the
@@ -96,7 +96,8 @@ public:
     void Paint(const eRGBAColor& colour, const eTag& label);
 
     // One volume's block: "able" to the abilities, the rest to the
-    // description.
+    // description. A volume that showed the description's shape shows the
+    // one the block leaves it.
     void Load(xIo::xSdl::eReader& reader);
     // The "able" block: the abilities that differ from the prototype's
     // (null: the default set); nothing when they are not stored.
@@ -116,7 +117,9 @@ public:
     const std::vector<eTag>& Tags() const;
     eVolumeGeneric* Generic() const { return generic_; }
     xTraceable::eObject* Box() const { return shape_; }
-    void Box(xTraceable::eObject* shape) { shape_ = shape; }
+    // The volume holds a reference to its shape, so that a description
+    // that lets go of a shape never leaves the volume pointing at it.
+    void Box(xTraceable::eObject* shape);
     // The shape's TYPE_ value; -1 without a shape.
     int Type() const;
     // The world position.

@@ -1,6 +1,7 @@
 // The shared description of a volume.
 #include "scene/entity/entity_volume_generic.h"
 
+#include "scene/entity/internal/entity_volume_shape.h"
 #include "traceable/object.h"
 
 namespace xEntity {
@@ -42,14 +43,6 @@ void eVolumeGeneric::Shape(xTraceable::eObject* shape)
     shape_ = shape;
 }
 
-void eVolumeGeneric::ShareShape(xTraceable::eObject* shape)
-{
-    if (shape == shape_)
-        return;
-    if (shape)
-        shape->AddReference();
-    ReleaseReference(shape_);
-    shape_ = shape;
-}
+void eVolumeGeneric::ShareShape(xTraceable::eObject* shape) { xInternal::HoldShape(shape_, shape); }
 
 }  // namespace xEntity

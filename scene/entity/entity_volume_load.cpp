@@ -55,6 +55,9 @@ void LoadAbles(eReader& reader, eVolumeAbles& ables)
 
 void eVolume::Load(eReader& reader)
 {
+    // A second description of the volume may give it another shape: the
+    // description lets go of the first, and the volume follows.
+    const bool follows = !shape_ || (generic_ && shape_ == generic_->Shape());
     for (eReaderIterator it = reader.begin(); it != reader.end(); ++it) {
         if (it.IsKey("able"))
             LoadAbles(reader, ables_);
@@ -71,8 +74,8 @@ void eVolume::Load(eReader& reader)
         turned.SetXform(generic_->local.Rotation(), offset);
         generic_->local.Position() += turned;
     }
-    if (!shape_)
-        shape_ = shape;
+    if (follows)
+        Box(shape);
 }
 
 void eVolume::Store(xIo::xSdl::eWriter& writer, const eVolume* prototype) const

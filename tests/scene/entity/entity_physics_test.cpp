@@ -6,6 +6,9 @@
 #include "scene/entity/entity_collider_profiles.h"
 #include "scene/entity/entity_material_property.h"
 #include "scene/entity/entity_physics.h"
+#include "base/global_module.h"
+#include "io/repository.h"
+#include "support/temp_folder.h"
 #include "support/throwing_handler.h"
 #include "tests/support/sdl_text.h"
 
@@ -81,6 +84,32 @@ TEST(ColliderProfiles, AMissingParentIsReported)
 {
     const string text = xTest::ErrorTextOf([] { Profiles("{b from \"nobody\"}"); });
     EXPECT_EQ(text.rfind("parent collider nobody not found (colliders, 78)", 0), 0u) << text;
+}
+
+// The module reads its file once the collector holds it: a damaged file
+// is the caller's error, and the module it leaves (with an empty table)
+// goes with its group like any other.
+TEST(ColliderProfiles, ADamagedFileIsTheCallersErrorAndTheModuleGoesWithItsGroup)
+{
+    TempFolder temp;
+    WriteFileBytes(temp / "Colliders.set", "{infantry {colliderid");
+    xIo::xRepository::Mount(xIo::eFileName(temp / "Colliders.set"), xIo::eResourceName("/set/colliders.set"), 0);
+    const string text = xTest::ErrorTextOf([] { eColliderProfiles::Get(); });
+    EXPECT_EQ(text.rfind("SDL: string expected (sdl_reader, 324)\n", 0), 0u) << text;
+    EXPECT_NE(text.find("\"/set/colliders.set\""), string::npos) << text;
+    EXPECT_EQ(xTest::ErrorTextOf([] { eColliderProfiles::Get()->Default(); }),
+              "no default collider profile (colliders, 34)\n");
+    GlobalDestroy("scene");
+
+    // A later mount wins (the first file's bytes may stay cached).
+    WriteFileBytes(temp / "Good.set", "{infantry {colliderid \"t_men\"}}");
+    xIo::xRepository::Mount(xIo::eFileName(temp / "Good.set"), xIo::eResourceName("/set/colliders.set"), 0);
+    {
+        xTest::eThrowingHandlerGuard guard;
+        EXPECT_EQ(eColliderProfiles::Get()->Default().name, eTag("infantry"));
+    }
+    GlobalDestroy("scene");
+    xIo::xRepository::Unmount("/set/");
 }
 
 TEST(MaterialProperties, ClassesAreCreatedByExactName)

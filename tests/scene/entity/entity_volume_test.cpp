@@ -197,6 +197,29 @@ TEST_F(Volume, DescriptionKeysFillTheDescription)
     EXPECT_FLOAT_EQ(slab->Generic()->local.AxisX().y, 1);
 }
 
+// A volume described twice takes the second description's shape with it:
+// the set-up and every query then use that one. An instance's own block
+// that gives the shared description another shape leaves the prototype's
+// volume with the shape it holds.
+TEST_F(Volume, ASecondDescriptionReplacesTheShapeAndTheVolumeFollows)
+{
+    auto proto = xTest::VolumePrototype(
+        "{\"volumes\" {\"Hull\" {box 1 1 1}} {\"Hull\" {sphere 2}} {\"Mast\" {box 1 1 1}} {\"M*\" {sphere 3}}}");
+    for (const char* name : {"hull", "mast"}) {
+        SCOPED_TRACE(name);
+        eVolume* volume = VolumeFind(proto.get(), eTag(name));
+        ASSERT_NE(volume, nullptr);
+        EXPECT_EQ(volume->Box(), volume->Generic()->Shape());
+        EXPECT_EQ(volume->Type(), xTraceable::TYPE_SPHERE.Value());
+        EXPECT_GT(volume->Cubature(), 20.0f);  // the sphere's, not the unit box's
+    }
+    auto ship = xTest::InstanceOf(*proto);
+    xTest::LoadEntityText(*ship, "{\"volumes\" {\"Hull\" {box 1 1 1}}}");
+    eVolume* mine = VolumeFind(ship.get(), eTag("hull"));
+    EXPECT_EQ(mine->Type(), xTraceable::TYPE_BOX.Value());
+    EXPECT_EQ(VolumeFind(proto.get(), eTag("hull"))->Type(), xTraceable::TYPE_SPHERE.Value());
+}
+
 TEST_F(Volume, ThicknessSetsAllSidesThenNamedOnesAndMarksTheVolumeHollow)
 {
     const struct {
