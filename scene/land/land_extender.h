@@ -55,10 +55,13 @@ public:
     // in the current scene's folder for the time of the call.
     void Create(bool keepPath);
 
-    // The land's block of the map: "entity" and "water_altitude".
+    // The land's block of the map: "entity" and "water_altitude"; a land
+    // never made writes nothing into it.
     void Store(xIo::xSdl::eWriter& writer, const eResource* other) const override;
     void LoadIt(xIo::xSdl::eReaderIterator& item) override { LoadLocal(item); }
     // Creates the land on the first key; other keys are left to the caller.
+    // The first "entity" block gives the scene the land entity, every later
+    // one (of this file or a later one) completes that entity.
     void LoadLocal(xIo::xSdl::eReaderIterator& item);
     void StoreLocal(xIo::xSdl::eWriter& writer, const eLand* other) const;
     // The map, ahead of the entities.
@@ -100,6 +103,9 @@ protected:
     void ApplyOriginalHeightmap(const eBox2* box);
 
 private:
+    // A further entity block read into the land entity the scene has; its
+    // ids stay those the scene registered.
+    void CompleteEntity(xIo::xSdl::eReader& reader);
     // Water nodes of the rectangle take the water type of their altitude.
     void RetypeWater(const eBox2& box);
 

@@ -1,4 +1,6 @@
-// The land's block of the map: its entity and the water altitude.
+// The land's block of the map: its entity and the water altitude. The
+// land entity is the scene's once a block was read into it; a land that was
+// never made writes an empty block.
 #include <cmath>
 
 #include "io/sdl_iterator.h"
@@ -28,6 +30,13 @@ void eLand::LoadLocal(xIo::xSdl::eReaderIterator& item)
     if (item.IsKey("entity")) {
         if (!eScene::the || !entity_)
             return;
+        if (!ownsEntity_) {
+            // The scene has the land entity already: a further block (a
+            // second one, or one of a later file) completes it, under the
+            // ids the scene keeps it by.
+            CompleteEntity(item.Reader());
+            return;
+        }
         // The scene reads the block into the land entity and keeps it from
         // then on; a block it refuses destroys the entity.
         xEntity::eEntity* entity = entity_;
@@ -45,6 +54,28 @@ void eLand::LoadLocal(xIo::xSdl::eReaderIterator& item)
     }
 }
 
+void eLand::CompleteEntity(xIo::xSdl::eReader& reader)
+{
+    // The ids are given back however the block ends, so that the scene's
+    // tables and the entity agree.
+    struct eKeptIds {
+        explicit eKeptIds(xEntity::eEntity* e) : entity(e), id(e->Id()), actor(e->ActorId()) {}
+        ~eKeptIds()
+        {
+            entity->Id(id);
+            entity->ActorId(actor);
+        }
+        eKeptIds(const eKeptIds&) = delete;
+        eKeptIds& operator=(const eKeptIds&) = delete;
+        xEntity::eEntity* entity;
+        xEntity::eEntityId id;
+        xEntity::eActorId actor;
+    } kept(entity_);
+    entity_->Load(reader);
+    view_ = xInternal::FindBigPolyView(entity_);
+    mesh_ = view_ ? view_->Mesh() : nullptr;
+}
+
 void eLand::Store(xIo::xSdl::eWriter& writer, const eResource* other) const
 {
     StoreLocal(writer, dynamic_cast<const eLand*>(other));
@@ -52,6 +83,10 @@ void eLand::Store(xIo::xSdl::eWriter& writer, const eResource* other) const
 
 void eLand::StoreLocal(xIo::xSdl::eWriter& writer, const eLand*) const
 {
+    // A land never made (its block was empty) stays so: an "entity" item
+    // would make it when the file is read again.
+    if (!heightmap_)
+        return;
     {
         xIo::xSdl::eWriter::eBlock block(writer, "entity");
         writer << xIo::xSdl::endl;

@@ -42,6 +42,10 @@ constexpr float standardCellSize = 0.5f;
 constexpr int32_t noLandAltitude = -50;
 // Units to stored hundredths.
 constexpr float altitudeScale = 100.0f;
+// The most nodes on a side of a grid: the file stores the sizes as signed
+// 16-bit words. A land's world is what one grid can span: a heightmap's
+// nodes and its origin lie within this many nodes of each other.
+constexpr int32_t maxGridSide = 32767;
 
 // One level of the grid.
 struct eHeightmapLOD {

@@ -21,6 +21,7 @@ constexpr xDebug::eWhere kClassIndex{"land_heightmap", 290};
 constexpr xDebug::eWhere kVersion{"land_heightmap", 328};
 constexpr xDebug::eWhere kCellSize{"land_heightmap", 333};
 constexpr xDebug::eWhere kGridSize{"land_heightmap", 336};
+constexpr xDebug::eWhere kOffsets{"land_heightmap", 339};
 constexpr xDebug::eWhere kNoGrid{"land_heightmap", 358};
 constexpr xDebug::eWhere kPastEnd{"land_heightmap", 362};
 
@@ -33,6 +34,13 @@ using eTranslation = std::array<int, mapEntries>;
 
 // What a message names the heightmap by.
 string Named(const string& source) { return source.empty() ? string("heightmap") : source; }
+
+// Whether the nodes 0 .. size − 1 and the origin's node coordinate fit in
+// one grid's span; a coordinate that is not a number does not.
+bool InsideTheWorld(float origin, int size)
+{
+    return origin >= float(size - maxGridSide) && origin <= float(maxGridSide - 1);
+}
 
 [[noreturn]] void PastEnd(const string& source)
 {
@@ -128,6 +136,12 @@ void eHeightmap::Load(xIo::eStream& stream, const string& source)
         xDebug::Error(kCellSize, format("%1%: the heightmap's cell size is 0") % Named(source));
     if (width <= 0 || height <= 0)
         xDebug::Error(kGridSize, format("%1%: bad heightmap size %2% x %3%") % Named(source) % width % height);
+    // The origin lies at node (offsetX, offsetY) / cell size of the grid;
+    // with the grid's own nodes it lies inside the world, one grid's span.
+    const float cellSize = float(cellByte) * 0.01f;
+    if (!InsideTheWorld(offsetX / cellSize, width) || !InsideTheWorld(offsetY / cellSize, height))
+        xDebug::Error(kOffsets, format("%1%: the heightmap's offsets (%2%, %3%) lie outside the world") %
+                                    Named(source) % offsetX % offsetY);
 
     eTranslation pp{}, ii{};
     ReadMap(stream, "MAP0", pp, xInternal::PPClassByName, source);
@@ -139,7 +153,7 @@ void eHeightmap::Load(xIo::eStream& stream, const string& source)
         PastEnd(source);
 
     auto level = std::make_unique<eHeightmapLOD>();
-    level->cellSize = float(cellByte) * 0.01f;
+    level->cellSize = cellSize;
     level->halfCell = level->cellSize * 0.5f;
     level->cells.Resize(width, height, false, eCell(), {0, 0});
     float low = minHeight_, high = maxHeight_;

@@ -1,9 +1,11 @@
-// Stamping one heightmap into another: the first stamp copies and aligns
-// the grid to the source's nodes, later ones only raise the land.
+// Stamping one heightmap into another: the first stamp makes a grid of its
+// footprint, aligned to the source's nodes, and copies; later ones only
+// raise the land.
 #include <algorithm>
 #include <cmath>
 
 #include "base/debug.h"
+#include "base/format.h"
 #include "scene/land/internal/land_grid_math.h"
 #include "scene/land/land_heightmap.h"
 #include "scene/land/land_heightmap_edit.h"
@@ -15,6 +17,10 @@ using xInternal::TruncToNode;
 namespace {
 
 constexpr xDebug::eWhere kDifferentCellSizes{"land_heightmap", 526};
+constexpr xDebug::eWhere kOutsideWorld{"land_heightmap", 531};
+
+// How near a footprint's end is to a whole node when it counts as on it.
+constexpr float kWhole = 1.0f / 1024;
 
 // Rounded away from zero to a whole node: ceil above 0, floor otherwise.
 int Out(float t) { return TruncToNode(t > 0 ? std::ceil(t) : std::floor(t)); }
@@ -28,24 +34,24 @@ void eHeightmap::Include(const eHeightmap* source, const Vec3& position, const M
     if (!source || source->Empty())
         return;
     const eHeightmapLOD& from = source->LOD(0);
+    const bool first = levels_.empty();
     // Reported before this grid changes; a first stamp makes standard cells.
-    if (from.cellSize != (levels_.empty() ? standardCellSize : levels_[0]->cellSize))
+    const float cs = first ? standardCellSize : levels_[0]->cellSize;
+    if (from.cellSize != cs)
         xDebug::Error(kDifferentCellSizes, "Different grid cell sizes!");
 
-    const bool first = levels_.empty();
+    // A first stamp places node (0, 0) of the new grid at the origin, then
+    // moves it by the source's offsets rounded to the standard cell, so
+    // that the source's nodes fall on nodes of this grid.
+    float offsetX = offsetX_, offsetY = offsetY_;
     if (first) {
-        GrowMove({2, 2}, {0, 0}, false);
-        offsetX_ = -position.x;
-        offsetY_ = -position.y;
-        // The source's offsets rounded to the standard cell, so that its
-        // nodes fall on nodes of this grid.
+        offsetX = -position.x;
+        offsetY = -position.y;
         const float sx = std::floor(source->offsetX_ * 2 + 0.5f) * 0.5f;
         const float sy = std::floor(source->offsetY_ * 2 + 0.5f) * 0.5f;
-        offsetX_ -= sx - source->offsetX_;
-        offsetY_ -= sy - source->offsetY_;
+        offsetX -= sx - source->offsetX_;
+        offsetY -= sy - source->offsetY_;
     }
-    eHeightmapLOD& level = *levels_[0];
-    const float cs = level.cellSize;
 
     // The footprint: the source's rectangle turned, in nodes of this grid.
     const float sox = source->offsetX_, soy = source->offsetY_;
@@ -61,27 +67,61 @@ void eHeightmap::Include(const eHeightmap* source, const Vec3& position, const M
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
-    minX = (minX + position.x + offsetX_) / cs;
-    maxX = (maxX + position.x + offsetX_) / cs;
-    minY = (minY + position.y + offsetY_) / cs;
-    maxY = (maxY + position.y + offsetY_) / cs;
+    minX = (minX + position.x + offsetX) / cs;
+    maxX = (maxX + position.x + offsetX) / cs;
+    minY = (minY + position.y + offsetY) / cs;
+    maxY = (maxY + position.y + offsetY) / cs;
 
-    // Grow to hold it.
-    const int w = level.cells.Width(), h = level.cells.Height();
-    const int x0 = std::min(Out(minX), 0), x1 = std::max(Out(maxX), w);
-    const int y0 = std::min(Out(minY), 0), y1 = std::max(Out(maxY), h);
+    // The grid to hold it. A first stamp makes a grid of the footprint and
+    // no more. A later one grows the grid to hold the footprint too, unless
+    // it is clipped: a clipped stamp remakes a part of the grid there is.
+    const int w = first ? 0 : levels_[0]->cells.Width(), h = first ? 0 : levels_[0]->cells.Height();
+    int x0 = 0, x1 = w, y0 = 0, y1 = h;
+    if (first) {
+        // The source's nodes fall on nodes of the grid: its ends are whole
+        // nodes but for the rounding of the sums above.
+        x0 = TruncToNode(std::floor(minX + kWhole));
+        x1 = TruncToNode(std::ceil(maxX - kWhole));
+        y0 = TruncToNode(std::floor(minY + kWhole));
+        y1 = TruncToNode(std::ceil(maxY - kWhole));
+    } else if (!clip) {
+        x0 = std::min(Out(minX), 0);
+        x1 = std::max(Out(maxX), w);
+        y0 = std::min(Out(minY), 0);
+        y1 = std::max(Out(maxY), h);
+    }
+    // A grid that grows holds at least one node, and lies inside the world:
+    // no side past the most nodes a heightmap holds, and a footprint no
+    // wider than a turn of the source (which spans at most its width and
+    // height together on either side). A clipped stamp writes inside the
+    // grid only, whatever its footprint.
+    const bool grows = first || !clip;
+    if (grows) {
+        x1 = std::max(x1, x0 + 1);
+        y1 = std::max(y1, y0 + 1);
+        const float turned = (sww + swh) / cs + 2;
+        const bool finite = std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) && std::isfinite(maxY);
+        if (!finite || x1 - x0 > maxGridSide || y1 - y0 > maxGridSide || maxX - minX > turned || maxY - minY > turned)
+            xDebug::Error(kOutsideWorld,
+                          format("A heightmap stamped at (%1%, %2%) does not fit the world") % position.x % position.y);
+    }
+
+    if (first)
+        levels_.push_back(std::make_unique<eHeightmapLOD>());
+    eHeightmapLOD& level = *levels_[0];
     if (x0 != 0 || y0 != 0 || x1 - x0 != w || y1 - y0 != h)
         level.cells.Resize(x1 - x0, y1 - y0, true, defaultCell, {-x0, -y0});
-    if (minX < 0) {
-        offsetX_ -= float(x0) * cs;
-        maxX -= minX;
-        minX = 0;
-    }
-    if (minY < 0) {
-        offsetY_ -= float(y0) * cs;
-        maxY -= minY;
-        minY = 0;
-    }
+    offsetX_ = offsetX - float(x0) * cs;
+    offsetY_ = offsetY - float(y0) * cs;
+    // The footprint in nodes of the grid as it is now; one that began
+    // before node 0 of a grown grid begins at 0 (on the grid's first node
+    // when the source is not turned).
+    const float shiftX = !grows ? 0 : minX < 0 ? minX : float(x0);
+    const float shiftY = !grows ? 0 : minY < 0 ? minY : float(y0);
+    minX -= shiftX;
+    maxX -= shiftX;
+    minY -= shiftY;
+    maxY -= shiftY;
     // The grid's extent in units, as after a load or a growth.
     worldWidth_ = float(level.cells.Width()) * cs;
     worldHeight_ = float(level.cells.Height()) * cs;

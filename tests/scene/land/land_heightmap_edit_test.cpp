@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "../entity/probe.h"
 #include "land_heightmap_support.h"
 #include "support/throwing_handler.h"
@@ -64,12 +67,15 @@ TEST_F(LandHeightmapEdit, AFirstStampCopiesAllButTheLastColumnAndRow)
     EXPECT_FLOAT_EQ(map->MinHeight(), 0.0f);
 }
 
+// The grid is as large as the source however far the source's nodes lie
+// from its origin (the last three), and no larger.
 TEST_F(LandHeightmapEdit, AFirstStampAlignsTheGridToTheSourceNodes)
 {
     const struct {
         float offsetX, offsetY;
         Vec3 position;
-    } cases[] = {{0.3f, 0.1f, Vec3(0, 0, 0)}, {-0.8f, 1.3f, Vec3(5.2f, -3.1f, 0)}, {0.25f, 0.75f, Vec3(1, 1, 2)}};
+    } cases[] = {{0.3f, 0.1f, Vec3(0, 0, 0)},    {-0.8f, 1.3f, Vec3(5.2f, -3.1f, 0)}, {0.25f, 0.75f, Vec3(1, 1, 2)},
+                 {-100.0f, 0.0f, Vec3(0, 0, 0)}, {8000.0f, -8000.0f, Vec3(3, 4, 0)},  {-2.5f, 3.5f, Vec3(52, -31, 0)}};
     for (const auto& c : cases) {
         eFile file;
         file.offsetX = c.offsetX;
@@ -78,6 +84,8 @@ TEST_F(LandHeightmapEdit, AFirstStampAlignsTheGridToTheSourceNodes)
         LoadBytes(*source, file.Bytes());
         eHeld map(new eHeightmap);
         map->Include(source.map, c.position, identity, nullptr);
+        EXPECT_EQ(map->Size().x, 3) << c.offsetX;
+        EXPECT_EQ(map->Size().y, 2) << c.offsetX;
         // Every source node but the last column and row lies on a node of
         // the grid, with its altitude and classes.
         for (int y = 0; y + 1 < source->Size().y; ++y)
@@ -94,6 +102,63 @@ TEST_F(LandHeightmapEdit, AFirstStampAlignsTheGridToTheSourceNodes)
                 EXPECT_EQ(map->DirectAccess(n).IIClass(), source->DirectAccess({x, y}).IIClass());
             }
     }
+}
+
+// A stamp that would grow the grid past the world, or by more than any turn
+// of the source needs (a stretching or broken placement), is refused and the
+// grid stays as it was.
+TEST_F(LandHeightmapEdit, AStampOutsideTheWorldIsRefused)
+{
+    const float nan = std::nanf("");
+    Matrix33 stretched;
+    stretched.SetScale(Vec3(40, 40, 1));
+    const struct {
+        const char* what;
+        bool first;
+        Vec3 position;
+        Matrix33 orientation;
+        std::string text;
+    } cases[] = {
+        {"not a number", true, Vec3(nan, 0, 0), identity, "A heightmap stamped at (nan, 0) does not fit the world"},
+        {"stretched", true, Vec3(1, 2, 0), stretched, "A heightmap stamped at (1, 2) does not fit the world"},
+        {"far from the grid", false, Vec3(-20000, 0, 0), identity,
+         "A heightmap stamped at (-20000, 0) does not fit the world"},
+        {"infinitely far", false, Vec3(0, HUGE_VALF, 0), identity,
+         "A heightmap stamped at (0, inf) does not fit the world"},
+    };
+    eHeld source(Grid(6, 4, [](int x, int) { return float(x); }));
+    for (const auto& c : cases) {
+        eHeld map(c.first ? new eHeightmap : Grid(8, 8, [](int, int) { return 0.5f; }));
+        const std::vector<eCell> before = c.first ? std::vector<eCell>() : Cells(*map);
+        EXPECT_EQ(xTest::FirstLine(xTest::ErrorTextOf(
+                      [&] { map->Include(source.map, c.position, c.orientation, nullptr); })),
+                  c.text + " (land_heightmap, 531)")
+            << c.what;
+        if (c.first)
+            EXPECT_TRUE(map->Empty()) << c.what;
+        else
+            EXPECT_EQ(Cells(*map), before) << c.what;
+    }
+}
+
+// A clipped stamp remakes nodes of the grid there is: beyond the grid it
+// grows nothing, wherever its footprint lies.
+TEST_F(LandHeightmapEdit, AClippedStampWritesInsideTheGridOnly)
+{
+    eHeld map(Grid(10, 10, [](int, int) { return 0.0f; }));
+    eHeld high(Grid(20, 20, [](int, int) { return 4.0f; }));
+    const xGeometry::eBox2 clip{Vec2(3.0f, 1.0f), Vec2(9.0f, 2.0f)};
+    for (const Vec3 at : {Vec3(2.0f, 0, 0), Vec3(-30000, 0, 0), Vec3(std::nanf(""), 0, 0)})
+        map->Include(high.map, at, identity, &clip);
+    ASSERT_EQ(map->Size().x, 10);
+    ASSERT_EQ(map->Size().y, 10);
+    EXPECT_FLOAT_EQ(map->OffsetX(), 0.0f);
+    // The box's node rectangle (5..9 by 1..5, the last column never
+    // written) where the footprint (from column 4) covers it.
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            EXPECT_EQ(map->DirectAccess({x, y}).Value(), x >= 5 && x < 9 && y >= 1 && y < 5 ? 400 : 0)
+                << x << "," << y;
 }
 
 TEST_F(LandHeightmapEdit, LaterStampsOnlyRaiseTheLand)

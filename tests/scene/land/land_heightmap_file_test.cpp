@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <random>
 
@@ -57,6 +58,26 @@ TEST_F(LandHeightmapFile, OffsetsPlaceNodeZero)
     LoadBytes(*map, file.Bytes());
     EXPECT_FLOAT_EQ(map->Altitude(Vec2(-4, 2), 0), 1.0f);
     EXPECT_FLOAT_EQ(map->Altitude(Vec2(-3, 2.5f), 0), 0.5f);
+}
+
+// The offsets may put the origin anywhere within one grid's span of the
+// nodes: 32767 nodes of the file's own cells.
+TEST_F(LandHeightmapFile, OffsetsAsFarAsTheWorldLoad)
+{
+    const struct {
+        uint8_t cell;
+        float offsetX, offsetY;
+    } cases[] = {{50, 16383.0f, -16381.5f}, {50, -3.0f, 8000.0f}, {200, 65532.0f, -65526.0f}};
+    for (const auto& c : cases) {
+        eFile file;
+        file.cell = c.cell;
+        file.offsetX = c.offsetX;
+        file.offsetY = c.offsetY;
+        eHeld map(new eHeightmap);
+        LoadBytes(*map, file.Bytes());
+        EXPECT_EQ(map->Size().x, 3) << c.offsetX;
+        EXPECT_FLOAT_EQ(map->Altitude(Vec2(-c.offsetX, -c.offsetY), 0), 1.0f) << c.offsetX;
+    }
 }
 
 TEST_F(LandHeightmapFile, HeightsOnlyWidenFromTheirValuesBeforeTheLoad)
@@ -143,6 +164,17 @@ TEST_F(LandHeightmapFile, DamagedFilesAreRefusedWithTheirText)
         {"width 40000", [](eFile& f) { f.width = int16_t(uint16_t(40000)); },
          file + ": bad heightmap size -25536 x 2 (land_heightmap, 336)"},
         {"cell size 0", [](eFile& f) { f.cell = 0; }, file + ": the heightmap's cell size is 0 (land_heightmap, 333)"},
+        // The origin and the nodes lie within one grid's span (32767 nodes).
+        {"origin far before", [](eFile& f) { f.offsetX = 16383.5f; },
+         file + ": the heightmap's offsets (16383.5, 0) lie outside the world (land_heightmap, 339)"},
+        {"origin far behind", [](eFile& f) { f.offsetY = -16383.0f; },
+         file + ": the heightmap's offsets (0, -16383) lie outside the world (land_heightmap, 339)"},
+        {"offset not a number", [](eFile& f) { f.offsetX = std::nanf(""); },
+         file + ": the heightmap's offsets (nan, 0) lie outside the world (land_heightmap, 339)"},
+        {"offset infinite", [](eFile& f) { f.offsetY = -HUGE_VALF; },
+         file + ": the heightmap's offsets (0, -inf) lie outside the world (land_heightmap, 339)"},
+        {"origin far in big cells", [](eFile& f) { f.cell = 200; f.offsetX = 65534.5f; },
+         file + ": the heightmap's offsets (65534.5, 0) lie outside the world (land_heightmap, 339)"},
         {"huge grid", [](eFile& f) { f.width = f.height = 32767; },
          file + ": the heightmap's data runs past the end of the file (land_heightmap, 362)"},
         {"a node short", [](eFile& f) { f.nodes.pop_back(); },
