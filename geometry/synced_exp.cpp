@@ -2,7 +2,9 @@
 // log x as k·ln2 + 2·atanh((m − 1)/(m + 1)) with m in [√½, √2), the leading
 // terms of each summed exactly in two doubles, and base^y as e^(y·log base)
 // with the product kept in two doubles.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "geometry/internal/exact_double.h"
@@ -21,7 +23,7 @@ constexpr double kExpHigh = 89, kExpLow = -104;
 // any |k| below 2^9.
 constexpr double kLn2Hi = 0x1.62e42fefa3800p-1, kLn2Lo = 0x1.ef35793c76730p-45;
 constexpr double kInvLn2 = 0x1.71547652b82fep+0;
-constexpr double kSqrtHalf = 0x1.6a09e667f3bcdp-1;
+constexpr double kSqrtTwo = 0x1.6a09e667f3bcdp+0;
 
 // e^r = 1 + r + r²·(1/2! + r/3! + …); the first term left out is below
 // 2^-70 for |r| ≤ 0.35.
@@ -41,24 +43,31 @@ constexpr double kLogTail[] = {
 // e^(v.hi + v.lo) for kExpLow ≤ v.hi ≤ kExpHigh.
 eDouble2 ExpOf(eDouble2 v)
 {
-    const double k = std::floor(v.hi * kInvLn2 + 0.5);
+    const double k = NearestWhole(v.hi * kInvLn2);
     // v.hi − k·ln2.hi is exact: the two are within a factor 2 of each other.
     const eDouble2 r = TwoSum(v.hi - k * kLn2Hi, v.lo - k * kLn2Lo);
     const double x = r.hi;
     const eDouble2 lead = FastTwoSum(1, x);
     const eDouble2 e = FastTwoSum(lead.hi, lead.lo + (r.lo + r.lo * x + x * x * Polynomial(kExpTail, x)));
     const int scale = int(k);
-    return {std::ldexp(e.hi, scale), std::ldexp(e.lo, scale)};
+    return {ScaleByPowerOfTwo(e.hi, scale), ScaleByPowerOfTwo(e.lo, scale)};
 }
 
 // log x for a positive finite x.
 eDouble2 LogOf(float x)
 {
+    // x = m·2^k with m in [1, 2), subnormals first scaled up.
+    uint32_t bits = std::bit_cast<uint32_t>(x);
     int k = 0;
-    double m = std::frexp(double(x), &k);
-    if (m < kSqrtHalf) {
-        m *= 2;
-        --k;
+    if (bits < 0x00800000u) {
+        bits = std::bit_cast<uint32_t>(x * 0x1p24f);
+        k = -24;
+    }
+    k += int(bits >> 23) - 127;
+    double m = std::bit_cast<float>((bits & 0x007fffffu) | 0x3f800000u);
+    if (m > kSqrtTwo) {
+        m *= 0.5;
+        ++k;
     }
     // f and 2 + f are exact: m carries the 24 bits of a float.
     const double f = m - 1, d = 2 + f;

@@ -46,8 +46,8 @@ eDouble2 FractionValue(s128 fraction)
     const int lead = top ? std::countl_zero(top) : 64 + std::countl_zero(uint64_t(size));
     size <<= lead;
     const uint64_t low53 = (uint64_t(1) << 53) - 1;
-    const double hi = std::ldexp(double(uint64_t(size >> 75)), 75 - lead - 128);
-    const double lo = std::ldexp(double(uint64_t(size >> 22) & low53), 22 - lead - 128);
+    const double hi = ScaleByPowerOfTwo(double(uint64_t(size >> 75)), 75 - lead - 128);
+    const double lo = ScaleByPowerOfTwo(double(uint64_t(size >> 22) & low53), 22 - lead - 128);
     return negative ? eDouble2{-hi, -lo} : eDouble2{hi, lo};
 }
 

@@ -7,7 +7,9 @@
 //
 //     const eDouble2 square = TwoProduct(x, x);   // x·x exactly
 //     float rounded = ToFloat(square);            // rounded once to float
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace xGeometry::xInternal {
 
@@ -73,14 +75,33 @@ inline eDouble2 Divide(eDouble2 a, eDouble2 b)
 inline float ToFloat(eDouble2 v)
 {
     const float f = static_cast<float>(v.hi);
+    if (v.lo == 0 || !std::isfinite(f))
+        return f;
+    // Halfway: in the range of normal floats, the 29 bits of hi below a
+    // float's precision are 1 and then zeros; below it floats are 2^-149
+    // apart.
+    const bool halfway = std::fabs(v.hi) >= 0x1p-126
+                             ? (std::bit_cast<uint64_t>(v.hi) & 0x1fffffffu) == 0x10000000u
+                             : std::fabs(v.hi - double(f)) == 0x1p-150;
     const double back = f;
-    if (back == v.hi || v.lo == 0 || !std::isfinite(f))
+    if (!halfway || (v.lo > 0) != (v.hi > back))
         return f;
-    const bool above = v.hi > back;
-    const float neighbour = std::nextafter(f, above ? HUGE_VALF : -HUGE_VALF);
-    if (v.hi != (back + static_cast<double>(neighbour)) * 0.5)
-        return f;
-    return (v.lo > 0) == above ? neighbour : f;
+    // The float on the other side of hi.
+    return static_cast<float>(2 * v.hi - back);
+}
+
+// v·2^k exactly, for results and k in the range of normal doubles.
+inline double ScaleByPowerOfTwo(double v, int k)
+{
+    return v * std::bit_cast<double>(uint64_t(k + 1023) << 52);
+}
+
+// The nearest whole number (ties to even) for |v| < 2^51, in the default
+// rounding mode.
+inline double NearestWhole(double v)
+{
+    constexpr double shifter = 0x1.8p52;
+    return (v + shifter) - shifter;
 }
 
 // 1/n! rounded once; n! itself is exact in a double up to n = 22.
