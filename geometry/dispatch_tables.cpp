@@ -9,6 +9,7 @@
 #include "geometry/construct.h"
 #include "geometry/internal/dispatch_cells.h"
 #include "geometry/polygon_distance.h"
+#include "geometry/synced_math.h"
 #include "loombase/randomizer.h"
 
 namespace xGeometry {
@@ -96,7 +97,7 @@ void InCircle(Vec2* out, const eCircle2& c)
     const float u1 = static_cast<float>(first) / 16777216.0f;
     const float angle = TWO_PI_STEP * static_cast<float>(second);
     const float distance = c.radius * (1 - u1 * u1);
-    *out = Vec2(c.center.x + distance * std::cos(angle), c.center.y + distance * std::sin(angle));
+    *out = Vec2(c.center.x + distance * xMath::Cos(angle), c.center.y + distance * xMath::Sin(angle));
 }
 void InPolygon(Vec2* out, const ePolygon2& p)
 {

@@ -5,6 +5,7 @@
 #include "geometry/fitting.h"
 #include "geometry/internal/guard.h"
 #include "geometry/matrix34.h"
+#include "geometry/synced_math.h"
 
 namespace xGeometry {
 
@@ -87,7 +88,7 @@ float CalculateObb2(const std::vector<Vec3>& points, eObb2* o, int tries)
     float best = NO_AREA;
     for (int i = 0; i < tries; ++i) {
         const float angle = static_cast<float>(i) * QUARTER_TURN / static_cast<float>(tries);
-        const Vec2 dir(std::cos(angle), std::sin(angle));
+        const Vec2 dir(xMath::Cos(angle), xMath::Sin(angle));
         Vec2 along, across;
         CalculateCapsule(points, dir, along, across);
         const float area = (along.y - along.x) * (across.y - across.x);

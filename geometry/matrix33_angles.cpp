@@ -3,6 +3,7 @@
 
 #include "geometry/internal/guard.h"
 #include "geometry/matrix33.h"
+#include "geometry/synced_math.h"
 
 using namespace xGeometry::xInternal;
 
@@ -51,11 +52,11 @@ bool Matrix33::Decompose(Angles& angles) const
     }
     angles.scale = length[0];
     float* g = angles.g;
-    g[2] = std::atan2(n.e[7], n.e[6]);
+    g[2] = xMath::Atan2(n.e[7], n.e[6]);
     n.RotateZ(-g[2]);
-    g[1] = std::atan2(n.e[6], n.e[8]);
+    g[1] = xMath::Atan2(n.e[6], n.e[8]);
     n.RotateY(-g[1]);
-    g[0] = std::atan2(n.e[1], n.e[0]);
+    g[0] = xMath::Atan2(n.e[1], n.e[0]);
     if (std::fabs(g[1]) < DECOMPOSE_EPSILON) {
         // Without a turn about Y the two Z turns are one.
         g[0] += g[2];

@@ -1,7 +1,6 @@
 // The 2D vector's constants, its division and its angle functions.
-#include <cmath>
-
 #include "geometry/internal/guard.h"
+#include "geometry/synced_math.h"
 #include "geometry/vec2.h"
 
 using xGeometry::xInternal::UsableDivisor;
@@ -27,11 +26,11 @@ Vec2 Vec2::operator/(float k) const
     return result /= k;
 }
 
-float Vec2::Psi() const { return std::atan2(y, x); }
+float Vec2::Psi() const { return xMath::Atan2(y, x); }
 
-Vec2& Vec2::SetSpherical(float angle, float r) { return Set(r * std::cos(angle), r * std::sin(angle)); }
+Vec2& Vec2::SetSpherical(float angle, float r) { return Set(r * xMath::Cos(angle), r * xMath::Sin(angle)); }
 
 Vec2& Vec2::SetSpherical(float angle, float r, const Vec2& origin)
 {
-    return Set(origin.x + r * std::cos(angle), origin.y + r * std::sin(angle));
+    return Set(origin.x + r * xMath::Cos(angle), origin.y + r * xMath::Sin(angle));
 }

@@ -6,6 +6,7 @@
 #include "geometry/matrix33.h"
 #include "geometry/matrix34.h"
 #include "geometry/matrix44.h"
+#include "geometry/synced_math.h"
 #include "geometry/vec3.h"
 
 using namespace xGeometry::xInternal;
@@ -33,7 +34,7 @@ Vec3 Vec3::operator/(float k) const
     return result /= k;
 }
 
-float Vec3::Psi() const { return std::atan2(y, x); }
+float Vec3::Psi() const { return xMath::Atan2(y, x); }
 
 float Vec3::Theta() const
 {
@@ -41,13 +42,13 @@ float Vec3::Theta() const
     if (!(sq > SQUARED_LENGTH_EPSILON))
         return 0;
     // Rounding can carry z / length just past ±1.
-    return std::acos(Clamp(z / std::sqrt(sq), -1, 1));
+    return xMath::Acos(Clamp(z / std::sqrt(sq), -1, 1));
 }
 
 Vec3& Vec3::SetSpherical(float psi, float theta, float r)
 {
-    const float s = r * std::sin(theta);
-    return Set(s * std::cos(psi), s * std::sin(psi), r * std::cos(theta));
+    const float s = r * xMath::Sin(theta);
+    return Set(s * xMath::Cos(psi), s * xMath::Sin(psi), r * xMath::Cos(theta));
 }
 
 Vec3& Vec3::SetSpherical(float psi, float theta, float r, const Vec3& origin)

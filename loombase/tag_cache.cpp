@@ -10,8 +10,9 @@
 
 namespace {
 
-constexpr const char* kSource = "tag_cache";
-constexpr int kOtherThreadLine = 31;
+// Only the thread check of debug builds reports.
+[[maybe_unused]] constexpr const char* kSource = "tag_cache";
+[[maybe_unused]] constexpr int kOtherThreadLine = 31;
 
 }  // namespace
 

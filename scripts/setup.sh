@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages and only when missing, everything the build,
-# the tests and the benchmarks need. Safe to run again.
+# the tests and the benchmarks need, and generates the locale the tests use.
+# Safe to run again.
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,7 @@ packages=(
   libccd-dev
   libbox2d-dev
   clang libclang-rt-14-dev
+  locales
 )
 
 missing=()
@@ -24,15 +26,27 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
-echo "setup: installing ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo_cmd=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests of number texts switch to a locale whose decimal point is a
+# comma: enabled in /etc/locale.gen and generated once.
+comma_locale="de_DE.UTF-8"
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  echo "setup: generating the locale $comma_locale"
+  if grep -qx "# *$comma_locale UTF-8" /etc/locale.gen 2>/dev/null; then
+    "${sudo_cmd[@]}" sed -i "s/^# *$comma_locale UTF-8\$/$comma_locale UTF-8/" /etc/locale.gen
+  elif ! grep -qx "$comma_locale UTF-8" /etc/locale.gen 2>/dev/null; then
+    echo "$comma_locale UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+  fi
+  "${sudo_cmd[@]}" locale-gen >/dev/null
+fi

@@ -1,6 +1,5 @@
 // Outline points of the placed shapes.
-#include <cmath>
-
+#include "geometry/synced_math.h"
 #include "traceable/box.h"
 #include "traceable/cylinder.h"
 #include "traceable/internal/local.h"
@@ -26,7 +25,7 @@ void eCylinder::GetBoundaryPoints(const eTransform& at, std::vector<Vec3>& out) 
     constexpr float step = 0.62831855f;
     for (int i = 9; i >= 0; --i) {
         const float angle = float(i) * step;
-        const float x = radius * std::cos(angle), y = radius * std::sin(angle);
+        const float x = radius * xMath::Cos(angle), y = radius * xMath::Sin(angle);
         out.push_back(PointToWorld(at, Vec3(x, y, -halfHeight)));
         out.push_back(PointToWorld(at, Vec3(x, y, halfHeight)));
     }

@@ -5,6 +5,7 @@
 
 #include "base/debug.h"
 #include "base/format.h"
+#include "geometry/synced_math.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 
@@ -48,8 +49,8 @@ float eRevoluteBone::IK_Time() const
 
 void eRevoluteBone::ApplyLocalMatrix(Matrix34& local) const
 {
-    const float c = std::cos(value_);
-    const float s = std::sin(value_);
+    const float c = xMath::Cos(value_);
+    const float s = xMath::Sin(value_);
     float x[3];
     float y[3];
     for (int i = 0; i < 3; ++i) {

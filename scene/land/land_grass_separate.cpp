@@ -1,6 +1,5 @@
 // Separating the grass: an entity spawned for every grass cell.
-#include <cmath>
-
+#include "geometry/synced_math.h"
 #include "scene/entity/entity_raw_id.h"
 #include "scene/entity/entity_spawn.h"
 #include "scene/land/land_grass.h"
@@ -25,7 +24,7 @@ void eManager::Separate()
             const float a = cell.Heading();
             xEntity::eSpawn(xEntity::xRaw::eId(pattern.models[size_t(cell.Model())].name))
                 .Position(Vec3(c.x, c.y, LandAltitude(c)))
-                .Direction(Vec3(std::cos(a), std::sin(a), 0))();
+                .Direction(Vec3(xMath::Cos(a), xMath::Sin(a), 0))();
         }
 }
 

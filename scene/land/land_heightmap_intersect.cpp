@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/synced_math.h"
 #include "scene/land/internal/land_grid_math.h"
 #include "scene/land/land_heightmap.h"
 
@@ -56,7 +57,7 @@ bool eHeightmap::Intersecting(const Vec3& from, const Vec3& to, Vec3* hit, int l
     const float len = std::sqrt(len2);
     const Vec3 direction(d.x / len, d.y / len, d.z / len);
     if (level == LODCount() - 1)
-        level = std::clamp(TruncToNode(std::log(len / LOD(0).cellSize)), 0, LODCount() - 1);
+        level = std::clamp(TruncToNode(xMath::Log(len / LOD(0).cellSize)), 0, LODCount() - 1);
 
     const float step = std::min(len, LOD(level).cellSize);
     const Vec3 stepVec(direction.x * step, direction.y * step, direction.z * step);

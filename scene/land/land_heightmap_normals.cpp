@@ -1,6 +1,7 @@
 // Slope classes: a plane fitted to nine nodes around each node.
 #include <cmath>
 
+#include "geometry/synced_math.h"
 #include "scene/land/internal/land_grid_math.h"
 #include "scene/land/land_heightmap.h"
 #include "scene/land/land_integrator.h"
@@ -51,7 +52,7 @@ void eHeightmap::BuildNormals(const ePoint2Generic<int>& min, const ePoint2Gener
                     nz = l2 > 1e-10f ? 1.0f / std::sqrt(l2) : 1.0f;
                 }
             }
-            const int slope = int(std::acos(std::clamp(nz, -1.0f, 1.0f)) * slopeClassesPerRadian);
+            const int slope = int(xMath::Acos(std::clamp(nz, -1.0f, 1.0f)) * slopeClassesPerRadian);
             c.SetSlopeClass(std::clamp(slope, 0, 15));
         }
     }

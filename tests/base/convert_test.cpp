@@ -152,8 +152,10 @@ TEST(FromString, Float)
 TEST(FromString, NumbersIgnoreTheUserLocale)
 {
     const eCommaLocale comma;
-    if (!comma.Active())
+    if (!comma.Active()) {
+        ASSERT_FALSE(eCommaLocale::Required()) << "no locale with a decimal comma (scripts/setup.sh makes one)";
         GTEST_SKIP() << "no locale with a decimal comma";
+    }
     EXPECT_EQ(FromString<float>("1.5"), 1.5f);
     EXPECT_STREQ(ToString(1.5f), "1.5");
     EXPECT_STREQ(ToString(2.25f, 1), "2.3");

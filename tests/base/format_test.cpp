@@ -143,8 +143,10 @@ TEST(Format, InsertsAfterAnOverlongConversion)
 TEST(Format, NumbersIgnoreTheUserLocale)
 {
     const eCommaLocale comma;
-    if (!comma.Active())
+    if (!comma.Active()) {
+        ASSERT_FALSE(eCommaLocale::Required()) << "no locale with a decimal comma (scripts/setup.sh makes one)";
         GTEST_SKIP() << "no locale with a decimal comma";
+    }
     EXPECT_EQ((format("%.2f") % 1.5).str(), "1.50");
     EXPECT_EQ((format("%1%") % 1.5).str(), "1.5");
 }

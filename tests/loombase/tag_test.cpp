@@ -111,16 +111,15 @@ TEST(TagCache, ManyNamesSurviveGrowthAndOptimize)
     EXPECT_EQ(cache.Size(), before);
 }
 
+// Debug builds alone check the thread (optimised builds have no such test).
+#ifndef NDEBUG
 TEST(TagCache, MakingATagOnAnotherThreadIsAnErrorInDebugBuilds)
 {
-#ifdef NDEBUG
-    GTEST_SKIP() << "checked in debug builds only";
-#else
     string text;
     std::thread([&] { text = xTest::ErrorTextOf([] { eTag("from_worker"); }); }).join();
     EXPECT_EQ(text, "Tag \"from_worker\" made outside the main thread: the tag table has no lock "
                     "(tag_cache, 31)\n");
-#endif
 }
+#endif
 
 }  // namespace

@@ -51,6 +51,12 @@ eCommaLocale::eCommaLocale()
     active_ = HasDecimalComma();
 }
 
+bool eCommaLocale::Required()
+{
+    const char* ci = std::getenv("CI");
+    return ci && std::strcmp(ci, "true") == 0;
+}
+
 eCommaLocale::~eCommaLocale()
 {
     std::setlocale(LC_NUMERIC, saved_.c_str());

@@ -13,6 +13,9 @@ public:
 
     // False when no such locale could be set up.
     bool Active() const { return active_; }
+    // Whether a test that needs the locale must fail without it rather than
+    // skip: under CI (CI=true), whose setup generates one.
+    static bool Required();
 
 private:
     std::string saved_;
