@@ -187,6 +187,8 @@ public:
     void RawId(const xRaw::eId& id) { rawId_ = id; }
     // Raised by one at every placement change.
     uint16_t PlacementFrame() const { return placementFrame_; }
+    // Put back as a saved game had it, after the entity's placement is.
+    void PlacementFrame(uint16_t frame) { placementFrame_ = frame; }
     // The one name every entity gives as its origin: "no origin".
     const xIo::eResourceName& Origin() const;
 

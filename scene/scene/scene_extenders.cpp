@@ -191,11 +191,15 @@ void eExtenders::Store(xIo::xSdl::eWriter& writer, int place) const
         if (extender && (extender->StorePlace() == ESP_All || extender->StorePlace() == place))
             stored.push_back(extender);
     std::stable_sort(stored.begin(), stored.end(), NameBefore);
-    for (const eExtender* extender : stored) {
-        writer << xIo::xSdl::begb << extender->E_Name() << xIo::xSdl::endl << xIo::xSdl::stateof;
-        extender->StoreTo(writer, static_cast<eExtenderStorePlace>(place));
-        writer << xIo::xSdl::endbl;
-    }
+    for (const eExtender* extender : stored)
+        StoreBlock(writer, *extender, place);
+}
+
+void eExtenders::StoreBlock(xIo::xSdl::eWriter& writer, const eExtender& extender, int place)
+{
+    writer << xIo::xSdl::begb << extender.E_Name() << xIo::xSdl::endl << xIo::xSdl::stateof;
+    extender.StoreTo(writer, static_cast<eExtenderStorePlace>(place));
+    writer << xIo::xSdl::endbl;
 }
 
 void eExtenders::Delete()

@@ -49,6 +49,8 @@ public:
     // Writes, sorted by name, a block for every extender whose store place
     // is ESP_All or exactly place.
     void Store(xIo::xSdl::eWriter& writer, int place) const;
+    // Writes the extender's block for the place, as Store writes each.
+    static void StoreBlock(xIo::xSdl::eWriter& writer, const eExtender& extender, int place);
     // Marks the collection deleting and destroys every extender.
     void Delete();
 

@@ -8,6 +8,8 @@
 //     where.MissionResource();                  // "/map/map1/mis.mi"
 //     xScene::eLocation("/maps/x/m.mi");        // map "/maps/x", mission "m"
 //     ToString(where);                          // "map1:mis"
+#include <cstdint>
+
 #include "base/string.h"
 #include "io/name.h"
 #include "scene/scene_api.h"
@@ -40,8 +42,13 @@ public:
     // The mission file in Path(); empty without a mission.
     xIo::eResourceName MissionResource() const;
 
+    // The seed of the synchronised generator a scene loaded from here
+    // starts with; 0 unless given. It has no text form.
+    uint32_t Seed() const { return seed_; }
+    void Seed(uint32_t seed) { seed_ = seed; }
+
     bool Empty() const { return map_.empty() && mission_.empty(); }
-    // Empties both names; the folder stays.
+    // Empties both names; the folder and the seed stay.
     void Clear();
 
     // The map name, then ":" and the mission name when both are there.
@@ -52,6 +59,7 @@ private:
     string map_;
     string mission_;
     xIo::eResourceName folder_;
+    uint32_t seed_ = 0;
 };
 
 // The location of the current scene; an empty one without a scene.

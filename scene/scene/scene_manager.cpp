@@ -136,9 +136,14 @@ eManager& eManager::Prepare(eLocation location)
     if (!location.Mission().empty())
         missionFile_ = location.MissionResource();
     folder_ = location.Path();
+    // Only the scene this call makes starts a new sequence.
+    const bool makesScene = prepared_ == 0;
     Prepare();
-    if (eScene::the)
+    if (eScene::the) {
         eScene::the->Location(location);
+        if (makesScene)
+            eQuantControl::Get()->Seed(location.Seed());
+    }
     return *this;
 }
 

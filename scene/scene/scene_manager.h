@@ -91,7 +91,8 @@ public:
     // (M_CLOSE_FIRST) and makes a new one when none exists.
     eManager& Prepare();
     // A load of the location's files that closes the old scene first; the
-    // new scene takes the location as its origin. A location whose files lie
+    // new scene takes the location as its origin and its synchronised
+    // generator starts from the location's seed. A location whose files lie
     // outside "/map/" and "/save/", or that climbs with "..", is refused.
     eManager& Prepare(eLocation location);
     // Prepares when not yet done, then loads or stores; the mode becomes 0.

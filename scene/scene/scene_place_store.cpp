@@ -9,10 +9,12 @@
 #include "scene/entity/entity_placer.h"
 #include "scene/entity/entity_tags.h"
 #include "scene/scene/internal/scene_place_links.h"
+#include "scene/scene/internal/scene_place_state.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_extenders.h"
 #include "scene/scene/scene_io_progress.h"
 #include "scene/scene/scene_manager_flags.h"
+#include "scene/scene/scene_quant_control.h"
 
 namespace xScene {
 namespace {
@@ -120,6 +122,14 @@ void eScene::StorePlace(eWriter& writer, eExtenderStorePlace place)
     if (place == ESP_Map || place == ESP_Mission)
         StoreEntities(writer, entities_, place == ESP_Map ? 1 : 2);
     extenders_->Store(writer, place);
+    // The entities' placements and the synchronised generator are read
+    // back after the entities have spawned, so that a restored game goes on
+    // as it would have.
+    if (place == ESP_State && state.GameMode()) {
+        xInternal::StorePlacements(writer, *this);
+        if (const eQuantControl* control = eQuantControl::SE_Find())
+            eExtenders::StoreBlock(writer, *control, ESP_State);
+    }
 }
 
 void eScene::StoreEntities(eWriter& writer, const eEntities& list, int mask)

@@ -1,5 +1,5 @@
-// The quant control: quant length, game time, speed requests, pauses and
-// the inside-quant stack.
+// The quant control: quant length, game time, speed requests, pauses, the
+// inside-quant stack and the synchronised generator's seed and saved state.
 #include "scene/scene/scene_quant_control.h"
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "io/sdl_writer.h"
 #include "loombase/quant_counter.h"
 #include "loombase/randomizer.h"
+#include "scene/scene/internal/scene_state_item.h"
 #include "scene/scene/scene_state.h"
 #include "scene/scene/scene_events.h"
 
@@ -30,7 +31,11 @@ void SendPause(bool paused)
 
 }  // namespace
 
-eQuantControl::eQuantControl() { ResetTime(); }
+eQuantControl::eQuantControl()
+{
+    ResetTime();
+    Seed(0);
+}
 
 eQuantControl::~eQuantControl()
 {
@@ -49,7 +54,13 @@ void eQuantControl::ResetTime()
     for (eQuantCounter& counter : eQuantCounter::Instances())
         counter.current = counter.start;
     eQuantImpl::current = 0;
+    // The quant length is the scene's: a new scene's first quant must not
+    // run with the length the previous scene's last frame gave.
+    quantLength_ = kStartQuant;
+    eQuantImpl::delta = static_cast<float>(kStartQuant) * 0.001f;
 }
+
+void eQuantControl::Seed(uint32_t seed) { xRnd::synced = {seed, 0}; }
 
 eExtenderStorePlace eQuantControl::StorePlace() const
 {
@@ -198,11 +209,28 @@ void eQuantControl::Store(xIo::xSdl::eWriter& writer, const eResource*) const
         writer["speed"] << own->target;
 }
 
+void eQuantControl::StoreTo(xIo::xSdl::eWriter& writer, eExtenderStorePlace place) const
+{
+    if (place != ESP_State) {
+        eExtender::StoreTo(writer, place);
+        return;
+    }
+    if (!state.GameMode())
+        return;
+    writer["random"] << xIo::xSdl::hex << xRnd::synced.state << xRnd::synced.count;
+}
+
 void eQuantControl::LoadIt(xIo::xSdl::eReaderIterator& item)
 {
     if (!(item.Flags() & xIo::xSdl::eReaderIterator::onItem))
         return;
-    if (item.IsKey("quant")) {
+    if (item.IsKey("random")) {
+        xInternal::eStateItem random(item.Reader(), "random");
+        const uint32_t state = random.Integer();
+        const uint32_t count = random.Integer();
+        random.End();
+        xRnd::synced = {state, count};
+    } else if (item.IsKey("quant")) {
         item >> time_;
         eQuantImpl::current = time_.count;
     } else if (item.IsKey("speed")) {

@@ -37,7 +37,11 @@ public:
     static constexpr int32_t kMinQuant = 1;
     static constexpr int32_t kMaxQuant = 1000;
 
-    // Resets the game time and the quant counters.
+    // The length of a scene's first quant, in milliseconds.
+    static constexpr int32_t kStartQuant = 1;
+
+    // Resets the game time, the quant counters and the quant length, and
+    // starts the synchronised generator from seed 0.
     eQuantControl();
     // Resets them again, and leaves the free random generator in force.
     ~eQuantControl() override;
@@ -80,10 +84,19 @@ public:
     // The speed now.
     float SpeedScale() const { return speed_; }
 
-    // "quant" (the game time) and "speed" (the control's own request), in
-    // game mode only.
+    // Starts the synchronised generator's sequence from the seed, with no
+    // draws counted.
+    void Seed(uint32_t seed);
+
+    // In the map's first pass: "quant" (the game time) and "speed" (the
+    // control's own request). In the state place: "random" (the
+    // synchronised generator's state and draw count), read after the
+    // entities have spawned. Game mode only.
     void Store(xIo::xSdl::eWriter& writer, const eResource* other) const override;
-    // "quant" sets the game time; "speed" blends to it over 20 quants.
+    void StoreTo(xIo::xSdl::eWriter& writer, eExtenderStorePlace place) const override;
+    // "quant" sets the game time; "speed" blends to it over 20 quants;
+    // "random" restores the synchronised generator (exactly two integers,
+    // else an error naming the file and line).
     void LoadIt(xIo::xSdl::eReaderIterator& item) override;
 
     SCENE_EXTENDER_KIND(eQuantControl);
@@ -111,7 +124,7 @@ private:
     std::set<eId> pauses_;
     eTickGeneric<eQuantImpl, float> time_;
     float speed_ = 1.0f;
-    int32_t quantLength_ = 1;
+    int32_t quantLength_ = kStartQuant;
 };
 
 }  // namespace xScene

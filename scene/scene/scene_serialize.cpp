@@ -11,6 +11,7 @@
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_raw_id.h"
 #include "scene/scene/internal/scene_place_links.h"
+#include "scene/scene/internal/scene_place_state.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_extenders.h"
 #include "scene/scene/scene_io_progress.h"
@@ -115,6 +116,8 @@ void eScene::LoadLocal(eReaderIterator& item)
             entity->Load(reader);
         else
             reader.SkipBlock(true);
+    } else if (item.IsKey("placement") && loadPlace_ == ESP_State) {
+        xInternal::LoadPlacement(reader, *this);
     } else {
         item.MarkHandled();
         reader.SkipBlock(true);

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 
 #include "base/event_value.h"
 #include "io/repository.h"
+#include "loombase/quant.h"
+#include "loombase/randomizer.h"
+#include "quant_frames.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_events.h"
@@ -14,6 +18,7 @@
 #include "scene/scene/scene_manager.h"
 #include "scene/scene/scene_quant_control.h"
 #include "scene_map_fixture.h"
+#include "support/console_capture.h"
 #include "support/scene_runner.h"
 #include "support/throwing_handler.h"
 
@@ -205,6 +210,110 @@ TEST_F(SceneManagerTest, AnswersWithoutAScene)
     xScene::ObjectIdValidate(id);
     EXPECT_EQ(id, xEntity::eEntityId(5));
     xScene::Close();
+}
+
+// The quant length a scene's first quant runs with.
+class eFirstQuants : public eEventable {
+public:
+    eFirstQuants() { SetHandler(xScene::EVENT_QUANT); }
+    void HandleEvent(eEvent&) override { deltas.push_back(eQuantImpl::delta); }
+    std::vector<float> deltas;
+};
+
+TEST_F(SceneManagerTest, EachScenesFirstQuantRunsWithTheStartingLength)
+{
+    eFirstQuants quants;
+    eManager(eManager::M_GAME_MODE | eManager::M_NO_EVENTS).Prepare(eLocation("Map1:Mis")).Process();
+    xTest::eQuantFrames frames;
+    frames.Quant(35);
+    eManager(eManager::M_GAME_MODE | eManager::M_NO_EVENTS).Prepare(eLocation("Map1:Mis")).Process();
+    EXPECT_EQ(quants.deltas, (std::vector<float>{0.001f, 0.035f, 0.001f}));
+    EXPECT_EQ(xScene::eQuantControl::Get()->Time(), 1u);
+}
+
+// The saved state holds the synchronised generator; a scene without one
+// starts from its location's seed.
+TEST_F(SceneManagerTest, TheSavedStateCarriesTheSynchronisedGenerator)
+{
+    const auto load = [](const char* state, uint32_t seed) {
+        eLocation location("Map1:Mis");
+        location.Seed(seed);
+        eManager manager(eManager::M_NO_EVENTS);
+        manager.StateFile(state);
+        manager.Prepare(location).Process();
+        return std::pair(xRnd::synced.state, xRnd::synced.count);
+    };
+    File("Map/Map1/Old.sav", "{\"t.ground\" 7}\n");
+    File("Map/Map1/Empty.sav", "{\"quant_control\"\n}\n");
+    File("Map/Map1/Game.sav", "");
+    Mount();
+    xRnd::synced = {5, 5};
+    EXPECT_EQ(load("", 77), std::pair(77u, 0u));
+    EXPECT_EQ(load("", 0), std::pair(0u, 0u));
+    // Files written before it, and a block without it, keep the seed.
+    EXPECT_EQ(load("/map/map1/old.sav", 78), std::pair(78u, 0u));
+    EXPECT_EQ(load("/map/map1/empty.sav", 79), std::pair(79u, 0u));
+
+    xScene::eScene::the->GameMode(true);
+    xRnd::synced = {0xDEADBEEFu, 12};
+    {
+        eManager store(eManager::M_STORE | eManager::M_NO_EVENTS);
+        store.StateFile("/map/map1/game.sav");
+        store.Process();
+    }
+    const std::string text = Text("/map/map1/game.sav");
+    EXPECT_NE(text.find("{\"quant_control\"\r\n\t {random 0xdeadbeef 12}\r\n}"), std::string::npos) << text;
+    xRnd::synced = {1, 1};
+    EXPECT_EQ(load("/map/map1/game.sav", 3), std::pair(0xDEADBEEFu, 12u));
+}
+
+// The map and the mission round placements; the saved state puts each
+// entity back where it stood, to the bit, with its placement frame.
+TEST_F(SceneManagerTest, TheSavedStatePutsTheEntitiesBackExactly)
+{
+    File("Map/Map1/Placed.sav", "{placement 0x0003 0 1 0 -1 0 0 0 0 1 5.00390625 4.1 0.25 517}\n"
+                                "{placement 0x0999 1 0 0 0 1 0 0 0 1 1 2 0 3}\n");
+    Mount();
+    xTest::eConsoleCapture capture;
+    eManager load(eManager::M_NO_EVENTS);
+    load.StateFile("/map/map1/placed.sav");
+    load.Prepare(eLocation("Map1:Mis")).Process();
+    const xEntity::eEntity* peasant = xEntity::Find(xEntity::eEntityId(3));
+    ASSERT_NE(peasant, nullptr);
+    EXPECT_EQ(peasant->Position().x, 5.00390625f);
+    EXPECT_EQ(peasant->Position().y, 4.1f);
+    EXPECT_EQ(peasant->Position().z, 0.25f);
+    EXPECT_EQ(peasant->Orientation().e[1], 1.0f);
+    EXPECT_EQ(peasant->Orientation().e[3], -1.0f);
+    EXPECT_EQ(peasant->PlacementFrame(), 517);
+    EXPECT_NE(capture.Text().find("/map/map1/placed.sav (2): placement of a missing entity 2457"), std::string::npos)
+        << capture.Text();
+}
+
+TEST_F(SceneManagerTest, ABadBlockOfTheSavedStateIsAnErrorNamingTheFile)
+{
+    const char* const cases[] = {
+        "{\"quant_control\" {random}}",
+        "{\"quant_control\" {random 1}}",
+        "{\"quant_control\" {random 1 2 3}}",
+        "{\"quant_control\" {random 1.5 2}}",
+        "{\"quant_control\" {random \"1\" 2}}",
+        "{placement 1 1 0 0 0 1 0 0 0 1 10 20 0}",
+        "{placement 1 1 0 0 0 1 0 0 0 1 10 20 0 4 5}",
+        "{placement 1.5 1 0 0 0 1 0 0 0 1 10 20 0 4}",
+        "{placement 1 1 0 0 0 1 0 0 0 1 1e39 20 0 4}",
+    };
+    for (const char* text : cases) {
+        File("Map/Map1/Bad.sav", text);
+        Mount();
+        eManager load(eManager::M_NO_EVENTS);
+        load.StateFile("/map/map1/bad.sav");
+        load.Prepare(eLocation("Map1:Mis"));
+        const std::string first = FirstLineOf([&] { load.Process(); });
+        EXPECT_NE(first.find("/map/map1/bad.sav (1): bad \""), std::string::npos) << text << ": " << first;
+        EXPECT_NE(first.find("\" item (scene_state_item, 33)"), std::string::npos) << text << ": " << first;
+        EXPECT_EQ(xScene::eScene::the, nullptr);
+    }
 }
 
 TEST_F(SceneManagerTest, TheHeadlessRunnerGivesTheSameChecksumTwice)

@@ -405,9 +405,9 @@ public:
 // The checksum after a seeded game of 1,000 quants over 1,000 entities.
 eCRC SeededRun(uint32_t seed)
 {
-    xRnd::synced = {seed, 0};
     eScene scene;
     scene.Create();
+    xScene::eQuantControl::Get()->Seed(seed);
     for (int i = 0; i < 1000; ++i) {
         eTestEntity* entity = Live();
         entity->ExtenderAdd(new eWalker);
@@ -462,6 +462,12 @@ TEST_F(SceneObjectTest, GameStoresTheTimeAndTheControlsOwnSpeed)
     EXPECT_EQ(stored(), "{quant 40}\r\n");
     control.BeginSpeed(&control, 0.5f, 1);
     EXPECT_EQ(stored(), "{quant 40}\r\n{speed 0.5}\r\n");
+    // The saved state takes the synchronised generator instead.
+    const xRnd::eRandomizer saved = xRnd::synced;
+    xRnd::synced = {0x80000001u, 4000000000u};
+    EXPECT_EQ(xTest::Written([&](auto& w) { control.StoreTo(w, xScene::ESP_State); }),
+              "{random 0x80000001 -294967296}\r\n");
+    xRnd::synced = saved;
 }
 
 TEST(SceneFindTest, EntitiesAreFoundInTheCurrentSceneThroughTheRemapWhileLoading)
