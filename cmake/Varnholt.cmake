@@ -7,7 +7,9 @@ if(CCACHE_PROGRAM)
 endif()
 
 if(VARN_SANITIZE)
-  add_compile_options(-O1)
+  # Debug builds run the sanitizers at -O1, fast enough for every test;
+  # optimised builds keep their own level.
+  add_compile_options($<$<CONFIG:Debug>:-O1>)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
@@ -15,7 +17,8 @@ endif()
 
 # The fuzz targets (tests/<library>/fuzz/<name>_fuzz.cpp) as targets of this
 # build: clang only, every library instrumented for libFuzzer. scripts/fuzz.sh
-# configures such a build and runs them.
+# configures such a build (optimised, with the sanitizers), runs every test
+# in it and then the fuzz targets.
 option(VARN_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 if(VARN_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds every fuzz target (tests/<library>/fuzz/<name>_fuzz.cpp) with clang
-# and libFuzzer (address and undefined-behaviour sanitizers) in a CMake build
-# of its own, where every library is instrumented and each target links its
-# library, and runs each for its share of the fuzz time on a copy of its seed
-# corpus (tests/<library>/fuzz/corpus_<name>/, when there is one). A target
-# that fails to build or finds a fault makes the script fail, after the others
-# have run.
+# Builds the libraries, their tests and every fuzz target
+# (tests/<library>/fuzz/<name>_fuzz.cpp) with clang, optimised
+# (RelWithDebInfo) with the address and undefined-behaviour sanitizers and
+# libFuzzer's instrumentation, in a CMake build of its own where each fuzz
+# target links its library. Runs every test there, so that the libraries
+# pass as clang optimises them, then each fuzz target for its share of the
+# fuzz time on a copy of its seed corpus (tests/<library>/fuzz/corpus_<name>/,
+# when there is one). A build that fails, a failing test or a target that
+# finds a fault makes the script fail, after the others have run.
 #   VARN_FUZZ_DIR   build folder (default build/fuzz)
 #   VARN_FUZZ_TIME  seconds of fuzzing in all, shared evenly by the targets
 #                   (default 480, at least 1 per target)
@@ -21,30 +23,41 @@ jobs="${VARN_FUZZ_JOBS:-$(nproc)}"
 shopt -s nullglob
 sources=("$root"/tests/*/fuzz/*_fuzz.cpp)
 shopt -u nullglob
-if [ ${#sources[@]} -eq 0 ]; then
-  echo "== no fuzz targets"
-  exit 0
-fi
-share=$((total / ${#sources[@]}))
+share=$((total / (${#sources[@]} > 0 ? ${#sources[@]} : 1)))
 if [ "$share" -lt 1 ]; then
   share=1
 fi
-echo "== ${#sources[@]} fuzz targets, $share seconds each"
 
-cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
   -DVARN_FUZZ=ON -DVARN_SANITIZE=ON -DVARN_BENCH=OFF >/dev/null
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 failed=()
+echo "== clang build of the libraries, the tests and the fuzz targets"
+if ! cmake --build "$out" -j "$jobs"; then
+  echo "== the clang build failed; the fuzz targets that build still run" >&2
+  failed+=("build")
+fi
+echo "== every test, as clang optimised it"
+if ! (cd "$out" &&
+      ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1}" \
+        ctest --output-on-failure -j"$(nproc)"); then
+  failed+=("tests")
+fi
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+if [ ${#sources[@]} -eq 0 ]; then
+  echo "== no fuzz targets"
+else
+  echo "== ${#sources[@]} fuzz targets, $share seconds each"
+fi
 for source in "${sources[@]}"; do
   folder=$(dirname "$source")
   lib=$(basename "$(dirname "$folder")")
   name=$(basename "$source" _fuzz.cpp)
   target="${lib}_${name}_fuzz"
   echo "== fuzz target $lib/$name"
-  # The first target builds the libraries as well.
   if ! cmake --build "$out" -j "$jobs" --target "$target"; then
     echo "== fuzz target $lib/$name does not build" >&2
     failed+=("$lib/$name (build)")
@@ -67,6 +80,6 @@ for source in "${sources[@]}"; do
 done
 
 if [ ${#failed[@]} -gt 0 ]; then
-  echo "== fuzzing failed: ${failed[*]}" >&2
+  echo "== the clang build, its tests or fuzzing failed: ${failed[*]}" >&2
   exit 1
 fi
