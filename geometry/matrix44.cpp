@@ -1,16 +1,12 @@
-// The 4×4 matrix: building, products, inversion and the projective
-// transform.
+// The 4×4 matrix: building, products and the projective transform.
 #include <cmath>
 #include <cstring>
-#include <utility>
 
 #include "geometry/matrix33.h"
 #include "geometry/matrix34.h"
 #include "geometry/matrix44.h"
 
 namespace {
-
-constexpr float PIVOT_EPSILON = 1e-10f;
 
 Matrix44 Identity()
 {
@@ -150,44 +146,6 @@ Matrix44& Matrix44::StripTo34()
     e[3] = e[7] = e[11] = 0;
     e[15] = 1;
     return *this;
-}
-
-bool Matrix44::Invert() { return SetInvert(*this); }
-
-bool Matrix44::SetInvert(const Matrix44& m)
-{
-    Matrix44 a = m;
-    Matrix44 r = ID;
-    for (int c = 0; c < 4; ++c) {
-        int pivot = c;
-        for (int row = c + 1; row < 4; ++row)
-            if (std::fabs(a.e[4 * row + c]) > std::fabs(a.e[4 * pivot + c]))
-                pivot = row;
-        if (pivot != c) {
-            std::swap(a.Row(c), a.Row(pivot));
-            std::swap(r.Row(c), r.Row(pivot));
-        }
-        const float p = a.e[4 * c + c];
-        // Singular: the target keeps what it held.
-        if (std::fabs(p) < PIVOT_EPSILON)
-            return false;
-        const float k = 1 / p;
-        for (int j = 0; j < 4; ++j) {
-            a.e[4 * c + j] *= k;
-            r.e[4 * c + j] *= k;
-        }
-        for (int row = 0; row < 4; ++row) {
-            if (row == c)
-                continue;
-            const float f = a.e[4 * row + c];
-            for (int j = 0; j < 4; ++j) {
-                a.e[4 * row + j] -= f * a.e[4 * c + j];
-                r.e[4 * row + j] -= f * r.e[4 * c + j];
-            }
-        }
-    }
-    *this = r;
-    return true;
 }
 
 Vec3 Matrix44::Xform(const Vec3& v) const

@@ -1,6 +1,7 @@
 // The rotation quaternion: products, conversions and interpolation.
 #include <cmath>
 
+#include "geometry/internal/float4.h"
 #include "geometry/internal/guard.h"
 #include "geometry/matrix33.h"
 #include "geometry/quaternion.h"
@@ -145,22 +146,30 @@ Quaternion& Quaternion::Deriv(const Quaternion& q, const Vec3& o)
 
 Quaternion& Quaternion::Slerp(Quaternion a, Quaternion b, float t)
 {
-    float d = a.Dot(b);
+    eFloat4 va = Join4({a.w, a.x}, {a.y, a.z});
+    const eFloat4 vb = Join4({b.w, b.x}, {b.y, b.z});
+    float d = Sum4(va * vb);
     if (d < 0) {
-        a.Scale(-1);
+        va = -va;
         d = -d;
     }
     float wa = 1 - t, wb = t;
     if (!(d > SLERP_LINEAR)) {
-        // The whole angle between the two on the 4D sphere, so that the
-        // weights keep the result on it.
-        const float angle = std::acos(Clamp(d, -1, 1));
-        const float s = std::sin(angle);
-        wa = std::sin((1 - t) * angle) / s;
-        wb = std::sin(t * angle) / s;
+        // The whole angle between the two on the 4D sphere (d is in
+        // [0, 0.95] here, or NaN). Both weights leave out their common
+        // divisor sin(angle), at least 0.31, which the normalisation below
+        // would cancel.
+        const float angle = std::acos(d);
+        wa = std::sin((1 - t) * angle);
+        wb = std::sin(t * angle);
     }
-    Quaternion r(wa * a.w + wb * b.w, wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z);
-    return Normalize(r);
+    // Normalised in place, with the guard of Normalize.
+    const eFloat4 r = va * wa + vb * wb;
+    const float sq = Sum4(r * r);
+    if (!(sq > SQUARED_LENGTH_EPSILON)) [[unlikely]]
+        return *this = ID;
+    Store4(&w, r / std::sqrt(sq));
+    return *this;
 }
 
 bool Quaternion::operator==(const Quaternion& q) const

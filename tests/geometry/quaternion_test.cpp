@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/matrix33.h"
@@ -103,6 +104,72 @@ TEST(Quaternion, SlerpNearAndOpposite)
     minus.Scale(-1);
     q.Slerp(p, minus, 0.3f);
     EXPECT_TRUE(q == p || q == minus);
+}
+
+// Slerp in double on the same floats: the shorter arc, linear above a dot
+// of 0.95, then normalised (the identity when the result's squared length
+// is 1e-10 or less).
+Quaternion ReferenceSlerp(const Quaternion& qa, const Quaternion& qb, float t)
+{
+    double a[4] = {qa.w, qa.x, qa.y, qa.z}, b[4] = {qb.w, qb.x, qb.y, qb.z};
+    double d = a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
+    if (d < 0) {
+        for (double& c : a)
+            c = -c;
+        d = -d;
+    }
+    double wa = 1 - t, wb = t;
+    if (!(d > 0.95)) {
+        const double angle = std::acos(std::min(d, 1.0));
+        wa = std::sin((1 - t) * angle) / std::sin(angle);
+        wb = std::sin(t * angle) / std::sin(angle);
+    }
+    double r[4], sq = 0;
+    for (int i = 0; i < 4; ++i) {
+        r[i] = wa * a[i] + wb * b[i];
+        sq += r[i] * r[i];
+    }
+    if (!(sq > 1e-10))
+        return Quaternion::ID;
+    const double n = std::sqrt(sq);
+    return Quaternion(float(r[0] / n), float(r[1] / n), float(r[2] / n), float(r[3] / n));
+}
+
+TEST(Quaternion, SlerpMatchesTheFormulaInDouble)
+{
+    const Quaternion p(0.7f, Vec3(1, 2, 3), 1), q(2.5f, Vec3(-1, 0.5f, 2), 1);
+    const Quaternion minusP(-p.w, -p.x, -p.y, -p.z);
+    Quaternion nearP = p;
+    nearP.Postmult(Quaternion(1e-3f, Vec3::I, 1));
+    Quaternion nearMinusP = nearP;
+    nearMinusP.Scale(-1);
+    struct eCase {
+        const char* name;
+        Quaternion a, b;
+    } pairs[] = {
+        {"apart", p, q},
+        {"a quarter turn", Quaternion::ID, Quaternion(PI / 2, Vec3::K, 1)},
+        {"obtuse: the other arc", Quaternion::ID, Quaternion(3.5f, Vec3(0, 1, 1), 1)},
+        {"dot 0.94 (spherical)", Quaternion::ID, Quaternion(2 * std::acos(0.94f), Vec3::J, 1)},
+        {"dot 0.96 (linear)", Quaternion::ID, Quaternion(2 * std::acos(0.96f), Vec3::J, 1)},
+        {"nearly equal", p, nearP},
+        {"equal", p, p},
+        {"opposite", p, minusP},
+        {"nearly opposite", p, nearMinusP},
+        {"not unit", Quaternion(2, 0, 0, 0), Quaternion(0, 0.3f, 0.4f, 0)},
+        {"zero", Quaternion(0, 0, 0, 0), Quaternion(0, 0, 0, 0)},
+    };
+    for (const eCase& c : pairs)
+        for (float t : {0.0f, 0.1f, 0.5f, 0.9f, 1.0f, -0.5f, 1.5f}) {
+            Quaternion r;
+            r.Slerp(c.a, c.b, t);
+            const Quaternion expected = ReferenceSlerp(c.a, c.b, t);
+            // Unit results: 1e-6 of their length.
+            EXPECT_NEAR(r.w, expected.w, 1e-6f) << c.name << " t " << t;
+            EXPECT_NEAR(r.x, expected.x, 1e-6f) << c.name << " t " << t;
+            EXPECT_NEAR(r.y, expected.y, 1e-6f) << c.name << " t " << t;
+            EXPECT_NEAR(r.z, expected.z, 1e-6f) << c.name << " t " << t;
+        }
 }
 
 TEST(Quaternion, AngleClampsAndNormalizeOfZero)
