@@ -99,9 +99,9 @@ struct GEOMETRY_API Matrix44 {
     // e3, e7, e11 = 0, e15 = 1.
     Matrix44& StripTo34();
 
-    // The inverse; false when Gauss-Jordan elimination with partial pivoting
-    // meets a pivot whose magnitude is below 1e-10, and then the target
-    // keeps what it held.
+    // The inverse; false for a zero determinant or when Gauss-Jordan
+    // elimination with partial pivoting meets a pivot whose magnitude is
+    // below 1e-10, and then the target keeps what it held.
     bool Invert();
     bool SetInvert(const Matrix44& m);
 
