@@ -1,7 +1,8 @@
 // Fuzz target for the ".heightmap" reader: any input must load as a
 // heightmap or end in an error on the error channel, never in a crash, a
 // hang, a leak or an allocation the file cannot hold. What loads is queried
-// (altitudes, normals, a ray), saved and read back to the same grid.
+// (altitudes, normals, a ray), stamped into an empty grid, saved and read
+// back to the same grid.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -11,6 +12,7 @@
 #include "io/buffer_stream.h"
 #include "loombase/resource.h"
 #include "loombase/tag.h"
+#include "geometry/matrix33.h"
 #include "scene/land/land_heightmap.h"
 #include "tests/support/fuzz_input.h"
 
@@ -40,6 +42,18 @@ void Exercise(const eHeightmap& map)
     Vec3 hit;
     (void)map.Intersecting(Vec3(-1, -1, 100), Vec3(float(size.x) + 1, float(size.y) + 1, -100), &hit);
     (void)map.Intersecting(Vec3(1, 1, 5), Vec3(1, 1, 5), &hit);
+
+    // Stamped into an empty grid, as the land lays its heightmap, it makes
+    // a grid of its own size (a node more for the rounding of its offsets)
+    // wherever its offsets put it.
+    eHeld stamped;
+    try {
+        stamped.map->Include(&map, Vec3(0, 0, 0), Matrix33(xMath::xMatrix::ID), nullptr);
+    } catch (const eFuzzError&) {
+        // Cells of other than the standard size are refused.
+    }
+    if (!stamped.map->Empty() && (stamped.map->Size().x > size.x + 1 || stamped.map->Size().y > size.y + 1))
+        __builtin_trap();
 
     // What was read is written and reads back to the same grid.
     xIo::eMemoryStream saved;
