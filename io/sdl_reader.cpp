@@ -1,4 +1,5 @@
 #include "io/sdl_reader.h"
+#include "io/sdl_nesting.h"
 
 #include <exception>
 
@@ -291,6 +292,8 @@ bool eReader::Settled(eParser& parser)
         return true;
     }
 }
+
+int32_t MaxNesting() { return maxNesting.Value(); }
 
 bool eReader::WithinDepth(const eParser& parser) const
 {
