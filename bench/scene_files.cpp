@@ -3,7 +3,9 @@
 // the tokenizer alone over the map's bytes (parsing), the place read into
 // a new scene (instancing the entities against their prototypes), the
 // scene's Init (spawning), the map stored, and the scene of the spawned
-// entities torn down.
+// entities torn down. Beside them, 2,000 to 16,000 entities of a prototype
+// with coupling bones, each the trailer of the one before ("linktrailer"),
+// read and spawned against as many of them unlinked.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "base/global_module.h"
+#include "scene_app_start.h"
 #include "io/buffer_stream.h"
 #include "io/folders.h"
 #include "io/repository.h"
@@ -29,6 +32,9 @@
 namespace {
 
 constexpr int kPrototypes = 10;
+// The prototype with the bones a trailer link couples: "link1" in front,
+// "link2" behind.
+constexpr const char* kCoupled = "Coupled";
 
 // The prototypes' descriptions in a folder of their own, mounted at "/".
 class ePrototypeFolder {
@@ -42,6 +48,9 @@ public:
             std::ofstream(path_ + "/Entity/Units/Unit" + std::to_string(i) + ".def")
                 << "{entity {constrain " << (i % 2 ? "none" : "zero") << "}" << (i % 3 ? "" : " {actor}") << "}";
         }
+        std::ofstream(path_ + "/Entity/Units/" + kCoupled + ".def")
+            << "{entity {constrain none}\n{skeleton {bone \"link1\" {position 2 0 0}} {bone \"link2\" {position -2 0 "
+               "0}}}}";
         xIo::ResourcePath(xIo::eFileName(path_ + "/res/"));
         xIo::xRepository::Mount(xIo::eFileName(path_), "/", 0);
     }
@@ -74,6 +83,20 @@ std::string Map(int count)
         out += "{entity \"Unit" + std::to_string(i % kPrototypes) + "\" " + std::to_string(i + 1) +
                "\n\t{position " + std::to_string(i % 500) + ".25 " + std::to_string(i / 500) +
                ".5}\n\t{xform zl " + std::to_string(i % 360 - 180) + "}\n}\n";
+    return out;
+}
+
+// count entities of the coupled prototype in a row, each (but the first)
+// hung behind the one before when chained.
+std::string CoupledMap(int count, bool chained)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += std::string("{entity \"") + kCoupled + "\" " + std::to_string(i + 1) + " {position " +
+               std::to_string(i % 500) + ".25 " + std::to_string(i / 500) + ".5}}\n";
+    if (chained)
+        for (int i = 1; i < count; ++i)
+            out += "{linktrailer " + std::to_string(i + 1) + " " + std::to_string(i) + "}\n";
     return out;
 }
 
@@ -193,10 +216,31 @@ void SceneFilesStore(benchmark::State& state)
     Linear(state);
 }
 
+// The coupled map read and spawned: chained (second argument 1) or not.
+void SceneFilesChained(benchmark::State& state)
+{
+    // The coupled entities have bones, whose boxes need the geometry's tables.
+    xSceneBench::AppStart();
+    Prototypes();
+    const std::string text = CoupledMap(int(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        auto loaded = std::make_unique<eLoaded>(text);
+        loaded->Scene().Init();
+        state.PauseTiming();
+        loaded.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 BENCHMARK(SceneFilesParse)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(SceneFilesInstance)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(SceneFilesInit)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(SceneFilesTeardown)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(SceneFilesStore)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(SceneFilesChained)
+    ->ArgsProduct({{2000, 4000, 8000, 16000}, {0, 1}})
+    ->ArgNames({"entities", "chained"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,9 @@
 // entities painted per frame. "allocs" counts the heap allocations per
 // frame once the paint's lists have grown, over frames painted without a
 // device (the headless device's own record grows with what it records).
+// The chained paint gives every entity the coupling bones of a trailer and
+// hangs each behind the one before, against as many left unlinked: a linked
+// entity is painted with the opacity of what it hangs on.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -18,6 +21,7 @@
 #include "render/render_device.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_linking.h"
 #include "scene/scene/scene.h"
 #include "scene/view/view.h"
 
@@ -49,7 +53,7 @@ private:
 // A created scene of live entities, each with one view, scattered over a
 // square of 40 around the camera's look-at point or one far beside it.
 struct ePaintWorld {
-    explicit ePaintWorld(int entities)
+    explicit ePaintWorld(int entities, bool chained = false)
     {
         xSceneBench::AppStart();
         xRender::eCamera& camera = *xRender::cameraPerspective;
@@ -77,9 +81,26 @@ struct ePaintWorld {
             entity->Skeleton()->RenderId(eSkeleton::eRenderId(random()));
             scene.RegisterEntity(entity, true);
             entity->Spawn();
+            if (chained)
+                Couple(entity);
             entity->Skeleton()->ViewVolumeUpdate(true);
         }
     }
+
+    // The entity gets the bones a trailer link couples and is hung behind
+    // the entity made before it.
+    void Couple(xEntity::eEntity* entity)
+    {
+        for (const char* name : {"link1", "link2"}) {
+            auto* bone = new xBone::eBone;
+            bone->Name(eTag(name));
+            bone->LinkTo(entity->Skeleton());
+        }
+        if (last)
+            xEntity::LinkTrailer(last, entity, false);
+        last = entity;
+    }
+    xEntity::eEntity* last = nullptr;
     ~ePaintWorld() { scene.Destroy(); }
 
     xEntity::eEntity prototype;
@@ -89,7 +110,7 @@ struct ePaintWorld {
 
 void BM_Scene_Paint(benchmark::State& state)
 {
-    ePaintWorld world(int(state.range(0)));
+    ePaintWorld world(int(state.range(0)), state.range(1) != 0);
     for (int i = 0; i < kWarmFrames; ++i)
         world.scene.Paint();
     const long before = CountedAllocations();
@@ -110,6 +131,10 @@ void BM_Scene_Paint(benchmark::State& state)
     state.counters["painted"] = double(world.painted) / frames;
     state.counters["frames_per_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Scene_Paint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Scene_Paint)->Args({1000, 0})->Args({10000, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Scene_Paint)
+    ->ArgsProduct({{2000, 4000, 8000, 16000}, {0, 1}})
+    ->ArgNames({"entities", "chained"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "io/sdl_reader.h"
+#include "io/sdl_nesting.h"
 
 #include <exception>
 
@@ -303,6 +304,8 @@ bool eReader::Settled(eParser& parser)
         return true;
     }
 }
+
+int32_t MaxNesting() { return maxNesting.Value(); }
 
 bool eReader::WithinDepth(const eParser& parser) const
 {

@@ -1,12 +1,21 @@
 // The bone tree: links, lazy world matrices, look-ups and painting.
 #include "scene/bone/bone.h"
 
-#include <algorithm>
+#include <cassert>
+#include <utility>
 
 #include "scene/bone/bone_skeleton.h"
+#include "scene/bone/internal/bone_name_index.h"
 #include "scene/view/view.h"
 
 namespace xBone {
+namespace {
+
+// The bones a search walks before the tree gets its name index: a small tree
+// is not worth one.
+constexpr int kWalkedBones = 64;
+
+}  // namespace
 
 eBone::eBone() : base_(Matrix34::ID), world_(Matrix34::ID), color_(xColors::WHITE) {}
 
@@ -28,7 +37,7 @@ void eBone::CopyOwn(const eBone& other)
     base_ = other.base_;
     world_ = other.world_;
     parameters_ = other.parameters_;
-    name_ = other.name_;
+    Name(other.name_);
     color_ = other.color_;
     syncFrame_ = other.syncFrame_;
     // The copy is no skeleton unless it is one by its own class; a lone
@@ -63,6 +72,18 @@ eBone* eBone::Root()
 }
 
 const eBone* eBone::Root() const { return const_cast<eBone*>(this)->Root(); }
+
+void eBone::Name(const eTag& name)
+{
+    if (name == name_)
+        return;
+    xInternal::eNameIndex* index = Root()->index_.get();
+    if (index)
+        index->RemoveOne(this);
+    name_ = name;
+    if (index)
+        index->AddOne(this);
+}
 
 void eBone::Color(eRGBAColor color)
 {
@@ -148,20 +169,21 @@ void eBone::BuildJointMatrix(Matrix34& out) const
     ApplyLocalMatrix(out);
 }
 
-void eBone::FK_Invalidate()
+void eBone::FK_Invalidate() { InvalidateBelow(Root()); }
+
+void eBone::InvalidateBelow(eBone* root)
 {
     if (!(bits_ & eB_Dirty)) {
         bits_ = uint16_t(bits_ | eB_Dirty);
-        MarkRootChanged();
+        MarkChanged(root);
     }
     ++syncFrame_;
     for (eBone* child : childs_)
-        child->FK_Invalidate();
+        child->InvalidateBelow(root);
 }
 
-void eBone::MarkRootChanged()
+void eBone::MarkChanged(eBone* root)
 {
-    eBone* root = Root();
     if (root->IsSkeleton())
         static_cast<eSkeleton*>(root)->ViewVolumeChanged(true);
 }
@@ -170,20 +192,32 @@ void eBone::LinkTo(eBone* parent)
 {
     if (!parent || parent_)
         return;
+    slot_ = uint32_t(parent->childs_.size());
     parent->childs_.push_back(this);
     parent_ = parent;
-    FK_Invalidate();
-    MarkRootChanged();
-    Root()->OnTreeChanged();
+    // The subtree's own index, if it had one, gives way to the tree's.
+    index_.reset();
+    eBone* root = Root();
+    if (root->index_)
+        root->index_->Add(this);
+    InvalidateBelow(root);
+    MarkChanged(root);
+    root->OnTreeChanged();
 }
 
 void eBone::Unlink()
 {
     if (!parent_)
         return;
-    eChilds& siblings = parent_->childs_;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     eBone* oldRoot = Root();
+    if (oldRoot->index_)
+        oldRoot->index_->Remove(this);
+    eChilds& siblings = parent_->childs_;
+    assert(slot_ < siblings.size() && siblings[slot_] == this);
+    siblings.erase(siblings.begin() + slot_);
+    for (size_t i = slot_; i < siblings.size(); ++i)
+        siblings[i]->slot_ = uint32_t(i);
+    slot_ = 0;
     oldRoot->OnTreeChanged();
     if (oldRoot->IsSkeleton())
         static_cast<eSkeleton*>(oldRoot)->ViewVolumeChanged(true);
@@ -209,12 +243,14 @@ void eBone::FK_UnlockAll()
 
 eBone* eBone::Find(const eTag& name)
 {
-    if (name_ == name)
-        return this;
-    for (eBone* child : childs_)
-        if (eBone* found = child->Find(name))
+    eBone* root = Root();
+    if (!root->index_) {
+        eBone* found = nullptr;
+        if (xInternal::eNameIndex::Walk(this, name, kWalkedBones, found))
             return found;
-    return nullptr;
+        root->index_ = std::make_unique<xInternal::eNameIndex>(root);
+    }
+    return root->index_->First(name, this);
 }
 
 const eParameter* eBone::Param(const char* name) const

@@ -31,6 +31,9 @@ class eSkeleton;
 
 namespace xBone {
 class eBone;
+namespace xInternal {
+class eNameIndex;
+}  // namespace xInternal
 }  // namespace xBone
 
 // The registry of bone kinds by name.
@@ -70,7 +73,7 @@ public:
     ~eBone() override;
 
     const eTag& Name() const { return name_; }
-    void Name(const eTag& name) { name_ = name; }
+    void Name(const eTag& name);
     eBone* Parent() const { return parent_; }
     // The topmost ancestor; the bone itself for a root.
     eBone* Root();
@@ -131,6 +134,8 @@ public:
     void KillChilds();
 
     // The bone of that name: this one, else depth-first below; null when none.
+    // A large tree is indexed by name at its first long search, and the index
+    // follows the tree's changes.
     eBone* Find(const eTag& name);
     // The parameter of that name, without regard to case; null when none.
     const eParameter* Param(const char* name) const;
@@ -179,8 +184,12 @@ protected:
     void Bit(uint16_t bits, bool on) { bits_ = on ? uint16_t(bits_ | bits) : uint16_t(bits_ & ~bits); }
 
 private:
-    // Tells the root, when it is a skeleton, that its view volume changed.
-    void MarkRootChanged();
+    friend class xInternal::eNameIndex;
+
+    // FK_Invalidate with the tree's root found once.
+    void InvalidateBelow(eBone* root);
+    // Tells root, when it is a skeleton, that its view volume changed.
+    static void MarkChanged(eBone* root);
     void CopyOwn(const eBone& other);
     void DestroyViews();
 
@@ -188,8 +197,12 @@ private:
     Matrix34 base_;
     mutable Matrix34 world_;
     eBone* parent_ = nullptr;
+    // The bone's place among its parent's children.
+    uint32_t slot_ = 0;
     std::shared_ptr<eParameters> parameters_;
     eChilds childs_;
+    // The name index, on a root whose tree was searched.
+    std::unique_ptr<xInternal::eNameIndex> index_;
     eViews views_;
     eTag name_;
     eRGBAColor color_;

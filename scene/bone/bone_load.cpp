@@ -1,10 +1,15 @@
 // A bone as a resource: its keys in an entity's description, the plain
 // bone kind, and instances copied from a prototype tree.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "base/debug.h"
 #include "base/format.h"
 #include "geometry/text_form.h"
 #include "geometry/vec_sdl.h"
 #include "io/sdl_iterator.h"
+#include "io/sdl_nesting.h"
 #include "io/sdl_reader.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/internal/bone_file_color.h"
@@ -17,6 +22,7 @@ namespace {
 constexpr const char* kFile = "bone";
 constexpr xDebug::eWhere kUnknownKind{kFile, 301};
 constexpr xDebug::eWhere kBadColor{kFile, 356};
+constexpr xDebug::eWhere kTooDeep{kFile, 318};
 
 // A child of the kind named by an optional identifier: a plain bone without
 // one, null (reported) for a kind nobody registered.
@@ -29,6 +35,30 @@ eBone* NewChild(xIo::xSdl::eReader& reader)
     if (!child)
         xDebug::Error(kUnknownKind, format("%1%: Unknown bone type") % kind);
     return child;
+}
+
+// The bones from the tree's root down to the bone, both counted.
+int Level(const eBone* bone)
+{
+    int level = 1;
+    for (; bone->Parent(); bone = bone->Parent())
+        ++level;
+    return level;
+}
+
+// The bones on the longest way down from the bone, itself counted.
+int Height(const eBone* top)
+{
+    int height = 0;
+    std::vector<std::pair<const eBone*, int>> open{{top, 1}};
+    while (!open.empty()) {
+        const auto [bone, level] = open.back();
+        open.pop_back();
+        height = std::max(height, level);
+        for (const eBone* child : bone->Childs())
+            open.emplace_back(child, level + 1);
+    }
+    return height;
 }
 
 }  // namespace
@@ -51,6 +81,16 @@ bool eBone::LoadLocal(xIo::xSdl::eReaderIterator& item)
         }
         child->Name(eTag(name));
         child->Load(*reader);
+        // A "bonex" item adds below a bone the items before it made, so a
+        // tree can grow deeper than its blocks nest: it is held to the same
+        // bound, which keeps every walk down and up the tree within a
+        // thread's stack.
+        const int limit = xIo::xSdl::MaxNesting();
+        if (Level(this) + Height(child.get()) > limit) {
+            xDebug::Error(kTooDeep, format("%1%: bone tree deeper than the %2% levels g_sdlMaxNesting allows") %
+                                        child->Name().str() % limit);
+            return true;
+        }
         child.release()->LinkTo(this);
     } else if (item.IsKey("name")) {
         string name;
@@ -109,7 +149,7 @@ void eBone::MakeInstanceLocal(const eBone* prototype, unsigned long flags)
     if (!prototype)
         return;
     parameters_ = prototype->parameters_;
-    name_ = prototype->name_;
+    Name(prototype->name_);
     base_ = prototype->base_;
     world_ = prototype->world_;
     bits_ = uint16_t((prototype->bits_ & ~eB_Skeleton) | (bits_ & eB_Skeleton));

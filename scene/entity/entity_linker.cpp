@@ -13,6 +13,7 @@
 #include "scene/entity/entity_ns_custom.h"
 #include "scene/entity/entity_ns_value.h"
 #include "scene/entity/entity_physics.h"
+#include "scene/entity/internal/entity_linker_chain.h"
 #include "scene/entity/internal/entity_linker_state.h"
 #include "scene/scene/scene_state.h"
 
@@ -30,6 +31,35 @@ xBone::eBone* BoneOf(const eEntity* entity, const eTag& name)
 }  // namespace
 
 eLinker::~eLinker() = default;
+
+eLinker& eLinker::operator=(const eLinker& other)
+{
+    if (this == &other)
+        return *this;
+    // What hangs below and what this hangs on knew the old link.
+    xInternal::eLinkChain::Changed(this, uplink_);
+    eExtender::operator=(other);
+    uplink_ = other.uplink_;
+    uplinkBone_ = other.uplinkBone_;
+    uplinkBoneName_ = other.uplinkBoneName_;
+    uplinkBoneFrame_ = other.uplinkBoneFrame_;
+    uplinkType_ = other.uplinkType_;
+    uplinkId_ = other.uplinkId_;
+    updateEnabled_ = other.updateEnabled_;
+    handleBone_ = other.handleBone_;
+    handleBoneName_ = other.handleBoneName_;
+    downlinks_ = other.downlinks_;
+    memo_ = other.memo_;
+    return *this;
+}
+
+void eLinker::UpdateEnabled(bool on)
+{
+    if (on == updateEnabled_)
+        return;
+    updateEnabled_ = on;
+    xInternal::eLinkChain::FollowChanged(uplink_);
+}
 
 int eLinker::FastId()
 {
@@ -59,6 +89,7 @@ void eLinker::Unlink()
     uplinkType_ = UT_NONE;
     handleBone_ = nullptr;
     handleBoneName_ = eTag();
+    xInternal::eLinkChain::Changed(this, old);
     OnLinked(old, oldType);
 }
 

@@ -30,6 +30,9 @@ namespace xEntity {
 
 class eEntity;
 class eLinking;
+namespace xInternal {
+class eLinkChain;
+}  // namespace xInternal
 
 // The kind of a link, as its maker chose it; other values are kept and
 // treated like UT_PLAIN.
@@ -47,7 +50,7 @@ public:
     eLinker() = default;
     // Copies every field.
     eLinker(const eLinker&) = default;
-    eLinker& operator=(const eLinker&) = default;
+    eLinker& operator=(const eLinker& other);
     // Unlinks nothing: NC_Destroy did.
     ~eLinker() override;
 
@@ -67,7 +70,7 @@ public:
     void* UplinkId() const { return uplinkId_; }
     void UplinkId(void* id) { uplinkId_ = id; }
     bool UpdateEnabled() const { return updateEnabled_; }
-    void UpdateEnabled(bool on) { updateEnabled_ = on; }
+    void UpdateEnabled(bool on);
     xBone::eBone* HandleBone() const { return handleBone_; }
     // In the order they were linked.
     const std::vector<eEntity*>& Downlinks() const { return downlinks_; }
@@ -99,6 +102,25 @@ protected:
 
 private:
     friend class eLinking;
+    friend class xInternal::eLinkChain;
+
+    // What the linker knows of its tree of links until a link in it changes
+    // (entity/internal/entity_linker_chain.h). A copy knows nothing yet.
+    struct eMemo {
+        eMemo() = default;
+        eMemo(const eMemo&) {}
+        eMemo& operator=(const eMemo&)
+        {
+            placeKnown = reachKnown = false;
+            return *this;
+        }
+        eEntity* root = nullptr;
+        eEntity* suitable = nullptr;
+        int32_t depth = 0;
+        bool placeKnown = false;
+        bool reach = false;
+        bool reachKnown = false;
+    };
 
     // The downlinks (but the fixed ones) take the entity's inactive or
     // visible bit, through their setter.
@@ -116,6 +138,7 @@ private:
     xBone::eBone* handleBone_ = nullptr;
     eTag handleBoneName_;
     std::vector<eEntity*> downlinks_;
+    mutable eMemo memo_;
 };
 
 // The entity's linker; the shared empty one for null or an entity without

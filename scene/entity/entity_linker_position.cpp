@@ -1,9 +1,12 @@
 // Where a linked entity stands: placed from its uplink bone, and the
 // placement carried down the tree of links when a bone moves.
+#include <vector>
+
 #include "geometry/matrix34.h"
 #include "scene/bone/bone.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_linker.h"
+#include "scene/entity/internal/entity_linker_chain.h"
 
 namespace xEntity {
 
@@ -35,14 +38,32 @@ void eLinker::UpdatePosition()
 
 void eLinker::Update()
 {
-    // By index: placing a downlink may reach code that links or unlinks.
-    for (size_t i = 0; i < downlinks_.size(); ++i) {
-        eLinker* linker = Linker(downlinks_[i]);
+    // Where nothing below is placed from a bone, the walk would change
+    // nothing: a chain of links that keep their own placement is not walked
+    // at every move of every entity on it.
+    if (!xInternal::eLinkChain::Reaches(this))
+        return;
+    // Depth first without recursion, as a chain of links may be as long as
+    // the scene has entities. By index: placing a downlink may reach code
+    // that links or unlinks.
+    struct eVisit {
+        eLinker* linker;
+        size_t next;
+    };
+    std::vector<eVisit> open{{this, 0}};
+    while (!open.empty()) {
+        eVisit& at = open.back();
+        if (at.next >= at.linker->downlinks_.size()) {
+            open.pop_back();
+            continue;
+        }
+        eLinker* linker = Linker(at.linker->downlinks_[at.next++]);
         if (!linker->uplinkBone_ || linker->uplinkBone_->SyncFrame() == linker->uplinkBoneFrame_)
             continue;
         if (linker->updateEnabled_)
             linker->UpdatePosition();
-        linker->Update();
+        if (xInternal::eLinkChain::Reaches(linker))
+            open.push_back({linker, 0});
     }
 }
 

@@ -3,20 +3,10 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_linker.h"
+#include "scene/entity/internal/entity_linker_chain.h"
 #include "scene/entity/internal/entity_linker_state.h"
 
 namespace xEntity {
-namespace {
-
-bool OnUplinkChain(const eEntity* from, const eEntity* sought)
-{
-    for (const eEntity* e = Uplink(from); e; e = Uplink(e))
-        if (e == sought)
-            return true;
-    return false;
-}
-
-}  // namespace
 
 eLinker* Linker(const eEntity* entity)
 {
@@ -36,21 +26,12 @@ eUplinkType UplinkType(const eEntity* entity) { return Linker(entity)->UplinkTyp
 
 eEntity* GetSuitableLinked(const eEntity* entity)
 {
-    const eEntity* e = entity;
-    while (e) {
-        const eUplinkType type = UplinkType(e);
-        if (type == UT_NONE || type == UT_SUITABLE)
-            break;
-        e = Uplink(e);
-    }
-    return const_cast<eEntity*>(e);
+    return entity ? xInternal::eLinkChain::Place(entity).suitable : nullptr;
 }
 
 bool LinkedTogether(const eEntity* a, const eEntity* b)
 {
-    if (!a || !b)
-        return false;
-    return OnUplinkChain(a, b) || OnUplinkChain(b, a);
+    return xInternal::eLinkChain::Above(b, a) || xInternal::eLinkChain::Above(a, b);
 }
 
 namespace xInternal {

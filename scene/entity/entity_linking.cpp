@@ -4,6 +4,7 @@
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/internal/entity_linker_chain.h"
 #include "scene/entity/internal/entity_linker_state.h"
 
 namespace xEntity {
@@ -12,10 +13,7 @@ namespace {
 // Whether hanging entity on uplink would close a loop of links.
 bool ClosesLoop(const eEntity* entity, const eEntity* uplink)
 {
-    for (const eEntity* e = uplink; e; e = Uplink(e))
-        if (e == entity)
-            return true;
-    return false;
+    return entity == uplink || xInternal::eLinkChain::Above(entity, uplink);
 }
 
 xBone::eBone* BoneOf(const eEntity* entity, const char* name)
@@ -49,12 +47,11 @@ eLinking::~eLinking()
         linker->uplinkBoneName_ = bone->Name();
     carrier->OnDownlinkIn(entity);
     linker->uplinkType_ = type;
-    if (!keepPosition && type != UT_FIXED) {
-        linker->updateEnabled_ = true;
+    linker->updateEnabled_ = !keepPosition && type != UT_FIXED;
+    // Known before anyone hears of the new link.
+    xInternal::eLinkChain::Changed(linker, uplink);
+    if (linker->updateEnabled_)
         linker->UpdatePosition();
-    } else {
-        linker->updateEnabled_ = false;
-    }
     linker->uplinkId_ = uplinkId;
     linker->OnLinked(uplink, type);
     if (uplink->Inactive() && !entity->Inactive())

@@ -3,6 +3,7 @@
 #include "scene/land/land_patch_extender.h"
 
 #include <cmath>
+#include <vector>
 
 #include "base/color.h"
 #include "geometry/bounding_object.h"
@@ -245,14 +246,10 @@ void eLandExtender::AffectedApply(eAffectedEntities& list) const
     list.ClearEntities();
 }
 
-void ProcessLandPatches(eEntity* entity, eProsessLandType kind)
+namespace {
+
+void ProcessLandPatch(eEntity* entity, eProsessLandType kind)
 {
-    if (!entity)
-        return;
-    // The list is copied: taking a patch out may place the children again.
-    const std::vector<eEntity*> below = Linker(entity)->Downlinks();
-    for (eEntity* child : below)
-        ProcessLandPatches(child, kind);
     eLandExtender* patch = PatchOf(entity);
     if (!patch || !patch->On())
         return;
@@ -260,6 +257,37 @@ void ProcessLandPatches(eEntity* entity, eProsessLandType kind)
         patch->Remove();
     else if (kind == PLT_Insert && !patch->InTerritory())
         patch->Insert();
+}
+
+}  // namespace
+
+void ProcessLandPatches(eEntity* entity, eProsessLandType kind)
+{
+    if (!entity)
+        return;
+    // The entities below first, each after its own downlinks, without
+    // recursion: a chain of links may be as long as the scene has entities.
+    // Each list is copied when its entity is reached: taking a patch out may
+    // place the children again.
+    struct eVisit {
+        eEntity* entity;
+        std::vector<eEntity*> below;
+        size_t next;
+    };
+    std::vector<eVisit> open;
+    open.push_back({entity, Linker(entity)->Downlinks(), 0});
+    while (!open.empty()) {
+        eVisit& at = open.back();
+        if (at.next < at.below.size()) {
+            eEntity* child = at.below[at.next++];
+            if (child)
+                open.push_back({child, Linker(child)->Downlinks(), 0});
+            continue;
+        }
+        eEntity* done = at.entity;
+        open.pop_back();
+        ProcessLandPatch(done, kind);
+    }
 }
 
 }  // namespace xEntity

@@ -1,9 +1,13 @@
-// The bone tree: look-ups, the enabled descent, lazy world matrices with
-// their sync frames, the owner through the skeleton, the bone keys and
-// instances.
+// The bone tree: look-ups (and the name index they stand on), the enabled
+// descent, lazy world matrices with their sync frames, the owner through the
+// skeleton, the bone keys and instances.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <random>
+#include <vector>
 
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_revolute.h"
@@ -341,6 +345,111 @@ TEST(BoneSync, PosesComeFromTheSourceByName)
     EXPECT_TRUE(target.hand->Position().IsEqual(source.hand->Position(), 1e-6f));
     EXPECT_FALSE(tail->Enabled());
     EXPECT_FALSE(target.leg->Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// What Find answers by its definition: the bone itself, then depth-first
+// below it, children in link order.
+eBone* Walked(eBone* top, const eTag& name)
+{
+    std::vector<eBone*> open{top};
+    while (!open.empty()) {
+        eBone* bone = open.back();
+        open.pop_back();
+        if (bone->Name() == name)
+            return bone;
+        open.insert(open.end(), bone->Childs().rbegin(), bone->Childs().rend());
+    }
+    return nullptr;
+}
+
+bool Below(const eBone* bone, const eBone* top)
+{
+    for (; bone; bone = bone->Parent())
+        if (bone == top)
+            return true;
+    return false;
+}
+
+// Trees built, searched (which indexes them), renamed, cut apart, grafted
+// onto one another and pruned at random, with few names so that many bones
+// share one: every look-up, from the root or from a bone inside, answers as
+// the walk does.
+TEST(BoneIndex, FindAnswersAsTheWalkWhateverTheTreesWentThrough)
+{
+    const eTag names[] = {eTag("a"), eTag("b"), eTag("c"), eTag("d"), eTag()};
+    std::mt19937 random(0xb0e5);
+    auto pick = [&random](size_t size) { return size_t(random() % size); };
+    std::vector<std::unique_ptr<eBone>> roots;
+    std::vector<eBone*> bones;
+    for (int i = 0; i < 3; ++i) {
+        roots.push_back(std::make_unique<eBone>());
+        bones.push_back(roots.back().get());
+    }
+    auto rootOf = [&roots](eBone* bone) {
+        for (size_t i = 0; i < roots.size(); ++i)
+            if (roots[i].get() == bone)
+                return i;
+        return roots.size();
+    };
+    for (int step = 0; step < 4000; ++step) {
+        SCOPED_TRACE(step);
+        eBone* bone = bones[pick(bones.size())];
+        switch (random() % 8) {
+        case 0:
+        case 1:
+        case 2: {  // a new bone below
+            auto* child = new eBone;
+            child->Name(names[pick(5)]);
+            child->LinkTo(bone);
+            bones.push_back(child);
+            break;
+        }
+        case 3:  // renamed
+            bone->Name(names[pick(5)]);
+            break;
+        case 4: {  // cut off, a tree of its own, or grafted onto another tree
+            if (!bone->Parent())
+                break;
+            bone->Unlink();
+            eBone* onto = bones[pick(bones.size())];
+            if (Below(onto, bone) || random() % 2)
+                roots.emplace_back(bone);
+            else
+                bone->LinkTo(onto);
+            break;
+        }
+        case 5: {  // a tree grafted whole
+            eBone* onto = bones[pick(bones.size())];
+            const size_t root = rootOf(bone->Root());
+            if (root == roots.size() || Below(onto, roots[root].get()))
+                break;
+            roots[root].release()->LinkTo(onto);
+            roots.erase(roots.begin() + long(root));
+            break;
+        }
+        case 6: {  // pruned
+            if (random() % 4)
+                break;
+            bones.erase(std::remove_if(bones.begin(), bones.end(),
+                                       [bone](const eBone* b) { return b != bone && Below(b, bone); }),
+                        bones.end());
+            bone->KillChilds();
+            break;
+        }
+        default:
+            break;
+        }
+        for (int look = 0; look < 3; ++look) {
+            eBone* top = bones[pick(bones.size())];
+            const eTag& name = names[pick(5)];
+            ASSERT_EQ(top->Find(name), Walked(top, name)) << name.str();
+            ASSERT_EQ(top->Root()->Find(name), Walked(top->Root(), name)) << name.str();
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 // what passes down a link, and how links end with their uplink.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "linker_support.h"
 #include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_linker.h"
@@ -405,6 +410,110 @@ TEST(LinkTrailer, AMissingBoneLinksNothing)
     EXPECT_EQ(tractor->ExtenderFind("linker"), nullptr);
     AddBone(wagon, "link1", Matrix34::ID);
     EXPECT_TRUE(LinkTrailer(tractor, wagon, false));
+}
+
+// What the link queries answer by their definitions, walking the links.
+eEntity* SuitableWalked(const eEntity* e)
+{
+    while (e && UplinkType(e) != UT_NONE && UplinkType(e) != UT_SUITABLE)
+        e = Uplink(e);
+    return const_cast<eEntity*>(e);
+}
+
+bool OnChainWalked(const eEntity* from, const eEntity* sought)
+{
+    for (const eEntity* e = Uplink(from); e; e = Uplink(e))
+        if (e == sought)
+            return true;
+    return false;
+}
+
+// Links of every type made, undone, dropped and ended with their entities at
+// random among a dozen entities: the answers the linkers keep between link
+// changes are those of the walk, loops are refused as the walk sees them.
+TEST(LinkQueries, EveryAnswerIsTheWalksOverRandomForestsOfLinks)
+{
+    xTest::eSceneFixture scene;
+    xTest::eEntities world;
+    std::mt19937 random(0x11e4);
+    auto pick = [&random](size_t size) { return size_t(random() % size); };
+    const eUplinkType types[] = {UT_NONE, UT_HELD, UT_PLAIN, UT_FIXED, eUplinkType(4), UT_SUITABLE, UT_TRAILER};
+    unsigned short ids = 0;
+    std::vector<eEntity*> all;
+    std::vector<xBone::eBone*> bones;
+    auto make = [&] {
+        eEntity* e = world.Make(++ids);
+        return std::make_pair(e, AddBone(e, "b", Matrix34::ID));
+    };
+    for (int i = 0; i < 12; ++i) {
+        const auto [e, bone] = make();
+        all.push_back(e);
+        bones.push_back(bone);
+    }
+    for (int step = 0; step < 1500; ++step) {
+        SCOPED_TRACE(step);
+        const size_t i = pick(all.size());
+        const size_t j = pick(all.size());
+        switch (random() % 7) {
+        case 0:
+        case 1:
+        case 2: {
+            const bool loop = i == j || OnChainWalked(all[j], all[i]);
+            Link(types[pick(7)], all[i], bones[j]);
+            ASSERT_EQ(Uplink(all[i]), loop ? nullptr : all[j]);
+            break;
+        }
+        case 3:
+            xEntity::Linker(all[i])->Unlink();
+            break;
+        case 4:
+            xEntity::Linker(all[i])->Detach();
+            break;
+        case 5:
+            xEntity::Linker(all[i])->UpdateEnabled(random() % 2 != 0);
+            break;
+        default:
+            world.Destroy(all[i]);
+            std::tie(all[i], bones[i]) = make();
+            break;
+        }
+        for (const eEntity* x : all) {
+            ASSERT_EQ(GetSuitableLinked(x), SuitableWalked(x));
+            for (const eEntity* y : all)
+                ASSERT_EQ(LinkedTogether(x, y), OnChainWalked(x, y) || OnChainWalked(y, x));
+        }
+    }
+}
+
+// Links that keep their own placement pass a move on all the same: an entity
+// that follows a bone of the last trailer follows it when the first one is
+// told to update, and stops and starts following as it is told.
+TEST_F(Linker, AFollowerBelowTrailersFollowsItsBoneAsTheTopUpdates)
+{
+    eEntity* wagons[3];
+    xBone::eBone* coupling = AddBone(horse, "link2", Matrix34::ID);
+    unsigned short id = 1;
+    for (eEntity*& wagon : wagons) {
+        wagon = world.Make(++id);
+        AddBone(wagon, "link1", Matrix34::ID);
+        xBone::eBone* next = AddBone(wagon, "link2", Place(0, Vec3(-4, 0, 0)));
+        ASSERT_TRUE(LinkTrailer(xBone::Owner(coupling), wagon, false));
+        coupling = next;
+    }
+    eEntity* rider = world.Make(9);
+    Link(UT_PLAIN, rider, coupling);
+    for (bool follows : {true, false, true}) {
+        SCOPED_TRACE(follows);
+        xEntity::Linker(rider)->UpdateEnabled(follows);
+        const Matrix34 before = rider->MatrixWorld();
+        coupling->MatrixBase(Place(0.1f, coupling->MatrixBase().Position() + Vec3(0, 1, 0)));
+        NC_Quant().Send(horse);
+        EXPECT_TRUE(rider->MatrixWorld().IsEqual(follows ? HungOn(coupling) : before, kEps));
+    }
+    // Nor does a trailer move with the horse.
+    const Matrix34 wagon = wagons[0]->MatrixWorld();
+    horse->SetPlacementMatrix(Place(1, Vec3(30, 0, 0)), nullptr);
+    EXPECT_TRUE(wagons[0]->MatrixWorld().IsEqual(wagon, 0));
 }
 
 }  // namespace
