@@ -34,7 +34,7 @@ constexpr int64_t leastExpansion = 1 << 20;
 
 // How many times the text it was given a reader's sources may produce
 // ("g_sdlMaxExpansion"; at least 1).
-int32_t ExpansionFactor();
+IO_LOCAL int32_t ExpansionFactor();
 
 inline void ConvertEscapes(string& text)
 {
