@@ -104,27 +104,36 @@ bool eProjectionAxis::OverlapsOther(int32_t id, int32_t other) const
     return b.begin < a.end && a.begin < b.end;
 }
 
-void eProjectionAxis::Crossed(int32_t id, const eEndpoint& crossed, bool add) const
+void eProjectionAxis::Crossed(int32_t id, const eEndpoint& crossed, bool add, float begin, float end) const
 {
     const int32_t other = crossed.Id();
     if (other == id || !OverlapsOther(id, other))
         return;
-    if (add)
-        table_->Add(eCollisionPair::Of(id, other));
-    else
+    if (!add) {
         table_->Remove(eCollisionPair::Of(id, other));
+        return;
+    }
+    // Crossing an end to the left (or a begin to the right) makes a pair
+    // unless the crossed area has no width and lies where this one now ends
+    // (or begins): at one value the ends come before the begins, an area's
+    // own included, so that one of no width has its end before its begin.
+    const eSpan& them = spans_[size_t(other)];
+    if (them.begin < end && begin < them.end)
+        table_->Add(eCollisionPair::Of(id, other));
 }
 
 void eProjectionAxis::Update(int32_t id, eInterval& projection, const eInterval& to)
 {
     // Growing first: the extent never passes its own endpoints on the way.
+    float begin = projection.begin;
     if (to.begin < projection.begin) {
+        begin = to.begin;
         eEndpoint* point = projection.beginPoint;
         point->value = to.begin;
         eEndpoint* at = point->prev;
         for (; at != &head_ && at->value > to.begin; at = at->prev)
             if (!at->IsBegin())
-                Crossed(id, *at, true);
+                Crossed(id, *at, true, begin, projection.end);
         if (at != point->prev) {
             Unlink(point);
             LinkBefore(point, at->next);
@@ -136,7 +145,7 @@ void eProjectionAxis::Update(int32_t id, eInterval& projection, const eInterval&
         eEndpoint* at = point->next;
         for (; at != &head_ && at->value < to.end; at = at->next)
             if (at->IsBegin())
-                Crossed(id, *at, true);
+                Crossed(id, *at, true, begin, to.end);
         if (at != point->next) {
             Unlink(point);
             LinkBefore(point, at);
@@ -150,7 +159,7 @@ void eProjectionAxis::Update(int32_t id, eInterval& projection, const eInterval&
         eEndpoint* at = point->next;
         for (; at != &head_ && (at->value < to.begin || (at->value == to.begin && !at->IsBegin())); at = at->next)
             if (!at->IsBegin())
-                Crossed(id, *at, false);
+                Crossed(id, *at, false, 0, 0);
         if (at != point->next) {
             Unlink(point);
             LinkBefore(point, at);
@@ -162,7 +171,7 @@ void eProjectionAxis::Update(int32_t id, eInterval& projection, const eInterval&
         eEndpoint* at = point->prev;
         for (; at != &head_ && (at->value > to.end || (at->value == to.end && at->IsBegin())); at = at->prev)
             if (at->IsBegin())
-                Crossed(id, *at, false);
+                Crossed(id, *at, false, 0, 0);
         if (at != point->prev) {
             Unlink(point);
             LinkBefore(point, at->next);

@@ -4,13 +4,12 @@
 // again with all kinds of hints, for 200 quants. Every report of Update,
 // Remove and Collide, every stored area's Intersect and a few queries for
 // shapes that are not stored are compared with what the pairs of truly
-// overlapping extents give; CheckIntegrity stays silent throughout.
+// overlapping extents give, and so is the pair table itself; CheckIntegrity
+// stays silent throughout.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
-#include <memory>
-#include <random>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "geometry/dispatch.h"
 #include "scene/spatial/internal/spatial_report_tap.h"
 #include "scene/spatial/spatial_storage.h"
+#include "spatial_things.h"
 #include "support/throwing_handler.h"
 
 namespace {
@@ -26,8 +26,7 @@ namespace {
 using xGeometry::eBox3;
 using xSpatial::eArea;
 using xSpatial::eStorage;
-using eBoxShape = xGeometry::eBoundingTemplate<xGeometry::eBox2>;
-using eCircleShape = xGeometry::eBoundingTemplate<xGeometry::eCircle2>;
+using xSpatialTest::eThing;
 using eReport = std::tuple<const eArea*, const eArea*, int, int>;  // self, other, kind, side
 
 constexpr int kThings = 1000;
@@ -42,19 +41,11 @@ struct eLog : xSpatial::xInternal::eReportTap {
     std::vector<eReport> seen;
 };
 
-// One area with its own box or circle.
-struct eThing {
-    std::unique_ptr<eBoxShape> box;
-    std::unique_ptr<eCircleShape> circle;
-    eArea area;
-    xGeometry::eBoundingObject& Bound() { return box ? static_cast<xGeometry::eBoundingObject&>(*box) : *circle; }
-};
-
 bool Overlap(float b0, float e0, float b1, float e1) { return b0 < e1 && b1 < e0; }
 
-class SpatialOracleTest : public testing::Test {
+class SpatialOracleTest : public testing::Test, public xSpatialTest::eThings {
 protected:
-    SpatialOracleTest() : random_(20261216)
+    SpatialOracleTest() : eThings(kWorld, 20261216)
     {
         storage.Create({Vec2(0, 0), Vec2(kWorld, kWorld)}, 2000);
         xSpatial::xInternal::SetReportTap(storage, &log);
@@ -65,43 +56,6 @@ protected:
         for (eThing& thing : things)
             if (thing.area.Linked())
                 thing.area.Remove();
-    }
-
-    int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
-    // A multiple of a quarter.
-    float Quarter(float lo, float hi) { return float(Int(int(lo * 4), int(hi * 4))) / 4; }
-
-    void Shape(eThing& thing, Vec2 centre, float half)
-    {
-        if (thing.box) {
-            thing.box->min = Vec2(centre.x - half, centre.y - Quarter(0, half));
-            thing.box->max = Vec2(centre.x + Quarter(0, half), centre.y + half);
-        } else {
-            thing.circle->center = centre;
-            thing.circle->radius = half;
-        }
-    }
-    // Mostly small, some larger than a leaf (6.25), a few of no size.
-    float Half() { return Int(0, 19) == 0 ? Quarter(8, 30) : Int(0, 29) == 0 ? 0 : Quarter(0.25f, 4); }
-    Vec2 Anywhere() { return Vec2(Quarter(-20, kWorld + 20), Quarter(-20, kWorld + 20)); }
-
-    void Make()
-    {
-        things.resize(kThings);
-        for (int i = 0; i < kThings; ++i) {
-            eThing& thing = things[size_t(i)];
-            if (i % 2)
-                thing.box = std::make_unique<eBoxShape>();
-            else
-                thing.circle = std::make_unique<eCircleShape>();
-            Shape(thing, Anywhere(), Half());
-            thing.area.Construct(&storage, &thing.Bound(), 1u << Int(0, 2), uint32_t(Int(0, 7)));
-            thing.area.Setup(nullptr, uint32_t(Int(0, 15)));
-            if (Int(0, 1))
-                thing.area.Flags(thing.area.Flags() | eArea::AF_Contacts);
-            if (Int(0, 9) == 0)
-                thing.area.Activate(false);
-        }
     }
 
     // The brute force: extents from the shapes themselves.
@@ -170,19 +124,25 @@ protected:
         log.seen.clear();
     }
 
+    // The table holds each pair of overlapping extents once, with the state
+    // the model gives it, and no other pair (those of buoys left out).
+    void CheckTable(const char* what, int quant)
+    {
+        using ePair = std::tuple<int, int, bool, bool>;
+        std::vector<ePair> held, expected;
+        for (int32_t bucket = 0; bucket < xSpatial::eCollisionTable::kBuckets; ++bucket)
+            for (xSpatial::eCollisionPair pair : storage.Pairs().Bucket(bucket))
+                if (pair.Smaller() >= int(storage.Buoys().size()))
+                    held.emplace_back(pair.Smaller(), pair.Larger(), pair.Now(), pair.Before());
+        for (const auto& [key, state] : pairs_)
+            expected.emplace_back(key.first, key.second, state.first, state.second);
+        std::sort(held.begin(), held.end());
+        ASSERT_EQ(held, expected) << what << " in quant " << quant;
+    }
+
     void MoveOne(eThing& thing, int quant)
     {
-        const int how = Int(0, 9);
-        const eBox3 now = Extent(thing);
-        Vec2 centre((now.min.x + now.max.x) / 2, (now.min.y + now.max.y) / 2);
-        centre = Vec2(float(int(centre.x * 4)) / 4, float(int(centre.y * 4)) / 4);
-        const float half = thing.box ? (now.max.x - now.min.x) / 2 : thing.circle->radius;
-        if (how == 0)
-            Shape(thing, Anywhere(), half);
-        else if (how == 1)
-            Shape(thing, centre, Half());
-        else
-            Shape(thing, Vec2(centre.x + Quarter(-2, 2), centre.y + Quarter(-2, 2)), half);
+        Reshape(thing);
         std::vector<eReport> expected;
         thing.area.Update();
         changed_.insert(thing.area.Id());
@@ -212,17 +172,7 @@ protected:
 
     void InsertOne(eThing& thing, int quant)
     {
-        int hint = -1;
-        switch (Int(0, 3)) {
-        case 1: hint = Int(0, 1200); break;              // anything, free or not
-        case 2: hint = int(storage.Areas().size()); break;  // past the end
-        case 3: {
-            const eThing& near = things[size_t(Int(0, kThings - 1))];
-            hint = near.area.Linked() ? near.area.Id() : near.area.Id() - 1;
-            break;
-        }
-        default: break;
-        }
+        const int hint = Hint(storage);
         const int id = thing.area.Insert(hint);
         ASSERT_EQ(thing.area.Id(), id);
         if (byId_.size() <= size_t(id))
@@ -270,7 +220,7 @@ protected:
     {
         // Stored areas: the partners that their mask meets and that touch.
         for (int n = 0; n < 10; ++n) {
-            eThing& thing = things[size_t(Int(0, kThings - 1))];
+            eThing& thing = Any();
             if (!thing.area.Linked())
                 continue;
             std::vector<const eArea*> found, expected;
@@ -287,12 +237,7 @@ protected:
         // Shapes that are not stored: the pyramid, whole leaves included.
         for (int n = 0; n < 6; ++n) {
             eThing probe;
-            if (n % 2)
-                probe.box = std::make_unique<eBoxShape>();
-            else
-                probe.circle = std::make_unique<eCircleShape>();
-            Shape(probe, Anywhere(), n >= 4 ? Quarter(20, 60) : Half());
-            probe.area.Construct(&storage, &probe.Bound(), 0, uint32_t(Int(1, 7)));
+            Probe(probe, storage, n % 2, n >= 4);
             std::vector<const eArea*> found, expected;
             probe.area.Intersect(found, 0);
             for (eThing& other : things)
@@ -309,10 +254,8 @@ protected:
     xTest::eThrowingHandlerGuard guard;
     eStorage storage;
     eLog log;
-    std::vector<eThing> things;
 
 private:
-    std::mt19937 random_;
     std::vector<eBox3> extents_ = std::vector<eBox3>(kThings);
     std::vector<eThing*> byId_;
     // {smaller id, larger id} -> {now, before}, buoys left out.
@@ -322,31 +265,34 @@ private:
 
 TEST_F(SpatialOracleTest, ReportsAndQueriesAgreeWithBruteForce)
 {
-    Make();
+    Make(storage, kThings);
     for (int i = 0; i < kThings; ++i)
         InsertOne(things[size_t(i)], -1);
     for (int quant = 0; quant < kQuants; ++quant) {
         for (int n = 0; n < kThings / 10; ++n) {
-            eThing& thing = things[size_t(Int(0, kThings - 1))];
+            eThing& thing = Any();
             if (thing.area.Linked())
                 MoveOne(thing, quant);
         }
         storage.CheckIntegrity();
+        CheckTable("moves", quant);
         for (int n = 0; n < 5; ++n) {
-            eThing& thing = things[size_t(Int(0, kThings - 1))];
+            eThing& thing = Any();
             thing.area.Activate(!thing.area.Active());
         }
         for (int n = 0; n < 3; ++n) {
-            eThing& gone = things[size_t(Int(0, kThings - 1))];
+            eThing& gone = Any();
             if (gone.area.Linked())
                 RemoveOne(gone, quant);
-            eThing& back = things[size_t(Int(0, kThings - 1))];
+            eThing& back = Any();
             if (!back.area.Linked())
                 InsertOne(back, quant);
         }
         storage.CheckIntegrity();
+        CheckTable("filing", quant);
         Collide(quant);
         storage.CheckIntegrity();
+        CheckTable("collide", quant);
         Queries(quant);
         if (HasFatalFailure())
             return;

@@ -2,6 +2,7 @@
 // of Collide and Remove, insertion hints and the id limit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -135,6 +136,38 @@ TEST_F(SpatialSweepTest, ZeroWidthAreasPairExactlyWhenTheyOverlapStrictly)
         wide.area.Update();
         EXPECT_EQ(!Pairs(storage).empty(), step.paired) << step.min.x << " " << step.max.x;
         storage.CheckIntegrity();
+    }
+}
+
+TEST_F(SpatialSweepTest, AreaGrowingFromALineOfNoWidthOnlyTouchesIt)
+{
+    // Two lines of no width on X at one place overlap on Y: growing one of
+    // them sideways, or filing a third from the line, touches the line and
+    // makes no pair until the line lies strictly inside.
+    eBlock line(storage, Vec3(60, 60, 0), Vec3(60, 70, 1)), other(storage, Vec3(60, 60, 0), Vec3(60, 70, 1));
+    line.area.Insert(-1);
+    other.area.Insert(line.area.Id());
+    const struct {
+        Vec3 min, max;
+        bool paired;
+    } steps[] = {
+        {Vec3(55, 60, 0), Vec3(60, 70, 1), false}, {Vec3(55, 60, 0), Vec3(60.5f, 70, 1), true},
+        {Vec3(60, 60, 0), Vec3(65, 70, 1), false}, {Vec3(60, 60, 0), Vec3(60, 70, 1), false},
+        {Vec3(60, 62, 0), Vec3(65, 68, 1), false}, {Vec3(59, 62, 0), Vec3(65, 68, 1), true},
+        {Vec3(60, 60, 0), Vec3(60, 70, 1), false}, {Vec3(50, 60, 0), Vec3(60, 70, 1), false},
+    };
+    for (const auto& step : steps) {
+        other.Move(step.min, step.max);
+        other.area.Update();
+        EXPECT_EQ(Pairs(storage).count(*PairOf(line, other).begin()) != 0, step.paired) << step.min.x << " " << step.max.x;
+        storage.CheckIntegrity();
+    }
+    for (float x : {55.0f, 65.0f}) {
+        eBlock third(storage, Vec3(std::min(x, 60.0f), 62, 0), Vec3(std::max(x, 60.0f), 66, 1));
+        third.area.Insert(line.area.Id());
+        EXPECT_EQ(Pairs(storage).count(*PairOf(line, third).begin()), 0u) << x;
+        storage.CheckIntegrity();
+        third.area.Remove();
     }
 }
 
