@@ -3,6 +3,7 @@
 #include "scene/spatial/spatial_area_pyramid.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "geometry/bounding_object.h"
 #include "geometry/dispatch.h"
@@ -24,6 +25,9 @@ void Include(eBox3& box, const eBox3& more)
     box.min = Vec3(std::min(box.min.x, more.min.x), std::min(box.min.y, more.min.y), std::min(box.min.z, more.min.z));
     box.max = Vec3(std::max(box.max.x, more.max.x), std::max(box.max.y, more.max.y), std::max(box.max.z, more.max.z));
 }
+
+static_assert(sizeof(eNode) == 8 * sizeof(float), "a node has no padding to compare");
+bool Same(const eNode& a, const eNode& b) { return std::memcmp(&a, &b, sizeof(eNode)) == 0; }
 
 // Inclusive on all three coordinates.
 bool Overlap(const eBox3& a, const eBox3& b)
@@ -171,6 +175,7 @@ void ePyramid::Recompute(eIndex index)
     // The boxes come from the areas' stored extents: what the storage was
     // last told of each bounding object.
     eNode& leaf = GetNode(index);
+    const eNode was = leaf;
     const eLeaf& entries = GetLeaf(index);
     if (entries.count == 0) {
         const Vec2 centre = GetPosition(index);
@@ -185,9 +190,13 @@ void ePyramid::Recompute(eIndex index)
             leaf.kinds |= entry.area->Kind();
         }
     }
-    while (index.level > 0) {
+    // A node that comes out as it was, bit for bit, leaves its ancestors as
+    // they are: each is made from its children alone.
+    bool same = Same(was, leaf);
+    while (index.level > 0 && !same) {
         index = {index.x / 2, index.y / 2, index.level - 1};
         eNode& parent = GetNode(index);
+        const eNode before = parent;
         parent.count = 0;
         parent.kinds = 0;
         for (int32_t dy = 0; dy < 2; ++dy)
@@ -202,6 +211,7 @@ void ePyramid::Recompute(eIndex index)
                 parent.count += child.count;
                 parent.kinds |= child.kinds;
             }
+        same = Same(before, parent);
     }
 }
 
