@@ -221,11 +221,12 @@ void ePyramid::Query(const xGeometry::eBoundingObject& shape, uint32_t mask, std
         return;
     eBox3 box{Vec3(0, 0, 0), Vec3(0, 0, 0)};
     xGeometry::Construct(&box, shape);
-    Visit({0, 0, 0}, shape, box, mask, CanInclude(shape), out);
+    const xInternal::eMeetsOne meets(shape);
+    Visit({0, 0, 0}, shape, meets, box, mask, CanInclude(shape), out);
 }
 
-void ePyramid::Visit(const eIndex& index, const xGeometry::eBoundingObject& shape, const eBox3& box, uint32_t mask,
-                     bool canInclude, std::vector<const eArea*>& out) const
+void ePyramid::Visit(const eIndex& index, const xGeometry::eBoundingObject& shape, const xInternal::eMeetsOne& meets,
+                     const eBox3& box, uint32_t mask, bool canInclude, std::vector<const eArea*>& out) const
 {
     const eNode& node = GetNode(index);
     if (node.count == 0 || !(node.kinds & mask) || !Overlap(node.box, box))
@@ -233,7 +234,8 @@ void ePyramid::Visit(const eIndex& index, const xGeometry::eBoundingObject& shap
     if (index.level < leafLevel_) {
         for (int32_t dy = 0; dy < 2; ++dy)
             for (int32_t dx = 0; dx < 2; ++dx)
-                Visit({2 * index.x + dx, 2 * index.y + dy, index.level + 1}, shape, box, mask, canInclude, out);
+                Visit({2 * index.x + dx, 2 * index.y + dy, index.level + 1}, shape, meets, box, mask, canInclude,
+                      out);
         return;
     }
     bool whole = false;
@@ -245,7 +247,7 @@ void ePyramid::Visit(const eIndex& index, const xGeometry::eBoundingObject& shap
         const eEntry& entry = entries_[size_t(at)];
         if (!(entry.word & mask & ~eEntry::kActive) || !(entry.word & eEntry::kActive))
             continue;
-        if (whole || (entry.area->Bound() && xInternal::Meets(shape, *entry.area->Bound())))
+        if (whole || (entry.area->Bound() && meets(*entry.area->Bound())))
             out.push_back(entry.area);
     }
 }

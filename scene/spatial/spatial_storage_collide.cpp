@@ -115,10 +115,10 @@ void eStorage::Intersect(std::vector<const eArea*>& out, const eArea* area, int)
     }
     queryPartners_.clear();
     table_.Partners(area->id_, queryPartners_);
+    const xInternal::eMeetsOne meets(*area->bound_);
     for (int32_t id : queryPartners_) {
         const eArea* other = cache_[id];
-        if (other && (area->mask_ & other->kind_) && other->Active() && other->bound_ &&
-            xInternal::Meets(*area->bound_, *other->bound_))
+        if (other && (area->mask_ & other->kind_) && other->Active() && other->bound_ && meets(*other->bound_))
             out.push_back(other);
     }
 }
