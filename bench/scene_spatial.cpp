@@ -38,7 +38,6 @@ using eBoxShape = xGeometry::eBoundingTemplate<xGeometry::eBox3>;
 constexpr int kWorldLimit = 25000;  // boxes per world
 constexpr float kSpacing = 10;      // ground per box: side kSpacing
 constexpr int kWarmQuants = 200;
-constexpr int kQueryWarmQuants = 20;
 
 // One world's boxes and the seeded moves of every quant.
 struct eWorld {
@@ -234,6 +233,9 @@ void BM_SpatialOverBox2D(benchmark::State& state)
 BENCHMARK(BM_SpatialOverBox2D)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 #endif
 
+#ifdef VARN_HAVE_BOX2D
+constexpr int kQueryWarmQuants = 20;
+
 // Box queries: the same seeded boxes asked of both, over the worlds after
 // a few quants of moves. Ours is the query of a shape that is not stored
 // (Intersect of an area that is not filed: the pyramid, whole leaves taken
@@ -269,7 +271,6 @@ long OurQueries(eOurs& ours, const eQueries& queries, std::vector<const xSpatial
     return count;
 }
 
-#ifdef VARN_HAVE_BOX2D
 struct eBox2DQuery {
     bool QueryCallback(int32 proxy)
     {
