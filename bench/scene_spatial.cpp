@@ -8,6 +8,10 @@
 // A storage holds at most 32,768 areas (15-bit ids): 50,000 boxes stand in
 // two worlds side by side, for every contestant alike.
 // "allocs" counts the heap allocations per quant once the run is steady.
+// Box2D's side does less than ours: it only finds the pairs of fattened
+// boxes of the proxies that left theirs, with no shape test and no end of
+// a contact; the two share the seeded boxes, moves and world sizes, and
+// each pair benchmark times both in one run, quant by quant.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -227,6 +231,126 @@ void BM_SpatialOverBox2D(benchmark::State& state)
     state.counters["ratio"] = double(oursTime.count()) / double(std::max<eClock::rep>(theirTime.count(), 1));
 }
 BENCHMARK(BM_SpatialOverBox2D)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+#endif
+
+#ifdef VARN_HAVE_BOX2D
+constexpr int kQueryWarmQuants = 20;
+
+// Box queries: the same seeded boxes asked of both, over the worlds after
+// a few quants of moves. Ours is the query of a shape that is not stored
+// (Intersect of an area that is not filed: the pyramid, whole leaves taken
+// at once, the shape test for the rest); Box2D's is its tree's query,
+// whose callback tests the proxy's own box (the tree holds fattened
+// boxes), so that both find exactly the stored boxes that meet the query
+// box, edges included. Small queries are of the boxes' own size, large
+// ones take some hundred boxes.
+struct eQueries {
+    eQueries(const eWorld& world, bool large, uint32_t seed)
+    {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<float> at(0, world.side), size(large ? 60 : 1, large ? 120 : 6);
+        for (int i = 0; i < 256; ++i) {
+            const float x = at(random), y = at(random), w = size(random), h = size(random);
+            boxes.push_back({Vec3(x, y, -1), Vec3(x + w, y + h, 3)});
+        }
+    }
+    std::vector<xGeometry::eBox3> boxes;
+};
+
+long OurQueries(eOurs& ours, const eQueries& queries, std::vector<const xSpatial::eArea*>& found)
+{
+    eBoxShape shape;
+    xSpatial::eArea probe(ours.storage, &shape, 0, 1);
+    long count = 0;
+    for (const xGeometry::eBox3& box : queries.boxes) {
+        static_cast<xGeometry::eBox3&>(shape) = box;
+        found.clear();
+        probe.Intersect(found, 0);
+        count += long(found.size());
+    }
+    return count;
+}
+
+struct eBox2DQuery {
+    bool QueryCallback(int32 proxy)
+    {
+        const auto* box = static_cast<const xGeometry::eBox3*>(broadPhase->GetUserData(proxy));
+        if (box->min.x <= query.max.x && query.min.x <= box->max.x && box->min.y <= query.max.y &&
+            query.min.y <= box->max.y)
+            found->push_back(box);
+        return true;
+    }
+    const b2BroadPhase* broadPhase;
+    xGeometry::eBox3 query;
+    std::vector<const xGeometry::eBox3*>* found;
+};
+
+long TheirQueries(eBox2D& theirs, const eQueries& queries, std::vector<const xGeometry::eBox3*>& found)
+{
+    eBox2DQuery callback{&theirs.broadPhase, {}, &found};
+    long count = 0;
+    for (const xGeometry::eBox3& box : queries.boxes) {
+        callback.query = box;
+        found.clear();
+        theirs.broadPhase.Query(&callback, eBox2D::Aabb(box));
+        count += long(found.size());
+    }
+    return count;
+}
+
+// Both on the same boxes and queries; "ratio" is our time over Box2D's,
+// "found" the boxes found per query.
+void BM_QueryOverBox2D(benchmark::State& state)
+{
+    const bool large = state.range(1) != 0;
+    const std::vector<std::unique_ptr<eWorld>> ourWorlds = Worlds(int(state.range(0)));
+    const std::vector<std::unique_ptr<eWorld>> theirWorlds = Worlds(int(state.range(0)));
+    std::vector<std::unique_ptr<eOurs>> ours;
+    std::vector<std::unique_ptr<eBox2D>> theirs;
+    std::vector<eQueries> queries;
+    for (size_t i = 0; i < ourWorlds.size(); ++i) {
+        ours.push_back(std::make_unique<eOurs>(*ourWorlds[i]));
+        theirs.push_back(std::make_unique<eBox2D>(*theirWorlds[i]));
+        queries.emplace_back(*ourWorlds[i], large, uint32_t(100 + i));
+    }
+    for (int quant = 0; quant < kQueryWarmQuants; ++quant)
+        for (size_t i = 0; i < ours.size(); ++i) {
+            ours[i]->Quant();
+            theirs[i]->Quant();
+        }
+    std::vector<const xSpatial::eArea*> ourFound;
+    std::vector<const xGeometry::eBox3*> theirFound;
+    long found = 0;
+    for (size_t i = 0; i < ours.size(); ++i) {
+        const long mine = OurQueries(*ours[i], queries[i], ourFound);
+        if (mine != TheirQueries(*theirs[i], queries[i], theirFound)) {
+            state.SkipWithError("the two find different boxes");
+            return;
+        }
+        found += mine;
+    }
+    using eClock = std::chrono::steady_clock;
+    eClock::duration oursTime{}, theirTime{};
+    for (auto _ : state) {
+        const eClock::time_point start = eClock::now();
+        for (size_t i = 0; i < ours.size(); ++i)
+            benchmark::DoNotOptimize(OurQueries(*ours[i], queries[i], ourFound));
+        const eClock::time_point middle = eClock::now();
+        for (size_t i = 0; i < ours.size(); ++i)
+            benchmark::DoNotOptimize(TheirQueries(*theirs[i], queries[i], theirFound));
+        oursTime += middle - start;
+        theirTime += eClock::now() - middle;
+    }
+    state.counters["ratio"] = double(oursTime.count()) / double(std::max<eClock::rep>(theirTime.count(), 1));
+    state.counters["found"] = double(found) / double(256 * ours.size());
+}
+BENCHMARK(BM_QueryOverBox2D)
+    ->ArgNames({"boxes", "large"})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Args({50000, 0})
+    ->Args({50000, 1})
+    ->Unit(benchmark::kMicrosecond);
 #endif
 
 void BM_BruteForce(benchmark::State& state) { Run<eBrute>(state); }

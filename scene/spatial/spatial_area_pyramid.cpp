@@ -3,6 +3,7 @@
 #include "scene/spatial/spatial_area_pyramid.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "geometry/bounding_object.h"
 #include "geometry/dispatch.h"
@@ -24,6 +25,9 @@ void Include(eBox3& box, const eBox3& more)
     box.min = Vec3(std::min(box.min.x, more.min.x), std::min(box.min.y, more.min.y), std::min(box.min.z, more.min.z));
     box.max = Vec3(std::max(box.max.x, more.max.x), std::max(box.max.y, more.max.y), std::max(box.max.z, more.max.z));
 }
+
+static_assert(sizeof(eNode) == 8 * sizeof(float), "a node has no padding to compare");
+bool Same(const eNode& a, const eNode& b) { return std::memcmp(&a, &b, sizeof(eNode)) == 0; }
 
 // Inclusive on all three coordinates.
 bool Overlap(const eBox3& a, const eBox3& b)
@@ -171,6 +175,7 @@ void ePyramid::Recompute(eIndex index)
     // The boxes come from the areas' stored extents: what the storage was
     // last told of each bounding object.
     eNode& leaf = GetNode(index);
+    const eNode was = leaf;
     const eLeaf& entries = GetLeaf(index);
     if (entries.count == 0) {
         const Vec2 centre = GetPosition(index);
@@ -185,9 +190,13 @@ void ePyramid::Recompute(eIndex index)
             leaf.kinds |= entry.area->Kind();
         }
     }
-    while (index.level > 0) {
+    // A node that comes out as it was, bit for bit, leaves its ancestors as
+    // they are: each is made from its children alone.
+    bool same = Same(was, leaf);
+    while (index.level > 0 && !same) {
         index = {index.x / 2, index.y / 2, index.level - 1};
         eNode& parent = GetNode(index);
+        const eNode before = parent;
         parent.count = 0;
         parent.kinds = 0;
         for (int32_t dy = 0; dy < 2; ++dy)
@@ -202,6 +211,7 @@ void ePyramid::Recompute(eIndex index)
                 parent.count += child.count;
                 parent.kinds |= child.kinds;
             }
+        same = Same(before, parent);
     }
 }
 
@@ -211,11 +221,12 @@ void ePyramid::Query(const xGeometry::eBoundingObject& shape, uint32_t mask, std
         return;
     eBox3 box{Vec3(0, 0, 0), Vec3(0, 0, 0)};
     xGeometry::Construct(&box, shape);
-    Visit({0, 0, 0}, shape, box, mask, CanInclude(shape), out);
+    const xInternal::eMeetsOne meets(shape);
+    Visit({0, 0, 0}, shape, meets, box, mask, CanInclude(shape), out);
 }
 
-void ePyramid::Visit(const eIndex& index, const xGeometry::eBoundingObject& shape, const eBox3& box, uint32_t mask,
-                     bool canInclude, std::vector<const eArea*>& out) const
+void ePyramid::Visit(const eIndex& index, const xGeometry::eBoundingObject& shape, const xInternal::eMeetsOne& meets,
+                     const eBox3& box, uint32_t mask, bool canInclude, std::vector<const eArea*>& out) const
 {
     const eNode& node = GetNode(index);
     if (node.count == 0 || !(node.kinds & mask) || !Overlap(node.box, box))
@@ -223,7 +234,8 @@ void ePyramid::Visit(const eIndex& index, const xGeometry::eBoundingObject& shap
     if (index.level < leafLevel_) {
         for (int32_t dy = 0; dy < 2; ++dy)
             for (int32_t dx = 0; dx < 2; ++dx)
-                Visit({2 * index.x + dx, 2 * index.y + dy, index.level + 1}, shape, box, mask, canInclude, out);
+                Visit({2 * index.x + dx, 2 * index.y + dy, index.level + 1}, shape, meets, box, mask, canInclude,
+                      out);
         return;
     }
     bool whole = false;
@@ -235,7 +247,7 @@ void ePyramid::Visit(const eIndex& index, const xGeometry::eBoundingObject& shap
         const eEntry& entry = entries_[size_t(at)];
         if (!(entry.word & mask & ~eEntry::kActive) || !(entry.word & eEntry::kActive))
             continue;
-        if (whole || (entry.area->Bound() && xInternal::Meets(shape, *entry.area->Bound())))
+        if (whole || (entry.area->Bound() && meets(*entry.area->Bound())))
             out.push_back(entry.area);
     }
 }

@@ -24,6 +24,9 @@ class eBoundingObject;
 namespace xSpatial {
 
 class eArea;
+namespace xInternal {
+class eMeetsOne;
+}
 
 namespace xArea {
 
@@ -85,8 +88,8 @@ private:
     // frees it.
     void Link(const eIndex& leaf, uint32_t word, eArea* area);
     void Unlink(const eIndex& leaf, int32_t entry);
-    void Visit(const eIndex& index, const xGeometry::eBoundingObject& shape, const xGeometry::eBox3& box,
-               uint32_t mask, bool canInclude, std::vector<const eArea*>& out) const;
+    void Visit(const eIndex& index, const xGeometry::eBoundingObject& shape, const xInternal::eMeetsOne& meets,
+               const xGeometry::eBox3& box, uint32_t mask, bool canInclude, std::vector<const eArea*>& out) const;
 
     // Every leaf's entries, and the first free one: kept at the high-water
     // mark, never given back while the pyramid lives.

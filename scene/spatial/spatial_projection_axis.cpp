@@ -107,8 +107,6 @@ bool eProjectionAxis::OverlapsOther(int32_t id, int32_t other) const
 void eProjectionAxis::Crossed(int32_t id, const eEndpoint& crossed, bool add, float begin, float end) const
 {
     const int32_t other = crossed.Id();
-    if (other == id || !OverlapsOther(id, other))
-        return;
     if (!add) {
         table_->Remove(eCollisionPair::Of(id, other));
         return;
@@ -124,6 +122,19 @@ void eProjectionAxis::Crossed(int32_t id, const eEndpoint& crossed, bool add, fl
 
 void eProjectionAxis::Update(int32_t id, eInterval& projection, const eInterval& to)
 {
+    // Whether the area of a crossed endpoint overlaps this one on the other
+    // axis; most crossings end here.
+    const eSpan* spans = other_ ? other_->spans_.data() : nullptr;
+    const eSpan mine = spans ? spans[size_t(id)] : eSpan{0, 0};
+    const auto meets = [&](const eEndpoint& crossed) {
+        const int32_t other = crossed.Id();
+        if (other == id)
+            return false;
+        if (!spans)
+            return OverlapsOther(id, other);
+        const eSpan& them = spans[size_t(other)];
+        return them.begin < mine.end && mine.begin < them.end;
+    };
     // Growing first: the extent never passes its own endpoints on the way.
     float begin = projection.begin;
     if (to.begin < projection.begin) {
@@ -132,7 +143,7 @@ void eProjectionAxis::Update(int32_t id, eInterval& projection, const eInterval&
         point->value = to.begin;
         eEndpoint* at = point->prev;
         for (; at != &head_ && at->value > to.begin; at = at->prev)
-            if (!at->IsBegin())
+            if (!at->IsBegin() && meets(*at))
                 Crossed(id, *at, true, begin, projection.end);
         if (at != point->prev) {
             Unlink(point);
@@ -144,7 +155,7 @@ void eProjectionAxis::Update(int32_t id, eInterval& projection, const eInterval&
         point->value = to.end;
         eEndpoint* at = point->next;
         for (; at != &head_ && at->value < to.end; at = at->next)
-            if (at->IsBegin())
+            if (at->IsBegin() && meets(*at))
                 Crossed(id, *at, true, begin, to.end);
         if (at != point->next) {
             Unlink(point);
@@ -158,7 +169,7 @@ void eProjectionAxis::Update(int32_t id, eInterval& projection, const eInterval&
         point->value = to.begin;
         eEndpoint* at = point->next;
         for (; at != &head_ && (at->value < to.begin || (at->value == to.begin && !at->IsBegin())); at = at->next)
-            if (!at->IsBegin())
+            if (!at->IsBegin() && meets(*at))
                 Crossed(id, *at, false, 0, 0);
         if (at != point->next) {
             Unlink(point);
@@ -170,7 +181,7 @@ void eProjectionAxis::Update(int32_t id, eInterval& projection, const eInterval&
         point->value = to.end;
         eEndpoint* at = point->prev;
         for (; at != &head_ && (at->value > to.end || (at->value == to.end && at->IsBegin())); at = at->prev)
-            if (at->IsBegin())
+            if (at->IsBegin() && meets(*at))
                 Crossed(id, *at, false, 0, 0);
         if (at != point->prev) {
             Unlink(point);

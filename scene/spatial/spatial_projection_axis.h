@@ -72,8 +72,9 @@ public:
 private:
     // Whether area id's extent on the other axis overlaps other's, strictly.
     bool OverlapsOther(int32_t id, int32_t other) const;
-    // The moving area id passed an endpoint of another: the pair is added
-    // (the area now spanning begin to end on this axis) or removed.
+    // The moving area id passed an endpoint of another that it overlaps on
+    // the other axis: the pair is added (the area now spanning begin to end
+    // on this axis) or removed.
     void Crossed(int32_t id, const eEndpoint& crossed, bool add, float begin, float end) const;
     static void Unlink(eEndpoint* point);
     static void LinkBefore(eEndpoint* point, eEndpoint* at);

@@ -68,6 +68,8 @@ void eStorage::Destroy()
     buoys_.clear();
     buoyShapes_.clear();
     gridWidth_ = gridHeight_ = 0;
+    changedMarks_.clear();
+    changedIds_.clear();
 }
 
 void eStorage::SetupBuoys(int32_t width, int32_t height)

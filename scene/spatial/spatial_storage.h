@@ -128,6 +128,9 @@ private:
     // the sweep to its extent, the pyramid entry.
     void File(eArea* area, int32_t start);
     void Report(const eArea& self, const eCollisionReport& report) const;
+    // Sets the area's changed byte and marks its id for the next Collide.
+    void Mark(eArea* area);
+    bool Marked(int32_t id) const { return size_t(id) < changedMarks_.size() && changedMarks_[size_t(id)]; }
 
     xArea::ePyramid pyramid_;
     xGeometry::eBoxGeneric<Vec2> box_{Vec2(0, 0), Vec2(0, 0)};
@@ -151,6 +154,10 @@ private:
     // grown; no operation calls itself back, so one of each is enough.
     std::vector<int32_t> partners_;
     mutable std::vector<int32_t> queryPartners_;
+    // The changed bytes by id, packed, and the ids set since the last
+    // Collide, so that the pass reads neither every area nor clears them all.
+    std::vector<uint8_t> changedMarks_;
+    std::vector<int32_t> changedIds_;
     xInternal::eReportTap* tap_ = nullptr;
 };
 

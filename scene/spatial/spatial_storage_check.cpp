@@ -63,7 +63,8 @@ size_t eStorage::MemoryGap() const
 {
     return sizeof(*this) + pyramid_.MemoryGap() + cache_.MemoryGap() + table_.MemoryGap() + x_.MemoryGap() +
            y_.MemoryGap() + buoys_.capacity() * sizeof(eArea) + buoyShapes_.capacity() * sizeof(eBuoyShape) +
-           (partners_.capacity() + queryPartners_.capacity()) * sizeof(int32_t);
+           (partners_.capacity() + queryPartners_.capacity() + changedIds_.capacity()) * sizeof(int32_t) +
+           changedMarks_.capacity();
 }
 
 }  // namespace xSpatial

@@ -57,12 +57,17 @@ void eStorage::Collide()
     visited_ = tested_ = intersected_ = 0;
     for (eCollisionPair* pair = table_.Begin(); pair; pair = table_.Next()) {
         ++visited_;
+        uint32_t word = pair->word;
+        const bool changed = Marked(pair->Smaller()) || Marked(pair->Larger());
+        // Two still areas that did not meet before do not meet now: the word
+        // stays as it is, and the areas need not be looked at.
+        if (!changed && !(word & (kNow | kBefore)))
+            continue;
         const eArea* a = cache_[pair->Smaller()];
         const eArea* b = cache_[pair->Larger()];
         if (!a || !b)
             continue;
-        uint32_t word = pair->word;
-        if (!a->changed_ && !b->changed_) {
+        if (!changed) {
             // Two still areas keep their last answer.
             word = (word & ~kNow) | ((word & kBefore) ? kNow : 0);
             if (!((a->flags_ | b->flags_) & eArea::AF_Continue) || !(word & kNow)) {
@@ -91,9 +96,13 @@ void eStorage::Collide()
         }
         pair->word = (word & ~kBefore) | ((word & kNow) ? kBefore : 0);
     }
-    for (eArea* area : cache_)
-        if (area)
+    // Only the areas marked since the last pass can have the byte set.
+    for (int32_t id : changedIds_) {
+        changedMarks_[size_t(id)] = 0;
+        if (eArea* area = cache_[id])
             area->changed_ = 0;
+    }
+    changedIds_.clear();
 }
 
 void eStorage::Intersect(std::vector<const eArea*>& out, const eArea* area, int) const
@@ -106,10 +115,10 @@ void eStorage::Intersect(std::vector<const eArea*>& out, const eArea* area, int)
     }
     queryPartners_.clear();
     table_.Partners(area->id_, queryPartners_);
+    const xInternal::eMeetsOne meets(*area->bound_);
     for (int32_t id : queryPartners_) {
         const eArea* other = cache_[id];
-        if (other && (area->mask_ & other->kind_) && other->Active() && other->bound_ &&
-            xInternal::Meets(*area->bound_, *other->bound_))
+        if (other && (area->mask_ & other->kind_) && other->Active() && other->bound_ && meets(*other->bound_))
             out.push_back(other);
     }
 }

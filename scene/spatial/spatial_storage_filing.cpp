@@ -2,6 +2,8 @@
 // area, the pyramid entry.
 #include "scene/spatial/spatial_storage.h"
 
+#include <algorithm>
+
 #include "base/debug.h"
 
 namespace xSpatial {
@@ -41,7 +43,7 @@ int eStorage::Insert(eArea* area, int hint)
         xDebug::Error(kFull, "Spatial storage is full: no more than 32768 areas, buoys included");
     const int32_t id = cache_.Allocate(area);
     area->id_ = id;
-    area->changed_ = 1;
+    Mark(area);
     if (!Holds(area))
         xDebug::Error(kNotAllocated, "Not allocated");
     File(area, StartOf(area, hint));
@@ -83,7 +85,7 @@ void eStorage::Update(eArea* area)
 {
     if (!Holds(area))
         xDebug::Error(kUpdateInvalid, "Invalid ID");
-    area->changed_ = 1;
+    Mark(area);
     const Vec2 from = xArea::ePyramid::Centre(*area);
     eInterval x, y, z;
     area->GetIntervals(x, y, z);
@@ -109,6 +111,18 @@ void eStorage::Remove(eArea* area)
     for (int32_t partner : partners_)
         if (const eArea* other = cache_[partner])
             ReportCollision(1, eArea::AF_End, *other, *area);
+}
+
+void eStorage::Mark(eArea* area)
+{
+    area->changed_ = 1;
+    const size_t id = size_t(area->id_);
+    if (changedMarks_.size() <= id)
+        changedMarks_.resize(std::max(id + 1, changedMarks_.size() * 2));
+    if (!changedMarks_[id]) {
+        changedMarks_[id] = 1;
+        changedIds_.push_back(area->id_);
+    }
 }
 
 void eStorage::UpdateCachedInfo(eArea* area)

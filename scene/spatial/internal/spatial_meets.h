@@ -16,4 +16,35 @@ inline bool Meets(const xGeometry::eBoundingObject& a, const xGeometry::eBoundin
     return xGeometry::Intersecting(a, b);
 }
 
+// Meets for one shape against many: the shape's side of the dispatch is
+// found once, and each other shape costs one look at its type and the cell.
+class eMeetsOne {
+public:
+    explicit eMeetsOne(const xGeometry::eBoundingObject& a) : a_(a), shape_(a.Shape()) {}
+
+    bool operator()(const xGeometry::eBoundingObject& b) const
+    {
+        const xGeometry::eBoundingObject::eConstShape other = b.Shape();
+        const eVirtualTable* table = xGeometry::virtual_intersector;
+        const eVirtualTable::eFunctor* cell =
+            table && shape_.second && other.second ? table->Cell(shape_.second->type, other.second->type) : nullptr;
+        if (!cell)
+            return false;
+        // A test already running in this library takes the general way,
+        // which reports it.
+        const xGeometry::xDispatch::eEntry entry(
+            xGeometry::xDispatch::Counter<xGeometry::xDispatch::eIntersecting, xGeometry::eBoundingObject,
+                                          xGeometry::eBoundingObject>());
+        if (entry.Running())
+            return xGeometry::Intersecting(a_, b);
+        bool result = false;
+        (*cell)(shape_.first, other.first, &result);
+        return result;
+    }
+
+private:
+    const xGeometry::eBoundingObject& a_;
+    xGeometry::eBoundingObject::eConstShape shape_;
+};
+
 }  // namespace xSpatial::xInternal
