@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "advanced/internal/crc_fold.h"
 #include "advanced/internal/crc_tables.h"
 #include "base/convert.h"
 #include "io/sdl_reader.h"
@@ -32,7 +33,14 @@ uint32_t Load32(const uint8_t* p)
 uint32_t eCRC::Update(uint32_t reg, const void* data, size_t length)
 {
     const auto* p = static_cast<const uint8_t*>(data);
-    // Eight bytes per step through the derived tables, then byte by byte.
+    // Whole 16-byte blocks folded 64 bytes a step where the processor can;
+    // then eight bytes per step through the derived tables, then byte by byte.
+    if (length >= xAdvanced::xInternal::kFoldMinimum && xAdvanced::xInternal::CanFold()) {
+        const size_t folded = length & ~size_t(15);
+        reg = xAdvanced::xInternal::Fold(reg, p, folded);
+        p += folded;
+        length -= folded;
+    }
     for (; length >= 8; length -= 8, p += 8) {
         const uint32_t low = reg ^ Load32(p);
         const uint32_t high = Load32(p + 4);

@@ -185,3 +185,42 @@ void BM_Scene_QuantRatio(benchmark::State& state)
 BENCHMARK(BM_Scene_QuantRatio)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The checksum cases, kept apart from the dispatch cases above.
+#include "scene/scene/scene_syncer.h"
+
+namespace {
+
+// The quant with the sync checksum every quant, as a multiplayer game runs
+// it, beside the quant without it: each iteration runs one quant alone and
+// one followed by the scene's checksum, timed apart. "checksum_share" is
+// what the checksum adds to the quant (with / without - 1).
+void BM_Scene_QuantChecksum(benchmark::State& state)
+{
+    const int entities = int(state.range(0));
+    eSceneWorld world(entities);
+    world.scene.Quant();
+    using clock = std::chrono::steady_clock;
+    clock::duration without{}, with{};
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        world.scene.Quant();
+        const auto t1 = clock::now();
+        world.scene.Quant();
+        eSyncer syncer;
+        world.scene.Sync(syncer);
+        benchmark::DoNotOptimize(syncer.CRC().Value());
+        const auto t2 = clock::now();
+        without += t1 - t0;
+        with += t2 - t1;
+    }
+    const double quants = double(state.iterations());
+    state.counters["ns_per_entity"] = std::chrono::duration<double>(without).count() / quants / entities * 1e9;
+    state.counters["with_checksum_ns_per_entity"] =
+        std::chrono::duration<double>(with).count() / quants / entities * 1e9;
+    state.counters["checksum_share"] =
+        std::chrono::duration<double>(with).count() / std::chrono::duration<double>(without).count() - 1.0;
+}
+BENCHMARK(BM_Scene_QuantChecksum)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "advanced/bin.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extenders.h"
 #include "scene/scene/scene_syncer.h"
@@ -20,8 +19,7 @@ void eEntity::Sync(eSyncer& syncer) const
     placement[9] = position_.x;
     placement[10] = position_.y;
     placement[11] = position_.z;
-    syncer << id_.Get() << inactive << player_.Get() << actorId_.Get() << operatable
-           << bin{placement, sizeof placement} << placementFrame_;
+    syncer.Values(id_.Get(), inactive, player_.Get(), actorId_.Get(), operatable, placement, placementFrame_);
     if (extenders_)
         extenders_->Sync(syncer);
 }

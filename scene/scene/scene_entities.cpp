@@ -125,8 +125,11 @@ void eScene::Sync(eSyncer& syncer) const
 {
     syncer << eQuantImpl::current << static_cast<unsigned>(xFpu::GetStatus() & kSyncedFpuBits)
            << xRnd::synced.count << xRnd::synced.state << static_cast<int>(entities_.size());
-    for (const xEntity::eEntity* entity : entities_)
+    for (const xEntity::eEntity* entity : entities_) {
+        syncer.Owner(entity->Id().Get());
         entity->Sync(syncer);
+    }
+    syncer.Owner(eSyncer::kSceneOwner);
     extenders_->Sync(syncer);
 }
 

@@ -9,8 +9,11 @@
 //     syncer.CompareCRC(peerCrc);      // "Q12.345: out of sync" when they differ
 //
 // Values are folded as their bytes in memory order; a text goes as its
-// length with the terminating zero (4 bytes), then those bytes.
+// length with the terminating zero (4 bytes), then those bytes. A recorder
+// (Record) sees each value with its kind and the entity it belongs to.
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "advanced/bin.h"
@@ -23,6 +26,38 @@ struct Vec3;
 
 class SCENE_API eSyncer {
 public:
+    // What a value was given as, for a recorder.
+    enum eKind : uint8_t {
+        SK_Int,
+        SK_Unsigned,
+        SK_Float,
+        SK_Char,
+        SK_UChar,
+        SK_Short,
+        SK_UShort,
+        SK_Vec2,
+        SK_Vec3,
+        SK_CRC,
+        SK_Block,
+        SK_Text,  // the characters with the terminating zero; its length is folded first
+    };
+
+    // The owner of the values written before any entity, and of the scene
+    // extenders' after the entities.
+    static constexpr uint32_t kSceneOwner = 0xFFFFFFFFu;
+
+    // The seam through which a test sees every value as it is folded
+    // (the headless runner's trace, tests/support/scene_runner.h).
+    class SCENE_API eRecorder {
+    public:
+        virtual ~eRecorder();
+        // The values from here on are the entity's (its id), or the
+        // scene's (kSceneOwner).
+        virtual void Owner(uint32_t owner) = 0;
+        // One value: its kind and its bytes as folded.
+        virtual void Value(eKind kind, const void* data, size_t size) = 0;
+    };
+
     // A collecting syncer whose checksum starts at 0xFFFFFFFF.
     eSyncer();
 
@@ -34,20 +69,43 @@ public:
     void Word(uint32_t word) { word_ = word; }
 
     // Four bytes each; unsigned and float values fold the same way as int.
-    eSyncer& operator<<(int value);
-    eSyncer& operator<<(unsigned value);
-    eSyncer& operator<<(float value);
-    eSyncer& operator<<(char value);
-    eSyncer& operator<<(unsigned char value);
-    eSyncer& operator<<(short value);
-    eSyncer& operator<<(unsigned short value);
+    // The values of every entity of every quant pass here: they are
+    // gathered inline, and only a full gathering or a recorder leaves it.
+    eSyncer& operator<<(int value) { return Put(SK_Int, value); }
+    eSyncer& operator<<(unsigned value) { return Put(SK_Unsigned, value); }
+    eSyncer& operator<<(float value) { return Put(SK_Float, value); }
+    eSyncer& operator<<(char value) { return Put(SK_Char, value); }
+    eSyncer& operator<<(unsigned char value) { return Put(SK_UChar, value); }
+    eSyncer& operator<<(short value) { return Put(SK_Short, value); }
+    eSyncer& operator<<(unsigned short value) { return Put(SK_UShort, value); }
     // Two and three floats.
     eSyncer& operator<<(const Vec2& value);
     eSyncer& operator<<(const Vec3& value);
     // Another checksum's 32-bit value.
-    eSyncer& operator<<(const eCRC& value);
+    eSyncer& operator<<(const eCRC& value) { return Put(SK_CRC, value.Value()); }
     // A memory block as it is.
-    eSyncer& operator<<(const bin& block);
+    eSyncer& operator<<(const bin& block)
+    {
+        Process(block);
+        return *this;
+    }
+    // Values of fixed size in one step: the same as writing each in turn,
+    // a float array as a block of its bytes.
+    //     syncer.Values(id, int32_t(inactive), placement);    // float placement[12]
+    template <class... T>
+    eSyncer& Values(const T&... values)
+    {
+        constexpr size_t size = (sizeof(T) + ...);
+        if (recorder_ == nullptr && size <= kPendingSize - pendingSize_) {
+            uint8_t* at = pending_ + pendingSize_;
+            ((std::memcpy(at, &values, sizeof values), at += sizeof values), ...);
+            pendingSize_ += uint32_t(size);
+        } else {
+            (Put(KindOf(values), values), ...);
+        }
+        return *this;
+    }
+
     // Length with the terminating zero as 4 bytes, then that many bytes.
     eSyncer& operator<<(const string& text);
     eSyncer& operator<<(const char* text);
@@ -55,33 +113,83 @@ public:
     // The running checksum.
     eCRC CRC() const;
     // The buffer whose first four bytes hold the checksum, and its size.
-    const uint8_t* Buffer() const { return buffer_.empty() ? nullptr : buffer_.data(); }
+    const uint8_t* Buffer() const;
     size_t Size() const { return buffer_.size(); }
 
     // Whether the checksum equals other.
     bool IsCRCOk(const eCRC& other) const;
     // Reports "Q<quant time>: out of sync" on the error channel when the
-    // checksum differs from other; nothing when they agree.
+    // checksum differs from other, after writing the quant time and both
+    // checksums to the debug output; nothing when they agree.
     void CompareCRC(const eCRC& other) const;
+
+    // Hands every value from now on to the recorder as well (null: none).
+    void Record(eRecorder* recorder) { recorder_ = recorder; }
+    // Tells the recorder, if any, whose values follow.
+    void Owner(uint32_t owner) const
+    {
+        if (recorder_)
+            recorder_->Owner(owner);
+    }
 
 protected:
     // Folds a memory block into the checksum.
-    void Process(const bin& block);
-
-private:
-    uint32_t Value() const;
-    // The length with the terminating zero as 4 bytes, then those bytes.
-    eSyncer& FoldText(const char* text, size_t size);
-    // Folds the value's bytes in memory order.
-    template <class T>
-    eSyncer& FoldBytes(const T& value)
+    void Process(const bin& block)
     {
-        Process(bin{&value, sizeof value});
-        return *this;
+        if (recorder_ == nullptr && block.length <= kPendingSize - pendingSize_) {
+            std::memcpy(pending_ + pendingSize_, block.data, block.length);
+            pendingSize_ += uint32_t(block.length);
+        } else {
+            Append(SK_Block, block.data, block.length);
+        }
     }
 
-    // Copies take all three fields.
+private:
+    // Values are gathered here and folded a block at a time, so that the
+    // checksum takes its wide steps; the checksum is the same as folding
+    // each value on its own.
+    static constexpr size_t kPendingSize = 1024;
+
+    uint32_t Value() const;
+    // Folds the bytes into the checksum at the buffer's start.
+    void FoldNow(const void* data, size_t size) const;
+    // Folds what is gathered.
+    void Flush() const;
+    static constexpr eKind KindOf(int32_t) { return SK_Int; }
+    static constexpr eKind KindOf(uint32_t) { return SK_Unsigned; }
+    static constexpr eKind KindOf(float) { return SK_Float; }
+    static constexpr eKind KindOf(char) { return SK_Char; }
+    static constexpr eKind KindOf(unsigned char) { return SK_UChar; }
+    static constexpr eKind KindOf(short) { return SK_Short; }
+    static constexpr eKind KindOf(unsigned short) { return SK_UShort; }
+    template <size_t N>
+    static constexpr eKind KindOf(const float (&)[N])
+    {
+        return SK_Block;
+    }
+
+    // The way out of the inline gathering: a recorder told, a full
+    // gathering folded.
+    void Append(eKind kind, const void* data, size_t size);
+    template <class T>
+    eSyncer& Put(eKind kind, const T& value)
+    {
+        if (recorder_ == nullptr && sizeof value <= kPendingSize - pendingSize_) {
+            std::memcpy(pending_ + pendingSize_, &value, sizeof value);
+            pendingSize_ += uint32_t(sizeof value);
+        } else {
+            Append(kind, &value, sizeof value);
+        }
+        return *this;
+    }
+    // The length with the terminating zero as 4 bytes, then those bytes.
+    eSyncer& FoldText(const char* text, size_t size);
+
+    // Copies take every field.
     uint8_t collector_ = 1;
-    std::vector<uint8_t> buffer_;
+    mutable std::vector<uint8_t> buffer_;
     uint32_t word_ = 0;
+    eRecorder* recorder_ = nullptr;
+    mutable uint32_t pendingSize_ = 0;
+    mutable uint8_t pending_[kPendingSize];
 };

@@ -39,18 +39,21 @@ TEST(Crc, KnownChecksums)
         EXPECT_EQ(Of(c.text).Value(), c.value) << c.text;
 }
 
+// Long blocks take the widest steps the processor has, short ones the
+// tables: every length, alignment and register gives the bytewise result.
 TEST(Crc, EveryLengthAndAlignmentAgreesWithTheBytewiseForm)
 {
     std::string data;
-    for (int i = 0; i < 100; ++i)
-        data.push_back(char(i * 37 + 11));
-    for (size_t start = 0; start < 8; ++start)
-        for (size_t length = 0; start + length <= data.size(); length += 7) {
-            uint32_t reg = 0xFFFFFFFFu;
-            for (size_t i = start; i < start + length; ++i)
-                reg = eCRC::Update(reg, &data[i], 1);
-            EXPECT_EQ(eCRC::Update(0xFFFFFFFFu, data.data() + start, length), reg) << start << " " << length;
-        }
+    for (int i = 0; i < 700; ++i)
+        data.push_back(char(i * 37 + 11 + (i >> 3)));
+    for (const uint32_t start : {0xFFFFFFFFu, 0u, 0x5EED1234u})
+        for (size_t from = 0; from < 8; from += 3)
+            for (size_t length = 0; from + length <= data.size(); length += length < 160 ? 1 : 13) {
+                uint32_t reg = start;
+                for (size_t i = from; i < from + length; ++i)
+                    reg = eCRC::Update(reg, &data[i], 1);
+                EXPECT_EQ(eCRC::Update(start, data.data() + from, length), reg) << from << " " << length;
+            }
 }
 
 TEST(Crc, CalculationsInARowGiveTheChecksumOfTheJoinedInput)

@@ -430,6 +430,42 @@ TEST(SceneSyncTest, SeededRunsAgreeOnTheChecksum)
     EXPECT_NE(SeededRun(4321), first);
 }
 
+// Syncs a counter, a float, a position and a name.
+class eSynced : public xEntity::eExtender {
+public:
+    explicit eSynced(int n) : n_(n) {}
+    const char* Name() const override { return "synced"; }
+    void Sync(eSyncer& syncer) override
+    {
+        syncer << n_ << float(n_) * 0.1f << Vec3(float(n_), 2.0f, -1.0f) << (n_ % 2 ? "odd" : "even");
+    }
+
+private:
+    int n_;
+};
+
+// Peers compare the checksum of the same state, so its value is pinned:
+// the clock, the generator, entities at their places with their extenders.
+TEST_F(SceneObjectTest, TheChecksumOfAFixedStateIsPinned)
+{
+    const uint32_t savedTime = eQuantImpl::current;
+    const xRnd::eRandomizer savedRandom = xRnd::synced;
+    eQuantImpl::current = 12345;
+    xRnd::synced = {0x2468ACE0u, 77};
+    for (int i = 0; i < 40; ++i) {
+        eTestEntity* entity = Plain();
+        entity->ExtenderAdd(new eSynced(i));
+        const Vec3 where(float(i) * 1.25f, -float(i) / 3.0f, 0.5f);
+        entity->InitPlacement(where, Vec3(1.0f, 0.0f, 0.0f), eTestEntity::eIP_Position);
+    }
+    xFpu::SetDefaultState();
+    eSyncer syncer;
+    scene->Sync(syncer);
+    eQuantImpl::current = savedTime;
+    xRnd::synced = savedRandom;
+    EXPECT_EQ(syncer.CRC().Value(), 0x30133276u);
+}
+
 TEST_F(SceneObjectTest, ChecksumTakesTheRoundingAndExceptionMasksOnly)
 {
     const auto checksum = [&] {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "geometry/vec2.h"
 #include "geometry/vec3.h"
@@ -88,6 +90,73 @@ TEST(SyncerTest, EachValueFoldsItsBytes)
     }
 }
 
+// Values in one step fold as the values one after the other, and a
+// recorder sees each of them with its kind.
+TEST(SyncerTest, ValuesInOneStepFoldAsEachInTurn)
+{
+    class eKinds : public eSyncer::eRecorder {
+    public:
+        void Owner(uint32_t) override {}
+        void Value(eSyncer::eKind kind, const void*, size_t size) override
+        {
+            kinds.push_back(kind);
+            sizes.push_back(size);
+        }
+        std::vector<eSyncer::eKind> kinds;
+        std::vector<size_t> sizes;
+    };
+    const float block[3] = {1.0f, -2.5f, 3.0f};
+    eSyncer each;
+    each << static_cast<unsigned short>(7) << 9 << static_cast<unsigned char>(3) << bin{block, sizeof block} << 0.5f;
+    eSyncer once;
+    once.Values(static_cast<unsigned short>(7), 9, static_cast<unsigned char>(3), block, 0.5f);
+    EXPECT_EQ(once.CRC(), each.CRC());
+    eKinds kinds;
+    eSyncer recorded;
+    recorded.Record(&kinds);
+    recorded.Values(static_cast<unsigned short>(7), 9, static_cast<unsigned char>(3), block, 0.5f);
+    EXPECT_EQ(recorded.CRC(), each.CRC());
+    EXPECT_EQ(kinds.kinds, (std::vector<eSyncer::eKind>{eSyncer::SK_UShort, eSyncer::SK_Int, eSyncer::SK_UChar,
+                                                         eSyncer::SK_Block, eSyncer::SK_Float}));
+    EXPECT_EQ(kinds.sizes, (std::vector<size_t>{2, 4, 1, 12, 4}));
+}
+
+// Peers compare these values: how the syncer folds them may change, the
+// values may not. Every kind, a block longer than what is gathered at a
+// time, and enough values to fill what is gathered several times over.
+TEST(SyncerTest, TheChecksumsOfFixedValuesArePinned)
+{
+    std::vector<uint8_t> large(3000);
+    for (size_t i = 0; i < large.size(); ++i)
+        large[i] = uint8_t(i * 7 + 3);
+    const auto feed = [&](eSyncer& s) {
+        s << -7 << 0x80000001u << 1.5f << 'q' << static_cast<unsigned char>(200) << short(-2)
+          << static_cast<unsigned short>(65535) << Vec2(1.f, -2.f) << Vec3(3.f, 4.f, 5.f) << eCRC(0x12345678u)
+          << string("abc") << "" << static_cast<const char*>(nullptr);
+        s << bin{large.data(), 5} << bin{large.data(), large.size()};
+    };
+    eSyncer once;
+    feed(once);
+    EXPECT_EQ(once.CRC().Value(), 0x5C422F46u);
+    eSyncer many;
+    for (int i = 0; i < 1000; ++i) {
+        many << i << float(i) * 0.25f << static_cast<unsigned short>(i);
+        if (i % 100 == 0)
+            feed(many);
+    }
+    EXPECT_EQ(many.CRC().Value(), 0x190FBD3Eu);
+    // Asking for the checksum midway changes nothing of what follows.
+    eSyncer asked;
+    for (int i = 0; i < 1000; ++i) {
+        asked << i << float(i) * 0.25f << static_cast<unsigned short>(i);
+        if (i % 100 == 0) {
+            feed(asked);
+            asked.CRC();
+        }
+    }
+    EXPECT_EQ(asked.CRC(), many.CRC());
+}
+
 TEST(SyncerTest, OrderOfValuesMatters)
 {
     eSyncer a, b, c;
@@ -125,13 +194,19 @@ TEST(SyncerTest, CopyContinuesFromTheSameChecksum)
     EXPECT_EQ(a.Word(), 7u);
 }
 
-TEST(SyncerTest, CompareReportsTheQuantTimeInSeconds)
+// The error keeps its text; the debug output gets the quant and both
+// checksums beside it.
+TEST(SyncerTest, CompareReportsTheQuantTimeInSecondsAndBothChecksums)
 {
     const eQuantTimeGuard time(12345);
     eSyncer syncer;
     syncer << 5;
-    EXPECT_EQ(xTest::ErrorTextOf([&] { syncer.CompareCRC(eCRC(0xFFFFFFFFu)); }),
-              "Q12.345: out of sync (syncer, 57)\n");
+    testing::internal::CaptureStderr();
+    const string error = xTest::ErrorTextOf([&] { syncer.CompareCRC(eCRC(0x0BADF00Du)); });
+    const std::string debug = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(error, "Q12.345: out of sync (syncer, 57)\n");
+    EXPECT_EQ(debug, "Q12.345: out of sync: quant 12345, checksum " + std::string(ToString(syncer.CRC())) +
+                         " here, 0badf00d there\n");
 }
 
 TEST(SyncerTest, CompareInSyncSaysNothing)
