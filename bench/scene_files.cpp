@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "scene_app_start.h"
 #include "base/global_module.h"
 #include "io/buffer_stream.h"
 #include "io/folders.h"
@@ -56,12 +57,14 @@ private:
     std::string path_;
 };
 
-// The prototypes, and a heap that keeps what it got: without it the paused
-// teardown of each iteration hands the scene's memory back and the next
-// load faults every page in again, a cost of the machine's paging (large
-// on a virtual machine) that would hide how the code itself grows.
+// The program's start (the geometry's tables, which the scene's storages
+// need), the prototypes, and a heap that keeps what it got: without it the
+// paused teardown of each iteration hands the scene's memory back and the
+// next load faults every page in again, a cost of the machine's paging
+// (large on a virtual machine) that would hide how the code itself grows.
 void Prototypes()
 {
+    xSceneBench::AppStart();
     static const ePrototypeFolder folder;
     static const bool kept = mallopt(M_TRIM_THRESHOLD, INT_MAX) && mallopt(M_MMAP_THRESHOLD, 1 << 30);
     benchmark::DoNotOptimize(kept);
