@@ -117,6 +117,10 @@ void operator delete[](void* block, size_t) noexcept
 
 namespace {
 
+// Two seconds of runs steady the comparisons; a smoke run of the program
+// (VARN_BENCH_SMOKE set, as bench/smoke.cmake does) only needs them run.
+double SteadyMinTime() { return std::getenv("VARN_BENCH_SMOKE") ? 1e-6 : 2.0; }
+
 using namespace xIo::xSdl;
 
 struct eItem {
@@ -465,7 +469,7 @@ void ReadSdlVsJsonDom(benchmark::State& state)
     if (a.texts != b.texts)
         state.SkipWithError("the readers read different content");
 }
-BENCHMARK(ReadSdlVsJsonDom)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(ReadSdlVsJsonDom)->Unit(benchmark::kMillisecond)->MinTime(SteadyMinTime());
 
 void ReadSdlVsJsonEvents(benchmark::State& state)
 {
@@ -473,7 +477,7 @@ void ReadSdlVsJsonEvents(benchmark::State& state)
     Compare(state, Sdl().size(), Json().size(), [&] { ReadSdl(Sdl(), a); }, [&] { ReadJsonSax(Json(), b); });
     benchmark::DoNotOptimize(a.sum + b.sum);
 }
-BENCHMARK(ReadSdlVsJsonEvents)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(ReadSdlVsJsonEvents)->Unit(benchmark::kMillisecond)->MinTime(SteadyMinTime());
 
 // The heap each reader takes at its peak beyond what was taken before, the
 // text being read held by the caller.
@@ -542,7 +546,7 @@ void WriteSdlVsJson(benchmark::State& state)
             benchmark::DoNotOptimize(buffer.GetString());
         });
 }
-BENCHMARK(WriteSdlVsJson)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(WriteSdlVsJson)->Unit(benchmark::kMillisecond)->MinTime(SteadyMinTime());
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "scene_app_start.h"
 #include "base/global_module.h"
 #include "scene_app_start.h"
 #include "io/buffer_stream.h"
@@ -65,12 +66,14 @@ private:
     std::string path_;
 };
 
-// The prototypes, and a heap that keeps what it got: without it the paused
-// teardown of each iteration hands the scene's memory back and the next
-// load faults every page in again, a cost of the machine's paging (large
-// on a virtual machine) that would hide how the code itself grows.
+// The program's start (the geometry's tables, which the scene's storages
+// need), the prototypes, and a heap that keeps what it got: without it the
+// paused teardown of each iteration hands the scene's memory back and the
+// next load faults every page in again, a cost of the machine's paging
+// (large on a virtual machine) that would hide how the code itself grows.
 void Prototypes()
 {
+    xSceneBench::AppStart();
     static const ePrototypeFolder folder;
     static const bool kept = mallopt(M_TRIM_THRESHOLD, INT_MAX) && mallopt(M_MMAP_THRESHOLD, 1 << 30);
     benchmark::DoNotOptimize(kept);
@@ -236,7 +239,16 @@ void SceneFilesChained(benchmark::State& state)
 BENCHMARK(SceneFilesParse)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(SceneFilesInstance)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(SceneFilesInit)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(SceneFilesTeardown)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+// The teardown also at 4,000 and 16,000, the counts its instructions per
+// entity are compared at.
+BENCHMARK(SceneFilesTeardown)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(10000)
+    ->Arg(16000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK(SceneFilesStore)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(SceneFilesChained)
     ->ArgsProduct({{2000, 4000, 8000, 16000}, {0, 1}})

@@ -72,9 +72,14 @@ struct eFloor {
     }
 };
 
+// The heightmap and the queries, built once. The scene that the coarser
+// levels need (they are built in game mode) lives only while they are
+// built: a scene left standing would take in the entities of every later
+// benchmark of the program and outlive them.
 struct eLand {
     eLand()
     {
+        xScene::eScene scene;
         scene.Create();
         scene.GameMode(true);
         map = new eHeightmap;
@@ -88,6 +93,7 @@ struct eLand {
         map->MinHeight(0);
         map->BuildLODData({0, 0}, {0, 0});
         map->BuildNormals({0, 0}, map->Size());
+        scene.Destroy();
         std::mt19937 random(7);
         std::uniform_real_distribution<float> plane(0.0f, size * cell);
         points.resize(1000000);
@@ -101,13 +107,8 @@ struct eLand {
             to.push_back(Vec3(b.x, b.y, floor.Altitude(b.x, b.y) - 5.0f));
         }
     }
-    ~eLand()
-    {
-        ReleaseReference(map);
-        scene.Destroy();
-    }
+    ~eLand() { ReleaseReference(map); }
 
-    xScene::eScene scene;
     eHeightmap* map = nullptr;
     eFloor floor;
     std::vector<Vec2> points;

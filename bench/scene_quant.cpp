@@ -7,10 +7,12 @@
 // The work per entity is the same at every count: under
 //     valgrind --tool=callgrind --cache-sim=yes
 //         --toggle-collect='xScene::eScene::Quant()' ./scene_bench --benchmark_filter='BM_Scene_Quant/50000$' --benchmark_min_time=0.01
-// a quant costs 462 instructions and 11.3 first-level data-cache misses
-// per entity at all three counts. The time per entity still rises with
-// the count once the entities no longer fit in the processor's caches,
-// since each dispatch then waits on memory. BM_Scene_QuantRatio puts the
+// a quant costs 176 instructions and 9.8 first-level data-cache misses
+// per entity at 50,000 (208 and 10.5 at 1,000, where the scene extenders'
+// own quant, the same at every count, weighs in). The time per entity
+// still rises with the count once the entities no longer fit in the
+// processor's caches, since each dispatch then waits on memory; the pass
+// fetches the lists of the entity two places ahead meanwhile. BM_Scene_QuantRatio puts the
 // quant beside a hand-written floor with the same memory shape: per entity
 // a separately allocated object, its extender table with one list per
 // code and the attached array, and its handlers, walked in two passes with

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include <lauxlib.h>
 #include <lua.h>
@@ -145,11 +146,20 @@ private:
     lua_State* state_;
 };
 
+// Keeps the result from being optimised away. Through the read-only form:
+// g++'s address sanitizer loses what the writable form's asm operand
+// holds, and the result would read as 0 in the sanitizer build.
+template <class T>
+void Keep(const T& value)
+{
+    benchmark::DoNotOptimize(value);
+}
+
 template <class T>
 void Check(benchmark::State& state, T got, T expected)
 {
     if (got != expected)
-        state.SkipWithError("wrong result");
+        state.SkipWithError(("wrong result " + std::to_string(got) + ", not " + std::to_string(expected)).c_str());
 }
 
 void ScriptSum(benchmark::State& state)
@@ -159,8 +169,10 @@ void ScriptSum(benchmark::State& state)
     float got = 0;
     {
         xBench::eAllocationCount count(state, kSumTurns);
-        for (auto _ : state)
-            benchmark::DoNotOptimize(got = script.Run(-1.0f));
+        for (auto _ : state) {
+            got = script.Run(-1.0f);
+            Keep(got);
+        }
     }
     Check(state, got, expected);
 }
@@ -172,8 +184,10 @@ void LuaSum(benchmark::State& state)
     lua_Number got = 0;
     {
         xBench::eAllocationCount count(state, kSumTurns);
-        for (auto _ : state)
-            benchmark::DoNotOptimize(got = lua.Run("sum", kSumTurns));
+        for (auto _ : state) {
+            got = lua.Run("sum", kSumTurns);
+            Keep(got);
+        }
     }
     Check(state, got, LuaSumExpected());
 }
@@ -185,8 +199,10 @@ void ScriptFib(benchmark::State& state)
     int got = 0;
     {
         xBench::eAllocationCount count(state, FibCalls(kFibArgument));
-        for (auto _ : state)
-            benchmark::DoNotOptimize(got = script.Run(-1));
+        for (auto _ : state) {
+            got = script.Run(-1);
+            Keep(got);
+        }
     }
     Check(state, got, FibExpected(kFibArgument));
 }
@@ -198,8 +214,10 @@ void LuaFib(benchmark::State& state, const char* function)
     lua_Number got = 0;
     {
         xBench::eAllocationCount count(state, FibCalls(kFibArgument));
-        for (auto _ : state)
-            benchmark::DoNotOptimize(got = lua.Run(function, kFibArgument));
+        for (auto _ : state) {
+            got = lua.Run(function, kFibArgument);
+            Keep(got);
+        }
     }
     Check(state, got, lua_Number(FibExpected(kFibArgument)));
 }

@@ -5,6 +5,7 @@
 
 #include "scene/bone/internal/bone_pyramid.h"
 #include "scene/entity/entity.h"
+#include "scene/scene/scene_state.h"
 #include "scene/view/internal/view_for_bones.h"
 #include "scene/view/view.h"
 
@@ -245,6 +246,9 @@ void eSkeleton::OnLoadEnd()
 
 void eSkeleton::MarkViewsDead()
 {
+    // The whole scene goes: no view needs telling.
+    if (xScene::state.Unloading())
+        return;
     const bool polyDead = PolyExtractionTarget();
     EachView(this, [polyDead](eView* view) { xView::xInternal::MarkDead(view, polyDead); });
 }

@@ -84,6 +84,8 @@ public:
     void ViewVolumeUnmark() { Set(eS_Marked, false); }
     bool ViewVolumeInserted() const { return Has(eS_Inserted); }
     void ViewVolumeInserted(bool on);
+    // Clears the filed bit without the hook.
+    void ViewVolumeUnfile() { Set(eS_Inserted, false); }
     bool ViewVolumeChanged() const { return Has(eS_Changed); }
     void ViewVolumeChanged(bool on);
     bool ViewVolumeNoUpdate() const { return Has(eS_NoUpdate); }
@@ -114,6 +116,7 @@ public:
     // For an owner that is a raw prototype: notes whether some view is a
     // decal target.
     void OnLoadEnd();
+    // Nothing while the scene unloads.
     void MarkViewsDead();
     // The animations that belong to a prototype's folder: every ".anm" file
     // right in it, by its title.

@@ -46,7 +46,13 @@ bool Record(int code, bool first, uint8_t flags, const char* before, const char*
 
 eExtender::~eExtender() = default;
 
-bool eExtender::Notify(int code, uint8_t flags) { return Record(code, false, flags, nullptr, nullptr); }
+bool eExtender::Notify(int code, uint8_t flags)
+{
+    // The test of every handler of every dispatch: it answers at once.
+    if (xInternal::topFrame->code == code)
+        return true;
+    return Record(code, false, flags, nullptr, nullptr);
+}
 
 bool eExtender::NotifyFirst(int code, uint8_t flags) { return Record(code, true, flags, nullptr, nullptr); }
 
@@ -70,16 +76,16 @@ void eExtender::SetOwner(eEntity* owner)
     OnNotify(notify);
 }
 
-uint8_t* eExtender::Entry(int code) const
+const uint8_t* eExtender::Entry(int code) const
 {
-    eExtenders* table = owner_ ? owner_->Extenders() : nullptr;
+    const eExtenders* table = owner_ ? owner_->Extenders() : nullptr;
     return table ? table->StateOf(this, code) : nullptr;
 }
 
 void eExtender::NotifyEnable(int code, bool enable)
 {
-    if (uint8_t* flags = Entry(code))
-        *flags = static_cast<uint8_t>(enable ? *flags & ~eNF_Disabled : *flags | eNF_Disabled);
+    if (eExtenders* table = owner_ ? owner_->Extenders() : nullptr)
+        table->SetDisabled(this, code, !enable);
 }
 
 bool eExtender::NotifyEnabled(int code) const
@@ -97,7 +103,7 @@ void eExtender::NotifyScript(const eNotifyScriptId& id, int parameter)
 
 void eExtender::QuantUse(bool on)
 {
-    uint8_t* flags = Entry(NC_Quant::Id());
+    const uint8_t* flags = Entry(NC_Quant::Id());
     if (!flags || ((*flags & eNF_Disabled) == 0) == on)
         return;
     NotifyEnable(NC_Quant::Id(), on);

@@ -35,6 +35,12 @@ class eEntity;
 class eExtenders;
 class eNotifyScript;
 
+namespace xInternal {
+// The code of the top dispatch frame, -1 when it is no dispatch: the first
+// thing each Notify test below compares with. Kept by the frames alone.
+SCENE_API extern int32_t dispatching;
+}  // namespace xInternal
+
 // The states a registration gives its entry.
 enum eNotifyFlags : uint8_t {
     eNF_Enabled = 0,
@@ -93,25 +99,25 @@ public:
     template <class N>
     bool Notify(uint8_t flags = eNF_Enabled)
     {
-        return Notify(N::Id(), flags);
+        return xInternal::dispatching == N::Id() || Notify(N::Id(), flags);
     }
     // At the front of the list.
     template <class N>
     bool NotifyFirst(uint8_t flags = eNF_Enabled)
     {
-        return NotifyFirst(N::Id(), flags);
+        return xInternal::dispatching == N::Id() || NotifyFirst(N::Id(), flags);
     }
     // In front of the named extender's entry; at the end when it has none.
     template <class N>
     bool NotifyBefore(const char* name, uint8_t flags = eNF_Enabled)
     {
-        return NotifyBefore(N::Id(), name, flags);
+        return xInternal::dispatching == N::Id() || NotifyBefore(N::Id(), name, flags);
     }
     // Right behind the named extender's entry; at the front when it has none.
     template <class N>
     bool NotifyAfter(const char* name, uint8_t flags = eNF_Enabled)
     {
-        return NotifyAfter(N::Id(), name, flags);
+        return xInternal::dispatching == N::Id() || NotifyAfter(N::Id(), name, flags);
     }
 
     // Clears (enable) or sets the disabled bit of this extender's entry for
@@ -158,7 +164,7 @@ private:
     bool NotifyBefore(int code, const char* name, uint8_t flags);
     bool NotifyAfter(int code, const char* name, uint8_t flags);
     // The entry's flags in the owner's list for the code, or null.
-    uint8_t* Entry(int code) const;
+    const uint8_t* Entry(int code) const;
 
     eSlotId slot_;
     eEntity* owner_ = nullptr;

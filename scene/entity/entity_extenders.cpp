@@ -9,6 +9,7 @@
 #include "base/format.h"
 #include "io/sdl_writer.h"
 #include "rix/service.h"
+#include "scene/entity/entity.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_ns.h"
 #include "scene/entity/internal/entity_frames.h"
@@ -21,42 +22,82 @@ constexpr xDebug::eWhere kTooMany{kFile, 116};
 
 bool SameName(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
 
-// Holds the table's pending-removal list for one dispatch and, when the
-// dispatch ends, hands its removals to the dispatch around it on the same
-// table or carries them out.
-class ePendingScope {
-public:
-    ePendingScope(std::vector<eExtender*>*& pending, std::vector<eExtender*>& mine, eExtenders& table)
-        : pending_(pending), outer_(pending), mine_(mine), table_(table)
-    {
-        mine_.clear();
-        pending_ = &mine_;
-    }
-    ~ePendingScope()
-    {
-        pending_ = outer_;
-        if (mine_.empty())
-            return;
-        std::vector<eExtender*> removals;
-        removals.swap(mine_);
-        if (outer_) {
-            outer_->insert(outer_->end(), removals.begin(), removals.end());
-            return;
-        }
-        for (eExtender* extender : removals)
-            table_.Remove(extender);
-    }
-    ePendingScope(const ePendingScope&) = delete;
-    ePendingScope& operator=(const ePendingScope&) = delete;
+}  // namespace
 
-private:
-    std::vector<eExtender*>*& pending_;
-    std::vector<eExtender*>* outer_;
-    std::vector<eExtender*>& mine_;
-    eExtenders& table_;
+// A walk over the table, a dispatch or a script delivery, from its start to
+// its end. A dispatch reads its code's list in place; before anything
+// changes a list or an entry's state while it runs, it takes a copy of the
+// list as it was (Unshare), so that what the handlers change counts from the
+// next dispatch on. Removals requested meanwhile are kept by the outermost
+// walk and carried out, in request order, when it ends.
+struct eExtenders::eWalk {
+    // What only a walk whose table changes needs: the copy of its list and
+    // the removals waiting for its end.
+    struct eSpill {
+        bool copied = false;
+        std::vector<eEntry> copy;
+        std::vector<eExtender*> removals;
+    };
+
+// g++ 12 takes the table's link to a walk for one left dangling, though
+// the walk's end takes it back.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
+    eWalk(eExtenders& table, const eEntry* data, size_t size)
+        : table(table), data(data), size(size), outer(table.running_)
+    {
+        table.running_ = this;
+    }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+    ~eWalk()
+    {
+        table.running_ = outer;
+        if (!spill || spill->removals.empty())
+            return;
+        std::vector<eExtender*> taken;
+        taken.swap(spill->removals);
+        for (eExtender* extender : taken)
+            table.Remove(extender);
+    }
+    eWalk(const eWalk&) = delete;
+    eWalk& operator=(const eWalk&) = delete;
+
+    eSpill& Spill()
+    {
+        if (!spill)
+            spill = std::make_unique<eSpill>();
+        return *spill;
+    }
+
+    eExtenders& table;
+    const eEntry* data;
+    size_t size;
+    eWalk* outer;
+    std::unique_ptr<eSpill> spill;
 };
 
-}  // namespace
+void eExtenders::Unshare()
+{
+    for (eWalk* walk = running_; walk; walk = walk->outer)
+        if (walk->data && !(walk->spill && walk->spill->copied)) {
+            eWalk::eSpill& spill = walk->Spill();
+            spill.copy.assign(walk->data, walk->data + walk->size);
+            spill.copied = true;
+            walk->data = spill.copy.data();
+        }
+}
+
+void eExtenders::UpdateWanted()
+{
+    wanted_ = 0;
+    for (uint32_t code = 0; code < lists_.Codes() && code < 64; ++code)
+        if (!lists_.Empty(code))
+            wanted_ |= uint64_t(1) << code;
+}
 
 eExtenders::~eExtenders()
 {
@@ -82,30 +123,39 @@ eExtender* eExtenders::FindFast(int fastId) const
 
 bool eExtenders::NeedsQuant() const
 {
-    const eList* list = List(static_cast<uint32_t>(NC_Quant::Id()));
-    if (!list)
-        return false;
-    for (const eEntry& entry : *list)
+    for (const eEntry& entry : List(static_cast<uint32_t>(NC_Quant::Id())))
         if (entry.flags == 0)
             return true;
     return false;
 }
 
-eExtenders::eList& eExtenders::ListFor(uint32_t code)
+int eExtenders::IndexOf(const eExtender* extender, int code) const
 {
-    if (code >= lists_.size())
-        lists_.resize(static_cast<size_t>(code) + 1);
-    return lists_[code];
+    if (code < 0)
+        return -1;
+    const eList list = List(static_cast<uint32_t>(code));
+    for (size_t index = 0; index < list.size(); ++index)
+        if (list[index].slot < attached_.size() && attached_[list[index].slot] == extender)
+            return static_cast<int>(index);
+    return -1;
 }
 
-uint8_t* eExtenders::StateOf(const eExtender* extender, int code)
+const uint8_t* eExtenders::StateOf(const eExtender* extender, int code) const
 {
-    if (code < 0 || static_cast<size_t>(code) >= lists_.size())
-        return nullptr;
-    for (eEntry& entry : lists_[code])
-        if (entry.slot < attached_.size() && attached_[entry.slot] == extender)
-            return &entry.flags;
-    return nullptr;
+    const int index = IndexOf(extender, code);
+    return index < 0 ? nullptr : &List(static_cast<uint32_t>(code))[static_cast<size_t>(index)].flags;
+}
+
+void eExtenders::SetDisabled(const eExtender* extender, int code, bool disabled)
+{
+    const int index = IndexOf(extender, code);
+    if (index < 0)
+        return;
+    eEntry& entry = lists_.At(static_cast<uint32_t>(code), static_cast<size_t>(index));
+    if (((entry.flags & eNF_Disabled) != 0) == disabled)
+        return;
+    Unshare();
+    entry.flags = static_cast<uint8_t>(disabled ? entry.flags | eNF_Disabled : entry.flags & ~eNF_Disabled);
 }
 
 void eExtenders::Add(eExtender* extender, bool registerNow)
@@ -139,8 +189,9 @@ void eExtenders::Add(eExtender* extender, bool registerNow)
         Register(slot, false);
     } catch (...) {
         // A refused declaration leaves the extender to the caller, unattached.
-        for (eList& list : lists_)
-            std::erase_if(list, [slot](const eEntry& entry) { return entry.slot == slot; });
+        Unshare();
+        lists_.EraseSlot(static_cast<uint8_t>(slot));
+        UpdateWanted();
         Detach(extender, slot);
         extender->slot_.Reset();
         throw;
@@ -192,8 +243,7 @@ void eExtenders::DeliverScript(eNotifyScript& notify)
     // The walk runs on a copy: subscriptions made by the handlers count from
     // the next delivery, and removals wait for its end.
     const eScriptList list = scripts_;
-    std::vector<eExtender*> removals;
-    ePendingScope pending(pending_, removals, *this);
+    const eWalk walk(*this, nullptr, 0);
     const auto call = [&](const eScriptEntry& entry) {
         if (entry.slot < attached_.size() && attached_[entry.slot])
             attached_[entry.slot]->OnNotifyScript(notify, entry.parameter);
@@ -213,8 +263,11 @@ void eExtenders::Remove(eExtender* extender)
     const auto found = std::find(attached_.begin(), attached_.end(), extender);
     if (!extender || found == attached_.end())
         return;
-    if (pending_) {
-        pending_->push_back(extender);
+    if (running_) {
+        eWalk* outermost = running_;
+        while (outermost->outer)
+            outermost = outermost->outer;
+        outermost->Spill().removals.push_back(extender);
         return;
     }
     const size_t slot = static_cast<size_t>(found - attached_.begin());
@@ -275,29 +328,29 @@ void eExtenders::Rebuild() { Rebuild(-1); }
 void eExtenders::Rebuild(int removedSlot)
 {
     std::vector<eSaved> saved;
-    for (size_t code = 0; code < lists_.size(); ++code)
-        for (const eEntry& entry : lists_[code]) {
+    for (uint32_t code = 0; code < lists_.Codes(); ++code)
+        for (const eEntry& entry : lists_.List(code)) {
             if (entry.flags == 0 || entry.slot == removedSlot)
                 continue;
             // A removal lowered the slots behind the removed one.
             const int slot = removedSlot >= 0 && entry.slot > removedSlot ? entry.slot - 1 : entry.slot;
-            saved.push_back({static_cast<uint32_t>(code), static_cast<uint8_t>(slot), entry.flags});
+            saved.push_back({code, static_cast<uint8_t>(slot), entry.flags});
         }
-    for (eList& list : lists_)
-        list.clear();
+    Unshare();
+    lists_.Clear();
     for (size_t slot = 0; slot < attached_.size(); ++slot)
         Register(slot, true);
     for (size_t slot = 0; slot < attached_.size(); ++slot)
         Register(slot, false);
     for (const eSaved& state : saved) {
-        if (state.code >= lists_.size())
-            continue;
-        for (eEntry& entry : lists_[state.code])
-            if (entry.slot == state.slot) {
-                entry.flags = state.flags;
+        const eList list = lists_.List(state.code);
+        for (size_t index = 0; index < list.size(); ++index)
+            if (list[index].slot == state.slot) {
+                lists_.At(state.code, index).flags = state.flags;
                 break;
             }
     }
+    UpdateWanted();
     built_ = true;
 }
 
@@ -319,37 +372,41 @@ void eExtenders::Register(size_t slot, bool plain)
         if (record.code < 0 || static_cast<uint32_t>(record.code) >= NOTIFY_REGISTER)
             continue;
         const eEntry entry{me, built_ ? uint8_t(0) : record.flags};
-        eList& list = ListFor(static_cast<uint32_t>(record.code));
+        Unshare();
+        const uint32_t code = static_cast<uint32_t>(record.code);
+        const eList list = lists_.List(code);
         const char* target = record.before ? record.before : record.after;
-        auto at = list.end();
+        size_t at = list.size();
         if (record.first) {
-            at = list.begin();
+            at = 0;
         } else if (target) {
             const eExtender* named = Find(target);
             const auto hit = std::find_if(list.begin(), list.end(), [&](const eEntry& e) {
                 return named && e.slot < attached_.size() && attached_[e.slot] == named;
             });
+            const size_t found = static_cast<size_t>(hit - list.begin());
             if (record.before)
-                at = hit;
+                at = found;
             else
-                at = hit == list.end() ? list.begin() : hit + 1;
+                at = hit == list.end() ? 0 : found + 1;
         }
-        list.insert(at, entry);
+        lists_.Insert(code, at, entry);
+        if (record.code < 64)
+            wanted_ |= uint64_t(1) << record.code;
     }
 }
 
-void eExtenders::Dispatch(eNotify& notify, eAction action)
+// Inlined into each dispatch, so that a pass over many entities pays no
+// call per entity for it.
+template <class Action>
+[[gnu::always_inline]] inline void eExtenders::Walk(eNotify& notify, Action&& action)
 {
-    const uint32_t code = notify.code;
-    if (code >= lists_.size() || lists_[code].empty())
-        return;
-    xInternal::eFramePush push(static_cast<int32_t>(code), nullptr, &notify);
-    xInternal::eFrame& frame = push.Frame();
-    // The walk runs on a copy: registrations and state changes made by the
-    // handlers count from the next dispatch on.
-    frame.list = lists_[code];
-    ePendingScope pending(pending_, frame.pending, *this);
-    for (const eEntry& entry : frame.list) {
+    const eList list = lists_.Listed(notify.code);
+    eWalk walk(*this, list.begin(), list.size());
+    // A copy keeps the size; only where the entries are may change.
+    const size_t size = walk.size;
+    for (size_t index = 0; index < size; ++index) {
+        const eEntry entry = walk.data[index];
         if (entry.flags & eNF_Disabled)
             continue;
         if (entry.slot >= attached_.size())
@@ -360,6 +417,55 @@ void eExtenders::Dispatch(eNotify& notify, eAction action)
         action(*extender, notify);
         if (notify.Answered())
             break;
+    }
+}
+
+namespace {
+
+// What a Send does with each extender it reaches.
+constexpr auto kDeliver = [](eExtender& extender, eNotify& notify) { extender.OnNotify(notify); };
+
+}  // namespace
+
+void eExtenders::DispatchList(eNotify& notify)
+{
+    const xInternal::eFramePush frame(static_cast<int32_t>(notify.code), nullptr, &notify);
+    Walk(notify, kDeliver);
+}
+
+void eExtenders::Dispatch(eNotify& notify, eAction action)
+{
+    if (!Wants(notify.code))
+        return;
+    const xInternal::eFramePush frame(static_cast<int32_t>(notify.code), nullptr, &notify);
+    Walk(notify, action);
+}
+
+void eExtenders::SendEach(const std::vector<eEntity*>& entities, size_t count, uint32_t code)
+{
+    eNotify notify(code);
+    // One frame serves every entity: between two of them no handler runs
+    // that could tell.
+    const xInternal::eFramePush frame(static_cast<int32_t>(code), nullptr, &notify);
+    for (size_t index = 0; index < count; ++index) {
+        const eEntity* entity = entities[index];
+        // The lists and extenders of the entity after the next one are
+        // fetched while this one's handlers run, so that they are at hand
+        // when its turn comes, even from memory (asking whether it takes
+        // the code would wait for its table first).
+        if (index + 2 < count)
+            if (const eEntity* next = entities[index + 2])
+                if (const eExtenders* table = next->Extenders()) {
+                    __builtin_prefetch(table->lists_.Block());
+                    __builtin_prefetch(table->attached_.data());
+                }
+        eExtenders* table = entity ? entity->Extenders() : nullptr;
+        if (!table || !table->Wants(code))
+            continue;
+        // A fresh notification for each entity.
+        notify.sender = nullptr;
+        notify.code = code;
+        table->Walk(notify, kDeliver);
     }
 }
 

@@ -7,13 +7,15 @@
 //
 // The table owns a reference to each of its extenders. A removal requested
 // while a notification is dispatched on the table waits until the outermost
-// such dispatch has ended, so that no walk meets a renumbered slot.
+// such dispatch has ended, so that no walk meets a renumbered slot. A
+// dispatch walks its code's list as it was when the dispatch began.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "base/string.h"
 #include "io/sdl_fwd.h"
+#include "scene/entity/entity_dispatch_lists.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_ns_id.h"
 #include "scene/scene_api.h"
@@ -25,12 +27,9 @@ constexpr size_t MAX_EXTENDERS = 255;
 
 class SCENE_API eExtenders {
 public:
-    // One entry of a dispatch list.
-    struct eEntry {
-        uint8_t slot;
-        uint8_t flags;  // eNotifyFlags
-    };
-    using eList = std::vector<eEntry>;
+    // One entry of a dispatch list, and a code's list.
+    using eEntry = eDispatchLists::eEntry;
+    using eList = eDispatchLists::eView;
     // One subscription to script notifications. The name is kept, so an id
     // made from a passing text stays valid.
     struct SCENE_API eScriptEntry {
@@ -58,8 +57,14 @@ public:
     eExtender* Find(const char* name) const;
     // The extender of that fast id, or null.
     eExtender* FindFast(int fastId) const;
-    // The dispatch list of a code, or null.
-    const eList* List(uint32_t code) const { return code < lists_.size() ? &lists_[code] : nullptr; }
+    // The dispatch list of a code; empty for a code without one.
+    eList List(uint32_t code) const { return lists_.List(code); }
+    // Whether the code has a list with entries; false for a code word with
+    // the answered bit.
+    bool Wants(uint32_t code) const
+    {
+        return code < 64 ? ((wanted_ >> code) & 1) != 0 : !lists_.Empty(code);
+    }
     bool Built() const { return built_; }
     // Whether some NC_Quant entry is neither disabled nor passive.
     bool NeedsQuant() const;
@@ -83,8 +88,20 @@ public:
     void Rebuild();
 
     // Hands the notification to each enabled entry of its code's list, in
-    // order, skipping empty slots and the sender, until it is answered.
+    // order, skipping empty slots and the sender, until it is answered: to
+    // the extender's OnNotify, or to the action.
+    void Dispatch(eNotify& notify)
+    {
+        if (Wants(notify.code))
+            DispatchList(notify);
+    }
     void Dispatch(eNotify& notify, eAction action);
+    // Sends each entity of the first count entries of the list that is not
+    // null, in order, a notification of the code with no sender: the
+    // entity's Send, for all of them at once. The list is read afresh at
+    // each step, so handlers may append to it (and move it) or clear its
+    // entries.
+    static void SendEach(const std::vector<eEntity*>& entities, size_t count, uint32_t code);
 
     // Subscribes the slot: subscribers to every notification at the front,
     // others at the end, and a new subscriber to an id in front of the last
@@ -112,6 +129,19 @@ private:
         uint8_t flags;
     };
 
+    struct eWalk;
+
+    // The dispatch of a code that has a list.
+    void DispatchList(eNotify& notify);
+    // The walk of a dispatch whose frame is pushed, over the list of the
+    // notification's code (which has one).
+    template <class Action>
+    void Walk(eNotify& notify, Action&& action);
+    // Before a list or an entry's state changes: every running dispatch on
+    // the table goes on over a copy of its list as it was.
+    void Unshare();
+    // The codes below 64 whose lists have entries, after the lists changed.
+    void UpdateWanted();
     // The registration pass of one slot: plain records (neither before nor
     // after a name) or the others.
     void Register(size_t slot, bool plain);
@@ -121,16 +151,22 @@ private:
     // Forgets the slot's script subscriptions; with renumber, the slots
     // behind it move down by one.
     void DropScripts(size_t slot, bool renumber);
-    eList& ListFor(uint32_t code);
+    // The index of the extender's entry in the code's list, or -1.
+    int IndexOf(const eExtender* extender, int code) const;
     // The state of the extender's entry in the code's list, or null.
-    uint8_t* StateOf(const eExtender* extender, int code);
+    const uint8_t* StateOf(const eExtender* extender, int code) const;
+    // Sets or clears the disabled bit of the extender's entry for the code,
+    // when it has one.
+    void SetDisabled(const eExtender* extender, int code, bool disabled);
 
+    // What every dispatch reads comes first.
     std::vector<eExtender*> attached_;
+    eDispatchLists lists_;
+    uint64_t wanted_ = 0;
+    // The innermost walk running on the table, or null.
+    eWalk* running_ = nullptr;
     std::vector<eExtender*> byFastId_;
-    std::vector<eList> lists_;
     eScriptList scripts_;
-    // The removals requested during the running dispatch, or null.
-    std::vector<eExtender*>* pending_ = nullptr;
     bool built_ = false;
 };
 

@@ -10,8 +10,6 @@
 namespace xEntity {
 namespace {
 
-void Deliver(eExtender& extender, eNotify& notify) { extender.OnNotify(notify); }
-
 // One reflection sub-level per extender, named by it and filled by it.
 void Reflect(eExtender& extender, eNotify&)
 {
@@ -29,7 +27,11 @@ void Dispatch(const eEntity* entity, eNotify& notify, eExtenders::eAction action
 
 }  // namespace
 
-void eNotify::Send(const eEntity* entity) { Dispatch(entity, *this, &Deliver); }
+void eNotify::Send(const eEntity* entity)
+{
+    if (entity && entity->Extenders())
+        entity->Extenders()->Dispatch(*this);
+}
 
 void NC_Rix::Walk(const eEntity* entity)
 {

@@ -10,6 +10,7 @@
 #include "rix/function.h"
 #include "rix/request.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/scene/internal/scene_settings.h"
 #include "scene/scene/scene_current.h"
@@ -136,16 +137,9 @@ void eScene::QuantEntities(eQuantPhase phase)
 {
     // Entities added during the pass wait for the next quant; the vector may
     // grow and move, so each slot is read afresh.
-    const size_t count = quantables_.size();
-    for (size_t i = 0; i < count; ++i) {
-        xEntity::eEntity* entity = quantables_[i];
-        if (!entity)
-            continue;
-        if (phase == EQP_Before)
-            xEntity::NC_QuantBefore().Send(entity);
-        else
-            xEntity::NC_Quant().Send(entity);
-    }
+    const uint32_t code = static_cast<uint32_t>(phase == EQP_Before ? xEntity::NC_QuantBefore::Id()
+                                                                       : xEntity::NC_Quant::Id());
+    xEntity::eExtenders::SendEach(quantables_, quantables_.size(), code);
 }
 
 void eScene::AddQuantable(xEntity::eEntity* entity) { quantables_.push_back(entity); }

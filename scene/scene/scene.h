@@ -192,6 +192,8 @@ protected:
 
 private:
     void WaitSleepQuant(uint64_t began) const;
+    // The entities leave the quant together (Destroy), with the holes.
+    void LeaveQuant(const eEntities& going);
 
     eEntities entities_;
     eEntities actors_;

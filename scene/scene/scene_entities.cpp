@@ -15,6 +15,7 @@
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_extenders.h"
+#include "scene/scene/scene_state.h"
 #include "scene/scene/scene_syncer.h"
 
 namespace xScene {
@@ -60,10 +61,13 @@ void eScene::RegisterEntity(xEntity::eEntity* entity, bool add)
         RemoveQuantable(entity);
     const uint16_t id = entity->Id().Get();
     const auto found = entityById_.find(id);
-    // Only the entity registered under the id gives it up.
+    // Only the entity registered under the id gives it up. While the scene
+    // unloads no id is given back: none could be taken again before the
+    // allocator goes (an id rests 60 quants).
     if (found != entityById_.end() && found->second == entity) {
         entityById_.erase(found);
-        entityIds_.Free(id);
+        if (!state.Unloading())
+            entityIds_.Free(id);
     }
 }
 

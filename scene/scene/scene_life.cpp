@@ -116,6 +116,21 @@ void eScene::Init()
     eEvent(EVENT_READY).Send();
 }
 
+void eScene::LeaveQuant(const eEntities& going)
+{
+    // One sweep for them all: each one's own removal then searches a list
+    // that no longer holds it, instead of the whole list.
+    if (std::none_of(quantables_.begin(), quantables_.end(), [](const xEntity::eEntity* e) { return e != nullptr; })) {
+        quantables_.clear();
+        return;
+    }
+    eEntities sorted = going;
+    std::sort(sorted.begin(), sorted.end());
+    std::erase_if(quantables_, [&](const xEntity::eEntity* entity) {
+        return !entity || std::binary_search(sorted.begin(), sorted.end(), entity);
+    });
+}
+
 void eScene::Destroy()
 {
     extenders_->Destroy();
@@ -126,6 +141,7 @@ void eScene::Destroy()
     while (!entities_.empty()) {
         eEntities all;
         all.swap(entities_);
+        LeaveQuant(all);
         for (xEntity::eEntity* entity : all) {
             RegisterEntity(entity, false);
             entity->Destroy();

@@ -11,6 +11,11 @@ bool eItem::ShadowVolumeValid() const { return skeleton_->ShadowVolumeValid(); }
 bool eItem::ViewVolumeUpdate(bool force) const { return skeleton_->ViewVolumeUpdate(force); }
 // Bit 1 of the skeleton's flags, cleared without its hook.
 void eItem::Dequeue() const { skeleton_->ViewVolumeUnmark(); }
+void eItem::Release() const
+{
+    skeleton_->ViewVolumeUnmark();
+    skeleton_->ViewVolumeUnfile();
+}
 xEntity::eEntity* eItem::Entity() const { return skeleton_->Owner(); }
 
 }  // namespace xSpatial::xView

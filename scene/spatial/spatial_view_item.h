@@ -34,6 +34,9 @@ public:
     bool ViewVolumeUpdate(bool force) const;
     // Takes the skeleton off the changed queue.
     void Dequeue() const;
+    // The skeleton is neither marked nor filed any more, untold: for a
+    // pyramid that lets go of all its items at once.
+    void Release() const;
     xEntity::eEntity* Entity() const;
 
     // The order key of the painter that found the item.

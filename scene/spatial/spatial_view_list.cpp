@@ -1,6 +1,7 @@
 // The view pyramid's ordered item lists.
 #include "scene/spatial/spatial_view_list.h"
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -14,28 +15,94 @@ constexpr size_t kShortList = 32;
 
 }  // namespace
 
+size_t eItemList::Home(const eSkeleton* skeleton) const
+{
+    // Fibonacci hashing of the address, its alignment bits dropped.
+    const uint64_t key = (uint64_t(reinterpret_cast<uintptr_t>(skeleton)) >> 4) * 0x9E3779B97F4A7C15ull;
+    return size_t(key >> 32) & (index_.size() - 1);
+}
+
+eItemList::eWhere* eItemList::Lookup(const eSkeleton* skeleton)
+{
+    if (index_.empty())
+        return nullptr;
+    for (size_t at = Home(skeleton);; at = (at + 1) & (index_.size() - 1)) {
+        if (index_[at].skeleton == skeleton)
+            return &index_[at];
+        if (!index_[at].skeleton)
+            return nullptr;
+    }
+}
+
+eItemList::eWhere& eItemList::Place(const eSkeleton* skeleton, bool& added)
+{
+    added = false;
+    if (eWhere* where = Lookup(skeleton))
+        return *where;
+    if ((skeletons_ + 1) * 2 > index_.size()) {
+        std::vector<eWhere> old(std::max<size_t>(16, index_.size() * 2));
+        old.swap(index_);
+        for (const eWhere& where : old)
+            if (where.skeleton) {
+                size_t at = Home(where.skeleton);
+                while (index_[at].skeleton)
+                    at = (at + 1) & (index_.size() - 1);
+                index_[at] = where;
+            }
+    }
+    size_t at = Home(skeleton);
+    while (index_[at].skeleton)
+        at = (at + 1) & (index_.size() - 1);
+    index_[at].skeleton = skeleton;
+    ++skeletons_;
+    added = true;
+    return index_[at];
+}
+
+void eItemList::Forget(eWhere* where)
+{
+    // Backward shift: the entries after the freed place that would not be
+    // found past it move into it, so a lookup never meets a gap too soon.
+    const size_t mask = index_.size() - 1;
+    size_t hole = static_cast<size_t>(where - index_.data());
+    for (size_t at = (hole + 1) & mask; index_[at].skeleton; at = (at + 1) & mask) {
+        const size_t home = Home(index_[at].skeleton);
+        // Whether home lies cyclically in (hole, at]: then it stays.
+        const bool stays = hole <= at ? (hole < home && home <= at) : (hole < home || home <= at);
+        if (stays)
+            continue;
+        index_[hole] = index_[at];
+        hole = at;
+    }
+    index_[hole] = eWhere();
+    --skeletons_;
+}
+
 void eItemList::PushBack(const eItem& item)
 {
     const eSkeleton* skeleton = item.Skeleton();
     if (!skeleton)
         return;
-    const auto [found, added] = where_.try_emplace(skeleton, eWhere{slots_.size(), 1});
-    if (!added)
-        ++found->second.count;
+    bool added = false;
+    eWhere& where = Place(skeleton, added);
+    if (added)
+        where = eWhere{skeleton, slots_.size(), 1};
+    else
+        ++where.count;
     slots_.push_back(item);
     ++size_;
 }
 
 bool eItemList::Remove(const eItem& item)
 {
-    const auto found = where_.find(item.Skeleton());
-    if (found == where_.end())
+    eWhere* found = item.Skeleton() ? Lookup(item.Skeleton()) : nullptr;
+    if (!found)
         return false;
-    eWhere& where = found->second;
+    eWhere& where = *found;
     slots_[where.first] = eItem();
     --size_;
     if (--where.count == 0) {
-        where_.erase(found);
+        Forget(found);
     } else {
         // A skeleton held twice: its next occurrence is found by walking on,
         // which only such a list pays for.
@@ -54,7 +121,13 @@ bool eItemList::Remove(const eItem& item)
 void eItemList::Clear()
 {
     slots_.clear();
-    where_.clear();
+    // A small index is kept for the next fill (the pyramid's spare list is
+    // cleared every frame); a large one is given back.
+    if (index_.size() <= kShortList)
+        std::fill(index_.begin(), index_.end(), eWhere());
+    else
+        std::vector<eWhere>().swap(index_);
+    skeletons_ = 0;
     size_ = 0;
 }
 
@@ -69,19 +142,20 @@ eItems eItemList::Items() const
 void eItemList::Swap(eItemList& other) noexcept
 {
     slots_.swap(other.slots_);
-    where_.swap(other.where_);
+    index_.swap(other.index_);
+    std::swap(skeletons_, other.skeletons_);
     std::swap(size_, other.size_);
 }
 
 void eItemList::Compact()
 {
-    for (auto& [skeleton, where] : where_)
+    for (eWhere& where : index_)
         where.first = slots_.size();
     size_t kept = 0;
     for (const eItem& slot : slots_) {
         if (!slot.Skeleton())
             continue;
-        eWhere& where = where_.find(slot.Skeleton())->second;
+        eWhere& where = *Lookup(slot.Skeleton());
         if (where.first == slots_.size())
             where.first = kept;
         slots_[kept++] = slot;

@@ -10,7 +10,6 @@
 //     list.Remove(eItem(&skeleton));              // its first occurrence
 //     list.ForEach([](const eItem& item) { ... });   // in order
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "scene/scene_api.h"
@@ -43,15 +42,24 @@ public:
     void Swap(eItemList& other) noexcept;
 
 private:
-    // Where a skeleton's occurrences start, and how many there are.
+    // Where a skeleton's occurrences start, and how many there are; a
+    // place of the index without a skeleton is free.
     struct eWhere {
-        size_t first;
-        size_t count;
+        const eSkeleton* skeleton = nullptr;
+        size_t first = 0;
+        size_t count = 0;
     };
     void Compact();
+    // The index: open addressing over a power-of-two table, at most half
+    // full, so that filing and taking out allocate nothing per item.
+    eWhere* Lookup(const eSkeleton* skeleton);
+    eWhere& Place(const eSkeleton* skeleton, bool& added);
+    void Forget(eWhere* where);
+    size_t Home(const eSkeleton* skeleton) const;
 
     std::vector<eItem> slots_;  // a hole holds no skeleton
-    std::unordered_map<const eSkeleton*, eWhere> where_;
+    std::vector<eWhere> index_;
+    size_t skeletons_ = 0;      // the index's skeletons
     size_t size_ = 0;
 };
 

@@ -27,16 +27,39 @@ ePyramid::~ePyramid() = default;
 
 const xScene::eExtender::eStaticInfo& ePyramid::StaticInfo()
 {
-    // The kind's record keeps its place in the library's ordered table.
-    return static_cast<const eStaticInfo&>(*E_FindInfo("spatial.view_pyramid"));
+    // The kind's record keeps its place in the library's ordered table; it
+    // is looked up by its name once.
+    static const eStaticInfo& info = static_cast<const eStaticInfo&>(*E_FindInfo("spatial.view_pyramid"));
+    return info;
 }
 
 const xScene::eExtender::eStaticInfo& ePyramid::E_StaticInfo() const { return StaticInfo(); }
 
 ePyramid* ePyramid::Find() { return dynamic_cast<ePyramid*>(SE_Find(StaticInfo().id)); }
 
+void ePyramid::Destroy()
+{
+    // The skeletons that go with the scene leave no list one by one, and
+    // none is filed again on its way out.
+    closed_ = true;
+    const auto letGo = [](const eItem& item) { item.Release(); };
+    items_.ForEach(letGo);
+    changed_.ForEach(letGo);
+    items_.Clear();
+    changed_.Clear();
+    spare_.Clear();
+}
+
+void ePyramid::InsertChanged(const eItem& item)
+{
+    if (!closed_)
+        changed_.PushBack(item);
+}
+
 void ePyramid::Insert(const eItem& item, const Vec2&)
 {
+    if (closed_)
+        return;
     if (!Usable(item.ViewVolume())) {
         // The entity is named by its id until entities can dump themselves.
         const xEntity::eEntity* entity = item.Entity();

@@ -43,6 +43,10 @@ public:
     // The current scene's pyramid, or null; never creates one.
     static ePyramid* Find();
 
+    // The scene is going: every item is let go at once (its skeleton is
+    // no longer marked nor filed), and nothing is filed or queued any more.
+    void Destroy() override;
+
     // Adds the item at the position, unless a view volume's extent reaches
     // 10^6 or is not a number (a warning).
     void Insert(const eItem& item, const Vec2& position);
@@ -52,7 +56,7 @@ public:
     // The item moved; nothing for an absent item.
     void Update(const eItem& item, const Vec2& from, const Vec2& to);
     // The queue of items whose view volume changed.
-    void InsertChanged(const eItem& item) { changed_.PushBack(item); }
+    void InsertChanged(const eItem& item);
     void DeleteChanged(const eItem& item);
     // Recomputes the view volume of each changed item in order; items that
     // cannot yet stay queued for the next call.
@@ -76,6 +80,8 @@ private:
     eItemList items_;
     eItemList changed_;
     eItemList spare_;
+    // Set by Destroy.
+    bool closed_ = false;
 };
 
 // The decals over an area of the current scene, after the ground under them

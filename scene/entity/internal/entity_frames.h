@@ -1,13 +1,14 @@
 #pragma once
 // The stack of dispatch frames: what the running dispatch or registration
-// pass is, so that an extender's Notify calls can answer or record. Its
-// bottom is a frame of no code that records nothing, so the stack is never
-// empty. Frames are kept for reuse by depth: once a depth was reached, a
-// dispatch there allocates nothing.
+// pass is, so that an extender's Notify calls can answer or record. Each
+// frame lives in the function that pushed it and links to the one below;
+// the bottom is a frame of no code that records nothing, so the stack is
+// never empty, and pushing or popping a frame allocates nothing.
 #include <cstdint>
 #include <vector>
 
-#include "scene/entity/entity_extenders.h"
+#include "scene/entity/entity_extender.h"
+#include "scene/entity/entity_notify.h"
 #include "scene/scene_api.h"
 
 namespace xEntity::xInternal {
@@ -27,27 +28,35 @@ struct eFrame {
     // Where a registration pass collects its records; null otherwise.
     std::vector<eRecord>* records = nullptr;
     eNotify* notify = nullptr;
-    // The dispatch's copy of the list it walks.
-    eExtenders::eList list;
-    // The removals requested during the dispatch.
-    std::vector<eExtender*> pending;
+    // The frame pushed before this one; null at the bottom.
+    eFrame* below = nullptr;
 };
 
-// The top frame.
-SCENE_LOCAL eFrame& TopFrame();
+// The top frame; the bottom one while nothing is pushed.
+SCENE_LOCAL extern eFrame* topFrame;
+
+inline eFrame& TopFrame() { return *topFrame; }
 
 // Pushes a frame for its lifetime.
-class SCENE_LOCAL eFramePush {
+class eFramePush {
 public:
-    eFramePush(int32_t code, std::vector<eRecord>* records, eNotify* notify);
-    ~eFramePush();
+    eFramePush(int32_t code, std::vector<eRecord>* records, eNotify* notify) : frame_{code, records, notify, topFrame}
+    {
+        topFrame = &frame_;
+        dispatching = code;
+    }
+    ~eFramePush()
+    {
+        topFrame = frame_.below;
+        dispatching = topFrame->code;
+    }
     eFramePush(const eFramePush&) = delete;
     eFramePush& operator=(const eFramePush&) = delete;
 
-    eFrame& Frame() const { return frame_; }
+    eFrame& Frame() { return frame_; }
 
 private:
-    eFrame& frame_;
+    eFrame frame_;
 };
 
 }  // namespace xEntity::xInternal

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "probe.h"
 #include "scene/entity/entity_extenders.h"
@@ -136,12 +137,11 @@ TEST(ExtenderStates, EnablingChangesOnlyTheDisabledBit)
     EXPECT_EQ(log, (eLog{"linker:9"}));
     linker->NotifyEnable<NC_Quant>(false);
     linker->NotifyEnable<NC_Quant>(true);
-    EXPECT_EQ(entity.Extenders()->List(NC_Quant::Id())->front().flags, eNF_Passive);
+    EXPECT_EQ(entity.Extenders()->List(NC_Quant::Id()).front().flags, eNF_Passive);
     // No entry: nothing to change, nothing enabled.
     linker->NotifyEnable<NC_Spawn>(true);
     EXPECT_FALSE(linker->NotifyEnabled<NC_Spawn>());
-    const eExtenders::eList* spawn = entity.Extenders()->List(NC_Spawn::Id());
-    EXPECT_TRUE(!spawn || spawn->empty());
+    EXPECT_TRUE(entity.Extenders()->List(NC_Spawn::Id()).empty());
 
     eProbe* worker = entity.Probe("worker", {Plain<NC_Quant>()}, &log);
     entity.UpdateQuantUsage();
@@ -197,7 +197,7 @@ TEST(ExtenderRemoval, AnExtenderDeletingItselfStaysUntilTheDispatchEnds)
     EXPECT_EQ(log, (eLog{"a:9", "quitter:9", "c:9"}));
     EXPECT_EQ(entity.ExtenderFind("quitter"), nullptr);
     EXPECT_EQ(Order(entity, NC_Quant::Id()), (strings{"a", "c"}));
-    EXPECT_EQ(entity.Extenders()->List(NC_Spawn::Id())->size(), 0u);
+    EXPECT_EQ(entity.Extenders()->List(NC_Spawn::Id()).size(), 0u);
     EXPECT_EQ(entity.ExtenderFind("c")->Id(), 1);
     EXPECT_EQ(eProbe::alive, alive + 2);
 }
@@ -249,7 +249,7 @@ TEST(ExtenderLimit, The256thExtenderIsRefused)
     EXPECT_EQ(xTest::FirstLine(xTest::ErrorTextOf([&] { entity.ExtenderAdd(extra.get()); })),
               "Too many extenders on one entity: \"extra\" refused, 255 at most (entity_extenders, 116)");
     EXPECT_EQ(entity.Extenders()->Attached().size(), MAX_EXTENDERS);
-    EXPECT_EQ(entity.Extenders()->List(NC_Quant::Id())->size(), MAX_EXTENDERS);
+    EXPECT_EQ(entity.Extenders()->List(NC_Quant::Id()).size(), MAX_EXTENDERS);
     EXPECT_EQ(extra->Owner(), nullptr);
     NC_Quant().Send(&entity);
     EXPECT_TRUE(log.empty());
@@ -301,7 +301,7 @@ TEST(ExtenderClone, SharedExtendersAreTakenOverAndOthersInstanced)
         EXPECT_NE(copy, own);
         EXPECT_EQ(eProbe::alive, alive + 3);
         // The registrations of a new table keep their own states.
-        EXPECT_EQ(clone->List(NC_Quant::Id())->at(1).flags, eNF_Disabled);
+        EXPECT_EQ(clone->List(NC_Quant::Id()).at(1).flags, eNF_Disabled);
         clone.reset();
         EXPECT_EQ(shared->ReferenceCount(), 1);
         EXPECT_EQ(eProbe::alive, alive + 2);
@@ -324,3 +324,59 @@ TEST(ExtenderClone, RemovingASharedExtenderFromTheInstanceLeavesItAlive)
 }
 
 }  // namespace
+
+// The lists of a table in their one block, against plain vectors: entries
+// put at every place of codes far apart, the block growing, a slot taken out
+// of every list, everything emptied.
+TEST(DispatchLists, AgreeWithPlainListsThroughGrowthRemovalAndClearing)
+{
+    eDispatchLists lists;
+    std::vector<std::vector<eDispatchLists::eEntry>> model;
+    const auto same = [&] {
+        ASSERT_EQ(lists.Codes(), model.size());
+        for (uint32_t code = 0; code < model.size(); ++code) {
+            const eDispatchLists::eView list = lists.List(code);
+            ASSERT_EQ(list.size(), model[code].size()) << code;
+            EXPECT_EQ(lists.Empty(code), model[code].empty()) << code;
+            for (size_t i = 0; i < list.size(); ++i) {
+                EXPECT_EQ(list[i].slot, model[code][i].slot) << code << " " << i;
+                EXPECT_EQ(list[i].flags, model[code][i].flags) << code << " " << i;
+            }
+        }
+        EXPECT_TRUE(lists.List(uint32_t(model.size())).empty());
+        EXPECT_TRUE(lists.Empty(uint32_t(model.size()) + 7));
+    };
+    EXPECT_TRUE(lists.List(0).empty());
+    uint32_t seed = 99;
+    const auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int step = 0; step < 600; ++step) {
+        const uint32_t code = step < 20 ? uint32_t(step * 7) : next() % 140;
+        if (code >= model.size())
+            model.resize(code + 1);
+        const size_t at = next() % (model[code].size() + 1);
+        const eDispatchLists::eEntry entry{uint8_t(next() % 40), uint8_t(next() % 3)};
+        lists.Insert(code, at, entry);
+        model[code].insert(model[code].begin() + std::ptrdiff_t(at), entry);
+    }
+    same();
+    ASSERT_FALSE(model[63].empty());
+    lists.At(63, 0).flags = 1;
+    model[63][0].flags = 1;
+    same();
+    for (uint8_t slot : {uint8_t(0), uint8_t(17), uint8_t(39)}) {
+        lists.EraseSlot(slot);
+        for (auto& list : model)
+            std::erase_if(list, [slot](const eDispatchLists::eEntry& e) { return e.slot == slot; });
+        same();
+    }
+    lists.Clear();
+    for (auto& list : model)
+        list.clear();
+    same();
+    lists.Insert(3, 0, {5, 0});
+    model[3].push_back({5, 0});
+    same();
+}

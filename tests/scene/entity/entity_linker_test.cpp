@@ -325,10 +325,9 @@ TEST_F(Linker, TheRegistrationOrder)
     Link(UT_PLAIN, rider, saddle);
     EXPECT_EQ(xTest::Order(*rider, NC_Placement::Id()), (strings{"linker", "p"}));
     EXPECT_EQ(xTest::Order(*rider, NC_Destroy::Id()), (strings{"linker", "p"}));
-    const eExtenders::eList* quant = rider->Extenders()->List(NC_Quant::Id());
-    ASSERT_NE(quant, nullptr);
-    ASSERT_EQ(quant->size(), 1u);
-    EXPECT_EQ(quant->front().flags, eNF_Passive);
+    const eExtenders::eList quant = rider->Extenders()->List(NC_Quant::Id());
+    ASSERT_EQ(quant.size(), 1u);
+    EXPECT_EQ(quant.front().flags, eNF_Passive);
     EXPECT_FALSE(rider->Extenders()->NeedsQuant());
 }
 

@@ -35,10 +35,9 @@ strings Order(const xEntity::eEntity& entity, int code)
 {
     strings names;
     const xEntity::eExtenders* table = entity.Extenders();
-    const xEntity::eExtenders::eList* list = table ? table->List(static_cast<uint32_t>(code)) : nullptr;
-    if (!list)
+    if (!table)
         return names;
-    for (const xEntity::eExtenders::eEntry& entry : *list) {
+    for (const xEntity::eExtenders::eEntry& entry : table->List(static_cast<uint32_t>(code))) {
         const xEntity::eExtender* extender = table->Attached()[entry.slot];
         names.push_back(extender ? extender->Name() : "(empty)");
     }

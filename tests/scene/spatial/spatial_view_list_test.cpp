@@ -17,7 +17,8 @@ using xSpatial::xView::eItemList;
 // A few skeletons to hold; none is filed anywhere.
 class ItemListTest : public testing::Test {
 protected:
-    static constexpr int kSkeletons = 8;
+    // Enough that the list's index grows and its entries collide.
+    static constexpr int kSkeletons = 300;
 
     eItem Item(int i) { return eItem(&skeletons_[size_t(i)]); }
     std::vector<const eSkeleton*> Held(const eItemList& list) const
@@ -34,6 +35,9 @@ protected:
             held.push_back(&skeletons_[size_t(i)]);
         return held;
     }
+
+    // A run of random additions and removals over the first pool skeletons.
+    void Run(int pool, int steps);
 
     std::unique_ptr<eSkeleton[]> skeletons_{new eSkeleton[kSkeletons]};
 };
@@ -93,8 +97,19 @@ TEST_F(ItemListTest, EmptiedAndClearedListsStartAfresh)
 }
 
 // Long runs of additions and removals, duplicates among them, against a
-// plain vector: holes are closed up along the way and the order stays.
+// plain vector: holes are closed up along the way and the order stays;
+// over few skeletons (many duplicates) and over many (the index grows,
+// and its entries move up when others leave).
 TEST_F(ItemListTest, LongRunsAgreeWithAPlainVector)
+{
+    for (const int pool : {8, kSkeletons})
+        for (const int steps : {4000, 20000}) {
+            SCOPED_TRACE(testing::Message() << pool << " skeletons, " << steps << " steps");
+            Run(pool, steps);
+        }
+}
+
+void ItemListTest::Run(int pool, int steps)
 {
     eItemList list;
     std::vector<const eSkeleton*> model;
@@ -103,10 +118,10 @@ TEST_F(ItemListTest, LongRunsAgreeWithAPlainVector)
         seed = seed * 1664525u + 1013904223u;
         return seed >> 8;
     };
-    for (int step = 0; step < 4000; ++step) {
-        const int i = int(next() % kSkeletons);
+    for (int step = 0; step < steps; ++step) {
+        const int i = int(next() % uint32_t(pool));
         // Grow for a while, then mostly shrink, so that holes pile up.
-        const bool add = (step / 500) % 2 == 0 ? next() % 4 != 0 : next() % 4 == 0;
+        const bool add = (step / (steps / 8)) % 2 == 0 ? next() % 4 != 0 : next() % 4 == 0;
         if (add) {
             list.PushBack(Item(i));
             model.push_back(&skeletons_[size_t(i)]);

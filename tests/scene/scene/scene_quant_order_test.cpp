@@ -1,0 +1,110 @@
+// The handlers a quant calls over a small scene, in their order: the two
+// passes over the quantable entities, each entity's list in its registered
+// order, and what handlers change during a pass counting from the next one.
+#include <gtest/gtest.h>
+
+#include "../entity/probe.h"
+#include "scene/scene/scene.h"
+
+namespace {
+
+using xEntity::NC_Quant;
+using xEntity::NC_QuantBefore;
+using xEntity::NC_Spawn;
+using xTest::eLog;
+using xTest::eProbe;
+using xTest::eTestEntity;
+using xTest::eWish;
+using xTest::Plain;
+using xTest::Wish;
+
+class SceneQuantOrder : public testing::Test {
+protected:
+    SceneQuantOrder() { scene.Create(); }
+    ~SceneQuantOrder() override { scene.Destroy(); }
+
+    // A live entity, registered; spawned by the test once its probes are on.
+    eTestEntity* Entity()
+    {
+        static const xEntity::eEntity* prototype = new xEntity::eEntity;
+        auto* entity = new eTestEntity;
+        entity->MakeInstance(prototype, 0);
+        scene.RegisterEntity(entity, true);
+        return entity;
+    }
+
+    xScene::eScene scene;
+    eLog log;
+};
+
+TEST_F(SceneQuantOrder, EveryHandlerIsCalledInTheOrderOfItsPassEntityAndList)
+{
+    // a: first, before a named one, plain, disabled and passive entries.
+    eTestEntity* a = Entity();
+    a->Probe("a1", {Plain<NC_Quant>(), Plain<NC_QuantBefore>(), Plain<NC_Spawn>()}, &log);
+    a->Probe("a2", {Wish<NC_Quant>(eWish::first)}, &log);
+    a->Probe("a3", {Wish<NC_Quant>(eWish::before, "a1")}, &log);
+    a->Probe("a4", {Plain<NC_Quant>(xEntity::eNF_Disabled)}, &log);
+    a->Probe("a5", {Plain<NC_Quant>(xEntity::eNF_Passive)}, &log);
+    // b: the first handler answers, which ends b's list and only b's.
+    eTestEntity* b = Entity();
+    b->Probe("b1", {Plain<NC_Quant>()}, &log)->On(NC_Quant::Id(), [](eProbe&, xEntity::eNotify& n) { n.Answer(); });
+    b->Probe("b2", {Plain<NC_Quant>()}, &log);
+    // c: its first handler, once, disables a later entry, enables a
+    // disabled one and sends a notification to a.
+    eTestEntity* c = Entity();
+    eProbe* c2 = nullptr;
+    eProbe* c3 = nullptr;
+    bool once = true;
+    c->Probe("c1", {Plain<NC_Quant>()}, &log)->On(NC_Quant::Id(), [&](eProbe&, xEntity::eNotify&) {
+        if (!once)
+            return;
+        once = false;
+        c2->NotifyEnable<NC_Quant>(false);
+        c3->NotifyEnable<NC_Quant>(true);
+        NC_Spawn().Send(a);
+    });
+    c2 = c->Probe("c2", {Plain<NC_Quant>()}, &log);
+    c3 = c->Probe("c3", {Plain<NC_Quant>(xEntity::eNF_Disabled)}, &log);
+    // d: its first handler removes the second, which stays for this pass.
+    eTestEntity* d = Entity();
+    d->Probe("d1", {Plain<NC_Quant>()}, &log)->On(NC_Quant::Id(), [&](eProbe&, xEntity::eNotify&) {
+        d->ExtenderDelete(d->ExtenderFind("d2"));
+    });
+    d->Probe("d2", {Plain<NC_Quant>()}, &log);
+    for (eTestEntity* entity : {a, b, c, d})
+        entity->Spawn();
+    log.clear();
+
+    scene.Quant();
+    EXPECT_EQ(log, (eLog{"a1:8", "a2:9", "a3:9", "a1:9", "a5:9", "b1:9", "c1:9", "a1:7", "c2:9", "d1:9", "d2:9"}));
+    log.clear();
+    scene.Quant();
+    EXPECT_EQ(log, (eLog{"a1:8", "a2:9", "a3:9", "a1:9", "a5:9", "b1:9", "c1:9", "c3:9", "d1:9"}));
+    EXPECT_EQ(d->ExtenderFind("d2"), nullptr);
+}
+
+TEST_F(SceneQuantOrder, AHandlerThatReachesAnotherEntityOfThePassMeetsItsListAsItIs)
+{
+    // The first entity's handler attaches a handler to the second and
+    // disables the second's own: the second's walk, which starts after,
+    // sees both changes.
+    eTestEntity* first = Entity();
+    eTestEntity* second = Entity();
+    eProbe* own = second->Probe("own", {Plain<NC_Quant>()}, &log);
+    bool once = true;
+    first->Probe("first", {Plain<NC_Quant>()}, &log)->On(NC_Quant::Id(), [&](eProbe&, xEntity::eNotify&) {
+        if (!once)
+            return;
+        once = false;
+        second->Probe("joined", {Wish<NC_Quant>(eWish::first)}, &log);
+        own->NotifyEnable<NC_Quant>(false);
+    });
+    first->Spawn();
+    second->Spawn();
+    log.clear();
+    scene.Quant();
+    EXPECT_EQ(log, (eLog{"first:9", "joined:9"}));
+}
+
+}  // namespace
