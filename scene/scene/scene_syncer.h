@@ -134,15 +134,7 @@ public:
 
 protected:
     // Folds a memory block into the checksum.
-    void Process(const bin& block)
-    {
-        if (recorder_ == nullptr && block.length <= kPendingSize - pendingSize_) {
-            std::memcpy(pending_ + pendingSize_, block.data, block.length);
-            pendingSize_ += uint32_t(block.length);
-        } else {
-            Append(SK_Block, block.data, block.length);
-        }
-    }
+    void Process(const bin& block) { Gather(SK_Block, block.data, block.length); }
 
 private:
     // Values are gathered here and folded a block at a time, so that the
@@ -171,15 +163,20 @@ private:
     // The way out of the inline gathering: a recorder told, a full
     // gathering folded.
     void Append(eKind kind, const void* data, size_t size);
+    // Gathers the bytes inline while there is room and no recorder.
+    void Gather(eKind kind, const void* data, size_t size)
+    {
+        if (recorder_ == nullptr && size <= kPendingSize - pendingSize_) {
+            std::memcpy(pending_ + pendingSize_, data, size);
+            pendingSize_ += uint32_t(size);
+        } else {
+            Append(kind, data, size);
+        }
+    }
     template <class T>
     eSyncer& Put(eKind kind, const T& value)
     {
-        if (recorder_ == nullptr && sizeof value <= kPendingSize - pendingSize_) {
-            std::memcpy(pending_ + pendingSize_, &value, sizeof value);
-            pendingSize_ += uint32_t(sizeof value);
-        } else {
-            Append(kind, &value, sizeof value);
-        }
+        Gather(kind, &value, sizeof value);
         return *this;
     }
     // The length with the terminating zero as 4 bytes, then those bytes.

@@ -17,6 +17,7 @@
 #include "scene/scene/scene_current.h"
 #include "scene/scene/scene_extenders.h"
 #include "tests/support/fuzz_input.h"
+#include "tests/support/fuzz_scene_leaks.h"
 
 namespace {
 
@@ -83,11 +84,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     Run(one, sizeof one);
     return 0;
 }
-
-// The tag cache keeps its entries behind tagged pointers, which the leak
-// checker cannot follow: the names of the scene's own extenders, alive for
-// the whole process, would be reported as lost.
-extern "C" const char* __lsan_default_suppressions() { return "leak:eTagSlots::Insert\n"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

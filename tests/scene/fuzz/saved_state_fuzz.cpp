@@ -18,6 +18,7 @@
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
 #include "tests/support/fuzz_input.h"
+#include "tests/support/fuzz_scene_leaks.h"
 
 namespace {
 
@@ -64,11 +65,6 @@ void Run(const uint8_t* data, size_t size)
 }
 
 }  // namespace
-
-// The tag cache keeps its entries behind tagged pointers, which the leak
-// checker cannot follow: the names of the scene's own extenders, alive for
-// the whole process, would be reported as lost.
-extern "C" const char* __lsan_default_suppressions() { return "leak:eTagSlots::Insert\n"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -60,7 +60,7 @@ TEST(BigMesh, CreateBuildsTheGridOverTheBound)
     EXPECT_EQ(grid.lowestAltitude, 0);
     EXPECT_EQ(mesh.Dirty().facesChanged, 1);
 
-    // The Part's example: a bound of (0, 0) to (25, 10) on cells of 10.
+    // A bound of (0, 0) to (25, 10) on cells of 10.
     eBigMesh small;
     small.Grid().cellSize = 10;
     small.GrowVertexBuffer(3, false);
