@@ -2,8 +2,11 @@
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  # Paths below the source folder are hashed relative to it, so that another
+  # checkout of the same sources finds the objects already compiled.
+  set(launcher env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=true ${CCACHE_PROGRAM})
+  set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
 endif()
 
 if(VARN_SANITIZE)
@@ -100,9 +103,13 @@ function(varn_test lib)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${lib} test_support ${ARG_DEPS}
                         GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${target} PRIVATE
-    VARN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${lib}/data"
-    VARN_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+  # The folders a test reads from or loads from, in a header of the build's
+  # own (test_paths.h), so that only the sources that name them depend on
+  # where the checkout and the build lie.
+  set(VARN_TEST_DATA "${CMAKE_CURRENT_SOURCE_DIR}/${lib}/data")
+  set(VARN_BIN_DIR "${CMAKE_BINARY_DIR}/bin")
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/test_paths.h.in ${CMAKE_CURRENT_BINARY_DIR}/${lib}/test_paths.h @ONLY)
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${lib})
   varn_warnings(${target})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_PREFIX "${lib}."
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}

@@ -16,6 +16,17 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VARN_TAG_SLOTS_LSAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VARN_TAG_SLOTS_LSAN 1
+#endif
+#endif
+#ifdef VARN_TAG_SLOTS_LSAN
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "base/text.h"
 #include "loombase/tag.h"
 
@@ -91,6 +102,12 @@ public:
         if (address & ~address_)
             Widen();
         Place(address | Tag(hash), Home(hash));
+#ifdef VARN_TAG_SLOTS_LSAN
+        // The leak checker cannot follow a tagged slot, and it may look
+        // before the table is destroyed at exit: an entry no tag holds any
+        // longer is still the table's.
+        __lsan_ignore_object(entry.get());
+#endif
         return entry.release();
     }
 

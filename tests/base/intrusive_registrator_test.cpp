@@ -7,6 +7,7 @@
 
 #include "base/intrusive_registrator_head.h"
 #include "tests/base/plugins/registry_host.h"
+#include "test_paths.h"
 
 namespace xRegistryTest {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -38,7 +39,10 @@ TEST(SdlDigits, ValuesAtTheLengthsWhereThePathsMeet)
             ASSERT_EQ(t.kind, lexFloat);
             const float expected = static_cast<float>(std::strtod(text, nullptr));
             EXPECT_EQ(t.number, expected);
-            EXPECT_EQ(t.integer, int32_t(expected));
+            // Beyond the 32-bit range, the value the hardware conversion
+            // gives.
+            const bool fits = expected >= -2147483648.0f && expected < 2147483648.0f;
+            EXPECT_EQ(t.integer, fits ? int32_t(expected) : INT32_MIN);
         }
     }
 }

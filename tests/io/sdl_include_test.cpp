@@ -4,6 +4,7 @@
 #include "io/sdl_reader.h"
 #include "sdl_fixture.h"
 #include "support/throwing_handler.h"
+#include "test_paths.h"
 
 using namespace xIo::xSdl;
 using xTest::ErrorTextOf;

@@ -12,6 +12,7 @@
 #include "support/temp_folder.h"
 #include "support/throwing_handler.h"
 #include "tests/io/sdl_fixture.h"
+#include "test_paths.h"
 
 namespace {
 

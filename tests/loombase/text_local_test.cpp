@@ -16,6 +16,7 @@
 #include "tests/support/console_capture.h"
 #include "tests/support/sdl_text.h"
 #include "tests/support/temp_folder.h"
+#include "test_paths.h"
 
 using xText::xLocal::eItems;
 using xText::xLocal::eSelect;

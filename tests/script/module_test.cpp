@@ -7,6 +7,7 @@
 #include "language_fixture.h"
 #include "support/console_capture.h"
 #include "tests/support/sdl_text.h"
+#include "test_paths.h"
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include "scene/scene/scene_current.h"
 #include "scene/scene/scene_extenders.h"
 #include "tests/support/fuzz_input.h"
-#include "tests/support/fuzz_scene_leaks.h"
 
 namespace {
 

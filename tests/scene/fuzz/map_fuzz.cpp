@@ -25,7 +25,6 @@
 #include "scene/scene/scene_location.h"
 #include "scene/scene/scene_manager.h"
 #include "tests/support/fuzz_input.h"
-#include "tests/support/fuzz_scene_leaks.h"
 #include "tests/support/heightmap_bytes.h"
 
 namespace {

@@ -18,7 +18,6 @@
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
 #include "tests/support/fuzz_input.h"
-#include "tests/support/fuzz_scene_leaks.h"
 
 namespace {
 

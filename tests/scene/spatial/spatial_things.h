@@ -44,7 +44,14 @@ public:
     float Quarter(float lo, float hi) { return random.Quarter(lo, hi); }
     // Mostly small, some larger than a leaf, a few of no size.
     float Half() { return Int(0, 19) == 0 ? Quarter(8, 30) : Int(0, 29) == 0 ? 0 : Quarter(0.25f, 4); }
-    Vec2 Anywhere() { return Vec2(Quarter(-20, world_ + 20), Quarter(-20, world_ + 20)); }
+    // The draws are made one by one: the order in which a call's arguments
+    // are evaluated is the compiler's own, and the fingerprints must not
+    // depend on it.
+    Vec2 Anywhere()
+    {
+        const float y = Quarter(-20, world_ + 20);
+        return Vec2(Quarter(-20, world_ + 20), y);
+    }
 
     void Shape(eThing& thing, Vec2 centre, float half)
     {
@@ -67,8 +74,10 @@ public:
                 thing.box = std::make_unique<eThing::eBoxShape>();
             else
                 thing.circle = std::make_unique<eThing::eCircleShape>();
-            Shape(thing, Anywhere(), Half());
-            thing.area.Construct(&storage, &thing.Bound(), 1u << Int(0, 2), uint32_t(Int(0, 7)));
+            const float half = Half();
+            Shape(thing, Anywhere(), half);
+            const auto reports = uint32_t(Int(0, 7));
+            thing.area.Construct(&storage, &thing.Bound(), 1u << Int(0, 2), reports);
             thing.area.Setup(nullptr, uint32_t(Int(0, 15)));
             if (Int(0, 1))
                 thing.area.Flags(thing.area.Flags() | xSpatial::eArea::AF_Contacts);
@@ -90,8 +99,10 @@ public:
             Shape(thing, Anywhere(), half);
         else if (how == 1)
             Shape(thing, centre, Half());
-        else
-            Shape(thing, Vec2(centre.x + Quarter(-2, 2), centre.y + Quarter(-2, 2)), half);
+        else {
+            const float y = centre.y + Quarter(-2, 2);
+            Shape(thing, Vec2(centre.x + Quarter(-2, 2), y), half);
+        }
     }
     // A shape that is not stored, a box or a circle, of any size or large,
     // asking for some kinds.
@@ -101,7 +112,8 @@ public:
             probe.box = std::make_unique<eThing::eBoxShape>();
         else
             probe.circle = std::make_unique<eThing::eCircleShape>();
-        Shape(probe, Anywhere(), large ? Quarter(20, 60) : Half());
+        const float half = large ? Quarter(20, 60) : Half();
+        Shape(probe, Anywhere(), half);
         probe.area.Construct(&storage, &probe.Bound(), 0, uint32_t(Int(1, 7)));
     }
     // A filing hint of any kind: none, anything (free or not), past the end,
