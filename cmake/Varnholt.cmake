@@ -111,8 +111,12 @@ function(varn_test lib)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/test_paths.h.in ${CMAKE_CURRENT_BINARY_DIR}/${lib}/test_paths.h @ONLY)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${lib})
   varn_warnings(${target})
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_PREFIX "${lib}."
-                       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-                       PROPERTIES TIMEOUT 120)
+  # One CTest test per test suite (cmake/gtest_suites.cmake), listed when
+  # CTest starts: a program start under the sanitizers costs more than most
+  # tests, so each suite's tests share one.
+  set(suites "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  file(GENERATE OUTPUT "${suites}" CONTENT
+    "include(\"${PROJECT_SOURCE_DIR}/cmake/gtest_suites.cmake\")\nvarn_gtest_suites(\"$<TARGET_FILE:${target}>\" \"${lib}.\" \"${CMAKE_BINARY_DIR}\" 600)\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${suites}")
 endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/IncludeCheck.cmake)
