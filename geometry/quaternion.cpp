@@ -5,6 +5,7 @@
 #include "geometry/internal/guard.h"
 #include "geometry/matrix33.h"
 #include "geometry/quaternion.h"
+#include "geometry/synced_math.h"
 
 using namespace xGeometry::xInternal;
 
@@ -35,8 +36,8 @@ Quaternion& Quaternion::Set(float angle, const Vec3& axis, int normalize)
         else
             u = Vec3::K;
     }
-    const float s = std::sin(angle / 2);
-    return Set(std::cos(angle / 2), s * u.x, s * u.y, s * u.z);
+    const float s = xMath::Sin(angle / 2);
+    return Set(xMath::Cos(angle / 2), s * u.x, s * u.y, s * u.z);
 }
 
 Quaternion& Quaternion::Set(const Vec3& from, const Vec3& to)
@@ -44,7 +45,7 @@ Quaternion& Quaternion::Set(const Vec3& from, const Vec3& to)
     const float c = Clamp(from.x * to.x + from.y * to.y + from.z * to.z, -1, 1);
     Vec3 axis;
     axis.SetCross(from, to);
-    return Set(std::acos(c), axis, 1);
+    return Set(xMath::Acos(c), axis, 1);
 }
 
 Quaternion& Quaternion::Set(const Matrix33& m)
@@ -128,7 +129,7 @@ Vec3 Quaternion::Axis() const
     return axis;
 }
 
-float Quaternion::Angle() const { return 2 * std::acos(Clamp(w, -1, 1)); }
+float Quaternion::Angle() const { return 2 * xMath::Acos(Clamp(w, -1, 1)); }
 
 void Quaternion::Xform(const Vec3& v, Vec3& out) const { out.SetXform(Matrix33().SetQuaternion(*this), v); }
 
@@ -159,9 +160,9 @@ Quaternion& Quaternion::Slerp(Quaternion a, Quaternion b, float t)
         // [0, 0.95] here, or NaN). Both weights leave out their common
         // divisor sin(angle), at least 0.31, which the normalisation below
         // would cancel.
-        const float angle = std::acos(d);
-        wa = std::sin((1 - t) * angle);
-        wb = std::sin(t * angle);
+        const float angle = xMath::Acos(d);
+        wa = xMath::Sin((1 - t) * angle);
+        wb = xMath::Sin(t * angle);
     }
     // Normalised in place, with the guard of Normalize.
     const eFloat4 r = va * wa + vb * wb;
