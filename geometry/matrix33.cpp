@@ -7,6 +7,7 @@
 #include "geometry/matrix34.h"
 #include "geometry/matrix44.h"
 #include "geometry/quaternion.h"
+#include "geometry/synced_math.h"
 
 using namespace xGeometry::xInternal;
 
@@ -51,7 +52,7 @@ Matrix33& Matrix33::SetScale(const Vec3& s)
 
 Matrix33& Matrix33::SetRotateX(float a)
 {
-    const float c = std::cos(a), s = std::sin(a);
+    const float c = xMath::Cos(a), s = xMath::Sin(a);
     const float r[9] = {1, 0, 0, 0, c, s, 0, -s, c};
     std::memcpy(e, r, sizeof r);
     return *this;
@@ -59,7 +60,7 @@ Matrix33& Matrix33::SetRotateX(float a)
 
 Matrix33& Matrix33::SetRotateY(float a)
 {
-    const float c = std::cos(a), s = std::sin(a);
+    const float c = xMath::Cos(a), s = xMath::Sin(a);
     const float r[9] = {c, 0, -s, 0, 1, 0, s, 0, c};
     std::memcpy(e, r, sizeof r);
     return *this;
@@ -67,7 +68,7 @@ Matrix33& Matrix33::SetRotateY(float a)
 
 Matrix33& Matrix33::SetRotateZ(float a)
 {
-    const float c = std::cos(a), s = std::sin(a);
+    const float c = xMath::Cos(a), s = xMath::Sin(a);
     const float r[9] = {c, s, 0, -s, c, 0, 0, 0, 1};
     std::memcpy(e, r, sizeof r);
     return *this;
@@ -75,7 +76,7 @@ Matrix33& Matrix33::SetRotateZ(float a)
 
 Matrix33& Matrix33::SetAxisAngle(const Vec3& u, float a)
 {
-    const float c = std::cos(a), s = std::sin(a), k = 1 - c;
+    const float c = xMath::Cos(a), s = xMath::Sin(a), k = 1 - c;
     const float r[9] = {c + k * u.x * u.x,         k * u.x * u.y - s * u.z, k * u.x * u.z + s * u.y,
                         k * u.x * u.y + s * u.z, c + k * u.y * u.y,         k * u.y * u.z - s * u.x,
                         k * u.x * u.z - s * u.y, k * u.y * u.z + s * u.x, c + k * u.z * u.z};
@@ -92,7 +93,7 @@ Matrix33& Matrix33::SetRotateToVector(const Vec3& from, const Vec3& to)
         axis.Unify(1);
     else
         axis = Vec3::K;
-    return SetAxisAngle(axis, std::acos(d));
+    return SetAxisAngle(axis, xMath::Acos(d));
 }
 
 Matrix33& Matrix33::SetZX(const Vec3& z, const Vec3& x)
@@ -138,7 +139,7 @@ Matrix33& Matrix33::PostMultiply(const Matrix33& m) { return SetMultiply(*this, 
 
 Matrix33& Matrix33::PreRotateZ(float a)
 {
-    const float c = std::cos(a), s = std::sin(a);
+    const float c = xMath::Cos(a), s = xMath::Sin(a);
     const Vec3 x = AxisX(), y = AxisY();
     AxisX().Set(c * x.x + s * y.x, c * x.y + s * y.y, c * x.z + s * y.z);
     AxisY().Set(c * y.x - s * x.x, c * y.y - s * x.y, c * y.z - s * x.z);

@@ -5,6 +5,7 @@
 
 #include "geometry/internal/guard.h"
 #include "geometry/matrix34.h"
+#include "geometry/synced_math.h"
 
 using namespace xGeometry::xInternal;
 
@@ -38,7 +39,7 @@ Matrix34& Matrix34::SetRotateToK(const Vec3& v)
         axis.Unify(1);
     else
         axis = Vec3::K;
-    return SetAxisAngle(axis, std::acos(d));
+    return SetAxisAngle(axis, xMath::Acos(d));
 }
 
 bool Matrix34::SetInverse(const Matrix34& m)

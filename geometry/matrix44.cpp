@@ -5,6 +5,7 @@
 #include "geometry/matrix33.h"
 #include "geometry/matrix34.h"
 #include "geometry/matrix44.h"
+#include "geometry/synced_math.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ Matrix44& Matrix44::RotateZ(float a) { return PostMultiply(Matrix33().SetRotateZ
 
 Matrix44& Matrix44::PreRotateZ(float a)
 {
-    const float c = std::cos(a), s = std::sin(a);
+    const float c = xMath::Cos(a), s = xMath::Sin(a);
     const Vec4 x = AxisX(), y = AxisY();
     AxisX().Set(c * x.x + s * y.x, c * x.y + s * y.y, c * x.z + s * y.z, c * x.w + s * y.w);
     AxisY().Set(c * y.x - s * x.x, c * y.y - s * x.y, c * y.z - s * x.z, c * y.w - s * x.w);

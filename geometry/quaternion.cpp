@@ -5,6 +5,7 @@
 #include "geometry/internal/guard.h"
 #include "geometry/matrix33.h"
 #include "geometry/quaternion.h"
+#include "geometry/synced_math.h"
 
 using namespace xGeometry::xInternal;
 
@@ -12,6 +13,44 @@ namespace {
 
 constexpr float EQUAL_EPSILON = 1e-5f;
 constexpr float SLERP_LINEAR = 0.95f;
+
+// The angle and the two sines of a slerp, in double with only additions,
+// multiplications and one square root: the same bits on every processor, as
+// the synced functions give, at a fraction of their cost, and more than ten
+// times closer to the true values than a float can tell. The polynomials
+// are taken in powers of squares (Estrin's order): the chains are short.
+//
+// acos d = √(1 − d)·P(u), u = (d − 0.475)/0.475, for d in [0, 0.95]: P is a
+// polynomial of degree 8 fitted at Chebyshev points, within 2e-9 of the
+// relative value.
+constexpr double kArcOfCosine[] = {
+    1.4847896292298632,     -0.07327859715403055,   0.010251540204004405,   -0.001928113946401444,
+    0.00041761592737366016, -9.729774027107397e-05, 2.4055462010252883e-05, -7.4454423788949954e-06,
+    2.0291142121209305e-06,
+};
+constexpr double kArcScale = 1 / 0.475;
+
+double ArcOfCosine(double d)
+{
+    const double* c = kArcOfCosine;
+    const double u = d * kArcScale - 1;
+    const double u2 = u * u, u4 = u2 * u2;
+    const double low = (c[0] + c[1] * u) + (c[2] + c[3] * u) * u2;
+    const double high = (c[4] + c[5] * u) + (c[6] + c[7] * u) * u2;
+    return std::sqrt(1 - d) * ((low + high * u4) + c[8] * (u4 * u4));
+}
+
+// sin x = x·(1 − x²/3! + x⁴/5! − …) to x¹³ for |x| ≤ π/2, where the first
+// term left out is below 7e-10; both lanes at once.
+eDouble2 SinWithinQuarterTurn(eDouble2 x)
+{
+    constexpr double c[] = {1, -1.0 / 6, 1.0 / 120, -1.0 / 5040, 1.0 / 362880, -1.0 / 39916800, 1.0 / 6227020800};
+    const eDouble2 z = x * x;
+    const eDouble2 z2 = z * z;
+    const eDouble2 low = (c[0] + c[1] * z) + (c[2] + c[3] * z) * z2;
+    const eDouble2 high = (c[4] + c[5] * z) + c[6] * z2;
+    return (low + high * (z2 * z2)) * x;
+}
 
 }  // namespace
 
@@ -35,8 +74,8 @@ Quaternion& Quaternion::Set(float angle, const Vec3& axis, int normalize)
         else
             u = Vec3::K;
     }
-    const float s = std::sin(angle / 2);
-    return Set(std::cos(angle / 2), s * u.x, s * u.y, s * u.z);
+    const float s = xMath::Sin(angle / 2);
+    return Set(xMath::Cos(angle / 2), s * u.x, s * u.y, s * u.z);
 }
 
 Quaternion& Quaternion::Set(const Vec3& from, const Vec3& to)
@@ -44,7 +83,7 @@ Quaternion& Quaternion::Set(const Vec3& from, const Vec3& to)
     const float c = Clamp(from.x * to.x + from.y * to.y + from.z * to.z, -1, 1);
     Vec3 axis;
     axis.SetCross(from, to);
-    return Set(std::acos(c), axis, 1);
+    return Set(xMath::Acos(c), axis, 1);
 }
 
 Quaternion& Quaternion::Set(const Matrix33& m)
@@ -128,7 +167,7 @@ Vec3 Quaternion::Axis() const
     return axis;
 }
 
-float Quaternion::Angle() const { return 2 * std::acos(Clamp(w, -1, 1)); }
+float Quaternion::Angle() const { return 2 * xMath::Acos(Clamp(w, -1, 1)); }
 
 void Quaternion::Xform(const Vec3& v, Vec3& out) const { out.SetXform(Matrix33().SetQuaternion(*this), v); }
 
@@ -158,10 +197,18 @@ Quaternion& Quaternion::Slerp(Quaternion a, Quaternion b, float t)
         // The whole angle between the two on the 4D sphere (d is in
         // [0, 0.95] here, or NaN). Both weights leave out their common
         // divisor sin(angle), at least 0.31, which the normalisation below
-        // would cancel.
-        const float angle = std::acos(d);
-        wa = std::sin((1 - t) * angle);
-        wb = std::sin(t * angle);
+        // would cancel. Between the two ends both parts of the angle lie
+        // within a quarter turn; beyond them the synced sine takes any.
+        if (t >= 0 && t <= 1) {
+            const double angle = ArcOfCosine(d);
+            const eDouble2 w = SinWithinQuarterTurn(eDouble2{1 - double(t), double(t)} * angle);
+            wa = static_cast<float>(w[0]);
+            wb = static_cast<float>(w[1]);
+        } else {
+            const float angle = xMath::Acos(d);
+            wa = xMath::Sin((1 - t) * angle);
+            wb = xMath::Sin(t * angle);
+        }
     }
     // Normalised in place, with the guard of Normalize.
     const eFloat4 r = va * wa + vb * wb;

@@ -4,6 +4,7 @@
 
 #include "base/debug.h"
 #include "base/format.h"
+#include "base/synced_math.h"
 #include "rix/param.h"
 #include "rix/request.h"
 #include "rix/serve_param.h"
@@ -62,8 +63,8 @@ public:
     void RIX_Handle() override
     {
         Function<float, float>("abs", 1, [](float a, float, xRix::eValue* r) { xRix::Pack(std::fabs(a), r); });
-        Function<float, float>("sin", 1, [](float a, float, xRix::eValue* r) { xRix::Pack(std::sin(a), r); });
-        Function<float, float>("cos", 1, [](float a, float, xRix::eValue* r) { xRix::Pack(std::cos(a), r); });
+        Function<float, float>("sin", 1, [](float a, float, xRix::eValue* r) { xRix::Pack(xMath::Sin(a), r); });
+        Function<float, float>("cos", 1, [](float a, float, xRix::eValue* r) { xRix::Pack(xMath::Cos(a), r); });
         Function<int, int>("mod", 2, &Mod);
         Function<float, float>("fmod", 2, [](float a, float b, xRix::eValue* r) { xRix::Pack(std::fmod(a, b), r); });
     }

@@ -9,6 +9,7 @@
 // is forgotten already, and asking walks down what is not known.
 #include "scene/entity/internal/entity_linker_chain.h"
 
+#include <utility>
 #include <vector>
 
 #include "scene/entity/entity.h"
@@ -81,6 +82,24 @@ bool eLinkChain::Above(const eEntity* above, const eEntity* below)
     for (int32_t depth = down.depth; depth > up.depth; --depth)
         e = Uplink(e);
     return e == above;
+}
+
+int32_t eLinkChain::Height(const eEntity* entity, int32_t most)
+{
+    // Depth first, an entity by its depth below the one asked about.
+    int32_t height = 0;
+    std::vector<std::pair<const eEntity*, int32_t>> open{{entity, 0}};
+    while (!open.empty()) {
+        const auto [at, depth] = open.back();
+        open.pop_back();
+        if (depth > height)
+            height = depth;
+        if (height > most)
+            return most + 1;
+        for (const eEntity* downlink : Linker(at)->downlinks_)
+            open.emplace_back(downlink, depth + 1);
+    }
+    return height;
 }
 
 bool eLinkChain::Reaches(const eLinker* linker)

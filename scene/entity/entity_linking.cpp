@@ -1,19 +1,33 @@
 // Making a link at the end of the record's scope, and the trailer link.
 #include "scene/entity/entity_linking.h"
 
+#include "base/debug.h"
+#include "base/format.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_api.h"
 #include "scene/entity/internal/entity_linker_chain.h"
 #include "scene/entity/internal/entity_linker_state.h"
 
 namespace xEntity {
 namespace {
 
+constexpr xDebug::eWhere kTooDeep{"entity_linking", __LINE__};
+
 // Whether hanging entity on uplink would close a loop of links.
 bool ClosesLoop(const eEntity* entity, const eEntity* uplink)
 {
     return entity == uplink || xInternal::eLinkChain::Above(entity, uplink);
+}
+
+// Whether hanging entity, with what hangs on it, on uplink would make a tree
+// of links deeper than LINK_DEPTH_MAX.
+bool TooDeep(const eEntity* entity, const eEntity* uplink)
+{
+    // The links the entity's own tree may still have below it.
+    const int32_t room = LINK_DEPTH_MAX - (xInternal::eLinkChain::Place(uplink).depth + 1);
+    return room < 0 || xInternal::eLinkChain::Height(entity, room) > room;
 }
 
 xBone::eBone* BoneOf(const eEntity* entity, const char* name)
@@ -35,6 +49,12 @@ eLinking::~eLinking()
     // would chase each other around the loop.
     if (!uplink || ClosesLoop(entity, uplink))
         return;
+    if (TooDeep(entity, uplink)) {
+        xDebug::Warning(0, kTooDeep,
+                        format("Link of %1% to %2% refused: links deeper than %3%") % Dump(entity) % Dump(uplink) %
+                            LINK_DEPTH_MAX);
+        return;
+    }
     eLinker* carrier = xInternal::LinkerMade(uplink);
     if (!carrier)
         return;
@@ -69,10 +89,13 @@ bool LinkTrailer(eEntity* entity, eEntity* trailer, bool check)
         if (!(gap.x * gap.x + gap.y * gap.y + gap.z * gap.z < 144))
             return false;
     }
-    eLinking link(UT_TRAILER, trailer, coupling);
-    link.handleBone = hitch;
-    link.keepPosition = true;
-    return true;
+    {
+        eLinking link(UT_TRAILER, trailer, coupling);
+        link.handleBone = hitch;
+        link.keepPosition = true;
+    }
+    // A loop or a tree too deep is refused.
+    return Uplink(trailer) == entity;
 }
 
 }  // namespace xEntity

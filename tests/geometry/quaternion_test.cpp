@@ -172,6 +172,29 @@ TEST(Quaternion, SlerpMatchesTheFormulaInDouble)
         }
 }
 
+// Every dot of the spherical range, from a right angle on the 4D sphere to
+// near the linear bound (at it, float and double may take different sides),
+// each at every tenth of the way and a little beyond.
+TEST(Quaternion, SlerpMatchesTheFormulaInDoubleOverTheWholeArc)
+{
+    const Quaternion p(0.7f, Vec3(1, 2, 3), 1);
+    const Vec3 axis(-1, 0.5f, 2);
+    for (int step = 0; step <= 400; ++step) {
+        const float turn = 2 * float(std::acos(0.945 * step / 400));
+        Quaternion q(turn, axis, 1);
+        q.Premult(p);
+        for (int tenth = -2; tenth <= 12; ++tenth) {
+            const float t = tenth / 10.0f;
+            Quaternion r;
+            r.Slerp(p, q, t);
+            const Quaternion expected = ReferenceSlerp(p, q, t);
+            const float worst = std::max({std::fabs(r.w - expected.w), std::fabs(r.x - expected.x),
+                                          std::fabs(r.y - expected.y), std::fabs(r.z - expected.z)});
+            ASSERT_LE(worst, 1e-6f) << "step " << step << " t " << t;
+        }
+    }
+}
+
 TEST(Quaternion, AngleClampsAndNormalizeOfZero)
 {
     EXPECT_EQ(Quaternion(1.0000001f, 0, 0, 0).Angle(), 0);

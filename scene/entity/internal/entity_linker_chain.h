@@ -26,6 +26,9 @@ public:
     static eChainPlace Place(const eEntity* entity);
     // Whether above is on below's chain of uplinks, strictly above it.
     static bool Above(const eEntity* above, const eEntity* below);
+    // The links from the entity down to the deepest entity below it; a
+    // height above most is not walked to its end: the answer is most + 1.
+    static int32_t Height(const eEntity* entity, int32_t most);
     // Whether some linker below this one (on its downlinks, theirs ...) is
     // placed from its uplink bone: otherwise an Update has nothing to do.
     static bool Reaches(const eLinker* linker);

@@ -2,7 +2,9 @@
 // what passes down a link, and how links end with their uplink.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "scene/entity/entity_linking.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/scene_fixture.h"
+#include "support/console_capture.h"
 #include "support/throwing_handler.h"
 
 using namespace xEntity;
@@ -409,6 +412,12 @@ TEST(LinkTrailer, AMissingBoneLinksNothing)
     EXPECT_EQ(tractor->ExtenderFind("linker"), nullptr);
     AddBone(wagon, "link1", Matrix34::ID);
     EXPECT_TRUE(LinkTrailer(tractor, wagon, false));
+    // Nor does a trailer pull what it trails: LinkTrailer tells of the loop refused.
+    AddBone(tractor, "link1", Matrix34::ID);
+    AddBone(wagon, "link2", Matrix34::ID);
+    EXPECT_FALSE(LinkTrailer(wagon, tractor, false));
+    EXPECT_FALSE(Linked(tractor));
+    EXPECT_EQ(Uplink(wagon), tractor);
 }
 
 // What the link queries answer by their definitions, walking the links.
@@ -516,3 +525,76 @@ TEST_F(Linker, AFollowerBelowTrailersFollowsItsBoneAsTheTopUpdates)
 }
 
 }  // namespace
+
+// A chain of trailers as long as a scene can hold: each change that runs
+// down a tree of links is one nested call per link, so no tree grows deeper
+// than LINK_DEPTH_MAX. The link that would is refused with a warning and the
+// chain goes on as a tree of its own; visibility, inactivity and deletion
+// run down each tree to its end and stop at the next.
+TEST(LinkDepth, AChainOfThirtyThousandTrailersIsCutIntoTreesOfTheMostDepth)
+{
+    constexpr int kCount = 30000;
+    constexpr int kTree = LINK_DEPTH_MAX + 1;  // entities in one full tree
+    xTest::eSceneFixture scene;
+    xTest::eEntities world;
+    std::vector<eEntity*> chain;
+    for (int i = 0; i < kCount; ++i) {
+        eEntity* wagon = world.Make(static_cast<unsigned short>(i + 1));
+        AddBone(wagon, "link1", Matrix34::ID);
+        AddBone(wagon, "link2", Matrix34::ID);
+        chain.push_back(wagon);
+    }
+    xTest::eConsoleCapture capture;
+    int refused = 0;
+    for (int i = 1; i < kCount; ++i) {
+        const bool links = i % kTree != 0;
+        ASSERT_EQ(LinkTrailer(chain[i - 1], chain[i], false), links) << i;
+        refused += links ? 0 : 1;
+    }
+    EXPECT_EQ(refused, (kCount - 1) / kTree);
+    const std::string text = capture.Text();
+    size_t warnings = 0;
+    for (size_t at = text.find("refused: links deeper than 1000"); at != std::string::npos;
+         at = text.find("refused: links deeper than 1000", at + 1))
+        ++warnings;
+    EXPECT_EQ(warnings, size_t(refused)) << text.substr(0, 300);
+    int depth = 0;
+    const eEntity* top = chain[kTree - 1];
+    for (; Uplink(top); top = Uplink(top))
+        ++depth;
+    EXPECT_EQ(depth, LINK_DEPTH_MAX);
+    EXPECT_EQ(top, chain[0]);
+    EXPECT_EQ(Uplink(chain[kTree]), nullptr);
+    EXPECT_EQ(Uplink(chain[kTree + 1]), chain[kTree]);
+
+    // Nor does a full tree go below anything, whole.
+    eEntity* tractor = world.Make(kCount + 1);
+    AddBone(tractor, "link2", Matrix34::ID);
+    EXPECT_FALSE(LinkTrailer(tractor, chain[0], false));
+    EXPECT_TRUE(xEntity::Linker(tractor)->Downlinks().empty());
+
+    const auto count = [&](bool (eEntity::*get)() const) {
+        int n = 0;
+        for (const eEntity* e : chain)
+            n += (e->*get)() ? 1 : 0;
+        return n;
+    };
+    chain[0]->Visible(false);
+    EXPECT_EQ(count(&eEntity::Visible), kCount - kTree);
+    EXPECT_TRUE(chain[kTree]->Visible());
+    chain[0]->Visible(true);
+    chain[kTree]->Inactive(true);
+    EXPECT_EQ(count(&eEntity::Inactive), kTree);
+    EXPECT_EQ(count(&eEntity::Visible), kCount - kTree);
+    EXPECT_TRUE(chain[2 * kTree - 1]->Inactive());
+    EXPECT_FALSE(chain[2 * kTree]->Inactive());
+    chain[kTree]->Inactive(false);
+    EXPECT_EQ(count(&eEntity::Inactive), 0);
+    EXPECT_EQ(count(&eEntity::Visible), kCount);
+
+    Delete(chain[0], DM_PLAIN);
+    EXPECT_EQ(count(&eEntity::Deleting), kTree);
+    EXPECT_TRUE(chain[kTree - 1]->Deleting());
+    EXPECT_FALSE(chain[kTree]->Deleting());
+    // The world destroys them all, the deleted ones first in chain order.
+}

@@ -6,7 +6,7 @@
 #include <functional>
 #include <limits>
 
-#include "geometry/synced_math.h"
+#include "base/synced_math.h"
 
 namespace {
 

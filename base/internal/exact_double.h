@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace xGeometry::xInternal {
+namespace xMath::xInternal {
 
 // hi + lo, with |lo| no more than about an ulp of hi.
 struct eDouble2 {
@@ -123,4 +123,4 @@ inline double Polynomial(const double (&c)[n], double z)
     return p;
 }
 
-}  // namespace xGeometry::xInternal
+}  // namespace xMath::xInternal

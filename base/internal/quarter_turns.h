@@ -4,10 +4,10 @@
 //
 //     const eQuarterTurns t = ReduceQuarterTurns(angle);   // angle > π/4
 //     // angle = (4·j + t.quarter)·π/2 + t.rest.hi + t.rest.lo for some j
-#include "geometry/geometry_api.h"
-#include "geometry/internal/exact_double.h"
+#include "base/base_api.h"
+#include "base/internal/exact_double.h"
 
-namespace xGeometry::xInternal {
+namespace xMath::xInternal {
 
 struct eQuarterTurns {
     int quarter;     // 0 to 3
@@ -16,6 +16,6 @@ struct eQuarterTurns {
 
 // For a finite angle above π/4. Exact integer arithmetic over the bits of
 // 2/π, so any float angle, however large, keeps its rest to full precision.
-GEOMETRY_LOCAL eQuarterTurns ReduceQuarterTurns(float angle);
+BASE_LOCAL eQuarterTurns ReduceQuarterTurns(float angle);
 
-}  // namespace xGeometry::xInternal
+}  // namespace xMath::xInternal

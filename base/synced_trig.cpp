@@ -3,11 +3,11 @@
 // exactly in two doubles and rounded to float once.
 #include <cmath>
 
-#include "geometry/internal/exact_double.h"
-#include "geometry/internal/quarter_turns.h"
-#include "geometry/synced_math.h"
+#include "base/internal/exact_double.h"
+#include "base/internal/quarter_turns.h"
+#include "base/synced_math.h"
 
-using namespace xGeometry::xInternal;
+using namespace xMath::xInternal;
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <bit>
 #include <cstdint>
 
-#include "geometry/internal/quarter_turns.h"
+#include "base/internal/quarter_turns.h"
 
-namespace xGeometry::xInternal {
+namespace xMath::xInternal {
 
 namespace {
 
@@ -76,4 +76,4 @@ eQuarterTurns ReduceQuarterTurns(float angle)
     return {quarter, Multiply(FractionValue(fraction), kHalfPi)};
 }
 
-}  // namespace xGeometry::xInternal
+}  // namespace xMath::xInternal

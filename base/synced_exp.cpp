@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "geometry/internal/exact_double.h"
-#include "geometry/synced_math.h"
+#include "base/internal/exact_double.h"
+#include "base/synced_math.h"
 
-using namespace xGeometry::xInternal;
+using namespace xMath::xInternal;
 
 namespace {
 
