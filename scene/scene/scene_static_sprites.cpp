@@ -9,6 +9,7 @@
 #include "base/format.h"
 #include "geometry/dispatch.h"
 #include "geometry/matrix34.h"
+#include "geometry/synced_math.h"
 #include "geometry/vec2.h"
 #include "io/sdl_writer.h"
 #include "loombase/quant.h"
@@ -103,7 +104,7 @@ int eStaticSprites::Add(const string& fx, const Matrix34& placement, const xEnti
     sprite.fx = found->second.index;
     sprite.group = found->second.group;
     sprite.position = placement.Position();
-    sprite.angle = std::atan2(placement.e[1], placement.e[0]);
+    sprite.angle = xMath::Atan2(placement.e[1], placement.e[0]);
     sprite.time = eQuantImpl::current;
     // The border's fading comes with the world's bounds.
     sprite.opacity = 255;
