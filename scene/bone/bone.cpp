@@ -15,6 +15,9 @@ namespace {
 // is not worth one.
 constexpr int kWalkedBones = 64;
 
+// The state bits that tell the bone's class: a copy keeps its own.
+constexpr uint16_t kClassBits = eBone::eB_Skeleton | eBone::eB_IK_Available;
+
 }  // namespace
 
 eBone::eBone() : base_(Matrix34::ID), world_(Matrix34::ID), color_(xColors::WHITE) {}
@@ -42,7 +45,7 @@ void eBone::CopyOwn(const eBone& other)
     syncFrame_ = other.syncFrame_;
     // The copy is no skeleton unless it is one by its own class; a lone
     // bone's world is its base.
-    bits_ = uint16_t((other.bits_ & ~eB_Skeleton) | (bits_ & eB_Skeleton) | eB_Dirty);
+    bits_ = uint16_t((other.bits_ & ~kClassBits) | (bits_ & kClassBits) | eB_Dirty);
 }
 
 eBone::~eBone()

@@ -152,7 +152,9 @@ void eBone::MakeInstanceLocal(const eBone* prototype, unsigned long flags)
     Name(prototype->name_);
     base_ = prototype->base_;
     world_ = prototype->world_;
-    bits_ = uint16_t((prototype->bits_ & ~eB_Skeleton) | (bits_ & eB_Skeleton));
+    // The bits that tell the class stay this bone's own.
+    const uint16_t classBits = eB_Skeleton | eB_IK_Available;
+    bits_ = uint16_t((prototype->bits_ & ~classBits) | (bits_ & classBits));
     color_ = prototype->color_;
     externalParams_ = prototype->externalParams_;
     for (const eBone* child : prototype->childs_)

@@ -199,7 +199,9 @@ TEST(BoneTree, KindsAreCreatedByName)
         const char* name;
         bool made;
         bool ik;
-    } cases[] = {{"bone", true, false}, {"revolute", true, true}, {"Bone", false, false}, {"socket?", false, false}};
+    } cases[] = {{"bone", true, false},         {"revolute", true, true}, {"prizmatic", true, true},
+                 {"socket", true, true},        {"planarsocket", true, true}, {"Bone", false, false},
+                 {"prismatic", false, false}, {"socket?", false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<eBone> bone(eBone::IR_Create(c.name));
@@ -220,7 +222,7 @@ TEST(BoneTree, TheRevoluteBoneTellsTheMotionLeft)
         xBone::eRevoluteBone joint;
         joint.Value(c.value);
         joint.MotionTarget(c.target);
-        joint.IK_Speed(c.speed);
+        joint.IK_Speed(c.speed * 57.29578f);  // degrees per second
         EXPECT_FLOAT_EQ(joint.IK_Time(), c.seconds) << c.value << " to " << c.target;
     }
 }
@@ -258,7 +260,8 @@ TEST(BoneKeys, AJointReadsItsSpeedInDegrees)
 {
     xBone::eRevoluteBone joint;
     LoadText(joint, "{speed -90} {limits -45 45} {name \"Turret\"}");
-    EXPECT_FLOAT_EQ(joint.IK_Speed(), float(M_PI / 2));
+    EXPECT_FLOAT_EQ(joint.IK_Speed(), 90);
+    EXPECT_NEAR(joint.IK_GetLimits().max, 45, 1e-4f);
     EXPECT_EQ(joint.Name(), eTag("turret"));
     const string text = xTest::ErrorTextOf([&] { LoadText(joint, "{speed 0}"); });
     EXPECT_EQ(text.substr(0, text.find('\n') + 1), "Zero speed in ik-bone \"turret\" (ik_bone, 88)\n") << text;
