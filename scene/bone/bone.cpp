@@ -7,6 +7,7 @@
 #include "scene/bone/bone_skeleton.h"
 #include "scene/bone/internal/bone_name_index.h"
 #include "scene/view/view.h"
+#include "scene/view/view_render_info.h"
 
 namespace xBone {
 namespace {
@@ -303,8 +304,22 @@ void eBone::Render()
 {
     if (Visible()) {
         const Matrix34& world = MatrixWorld();
+        // A coloured bone tints its own views, unless a bone above already
+        // tints (the override is no longer white).
+        xView::eRenderInfo& info = xView::ri_override;
+        const bool tint = !(color_ == xColors::WHITE) && info.color == xColors::WHITE;
+        const eRGBAColor outerColor = info.color;
+        const uint32_t outerFlags = info.flags;
+        if (tint) {
+            info.color = eRGBAColor(color_.r, color_.g, color_.b, 255);
+            info.flags |= xView::RI_HIGHLIGHT;
+        }
         for (eView* view : views_)
             view->Render(world);
+        if (tint) {
+            info.color = outerColor;
+            info.flags = outerFlags;
+        }
     }
     if (Enabled())
         for (eBone* child : childs_)

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "loombase/randomizer.h"
 #include "scene/bone/internal/bone_pyramid.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene_state.h"
@@ -168,7 +169,9 @@ bool eSkeleton::ViewVolumeUpdate(bool force)
         ViewVolumeChanged(true);
     if (!ViewVolumeChanged() || !Live() || ViewVolumeNoUpdate())
         return true;
-    const bool rebuild = force || xScene::ePeriodicTimer::Due(rebuildTimer_, 0.4f);
+    // Rebuilds follow what is painted, which differs between participants:
+    // their phase must not draw from the game's synced sequence.
+    const bool rebuild = force || xScene::ePeriodicTimer::Due(rebuildTimer_, 0.4f, xRnd::std);
     const Vec3 position = OwnerPosition();
     Vec3 delta = position;
     delta -= lastPosition_;

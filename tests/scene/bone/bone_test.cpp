@@ -13,6 +13,8 @@
 #include "scene/bone/bone_revolute.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
+#include "scene/view/view.h"
+#include "scene/view/view_render_info.h"
 #include "support/console_capture.h"
 #include "support/throwing_handler.h"
 #include "tests/support/sdl_text.h"
@@ -165,6 +167,40 @@ TEST(BoneTree, AJointTurnsItsSubtreeAndMatrixWorldHoldsUnderIt)
     EXPECT_TRUE(joint->MatrixWorld().IsEqual(wanted, 1e-5f));
 }
 
+// A view that notes the override colour it is painted with.
+class ePaintedView : public eView {
+public:
+    explicit ePaintedView(std::vector<eRGBAColor>* log) : log_(log) {}
+    void Paint(const Matrix34&) override { log_->push_back(xView::ri_override.color); }
+
+private:
+    std::vector<eRGBAColor>* log_;
+};
+
+TEST(BoneTree, AColouredBoneTintsOnlyItsOwnViews)
+{
+    std::vector<eRGBAColor> painted;
+    eSkeleton root;
+    eBone* red = Named("red", &root);
+    eBone* child = Named("child", red);
+    red->AddView(new ePaintedView(&painted));
+    child->AddView(new ePaintedView(&painted));
+    red->Color(eRGBAColor(255, 0, 0, 255));
+    xView::ri_override = xView::eRenderInfo();
+    xView::ri_override.color = xColors::WHITE;
+    root.Render();
+    const eRGBAColor redColor(255, 0, 0, 255);
+    EXPECT_EQ(painted, (std::vector<eRGBAColor>{redColor, xColors::WHITE}));
+    EXPECT_EQ(xView::ri_override.color, xColors::WHITE);
+    EXPECT_EQ(xView::ri_override.flags, 0u);
+    // Under a tint that is already in force, the bone's own colour waits.
+    painted.clear();
+    xView::ri_override.color = eRGBAColor(0, 0, 255, 255);
+    root.Render();
+    EXPECT_EQ(painted, (std::vector<eRGBAColor>(2, eRGBAColor(0, 0, 255, 255))));
+    xView::ri_override = xView::eRenderInfo();
+}
+
 TEST(BoneTree, MovingABoneMarksTheSkeletonsViewVolume)
 {
     eTree t;
@@ -278,6 +314,24 @@ TEST(BoneKeys, AColourWithAPartAlphaIsWhiteWithAWarning)
     xDebug::dbg_warning_level = level;
     EXPECT_EQ(bone.Color(), xColors::WHITE);
     EXPECT_NE(capture.Text().find("Incorrect color for 'flag'"), string::npos) << capture.Text();
+}
+
+TEST(BoneKeys, NumbersOutOfRangeAreRefusedWithTheirLine)
+{
+    const struct {
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"{name \"a\"}\n{position 0 1e39 0}", "(2): \"position\" holds a number out of range (bone, 420)"},
+        {"{viewvolume {center 0 0 -1e39} {extent 1 1 1}}", "\"viewvolume\" holds a number out of range"},
+    };
+    for (const auto& c : cases) {
+        eSkeleton skeleton;
+        const string text = xTest::ErrorTextOf([&] { LoadText(skeleton, c.text); });
+        EXPECT_NE(text.find(c.says), string::npos) << text;
+        EXPECT_TRUE(skeleton.MatrixBase().Position().IsEqual(Vec3(0, 0, 0), 0));
+        EXPECT_FALSE(skeleton.Flags() & eSkeleton::eS_FixedVolume);
+    }
 }
 
 TEST(BoneKeys, AnUnknownKindIsReported)
