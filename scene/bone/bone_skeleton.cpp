@@ -6,6 +6,7 @@
 #include "loombase/randomizer.h"
 #include "scene/bone/internal/bone_pyramid.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_api.h"
 #include "scene/scene/scene_state.h"
 #include "scene/view/internal/view_for_bones.h"
 #include "scene/view/view.h"
@@ -282,6 +283,8 @@ xEntity::eEntity* Owner(eBone* bone)
     eBone* root = bone ? bone->Root() : nullptr;
     return root && root->IsSkeleton() ? static_cast<eSkeleton*>(root)->Owner() : nullptr;
 }
+
+string DumpOwner(eBone* bone) { return xEntity::Dump(Owner(bone)); }
 
 void UpdateGroupMesh(eBone* bone, int mode)
 {

@@ -13,6 +13,7 @@
 #include "scene/bone/bone_revolute.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_api.h"
 #include "scene/view/view.h"
 #include "scene/view/view_render_info.h"
 #include "support/console_capture.h"
@@ -218,6 +219,8 @@ TEST(BoneTree, TheOwnerComesThroughTheSkeletonAtTheRoot)
     EXPECT_EQ(xBone::Owner(t.finger), &entity);
     EXPECT_EQ(xBone::Owner(&t.root), &entity);
     EXPECT_EQ(xBone::Owner(nullptr), nullptr);
+    EXPECT_EQ(xBone::DumpOwner(t.finger), xEntity::Dump(&entity));
+    EXPECT_EQ(xBone::DumpOwner(nullptr), "NULL!");
     // A tree whose root is a plain bone has no owner.
     eBone plain;
     eBone* child = Named("child", &plain);
