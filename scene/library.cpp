@@ -10,8 +10,11 @@
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_animation.h"
 #include "scene/bone/bone_animation_flags.h"
+#include "scene/bone/bone_prizmatic.h"
 #include "scene/bone/bone_revolute.h"
 #include "scene/bone/bone_skeleton.h"
+#include "scene/bone/bone_socket.h"
+#include "scene/bone/internal/bone_settings.h"
 #include "scene/bone/internal/bone_state.h"
 #include "scene/entity/entity_collider_profiles.h"
 #include "scene/entity/entity_css.h"
@@ -376,8 +379,8 @@ const int xEntity::xInternal::texModderFastId = xEntity::NextFastId();
 xEntity::eTexModder xEntity::xInternal::texModderDefault;
 
 // Bones: the two process-wide names, the external-parameter groups, the bone
-// kinds by name, the animation flags in the order of their ids and the
-// shared empty animation system.
+// kinds by name, the animation flags in the order of their ids, the shared
+// empty animation system and the dump setting of the joints.
 namespace xBone {
 
 const eTag root("root");
@@ -385,9 +388,13 @@ const eTag basis("basis");
 
 const eBone::eExternalParams::eId2 eBone::EP_COLOR("color");
 const eBone::eExternalParams::eId2 eBone::EP_STATE("state");
+const eBone::eExternalParams::eId2 eRevoluteBone::EP_IK_LIMITS("ik_limits");
 
 const eIntrusiveRegInfo<eBone, const char*> eBone::ir_info("bone", []() -> eBone* { return new eBone; });
+const eIntrusiveRegInfo<eBone, const char*> ePrizmaticBone::ir_info("prizmatic", []() -> eBone* { return new ePrizmaticBone; });
 const eIntrusiveRegInfo<eBone, const char*> eRevoluteBone::ir_info("revolute", []() -> eBone* { return new eRevoluteBone; });
+const eIntrusiveRegInfo<eBone, const char*> eSocketBone::ir_info("socket", []() -> eBone* { return new eSocketBone; });
+const eIntrusiveRegInfo<eBone, const char*> ePlanarSocketBone::ir_info("planarsocket", []() -> eBone* { return new ePlanarSocketBone; });
 
 uint32_t eAnimationFlagId::counter = 0;
 const eAnimationFlag ANM_START("start", true);
@@ -410,6 +417,7 @@ const eAnimationFlag ANM_APPLY("apply", false);
 namespace xInternal {
 
 eAnimationSystem emptyAnimations;
+xSet::eSet<bool> bonesIk("v_bonesIk", false);
 
 }  // namespace xInternal
 }  // namespace xBone

@@ -7,6 +7,7 @@
 #include "scene/bone/bone_skeleton.h"
 #include "scene/bone/internal/bone_name_index.h"
 #include "scene/view/view.h"
+#include "scene/view/view_render_info.h"
 
 namespace xBone {
 namespace {
@@ -14,6 +15,9 @@ namespace {
 // The bones a search walks before the tree gets its name index: a small tree
 // is not worth one.
 constexpr int kWalkedBones = 64;
+
+// The state bits that tell the bone's class: a copy keeps its own.
+constexpr uint16_t kClassBits = eBone::eB_Skeleton | eBone::eB_IK_Available;
 
 }  // namespace
 
@@ -42,7 +46,7 @@ void eBone::CopyOwn(const eBone& other)
     syncFrame_ = other.syncFrame_;
     // The copy is no skeleton unless it is one by its own class; a lone
     // bone's world is its base.
-    bits_ = uint16_t((other.bits_ & ~eB_Skeleton) | (bits_ & eB_Skeleton) | eB_Dirty);
+    bits_ = uint16_t((other.bits_ & ~kClassBits) | (bits_ & kClassBits) | eB_Dirty);
 }
 
 eBone::~eBone()
@@ -300,8 +304,22 @@ void eBone::Render()
 {
     if (Visible()) {
         const Matrix34& world = MatrixWorld();
+        // A coloured bone tints its own views, unless a bone above already
+        // tints (the override is no longer white).
+        xView::eRenderInfo& info = xView::ri_override;
+        const bool tint = !(color_ == xColors::WHITE) && info.color == xColors::WHITE;
+        const eRGBAColor outerColor = info.color;
+        const uint32_t outerFlags = info.flags;
+        if (tint) {
+            info.color = eRGBAColor(color_.r, color_.g, color_.b, 255);
+            info.flags |= xView::RI_HIGHLIGHT;
+        }
         for (eView* view : views_)
             view->Render(world);
+        if (tint) {
+            info.color = outerColor;
+            info.flags = outerFlags;
+        }
     }
     if (Enabled())
         for (eBone* child : childs_)

@@ -20,6 +20,7 @@
 #include "base/color.h"
 #include "base/flexible_flags.h"
 #include "base/intrusive_registrator.h"
+#include "base/string.h"
 #include "geometry/matrix34.h"
 #include "loombase/parameters.h"
 #include "loombase/resource.h"
@@ -168,8 +169,14 @@ public:
     virtual void ApplyLocalMatrix(Matrix34& local) const {}
     // Drops the inverse-kinematics locks below the bone.
     virtual void FK_UnlockAll();
+    // The reflected properties of the groups the bone exposes: "color" with
+    // EP_COLOR; "visible", "enabled" (this bone only) and "position" with
+    // EP_STATE. No change tags.
+    virtual uint32_t RIX_Handle();
     // The tree under the bone was linked or unlinked; nothing here.
     virtual void OnTreeChanged() {}
+    // The bone's name.
+    virtual string GetDump() const;
 
     // The kind's registration: "bone".
     static const eIntrusiveRegInfo<eBone, const char*> ir_info;

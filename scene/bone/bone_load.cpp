@@ -13,6 +13,7 @@
 #include "io/sdl_reader.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/internal/bone_file_color.h"
+#include "scene/bone/internal/bone_file_number.h"
 #include "scene/view/internal/view_for_bones.h"
 #include "scene/view/view.h"
 
@@ -99,15 +100,18 @@ bool eBone::LoadLocal(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("matrix34")) {
         Matrix34 base;
         item >> base;
-        MatrixBase(base);
+        if (xInternal::Finite(item, "matrix34", base.e, 12))
+            MatrixBase(base);
     } else if (item.IsKey("position")) {
         Matrix34 base = base_;
         item >> base.Position();
-        MatrixBase(base);
+        if (xInternal::Finite(item, "position", &base.e[9], 3))
+            MatrixBase(base);
     } else if (item.IsKey("orientation")) {
         Matrix34 base = base_;
         item >> base.Rotation();
-        MatrixBase(base);
+        if (xInternal::Finite(item, "orientation", base.e, 9))
+            MatrixBase(base);
     } else if (item.IsKey("visibility")) {
         bool visible = true;
         item >> visible;
@@ -152,7 +156,9 @@ void eBone::MakeInstanceLocal(const eBone* prototype, unsigned long flags)
     Name(prototype->name_);
     base_ = prototype->base_;
     world_ = prototype->world_;
-    bits_ = uint16_t((prototype->bits_ & ~eB_Skeleton) | (bits_ & eB_Skeleton));
+    // The bits that tell the class stay this bone's own.
+    const uint16_t classBits = eB_Skeleton | eB_IK_Available;
+    bits_ = uint16_t((prototype->bits_ & ~classBits) | (bits_ & classBits));
     color_ = prototype->color_;
     externalParams_ = prototype->externalParams_;
     for (const eBone* child : prototype->childs_)

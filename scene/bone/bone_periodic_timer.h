@@ -10,6 +10,10 @@
 
 #include "scene/scene_api.h"
 
+namespace xRnd {
+struct eRandomizer;
+}  // namespace xRnd
+
 namespace xScene {
 
 struct SCENE_API ePeriodicTimer {
@@ -18,6 +22,10 @@ struct SCENE_API ePeriodicTimer {
     // the due time, else move it on by one period from the last due time and
     // answer true.
     static bool Due(ePeriodicTimer& timer, float period);
+    // The same with the first phase drawn from phases: a timer that follows
+    // what is painted, not the game, draws from a generator that is not
+    // kept in step between the participants.
+    static bool Due(ePeriodicTimer& timer, float period, xRnd::eRandomizer& phases);
 
     // The due time in game milliseconds; 0 while not started.
     uint32_t due = 0;

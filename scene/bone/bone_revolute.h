@@ -1,54 +1,57 @@
 #pragma once
-// The revolute bone: an inverse-kinematics joint that turns about its own Z
-// axis by an angle (radians), moving towards a target angle at its joint
-// speed.
+// The revolute bone: a joint that turns about its own Z axis by an angle
+// (radians inside, kept within [-pi, pi]; degrees in files, reflection and
+// dumps), moving towards its solution at its joint speed.
 //
-//     xBone::eRevoluteBone* turret = ...;
-//     turret->MotionTarget(1.0f);
-//     float seconds = turret->IK_Time();     // how long the turn still takes
-#include "scene/bone/bone.h"
+//     auto* turret = static_cast<xBone::eRevoluteBone*>(skeleton->Find(eTag("turret")));
+//     turret->IK_Speed(90);                 // degrees per second
+//     xBone::xIk::ChainCalc(turret, goal, 0, 0);
+//     float seconds = turret->IK_Time();    // how long the turn still takes
+//
+// Without limits the joint always turns the short way; with limits a goal
+// outside them goes to the nearer limit.
+#include "scene/bone/bone_single_joint.h"
 #include "scene/scene_api.h"
 
 namespace xBone {
 
-class SCENE_API eRevoluteBone : public eBone {
+class SCENE_API eRevoluteBone : public eSingleParameterIkBone {
 public:
-    // An inverse-kinematics bone at angle 0, turning 30 degrees per second.
+    // The external parameter that shows the limits to reflection.
+    static const eExternalParams::eId2 EP_IK_LIMITS;  // "ik_limits"
+
+    // At angle 0 without limits, turning 30 degrees per second; shows its
+    // limits to reflection.
     eRevoluteBone();
 
-    // The current joint angle; a change invalidates the subtree.
-    float Value() const { return value_; }
-    void Value(float angle);
-    // The angle the solver last computed for the joint.
-    float Solved() const { return solved_; }
-    void Solved(float angle) { solved_ = angle; }
-    // The angle the joint moves towards.
-    float MotionTarget() const { return target_; }
-    void MotionTarget(float angle) { target_ = angle; }
-    // Radians per second.
-    float IK_Speed() const { return speed_; }
-    void IK_Speed(float speed) { speed_ = speed; }
-    // The remaining motion: |target - value| / speed, 0 when they are equal.
-    float IK_Time() const;
-
-    // "speed" in degrees per second, then the bone keys; the "limits" of
-    // the joint are taken and left to the solver that keeps them.
-    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
+    eResource* NewObject(unsigned long flags) const override;
     // Turns the rows X and Y of the local matrix by the joint angle.
     void ApplyLocalMatrix(Matrix34& local) const override;
-    eResource* NewObject(unsigned long flags) const override;
-    void MakeInstance(const eResource* prototype, unsigned long flags) override;
+    // "limits" as a text of two numbers in degrees (empty: none), with the
+    // menu entry "Reset to defaults"; after the shared "value".
+    uint32_t RIX_Handle() override;
+    // With "v_bonesIk": "{value min - max}" in degrees.
+    string GetDump() const override;
+
+    // Degrees per second.
+    float IK_Speed() const override;
+    void IK_Speed(float degrees) override;
+    // Degrees; the set sorts the pair.
+    eRangeLimits IK_GetLimits() const override;
+    void IK_SetLimits(const eRangeLimits& degrees) override;
+    void IK_Clamp(float& angle) const override;
+    void IK_Normalize(float& angle) const override;
+    void IK_Solve(float& solution, const Matrix34& frameInverse, const Matrix34& chain,
+                  const xIk::eGoal& goal) override;
+
+    // Takes the limits of the bone of this name in the owner's prototype;
+    // false (nothing changed) when there is none.
+    bool ResetLimitsToDefaults();
 
     // The kind's registration: "revolute".
     static const eIntrusiveRegInfo<eBone, const char*> ir_info;
     const eIntrusiveRegInfo<eBone, const char*>* IR_Info() const override { return &ir_info; }
     const char* IR_Id() const override { return ir_info.key; }
-
-private:
-    float value_ = 0;
-    float solved_ = 0;
-    float target_ = 0;
-    float speed_ = 0.5235988f;
 };
 
 }  // namespace xBone

@@ -3,8 +3,10 @@
 
 #include <cmath>
 
+#include "loombase/randomizer.h"
 #include "scene/bone/internal/bone_pyramid.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_api.h"
 #include "scene/scene/scene_state.h"
 #include "scene/view/internal/view_for_bones.h"
 #include "scene/view/view.h"
@@ -168,7 +170,9 @@ bool eSkeleton::ViewVolumeUpdate(bool force)
         ViewVolumeChanged(true);
     if (!ViewVolumeChanged() || !Live() || ViewVolumeNoUpdate())
         return true;
-    const bool rebuild = force || xScene::ePeriodicTimer::Due(rebuildTimer_, 0.4f);
+    // Rebuilds follow what is painted, which differs between participants:
+    // their phase must not draw from the game's synced sequence.
+    const bool rebuild = force || xScene::ePeriodicTimer::Due(rebuildTimer_, 0.4f, xRnd::std);
     const Vec3 position = OwnerPosition();
     Vec3 delta = position;
     delta -= lastPosition_;
@@ -279,6 +283,8 @@ xEntity::eEntity* Owner(eBone* bone)
     eBone* root = bone ? bone->Root() : nullptr;
     return root && root->IsSkeleton() ? static_cast<eSkeleton*>(root)->Owner() : nullptr;
 }
+
+string DumpOwner(eBone* bone) { return xEntity::Dump(Owner(bone)); }
 
 void UpdateGroupMesh(eBone* bone, int mode)
 {

@@ -182,6 +182,8 @@ namespace xBone {
 
 // The owner entity of the tree's root when the root is a skeleton, else null.
 SCENE_API xEntity::eEntity* Owner(eBone* bone);
+// The owner entity's dump text ("NULL!" without an owner).
+SCENE_API string DumpOwner(eBone* bone);
 // Registers (mode 0) or updates (1 and 2) the skeleton's static meshes with
 // the render library's group meshes; records the last mode asked here.
 SCENE_API void UpdateGroupMesh(eBone* bone, int mode);

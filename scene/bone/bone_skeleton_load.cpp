@@ -10,6 +10,7 @@
 #include "io/sdl_writer.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/bone/internal/bone_file_color.h"
+#include "scene/bone/internal/bone_file_number.h"
 
 namespace {
 
@@ -63,6 +64,9 @@ bool eSkeleton::LoadLocal(xIo::xSdl::eReaderIterator& item)
             else
                 Skip(it);
         }
+        const float numbers[6] = {centre.x, centre.y, centre.z, extent.x, extent.y, extent.z};
+        if (!xBone::xInternal::Finite(item, "viewvolume", numbers, 6))
+            return true;
         fixedVolume_.min = centre;
         fixedVolume_.min -= extent;
         fixedVolume_.max = centre;

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
+#include "loombase/randomizer.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/spatial/spatial_view_pyramid.h"
 #include "support/console_capture.h"
+#include "tests/scene/entity/entity_support.h"
 #include "tests/scene/scene_fixture.h"
 #include "tests/support/sdl_text.h"
 
@@ -126,6 +130,31 @@ TEST(Skeleton, WithoutALiveOwnerNothingIsMarkedOrFiled)
     EXPECT_FALSE(s.ViewVolumeInserted());
     EXPECT_TRUE(scene.Changed().empty());
     EXPECT_TRUE(scene.Items().empty());
+}
+
+TEST(Skeleton, RebuildPhasesDrawNothingFromTheGamesSequence)
+{
+    ePyramidScene scene;
+    xTest::eOpenEntity owner;
+    owner.Instance(0x10);
+    // Inside a quant the generator in force is the synced one.
+    xRnd::eRandomizer* const saved = xRnd::randomizer;
+    const xRnd::eRandomizer before = xRnd::synced;
+    const uint32_t drawn = xRnd::std.count;
+    xRnd::randomizer = &xRnd::synced;
+    {
+        std::vector<std::unique_ptr<eSkeleton>> skeletons;
+        for (int i = 0; i < 100; ++i) {
+            skeletons.push_back(std::make_unique<eSkeleton>());
+            skeletons.back()->Owner(&owner);
+            skeletons.back()->ViewVolumeChanged(true);
+            EXPECT_TRUE(skeletons.back()->ViewVolumeUpdate(false));  // the first use is due
+        }
+    }
+    xRnd::randomizer = saved;
+    EXPECT_EQ(xRnd::synced.state, before.state);
+    EXPECT_EQ(xRnd::synced.count, before.count);
+    EXPECT_EQ(xRnd::std.count, drawn + 100);
 }
 
 TEST(Skeleton, DestructionLeavesThePyramidsLists)

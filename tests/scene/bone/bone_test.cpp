@@ -13,6 +13,9 @@
 #include "scene/bone/bone_revolute.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_api.h"
+#include "scene/view/view.h"
+#include "scene/view/view_render_info.h"
 #include "support/console_capture.h"
 #include "support/throwing_handler.h"
 #include "tests/support/sdl_text.h"
@@ -165,6 +168,40 @@ TEST(BoneTree, AJointTurnsItsSubtreeAndMatrixWorldHoldsUnderIt)
     EXPECT_TRUE(joint->MatrixWorld().IsEqual(wanted, 1e-5f));
 }
 
+// A view that notes the override colour it is painted with.
+class ePaintedView : public eView {
+public:
+    explicit ePaintedView(std::vector<eRGBAColor>* log) : log_(log) {}
+    void Paint(const Matrix34&) override { log_->push_back(xView::ri_override.color); }
+
+private:
+    std::vector<eRGBAColor>* log_;
+};
+
+TEST(BoneTree, AColouredBoneTintsOnlyItsOwnViews)
+{
+    std::vector<eRGBAColor> painted;
+    eSkeleton root;
+    eBone* red = Named("red", &root);
+    eBone* child = Named("child", red);
+    red->AddView(new ePaintedView(&painted));
+    child->AddView(new ePaintedView(&painted));
+    red->Color(eRGBAColor(255, 0, 0, 255));
+    xView::ri_override = xView::eRenderInfo();
+    xView::ri_override.color = xColors::WHITE;
+    root.Render();
+    const eRGBAColor redColor(255, 0, 0, 255);
+    EXPECT_EQ(painted, (std::vector<eRGBAColor>{redColor, xColors::WHITE}));
+    EXPECT_EQ(xView::ri_override.color, xColors::WHITE);
+    EXPECT_EQ(xView::ri_override.flags, 0u);
+    // Under a tint that is already in force, the bone's own colour waits.
+    painted.clear();
+    xView::ri_override.color = eRGBAColor(0, 0, 255, 255);
+    root.Render();
+    EXPECT_EQ(painted, (std::vector<eRGBAColor>(2, eRGBAColor(0, 0, 255, 255))));
+    xView::ri_override = xView::eRenderInfo();
+}
+
 TEST(BoneTree, MovingABoneMarksTheSkeletonsViewVolume)
 {
     eTree t;
@@ -182,6 +219,8 @@ TEST(BoneTree, TheOwnerComesThroughTheSkeletonAtTheRoot)
     EXPECT_EQ(xBone::Owner(t.finger), &entity);
     EXPECT_EQ(xBone::Owner(&t.root), &entity);
     EXPECT_EQ(xBone::Owner(nullptr), nullptr);
+    EXPECT_EQ(xBone::DumpOwner(t.finger), xEntity::Dump(&entity));
+    EXPECT_EQ(xBone::DumpOwner(nullptr), "NULL!");
     // A tree whose root is a plain bone has no owner.
     eBone plain;
     eBone* child = Named("child", &plain);
@@ -199,7 +238,9 @@ TEST(BoneTree, KindsAreCreatedByName)
         const char* name;
         bool made;
         bool ik;
-    } cases[] = {{"bone", true, false}, {"revolute", true, true}, {"Bone", false, false}, {"socket?", false, false}};
+    } cases[] = {{"bone", true, false},         {"revolute", true, true}, {"prizmatic", true, true},
+                 {"socket", true, true},        {"planarsocket", true, true}, {"Bone", false, false},
+                 {"prismatic", false, false}, {"socket?", false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<eBone> bone(eBone::IR_Create(c.name));
@@ -220,7 +261,7 @@ TEST(BoneTree, TheRevoluteBoneTellsTheMotionLeft)
         xBone::eRevoluteBone joint;
         joint.Value(c.value);
         joint.MotionTarget(c.target);
-        joint.IK_Speed(c.speed);
+        joint.IK_Speed(c.speed * 57.29578f);  // degrees per second
         EXPECT_FLOAT_EQ(joint.IK_Time(), c.seconds) << c.value << " to " << c.target;
     }
 }
@@ -258,7 +299,8 @@ TEST(BoneKeys, AJointReadsItsSpeedInDegrees)
 {
     xBone::eRevoluteBone joint;
     LoadText(joint, "{speed -90} {limits -45 45} {name \"Turret\"}");
-    EXPECT_FLOAT_EQ(joint.IK_Speed(), float(M_PI / 2));
+    EXPECT_FLOAT_EQ(joint.IK_Speed(), 90);
+    EXPECT_NEAR(joint.IK_GetLimits().max, 45, 1e-4f);
     EXPECT_EQ(joint.Name(), eTag("turret"));
     const string text = xTest::ErrorTextOf([&] { LoadText(joint, "{speed 0}"); });
     EXPECT_EQ(text.substr(0, text.find('\n') + 1), "Zero speed in ik-bone \"turret\" (ik_bone, 88)\n") << text;
@@ -275,6 +317,24 @@ TEST(BoneKeys, AColourWithAPartAlphaIsWhiteWithAWarning)
     xDebug::dbg_warning_level = level;
     EXPECT_EQ(bone.Color(), xColors::WHITE);
     EXPECT_NE(capture.Text().find("Incorrect color for 'flag'"), string::npos) << capture.Text();
+}
+
+TEST(BoneKeys, NumbersOutOfRangeAreRefusedWithTheirLine)
+{
+    const struct {
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"{name \"a\"}\n{position 0 1e39 0}", "(2): \"position\" holds a number out of range (bone, 420)"},
+        {"{viewvolume {center 0 0 -1e39} {extent 1 1 1}}", "\"viewvolume\" holds a number out of range"},
+    };
+    for (const auto& c : cases) {
+        eSkeleton skeleton;
+        const string text = xTest::ErrorTextOf([&] { LoadText(skeleton, c.text); });
+        EXPECT_NE(text.find(c.says), string::npos) << text;
+        EXPECT_TRUE(skeleton.MatrixBase().Position().IsEqual(Vec3(0, 0, 0), 0));
+        EXPECT_FALSE(skeleton.Flags() & eSkeleton::eS_FixedVolume);
+    }
 }
 
 TEST(BoneKeys, AnUnknownKindIsReported)
