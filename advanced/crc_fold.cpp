@@ -1,7 +1,9 @@
 // The checksum folded with carry-less multiplication: four 128-bit lanes
 // take 64 bytes a step, are folded into one, and the 128 bits left are
-// reduced to the 32-bit register (Barrett reduction). The constants are the
-// powers of x modulo the reflected polynomial that each fold distance needs.
+// reduced to the 32-bit register (Barrett reduction). Where the processor
+// multiplies four lanes in one instruction, sixteen lanes take 256 bytes a
+// step first and are folded into the four. The constants are the powers of
+// x modulo the reflected polynomial that each fold distance needs.
 #include "advanced/internal/crc_fold.h"
 
 #include <immintrin.h>
@@ -9,6 +11,8 @@
 namespace xAdvanced::xInternal {
 namespace {
 
+// x^(16*128+32), x^(16*128-32): folding a lane over the fifteen after it.
+constexpr long long kFold16Low = 0x011542778a, kFold16High = 0x01322d1430;
 // x^(4*128+32), x^(4*128-32): folding a lane over the three after it.
 constexpr long long kFold4Low = 0x0154442bd4, kFold4High = 0x01c6e41596;
 // x^(128+32), x^(128-32): folding over the next 16 bytes.
@@ -33,14 +37,70 @@ __attribute__((target("pclmul,sse4.1"))) inline eLane FoldOver(eLane lane, eLane
     return _mm_xor_si128(_mm_xor_si128(high, low), next);
 }
 
+#define WIDE_TARGET __attribute__((target("avx512f,vpclmulqdq,pclmul,sse4.1")))
+
+using eWide = __m512i;
+
+WIDE_TARGET inline eWide LoadWide(const uint8_t* p) { return _mm512_loadu_si512(p); }
+
+// The four lanes carried over the distance the constants give, joined with next.
+WIDE_TARGET inline eWide FoldOver(eWide lanes, eWide constants, eWide next)
+{
+    const eWide low = _mm512_clmulepi64_epi128(lanes, constants, 0x00);
+    const eWide high = _mm512_clmulepi64_epi128(lanes, constants, 0x11);
+    return _mm512_ternarylogic_epi64(low, high, next, 0x96);  // the three joined by xor
+}
+
+WIDE_TARGET inline eWide Constants(long long low, long long high)
+{
+    return _mm512_set_epi64(high, low, high, low, high, low, high, low);
+}
+
 bool DetectFold()
 {
     __builtin_cpu_init();
     return __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
 }
 
+bool DetectWide()
+{
+    __builtin_cpu_init();
+    return DetectFold() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("vpclmulqdq");
+}
+
 // Asked once, when the library is loaded.
 const bool canFold = DetectFold();
+const bool canFoldWide = DetectWide();
+
+// The first bytes of at least 256 into four lanes of the 64 bytes that
+// end at the returned position; fewer than 64 of them are left.
+WIDE_TARGET const uint8_t* FoldWide(uint32_t reg, const uint8_t* data, size_t& length, eLane (&x)[4])
+{
+    eWide x1 = _mm512_xor_si512(LoadWide(data), _mm512_setr_epi32(static_cast<int>(reg), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    eWide x2 = LoadWide(data + 64);
+    eWide x3 = LoadWide(data + 128);
+    eWide x4 = LoadWide(data + 192);
+    data += 256;
+    length -= 256;
+    const eWide fold16 = Constants(kFold16Low, kFold16High);
+    for (; length >= 256; data += 256, length -= 256) {
+        x1 = FoldOver(x1, fold16, LoadWide(data));
+        x2 = FoldOver(x2, fold16, LoadWide(data + 64));
+        x3 = FoldOver(x3, fold16, LoadWide(data + 128));
+        x4 = FoldOver(x4, fold16, LoadWide(data + 192));
+    }
+    const eWide fold4 = Constants(kFold4Low, kFold4High);
+    x2 = FoldOver(x1, fold4, x2);
+    x3 = FoldOver(x2, fold4, x3);
+    x4 = FoldOver(x3, fold4, x4);
+    for (; length >= 64; data += 64, length -= 64)
+        x4 = FoldOver(x4, fold4, LoadWide(data));
+    alignas(64) eLane lanes[4];
+    _mm512_store_si512(lanes, x4);
+    for (int i = 0; i < 4; ++i)
+        x[i] = lanes[i];
+    return data;
+}
 
 }  // namespace
 
@@ -48,12 +108,22 @@ bool CanFold() { return canFold; }
 
 __attribute__((target("pclmul,sse4.1"))) uint32_t Fold(uint32_t reg, const uint8_t* data, size_t length)
 {
-    eLane x1 = _mm_xor_si128(Load(data), _mm_cvtsi32_si128(static_cast<int>(reg)));
-    eLane x2 = Load(data + 16);
-    eLane x3 = Load(data + 32);
-    eLane x4 = Load(data + 48);
-    data += 64;
-    length -= 64;
+    eLane x1, x2, x3, x4;
+    if (length >= 256 && canFoldWide) {
+        eLane x[4];
+        data = FoldWide(reg, data, length, x);
+        x1 = x[0];
+        x2 = x[1];
+        x3 = x[2];
+        x4 = x[3];
+    } else {
+        x1 = _mm_xor_si128(Load(data), _mm_cvtsi32_si128(static_cast<int>(reg)));
+        x2 = Load(data + 16);
+        x3 = Load(data + 32);
+        x4 = Load(data + 48);
+        data += 64;
+        length -= 64;
+    }
 
     const eLane fold4 = _mm_set_epi64x(kFold4High, kFold4Low);
     for (; length >= 64; data += 64, length -= 64) {

@@ -1,6 +1,7 @@
 #pragma once
 // The checksum's widest step: the carry-less multiplication of the
-// processor folds 64 bytes at a time, where the processor has it. It gives
+// processor folds 64 bytes at a time, where the processor has it, and 256
+// where it multiplies four 128-bit lanes at once. It gives
 // the same register as the table steps, byte for byte.
 //
 //     if (xAdvanced::xInternal::CanFold() && length >= kFoldMinimum)

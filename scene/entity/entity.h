@@ -309,6 +309,18 @@ public:
     void ExtenderLoad(xIo::xSdl::eReader& reader, const string& name);
     // Adds the entity and then its extenders to the sync checksum.
     void Sync(eSyncer& syncer) const;
+    // Starts fetching what Sync reads of the entity itself, and with table
+    // its extender table, while others are synced (the table pointer is
+    // read, so the entity should have been fetched a while before).
+    void SyncAhead(bool table) const
+    {
+        __builtin_prefetch(&orientation_);
+        __builtin_prefetch(&position_);
+        __builtin_prefetch(&extenders_);
+        __builtin_prefetch(&state_);
+        if (table && extenders_)
+            __builtin_prefetch(extenders_.get());
+    }
 
 protected:
     // Marks the entity an actor: "select" and "auto_operatable" set.

@@ -46,6 +46,8 @@ bool Record(int code, bool first, uint8_t flags, const char* before, const char*
 
 eExtender::~eExtender() = default;
 
+void eExtender::Sync(eSyncer&) { syncsNothing_.known = true; }
+
 bool eExtender::Notify(int code, uint8_t flags)
 {
     // The test of every handler of every dispatch: it answers at once.

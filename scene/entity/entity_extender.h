@@ -82,8 +82,10 @@ public:
     // A notification arrived, or the registration pass or the owner-set
     // code; nothing in the base.
     virtual void OnNotify(eNotify& notify) {}
-    // Synchronisation; nothing in the base.
-    virtual void Sync(eSyncer& syncer) {}
+    // Synchronisation: an extender whose state peers compare feeds it
+    // here, in a fixed order (its override is public). The base feeds
+    // nothing and is private, so that only a class that syncs nothing ever
+    // reaches it: the table then leaves the extender out of the gathering.
 
     eExtender* GetInstance(unsigned long key) const { return static_cast<eExtender*>(GetInstance_(key)); }
 
@@ -159,6 +161,9 @@ public:
 private:
     friend class eExtenders;
 
+    // Marks the extender as one that syncs nothing; no override calls it.
+    virtual void Sync(eSyncer& syncer);
+
     bool Notify(int code, uint8_t flags);
     bool NotifyFirst(int code, uint8_t flags);
     bool NotifyBefore(int code, const char* name, uint8_t flags);
@@ -167,6 +172,14 @@ private:
     const uint8_t* Entry(int code) const;
 
     eSlotId slot_;
+    // Set when the base Sync was reached: the class feeds nothing. A copy
+    // learns it afresh, as its class may be another.
+    struct eSyncsNothing {
+        eSyncsNothing() = default;
+        eSyncsNothing(const eSyncsNothing&) {}
+        eSyncsNothing& operator=(const eSyncsNothing&) { return *this; }
+        bool known = false;
+    } syncsNothing_;
     eEntity* owner_ = nullptr;
 };
 

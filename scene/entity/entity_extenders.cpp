@@ -103,6 +103,7 @@ eExtenders::~eExtenders()
 {
     std::vector<eExtender*> attached;
     attached.swap(attached_);
+    synced_.clear();
     byFastId_.clear();
     for (eExtender* extender : attached)
         ReleaseReference(extender);
@@ -169,6 +170,8 @@ void eExtenders::Add(eExtender* extender, bool registerNow)
     const size_t slot = attached_.size();
     attached_.push_back(extender);
     extender->slot_ = eSlotId(static_cast<uint8_t>(slot));
+    if (!extender->syncsNothing_.known)
+        synced_.push_back(extender);
     const int fastId = extender->GetFastId();
     if (fastId >= 0) {
         if (static_cast<size_t>(fastId) >= byFastId_.size())
@@ -207,6 +210,7 @@ void eExtenders::Detach(eExtender* extender, size_t slot)
         if (attached_[later])
             attached_[later]->slot_ = eSlotId(static_cast<uint8_t>(later - 1));
     attached_.erase(attached_.begin() + static_cast<std::ptrdiff_t>(slot));
+    UpdateSynced();
     DropScripts(slot, true);
 }
 
@@ -298,6 +302,7 @@ void eExtenders::Replace(const char* name, eExtender* extender)
         extender->slot_ = eSlotId(static_cast<uint8_t>(slot));
     }
     attached_[slot] = extender;
+    UpdateSynced();
     DropScripts(slot, false);
     Rebuild(-1);
 }
@@ -489,11 +494,27 @@ void eExtenders::Store(xIo::xSdl::eWriter& writer, bool secondGroup, const eExte
     }
 }
 
-void eExtenders::Sync(eSyncer& syncer)
+void eExtenders::UpdateSynced()
 {
+    // A table whose extenders all sync nothing holds no block for the list.
+    std::vector<eExtender*> synced;
     for (eExtender* extender : attached_)
-        if (extender)
-            extender->Sync(syncer);
+        if (extender && !extender->syncsNothing_.known)
+            synced.push_back(extender);
+    synced_.swap(synced);
+}
+
+void eExtenders::SyncEach(eSyncer& syncer)
+{
+    // By index: the list is left alone while it is walked.
+    bool learnt = false;
+    for (size_t index = 0; index < synced_.size(); ++index) {
+        eExtender* extender = synced_[index];
+        extender->Sync(syncer);
+        learnt |= extender->syncsNothing_.known;
+    }
+    if (learnt)
+        UpdateSynced();
 }
 
 }  // namespace xEntity

@@ -117,8 +117,13 @@ public:
     // each under its quoted name;
     // the prototype's extender of the same name is the base of each.
     void Store(xIo::xSdl::eWriter& writer, bool secondGroup, const eExtenders* prototype) const;
-    // Sync of every extender, in attach order.
-    void Sync(eSyncer& syncer);
+    // Sync of every extender, in attach order. Those found to sync nothing
+    // are not asked again.
+    void Sync(eSyncer& syncer)
+    {
+        if (!synced_.empty())
+            SyncEach(syncer);
+    }
 
 private:
     friend class eExtender;
@@ -148,6 +153,10 @@ private:
     // Rebuild, the slot removed (none: -1) taken out of the saved states.
     void Rebuild(int removedSlot);
     void Detach(eExtender* extender, size_t slot);
+    // The attached extenders not known to sync nothing, in attach order,
+    // after the attach order or such knowledge changed.
+    void UpdateSynced();
+    void SyncEach(eSyncer& syncer);
     // Forgets the slot's script subscriptions; with renumber, the slots
     // behind it move down by one.
     void DropScripts(size_t slot, bool renumber);
@@ -165,6 +174,8 @@ private:
     uint64_t wanted_ = 0;
     // The innermost walk running on the table, or null.
     eWalk* running_ = nullptr;
+    // What Sync asks: the attached extenders, but those known to feed nothing.
+    std::vector<eExtender*> synced_;
     std::vector<eExtender*> byFastId_;
     eScriptList scripts_;
     bool built_ = false;

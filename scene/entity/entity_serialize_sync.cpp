@@ -13,13 +13,20 @@ void eEntity::Sync(eSyncer& syncer) const
 {
     const int32_t inactive = Inactive() ? 1 : 0;
     const int32_t operatable = Operatable() ? 1 : 0;
-    // The orientation's nine floats, then the position's three, as one block.
-    float placement[12];
-    std::memcpy(placement, orientation_.e, sizeof orientation_.e);
-    placement[9] = position_.x;
-    placement[10] = position_.y;
-    placement[11] = position_.z;
-    syncer.Values(id_.Get(), inactive, player_.Get(), actorId_.Get(), operatable, placement, placementFrame_);
+    if (syncer.Recording()) {
+        // The orientation's nine floats, then the position's three, as one
+        // block for the recorder.
+        float placement[12];
+        std::memcpy(placement, orientation_.e, sizeof orientation_.e);
+        placement[9] = position_.x;
+        placement[10] = position_.y;
+        placement[11] = position_.z;
+        syncer.Values(id_.Get(), inactive, player_.Get(), actorId_.Get(), operatable, placement, placementFrame_);
+    } else {
+        // The same bytes, copied from where they are kept.
+        syncer.Values(id_.Get(), inactive, player_.Get(), actorId_.Get(), operatable, orientation_.e, position_.x,
+                      position_.y, position_.z, placementFrame_);
+    }
     if (extenders_)
         extenders_->Sync(syncer);
 }

@@ -213,7 +213,6 @@ void eZones::CollideContacts()
 
 void eZones::Sync(eSyncer& syncer)
 {
-    eExtender::Sync(syncer);
     syncer << stationaryFrame_ << stationaryTime_ << static_cast<char>(Stationary() ? 1 : 0);
 }
 

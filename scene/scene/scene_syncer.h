@@ -125,6 +125,9 @@ public:
 
     // Hands every value from now on to the recorder as well (null: none).
     void Record(eRecorder* recorder) { recorder_ = recorder; }
+    // Whether a recorder sees the values: without one, how they are split
+    // into values is free, as only their bytes count.
+    bool Recording() const { return recorder_ != nullptr; }
     // Tells the recorder, if any, whose values follow.
     void Owner(uint32_t owner) const
     {
@@ -140,7 +143,7 @@ private:
     // Values are gathered here and folded a block at a time, so that the
     // checksum takes its wide steps; the checksum is the same as folding
     // each value on its own.
-    static constexpr size_t kPendingSize = 1024;
+    static constexpr size_t kPendingSize = 4096;
 
     uint32_t Value() const;
     // Folds the bytes into the checksum at the buffer's start.

@@ -39,12 +39,12 @@ TEST(Crc, KnownChecksums)
         EXPECT_EQ(Of(c.text).Value(), c.value) << c.text;
 }
 
-// Long blocks take the widest steps the processor has, short ones the
-// tables: every length, alignment and register gives the bytewise result.
+// Long blocks take the widest steps the processor has (256 bytes a step from
+// 256 bytes on, then 64), short ones the tables: every length, alignment and register gives the bytewise result.
 TEST(Crc, EveryLengthAndAlignmentAgreesWithTheBytewiseForm)
 {
     std::string data;
-    for (int i = 0; i < 700; ++i)
+    for (int i = 0; i < 1300; ++i)
         data.push_back(char(i * 37 + 11 + (i >> 3)));
     for (const uint32_t start : {0xFFFFFFFFu, 0u, 0x5EED1234u})
         for (size_t from = 0; from < 8; from += 3)

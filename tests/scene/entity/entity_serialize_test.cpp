@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "advanced/bin.h"
 #include "base/global_module.h"
@@ -67,6 +68,32 @@ public:
 private:
     const char* name_;
     uint32_t options_;
+};
+
+// An extender that feeds one number to the checksum, counting its turns.
+class eCounter : public eNumbered<eExtender> {
+public:
+    eCounter(const char* name, int32_t value) : name_(name), value_(value) {}
+    const char* Name() const override { return name_; }
+    eResource* NewObject(unsigned long) const override { return new eCounter(name_, value_); }
+    void Sync(eSyncer& syncer) override
+    {
+        ++syncs;
+        syncer << value_;
+    }
+    int syncs = 0;
+
+private:
+    const char* name_;
+    int32_t value_;
+};
+
+// Counts the values a syncer folds.
+class eValueCount : public eSyncer::eRecorder {
+public:
+    void Owner(uint32_t) override {}
+    void Value(eSyncer::eKind, const void*, size_t) override { ++values; }
+    int values = 0;
 };
 
 const eFactoryEntry tallyFactory("tally", [] () -> eExtender* { return new eTally("tally", eExtender::eO_Fixed); });
@@ -530,8 +557,23 @@ TEST_F(EntityFiles, SyncFoldsTheEntityInItsByteOrderThenItsExtenders)
     auto* tally = new eTally("tally", 0);
     entity.ExtenderAdd(tally);
 
-    eSyncer syncer;
-    entity.Sync(syncer);
+    // A tally syncs nothing: once the table knows it, it is not asked again,
+    // and the turn of a counter behind it (or added later) still comes.
+    auto* counter = new eCounter("counter", 7);
+    entity.ExtenderAdd(counter);
+    const auto sync = [&entity](bool recorded) {
+        eSyncer syncer;
+        eValueCount count;
+        if (recorded)
+            syncer.Record(&count);
+        entity.Sync(syncer);
+        return std::pair(syncer.CRC().Value(), count.values);
+    };
+    const auto first = sync(false);
+    const auto second = sync(false);
+    const auto recorded = sync(true);
+    entity.ExtenderAdd(new eCounter("late", 9));
+    const auto withLate = sync(false);
 
     const uint16_t id = 0x1234, actor = 0x0203, frame = entity.PlacementFrame();
     const int32_t inactive = 1, operatable = 0;
@@ -542,10 +584,17 @@ TEST_F(EntityFiles, SyncFoldsTheEntityInItsByteOrderThenItsExtenders)
     placement[10] = 2;
     placement[11] = 3;
     uint32_t expected = 0xFFFFFFFFu;
+    const int32_t seven = 7, nine = 9;
     for (const bin& block : {bin{&id, 2}, bin{&inactive, 4}, bin{&player, 1}, bin{&actor, 2}, bin{&operatable, 4},
-                             bin{placement, 48}, bin{&frame, 2}})
+                             bin{placement, 48}, bin{&frame, 2}, bin{&seven, 4}})
         expected = eCRC::Update(expected, block.data, block.length);
-    EXPECT_EQ(syncer.CRC().Value(), expected);
+    EXPECT_EQ(first.first, expected);
+    EXPECT_EQ(second.first, expected);
+    // The recorder sees the placement as one block: eight values.
+    EXPECT_EQ(recorded.first, expected);
+    EXPECT_EQ(recorded.second, 8);
+    EXPECT_EQ(withLate.first, eCRC::Update(expected, &nine, 4));
+    EXPECT_EQ(counter->syncs, 4);
 }
 
 }  // namespace
