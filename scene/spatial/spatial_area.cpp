@@ -94,9 +94,9 @@ void eArea::GetIntervals(eInterval& x, eInterval& y, eInterval& z) const
     xGeometry::eBox3 box{Vec3(0, 0, 0), Vec3(0, 0, 0)};
     if (bound_)
         xGeometry::Construct(&box, *bound_);
-    x = {box.min.x, box.max.x, nullptr, nullptr};
-    y = {box.min.y, box.max.y, nullptr, nullptr};
-    z = {box.min.z, box.max.z, nullptr, nullptr};
+    x = {box.min.x, box.max.x};
+    y = {box.min.y, box.max.y};
+    z = {box.min.z, box.max.z};
 }
 
 bool eArea::InteractWith(const eArea& other) const

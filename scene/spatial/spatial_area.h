@@ -30,15 +30,11 @@ namespace xSpatial {
 
 class eArea;
 class eStorage;
-struct eEndpoint;
 
-// An extent on one axis, with the links to its endpoints in the storage's
-// axis of that coordinate (null while not stored).
+// An extent on one axis.
 struct eInterval {
     float begin = 0;
     float end = 0;
-    eEndpoint* beginPoint = nullptr;
-    eEndpoint* endPoint = nullptr;
 };
 
 // An entry of an area's contact list: the touching area, and whether it

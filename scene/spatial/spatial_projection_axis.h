@@ -1,20 +1,20 @@
 #pragma once
 // One coordinate of a storage's sweep and prune: the begin and end values
-// of every stored area's extent on that axis in one sorted circular list.
-// When an extent moves, only the endpoints it crosses are visited, and each
-// crossing that makes or breaks an overlap (on this axis, the other axis
+// of every stored area's extent on that axis, sorted, in one contiguous
+// array. When an extent moves, only the endpoints it crosses are visited
+// (and shifted by one place, as in an insertion sort), and each crossing
+// that makes or breaks an overlap (on this axis, the other axis
 // overlapping) adds or removes the pair in the collision table.
 //
 //     xSpatial::eProjectionAxis x;
 //     x.Bind(0, &table, &cache);
-//     x.Insert(id, area.x);                   // before the links' endpoints
+//     x.Insert(id, area.x, beside);           // beside's endpoints, or -1
 //     x.Update(id, area.x, newInterval);      // walks the crossings
 //
 // At equal values an end endpoint sorts before a begin endpoint, so that
 // extents that only touch never overlap.
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "scene/scene_api.h"
@@ -31,8 +31,6 @@ struct eEndpoint {
     int32_t Id() const { return int32_t(word & ~kBegin); }
     bool IsBegin() const { return (word & kBegin) != 0; }
 
-    eEndpoint* next = nullptr;
-    eEndpoint* prev = nullptr;
     float value = 0;
     // Bits 0-30 the area id, bit 31 set for a begin endpoint.
     uint32_t word = 0;
@@ -49,25 +47,26 @@ public:
     // other axis from other when given, else from the areas themselves.
     void Bind(int32_t coordinate, eCollisionTable* table, const eAreaCache* cache,
               const eProjectionAxis* other = nullptr);
-    // The begin endpoint goes just before the endpoint projection.beginPoint
-    // names, the end endpoint just before projection.endPoint (null: the
-    // end of the list); the links then name the new endpoints.
-    void Insert(int32_t id, eInterval& projection);
-    // Unlinks and frees the projection's two endpoints.
-    void Remove(eInterval& projection);
+    // The begin endpoint goes just before the begin endpoint of the stored
+    // area beside, the end endpoint just before beside's end; with no such
+    // area both go to the front, the begin first.
+    void Insert(int32_t id, const eInterval& projection, int32_t beside);
+    // Takes out the two endpoints of id, stored with the projection.
+    void Remove(int32_t id);
     // Moves the projection to the interval: begin left, end right, begin
     // right, end left, each adding or removing the pairs it crosses.
     void Update(int32_t id, eInterval& projection, const eInterval& to);
-    // Frees every endpoint.
+    // Takes out every endpoint.
     void Clear();
 
-    // The first endpoint, or the head when the list is empty.
-    eEndpoint* First() const { return head_.next; }
-    const eEndpoint* Head() const { return &head_; }
-    int32_t Count() const { return count_; }
+    // The endpoints in order.
+    const std::vector<eEndpoint>& Points() const { return points_; }
+    // The place of id's begin (or end) endpoint in Points, or -1.
+    int32_t Find(int32_t id, bool begin) const;
+    int32_t Count() const { return int32_t(points_.size()); }
     int32_t Coordinate() const { return coordinate_; }
     // The bytes its endpoints hold.
-    size_t MemoryGap() const { return pool_.size() * sizeof(eEndpoint) + spans_.capacity() * sizeof(eSpan); }
+    size_t MemoryGap() const { return points_.capacity() * sizeof(eEndpoint) + spans_.capacity() * sizeof(eSpan); }
 
 private:
     // Whether area id's extent on the other axis overlaps other's, strictly.
@@ -76,27 +75,21 @@ private:
     // the other axis: the pair is added (the area now spanning begin to end
     // on this axis) or removed.
     void Crossed(int32_t id, const eEndpoint& crossed, bool add, float begin, float end) const;
-    static void Unlink(eEndpoint* point);
-    static void LinkBefore(eEndpoint* point, eEndpoint* at);
-    eEndpoint* Take();
     void Keep(int32_t id, const eInterval& projection);
 
     // Each id's extent on this axis, packed, so that the other axis's
-    // crossing test does not reach into the areas.
+    // crossing test does not reach into the areas, and an endpoint is found
+    // by its value.
     struct eSpan {
         float begin, end;
     };
 
-    eEndpoint head_;
-    int32_t count_ = 0;
     int32_t coordinate_ = 0;
     eCollisionTable* table_ = nullptr;
     const eAreaCache* cache_ = nullptr;
     const eProjectionAxis* other_ = nullptr;
     std::vector<eSpan> spans_;
-    // Endpoints live in the pool and return to the free list.
-    std::deque<eEndpoint> pool_;
-    eEndpoint* free_ = nullptr;
+    std::vector<eEndpoint> points_;
 };
 
 }  // namespace xSpatial

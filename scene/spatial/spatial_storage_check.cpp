@@ -36,9 +36,10 @@ void eStorage::CheckIntegrity() const
                 xDebug::Error(kPairOverlap, "areas in active list not overlapping");
         }
     for (const eProjectionAxis* axis : {&x_, &y_}) {
-        const eEndpoint* head = axis->Head();
-        for (const eEndpoint* point = head->next; point != head; point = point->next) {
-            if (point->prev != head && point->prev->value > point->value)
+        const std::vector<eEndpoint>& points = axis->Points();
+        for (size_t at = 0; at < points.size(); ++at) {
+            const eEndpoint* point = &points[at];
+            if (at > 0 && points[at - 1].value > point->value)
                 xDebug::Error(kOrder, "wrong projection ordering");
             const eArea* area = cache_[point->Id()];
             if (!area)
@@ -47,12 +48,12 @@ void eStorage::CheckIntegrity() const
             if (point->IsBegin()) {
                 if (point->value != projection.begin)
                     xDebug::Error(kBeginValue, "projection.begin wrong");
-                if (projection.beginPoint != point)
+                if (axis->Find(point->Id(), true) != int32_t(at))
                     xDebug::Error(kBeginLink, "projection.begin iterator wrong");
             } else {
                 if (point->value != projection.end)
                     xDebug::Error(kEndValue, "projection.end wrong");
-                if (projection.endPoint != point)
+                if (axis->Find(point->Id(), false) != int32_t(at))
                     xDebug::Error(kEndLink, "projection.end iterator wrong");
             }
         }

@@ -55,7 +55,8 @@ void eStorage::File(eArea* area, int32_t start)
     const int32_t id = area->id_;
     eInterval x, y, z;
     area->GetIntervals(x, y, z);
-    if (const eArea* from = start >= 0 ? cache_[start] : nullptr) {
+    const eArea* from = start >= 0 ? cache_[start] : nullptr;
+    if (from) {
         // The same extent as the start area overlaps what it overlaps, and
         // the start area itself unless that has no width on an axis.
         area->x_ = from->x_;
@@ -68,12 +69,12 @@ void eStorage::File(eArea* area, int32_t start)
         if (from->x_.begin < from->x_.end && from->y_.begin < from->y_.end)
             table_.Add(eCollisionPair::Of(id, start));
     } else {
-        area->x_ = {kFarLeft, kFarLeft, x_.First(), x_.First()};
-        area->y_ = {kFarLeft, kFarLeft, y_.First(), y_.First()};
-        area->z_ = {0, 0, nullptr, nullptr};
+        area->x_ = {kFarLeft, kFarLeft};
+        area->y_ = {kFarLeft, kFarLeft};
+        area->z_ = {0, 0};
     }
-    x_.Insert(id, area->x_);
-    y_.Insert(id, area->y_);
+    x_.Insert(id, area->x_, from ? start : -1);
+    y_.Insert(id, area->y_, from ? start : -1);
     x_.Update(id, area->x_, x);
     y_.Update(id, area->y_, y);
     area->z_ = z;
@@ -100,9 +101,9 @@ void eStorage::Remove(eArea* area)
     if (!Holds(area))
         xDebug::Error(kRemoveInvalid, "Invalid ID");
     pyramid_.Remove(area, xArea::ePyramid::Centre(*area));
-    x_.Remove(area->x_);
-    y_.Remove(area->y_);
     const int32_t id = area->id_;
+    x_.Remove(id);
+    y_.Remove(id);
     cache_.Free(id);
     area->id_ = -1;
     partners_.clear();
