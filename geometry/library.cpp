@@ -1,5 +1,5 @@
 // The library's registrations at load, in the order they must run: the
-// library itself, the reflected vector types, the type numbers, then the
+// library itself, the reflected vector and matrix types, the type numbers, then the
 // kinds by name. Kept in one file because the order across files is
 // unspecified, and the type numbers and the registry order are the order of
 // the definitions below.
@@ -20,6 +20,7 @@ struct eVectorTypes {
         xGeometry::xInternal::RegisterVec2();
         xGeometry::xInternal::RegisterVec3();
         xGeometry::xInternal::RegisterVec4();
+        xGeometry::xInternal::RegisterMatrix33();
     }
 };
 

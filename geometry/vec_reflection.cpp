@@ -1,9 +1,11 @@
-// Vec2, Vec3 and Vec4 as reflected value types: text, structured text and the
-// default, registered by name.
+// Vec2, Vec3, Vec4 and Matrix33 as reflected value types: text, structured
+// text and the default, registered by name.
 #include "base/convert.h"
 #include "base/string_parser.h"
 #include "base/thread_storage.h"
 #include "geometry/internal/vec_reflection.h"
+#include "geometry/matrix33.h"
+#include "geometry/text_form.h"
 #include "geometry/vec3.h"
 #include "geometry/vec4.h"
 #include "geometry/vec_sdl.h"
@@ -38,29 +40,49 @@ string& TextOf()
     return *texts.Get();
 }
 
+// The floats of a value, row by row, and what a default-made one holds: a
+// vector's components are unset, so the box gets zeros; a matrix is the
+// identity.
+template <class T>
+float* FloatsOf(T& v)
+{
+    return v.V();
+}
+float* FloatsOf(Matrix33& m) { return m.e; }
+template <class T>
+T DefaultOf()
+{
+    return T(ZERO_VALUE);
+}
+template <>
+Matrix33 DefaultOf<Matrix33>()
+{
+    return Matrix33::ID;
+}
+
 template <class T, int count>
 struct eVecConverters {
     static T Field(const eValue& value)
     {
-        T v(ZERO_VALUE);
+        T v = DefaultOf<T>();
         xRix::Unpack(&v, value);
         return v;
     }
     static void FromText(eValue* value, const char* text)
     {
         T v;
-        ParseFloats(v.V(), count, text);
+        ParseFloats(FloatsOf(v), count, text);
         xRix::Pack(v, value);
     }
     static const char* ToText(const eValue& value)
     {
-        const T v = Field(value);
+        T v = Field(value);
         string& text = TextOf<T>();
         text.clear();
         for (int i = 0; i < count; ++i) {
             if (i)
                 text += ' ';
-            text += ToString(v.V()[i]);
+            text += ToString(FloatsOf(v)[i]);
         }
         return text.c_str();
     }
@@ -71,8 +93,7 @@ struct eVecConverters {
         reader >> v;
         xRix::Pack(v, value);
     }
-    // The components of a default-made vector are unset; the box gets zeros.
-    static void Default(eValue* value) { xRix::Pack(T(ZERO_VALUE), value); }
+    static void Default(eValue* value) { xRix::Pack(DefaultOf<T>(), value); }
 
     static void Register(const char* name)
     {
@@ -86,5 +107,6 @@ struct eVecConverters {
 void RegisterVec2() { eVecConverters<Vec2, 2>::Register("Vec2"); }
 void RegisterVec3() { eVecConverters<Vec3, 3>::Register("Vec3"); }
 void RegisterVec4() { eVecConverters<Vec4, 4>::Register("Vec4"); }
+void RegisterMatrix33() { eVecConverters<Matrix33, 9>::Register("Matrix33"); }
 
 }  // namespace xGeometry::xInternal

@@ -103,6 +103,12 @@ void eBone::OnColor()
         view->OnColor();
 }
 
+void eBone::OnParametersChanged()
+{
+    for (eView* view : views_)
+        view->OnBoneParametersChanged();
+}
+
 void eBone::FK_Visible(bool on)
 {
     Visible(on);

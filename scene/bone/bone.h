@@ -163,6 +163,8 @@ public:
 
     // The colour changed: the views hear of it.
     virtual void OnColor();
+    // The parameter list changed: the views hear of it.
+    void OnParametersChanged();
     // Paints the views of the tree; a disabled bone paints nothing below it.
     virtual void Render();
     // Applies the bone's joint to a local matrix; a plain bone has none.

@@ -12,6 +12,7 @@
 #include "io/sdl_nesting.h"
 #include "io/sdl_reader.h"
 #include "scene/bone/bone.h"
+#include "scene/bone/bone_skeleton.h"
 #include "scene/bone/internal/bone_file_color.h"
 #include "scene/bone/internal/bone_file_number.h"
 #include "scene/view/internal/view_for_bones.h"
@@ -120,6 +121,7 @@ bool eBone::LoadLocal(xIo::xSdl::eReaderIterator& item)
         string text;
         item >> text;
         _FromString(&Parameters(), text.c_str());
+        OnParametersChanged();
     } else if (item.IsKey("view")) {
         AddView(xView::xInternal::LoadView(*reader));
     } else if (item.IsKey("color")) {
@@ -129,7 +131,7 @@ bool eBone::LoadLocal(xIo::xSdl::eReaderIterator& item)
             item >> value;
             eRGBAColor color = xInternal::ColorOfFile(value);
             if (color.a != 0 && color.a != 255) {
-                xDebug::Warning(2, kBadColor, format("Incorrect color for '%1%'") % name_.str());
+                xDebug::Warning(2, kBadColor, format("Incorrect color for '%1%'") % DumpOwner(this));
                 color = xColors::WHITE;
             }
             color.a = 255;

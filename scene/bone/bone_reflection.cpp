@@ -1,4 +1,7 @@
 // The bone's reflected properties and its dump.
+#include <algorithm>
+
+#include "geometry/matrix33.h"
 #include "rix/serve_param.h"
 #include "rix/value_info.h"
 #include "scene/bone/bone.h"
@@ -36,10 +39,16 @@ uint32_t eBone::RIX_Handle()
         if (xRix::Param("enabled", enabled) & xRix::eServeChanged)
             Bit(eB_Enabled, enabled);
         // Through MatrixBase: the world matrices below and the skeleton's
-        // view volume follow the new position.
+        // view volume follow the new position or rotation.
         Matrix34 base = base_;
         if (xRix::Param("position", base.Position()) & xRix::eServeChanged)
             MatrixBase(base);
+        Matrix33 rotation(base_);
+        if (xRix::Param("orientation", rotation) & xRix::eServeChanged) {
+            base = base_;
+            std::copy(rotation.e, rotation.e + 9, base.e);
+            MatrixBase(base);
+        }
     }
     return 0;
 }

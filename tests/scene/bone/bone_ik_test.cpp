@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "geometry/matrix33.h"
 #include "loombase/quant.h"
 #include "rix/request.h"
 #include "rix/serve_param.h"
@@ -427,6 +428,12 @@ TEST(IkKeys, ReflectedValuesMoveTheJointAndTheTree)
     // A reflected position reaches the world matrices below.
     SetReflected(*joint, "position", Vec3(0, 0, 3));
     EXPECT_TRUE(tip->Position().IsEqual(Vec3(0, 1, 3), 1e-5f));
+    // So does a reflected orientation, the position kept: a quarter turn
+    // about Z before the joint's own.
+    Matrix33 quarter = Matrix33::ID;
+    quarter.SetRotateZ(float(M_PI / 2));
+    SetReflected(*joint, "orientation", quarter);
+    EXPECT_TRUE(tip->Position().IsEqual(Vec3(-1, 0, 3), 1e-5f));
 
     xBone::eSocketBone socket;
     socket.ExternalParams().Flag(eBone::EP_STATE, true);

@@ -168,15 +168,30 @@ TEST(BoneTree, AJointTurnsItsSubtreeAndMatrixWorldHoldsUnderIt)
     EXPECT_TRUE(joint->MatrixWorld().IsEqual(wanted, 1e-5f));
 }
 
-// A view that notes the override colour it is painted with.
+// A view that notes the override colour it is painted with, and counts
+// the changes of its bone's parameters.
 class ePaintedView : public eView {
 public:
     explicit ePaintedView(std::vector<eRGBAColor>* log) : log_(log) {}
     void Paint(const Matrix34&) override { log_->push_back(xView::ri_override.color); }
+    void OnBoneParametersChanged() override { ++parameterChanges; }
+    int parameterChanges = 0;
 
 private:
     std::vector<eRGBAColor>* log_;
 };
+
+TEST(BoneKeys, ParametersReadFromTheFileReachTheViews)
+{
+    std::vector<eRGBAColor> painted;
+    eBone bone;
+    auto* view = new ePaintedView(&painted);
+    bone.AddView(view);  // a view hears of its new bone's parameters too
+    const int before = view->parameterChanges;
+    LoadText(bone, "{parameters \"speed=2\"}");
+    EXPECT_EQ(view->parameterChanges, before + 1);
+    ASSERT_NE(bone.Param("speed"), nullptr);
+}
 
 TEST(BoneTree, AColouredBoneTintsOnlyItsOwnViews)
 {
@@ -316,7 +331,8 @@ TEST(BoneKeys, AColourWithAPartAlphaIsWhiteWithAWarning)
     LoadText(bone, "{name \"Flag\"} {color 0x80102030}");
     xDebug::dbg_warning_level = level;
     EXPECT_EQ(bone.Color(), xColors::WHITE);
-    EXPECT_NE(capture.Text().find("Incorrect color for 'flag'"), string::npos) << capture.Text();
+    // The warning names the owner entity: none for a bone of no skeleton.
+    EXPECT_NE(capture.Text().find("Incorrect color for 'NULL!'"), string::npos) << capture.Text();
 }
 
 TEST(BoneKeys, NumbersOutOfRangeAreRefusedWithTheirLine)
