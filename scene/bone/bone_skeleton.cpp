@@ -7,6 +7,7 @@
 #include "scene/bone/internal/bone_pyramid.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"
+#include "scene/entity/entity_flags.h"
 #include "scene/scene/scene_state.h"
 #include "scene/view/internal/view_for_bones.h"
 #include "scene/view/view.h"
@@ -285,6 +286,18 @@ xEntity::eEntity* Owner(eBone* bone)
 }
 
 string DumpOwner(eBone* bone) { return xEntity::Dump(Owner(bone)); }
+
+bool OwnerIsRaw(eBone* bone)
+{
+    const xEntity::eEntity* owner = Owner(bone);
+    return owner && owner->Raw();
+}
+
+bool GroupMeshAllowed(eBone* bone)
+{
+    const xEntity::eEntity* owner = Owner(bone);
+    return owner && !owner->Flag(xEntity::xFlags::no_group_mesh);
+}
 
 void UpdateGroupMesh(eBone* bone, int mode)
 {

@@ -184,6 +184,11 @@ namespace xBone {
 SCENE_API xEntity::eEntity* Owner(eBone* bone);
 // The owner entity's dump text ("NULL!" without an owner).
 SCENE_API string DumpOwner(eBone* bone);
+// The tree's root is a skeleton whose owner is a raw prototype.
+SCENE_API bool OwnerIsRaw(eBone* bone);
+// The tree's root is a skeleton whose owner may have its meshes grouped
+// (no "no_group_mesh" flag).
+SCENE_API bool GroupMeshAllowed(eBone* bone);
 // Registers (mode 0) or updates (1 and 2) the skeleton's static meshes with
 // the render library's group meshes; records the last mode asked here.
 SCENE_API void UpdateGroupMesh(eBone* bone, int mode);

@@ -6,10 +6,11 @@
 #include "scene/view/internal/view_box.h"
 #include "scene/view/internal/view_for_bones.h"
 #include "scene/view/view.h"
+#include "scene/view/view_poly.h"
 
 namespace xView::xInternal {
 
-bool TreeBox(xBone::eBone* tree, xGeometry::eBox3& box, bool grow, bool all, bool shadows)
+bool TreeBox(xBone::eBone* tree, xGeometry::eBox3& box, bool grow, bool all, bool shadows, int type)
 {
     if (!tree)
         return false;
@@ -19,6 +20,8 @@ bool TreeBox(xBone::eBone* tree, xGeometry::eBox3& box, bool grow, bool all, boo
         if (!all && !(view->Flag(eView::F_VISIBLE) && view->Flag(eView::F_ACTIVE)))
             continue;
         if (shadows && !view->Flag(eView::F_SHADOW_CASTER))
+            continue;
+        if (type != -1 && view->Type() != type)
             continue;
         xGeometry::eBox3 own{};
         const int kind = view->GetBoundingBox(own, world);
@@ -36,7 +39,7 @@ bool TreeBox(xBone::eBone* tree, xGeometry::eBox3& box, bool grow, bool all, boo
         found = true;
     }
     for (xBone::eBone* child : tree->Childs())
-        if (TreeBox(child, box, grow, all, shadows))
+        if (TreeBox(child, box, grow, all, shadows, type))
             grow = found = true;
     return found;
 }
@@ -48,6 +51,11 @@ namespace xBone {
 bool GetBoundingBox(eBone* tree, xGeometry::eBox3& box, bool grow)
 {
     return xView::xInternal::TreeBox(tree, box, grow, false, false);
+}
+
+bool GetShadowCastingBox(eBone* tree, xGeometry::eBox3& box)
+{
+    return xView::xInternal::TreeBox(tree, box, true, false, false, ePolyView::static_type);
 }
 
 }  // namespace xBone

@@ -15,5 +15,8 @@ class eBone;
 // replaces what box held, with true every box is added to it. False when no
 // view gave a box (box unchanged).
 SCENE_API bool GetBoundingBox(eBone* tree, xGeometry::eBox3& box, bool grow);
+// The boxes of the tree's "visible" and "active" poly views added to box;
+// false when none gave a box (box unchanged).
+SCENE_API bool GetShadowCastingBox(eBone* tree, xGeometry::eBox3& box);
 
 }  // namespace xBone

@@ -9,6 +9,7 @@
 
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_flags.h"
 #include "scene/spatial/spatial_view_pyramid.h"
 #include "scene/view/view_bone_bounds.h"
 #include "scene/view/view_decal.h"
@@ -92,6 +93,50 @@ TEST_F(TreeBox, ReplacesOrGrowsWithTheShownActiveViews)
     // Only the child: its world box alone.
     ASSERT_TRUE(xBone::GetBoundingBox(child, box, false));
     ExpectBox(box, Vec3(0, 0, 0), Vec3(2, 2, 20));
+}
+
+// A poly view whose box is given, in world space.
+class eBoxedPoly : public ePolyView {
+public:
+    explicit eBoxedPoly(const eBox3& box) : box_(box) {}
+    int GetBoundingBox(eBox3& box, const Matrix34&) const override
+    {
+        box = box_;
+        return BT_WORLD;
+    }
+
+private:
+    eBox3 box_;
+};
+
+TEST_F(TreeBox, TheShadowCastingBoxAddsThePolyViewsOnly)
+{
+    eBox3 box{Vec3(1, 2, 3), Vec3(4, 5, 6)};
+    EXPECT_FALSE(xBone::GetShadowCastingBox(&root, box));  // no poly view
+    ExpectBox(box, Vec3(1, 2, 3), Vec3(4, 5, 6));
+    child->AddView(new eBoxedPoly({Vec3(0, 0, 0), Vec3(8, 1, 1)}));
+    eView* hidden = new eBoxedPoly({Vec3(-50, 0, 0), Vec3(0, 0, 0)});
+    hidden->Flag(eView::F_VISIBLE, false);
+    child->AddView(hidden);
+    EXPECT_TRUE(xBone::GetShadowCastingBox(&root, box));
+    ExpectBox(box, Vec3(0, 0, 0), Vec3(8, 5, 6));
+}
+
+TEST(ViewsOnBones, TheOwnerSaysWhetherItIsRawAndMayGroupItsMeshes)
+{
+    xEntity::eEntity entity;
+    eSkeleton root;
+    auto* arm = new xBone::eBone;
+    arm->LinkTo(&root);
+    EXPECT_FALSE(xBone::OwnerIsRaw(arm));
+    EXPECT_FALSE(xBone::GroupMeshAllowed(arm));  // no owner
+    root.Owner(&entity);
+    EXPECT_TRUE(xBone::GroupMeshAllowed(arm));
+    EXPECT_EQ(xBone::OwnerIsRaw(arm), entity.Raw());
+    entity.Flag(xEntity::xFlags::no_group_mesh, true);
+    EXPECT_FALSE(xBone::GroupMeshAllowed(arm));
+    xBone::eBone plain;
+    EXPECT_FALSE(xBone::GroupMeshAllowed(&plain));
 }
 
 TEST_F(TreeBox, NoViewWithABoxLeavesTheBoxAlone)
