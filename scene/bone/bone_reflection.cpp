@@ -1,6 +1,4 @@
 // The bone's reflected properties and its dump.
-#include <algorithm>
-
 #include "geometry/matrix33.h"
 #include "rix/serve_param.h"
 #include "rix/value_info.h"
@@ -43,12 +41,8 @@ uint32_t eBone::RIX_Handle()
         Matrix34 base = base_;
         if (xRix::Param("position", base.Position()) & xRix::eServeChanged)
             MatrixBase(base);
-        Matrix33 rotation(base_);
-        if (xRix::Param("orientation", rotation) & xRix::eServeChanged) {
-            base = base_;
-            std::copy(rotation.e, rotation.e + 9, base.e);
+        if (xRix::Param("orientation", base.Rotation()) & xRix::eServeChanged)
             MatrixBase(base);
-        }
     }
     return 0;
 }
