@@ -209,6 +209,8 @@ xSet::eSet<float> hazeBoundaryDistance("r_hazeBoundaryDistance", 25.0f);
 xSet::eSet<bool> boxWorld("v_boxWorld", false);
 xSet::eSet<bool> boxWorldCommon("v_boxWorldCommon", false);
 xSet::eSet<bool> debugSignal("dbg_signal", false);
+xSet::eSet<bool> editorExists("ed_exist", false);
+xSet::eSet<bool> alwaysEnableLandEditor("ed_alwaysEnableLandEditor", false);
 
 }  // namespace xScene::xInternal
 

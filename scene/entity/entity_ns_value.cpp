@@ -10,8 +10,11 @@
 #include "io/sdl_writer.h"
 #include "loombase/tag_value.h"
 #include "rix/serve_param.h"
+#include "rix/value_text.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/internal/entity_ns_datum.h"
+#include "scene/land/land_queries.h"
+#include "scene/land/land_type.h"
 
 namespace xEntity {
 namespace {
@@ -144,6 +147,18 @@ void NSV_speed::RIX_Handle()
 {
     const float kph = Kph();
     xRix::Param("speed_kph", kph);
+}
+
+void NSV_position::RIX_Handle()
+{
+    using namespace xScene::xLand;
+    const eType medium = MilieuType(data);
+    const xRix::eValue* effect = medium.ParamII(eParamId("effect"));
+    const char* effectText = effect ? xRix::ValueToString(*effect) : nullptr;
+    const string terrain = effectText ? string(effectText) : string(medium.II().c_str());
+    const bool underWater = medium.UnderWater();
+    xRix::Param("terrain", terrain);
+    xRix::Param("under_water", underWater);
 }
 
 void NSV_component::RIX_Handle() { xRix::Param(name, data); }

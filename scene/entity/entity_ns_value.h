@@ -161,8 +161,9 @@ public:
 class SCENE_API NSV_position final : public eValueT<Vec3> {
 public:
     explicit NSV_position(const Vec3& position = Vec3(0, 0, 0)) : eValueT("position", position) {}
-    // The land at the position, once the land has types to tell.
-    void RIX_Handle() override {}
+    // The read-only "terrain" (the footstep effect of the medium at the
+    // position, else the name of its interaction class) and "under_water".
+    void RIX_Handle() override;
     std::unique_ptr<eValue> Clone() const override { return std::make_unique<NSV_position>(*this); }
 };
 

@@ -89,7 +89,9 @@ void eExtenderPatch::OnNotify(xEntity::eNotify& notify)
         xEntity::eLandExtender::OnNotify(notify);
         if (xEntity::eZones* zones = ZonesOf(owner))
             zones->EnableAreas({CutTag()}, true);
-        Patch();
+        // While the land is edited the patches stand apart from it.
+        if (!state.LandEditorEnable())
+            Patch();
         return;
     }
     if (Notify<xEntity::NC_Placement>()) {

@@ -42,6 +42,10 @@ struct SCENE_API eState {
     bool SceneExist() const;
     bool GameMode() const;
     bool HasLand() const { return hasLand; }
+    // Whether the land may be edited: the editor is present ("ed_exist"),
+    // the scene has a land, and either "ed_alwaysEnableLandEditor" is on or
+    // the scene's location names no mission.
+    bool LandEditorEnable() const;
     bool Multiplayer() const { return multiplayer; }
 
     // Which optional parts of an entity a store writes.

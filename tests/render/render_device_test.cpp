@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/set.h"
 #include "render/render_device.h"
 
 namespace {
@@ -76,6 +77,34 @@ TEST(eHeadlessDevice, UnknownFormatCreatesNothing)
     IDirect3DTexture9* texture = nullptr;
     EXPECT_FALSE(dev->CreateTexture(8, 8, 1, 0, D3DFMT_UNKNOWN, D3DPOOL_MANAGED, &texture, true));
     EXPECT_EQ(texture, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// "r_mipbias" reaches stages 0 to 2 as the float's bits the moment it
+// changes; stage 3 keeps its bias.
+TEST(eHeadlessDevice, TheMipBiasSettingAppliesToTheFirstThreeStages)
+{
+    auto* bias = static_cast<xSet::eSet<float>*>(xSet::Search("r_mipbias", &typeid(float)));
+    ASSERT_NE(bias, nullptr);
+    EXPECT_EQ(bias->Value(), 0.0f);
+    xRender::eHeadlessDevice headless;
+    *bias = 0.5f;
+    bias->OnChanged();
+    const uint32_t bits = 0x3F000000u;
+    const auto& states = headless.Device().Record().samplerStates;
+    ASSERT_EQ(states.size(), 3u);
+    for (uint32_t stage = 0; stage < 3; ++stage) {
+        EXPECT_EQ(states[stage].stage, stage);
+        EXPECT_EQ(states[stage].state, D3DSAMP_MIPMAPLODBIAS);
+        EXPECT_EQ(states[stage].value, bits);
+        EXPECT_EQ(headless.Device().GetSamplerState(stage, D3DSAMP_MIPMAPLODBIAS), bits);
+    }
+    EXPECT_EQ(headless.Device().GetSamplerState(3, D3DSAMP_MIPMAPLODBIAS), 0u);
+    *bias = 0.0f;
+    bias->OnChanged();
 }
 
 }  // namespace

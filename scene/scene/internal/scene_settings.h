@@ -16,5 +16,9 @@ SCENE_LOCAL extern xSet::eSet<bool> boxWorld;
 SCENE_LOCAL extern xSet::eSet<bool> boxWorldCommon;
 // "dbg_signal": a console line for every delivered signal; off.
 SCENE_LOCAL extern xSet::eSet<bool> debugSignal;
+// "ed_exist": the editor is present; off. "ed_alwaysEnableLandEditor": the
+// land may be edited with a mission loaded too; off.
+SCENE_LOCAL extern xSet::eSet<bool> editorExists;
+SCENE_LOCAL extern xSet::eSet<bool> alwaysEnableLandEditor;
 
 }  // namespace xScene::xInternal

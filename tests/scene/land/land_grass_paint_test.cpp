@@ -331,11 +331,14 @@ void Announced(void*) { announced.push_back(announcer->Value()); }
 
 TEST_F(LandGrassPaint, TheHighlightDrawsEveryCellInViewRedWithTheMipBiasLowered)
 {
-    // The render library's mip bias, stood in for by the test.
-    xSet::eSet<float> bias("r_mipbias", 0.5f);
+    // The render library's mip bias.
+    auto* setting = static_cast<xSet::eSet<float>*>(xSet::Search("r_mipbias", &typeid(float)));
+    ASSERT_NE(setting, nullptr);
+    xSet::eSet<float>& bias = *setting;
+    bias = 0.5f;
     announcer = &bias;
     announced.clear();
-    bias.NotifyAdd(nullptr, &Announced);
+    bias.NotifyAdd(&announced, &Announced);
     Patterns({{"A", 1}});
     Field(100, 100);
     {
@@ -364,6 +367,8 @@ TEST_F(LandGrassPaint, TheHighlightDrawsEveryCellInViewRedWithTheMipBiasLowered)
     for (const xRender::ePrimitive* p : xRender::LayerQueue(xRender::L_ALPHA))
         EXPECT_EQ(p->flags, 9u);
     xRender::ClearLayers();
+    bias.NotifyRemove(&announced);
+    bias = 0.0f;
     announcer = nullptr;
 }
 

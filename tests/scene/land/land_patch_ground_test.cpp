@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "base/event.h"
+#include "base/set.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_volume.h"
@@ -279,6 +280,59 @@ TEST_F(LandPatch, ASpawnedPatchTurnsByARandomAngleAndALoadedOneKeepsItsDirection
         xEntity::Delete(tower, xEntity::DM_PLAIN);
     }
     xRnd::randomizer = saved;
+}
+
+// While the land editor may edit the land (the editor is there and no
+// mission is loaded), a spawned patch leaves the land's mesh as it is.
+TEST_F(LandPatch, ASpawnedPatchLeavesTheGroundAloneWhileTheLandEditorIsEnabled)
+{
+    auto* editor = static_cast<xSet::eSet<bool>*>(xSet::Search("ed_exist", &typeid(bool)));
+    auto* always = static_cast<xSet::eSet<bool>*>(xSet::Search("ed_alwaysEnableLandEditor", &typeid(bool)));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(always, nullptr);
+    EXPECT_FALSE(editor->Value());
+    EXPECT_FALSE(always->Value());
+    ASSERT_TRUE(xScene::state.HasLand());
+    ASSERT_TRUE(xScene::eScene::the->Location().Mission().empty());
+    const struct {
+        bool editor;
+        bool patched;
+    } cases[] = {{true, false}, {false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.editor ? "ed_exist on" : "ed_exist off");
+        *editor = c.editor;
+        EXPECT_EQ(xScene::state.LandEditorEnable(), c.editor);
+        xEntity::eEntity* house = xEntity::eSpawn(xEntity::xRaw::eId("house")).Position(Vec2(3, 3));
+        *editor = false;
+        ASSERT_NE(house, nullptr);
+        EXPECT_EQ(AppliedPath(house), c.patched);
+        xEntity::Delete(house, xEntity::DM_PLAIN);
+        xScene::eScene::the->Quant();
+    }
+}
+
+TEST(LandEditor, IsEnabledOnlyWithTheEditorALandAndNoMissionOrTheOverride)
+{
+    auto* editor = static_cast<xSet::eSet<bool>*>(xSet::Search("ed_exist", &typeid(bool)));
+    auto* always = static_cast<xSet::eSet<bool>*>(xSet::Search("ed_alwaysEnableLandEditor", &typeid(bool)));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(always, nullptr);
+    const bool hadLand = xScene::state.hasLand;
+    // Without a scene no mission is loaded.
+    ASSERT_EQ(xScene::eScene::the, nullptr);
+    const struct {
+        bool editor, land, always, enabled;
+    } cases[] = {{true, true, false, true},  {false, true, false, false}, {true, false, false, false},
+                 {true, true, true, true},   {false, true, true, false},  {true, false, true, false}};
+    for (const auto& c : cases) {
+        *editor = c.editor;
+        *always = c.always;
+        xScene::state.hasLand = c.land;
+        EXPECT_EQ(xScene::state.LandEditorEnable(), c.enabled) << c.editor << c.land << c.always;
+    }
+    *editor = false;
+    *always = false;
+    xScene::state.hasLand = hadLand;
 }
 
 TEST_F(LandPatch, ALinkedGroupsPatchesGoOutAndComeBackTogether)

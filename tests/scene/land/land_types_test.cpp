@@ -4,12 +4,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "base/color.h"
 #include "base/global_module.h"
 #include "io/repository.h"
+#include "rix/service.h"
 #include "rix/value_pack.h"
+#include "scene/entity/entity_ns_custom.h"
+#include "scene/entity/entity_ns_value.h"
 #include "scene/land/land_queries.h"
 #include "scene/land/land_types.h"
 #include "tests/support/console_capture.h"
@@ -250,6 +254,38 @@ TEST_F(LandTypes, TheMediumAtAPoint)
     EXPECT_FALSE(Water(Vec3(0, 0, 2.06f)));
     const eFlatLand dry(Type(1, 1), -10, 2);
     EXPECT_FALSE(Water(Vec3(0, 0, 0)));
+}
+
+// What scripts read of a notification's position: the footstep effect of
+// the medium there, else the name of its interaction class, and whether it
+// lies under water.
+TEST_F(LandTypes, ANotificationPositionTellsItsTerrainAndWhetherItIsUnderWater)
+{
+    File("Set/land_ii_types.set", "{underwater {threshold 0.5}} {ground {effect \"dust\"}}");
+    Mount();
+    struct eCase {
+        eType land;
+        float z;
+        const char* terrain;
+        bool underWater;
+    };
+    // Water at 2 over ground at -10, or ground at 0 without water.
+    const eType water = Type(4, 5);
+    for (const eCase& c : {eCase{water, 1.0f, "underwater", true}, eCase{water, 1.8f, "water", false},
+                           eCase{Type(1, 1), 0.0f, "dust", false}}) {
+        const eFlatLand land(c.land, c.land.Water() ? -10.0f : 0.0f, 2);
+        xEntity::NS_Custom hit("hit");
+        hit.SetMember(std::make_unique<xEntity::NSV_position>(Vec3(0, 0, c.z)));
+        xRix::eValue value;
+        string terrain;
+        ASSERT_TRUE(xRix::xService::Get(&hit, "terrain", &value, &typeid(string))) << c.z;
+        xRix::Unpack(&terrain, value);
+        EXPECT_EQ(terrain, c.terrain) << c.z;
+        bool underWater = !c.underWater;
+        ASSERT_TRUE(xRix::xService::Get(&hit, "under_water", &value, &typeid(bool))) << c.z;
+        xRix::Unpack(&underWater, value);
+        EXPECT_EQ(underWater, c.underWater) << c.z;
+    }
 }
 
 }  // namespace

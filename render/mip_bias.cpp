@@ -1,0 +1,34 @@
+// "r_mipbias" (0): the mip-map level-of-detail bias of texture stages 0 to
+// 2. A change reaches the current device at once, as the float's bits.
+#include <cstdint>
+#include <cstring>
+
+#include "base/set.h"
+#include "render/render_device.h"
+
+namespace xRender {
+namespace {
+
+constexpr uint32_t kBiasedStages = 3;
+
+xSet::eSet<float> mipBias("r_mipbias", 0.0f);
+
+void ApplyMipBias()
+{
+    if (dev == nullptr)
+        return;
+    const float bias = mipBias.Value();
+    uint32_t bits = 0;
+    std::memcpy(&bits, &bias, sizeof bits);
+    for (uint32_t stage = 0; stage < kBiasedStages; ++stage)
+        dev->SetSamplerState(stage, D3DSAMP_MIPMAPLODBIAS, bits);
+}
+
+// Listens from the moment the setting exists (the order of this file).
+struct eMipBiasListener {
+    eMipBiasListener() { mipBias.NotifyAdd(&ApplyMipBias); }
+    ~eMipBiasListener() { mipBias.NotifyRemove(&ApplyMipBias); }
+} mipBiasListener;
+
+}  // namespace
+}  // namespace xRender
