@@ -4,8 +4,10 @@
 #include <cassert>
 #include <utility>
 
+#include "render/group_mesh.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/bone/internal/bone_name_index.h"
+#include "scene/scene/scene_state.h"
 #include "scene/view/view.h"
 #include "scene/view/view_render_info.h"
 
@@ -99,6 +101,13 @@ void eBone::Color(eRGBAColor color)
 
 void eBone::OnColor()
 {
+    // Before the scene is ready its views and group meshes are not made yet.
+    if (!xScene::state.Ready())
+        return;
+    if (GroupMeshAllowed(this)) {
+        UpdateGroupMesh(this, xRender::GMU_REMOVE);
+        UpdateGroupMesh(this, xRender::GMU_ADD);
+    }
     for (eView* view : views_)
         view->OnColor();
 }

@@ -161,7 +161,9 @@ public:
     bool LoadLocal(xIo::xSdl::eReaderIterator& item);
     void MakeInstanceLocal(const eBone* prototype, unsigned long flags);
 
-    // The colour changed: the views hear of it.
+    // The colour changed. While the scene is ready: a tree that may have its
+    // meshes grouped enters this bone's subtree again (group meshes removed,
+    // then added with the new colour), then the bone's views hear of it.
     virtual void OnColor();
     // The parameter list changed: the views hear of it.
     void OnParametersChanged();
