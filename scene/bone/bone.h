@@ -197,8 +197,9 @@ protected:
 private:
     friend class xInternal::eNameIndex;
 
-    // FK_Invalidate with the tree's root found once.
-    void InvalidateBelow(eBone* root);
+    // Marks the subtree dirty and counts its sync frames; true when some
+    // bone of it was not dirty yet.
+    bool InvalidateBelow();
     // Tells root, when it is a skeleton, that its view volume changed.
     static void MarkChanged(eBone* root);
     void CopyOwn(const eBone& other);
