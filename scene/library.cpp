@@ -347,7 +347,7 @@ const eView::eFlagId eDecalView::F_USE_DECAL = view_use_decal, eDecalView::F_DYN
 const eView::eFlagId eSpriteView::F_USE_DIRECTION = view_use_direction, eSpriteView::F_USE_SCALE = view_use_scale,
                      eSpriteView::F_GROUND = view_ground, eSpriteView::F_AUTO_VISIBLE = view_auto_visible,
                      eSpriteView::F_NIGHT_ONLY = view_night_only;
-const eView::eFlagId ePolyView::F_ANIMATED_MESH = view_animated_mesh;
+const eView::eFlagId ePolyView::F_ANIMATED_MESH = view_animated_mesh, ePolyView::F_NO_GROUP_MESH = view_no_group_mesh;
 const eView::eFlagId eHaloView::F_CONSTANT_SIZE = view_constant_size;
 
 const int eDecalView::static_type = eEnum<eView, 0>::eDef::Get()++;

@@ -4,8 +4,10 @@
 #include <cassert>
 #include <utility>
 
+#include "render/group_mesh.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/bone/internal/bone_name_index.h"
+#include "scene/scene/scene_state.h"
 #include "scene/view/view.h"
 #include "scene/view/view_render_info.h"
 
@@ -99,6 +101,13 @@ void eBone::Color(eRGBAColor color)
 
 void eBone::OnColor()
 {
+    // Before the scene is ready its views and group meshes are not made yet.
+    if (!xScene::state.Ready())
+        return;
+    if (GroupMeshAllowed(this)) {
+        UpdateGroupMesh(this, xRender::GMU_REMOVE);
+        UpdateGroupMesh(this, xRender::GMU_ADD);
+    }
     for (eView* view : views_)
         view->OnColor();
 }
@@ -161,7 +170,12 @@ void eBone::UpdateMatrixWorld() const
         return;
     Matrix34 local;
     BuildJointMatrix(local);
-    world_.SetMultiply(local, MatrixParent());
+    // The product is made in a local, which the compiler keeps in
+    // registers, and stored once: made in place it went through a stack
+    // copy whose parts were written and read back at different widths.
+    Matrix34 world;
+    world.SetMultiply(local, MatrixParent());
+    world_ = world;
     bits_ = uint16_t(bits_ & ~eB_Dirty);
 }
 
@@ -179,17 +193,21 @@ void eBone::BuildJointMatrix(Matrix34& out) const
     ApplyLocalMatrix(out);
 }
 
-void eBone::FK_Invalidate() { InvalidateBelow(Root()); }
-
-void eBone::InvalidateBelow(eBone* root)
+void eBone::FK_Invalidate()
 {
-    if (!(bits_ & eB_Dirty)) {
-        bits_ = uint16_t(bits_ | eB_Dirty);
-        MarkChanged(root);
-    }
+    // The skeleton hears once, however many bones turned dirty.
+    if (InvalidateBelow())
+        MarkChanged(Root());
+}
+
+bool eBone::InvalidateBelow()
+{
+    bool turned = !(bits_ & eB_Dirty);
+    bits_ = uint16_t(bits_ | eB_Dirty);
     ++syncFrame_;
     for (eBone* child : childs_)
-        child->InvalidateBelow(root);
+        turned = child->InvalidateBelow() || turned;
+    return turned;
 }
 
 void eBone::MarkChanged(eBone* root)
@@ -210,7 +228,7 @@ void eBone::LinkTo(eBone* parent)
     eBone* root = Root();
     if (root->index_)
         root->index_->Add(this);
-    InvalidateBelow(root);
+    InvalidateBelow();
     MarkChanged(root);
     root->OnTreeChanged();
 }

@@ -161,7 +161,9 @@ public:
     bool LoadLocal(xIo::xSdl::eReaderIterator& item);
     void MakeInstanceLocal(const eBone* prototype, unsigned long flags);
 
-    // The colour changed: the views hear of it.
+    // The colour changed. While the scene is ready: a tree that may have its
+    // meshes grouped enters this bone's subtree again (group meshes removed,
+    // then added with the new colour), then the bone's views hear of it.
     virtual void OnColor();
     // The parameter list changed: the views hear of it.
     void OnParametersChanged();
@@ -195,8 +197,9 @@ protected:
 private:
     friend class xInternal::eNameIndex;
 
-    // FK_Invalidate with the tree's root found once.
-    void InvalidateBelow(eBone* root);
+    // Marks the subtree dirty and counts its sync frames; true when some
+    // bone of it was not dirty yet.
+    bool InvalidateBelow();
     // Tells root, when it is a skeleton, that its view volume changed.
     static void MarkChanged(eBone* root);
     void CopyOwn(const eBone& other);

@@ -4,33 +4,28 @@
 #include <cmath>
 
 #include "loombase/randomizer.h"
+#include "render/light.h"
 #include "scene/bone/internal/bone_pyramid.h"
+#include "scene/bone/internal/bone_walk.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_flags.h"
+#include "scene/entity/entity_skeleton_base.h"
+#include "scene/land/land_queries.h"
 #include "scene/scene/scene_state.h"
+#include "scene/view/internal/view_box.h"
 #include "scene/view/internal/view_for_bones.h"
 #include "scene/view/view.h"
+#include "scene/view/view_bone_bounds.h"
+#include "scene/view/view_poly.h"
 
 namespace {
 
-// The tree walk of a skeleton: every bone, itself first, then its children.
-template <class F>
-void EachBone(xBone::eBone* bone, F&& f)
-{
-    f(bone);
-    for (xBone::eBone* child : bone->Childs())
-        EachBone(child, f);
-}
+using xBone::xInternal::EachBone;
+using xBone::xInternal::EachView;
 
-template <class F>
-void EachView(xBone::eBone* tree, F&& f)
-{
-    EachBone(tree, [&](xBone::eBone* bone) {
-        for (eView* view : bone->Views())
-            f(view);
-    });
-}
+// How far the sun's rays from the top of the shadow casters are followed.
+constexpr float kShadowReach = 10000.0f;
 
 void Move(xGeometry::eBox3& box, const Vec3& delta)
 {
@@ -48,6 +43,7 @@ eSkeleton::eSkeleton()
       shadowCastingVolume_(fixedVolume_),
       shadowVolume_(fixedVolume_),
       lastPosition_(ZERO_VALUE),
+      renderId_(xEntity::NextRenderId()),
       animations_(xBone::eAnimationSystem::Dummy())
 {
     Bit(eB_Skeleton, true);
@@ -205,7 +201,7 @@ void eSkeleton::ViewVolumeRebuild()
         Set(eS_ShadowValid, true);
     } else {
         shadowCastingVolume_ = PointBox(position);
-        xView::xInternal::TreeBox(this, shadowCastingVolume_, true, false, true);
+        xBone::GetShadowCastingBox(this, shadowCastingVolume_);
         const xGeometry::eBox3& b = shadowCastingVolume_;
         Set(eS_ShadowValid, b.max.x - b.min.x > 1.0f || b.max.y - b.min.y > 1.0f || b.max.z - b.min.z > 1.0f);
     }
@@ -214,16 +210,33 @@ void eSkeleton::ViewVolumeRebuild()
         viewVolume_ = shadowCastingVolume_;
     } else {
         viewVolume_ = PointBox(position);
-        xView::xInternal::TreeBox(this, viewVolume_, false, true, false);
+        // Every view counts, shown or not: one shown later must not fall out
+        // of the pyramid's cells.
+        xView::xInternal::TreeBox(this, viewVolume_, false, true);
         if (viewVolume_.min == position && viewVolume_.max == position) {
             const Vec3 margin(0.05f, 0.05f, 0.05f);
             viewVolume_.min -= margin;
             viewVolume_.max += margin;
         }
     }
-    // The sun's rays onto the land widen it once light and land exist.
     if (ShadowVolumeValid())
-        shadowVolume_ = shadowCastingVolume_;
+        ShadowVolumeRebuild();
+}
+
+void eSkeleton::ShadowVolumeRebuild()
+{
+    shadowVolume_ = shadowCastingVolume_;
+    Vec3 reach = xRender::xLight::Get(xRender::xLight::LIGHT_MAIN)->direction;
+    reach *= kShadowReach;
+    const xGeometry::eBox3& caster = shadowCastingVolume_;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec3 top(corner & 1 ? caster.max.x : caster.min.x, corner & 2 ? caster.max.y : caster.min.y, caster.max.z);
+        Vec3 end = top;
+        end += reach;
+        Vec3 hit;
+        if (xScene::LandIntersecting(top, end, &hit))
+            xView::xInternal::Include(shadowVolume_, hit);
+    }
 }
 
 void eSkeleton::InitViews()
@@ -238,15 +251,40 @@ void eSkeleton::Preload()
     EachView(this, [](eView* view) { view->Preload(); });
 }
 
+void eSkeleton::InitSkinBones()
+{
+    EachView(this, [this](eView* view) {
+        if (view->Type() == ePolyView::static_type)
+            ePolyView::Cast(view)->InitSkinMatrices(this);
+    });
+}
+
 void eSkeleton::OnLoadEnd()
 {
     if (!owner_ || !owner_->Raw())
         return;
-    bool target = false;
-    EachView(this, [&target](const eView* view) {
-        target = target || view->Flag(eView::F_DECAL_TARGET) || view->Flag(eView::F_DECAL_TARGET_DYNAMIC);
+    InitSkinBones();
+    UpdateShadowCaster();
+    const bool target = !xBone::xInternal::EachViewWhile(this, [](const eView* view) {
+        return !view->Flag(eView::F_DECAL_TARGET) && !view->Flag(eView::F_DECAL_TARGET_DYNAMIC);
     });
     Set(eS_PolyExtraction, target);
+}
+
+void eSkeleton::UpdateShadowCaster()
+{
+    // What the views' reflected "shadow/caster" answers: the switch of each
+    // view that shows it, the last one in tree order winning.
+    bool answered = false;
+    bool caster = false;
+    EachView(this, [&](const eView* view) {
+        if (view->ExternalParam(eView::EP_SHADOW_CASTER)) {
+            answered = true;
+            caster = view->Flag(eView::F_SHADOW_CASTER);
+        }
+    });
+    if (answered)
+        Set(eS_ShadowCaster, caster);
 }
 
 void eSkeleton::MarkViewsDead()
@@ -297,13 +335,6 @@ bool GroupMeshAllowed(eBone* bone)
 {
     const xEntity::eEntity* owner = Owner(bone);
     return owner && !owner->Flag(xEntity::xFlags::no_group_mesh);
-}
-
-void UpdateGroupMesh(eBone* bone, int mode)
-{
-    eBone* root = bone ? bone->Root() : nullptr;
-    if (root && root->IsSkeleton())
-        static_cast<eSkeleton*>(root)->GroupMeshMode(mode);
 }
 
 }  // namespace xBone

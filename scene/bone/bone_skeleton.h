@@ -105,7 +105,9 @@ public:
     // Brings the view volume up to date (see the .cpp); true when the bone
     // boxes were gathered again.
     bool ViewVolumeUpdate(bool force);
-    // Gathers the boxes of the tree around the owner's position.
+    // Gathers the boxes of the tree around the owner's position; a shadow
+    // volume, when valid, reaches from the casters' top corners along the
+    // sun's rays to where they meet the land.
     void ViewVolumeRebuild();
 
     // The view walks: every view of every bone, the bone first, then its
@@ -113,9 +115,15 @@ public:
     void InitViews();
     void Preload();
     void LoadBitmaps() { Preload(); }
-    // For an owner that is a raw prototype: notes whether some view is a
-    // decal target.
+    // Binds every poly view's skin to the tree's bones as they stand.
+    void InitSkinBones();
+    // For an owner that is a raw prototype: binds the skins, asks the views
+    // whether they cast shadows and notes whether some view is a decal
+    // target.
     void OnLoadEnd();
+    // The shadow-caster bit from the views that show their "shadow/caster"
+    // switch: the last one in tree order; unchanged when none shows it.
+    void UpdateShadowCaster();
     // Nothing while the scene unloads.
     void MarkViewsDead();
     // The animations that belong to a prototype's folder: every ".anm" file
@@ -162,6 +170,7 @@ private:
     // Sets the bit; true when it changed.
     bool Change(uint32_t bit, bool on);
     void DropAnimationSystem();
+    void ShadowVolumeRebuild();
     Vec2 GroundCentre() const;
     Vec3 OwnerPosition() const;
 
@@ -189,8 +198,13 @@ SCENE_API bool OwnerIsRaw(eBone* bone);
 // The tree's root is a skeleton whose owner may have its meshes grouped
 // (no "no_group_mesh" flag).
 SCENE_API bool GroupMeshAllowed(eBone* bone);
-// Registers (mode 0) or updates (1 and 2) the skeleton's static meshes with
-// the render library's group meshes; records the last mode asked here.
+// Hands the poly meshes of the bone's subtree to the render library's group
+// meshes (xRender::GroupMeshUpdate), but those on the water layer and those
+// of views flagged "no_group_mesh". Mode 0 enters them: the mesh counts as
+// unchanged, the view takes its bone's sync frame, and the bone's world
+// matrix, the view's layer as operation and the bone's colour go along.
+// Mode 1 hides them, the mesh marked changed; other modes pass the
+// defaults. The tree's skeleton keeps the mode as its last one.
 SCENE_API void UpdateGroupMesh(eBone* bone, int mode);
 
 }  // namespace xBone

@@ -7,6 +7,7 @@
 // for the life of the process, until their classes bring their own.
 #include "scene/entity/entity_ns_stack.h"
 #include "scene/entity/entity_script_executor.h"
+#include "scene/entity/entity_skeleton_base.h"
 #include "scene/entity/entity_tags.h"
 #include "scene/env/env_blind.h"
 #include "scene/env/env_environment.h"
@@ -68,7 +69,7 @@ eExtender* StandBy()
 }  // namespace
 }  // namespace xScene
 
-static const xScene::eInfo kind_skeleton_base("skeleton_base", nullptr, &xScene::StandBy<kind_skeleton_base>, xScene::kOnDemand);
+const xScene::eInfo xEntity::eSkeletonBase::static_info("skeleton_base", &xScene::Make<xEntity::eSkeletonBase>, &xEntity::eSkeletonBase::Default, xScene::kOnDemand);
 static const xScene::eInfo kind_skeleton_render_instances("skeleton_render_instances", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_deffered_updates("deffered_updates", nullptr, &xScene::StandBy<kind_deffered_updates>, xScene::kOnDemand);
 static const xScene::eInfo kind_animations("animations", nullptr, &xScene::StandBy<kind_animations>, xScene::kAtStart);

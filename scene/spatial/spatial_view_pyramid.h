@@ -85,9 +85,8 @@ private:
 };
 
 // The decals over an area of the current scene, after the ground under them
-// changed: RefreshArea of the scene's pyramid, when it has one. Whether the
-// scene is ready and in game mode is the scene state's to say; until it
-// exists a decal is rebuilt as it is.
+// changed: RefreshArea of the scene's pyramid, when it has one, switching the
+// decals on in game mode. Nothing while the scene is not ready.
 SCENE_API void RefreshViewsInArea(const xGeometry::eBox3& box);
 
 }  // namespace xSpatial::xView

@@ -1,5 +1,6 @@
 // Rebuilding the decals of an area after the ground under them changed.
 #include "scene/bone/bone_skeleton.h"
+#include "scene/scene/scene_state.h"
 #include "scene/spatial/spatial_view_pyramid.h"
 #include "scene/view/view_decal.h"
 
@@ -50,8 +51,11 @@ void ePyramid::RefreshArea(const xGeometry::eBox3& box, bool gameMode)
 
 void RefreshViewsInArea(const xGeometry::eBox3& box)
 {
+    // While a scene loads, its decals are cast once it is ready.
+    if (!xScene::state.Ready())
+        return;
     if (ePyramid* pyramid = ePyramid::Find())
-        pyramid->RefreshArea(box, false);
+        pyramid->RefreshArea(box, xScene::state.GameMode());
 }
 
 }  // namespace xSpatial::xView

@@ -10,16 +10,15 @@
 
 namespace xView::xInternal {
 
-bool TreeBox(xBone::eBone* tree, xGeometry::eBox3& box, bool grow, bool all, bool shadows, int type)
+bool TreeBox(xBone::eBone* tree, xGeometry::eBox3& box, bool grow, bool all, int type)
 {
     if (!tree)
         return false;
     bool found = false;
-    const Matrix34& world = tree->MatrixWorld();
+    // Bones without views keep their world matrices as they are.
+    const Matrix34& world = tree->Views().empty() ? Matrix34::ID : tree->MatrixWorld();
     for (eView* view : tree->Views()) {
         if (!all && !(view->Flag(eView::F_VISIBLE) && view->Flag(eView::F_ACTIVE)))
-            continue;
-        if (shadows && !view->Flag(eView::F_SHADOW_CASTER))
             continue;
         if (type != -1 && view->Type() != type)
             continue;
@@ -39,7 +38,7 @@ bool TreeBox(xBone::eBone* tree, xGeometry::eBox3& box, bool grow, bool all, boo
         found = true;
     }
     for (xBone::eBone* child : tree->Childs())
-        if (TreeBox(child, box, grow, all, shadows, type))
+        if (TreeBox(child, box, grow, all, type))
             grow = found = true;
     return found;
 }
@@ -50,12 +49,12 @@ namespace xBone {
 
 bool GetBoundingBox(eBone* tree, xGeometry::eBox3& box, bool grow)
 {
-    return xView::xInternal::TreeBox(tree, box, grow, false, false);
+    return xView::xInternal::TreeBox(tree, box, grow, false);
 }
 
 bool GetShadowCastingBox(eBone* tree, xGeometry::eBox3& box)
 {
-    return xView::xInternal::TreeBox(tree, box, true, false, false, ePolyView::static_type);
+    return xView::xInternal::TreeBox(tree, box, true, false, ePolyView::static_type);
 }
 
 }  // namespace xBone

@@ -17,6 +17,8 @@ struct eInfo;
 class SCENE_API ePolyView : public eView {
 public:
     static const eFlagId F_ANIMATED_MESH;
+    // The mesh is kept out of the group meshes.
+    static const eFlagId F_NO_GROUP_MESH;
     // The type id drawn for the class when the library loads.
     static const int static_type;
 

@@ -23,10 +23,8 @@ SCENE_LOCAL eView* LoadView(xIo::xSdl::eReader& reader);
 SCENE_LOCAL void MarkDead(eView* view, bool polyDead);
 
 // The box of the views of the tree: every view (all), or the shown and
-// active ones; the shadow casters only (shadows); of one Type() only when
-// type is not -1. Grow false replaces what box held by the first box. False
-// when no view gave a box.
-SCENE_LOCAL bool TreeBox(xBone::eBone* tree, xGeometry::eBox3& box, bool grow, bool all, bool shadows,
-                         int type = -1);
+// active ones; of one Type() only when type is not -1. Grow false replaces
+// what box held by the first box. False when no view gave a box.
+SCENE_LOCAL bool TreeBox(xBone::eBone* tree, xGeometry::eBox3& box, bool grow, bool all, int type = -1);
 
 }  // namespace xView::xInternal

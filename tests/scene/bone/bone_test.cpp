@@ -154,18 +154,71 @@ TEST(BoneTree, WorldMatricesFollowTheChainLazily)
     EXPECT_FALSE(t.leg->StateBits() & eBone::eB_Dirty);
 }
 
+// A bone that counts how often its world matrix is computed.
+class eCountingBone : public eBone {
+public:
+    void ApplyLocalMatrix(Matrix34&) const override { ++computed; }
+    mutable int computed = 0;
+};
+
+TEST(BoneTree, ADeepPositionRecomputesExactlyTheDirtyChain)
+{
+    // root - a - b - c - d, and a side branch a - e.
+    eSkeleton root;
+    std::vector<eCountingBone*> chain;
+    eBone* parent = &root;
+    for (int i = 0; i < 4; ++i) {
+        chain.push_back(new eCountingBone);
+        chain.back()->LinkTo(parent);
+        chain.back()->MatrixBase(Translation(0, 0, 1));
+        parent = chain.back();
+    }
+    auto* side = new eCountingBone;
+    side->LinkTo(chain[0]);
+    root.FK_Calc(true);
+    const auto counts = [&] {
+        std::vector<int> computed;
+        for (const eCountingBone* bone : chain)
+            computed.push_back(bone->computed);
+        computed.push_back(side->computed);
+        return computed;
+    };
+    EXPECT_EQ(counts(), (std::vector<int>{1, 1, 1, 1, 1}));
+
+    root.MatrixBase(Translation(5, 0, 0));
+    EXPECT_TRUE(chain[3]->Position().IsEqual(Vec3(5, 0, 4), 1e-6f));
+    EXPECT_EQ(counts(), (std::vector<int>{2, 2, 2, 2, 1}));  // the side branch waits
+    chain[3]->Position();
+    chain[1]->MatrixWorld();
+    EXPECT_EQ(counts(), (std::vector<int>{2, 2, 2, 2, 1}));  // up to date: nothing again
+
+    // Below a moved bone only its subtree is dirty.
+    chain[2]->MatrixBase(Translation(0, 1, 1));
+    EXPECT_TRUE(chain[3]->Position().IsEqual(Vec3(5, 1, 4), 1e-6f));
+    EXPECT_EQ(counts(), (std::vector<int>{2, 2, 3, 3, 1}));
+    EXPECT_TRUE(side->StateBits() & eBone::eB_Dirty);
+}
+
 TEST(BoneTree, AJointTurnsItsSubtreeAndMatrixWorldHoldsUnderIt)
 {
     eSkeleton root;
+    root.MatrixBase(TurnZ(0.2f, Vec3(1, -1, 0)));
     auto* joint = new xBone::eRevoluteBone;
     joint->LinkTo(&root);
     eBone* tip = Named("tip", joint);
     tip->MatrixBase(Translation(1, 0, 0));
     joint->Value(float(M_PI / 2));
-    EXPECT_TRUE(tip->Position().IsEqual(Vec3(0, 1, 0), 1e-5f));
+    EXPECT_TRUE(tip->Position().IsEqual(root.MatrixWorld().Xform(Vec3(0, 1, 0)), 1e-5f));
+
+    // The joint turned by 0.7: a world matrix set on it, or on the bone
+    // below it, is the one read back.
+    joint->Value(0.7f);
     const Matrix34 wanted = TurnZ(-0.7f, Vec3(2, 3, 4));
-    joint->MatrixWorld(wanted);
-    EXPECT_TRUE(joint->MatrixWorld().IsEqual(wanted, 1e-5f));
+    for (eBone* bone : {static_cast<eBone*>(joint), tip}) {
+        bone->MatrixWorld(wanted);
+        EXPECT_TRUE(bone->MatrixWorld().IsEqual(wanted, 1e-5f));
+        EXPECT_NEAR(joint->Value(), 0.7f, 1e-6f);
+    }
 }
 
 // A view that notes the override colour it is painted with, and counts

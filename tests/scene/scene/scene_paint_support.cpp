@@ -84,8 +84,10 @@ ePainted* ePaintStage::Spawn(int tag, const Vec3& position, ePaintedKind kind, f
     entity->InitPlacement(position, Vec3(1, 0, 0), xEntity::eEntity::eIP_Position | xEntity::eEntity::eIP_Direction);
     entity->CreateSkeleton();
     eSkeleton* skeleton = entity->Skeleton();
-    eView* view = kind == PK_WATER ? static_cast<eView*>(new eRecordedView<ePolyView>(tag, half, &seen_))
-                                   : new eRecordedView<eView>(tag, half, &seen_);
+    // Water and shadow casters are poly views: only those give the shadow-casting box.
+    eView* view = kind == PK_WATER || kind == PK_CASTER
+                      ? static_cast<eView*>(new eRecordedView<ePolyView>(tag, half, &seen_))
+                      : new eRecordedView<eView>(tag, half, &seen_);
     view->Flag(eView::F_ACTIVE, true);
     view->Flag(eView::F_SHADOW_CASTER, kind == PK_CASTER);
     if (kind == PK_WATER)

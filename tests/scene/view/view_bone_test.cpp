@@ -16,6 +16,8 @@
 #include "scene/view/view_poly.h"
 #include "scene/view/view_sprite.h"
 #include "support/throwing_handler.h"
+#include "tests/scene/entity/entity_support.h"
+#include "tests/scene/scene_fixture.h"
 #include "tests/support/sdl_text.h"
 
 namespace {
@@ -250,7 +252,14 @@ TEST_F(SkeletonViews, WalksReachEveryViewOfTheTree)
     } cases[] = {
         {"init", [](eSkeleton& s) { s.InitViews(); }, {"root:init root", "arm:init root", "hidden:init root"}},
         {"preload", [](eSkeleton& s) { s.Preload(); }, {"root:preload", "arm:preload", "hidden:preload"}},
-        {"colour", [](eSkeleton& s) { s.Color(xColors::RED); }, {"root:color", "arm:color", "hidden:color"}},
+        // Views hear of colours only while the scene is ready.
+        {"colour while loading", [](eSkeleton& s) { s.Color(xColors::BLUE); }, {}},
+        {"colour",
+         [](eSkeleton& s) {
+             xTest::eStage ready(xScene::SS_READY);
+             s.Color(xColors::RED);
+         },
+         {"root:color", "arm:color", "hidden:color"}},
         {"paint", [](eSkeleton& s) { s.Render(); }, {"root:paint", "arm:paint"}},
         {"destroy", [](eSkeleton& s) { s.KillChilds(); }, {"arm:destroy", "hidden:destroy"}},
     };
@@ -264,19 +273,23 @@ TEST_F(SkeletonViews, WalksReachEveryViewOfTheTree)
 
 TEST_F(SkeletonViews, TheVolumesComeFromTheViewBoxes)
 {
-    // Every view counts for the view volume; only shown and active shadow
-    // casters grow the shadow-casting volume from the owner's place.
-    auto* caster = new eNoting(log, "caster", {Vec3(1, 1, 1), Vec3(2, 2, 2)}, eView::BT_WORLD);
-    caster->Flag(eView::F_ACTIVE, true);
-    caster->Flag(eView::F_SHADOW_CASTER, true);
-    auto* idle = new eNoting(log, "idle", {Vec3(-4, 0, 0), Vec3(0, 0, 0)}, eView::BT_WORLD);
-    idle->Flag(eView::F_SHADOW_CASTER, true);
+    // Every view counts for the view volume; only shown and active poly
+    // views grow the shadow-casting volume from the owner's place.
+    auto* caster = new eBoxedPoly({Vec3(1, 1, 1), Vec3(2, 2, 2)});
+    auto* idle = new eBoxedPoly({Vec3(-4, 0, 0), Vec3(0, 0, 0)});
+    idle->Flag(eView::F_ACTIVE, false);
+    auto* other = new eNoting(log, "other", {Vec3(0, 0, 0), Vec3(3, 0, 0)}, eView::BT_WORLD);
+    other->Flag(eView::F_ACTIVE, true);
+    other->Flag(eView::F_SHADOW_CASTER, true);
     arm->AddView(caster);
     arm->AddView(idle);
+    arm->AddView(other);
     skeleton.ViewVolumeRebuild();
-    ExpectBox(skeleton.ViewVolume(), Vec3(-4, 0, 0), Vec3(2, 2, 2));
+    ExpectBox(skeleton.ViewVolume(), Vec3(-4, 0, 0), Vec3(3, 2, 2));
     ExpectBox(skeleton.ShadowCastingVolume(), Vec3(0, 0, 0), Vec3(2, 2, 2));
     EXPECT_TRUE(skeleton.ShadowVolumeValid());
+    // No land to cast onto: the shadow volume is the casters' own.
+    ExpectBox(skeleton.ShadowVolume(), Vec3(0, 0, 0), Vec3(2, 2, 2));
 }
 
 TEST(SkeletonDeath, PolyViewsDieOnlyOnADecalTarget)
@@ -311,6 +324,48 @@ TEST(SkeletonDeath, PolyViewsDieOnlyOnADecalTarget)
         EXPECT_FALSE(poly->Flag(eView::F_ANIMATING));
         EXPECT_FALSE(sprite->Flag(eView::F_ANIMATING));
     }
+    // While the scene unloads nothing is touched.
+    eSkeleton skeleton;
+    auto* sprite = new eSpriteView;
+    skeleton.AddView(sprite);
+    sprite->Flag(eView::F_ANIMATING, true);
+    {
+        xTest::eStage unloading(xScene::SS_UNLOADING);
+        skeleton.MarkViewsDead();
+    }
+    EXPECT_FALSE(sprite->Flag(eView::F_DEAD));
+    EXPECT_TRUE(sprite->Flag(eView::F_ANIMATING));
+}
+
+TEST(SkeletonLoadEnd, TheLastViewShowingItsShadowSwitchSaysWhetherTheTreeCasts)
+{
+    xEntity::eEntity prototype;
+    eSkeleton skeleton;
+    skeleton.Owner(&prototype);
+    auto* arm = new xBone::eBone;
+    arm->LinkTo(&skeleton);
+    auto* first = new ePolyView;  // shows "shadow/caster"
+    auto* last = new ePolyView;
+    auto* silent = new eSpriteView;
+    skeleton.AddView(first);
+    arm->AddView(last);
+    arm->AddView(silent);
+    silent->Flag(eView::F_SHADOW_CASTER, true);
+    const struct {
+        bool first, last, caster;
+    } cases[] = {{true, false, false}, {false, true, true}, {true, true, true}};
+    for (const auto& c : cases) {
+        first->Flag(eView::F_SHADOW_CASTER, c.first);
+        last->Flag(eView::F_SHADOW_CASTER, c.last);
+        skeleton.OnLoadEnd();
+        EXPECT_EQ(skeleton.ShadowCaster(), c.caster) << c.first << c.last;
+    }
+    // Nobody answers: the bit stays.
+    first->ExternalParam(eView::EP_SHADOW_CASTER, false);
+    last->ExternalParam(eView::EP_SHADOW_CASTER, false);
+    last->Flag(eView::F_SHADOW_CASTER, false);
+    skeleton.OnLoadEnd();
+    EXPECT_TRUE(skeleton.ShadowCaster());
 }
 
 // Accepts the items whose view volume reaches above a height, and whose
@@ -428,6 +483,36 @@ TEST_F(Pyramid, RefreshRebuildsTheDecalsOfTreesInTheArea)
     pyramid->RefreshArea({Vec3(45, -5, 0), Vec3(55, 5, 0)}, false);
     EXPECT_FALSE(decal->Valid());
     EXPECT_FALSE(decal->Flag(eDecalView::F_USE_DECAL));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RefreshViewsInArea, TheScenesDecalsAreRebuiltOnlyWhileItIsReady)
+{
+    xTest::eSceneFixture scene;
+    xSpatial::xView::ePyramid* pyramid = xSpatial::xView::ePyramid::Find();
+    ASSERT_NE(pyramid, nullptr);
+    eSkeleton skeleton;
+    xTest::eTextReader r("{viewvolume {center 0 0 0} {extent 1 1 1}}");
+    skeleton.Load(r.reader);
+    skeleton.ViewVolumeRebuild();
+    pyramid->Insert(xSpatial::xView::eItem(&skeleton), Vec2(0, 0));
+    auto* decal = new eDecalView;
+    skeleton.AddView(decal);
+    decal->UseDecal(false);
+    decal->Validate();
+    const eBox3 area{Vec3(-2, -2, 0), Vec3(2, 2, 0)};
+    xSpatial::xView::RefreshViewsInArea(area);
+    EXPECT_TRUE(decal->Valid());
+    {
+        xTest::eStage ready(xScene::SS_READY);
+        xSpatial::xView::RefreshViewsInArea(area);
+    }
+    EXPECT_FALSE(decal->Valid());
+    EXPECT_FALSE(decal->Flag(eDecalView::F_USE_DECAL));  // not in game mode
+    pyramid->Delete(xSpatial::xView::eItem(&skeleton), Vec2(0, 0));
 }
 
 }  // namespace

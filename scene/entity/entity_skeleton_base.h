@@ -1,0 +1,49 @@
+#pragma once
+// The scene extender "skeleton_base": what serves every skeleton of a scene.
+// It hands out render ids (0, 1, 2 ... in the order skeletons are made) and
+// passes the render device's loss and reset on to every view of every
+// entity's skeleton, so that views holding device resources let them go and
+// make them again.
+//
+//     eSkeleton a, b;                 // in a new scene: ids 0 and 1
+//     eEvent(xEntity::EVENT_DEVICE_LOST).Send();    // every view's DeviceResetBefore
+//     eEvent(xEntity::EVENT_DEVICE_RESET).Send();   // every view's DeviceResetAfter
+#include <cstdint>
+
+#include "scene/bone/bone_skeleton.h"
+#include "scene/scene/scene_extender.h"
+#include "scene/scene_api.h"
+
+namespace xEntity {
+
+// The render device was lost, and has been reset.
+constexpr uint32_t EVENT_DEVICE_LOST = 11016;
+constexpr uint32_t EVENT_DEVICE_RESET = 11017;
+
+class SCENE_API eSkeletonBase : public xScene::eExtender {
+public:
+    // Listens to the device's loss and reset.
+    eSkeletonBase();
+    ~eSkeletonBase() override;
+
+    // The next render id: the counter starts at -1 and counts up before each
+    // use.
+    eSkeleton::eRenderId NextRenderId() { return ++counter_; }
+    // The loss reaches every view's DeviceResetBefore, the reset every
+    // view's DeviceResetAfter, entity by entity in the scene's order.
+    void HandleEvent(eEvent& event) override;
+
+    // The kind's instance outside a scene, made on first use and kept for
+    // the life of the process.
+    static xScene::eExtender* Default();
+
+    SCENE_EXTENDER_KIND(eSkeletonBase);
+
+private:
+    eSkeleton::eRenderId counter_ = eSkeleton::eRenderId(-1);
+};
+
+// The current scene's next render id (the stand-by's outside a scene).
+SCENE_API eSkeleton::eRenderId NextRenderId();
+
+}  // namespace xEntity
