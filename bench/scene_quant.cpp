@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -189,6 +190,7 @@ BENCHMARK(BM_Scene_QuantRatio)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmar
 }  // namespace
 
 // The checksum cases, kept apart from the dispatch cases above.
+#include "advanced/crc.h"
 #include "scene/scene/scene_syncer.h"
 
 namespace {
@@ -224,5 +226,75 @@ void BM_Scene_QuantChecksum(benchmark::State& state)
         std::chrono::duration<double>(with).count() / std::chrono::duration<double>(without).count() - 1.0;
 }
 BENCHMARK(BM_Scene_QuantChecksum)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// What the checksum cannot go below with its values kept as they are: a
+// hand-written gathering of the 63 bytes an entity without synced
+// extenders feeds (its id, two flags as 32-bit words, player, actor id,
+// orientation, position and placement frame) from separately allocated
+// objects laid out as the entities keep them, into blocks of 4 KB that are
+// folded as the syncer folds them, beside the same quant. "floor_share"
+// is that over the quant's time.
+struct eFloorSynced {
+    char head[80];
+    void* extenders = nullptr;
+    uint32_t state = 0;
+    uint16_t id = 0, actor = 0, frame = 0;
+    uint8_t player = 0, mask = 0;
+    uint16_t terrain = 0;
+    float orientation[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    float position[3] = {};
+    char tail[sizeof(xEntity::eEntity) > 152 ? sizeof(xEntity::eEntity) - 152 : 8];
+};
+
+void BM_Scene_QuantChecksumFloor(benchmark::State& state)
+{
+    constexpr size_t kEntityBytes = 63, kBlock = 4096;
+    const int entities = int(state.range(0));
+    eSceneWorld world(entities);
+    world.scene.Quant();
+    std::vector<std::unique_ptr<eFloorSynced>> synced;
+    for (int i = 0; i < entities; ++i) {
+        synced.push_back(std::make_unique<eFloorSynced>());
+        synced.back()->id = uint16_t(i);
+        synced.back()->position[0] = float(i);
+    }
+    uint8_t block[kBlock];
+    using clock = std::chrono::steady_clock;
+    clock::duration quant{}, gather{};
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        world.scene.Quant();
+        const auto t1 = clock::now();
+        uint32_t crc = 0xFFFFFFFFu;
+        size_t used = 0;
+        for (const auto& e : synced) {
+            if (used + kEntityBytes > kBlock) {
+                crc = eCRC::Update(crc, block, used);
+                used = 0;
+            }
+            uint8_t* at = block + used;
+            const int32_t inactive = int32_t(e->state & 1), operatable = int32_t((e->state >> 1) & 1);
+            std::memcpy(at, &e->id, 2);
+            std::memcpy(at + 2, &inactive, 4);
+            at[6] = e->player;
+            std::memcpy(at + 7, &e->actor, 2);
+            std::memcpy(at + 9, &operatable, 4);
+            std::memcpy(at + 13, e->orientation, 36);
+            std::memcpy(at + 49, e->position, 12);
+            std::memcpy(at + 61, &e->frame, 2);
+            used += kEntityBytes;
+        }
+        benchmark::DoNotOptimize(eCRC::Update(crc, block, used));
+        const auto t2 = clock::now();
+        quant += t1 - t0;
+        gather += t2 - t1;
+    }
+    const double quants = double(state.iterations());
+    state.counters["ns_per_entity"] = std::chrono::duration<double>(quant).count() / quants / entities * 1e9;
+    state.counters["floor_ns_per_entity"] = std::chrono::duration<double>(gather).count() / quants / entities * 1e9;
+    state.counters["floor_share"] =
+        std::chrono::duration<double>(gather).count() / std::chrono::duration<double>(quant).count();
+}
+BENCHMARK(BM_Scene_QuantChecksumFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

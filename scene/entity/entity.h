@@ -314,10 +314,8 @@ public:
     // read, so the entity should have been fetched a while before).
     void SyncAhead(bool table) const
     {
-        __builtin_prefetch(&orientation_);
-        __builtin_prefetch(&position_);
         __builtin_prefetch(&extenders_);
-        __builtin_prefetch(&state_);
+        __builtin_prefetch(&position_);
         if (table && extenders_)
             __builtin_prefetch(extenders_.get());
     }
@@ -352,21 +350,23 @@ private:
     void SetBit(uint32_t bit, bool on) { state_ = on ? state_ | bit : state_ & ~bit; }
 
     eEntityFlags flags_;
+    // What the quant's dispatch and the sync checksum read of every entity
+    // lies together, from the extender table to the position: 72 bytes.
+    std::unique_ptr<eExtenders> extenders_;
+    uint32_t state_ = INITIAL_STATE;
+    eEntityId id_;
+    eActorId actorId_;
+    uint16_t placementFrame_ = 0;
+    ePlayerId player_;
+    ePlayerId maskPlayer_;
+    xScene::xLand::eType terrainType_;
     Matrix33 orientation_;
     Vec3 position_;
     float scale_ = 1.0f;
     std::unique_ptr<eSkeleton> skeleton_;
     xRaw::eId skeletonSource_;
     xRaw::eId rawId_;
-    std::unique_ptr<eExtenders> extenders_;
     eProperties* properties_;
-    eEntityId id_;
-    eActorId actorId_;
-    uint16_t placementFrame_ = 0;
-    xScene::xLand::eType terrainType_;
-    ePlayerId player_;
-    ePlayerId maskPlayer_;
-    uint32_t state_ = INITIAL_STATE;
 };
 
 // Asks for the entity's deletion (nothing for null or an entity deleting

@@ -104,6 +104,7 @@ eExtenders::~eExtenders()
     std::vector<eExtender*> attached;
     attached.swap(attached_);
     synced_.clear();
+    syncs_ = false;
     byFastId_.clear();
     for (eExtender* extender : attached)
         ReleaseReference(extender);
@@ -170,8 +171,10 @@ void eExtenders::Add(eExtender* extender, bool registerNow)
     const size_t slot = attached_.size();
     attached_.push_back(extender);
     extender->slot_ = eSlotId(static_cast<uint8_t>(slot));
-    if (!extender->syncsNothing_.known)
+    if (!extender->syncsNothing_.known) {
         synced_.push_back(extender);
+        syncs_ = true;
+    }
     const int fastId = extender->GetFastId();
     if (fastId >= 0) {
         if (static_cast<size_t>(fastId) >= byFastId_.size())
@@ -502,6 +505,7 @@ void eExtenders::UpdateSynced()
         if (extender && !extender->syncsNothing_.known)
             synced.push_back(extender);
     synced_.swap(synced);
+    syncs_ = !synced_.empty();
 }
 
 void eExtenders::SyncEach(eSyncer& syncer)

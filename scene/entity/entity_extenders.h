@@ -121,7 +121,7 @@ public:
     // are not asked again.
     void Sync(eSyncer& syncer)
     {
-        if (!synced_.empty())
+        if (syncs_)
             SyncEach(syncer);
     }
 
@@ -174,6 +174,10 @@ private:
     uint64_t wanted_ = 0;
     // The innermost walk running on the table, or null.
     eWalk* running_ = nullptr;
+    // Whether synced_ has entries: kept beside what every dispatch touches,
+    // so that the checksum of an entity whose extenders feed nothing reads
+    // no line the quant has not just read.
+    bool syncs_ = false;
     // What Sync asks: the attached extenders, but those known to feed nothing.
     std::vector<eExtender*> synced_;
     std::vector<eExtender*> byFastId_;

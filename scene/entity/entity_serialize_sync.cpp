@@ -9,11 +9,39 @@
 
 namespace xEntity {
 
+namespace {
+
+// The bytes of the entity's own values: id, inactive, player, actor id,
+// operatable, orientation, position, placement frame.
+constexpr size_t kSyncedBytes = 2 + 4 + 1 + 2 + 4 + 36 + 12 + 2;
+
+template <class T>
+inline uint8_t* Put(uint8_t* at, const T& value)
+{
+    std::memcpy(at, &value, sizeof value);
+    return at + sizeof value;
+}
+
+}  // namespace
+
 void eEntity::Sync(eSyncer& syncer) const
 {
     const int32_t inactive = Inactive() ? 1 : 0;
     const int32_t operatable = Operatable() ? 1 : 0;
-    if (syncer.Recording()) {
+    if (uint8_t* at = syncer.Reserve(kSyncedBytes)) {
+        // Every quant of a multiplayer game passes here for every entity:
+        // the bytes are written where they are gathered, in one go.
+        at = Put(at, id_.Get());
+        at = Put(at, inactive);
+        at = Put(at, player_.Get());
+        at = Put(at, actorId_.Get());
+        at = Put(at, operatable);
+        at = Put(at, orientation_.e);
+        at = Put(at, position_.x);
+        at = Put(at, position_.y);
+        at = Put(at, position_.z);
+        Put(at, placementFrame_);
+    } else if (syncer.Recording()) {
         // The orientation's nine floats, then the position's three, as one
         // block for the recorder.
         float placement[12];

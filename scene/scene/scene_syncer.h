@@ -106,6 +106,18 @@ public:
         return *this;
     }
 
+    // Room for size bytes that the caller writes at once, in the order they
+    // are to be folded; null while a recorder listens or the gathering
+    // lacks the room (then write the values one by one).
+    uint8_t* Reserve(size_t size)
+    {
+        if (recorder_ != nullptr || size > kPendingSize - pendingSize_)
+            return nullptr;
+        uint8_t* at = pending_ + pendingSize_;
+        pendingSize_ += uint32_t(size);
+        return at;
+    }
+
     // Length with the terminating zero as 4 bytes, then that many bytes.
     eSyncer& operator<<(const string& text);
     eSyncer& operator<<(const char* text);

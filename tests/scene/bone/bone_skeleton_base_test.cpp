@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/event.h"
+#include "base/global_module.h"
 #include "render/light.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity_skeleton_base.h"
@@ -68,6 +69,8 @@ TEST(SkeletonBase, EveryNewSceneCountsRenderIdsFromZeroAndTellsEveryViewOfTheDev
         }
         scene.Destroy();
     }
+    // The device reset made the environment's presets (of the group "mod").
+    GlobalDestroy("mod");
 }
 
 TEST(SkeletonBase, OutsideASceneTheStandByCountsOn)
