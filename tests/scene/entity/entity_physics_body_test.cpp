@@ -9,6 +9,7 @@
 
 #include "geometry/matrix44.h"
 #include "scene/entity/entity_physics.h"
+#include "scene/entity/entity_physics_contact.h"
 
 using namespace xEntity::xPhysics;
 
@@ -203,7 +204,7 @@ TEST(RigidBody, OnlyTheIntegrateAfterAContactTakesTheFirstOrderStep)
     body.SetVelocity(Vec3(3, 0, 2));
     body.SetAngularVelocity(Vec3(0.5f, 0.2f, 0));
     eRigidBody euler = body;
-    body.OnContact();
+    const eContact contact(&body, nullptr, Vec3(0, 0, -1), Vec3(0, 0, 1), 0, 0, 0);
     EXPECT_TRUE(body.ContactThisStep());
     body.Integrate(0.033f);
     euler.Step(0.033f, false);
