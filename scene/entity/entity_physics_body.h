@@ -136,8 +136,14 @@ protected:
     // The derived data from the orientation and the moments.
     void Refresh();
     void ApplyImpulses();
-    // Accelerations at the current state for a step of dt.
-    void Evaluate(float dt, Vec3& a, Vec3& alpha) const;
+    // The damping of a step of dt: (1 - e^(-dt/τ)) / dt, linear and angular.
+    struct eDecay {
+        float linear;
+        float angular;
+    };
+    eDecay Decay(float dt) const;
+    // Accelerations at the current state for a step with that damping.
+    void Evaluate(const eDecay& decay, Vec3& a, Vec3& alpha) const;
     void EndOfStep();
     void RotateLocal(const Vec3& axis, float angle);
     Vec3 ToWorld(const Vec3& v) const { return rotation_ * v; }

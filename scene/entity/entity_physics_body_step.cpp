@@ -73,12 +73,23 @@ void CRigidBody::AddBodyTorque(const Vec3& t)
     bodyTorqueOn_ = 1;
 }
 
-void CRigidBody::Evaluate(float dt, Vec3& a, Vec3& alpha) const
+CRigidBody::eDecay CRigidBody::Decay(float dt) const
+{
+    // Taken once a step: every stage of a step decays alike.
+    eDecay decay{0, 0};
+    if (linearDamping_ > 0)
+        decay.linear = (1 - xMath::Exp(-dt / linearDamping_)) / dt;
+    if (angularDamping_ > 0)
+        decay.angular = (1 - xMath::Exp(-dt / angularDamping_)) / dt;
+    return decay;
+}
+
+void CRigidBody::Evaluate(const eDecay& decay, Vec3& a, Vec3& alpha) const
 {
     const Vec3& w = angularVelocity_;
     alpha = inverseWorldInertia_ * (stepTorque_ - Cross(w, worldInertia_ * w));
     if (angularDamping_ > 0)
-        alpha -= Mul(w, (1 - xMath::Exp(-dt / angularDamping_)) / dt);
+        alpha -= Mul(w, decay.angular);
     const Vec3 external = Div(stepForce_, mass_) + gravity_;
     if (linearDamping_ <= 0) {
         a = external;
@@ -87,7 +98,7 @@ void CRigidBody::Evaluate(float dt, Vec3& a, Vec3& alpha) const
     // Relaxes the velocity towards the terminal one: a first-order step
     // moves it by exactly the fraction 1 - e^(-dt/τ).
     const Vec3 terminal = Mul(external, linearDamping_);
-    a = Mul(-(velocity_ - terminal), (1 - xMath::Exp(-dt / linearDamping_)) / dt);
+    a = Mul(-(velocity_ - terminal), decay.linear);
 }
 
 void CRigidBody::EndOfStep()
@@ -109,7 +120,7 @@ void CRigidBody::Step(float dt, bool skipImpulses)
         ApplyImpulses();
     if (dt != 0) {
         Vec3 a, alpha;
-        Evaluate(dt, a, alpha);
+        Evaluate(Decay(dt), a, alpha);
         acceleration_ = a;
         angularAcceleration_ = alpha;
         angularVelocity_ += Mul(alpha, dt);
@@ -134,6 +145,7 @@ void CRigidBody::StepFourthOrder(float dt, bool skipImpulses)
     const Quaternion q0 = orientation_;
     const Vec3 x0 = position_, w0 = angularVelocity_, v0 = velocity_;
     Vec3 dv[4], dw[4];
+    const eDecay decay = Decay(dt);
     // Each stage sets the state, refreshes and evaluates.
     const auto stage = [&](int k, const Quaternion& q, const Vec3& x, const Vec3& w, const Vec3& v) {
         orientation_ = q;
@@ -142,7 +154,7 @@ void CRigidBody::StepFourthOrder(float dt, bool skipImpulses)
         velocity_ = v;
         Refresh();
         Vec3 a, alpha;
-        Evaluate(dt, a, alpha);
+        Evaluate(decay, a, alpha);
         dv[k] = Mul(a, dt);
         dw[k] = Mul(alpha, dt);
     };
