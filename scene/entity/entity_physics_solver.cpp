@@ -1,14 +1,12 @@
 // The impulse solver of one island: the closing velocities set up, then
 // the contact closing fastest resolved with one impulse at a time and the
 // contacts that share its bodies told of the change.
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <optional>
-#include <vector>
 
 #include "scene/entity/entity_physics.h"
 #include "scene/entity/entity_physics_contact.h"
+#include "scene/entity/internal/entity_physics_island.h"
 #include "scene/entity/internal/entity_physics_solver.h"
 #include "scene/entity/internal/entity_physics_vec.h"
 
@@ -147,51 +145,6 @@ void Resolve(eContact& c, float delta, eChange change[2])
     }
 }
 
-// The contacts that share a body with each contact of an island, itself
-// included, in island order.
-class eNeighbours {
-public:
-    eNeighbours(const eContact* contacts, int count)
-    {
-        // The bodies in the order they first come, each with its contacts.
-        std::vector<const eRigidBody*> bodies;
-        std::vector<std::vector<int>> of;
-        std::vector<int> index(2 * size_t(count), -1);
-        for (int i = 0; i < count; ++i)
-            for (int side = 0; side < 2; ++side) {
-                const eRigidBody* body = Body(contacts[i], side);
-                if (!body)
-                    continue;
-                size_t b = 0;
-                while (b < bodies.size() && bodies[b] != body)
-                    ++b;
-                if (b == bodies.size()) {
-                    bodies.push_back(body);
-                    of.emplace_back();
-                }
-                if (of[b].empty() || of[b].back() != i)
-                    of[b].push_back(i);
-                index[2 * size_t(i) + size_t(side)] = int(b);
-            }
-        start_.push_back(0);
-        for (int i = 0; i < count; ++i) {
-            const int a = index[2 * size_t(i)], b = index[2 * size_t(i) + 1];
-            if (a >= 0 && b >= 0 && a != b)
-                std::set_union(of[size_t(a)].begin(), of[size_t(a)].end(), of[size_t(b)].begin(), of[size_t(b)].end(),
-                               std::back_inserter(list_));
-            else if (a >= 0 || b >= 0)
-                list_.insert(list_.end(), of[size_t(std::max(a, b))].begin(), of[size_t(std::max(a, b))].end());
-            start_.push_back(int(list_.size()));
-        }
-    }
-
-    const int* Begin(int i) const { return list_.data() + start_[size_t(i)]; }
-    const int* End(int i) const { return list_.data() + start_[size_t(i) + 1]; }
-
-private:
-    std::vector<int> start_, list_;
-};
-
 // Small islands go through every contact rather than build their lists.
 constexpr int kListedFrom = 9;
 
@@ -248,7 +201,7 @@ void ResolveContacts(eContact* contacts, int count, int mode, float tau, float d
 {
     for (int i = 0; i < count; ++i)
         SetUp(contacts[i], mode, tau, dt);
-    std::optional<eNeighbours> neighbours;
+    std::optional<xInternal::eNeighbours> neighbours;
     if (count >= kListedFrom)
         neighbours.emplace(contacts, count);
     for (int iteration = 0; iteration < 4 * count; ++iteration) {
