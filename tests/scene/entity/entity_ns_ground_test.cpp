@@ -10,6 +10,8 @@
 #include "rix/value_pack.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_ns_classes.h"
+#include "scene/entity/entity_volume.h"
+#include "scene/entity/entity_volumes.h"
 #include "scene/scene_fixture.h"
 #include "support/sdl_text.h"
 #include "support/throwing_handler.h"
@@ -123,6 +125,21 @@ TEST_F(GroundNotify, SearchCopyAndReflection)
     bool on = false;
     EXPECT_TRUE(grounded.GetMember("on", on));
     EXPECT_TRUE(on);
+}
+
+TEST_F(GroundNotify, AKeptGroundHitFindsItsVolumeAgainOnItsEntity)
+{
+    // A volume that is no volume of the entity: kept, the hit keeps only
+    // what the entity has under that name (nothing).
+    const std::unique_ptr<eVolume> hull(VolumeCreate(eTag("Hull")));
+    eEntity entity;
+    NS_GroundHit hit(&entity);
+    hit.NoSend();
+    hit.volume.data = NSV_volume_data(hull.get());
+    EXPECT_EQ(hit.volume.data.name, eTag("hull"));
+    hit.Frozen(true);
+    EXPECT_EQ(hit.volume.data.volume, nullptr);
+    EXPECT_EQ(hit.volume.data.name, eTag("hull"));
 }
 
 }  // namespace
