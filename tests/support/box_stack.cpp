@@ -76,8 +76,10 @@ void eBoxStack::MakeContacts() const
                 xEntity::xPhysics::ContactAdd(
                     eContact(box.get(), nullptr, c, Vec3(0, 0, 1), -c.z, kFriction, kRestitution));
         ground.Reduce();
+        // Boxes farther apart than two diagonals cannot touch.
+        const float reach = 4 * half_.Norm();
         for (const auto& below : boxes_)
-            if (below != box)
+            if (below != box && (below->ComPosition() - box->ComPosition()).Norm2() < reach * reach)
                 StandingOn(*box, *below);
     }
 }
