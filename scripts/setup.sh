@@ -15,6 +15,7 @@ packages=(
   libglib2.0-dev
   libccd-dev
   libbox2d-dev
+  libbullet-dev
   clang libclang-rt-14-dev
   locales
 )

@@ -3,8 +3,36 @@
 // it. Kept in one file because the order across files is unspecified.
 #include "scene/entity/entity_ns_classes.h"
 
+#include <cmath>
+
+#include "base/debug.h"
+#include "base/format.h"
+#include "io/sdl_parser.h"
+#include "io/sdl_reader.h"
+
 namespace xEntity {
 namespace {
+
+constexpr xDebug::eWhere kNotFinite{"entity_ns_classes", 64};
+
+// A key that no value took is passed over with its block.
+bool Skipped(bool loaded, xIo::xSdl::eReader& reader)
+{
+    if (!loaded)
+        reader.SkipBlock(true);
+    return true;
+}
+
+// Numbers read from a saved state must be finite.
+void CheckFinite(xIo::xSdl::eReader& reader, const char* key, const float* values, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (!std::isfinite(values[i])) {
+            xIo::xSdl::eParser& parser = reader.Parser();
+            xDebug::Error(kNotFinite, format("%1% (%2%): \"%3%\" holds a number out of range") % parser.DbgName() %
+                                          parser.Line() % key);
+        }
+}
 
 // The id of the next record: its name and the number of records already
 // registered, taken before the record links itself in.
@@ -25,6 +53,26 @@ eNotifyScript* Make()
 }
 
 }  // namespace
+
+bool NS_GroundHit::LoadMember(xIo::xSdl::eReader& reader)
+{
+    const bool isSpeed = reader.Token().text == speed.name;
+    const bool loaded = NSM_Load(Members(*this), reader);
+    if (loaded && isSpeed)
+        CheckFinite(reader, speed.name, &speed.data, 1);
+    return Skipped(loaded, reader);
+}
+
+bool NS_Land_Entity::LoadMember(xIo::xSdl::eReader& reader)
+{
+    const bool isPosition = reader.Token().text == position.name;
+    const bool loaded = NSM_Load(Members(*this), reader);
+    if (loaded && isPosition)
+        CheckFinite(reader, position.name, position.data.V(), 3);
+    return Skipped(loaded, reader);
+}
+
+bool NS_Grounded::LoadMember(xIo::xSdl::eReader& reader) { return Skipped(NSM_Load(Members(*this), reader), reader); }
 
 const eNotifyScript::eInfo NS_AnimationEnd::ir_info(Next("animation_end"), &Make<NS_AnimationEnd>);
 const eNotifyScript::eInfo NS_Contact::ir_info(Next("contact"), &Make<NS_Contact>);

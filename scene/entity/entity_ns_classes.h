@@ -84,8 +84,19 @@ class SCENE_API NS_TexMod final : public eNotifyScriptOf<NS_TexMod> {
     XENTITY_NOTIFY_SCRIPT_CLASS(NS_TexMod);
 };
 
+// Something of the entity hit the ground: the volume that hit, whether the
+// ground was water, and the speed of the hit.
 class SCENE_API NS_GroundHit final : public eNotifyScriptOf<NS_GroundHit> {
     XENTITY_NOTIFY_SCRIPT_CLASS(NS_GroundHit);
+    static std::array<eValue*, 3> Members(NS_GroundHit& self) { return {&self.volume, &self.water, &self.speed}; }
+    // A key no value has is skipped; a speed that is no finite number is an
+    // error naming the file and line.
+    bool LoadMember(xIo::xSdl::eReader& reader) override;
+    // The volume is found again when the notification is kept.
+    void OnFrozen() override { volume.Update(*this); }
+    NSV_volume volume;
+    NSV_Simple<bool> water{"water", false};
+    NSV_speed speed;
 };
 
 // What the land tells of an entity.
@@ -96,12 +107,27 @@ public:
     NS_Land(const NS_Land&) = default;
 };
 
+// An entity ("effector") hit the land at "position"; raised for the land's
+// entity.
 class SCENE_API NS_Land_Entity final : public eNotifyScriptOf<NS_Land_Entity, NS_Land> {
     XENTITY_NOTIFY_SCRIPT_CLASS(NS_Land_Entity);
+    static std::array<eValue*, 2> Members(NS_Land_Entity& self) { return {&self.position, &self.effector}; }
+    // A key no value has is skipped; a position that is no finite point is
+    // an error naming the file and line.
+    bool LoadMember(xIo::xSdl::eReader& reader) override;
+    NSV_position position;
+    NSV_effector effector;
 };
 
+// The entity is on the ground ("on") or left it.
 class SCENE_API NS_Grounded final : public eNotifyScriptOf<NS_Grounded> {
     XENTITY_NOTIFY_SCRIPT_CLASS(NS_Grounded);
+    static std::array<eValue*, 1> Members(NS_Grounded& self) { return {&self.on}; }
+    // A key no value has is skipped.
+    bool LoadMember(xIo::xSdl::eReader& reader) override;
+    // Scripts see nothing of its own.
+    void RIX_Handle() override {}
+    NSV_on on;
 };
 
 // An entity entered a volume; "effector" is the entity that caused it.

@@ -7,8 +7,6 @@ bool IsStructure(const eEntity*) { return false; }
 
 namespace xPhysics {
 
-eRigidBody::~eRigidBody() = default;
-
 bool SimulationTry(eEntity* entity, eSimulationReason, const char*) { return Simulating(entity); }
 
 bool Simulating(const eEntity*) { return false; }

@@ -6,6 +6,7 @@
 // kinds answer outside a scene with a stand-by instance of the base, kept
 // for the life of the process, until their classes bring their own.
 #include "scene/entity/entity_ns_stack.h"
+#include "scene/entity/entity_physics_scene_contacts.h"
 #include "scene/entity/entity_script_executor.h"
 #include "scene/entity/entity_skeleton_base.h"
 #include "scene/entity/entity_tags.h"
@@ -78,7 +79,7 @@ static const xScene::eInfo kind_spatial_view_pyramid("spatial.view_pyramid", &xS
 static const xScene::eInfo kind_collision_processor("collision_processor", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xEntity::eTaggedEntities::static_info("tagged_entities", &xScene::Make<xEntity::eTaggedEntities>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xEntity::eNotifyScriptStack::static_info("notify_script_stack", &xScene::Make<xEntity::eNotifyScriptStack>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
-static const xScene::eInfo kind_contacts("contacts", nullptr, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
+const xScene::eInfo xEntity::xPhysics::eSceneContacts::static_info("contacts", &xScene::Make<xEntity::xPhysics::eSceneContacts>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xEntity::eScriptExecutor::static_info("script_executor", &xScene::Make<xEntity::eScriptExecutor>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xScene::xLand::eLand::static_info("land", &xScene::Make<xScene::xLand::eLand>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xScene::xLand::xGrass::eManager::static_info("land.grass", &xScene::Make<xScene::xLand::xGrass::eManager>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);

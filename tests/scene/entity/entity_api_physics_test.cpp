@@ -80,20 +80,13 @@ TEST(EntityFalldown, TheSpinIsLevelAndFixedByTheGenerator)
 }
 
 // A body at the origin turning at the given speed.
-class eBody : public xPhysics::eRigidBody {
-public:
-    eBody(Vec3 inertia, Vec3 spin) : inertia_(inertia), spin_(spin) {}
-    Vec3 ComPosition() const override { return Vec3(0, 0, 0); }
-    Vec3 AngularVelocity() const override { return spin_; }
-    void SetAngularVelocity(const Vec3& velocity) override { spin_ = velocity; }
-    Vec3 Inertia() const override { return inertia_; }
-    void ImpulsiveForce(const Vec3&) override {}
-    void ImpulsiveForceAtPoint(const Vec3&, const Vec3&) override {}
-
-private:
-    Vec3 inertia_;
-    Vec3 spin_;
-};
+xPhysics::eRigidBody Body(Vec3 inertia, Vec3 spin)
+{
+    xPhysics::eRigidBody body;
+    EXPECT_TRUE(body.Build(inertia, 1));
+    body.SetAngularVelocity(spin);
+    return body;
+}
 
 TEST(EntityImpulse, AtMostAQuarterTurnPerQuantGoesToThePoint)
 {
@@ -112,11 +105,11 @@ TEST(EntityImpulse, AtMostAQuarterTurnPerQuantGoesToThePoint)
         {"above it", Vec3(2, 1, 3), Vec3(0, 0, 0), Vec3(0, 0, -10), 1, 0.15707964f},
         {"the spin it has counts", Vec3(2, 1, 3), Vec3(0, 6, -3), Vec3(0, 0, -10), 0.1f, 0.9817477f},
         {"the largest component counts, by sign", Vec3(2, 1, 3), Vec3(0, 0, 0), Vec3(0, 0, 10), 1, 1},
-        {"no moment of inertia", Vec3(2, 0, 3), Vec3(0, 0, 0), Vec3(0, 0, -10), 0.1f, 0},
+        {"no moment of inertia", Vec3(3, 0, 3), Vec3(0, 0, 0), Vec3(0, 0, -10), 0.1f, 0},
         {"a quant without length", Vec3(2, 1, 3), Vec3(0, 0, 0), Vec3(0, 0, -10), 0, 0},
     };
     for (const eCase& c : cases) {
-        const eBody body(c.inertia, c.spin);
+        const xPhysics::eRigidBody body = Body(c.inertia, c.spin);
         EXPECT_NEAR(xInternal::ImpulseShare(body, Vec3(1, 0, 0), c.impulse, c.quant), c.share, 1e-5f) << c.name;
     }
 }
