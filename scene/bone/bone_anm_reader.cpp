@@ -220,11 +220,18 @@ private:
 
     void Matrix(int bone)
     {
+        // The 48 bytes at once, then each number checked.
+        float rows[12];
+        Need(sizeof rows);
+        s_.Read(rows, int(sizeof rows));
+        for (const float value : rows)
+            if (!std::isfinite(value))
+                Fail(kNumber, "a number in animation is out of range");
         Matrix33 axes;
-        axes.AxisX() = Vector();
-        axes.AxisY() = Vector();
-        axes.AxisZ() = Vector();
-        const Vec3 position = Vector();
+        axes.AxisX() = Vec3(rows[0], rows[1], rows[2]);
+        axes.AxisY() = Vec3(rows[3], rows[4], rows[5]);
+        axes.AxisZ() = Vec3(rows[6], rows[7], rows[8]);
+        const Vec3 position(rows[9], rows[10], rows[11]);
         Vec3 cross;
         cross.SetCross(axes.AxisX(), axes.AxisY());
         const Vec3& z = axes.AxisZ();
@@ -254,14 +261,16 @@ private:
         while (Next(Id("BONE"))) {
             s_.GetDword();
             const int bone = Bone(Int());
+            // The bone's items, as long as the next four bytes name one.
             for (;;) {
-                if (Next(Id("MESH"))) {
+                const uint32_t item = s_.Left() >= 4 ? s_.LookDword() : 0;
+                if (item == Id("MESH")) {
                     s_.GetDword();
                     Patch(bone);
-                } else if (Next(Id("VISI"))) {
+                } else if (item == Id("VISI")) {
                     s_.GetDword();
                     Visibility(bone, Int() != 0);
-                } else if (Next(Id("MATR"))) {
+                } else if (item == Id("MATR")) {
                     s_.GetDword();
                     Matrix(bone);
                 } else {
