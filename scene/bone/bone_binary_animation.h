@@ -52,6 +52,8 @@ class SCENE_API eBinaryAnimation : public eResourceShared {
 public:
     // Reads the file; errors name FileName().
     virtual void Load(xIo::eStream* stream) = 0;
+    // The resource's structured-data load stays in reach beside it.
+    using eResource::Load;
 
     // The name messages give the file by.
     const string& FileName() const { return fileName_; }
@@ -90,6 +92,7 @@ public:
     // animation keeps what it held before (nothing, unless loaded already:
     // a second load is the error "Animation already loaded").
     void Load(xIo::eStream* stream) override;
+    using eBinaryAnimation::Load;
 
     // The last valid frame number.
     int32_t LastFrame() const { return data_.lastFrame; }
