@@ -127,3 +127,23 @@ TEST_F(BlendAnimation, ABlendWithoutAPoseIsAnErrorNamingIt)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BlendAnimation, AStopLeavesTheBonesWhereTheyAreAndAResumeGoesOnFromThere)
+{
+    auto* blend = static_cast<eBlendAnimator*>(System().Start(eTag("rest"), ANM_START | ANM_TIME, 0.5f));
+    blend->Quant();
+    EXPECT_EQ(System().Stop(eTag("rest")), blend);
+    EXPECT_FALSE(blend->IsRunning());
+    EXPECT_NEAR(Base("arm").Position().z, 2.0f, 1e-5f);
+    // Resumed with a shorter time: the elapsed time is kept within it, and
+    // no new start pose is taken.
+    xTest::eConsoleCapture capture;
+    System().Operation(eTag("rest"), ANM_RESUME | ANM_TIME, 0.2f, eAnimationEventId());
+    EXPECT_FLOAT_EQ(blend->Elapsed(), 0.2f);
+    EXPECT_EQ(blend->Quant(), eAnimator::eEnded);
+    EXPECT_NEAR(Base("arm").Position().z, 4.0f, 1e-5f);
+}
+
+}  // namespace
