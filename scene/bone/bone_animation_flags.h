@@ -12,6 +12,7 @@
 
 #include "advanced/named_id.h"
 #include "base/intrusive_registrator.h"
+#include "io/sdl_fwd.h"
 #include "scene/scene_api.h"
 
 namespace xBone {
@@ -94,6 +95,13 @@ SCENE_API extern const eAnimationFlag ANM_APPLY;
 
 // The id of an event a request carries, by registered name; -1 for none.
 using eAnimationEventId = eNamedId<eAnimationFlags, uint32_t, -1>;
+
+// The names of the registered flags whose id bits are set, as strings, from
+// bit 0 up; a bit no flag has is left out.
+SCENE_API xIo::xSdl::eWriter& operator<<(xIo::xSdl::eWriter& writer, const eAnimationFlags& flags);
+// Or-s in the flag of each string that follows, up to the first that names
+// no flag, which is left unread.
+SCENE_API xIo::xSdl::eReader& operator>>(xIo::xSdl::eReader& reader, eAnimationFlags& flags);
 
 }  // namespace xBone
 

@@ -81,7 +81,7 @@ eSkeleton::~eSkeleton()
 void eSkeleton::DropAnimationSystem()
 {
     if (animations_ != xBone::eAnimationSystem::Dummy())
-        delete animations_;
+        xBone::eAnimationSystem::Discard(animations_);
     animations_ = xBone::eAnimationSystem::Dummy();
 }
 

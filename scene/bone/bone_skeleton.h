@@ -148,7 +148,8 @@ public:
 
     void OnColor() override;
     void Render() override;
-    void OnTreeChanged() override {}
+    // The animators find their bones again.
+    void OnTreeChanged() override { animations_->OnSkeletonChanged(); }
 
     // The hooks of the flag setters.
     virtual void OnViewVolumeChanged();

@@ -11,6 +11,7 @@
 #include "scene/bone/bone_skeleton.h"
 #include "scene/bone/internal/bone_file_color.h"
 #include "scene/bone/internal/bone_file_number.h"
+#include "scene/scene/internal/scene_path_guard.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ bool eSkeleton::LoadLocal(xIo::xSdl::eReaderIterator& item)
         Set(eS_FixedVolume, true);
     } else if (item.IsKey("animation")) {
         CreateAnimationSystem();
-        reader.SkipBlock(true);
+        animations_->Load(reader);
     } else if (item.IsKey("bonex")) {
         string name;
         item >> name;
@@ -136,6 +137,8 @@ void eSkeleton::LoadAnimations(const char* folder)
     string prefix = root;
     if (prefix.empty() || prefix.back() != '/')
         prefix += '/';
+    // Each animation names its file by its title, in the folder.
+    const xScene::xInternal::ePathGuard path{xIo::eResourceName(prefix)};
     for (xIo::xRepository::eSelect s(root, xIo::eResourceName(".anm")); s.Valid(); s.Next()) {
         const string& entry = s.Name();
         if (xIo::GetItem(entry, xIo::eItemFolder) != prefix)

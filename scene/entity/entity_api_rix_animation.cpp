@@ -21,8 +21,10 @@ void AnimationNames(xRix::eBrowseItems& items, const void* data, xRix::eGetItems
     const auto* entity = static_cast<const eEntity*>(data);
     if (!entity)
         return;
-    for (const eTag& tag : Animations(entity).Animations())
-        items.items.push_back(tag.str());
+    if (const xBone::eAnimations* animations = Animations(entity).Animations())
+        for (const auto& animation : animations->items)
+            if (animation)
+                items.items.push_back(animation->Tag().str());
     std::sort(items.items.begin(), items.items.end());
 }
 

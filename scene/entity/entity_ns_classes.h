@@ -60,8 +60,13 @@ public:                                                           \
     ~T() override { this->OnDestroy(); }                          \
     static const eNotifyScript::eInfo ir_info
 
+// An animation ended or looped: "name" is its tag, "event" the event id it
+// was started with.
 class SCENE_API NS_AnimationEnd final : public eNotifyScriptOf<NS_AnimationEnd> {
     XENTITY_NOTIFY_SCRIPT_CLASS(NS_AnimationEnd);
+    static std::array<eValue*, 2> Members(NS_AnimationEnd& self) { return {&self.event, &self.name}; }
+    NSV_name name;
+    NSV_anievent event;
 };
 
 class SCENE_API NS_Contact final : public eNotifyScriptOf<NS_Contact> {

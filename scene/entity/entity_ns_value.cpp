@@ -41,6 +41,9 @@ void LoadDatum(xIo::xSdl::eReader& reader, eTag& datum)
     datum = eTag(text);
 }
 void LoadDatum(xIo::xSdl::eReader& reader, Vec3& datum) { reader >> datum; }
+// An event id by its registered name.
+void StoreDatum(xIo::xSdl::eWriter& writer, const xBone::eAnimationEventId& datum) { writer << datum; }
+void LoadDatum(xIo::xSdl::eReader& reader, xBone::eAnimationEventId& datum) { reader >> datum; }
 // A volume by its name; the volume itself is found after the load.
 void StoreDatum(xIo::xSdl::eWriter& writer, const NSV_volume_data& datum) { StoreDatum(writer, datum.name); }
 void LoadDatum(xIo::xSdl::eReader& reader, NSV_volume_data& datum)
@@ -123,6 +126,7 @@ template class eValueT<eTag>;
 template class eValueT<Vec3>;
 template class eValueT<eEntity*>;
 template class eValueT<NSV_volume_data>;
+template class eValueT<xBone::eAnimationEventId>;
 template class NSV_Simple<string>;
 template class NSV_Simple<float>;
 template class NSV_Simple<bool>;
@@ -162,7 +166,12 @@ void NSV_position::RIX_Handle()
 }
 
 void NSV_component::RIX_Handle() { xRix::Param(name, data); }
-void NSV_anievent::RIX_Handle() { xRix::Param(name, data); }
+void NSV_anievent::RIX_Handle()
+{
+    string text = data.Name() ? data.Name() : "";
+    if (xRix::Param(name, text) & xRix::eServeChanged)
+        data = text.empty() ? xBone::eAnimationEventId() : xBone::eAnimationEventId::Find(text.c_str());
+}
 void NSV_direction::RIX_Handle() { xRix::Param(name, data); }
 void NSV_normal::RIX_Handle() { xRix::Param(name, data); }
 void NSV_on::RIX_Handle() { xRix::Param(name, data); }

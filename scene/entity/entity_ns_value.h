@@ -15,6 +15,7 @@
 #include "base/string.h"
 #include "geometry/vec3.h"
 #include "loombase/tag.h"
+#include "scene/bone/bone_animation_flags.h"
 #include "io/sdl_fwd.h"
 #include "scene/entity/entity_ns.h"
 #include "scene/scene_api.h"
@@ -124,6 +125,7 @@ extern template class SCENE_API eValueT<eTag>;
 extern template class SCENE_API eValueT<Vec3>;
 extern template class SCENE_API eValueT<eEntity*>;
 extern template class SCENE_API eValueT<NSV_volume_data>;
+extern template class SCENE_API eValueT<xBone::eAnimationEventId>;
 extern template class SCENE_API NSV_Simple<string>;
 extern template class SCENE_API NSV_Simple<float>;
 extern template class SCENE_API NSV_Simple<bool>;
@@ -190,9 +192,12 @@ public:
 };
 
 // Values without a registered name.
-class SCENE_API NSV_anievent final : public eValueT<eTag> {
+// "event": the event id an animation was started with, kept and shown by
+// its registered name.
+class SCENE_API NSV_anievent final : public eValueT<xBone::eAnimationEventId> {
 public:
-    explicit NSV_anievent(const eTag& event = eTag()) : eValueT("anievent", event) {}
+    explicit NSV_anievent(const xBone::eAnimationEventId& event = xBone::eAnimationEventId()) : eValueT("event", event) {}
+    // A string parameter: the name, empty for none.
     void RIX_Handle() override;
     std::unique_ptr<eValue> Clone() const override { return std::make_unique<NSV_anievent>(*this); }
 };

@@ -2,9 +2,11 @@
 // that their ids are their positions here: "skeleton_base" is 0, and the
 // kinds of libraries loaded later follow "spatial.storages". A kind whose
 // class the library does not hold yet keeps its place with a record that
-// creates nothing; its class takes that record over, in place. Three such
+// creates nothing; its class takes that record over, in place. Some such
 // kinds answer outside a scene with a stand-by instance of the base, kept
 // for the life of the process, until their classes bring their own.
+#include "scene/bone/bone_animation_systems.h"
+#include "scene/bone/bone_deferred_updates.h"
 #include "scene/entity/entity_ns_stack.h"
 #include "scene/entity/entity_physics_scene_contacts.h"
 #include "scene/entity/entity_script_executor.h"
@@ -72,8 +74,8 @@ eExtender* StandBy()
 
 const xScene::eInfo xEntity::eSkeletonBase::static_info("skeleton_base", &xScene::Make<xEntity::eSkeletonBase>, &xEntity::eSkeletonBase::Default, xScene::kOnDemand);
 static const xScene::eInfo kind_skeleton_render_instances("skeleton_render_instances", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
-static const xScene::eInfo kind_deffered_updates("deffered_updates", nullptr, &xScene::StandBy<kind_deffered_updates>, xScene::kOnDemand);
-static const xScene::eInfo kind_animations("animations", nullptr, &xScene::StandBy<kind_animations>, xScene::kAtStart);
+const xScene::eInfo xBone::eDeferredUpdates::static_info("deffered_updates", &xScene::Make<xBone::eDeferredUpdates>, &xBone::eDeferredUpdates::Fallback, xScene::kOnDemand);
+const xScene::eInfo xBone::eAnimationSystems::static_info("animations", &xScene::Make<xBone::eAnimationSystems>, &xBone::eAnimationSystems::Fallback, xScene::kAtStart);
 static const xScene::eInfo kind_view_active_lights("view_active_lights", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_spatial_view_pyramid("spatial.view_pyramid", &xScene::Make<xSpatial::xView::ePyramid>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 static const xScene::eInfo kind_collision_processor("collision_processor", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);

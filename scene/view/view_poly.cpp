@@ -7,6 +7,7 @@
 #include "render/mesh_container.h"
 #include "render/poly_mesh.h"
 #include "scene/bone/bone.h"
+#include "scene/bone/bone_deferred_updates.h"
 #include "scene/view/view_lod.h"
 
 namespace {
@@ -110,6 +111,8 @@ eResource* ePolyView::NewObject(unsigned long) const { return new ePolyView; }
 void ePolyView::OnBone()
 {
     eView::OnBone();
+    // Patches queued for the old place are not written.
+    xBone::eDeferredUpdates::CancelQueued(this);
     if (Bone() && Name().empty() && Bone()->Name() != Name())
         Name(Bone()->Name());
 }

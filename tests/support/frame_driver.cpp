@@ -26,6 +26,7 @@ void eFrameDriver::Quant(unsigned milliseconds)
         if (!control->Paused())
             control->NextQuant();
         control->InsideQuantPop();
+        control->Commit();
     }
 }
 

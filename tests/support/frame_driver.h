@@ -23,6 +23,9 @@ public:
     // Runs the scene's next quant.
     virtual void NextQuant() = 0;
     virtual bool Paused() const = 0;
+    // What the frame's rendering does first, after the quant: writes the
+    // mesh changes the quants queued. Nothing unless the scene has them.
+    virtual void Commit() {}
 };
 
 class eFrameDriver {
@@ -36,7 +39,7 @@ public:
     // One frame of the given milliseconds: the control's clock moves on, then
     // inside the quant the events 13065 and 10018 go out, each with a pointer
     // to the milliseconds, and the next quant runs unless the control is
-    // paused.
+    // paused; then the frame is rendered: the control commits.
     void Quant(unsigned milliseconds);
 
 private:

@@ -5,6 +5,7 @@
 #include "scene/bone/bone_animation.h"
 #include "scene/bone/bone_animation_flags.h"
 #include "support/throwing_handler.h"
+#include "tests/support/sdl_text.h"
 
 using namespace xBone;
 
@@ -81,41 +82,18 @@ TEST(AnimationEvents, ANameGivesOneIdWhoeverRegistersIt)
     EXPECT_EQ(eAnimationEventId().GetId(), 0xFFFFFFFFu);
 }
 
-TEST(AnimationSystem, RecordsRequestsAndKeepsItsAnimations)
+TEST(AnimationFlags, TheirTextIsOneNamePerFlag)
 {
-    eAnimationSystem system;
-    EXPECT_FALSE(system.HasAnimations());
-    system.Add(eTag("walk"));
-    system.Add(eTag("Walk"));
-    eAnimationSystem other;
-    other.Add(eTag("run"));
-    other.Add(eTag("walk"));
-    system.Add(other);
-    EXPECT_EQ(system.Animations(), (std::vector<eTag>{eTag("walk"), eTag("run")}));
-
-    const eAnimationEventId done("t_done");
-    EXPECT_EQ(system.Start(eTag("walk"), ANM_START | ANM_LOOP, 2.0f, done), nullptr);
-    EXPECT_EQ(system.Stop(eTag("walk")), nullptr);
-    ASSERT_EQ(system.Requests().size(), 2u);
-    const auto& start = system.Requests()[0];
-    EXPECT_EQ(start.tag, eTag("walk"));
-    EXPECT_TRUE(start.flags.Has(ANM_START | ANM_LOOP));
-    EXPECT_FLOAT_EQ(start.value, 2.0f);
-    EXPECT_EQ(start.event, done);
-    const auto& stop = system.Requests()[1];
-    EXPECT_TRUE(stop.flags.Has(ANM_STOP));
-    EXPECT_FALSE(stop.event.Valid());
-}
-
-TEST(AnimationSystem, TheSharedEmptySystemStaysEmpty)
-{
-    eAnimationSystem* shared = eAnimationSystem::Dummy();
-    ASSERT_NE(shared, nullptr);
-    EXPECT_EQ(shared, eAnimationSystem::Dummy());
-    shared->Add(eTag("walk"));
-    shared->Start(eTag("walk"), ANM_START, 1.0f);
-    EXPECT_FALSE(shared->HasAnimations());
-    EXPECT_TRUE(shared->Requests().empty());
+    EXPECT_EQ(xTest::Written([](auto& w) { w << (ANM_START | ANM_LOOP); }), "\"start\" \"loop\"");
+    // A bit no flag has is left out.
+    EXPECT_EQ(xTest::Written([](auto& w) { w << eAnimationFlags(0x40000000u | ANM_END.word); }), "\"end\"");
+    xTest::eTextReader in("\"start\" \"loop\" \"sideways\"");
+    eAnimationFlags read;
+    in.reader >> read;
+    EXPECT_TRUE(read.Has(ANM_START | ANM_LOOP));
+    EXPECT_EQ(read.word & eAnimationFlags::kFlagBits, (ANM_START | ANM_LOOP).word & eAnimationFlags::kFlagBits);
+    // The name no flag has is read next.
+    EXPECT_EQ(in.reader.GetString(), "sideways");
 }
 
 }  // namespace

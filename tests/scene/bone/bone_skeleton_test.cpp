@@ -13,6 +13,7 @@
 #include "support/console_capture.h"
 #include "tests/scene/entity/entity_support.h"
 #include "tests/scene/scene_fixture.h"
+#include "tests/scene/bone/bone_animation_requests.h"
 #include "tests/support/sdl_text.h"
 
 namespace {
@@ -214,7 +215,7 @@ TEST(SkeletonBlock, OwnKeysThenBoneKeysAndTheRestIsSkipped)
              "{viewvolume {center 1 2 3} {extent 1 1 2}}"
              "{\"instancing\" 1}"
              "{\"shadow/caster\" 1}"
-             "{animation {blend \"walk\" {time 3}}}"
+             "{animation {smooth 0.5}}"
              "{bone \"arm\"}"
              "{bonex \"arm\" {position 0 0 4}}"
              "{bonex \"tail\" {position 0 0 4}}"
@@ -254,7 +255,7 @@ TEST(SkeletonInstances, AnInstanceTakesTheFlagsVolumeAndAnimations)
     LoadText(prototype, "{viewvolume {extent 1 1 1}}");
     prototype.ViewVolumeNoUpdate(true);
     prototype.CreateAnimationSystem();
-    prototype.Animations()->Add(eTag("walk"));
+    xTest::AddStateAnimation(*prototype.Animations(), "walk");
     std::unique_ptr<eResource> made(prototype.GetInstance(0));
     auto* instance = dynamic_cast<eSkeleton*>(made.get());
     ASSERT_NE(instance, nullptr);
@@ -262,7 +263,9 @@ TEST(SkeletonInstances, AnInstanceTakesTheFlagsVolumeAndAnimations)
     EXPECT_TRUE(instance->FixedViewVolume().max == Vec3(1, 1, 1));
     ASSERT_NE(instance->Animations(), prototype.Animations());
     EXPECT_EQ(instance->Animations()->Skeleton(), instance);
-    EXPECT_EQ(instance->Animations()->Animations(), std::vector<eTag>{eTag("walk")});
+    // The list is the prototype's own.
+    EXPECT_EQ(instance->Animations()->Animations(), prototype.Animations()->Animations());
+    EXPECT_NE(instance->Animations()->Animation(eTag("walk")), nullptr);
     // Flag 2 leaves the skeleton's own members out.
     std::unique_ptr<eResource> bare(prototype.GetInstance(xBone::eBone::eI_NoViews));
     auto* plain = dynamic_cast<eSkeleton*>(bare.get());

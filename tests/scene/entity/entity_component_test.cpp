@@ -12,6 +12,7 @@
 #include "render/material_registry.h"
 #include "render/sprite.h"
 #include "scene/bone/bone_animation.h"
+#include "tests/scene/bone/bone_animation_requests.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity_component.h"
 #include "scene/entity/entity_notify_codes.h"
@@ -68,8 +69,9 @@ protected:
         const auto& views = castle->Skeleton()->Find(eTag(bone))->Views();
         return views.size() == 1 ? ePolyView::Cast(views[0])->Lod() : -1;
     }
-    const std::vector<xBone::eAnimationSystem::eRequest>& Requests() { return castle->Skeleton()->Animations()->Requests(); }
+    const std::vector<xTest::eAnimationRequests::eRequest>& Requests() { return requests.log; }
 
+    xTest::eAnimationRequests requests;
     xTest::eSceneFixture scene;
     xTest::eThrowingHandlerGuard guard;
     std::unique_ptr<xTest::eOpenEntity> castle;

@@ -10,6 +10,7 @@
 #include "entity_support.h"
 #include "entity_view_log.h"
 #include "scene/bone/bone_animation.h"
+#include "tests/scene/bone/bone_animation_requests.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity_api_rix.h"
 #include "scene/entity/entity_opacity.h"
@@ -33,8 +34,8 @@ protected:
         entity.RawId(xRaw::eId("knight"));
         entity.CreateSkeleton();
         entity.Skeleton()->CreateAnimationSystem();
-        entity.Skeleton()->Animations()->Add(eTag("walk"));
-        entity.Skeleton()->Animations()->Add(eTag("idle"));
+        xTest::AddStateAnimation(*entity.Skeleton()->Animations(), "walk");
+        xTest::AddStateAnimation(*entity.Skeleton()->Animations(), "idle");
         arm = new xBone::eBone;
         arm->Name(eTag("arm"));
         arm->LinkTo(entity.Skeleton());
@@ -42,13 +43,11 @@ protected:
         arm->AddView(new eLoggedView("flame", &log));
     }
 
-    const xBone::eAnimationSystem::eRequest& LastRequest() const
-    {
-        return entity.Skeleton()->Animations()->Requests().back();
-    }
+    const xTest::eAnimationRequests::eRequest& LastRequest() const { return requests.log.back(); }
     // "1" for each visible view, "0" for each hidden one, root first.
     std::string Shown() const { return xTest::Shown({entity.Skeleton(), arm}); }
 
+    xTest::eAnimationRequests requests;
     xTest::eLog log;
     xTest::eOpenEntity entity;
     xBone::eBone* arm = nullptr;

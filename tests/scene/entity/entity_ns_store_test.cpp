@@ -152,3 +152,24 @@ TEST_F(NotifyScriptStore, TheDumpNamesTheClassItsFrozenStateAndTheEntity)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NotifyScriptStore, AnAnimationEndKeepsItsEventByName)
+{
+    NS_AnimationEnd end;
+    end.NoSend();
+    end.name.data = eTag("Attack");
+    end.event.data = xBone::eAnimationEventId("t_store_Swing");
+    const std::string text = Stored(end);
+    EXPECT_EQ(text, "animation_end 0xffff\r\n {event \"t_store_Swing\"}\r\n{name \"attack\"}\r\n");
+    std::unique_ptr<eNotifyScript> back = Read("animation_end 0xFFFF\n{name \"attack\"}\n{event \"t_store_Swing\"}");
+    auto* read = dynamic_cast<NS_AnimationEnd*>(back.get());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->name.data, eTag("attack"));
+    EXPECT_EQ(read->event.data, xBone::eAnimationEventId("t_store_Swing"));
+    // No event is stored as the empty name and reads back as none.
+    EXPECT_FALSE(Member<xBone::eAnimationEventId>(*Read("animation_end 0xFFFF\n{event \"\"}"), "event").Valid());
+}
+
+}  // namespace

@@ -115,7 +115,7 @@ TEST_F(RawFiles, AModelIsTheBodyOfAnEntityBlockAndItsFoldersParametersComeLast)
 {
     File("entity/Trees/Oak.mdl", "{manager 3} {constrain none}");
     File("entity/Trees/.Parameters", "{manager 9}");
-    File("entity/Trees/Oak_Sway.anm", "");
+    File("entity/Trees/Oak_Sway.anm", std::string("EANM\x01\x00\x06\x00", 8));
     File("entity/Trees/deep/ignored.anm", "");
     File("entity/Forts/Keep.def", "{entity {manager 4}}");
     File("entity/Forts/.parameters", "{manager 9}");
@@ -126,7 +126,10 @@ TEST_F(RawFiles, AModelIsTheBodyOfAnEntityBlockAndItsFoldersParametersComeLast)
     EXPECT_EQ(oak->ConstrainMode(), eEntity::eCM_None);
     // The animations of the prototype's own folder.
     ASSERT_NE(oak->Skeleton(), nullptr);
-    EXPECT_EQ(oak->Skeleton()->Animations()->Animations(), std::vector<eTag>{eTag("oak_sway")});
+    const xBone::eAnimations* animations = oak->Skeleton()->Animations()->Animations();
+    ASSERT_NE(animations, nullptr);
+    ASSERT_EQ(animations->items.size(), 1u);
+    EXPECT_EQ(animations->items[0]->Tag(), eTag("oak_sway"));
 
     xTest::eConsoleCapture capture;
     eEntity* keep = eId("keep").Entity();

@@ -12,6 +12,7 @@
 
 #include "base/event.h"
 #include "base/event_value.h"
+#include "scene/bone/bone_deferred_updates.h"
 #include "scene/scene/scene_quant_control.h"
 #include "support/frame_driver.h"
 
@@ -25,6 +26,7 @@ public:
     void InsideQuantPop() override { Control()->InsideQuantPop(); }
     void NextQuant() override { Control()->NextQuant(); }
     bool Paused() const override { return Control()->Paused(); }
+    void Commit() override { xBone::CommitAnimation(); }
 
 private:
     static xScene::eQuantControl* Control() { return xScene::eQuantControl::SE_Find(); }

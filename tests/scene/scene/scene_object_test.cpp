@@ -445,7 +445,9 @@ private:
 };
 
 // Peers compare the checksum of the same state, so its value is pinned:
-// the clock, the generator, entities at their places with their extenders.
+// the clock, the generator, entities at their places with their extenders,
+// and the scene's extenders (the animation systems' count of clients among
+// them).
 TEST_F(SceneObjectTest, TheChecksumOfAFixedStateIsPinned)
 {
     const uint32_t savedTime = eQuantImpl::current;
@@ -463,7 +465,7 @@ TEST_F(SceneObjectTest, TheChecksumOfAFixedStateIsPinned)
     scene->Sync(syncer);
     eQuantImpl::current = savedTime;
     xRnd::synced = savedRandom;
-    EXPECT_EQ(syncer.CRC().Value(), 0x30133276u);
+    EXPECT_EQ(syncer.CRC().Value(), 0x2E8DBF80u);
 }
 
 TEST_F(SceneObjectTest, ChecksumTakesTheRoundingAndExceptionMasksOnly)

@@ -1,0 +1,63 @@
+// The scene extender that quants the animation systems.
+#include "scene/bone/bone_animation_systems.h"
+
+#include "scene/bone/bone_animation.h"
+
+namespace xBone {
+
+eAnimationSystems::eAnimationSystems() : eQuantDistributor(8192, 2048) {}
+
+eAnimationSystems::~eAnimationSystems()
+{
+    DeleteDiscarded();
+    Clear();
+}
+
+xScene::eExtender* eAnimationSystems::Fallback()
+{
+    // Made inside SE_Get's creation scope, kept for the process.
+    static eAnimationSystems* instance = new eAnimationSystems;
+    return instance;
+}
+
+void eAnimationSystems::Quant()
+{
+    quanting_ = true;
+    eQuantDistributor::Quant();
+    quanting_ = false;
+    DeleteDiscarded();
+}
+
+void eAnimationSystems::DeleteDiscarded()
+{
+    std::vector<eAnimationSystem*> gone;
+    gone.swap(discarded_);
+    for (eAnimationSystem* system : gone)
+        delete system;
+}
+
+void eAnimationSystems::Clear()
+{
+    // Each leaves through the distributor, so its state says it is out.
+    const std::unordered_set<eAnimationSystem*> members(std::move(members_));
+    members_.clear();
+    for (eAnimationSystem* system : members) {
+        Update(system);
+        system->joined_ = nullptr;
+    }
+    eQuantDistributor::Clear();
+}
+
+void AnimationsClear()
+{
+    if (eAnimationSystems* systems = eAnimationSystems::SE_Find())
+        systems->Clear();
+}
+
+void AnimationsCheckup()
+{
+    if (eAnimationSystems* systems = eAnimationSystems::Get())
+        systems->Quant();
+}
+
+}  // namespace xBone
