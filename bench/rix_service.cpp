@@ -2,7 +2,8 @@
 // same work done on the member directly and through a std::unordered_map of
 // the same names (the look-up plus the value copy into or out of a box), on
 // servers of 10 to 10,000 properties. The addressed property is the last one
-// declared, so that a request walks every declaration before it.
+// declared, so that a request walks every declaration before it; a class
+// with a fixed set (FixedGet, FixedSet) reaches it through its index.
 //
 // Times vary with the machine's load; instruction counts do not:
 //     valgrind --tool=callgrind --toggle-collect='xRix::xService::Get*'
@@ -10,6 +11,8 @@
 // (one command line) counts the instructions of every get.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -91,6 +94,56 @@ void Call(benchmark::State& state)
     }
 }
 
+// The names p0, p1, ... of the first count properties.
+const strings& Names(int count)
+{
+    static strings names;
+    while (int(names.size()) < count)
+        names.push_back("p" + std::to_string(names.size()));
+    return names;
+}
+
+// N int properties inside the object, the same for every object: a fixed
+// set.
+template <int N>
+class eFixed : public xRix::eServer {
+public:
+    eFixed() : names(Names(N)) { values.fill(1); }
+    xRix::eDeclares RIX_Declares() const override { return xRix::eDeclares::eFixed; }
+    void RIX_Handle() override
+    {
+        for (size_t i = 0; i < values.size(); ++i)
+            xRix::Param(names[i].c_str(), values[i]);
+    }
+    const strings& names;
+    std::array<int, N> values;
+};
+
+template <int N>
+void FixedGet(benchmark::State& state)
+{
+    auto server = std::make_unique<eFixed<N>>();
+    const xRix::eName path(server->names[N - 1]);
+    xRix::eValue value;
+    for (auto _ : state) {
+        xRix::xService::Get(server.get(), path, &value, &typeid(int));
+        benchmark::DoNotOptimize(value);
+    }
+}
+
+template <int N>
+void FixedSet(benchmark::State& state)
+{
+    auto server = std::make_unique<eFixed<N>>();
+    const xRix::eName path(server->names[N - 1]);
+    xRix::eValue value;
+    xRix::Pack(7, &value);
+    for (auto _ : state) {
+        xRix::xService::Set(server.get(), path, value, &typeid(int));
+        benchmark::DoNotOptimize(server->values.back());
+    }
+}
+
 // The same three on the member itself.
 void DirectGet(benchmark::State& state)
 {
@@ -163,9 +216,17 @@ void MapSet(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(Get)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK_TEMPLATE(FixedGet, 10);
+BENCHMARK_TEMPLATE(FixedGet, 100);
+BENCHMARK_TEMPLATE(FixedGet, 1000);
+BENCHMARK_TEMPLATE(FixedGet, 10000);
 BENCHMARK(MapGet)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(DirectGet)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(Set)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK_TEMPLATE(FixedSet, 10);
+BENCHMARK_TEMPLATE(FixedSet, 100);
+BENCHMARK_TEMPLATE(FixedSet, 1000);
+BENCHMARK_TEMPLATE(FixedSet, 10000);
 BENCHMARK(MapSet)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
 BENCHMARK(DirectSet)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(Call)->Arg(10)->Arg(100)->Arg(1000);

@@ -4,6 +4,7 @@
 
 #include "base/debug.h"
 #include "base/format.h"
+#include "rix/internal/type_failure.h"
 #include "rix/server.h"
 #include "rix/type_name.h"
 
@@ -17,8 +18,9 @@ namespace {
 
 struct eState {
     std::vector<eErrorAction> actions{eError};
-    bool failed = false;
 };
+
+
 
 // Made on first use, so that it holds its entry before any registration of
 // the library runs.
@@ -30,9 +32,14 @@ eState& State()
 
 }  // namespace
 
+// The failure flag: plain data, valid before any initializer runs, and set
+// and cleared on every typed access without the state's first-use check.
+bool xInternal::failed = false;
+using xInternal::failed;
+
 bool IsEqual(const char* operation, const std::type_info* held, const std::type_info* asked)
 {
-    State().failed = false;
+    failed = false;
     if (held && asked && *held == *asked)
         return true;
     Error(format("Type mismatch when %1%\nRequired type: <%2%>\nEncounted type: <%3%>") % operation %
@@ -46,11 +53,30 @@ bool IsEqual(const char* operation, const char* name, const std::type_info* held
     return IsEqual(text.c_str(), held, asked);
 }
 
+namespace {
+
+[[gnu::noinline]] bool Mismatch(const char* operation, const eName& name, const std::type_info* held,
+                                const std::type_info* asked)
+{
+    return IsEqual(operation, name.Text().c_str(), held, asked);
+}
+
+}  // namespace
+
+bool IsEqual(const char* operation, const eName& name, const std::type_info* held, const std::type_info* asked)
+{
+    if (held && asked && *held == *asked) {
+        failed = false;
+        return true;
+    }
+    return Mismatch(operation, name, held, asked);
+}
+
 void Error(const char* text)
 {
     switch (ErrorAction()) {
     case eSilent:
-        State().failed = true;
+        failed = true;
         break;
     case eWarning:
         xDebug::Warning(0, "check", 80, text);
@@ -88,7 +114,7 @@ void ErrorActionPop()
 
 bool IsError()
 {
-    return State().failed;
+    return failed;
 }
 
 }  // namespace xCheckType

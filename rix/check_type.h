@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "base/string.h"
+#include "rix/name.h"
 #include "rix/rix_api.h"
 
 namespace xRix {
@@ -24,6 +25,11 @@ enum eErrorAction : int { eSilent = 1, eWarning = 2, eError = 3 };
 RIX_API bool IsEqual(const char* operation, const std::type_info* held, const std::type_info* asked);
 // The same, the operation text being <operation> "<name>".
 RIX_API bool IsEqual(const char* operation, const char* name, const std::type_info* held,
+                     const std::type_info* asked);
+
+// The same, the name being a property path: its text is made only for a
+// report.
+RIX_API bool IsEqual(const char* operation, const eName& name, const std::type_info* held,
                      const std::type_info* asked);
 
 // Reports by the top action: silent sets the failure flag, warning and error

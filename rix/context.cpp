@@ -1,6 +1,7 @@
 #include "rix/context.h"
 
 #include "io/sdl_writer.h"
+#include "rix/internal/arg_binding.h"
 #include "rix/request.h"
 
 namespace xRix {
@@ -53,8 +54,11 @@ void eContext::Pop()
 bool eContext::PopForCall()
 {
     Pop();
-    return current && current->request &&
-           current->request->kind == (xRequest::eKindCall | xRequest::eDone);
+    if (!current || !current->request || current->request->kind != (xRequest::eKindCall | xRequest::eDone))
+        return false;
+    // A bound call sets its arguments now, or runs nothing.
+    xInternal::eArgBinding* binding = static_cast<xRequest::eCall*>(current->request)->args.binding;
+    return !binding || binding->Bind(static_cast<xRequest::eCall*>(current->request)->args);
 }
 
 void eContext::Init(eAction newAction, eValue& newValue, string& newText, const eValueInfo& newInfo)

@@ -95,8 +95,10 @@ bool ProcessFunctionEx(const eFunctionInfo& info, eServer* server)
             function->SetInfo(&info);
             function->RIX_Params(server);
         }
-        ctx.Pop();
-        if (function && action == eFunctionCall)
+        // A call (action 2) runs once its arguments are set, which a bound
+        // call does only now.
+        const bool run = ctx.PopForCall();
+        if (function && run)
             function->RIX_Call(server);
         return true;
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "rix/check_type.h"
+#include "rix/internal/arg_binding.h"
+#include "rix/internal/class_index.h"
 #include "rix/internal/target_match.h"
 #include "rix/request.h"
 
@@ -18,7 +20,7 @@ void CheckType(const char* operation, const eRequest& request, const std::type_i
 {
     // A mismatch is reported; the field is still served.
     if (expected)
-        xCheckType::IsEqual(operation, request.Target()->Text().c_str(), declared, expected);
+        xCheckType::IsEqual(operation, *request.Target(), declared, expected);
 }
 
 eProperty* Listed(eProperties& list, const eName& name)
@@ -44,7 +46,8 @@ void StorePart(eContext& c, eStorePart& store, const char* name, const eValueInf
 
 // The declaration in hand serves the request; out of line, so that the
 // many declarations that miss a single request pay for no more than the test.
-[[gnu::noinline]] eAction Serve(eContext& c, eRequest* request, const char* name, const std::type_info* type, const eValueInfo& info)
+[[gnu::noinline]] eAction Serve(eContext& c, eRequest* request, const char* name, const std::type_info* type,
+                                const eValueInfo& info, void* field, eServeField serve)
 {
     const bool object = info.Flag(eValueInfo::eObject);
     switch (request->Kind()) {
@@ -97,6 +100,8 @@ void StorePart(eContext& c, eStorePart& store, const char* name, const eValueInf
         break;
     }
     case eKindValueSet:
+        if (auto& set = static_cast<eValueSet&>(*request); set.binding)
+            return set.binding->Declare(c, request->path, name, info, field, serve);
         if (eProperty* property =
                 Listed(*static_cast<eValueSet&>(*request).list, MakeName(request->path, name, object)))
             c.Init(eActionSet, property->value, property->text, info);
@@ -105,6 +110,14 @@ void StorePart(eContext& c, eStorePart& store, const char* name, const eValueInf
         if (info.Flag(eValueInfo::eStored))
             c.Init(eActionStore, name, info);
         break;
+    case xInternal::eKindIndex: {
+        // A field served by a template is kept with its place in the object;
+        // anything else is left to the walk.
+        auto& build = static_cast<xInternal::eIndexRequest&>(*request);
+        const ptrdiff_t offset = field ? static_cast<const char*>(field) - build.base : 0;
+        build.index.Add(request->path, name, type, info, offset, field ? serve : nullptr);
+        break;
+    }
     default:
         break;
     }
@@ -114,6 +127,11 @@ void StorePart(eContext& c, eStorePart& store, const char* name, const eValueInf
 }  // namespace
 
 eAction Param(const char* name, const std::type_info* type, const eValueInfo& info)
+{
+    return Param(name, type, info, nullptr, nullptr);
+}
+
+eAction Param(const char* name, const std::type_info* type, const eValueInfo& info, void* field, eServeField serve)
 {
     // A handler may be walked with no request in progress: nothing is
     // served then.
@@ -129,7 +147,7 @@ eAction Param(const char* name, const std::type_info* type, const eValueInfo& in
     const uint32_t kind = request->Kind();
     if ((kind == eKindGet || kind == eKindSet) && !NamedByTarget(static_cast<eRequestSingle&>(*request), name))
         return eActionNone;
-    return Serve(c, request, name, type, info);
+    return Serve(c, request, name, type, info, field, serve);
 }
 
 void ParamDummy(bool object)

@@ -6,6 +6,7 @@
 //     case xRix::eActionGet: ...   // copy the field into the context's value
 //     case xRix::eActionSet: ...   // copy the context's value into the field
 //     }
+#include <cstdint>
 #include <typeinfo>
 
 #include "rix/context.h"
@@ -23,8 +24,17 @@ enum eFunctionAction : int {
     eFunctionRunObject = 3  // run the function object the request carries
 };
 
+// Gets (kind word of a get request) or sets (any other) a field from or
+// into the value as the typed templates of rix/serve_param.h do, exporting
+// into the text when the kind word asks; see xRix::ServeField.
+using eServeField = void (*)(void* field, eValue* value, string* text, const eValueInfo& info, uint32_t kind);
+
 // Declares a property; the action the handler must perform on its field.
 RIX_API eAction Param(const char* name, const std::type_info* type, const eValueInfo& info);
+// The same for a field that `serve` serves: the index of a class with a
+// fixed set (rix/server.h) keeps both, to reach the field without the walk.
+RIX_API eAction Param(const char* name, const std::type_info* type, const eValueInfo& info, void* field,
+                      eServeField serve);
 // A placeholder: an empty-named, read-only text that is never stored,
 // keeping the positions of properties stable in listings.
 RIX_API void ParamDummy(bool object);

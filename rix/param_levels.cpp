@@ -51,7 +51,7 @@ eFunctionAction FunctionEx(const char* name, const std::type_info* resultType, e
     case eKindCall:
         if (auto& call = static_cast<eCall&>(*request); xInternal::NamedByTarget(call, name)) {
             if (call.type)
-                xCheckType::IsEqual("calling function", call.target.Text().c_str(), resultType, call.type);
+                xCheckType::IsEqual("calling function", call.target, resultType, call.type);
             ctx.Push(&call.args);
             call.SetDone();
             return eFunctionCall;

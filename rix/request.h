@@ -21,6 +21,9 @@
 
 namespace xRix {
 class eFunction;
+namespace xInternal {
+class eArgBinding;
+}
 }
 
 namespace xRix::xRequest {
@@ -103,6 +106,10 @@ public:
         : eRequestSingle(eKindGet, target), value(value), type(type)
     {
     }
+    eGet(eName&& target, eValue* value, const std::type_info* type)
+        : eRequestSingle(eKindGet, std::move(target)), value(value), type(type)
+    {
+    }
     eValue* value;
     string text;
     const std::type_info* type;
@@ -111,6 +118,7 @@ public:
 class RIX_API eTypeQuery : public eRequestSingle {
 public:
     explicit eTypeQuery(const eName& target) : eRequestSingle(eKindTypeQuery, target) {}
+    explicit eTypeQuery(eName&& target) : eRequestSingle(eKindTypeQuery, std::move(target)) {}
     const std::type_info* type = nullptr;
 };
 
@@ -125,6 +133,10 @@ class RIX_API eSet : public eRequestSingle {
 public:
     eSet(const eName& target, eValue* value, const std::type_info* type, uint32_t bits = 0)
         : eRequestSingle(eKindSet | bits, target), value(value), type(type)
+    {
+    }
+    eSet(eName&& target, eValue* value, const std::type_info* type, uint32_t bits = 0)
+        : eRequestSingle(eKindSet | bits, std::move(target)), value(value), type(type)
     {
     }
     eValue* value;
@@ -167,6 +179,9 @@ class RIX_API eValueSet : public eRequest {
 public:
     explicit eValueSet(eProperties& list, bool unpushed = false) : eRequest(eKindValueSet, unpushed), list(&list) {}
     eProperties* list;
+    // The arguments of a bound call (rix/call_binding.h) are listed there
+    // instead; null for any other.
+    xInternal::eArgBinding* binding = nullptr;
 };
 
 class RIX_API eStoreAll : public eRequest {
@@ -179,6 +194,10 @@ class RIX_API eCall : public eRequestSingle {
 public:
     eCall(const eName& target, const std::type_info* type, eProperties& arguments, eValue* result)
         : eRequestSingle(eKindCall, target), type(type), args(arguments, true), result(result)
+    {
+    }
+    eCall(eName&& target, const std::type_info* type, eProperties& arguments, eValue* result)
+        : eRequestSingle(eKindCall, std::move(target)), type(type), args(arguments, true), result(result)
     {
     }
     const std::type_info* type;

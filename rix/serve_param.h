@@ -25,6 +25,28 @@ namespace xRix {
 // The result of serving a field: bit 0 says that it changed.
 enum : uint32_t { eServeChanged = 1 };
 
+// A get of the field into a value: packed, and exported into the text when
+// one is given.
+template <class T>
+void PackField(const T& field, eValue* value, string* text, const eValueInfo& info)
+{
+    Pack(field, value);
+    if (text)
+        Export(field, text, info);
+}
+
+// A set of the field from a value: unpacked (with the type check), packed
+// back when asked, exported into the text when one is given.
+template <class T>
+void UnpackField(T& field, eValue* value, bool repack, string* text, const eValueInfo& info)
+{
+    Unpack(&field, *value);
+    if (repack)
+        Pack(field, value);
+    if (text)
+        Export(field, text, info);
+}
+
 // The get side: writes the field when a store is pending, otherwise packs it
 // into the context's value and exports it when the request asks.
 template <class T>
@@ -36,9 +58,7 @@ void HandleValueGet(const T& field)
         Store(*c.Writer(), field, c.info);
         return;
     }
-    Pack(field, c.value);
-    if (c.text && (c.request->kind & xRequest::eExport))
-        Export(field, c.text, c.info);
+    PackField(field, c.value, c.text && (c.request->kind & xRequest::eExport) ? c.text : nullptr, c.info);
 }
 
 // The set side: reads the field when a load is pending, otherwise unpacks
@@ -53,19 +73,14 @@ void HandleValueSet(T& field)
         Load(*c.Reader(), &field, c.info);
         return;
     }
-    Unpack(&field, *c.value);
-    if (c.request->kind & xRequest::eRepack)
-        Pack(field, c.value);
-    if (c.text && (c.request->kind & xRequest::eExport))
-        Export(field, c.text, c.info);
+    UnpackField(field, c.value, (c.request->kind & xRequest::eRepack) != 0,
+                c.text && (c.request->kind & xRequest::eExport) ? c.text : nullptr, c.info);
 }
 
+// Serves the field with the action its declaration was answered with.
 template <class T>
-uint32_t ServeParam(const char* name, T& field, const eValueInfo& info)
+uint32_t ServeAction(T& field, const eValueInfo& info, eAction action)
 {
-    const eAction action = Param(name, &typeid(T), info);
-    if (action == eActionNone)
-        return 0;
     eContext& c = *eContext::current;
     switch (action) {
     case eActionGet:
@@ -89,6 +104,29 @@ uint32_t ServeParam(const char* name, T& field, const eValueInfo& info)
     default:
         return 0;
     }
+}
+
+// A get or set of a field known by its address, as a request of that kind
+// word serves it through a fresh context: what a class index and a bound
+// call do without a walk.
+template <class T>
+void ServeField(void* field, eValue* value, string* text, const eValueInfo& info, uint32_t kind)
+{
+    T& typed = *static_cast<T*>(field);
+    string* exported = kind & xRequest::eExport ? text : nullptr;
+    if ((kind & xRequest::eKindMask) == xRequest::eKindGet)
+        PackField(typed, value, exported, info);
+    else
+        UnpackField(typed, value, (kind & xRequest::eRepack) != 0, exported, info);
+}
+
+template <class T>
+uint32_t ServeParam(const char* name, T& field, const eValueInfo& info)
+{
+    const eAction action = Param(name, &typeid(T), info, &field, &ServeField<T>);
+    if (action == eActionNone)
+        return 0;
+    return ServeAction(field, info, action);
 }
 
 // A bool property: a check box, always stored (false as 0, true as a block

@@ -16,4 +16,9 @@ void eServer::RIX_Export(string* text, const eValueInfo&)
     *text = RIX_Name();
 }
 
+eDeclares eServer::RIX_Declares() const
+{
+    return eDeclares::eByState;
+}
+
 }  // namespace xRix

@@ -25,6 +25,20 @@
 
 namespace xRix {
 
+// How a class's handler declares its properties.
+enum class eDeclares : int {
+    // By the object's state: the set may differ between objects or change
+    // with one; every request walks the handler.
+    eByState = 0,
+    // One fixed set for every object of the class: the same properties in
+    // the same levels with the same descriptions, each served by the typed
+    // templates (rix/serve_param.h) straight from a field inside the object,
+    // and nothing done with what serving answers. Get, set and type query
+    // then reach a property through the class's index, built once from the
+    // handler's declarations, without walking it.
+    eFixed = 1,
+};
+
 class RIX_API eServer {
 public:
     eServer() = default;
@@ -40,6 +54,10 @@ public:
     virtual void RIX_Handle();
     // The object's one-line text: by default its RIX_Name.
     virtual void RIX_Export(string* text, const eValueInfo& info);
+    // How the handler declares its properties: by state unless the class
+    // says that its set is fixed. The same answer for every object of a
+    // class.
+    virtual eDeclares RIX_Declares() const;
 };
 
 }  // namespace xRix

@@ -1,6 +1,7 @@
 #include "rix/service.h"
 
 #include "base/thread_storage.h"
+#include "rix/internal/scratch_result.h"
 #include "rix/request.h"
 #include "rix/server.h"
 
@@ -8,50 +9,10 @@ namespace xRix::xService {
 
 using namespace xRequest;
 
-namespace {
-
 eValue& ScratchResult()
 {
     static eThreadStorage<eValue> results;
     return *results.Get();
-}
-
-}  // namespace
-
-bool Get(eServer* server, const eName& name, eValue* value, const std::type_info* type)
-{
-    if (!server)
-        return false;
-    eGet request(name, value, type);
-    server->RIX_Handle();
-    return request.Done();
-}
-
-bool Set(eServer* server, const eName& name, const eValue& value, const std::type_info* type)
-{
-    if (!server)
-        return false;
-    // The request may give the value a description: it works on a copy.
-    eValue copy(value);
-    eSet request(name, &copy, type);
-    server->RIX_Handle();
-    return request.Done();
-}
-
-bool Set(eServer* server, const eProperty& property, const std::type_info* type)
-{
-    return Set(server, property.name, property.value, type);
-}
-
-bool Update(eServer* server, eProperty& property)
-{
-    if (!server)
-        return false;
-    eSet request(property.name, &property.value, nullptr, eRepack | eExport);
-    server->RIX_Handle();
-    if (request.Done())
-        property.text = request.text;
-    return request.Done();
 }
 
 bool GetCallArgs(eServer* server, const eName& name, eProperties* arguments)

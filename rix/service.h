@@ -30,12 +30,16 @@ using eArgs = std::vector<eArgument>;
 
 namespace xService {
 
-// One property by path; true when the server answered. A null type checks
+// One property by path; true when the server answered. A class with a fixed
+// set (rix/server.h) answers get, set, update and type through its index. A null type checks
 // nothing. Get leaves the value as it was when nothing answers. These and
 // the calls below answer false for a null server.
 RIX_API bool Get(eServer* server, const eName& name, eValue* value, const std::type_info* type);
 RIX_API bool Set(eServer* server, const eName& name, const eValue& value, const std::type_info* type);
 RIX_API bool Set(eServer* server, const eProperty& property, const std::type_info* type);
+// The declared type of a property by path; false (and null) when nothing
+// answers.
+RIX_API bool Type(eServer* server, const eName& name, const std::type_info** type);
 // Sets the property and reads the field back into its value and text.
 RIX_API bool Update(eServer* server, eProperty& property);
 // The arguments of a function with their current values and texts.

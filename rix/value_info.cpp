@@ -29,12 +29,6 @@ void eValueInfo::Merge(const eValueInfo& other)
     flags = uint8_t((flags & ~flagMask) | (other.flags & flagMask));
 }
 
-bool eValueInfo::IsDefault() const
-{
-    return flags == ZERO.flags && source == ZERO.source && editKind == ZERO.editKind &&
-           itemsKind == ZERO.itemsKind && storeMode == ZERO.storeMode;
-}
-
 eBrowseItems eValueInfo::Extract(eGetItemsReason reason) const
 {
     eBrowseItems list;

@@ -60,7 +60,11 @@ public:
     }
     // Source, data, the bit-field byte and the flags equal (the mask and data
     // are not looked at by IsDefault).
-    bool IsDefault() const;
+    bool IsDefault() const
+    {
+        return flags == ZERO.flags && source == ZERO.source && editKind == ZERO.editKind &&
+               itemsKind == ZERO.itemsKind && storeMode == ZERO.storeMode;
+    }
 
     // The shared default: editor input, no choices, plain form, flags
     // stored and editable.

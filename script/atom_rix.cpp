@@ -13,8 +13,9 @@ namespace xScript {
 
 namespace {
 
-using xInternal::FindFunction;
+using xInternal::CallFunction;
 using xInternal::FindProperty;
+using xInternal::ReadProperty;
 using xInternal::ValueFor;
 
 constexpr int kParamNotFoundLine = 190;
@@ -47,17 +48,68 @@ void SetProperty(const string& object, const xRix::eName& path, const xRix::eVal
     xRix::xService::Set(server, path, converted, nullptr);
 }
 
-// The parameter a value goes to: by the argument's name, or by position for
-// a value without one.
-xRix::eProperty* ParameterFor(xRix::eProperties& parameters, const strings& names, size_t i)
-{
-    if (i >= names.size())
-        return &parameters[i];
-    for (xRix::eProperty& parameter : parameters)
-        if (parameter.name.Text() == names[i])
-            return &parameter;
-    return nullptr;
-}
+// Gives a call's values to the function's arguments, by position or, for a
+// call made by name, by the names beside the values; each value converted
+// to its argument's type. Refuses with the call's warning when there are
+// more values than arguments, a name that no argument bears or a value that
+// does not convert.
+class eValueBinder final : public xRix::eArgBinder {
+public:
+    eValueBinder(const xRix::eName& path, const strings& names, const xRix::eValue* begin, const xRix::eValue* end)
+        : path_(path), names_(names), begin_(begin), count_(size_t(end - begin))
+    {
+    }
+
+    bool Bind(xRix::eBoundArg* args, size_t count) override
+    {
+        if (count_ > count) {
+            xDebug::Warning(0, "atom_generic", kTooManyArgsLine,
+                            format("%1%: too many args (req %2%)") % path_.Text() % int(count));
+            return false;
+        }
+        for (size_t i = 0; i < count_; ++i) {
+            xRix::eBoundArg* arg = ArgFor(args, count, i);
+            if (!arg) {
+                const string text = path_.Text();
+                xDebug::Warning(0, "atom_generic", kUnknownArgLine,
+                                format("%1%: unknown arg '%2%' for function '%3%'") % text % names_[i] % text);
+                return false;
+            }
+            // The description the listing gave stays with the argument.
+            const std::type_info* type = arg->value.Type();
+            const xRix::eValueInfo info = arg->value.info;
+            xRix::eValue converted;
+            if (!ValueFor(type, begin_[i], &converted)) {
+                xDebug::Warning(0, "atom_generic", kInvalidArgTypeLine,
+                                format("%1%: invalid type <%2%> for arg '%3%' (req <%4%>)") % path_.Text() %
+                                    xRix::Typename(begin_[i].Type()) % arg->name % xRix::Typename(type));
+                return false;
+            }
+            arg->value = std::move(converted);
+            arg->value.info = info;
+            arg->given = true;
+        }
+        return true;
+    }
+
+private:
+    // The argument the i-th value goes to: by its name, or by position for a
+    // value without one.
+    xRix::eBoundArg* ArgFor(xRix::eBoundArg* args, size_t count, size_t i) const
+    {
+        if (i >= names_.size())
+            return &args[i];
+        for (size_t a = 0; a < count; ++a)
+            if (names_[i] == args[a].name)
+                return &args[a];
+        return nullptr;
+    }
+
+    const xRix::eName& path_;
+    const strings& names_;
+    const xRix::eValue* begin_;
+    size_t count_;
+};
 
 }  // namespace
 
@@ -74,16 +126,15 @@ string eAtomValueFixedRIX::Name() const
 const eAtom* eAtomValueFixedRIX::Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*,
                                       void**) const
 {
-    const std::type_info* type = nullptr;
-    xRix::eServer* server = FindProperty(object_, path_, &type);
-    if (!server) {
+    // The get is the look-up: the first object that answers it gives the
+    // value.
+    xRix::eValue read;
+    if (!ReadProperty(object_, path_, &read)) {
         xDebug::Warning(0, "atom_generic", kParamNotFoundLine, format("%1%: param not found") % path_.Text());
         return nullptr;
     }
-    xRix::eValue read;
-    xRix::xService::Get(server, path_, &read, nullptr);
     if (result)
-        *result = read;
+        *result = std::move(read);
     return nullptr;
 }
 
@@ -100,14 +151,13 @@ const eAtom* eAtomValueDynamicRIX::Eval(xRix::eValue* result, const xRix::eValue
     if (!ArgGet(&text, begin != end ? *begin : none, *this, ""))
         return nullptr;
     xInternal::ParseObjectPath(text, &object_, &path_);
-    const std::type_info* type = nullptr;
     xRix::eValue read;
-    if (xRix::eServer* server = FindProperty(object_, path_, &type))
-        xRix::xService::Get(server, path_, &read, nullptr);
-    else if (end - begin >= 2)
-        read = begin[1];
-    else
-        xDebug::Warning(0, "atom_generic", kSafeParamNotFoundLine, format("%1%: param not found") % Name());
+    if (!ReadProperty(object_, path_, &read)) {
+        if (end - begin >= 2)
+            read = begin[1];
+        else
+            xDebug::Warning(0, "atom_generic", kSafeParamNotFoundLine, format("%1%: param not found") % Name());
+    }
     if (result)
         *result = read;
     return nullptr;
@@ -139,44 +189,19 @@ void eAtomCallRIX::ArgAppend(const string& name, std::unique_ptr<eAtom> value)
 const eAtom* eAtomCallRIX::Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                                 void**) const
 {
-    const string text = path_.Text();
-    xRix::eProperties parameters;
-    xRix::eServer* server = FindFunction(object_, path_, &parameters);
-    if (!server) {
-        if (report_)
-            xDebug::Warning(0, "atom_generic", kFunctionNotFoundLine, format("%1%: function not found") % text);
-        return nullptr;
-    }
-    const size_t count = size_t(end - begin);
-    if (count > parameters.size()) {
-        xDebug::Warning(0, "atom_generic", kTooManyArgsLine,
-                        format("%1%: too many args (req %2%)") % text % int(parameters.size()));
-        return nullptr;
-    }
-    for (size_t i = 0; i < count; ++i) {
-        xRix::eProperty* parameter = ParameterFor(parameters, argNames_, i);
-        if (!parameter) {
-            xDebug::Warning(0, "atom_generic", kUnknownArgLine,
-                            format("%1%: unknown arg '%2%' for function '%3%'") % text % argNames_[i] % text);
-            return nullptr;
-        }
-        xRix::eValue converted;
-        if (!ValueFor(parameter->value.Type(), begin[i], &converted)) {
-            xDebug::Warning(0, "atom_generic", kInvalidArgTypeLine,
-                            format("%1%: invalid type <%2%> for arg '%3%' (req <%4%>)") % text %
-                                xRix::Typename(begin[i].Type()) % parameter->name.Text() %
-                                xRix::Typename(parameter->value.Type()));
-            return nullptr;
-        }
-        // The description the listing gave stays with the parameter.
-        const xRix::eValueInfo info = parameter->value.info;
-        parameter->value = converted;
-        parameter->value.info = info;
-    }
+    // The call is the look-up: the first object that has the function runs
+    // it, once its values are bound.
+    eValueBinder binder(path_, argNames_, begin, end);
     xRix::eValue returned;
-    xRix::xService::Call(server, path_, &returned, &parameters, nullptr);
-    if (result)
-        *result = returned;
+    const xRix::eCallResult called = CallFunction(object_, path_, &returned, binder);
+    if (called == xRix::eCallResult::eNotFound) {
+        if (report_)
+            xDebug::Warning(0, "atom_generic", kFunctionNotFoundLine,
+                            format("%1%: function not found") % path_.Text());
+        return nullptr;
+    }
+    if (called == xRix::eCallResult::eCalled && result)
+        *result = std::move(returned);
     return nullptr;
 }
 

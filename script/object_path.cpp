@@ -2,7 +2,6 @@
 // object that answers them.
 #include "script/internal/object_path.h"
 
-#include "rix/request.h"
 #include "rix/server.h"
 #include "rix/service.h"
 #include "script/base.h"
@@ -55,22 +54,23 @@ void ParseObjectPath(const string& text, string* object, xRix::eName* path)
 xRix::eServer* FindProperty(const string& name, const xRix::eName& path, const std::type_info** type)
 {
     *type = nullptr;
-    return Search(name, [&](xRix::eServer* object) {
-        xRix::xRequest::eTypeQuery query(path);
-        object->RIX_Handle();
-        if (!query.Done())
-            return false;
-        *type = query.type;
-        return true;
-    });
+    return Search(name, [&](xRix::eServer* object) { return xRix::xService::Type(object, path, type); });
 }
 
-xRix::eServer* FindFunction(const string& name, const xRix::eName& path, xRix::eProperties* parameters)
+xRix::eServer* ReadProperty(const string& name, const xRix::eName& path, xRix::eValue* value)
 {
-    return Search(name, [&](xRix::eServer* object) {
-        parameters->clear();
-        return xRix::xService::GetCallArgs(object, path, parameters);
+    return Search(name, [&](xRix::eServer* object) { return xRix::xService::Get(object, path, value, nullptr); });
+}
+
+xRix::eCallResult CallFunction(const string& name, const xRix::eName& path, xRix::eValue* result,
+                               xRix::eArgBinder& binder)
+{
+    auto called = xRix::eCallResult::eNotFound;
+    Search(name, [&](xRix::eServer* object) {
+        called = xRix::xService::Call(object, path, result, binder, nullptr);
+        return called != xRix::eCallResult::eNotFound;
     });
+    return called;
 }
 
 bool ValueFor(const std::type_info* type, const xRix::eValue& value, xRix::eValue* out)

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "base/string.h"
+#include "rix/call_binding.h"
 #include "rix/name.h"
 #include "rix/property.h"
 #include "script/script_api.h"
@@ -26,10 +27,13 @@ SCRIPT_LOCAL void ParseObjectPath(const string& text, string* object, xRix::eNam
 // null when none does.
 SCRIPT_LOCAL xRix::eServer* FindProperty(const string& object, const xRix::eName& path,
                                          const std::type_info** type);
-// The object that has the function, and the function's parameters with
-// their defaults; null when none does.
-SCRIPT_LOCAL xRix::eServer* FindFunction(const string& object, const xRix::eName& path,
-                                         xRix::eProperties* parameters);
+// The object that answers the property, its value read into `value` in
+// the same look-up; null when none does (the value is left as it was).
+SCRIPT_LOCAL xRix::eServer* ReadProperty(const string& object, const xRix::eName& path, xRix::eValue* value);
+// Calls the function on the first object that has it, the binder giving
+// the arguments their values; not found when no object has it.
+SCRIPT_LOCAL xRix::eCallResult CallFunction(const string& object, const xRix::eName& path, xRix::eValue* result,
+                                            xRix::eArgBinder& binder);
 
 // The value to hand to a property or parameter of that type: the value
 // itself when the type is unknown, the same or the plain value type, else

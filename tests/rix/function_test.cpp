@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "rix/call_binding.h"
 #include "rix/function.h"
 #include "rix/serve_param.h"
 #include "rix/service.h"
+#include "rix/value_text.h"
 #include "tests/support/sdl_text.h"
 #include "support/console_capture.h"
 #include "support/throwing_handler.h"
@@ -84,6 +86,43 @@ TEST_F(Functions, CallsByPathInsideGroups)
     EXPECT_EQ(target.hp, 0);
     EXPECT_FALSE(xService::Call(&target, "Reset", nullptr, static_cast<eArgs*>(nullptr), nullptr));
     EXPECT_FALSE(xService::Call(&target, "admin/Hidden", nullptr, static_cast<eArgs*>(nullptr), nullptr));
+    EXPECT_EQ(eContext::current, nullptr);
+}
+
+// Gives the argument of that name its value, after noting what it saw;
+// refuses when told to.
+class eNamedBinder : public eArgBinder {
+public:
+    eNamedBinder(const char* name, int value, bool refuse = false) : name_(name), value_(value), refuse_(refuse) {}
+    bool Bind(eBoundArg* args, size_t count) override
+    {
+        for (size_t i = 0; i < count; ++i) {
+            seen += string(args[i].name) + "=" + ValueToString(args[i].value) + " ";
+            if (string(args[i].name) == name_) {
+                Pack(value_, &args[i].value);
+                args[i].given = true;
+            }
+        }
+        return !refuse_;
+    }
+    string seen;
+
+private:
+    const char* name_;
+    int value_;
+    bool refuse_;
+};
+
+TEST_F(Functions, BoundCallsListTheArgumentsAndSetThoseGiven)
+{
+    eNamedBinder binder("b", 7);
+    EXPECT_EQ(xService::Call(&target, "Add", nullptr, binder, nullptr), eCallResult::eCalled);
+    EXPECT_EQ(binder.seen, "a=1 b=2 ");
+    EXPECT_EQ(target.hp, 10 + 1 + 7);
+    eNamedBinder refusing("a", 5, true);
+    EXPECT_EQ(xService::Call(&target, "Add", nullptr, refusing, nullptr), eCallResult::eRefused);
+    EXPECT_EQ(target.hp, 18);
+    EXPECT_EQ(xService::Call(&target, "Subtract", nullptr, binder, nullptr), eCallResult::eNotFound);
     EXPECT_EQ(eContext::current, nullptr);
 }
 

@@ -213,4 +213,65 @@ TEST_F(Objects, WithContextEndsWithTheItems)
     EXPECT_EQ(Shown(), "float 3");
 }
 
+// Add(a, b = 10): a served by the typed template, b by the handler's own
+// code, which a call binds through a listing.
+class eHandServed : public xRix::eServer {
+public:
+    void RIX_Handle() override
+    {
+        xRix::Param("hp", hp);
+        xRix::eContext call(nullptr, true);
+        switch (xRix::FunctionEx("Add", &typeid(int), call)) {
+        case xRix::eFunctionArgs:
+        case xRix::eFunctionCall: {
+            int a = 0;
+            int b = 10;
+            xRix::Param("a", a);
+            const xRix::eAction action = xRix::Param("b", &typeid(int), xRix::eValueInfo::ZERO);
+            if (action == xRix::eActionGet)
+                xRix::Pack(b, xRix::eContext::current->value);
+            else if (action == xRix::eActionSet)
+                xRix::Unpack(&b, *xRix::eContext::current->value);
+            if (call.PopForCall())
+                xRix::Pack(a + b, static_cast<xRix::xRequest::eCall*>(xRix::eContext::current->request)->result);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    int hp = 40;
+};
+
+// The same set said to be fixed: reads go through the class's index.
+class eFixedHandServed : public eHandServed {
+public:
+    xRix::eDeclares RIX_Declares() const override { return xRix::eDeclares::eFixed; }
+};
+
+TEST_F(Objects, CallsOfArgumentsServedByTheHandlerAndFixedClasses)
+{
+    const eCase cases[] = {
+        {"{'Add' 2 3}", "int 5", ""},
+        {"{'Add' 2}", "int 12", ""},
+        {"{'Add' 1 2 3}", "<empty>", "Add: too many args (req 2)\n"},
+        {"{'Add' 2 \"x\"}", "<empty>", "Add: invalid type <string> for arg 'b' (req <int>)\n"},
+        {"'hp'", "int 40", ""},
+        {"'hq'", "<empty>", "hq: param not found\n"},
+    };
+    eHandServed walked;
+    eFixedHandServed indexed;
+    for (xRix::eServer* self : {static_cast<xRix::eServer*>(&walked), static_cast<xRix::eServer*>(&indexed)})
+        for (const eCase& c : cases) {
+            instance->Globals()[0].value = xRix::eValue();
+            EXPECT_EQ(Run(string("{put v ") + c.text + "}", self), c.warning) << c.text;
+            EXPECT_EQ(Shown(), c.value) << c.text;
+        }
+    // A set converts to the declared type, indexed as walked.
+    EXPECT_EQ(Run("{put 'hp' 7.9}", &indexed), "");
+    EXPECT_EQ(Run("{put 'hp' 7.9}", &walked), "");
+    EXPECT_EQ(indexed.hp, walked.hp);
+    EXPECT_NE(indexed.hp, 40);
+}
+
 }  // namespace
