@@ -177,7 +177,10 @@ void BM_AnmCacheHit(benchmark::State& state)
     xBone::eBinaryAnimations::Get(name, held);
     for (auto _ : state) {
         xBone::eBinaryAnimation* hit = xBone::eBinaryAnimations::Instance().Lookup(name);
-        benchmark::DoNotOptimize(hit);
+        // Kept through a copy: the read-write form of DoNotOptimize on a
+        // pointer that lives in a register is miscompiled by gcc 12 under
+        // the sanitizers (its value is read from a slot never written).
+        benchmark::DoNotOptimize(static_cast<const void*>(hit));
         ReleaseReference(hit);
     }
     ReleaseReference(held);
