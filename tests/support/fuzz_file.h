@@ -22,10 +22,18 @@ public:
     // Mounted as the resource, empty until the first Write.
     explicit eInputFile(const char* resource)
         : path_(std::filesystem::temp_directory_path() /
-                ("varn_fuzz_" + std::to_string(getpid()) + "_" + std::filesystem::path(resource).filename().string()))
+                ("varn_fuzz_" + std::to_string(getpid()) + "_" + std::filesystem::path(resource).filename().string())),
+          resource_(resource)
     {
         Write(nullptr, 0);
-        xIo::xRepository::Mount(xIo::eFileName(path_.string()), xIo::eResourceName(resource), 0);
+        xIo::xRepository::Mount(xIo::eFileName(path_.string()), resource_, 0);
+    }
+    // Mounts the file again, for readers that take the size the repository
+    // noted when it mounted the file.
+    void Remount() const
+    {
+        xIo::xRepository::Unmount(resource_);
+        xIo::xRepository::Mount(xIo::eFileName(path_.string()), resource_, 0);
     }
     ~eInputFile() { std::filesystem::remove(path_); }
     eInputFile(const eInputFile&) = delete;
@@ -39,6 +47,7 @@ public:
 
 private:
     std::filesystem::path path_;
+    xIo::eResourceName resource_;
 };
 
 }  // namespace xFuzz

@@ -67,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static xRender::eHeadlessDevice device;
     static xFuzz::eInputFile file("/fuzz/input.anm");
     file.Write(data, size);
+    file.Remount();
     eBinaryStateAnimation* animation = nullptr;
     try {
         xBone::eBinaryAnimations::Get(xIo::eResourceName("/fuzz/input"), animation);
