@@ -41,19 +41,15 @@ void eEntity::Sync(eSyncer& syncer) const
         at = Put(at, position_.y);
         at = Put(at, position_.z);
         Put(at, placementFrame_);
-    } else if (syncer.Recording()) {
-        // The orientation's nine floats, then the position's three, as one
-        // block for the recorder.
+    } else {
+        // A recorder listens: the same bytes as values, the orientation's nine
+        // floats and the position's three as one block.
         float placement[12];
         std::memcpy(placement, orientation_.e, sizeof orientation_.e);
         placement[9] = position_.x;
         placement[10] = position_.y;
         placement[11] = position_.z;
         syncer.Values(id_.Get(), inactive, player_.Get(), actorId_.Get(), operatable, placement, placementFrame_);
-    } else {
-        // The same bytes, copied from where they are kept.
-        syncer.Values(id_.Get(), inactive, player_.Get(), actorId_.Get(), operatable, orientation_.e, position_.x,
-                      position_.y, position_.z, placementFrame_);
     }
     if (extenders_)
         extenders_->Sync(syncer);

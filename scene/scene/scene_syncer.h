@@ -107,12 +107,15 @@ public:
     }
 
     // Room for size bytes that the caller writes at once, in the order they
-    // are to be folded; null while a recorder listens or the gathering
-    // lacks the room (then write the values one by one).
+    // are to be folded (what was gathered before is folded first when the
+    // room is short); null while a recorder listens or for more than a
+    // gathering holds (then write the values one by one).
     uint8_t* Reserve(size_t size)
     {
-        if (recorder_ != nullptr || size > kPendingSize - pendingSize_)
+        if (recorder_ != nullptr || size > kPendingSize)
             return nullptr;
+        if (size > kPendingSize - pendingSize_)
+            Flush();
         uint8_t* at = pending_ + pendingSize_;
         pendingSize_ += uint32_t(size);
         return at;
