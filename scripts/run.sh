@@ -6,10 +6,6 @@ bash "$root/scripts/setup.sh"
 
 build="${VARN_BUILD_DIR:-$root/build/release}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARN_TESTS=OFF
-cmake --build "$build"
+cmake --build "$build" --target varnholt
 
-program="$build/bin/varnholt"
-if [ -x "$program" ]; then
-  exec "$program" "$@"
-fi
-echo "The game program is not part of the build yet: every library that exists was built in $build/bin."
+exec "$build/bin/varnholt" "$@"

@@ -1,0 +1,12 @@
+// The game program.
+#include "game/stdlib/stdlib_debug.h"
+#include "game/stdlib/stdlib_log.h"
+
+int main()
+{
+    // Where messages go is settled before the log channels exist.
+    Debug::g_DebugOutputFlags = Debug::OUTPUT_MESSAGEBOX | Debug::OUTPUT_LOG | Debug::OUTPUT_DEBUGGER;
+    StdLib::LogManager::Init();
+    StdLib::LogManager::StdLog() << "Varnholt started" << std::endl;
+    return 0;
+}

@@ -1,0 +1,33 @@
+// The game's tests keep the player's profile (and so the two log files) in a
+// temporary documents folder of their own, set before the first line is
+// logged and removed when the tests end.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class ProfileFolder : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "game_Docs_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        setenv("XDG_DOCUMENTS_DIR", folder_.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        std::error_code error;
+        std::filesystem::remove_all(folder_, error);
+    }
+
+private:
+    std::string folder_;
+};
+
+const auto* const profileFolder = ::testing::AddGlobalTestEnvironment(new ProfileFolder);
+
+} // namespace
