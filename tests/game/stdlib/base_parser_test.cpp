@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/stdlib/stdlib_base_parser.h"
+#include "tests/game/support/log_capture.h"
+
+namespace {
+
+struct Walk {
+    std::string text;
+    int length;  // -1: to the first zero
+    int start;   // characters passed before the measured step
+    int step;
+    int line, column, offset;
+    char under;  // the byte under the cursor afterwards, 0 at the end
+};
+
+TEST(BaseParser, LineBreaksGoWithTheCharacterBeforeThem)
+{
+    const Walk walks[] = {
+        {"a\r\nb", 4, 0, 1, 2, 1, 3, 'b'},
+        {"a\rb", 3, 0, 1, 1, 1, 2, 'b'},          // a lone CR is no line
+        {"a\n\r\nb", 5, 0, 1, 3, 1, 4, 'b'},      // two breaks, one step
+        {"ab\ncd", 5, 0, 3, 2, 2, 4, 'd'},
+        {std::string("a\0b", 3), 3, 0, 1, 1, 1, 1, '\0'},  // zero bytes count inside a stated length
+        {std::string("a\0b", 3), 3, 0, 2, 1, 2, 2, 'b'},
+        {std::string("ab\0c", 4), -1, 0, 1, 1, 1, 1, 'b'},
+        {std::string("ab\0c", 4), -1, 0, 2, 1, 1, 2, 0},  // the zero ends it
+        {"abc", 3, 0, 5, 1, 2, 3, 0},
+        {"a\r\n", 3, 0, 1, 2, 0, 3, 0},
+    };
+    for (const Walk& w : walks) {
+        StdLib::BaseParser parser;
+        parser.SetInputStream(w.text.data(), w.length, "Walk.txt");
+        if (w.start)
+            parser.AdvancePos(w.start);
+        parser.AdvancePos(w.step);
+        const StdLib::BaseParser::Position& at = parser.GetPosition();
+        EXPECT_EQ(at.line, w.line) << w.text << " " << w.step;
+        EXPECT_EQ(at.column, w.column) << w.text << " " << w.step;
+        EXPECT_EQ(at.offset, w.offset) << w.text << " " << w.step;
+        EXPECT_EQ(parser.PeekChar(), w.under) << w.text << " " << w.step;
+    }
+}
+
+TEST(BaseParser, CharactersLiteralsAndErrors)
+{
+    const char text[] = "<!-- x";
+    StdLib::BaseParser parser;
+    parser.SetInputStream(text, 6, "Units.xml");
+    EXPECT_TRUE(parser.IsNext("<!--"));
+    EXPECT_TRUE(parser.IsNext("<!-- x"));
+    EXPECT_FALSE(parser.IsNext("<!-- xy"));  // nothing past the end
+    EXPECT_FALSE(parser.IsNext("<?"));
+    EXPECT_EQ(parser.GetChar(), '<');
+    parser.AdvancePos(4);
+    EXPECT_EQ(parser.GetChar(), 'x');
+    EXPECT_TRUE(parser.AtEnd());
+    EXPECT_EQ(parser.GetChar(), 0);
+    EXPECT_EQ(parser.GetPosition().offset, 6);
+    EXPECT_EQ(parser.SetError("unexpected end"), -1);
+    EXPECT_EQ(parser.GetLastError(), "file(Units.xml)line(1)col(5): unexpected end");
+    EXPECT_EQ((StdLib::BaseParser::Position{3, 7, 40}.ToText("a.xml")), "file(a.xml)line(3)col(7)");
+
+    parser.SetInputStream("z", -1, nullptr);
+    EXPECT_EQ(parser.GetFileName(), "");
+    EXPECT_EQ(parser.GetPositionText(), "file()line(1)col(0)");
+    EXPECT_TRUE(parser.IsNext("z"));
+    EXPECT_FALSE(parser.IsNext("zz"));
+}
+
+TEST(BaseParser, MisuseFailsItsAssertions)
+{
+    OutputFlagsGuard flags(Debug::OUTPUT_MESSAGEBOX | Debug::OUTPUT_LOG);
+    LogCapture errors(StdLib::LogManager::CHANNEL_ERROR);
+    StdLib::BaseParser parser;
+    EXPECT_EQ(parser.PeekChar(), 0);
+    parser.SetInputStream("ab", 2, "A.txt");
+    parser.AdvancePos(0);
+    EXPECT_EQ(parser.PeekChar(), 'a');
+    ASSERT_EQ(errors.Lines().size(), 4u);
+    EXPECT_NE(errors.Lines()[1].find("Assert failed, curPtr != NULL, "), std::string::npos);
+    EXPECT_NE(errors.Lines()[3].find("Assert failed, num_chars > 0, "), std::string::npos);
+}
+
+TEST(BaseParserDeathTest, ANullTextStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Debug::g_DebugOutputFlags = Debug::OUTPUT_LOG;
+            StdLib::BaseParser parser;
+            parser.SetInputStream(nullptr, 3, "Gone.xml");
+        },
+        testing::ExitedWithCode(1), "SetInputStream\\(Gone.xml\\) - null data ptr!");
+}
+
+} // namespace
