@@ -34,6 +34,14 @@ namespace xBone {
 class eAnimationSystems;
 class eBone;
 
+// A running animation as a saved game keeps it, 16 bytes packed.
+struct eAnimatorState {
+    float time = 0;  // the animator's Position()
+    float speed = 1;
+    bool loop = false;
+    eAnimationEventId event;
+};
+
 // The animations of a system, shared by every system made from one
 // prototype; freed with its animations when the last one lets go.
 class SCENE_API eAnimations {
@@ -118,6 +126,10 @@ public:
 
     // "quantable" while a client, then each animator's Dump.
     void GetDump(strings& lines) const;
+    // The running animations of a skeleton that shows its state, each an
+    // eAnimatorState named by its tag (autostart ones are left out); a load
+    // of such an item starts the animation there again.
+    void RIX_Handle();
 
     static void Delete(eAnimator*& animator);
     // Sends the owner entity the end of the tag's animation, unless the
@@ -144,6 +156,8 @@ private:
     void Leaving();
     // The "binary" item: the type is the file's first four bytes.
     void LoadBinary(xIo::xSdl::eReader& reader, const string& name);
+    // A load of a stored item: the item's key is the tag.
+    void LoadState();
     void Append(std::unique_ptr<eAnimation> animation);
 
     eAnimators animators_;

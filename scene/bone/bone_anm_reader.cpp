@@ -2,8 +2,13 @@
 // "FRMS", "FRMN" and "FRM2" to the end of the stream.
 #include "scene/bone/internal/bone_anm_reader.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 #include "base/debug.h"
 #include "base/format.h"
@@ -44,9 +49,19 @@ constexpr float kMirrorTolerance = 0.001f;
 using eData = eBinaryStateAnimation::eData;
 using eAction = eBinaryStateAnimation::eAction;
 
+// Reads the file from a copy of its bytes taken in one go: the stream's own
+// reads check and copy value by value.
 class eReader {
 public:
-    eReader(xIo::eStream& stream, const string& file, eData& data) : s_(stream), file_(file), d_(data) {}
+    eReader(xIo::eStream& stream, const string& file, eData& data) : file_(file), d_(data)
+    {
+        // A read that fails fills the rest with zeros.
+        const int size = std::max(stream.Left(), 0);
+        bytes_ = std::make_unique_for_overwrite<uint8_t[]>(size_t(size));
+        stream.Read(bytes_.get(), size);
+        at_ = bytes_.get();
+        end_ = at_ + size;
+    }
 
     void Read()
     {
@@ -54,7 +69,7 @@ public:
             Fail(kSignature, "Invalid animation file signature");
         if (Int() < kOldestVersion)
             Fail(kVersion, "Unsupported animation version");
-        while (s_.Left() > 0) {
+        while (Left() > 0) {
             const uint32_t block = Dword();
             if (block == Id("BMAP"))
                 BoneMap();
@@ -82,20 +97,35 @@ private:
     {
         xDebug::Error(where, format("%1%: %2%") % file_ % text);
     }
-    // Nothing is read past the end of the stream.
+    int64_t Left() const { return end_ - at_; }
+    // Nothing is read past the end of the file.
     void Need(int64_t bytes)
     {
-        if (bytes > s_.Left())
+        if (bytes > Left())
             Fail(kPastEnd, "the animation data runs past the end of the file");
     }
-    uint32_t Dword() { return Need(4), s_.GetDword(); }
-    int32_t Int() { return Need(4), s_.GetInt(); }
-    uint16_t Word() { return Need(2), s_.GetWord(); }
-    uint8_t Byte() { return Need(1), s_.GetByte(); }
+    // The next bytes as a value, unchecked.
+    template <class T>
+    T Take()
+    {
+        T value;
+        std::memcpy(&value, at_, sizeof value);
+        at_ += sizeof value;
+        return value;
+    }
+    template <class T>
+    T Get()
+    {
+        Need(sizeof(T));
+        return Take<T>();
+    }
+    uint32_t Dword() { return Get<uint32_t>(); }
+    int32_t Int() { return Get<int32_t>(); }
+    uint16_t Word() { return Get<uint16_t>(); }
+    uint8_t Byte() { return Get<uint8_t>(); }
     float Float()
     {
-        Need(4);
-        const float value = s_.GetFloat();
+        const float value = Get<float>();
         if (!std::isfinite(value))
             Fail(kNumber, "a number in animation is out of range");
         return value;
@@ -115,12 +145,18 @@ private:
             n |= uint32_t(Byte()) << 16;
         }
         Need(n);
-        string text(n, '\0');
-        s_.Read(text.data(), int(n));
+        string text(reinterpret_cast<const char*>(at_), n);
+        at_ += n;
         return text;
     }
-    // The next four bytes, looked at without reading them.
-    bool Next(uint32_t id) { return s_.Left() >= 4 && s_.LookDword() == id; }
+    // The next four bytes, looked at without reading them; 0 past the end.
+    uint32_t Look() const
+    {
+        uint32_t value = 0;
+        if (Left() >= 4)
+            std::memcpy(&value, at_, sizeof value);
+        return value;
+    }
 
     void BoneMap()
     {
@@ -148,17 +184,22 @@ private:
         d_.lastFrame = count - 1;
     }
 
-    // A new frame record, repeating every slot's current transform.
+    // A new frame record, repeating the transforms of the record before.
+    // Slots are made only in the first record, so every later one has the
+    // same number of them.
     void Record(int32_t number)
     {
         // Records are searched by frame number: they must not go back.
         if (number < 0 || number > d_.lastFrame || (!d_.frames.empty() && number < d_.frames.back().frame))
             Fail(kFrame, "Invalid frame #");
-        const eBinaryStateAnimation::eFrameRecord record{number, int32_t(d_.transforms.size()),
-                                                         int32_t(d_.actions.size()), 0};
-        if (!d_.frames.empty())
-            d_.transforms.insert(d_.transforms.end(), current_.begin(), current_.end());
-        d_.frames.push_back(record);
+        const size_t first = d_.transforms.size();
+        if (!d_.frames.empty()) {
+            const size_t slots = size_t(d_.slotCount);
+            d_.transforms.resize(first + slots);
+            std::copy_n(d_.transforms.begin() + std::ptrdiff_t(first - slots), slots,
+                        d_.transforms.begin() + std::ptrdiff_t(first));
+        }
+        d_.frames.push_back({number, int32_t(first), int32_t(d_.actions.size()), 0});
     }
 
     int Bone(int64_t index)
@@ -187,35 +228,43 @@ private:
     void Patch(int bone)
     {
         const int32_t size = Int();
-        if (size < 0 || size > s_.Left())
+        if (size < 0 || size > Left())
             Fail(kPatchSize, "Invalid mesh data size");
         auto bytes = std::make_unique<uint8_t[]>(size_t(size));
-        s_.Read(bytes.get(), size);
+        std::memcpy(bytes.get(), at_, size_t(size));
+        at_ += size;
         Action(bone).patch = eMeshPatch{bytes.get(), uint32_t(size)};
         d_.patches.push_back(std::move(bytes));
         d_.hasMeshData = true;
     }
 
-    // The bone's rotation and/or position in the current record. A bone
-    // gets its slot in the first record; one that first moves later has
-    // none, and its values go nowhere.
-    void Write(int bone, const Quaternion* rotation, const Vec3* position, bool mirror)
+    // The bone's transform in the current record. A bone gets its slot in
+    // the first record; one that first moves later has none (null), and its
+    // values go nowhere.
+    eTransform* Slot(int bone, bool mirror)
     {
         auto& record = d_.bones[size_t(bone)];
         if (record.slot < 0) {
             if (d_.frames.size() != 1)
-                return;
+                return nullptr;
             record.slot = d_.slotCount++;
             record.mirror = mirror;
-            current_.emplace_back();
             d_.transforms.emplace_back();
         }
-        eTransform& now = current_[size_t(record.slot)];
-        if (rotation)
-            now.rotation = *rotation;
-        if (position)
-            now.position = *position;
-        d_.transforms[size_t(d_.frames.back().firstTransform) + size_t(record.slot)] = now;
+        return &d_.transforms[size_t(d_.frames.back().firstTransform) + size_t(record.slot)];
+    }
+
+    // The rotations the record's matrices gave are made unit once the
+    // record is read: apart from the writes that made them, whose values a
+    // read right after would wait for.
+    void Unify()
+    {
+        const size_t first = size_t(d_.frames.back().firstTransform);
+        for (const uint8_t slot : unified_) {
+            d_.transforms[first + slot].rotation.Normalize();
+            queued_[slot] = false;
+        }
+        unified_.clear();
     }
 
     void Matrix(int bone)
@@ -223,7 +272,8 @@ private:
         // The 48 bytes at once, then each number checked.
         float rows[12];
         Need(sizeof rows);
-        s_.Read(rows, int(sizeof rows));
+        std::memcpy(rows, at_, sizeof rows);
+        at_ += sizeof rows;
         for (const float value : rows)
             if (!std::isfinite(value))
                 Fail(kNumber, "a number in animation is out of range");
@@ -250,34 +300,42 @@ private:
                 xDebug::Warning(0, kNonOrthogonal, "non-orthogonal matrix in animation");
             }
         }
-        Quaternion rotation;
-        rotation.Set(axes).Normalize();
-        Write(bone, &rotation, &position, mirror);
+        eTransform* now = Slot(bone, mirror);
+        if (!now)
+            return;
+        now->rotation.Set(axes);
+        now->position = position;
+        const int slot = d_.bones[size_t(bone)].slot;
+        if (!queued_[size_t(slot)]) {
+            queued_[size_t(slot)] = true;
+            unified_.push_back(uint8_t(slot));
+        }
     }
 
     void Frame1()
     {
         Record(Int());
-        while (Next(Id("BONE"))) {
-            s_.GetDword();
+        while (Look() == Id("BONE")) {
+            at_ += 4;
             const int bone = Bone(Int());
             // The bone's items, as long as the next four bytes name one.
             for (;;) {
-                const uint32_t item = s_.Left() >= 4 ? s_.LookDword() : 0;
+                const uint32_t item = Look();
                 if (item == Id("MESH")) {
-                    s_.GetDword();
+                    at_ += 4;
                     Patch(bone);
                 } else if (item == Id("VISI")) {
-                    s_.GetDword();
+                    at_ += 4;
                     Visibility(bone, Int() != 0);
                 } else if (item == Id("MATR")) {
-                    s_.GetDword();
+                    at_ += 4;
                     Matrix(bone);
                 } else {
                     break;
                 }
             }
         }
+        Unify();
     }
 
     void Frame2()
@@ -296,7 +354,12 @@ private:
                 rotation = Quaternion(std::sqrt(std::fabs(1.0f - v.x * v.x - v.y * v.y - v.z * v.z)), v.x, v.y, v.z);
             }
             if (flags & 0x03)
-                Write(bone, (flags & 0x02) ? &rotation : nullptr, (flags & 0x01) ? &position : nullptr, (flags & 0x04) != 0);
+                if (eTransform* now = Slot(bone, (flags & 0x04) != 0)) {
+                    if (flags & 0x01)
+                        now->position = position;
+                    if (flags & 0x02)
+                        now->rotation = rotation;
+                }
             if (flags & 0x18)
                 Visibility(bone, (flags & 0x08) != 0);
             if (flags & 0x20)
@@ -304,11 +367,14 @@ private:
         }
     }
 
-    xIo::eStream& s_;
     const string& file_;
     eData& d_;
-    // Every slot's transform as the records so far left it.
-    std::vector<eTransform> current_;
+    std::unique_ptr<uint8_t[]> bytes_;
+    // The slots of the record's matrices, each once.
+    std::vector<uint8_t> unified_;
+    std::array<bool, kMostBones> queued_{};
+    const uint8_t* at_ = nullptr;
+    const uint8_t* end_ = nullptr;
     bool warned_ = false;
 };
 

@@ -132,6 +132,9 @@ public:
     // The reflected parameters of the skeleton and its tree; the reflection
     // of bones and views comes with their own code.
     void RIX_HandleEx(eRixExMode mode) {}
+    // The bone's parameters, then, when the system has animations, its
+    // running ones under the level "animations".
+    uint32_t RIX_Handle() override;
 
     // The "skeleton" block: the skeleton's own keys, then the bone keys;
     // keys of later kinds are skipped.

@@ -10,6 +10,9 @@
 
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
+#include "rix/server.h"
+#include "rix/service.h"
+#include "rix/value_pack.h"
 #include "scene/bone/bone_animation.h"
 #include "scene/bone/bone_animation_systems.h"
 #include "scene/bone/bone_skeleton.h"
@@ -66,6 +69,8 @@ public:
         }
         if (flags.Any(ANM_STOP))
             left_ = 0;
+        if (flags.Any(ANM_SET_FRAME))
+            frame_ = value;
         return left_ > 0;
     }
     eStatus Quant() override
@@ -82,9 +87,11 @@ public:
     bool IsRunning() const override { return left_ > 0; }
     bool IsLooped() const override { return loop_; }
     float Speed() const override { return speed_; }
+    float Position() const override { return frame_; }
 
 private:
     int quants_;
+    float frame_ = 0;
     int left_ = 0;
     bool loop_ = false;
     float speed_ = 1;
@@ -269,6 +276,60 @@ TEST_F(AnimationSystem, OutsideASceneNoSystemIsQuantedAndOneThatWasLeavesProperl
     System().Start(eTag("walk"), ANM_START, 1.0f);
     AnimationsClear();
     EXPECT_EQ(System().State(), -1);
+}
+
+// Serves a skeleton's parameters, as its entity's state store does.
+class eSkeletonServer : public xRix::eServer {
+public:
+    explicit eSkeletonServer(eSkeleton* skeleton) : skeleton_(skeleton) {}
+    void RIX_Handle() override { skeleton_->RIX_Handle(); }
+
+private:
+    eSkeleton* skeleton_;
+};
+
+TEST_F(AnimationSystem, TheStateKeepsTheRunningAnimationsAndALoadStartsThemAgain)
+{
+    xTest::LoadAnimations(System(), "{counted \"idle\" {autostart}}");
+    System().Start(eTag("walk"), ANM_START | ANM_LOOP, 2.0f, hit);
+    System().Operation(eTag("walk"), ANM_SET_FRAME, 3.5f, eAnimationEventId());
+    System().Start(eTag("kick"), ANM_START, 1.0f);
+    System().Stop(eTag("kick"));                  // not running
+    System().Start(eTag("idle"), ANM_START, 1.0f);  // autostart
+    eSkeletonServer server(entity.Skeleton());
+    const auto store = [&] { return xTest::Written([&](auto& w) { xRix::xService::Store(&server, w); }); };
+    // Only a skeleton that shows its state shows its animations.
+    EXPECT_EQ(store(), "");
+    entity.Skeleton()->ExternalParams().Flag(eBone::EP_STATE, true);
+    const std::string text = store();
+    const std::string animations = "{animations\r\n\t {walk 3.5 2 1 \"t_anim_hit\"}\r\n}\r\n";
+    EXPECT_NE(text.find(animations), std::string::npos) << text;
+    // A get gives the 16 bytes of the record.
+    xRix::eValue value;
+    ASSERT_TRUE(xRix::xService::Get(&server, "animations/walk", &value, &typeid(eAnimatorState)));
+    eAnimatorState walk;
+    xRix::Unpack(&walk, value);
+    EXPECT_EQ(walk.time, 3.5f);
+    EXPECT_EQ(walk.speed, 2.0f);
+    EXPECT_TRUE(walk.loop);
+    EXPECT_EQ(walk.event, hit);
+
+    // A fresh system started from the text plays the same, where it was.
+    System().Stop(eTag("walk"));
+    Quant();
+    xTest::eAnimationRequests requests;
+    xTest::eTextReader in(text);
+    xRix::xService::Load(&server, in.reader);
+    ASSERT_EQ(requests.log.size(), 1u);
+    EXPECT_EQ(requests.log[0].tag, eTag("walk"));
+    EXPECT_EQ(requests.log[0].flags, ANM_START | ANM_LOOP);
+    EXPECT_EQ(requests.log[0].value, 2.0f);
+    EXPECT_EQ(requests.log[0].event, hit);
+    const eAnimator* loaded = System().Animator(eTag("walk"));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(loaded->IsRunning());
+    EXPECT_EQ(loaded->Position(), 3.5f);
+    EXPECT_EQ(store(), text);
 }
 
 }  // namespace

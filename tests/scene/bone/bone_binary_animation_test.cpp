@@ -114,6 +114,11 @@ TEST_F(BinaryAnimation, AMirroredMatrixIsCorrectedAndASkewOneWarnsOnce)
     EXPECT_FALSE(a->Bones()[2].mirror);
     const xBone::eTransform& left = a->Transform(a->Frames()[0], a->Bones()[0].slot);
     EXPECT_NEAR(std::fabs(left.rotation.Dot(Quaternion(float(M_PI / 2), K, 1))), 1.0f, 1e-5f);
+    // Whatever the matrix, its rotation is a unit one.
+    for (const int bone : {1, 2}) {
+        const Quaternion& q = a->Transform(a->Frames()[0], a->Bones()[size_t(bone)].slot).rotation;
+        EXPECT_NEAR(q.Dot(q), 1.0f, 1e-6f) << bone;
+    }
     const string text = capture.Text();
     const size_t first = text.find("non-orthogonal matrix in animation");
     EXPECT_NE(first, string::npos) << text;
