@@ -223,16 +223,4 @@ void CRigidBody::RotateLocal(const Vec3& axis, float angle)
     SetOrientation(Rotated(orientation_, ToWorld(axis), angle));
 }
 
-void CRigidBody::SetVelocity(const Vec3& v)
-{
-    velocity_ = v;
-    dirty_ = 1;
-}
-
-void CRigidBody::SetAngularVelocity(const Vec3& w)
-{
-    angularVelocity_ = w;
-    dirty_ = 1;
-}
-
 }  // namespace Physics

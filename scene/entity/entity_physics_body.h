@@ -91,12 +91,20 @@ public:
 
     const Vec3& Velocity() const { return velocity_; }
     Vec3 VelocityLocal() const { return ToBody(velocity_); }
-    void SetVelocity(const Vec3& v);
+    void SetVelocity(const Vec3& v)
+    {
+        velocity_ = v;
+        dirty_ = 1;
+    }
     void SetVelocity(float x, float y, float z) { SetVelocity(Vec3(x, y, z)); }
     void AddVelocityLocal(const Vec3& v) { SetVelocity(velocity_ + ToWorld(v)); }
     const Vec3& AngularVelocity() const { return angularVelocity_; }
     Vec3 AngularVelocityLocal() const { return ToBody(angularVelocity_); }
-    void SetAngularVelocity(const Vec3& w);
+    void SetAngularVelocity(const Vec3& w)
+    {
+        angularVelocity_ = w;
+        dirty_ = 1;
+    }
     void SetAngularVelocity(float x, float y, float z) { SetAngularVelocity(Vec3(x, y, z)); }
     void SetAngularVelocityLocal(const Vec3& w) { SetAngularVelocity(ToWorld(w)); }
     // Mean accelerations over the last step.

@@ -201,31 +201,34 @@ void ResolveContacts(eContact* contacts, int count, int mode, float tau, float d
 {
     for (int i = 0; i < count; ++i)
         SetUp(contacts[i], mode, tau, dt);
+    xInternal::eScores scores(contacts, count);
     std::optional<xInternal::eNeighbours> neighbours;
     if (count >= kListedFrom)
         neighbours.emplace(contacts, count);
+    const auto update = [&](int j, const eContact& resolved, const eChange change[2]) {
+        Propagate(contacts[j], resolved, change);
+        scores.Set(j, xInternal::Score(contacts[j].restitution, contacts[j].closing.x));
+    };
     for (int iteration = 0; iteration < 4 * count; ++iteration) {
-        int pick = -1;
-        float fastest = -epsilon;
-        for (int i = 0; i < count; ++i) {
-            const float closing = (1 + contacts[i].restitution) * contacts[i].closing.x;
-            if (closing < fastest) {
-                fastest = closing;
-                pick = i;
-            }
-        }
+        const int pick = scores.Pick(-epsilon);
         if (pick < 0)
             return;
         eContact& c = contacts[pick];
         eChange change[2];
-        Resolve(c, epsilon - fastest, change);
-        // Only the contacts that share one of its bodies change.
-        if (neighbours)
-            for (const int* j = neighbours->Begin(pick); j != neighbours->End(pick); ++j)
-                Propagate(contacts[*j], c, change);
-        else
+        Resolve(c, epsilon - scores[pick], change);
+        // Only the contacts that share one of its bodies change: those of
+        // its first body, then those of its second that do not touch the
+        // first.
+        if (neighbours) {
+            for (const int* j = neighbours->Begin(pick, 0); j != neighbours->End(pick, 0); ++j)
+                update(*j, c, change);
+            for (const int* j = neighbours->Begin(pick, 1); j != neighbours->End(pick, 1); ++j)
+                if (!neighbours->Shares(*j, pick, 0))
+                    update(*j, c, change);
+        } else {
             for (int j = 0; j < count; ++j)
-                Propagate(contacts[j], c, change);
+                update(j, c, change);
+        }
     }
 }
 
