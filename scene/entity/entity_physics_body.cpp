@@ -2,6 +2,7 @@
 #include "scene/entity/entity_physics_body.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "geometry/matrix44.h"
 #include "scene/entity/internal/entity_physics_vec.h"
@@ -23,23 +24,20 @@ Quaternion Normalised(const Quaternion& q)
     const float n2 = q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z;
     if (n2 == 0)
         return Quaternion(1, 0, 0, 0);
+    // Division by a norm of exactly 1 changes no bit.
+    if (n2 == 1)
+        return q;
     const float n = std::sqrt(n2);
     return Quaternion(q.w / n, q.x / n, q.y / n, q.z / n);
 }
 
+template <class T>
+bool SameBits(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 }  // namespace
-
-Vec3 Mat3::operator*(const Vec3& v) const
-{
-    return Vec3(m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
-                m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z);
-}
-
-Vec3 Mat3::Transposed(const Vec3& v) const
-{
-    return Vec3(m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z, m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
-                m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z);
-}
 
 CRigidBody::CRigidBody()
     : gravity_(0, 0, 0), position_(0, 0, 0), orientation_(1, 0, 0, 0), velocity_(0, 0, 0),
@@ -89,6 +87,13 @@ float CRigidBody::InverseMoment(int i) const
 void CRigidBody::Refresh()
 {
     orientation_ = Normalised(orientation_);
+    if (refreshed_ && SameBits(orientation_, refreshedOrientation_) && SameBits(inertia_, refreshedInertia_)) {
+        dirty_ = 0;
+        return;
+    }
+    refreshedOrientation_ = orientation_;
+    refreshedInertia_ = inertia_;
+    refreshed_ = true;
     rotation_ = RotationOf(orientation_);
     const float(&r)[3][3] = rotation_.m;
     const float moments[3] = {inertia_.x, inertia_.y, inertia_.z};
@@ -216,18 +221,6 @@ void CRigidBody::RotateLocal(const Vec3& axis, float angle)
         Refresh();
     // A turn by the angle is a turn at that angular speed for a second.
     SetOrientation(Rotated(orientation_, ToWorld(axis), angle));
-}
-
-void CRigidBody::SetVelocity(const Vec3& v)
-{
-    velocity_ = v;
-    dirty_ = 1;
-}
-
-void CRigidBody::SetAngularVelocity(const Vec3& w)
-{
-    angularVelocity_ = w;
-    dirty_ = 1;
 }
 
 }  // namespace Physics

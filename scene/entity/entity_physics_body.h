@@ -25,9 +25,17 @@ namespace Physics {
 struct SCENE_API Mat3 {
     float m[3][3];
 
-    Vec3 operator*(const Vec3& v) const;
+    Vec3 operator*(const Vec3& v) const
+    {
+        return Vec3(m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+                    m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z);
+    }
     // Mᵀ·v.
-    Vec3 Transposed(const Vec3& v) const;
+    Vec3 Transposed(const Vec3& v) const
+    {
+        return Vec3(m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z, m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
+                    m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z);
+    }
 };
 
 class SCENE_API CRigidBody {
@@ -83,12 +91,20 @@ public:
 
     const Vec3& Velocity() const { return velocity_; }
     Vec3 VelocityLocal() const { return ToBody(velocity_); }
-    void SetVelocity(const Vec3& v);
+    void SetVelocity(const Vec3& v)
+    {
+        velocity_ = v;
+        dirty_ = 1;
+    }
     void SetVelocity(float x, float y, float z) { SetVelocity(Vec3(x, y, z)); }
     void AddVelocityLocal(const Vec3& v) { SetVelocity(velocity_ + ToWorld(v)); }
     const Vec3& AngularVelocity() const { return angularVelocity_; }
     Vec3 AngularVelocityLocal() const { return ToBody(angularVelocity_); }
-    void SetAngularVelocity(const Vec3& w);
+    void SetAngularVelocity(const Vec3& w)
+    {
+        angularVelocity_ = w;
+        dirty_ = 1;
+    }
     void SetAngularVelocity(float x, float y, float z) { SetAngularVelocity(Vec3(x, y, z)); }
     void SetAngularVelocityLocal(const Vec3& w) { SetAngularVelocity(ToWorld(w)); }
     // Mean accelerations over the last step.
@@ -176,6 +192,17 @@ protected:
     int32_t bodyForceOn_ = 0;
     int32_t bodyTorqueOn_ = 0;
     int32_t dirty_ = 1;
+
+private:
+    // What the derived data were last made of: a refresh of the same bits
+    // leaves them as they are.
+    Quaternion refreshedOrientation_;
+    Vec3 refreshedInertia_;
+    bool refreshed_ = false;
+    // The damping of the last step length and time constants.
+    mutable float decayDt_ = 0;
+    mutable float decayTaus_[2] = {0, 0};
+    mutable eDecay decay_{0, 0};
 };
 
 // q turned by the angular velocity w over t: (cos h, sin h·w/|w|) ⊗ q with

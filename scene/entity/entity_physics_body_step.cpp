@@ -1,5 +1,6 @@
 // The rigid body's forces, its accelerations and its two integrators.
 #include <cmath>
+#include <cstring>
 
 #include "geometry/synced_math.h"
 #include "scene/entity/entity_physics_body.h"
@@ -75,12 +76,20 @@ void CRigidBody::AddBodyTorque(const Vec3& t)
 
 CRigidBody::eDecay CRigidBody::Decay(float dt) const
 {
-    // Taken once a step: every stage of a step decays alike.
+    // Taken once a step: every stage of a step decays alike. Steps of one
+    // length with the same time constants decay alike as well.
+    const float taus[2] = {linearDamping_, angularDamping_};
+    if (std::memcmp(&decayDt_, &dt, sizeof dt) == 0 && std::memcmp(decayTaus_, taus, sizeof taus) == 0)
+        return decay_;
     eDecay decay{0, 0};
     if (linearDamping_ > 0)
         decay.linear = (1 - xMath::Exp(-dt / linearDamping_)) / dt;
     if (angularDamping_ > 0)
         decay.angular = (1 - xMath::Exp(-dt / angularDamping_)) / dt;
+    decayDt_ = dt;
+    decayTaus_[0] = taus[0];
+    decayTaus_[1] = taus[1];
+    decay_ = decay;
     return decay;
 }
 

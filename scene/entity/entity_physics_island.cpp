@@ -1,8 +1,10 @@
-// The solver's lists of a large island.
+// The solver's scores and lists of an island.
 #include "scene/entity/internal/entity_physics_island.h"
 
-#include <algorithm>
-#include <iterator>
+#include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "scene/entity/entity_physics.h"
 #include "scene/entity/entity_physics_contact.h"
@@ -13,41 +15,85 @@ namespace {
 using xEntity::xPhysics::eContact;
 using xEntity::xPhysics::eRigidBody;
 
-const eRigidBody* Body(const eContact& c, int side) { return side == 0 ? c.a : c.b; }
-
 }  // namespace
 
-eNeighbours::eNeighbours(const eContact* contacts, int count)
+eScores::eScores(const eContact* contacts, int count) : score_(local_), groups_((count + 3) / 4)
 {
-    // The bodies in the order they first come, each with its contacts.
+    if (4 * groups_ > kLocal) {
+        heap_.resize(4 * std::size_t(groups_));
+        score_ = heap_.data();
+    }
+    for (int i = 0; i < count; ++i)
+        score_[i] = Score(contacts[i].restitution, contacts[i].closing.x);
+    for (int i = count; i < 4 * groups_; ++i)
+        score_[i] = std::numeric_limits<float>::quiet_NaN();
+}
+
+int eScores::Pick(float limit) const
+{
+    // The smallest score first, then the first contact that has it: the
+    // same as taking each one smaller than the smallest so far.
+    float least = limit;
+#if defined(__SSE2__)
+    // Each lane keeps s < m ? s : m, which a score of no number never wins.
+    __m128 m = _mm_set1_ps(limit);
+    for (int g = 0; g < groups_; ++g)
+        m = _mm_min_ps(_mm_loadu_ps(score_ + 4 * g), m);
+    alignas(16) float lanes[4];
+    _mm_store_ps(lanes, m);
+    for (float lane : lanes)
+        if (lane < least)
+            least = lane;
+#else
+    for (int i = 0; i < 4 * groups_; ++i)
+        if (score_[i] < least)
+            least = score_[i];
+#endif
+    if (!(least < limit))
+        return -1;
+    int i = 0;
+    while (!(score_[i] == least))
+        ++i;
+    return i;
+}
+
+eNeighbours::eNeighbours(const eContact* contacts, int count) : body_(2 * std::size_t(count), -1)
+{
+    // Numbers the bodies in the order they first come, counting their
+    // contacts (a contact of a body with itself once).
     std::vector<const eRigidBody*> bodies;
-    std::vector<std::vector<int>> of;
-    std::vector<int> index(2 * size_t(count), -1);
     for (int i = 0; i < count; ++i)
         for (int side = 0; side < 2; ++side) {
-            const eRigidBody* body = Body(contacts[i], side);
+            const eRigidBody* body = side == 0 ? contacts[i].a : contacts[i].b;
             if (!body)
                 continue;
-            size_t b = 0;
+            std::size_t b = 0;
             while (b < bodies.size() && bodies[b] != body)
                 ++b;
             if (b == bodies.size()) {
                 bodies.push_back(body);
-                of.emplace_back();
+                start_.push_back(0);
             }
-            if (of[b].empty() || of[b].back() != i)
-                of[b].push_back(i);
-            index[2 * size_t(i) + size_t(side)] = int(b);
+            body_[2 * std::size_t(i) + std::size_t(side)] = int(b);
+            if (side == 0 || body_[2 * std::size_t(i)] != int(b))
+                ++start_[b];
         }
-    start_.push_back(0);
+    // Counts to starts, then each body's contacts in island order.
+    int total = 0;
+    for (int& start : start_) {
+        const int n = start;
+        start = total;
+        total += n;
+    }
+    start_.push_back(total);
+    list_.resize(std::size_t(total));
+    std::vector<int> fill(start_.begin(), start_.end() - 1);
     for (int i = 0; i < count; ++i) {
-        const int a = index[2 * size_t(i)], b = index[2 * size_t(i) + 1];
-        if (a >= 0 && b >= 0 && a != b)
-            std::set_union(of[size_t(a)].begin(), of[size_t(a)].end(), of[size_t(b)].begin(), of[size_t(b)].end(),
-                           std::back_inserter(list_));
-        else if (a >= 0 || b >= 0)
-            list_.insert(list_.end(), of[size_t(std::max(a, b))].begin(), of[size_t(std::max(a, b))].end());
-        start_.push_back(int(list_.size()));
+        const int a = body_[2 * std::size_t(i)], b = body_[2 * std::size_t(i) + 1];
+        if (a >= 0)
+            list_[std::size_t(fill[std::size_t(a)]++)] = i;
+        if (b >= 0 && b != a)
+            list_[std::size_t(fill[std::size_t(b)]++)] = i;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "scene/entity/entity_physics.h"
 #include "scene/entity/entity_physics_contact.h"
 #include "scene/entity/internal/entity_physics_island.h"
+#include "scene/entity/internal/entity_physics_lanes.h"
 #include "scene/entity/internal/entity_physics_solver.h"
 #include "scene/entity/internal/entity_physics_vec.h"
 
@@ -148,23 +149,32 @@ void Resolve(eContact& c, float delta, eChange change[2])
 // Small islands go through every contact rather than build their lists.
 constexpr int kListedFrom = 9;
 
-// The closing velocity of contact c after the impulse on the resolved one.
-void Propagate(eContact& c, const eContact& resolved, const eChange change[2])
+xInternal::eLanes LanesOf(const eContact& c)
+{
+    const bool sliding = c.friction != 0;
+    return xInternal::Lanes(c.normal, sliding ? &c.work.t1 : nullptr, sliding ? &c.work.t2 : nullptr,
+                            c.a ? &c.work.arm[0] : nullptr, c.b ? &c.work.arm[1] : nullptr);
+}
+
+// The closing velocity of contact c (its lanes l) after the impulse on the
+// resolved one.
+void Propagate(eContact& c, const xInternal::eLanes& l, const eContact& resolved,
+               const xInternal::eLaneChange change[2])
 {
     for (int side = 0; side < 2; ++side) {
         const eRigidBody* body = Body(c, side);
         if (!body)
             continue;
-        const eChange* d = body == resolved.a ? &change[0] : body == resolved.b ? &change[1] : nullptr;
+        const xInternal::eLaneChange* d = body == resolved.a   ? &change[0]
+                                          : body == resolved.b ? &change[1]
+                                                               : nullptr;
         if (!d)
             continue;
-        Vec3 at = d->dv + Cross(d->dw, c.work.arm[side]);
-        if (side == 1)
-            at = -at;
-        c.closing.x += Dot(at, c.normal);
+        const xInternal::eV4 by = xInternal::ClosingChange(l, *d, side);
+        c.closing.x += by[0];
         if (c.friction != 0) {
-            c.closing.y += Dot(at, c.work.t1);
-            c.closing.z += Dot(at, c.work.t2);
+            c.closing.y += by[1];
+            c.closing.z += by[2];
         }
     }
 }
@@ -201,31 +211,39 @@ void ResolveContacts(eContact* contacts, int count, int mode, float tau, float d
 {
     for (int i = 0; i < count; ++i)
         SetUp(contacts[i], mode, tau, dt);
+    xInternal::eScores scores(contacts, count);
+    xInternal::eLaneSet lanes(count);
+    for (int i = 0; i < count; ++i)
+        lanes[i] = LanesOf(contacts[i]);
     std::optional<xInternal::eNeighbours> neighbours;
     if (count >= kListedFrom)
         neighbours.emplace(contacts, count);
+    const auto update = [&](int j, const eContact& resolved, const xInternal::eLaneChange change[2]) {
+        Propagate(contacts[j], lanes[j], resolved, change);
+        scores.Set(j, xInternal::Score(contacts[j].restitution, contacts[j].closing.x));
+    };
     for (int iteration = 0; iteration < 4 * count; ++iteration) {
-        int pick = -1;
-        float fastest = -epsilon;
-        for (int i = 0; i < count; ++i) {
-            const float closing = (1 + contacts[i].restitution) * contacts[i].closing.x;
-            if (closing < fastest) {
-                fastest = closing;
-                pick = i;
-            }
-        }
+        const int pick = scores.Pick(-epsilon);
         if (pick < 0)
             return;
         eContact& c = contacts[pick];
-        eChange change[2];
-        Resolve(c, epsilon - fastest, change);
-        // Only the contacts that share one of its bodies change.
-        if (neighbours)
-            for (const int* j = neighbours->Begin(pick); j != neighbours->End(pick); ++j)
-                Propagate(contacts[*j], c, change);
-        else
+        eChange d[2];
+        Resolve(c, epsilon - scores[pick], d);
+        const xInternal::eLaneChange change[2] = {xInternal::LaneChange(d[0].dv, d[0].dw),
+                                                  xInternal::LaneChange(d[1].dv, d[1].dw)};
+        // Only the contacts that share one of its bodies change: those of
+        // its first body, then those of its second that do not touch the
+        // first.
+        if (neighbours) {
+            for (const int* j = neighbours->Begin(pick, 0); j != neighbours->End(pick, 0); ++j)
+                update(*j, c, change);
+            for (const int* j = neighbours->Begin(pick, 1); j != neighbours->End(pick, 1); ++j)
+                if (!neighbours->Shares(*j, pick, 0))
+                    update(*j, c, change);
+        } else {
             for (int j = 0; j < count; ++j)
-                Propagate(contacts[j], c, change);
+                update(j, c, change);
+        }
     }
 }
 

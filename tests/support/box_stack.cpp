@@ -67,32 +67,30 @@ void eBoxStack::Pyramid(int count)
 
 void eBoxStack::MakeContacts() const
 {
-    for (const auto& box : boxes_) {
-        Vec3 corners[8];
-        Corners(*box, half_, corners);
+    corners_.resize(boxes_.size());
+    for (size_t k = 0; k < boxes_.size(); ++k)
+        Corners(*boxes_[k], half_, corners_[k].data());
+    for (size_t k = 0; k < boxes_.size(); ++k) {
+        eRigidBody& box = *boxes_[k];
         const eContactBatch ground(kPerPair);
-        for (const Vec3& c : corners)
+        for (const Vec3& c : corners_[k])
             if (c.z < kMargin)
-                xEntity::xPhysics::ContactAdd(
-                    eContact(box.get(), nullptr, c, Vec3(0, 0, 1), -c.z, kFriction, kRestitution));
+                xEntity::xPhysics::ContactAdd(eContact(&box, nullptr, c, Vec3(0, 0, 1), -c.z, kFriction, kRestitution));
         ground.Reduce();
         // Boxes farther apart than two diagonals cannot touch.
         const float reach = 4 * half_.Norm();
-        for (const auto& below : boxes_)
-            if (below != box && (below->ComPosition() - box->ComPosition()).Norm2() < reach * reach)
-                StandingOn(*box, *below);
+        for (size_t b = 0; b < boxes_.size(); ++b)
+            if (b != k && (boxes_[b]->ComPosition() - box.ComPosition()).Norm2() < reach * reach)
+                StandingOn(box, corners_[k].data(), *boxes_[b], corners_[b].data());
     }
 }
 
-void eBoxStack::StandingOn(eRigidBody& box, eRigidBody& below) const
+void eBoxStack::StandingOn(eRigidBody& box, const Vec3 corners[8], eRigidBody& below, const Vec3 under[8]) const
 {
     // The corners of the box over the top face of the one below, and the
     // top corners of the one below under the box's bottom face: where the
     // two faces overlap, the corners of either.
     const Vec3 up = below.Rotation() * Vec3(0, 0, 1);
-    Vec3 corners[8], under[8];
-    Corners(box, half_, corners);
-    Corners(below, half_, under);
     const eContactBatch batch(kPerPair);
     for (int i = 0; i < 4; ++i) {
         const Vec3 local = below.Rotation().Transposed(corners[i] - below.ComPosition());

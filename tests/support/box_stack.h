@@ -12,6 +12,7 @@
 //     stack.Tower(10);
 //     for (int i = 0; i < 300; ++i) stack.Quant(0.033f);
 //     uint32_t crc = stack.Checksum();
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -47,11 +48,15 @@ public:
     const std::vector<std::unique_ptr<xEntity::xPhysics::eRigidBody>>& Boxes() const { return boxes_; }
 
 private:
-    // The contacts of box with the box below it, if it stands on it.
-    void StandingOn(xEntity::xPhysics::eRigidBody& box, xEntity::xPhysics::eRigidBody& below) const;
+    // The contacts of box with the box below it, if it stands on it, given
+    // the world corners of each.
+    void StandingOn(xEntity::xPhysics::eRigidBody& box, const Vec3 corners[8], xEntity::xPhysics::eRigidBody& below,
+                    const Vec3 under[8]) const;
 
     Vec3 half_;
     std::vector<std::unique_ptr<xEntity::xPhysics::eRigidBody>> boxes_;
+    // Every box's corners in the quant, taken once for all its pairs.
+    mutable std::vector<std::array<Vec3, 8>> corners_;
 };
 
 }  // namespace xTest
