@@ -75,6 +75,14 @@ public:
     // The shared node that stands for a missing one, cleared at every call.
     static Node& Empty();
 
+    // A node as the bytes of a document in a save format; false (and no
+    // bytes) for a null node or a failed write, which is logged.
+    static bool SaveToXML(const Node* node, std::vector<uint8_t>& out, int format, const char* name = nullptr);
+    // The new root read from the bytes in a load format, owned by the
+    // caller; null for no bytes or a failed read (logged unless quiet).
+    static Node* LoadFromXML(const std::vector<uint8_t>& bytes, int format, const char* name = nullptr,
+                             bool quiet = false);
+
     // Children.
     int GetNodeCount() const { return static_cast<int>(children_.size()); }
     Node& GetNode(int index) const;

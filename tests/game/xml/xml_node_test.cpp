@@ -5,24 +5,12 @@
 
 #include "game/xml/xml_exceptions.h"
 #include "game/xml/xml_node.h"
+#include "tests/game/xml/xml_fixture.h"
 
 namespace {
 
 using DXML::Node;
-
-// The message of what the call throws, checked for its class.
-template <class Exception, class Call>
-std::string Thrown(Call call)
-{
-    try {
-        call();
-    } catch (const Exception& e) {
-        return e.what();
-    } catch (const std::exception& e) {
-        return std::string("wrong exception: ") + e.what();
-    }
-    return "nothing thrown";
-}
+using xmlTest::Thrown;
 
 TEST(XmlNode, TypePrefixesAreScannedInCodeOrder)
 {
