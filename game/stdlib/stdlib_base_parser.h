@@ -46,7 +46,9 @@ public:
     void AdvancePos(int n);
     // Whether the text at the cursor begins with the literal; no move.
     bool IsNext(const char* literal) const;
-    bool AtEnd() const { return atEnd || !current; }
+    // Also at the end of an empty text, and of a text without stated length
+    // on its zero, so that nothing past a text is ever read.
+    bool AtEnd() const { return atEnd || !current || remaining == 0 || (remaining < 0 && *current == 0); }
 
     const Position& GetPosition() const { return position; }
     string GetPositionText() const { return position.ToText(fileName); }

@@ -63,6 +63,15 @@ TEST(BaseParser, CharactersLiteralsAndErrors)
     EXPECT_EQ(parser.GetLastError(), "file(Units.xml)line(1)col(5): unexpected end");
     EXPECT_EQ((StdLib::BaseParser::Position{3, 7, 40}.ToText("a.xml")), "file(a.xml)line(3)col(7)");
 
+    // Nothing is read from an empty text.
+    parser.SetInputStream(text, 0, "Empty.xml");
+    EXPECT_TRUE(parser.AtEnd());
+    EXPECT_EQ(parser.GetChar(), 0);
+    EXPECT_EQ(parser.PeekChar(), 0);
+    EXPECT_FALSE(parser.IsNext("<"));
+    parser.SetInputStream("\0z", -1, "Empty.xml");
+    EXPECT_TRUE(parser.AtEnd());
+
     parser.SetInputStream("z", -1, nullptr);
     EXPECT_EQ(parser.GetFileName(), "");
     EXPECT_EQ(parser.GetPositionText(), "file()line(1)col(0)");
