@@ -4,7 +4,6 @@
 #include <cwchar>
 
 #include "game/stdlib/internal/code_pages.h"
-#include "game/stdlib/stdlib_debug.h"
 
 namespace StrUtils {
 

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "game/stdlib/internal/code_pages.h"
-#include "game/stdlib/stdlib_debug.h"
 
 namespace StdLib::Encoding {
 namespace {

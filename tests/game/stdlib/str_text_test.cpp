@@ -3,6 +3,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/stdlib/stdlib_int_rect.h"
@@ -163,6 +164,22 @@ TEST(StrText, FormattingGrowsTheSharedBuffer)
     EXPECT_EQ(StrUtils::Format(L"%d-%ls", 7, L"w"), L"7-w");
     const std::wstring longWide(3000, L'w');
     EXPECT_EQ(StrUtils::Format(L"%ls", longWide.c_str()), longWide);
+}
+
+TEST(StrText, ThreadsFormatAtOnce)
+{
+    std::vector<std::thread> threads;
+    std::vector<int> wrong(4, 0);
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t, &wrong] {
+            const std::string pad(100 + t * 700, char('a' + t));
+            for (int i = 0; i < 500; ++i)
+                if (StrUtils::Format("%d:%s:%d", t, pad.c_str(), i) != std::to_string(t) + ":" + pad + ":" + std::to_string(i))
+                    ++wrong[t];
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, (std::vector<int>{0, 0, 0, 0}));
 }
 
 string ViaFormatV(const char* format, ...)
