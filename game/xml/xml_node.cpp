@@ -185,7 +185,7 @@ Node& Node::FindExistingNode(const char* attrName, const char* attrValue, bool c
 
 void Node::AppendChild(Node* node)
 {
-    if (children_.empty())
+    if (children_.capacity() == 0)
         children_.reserve(firstChildren);
     children_.emplace_back(node);
     node->parent_ = this;
@@ -244,6 +244,13 @@ bool Node::DetachNode(const char* name)
     child->parent_ = nullptr;
     children_.erase(children_.begin() + index);
     return true;
+}
+
+void Node::ShrinkToFit()
+{
+    children_.shrink_to_fit();
+    attributes_.shrink_to_fit();
+    values_.shrink_to_fit();
 }
 
 void Node::ReserveNodes(int count)

@@ -113,6 +113,9 @@ public:
     // Unlinks the first child of the name; its holder owns it from then on.
     bool DetachNode(const char* name);
     void ReserveNodes(int count);
+    // Gives the three lists their exact sizes (a reader, once a node is
+    // whole).
+    void ShrinkToFit();
 
     // Values.
     int ValueCount() const { return static_cast<int>(values_.size()); }

@@ -131,7 +131,7 @@ Attribute& Node::NewAttr(const char* name, size_t length, const char* method)
 {
     if (!name || !length)
         throw EInvalidArgument(*this, attrNameText, method);
-    if (attributes_.empty())
+    if (attributes_.capacity() == 0)
         attributes_.reserve(firstAttrs);
     Attribute& attr = attributes_.emplace_back();
     attr.name.assign(name, length);
@@ -175,7 +175,7 @@ void Node::AddAttrString(const string& name, const char* value, int length)
 
 void Node::AddAttrString(const StdLib::RefString& name, const char* value, int length)
 {
-    if (attributes_.empty())
+    if (attributes_.capacity() == 0)
         attributes_.reserve(firstAttrs);
     if (name.len <= 0)
         throw EInvalidArgument(*this, attrNameText, "AddAttrString");

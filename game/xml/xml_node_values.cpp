@@ -147,7 +147,7 @@ Value& Node::NewValue(const char* name, const char* method)
 {
     if (!name || !*name)
         throw EInvalidArgument(*this, valueNameText, method);
-    if (values_.empty())
+    if (values_.capacity() == 0)
         values_.reserve(firstValues);
     Value& value = values_.emplace_back();
     value.SetName(name, std::strlen(name));
@@ -176,7 +176,7 @@ void Node::AddString(const string& name, const string& value)
 
 void Node::AddString(const char* name, const char* value, int length)
 {
-    if (values_.empty())
+    if (values_.capacity() == 0)
         values_.reserve(firstValues);
     Value& added = values_.emplace_back();
     added.SetName(name, name ? std::strlen(name) : 0);

@@ -54,6 +54,7 @@ void DOMTextParser::ReadNode(Node& node, const StdLib::BaseParser::Position& sta
         SkipSpaces();
         if (parser.IsNext("/>")) {
             parser.AdvancePos(2);
+            node.ShrinkToFit();
             return;
         }
         if (parser.IsNext(">")) {
@@ -71,8 +72,10 @@ void DOMTextParser::ReadNode(Node& node, const StdLib::BaseParser::Position& sta
             parser.AdvancePos(2);
             const StdLib::RefString closing = ReadIdentifier();
             SkipSpaces();
-            if (parser.GetChar() == '>' && NameText(closing) == node.GetName())
+            if (parser.GetChar() == '>' && NameText(closing) == node.GetName()) {
+                node.ShrinkToFit();
                 return;
+            }
             ThrowError(StrUtils::Format("'</%s>' expected to close DXML::Node at %s", node.GetName().c_str(),
                                         start.ToText(parser.GetFileName()).c_str()));
         }
