@@ -34,7 +34,7 @@
 #include "script/load.h"
 #include "script/module.h"
 #include "script/stack.h"
-#include "script_allocations.h"
+#include "heap_counting.h"
 
 namespace {
 

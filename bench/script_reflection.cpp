@@ -33,7 +33,7 @@
 #include "script/instance.h"
 #include "script/load.h"
 #include "script/stack.h"
-#include "script_allocations.h"
+#include "heap_counting.h"
 
 namespace {
 

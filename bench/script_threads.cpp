@@ -18,7 +18,7 @@
 #include "script/load.h"
 #include "script/stack.h"
 #include "script/timer.h"
-#include "script_allocations.h"
+#include "heap_counting.h"
 
 namespace {
 

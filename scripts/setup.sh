@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libminizip-dev
   libssl-dev
+  libtinyxml2-dev libxml2-dev
   rapidjson-dev
   liblua5.4-dev
   libglm-dev

@@ -114,6 +114,11 @@ void MemoryStreamOut::Reserve(int needed)
     if (needed <= static_cast<int>(buffer.capacity()))
         return;
     int64_t wanted = (int64_t(needed) / step_ + 1) * step_;
+    // At least twice the present capacity, in whole steps, so that a large
+    // output is copied a bounded number of times in all.
+    const int64_t doubled = (int64_t(buffer.capacity()) * 2 + step_ - 1) / step_ * step_;
+    if (doubled > wanted)
+        wanted = doubled;
     if (wanted > INT_MAX)
         wanted = INT_MAX;
     int newSize = static_cast<int>(wanted);

@@ -1,7 +1,8 @@
 #pragma once
-// Heap blocks handed out so far in this benchmark program (script_allocations.cpp
-// replaces the global allocation functions with counting ones), and their
-// count per operation as a benchmark counter.
+// Heap blocks handed out so far in this benchmark program and the bytes it
+// holds (heap_counting.cpp replaces the global allocation functions with
+// counting ones), and the allocations per operation as a benchmark counter.
+#include <cstddef>
 #include <cstdint>
 
 #include <benchmark/benchmark.h>
@@ -9,6 +10,12 @@
 namespace xBench {
 
 uint64_t Allocations();
+int64_t BytesHeld();
+// The same counting for a peer that takes allocation hooks of its own.
+void* CountedMalloc(size_t size);
+void* CountedRealloc(void* block, size_t size);
+void CountedFree(void* block);
+char* CountedStrdup(const char* text);
 
 // Reports the allocations per operation over the measured loop.
 class eAllocationCount {

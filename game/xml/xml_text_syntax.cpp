@@ -1,0 +1,214 @@
+#include <cstring>
+
+#include "game/stdlib/stdlib_str_utils.h"
+#include "game/xml/xml_exceptions.h"
+#include "game/xml/xml_text_parser.h"
+
+namespace DXML {
+namespace {
+
+struct Entity {
+    const char* text;
+    int length;
+    char character;
+};
+
+constexpr Entity entities[] = {
+    {"&amp;", 5, '&'}, {"&lt;", 4, '<'}, {"&gt;", 4, '>'}, {"&quot;", 6, '"'}, {"&apos;", 6, '\''},
+};
+
+// The entity at the bytes, or null.
+const Entity* EntityAt(const char* at, int left)
+{
+    for (const Entity& entity : entities)
+        if (left >= entity.length && std::memcmp(at, entity.text, static_cast<size_t>(entity.length)) == 0)
+            return &entity;
+    return nullptr;
+}
+
+bool IsSpace(char c)
+{
+    return c == '\t' || c == ' ' || c == '\r' || c == '\n';
+}
+
+bool IsNameStart(char c)
+{
+    const unsigned char u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u >= 0x80;
+}
+
+bool IsNameChar(char c)
+{
+    return IsNameStart(c) || c == '-' || c == '.' || c == ':';
+}
+
+} // namespace
+
+TextSyntaxParser::TextSyntaxParser(StdLib::IStreamIn* in) : in(in), valueBuffer(512)
+{
+    valueBuffer.GrowTo(2048);
+}
+
+TextSyntaxParser::~TextSyntaxParser() = default;
+
+void TextSyntaxParser::ThrowError(const string& message) const
+{
+    throw ESyntaxError(StrUtils::Format("%s: %s", parser.GetPositionText().c_str(), message.c_str()));
+}
+
+void TextSyntaxParser::ThrowErrorAt(const string& message, const StdLib::BaseParser::Position& where) const
+{
+    throw ESyntaxError(
+        StrUtils::Format("%s: %s", where.ToText(parser.GetFileName()).c_str(), message.c_str()));
+}
+
+void TextSyntaxParser::SkipSpaces()
+{
+    for (;;) {
+        if (parser.IsNext("<!--")) {
+            const StdLib::BaseParser::Position start = parser.GetPosition();
+            parser.AdvancePos(4);
+            while (!parser.IsNext("-->")) {
+                if (parser.AtEnd())
+                    ThrowErrorAt("incomplete comment", start);
+                parser.AdvancePos(1);
+            }
+            parser.AdvancePos(3);
+            continue;
+        }
+        if (parser.AtEnd() || !IsSpace(parser.PeekChar()))
+            return;
+        parser.AdvancePos(1);
+    }
+}
+
+StdLib::RefString TextSyntaxParser::ReadIdentifier()
+{
+    SkipSpaces();
+    if (parser.AtEnd())
+        ThrowError("identifier expected");
+    auto tokenWidth = [this]() -> int {
+        const char c = parser.PeekChar();
+        if (c == '&') {
+            const Entity* entity = EntityAt(parser.Current(), textLength - parser.GetPosition().offset);
+            return entity ? entity->length : 0;
+        }
+        return IsNameChar(c) ? 1 : 0;
+    };
+    const char first = parser.PeekChar();
+    const int firstWidth = tokenWidth();
+    if (firstWidth == 0 || (first != '&' && !IsNameStart(first)))
+        ThrowError("unexpected character in identifier");
+    const int start = parser.GetPosition().offset;
+    int finish = start;
+    for (int width = firstWidth;;) {
+        finish = parser.GetPosition().offset + width;
+        parser.AdvancePos(width);
+        if (parser.AtEnd())
+            ThrowError("incomplete identifier");
+        width = tokenWidth();
+        if (width == 0)
+            break;
+    }
+    return {text + start, finish - start};
+}
+
+StdLib::RefString TextSyntaxParser::ReadAttributeValue()
+{
+    SkipSpaces();
+    if (!parser.IsNext("="))
+        ThrowError("'=' expected");
+    parser.AdvancePos(1);
+    SkipSpaces();
+    if (!parser.IsNext("\""))
+        ThrowError("'\"' expected");
+    const StdLib::BaseParser::Position quote = parser.GetPosition();
+    parser.AdvancePos(1);
+    // The value runs from the byte after the quote to the closing quote,
+    // line breaks included.
+    const int start = quote.offset + 1;
+    for (;;) {
+        if (parser.AtEnd())
+            ThrowErrorAt("incomplete string", quote);
+        const int before = parser.GetPosition().offset;
+        if (parser.GetChar() == '"')
+            return {text + start, before - start};
+    }
+}
+
+void TextSyntaxParser::ReadHeader()
+{
+    SkipSpaces();
+    if (parser.IsNext("\xEF\xBB\xBF")) {
+        parser.AdvancePos(3);
+        utf8 = true;
+    }
+    SkipSpaces();
+    if (!parser.IsNext("<?xml"))
+        return;
+    const StdLib::BaseParser::Position start = parser.GetPosition();
+    parser.AdvancePos(5);
+    for (;;) {
+        if (parser.IsNext("?>")) {
+            parser.AdvancePos(2);
+            return;
+        }
+        if (parser.AtEnd())
+            ThrowErrorAt("incomplete header", start);
+        if (parser.IsNext("encoding")) {
+            parser.AdvancePos(8);
+            const StdLib::RefString value = ReadAttributeValue();
+            if ((value.len == 5 && std::memcmp(value.str, "UTF-8", 5) == 0)
+                || (value.len == 4 && std::memcmp(value.str, "UTF8", 4) == 0))
+                utf8 = true;
+        } else {
+            parser.AdvancePos(1);
+        }
+    }
+}
+
+int TextSyntaxParser::ConvertDataString(const StdLib::RefString& raw)
+{
+    valueBuffer.GrowTo(raw.len + 1);
+    char* out = valueBuffer.Data();
+    int length = 0;
+    for (int i = 0; i < raw.len;) {
+        if (raw.str[i] != '&') {
+            out[length++] = raw.str[i++];
+            continue;
+        }
+        const Entity* entity = EntityAt(raw.str + i, raw.len - i);
+        if (!entity)
+            ThrowError(StrUtils::Format("invalid entity in value near pos %d: '%s'", i, raw.ToStringSlow().c_str()));
+        out[length++] = entity->character;
+        i += entity->length;
+    }
+    out[length] = 0;
+    if (utf8 && length > 0) {
+        StdLib::GrowCharBuffer<char>& converted = converter.Narrow();
+        int convertedLength = 0;
+        converter.UTF8ToANSI(valueBuffer.Data(), length, StdLib::Encoding::CP_THREAD_ACP, converted,
+                             convertedLength);
+        valueBuffer.GrowTo(convertedLength + 1);
+        std::memcpy(valueBuffer.Data(), converted.Data(), static_cast<size_t>(convertedLength));
+        valueBuffer.Data()[convertedLength] = 0;
+        length = convertedLength;
+    }
+    return length;
+}
+
+string TextSyntaxParser::NameText(const StdLib::RefString& raw) const
+{
+    if (!std::memchr(raw.str, '&', static_cast<size_t>(raw.len)))
+        return string(raw.str, static_cast<size_t>(raw.len));
+    string name;
+    name.reserve(static_cast<size_t>(raw.len));
+    for (int i = 0; i < raw.len;) {
+        const Entity* entity = raw.str[i] == '&' ? EntityAt(raw.str + i, raw.len - i) : nullptr;
+        name += entity ? entity->character : raw.str[i];
+        i += entity ? entity->length : 1;
+    }
+    return name;
+}
+
+} // namespace DXML
