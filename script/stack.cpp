@@ -19,16 +19,25 @@ namespace {
 constexpr int kCallsLeftLine = 230;
 constexpr int kDataLeftLine = 232;
 
-// Stands the stack on the thread's check-point stack while it runs.
+// Stands the stack on the thread's check-point stack while it runs, when
+// one is given.
 class eCheckPointScope {
 public:
-    eCheckPointScope(xDebug::xCheckPoint::eStack& points, eStack* s) : points_(points), stack_(s) { points_.Push(s); }
-    ~eCheckPointScope() { points_.Remove(stack_); }
+    eCheckPointScope(xDebug::xCheckPoint::eStack* points, eStack* s) : points_(points), stack_(s)
+    {
+        if (points_)
+            points_->Push(s);
+    }
+    ~eCheckPointScope()
+    {
+        if (points_)
+            points_->Remove(stack_);
+    }
     eCheckPointScope(const eCheckPointScope&) = delete;
     eCheckPointScope& operator=(const eCheckPointScope&) = delete;
 
 private:
-    xDebug::xCheckPoint::eStack& points_;
+    xDebug::xCheckPoint::eStack* points_;
     eStack* stack_;
 };
 
@@ -68,19 +77,20 @@ void eStack::SetCode(const eAtom* atom)
 
 void eStack::Exec()
 {
-    Exec(xDebug::xCheckPoint::eStack::Get());
+    eCurrentStack current(this);
+    Run(&xDebug::xCheckPoint::eStack::Get());
 }
 
-void eStack::Exec(xDebug::xCheckPoint::eStack& points)
+void eStack::ExecInPass()
 {
     eCurrentStack current(this);
-    Run(points);
+    Run(nullptr);
 }
 
 void eStack::ExecSingleStep()
 {
     flags_ |= flagSingleStep;
-    Run(xDebug::xCheckPoint::eStack::Get());
+    Run(&xDebug::xCheckPoint::eStack::Get());
 }
 
 void eStack::Suspend(eSuspendAction action)
@@ -114,7 +124,7 @@ const eAtom* eStack::ErrorAtom()
     return errorAtoms_.front().get();
 }
 
-void eStack::Run(xDebug::xCheckPoint::eStack& points)
+void eStack::Run(xDebug::xCheckPoint::eStack* points)
 {
     eCheckPointScope checkPoint(points, this);
     flags_ &= uint8_t(~flagSuspended);
