@@ -1,5 +1,6 @@
-// The interpreter beside Lua 5.4 on the same two programs: a summing loop of
-// 1,000,000 turns and a recursive fib(25), each written as a script
+// The interpreter beside Lua 5.4 on the same three programs: a summing loop
+// of 1,000,000 turns, a recursive fib(25) and a loop of 10,000 turns that
+// appends two characters to a string each turn, each written as a script
 // function and called once per iteration. The sum is a float total on both
 // sides, so that neither wraps (script ints have 32 bits); each result is
 // checked against the same computation done here, and a wrong one fails
@@ -42,16 +43,19 @@ using namespace xScript;
 
 constexpr const char* kModule =
     "{sum func {n int}}{{var s 0.0} {for i 1 n {+= s i}} {return s}}"
-    "{fib func {n int}}{{if {< n 2} {return n}} {return {+ {fib {- n 1}} {fib {- n 2}}}}}";
+    "{fib func {n int}}{{if {< n 2} {return n}} {return {+ {fib {- n 1}} {fib {- n 2}}}}}"
+    "{cat func {n int}}{{var s \"\"} {for i 1 n {+= s \"ab\"}} {return s}}";
 
 constexpr const char* kLua =
     "function sum(n) local s = 0.0 for i = 1, n do s = s + i end return s end "
     "function fib(n) if n < 2 then return n end return fib(n - 1) + fib(n - 2) end "
     "local function lfib(n) if n < 2 then return n end return lfib(n - 1) + lfib(n - 2) end "
-    "function fib_local(n) return lfib(n) end";
+    "function fib_local(n) return lfib(n) end "
+    "function cat(n) local s = '' for i = 1, n do s = s .. 'ab' end return #s end";
 
 constexpr int kSumTurns = 1000000;
 constexpr int kFibArgument = 25;
+constexpr int kCatTurns = 10000;
 
 // The script's sum: float additions of each int turned float.
 float ScriptSumExpected()
@@ -162,66 +166,74 @@ void Check(benchmark::State& state, T got, T expected)
         state.SkipWithError(("wrong result " + std::to_string(got) + ", not " + std::to_string(expected)).c_str());
 }
 
-void ScriptSum(benchmark::State& state)
+// The script's call run once an iteration; its last result of type T, or
+// `otherwise`. Allocations count per turn or call of `per`.
+template <class T>
+T ScriptLoop(benchmark::State& state, const char* call, T otherwise, int64_t per)
 {
-    eScript script("{sum 1000000}");
-    const float expected = ScriptSumExpected();
-    float got = 0;
+    eScript script(call);
+    T got = otherwise;
     {
-        xBench::eAllocationCount count(state, kSumTurns);
+        xBench::eAllocationCount count(state, per);
         for (auto _ : state) {
-            got = script.Run(-1.0f);
+            got = script.Run(otherwise);
             Keep(got);
         }
     }
-    Check(state, got, expected);
+    return got;
+}
+
+// The same for Lua's global function of n.
+lua_Number LuaLoop(benchmark::State& state, const char* function, lua_Integer n, int64_t per)
+{
+    eLua lua;
+    lua_Number got = 0;
+    {
+        xBench::eAllocationCount count(state, per);
+        for (auto _ : state) {
+            got = lua.Run(function, n);
+            Keep(got);
+        }
+    }
+    return got;
+}
+
+void ScriptSum(benchmark::State& state)
+{
+    Check(state, ScriptLoop(state, "{sum 1000000}", -1.0f, kSumTurns), ScriptSumExpected());
 }
 BENCHMARK(ScriptSum)->Unit(benchmark::kMillisecond);
 
 void LuaSum(benchmark::State& state)
 {
-    eLua lua;
-    lua_Number got = 0;
-    {
-        xBench::eAllocationCount count(state, kSumTurns);
-        for (auto _ : state) {
-            got = lua.Run("sum", kSumTurns);
-            Keep(got);
-        }
-    }
-    Check(state, got, LuaSumExpected());
+    Check(state, LuaLoop(state, "sum", kSumTurns, kSumTurns), LuaSumExpected());
 }
 BENCHMARK(LuaSum)->Unit(benchmark::kMillisecond);
 
 void ScriptFib(benchmark::State& state)
 {
-    eScript script("{fib 25}");
-    int got = 0;
-    {
-        xBench::eAllocationCount count(state, FibCalls(kFibArgument));
-        for (auto _ : state) {
-            got = script.Run(-1);
-            Keep(got);
-        }
-    }
-    Check(state, got, FibExpected(kFibArgument));
+    Check(state, ScriptLoop(state, "{fib 25}", -1, FibCalls(kFibArgument)), FibExpected(kFibArgument));
 }
 BENCHMARK(ScriptFib)->Unit(benchmark::kMillisecond);
 
 void LuaFib(benchmark::State& state, const char* function)
 {
-    eLua lua;
-    lua_Number got = 0;
-    {
-        xBench::eAllocationCount count(state, FibCalls(kFibArgument));
-        for (auto _ : state) {
-            got = lua.Run(function, kFibArgument);
-            Keep(got);
-        }
-    }
-    Check(state, got, lua_Number(FibExpected(kFibArgument)));
+    Check(state, LuaLoop(state, function, kFibArgument, FibCalls(kFibArgument)),
+          lua_Number(FibExpected(kFibArgument)));
 }
 BENCHMARK_CAPTURE(LuaFib, global, "fib")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LuaFib, local, "fib_local")->Unit(benchmark::kMillisecond);
+
+void ScriptCat(benchmark::State& state)
+{
+    Check(state, int(ScriptLoop(state, "{cat 10000}", string(), kCatTurns).size()), 2 * kCatTurns);
+}
+BENCHMARK(ScriptCat)->Unit(benchmark::kMillisecond);
+
+void LuaCat(benchmark::State& state)
+{
+    Check(state, LuaLoop(state, "cat", kCatTurns, kCatTurns), lua_Number(2 * kCatTurns));
+}
+BENCHMARK(LuaCat)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -161,11 +161,27 @@ int LuaIndex(lua_State* state)
     return 1;
 }
 
+// The unit's hp set through a C __newindex, the names before it passed over
+// as the read's are.
+int LuaNewIndex(lua_State* state)
+{
+    auto* unit = static_cast<eLuaUnit*>(luaL_checkudata(state, 1, "unit"));
+    const char* key = luaL_checkstring(state, 2);
+    static const char* const before[] = {"name", "alive", "armor"};
+    for (const char* name : before)
+        if (std::strcmp(key, name) == 0)
+            return 0;
+    if (std::strcmp(key, "hp") == 0)
+        unit->hp = int(luaL_checkinteger(state, 3));
+    return 0;
+}
+
 constexpr const char* kLua =
     "function read(u, n) local v for i = 1, n do v = u.hp end return v end "
     "function read_table(n) local u = {name = 'guard', alive = true, armor = 5, hp = 100} "
     "local v for i = 1, n do v = u.hp end return v end "
-    "function call(u, n) local v for i = 1, n do v = u:Heal(1) end return v end";
+    "function call(u, n) local v for i = 1, n do v = u:Heal(1) end return v end "
+    "function write(u, n) for i = 1, n do u.hp = 7 end return u.hp end";
 
 class eLuaSide {
 public:
@@ -177,6 +193,8 @@ public:
         luaL_newmetatable(state_, "unit");
         lua_pushcfunction(state_, LuaIndex);
         lua_setfield(state_, -2, "__index");
+        lua_pushcfunction(state_, LuaNewIndex);
+        lua_setfield(state_, -2, "__newindex");
         lua_setmetatable(state_, -2);
         unit_ = luaL_ref(state_, LUA_REGISTRYINDEX);
     }
@@ -263,6 +281,33 @@ void LuaRead(benchmark::State& state, const char* function, bool unit)
 }
 BENCHMARK_CAPTURE(LuaRead, userdata, "read", true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(LuaRead, table, "read_table", false)->Unit(benchmark::kMicrosecond);
+
+// {= 'hp' 7}: the assignment's set of the property, 1,000 times an
+// iteration.
+void ScriptWrite(benchmark::State& state, bool fixed)
+{
+    eScriptSide script("'hp'", fixed);
+    xRix::eValue seven;
+    xRix::Pack(7, &seven);
+    {
+        xBench::eAllocationCount count(state, kTurns);
+        for (auto _ : state)
+            for (int i = 0; i < kTurns; ++i)
+                script.Code().SetValue(seven);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kTurns);
+    if (script.Unit().hp != 7)
+        state.SkipWithError("wrong hp");
+}
+BENCHMARK_CAPTURE(ScriptWrite, walked, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScriptWrite, indexed, true)->Unit(benchmark::kMicrosecond);
+
+void LuaWrite(benchmark::State& state)
+{
+    if (LuaLoop(state, "write", true) != 7)
+        state.SkipWithError("wrong hp");
+}
+BENCHMARK(LuaWrite)->Unit(benchmark::kMicrosecond);
 
 void ScriptCall(benchmark::State& state)
 {

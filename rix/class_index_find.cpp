@@ -105,6 +105,12 @@ namespace {
 
 }  // namespace
 
+void ServeFound(eServer* server, const eIndexedProperty& property, uint32_t kind, const eName& target, eValue* value,
+                const std::type_info* type, string* text)
+{
+    ServeIndexed(server, property, kind, target, value, type, text);
+}
+
 eClassIndex::eFound eClassIndex::Find(const eName& target, const eIndexedProperty** property) const
 {
     return FindInline(target, property);

@@ -37,6 +37,23 @@ namespace xService {
 RIX_API bool Get(eServer* server, const eName& name, eValue* value, const std::type_info* type);
 RIX_API bool Set(eServer* server, const eName& name, const eValue& value, const std::type_info* type);
 RIX_API bool Set(eServer* server, const eProperty& property, const std::type_info* type);
+// What a set whose value is made for the property's type came to.
+enum class eSetResult : int {
+    eNotFound = 0,  // nothing answers the path
+    eRefused = 1,   // the maker refused the declared type: nothing was set
+    eSet = 2,
+};
+// Makes the value a set gives a property of the declared type (null when
+// the declaration gives none); false refuses it.
+class RIX_API eValueMaker {
+public:
+    virtual ~eValueMaker();
+    virtual bool Make(const std::type_info* type, eValue* out) = 0;
+};
+// Sets the property to the value the maker makes for its declared type,
+// which goes to *type. A class with a fixed set finds the property once for
+// both; a walked class is asked the type, then set.
+RIX_API eSetResult Set(eServer* server, const eName& name, eValueMaker& maker, const std::type_info** type);
 // The declared type of a property by path; false (and null) when nothing
 // answers.
 RIX_API bool Type(eServer* server, const eName& name, const std::type_info** type);

@@ -76,6 +76,37 @@ bool Type(eServer* server, const eName& name, const std::type_info** type)
     return request.Done();
 }
 
+eValueMaker::~eValueMaker() = default;
+
+eSetResult Set(eServer* server, const eName& name, eValueMaker& maker, const std::type_info** type)
+{
+    *type = nullptr;
+    if (!server)
+        return eSetResult::eNotFound;
+    const eIndexedProperty* property = nullptr;
+    switch (xInternal::FindIndexed(server, name, &property)) {
+    case eClassIndex::eNotFound:
+        return eSetResult::eNotFound;
+    case eClassIndex::eFoundField: {
+        *type = property->type;
+        eValue value;
+        if (!maker.Make(*type, &value))
+            return eSetResult::eRefused;
+        xInternal::ServeFound(server, *property, eKindSet, name, &value, nullptr, nullptr);
+        return eSetResult::eSet;
+    }
+    case eClassIndex::eWalk:
+        break;
+    }
+    if (!Type(server, name, type))
+        return eSetResult::eNotFound;
+    eValue value;
+    if (!maker.Make(*type, &value))
+        return eSetResult::eRefused;
+    Walk<eSet>(server, name, &value, nullptr);
+    return eSetResult::eSet;
+}
+
 bool Set(eServer* server, const eProperty& property, const std::type_info* type)
 {
     return Set(server, property.name, property.value, type);

@@ -14,8 +14,8 @@ namespace xScript {
 namespace {
 
 using xInternal::CallFunction;
-using xInternal::FindProperty;
 using xInternal::ReadProperty;
+using xInternal::WriteProperty;
 using xInternal::ValueFor;
 
 constexpr int kParamNotFoundLine = 190;
@@ -27,25 +27,33 @@ constexpr int kTooManyArgsLine = 330;
 constexpr int kUnknownArgLine = 348;
 constexpr int kInvalidArgTypeLine = 354;
 
+// The value a set hands the property: the script's value converted to the
+// declared type.
+class eConvertedValue final : public xRix::xService::eValueMaker {
+public:
+    explicit eConvertedValue(const xRix::eValue& value) : value_(value) {}
+    bool Make(const std::type_info* type, xRix::eValue* out) override { return ValueFor(type, value_, out); }
+
+private:
+    const xRix::eValue& value_;
+};
+
 // Sets the property that the object and path name, converting the value to
-// its declared type; the lines are those of the atom that asks.
+// its declared type, in one look-up of the first object that answers; the
+// lines are those of the atom that asks.
 void SetProperty(const string& object, const xRix::eName& path, const xRix::eValue& value, int notFoundLine,
                  int invalidTypeLine)
 {
+    eConvertedValue converted(value);
     const std::type_info* type = nullptr;
-    xRix::eServer* server = FindProperty(object, path, &type);
-    if (!server) {
+    const xRix::xService::eSetResult set = WriteProperty(object, path, converted, &type);
+    if (set == xRix::xService::eSetResult::eNotFound) {
         xDebug::Warning(0, "atom_generic", notFoundLine, format("%1%: param not found") % path.Text());
-        return;
-    }
-    xRix::eValue converted;
-    if (!ValueFor(type, value, &converted)) {
+    } else if (set == xRix::xService::eSetResult::eRefused) {
         xDebug::Warning(0, "atom_generic", invalidTypeLine,
                         format("%1%: invalid type <%2%> (req <%3%>)") % path.Text() % xRix::Typename(value.Type()) %
                             xRix::Typename(type));
-        return;
     }
-    xRix::xService::Set(server, path, converted, nullptr);
 }
 
 // Gives a call's values to the function's arguments, by position or, for a

@@ -6,6 +6,7 @@
 #include "script/collection.h"
 #include "script/error_marker.h"
 #include "script/internal/current_stack.h"
+#include "script/internal/pass_point.h"
 #include "script/stack.h"
 
 namespace xScript {
@@ -132,9 +133,11 @@ bool eInstance::Checkup()
     eInstanceScope scope(collection_, base_);
     // Threads started during the pass wait for the next one.
     const size_t count = threads_.size();
-    xDebug::xCheckPoint::eStack& points = xDebug::xCheckPoint::eStack::Get();
-    for (size_t i = 0; i < count && i < threads_.size(); ++i)
-        threads_[i].stack->Exec(points);
+    {
+        ePassPoint point;
+        for (size_t i = 0; i < count && i < threads_.size(); ++i)
+            point.Exec(threads_[i].stack);
+    }
     auto ended = std::stable_partition(threads_.begin(), threads_.end(),
                                        [](const eThread& t) { return !t.stack->Completed(); });
     for (auto it = ended; it != threads_.end(); ++it)

@@ -51,10 +51,16 @@ void ParseObjectPath(const string& text, string* object, xRix::eName* path)
     *path = xRix::eName(named ? string(text.substr(name + 1)) : text);
 }
 
-xRix::eServer* FindProperty(const string& name, const xRix::eName& path, const std::type_info** type)
+xRix::xService::eSetResult WriteProperty(const string& name, const xRix::eName& path,
+                                         xRix::xService::eValueMaker& maker, const std::type_info** type)
 {
     *type = nullptr;
-    return Search(name, [&](xRix::eServer* object) { return xRix::xService::Type(object, path, type); });
+    auto set = xRix::xService::eSetResult::eNotFound;
+    Search(name, [&](xRix::eServer* object) {
+        set = xRix::xService::Set(object, path, maker, type);
+        return set != xRix::xService::eSetResult::eNotFound;
+    });
+    return set;
 }
 
 xRix::eServer* ReadProperty(const string& name, const xRix::eName& path, xRix::eValue* value)

@@ -19,16 +19,25 @@ namespace {
 constexpr int kCallsLeftLine = 230;
 constexpr int kDataLeftLine = 232;
 
-// Stands the stack on the thread's check-point stack while it runs.
+// Stands the stack on the thread's check-point stack while it runs, when
+// one is given.
 class eCheckPointScope {
 public:
-    eCheckPointScope(xDebug::xCheckPoint::eStack& points, eStack* s) : points_(points), stack_(s) { points_.Push(s); }
-    ~eCheckPointScope() { points_.Remove(stack_); }
+    eCheckPointScope(xDebug::xCheckPoint::eStack* points, eStack* s) : points_(points), stack_(s)
+    {
+        if (points_)
+            points_->Push(s);
+    }
+    ~eCheckPointScope()
+    {
+        if (points_)
+            points_->Remove(stack_);
+    }
     eCheckPointScope(const eCheckPointScope&) = delete;
     eCheckPointScope& operator=(const eCheckPointScope&) = delete;
 
 private:
-    xDebug::xCheckPoint::eStack& points_;
+    xDebug::xCheckPoint::eStack* points_;
     eStack* stack_;
 };
 
@@ -68,19 +77,20 @@ void eStack::SetCode(const eAtom* atom)
 
 void eStack::Exec()
 {
-    Exec(xDebug::xCheckPoint::eStack::Get());
+    eCurrentStack current(this);
+    Run(&xDebug::xCheckPoint::eStack::Get());
 }
 
-void eStack::Exec(xDebug::xCheckPoint::eStack& points)
+void eStack::ExecInPass()
 {
     eCurrentStack current(this);
-    Run(points);
+    Run(nullptr);
 }
 
 void eStack::ExecSingleStep()
 {
     flags_ |= flagSingleStep;
-    Run(xDebug::xCheckPoint::eStack::Get());
+    Run(&xDebug::xCheckPoint::eStack::Get());
 }
 
 void eStack::Suspend(eSuspendAction action)
@@ -114,7 +124,7 @@ const eAtom* eStack::ErrorAtom()
     return errorAtoms_.front().get();
 }
 
-void eStack::Run(xDebug::xCheckPoint::eStack& points)
+void eStack::Run(xDebug::xCheckPoint::eStack* points)
 {
     eCheckPointScope checkPoint(points, this);
     flags_ &= uint8_t(~flagSuspended);
@@ -145,32 +155,38 @@ void eStack::Run(xDebug::xCheckPoint::eStack& points)
         eFrame frame = top;
         frames_.pop_back();
         // The operands leave the data stack, so that what Eval pushes (a
-        // variable, a nested run) cannot move them while it reads them.
-        // An atom without operands (a halt, a loop's turn) takes no buffer.
+        // variable, a nested run) cannot move them while it reads them: one
+        // or two into values here, more into the stack's buffer. An atom
+        // without operands (a halt, a loop's turn) takes neither.
+        xRix::eValue few[2];
         std::vector<xRix::eValue> args;
-        if (direct) {
+        xRix::eValue* operands = few;
+        if (n > 2) {
             args.swap(spareArgs_);
             args.resize(n);
+            operands = args.data();
+        }
+        if (direct) {
             const std::vector<eAtom*>& children = atom->Children();
             for (size_t i = 0; i < n; ++i)
-                EvalPure(children[i], &args[i]);
+                EvalPure(children[i], &operands[i]);
         } else if (n > 0) {
-            args.swap(spareArgs_);
-            args.assign(std::make_move_iterator(data_.end() - std::ptrdiff_t(n)),
-                        std::make_move_iterator(data_.end()));
-            data_.resize(data_.size() - n);
+            const size_t from = data_.size() - n;
+            for (size_t i = 0; i < n; ++i)
+                operands[i] = std::move(data_[from + i]);
+            data_.resize(from);
         }
         current_ = atom->position;
         xRix::eValue result;
         void* dataOut = nullptr;
-        const eAtom* next = atom->Eval(&result, args.data(), args.data() + n, frame.data, &dataOut);
+        const eAtom* next = atom->Eval(&result, operands, operands + n, frame.data, &dataOut);
         current_ = ePosition();
 
         if (flags_ & flagSuspended) {
             if (flags_ & flagKeepArgs) {
                 flags_ &= uint8_t(~flagKeepArgs);
-                for (xRix::eValue& arg : args)
-                    data_.push_back(std::move(arg));
+                for (size_t i = 0; i < n; ++i)
+                    data_.push_back(std::move(operands[i]));
             } else {
                 frame.flags &= uint8_t(~frameChildrenPushed);
             }
@@ -195,7 +211,7 @@ void eStack::Run(xDebug::xCheckPoint::eStack& points)
         } else {
             result_ = std::move(result);
         }
-        if (n > 0) {
+        if (n > 2) {
             args.clear();
             if (args.capacity() > spareArgs_.capacity())
                 spareArgs_.swap(args);

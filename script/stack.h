@@ -90,9 +90,10 @@ public:
     void SetCode(const eAtom* atom);
     // Runs as the current stack until no frame is left or it suspends.
     void Exec();
-    // The same on the thread's check-point stack looked up by the caller,
-    // once for a pass over many stacks.
-    SCRIPT_LOCAL void Exec(xDebug::xCheckPoint::eStack& points);
+    // The same inside a check-up pass, whose one check-point entry names
+    // this stack while it runs (internal/pass_point.h): the stack pushes no
+    // entry of its own.
+    SCRIPT_LOCAL void ExecInPass();
     // Runs until the first atom completes.
     void ExecSingleStep();
     // Evaluates a tree of pure atoms (see eAtom::Pure) as its frames would,
@@ -166,7 +167,8 @@ private:
     eStack(const eStack&) = delete;
     eStack& operator=(const eStack&) = delete;
 
-    SCRIPT_LOCAL void Run(xDebug::xCheckPoint::eStack& points);
+    // Runs on the check-point stack given, or without an entry for null.
+    SCRIPT_LOCAL void Run(xDebug::xCheckPoint::eStack* points);
     // Evaluates a tree of pure atoms in one pass, children first, each with
     // its own position current while it runs.
     SCRIPT_LOCAL void EvalPure(const eAtom* atom, xRix::eValue* result);

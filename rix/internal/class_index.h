@@ -107,4 +107,9 @@ inline eClassIndex::eFound FindIndexed(eServer* server, const eName& target, con
 RIX_LOCAL eClassIndex::eFound ServeByIndex(eServer* server, const eName& target, uint32_t kind, eValue* value,
                                            const std::type_info* type, string* text);
 
+// Serves the get or set of a property the index found, as ServeByIndex
+// does.
+RIX_LOCAL void ServeFound(eServer* server, const eIndexedProperty& property, uint32_t kind, const eName& target,
+                          eValue* value, const std::type_info* type, string* text);
+
 }  // namespace xRix::xInternal

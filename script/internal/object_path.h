@@ -10,6 +10,7 @@
 #include "rix/call_binding.h"
 #include "rix/name.h"
 #include "rix/property.h"
+#include "rix/service.h"
 #include "script/script_api.h"
 
 namespace xRix {
@@ -23,10 +24,12 @@ namespace xScript::xInternal {
 // path's text leaves the object name out.
 SCRIPT_LOCAL void ParseObjectPath(const string& text, string* object, xRix::eName* path);
 
-// The object that answers the property, and the property's declared type;
-// null when none does.
-SCRIPT_LOCAL xRix::eServer* FindProperty(const string& object, const xRix::eName& path,
-                                         const std::type_info** type);
+// Sets the property on the first object that answers it, to the value the
+// maker makes for its declared type (in *type); not found when no object
+// answers.
+SCRIPT_LOCAL xRix::xService::eSetResult WriteProperty(const string& object, const xRix::eName& path,
+                                                      xRix::xService::eValueMaker& maker,
+                                                      const std::type_info** type);
 // The object that answers the property, its value read into `value` in
 // the same look-up; null when none does (the value is left as it was).
 SCRIPT_LOCAL xRix::eServer* ReadProperty(const string& object, const xRix::eName& path, xRix::eValue* value);

@@ -105,6 +105,67 @@ TEST(ClassIndex, SetsReportMismatchesAsTheWalk)
     EXPECT_EQ(unit.depth, 9);
 }
 
+// Gives the value it was made with, or refuses every type; notes the type
+// it was asked for.
+class eMaker : public xService::eValueMaker {
+public:
+    explicit eMaker(const eValue* value) : value_(value) {}
+    bool Make(const std::type_info* type, eValue* out) override
+    {
+        asked = type;
+        if (value_)
+            *out = *value_;
+        return value_ != nullptr;
+    }
+    const std::type_info* asked = nullptr;
+
+private:
+    const eValue* value_;
+};
+
+// What a set through a maker of the value read before (or of none)
+// answers, and the value read after, as one text.
+string MadeSet(eServer& server, const char* path, bool refuse)
+{
+    static const char* const results[] = {"not found", "refused", "set"};
+    eValue before;
+    xService::Get(&server, path, &before, nullptr);
+    eMaker maker(refuse ? nullptr : &before);
+    const std::type_info* type = &typeid(void);
+    const xService::eSetResult set = xService::Set(&server, path, maker, &type);
+    eValue after;
+    xService::Get(&server, path, &after, nullptr);
+    return string(results[int(set)]) + " " + Typename(type) + " asked " + Typename(maker.asked) + ", " +
+           (after.Empty() ? string() : string(ValueToString(after)));
+}
+
+TEST(ClassIndex, SetsThroughAMakerAsTheWalk)
+{
+    xTest::eThrowingHandlerGuard guard;
+    xTest::eUnit walked;
+    eFixedUnit indexed;
+    const char* paths[] = {"hp", "alive", "name", "move/speed", "move/deep/depth", "armor/weight", "raw",
+                           "Heal", "move", "", "nothing"};
+    for (const char* path : paths)
+        for (bool refuse : {false, true})
+            EXPECT_EQ(MadeSet(indexed, path, refuse), MadeSet(walked, path, refuse)) << path << refuse;
+    EXPECT_EQ(MadeSet(indexed, "nothing", false), "not found unknown asked unknown, ");
+    EXPECT_EQ(MadeSet(indexed, "move/speed", true), "refused float asked float, 1.5");
+    // The maker's value is what the field takes; a refusal sets nothing.
+    eValue seven;
+    Pack(7, &seven);
+    for (eServer* server : {static_cast<eServer*>(&walked), static_cast<eServer*>(&indexed)}) {
+        eMaker refusing(nullptr);
+        const std::type_info* type = nullptr;
+        EXPECT_EQ(xService::Set(server, "hp", refusing, &type), xService::eSetResult::eRefused);
+        EXPECT_EQ(type, &typeid(int));
+        eMaker giving(&seven);
+        EXPECT_EQ(xService::Set(server, "hp", giving, &type), xService::eSetResult::eSet);
+    }
+    EXPECT_EQ(walked.hp, 7);
+    EXPECT_EQ(indexed.hp, 7);
+}
+
 // Declares "extra" only while it is on.
 class eChanging : public eServer {
 public:

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/check_point.h"
 #include "rix/value_pack.h"
 #include "script/error_marker.h"
 #include "script/function.h"
+#include "script/source_files.h"
 #include "script_fixture.h"
 
 using namespace xScript;
@@ -31,6 +33,34 @@ TEST_F(Instances, ThreadsResumeAtEachPassAndLeaveTheExecutor)
     }
     EXPECT_FALSE(instance->Executing(id));
     EXPECT_TRUE(executor.Items().empty());
+}
+
+// Notes what the thread's check points tell each time it is evaluated, and
+// waits for the next pass the first time.
+class eCheckPointProbe : public eAtom {
+public:
+    const eAtom* Eval(xRix::eValue*, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
+    {
+        const xDebug::xCheckPoint::eStack& points = xDebug::xCheckPoint::eStack::Get();
+        told.push_back(points.Unwind() + "|" + points.UnwindFile());
+        if (told.size() == 1)
+            stack->Suspend(eSuspendPlain);
+        return nullptr;
+    }
+    mutable strings told;
+};
+
+TEST_F(Instances, ThreadsTellTheirScriptInAPassAsWhenStarted)
+{
+    eCheckPointProbe probe;
+    probe.position = {SourceFileIndex("missions/Probe.scr"), 12};
+    const bool emptyBefore = xDebug::xCheckPoint::eStack::Get().Empty();
+    instance->Execute(StackFor(&probe), false, nullptr);
+    executor.Execute();
+    ASSERT_EQ(probe.told.size(), 2u);
+    EXPECT_EQ(probe.told[0], probe.told[1]);
+    EXPECT_THAT(probe.told[0], testing::HasSubstr("\"missions/probe.scr\""));
+    EXPECT_EQ(xDebug::xCheckPoint::eStack::Get().Empty(), emptyBefore);
 }
 
 TEST_F(Instances, SuspendedStartWaitsForThePass)
