@@ -79,13 +79,13 @@ void ePointed::Paint()
 
 void ePointed::RIX_Handle()
 {
+    // A set or a load may change the copy.
     Vec2 shown(position_.x, position_.y);
-    if (xRix::Param("position", shown) & xRix::eServeChanged) {
-        if (shown.x != position_.x || shown.y != position_.y) {
-            position_.x = shown.x;
-            position_.y = shown.y;
-            OnPosition();
-        }
+    xRix::Param("position", shown);
+    if (shown.x != position_.x || shown.y != position_.y) {
+        position_.x = shown.x;
+        position_.y = shown.y;
+        OnPosition();
     }
     eHelper::RIX_Handle();
 }

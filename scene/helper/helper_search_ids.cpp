@@ -28,9 +28,11 @@ xRix::eValueInfo Browsed(const char* browser)
 template <class T>
 void ServeName(const char* name, T& pattern, const char* browser)
 {
-    string text = pattern.c_str();
+    const string before = pattern.c_str();
+    string text = before;
     const xRix::eValueInfo info = Browsed(browser);
-    if (xRix::Param(name, text, &info) & xRix::eServeChanged)
+    xRix::Param(name, text, &info);
+    if (text != before)
         pattern = T(text);
 }
 
@@ -106,10 +108,12 @@ void eSearchIdAids::ReplaceT(eActorIds& value, const eActorIds& pattern, const e
 
 void eSearchIdAids::ServeT(const char* name, eActorIds& pattern) const
 {
-    string text;
+    string before;
     for (xEntity::eActorId id : pattern)
-        text += (text.empty() ? "" : " ") + std::to_string(id.Get());
-    if (!(xRix::Param(name, text) & xRix::eServeChanged))
+        before += (before.empty() ? "" : " ") + std::to_string(id.Get());
+    string text = before;
+    xRix::Param(name, text);
+    if (text == before)
         return;
     // Decimal ids separated by spaces; a piece that is no 16-bit number is
     // passed over.
