@@ -1,5 +1,7 @@
 #include "scene/helper/helper_triggers.h"
 
+#include <algorithm>
+
 #include "scene/helper/helper_trigger_threads.h"
 #include "scene/scene/scene_events.h"
 #include "scene/scene/scene_state.h"
@@ -37,9 +39,19 @@ void eTriggers::Quant()
         }
         eTriggers& table;
     } quanting(*this);
-    // By index: an action may add or delete triggers.
-    for (int i = 0; i < Size(); ++i)
-        Trigger(i)->Quant();
+    // Over the triggers as the pass found them: an action may add triggers
+    // (checked from the next pass) or delete them (kept until the pass ends,
+    // and passed over).
+    pass_.clear();
+    for (xRix::eServer* item : Items())
+        pass_.push_back(static_cast<eTrigger*>(item));
+    for (size_t i = 0; i < pass_.size(); ++i) {
+        eTrigger* trigger = pass_[i];
+        const bool deleted = std::any_of(deferred_.begin(), deferred_.end(),
+                                         [trigger](const std::unique_ptr<eTrigger>& gone) { return gone.get() == trigger; });
+        if (!deleted)
+            trigger->Quant();
+    }
 }
 
 void eTriggers::Search(eSearch& search)

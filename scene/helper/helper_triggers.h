@@ -75,6 +75,8 @@ private:
     uint8_t stateView_ = 0;
     bool quanting_ = false;
     std::vector<std::unique_ptr<eTrigger>> deferred_;
+    // The triggers of the pass under way.
+    std::vector<eTrigger*> pass_;
 };
 
 }  // namespace xHelper

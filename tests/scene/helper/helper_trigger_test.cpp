@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/debug.h"
 #include "base/event_value.h"
 #include "loombase/quant.h"
@@ -42,8 +44,14 @@ class eRecorded : public eTrigger::eAction {
 public:
     void Search(xHelper::eSearch& search) override { xHelper::SearchTrigger(search, target); }
     xRix::eServer* Server() override { return nullptr; }
-    void Execute(eTrigger*) override { ++runs; }
+    void Execute(eTrigger*) override
+    {
+        ++runs;
+        if (then)
+            then();
+    }
     int runs = 0;
+    std::function<void()> then;
     xHelper::eRemapableId target;
 };
 
@@ -196,6 +204,28 @@ TEST_F(TriggerTest, OnOffAutoresetAndDisabledFollowTheirRules)
     Quant(300);
     EXPECT_EQ(Action(once).runs, 1);
     EXPECT_EQ(Action(follow).runs, 2);
+}
+
+TEST_F(TriggerTest, AnActionMayAddAndDeleteTriggersWhileTheTableChecks)
+{
+    eComponents components(false);
+    eTrigger* first = Add("first");
+    Add("second");
+    Add("third");
+    // The first deletes itself and the second and adds one: the third is
+    // still checked in the same pass, the new one from the next.
+    Action(first).then = [this] {
+        Table().Delete(Table().Item_Find("second"));
+        Table().Delete(Table().Item_Find("first"));
+        Add("added");
+    };
+    scene.GameMode(true);
+    Quant(16);
+    EXPECT_EQ(Names(), (std::vector<string>{"third", "added"}));
+    EXPECT_TRUE(eTrigger::Find("third")->On());
+    EXPECT_FALSE(eTrigger::Find("added")->On());
+    Quant(16);
+    EXPECT_TRUE(eTrigger::Find("added")->On());
 }
 
 TEST_F(TriggerTest, TheStateListsTheOnNamesAndLoadingThemRunsNoAction)
