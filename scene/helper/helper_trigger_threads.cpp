@@ -7,6 +7,7 @@
 #include "scene/entity/entity_script_base.h"
 #include "scene/helper/helper_trigger.h"
 #include "scene/scene/scene_events.h"
+#include "script/collection.h"
 #include "script/conversion.h"
 #include "script/stack.h"
 
@@ -26,6 +27,7 @@ eTriggerThreads::eTriggerThreads() : xScript::eInstance(&scripts, nullptr, &xEnt
 
 eTriggerThreads::~eTriggerThreads()
 {
+    DropCheck();
     StopAll();
 }
 
@@ -47,6 +49,7 @@ void eTriggerThreads::Quant()
 
 void eTriggerThreads::Destroy()
 {
+    DropCheck();
     StopAll();
     running_.clear();
     retired_.clear();
@@ -66,18 +69,35 @@ bool eTriggerThreads::Evaluate(const xScript::eAtom* code)
 {
     if (!code)
         return false;
-    xScript::eStack* stack = xScript::eStack::Create(this);
-    stack->SetCode(code);
-    xRix::eValue result;
-    eExecId id = Execute(stack, false, &result);
-    if (id >= 0) {
-        // A condition waits for nothing: one left running would be a thread
-        // per check.
-        Stop(id);
-        return false;
+    // One stack serves every check: a check runs to its end before the next.
+    if (!check_)
+        check_ = xScript::eStack::Create(this);
+    xScript::eStack* stack = check_;
+    {
+        const xScript::eChangeCollection scope(Collection(), Base());
+        stack->SetCode(code);
+        stack->Exec();
+        if (!stack->Completed()) {
+            // A condition waits for nothing: one left running would be a
+            // thread per check.
+            check_ = nullptr;
+            while (stack->CallPop()) {
+            }
+            stack->Destroy();
+            return false;
+        }
     }
     bool holds = false;
-    return xScript::xConversion::Get(&holds, result) && holds;
+    return xScript::xConversion::Get(&holds, stack->Result()) && holds;
+}
+
+void eTriggerThreads::DropCheck()
+{
+    if (!check_)
+        return;
+    const xScript::eChangeCollection scope(Collection(), Base());
+    check_->Destroy();
+    check_ = nullptr;
 }
 
 void eTriggerThreads::Run(const xScript::eAtom* code, eTrigger* trigger)

@@ -19,6 +19,10 @@
 #include "script/instance.h"
 #include "script/module.h"
 
+namespace xScript {
+class eStack;
+}
+
 namespace xHelper {
 
 class eTrigger;
@@ -74,8 +78,11 @@ private:
     // The atom kept until no thread runs it, or freed now.
     SCENE_LOCAL void Retire(std::unique_ptr<xScript::eAtom> code);
     SCENE_LOCAL void CompileTrigger(eTrigger& trigger, string& declarations);
+    SCENE_LOCAL void DropCheck();
 
     std::vector<eRunning> running_;
+    // The stack of the conditions' checks.
+    xScript::eStack* check_ = nullptr;
     std::vector<std::unique_ptr<xScript::eAtom>> retired_;
     xScript::eModule declarations_;
     bool compiled_ = false;

@@ -7,6 +7,7 @@
 #include "base/debug.h"
 #include "base/event_value.h"
 #include "loombase/quant.h"
+#include "loombase/randomizer.h"
 #include "rix/service.h"
 #include "scene/helper/helper_search_generic.h"
 #include "scene/helper/helper_search_ids.h"
@@ -86,8 +87,8 @@ class TriggerTest : public testing::Test {
 protected:
     TriggerTest() : saved_(eQuantImpl::current)
     {
-        eQuantImpl::current = 1000;
         scene.Create();
+        eQuantImpl::current = 1000;
     }
     ~TriggerTest() override
     {
@@ -150,11 +151,14 @@ TEST_F(TriggerTest, ConditionsAreCheckedFirstAtOnceThenEveryQuarterSecond)
     eComponents components;
     eTrigger* watch = Add("watch");
     scene.GameMode(true);
+    // The draw that gives the phase: the middle of the period.
+    const xRnd::eRandomizer kept = *xRnd::randomizer;
+    xRnd::randomizer->state = 3507913259u;
     Quant(10);
+    *xRnd::randomizer = kept;
     EXPECT_EQ(Condition(watch).checks, 1);
     const uint32_t first = watch->CheckTime();
-    EXPECT_GE(first, eQuantImpl::current);
-    EXPECT_LT(first, eQuantImpl::current + 250);
+    EXPECT_EQ(first, eQuantImpl::current + 125);
     // One millisecond at a time: a check at each due time, 250 ms apart.
     std::vector<uint32_t> checked;
     for (int i = 0; i < 800; ++i) {

@@ -42,9 +42,9 @@ class TriggerThreadsTest : public testing::Test {
 protected:
     TriggerThreadsTest() : saved_(eQuantImpl::current), level_(xDebug::dbg_warning_level)
     {
-        eQuantImpl::current = 1000;
         scene = std::make_unique<xScene::eScene>();
         scene->Create();
+        eQuantImpl::current = 1000;
     }
     ~TriggerThreadsTest() override
     {
