@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "loombase/quant.h"
 #include "scene/helper/helper_trigger_threads.h"
 #include "scene/scene/scene_events.h"
 #include "scene/scene/scene_state.h"
@@ -27,6 +28,10 @@ void eTriggers::Quant()
 {
     if (!xScene::state.GameMode())
         return;
+    // Until the earliest due time no trigger checks: the pass is left out.
+    if (waiting_ && int32_t(eQuantImpl::current - nextDue_) < 0)
+        return;
+    fresh_ = false;
     struct eQuanting {
         explicit eQuanting(eTriggers& table) : table(table) { table.quanting_ = true; }
         ~eQuanting()
@@ -45,12 +50,23 @@ void eTriggers::Quant()
     pass_.clear();
     for (xRix::eServer* item : Items())
         pass_.push_back(static_cast<eTrigger*>(item));
+    uint32_t earliest = 0;
+    bool first = true;
     for (size_t i = 0; i < pass_.size(); ++i) {
         eTrigger* trigger = pass_[i];
         const bool deleted = std::any_of(deferred_.begin(), deferred_.end(),
                                          [trigger](const std::unique_ptr<eTrigger>& gone) { return gone.get() == trigger; });
-        if (!deleted)
-            trigger->Quant();
+        if (deleted)
+            continue;
+        trigger->Quant();
+        if (first || int32_t(trigger->CheckTime() - earliest) < 0)
+            earliest = trigger->CheckTime();
+        first = false;
+    }
+    // Triggers made meanwhile are due at once.
+    if (!fresh_) {
+        nextDue_ = earliest;
+        waiting_ = !first;
     }
 }
 
@@ -58,6 +74,15 @@ void eTriggers::Search(eSearch& search)
 {
     for (int i = 0; i < Size(); ++i)
         search.Search(*Trigger(i));
+}
+
+xRix::eServer* eTriggers::Item_New(const string& name)
+{
+    auto* trigger = new eTrigger;
+    fresh_ = true;
+    waiting_ = false;
+    trigger->Id(RemapPrefix().empty() ? eRemapableId(name) : eRemapableId(RemapPrefix() + "/" + name));
+    return trigger;
 }
 
 void eTriggers::Item_GetName(string& name, const xRix::eServer* item) const

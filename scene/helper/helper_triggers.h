@@ -45,6 +45,9 @@ public:
     // Every trigger, in table order.
     void Search(eSearch& search) override;
 
+    // A new trigger of that name, under the remapping prefix while a merged
+    // map loads.
+    xRix::eServer* Item_New(const string& name) override;
     // A renamed trigger's old id becomes the new one wherever it is
     // referred to, and 13046 is sent, before the trigger takes it.
     bool Item_Name(xRix::eServer* item, const string& name) const override;
@@ -77,6 +80,11 @@ private:
     std::vector<std::unique_ptr<eTrigger>> deferred_;
     // The triggers of the pass under way.
     std::vector<eTrigger*> pass_;
+    // While waiting, no trigger is due before nextDue_; a trigger made since
+    // the last pass began (fresh_) is due at once.
+    uint32_t nextDue_ = 0;
+    bool waiting_ = false;
+    bool fresh_ = false;
 };
 
 }  // namespace xHelper

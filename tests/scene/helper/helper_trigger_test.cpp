@@ -324,6 +324,13 @@ TEST_F(TriggerTest, TheMissionHoldsTheTriggersAndTheirFlags)
     EXPECT_EQ(Action(Table().Trigger(0)).runs, 0);
     EXPECT_TRUE(Table().Trigger(1)->Disabled());
     EXPECT_FALSE(Table().Item_Turn(static_cast<const xRix::eServer*>(Table().Trigger(1))));
+    // A merged map's triggers take its prefix.
+    Table().Clear();
+    xHelper::SetRemapPrefix("north");
+    xTest::eTextReader merged(mission);
+    Table().LoadFrom(merged.reader, xScene::ESP_Mission);
+    xHelper::SetRemapPrefix("");
+    EXPECT_EQ(Names(), (std::vector<string>{"north/gate", "north/off"}));
 }
 
 }  // namespace
