@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "../entity/entity_support.h"
 #include "base/debug.h"
 #include "base/event_value.h"
 #include "loombase/quant.h"
@@ -11,6 +12,7 @@
 #include "rix/service.h"
 #include "scene/helper/helper_search_generic.h"
 #include "scene/helper/helper_search_ids.h"
+#include "scene/entity/entity_tags.h"
 #include "scene/helper/helper_triggers.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_events.h"
@@ -28,6 +30,7 @@ public:
     void Search(xHelper::eSearch&) override {}
     xRix::eServer* Server() override { return nullptr; }
     void Reset() override { ++resets; }
+    void Init() override { ++inits; }
     bool Evaluate() override
     {
         ++checks;
@@ -38,6 +41,7 @@ public:
     bool holds = false;
     int checks = 0;
     int resets = 0;
+    int inits = 0;
 };
 
 // An action counting its runs; it refers to another trigger by id.
@@ -208,6 +212,21 @@ TEST_F(TriggerTest, OnOffAutoresetAndDisabledFollowTheirRules)
     Quant(300);
     EXPECT_EQ(Action(once).runs, 1);
     EXPECT_EQ(Action(follow).runs, 2);
+}
+
+TEST_F(TriggerTest, EnteringGameModeMakesHiddenEntitiesInactiveAndInitsTheTriggers)
+{
+    eComponents components;
+    eTrigger* a = Add("a");
+    xTest::eOpenEntity hidden, shown;
+    hidden.Instance(1);
+    shown.Instance(2);
+    xEntity::Tagged(&hidden, eTag("hidden"), true);
+    scene.GameMode(true);
+    EXPECT_TRUE(hidden.Inactive());
+    EXPECT_FALSE(shown.Inactive());
+    EXPECT_EQ(Condition(a).inits, 1);
+    xEntity::Tagged(&hidden, eTag("hidden"), false);
 }
 
 TEST_F(TriggerTest, AnActionMayAddAndDeleteTriggersWhileTheTableChecks)
