@@ -51,6 +51,8 @@
 #include "scene/env/env_blind.h"
 #include "scene/env/env_parameter.h"
 #include "scene/env/env_presets.h"
+#include "scene/helper/helper_extender.h"
+#include "scene/helper/helper_search.h"
 #include "scene/helper/helper_script_command.h"
 #include "scene/helper/helper_script_term.h"
 #include "scene/land/land_grass_patterns.h"
@@ -136,6 +138,12 @@ INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xEntity::xOrder::eOrder, const c
 EXTENSIBLE_ENUM(SCENE_API, xEntity::xOrder::eRequest, 0);
 // The scene-extender kinds themselves register in scene/scene_extender_kinds.cpp.
 CLASS_EXTENDER(SCENE_API, xScene::eExtender, 1);
+// Helper-extender kinds come from modules; the library registers none.
+CLASS_EXTENDER(SCENE_API, xHelper::eExtender, 0);
+// The search ids and the scope register in helper/helper_search_ids.cpp.
+INTRUSIVE_REGISTRY(SCENE_API, xHelper::eSearch::eSource);
+INTRUSIVE_REGISTRY(SCENE_API, xHelper::eSearch::eScope);
+INTRUSIVE_REGISTRY(SCENE_API, xHelper::eSearch::eId);
 // The script commands register in helper/helper_script_command_kinds.cpp.
 INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xHelper::eScriptCommand, const char*>, xHelper::eScriptCommand);
 INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xHelper::eScriptTerm, const char*>, xHelper::eScriptTerm);

@@ -6,11 +6,16 @@
 //     xHelper::eCompiler compiler;
 //     command.Store(compiler);
 //     Run(compiler.code);
+//
+//     compiler << "{con";
+//     compiler.Quoted(text);      // {con "say \"hi\""}
+//     compiler << "}";
 #include "base/string.h"
+#include "scene/scene_api.h"
 
 namespace xHelper {
 
-struct eCompiler {
+struct SCENE_API eCompiler {
     // The text writers append to now.
     string& Out() { return declaring ? declarations : code; }
     eCompiler& operator<<(const string& text)
@@ -28,6 +33,9 @@ struct eCompiler {
         Out() += c;
         return *this;
     }
+    // A text argument: a space and the text as a string, its quotes,
+    // backslashes and line ends escaped so that it stays one string.
+    eCompiler& Quoted(const string& text);
 
     string declarations;
     string code;

@@ -34,6 +34,13 @@ public:
     virtual const char* CopyPasteSignature() const;
     // The editor's menu on the command; nothing in the base.
     virtual void OnMenu() {}
+
+    // Serves a part of an item (its condition, its selector): loads and
+    // stores reach the part's own parameters, inside a level of that name
+    // unless the name is empty; every other request sees one unnamed
+    // parameter pointing at the part, a folder to browse unless server
+    // browsing is off.
+    static void FolderParam(xRix::eServer* server, const char* name);
 };
 
 }  // namespace xHelper

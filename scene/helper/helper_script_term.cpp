@@ -6,4 +6,6 @@ eScriptTerm::~eScriptTerm() = default;
 
 void eScriptTerm::Store(eCompiler& compiler) const { OnStore(compiler); }
 
+const char* eScriptTerm::CopyPasteSignature() const { return "helper.script.term"; }
+
 }  // namespace xHelper

@@ -21,6 +21,8 @@ public:
 
     // The term's own text.
     void Store(eCompiler& compiler) const override;
+    // The signature of a term's clipboard text: "helper.script.term".
+    virtual const char* CopyPasteSignature() const;
 };
 
 }  // namespace xHelper
