@@ -1,10 +1,12 @@
 #pragma once
-// The scene extender "merger": groups of entities by name, kept for the
-// scene's life and never written to or read from the scene's files. A file
-// that names it anyway has its block passed over.
+// The scene extender "merger": the entities of each merged part by the
+// part's name, kept for the scene's life and never written to or read from
+// the scene's files. A file that names it anyway has its block passed over.
+// Removing a part deletes its entities and tells the helpers (event 13036
+// with the part's name and "/"), so its triggers and waypoints go too.
 //
 //     if (xScene::eMerger* merger = xScene::eMerger::Get())
-//         for (const auto& [group, ids] : merger->Groups()) ...
+//         merger->RemovePart("north");
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -29,6 +31,15 @@ public:
 
     // Empty when the scene starts.
     const eGroups& Groups() const { return groups_; }
+    // Enters an entity of a merged part.
+    void AddToPart(const string& part, uint16_t entity);
+    // Deletes the part's entities that are still there, forgets the part and
+    // sends 13036 with "<part>/"; false, and nothing sent, for a part it does
+    // not hold.
+    bool RemovePart(const string& part);
+
+    // The event a removed part sends: the prefix of its helpers' names.
+    static constexpr uint32_t EVENT_PART_REMOVED = 13036;
 
     SCENE_EXTENDER_KIND(eMerger);
 

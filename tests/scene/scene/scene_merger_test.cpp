@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "scene/entity/entity.h"
+#include "scene/helper/helper_trigger.h"
+#include "scene/helper/helper_triggers.h"
+#include "scene/scene/scene.h"
 #include "scene/scene/scene_current.h"
 #include "scene/scene/scene_extenders.h"
 #include "scene/scene_fixture.h"
@@ -77,6 +81,55 @@ TEST_F(MergerTest, ABlockNamingItIsPassedOver)
     EXPECT_EQ(after, 9);
     ASSERT_NE(eMerger::SE_Find(), nullptr);
     EXPECT_TRUE(eMerger::SE_Find()->Groups().empty());
+}
+
+// A removed part takes its entities and the helpers named under it.
+class MergerPartsTest : public testing::Test {
+protected:
+    MergerPartsTest() { scene.Create(); }
+    ~MergerPartsTest() override { scene.Destroy(); }
+
+    uint16_t Spawned()
+    {
+        static const xEntity::eEntity* prototype = new xEntity::eEntity;
+        auto* entity = new xEntity::eEntity;
+        entity->MakeInstance(prototype, 0);
+        scene.RegisterEntity(entity, true);
+        entity->Spawn();
+        return entity->Id();
+    }
+    bool Exists(uint16_t id) const { return scene.FindEntity(xEntity::eEntityId(id)) != nullptr; }
+    std::vector<string> Triggers()
+    {
+        std::vector<string> names;
+        for (int i = 0; i < xHelper::eTriggers::Get()->Size(); ++i)
+            names.push_back(xHelper::eTriggers::Get()->Trigger(i)->Id().Name());
+        return names;
+    }
+
+    xScene::eScene scene;
+};
+
+TEST_F(MergerPartsTest, RemovingAPartDeletesItsEntitiesAndItsTriggers)
+{
+    eMerger& merger = *eMerger::Get();
+    const uint16_t a = Spawned(), b = Spawned(), other = Spawned();
+    merger.AddToPart("north", a);
+    merger.AddToPart("north", b);
+    merger.AddToPart("south", other);
+    for (const char* name : {"north/gate", "south/gate", "northern"})
+        xHelper::eTriggers::Get()->Item_Create(name);
+
+    EXPECT_FALSE(merger.RemovePart("west"));
+    EXPECT_EQ(Triggers().size(), 3u);
+    ASSERT_TRUE(merger.RemovePart("north"));
+    scene.Quant();
+    EXPECT_FALSE(Exists(a));
+    EXPECT_FALSE(Exists(b));
+    EXPECT_TRUE(Exists(other));
+    EXPECT_EQ(Triggers(), (std::vector<string>{"south/gate", "northern"}));
+    EXPECT_EQ(merger.Groups().count("north"), 0u);
+    EXPECT_EQ(merger.Groups().count("south"), 1u);
 }
 
 }  // namespace
