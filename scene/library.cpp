@@ -19,6 +19,7 @@
 #include "scene/entity/entity_collider_profiles.h"
 #include "scene/entity/entity_css.h"
 #include "scene/entity/entity_extender.h"
+#include "scene/entity/internal/entity_flag_callbacks.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_fsm.h"
@@ -184,10 +185,10 @@ namespace xFlags {
 const int open_for_crush = Register("open_for_crush", 0, nullptr);
 const int stored = Register("stored", 0, nullptr);
 const int dont_store_skeleton_state = Register("dont_store_skeleton_state", eM_Inherited, nullptr);
-const int no_group_mesh = Register("no_group_mesh", eM_Inherited, nullptr);
+const int no_group_mesh = Register("no_group_mesh", eM_Inherited, xInternal::OnNoGroupMesh);
 const int deleting_quite = Register("deleting_quite", 0, nullptr);
 const int auto_operatable = Register("auto_operatable", eM_Inherited, nullptr);
-const int temporary_uid = Register("temporary_uid", 0, nullptr);
+const int temporary_uid = Register("temporary_uid", 0, xInternal::OnTemporaryUid);
 const int storeable = Register("storeable", eM_Storeable | eM_Listed | eM_Default | eM_Inherited, nullptr);
 const int loaded = Register("loaded", 0, nullptr);
 const int able_select = Register("select", eM_Storeable | eM_Listed | eM_Inherited, nullptr);
