@@ -1,17 +1,15 @@
-// The answers of physics while no simulator kind exists: nobody simulates.
+// What physics answers of structures: no entity is one in this library.
 #include "scene/entity/entity_physics.h"
 
 namespace xEntity {
 
 bool IsStructure(const eEntity*) { return false; }
 
-namespace xPhysics {
+}  // namespace xEntity
 
-bool SimulationTry(eEntity* entity, eSimulationReason, const char*) { return Simulating(entity); }
+namespace xEntity::xPhysics {
 
-bool Simulating(const eEntity*) { return false; }
-
+// No simulator kind holds a body yet.
 eRigidBody* RigidBody(eEntity*) { return nullptr; }
 
-}  // namespace xPhysics
-}  // namespace xEntity
+}  // namespace xEntity::xPhysics
