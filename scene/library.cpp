@@ -38,6 +38,7 @@
 #include "scene/entity/entity_material_property.h"
 #include "scene/entity/entity_placer.h"
 #include "scene/entity/entity_property.h"
+#include "scene/entity/entity_pushing.h"
 #include "scene/entity/entity_raw.h"
 #include "scene/entity/entity_script_base.h"
 #include "scene/entity/entity_script_executor.h"
@@ -170,6 +171,7 @@ const NC_EntityChanged::eKind ECC_PROPS;
 // The library's property classes, in the order of their ids.
 const eProperty::eIR_Info xOpacity::eOpacity::ir_info("opacity", []() -> eProperty* { return new xOpacity::eOpacity; });
 const eProperty::eIR_Info eEntityTags::ir_info("tags", []() -> eProperty* { return new eEntityTags; });
+const eProperty::eIR_Info ePushing::ir_info("pushing", []() -> eProperty* { return new ePushing; });
 
 namespace xFlags {
 
