@@ -6,10 +6,3 @@ namespace xEntity {
 bool IsStructure(const eEntity*) { return false; }
 
 }  // namespace xEntity
-
-namespace xEntity::xPhysics {
-
-// No simulator kind holds a body yet.
-eRigidBody* RigidBody(eEntity*) { return nullptr; }
-
-}  // namespace xEntity::xPhysics
