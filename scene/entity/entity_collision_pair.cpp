@@ -15,9 +15,12 @@
 #include "scene/entity/entity_volume.h"
 #include "scene/entity/entity_volumes.h"
 #include "scene/entity/entity_zones.h"
+#include "scene/entity/internal/entity_physics_vec.h"
 
 namespace xEntity::xInternal {
 namespace {
+
+using Physics::xInternal::Dot;
 
 // Closing slower than this counts as not approaching.
 constexpr float kApproaching = -0.025f;
@@ -26,8 +29,6 @@ constexpr int32_t kPairContacts = 4;
 
 bool Touches(const eVolume* volume) { return volume->Able(VA_CONTACT) || volume->Able(VA_OVERLAP); }
 
-
-float Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 const std::vector<eVolume*>& ListOf(const eEntity* entity)
 {

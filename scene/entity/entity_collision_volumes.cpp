@@ -15,16 +15,17 @@
 #include "scene/entity/entity_volume.h"
 #include "scene/entity/entity_zones.h"
 #include "scene/entity/internal/entity_collision_pair.h"
+#include "scene/entity/internal/entity_physics_vec.h"
 #include "scene/entity/entity_material.h"
 #include "traceable/object.h"
 
 namespace xEntity::xInternal {
 namespace {
 
+using Physics::xInternal::Dot;
+
 // The deepest a contact reaches the solver.
 constexpr float kMaxDepth = 0.5f;
-
-float Dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 bool Inside(eVolume& volume, const Vec3& point, xTraceable::eIntersectionPoint& test)
 {
