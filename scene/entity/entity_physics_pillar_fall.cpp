@@ -10,6 +10,7 @@
 #include "scene/entity/entity_physics_contact.h"
 #include "scene/entity/entity_physics_pillar.h"
 #include "scene/entity/entity_volume_ables.h"
+#include "scene/entity/internal/entity_api_impulse.h"
 #include "scene/entity/internal/entity_physics_vec.h"
 #include "scene/land/land_queries.h"
 
@@ -29,9 +30,6 @@ constexpr float kTipped = 0.9f;
 // The spin of a fall: from 1.5079645 rad/s, and per unit of a 24-bit draw.
 constexpr float kFallSpin = 1.5079645f;
 constexpr float kFallSpinPerDraw = 7.490141e-8f;
-
-// A draw of 24 bits mapped to (-1, 1).
-float Signed(uint32_t draw) { return (static_cast<float>(draw) - 8388608.0f + 0.5f) * (1.0f / 8388608.0f); }
 
 }  // namespace
 
@@ -100,9 +98,9 @@ void ePillarSimulator::Fall()
         dx = owner->Position().x - from.x;
         dy = owner->Position().y - from.y;
     } else {
-        const float rx = Signed(xRnd::randomizer->Next());
-        const float ry = Signed(xRnd::randomizer->Next());
-        const float rz = Signed(xRnd::randomizer->Next());
+        const float rx = xEntity::xInternal::SignedDraw(xRnd::randomizer->Next());
+        const float ry = xEntity::xInternal::SignedDraw(xRnd::randomizer->Next());
+        const float rz = xEntity::xInternal::SignedDraw(xRnd::randomizer->Next());
         const float length2 = rx * rx + ry * ry + rz * rz;
         if (length2 > 1e-10f) {
             const float length = std::sqrt(length2);

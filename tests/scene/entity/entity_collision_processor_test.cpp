@@ -11,6 +11,7 @@
 #include "scene/entity/entity_physics_scene_contacts.h"
 #include "scene/entity/entity_pushing.h"
 #include "scene/entity/entity_volume.h"
+#include "scene/entity/entity_volumes.h"
 #include "scene/spatial/spatial_extender.h"
 #include "simulator_support.h"
 
@@ -35,8 +36,11 @@ public:
                         std::to_string(int(std::lround(contact->direction.data.x))));
         if (crush && contact->volume.data.volume)
             contact->volume.data.volume->Able(VA_CONTACT, false);
+        if (grow)
+            VolumeAdd(Owner(), eTag("grown"));
     }
     bool crush = false;
+    bool grow = false;
 
 private:
     strings* log_;
@@ -168,6 +172,18 @@ TEST_F(Collisions, AHandlerTakingTheContactAwayCrushesThePair)
     // Crushed before physics was asked.
     EXPECT_FALSE(xPhysics::Simulating(a));
     EXPECT_EQ(Contacts(), 0u);
+}
+
+TEST_F(Collisions, AHandlerChangingAVolumeListStopsThePair)
+{
+    xTest::eOpenEntity* a = Unit(1, 0, true, 2);
+    Unit(2, 1.5f, false, 3);
+    listeners[2]->grow = true;
+    Collide();
+    EXPECT_EQ(logs[1].size(), 1u);
+    EXPECT_EQ(logs[2].size(), 1u);
+    EXPECT_FALSE(xPhysics::Simulating(a));
+    EXPECT_EQ(ePushing::Get(a)->Mass(), 0.0f);
 }
 
 TEST_F(Collisions, AtMostFourContactsOfAPairSurviveNoneDeeperThanHalfAUnit)
