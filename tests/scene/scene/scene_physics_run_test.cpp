@@ -1,6 +1,7 @@
 // A scene of falling crates run headless twice: towers of crates dropped
-// onto the land and onto each other, resumed from their map blocks, settle
-// the same way every run and in every build, so the checksum is pinned.
+// onto the land and onto each other and crates sliding into each other, resumed
+// from their map blocks, settle the same way every run and in every build,
+// so the checksum is pinned.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,6 +36,16 @@ protected:
                               id++, 20.0 + 3 * tower + 0.1 * level, 20.0 + 0.05 * level, 0.5 + 1.3 * level, level);
                 map += block;
             }
+        // Twenty in two rows beside the towers, sliding into each other in
+        // pairs.
+        for (int unit = 0; unit < 20; ++unit) {
+            char block[160];
+            std::snprintf(block, sizeof block,
+                          "{entity \"crate\" 0x%04x {position %g %g 0.2} {\"simulator\" {state} "
+                          "{velocity %d 0 0 0 0 0}}}\n",
+                          id++, 18.0 + 1.5 * (unit % 10), unit < 10 ? 26.0 : 14.0, unit % 2 == 0 ? 3 : -3);
+            map += block;
+        }
         File("Map/Map2/MAP", map);
         File("Map/Map2/Mis.MI", "");
         Mount();
@@ -56,7 +67,7 @@ void World()
 int Simulated()
 {
     int count = 0;
-    for (uint16_t id = 1; id <= 50; ++id)
+    for (uint16_t id = 1; id <= 70; ++id)
         count += xEntity::xPhysics::Simulating(xEntity::Find(xEntity::eEntityId(id)));
     return count;
 }
@@ -71,18 +82,18 @@ TEST_F(PhysicsRun, FallingCratesGiveOneChecksumRunAfterRun)
         if (quant == 1)
             falling = Simulated();
         if (quant == 600)
-            resting = 50 - Simulated();
+            resting = 70 - Simulated();
     });
-    // Every crate fell, and most of them came to rest.
-    EXPECT_EQ(falling, 50);
-    EXPECT_GT(resting, 25);
+    // Every crate moved, and most of them came to rest.
+    EXPECT_EQ(falling, 70);
+    EXPECT_GT(resting, 35);
     const xTest::eQuantTrace trace = first.Trace();
     second.Load(xScene::eLocation("Map2:Mis"));
     World();
     second.Run(600);
     EXPECT_EQ(xTest::CompareTraces(trace, second.Trace()), "");
     ASSERT_EQ(trace.size(), 600u);
-    EXPECT_EQ(trace.back().checksum, 0x5a81ccc2u);
+    EXPECT_EQ(trace.back().checksum, 0xce69bb9au);
 }
 
 }  // namespace
