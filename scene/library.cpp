@@ -37,8 +37,11 @@
 #include "scene/entity/internal/entity_ns_null.h"
 #include "scene/entity/entity_material.h"
 #include "scene/entity/entity_material_property.h"
+#include "scene/entity/entity_physics_pillar.h"
+#include "scene/entity/entity_physics_simulator_rigid.h"
 #include "scene/entity/entity_placer.h"
 #include "scene/entity/entity_property.h"
+#include "scene/entity/entity_pushing.h"
 #include "scene/entity/entity_raw.h"
 #include "scene/entity/entity_script_base.h"
 #include "scene/entity/entity_script_executor.h"
@@ -179,6 +182,7 @@ const NC_EntityChanged::eKind ECC_PROPS;
 // The library's property classes, in the order of their ids.
 const eProperty::eIR_Info xOpacity::eOpacity::ir_info("opacity", []() -> eProperty* { return new xOpacity::eOpacity; });
 const eProperty::eIR_Info eEntityTags::ir_info("tags", []() -> eProperty* { return new eEntityTags; });
+const eProperty::eIR_Info ePushing::ir_info("pushing", []() -> eProperty* { return new ePushing; });
 
 namespace xFlags {
 
@@ -242,6 +246,10 @@ xSet::eSet<int> xRaw::xInternal::rawEntityExceptions("dbg_raw_entity_exceptions"
 const eFactoryEntry placerFactory("placer", []() -> eExtender* { return new xLinkage::ePlacer; });
 const eFactoryEntry linkerFactory("linker", []() -> eExtender* { return new eLinker; });
 const eFactoryEntry zonesFactory("zones", []() -> eExtender* { return new eZones; });
+// The rigid-body simulator is the default simulator kind; the pillar is
+// one of its sub-kinds.
+const eFactoryEntry simulatorFactory("simulator", []() -> eExtender* { return new xPhysics::eSimulatorRigidBody; });
+const eFactoryEntry pillarFactory("simulator.pillar", []() -> eExtender* { return new xPhysics::ePillarSimulator; });
 const eAutoCreateEntry zonesAuto("zones", &eZones::TestCreateAuto);
 // The zones' display settings; nothing reads them yet.
 xSet::eSet<bool> showZones("v_zones", false);

@@ -257,6 +257,13 @@ public:
         position_ = m.Position();
         OnPlacementChange(PC_ALL, source);
     }
+    // The same, announcing only the changes named.
+    void SetPlacementMatrix(const Matrix34& m, ePlacementChanges changes, eExtender* source)
+    {
+        orientation_ = m.Rotation();
+        position_ = m.Position();
+        OnPlacementChange(changes, source);
+    }
     // Tells the skeleton, the land type under the entity and the extenders
     // (NC_Terrain, NC_Placement) of a moved entity.
     void OnPlacementChange(ePlacementChanges changes, eExtender* source);

@@ -28,8 +28,6 @@ constexpr float kHalfDraws = 8388608.0f;  // 2^23
 float Largest(const Vec3& v) { return std::max({v.x, v.y, v.z}); }
 float Smallest(const Vec3& v) { return std::min({v.x, v.y, v.z}); }
 
-// A draw of 24 bits mapped to [-1, 1).
-float Signed(uint32_t draw) { return (static_cast<float>(draw) - kHalfDraws + 0.5f) / kHalfDraws; }
 
 }  // namespace
 
@@ -88,10 +86,12 @@ float ImpulseShare(const xPhysics::eRigidBody& body, const Vec3& point, const Ve
     return limit < turn ? limit / turn : 1;
 }
 
+float SignedDraw(uint32_t draw) { return (static_cast<float>(draw) - kHalfDraws + 0.5f) / kHalfDraws; }
+
 Vec3 FalldownSpin(xRnd::eRandomizer& random)
 {
-    const float y = Signed(random.Next());
-    const float x = Signed(random.Next());
+    const float y = SignedDraw(random.Next());
+    const float x = SignedDraw(random.Next());
     const float speed = static_cast<float>(random.Next()) * kSpinPerDraw;
     Vec3 axis(x, y, 0);
     if (axis.Norm2() > 1e-10f) {

@@ -72,6 +72,35 @@ bool NS_Land_Entity::LoadMember(xIo::xSdl::eReader& reader)
     return Skipped(loaded, reader);
 }
 
+void NS_Contact::RIX_Handle()
+{
+    eValue* const shown[] = {&position, &volume, &effector, &speed};
+    NSM_RIX_Handle(shown);
+}
+
+bool NS_Contact::LoadMember(xIo::xSdl::eReader& reader)
+{
+    const string key = reader.Token().text;
+    const bool loaded = NSM_Load(Members(*this), reader);
+    if (loaded) {
+        for (NSV_Simple<Vec3>* vector : {&normal, &direction})
+            if (key == vector->name)
+                CheckFinite(reader, vector->name, vector->data.V(), 3);
+        if (key == position.name)
+            CheckFinite(reader, position.name, position.data.V(), 3);
+        if (key == speed.name)
+            CheckFinite(reader, speed.name, &speed.data, 1);
+    }
+    return Skipped(loaded, reader);
+}
+
+void NS_Contact::OnFrozen()
+{
+    volume.Update(*this);
+    if (Frozen())
+        effector.data = nullptr;
+}
+
 bool NS_Grounded::LoadMember(xIo::xSdl::eReader& reader) { return Skipped(NSM_Load(Members(*this), reader), reader); }
 
 const eNotifyScript::eInfo NS_AnimationEnd::ir_info(Next("animation_end"), &Make<NS_AnimationEnd>);

@@ -69,8 +69,29 @@ class SCENE_API NS_AnimationEnd final : public eNotifyScriptOf<NS_AnimationEnd> 
     NSV_anievent event;
 };
 
+// Another entity ("effector") struck the entity's "volume" at "position",
+// closing at "speed" along the contact; "normal" points from the effector
+// into the entity and "direction" back out. Scripts see the position, the
+// volume, the effector and the speed.
 class SCENE_API NS_Contact final : public eNotifyScriptOf<NS_Contact> {
     XENTITY_NOTIFY_SCRIPT_CLASS(NS_Contact);
+    static std::array<eValue*, 6> Members(NS_Contact& self)
+    {
+        return {&self.normal, &self.direction, &self.position, &self.volume, &self.effector, &self.speed};
+    }
+    void RIX_Handle() override;
+    // A key no value has is skipped; a vector or speed that is no finite
+    // number is an error naming the file and line.
+    bool LoadMember(xIo::xSdl::eReader& reader) override;
+    // The volume is found again; a copy kept without references lets the
+    // effector go.
+    void OnFrozen() override;
+    NSV_speed speed;
+    NSV_effector effector;
+    NSV_volume volume;
+    NSV_position position;
+    NSV_Simple<Vec3> direction{"direction", Vec3(0, 0, 1)};
+    NSV_Simple<Vec3> normal{"normal", Vec3(0, 0, 0)};
 };
 
 // An order ended; "name" is the order's name.

@@ -1,8 +1,7 @@
 #pragma once
 // What entities ask of physics: whether an entity is simulated, a request to
-// simulate it, its rigid body, whether it is a structure. No simulator kind
-// exists in this library yet, so every entity answers that it is not
-// simulated and has no rigid body; the rigid body itself is here.
+// simulate it, its rigid body, whether it is a structure; the rigid body
+// itself is here. The simulators answer (entity/entity_physics_simulator.h).
 //
 //     if (xEntity::xPhysics::SimulationTry(unit, xEntity::SR_FORCED, "API:ImpulsiveForce"))
 //         xEntity::xPhysics::RigidBody(unit)->ImpulsiveForce(push);
@@ -93,7 +92,8 @@ private:
 SCENE_API bool SimulationTry(eEntity* entity, eSimulationReason reason, const char* cause);
 // Whether the entity has a simulator that is active.
 SCENE_API bool Simulating(const eEntity* entity);
-// The entity's rigid body, or null.
+// The body of the entity's simulator when that is a rigid-body simulator,
+// or null.
 SCENE_API eRigidBody* RigidBody(eEntity* entity);
 
 }  // namespace xPhysics

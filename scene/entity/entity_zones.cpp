@@ -10,10 +10,10 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_collider_profiles.h"
+#include "scene/entity/entity_collision_processor.h"
 #include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_linker.h"
 #include "scene/entity/entity_notify_codes.h"
-#include "scene/entity/internal/entity_volume_contacts.h"
 #include "scene/entity/internal/entity_zones_volumes.h"
 #include "scene/scene/scene_state.h"
 #include "scene/scene/scene_syncer.h"
@@ -203,12 +203,16 @@ void eZones::OnNotify(eNotify& notify)
 
 void eZones::CollideContacts()
 {
-    // The pairs of touching entities go to the scene's collision processing,
-    // of which the overlaps are part of this library so far; the contact
-    // list is copied first, as the processing may change it.
+    // The pairs of touching entities go to the scene's collision processor;
+    // the contact list is copied first, as the processing may change it.
+    if (boundary_.area.Contacts().empty())
+        return;
+    eCollisionProcessor* processor = eCollisionProcessor::Get();
+    if (!processor)
+        return;
     const std::vector<xSpatial::eCollisionPoint> contacts = boundary_.area.Contacts();
     for (const xSpatial::eCollisionPoint& point : contacts)
-        xInternal::OverlapContact(Owner(), point);
+        processor->Collide(Owner(), point);
 }
 
 void eZones::Sync(eSyncer& syncer)

@@ -7,6 +7,7 @@
 // for the life of the process, until their classes bring their own.
 #include "scene/bone/bone_animation_systems.h"
 #include "scene/bone/bone_deferred_updates.h"
+#include "scene/entity/entity_collision_processor.h"
 #include "scene/entity/entity_ns_stack.h"
 #include "scene/entity/entity_physics_scene_contacts.h"
 #include "scene/entity/entity_script_executor.h"
@@ -78,7 +79,7 @@ const xScene::eInfo xBone::eDeferredUpdates::static_info("deffered_updates", &xS
 const xScene::eInfo xBone::eAnimationSystems::static_info("animations", &xScene::Make<xBone::eAnimationSystems>, &xBone::eAnimationSystems::Fallback, xScene::kAtStart);
 static const xScene::eInfo kind_view_active_lights("view_active_lights", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_spatial_view_pyramid("spatial.view_pyramid", &xScene::Make<xSpatial::xView::ePyramid>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
-static const xScene::eInfo kind_collision_processor("collision_processor", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+xScene::eInfo xEntity::eCollisionProcessor::static_info("collision_processor", &xScene::Make<xEntity::eCollisionProcessor>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xEntity::eTaggedEntities::static_info("tagged_entities", &xScene::Make<xEntity::eTaggedEntities>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xEntity::eNotifyScriptStack::static_info("notify_script_stack", &xScene::Make<xEntity::eNotifyScriptStack>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xEntity::xPhysics::eSceneContacts::static_info("contacts", &xScene::Make<xEntity::xPhysics::eSceneContacts>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);

@@ -16,5 +16,7 @@ SCENE_API float ImpulseShare(const xPhysics::eRigidBody& body, const Vec3& point
 // Three draws: the axis's y, then x, each uniform in [-1, 1), then the
 // speed, up to a twelfth of a turn per second; the spin about that axis.
 SCENE_API Vec3 FalldownSpin(xRnd::eRandomizer& random);
+// A draw of 24 bits mapped to (-1, 1): (draw - 2^23 + 0.5) / 2^23.
+SCENE_LOCAL float SignedDraw(uint32_t draw);
 
 }  // namespace xEntity::xInternal

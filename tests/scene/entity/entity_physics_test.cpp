@@ -16,7 +16,7 @@ using namespace xEntity;
 
 namespace {
 
-TEST(Physics, NobodyIsSimulatedYet)
+TEST(Physics, AnEntityWithoutASimulatorIsNotSimulated)
 {
     eEntity entity;
     EXPECT_FALSE(xPhysics::SimulationTry(&entity, SR_FORCED, "API:ImpulsiveForce"));

@@ -46,8 +46,12 @@ TEST(Property, CreatedByExactName)
     ASSERT_NE(pushing, nullptr);
     EXPECT_STREQ(pushing->E_Name(), "Pushing");
     EXPECT_EQ(pushing->E_Id(), ePushing::info.id);
-    for (const char* name : {"pushing", "PUSHING", "Armour", "", "push"})
+    for (const char* name : {"PUSHING", "Armour", "", "push"})
         EXPECT_EQ(eProperty::E_Create(name), nullptr) << name;
+    // The library's own "pushing" is another class.
+    std::unique_ptr<eProperty> own(eProperty::E_Create("pushing"));
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own->E_Id(), ePushing::info.id);
 }
 
 TEST(Property, EntitiesShareTheEmptySetUntilTheyMakeTheirOwn)

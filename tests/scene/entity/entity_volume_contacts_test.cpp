@@ -10,6 +10,7 @@
 #include "scene/entity/entity_volume.h"
 #include "scene/entity/entity_volumes.h"
 #include "scene/spatial/spatial_extender.h"
+#include "colliders_support.h"
 #include "zones_support.h"
 
 using namespace xEntity;
@@ -18,7 +19,8 @@ namespace {
 
 using xTest::Place;
 
-// Counts the NC_Overlap notifications of an entity.
+// Counts the NC_Overlap notifications of an entity, and makes it quanted,
+// so that it counts as moving while it is moved.
 class eOverlapCount : public eExtender {
 public:
     explicit eOverlapCount(int* count) : count_(count) {}
@@ -28,6 +30,8 @@ public:
     {
         if (Notify<NC_Overlap>())
             ++*count_;
+        else if (Notify<NC_Quant>()) {
+        }
     }
 
 private:
@@ -77,6 +81,8 @@ protected:
     void MoveSecondTo(float x) { entities[1]->SetPlacementMatrix(Place(0, Vec3(x, 20, 0)), nullptr); }
     bool Overlapping(int index) { return Volumes(entities[index])->List()[0]->QuantRequired(); }
 
+    xTest::eCollidersFile colliders{xTest::eCollidersFile::kAll};
+
     std::vector<std::unique_ptr<eEntity>> prototypes;
     eEntity* entities[2] = {};
     strings logs[2];
@@ -85,8 +91,8 @@ protected:
 
 TEST_F(VolumeContacts, EntitiesPassingThroughEachOtherBeginAndEndOneOverlapEach)
 {
-    Spawned(0, 0, "{overlap 1}");
-    Spawned(1, -6, "{overlap 1}");
+    Spawned(0, 0, "clear {overlap 1}");
+    Spawned(1, -6, "clear {overlap 1}");
     const struct {
         float x;
         bool overlapping;
@@ -116,10 +122,10 @@ TEST_F(VolumeContacts, OnlyVolumesThatMayOverlapOrTouchAreTested)
         strings firstLog;
         strings secondLog;
     } cases[] = {
-        {"both overlap", "{overlap 1}", "{overlap 1}", {"overlap_begin:2", "overlap_end"},
+        {"both overlap", "clear {overlap 1}", "clear {overlap 1}", {"overlap_begin:2", "overlap_end"},
          {"overlap_begin:1", "overlap_end"}},
-        {"one overlaps, one touches", "{overlap 1}", "", {"overlap_begin:2", "overlap_end"}, {}},
-        {"one overlaps, one does neither", "{overlap 1}", "clear", {}, {}},
+        {"one overlaps, one touches", "clear {overlap 1}", "", {"overlap_begin:2", "overlap_end"}, {}},
+        {"one overlaps, one does neither", "clear {overlap 1}", "clear", {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,8 +145,8 @@ TEST_F(VolumeContacts, OnlyVolumesThatMayOverlapOrTouchAreTested)
 
 TEST_F(VolumeContacts, EntitiesLinkedTogetherNeverOverlap)
 {
-    eEntity* rider = Spawned(0, 0, "{overlap 1}");
-    eEntity* horse = Spawned(1, 0.5f, "{overlap 1}");
+    eEntity* rider = Spawned(0, 0, "clear {overlap 1}");
+    eEntity* horse = Spawned(1, 0.5f, "clear {overlap 1}");
     {
         eLinking link(UT_PLAIN, rider, horse->Skeleton()->Find(eTag("body")));
         link.keepPosition = true;
