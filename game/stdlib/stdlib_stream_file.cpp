@@ -175,8 +175,14 @@ void FileStreamOut::Close()
     Finish(true);
 }
 
-void FileStreamOut::Finish(bool keep)
+bool FileStreamOut::Commit()
 {
+    return Finish(true);
+}
+
+bool FileStreamOut::Finish(bool keep)
+{
+    bool complete = false;
     if (fd_ >= 0) {
         if (!tempName_.empty()) {
             const std::string target = Internal::DiskName(name_.c_str());
@@ -184,9 +190,11 @@ void FileStreamOut::Finish(bool keep)
             xPlatform::CloseFile(fd_);
             // The file it replaces stays whole until the new one is
             // complete on disk.
-            if (!keep || !xPlatform::MoveFile(tempName_, xPlatform::ResolvePath(target)))
+            complete = keep && xPlatform::MoveFile(tempName_, xPlatform::ResolvePath(target));
+            if (!complete)
                 xPlatform::RemoveFile(tempName_);
         } else {
+            complete = keep && !failed_;
             xPlatform::CloseFile(fd_);
         }
     }
@@ -195,6 +203,7 @@ void FileStreamOut::Finish(bool keep)
     tempName_.clear();
     written_ = 0;
     failed_ = false;
+    return complete;
 }
 
 } // namespace StdLib

@@ -70,6 +70,9 @@ public:
     bool IsEOF() const override { return GetSize() == GetPos(); }
     void Seek(int offset, int origin) override;
     void Close() override;
+    // Close that answers whether the file is complete on disk: every write
+    // went through and, for an atomic stream, the file replaced its target.
+    bool Commit();
     bool IsOpen() const override { return fd_ >= 0; }
     // A short write answers what was written and marks the stream failed.
     int Write(const void* buffer, int count) override;
@@ -78,7 +81,7 @@ public:
 
 private:
     bool OpenAs(const char* name, bool atomic);
-    void Finish(bool keep);
+    bool Finish(bool keep);
 
     string name_;
     string tempName_;

@@ -120,11 +120,9 @@ bool Document::Save(const char* fileName, int format)
     if (!file.IsOpen())
         throw EFileIOException(StrUtils::Format("Cannot save DXML file '%s'", name.c_str()));
     Save(file, format, nullptr);
-    const bool written = !file.Failed();
-    if (written)
-        file.Close();
-    // Without Close the atomic stream drops what it wrote: the old file stays.
-    if (!written)
+    // A write that fell short, a failed flush or a failed rename leave the
+    // old file as it was.
+    if (!file.Commit())
         throw EFileIOException(StrUtils::Format("Cannot save DXML file '%s'", name.c_str()));
     return true;
 }
@@ -144,10 +142,7 @@ bool Document::SaveSwappedBinary(const string& fileName)
     std::unique_ptr<IWriter> writer = xInternal::MakeWriter(file, SAVE_BINARY_SWAPPED, fileName.c_str());
     Save(*writer);
     fileName_ = fileName;
-    if (file.Failed())
-        return false;
-    file.Close();
-    return true;
+    return file.Commit();
 }
 
 } // namespace DXML

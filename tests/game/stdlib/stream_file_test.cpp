@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
 #include <string>
 
 #include "game/stdlib/stdlib_stream_file.h"
 #include "game/stdlib/stdlib_stream_text.h"
 #include "game/stdlib/stdlib_stream_memory.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -80,7 +78,7 @@ TEST(FileStream, AnAtomicOutputReplacesTheFileOnlyWhenComplete)
         out.Write("new", 3);
         EXPECT_EQ(ReadFileBytes(name), "previous");
         EXPECT_TRUE(FileExists(name + ".tmp"));
-        out.Close();
+        EXPECT_TRUE(out.Commit());
     }
     EXPECT_EQ(ReadFileBytes(name), "new");
     EXPECT_FALSE(FileExists(name + ".tmp"));
@@ -92,6 +90,16 @@ TEST(FileStream, AnAtomicOutputReplacesTheFileOnlyWhenComplete)
     }
     EXPECT_EQ(ReadFileBytes(name), "new");
     EXPECT_FALSE(FileExists(name + ".tmp"));
+    // A target that cannot be replaced (a folder with a file in it) fails
+    // the commit and leaves no temporary file.
+    const std::string folderName = folder / "Slot2.sav";
+    WriteFileBytes(folder / "Slot2.sav/inside", "x");
+    StdLib::FileStreamOut out;
+    ASSERT_TRUE(out.OpenAtomic(folderName.c_str()));
+    EXPECT_EQ(out.Write("new", 3), 3);
+    EXPECT_FALSE(out.Commit());
+    EXPECT_FALSE(FileExists(folderName + ".tmp"));
+    EXPECT_EQ(ReadFileBytes(folder / "Slot2.sav/inside"), "x");
 }
 
 TEST(FileStream, AShortWriteAnswersWhatWasWrittenAndFails)
@@ -99,24 +107,17 @@ TEST(FileStream, AShortWriteAnswersWhatWasWrittenAndFails)
     TempFolder folder;
     const std::string name = folder / "Full.sav";
     WriteFileBytes(name, "kept");
-    // The file-size limit stands in for a full disk.
-    struct rlimit saved;
-    getrlimit(RLIMIT_FSIZE, &saved);
-    struct rlimit limit = saved;
-    limit.rlim_cur = 10;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     {
+        FileSizeLimit full(10);
+        ASSERT_TRUE(full.Set());
         StdLib::FileStreamOut out;
         ASSERT_TRUE(out.OpenAtomic(name.c_str()));
         const std::string bytes(25, 'b');
         EXPECT_EQ(out.Write(bytes.data(), 25), 10);
         EXPECT_TRUE(out.Failed());
         EXPECT_EQ(out.GetSize(), 10);
-        out.Close();
+        EXPECT_FALSE(out.Commit());
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
     EXPECT_EQ(ReadFileBytes(name), "kept");
     EXPECT_FALSE(FileExists(name + ".tmp"));
 }

@@ -8,6 +8,7 @@
 #include "game/stdlib/stdlib_stream_file.h"
 #include "tests/game/support/log_capture.h"
 #include "tests/game/xml/xml_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -103,6 +104,24 @@ TEST(XmlDocument, FailuresAreReportedAndKeepWhatWasThere)
     EXPECT_EQ(Thrown<DXML::EFileIOException>([&] { doc.Save(target, DXML::SAVE_TEXT_UTF8); }),
               "Cannot save DXML file '" + target + "'");
     EXPECT_EQ(FileText(target), "old");
+    std::filesystem::remove(target + ".tmp");
+    {
+        FileSizeLimit full(8);
+        ASSERT_TRUE(full.Set());
+        EXPECT_EQ(Thrown<DXML::EFileIOException>([&] { doc.Save(target, DXML::SAVE_TEXT_UTF8); }),
+                  "Cannot save DXML file '" + target + "'");
+        EXPECT_FALSE(doc.SaveSwappedBinary(target));
+    }
+    EXPECT_EQ(FileText(target), "old");
+    EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
+    // A target that cannot be replaced fails at the rename.
+    const std::string folderTarget = folder.Path() + "Folder.xml";
+    std::filesystem::create_directories(folderTarget + "/inside");
+    EXPECT_EQ(Thrown<DXML::EFileIOException>([&] { doc.Save(folderTarget, DXML::SAVE_BINARY); }),
+              "Cannot save DXML file '" + folderTarget + "'");
+    EXPECT_FALSE(doc.SaveSwappedBinary(folderTarget));
+    EXPECT_TRUE(std::filesystem::is_directory(folderTarget + "/inside"));
+    EXPECT_FALSE(std::filesystem::exists(folderTarget + ".tmp"));
 }
 
 TEST(XmlDocument, NamesComeFromTheStreamOrStandInForNone)

@@ -88,6 +88,10 @@ TEST(XmlText, ReaderErrorsNameTheirPlace)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadError(c.text), c.error) << c.text;
+    // A value without text is its type's zero.
+    std::unique_ptr<DXML::Node> empty(Read("<r><i_a/></r>"));
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->GetInt("a"), 0);
 }
 
 TEST(XmlText, AStreamAtItsEndIsEmpty)

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "base/global_module.h"
 #include "loombase/quant.h"
 #include "rix/service.h"
 #include "scene/entity/entity.h"
@@ -19,6 +20,10 @@ namespace {
 
 class ContactNotify : public testing::Test {
 protected:
+    // A position shown to scripts reads the land types, which live with
+    // the scene's modules.
+    ~ContactNotify() override { GlobalDestroy("scene"); }
+
     static std::unique_ptr<eNotifyScript> Read(const string& text)
     {
         xTest::eTextReader in(text);
