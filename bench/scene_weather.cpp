@@ -4,13 +4,7 @@
 // the headless device.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-
-#include "io/folders.h"
-#include "io/repository.h"
+#include "scene_mounted_folder.h"
 #include "loombase/quant.h"
 #include "render/camera.h"
 #include "render/render_device.h"
@@ -18,32 +12,6 @@
 #include "scene/env/env_visualizer.h"
 
 namespace {
-
-// The effect file in a folder of its own, mounted at "/".
-class eEffectFolder {
-public:
-    eEffectFolder()
-    {
-        char pattern[] = "/tmp/scene_weather_bench_XXXXXX";
-        path_ = mkdtemp(pattern);
-        std::filesystem::create_directories(path_ + "/Interface/Scene/Weather");
-        std::ofstream(path_ + "/Interface/Scene/Weather/Rain.fx")
-            << "{rain {stage air \"drop\"} {stage ground \"splash\" {timer {duration 0.2}}}"
-               " {stage water \"ring\" {timer {duration 0.3}}}}";
-        xIo::ResourcePath(xIo::eFileName(path_ + "/res/"));
-        xIo::xRepository::Mount(xIo::eFileName(path_), "/", 0);
-    }
-    ~eEffectFolder()
-    {
-        xIo::xRepository::Clear();
-        std::filesystem::remove_all(path_);
-    }
-    eEffectFolder(const eEffectFolder&) = delete;
-    eEffectFolder& operator=(const eEffectFolder&) = delete;
-
-private:
-    std::string path_;
-};
 
 void Look(const Vec3& at)
 {
@@ -61,7 +29,11 @@ void Look(const Vec3& at)
 // A visualizer whose pool is full after its first quants.
 void Frame(benchmark::State& state, bool moving)
 {
-    static const eEffectFolder folder;
+    // The effect file in a folder of its own.
+    static const xSceneBench::eMountedFolder folder(
+        "scene_weather_bench", {{"Interface/Scene/Weather/Rain.fx",
+                                 "{rain {stage air \"drop\"} {stage ground \"splash\" {timer {duration 0.2}}}"
+                                 " {stage water \"ring\" {timer {duration 0.3}}}}"}});
     xRender::eHeadlessDevice headless;
     Look(Vec3(100, 100, 0));
     xScene::xEnvironment::eVisualizer rain(1e6f, "rain");

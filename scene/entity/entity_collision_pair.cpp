@@ -37,12 +37,16 @@ const std::vector<eVolume*>& ListOf(const eEntity* entity)
     return volumes ? volumes->List() : none;
 }
 
+// The buffers of the pairs being processed, kept for the next ones.
+eBufferPool<eCollisionScratch> scratchPool;
+
 }  // namespace
 
 eCollisionPair::eCollisionPair(eCollisionProcessor& processor, eEntity* a, eEntity* b)
     : entity{a, b},
       profile{&Zones(a)->Collider(), &Zones(b)->Collider()},
       sphere{{Vec3(0, 0, 0), 0}, {Vec3(0, 0, 0), 0}},
+      scratch(scratchPool),
       ignore{processor.IgnoreContact(a, b), processor.IgnoreContact(b, a)},
       processor(processor)
 {
@@ -63,20 +67,22 @@ void eCollisionPair::Process()
     const xPhysics::eContactBatch batch(kPairContacts);
     Spheres();
     Holes();
+    // The lists as they are now are walked: a handler that changes either
+    // ends the pair.
     for (int side = 0; side < 2; ++side)
-        lists_[side] = ListOf(entity[side]);
+        scratch->lists[side] = ListOf(entity[side]);
     bool going = true;
-    for (eVolume* va : lists_[0]) {
+    for (eVolume* va : scratch->lists[0]) {
         if (!going)
             break;
         if (!Touches(va))
             continue;
-        for (eVolume* vb : lists_[1]) {
+        for (eVolume* vb : scratch->lists[1]) {
             if (!Touches(vb) || !eVolume::Collide(*va, *vb, &penetration))
                 continue;
             volume[0] = va;
             volume[1] = vb;
-            if (!VolumeContact()) {
+            if (!VolumeContact() || VolumesChanged()) {
                 going = false;
                 break;
             }
@@ -122,6 +128,7 @@ void eCollisionPair::Spheres()
 void eCollisionPair::Holes()
 {
     for (int side = 0; side < 2; ++side) {
+        scratch->holes[side].clear();
         const xGeometry::eSphere3& near = sphere[1 - side];
         for (eVolume* candidate : ListOf(entity[side])) {
             if (!candidate->Able(VA_HOLE))
@@ -130,14 +137,14 @@ void eCollisionPair::Holes()
             xTraceable::eIntersectionPoint test;
             const bool inside = candidate->Intersecting(near.center, test) == xTraceable::INTERSECTION_INSIDE;
             if (inside || -test.depth < near.radius)
-                holes[side].push_back(candidate);
+                scratch->holes[side].push_back(candidate);
         }
     }
 }
 
 bool eCollisionPair::VolumesChanged() const
 {
-    return ListOf(entity[0]) != lists_[0] || ListOf(entity[1]) != lists_[1];
+    return ListOf(entity[0]) != scratch->lists[0] || ListOf(entity[1]) != scratch->lists[1];
 }
 
 }  // namespace xEntity::xInternal

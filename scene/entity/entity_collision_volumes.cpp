@@ -96,12 +96,12 @@ void eCollisionPair::HoleResults()
             continue;
         hole[side] = nullptr;
         eVolume* other = volume[1 - side];
-        points_.clear();
+        scratch->points.clear();
         if (other->Box())
-            other->Box()->GetBoundaryPoints(other->Transform(), points_);
-        for (const Vec3& point : points_) {
+            other->Box()->GetBoundaryPoints(other->Transform(), scratch->points);
+        for (const Vec3& point : scratch->points) {
             eVolume* found = nullptr;
-            for (eVolume* candidate : holes[side]) {
+            for (eVolume* candidate : scratch->holes[side]) {
                 xTraceable::eIntersectionPoint test;
                 if (Inside(*candidate, point, test))
                     found = candidate;
@@ -162,12 +162,12 @@ void eCollisionPair::PointContacts(int side, const bool participant[2], float fr
         other = hole[1 - side];
         holeCase = true;
     }
-    points_.clear();
+    scratch->points.clear();
     if (own->Box())
-        own->Box()->GetBoundaryPoints(own->Transform(), points_);
+        own->Box()->GetBoundaryPoints(own->Transform(), scratch->points);
     const Vec3 velocity = Velocity(entity[side]);
     eEntity* partner = participant[1 - side] ? entity[1 - side] : nullptr;
-    for (const Vec3& point : points_) {
+    for (const Vec3& point : scratch->points) {
         xTraceable::eIntersectionPoint test;
         const bool inside = Inside(*other, point, test);
         float depth = test.depth;

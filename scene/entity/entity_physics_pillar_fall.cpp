@@ -11,6 +11,7 @@
 #include "scene/entity/entity_physics_pillar.h"
 #include "scene/entity/entity_volume_ables.h"
 #include "scene/entity/internal/entity_api_impulse.h"
+#include "scene/entity/internal/entity_buffer_pool.h"
 #include "scene/entity/internal/entity_physics_vec.h"
 #include "scene/land/land_queries.h"
 
@@ -31,6 +32,9 @@ constexpr float kTipped = 0.9f;
 constexpr float kFallSpin = 1.5079645f;
 constexpr float kFallSpinPerDraw = 7.490141e-8f;
 
+// The gathered points of the steps under way, kept for the next ones.
+xEntity::xInternal::eBufferPool<eVolumeContactPoints> gatherings;
+
 }  // namespace
 
 void ePillarSimulator::SimulateBody()
@@ -46,7 +50,8 @@ void ePillarSimulator::SimulateBody()
         body->SetVelocity(Vec3(body->Velocity().x, body->Velocity().y, 0));
     eGroundProbe ground;
     ground.Reset(owner);
-    eVolumeContactPoints gathered;
+    const xEntity::xInternal::eBufferPool<eVolumeContactPoints>::eLease gatheredLease(gatherings);
+    eVolumeContactPoints& gathered = *gatheredLease;
     gathered.Update(owner, VA_CONTACT_GROUND);
     if (!gathered.points.empty()) {
         // Points between the ends of the list, so that a long body resting

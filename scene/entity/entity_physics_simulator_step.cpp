@@ -12,6 +12,7 @@
 #include "scene/entity/entity_physics_simulator_rigid.h"
 #include "scene/entity/entity_volume.h"
 #include "scene/entity/entity_volumes.h"
+#include "scene/entity/internal/entity_buffer_pool.h"
 #include "scene/entity/internal/entity_physics_vec.h"
 #include "scene/land/land_queries.h"
 #include "scene/land/land_types.h"
@@ -37,6 +38,13 @@ struct eGroundContact {
     Vec3 normal;
     float depth;
 };
+
+// The buffers of the steps under way, kept for the next ones: one
+// volume's points while they are gathered, the gathered points, and those
+// below the land.
+xEntity::xInternal::eBufferPool<std::vector<Vec3>> shapes;
+xEntity::xInternal::eBufferPool<eVolumeContactPoints> gatherings;
+xEntity::xInternal::eBufferPool<std::vector<eGroundContact>> belows;
 
 // "ground_hit" for the entity, then the land's "entity" at the point.
 void TellHit(eEntity* entity, eVolume* volume, const Vec3& point, float speed, bool water)
@@ -71,13 +79,13 @@ void eVolumeContactPoints::Update(const eEntity* entity, int able)
     const eVolumes* volumes = Volumes(entity);
     if (!entity || !volumes)
         return;
-    std::vector<Vec3> shape;
+    const xEntity::xInternal::eBufferPool<std::vector<Vec3>>::eLease shape(shapes);
     for (eVolume* volume : *volumes) {
         if (!volume->Able(able) || !volume->Box())
             continue;
-        shape.clear();
-        volume->Box()->GetBoundaryPoints(volume->Transform(), shape);
-        for (const Vec3& point : shape)
+        shape->clear();
+        volume->Box()->GetBoundaryPoints(volume->Transform(), *shape);
+        for (const Vec3& point : *shape)
             points.push_back({point, volume});
     }
 }
@@ -116,14 +124,17 @@ void eSimulatorRigidBody::SimulateBody()
     eEntity* owner = Owner();
     if (!body_)
         return;
-    eVolumeContactPoints gathered;
+    const xEntity::xInternal::eBufferPool<eVolumeContactPoints>::eLease gatheredLease(gatherings);
+    eVolumeContactPoints& gathered = *gatheredLease;
     gathered.Update(owner, VA_CONTACT_GROUND);
     eGroundProbe ground;
     ground.Reset(owner);
     float lowestInWater = 1e38f;
     Vec3 waterPoint(0, 0, 0);
     size_t inWater = 0;
-    std::vector<eGroundContact> contacts;
+    const xEntity::xInternal::eBufferPool<std::vector<eGroundContact>>::eLease belowLease(belows);
+    std::vector<eGroundContact>& contacts = *belowLease;
+    contacts.clear();
     for (const eVolumeContactPoints::ePoint& p : gathered.points) {
         if (xScene::xLand::Water(p.position)) {
             ++inWater;

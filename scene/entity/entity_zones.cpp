@@ -14,6 +14,7 @@
 #include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_linker.h"
 #include "scene/entity/entity_notify_codes.h"
+#include "scene/entity/internal/entity_buffer_pool.h"
 #include "scene/entity/internal/entity_zones_volumes.h"
 #include "scene/scene/scene_state.h"
 #include "scene/scene/scene_syncer.h"
@@ -28,6 +29,10 @@ constexpr uint32_t EVENT_OBSTACLE_CHANGED = 13025;
 // long an entity must keep its placement to count as standing still.
 constexpr float kBoundaryCheck = 0.15f;
 constexpr float kStillFor = 0.1f;
+
+// The copies of the contact lists that the pre-quants walk, kept for the
+// next ones.
+xInternal::eBufferPool<std::vector<xSpatial::eCollisionPoint>> collided;
 
 }  // namespace
 
@@ -204,14 +209,16 @@ void eZones::OnNotify(eNotify& notify)
 void eZones::CollideContacts()
 {
     // The pairs of touching entities go to the scene's collision processor;
-    // the contact list is copied first, as the processing may change it.
+    // the contact list is copied first (into a kept buffer), as the
+    // processing may change it.
     if (boundary_.area.Contacts().empty())
         return;
     eCollisionProcessor* processor = eCollisionProcessor::Get();
     if (!processor)
         return;
-    const std::vector<xSpatial::eCollisionPoint> contacts = boundary_.area.Contacts();
-    for (const xSpatial::eCollisionPoint& point : contacts)
+    const xInternal::eBufferPool<std::vector<xSpatial::eCollisionPoint>>::eLease contacts(collided);
+    contacts->assign(boundary_.area.Contacts().begin(), boundary_.area.Contacts().end());
+    for (const xSpatial::eCollisionPoint& point : *contacts)
         processor->Collide(Owner(), point);
 }
 

@@ -1,14 +1,18 @@
 #pragma once
 // One pair of entities under the collision processor: what it knows of the
 // two sides while their volumes are tested, and the steps of the pair and
-// of one touching volume pair. Each pair has its own point buffers, so a
-// handler that starts another collision processing does not disturb it.
+// of one touching volume pair. Each pair has buffers of its own (points,
+// holes, the volume lists it walks), borrowed for its life from a pool that
+// keeps them between pairs, so a handler that starts another collision
+// processing does not disturb it and a quant allocates nothing once the
+// buffers have grown.
 #include <cstdint>
 #include <vector>
 
 #include "geometry/sphere.h"
 #include "geometry/vec3.h"
 #include "scene/entity/entity_physics_contact.h"
+#include "scene/entity/internal/entity_buffer_pool.h"
 #include "scene/scene_api.h"
 #include "traceable/records.h"
 
@@ -21,6 +25,14 @@ class eVolume;
 
 namespace xInternal {
 
+// The buffers of one pair: the hole volumes of each side, the volume lists
+// the pair began with and the boundary points under test.
+struct SCENE_LOCAL eCollisionScratch {
+    std::vector<eVolume*> holes[2];
+    std::vector<eVolume*> lists[2];
+    std::vector<Vec3> points;
+};
+
 struct SCENE_LOCAL eCollisionPair {
     eCollisionPair(eCollisionProcessor& processor, eEntity* a, eEntity* b);
 
@@ -31,7 +43,7 @@ struct SCENE_LOCAL eCollisionPair {
     eEntity* entity[2];
     const eColliderProfile* profile[2];
     xGeometry::eSphere3 sphere[2];
-    std::vector<eVolume*> holes[2];
+    eBufferPool<eCollisionScratch>::eLease scratch;
     eVolume* hole[2] = {nullptr, nullptr};
     eVolume* volume[2] = {nullptr, nullptr};
     uint8_t approachTest = 0;
@@ -59,8 +71,6 @@ private:
     // began with.
     bool VolumesChanged() const;
 
-    std::vector<eVolume*> lists_[2];
-    std::vector<Vec3> points_;
 };
 
 }  // namespace xInternal

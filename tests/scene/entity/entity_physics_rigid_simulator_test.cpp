@@ -44,13 +44,15 @@ protected:
         clippers.Update();
     }
     // A body of five boxes in a row along x from x - 4 to x + 4, or of one
-    // box, with a rigid-body simulator of mass 10 whose block is given.
-    eEntity* Body(const Vec3& at, int boxes, const std::string& block = "{able} {mass 10}", bool spawn = true)
+    // box, with a rigid-body simulator of mass 10 whose block is given; the
+    // boxes' centres lie spacing apart.
+    eEntity* Body(const Vec3& at, int boxes, const std::string& block = "{able} {mass 10}", bool spawn = true,
+                  int spacing = 2)
     {
         std::string text = "{actor} {skeleton {bone \"Body\" {position 0 0 1}}} {\"volumes\"";
         for (int i = 0; i < boxes; ++i)
             text += " {\"Part" + std::to_string(i) + "\" {bone \"Body\"} {box 2 2 2} {position " +
-                    std::to_string(2 * i - (boxes - 1)) + " 0 0}}";
+                    std::to_string(spacing * (2 * i - (boxes - 1)) / 2) + " 0 0}}";
         text += "}";
         simulator = new eSimulatorRigidBody;
         hits = new eHitCount;
@@ -122,6 +124,40 @@ TEST_F(RigidSimulator, MoreThanAFifthOfThePointsInWaterMakeItWatered)
             Quant();
             EXPECT_EQ(hits->water, 1);
         }
+        world.Clear();
+    }
+}
+
+TEST_F(RigidSimulator, AFifthOfThePointsInWaterIsDryOneMoreIsWatered)
+{
+    // Five boxes 3 apart, turned a little about the vertical, so that no
+    // two of their 40 points share an x; water up to 1 reaches the 20 lower
+    // points, of which 8 (a fifth of all) lie west of x = 18.5 and 9 west
+    // of x = 19.
+    const struct {
+        float shore;
+        bool watered;
+    } cases[] = {{18.5f, false}, {19.0f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shore);
+        const xTest::eShoreLand lake(c.shore, -10, 1);
+        eEntity* e = Body(Vec3(20, 20, 0), 5, "{able} {mass 10}", false, 3);
+        e->SetPlacementMatrix(xTest::Place(0.1f, Vec3(20, 20, 0)), nullptr);
+        e->Spawn();
+        ASSERT_TRUE(xPhysics::SimulationTry(entity, SR_FORCED, "SimulationKick"));
+        Rigid()->SetVelocity(Vec3(0, 0, -3));
+        Quant();
+        EXPECT_EQ(simulator->Watered(), c.watered);
+        EXPECT_FLOAT_EQ(Rigid()->Gravity(), c.watered ? -4.905f : -9.81f);
+        // The quant's fall is that of a free body damped with 0.2 s in
+        // water, 2 s out of it.
+        xPhysics::eRigidBody free;
+        free.SetLinearDamping(c.watered ? 0.2f : 2.0f);
+        free.SetAngularDamping(c.watered ? 0.2f : 2.0f);
+        free.SetGravity(Vec3(0, 0, c.watered ? -4.905f : -9.81f));
+        free.SetVelocity(Vec3(0, 0, -3));
+        free.Integrate(eQuantImpl::delta);
+        EXPECT_FLOAT_EQ(Rigid()->Velocity().z, free.Velocity().z);
         world.Clear();
     }
 }

@@ -2,7 +2,9 @@
 // the items of a simulator's block ("able", "state", "disablelinked",
 // "mass", "velocity", "unstable" and anything else) as descriptions and
 // saved games hold them, read into the rigid-body simulator of a spawned
-// entity, or, when it begins with "contact", a run of notifications as a
+// entity; when it begins with "pillar", the items after that word ("fallen"
+// too) read into the pillar simulator, which then takes a step when it
+// simulates; when it begins with "contact", a run of notifications as a
 // saved trigger state holds them. Any input must end read or in an error on
 // the error channel; never in a crash, a hang or a leak, and never in a
 // mass, velocity or contact value that is not finite.
@@ -22,7 +24,9 @@
 #include "io/sdl_reader.h"
 #include "loombase/tag.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_ns_classes.h"
+#include "scene/entity/entity_physics_simulator.h"
 #include "scene/entity/entity_physics_simulator_rigid.h"
 #include "scene/scene/scene.h"
 #include "tests/support/fuzz_input.h"
@@ -45,20 +49,30 @@ struct eWorld {
     xScene::eScene scene;
 };
 
-void Simulator(xIo::xSdl::eReader& reader, eWorld& world)
+void Simulator(xIo::xSdl::eReader& reader, eWorld& world, bool pillar)
 {
     auto* entity = new xEntity::eEntity;
     entity->MakeInstance(&world.prototype, 0);
     entity->Id(xEntity::eEntityId(static_cast<unsigned short>(1)));
     world.scene.RegisterEntity(entity, true);
-    auto* simulator = static_cast<xEntity::xPhysics::eSimulatorRigidBody*>(entity->ExtenderCreate("simulator"));
+    auto* simulator = static_cast<xEntity::xPhysics::eSimulatorRigidBody*>(
+        entity->ExtenderCreate(pillar ? "simulator.pillar" : "simulator"));
     try {
-        for (auto it = reader.begin(); it != reader.end(); ++it)
-            if (!simulator->LoadLocal(it)) {
+        for (auto it = reader.begin(); it != reader.end(); ++it) {
+            if (pillar && it.IsKey("fallen"))
+                simulator->LoadIt(it);
+            else if (!simulator->LoadLocal(it)) {
                 it.MarkHandled();
                 reader.SkipBlock(true);
             }
+        }
         entity->Spawn();
+        // A pillar that resumed takes a step: its hold, its ground points
+        // and its tipping.
+        if (pillar && xEntity::xPhysics::Simulating(entity)) {
+            xEntity::NC_QuantBefore().Send(entity);
+            xEntity::NC_Quant().Send(entity);
+        }
     } catch (const xFuzz::eFuzzError&) {
     }
     if (!std::isfinite(simulator->Mass()))
@@ -87,10 +101,14 @@ void Run(const uint8_t* data, size_t size)
     xIo::eBufferStream stream(bytes.data(), bytes.size());
     try {
         xIo::xSdl::eReader reader(&stream);
-        if (size >= 7 && std::memcmp(data, "contact", 7) == 0)
+        if (size >= 7 && std::memcmp(data, "contact", 7) == 0) {
             Contacts(reader);
-        else
-            Simulator(reader, world);
+        } else if (size >= 6 && std::memcmp(data, "pillar", 6) == 0) {
+            reader.GetIdent(false);
+            Simulator(reader, world, true);
+        } else {
+            Simulator(reader, world, false);
+        }
     } catch (const xFuzz::eFuzzError&) {
     }
     eTagCache::The().Optimize();
