@@ -3,6 +3,7 @@
 // functions that ask an entity about structures.
 #include "scene/entity/entity_structure.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/debug.h"
@@ -12,6 +13,8 @@
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "loombase/quant.h"
+#include "rix/check_type.h"
+#include "rix/serve_param.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity_api.h"
@@ -23,6 +26,7 @@
 #include "scene/entity/internal/entity_bone_walk.h"
 #include "scene/land/land_patch_extender.h"
 #include "scene/scene/scene_manager.h"
+#include "scene/view/view_texmod.h"
 
 namespace xEntity {
 namespace {
@@ -168,6 +172,8 @@ void eStructureRoot::OnNotify(eNotify& notify)
                 return;
             }
         }
+    } else if (Notify<NC_Rix>()) {
+        // Registered so that the slots show under the root's reflection.
     } else if (NotifyAfter<NC_Spawn>("placer")) {
         ePlacer* placer = Placer(owner);
         for (size_t i = 0; i < placer->Places().size(); ++i) {
@@ -179,6 +185,112 @@ void eStructureRoot::OnNotify(eNotify& notify)
             xDebug::Warning(0, kSimulated, format("simulation enabled for structure %1%") % Dump(owner));
             xPhysics::SimulationAble(owner, false);
         }
+    }
+}
+
+strings eStructureRoot::TexMods() const
+{
+    strings names{""};
+    for (const ePlace& place : Placer(Owner())->Places()) {
+        const eEntity* piece = place.Occupant();
+        eExtender* found = GetStructureBone(piece) ? piece->ExtenderFind(eTexModder::FastId()) : nullptr;
+        if (!found)
+            continue;
+        for (const xView::xTexMod::eIds* texture : static_cast<eTexModder*>(found)->Textures())
+            for (const eTag& variant : texture->variants)
+                if (std::find(names.begin(), names.end(), variant.str()) == names.end())
+                    names.push_back(variant.str());
+    }
+    return names;
+}
+
+string eStructureRoot::TexMod() const
+{
+    const ePlacer::ePlaces& places = Placer(Owner())->Places();
+    if (places.empty())
+        return "";
+    const auto modder = [](const eEntity* piece) -> const eTexModder* {
+        eExtender* found = piece ? piece->ExtenderFind(eTexModder::FastId()) : nullptr;
+        return static_cast<const eTexModder*>(found);
+    };
+    const eTexModder* first = modder(places.front().Occupant());
+    const eTag single = first ? first->Single() : eTag();
+    for (const ePlace& place : places) {
+        const eEntity* piece = place.Occupant();
+        if (!piece)
+            continue;
+        const eTexModder* own = modder(piece);
+        if (!own || !own->IsSingle() || own->Single() != single)
+            return xRix::empty_name;
+    }
+    return single.str();
+}
+
+void eStructureRoot::TexMod(const string& modifier)
+{
+    for (const ePlace& place : Placer(Owner())->Places())
+        if (eEntity* piece = place.Occupant())
+            if (eExtender* found = piece->ExtenderFind(eTexModder::FastId()))
+                static_cast<eTexModder*>(found)->Single(eTag(modifier));
+}
+
+string eStructureRoot::SlotChoice(const eSlot& slot) const
+{
+    const ePlaceId id = SlotPlace(slot);
+    const eEntity* piece = id.Valid() ? (*Placer(Owner()))[id].Occupant() : nullptr;
+    return piece ? piece->RawId().Text() : "";
+}
+
+void eStructureRoot::SlotChoice(const eSlot& slot, const string& prototype)
+{
+    const ePlaceId id = SlotPlace(slot);
+    if (!id.Valid())
+        return;
+    ePlacer* placer = Placer(Owner());
+    placer->Kill(id);
+    ePlace& place = (*placer)[id];
+    place.rawId = prototype;
+    xIo::NormalizeName(&place.rawId);
+    place.Set(ePlace::eF_Unlinked, prototype.empty());
+    placer->Spawn(id);
+    const uint16_t made = (*placer)[id].occupantId;
+    if (eEntity* piece = made != kNoEntity ? Find(eEntityId(made)) : nullptr)
+        Attach(piece, id);
+}
+
+namespace {
+
+void TexModChoices(xRix::eBrowseItems& items, const void* data, xRix::eGetItemsReason)
+{
+    items.items = static_cast<const eStructureRoot*>(data)->TexMods();
+}
+
+void SlotChoices(xRix::eBrowseItems& items, const void* data, xRix::eGetItemsReason)
+{
+    const auto* slot = static_cast<const eStructureRoot::eSlot*>(data);
+    items.items = strings{""};
+    items.items.insert(items.items.end(), slot->prototypes.begin(), slot->prototypes.end());
+}
+
+}  // namespace
+
+void eStructureRoot::RIX_Handle()
+{
+    string texmod = TexMod();
+    const xRix::eValueInfo texInfo = xRix::MakeSelectInfo(&TexModChoices, this);
+    if (xRix::Param("texmod", texmod, &texInfo) & xRix::eServeChanged)
+        TexMod(texmod);
+    const ePlacer* placer = Placer(Owner());
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        const eSlot& slot = slots_[i];
+        const ePlaceId id = SlotPlace(slot);
+        if (!id.Valid())
+            continue;
+        const string name = (*placer)[id].name.str();
+        string choice = SlotChoice(slot);
+        const xRix::eValueInfo info = xRix::MakeSelectInfo(&SlotChoices, &slot);
+        if (xRix::Param(name.c_str(), choice, &info) & xRix::eServeChanged)
+            SlotChoice(slot, choice);
     }
 }
 

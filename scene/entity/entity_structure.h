@@ -68,6 +68,21 @@ public:
     const std::vector<eSlot>& Slots() const { return slots_; }
     // The slot's place id now, PLACE_NONE when the place is gone.
     xLinkage::ePlaceId SlotPlace(const eSlot& slot) const;
+    // The editor's page: "texmod", then one choice per slot named after its
+    // place (registered for NC_Rix, so it shows under the root's entity).
+    void RIX_Handle() override;
+    // The texture modifier all pieces share; the reflection's empty-name
+    // marker when they differ, the empty text without places.
+    string TexMod() const;
+    // Gives every piece that has a texture modifier that single modifier.
+    void TexMod(const string& modifier);
+    // The modifiers the pieces offer, the empty one first, without repeats.
+    strings TexMods() const;
+    // The raw id of the slot's occupant; empty when none.
+    string SlotChoice(const eSlot& slot) const;
+    // Replaces the slot's occupant by a new one of the prototype (empty:
+    // none, the place marked unlinked), attached as a piece.
+    void SlotChoice(const eSlot& slot, const string& prototype);
     // Makes the entity a piece of this structure and collects it into the
     // place.
     void Attach(eEntity* piece, xLinkage::ePlaceId id);
