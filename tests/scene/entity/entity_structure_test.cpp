@@ -245,6 +245,30 @@ TEST_F(Structure, LinkToStructureGivesEachPieceAFlexiblePlaceUpTo100)
     EXPECT_EQ(text.rfind("Flexible items count is more then 100", 0), 0u) << text;
 }
 
+TEST_F(Structure, TheEditorsSlotChoiceReplacesThePiece)
+{
+    eEntity* wall = Spawn("wall", Vec3(5, 5, 8), 0);
+    eStructureRoot* root = GetStructureRoot(wall);
+    const eStructureRoot::eSlot& slot = root->Slots()[1];
+    eEntity* old = Piece(wall, 1);
+    EXPECT_EQ(root->SlotChoice(slot), "block");
+    root->SlotChoice(slot, "High");
+    EXPECT_TRUE(old->Deleting());
+    eEntity* made = Piece(wall, 1);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->RawId().Text(), "high");
+    EXPECT_EQ(GetStructureBone(made)->Root(), wall);
+    EXPECT_EQ(root->SlotChoice(slot), "high");
+    EXPECT_EQ((*Placer(wall))[ePlaceId(1)].rawId, "high");
+    // None: the place is unlinked and stays empty.
+    root->SlotChoice(slot, "");
+    EXPECT_EQ(Piece(wall, 1), nullptr);
+    EXPECT_TRUE((*Placer(wall))[ePlaceId(1)].Has(ePlace::eF_Unlinked));
+    EXPECT_EQ(root->SlotChoice(slot), "");
+    // Blocks offer no texture modifiers.
+    EXPECT_EQ(root->TexMods(), strings{""});
+}
+
 TEST_F(Structure, SlotsFollowTheirPlacesWhenALaterBlockRemovesOne)
 {
     auto proto = xTest::VolumePrototype(std::string("{skeleton {bone \"Tower1\"} {bone \"Tower2\"}}") +
