@@ -41,6 +41,8 @@
 #include "scene/entity/entity_physics_simulator_rigid.h"
 #include "scene/entity/entity_placer.h"
 #include "scene/entity/entity_property.h"
+#include "scene/entity/entity_structure.h"
+#include "scene/entity/entity_zclip.h"
 #include "scene/entity/entity_pushing.h"
 #include "scene/entity/entity_raw.h"
 #include "scene/entity/entity_script_base.h"
@@ -181,6 +183,8 @@ const NC_EntityChanged::eKind ECC_PROPS;
 
 // The library's property classes, in the order of their ids.
 const eProperty::eIR_Info xOpacity::eOpacity::ir_info("opacity", []() -> eProperty* { return new xOpacity::eOpacity; });
+const eProperty::eIR_Info eZClipVisibility::ir_info("zclip_visibility",
+                                                    []() -> eProperty* { return new eZClipVisibility; });
 const eProperty::eIR_Info eEntityTags::ir_info("tags", []() -> eProperty* { return new eEntityTags; });
 const eProperty::eIR_Info ePushing::ir_info("pushing", []() -> eProperty* { return new ePushing; });
 
@@ -246,6 +250,9 @@ xSet::eSet<int> xRaw::xInternal::rawEntityExceptions("dbg_raw_entity_exceptions"
 const eFactoryEntry placerFactory("placer", []() -> eExtender* { return new xLinkage::ePlacer; });
 const eFactoryEntry linkerFactory("linker", []() -> eExtender* { return new eLinker; });
 const eFactoryEntry zonesFactory("zones", []() -> eExtender* { return new eZones; });
+// Structures: the pieces' and the roots' factories.
+const eFactoryEntry structureBoneFactory("structure_bone", []() -> eExtender* { return new eStructureBone; });
+const eFactoryEntry structureFactory("structure", []() -> eExtender* { return new eStructureRoot; });
 // The rigid-body simulator is the default simulator kind; the pillar is
 // one of its sub-kinds.
 const eFactoryEntry simulatorFactory("simulator", []() -> eExtender* { return new xPhysics::eSimulatorRigidBody; });

@@ -13,6 +13,7 @@
 // places.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/intrusive_registrator.h"
@@ -26,6 +27,29 @@
 namespace xBone {
 class eBone;
 }  // namespace xBone
+
+namespace xEntity {
+
+// How urgent a crew's job is: a smaller value is more urgent (a vehicle's
+// chassis asks with 1).
+using ePlacerJob = uint32_t;
+
+// How a crew request holds its workers: an exclusive one keeps them from
+// every other request, a shared one only from jobs as urgent or less.
+enum ePlacerLock : int32_t {
+    PLACER_LOCK_EXCLUSIVE = 0,
+    PLACER_LOCK_SHARED = 1,
+};
+
+// A named set of places that must all be occupied for a job; owned by the
+// caller, registered once with the placer (which gives it its id).
+struct eCrew {
+    std::vector<eTag> places;
+    ePlacerJob job = 0;
+    uint32_t id = 0xFFFFFFFFu;
+};
+
+}  // namespace xEntity
 
 namespace xEntity::xLinkage {
 
@@ -47,15 +71,31 @@ private:
 constexpr ePlaceId PLACE_NONE{int16_t(-1)};
 constexpr ePlaceId PLACE_ANY{int16_t(-2)};
 
+class ePlace;
+
+// What a special is told of: the carrier and its place.
+struct eSpecialContext {
+    eEntity* carrier;
+    ePlace* place;
+};
+
 class SCENE_API ePlace {
 public:
     // What happens at a place when occupants come and go; the kinds register
-    // by name.
+    // by name (entity/entity_place_specials.h).
     class SCENE_API eSpecial : public eIR_Item<eSpecial, const char*> {
     public:
         ~eSpecial() override;
-        // Reads the special's values from its sub-block.
+        // The carrier's spawn step for the place has run; nothing here.
+        virtual void OnSpawn(const eSpecialContext& context) {}
+        // An occupant arrived (after it was included) or leaves (before it is
+        // excluded); nothing here.
+        virtual void OnLink(const eSpecialContext& context, bool arrived) {}
+        // Reads the special's values from its sub-block; nothing here.
         virtual void Load(xIo::xSdl::eReader& reader) {}
+        // A special of the same kind with the same values, for a place whose
+        // list is about to be changed while other places share it.
+        virtual std::unique_ptr<eSpecial> Copy() const = 0;
     };
     using eSpecials = std::vector<std::unique_ptr<eSpecial>>;
 
@@ -100,6 +140,13 @@ class SCENE_API ePlacer : public eExtender {
 public:
     using ePlaces = std::vector<ePlace>;
 
+    // A crew's request, in the order of first request.
+    struct eRequest {
+        eCrew crew;
+        uint8_t exclusive = 0;
+        uint8_t granted = 0;
+    };
+
     ePlacer() = default;
     ePlacer(const ePlacer&) = default;
     ePlacer& operator=(const ePlacer&) = default;
@@ -110,6 +157,8 @@ public:
     static int FindId() { return FastId(); }
     int GetFastId() const override { return FastId(); }
     const char* Name() const override { return "placer"; }
+    // Registration: 7, 11, 0, 26, 25, 4, 40, 3, 46; see the .cpp for each.
+    void OnNotify(eNotify& notify) override;
 
     const ePlaces& Places() const { return places_; }
     // The place of that id; an id outside the table is a range error.
@@ -131,6 +180,59 @@ public:
     bool CrewDummy() const { return !crew_; }
     const std::vector<ePlaceId>& CrewList() const { return crewList_; }
 
+    // Filling and emptying places (entity/entity_placer_ops.cpp).
+    // Makes the entity the occupant, linked at the place's bone (kind 5 for
+    // an attach place, else 2) or inside the carrier (kind 3, inactive);
+    // an occupied place is warned about and left as it is.
+    void Include(eEntity* entity, ePlaceId id);
+    // Empties the place; the former occupant stays linked.
+    void Exclude(ePlaceId id);
+    // Include, unless the entity is null or the place is "nocollect".
+    bool Collect(eEntity* entity, ePlaceId id);
+    // Exclude, then the former occupant is active and unlinked; null when
+    // the place was empty.
+    eEntity* Emit(ePlaceId id);
+    // Deletes the occupant and empties the place.
+    void Kill(ePlaceId id);
+    // Exchanges the occupants of two places.
+    void Swap(ePlaceId a, ePlaceId b);
+    // The carrier's spawn step for one place: the promised entity, else one
+    // spawned of the raw id, collected unless "nocollectwhenspawn".
+    void Spawn(ePlaceId id);
+    // UpdateBones, then Spawn of every place in order.
+    void OnSpawn();
+
+    // Bones (entity/entity_placer_bones.cpp).
+    // Resolves every place's bone; a flexible place without one gets its own.
+    void UpdateBones();
+    // Breaks every place whose bone is gone, emitting its occupant; whether
+    // any place changed.
+    bool Update();
+    void OnSkeletonChanged();
+    // Whether a boundary point of the entity's volumes lies in a path
+    // obstacle of another entity.
+    static bool Obstacled(const eEntity* entity);
+    // The occupant's obstacles as the attach place's obstacle mode wants.
+    void UpdateObstacle(const ePlace& place);
+    void UpdateObstacles();
+
+    // Crews (entity/entity_placer_crew.cpp).
+    // Marks the crew's places as worker places and gives the crew its id.
+    void CrewRegister(eCrew& crew, ePlacerJob job);
+    bool CrewAvailable(const eCrew& crew) const;
+    bool CrewAvailableAfterRequest(const eCrew& crew);
+    bool CrewRequest(const eCrew& crew, ePlacerLock lock);
+    void CrewFree(const eCrew& crew);
+    bool CrewIsWorker(ePlaceId id) const;
+    bool CrewLocked(ePlaceId id) const;
+    bool CrewHidden(const eCrew& crew) const;
+    bool CrewHide(const eCrew& crew);
+    void CrewActivateRequests();
+    void CrewActivateRequest(eRequest& request);
+    ePlaceId CrewFindAvailable(ePlaceId target, ePlacerJob job);
+    void CrewFindWorkers(std::vector<std::pair<ePlaceId, ePlaceId>>& pairs, const eCrew& crew);
+    const std::vector<eRequest>& Requests() const { return requests_; }
+
     // The resource operations, forwarded to the placer's own members.
     eResource* NewObject(unsigned long flags) const override { return new ePlacer; }
     void MakeInstance(const eResource* prototype, unsigned long flags) override;
@@ -146,11 +248,19 @@ public:
 private:
     void LoadPlace(xIo::xSdl::eReader& reader);
     void LoadState(xIo::xSdl::eReader& reader);
+    // Takes the place out of the table; the ids behind it move down, and so
+    // do those the crew list holds.
+    void Erase(ePlaceId id);
+    // Each special of the place, in list order.
+    void TellSpecials(ePlaceId id, bool spawn, bool arrived);
+    // Whether the crew queries fail: a crew placer under evacuation.
+    bool Evacuating() const { return crew_ && evacuation_; }
 
     std::vector<ePlaceId> crewList_;
     ePlaces places_;
     bool evacuation_ = false;
     bool crew_ = false;
+    std::vector<eRequest> requests_;
     uint32_t nextCrewId_ = 0;
 };
 
@@ -164,5 +274,9 @@ namespace xEntity {
 // The entity's placer; for null or an entity without one, the shared placer
 // that has no places.
 SCENE_API xLinkage::ePlacer* Placer(const eEntity* entity);
+// Puts the entity into the place of the carrier's placer (a negative id:
+// the first free place never promised); before the carrier spawns only the
+// promise is kept. False, with a warning, when there is no such place.
+SCENE_API bool LinkToPlace(eEntity* entity, eEntity* carrier, const xLinkage::ePlaceId& id);
 
 }  // namespace xEntity

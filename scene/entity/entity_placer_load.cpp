@@ -1,5 +1,7 @@
 // The placer block of entity files, what a placer stores of its places, and
 // instances of a prototype placer.
+#include <algorithm>
+
 #include "base/debug.h"
 #include "base/format.h"
 #include "io/sdl_iterator.h"
@@ -32,8 +34,16 @@ void LoadSpecial(ePlace& place, xIo::xSdl::eReaderIterator& item)
 {
     const string& name = item.Token().text;
     item.MarkHandled();
-    if (!place.specials)
+    // The list may be shared with the prototype's place and its other
+    // copies: this place gets its own before it changes.
+    if (!place.specials) {
         place.specials = std::make_shared<ePlace::eSpecials>();
+    } else if (place.specials.use_count() > 1) {
+        auto own = std::make_shared<ePlace::eSpecials>();
+        for (const auto& special : *place.specials)
+            own->push_back(special->Copy());
+        place.specials = std::move(own);
+    }
     ePlace::eSpecials& specials = *place.specials;
     if (!name.empty() && name[0] == '-') {
         std::erase_if(specials, [&](const auto& s) { return name.compare(1, string::npos, s->IR_Id()) == 0; });
@@ -76,7 +86,7 @@ void ePlacer::LoadPlace(xIo::xSdl::eReader& reader)
         if (reader.GetIdent(true) == "remove") {
             const ePlaceId id = GetPlace(tag);
             if (id.Valid())
-                places_.erase(places_.begin() + id.Get());
+                Erase(id);
         } else {
             reader.Back();
         }
@@ -120,6 +130,15 @@ void ePlacer::LoadPlace(xIo::xSdl::eReader& reader)
             LoadSpecial(*place, it);
         }
     }
+}
+
+void ePlacer::Erase(ePlaceId id)
+{
+    places_.erase(places_.begin() + id.Get());
+    std::erase(crewList_, id);
+    for (ePlaceId& held : crewList_)
+        if (held.Get() > id.Get())
+            held = ePlaceId(int16_t(held.Get() - 1));
 }
 
 void ePlacer::LoadState(xIo::xSdl::eReader& reader)
@@ -195,6 +214,7 @@ void ePlacer::MakeInstanceLocal(const ePlacer* prototype)
     places_ = prototype->places_;
     crew_ = prototype->crew_;
     crewList_.clear();
+    requests_.clear();
     nextCrewId_ = 0;
 }
 

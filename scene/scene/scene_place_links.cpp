@@ -22,7 +22,6 @@ namespace {
 
 constexpr xDebug::eWhere kLinkFailed{"scene_serialize", 161};
 constexpr xDebug::eWhere kTagsLeft{"scene_serialize", 224};
-constexpr xDebug::eWhere kPlaceLink{"placer", 330};
 
 using xEntity::eEntity;
 using xEntity::xLinkage::ePlacer;
@@ -158,11 +157,9 @@ int UplinkKind(const eEntity* entity) { return xEntity::UplinkType(entity); }
 
 std::vector<eEntity*> Downlinks(const eEntity* entity) { return xEntity::Linker(entity)->Downlinks(); }
 
-// Putting an entity into a place of another belongs to the placer, which
-// cannot do it yet: such a link is reported and passed over.
-void LinkToPlace(eEntity* child, eEntity* parent, int)
+void LinkToPlace(eEntity* child, eEntity* parent, int slot)
 {
-    xDebug::Warning(0, kPlaceLink, format("Link failed: %1% to %2%") % xEntity::Dump(child) % xEntity::Dump(parent));
+    xEntity::LinkToPlace(child, parent, ePlaceId(int16_t(slot)));
 }
 
 void LinkTrailer(eEntity* parent, eEntity* child) { xEntity::LinkTrailer(parent, child, false); }

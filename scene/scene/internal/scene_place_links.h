@@ -60,9 +60,8 @@ SCENE_LOCAL void ResolveLink(const ePendingLink& link);
 SCENE_LOCAL void ApplyTags(std::vector<ePendingTags>& pending, bool final);
 
 // The links of an entity, as its linker keeps them. An entity without a
-// linker has no parent and no downlinks. A link into a place of another
-// entity's placer is reported as failed and skipped: the placer cannot
-// make it yet.
+// linker has no parent and no downlinks. A link into a place goes through
+// the placer (xEntity::LinkToPlace).
 SCENE_LOCAL xEntity::eEntity* Parent(const xEntity::eEntity* entity);
 // How the entity hangs in its parent: 2, 3 and 5 in a place, 4 and 6 keep
 // their own position, 6 is a trailer; 0 without a parent.

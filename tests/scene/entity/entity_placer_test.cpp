@@ -127,7 +127,7 @@ TEST(Placer, AStateForAnUndeclaredPlaceWarnsAndIsSkipped)
 TEST(Placer, AnUnknownSpecialIsAnError)
 {
     ePlacer placer;
-    const string text = xTest::ErrorTextOf([&] { LoadText(placer, "{place \"a\" {pose \"sit\"}}"); });
+    const string text = xTest::ErrorTextOf([&] { LoadText(placer, "{place \"a\" {wave \"sit\"}}"); });
     EXPECT_EQ(text.rfind("SDL: unexpected token (placer, 512)", 0), 0u) << text;
 }
 
