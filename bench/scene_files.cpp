@@ -5,7 +5,10 @@
 // scene's Init (spawning), the map stored, and the scene of the spawned
 // entities torn down. Beside them, 2,000 to 16,000 entities of a prototype
 // with coupling bones, each the trailer of the one before ("linktrailer"),
-// read and spawned against as many of them unlinked.
+// read and spawned against as many of them unlinked. Last, riders that take
+// a horse's skeleton, volumes and zones ("skeletonsrc") as they are read,
+// beside the same riders unmounted, and spawned riders switched to the
+// horse and back.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -26,6 +29,8 @@
 #include "io/sdl_parser.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_raw.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_manager_flags.h"
 #include "scene/scene/scene_state.h"
@@ -36,6 +41,10 @@ constexpr int kPrototypes = 10;
 // The prototype with the bones a trailer link couples: "link1" in front,
 // "link2" behind.
 constexpr const char* kCoupled = "Coupled";
+// A prototype with a skeleton, a volume and a zone area, and the one whose
+// skeleton, two volumes and zones it takes ("skeletonsrc").
+constexpr const char* kRider = "Rider";
+constexpr const char* kHorse = "Horse";
 
 // The prototypes' descriptions in a folder of their own, mounted at "/".
 class ePrototypeFolder {
@@ -49,6 +58,15 @@ public:
             std::ofstream(path_ + "/Entity/Units/Unit" + std::to_string(i) + ".def")
                 << "{entity {constrain " << (i % 2 ? "none" : "zero") << "}" << (i % 3 ? "" : " {actor}") << "}";
         }
+        std::ofstream(path_ + "/Entity/Units/" + kRider + ".def")
+            << "{entity {constrain zero} {skeleton {bone \"saddle\" {position 0 0 1}}}}\n"
+               "{volumes {\"Body\" {bone \"saddle\"} {box 1 1 2}}}\n"
+               "{zones {area \"reach\" {circle2 {radius 2}}}}";
+        std::ofstream(path_ + "/Entity/Units/" + kHorse + ".def")
+            << "{entity {constrain zero} {skeleton {bone \"back\" {position 0 0 1}} {bone \"neck\" {position 1 0 "
+               "2}}}}\n"
+               "{volumes {\"Back\" {bone \"back\"} {box 2 1 1}} {\"Neck\" {bone \"neck\"} {box 1 1 1}}}\n"
+               "{zones {area \"pasture\" {circle2 {radius 3}}} {obstacle {circle2 {radius 1}}}}";
         std::ofstream(path_ + "/Entity/Units/" + kCoupled + ".def")
             << "{entity {constrain none}\n{skeleton {bone \"link1\" {position 2 0 0}} {bone \"link2\" {position -2 0 "
                "0}}}}";
@@ -100,6 +118,17 @@ std::string CoupledMap(int count, bool chained)
     if (chained)
         for (int i = 1; i < count; ++i)
             out += "{linktrailer " + std::to_string(i + 1) + " " + std::to_string(i) + "}\n";
+    return out;
+}
+
+// count riders in a row, taking the horse's skeleton when mounted.
+std::string RiderMap(int count, bool mounted)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += std::string("{entity \"") + kRider + "\" " + std::to_string(i + 1) + " {position " +
+               std::to_string(i % 500) + ".25 " + std::to_string(i / 500) + ".5}" +
+               (mounted ? std::string(" {skeletonsrc \"") + kHorse + "\"}" : std::string()) + "}\n";
     return out;
 }
 
@@ -236,6 +265,40 @@ void SceneFilesChained(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The riders' map read into a scene: mounted (second argument 1), each
+// rider takes the horse's skeleton, volumes and zones as it is read.
+void SceneFilesSkeletonSource(benchmark::State& state)
+{
+    xSceneBench::AppStart();
+    Prototypes();
+    const std::string text = RiderMap(int(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        auto loaded = std::make_unique<eLoaded>(text);
+        state.PauseTiming();
+        loaded.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Spawned riders of a ready scene switched to the horse's skeleton and back
+// again: two switches per rider and iteration.
+void SceneFilesSkeletonSwitch(benchmark::State& state)
+{
+    xSceneBench::AppStart();
+    Prototypes();
+    eLoaded loaded(RiderMap(int(state.range(0)), false));
+    loaded.Scene().Init();
+    // Raw ids are the files' base names lower-cased.
+    const xEntity::xRaw::eId rider("rider"), horse("horse");
+    const xScene::eScene::eEntities entities = loaded.Scene().Entities();
+    for (auto _ : state)
+        for (const xEntity::xRaw::eId* id : {&horse, &rider})
+            for (xEntity::eEntity* entity : entities)
+                xEntity::SetSkeleton(entity, *id, false);
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
+}
+
 BENCHMARK(SceneFilesParse)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(SceneFilesInstance)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(SceneFilesInit)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
@@ -250,6 +313,11 @@ BENCHMARK(SceneFilesTeardown)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 BENCHMARK(SceneFilesStore)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(SceneFilesSkeletonSource)
+    ->ArgsProduct({{10000}, {0, 1}})
+    ->ArgNames({"entities", "mounted"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneFilesSkeletonSwitch)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SceneFilesChained)
     ->ArgsProduct({{2000, 4000, 8000, 16000}, {0, 1}})
     ->ArgNames({"entities", "chained"})

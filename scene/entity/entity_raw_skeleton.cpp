@@ -1,7 +1,11 @@
 // An entity taking the skeleton of another prototype ("skeletonsrc"): the
-// looks change, the pose, the texture variants and the group mesh carry
-// over.
+// looks change, the volumes and zone areas become the prototype's, and the
+// pose, the texture variants and the group mesh carry over. What the switch
+// takes away for its time (the land patch, the place among the polygon
+// extractors, the volumes' owner) comes back on every way out, also when a
+// step reports an error.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/debug.h"
@@ -10,9 +14,13 @@
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender_of.h"
+#include "scene/entity/entity_material.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_raw.h"
+#include "scene/entity/entity_volumes.h"
+#include "scene/entity/entity_zones.h"
 #include "scene/land/land_patch_kinds.h"
+#include "scene/scene/scene.h"
 #include "scene/scene/scene_static_sprites.h"
 #include "scene/scene/scene_state.h"
 #include "scene/view/view_texmod.h"
@@ -50,6 +58,78 @@ void BindToVariants(eTexModder& mods, xView::xTexMod::eValues& values, const str
     }
 }
 
+// A step that must run before the switch ends: Now() runs it in its place
+// among the steps; when an error leaves the switch before that, the end of
+// the scope runs it. An error of its own while the first one unwinds is
+// dropped, so that the first one is the one told.
+template <class Step>
+class eOnEveryWayOut {
+public:
+    explicit eOnEveryWayOut(Step step) : step_(std::move(step)) {}
+    eOnEveryWayOut(const eOnEveryWayOut&) = delete;
+    eOnEveryWayOut& operator=(const eOnEveryWayOut&) = delete;
+    ~eOnEveryWayOut()
+    {
+        if (done_)
+            return;
+        try {
+            step_();
+        } catch (...) {
+        }
+    }
+    void Now()
+    {
+        done_ = true;
+        step_();
+    }
+
+private:
+    Step step_;
+    bool done_ = false;
+};
+
+// Whether the entity stands among the scene's polygon extractors for its
+// skeleton: a spawned entity whose skeleton gives polygons.
+bool ExtractsPolygons(const eEntity* entity, const eSkeleton* skeleton)
+{
+    return skeleton && skeleton->PolyExtractionTarget() && entity->Spawned() && xScene::eScene::the;
+}
+
+// The entity among the polygon extractors once, when its skeleton gives
+// polygons; the registration never holds an entity twice.
+void RegisterExtractor(eEntity* entity)
+{
+    if (!ExtractsPolygons(entity, entity->Skeleton()))
+        return;
+    xScene::eScene::the->RegisterPolygonExtractor(entity, false);
+    xScene::eScene::the->RegisterPolygonExtractor(entity, true);
+}
+
+// The volumes become instances of the prototype's, detached from the entity
+// while they are made and attached again on every way out. A copy with no
+// default material, or only the materials' dummy, keeps the one the
+// volumes had.
+void TakeVolumes(eEntity* entity, const eEntity* prototype)
+{
+    const eVolumes* source = Volumes(prototype);
+    if (!source || source->Dummy())
+        return;
+    eVolumes* volumes = Volumes(entity);
+    if (volumes->Dummy())
+        volumes = static_cast<eVolumes*>(entity->ExtenderCreate("volumes"));
+    const eMaterial* before = volumes->DefaultMaterial();
+    volumes->Clear();
+    volumes->SetOwner(nullptr);
+    eOnEveryWayOut attach([volumes, entity] { volumes->SetOwner(entity); });
+    volumes->MakeInstance(source, 0);
+    const eMaterial* brought = volumes->DefaultMaterial();
+    if ((!brought || brought == eMaterialTable::Dummy()) && brought != before) {
+        volumes->DefaultMaterial(before);
+        volumes->OnDefaultMaterial();
+    }
+    attach.Now();
+}
+
 }  // namespace
 
 void SetSkeleton(eEntity* entity, const xRaw::eId& id, bool keepPose)
@@ -71,16 +151,21 @@ void SetSkeleton(eEntity* entity, const xRaw::eId& id, bool keepPose)
         }
     }
     // A patch in the land leaves it while the looks change, and the static
-    // sprites under it go.
+    // sprites under it go; it comes back at the end unless it is on by then.
     eLandExtender* patch = static_cast<eLandExtender*>(entity->ExtenderFind(eLandExtender::FastId()));
     const bool patchTakenOut = patch && patch->On() && patch->InTerritory();
+    eOnEveryWayOut patchBack([patch, patchTakenOut] {
+        if (patchTakenOut && !patch->On())
+            patch->On(true);
+    });
     if (patchTakenOut) {
         patch->On(false);
         const xGeometry::eBoundingTemplate<xGeometry::eObb2> area(patch->BoundaryArea());
         xScene::HideStaticSprites(&area);
     }
-    // The scene's polygon extractors join in here once the scene object
-    // keeps them.
+    if (ExtractsPolygons(entity, old))
+        xScene::eScene::the->RegisterPolygonExtractor(entity, false);
+    eOnEveryWayOut extractorBack([entity] { RegisterExtractor(entity); });
 
     eTexModder* mods = Extender<eTexModder>(entity);
     xView::xTexMod::eValues values = mods->Multi();
@@ -93,14 +178,20 @@ void SetSkeleton(eEntity* entity, const xRaw::eId& id, bool keepPose)
     entity->Skeleton(made.release(), id);
     BindToVariants(*mods, values, names);
     mods->Multi(values);
+    extractorBack.Now();
 
     if (xScene::state.Ready())
         skeleton->LoadBitmaps();
+    TakeVolumes(entity, prototype);
     NC_Skeleton(eSkeletonChanged(0)).Send(entity);
+    if (eZones* zones = Zones(entity)) {
+        zones->CopyAreas(Zones(prototype), entity->Spawned());
+        zones->UpdateAreasObstacleId();
+        zones->SendObstaclesChanged();
+    }
     if (xScene::xLand::AppliedPath(entity))
         static_cast<xScene::xLand::eExtenderPatch*>(patch)->Patch();
-    if (patchTakenOut && !patch->On())
-        patch->On(true);
+    patchBack.Now();
     if (!entity->Flag(xFlags::no_group_mesh))
         xBone::UpdateGroupMesh(skeleton, kGroupMeshUpdate);
 }

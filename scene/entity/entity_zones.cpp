@@ -85,12 +85,16 @@ void eZones::Stationary(bool on)
     OnStationary();
 }
 
-void eZones::OnObstacleChanged()
+void eZones::SendObstaclesChanged() const
 {
-    if (!xScene::state.Ready())
-        return;
     const eEntityEventData data(Owner());
     eEvent(EVENT_OBSTACLE_CHANGED, &data).Send();
+}
+
+void eZones::OnObstacleChanged()
+{
+    if (xScene::state.Ready())
+        SendObstaclesChanged();
 }
 
 void eZones::OnStationary()

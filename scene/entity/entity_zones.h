@@ -110,6 +110,9 @@ public:
     void UpdateAreas();
     // Every obstacle takes ObstacleId.
     void UpdateAreasObstacleId();
+    // Event 13025 (the entity's obstacles changed) with the entity, in any
+    // stage of the scene.
+    void SendObstaclesChanged() const;
     void EnableAreas(bool on);
     // The zones carrying every tag (an empty list: every zone).
     void EnableAreas(const std::vector<eTag>& tags, bool on);

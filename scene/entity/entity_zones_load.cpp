@@ -233,13 +233,23 @@ void eZones::CopyAreas(const eZones* source, bool rebuild)
                 DeleteArea(zone);
         zones_.assign(1, &boundary_);
         if (!rebuild) {
+            // The copy takes the source's storage and kind: a filed
+            // boundary leaves its storage first, or that storage would keep
+            // an entry that no removal reaches any more. It is filed again
+            // at its next update.
+            if (boundary_.Inserted()) {
+                boundary_.area.Remove();
+                sidMain_ = -1;
+            }
             boundary_.CopyFrom(source->boundary_);
         }
         for (const eZone* zone : source->zones_) {
             if (!zone->Has(eZone::ZF_Allocated))
                 continue;
-            zones_.push_back(new eZone(*zone));
-            zones_.back()->area.Owner(Owner());
+            auto copy = std::make_unique<eZone>(*zone);
+            copy->area.Owner(Owner());
+            zones_.push_back(copy.get());
+            copy.release();
         }
     }
     if (!rebuild)

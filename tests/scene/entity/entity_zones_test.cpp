@@ -429,4 +429,29 @@ TEST_F(Zones, CopiesOfAPrototypesZonesAreTheInstancesOwn)
     EXPECT_EQ(zones->Obstacle(), nullptr);
 }
 
+// A filed boundary that takes a copy leaves its storage first: the copy
+// brings another storage's kind and shape, which no later removal of the
+// old entry would find.
+TEST_F(Zones, AFiledBoundaryTakingACopyLeavesItsStorageFirst)
+{
+    eEntity* e = world.Make(1);
+    eZones* zones = WithZones(e, kPost);
+    e->SetPlacementMatrix(Place(0, Vec3(10, 20, 0)), nullptr);
+    zones->RebuildBoundaryFromShellhole({Vec3(-2, -2, 0), Vec3(2, 2, 1)});
+    ASSERT_TRUE(zones->BoundaryZone().Inserted());
+    eZones prototype;
+    Load(&prototype, kPrototypeZones);
+    zones->CopyAreas(&prototype, false);
+    EXPECT_FALSE(zones->BoundaryZone().Inserted());
+    EXPECT_EQ(Filed(xSpatial::MainStorage()), 0u);
+    xSpatial::MainStorage()->CheckIntegrity();
+    // Placed again, the yard is filed; the copied boundary has no shape.
+    e->SetPlacementMatrix(Place(0, Vec3(12, 20, 0)), nullptr);
+    EXPECT_EQ(Filed(xSpatial::MainStorage()), 1u);
+    EXPECT_FALSE(zones->BoundaryZone().Inserted());
+    world.Destroy(e);
+    EXPECT_EQ(Filed(xSpatial::MainStorage()), 0u);
+    EXPECT_EQ(Filed(xSpatial::PathStorage()), 0u);
+}
+
 }  // namespace
