@@ -157,8 +157,7 @@ TEST(StrText, FormattingGrowsTheSharedBuffer)
 {
     EXPECT_EQ(StrUtils::Format("%s=%d", "a", 5), "a=5");
     EXPECT_EQ(StrUtils::Format(string("%d%%"), 50), "50%");
-    const char* empty = "";
-    EXPECT_EQ(StrUtils::Format(empty), "");
+    EXPECT_EQ(StrUtils::Format("%s", ""), "");
     const std::string longText(5000, 'q');
     EXPECT_EQ(StrUtils::Format("<%s>", longText.c_str()), "<" + longText + ">");
     EXPECT_EQ(StrUtils::Format(L"%d-%ls", 7, L"w"), L"7-w");
