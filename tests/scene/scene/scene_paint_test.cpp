@@ -25,6 +25,8 @@ TEST(ScenePaint, HandlersAreCalledInTheOrderMadeUntilDestroyed)
 {
     xEntity::eEntity entity;
     strings log;
+    // The library's own handlers (the structures' fade) stand before ours.
+    const auto* const own = xScene::ePaintEntity::Instances().First();
     xScene::ePaintEntity::PaintAll(&entity);
     EXPECT_TRUE(log.empty());
     {
@@ -49,7 +51,7 @@ TEST(ScenePaint, HandlersAreCalledInTheOrderMadeUntilDestroyed)
     log.clear();
     xScene::ePaintEntity::PaintAll(&entity);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(xScene::ePaintEntity::Instances().First(), nullptr);
+    EXPECT_EQ(xScene::ePaintEntity::Instances().First(), own);
 }
 
 }  // namespace
