@@ -408,3 +408,43 @@ TEST_F(StateAnimation, TheAltitudeCorrectionRaisesTheTopBonesOfAPinnedAnimation)
 }
 
 }  // namespace
+
+namespace {
+
+// Serves a skeleton's parameters, as its entity's state store does.
+class eSkeletonServer : public xRix::eServer {
+public:
+    explicit eSkeletonServer(eSkeleton* skeleton) : skeleton_(skeleton) {}
+    void RIX_Handle() override { skeleton_->RIX_Handle(); }
+
+private:
+    eSkeleton* skeleton_;
+};
+
+TEST_F(StateAnimation, AStoredLoopingAnimationLoadsBackAtItsFrameWithItsSpeedAndEvent)
+{
+    Load("{binary \"/anim/walk\"}");
+    const eAnimationEventId hit("t_state_hit");
+    entity.Skeleton()->ExternalParams().Flag(eBone::EP_STATE, true);
+    eStateAnimator* walk = Start("/anim/walk", ANM_START | ANM_LOOP, 0.5f);
+    walk->event = hit;
+    while (walk->Position() < 12)
+        walk->Quant();
+    ASSERT_FLOAT_EQ(walk->Position(), 12.0f);
+    eSkeletonServer server(entity.Skeleton());
+    const auto store = [&] { return xTest::Written([&](auto& w) { xRix::xService::Store(&server, w); }); };
+    const std::string text = store();
+    EXPECT_NE(text.find("{\"/anim/walk\" 12 0.5 1 \"t_state_hit\"}"), std::string::npos) << text;
+    System().Stop(eTag("/anim/walk"));
+    ASSERT_FALSE(walk->IsRunning());
+    xTest::eTextReader in(text);
+    xRix::xService::Load(&server, in.reader);
+    ASSERT_TRUE(walk->IsRunning());
+    EXPECT_FLOAT_EQ(walk->Position(), 12.0f);
+    EXPECT_FLOAT_EQ(walk->Speed(), 0.5f);
+    EXPECT_TRUE(walk->IsLooped());
+    EXPECT_EQ(walk->event, hit);
+    EXPECT_EQ(store(), text);
+}
+
+}  // namespace
