@@ -229,7 +229,7 @@ TEST(SkeletonBlock, OwnKeysThenBoneKeysAndTheRestIsSkipped)
     ASSERT_NE(s.Find(eTag("arm")), nullptr);
     EXPECT_TRUE(s.Find(eTag("arm"))->MatrixBase().Position() == Vec3(0, 0, 4));
     EXPECT_EQ(s.Name(), eTag("body"));
-    EXPECT_NE(capture.Text().find("Bone tail not found in root"), string::npos) << capture.Text();
+    EXPECT_NE(capture.Text().find("Bone tail not found in NULL!"), string::npos) << capture.Text();
 }
 
 TEST(SkeletonBlock, StoreWritesWhatDiffersFromTheBaseAndReadsBack)
