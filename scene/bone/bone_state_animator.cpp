@@ -122,14 +122,15 @@ bool eStateAnimator::Operation(const eAnimationFlags& requested, float value)
         }
         const bool start = flags.Any(ANM_START);
         const eStateAnimation& state = State();
+        // The new speed first: the smoothing start takes its direction.
+        speed_ = value;
+        loop_ = flags.Any(ANM_LOOP);
         if (start && (state.Movement() || state.Pinback() != 0))
             PlacementStart(value >= 0);
         if (start || flags.Any(ANM_NO_SMOOTH))
             smoothing_ = false;
         if (start && !flags.Any(ANM_NO_SMOOTH) && state.Pinback() == 0)
             SmoothingStart();
-        speed_ = value;
-        loop_ = flags.Any(ANM_LOOP);
         const eBinaryStateAnimation* file = File();
         const int32_t records = file ? int32_t(file->Frames().size()) : 0;
         if (!flags.Any(ANM_RESUME)) {
