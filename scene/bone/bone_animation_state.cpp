@@ -63,8 +63,13 @@ void eAnimationSystem::LoadState()
     // The system may be gone once a start reports a failure: the animator
     // says whether it still is.
     eAnimator* animator = Operation(tag, flags, state.speed, state.event);
-    if (animator && state.time != 0)
-        animator->Operation(ANM_SET_FRAME, state.time);
+    if (!animator || state.time == 0 || !animator->IsRunning())
+        return;
+    // Putting a state animator at its frame sets its speed to 1: the stored
+    // speed is given back after it.
+    animator->Operation(ANM_SET_FRAME, state.time);
+    if (animator->IsRunning() && animator->Speed() != state.speed)
+        animator->Operation(ANM_SET_SPEED, state.speed);
 }
 
 }  // namespace xBone

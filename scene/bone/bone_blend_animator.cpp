@@ -8,6 +8,7 @@
 #include "loombase/quant.h"
 #include "scene/bone/bone_blend_animation.h"
 #include "scene/bone/bone_skeleton.h"
+#include "scene/bone/internal/bone_pose.h"
 
 namespace xBone {
 namespace {
@@ -18,21 +19,6 @@ constexpr xDebug::eWhere kUnresumable{"bone_ani_blend", 157};
 constexpr float kAtOnce = 0.001f;
 constexpr float kSnapDistance = 0.5f;
 constexpr float kSnapAngle = 0.1f;
-
-// The rotation of q in row-vector form and the position; the third row
-// negated for a mirrored bone.
-Matrix34 BaseMatrix(const Quaternion& q, const Vec3& p, bool mirror)
-{
-    const float w = q.w, x = q.x, y = q.y, z = q.z;
-    Matrix34 m;
-    m.AxisX() = Vec3(2 * (w * w + x * x) - 1, 2 * (w * z + x * y), 2 * (x * z - w * y));
-    m.AxisY() = Vec3(2 * (x * y - w * z), 2 * (w * w + y * y) - 1, 2 * (w * x + y * z));
-    m.AxisZ() = Vec3(2 * (w * y + x * z), 2 * (y * z - w * x), 2 * (w * w + z * z) - 1);
-    if (mirror)
-        m.AxisZ() = -m.AxisZ();
-    m.Position() = p;
-    return m;
-}
 
 }  // namespace
 
@@ -110,7 +96,7 @@ void eBlendAnimator::Apply()
         q.Slerp(from.rotation, to.rotation, w);
         Vec3 p = from.position;
         p.DisplaceU(to.position - from.position, w);
-        entry.bone->MatrixBase(BaseMatrix(q, p, entry.mirror));
+        entry.bone->MatrixBase(xInternal::PoseMatrix(q, p, entry.mirror));
     }
 }
 

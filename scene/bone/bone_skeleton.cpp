@@ -149,7 +149,12 @@ void eSkeleton::OnViewVolumeInserted()
     xSpatial::xView::xInternal::PyramidFile(this, ViewVolumeInserted(), GroundCentre());
 }
 
-void eSkeleton::OnUseInstancing() {}
+void eSkeleton::OnUseInstancing()
+{
+    // Switched off: the skeleton renders itself again.
+    if (!UseInstancing() && !animations_->IsDummy())
+        animations_->Instance(nullptr, 0);
+}
 
 bool eSkeleton::Live() const { return owner_ && !owner_->Raw(); }
 
@@ -311,6 +316,14 @@ void eSkeleton::OnColor()
 void eSkeleton::Render()
 {
     ++rendered;
+    // A shared render instance shows the animation at the owner's place.
+    if (UseInstancing() && owner_)
+        if (eBone* instance = animations_->Instance()) {
+            instance->MatrixBase(Matrix34(owner_->Orientation(), owner_->Position()));
+            instance->Render();
+            ++rendered_by_instance;
+            return;
+        }
     eBone::Render();
     Set(eS_ShadowCastingChanged, false);
 }

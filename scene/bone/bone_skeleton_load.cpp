@@ -83,7 +83,7 @@ bool eSkeleton::LoadLocal(xIo::xSdl::eReaderIterator& item)
         if (bone) {
             bone->Load(reader);
         } else {
-            xDebug::Warning(0, kBoneNotFound, format("Bone %1% not found in %2%") % name % Name().str());
+            xDebug::Warning(0, kBoneNotFound, format("Bone %1% not found in %2%") % name % xBone::DumpOwner(this));
             reader.SkipBlock(true);
         }
     } else {

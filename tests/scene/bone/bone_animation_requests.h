@@ -7,8 +7,12 @@
 //     requests.log.back().tag;           // "walk"
 #include <vector>
 
+#include "io/buffer_stream.h"
+#include "io/repository.h"
 #include "scene/bone/bone_animation.h"
+#include "scene/bone/bone_binary_animations.h"
 #include "scene/bone/internal/bone_animation_observer.h"
+#include "tests/scene/bone/bone_anm_bytes.h"
 #include "tests/support/sdl_text.h"
 
 namespace xTest {
@@ -22,9 +26,22 @@ inline void LoadAnimations(xBone::eAnimationSystem& system, const string& text)
 
 // The state animation of the name, as a "binary" item of a file that begins
 // with "EANM" makes it (item keys are read lower-cased, so no item names the
-// type itself).
+// type itself). Unless the cache of binary animations holds the name, a file
+// of one empty frame record is entered there for it.
 inline void AddStateAnimation(xBone::eAnimationSystem& system, const string& name)
 {
+    xBone::eBinaryAnimations& cache = xBone::eBinaryAnimations::Instance();
+    const xIo::eResourceName key = xIo::xRepository::Name(xIo::eResourceName(name));
+    if (cache.find(key) == cache.end()) {
+        eAnm anm;
+        anm.Header().Bones({}).Frames(1).Frame(0);
+        xIo::eMemoryStream stream;
+        stream.Write(anm.bytes.data(), int(anm.bytes.size()));
+        stream.Reset();
+        auto* file = new xBone::eBinaryStateAnimation;
+        file->Load(&stream);
+        cache.emplace(key, file);
+    }
     eTextReader in("\"" + name + "\"");
     system.Load(in.reader, "EANM");
 }

@@ -229,7 +229,7 @@ TEST(SkeletonBlock, OwnKeysThenBoneKeysAndTheRestIsSkipped)
     ASSERT_NE(s.Find(eTag("arm")), nullptr);
     EXPECT_TRUE(s.Find(eTag("arm"))->MatrixBase().Position() == Vec3(0, 0, 4));
     EXPECT_EQ(s.Name(), eTag("body"));
-    EXPECT_NE(capture.Text().find("Bone tail not found in root"), string::npos) << capture.Text();
+    EXPECT_NE(capture.Text().find("Bone tail not found in NULL!"), string::npos) << capture.Text();
 }
 
 TEST(SkeletonBlock, StoreWritesWhatDiffersFromTheBaseAndReadsBack)
@@ -283,6 +283,34 @@ TEST(SkeletonCounters, EveryRenderCounts)
     s.Render();
     EXPECT_EQ(eSkeleton::rendered, before + 2);
     EXPECT_FALSE(s.ShadowCastingVolumeChanged());
+}
+
+TEST(SkeletonCounters, AnInstancedSkeletonRendersItsRenderInstanceAtTheOwnersPlace)
+{
+    xTest::eOpenEntity entity;
+    entity.Instance(3);
+    entity.CreateSkeleton();
+    eSkeleton* s = entity.Skeleton();
+    s->CreateAnimationSystem();
+    Matrix34 at = Matrix34::ID;
+    at.Position() = Vec3(4, 5, 6);
+    entity.SetPlacementMatrix(at, nullptr);
+    xBone::eBone instance;
+    s->Animations()->Instance(&instance, 0);
+    const uint32_t before = eSkeleton::rendered_by_instance;
+    // Without instancing the skeleton renders itself.
+    s->Render();
+    EXPECT_EQ(eSkeleton::rendered_by_instance, before);
+    s->UseInstancing(true);
+    s->Render();
+    EXPECT_EQ(eSkeleton::rendered_by_instance, before + 1);
+    EXPECT_TRUE(instance.MatrixBase().Position() == Vec3(4, 5, 6));
+    // Switched off, the system lets the instance go.
+    s->UseInstancing(false);
+    EXPECT_EQ(s->Animations()->Instance(), nullptr);
+    s->Render();
+    EXPECT_EQ(eSkeleton::rendered_by_instance, before + 1);
+    entity.Skeleton(nullptr, xEntity::xRaw::eId());
 }
 
 TEST(SkeletonGroupMesh, TheLastModeIsKeptOnTheTreesSkeleton)

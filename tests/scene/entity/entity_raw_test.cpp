@@ -115,7 +115,9 @@ TEST_F(RawFiles, AModelIsTheBodyOfAnEntityBlockAndItsFoldersParametersComeLast)
 {
     File("entity/Trees/Oak.mdl", "{manager 3} {constrain none}");
     File("entity/Trees/.Parameters", "{manager 9}");
-    File("entity/Trees/Oak_Sway.anm", std::string("EANM\x01\x00\x06\x00", 8));
+    // A state animation of no bones and one empty frame record.
+    File("entity/Trees/Oak_Sway.anm",
+         std::string("EANM\x01\x00\x06\x00" "BMAP\0\0\0\0" "FRMS\x01\0\0\0" "FRMN\0\0\0\0", 32));
     File("entity/Trees/deep/ignored.anm", "");
     File("entity/Forts/Keep.def", "{entity {manager 4}}");
     File("entity/Forts/.parameters", "{manager 9}");
