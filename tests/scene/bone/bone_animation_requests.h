@@ -7,6 +7,7 @@
 //     requests.log.back().tag;           // "walk"
 #include <vector>
 
+#include "base/global_module.h"
 #include "io/buffer_stream.h"
 #include "io/repository.h"
 #include "scene/bone/bone_animation.h"
@@ -45,6 +46,15 @@ inline void AddStateAnimation(xBone::eAnimationSystem& system, const string& nam
     eTextReader in("\"" + name + "\"");
     system.Load(in.reader, "EANM");
 }
+
+// Empties the cache of binary animations when it goes: declared before the
+// skeletons whose animations AddStateAnimation entered there.
+struct eAnimationCacheScope {
+    eAnimationCacheScope() = default;
+    eAnimationCacheScope(const eAnimationCacheScope&) = delete;
+    eAnimationCacheScope& operator=(const eAnimationCacheScope&) = delete;
+    ~eAnimationCacheScope() { GlobalDestroy("mod"); }
+};
 
 class eAnimationRequests : public xBone::xInternal::eRequestObserver {
 public:

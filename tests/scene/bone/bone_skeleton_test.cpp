@@ -251,6 +251,7 @@ TEST(SkeletonBlock, StoreWritesWhatDiffersFromTheBaseAndReadsBack)
 
 TEST(SkeletonInstances, AnInstanceTakesTheFlagsVolumeAndAnimations)
 {
+    const xTest::eAnimationCacheScope cache;
     eSkeleton prototype;
     LoadText(prototype, "{viewvolume {extent 1 1 1}}");
     prototype.ViewVolumeNoUpdate(true);

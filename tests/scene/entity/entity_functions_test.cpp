@@ -47,6 +47,7 @@ protected:
     // "1" for each visible view, "0" for each hidden one, root first.
     std::string Shown() const { return xTest::Shown({entity.Skeleton(), arm}); }
 
+    const xTest::eAnimationCacheScope cache;
     xTest::eAnimationRequests requests;
     xTest::eLog log;
     xTest::eOpenEntity entity;
