@@ -1,4 +1,4 @@
-// The solver's rows, scores and lists of an island.
+// The solver's scores and lists of an island.
 #include "scene/entity/internal/entity_physics_island.h"
 
 #include <limits>
@@ -15,100 +15,86 @@ namespace {
 using xEntity::xPhysics::eContact;
 using xEntity::xPhysics::eRigidBody;
 
-eLanes LanesOf(const eContact& c)
-{
-    const bool sliding = c.friction != 0;
-    return Lanes(c.normal, sliding ? &c.work.t1 : nullptr, sliding ? &c.work.t2 : nullptr,
-                 c.a ? &c.work.arm[0] : nullptr, c.b ? &c.work.arm[1] : nullptr);
-}
-
 }  // namespace
 
-void eIsland::Begin(const eContact* contacts, int count, bool listed)
+eScores::eScores(const eContact* contacts, int count) : score_(local_), groups_((count + 3) / 4)
 {
-    const std::size_t n = std::size_t(count);
-    rows_.resize(n);
-    const std::size_t groups = (n + 3) / 4;
-    score_.assign(4 * groups, std::numeric_limits<float>::quiet_NaN());
-    // Numbers the bodies in the order they first come, counting their
-    // contacts (a contact of a body with itself once).
-    bodies_.clear();
-    start_.clear();
-    for (std::size_t i = 0; i < n; ++i) {
-        const eContact& c = contacts[i];
-        eRow& r = rows_[i];
-        r.closing = eV4{c.closing.x, c.closing.y, c.closing.z, 0};
-        r.changes = c.friction != 0 ? eI4{-1, -1, -1, 0} : eI4{-1, 0, 0, 0};
-        r.lanes = LanesOf(c);
-        r.bounce = 1 + c.restitution;
-        score_[i] = xInternal::Score(c.restitution, c.closing.x);
-        for (int side = 0; side < 2; ++side) {
-            const eRigidBody* body = side == 0 ? c.a : c.b;
-            r.body[side] = -1;
-            if (!body)
-                continue;
-            std::size_t b = 0;
-            while (b < bodies_.size() && bodies_[b] != body)
-                ++b;
-            if (b == bodies_.size()) {
-                bodies_.push_back(body);
-                start_.push_back(0);
-            }
-            r.body[side] = int(b);
-            if (side == 0 || r.body[0] != int(b))
-                ++start_[b];
-        }
+    if (4 * groups_ > kLocal) {
+        heap_.resize(4 * std::size_t(groups_));
+        score_ = heap_.data();
     }
-    list_.clear();
-    if (!listed)
-        return;
-    // Counts to starts, then each body's contacts in island order.
-    int total = 0;
-    for (int& start : start_) {
-        const int k = start;
-        start = total;
-        total += k;
-    }
-    start_.push_back(total);
-    list_.resize(std::size_t(total));
-    fill_.assign(start_.begin(), start_.end() - 1);
-    for (std::size_t i = 0; i < n; ++i) {
-        const int a = rows_[i].body[0], b = rows_[i].body[1];
-        if (a >= 0)
-            list_[std::size_t(fill_[std::size_t(a)]++)] = int(i);
-        if (b >= 0 && b != a)
-            list_[std::size_t(fill_[std::size_t(b)]++)] = int(i);
-    }
+    for (int i = 0; i < count; ++i)
+        score_[i] = Score(contacts[i].restitution, contacts[i].closing.x);
+    for (int i = count; i < 4 * groups_; ++i)
+        score_[i] = std::numeric_limits<float>::quiet_NaN();
 }
 
-int eIsland::Pick(float limit) const
+int eScores::Pick(float limit) const
 {
     // The smallest score first, then the first contact that has it: the
     // same as taking each one smaller than the smallest so far.
     float least = limit;
-    const float* score = score_.data();
-    const std::size_t size = score_.size();
 #if defined(__SSE2__)
     // Each lane keeps s < m ? s : m, which a score of no number never wins.
     __m128 m = _mm_set1_ps(limit);
-    for (std::size_t g = 0; g < size; g += 4)
-        m = _mm_min_ps(_mm_loadu_ps(score + g), m);
+    for (int g = 0; g < groups_; ++g)
+        m = _mm_min_ps(_mm_loadu_ps(score_ + 4 * g), m);
     alignas(16) float lanes[4];
     _mm_store_ps(lanes, m);
     for (float lane : lanes)
         if (lane < least)
             least = lane;
 #else
-    for (std::size_t i = 0; i < size; ++i)
-        if (score[i] < least)
-            least = score[i];
+    for (int i = 0; i < 4 * groups_; ++i)
+        if (score_[i] < least)
+            least = score_[i];
 #endif
     if (!(least < limit))
         return -1;
     int i = 0;
-    while (!(score[i] == least))
+    while (!(score_[i] == least))
         ++i;
     return i;
+}
+
+eNeighbours::eNeighbours(const eContact* contacts, int count) : body_(2 * std::size_t(count), -1)
+{
+    // Numbers the bodies in the order they first come, counting their
+    // contacts (a contact of a body with itself once).
+    std::vector<const eRigidBody*> bodies;
+    for (int i = 0; i < count; ++i)
+        for (int side = 0; side < 2; ++side) {
+            const eRigidBody* body = side == 0 ? contacts[i].a : contacts[i].b;
+            if (!body)
+                continue;
+            std::size_t b = 0;
+            while (b < bodies.size() && bodies[b] != body)
+                ++b;
+            if (b == bodies.size()) {
+                bodies.push_back(body);
+                start_.push_back(0);
+            }
+            body_[2 * std::size_t(i) + std::size_t(side)] = int(b);
+            if (side == 0 || body_[2 * std::size_t(i)] != int(b))
+                ++start_[b];
+        }
+    // Counts to starts, then each body's contacts in island order.
+    int total = 0;
+    for (int& start : start_) {
+        const int n = start;
+        start = total;
+        total += n;
+    }
+    start_.push_back(total);
+    list_.resize(std::size_t(total));
+    std::vector<int> fill(start_.begin(), start_.end() - 1);
+    for (int i = 0; i < count; ++i) {
+        const int a = body_[2 * std::size_t(i)], b = body_[2 * std::size_t(i) + 1];
+        if (a >= 0)
+            list_[std::size_t(fill[std::size_t(a)]++)] = i;
+        if (b >= 0 && b != a)
+            list_[std::size_t(fill[std::size_t(b)]++)] = i;
+    }
 }
 
 }  // namespace Physics::xInternal

@@ -2,6 +2,7 @@
 // the contact closing fastest resolved with one impulse at a time and the
 // contacts that share its bodies told of the change.
 #include <cmath>
+#include <optional>
 
 #include "scene/entity/entity_physics.h"
 #include "scene/entity/entity_physics_contact.h"
@@ -63,16 +64,12 @@ void SetUp(eContact& c, int mode, float tau, float dt)
         c.closing.x -= c.depth / tau;
 }
 
-void Prepare(eContact& c, const xInternal::eLanes& lanes)
+void Prepare(eContact& c)
 {
     eContactWork& w = c.work;
     const Vec3& n = c.normal;
     w.knn = 0;
     w.k = Mat3{};
-    // With friction, a row of K at a time, its three columns in the lanes.
-    using xInternal::eV4;
-    eV4 row[3] = {eV4{0, 0, 0, 0}, eV4{0, 0, 0, 0}, eV4{0, 0, 0, 0}};
-    const eV4 &qx = lanes.axes[0], &qy = lanes.axes[1], &qz = lanes.axes[2];
     const Vec3 q[3] = {n, w.t1, w.t2};
     for (int side = 0; side < 2; ++side) {
         const eRigidBody* body = Body(c, side);
@@ -85,24 +82,14 @@ void Prepare(eContact& c, const xInternal::eLanes& lanes)
             w.knn += inverseMass + Dot(w.armCrossNormal[side], inv * w.armCrossNormal[side]);
             continue;
         }
-        // Qᵀ·(E/m − [r]×·I⁻¹·[r]×)·Q, a column of Q a lane:
-        // (E/m)·q − r × (I⁻¹·(r × q)), each lane the scalar operations.
-        const Vec3& r = w.arm[side];
-        const eV4 cx = r.y * qz - r.z * qy, cy = r.z * qx - r.x * qz, cz = r.x * qy - r.y * qx;
-        const float(&m)[3][3] = inv.m;
-        const eV4 mx = m[0][0] * cx + m[0][1] * cy + m[0][2] * cz;
-        const eV4 my = m[1][0] * cx + m[1][1] * cy + m[1][2] * cz;
-        const eV4 mz = m[2][0] * cx + m[2][1] * cy + m[2][2] * cz;
-        const eV4 colx = qx * inverseMass - (r.y * mz - r.z * my);
-        const eV4 coly = qy * inverseMass - (r.z * mx - r.x * mz);
-        const eV4 colz = qz * inverseMass - (r.x * my - r.y * mx);
-        for (int i = 0; i < 3; ++i)
-            row[i] += q[i].x * colx + q[i].y * coly + q[i].z * colz;
+        // Qᵀ·(E/m − [r]×·I⁻¹·[r]×)·Q, a column of Q at a time:
+        // (E/m)·q − r × (I⁻¹·(r × q)).
+        for (int j = 0; j < 3; ++j) {
+            const Vec3 column = Mul(q[j], inverseMass) - Cross(w.arm[side], inv * Cross(w.arm[side], q[j]));
+            for (int i = 0; i < 3; ++i)
+                w.k.m[i][j] += Dot(q[i], column);
+        }
     }
-    if (c.friction != 0)
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                w.k.m[i][j] = row[i][j];
     w.prepared[0] = w.prepared[1] = 1;
 }
 
@@ -125,11 +112,11 @@ bool Solve(const Mat3& k, const Vec3& rhs, Vec3& x)
     return true;
 }
 
-void Resolve(eContact& c, const xInternal::eLanes& lanes, float delta, eChange change[2])
+void Resolve(eContact& c, float delta, eChange change[2])
 {
     eContactWork& w = c.work;
     if (!w.prepared[0])
-        Prepare(c, lanes);
+        Prepare(c);
     const Vec3& n = c.normal;
     // Without friction the normal impulse; with it the impulse in world.
     const float j = c.friction == 0 ? delta / w.knn : 0;
@@ -162,24 +149,35 @@ void Resolve(eContact& c, const xInternal::eLanes& lanes, float delta, eChange c
 // Small islands go through every contact rather than build their lists.
 constexpr int kListedFrom = 9;
 
-// The closing velocity and score of contact j after the impulse on the
-// contact of bodies a and b (numbers).
-void Propagate(xInternal::eIsland& island, int j, int a, int b, const xInternal::eLaneChange change[2])
+xInternal::eLanes LanesOf(const eContact& c)
 {
-    xInternal::eRow& r = island[j];
-    for (int side = 0; side < 2; ++side) {
-        const int body = r.body[side];
-        if (body < 0)
-            continue;
-        const xInternal::eLaneChange* d = body == a ? &change[0] : body == b ? &change[1] : nullptr;
-        if (!d)
-            continue;
-        r.closing += xInternal::Masked(xInternal::ClosingChange(r.lanes, *d, side), r.changes);
-    }
-    island.SetScore(j);
+    const bool sliding = c.friction != 0;
+    return xInternal::Lanes(c.normal, sliding ? &c.work.t1 : nullptr, sliding ? &c.work.t2 : nullptr,
+                            c.a ? &c.work.arm[0] : nullptr, c.b ? &c.work.arm[1] : nullptr);
 }
 
-void StoreClosing(eContact& c, const xInternal::eRow& r) { c.closing = Vec3(r.closing[0], r.closing[1], r.closing[2]); }
+// The closing velocity of contact c (its lanes l) after the impulse on the
+// resolved one.
+void Propagate(eContact& c, const xInternal::eLanes& l, const eContact& resolved,
+               const xInternal::eLaneChange change[2])
+{
+    for (int side = 0; side < 2; ++side) {
+        const eRigidBody* body = Body(c, side);
+        if (!body)
+            continue;
+        const xInternal::eLaneChange* d = body == resolved.a   ? &change[0]
+                                          : body == resolved.b ? &change[1]
+                                                               : nullptr;
+        if (!d)
+            continue;
+        const xInternal::eV4 by = xInternal::ClosingChange(l, *d, side);
+        c.closing.x += by[0];
+        if (c.friction != 0) {
+            c.closing.y += by[1];
+            c.closing.z += by[2];
+        }
+    }
+}
 
 }  // namespace
 
@@ -213,36 +211,40 @@ void ResolveContacts(eContact* contacts, int count, int mode, float tau, float d
 {
     for (int i = 0; i < count; ++i)
         SetUp(contacts[i], mode, tau, dt);
-    thread_local xInternal::eIsland island;
-    const bool listed = count >= kListedFrom;
-    island.Begin(contacts, count, listed);
+    xInternal::eScores scores(contacts, count);
+    xInternal::eLaneSet lanes(count);
+    for (int i = 0; i < count; ++i)
+        lanes[i] = LanesOf(contacts[i]);
+    std::optional<xInternal::eNeighbours> neighbours;
+    if (count >= kListedFrom)
+        neighbours.emplace(contacts, count);
+    const auto update = [&](int j, const eContact& resolved, const xInternal::eLaneChange change[2]) {
+        Propagate(contacts[j], lanes[j], resolved, change);
+        scores.Set(j, xInternal::Score(contacts[j].restitution, contacts[j].closing.x));
+    };
     for (int iteration = 0; iteration < 4 * count; ++iteration) {
-        const int pick = island.Pick(-epsilon);
+        const int pick = scores.Pick(-epsilon);
         if (pick < 0)
-            break;
+            return;
         eContact& c = contacts[pick];
-        StoreClosing(c, island[pick]);
         eChange d[2];
-        Resolve(c, island[pick].lanes, epsilon - island.Score(pick), d);
+        Resolve(c, epsilon - scores[pick], d);
         const xInternal::eLaneChange change[2] = {xInternal::LaneChange(d[0].dv, d[0].dw),
                                                   xInternal::LaneChange(d[1].dv, d[1].dw)};
-        const int a = island[pick].body[0], b = island[pick].body[1];
         // Only the contacts that share one of its bodies change: those of
         // its first body, then those of its second that do not touch the
         // first.
-        if (listed) {
-            for (const int* j = island.Begin(a); j != island.End(a); ++j)
-                Propagate(island, *j, a, b, change);
-            for (const int* j = island.Begin(b); j != island.End(b); ++j)
-                if (!island.Touches(*j, a))
-                    Propagate(island, *j, a, b, change);
+        if (neighbours) {
+            for (const int* j = neighbours->Begin(pick, 0); j != neighbours->End(pick, 0); ++j)
+                update(*j, c, change);
+            for (const int* j = neighbours->Begin(pick, 1); j != neighbours->End(pick, 1); ++j)
+                if (!neighbours->Shares(*j, pick, 0))
+                    update(*j, c, change);
         } else {
             for (int j = 0; j < count; ++j)
-                Propagate(island, j, a, b, change);
+                update(j, c, change);
         }
     }
-    for (int i = 0; i < count; ++i)
-        StoreClosing(contacts[i], island[i]);
 }
 
 }  // namespace Physics

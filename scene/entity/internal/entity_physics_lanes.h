@@ -4,15 +4,14 @@
 // takes a few vector operations. Each lane does the operations of the
 // scalar form in its order (a cross product, a sum, three dot products
 // summed from x to z), so the results have the same bits.
+#include <cstddef>
+#include <vector>
+
 #include "geometry/vec3.h"
 
 namespace Physics::xInternal {
 
 using eV4 = float __attribute__((vector_size(16)));
-using eI4 = int __attribute__((vector_size(16)));
-
-// The lanes of v that the mask keeps (all bits set), the others +0.
-inline eV4 Masked(eV4 v, eI4 mask) { return reinterpret_cast<eV4>(reinterpret_cast<eI4>(v) & mask); }
 
 // What one impulse did to one body: dv, and dw turned twice for the cross
 // product (y z x, z x y).
@@ -64,5 +63,27 @@ inline eV4 ClosingChange(const eLanes& l, const eLaneChange& d, int side)
     const eV4 x = {at[0], at[0], at[0], at[0]}, y = {at[1], at[1], at[1], at[1]}, z = {at[2], at[2], at[2], at[2]};
     return x * l.axes[0] + y * l.axes[1] + z * l.axes[2];
 }
+
+// The lanes of an island's contacts: small islands on the stack.
+class eLaneSet {
+public:
+    explicit eLaneSet(int count) : lanes_(local_)
+    {
+        if (count > kLocal) {
+            heap_.resize(std::size_t(count));
+            lanes_ = heap_.data();
+        }
+    }
+    eLaneSet(const eLaneSet&) = delete;
+    eLaneSet& operator=(const eLaneSet&) = delete;
+
+    eLanes& operator[](int i) { return lanes_[i]; }
+
+private:
+    static constexpr int kLocal = 16;
+    eLanes local_[kLocal];
+    std::vector<eLanes> heap_;
+    eLanes* lanes_;
+};
 
 }  // namespace Physics::xInternal
