@@ -32,26 +32,43 @@ float ContactTimeConstant(float dt)
 
 void SolveIslands(std::vector<eContact>& list, std::vector<eContact>& island, const eIslandSolver& solve)
 {
-    // Moved out of the list: its last contact takes the place.
-    const auto take = [&](size_t i) {
-        island.push_back(list[i]);
-        list[i] = list.back();
-        list.pop_back();
+    // The walk moves the contacts' numbers and bodies only: a contact taken
+    // out of the list leaves its place to the last one, and each island is
+    // copied out once it is whole.
+    struct eEnds {
+        const eRigidBody* a;
+        const eRigidBody* b;
+        size_t at;
     };
-    while (!list.empty()) {
-        island.clear();
+    std::vector<eEnds> left;
+    left.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i)
+        left.push_back({list[i].a, list[i].b, i});
+    std::vector<eEnds> taken;
+    taken.reserve(list.size());
+    const auto take = [&](size_t i) {
+        taken.push_back(left[i]);
+        left[i] = left.back();
+        left.pop_back();
+    };
+    while (!left.empty()) {
+        taken.clear();
         take(0);
-        for (size_t k = 0; k < island.size(); ++k) {
-            const eRigidBody* a = island[k].a;
-            const eRigidBody* b = island[k].b;
-            for (size_t i = list.size(); i-- > 0;) {
-                const eContact& c = list[i];
+        for (size_t k = 0; k < taken.size(); ++k) {
+            const eRigidBody* a = taken[k].a;
+            const eRigidBody* b = taken[k].b;
+            for (size_t i = left.size(); i-- > 0;) {
+                const eEnds& c = left[i];
                 if ((a && (c.a == a || c.b == a)) || (b && (c.a == b || c.b == b)))
                     take(i);
             }
         }
+        island.clear();
+        for (const eEnds& c : taken)
+            island.push_back(list[c.at]);
         solve(island.data(), static_cast<int>(island.size()));
     }
+    list.clear();
 }
 
 }  // namespace xInternal

@@ -70,6 +70,10 @@ void eBoxStack::MakeContacts() const
     corners_.resize(boxes_.size());
     for (size_t k = 0; k < boxes_.size(); ++k)
         Corners(*boxes_[k], half_, corners_[k].data());
+    // A corner that stands on a face lies within the face's box grown by
+    // the margin: centres farther apart than a half diagonal and a grown
+    // half diagonal (and a little for rounding) make no contacts.
+    const float reach = 1.01f * (half_.Norm() + (half_ + Vec3(kMargin, kMargin, kMargin)).Norm());
     for (size_t k = 0; k < boxes_.size(); ++k) {
         eRigidBody& box = *boxes_[k];
         const eContactBatch ground(kPerPair);
@@ -77,8 +81,6 @@ void eBoxStack::MakeContacts() const
             if (c.z < kMargin)
                 xEntity::xPhysics::ContactAdd(eContact(&box, nullptr, c, Vec3(0, 0, 1), -c.z, kFriction, kRestitution));
         ground.Reduce();
-        // Boxes farther apart than two diagonals cannot touch.
-        const float reach = 4 * half_.Norm();
         for (size_t b = 0; b < boxes_.size(); ++b)
             if (b != k && (boxes_[b]->ComPosition() - box.ComPosition()).Norm2() < reach * reach)
                 StandingOn(box, corners_[k].data(), *boxes_[b], corners_[b].data());

@@ -17,11 +17,11 @@ struct eRun {
     bool finite = true;
 };
 
-eRun RunTower(int boxes, int quants)
+eRun RunStack(bool pyramid, int boxes, int quants)
 {
     xTest::eSceneFixture scene;
     xTest::eBoxStack stack(Vec3(1, 1, 1));
-    stack.Tower(boxes);
+    pyramid ? stack.Pyramid(boxes) : stack.Tower(boxes);
     for (int i = 0; i < quants; ++i)
         stack.Quant(0.033f);
     eRun run;
@@ -36,6 +36,8 @@ eRun RunTower(int boxes, int quants)
     return run;
 }
 
+eRun RunTower(int boxes, int quants) { return RunStack(false, boxes, quants); }
+
 TEST(BoxTower, TenBoxesGiveTheSameBytesOnEveryRun)
 {
     const eRun first = RunTower(10, 300);
@@ -46,6 +48,17 @@ TEST(BoxTower, TenBoxesGiveTheSameBytesOnEveryRun)
     // neither fuses nor reorders floating-point operations. (Four impulses a
     // contact do not hold ten boxes: the tower falls, the same way each time.)
     EXPECT_EQ(first.checksum, 0xd6f793c5u) << std::hex << first.checksum;
+}
+
+TEST(BoxTower, PyramidOfTenGivesTheSameBytesOnEveryRun)
+{
+    // One island of 64 contacts, each box in contact with two to four
+    // others: the solver's lists of each body's contacts at work.
+    const eRun first = RunStack(true, 4, 300);
+    const eRun second = RunStack(true, 4, 300);
+    EXPECT_TRUE(first.finite);
+    EXPECT_EQ(first.checksum, second.checksum);
+    EXPECT_EQ(first.checksum, 0x23400793u) << std::hex << first.checksum;
 }
 
 TEST(BoxTower, ThreeBoxesStand)
