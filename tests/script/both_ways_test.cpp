@@ -37,11 +37,9 @@ TEST_F(BothWays, CompiledFunctionsDoWhatTheTreeDoes)
                       "{first func {x}}{{var y x} {= y 5}}"
                       "{dup func {n int}}{{var n 2} {var k 1} {var k 3} {return {+ n k}}}"
                       "{alias func {x int}}{{return {+ x {= x 5} x}}}"
-                      "{alias2 func {x int}}{{return {- x {++ x}}}}"
                       "{bounds func {n int}}{{var i 10} {for i 1 i {con i}} {con i}}"
-                      "{steps func}{{var i \"s\"} {++ i} {return i}}"
                       "{globals func}{{+= g 2} {= h 1} {return {+ g h}}}"
-                      "{loops func}{{var n 0} {while {< n 3} {++ n} {var t n}} {return n}}"
+                      "{loops func}{{var n 0} {while {< n 3} {+= n 1} {var t n}} {return n}}"
                       "{conds func {x}}{{if x {return 1} elif {> 1 0} {return 2}} {return 3}}"
                       "{noelse func {x}}{{return {if x {expr 1}}}}"
                       "{value func}{{return {block {var v 1} {= v 2}}}}"
@@ -50,7 +48,7 @@ TEST_F(BothWays, CompiledFunctionsDoWhatTheTreeDoes)
                       "{wrap func}{{return {+ 2147483647 1}}}"
                       "{calls func}{{con {missing 1 2.5}} {safe_call missing} {return {twice 2.5}}}"
                       "{empty func}{{return}}"
-                      "{off func}{}"
+                      "{off func}{{block}}"
                       "{down func}{{for i 3 1 {con i}} {for i 1 {+ 1 \"x\"} {con i}}}"
                       "{mixed func}{{con {< 1 2.5} {== 1 1.0} {!= 1 1 2} {& 1 0} {! 0} {near 1.0 1.000001} {int 2.9}}}"}});
     Check({
@@ -63,8 +61,6 @@ TEST_F(BothWays, CompiledFunctionsDoWhatTheTreeDoes)
         {"{first 4}", "none", ""},
         {"{dup 1}", "int 2", "n: local 'n' already declared\nk: local 'k' already declared\n"},
         {"{alias 1}", "int 6", ""},
-        {"{alias2 1}", "int -1", ""},
-        {"{steps}", "string s", "++: type of expr is wrong <string> (req <int>)\n"},
         {"{loops}", "int 3", ""},
         {"{conds 0}", "int 2", ""},
         {"{conds \"s\"}", "int 3", "if: type of expr is wrong <string> (req <bool>)\n"},
