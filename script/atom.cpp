@@ -99,6 +99,11 @@ bool eAtom::OperandsPure() const
     return operandsPure_ != 0;
 }
 
+bool eAtom::Compile(xInternal::eCompiler&, uint16_t) const
+{
+    return false;
+}
+
 void* eAtom::DataCreate() const
 {
     return nullptr;

@@ -30,6 +30,10 @@
 
 namespace xScript {
 
+namespace xInternal {
+class eCompiler;
+}
+
 // Where an atom was read: the index in the source-file table and the line;
 // both -1 when unknown.
 struct ePosition {
@@ -73,6 +77,10 @@ public:
     // Whether every child is a tree of pure atoms, not too deep to run in
     // one pass (worked out once, on first use).
     SCRIPT_LOCAL bool OperandsPure() const;
+    // Emits the atom's compact form (internal/compiled.h) with its value
+    // into the slot dst; false when it has none, which keeps the function
+    // it is in with the tree evaluator. False by default.
+    virtual bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const;
     // The per-frame data block, null when the atom keeps none.
     virtual void* DataCreate() const;
     virtual void* DataGet() const;

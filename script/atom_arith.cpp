@@ -2,6 +2,7 @@
 // n-ary, left to right, in the common type of their operands.
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 #include "base/debug.h"
 #include "base/format.h"
@@ -10,6 +11,8 @@
 #include "script/base.h"
 #include "script/conversion.h"
 #include "script/error_marker.h"
+#include "script/atom_values.h"
+#include "script/internal/compiled.h"
 #include "script/internal/keywords.h"
 #include "script/internal/operands.h"
 
@@ -177,6 +180,37 @@ template <eArith op, bool assigns>
 class eAtomArithmetic : public eAtom {
 public:
     bool Pure() const override { return true; }
+    // The operands into slots, the arithmetic, and for "+=" and "-=" the
+    // assignment of its value to the variable of the first operand.
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
+    {
+        const eAtomValueVar* variable = nullptr;
+        if constexpr (assigns) {
+            const eAtom* target = Children().empty() ? nullptr : Children().front();
+            variable = dynamic_cast<const eAtomValueVar*>(target);
+            if (!variable || !variable->Pure())
+                return false;
+        }
+        using namespace xInternal;
+        if (Children().size() != 2) {
+            eSlot first = 0;
+            if (!compiler.Operands(*this, &first))
+                return false;
+            compiler.Emit({opArith, uint8_t(op), dst, first, eSlot(Children().size()), 0, 0, this});
+            return !variable || compiler.Assign(*variable, variable->Name(), dst);
+        }
+        std::vector<eSlot> refs;
+        if (!compiler.Refs(*this, &refs))
+            return false;
+        // A dropped value of an assignment to a local goes straight there.
+        const int local = variable ? compiler.LocalOf(variable) : -1;
+        if (local >= 0 && compiler.Dropped()) {
+            compiler.Emit({opArith2, uint8_t(op), eSlot(local), refs[0], refs[1], 0, 0, this});
+            return true;
+        }
+        compiler.Emit({opArith2, uint8_t(op), dst, refs[0], refs[1], 0, 0, this});
+        return !variable || compiler.Assign(*variable, variable->Name(), dst);
+    }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
     {
@@ -199,6 +233,12 @@ class eAtomMul : public eAtomArithmetic<eArith::mul, false> {};
 class eAtomDiv : public eAtomArithmetic<eArith::div, false> {};
 
 namespace xInternal {
+
+void ArithCompute(const eAtom& atom, eArithKind kind, const xRix::eValue* begin, const xRix::eValue* end,
+                  xRix::eValue* result)
+{
+    Compute(atom, eArith(kind), begin, end, result);
+}
 
 void RegisterArithmeticAtoms(eBase& base)
 {

@@ -1,6 +1,7 @@
 // Local variables ("var"), assignment ("=", "set") and the stepping
 // assignments "++" and "--".
 #include <cstdint>
+#include <vector>
 
 #include "base/debug.h"
 #include "base/format.h"
@@ -10,6 +11,8 @@
 #include "script/base.h"
 #include "script/conversion.h"
 #include "script/error_marker.h"
+#include "script/atom_values.h"
+#include "script/internal/compiled.h"
 #include "script/internal/keywords.h"
 #include "script/internal/operands.h"
 #include "script/load.h"
@@ -30,6 +33,13 @@ void AssignTo(const eAtom& atom, const eAtom* target, const xRix::eValue& value)
         atom.eAtom::SetValue(value);
 }
 
+// The operand when it is a variable read by name, else null.
+const eAtomValueVar* VariableOf(const eAtom* operand)
+{
+    const eAtomValueVar* variable = dynamic_cast<const eAtomValueVar*>(operand);
+    return variable && variable->Pure() ? variable : nullptr;
+}
+
 }  // namespace
 
 // {var <name> [<value>]}: named by the variable.
@@ -41,6 +51,37 @@ public:
         name_ = reader.GetIdent(false);
         if (eAtom* value = LoadValue(reader))
             Append(std::unique_ptr<eAtom>(value));
+    }
+    // A statement of a list only: the operand goes straight into the
+    // variable's slot, which is the statement's value. Declared once in a
+    // scope, as the tree evaluator finds it there.
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
+    {
+        if (!compiler.AtStatement())
+            return false;
+        const eAtom* operand = Children().empty() ? nullptr : Children().front();
+        if (compiler.DeclaredHere(name_)) {
+            if (operand && !compiler.Value(operand, compiler.Temp()))
+                return false;
+            compiler.Emit({xInternal::opWarnDeclared, 0, 0, 0, 0, 0, 0, this});
+            compiler.Emit({xInternal::opClear, 0, dst});
+            return true;
+        }
+        const xInternal::eSlot value = compiler.Temp();
+        if (operand) {
+            if (!compiler.Value(operand, value))
+                return false;
+        } else {
+            compiler.Emit({xInternal::opClear, 0, value});
+        }
+        const xInternal::eSlot slot = compiler.Declare(name_);
+        compiler.Emit({xInternal::opMove, 0, slot, value});
+        compiler.Emit({xInternal::opDeclared});
+        // A list whose first statement this is reads the variable's value
+        // when it ends.
+        compiler.StatementValueIn(slot);
+        (void)dst;
+        return true;
     }
     // The variable is declared without a value of its own: the value this
     // atom completes with lands in the slot the variable names.
@@ -69,6 +110,18 @@ class eAtomSet : public eAtom {
 public:
     bool Pure() const override { return true; }
     void Load(xIo::xSdl::eReader& reader) override { xInternal::OperandsLoad(*this, reader, 2); }
+    // Both operands are evaluated, the target too (a missing global is
+    // warned while it is read), then the target takes the value.
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
+    {
+        const eAtomValueVar* variable = VariableOf(Children()[0]);
+        std::vector<xInternal::eSlot> refs;
+        if (!variable || !compiler.Refs(*this, &refs) || !compiler.Assign(*variable, variable->Name(), refs[1]))
+            return false;
+        if (!compiler.Dropped())
+            compiler.Emit({xInternal::opClear, 0, dst});
+        return true;
+    }
     const eAtom* Eval(xRix::eValue*, const xRix::eValue* begin, const xRix::eValue*, void*, void**) const override
     {
         AssignTo(*this, Children()[0], begin[1]);
@@ -82,6 +135,18 @@ class eAtomStep : public eAtom {
 public:
     bool Pure() const override { return true; }
     void Load(xIo::xSdl::eReader& reader) override { xInternal::OperandsLoad(*this, reader, 1); }
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
+    {
+        const eAtomValueVar* variable = VariableOf(Children()[0]);
+        xInternal::eSlot operand = 0;
+        if (!variable || !compiler.Ref(Children()[0], &operand))
+            return false;
+        const size_t at = compiler.Emit({xInternal::opStep, uint8_t(step > 0 ? 1 : 0), dst, operand, 0, 0, 0, this});
+        if (!compiler.Assign(*variable, variable->Name(), dst))
+            return false;
+        compiler.At(at).target = int32_t(compiler.Here());
+        return true;
+    }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue*, void*,
                       void**) const override
     {

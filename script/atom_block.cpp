@@ -6,6 +6,7 @@
 #include "script/base.h"
 #include "script/conversion.h"
 #include "script/error_marker.h"
+#include "script/internal/compiled.h"
 #include "script/internal/inner_atom.h"
 #include "script/internal/keywords.h"
 #include "script/internal/loop_atom.h"
@@ -79,6 +80,10 @@ void eAtomPart::Load(xIo::xSdl::eReader& reader)
 class eAtomBlock : public eAtom {
 public:
     void Load(xIo::xSdl::eReader& reader) override { statements_ = xInternal::StatementsLoad(reader); }
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
+    {
+        return compiler.Statements(statements_.get(), dst, true);
+    }
     const eAtom* Eval(xRix::eValue*, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {
         return statements_.get();
@@ -93,6 +98,16 @@ private:
 class eAtomReturn : public eAtom {
 public:
     void Load(xIo::xSdl::eReader& reader) override { OptionalOperandLoad(*this, reader); }
+    // Compiled code runs inside a call, which the return ends.
+    bool Compile(xInternal::eCompiler& compiler, uint16_t) const override
+    {
+        // Without an operand the value is the error marker.
+        xInternal::eSlot value = 0;
+        if (!compiler.Ref(Children().empty() ? nullptr : Children().front(), &value))
+            return false;
+        compiler.Emit({xInternal::opReturn, 0, value});
+        return true;
+    }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
     {

@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "script/error_marker.h"
 #include "script/instance.h"
+#include "script/internal/compiled.h"
 #include "script/internal/function_table.h"
 #include "script/stack.h"
 
@@ -37,17 +38,26 @@ bool eAtomCallScript::CacheHolds(uint64_t stamp, const xRix::eValue* begin, cons
     return true;
 }
 
-const eAtom* eAtomCallScript::Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end,
-                                   void*, void**) const
+bool eAtomCallScript::Compile(xInternal::eCompiler& compiler, uint16_t dst) const
 {
-    SetErr(result);
-    eInstance* instance = stack ? stack->Instance() : nullptr;
+    xInternal::eSlot first = 0;
+    if (!argNames_.empty() || !compiler.Operands(*this, &first))
+        return false;
+    compiler.Emit({xInternal::opCall, 0, dst, first, xInternal::eSlot(Children().size()), 0, 0, this});
+    compiler.Calls(name_);
+    return true;
+}
+
+int eAtomCallScript::Resolve(eInstance& instance, const xRix::eValue* begin, const xRix::eValue* end) const
+{
+    return Find(&instance, begin, end, {});
+}
+
+int eAtomCallScript::Find(const eInstance* instance, const xRix::eValue* begin, const xRix::eValue* end,
+                          const std::vector<eFunction::eArg>& named) const
+{
     const size_t count = size_t(end - begin);
-    std::vector<eFunction::eArg> named;
     xInternal::eFound found;
-    if (instance && !argNames_.empty())
-        for (size_t i = 0; i < count && i < argNames_.size(); ++i)
-            named.push_back({argNames_[i], begin[i], true});
     if (instance && CacheHolds(instance->FunctionsStamp(), begin, end)) {
         found = {cache_.index, eFunction::eSimularity(cache_.fit)};
     } else if (instance) {
@@ -62,15 +72,43 @@ const eAtom* eAtomCallScript::Eval(xRix::eValue* result, const xRix::eValue* beg
             cache_.fit = found.fit;
         }
     }
-    if (found.fit == eFunction::eDifferent) {
-        if (report_)
-            xDebug::Warning(0, "atom_generic", kAtomNotFoundLine,
-                            format("%1%: atom not found") % xInternal::CallText(name_, begin, end));
+    if (found.fit != eFunction::eDifferent)
+        return found.index;
+    if (report_)
+        xDebug::Warning(0, "atom_generic", kAtomNotFoundLine,
+                        format("%1%: atom not found") % xInternal::CallText(name_, begin, end));
+    return -1;
+}
+
+const eAtom* eAtomCallScript::Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end,
+                                   void*, void**) const
+{
+    SetErr(result);
+    eInstance* instance = stack ? stack->Instance() : nullptr;
+    const size_t count = size_t(end - begin);
+    std::vector<eFunction::eArg> named;
+    if (instance && !argNames_.empty())
+        for (size_t i = 0; i < count && i < argNames_.size(); ++i)
+            named.push_back({argNames_[i], begin[i], true});
+    const int index = Find(instance, begin, end, named);
+    if (index < 0)
         return nullptr;
-    }
 
     const std::vector<eInstance::eFunctionEntry>& table = instance->FunctionTable();
-    const eInstance::eFunctionEntry& entry = table[size_t(found.index)];
+    const eInstance::eFunctionEntry& entry = table[size_t(index)];
+    // A body with a compiled form, all of whose callees have one too, runs
+    // to its end here; stepping atom by atom keeps the tree's frames.
+    const bool alone =
+        entry.function->exclusive || index == 0 || table[size_t(index) - 1].key != entry.key;
+    if (alone && argNames_.empty() && !stack->Stepping() && xInternal::CompiledCalls())
+        if (const xInternal::eCode* code = xInternal::CodeOf(*entry.function);
+            code && xInternal::Closed(*code, *instance)) {
+            xRix::eValue value;
+            xInternal::RunCode(*stack, *entry.function, *code, begin, end, &value);
+            if (result)
+                *result = std::move(value);
+            return nullptr;
+        }
     stack->CallPush();
     for (size_t k = 0; k < entry.function->parameters.size(); ++k) {
         const eFunction::eArg& parameter = entry.function->parameters[k];
@@ -90,7 +128,7 @@ const eAtom* eAtomCallScript::Eval(xRix::eValue* result, const xRix::eValue* beg
     // The functions of the same signature from modules added later run
     // first, each in a call of its own and without the parameters.
     if (!entry.function->exclusive)
-        for (int j = found.index - 1; j >= 0 && table[size_t(j)].key == entry.key; --j) {
+        for (int j = index - 1; j >= 0 && table[size_t(j)].key == entry.key; --j) {
             stack->CallPush();
             stack->SetCode(table[size_t(j)].function->code.get());
         }

@@ -10,9 +10,12 @@
 #include "base/string.h"
 #include "script/atom.h"
 #include "script/atom_rix.h"
+#include "script/function.h"
 #include "script/script_api.h"
 
 namespace xScript {
+
+class eInstance;
 
 class SCRIPT_API eAtomCallScript : public eAtom {
 public:
@@ -28,6 +31,13 @@ public:
     // error marker.
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void* data,
                       void** dataOut) const override;
+    // The positional form: the values into slots and a call that the
+    // compiled code makes itself.
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override;
+    // The index in the instance's table of the function a positional call
+    // with these values runs; -1, after "%1%: atom not found" when the call
+    // reports, when none fits.
+    SCRIPT_LOCAL int Resolve(eInstance& instance, const xRix::eValue* begin, const xRix::eValue* end) const;
 
 protected:
     string name_;
@@ -45,6 +55,9 @@ private:
         int index = -1;
         int fit = 2;
     };
+    // Resolve for either form; named holds the named form's arguments.
+    SCRIPT_LOCAL int Find(const eInstance* instance, const xRix::eValue* begin, const xRix::eValue* end,
+                          const std::vector<eFunction::eArg>& named) const;
     SCRIPT_LOCAL bool CacheHolds(uint64_t stamp, const xRix::eValue* begin, const xRix::eValue* end) const;
 
     mutable eFoundCache cache_;

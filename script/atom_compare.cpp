@@ -1,10 +1,14 @@
 // The comparisons "==", "!=", "<", "<=", ">", ">=": chains of consecutive
 // pairs in the common type of the operands, giving a bool.
+#include <vector>
+
 #include "rix/value_pack.h"
 #include "script/atom.h"
 #include "script/base.h"
 #include "script/conversion.h"
 #include "script/error_marker.h"
+#include "script/atom_values.h"
+#include "script/internal/compiled.h"
 #include "script/internal/keywords.h"
 #include "script/internal/operands.h"
 
@@ -61,6 +65,22 @@ template <eCompare op>
 class eAtomComparison : public eAtom {
 public:
     bool Pure() const override { return true; }
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
+    {
+        using namespace xInternal;
+        if (Children().size() == 2) {
+            std::vector<eSlot> refs;
+            if (!compiler.Refs(*this, &refs))
+                return false;
+            compiler.Emit({opCompare2, uint8_t(op), dst, refs[0], refs[1], 0, 0, this});
+            return true;
+        }
+        eSlot first = 0;
+        if (!compiler.Operands(*this, &first))
+            return false;
+        compiler.Emit({opCompare, uint8_t(op), dst, first, eSlot(Children().size()), 0, 0, this});
+        return true;
+    }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
     {

@@ -7,6 +7,7 @@
 #include "script/base.h"
 #include "script/conversion.h"
 #include "script/error_marker.h"
+#include "script/internal/compiled.h"
 #include "script/internal/keywords.h"
 #include "script/internal/operands.h"
 
@@ -20,6 +21,7 @@ template <class T>
 class eAtomConversion : public eAtom {
 public:
     bool Pure() const override { return true; }
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override { return compiler.Generic(*this, dst); }
     void Load(xIo::xSdl::eReader& reader) override { xInternal::OperandsLoad(*this, reader, 1); }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue*, void*,
                       void**) const override

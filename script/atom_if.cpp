@@ -9,6 +9,7 @@
 #include "script/base.h"
 #include "script/conversion.h"
 #include "script/error_marker.h"
+#include "script/internal/compiled.h"
 #include "script/internal/data_pool.h"
 #include "script/internal/inner_atom.h"
 #include "script/internal/keywords.h"
@@ -28,6 +29,7 @@ class eAtomSingleIf : public xInternal::eAtomPart {
 public:
     explicit eAtomSingleIf(const eAtom* parent) : eAtomPart(parent) {}
     string Name() const override { return "if"; }
+    const eAtom* Body() const { return Statements(); }
     // True gives the statements; false hands the turn back to the "if".
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue*, void* data,
                       void** dataOut) const override
@@ -64,6 +66,35 @@ public:
             otherwise_ = xInternal::StatementsLoad(reader);
             break;
         }
+    }
+    // Each branch tests its condition and jumps on to the next when false;
+    // a condition that is no bool ends the "if" with the error marker.
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
+    {
+        std::vector<size_t> ends;
+        for (const eAtom* part : branches_->Children()) {
+            const eAtomSingleIf* branch = static_cast<const eAtomSingleIf*>(part);
+            xInternal::eSlot condition = 0;
+            if (!compiler.Ref(branch->Children().empty() ? nullptr : branch->Children().front(), &condition))
+                return false;
+            const size_t test = compiler.Emit({xInternal::opTest, 0, condition, dst, 0, 0, 0, branch});
+            ends.push_back(test);
+            if (!compiler.Statements(branch->Body(), dst, true, !compiler.Dropped()))
+                return false;
+            ends.push_back(compiler.Emit({xInternal::opJump}));
+            compiler.At(test).target = int32_t(compiler.Here());
+        }
+        if (otherwise_) {
+            if (!compiler.Statements(otherwise_.get(), dst, true, !compiler.Dropped()))
+                return false;
+        } else if (!compiler.Dropped()) {
+            compiler.Emit({xInternal::opClear, 0, dst});
+        }
+        for (size_t at : ends) {
+            xInternal::eOp& op = compiler.At(at);
+            (op.code == xInternal::opTest ? op.other : op.target) = int32_t(compiler.Here());
+        }
+        return true;
     }
     const eAtom* Eval(xRix::eValue*, const xRix::eValue*, const xRix::eValue*, void* data,
                       void** dataOut) const override

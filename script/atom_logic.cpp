@@ -4,6 +4,7 @@
 #include "script/base.h"
 #include "script/conversion.h"
 #include "script/error_marker.h"
+#include "script/internal/compiled.h"
 #include "script/internal/keywords.h"
 #include "script/internal/operands.h"
 
@@ -17,6 +18,7 @@ template <bool start>
 class eAtomLogic : public eAtom {
 public:
     bool Pure() const override { return true; }
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override { return compiler.Generic(*this, dst); }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
     {
@@ -46,6 +48,7 @@ class eAtomOr : public eAtomLogic<false> {};
 class eAtom_not : public eAtom {
 public:
     bool Pure() const override { return true; }
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override { return compiler.Generic(*this, dst); }
     void Load(xIo::xSdl::eReader& reader) override { xInternal::OperandsLoad(*this, reader, 1); }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue*, void*,
                       void**) const override

@@ -2,6 +2,7 @@
 // returns its loop atom, which runs the statements and returns the keyword.
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -10,6 +11,7 @@
 #include "script/base.h"
 #include "script/conversion.h"
 #include "script/error_marker.h"
+#include "script/internal/compiled.h"
 #include "script/internal/data_pool.h"
 #include "script/internal/keywords.h"
 #include "script/internal/loop_atom.h"
@@ -65,6 +67,33 @@ public:
         xInternal::OperandsLoad(*this, reader, 2);
         loop_ = std::make_unique<eAtomLoopUnconditional>(this, name_);
         loop_->AtomsLoad(reader);
+    }
+    // The bounds, the start (which declares the variable), then each turn:
+    // its value, the statements, the bounds again (where the variable is
+    // seen) and their check. The loop's value is the error marker.
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
+    {
+        using namespace xInternal;
+        std::vector<eSlot> bounds;
+        if (!compiler.Refs(*this, &bounds))
+            return false;
+        const eSlot counters = compiler.Counters(3);
+        compiler.ScopePush();
+        const eSlot variable = compiler.Declare(name_);
+        std::vector<size_t> ends;
+        ends.push_back(compiler.Emit({opForStart, 0, bounds[0], bounds[1], counters, 0, variable, this}));
+        const size_t turn = compiler.Emit({opForTurn, 0, 0, variable, counters});
+        ends.push_back(turn);
+        if (!compiler.Statements(loop_.get(), compiler.Temp(), true, false) || !compiler.Refs(*this, &bounds))
+            return false;
+        ends.push_back(compiler.Emit({opForBounds, 0, bounds[0], bounds[1], 0, 0, 0, this}));
+        compiler.Emit({opJump, 0, 0, 0, 0, int32_t(turn)});
+        compiler.ScopePop();
+        for (size_t at : ends)
+            compiler.At(at).target = int32_t(compiler.Here());
+        if (!compiler.Dropped())
+            compiler.Emit({opErr, 0, dst});
+        return true;
     }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue*, void* data,
                       void** dataOut) const override
@@ -154,6 +183,24 @@ public:
         xInternal::OperandsLoad(*this, reader, 1);
         loop_ = std::make_unique<eAtomLoopUnconditional>(this, string());
         loop_->AtomsLoad(reader);
+    }
+    // The condition, its test, the statements and a jump back; the value
+    // is the error marker.
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
+    {
+        using namespace xInternal;
+        const size_t again = compiler.Here();
+        eSlot condition = 0;
+        if (!compiler.Ref(Children()[0], &condition))
+            return false;
+        const size_t test = compiler.Emit({opTest, 0, condition, dst, 0, 0, 0, this});
+        if (!compiler.Statements(loop_.get(), compiler.Temp(), true, false))
+            return false;
+        compiler.Emit({opJump, 0, 0, 0, 0, int32_t(again)});
+        compiler.At(test).target = int32_t(compiler.Here());
+        compiler.At(test).other = int32_t(compiler.Here());
+        compiler.Emit({opErr, 0, dst});
+        return true;
     }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue*, void*,
                       void**) const override

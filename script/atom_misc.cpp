@@ -11,6 +11,7 @@
 #include "script/base.h"
 #include "script/conversion.h"
 #include "script/error_marker.h"
+#include "script/internal/compiled.h"
 #include "script/internal/keywords.h"
 #include "script/internal/operands.h"
 
@@ -22,6 +23,7 @@ constexpr float kNearTolerance = 0.00001f;
 
 class eAtom_near : public eAtom {
 public:
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override { return compiler.Generic(*this, dst); }
     void Load(xIo::xSdl::eReader& reader) override { xInternal::OperandsLoad(*this, reader, 2); }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue*, void*,
                       void**) const override
@@ -39,12 +41,14 @@ public:
 
 class eAtomExpr : public eAtom {
 public:
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override { return compiler.Generic(*this, dst); }
     void Load(xIo::xSdl::eReader& reader) override { xInternal::OperandsLoad(*this, reader, 1); }
 };
 
 // One console line per operand; operands without a type print nothing.
 class eAtomCon : public eAtom {
 public:
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override { return compiler.Generic(*this, dst); }
     const eAtom* Eval(xRix::eValue*, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
     {
@@ -66,6 +70,7 @@ public:
 // True when every word of the second text is a word of the first.
 class eAtom_is_subitems : public eAtom {
 public:
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override { return compiler.Generic(*this, dst); }
     void Load(xIo::xSdl::eReader& reader) override { xInternal::OperandsLoad(*this, reader, 2); }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue*, void*,
                       void**) const override

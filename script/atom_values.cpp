@@ -6,6 +6,7 @@
 #include "rix/value_text.h"
 #include "script/base.h"
 #include "script/error_marker.h"
+#include "script/internal/compiled.h"
 #include "script/stack.h"
 #include "script/var_access.h"
 
@@ -49,6 +50,14 @@ bool eAtomValueConstant::Pure() const
     return typeid(*this) == typeid(eAtomValueConstant);
 }
 
+bool eAtomValueConstant::Compile(xInternal::eCompiler& compiler, uint16_t dst) const
+{
+    if (!Pure())
+        return false;
+    compiler.Emit({xInternal::opConst, 0, dst, compiler.Constant(value_)});
+    return true;
+}
+
 const std::type_info* eAtomValueConstant::ValueType() const
 {
     return value_.Type();
@@ -83,6 +92,11 @@ const eAtom* eAtomValueVar::Eval(xRix::eValue* result, const xRix::eValue*, cons
 bool eAtomValueVar::Pure() const
 {
     return typeid(*this) == typeid(eAtomValueVar);
+}
+
+bool eAtomValueVar::Compile(xInternal::eCompiler& compiler, uint16_t dst) const
+{
+    return Pure() && compiler.Read(*this, name_, dst);
 }
 
 void eAtomValueVar::SetValue(const xRix::eValue& value) const

@@ -19,6 +19,7 @@ public:
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void* data,
                       void** dataOut) const override;
     bool Pure() const override;
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override;
     // The type of the value it holds.
     virtual const std::type_info* ValueType() const;
 
@@ -37,6 +38,7 @@ public:
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void* data,
                       void** dataOut) const override;
     bool Pure() const override;
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override;
     // Assigns without conversion.
     void SetValue(const xRix::eValue& value) const override;
 

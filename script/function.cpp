@@ -1,8 +1,13 @@
 #include "script/function.h"
 
+#include "script/internal/compiled.h"
 #include "script/stack.h"
 
 namespace xScript {
+
+eFunction::eFunction() = default;
+
+eFunction::~eFunction() = default;
 
 eAtomFunction::eAtomFunction(const string& name) : name_(name) {}
 

@@ -7,7 +7,9 @@
 // and calls find them by how well their parameters fit:
 //
 //     eFunction::Compare(f.name, f.parameters, "greet", values);   // 0, 1 or 2
+#include <cstddef>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "base/string.h"
@@ -17,6 +19,31 @@
 #include "script/script_api.h"
 
 namespace xScript {
+
+class eFunction;
+
+namespace xInternal {
+struct eCode;
+struct SCRIPT_API eCodeDeleter {
+    void operator()(eCode* code) const;
+};
+SCRIPT_LOCAL const eCode* CodeOf(const eFunction& function);
+
+// The test seam of the compact form: whether calls run compiled bodies (on
+// by default). Off, every call runs on the tree evaluator, so that a test
+// runs the same script both ways and compares what they did.
+SCRIPT_API void CompiledCalls(bool on);
+SCRIPT_API bool CompiledCalls();
+// A bound on compiled runs for tests and fuzzing, where a script may loop
+// or grow a text without end: past that many backward jumps and calls, or
+// once a value computed by a general path holds more bytes, the run throws
+// eCodeBudgetSpent. 0 and 0 (the default) bound nothing.
+SCRIPT_API void CompiledBudget(size_t turns, size_t bytes);
+class SCRIPT_API eCodeBudgetSpent : public std::runtime_error {
+public:
+    eCodeBudgetSpent() : std::runtime_error("compiled run over its budget") {}
+};
+}  // namespace xInternal
 
 class SCRIPT_API eFunction {
 public:
@@ -31,7 +58,8 @@ public:
     // How well a function fits a call.
     enum eSimularity : int { eExact = 0, eSimilar = 1, eDifferent = 2 };
 
-    eFunction() = default;
+    eFunction();
+    ~eFunction();
     // A function owns its code: it is moved, never copied.
     eFunction(const eFunction&) = delete;
     eFunction& operator=(const eFunction&) = delete;
@@ -62,6 +90,13 @@ public:
     // The statements; owned.
     std::unique_ptr<eAtom> code;
     bool exclusive = false;
+
+private:
+    friend const xInternal::eCode* xInternal::CodeOf(const eFunction&);
+    // The compiled body (internal/compiled.h), made on first use; the state
+    // is -1 before, 0 when the body has no compiled form, 1 when it has.
+    mutable std::unique_ptr<xInternal::eCode, xInternal::eCodeDeleter> compiled_;
+    mutable int8_t compileState_ = -1;
 };
 
 // The code atom of a function: after the statements it unwinds the stack to

@@ -7,6 +7,7 @@
 #include "script/base.h"
 #include "script/atom_values.h"
 #include "script/instance.h"
+#include "script/internal/compiled.h"
 #include "script/internal/current_stack.h"
 #include "script/internal/numbering.h"
 

@@ -28,6 +28,9 @@ class eServer;
 namespace xScript {
 
 class eInstance;
+namespace xInternal {
+struct eCodeFrame;
+}
 
 enum eSuspendAction : int {
     eSuspendPlain = 0,     // the operands are evaluated again when resumed
@@ -149,6 +152,22 @@ public:
     void This(xRix::eServer* object);
     xRix::eServer* This();
 
+    // For the compact form (internal/compiled.h): the position messages
+    // name, the id counter moved on as declaring count variables would,
+    // and the slot and counter buffers a run takes and gives back, so that
+    // a run allocates nothing once they have grown.
+    SCRIPT_LOCAL void Current(ePosition position) { current_ = position; }
+    SCRIPT_LOCAL ePosition Current() const { return current_; }
+    SCRIPT_LOCAL void VarsCounted(size_t count)
+    {
+        for (size_t i = 0; i < count; ++i)
+            if (++idCounter_ == 0)
+                ++idCounter_;
+    }
+    SCRIPT_LOCAL std::vector<xRix::eValue>& CodeSlots() { return codeSlots_; }
+    SCRIPT_LOCAL std::vector<int32_t>& CodeCounters() { return codeCounters_; }
+    SCRIPT_LOCAL std::vector<xInternal::eCodeFrame>& CodeFrames() { return codeFrames_; }
+
     // Check-point description: the current atom's file and line.
     string DebugStack_GetTitle() override;
     string DebugStack_GetBrief() override;
@@ -207,6 +226,10 @@ private:
     std::vector<xRix::eValue> spareArgs_;
     // The operands of pure atoms below the one being evaluated.
     std::vector<xRix::eValue> pureArgs_;
+    // Kept for runs of compiled code.
+    std::vector<xRix::eValue> codeSlots_;
+    std::vector<int32_t> codeCounters_;
+    std::vector<xInternal::eCodeFrame> codeFrames_;
 };
 
 // The stack being run, or null.

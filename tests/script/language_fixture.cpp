@@ -1,5 +1,7 @@
 #include "language_fixture.h"
 
+#include "both_ways.h"
+
 #include "base/convert.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
@@ -36,6 +38,8 @@ string Describe(const xRix::eValue& value)
 eOutcome LanguageFixture::Run(const string& text)
 {
     const xScript::eAtom* code = Compile(text);
+    // Every text of the language tests runs both ways first, on copies.
+    ExpectSameBothWays(*instance, code, text);
     eConsoleCapture capture;
     xRix::eValue result;
     instance->Execute(StackFor(code), false, &result);

@@ -32,7 +32,9 @@ struct eCase {
 
 class LanguageFixture : public ScriptFixture {
 protected:
-    // Compiles the text and runs it at once to its end (or its first wait).
+    // Compiles the text and runs it at once to its end (or its first wait),
+    // after running it on copies of the instance with calls compiled and
+    // not, which must do the same (both_ways.h).
     eOutcome Run(const string& text);
     // Runs each case's text and compares its outcome.
     void Check(const std::vector<eCase>& cases);

@@ -1,0 +1,431 @@
+// Building the compact form of a function's body: scopes and slots, the
+// statement lists, and the check of every index before the form is used.
+#include <limits>
+
+#include "script/atom.h"
+#include "script/atom_values.h"
+#include "script/function.h"
+#include "script/instance.h"
+#include "script/internal/compiled.h"
+
+namespace xScript::xInternal {
+
+namespace {
+// Slot, counter, constant and name indices are 16-bit: a body that needs
+// more stays with the tree evaluator.
+constexpr size_t kIndexMax = kConstantBit - 1;
+
+// Whether the instruction may write the slot.
+bool Writes(const eOp& op, eSlot slot)
+{
+    switch (op.code) {
+    case opGlobalSet:
+    case opReturn:
+    case opReturnEmpty:
+    case opForBounds:
+    case opJump:
+    case opDeclared:
+    case opWarnDeclared: return false;
+    case opTest:
+    case opForTurn: return op.b == slot;
+    case opForStart: return op.other == slot;
+    default: return op.a == slot;
+    }
+}
+}  // namespace
+
+eCompiler::eCompiler(eCode& code, const eFunction& function) : code_(code)
+{
+    scopes_.emplace_back();
+    for (const eFunction::eArg& parameter : function.parameters)
+        Declare(parameter.name);
+    code_.parameters = code_.slots;
+}
+
+bool eCompiler::Fits(size_t more) const
+{
+    return size_t(code_.slots) + more <= kIndexMax;
+}
+
+eSlot eCompiler::Temp()
+{
+    return Temps(1);
+}
+
+eSlot eCompiler::Temps(size_t count)
+{
+    if (!Fits(count)) {
+        full_ = true;
+        return 0;
+    }
+    const eSlot first = code_.slots;
+    code_.slots = eSlot(code_.slots + count);
+    return first;
+}
+
+bool eCompiler::Value(const eAtom* operand, eSlot dst)
+{
+    if (!operand) {
+        Emit({opErr, 0, dst});
+        return true;
+    }
+    const bool was = atStatement_;
+    const bool wasDropped = dropped_;
+    atStatement_ = false;
+    dropped_ = false;
+    const bool done = operand->Compile(*this, dst);
+    atStatement_ = was;
+    dropped_ = wasDropped;
+    return done && !full_;
+}
+
+int eCompiler::LocalOf(const eAtom* operand) const
+{
+    const eAtomValueVar* variable = dynamic_cast<const eAtomValueVar*>(operand);
+    return variable && variable->Pure() ? Local(variable->Name()) : -1;
+}
+
+bool eCompiler::Ref(const eAtom* operand, eSlot* ref)
+{
+    if (const eAtomValueConstant* constant = dynamic_cast<const eAtomValueConstant*>(operand);
+        constant && constant->Pure()) {
+        *ref = eSlot(kConstantBit | Constant(constant->Value()));
+        return !full_;
+    }
+    if (const int local = LocalOf(operand); local >= 0) {
+        *ref = eSlot(local);
+        return true;
+    }
+    *ref = Temp();
+    return Value(operand, *ref);
+}
+
+bool eCompiler::Refs(const eAtom& atom, std::vector<eSlot>* refs)
+{
+    const std::vector<eAtom*>& children = atom.Children();
+    const size_t mark = Here();
+    refs->clear();
+    std::vector<size_t> from;  // for each operand, where the code after it begins
+    for (const eAtom* child : children) {
+        eSlot ref = 0;
+        if (!Ref(child, &ref))
+            return false;
+        refs->push_back(ref);
+        from.push_back(Here());
+    }
+    bool safe = true;
+    for (size_t k = 0; k < refs->size() && safe; ++k) {
+        const eSlot ref = (*refs)[k];
+        if ((ref & kConstantBit) || LocalOf(children[k]) != int(ref))
+            continue;
+        for (size_t i = from[k]; i < Here() && safe; ++i)
+            safe = !Writes(code_.ops[i], ref);
+    }
+    if (safe)
+        return true;
+    // A later operand assigns a local read before it: every operand is
+    // read into a temporary of its own, in order, as the tree reads them.
+    code_.ops.resize(mark);
+    refs->clear();
+    for (const eAtom* child : children) {
+        const eSlot temp = Temp();
+        if (!Value(child, temp))
+            return false;
+        refs->push_back(temp);
+    }
+    return !full_;
+}
+
+bool eCompiler::Operands(const eAtom& atom, eSlot* first)
+{
+    const std::vector<eAtom*>& children = atom.Children();
+    *first = Temps(children.size());
+    for (size_t i = 0; i < children.size(); ++i)
+        if (!Value(children[i], eSlot(*first + i)))
+            return false;
+    return !full_;
+}
+
+bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued)
+{
+    if (!list) {
+        if (valued)
+            Emit({opClear, 0, dst});
+        return true;
+    }
+    // The atom whose statements these are reads its own state after them.
+    const bool wasStatement = atStatement_;
+    const bool wasDropped = dropped_;
+    if (scope)
+        ScopePush();
+    const std::vector<eAtom*>& statements = list->Children();
+    // The first statement's value is the list's, read when the list ends: a
+    // "var" first is its variable, which later statements may change.
+    eSlot first = dst;
+    bool moveFirst = false;
+    const eSlot rest = statements.size() > 1 ? Temp() : 0;
+    for (size_t i = 0; i < statements.size(); ++i) {
+        const eAtom* statement = statements[i];
+        if (!statement)
+            return false;
+        const eSlot into = i == 0 ? Temp() : rest;
+        atStatement_ = true;
+        dropped_ = i > 0 || !valued;
+        valueIn_ = -1;
+        const bool done = statement->Compile(*this, into);
+        atStatement_ = false;
+        dropped_ = false;
+        if (!done || full_)
+            return false;
+        if (i == 0) {
+            first = valueIn_ >= 0 ? eSlot(valueIn_) : into;
+            moveFirst = true;
+        }
+        valueIn_ = -1;
+    }
+    if (valued && moveFirst)
+        Emit({opMove, 0, dst, first});
+    else if (valued)
+        Emit({opClear, 0, dst});
+    if (scope)
+        ScopePop();
+    atStatement_ = wasStatement;
+    dropped_ = wasDropped;
+    return true;
+}
+
+bool eCompiler::Generic(const eAtom& atom, eSlot dst)
+{
+    eSlot first = 0;
+    if (!Operands(atom, &first))
+        return false;
+    Emit({opEval, 0, dst, first, eSlot(atom.Children().size()), 0, 0, &atom});
+    return true;
+}
+
+int eCompiler::Local(const string& name) const
+{
+    for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope)
+        for (auto local = scope->rbegin(); local != scope->rend(); ++local)
+            if (local->name == name)
+                return local->slot;
+    return -1;
+}
+
+bool eCompiler::DeclaredHere(const string& name) const
+{
+    for (const eLocal& local : scopes_.back())
+        if (local.name == name)
+            return true;
+    return false;
+}
+
+eSlot eCompiler::Declare(const string& name)
+{
+    const eSlot slot = Temp();
+    scopes_.back().push_back({name, slot});
+    return slot;
+}
+
+void eCompiler::ScopePush()
+{
+    scopes_.emplace_back();
+}
+
+void eCompiler::ScopePop()
+{
+    scopes_.pop_back();
+}
+
+size_t eCompiler::Emit(const eOp& op)
+{
+    code_.ops.push_back(op);
+    return code_.ops.size() - 1;
+}
+
+eSlot eCompiler::Constant(const xRix::eValue& value)
+{
+    if (code_.constants.size() >= kIndexMax) {
+        full_ = true;
+        return 0;
+    }
+    code_.constants.push_back(value);
+    return eSlot(code_.constants.size() - 1);
+}
+
+eSlot eCompiler::Name(const string& name)
+{
+    for (size_t i = 0; i < code_.names.size(); ++i)
+        if (code_.names[i] == name)
+            return eSlot(i);
+    if (code_.names.size() >= kIndexMax) {
+        full_ = true;
+        return 0;
+    }
+    code_.names.push_back(name);
+    return eSlot(code_.names.size() - 1);
+}
+
+eSlot eCompiler::Counters(size_t count)
+{
+    if (size_t(code_.counters) + count > kIndexMax) {
+        full_ = true;
+        return 0;
+    }
+    const eSlot first = code_.counters;
+    code_.counters = eSlot(code_.counters + count);
+    return first;
+}
+
+void eCompiler::Calls(const string& name)
+{
+    for (const string& known : code_.calls)
+        if (known == name)
+            return;
+    code_.calls.push_back(name);
+}
+
+bool eCompiler::Read(const eAtom& variable, const string& name, eSlot dst)
+{
+    if (const int local = Local(name); local >= 0)
+        Emit({opMove, 0, dst, eSlot(local)});
+    else
+        Emit({opGlobalGet, 0, dst, Name(name), 0, 0, 0, &variable});
+    return !full_;
+}
+
+bool eCompiler::Assign(const eAtom& variable, const string& name, eSlot value)
+{
+    if (const int local = Local(name); local >= 0)
+        Emit({opMove, 0, eSlot(local), value});
+    else
+        Emit({opGlobalSet, 0, value, Name(name), 0, 0, 0, &variable});
+    return !full_;
+}
+
+bool eCompiler::Verify() const
+{
+    const size_t n = code_.ops.size();
+    const auto slot = [&](size_t s) { return s < code_.slots; };
+    const auto ref = [&](size_t r) {
+        return (r & kConstantBit) ? (r & ~size_t(kConstantBit)) < code_.constants.size() : r < code_.slots;
+    };
+    const auto range = [&](size_t first, size_t count) { return first + count <= code_.slots; };
+    const auto jump = [&](int32_t target) { return target >= 0 && size_t(target) < n; };
+    if (n == 0 || (code_.ops.back().code != opReturn && code_.ops.back().code != opReturnEmpty))
+        return false;
+    for (const eOp& op : code_.ops) {
+        bool fits = true;
+        switch (op.code) {
+        case opConst: fits = slot(op.a) && op.b < code_.constants.size(); break;
+        case opMove: fits = slot(op.a) && ref(op.b); break;
+        case opClear:
+        case opErr: fits = slot(op.a); break;
+        case opReturn: fits = ref(op.a); break;
+        case opGlobalGet: fits = slot(op.a) && op.b < code_.names.size() && op.atom; break;
+        case opGlobalSet: fits = ref(op.a) && op.b < code_.names.size() && op.atom; break;
+        case opEval:
+        case opArith:
+        case opCompare:
+        case opCall: fits = slot(op.a) && range(op.b, op.c) && op.atom; break;
+        case opArith2:
+        case opCompare2: fits = slot(op.a) && ref(op.b) && ref(op.c) && op.atom; break;
+        case opStep: fits = slot(op.a) && ref(op.b) && jump(op.target) && op.atom; break;
+        case opDeclared:
+        case opReturnEmpty: break;
+        case opWarnDeclared: fits = op.atom != nullptr; break;
+        case opJump: fits = jump(op.target); break;
+        case opTest: fits = ref(op.a) && slot(op.b) && jump(op.target) && jump(op.other) && op.atom; break;
+        case opForStart:
+            fits = ref(op.a) && ref(op.b) && op.other >= 0 && slot(size_t(op.other)) &&
+                   op.c + 3u <= code_.counters && jump(op.target) && op.atom;
+            break;
+        case opForTurn: fits = slot(op.b) && op.c + 3u <= code_.counters && jump(op.target); break;
+        case opForBounds: fits = ref(op.a) && ref(op.b) && jump(op.target) && op.atom; break;
+        default: fits = false; break;
+        }
+        if (!fits)
+            return false;
+    }
+    return true;
+}
+
+namespace {
+bool compiledCalls = true;
+}
+
+eBudget budget;
+
+void CompiledCalls(bool on)
+{
+    compiledCalls = on;
+}
+
+bool CompiledCalls()
+{
+    return compiledCalls;
+}
+
+void CompiledBudget(size_t turns, size_t bytes)
+{
+    budget = {turns, bytes};
+}
+
+void eCodeDeleter::operator()(eCode* code) const
+{
+    delete code;
+}
+
+const eCode* CodeOf(const eFunction& function)
+{
+    if (function.compileState_ < 0) {
+        function.compileState_ = 0;
+        auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
+        const eAtom* body = function.code.get();
+        eCompiler compiler(*code, function);
+        // The body's statements run in the scope of the parameters; the
+        // list's value is dropped, a call that runs off its end is empty.
+        bool done = body != nullptr && compiler.Statements(body, compiler.Temp(), false, false);
+        compiler.Emit({opReturnEmpty});
+        if (done && compiler.Verify()) {
+            function.compiled_ = std::move(code);
+            function.compileState_ = 1;
+        }
+    }
+    return function.compiled_.get();
+}
+
+bool Closed(const eCode& code, const eInstance& instance)
+{
+    const uint64_t stamp = instance.FunctionsStamp();
+    if (code.closedStamp == stamp)
+        return code.closed;
+    const std::vector<eInstance::eFunctionEntry>& table = instance.FunctionTable();
+    // The codes reached so far; a body reached again adds nothing.
+    std::vector<const eCode*> reached{&code};
+    bool closed = true;
+    for (size_t next = 0; closed && next < reached.size(); ++next) {
+        for (const string& name : reached[next]->calls) {
+            for (size_t i = 0; closed && i < table.size(); ++i) {
+                const eFunction* f = table[i].function;
+                if (!f || f->name != name)
+                    continue;
+                const eCode* callee = CodeOf(*f);
+                const bool alone = f->exclusive || i == 0 || table[i - 1].key != table[i].key;
+                closed = callee && alone;
+                if (closed) {
+                    bool known = false;
+                    for (const eCode* r : reached)
+                        known = known || r == callee;
+                    if (!known)
+                        reached.push_back(callee);
+                }
+            }
+        }
+    }
+    code.closedStamp = stamp;
+    code.closed = closed;
+    return closed;
+}
+
+}  // namespace xScript::xInternal

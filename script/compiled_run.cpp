@@ -1,0 +1,490 @@
+// Running compiled bodies: one loop over the instructions, a frame of slots
+// per call on one contiguous slot stack, and int and float pairs computed
+// inline where the tree's operators would compute them the same way.
+#include <climits>
+#include <cstring>
+#include <utility>
+
+#include "base/debug.h"
+#include "base/format.h"
+#include "rix/value_pack.h"
+#include "script/atom.h"
+#include "script/atom_calls.h"
+#include "script/conversion.h"
+#include "script/error_marker.h"
+#include "script/function.h"
+#include "script/instance.h"
+#include "script/internal/compiled.h"
+#include "script/internal/function_table.h"
+#include "script/stack.h"
+#include "script/var_access.h"
+
+namespace xScript::xInternal {
+
+namespace {
+
+constexpr int kVarNotFoundReadLine = 60;
+constexpr int kVarNotFoundSetLine = 75;
+constexpr int kAlreadyDeclaredLine = 31;
+
+// A value as the tree's atoms make it: a fresh box holding n.
+template <class T>
+void Put(xRix::eValue& value, T n)
+{
+    if (value.OnHeap())
+        value.Clear();
+    else
+        value.info = xRix::eValueInfo();
+    value.Pack(&n, &typeid(T), int(sizeof n));
+}
+
+void PutErr(xRix::eValue& value)
+{
+    value = xRix::eValue();
+    SetErr(&value);
+}
+
+bool IntOf(const xRix::eValue& value, int32_t* n)
+{
+    if (value.Type() != &typeid(int) || value.Size() < 4)
+        return false;
+    std::memcpy(n, value.Data(), sizeof *n);
+    return true;
+}
+
+bool FloatOf(const xRix::eValue& value, float* f)
+{
+    if (value.Type() != &typeid(float) || value.Size() < 4)
+        return false;
+    std::memcpy(f, value.Data(), sizeof *f);
+    return true;
+}
+
+// Two operands, each an int or a float; with floats both are in f.
+struct ePair {
+    bool floats;
+    int32_t i[2];
+    float f[2];
+};
+
+bool PairOf(const xRix::eValue& left, const xRix::eValue& right, ePair* pair)
+{
+    const xRix::eValue* v[2] = {&left, &right};
+    bool isFloat[2];
+    for (int k = 0; k < 2; ++k) {
+        if (IntOf(*v[k], &pair->i[k]))
+            isFloat[k] = false;
+        else if (FloatOf(*v[k], &pair->f[k]))
+            isFloat[k] = true;
+        else
+            return false;
+    }
+    pair->floats = isFloat[0] || isFloat[1];
+    if (pair->floats)
+        for (int k = 0; k < 2; ++k)
+            if (!isFloat[k])
+                pair->f[k] = static_cast<float>(pair->i[k]);
+    return true;
+}
+
+int32_t Wrap(int64_t value)
+{
+    return int32_t(uint32_t(uint64_t(value)));
+}
+
+// The pair's arithmetic when it needs no message: false for an int
+// division that warns (the general path then warns as the tree does).
+bool ArithPair(eArithKind kind, const ePair& p, xRix::eValue& out)
+{
+    if (p.floats) {
+        float a = p.f[0];
+        switch (kind) {
+        case arithSum: a += p.f[1]; break;
+        case arithDiff: a -= p.f[1]; break;
+        case arithMul: a *= p.f[1]; break;
+        case arithDiv: a /= p.f[1]; break;
+        }
+        Put(out, a);
+        return true;
+    }
+    const int32_t a = p.i[0];
+    const int32_t b = p.i[1];
+    switch (kind) {
+    case arithSum: Put(out, int(Wrap(int64_t(a) + b))); return true;
+    case arithDiff: Put(out, int(Wrap(int64_t(a) - b))); return true;
+    case arithMul: Put(out, int(Wrap(int64_t(a) * b))); return true;
+    case arithDiv:
+        if (b == 0 || (a == INT_MIN && b == -1))
+            return false;
+        Put(out, int(a / b));
+        return true;
+    }
+    return false;
+}
+
+template <class T>
+bool Holds(eCompareKind kind, T a, T b)
+{
+    switch (kind) {
+    case compareEq: return a == b;
+    case compareNeq: return a != b;
+    case compareLess: return a < b;
+    case compareLeq: return a <= b;
+    case compareGreater: return a > b;
+    case compareGeq: return a >= b;
+    }
+    return false;
+}
+
+// A condition as bool: bool and int at once, the rest as the typed
+// argument check takes it (with its warning).
+bool TestOf(const xRix::eValue& value, bool* holds)
+{
+    if (value.Type() == &typeid(bool) && value.Size() >= 1) {
+        *holds = *value.Data() != 0;
+        return true;
+    }
+    int32_t n = 0;
+    if (IntOf(value, &n)) {
+        *holds = n != 0;
+        return true;
+    }
+    return false;
+}
+
+bool BoundOf(const xRix::eValue& value, int* n, const eAtom& atom, const char* number)
+{
+    return IntOf(value, n) || ArgGet(n, value, atom, number);
+}
+
+// A run of compiled code on a stack, with the stack's buffers taken for
+// its duration (a nested run takes fresh ones) and given back after, also
+// when an error leaves it.
+class eRun {
+public:
+    explicit eRun(eStack& stack) : stack_(stack), position_(stack.Current())
+    {
+        slots_.swap(stack.CodeSlots());
+        counters_.swap(stack.CodeCounters());
+        frames_.swap(stack.CodeFrames());
+        slots_.clear();
+        counters_.clear();
+        frames_.clear();
+    }
+    ~eRun()
+    {
+        slots_.clear();
+        counters_.clear();
+        if (slots_.capacity() >= stack_.CodeSlots().capacity())
+            slots_.swap(stack_.CodeSlots());
+        if (counters_.capacity() >= stack_.CodeCounters().capacity())
+            counters_.swap(stack_.CodeCounters());
+        frames_.clear();
+        if (frames_.capacity() >= stack_.CodeFrames().capacity())
+            frames_.swap(stack_.CodeFrames());
+        stack_.Current(position_);
+    }
+    eRun(const eRun&) = delete;
+    // One backward jump or call spends a turn of the budget, when there is one.
+    void Spend()
+    {
+        if (budget.turns && ++turns_ > budget.turns)
+            throw eCodeBudgetSpent();
+    }
+    void Grown(const xRix::eValue& value) const
+    {
+        if (budget.bytes && size_t(value.Size()) > budget.bytes)
+            throw eCodeBudgetSpent();
+    }
+    eRun& operator=(const eRun&) = delete;
+
+    // Pushes the frame of a call whose values are at args (in the slots
+    // when inSlots, then an index into them).
+    void Enter(const eFunction& function, const eCode& code, const xRix::eValue* args, size_t argAt, size_t count,
+               bool inSlots, size_t ret)
+    {
+        const size_t base = slots_.size();
+        slots_.resize(base + code.slots);
+        counters_.resize(counters_.size() + code.counters);
+        const xRix::eValue* values = inSlots ? slots_.data() + argAt : args;
+        const size_t parameters = function.parameters.size();
+        for (size_t k = 0; k < parameters; ++k) {
+            const eFunction::eArg& parameter = function.parameters[k];
+            bool converted = true;
+            slots_[base + k] =
+                k < count ? ArgumentFor(parameter, values[k], &converted) : xRix::eValue(parameter.value);
+        }
+        stack_.VarsCounted(parameters);
+        frames_.push_back({&code, code.ops.data(), base, counters_.size() - code.counters, ret});
+    }
+
+    // Runs until the first frame returns; its value into result.
+    void Loop(xRix::eValue* result);
+
+private:
+    void At(const eAtom* atom) { stack_.Current(atom->position); }
+    // The general path of a two-operand instruction: the operator over
+    // copies of the operands, as the tree hands them to it.
+    [[gnu::noinline]] void Pair(const eOp& op, const xRix::eValue& left, const xRix::eValue& right,
+                                xRix::eValue& out)
+    {
+        xRix::eValue operands[2] = {left, right};
+        xRix::eValue value;
+        At(op.atom);
+        if (op.code == opArith2) {
+            ArithCompute(*op.atom, eArithKind(op.kind), operands, operands + 2, &value);
+        } else {
+            void* dataOut = nullptr;
+            op.atom->Eval(&value, operands, operands + 2, nullptr, &dataOut);
+        }
+        Grown(value);
+        out = std::move(value);
+        Off();
+    }
+    void Off() { stack_.Current(ePosition()); }
+
+    eStack& stack_;
+    ePosition position_;
+    std::vector<xRix::eValue> slots_;
+    std::vector<int32_t> counters_;
+    std::vector<eCodeFrame> frames_;
+    size_t turns_ = 0;
+};
+
+void eRun::Loop(xRix::eValue* result)
+{
+    eCodeFrame* frame = &frames_.back();
+    const eCode* code = frame->code;
+    const eOp* pc = frame->pc;
+    xRix::eValue* s = slots_.data() + frame->base;
+    int32_t* n = counters_.data() + frame->counters;
+    eInstance* instance = stack_.Instance();
+    // The value an instruction reads: a slot, or a constant of the code.
+    const auto V = [&](eSlot ref) -> const xRix::eValue& {
+        return (ref & kConstantBit) ? code->constants[ref & ~kConstantBit] : s[ref];
+    };
+    for (;;) {
+        const eOp& op = *pc++;
+        switch (op.code) {
+        case opConst: s[op.a] = code->constants[op.b]; break;
+        case opMove: s[op.a] = V(op.b); break;
+        case opClear: s[op.a] = xRix::eValue(); break;
+        case opErr: PutErr(s[op.a]); break;
+        case opGlobalGet: {
+            At(op.atom);
+            const eVarAccessor access = eVarAccessor::SearchGlobals(instance, code->names[op.b]);
+            xRix::eValue value;
+            if (!access.Valid()) {
+                xDebug::Warning(0, "atom_generic", kVarNotFoundReadLine,
+                                format("var '%1%' not found") % code->names[op.b]);
+                SetErr(&value);
+            } else {
+                access.Get(&value);
+            }
+            s[op.a] = std::move(value);
+            Off();
+            break;
+        }
+        case opGlobalSet: {
+            At(op.atom);
+            eVarAccessor access = eVarAccessor::SearchGlobals(instance, code->names[op.b]);
+            if (!access.Valid())
+                xDebug::Warning(0, "atom_generic", kVarNotFoundSetLine,
+                                format("var '%1%' not found") % code->names[op.b]);
+            else
+                access.Set(V(op.a));
+            Off();
+            break;
+        }
+        case opEval: {
+            At(op.atom);
+            xRix::eValue value;
+            void* dataOut = nullptr;
+            op.atom->Eval(&value, s + op.b, s + op.b + op.c, nullptr, &dataOut);
+            Grown(value);
+            s[op.a] = std::move(value);
+            Off();
+            break;
+        }
+        case opArith: {
+            At(op.atom);
+            xRix::eValue value;
+            ArithCompute(*op.atom, eArithKind(op.kind), s + op.b, s + op.b + op.c, &value);
+            Grown(value);
+            s[op.a] = std::move(value);
+            Off();
+            break;
+        }
+        case opArith2: {
+            ePair pair;
+            if (!PairOf(V(op.b), V(op.c), &pair) || !ArithPair(eArithKind(op.kind), pair, s[op.a]))
+                Pair(op, V(op.b), V(op.c), s[op.a]);
+            break;
+        }
+        case opCompare2: {
+            ePair pair;
+            if (PairOf(V(op.b), V(op.c), &pair)) {
+                const eCompareKind kind = eCompareKind(op.kind);
+                Put(s[op.a], pair.floats ? Holds(kind, pair.f[0], pair.f[1]) : Holds(kind, pair.i[0], pair.i[1]));
+            } else {
+                Pair(op, V(op.b), V(op.c), s[op.a]);
+            }
+            break;
+        }
+        case opCompare: {
+            At(op.atom);
+            xRix::eValue value;
+            void* dataOut = nullptr;
+            op.atom->Eval(&value, s + op.b, s + op.b + op.c, nullptr, &dataOut);
+            s[op.a] = std::move(value);
+            Off();
+            break;
+        }
+        case opStep: {
+            int value = 0;
+            if (!IntOf(V(op.b), &value)) {
+                At(op.atom);
+                const bool fits = ArgGet(&value, V(op.b), *op.atom, "");
+                Off();
+                if (!fits) {
+                    PutErr(s[op.a]);
+                    pc = code->ops.data() + op.target;
+                    break;
+                }
+            }
+            Put(s[op.a], int(int32_t(uint32_t(value) + (op.kind ? 1u : uint32_t(-1)))));
+            break;
+        }
+        case opDeclared: stack_.VarsCounted(1); break;
+        case opWarnDeclared: {
+            At(op.atom);
+            const string name = op.atom->Name();
+            xDebug::Warning(0, "atom_assuming", kAlreadyDeclaredLine,
+                            format("%1%: local '%2%' already declared") % name % name);
+            Off();
+            break;
+        }
+        case opJump:
+            if (op.target < pc - code->ops.data())
+                Spend();
+            pc = code->ops.data() + op.target;
+            break;
+        case opTest: {
+            bool holds = false;
+            if (!TestOf(V(op.a), &holds)) {
+                At(op.atom);
+                const bool fits = ArgGet(&holds, V(op.a), *op.atom, "");
+                Off();
+                if (!fits) {
+                    PutErr(s[op.b]);
+                    pc = code->ops.data() + op.other;
+                    break;
+                }
+            }
+            if (!holds)
+                pc = code->ops.data() + op.target;
+            break;
+        }
+        case opForStart: {
+            int from = 0;
+            int to = 0;
+            At(op.atom);
+            const bool fits = BoundOf(V(op.a), &from, *op.atom, "1") && BoundOf(V(op.b), &to, *op.atom, "2");
+            Off();
+            if (!fits) {
+                pc = code->ops.data() + op.target;
+                break;
+            }
+            int32_t* turn = n + op.c;  // current, step, end
+            turn[0] = from;
+            turn[1] = to < from ? -1 : 1;
+            turn[2] = to;
+            s[op.other] = xRix::eValue();
+            stack_.VarsCounted(1);
+            break;
+        }
+        case opForTurn: {
+            int32_t* turn = n + op.c;
+            const int32_t current = turn[0];
+            const int32_t step = turn[1];
+            if (step == 0 || (step > 0 && turn[2] < current) || (step < 0 && current < turn[2])) {
+                pc = code->ops.data() + op.target;
+                break;
+            }
+            xRix::Pack(int(current), &s[op.b]);
+            // A turn at the end of the int range is the last.
+            if ((step > 0 && current == INT_MAX) || (step < 0 && current == INT_MIN))
+                turn[1] = 0;
+            else
+                turn[0] = current + step;
+            break;
+        }
+        case opForBounds: {
+            int bound = 0;
+            At(op.atom);
+            const bool fits = BoundOf(V(op.a), &bound, *op.atom, "1") && BoundOf(V(op.b), &bound, *op.atom, "2");
+            Off();
+            if (!fits)
+                pc = code->ops.data() + op.target;
+            break;
+        }
+        case opCall: {
+            Spend();
+            At(op.atom);
+            const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op.atom);
+            const int index = call.Resolve(*instance, s + op.b, s + op.b + op.c);
+            const eFunction* function = index < 0 ? nullptr : instance->FunctionTable()[size_t(index)].function;
+            // Closed() made sure of the callee's code before the run began.
+            const eCode* callee = function ? CodeOf(*function) : nullptr;
+            Off();
+            if (!callee) {
+                PutErr(s[op.a]);
+                break;
+            }
+            frame->pc = pc;
+            Enter(*function, *callee, nullptr, frame->base + op.b, op.c, true, frame->base + op.a);
+            frame = &frames_.back();
+            code = callee;
+            pc = code->ops.data();
+            s = slots_.data() + frame->base;
+            n = counters_.data() + frame->counters;
+            break;
+        }
+        case opReturn:
+        case opReturnEmpty: {
+            xRix::eValue value;
+            if (op.code == opReturn && (op.a & kConstantBit))
+                value = V(op.a);
+            else if (op.code == opReturn)
+                value = std::move(s[op.a]);
+            const eCodeFrame done = *frame;
+            frames_.pop_back();
+            slots_.resize(done.base);
+            counters_.resize(done.counters);
+            if (frames_.empty()) {
+                *result = std::move(value);
+                return;
+            }
+            frame = &frames_.back();
+            code = frame->code;
+            pc = frame->pc;
+            s = slots_.data() + frame->base;
+            n = counters_.data() + frame->counters;
+            slots_[done.ret] = std::move(value);
+            break;
+        }
+        }
+    }
+}
+
+}  // namespace
+
+void RunCode(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,
+             const xRix::eValue* end, xRix::eValue* result)
+{
+    eRun run(stack);
+    run.Enter(function, code, begin, 0, size_t(end - begin), false, 0);
+    run.Loop(result);
+}
+
+}  // namespace xScript::xInternal

@@ -1,0 +1,215 @@
+#pragma once
+// The compact executable form of a script function's body: a flat array of
+// instructions over numbered slots of one frame (parameters, locals and
+// temporaries), jumps in place of continuation frames, and calls that push
+// one frame on a contiguous slot stack.
+//
+//     const eCode* code = CodeOf(function);     // built once, null when the body
+//                                               // holds a form it cannot run
+//     if (code && Closed(*code, instance))      // every callee is compiled too
+//         RunCode(*stack, function, *code, begin, end, &result);
+//
+// A body is compiled only when nothing in it can suspend, declare outside
+// its own frame or reach the stack's frames: it then runs to its end inside
+// the call atom's evaluation, so no stored thread can tell it ran here. The
+// rest stays with the tree evaluator. Jump targets, slot, counter, constant
+// and name indices are checked when the form is built (Verify), never at
+// run time.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/string.h"
+#include "rix/value.h"
+#include "script/function.h"
+#include "script/script_api.h"
+
+namespace xScript {
+class eAtom;
+class eFunction;
+class eInstance;
+class eStack;
+}  // namespace xScript
+
+namespace xScript::xInternal {
+
+using eSlot = uint16_t;
+// Where an instruction reads a value: a slot, or with this bit a constant.
+constexpr eSlot kConstantBit = 0x8000;
+
+enum eOpCode : uint8_t {
+    opConst,        // s[a] = constants[b]
+    opMove,         // s[a] = the value at b (a slot or a constant)
+    opClear,        // s[a] = empty value
+    opErr,          // s[a] = error marker
+    opGlobalGet,    // s[a] = the global names[b], warned when missing (atom: the variable)
+    opGlobalSet,    // the global names[b] = s[a], warned when missing
+    opEval,         // s[a] = atom's Eval over s[b] .. s[b + c)
+    opArith,        // s[a] = arithmetic kind over s[b] .. s[b + c)
+    opArith2,       // s[a] = arithmetic kind over the values at b and c; number pairs inline
+    opCompare,      // s[a] = comparison kind over s[b] .. s[b + c)
+    opCompare2,     // s[a] = comparison kind over the values at b and c; number pairs inline
+    opStep,         // s[a] = int of the value at b, plus one (kind 1) or minus one; on a
+                    // type error s[a] = error marker and jump
+    opDeclared,     // a variable was declared: the stack's id counter moves on
+    opWarnDeclared, // "%1%: local '%2%' already declared" for the atom
+    opJump,         // jump
+    opTest,         // the value at a as bool for the atom: false jumps to target; a type error sets
+                    // s[b] to the error marker and jumps to other
+    opForStart,     // bounds at a and b; counters from n[c]; loop variable s[other];
+                    // a bound that fails jumps to target
+    opForTurn,      // the next turn's value into s[b], or jump to target when done
+    opForBounds,    // bounds at a and b checked again; failure jumps to target
+    opCall,         // s[a] = call of atom over s[b] .. s[b + c)
+    opReturn,       // the call's value is the value at a
+    opReturnEmpty,  // the call's value is empty
+};
+
+// Arithmetic and comparison kinds.
+enum eArithKind : uint8_t { arithSum, arithDiff, arithMul, arithDiv };
+enum eCompareKind : uint8_t { compareEq, compareNeq, compareLess, compareLeq, compareGreater, compareGeq };
+
+struct eOp {
+    eOpCode code;
+    uint8_t kind = 0;
+    eSlot a = 0;
+    eSlot b = 0;
+    eSlot c = 0;
+    int32_t target = 0;           // a jump's instruction index
+    int32_t other = 0;            // the second one of a test
+    const eAtom* atom = nullptr;  // whose position and name messages take
+};
+
+// One call's frame while compiled code runs: its code, where it goes on,
+// where its slots and counters begin, and the caller's slot that takes
+// its value.
+struct eCodeFrame {
+    const eCode* code;
+    const eOp* pc;
+    size_t base;
+    size_t counters;
+    size_t ret;
+};
+
+// One compiled body.
+struct eCode {
+    std::vector<eOp> ops;
+    std::vector<xRix::eValue> constants;
+    strings names;  // globals by name
+    strings calls;  // the functions the body calls, by name
+    eSlot slots = 0;
+    eSlot counters = 0;  // int counters of the loops
+    eSlot parameters = 0;
+    // Whether every function reachable by the names called is compiled,
+    // for the function table of that stamp.
+    mutable uint64_t closedStamp = 0;
+    mutable bool closed = false;
+};
+
+// Where a body stands while it is compiled: the scopes of its locals, the
+// slots in use and the code so far. Atoms compile themselves through it
+// (eAtom::Compile).
+class SCRIPT_LOCAL eCompiler {
+public:
+    eCompiler(eCode& code, const eFunction& function);
+
+    // A new temporary slot.
+    eSlot Temp();
+    // Temporaries for count values one after the other; the first.
+    eSlot Temps(size_t count);
+    // The value of an operand (a null one is the error marker) into dst.
+    bool Value(const eAtom* operand, eSlot dst);
+    // Where an instruction can read the operand's value: a constant, the
+    // slot of a local it reads, or else a new temporary it is computed into.
+    bool Ref(const eAtom* operand, eSlot* ref);
+    // Refs of every child of the atom, in order; a local read is taken in
+    // place only when no later operand's code may write it.
+    bool Refs(const eAtom& atom, std::vector<eSlot>* refs);
+    // Every child of the atom as operands into new consecutive slots;
+    // the first in *first.
+    bool Operands(const eAtom& atom, eSlot* first);
+    // A statement list: each statement in order, the value of the first
+    // into dst (empty when none). With scope its locals end with it.
+    bool Statements(const eAtom* list, eSlot dst, bool scope, bool valued = true);
+    // The atom, a read-only pure operator, evaluated by its Eval over its
+    // operands' values.
+    bool Generic(const eAtom& atom, eSlot dst);
+    // Whether the atom being compiled is a statement of a list.
+    bool AtStatement() const { return atStatement_; }
+    // Whether the value of the atom being compiled is dropped (then it
+    // need not reach its slot).
+    bool Dropped() const { return dropped_; }
+    // The statement being compiled leaves its value in that slot instead
+    // of the one it was given (a "var": its variable).
+    void StatementValueIn(eSlot slot) { valueIn_ = slot; }
+
+    // The slot of the local of that name the code sees here, -1 for none
+    // (then it is a global).
+    int Local(const string& name) const;
+    // Whether the innermost scope declares the name already.
+    bool DeclaredHere(const string& name) const;
+    // Declares a local in the innermost scope; its slot.
+    eSlot Declare(const string& name);
+    void ScopePush();
+    void ScopePop();
+
+    size_t Emit(const eOp& op);
+    size_t Here() const { return code_.ops.size(); }
+    eOp& At(size_t index) { return code_.ops[index]; }
+    eSlot Constant(const xRix::eValue& value);
+    eSlot Name(const string& name);
+    eSlot Counters(size_t count);
+    void Calls(const string& name);
+
+    // The local slot a variable atom reads, -1 when the atom is no plain
+    // variable or names no local.
+    int LocalOf(const eAtom* operand) const;
+    // Reading and assigning a variable atom's name, for the assigning atoms.
+    bool Read(const eAtom& variable, const string& name, eSlot dst);
+    bool Assign(const eAtom& variable, const string& name, eSlot value);
+
+    // Whether the slots, counters, constants, names and jumps all fit.
+    bool Verify() const;
+
+private:
+    struct eLocal {
+        string name;
+        eSlot slot;
+    };
+    bool Fits(size_t more) const;
+
+    eCode& code_;
+    std::vector<std::vector<eLocal>> scopes_;
+    bool atStatement_ = false;
+    bool dropped_ = false;
+    int valueIn_ = -1;
+    bool full_ = false;
+};
+
+// The bound CompiledBudget sets (function.h); 0 for none.
+struct eBudget {
+    size_t turns = 0;
+    size_t bytes = 0;
+};
+SCRIPT_LOCAL extern eBudget budget;
+
+// The function's compiled body, built on first use; null when the body
+// holds a form without a compiled one.
+SCRIPT_LOCAL const eCode* CodeOf(const eFunction& function);
+
+// Whether every function the code can call through the instance's table is
+// compiled and runs alone (no function of the same key below it).
+SCRIPT_LOCAL bool Closed(const eCode& code, const eInstance& instance);
+
+// Runs the function's compiled body on the stack with the call's values;
+// the call's value into result.
+SCRIPT_LOCAL void RunCode(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,
+                          const xRix::eValue* end, xRix::eValue* result);
+
+// The arithmetic of "+", "-", "*" and "/" (atom_arith.cpp), without the
+// assignment of "+=" and "-=".
+SCRIPT_LOCAL void ArithCompute(const eAtom& atom, eArithKind kind, const xRix::eValue* begin,
+                               const xRix::eValue* end, xRix::eValue* result);
+
+
+}  // namespace xScript::xInternal

@@ -1,0 +1,116 @@
+#include "both_ways.h"
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <memory>
+
+#include "io/buffer_stream.h"
+#include "io/sdl_reader.h"
+#include "language_fixture.h"
+#include "script/collection.h"
+#include "script/function.h"
+#include "script/load.h"
+#include "script/stack.h"
+#include "script_fixture.h"
+#include "support/console_capture.h"
+#include "tests/support/sdl_text.h"
+
+namespace xTest {
+
+namespace {
+
+// Calls compiled or not for a scope; on again after.
+class eCompiledScope {
+public:
+    explicit eCompiledScope(bool on) { xScript::xInternal::CompiledCalls(on); }
+    ~eCompiledScope() { xScript::xInternal::CompiledCalls(true); }
+    eCompiledScope(const eCompiledScope&) = delete;
+    eCompiledScope& operator=(const eCompiledScope&) = delete;
+};
+
+// Runs the code as a thread of the instance, which keeps it while it
+// waits; the log it wrote is taken off the shared log again.
+eTrace Trace(xScript::eInstance& instance, const xScript::eAtom* code, bool compiled)
+{
+    eCompiledScope scope(compiled);
+    const strings before = Log();
+    eTrace trace;
+    xScript::eStack* s = xScript::eStack::Create(&instance);
+    s->SetCode(code);
+    bool threw = false;
+    {
+        eConsoleCapture capture;
+        try {
+            xRix::eValue result;
+            instance.Execute(s, false, &result);
+            trace.value = Describe(result);
+        } catch (const std::exception& e) {
+            trace.thrown = e.what();
+            threw = true;
+        }
+        trace.console = capture.Text();
+    }
+    // A run that threw left its stack to whoever started it.
+    if (threw) {
+        eConsoleCapture quiet;
+        s->Destroy();
+    }
+    trace.stored = Written([&](xIo::xSdl::eWriter& w) { instance.Store(w); });
+    trace.log.assign(Log().begin() + std::ptrdiff_t(before.size()), Log().end());
+    Log() = before;
+    return trace;
+}
+
+void ExpectSame(const eTrace& tree, const eTrace& compiled, const string& what)
+{
+    EXPECT_EQ(std::string(tree.value), std::string(compiled.value)) << what;
+    EXPECT_EQ(std::string(tree.console), std::string(compiled.console)) << what;
+    EXPECT_EQ(tree.log, compiled.log) << what;
+    EXPECT_EQ(std::string(tree.thrown), std::string(compiled.thrown)) << what;
+    EXPECT_EQ(std::string(tree.stored), std::string(compiled.stored)) << what;
+}
+
+}  // namespace
+
+eTrace TraceRun(const xScript::eInstance& instance, const xScript::eAtom* code, bool compiled)
+{
+    xScript::eInstance copy(instance);
+    return Trace(copy, code, compiled);
+}
+
+eTrace TraceBody(const xScript::eInstance& instance, const string& text, bool compiled)
+{
+    // The body and the call are read outside the instance's collection, so
+    // that the atoms the collection numbers stay as the test made them.
+    xScript::eCollection side(&TestBase(), false);
+    xScript::eFunction function;
+    function.name = "diff_body";
+    std::unique_ptr<xScript::eAtom> call;
+    try {
+        xScript::eChangeCollection current(&side, &TestBase());
+        xIo::eBufferStream stream(text.c_str(), static_cast<unsigned long>(text.size() + 1));
+        xIo::xSdl::eReader reader(&stream);
+        auto body = std::make_unique<xScript::eAtomFunction>("diff_body");
+        body->Load(reader);
+        function.code = std::move(body);
+        call.reset(xScript::LoadAtom("{diff_body}", nullptr));
+    } catch (const std::exception& e) {
+        eTrace failed;
+        failed.thrown = e.what();
+        return failed;
+    }
+    xScript::eInstance copy(instance);
+    copy.Add(&function);
+    eTrace trace = Trace(copy, call.get(), compiled);
+    copy.StopAll();
+    return trace;
+}
+
+void ExpectSameBothWays(const xScript::eInstance& instance, const xScript::eAtom* code, const string& text)
+{
+    ExpectSame(TraceRun(instance, code, false), TraceRun(instance, code, true), text);
+    ExpectSame(TraceBody(instance, text, false), TraceBody(instance, text, true), "as a body: " + text);
+}
+
+}  // namespace xTest

@@ -1,0 +1,35 @@
+#pragma once
+// Runs a script twice, on copies of an instance: once with every call on
+// the tree evaluator and once with calls running compiled bodies, and
+// compares what the two did: the value, every console line (printed
+// values and warnings), what the test atoms logged, the error thrown, and
+// the instance's stored form afterwards (threads still waiting included).
+//
+//     xTest::ExpectSameBothWays(*instance, code, "{con {+ 1 2}}");
+//
+// The text also runs as the body of a script function, called once, so
+// that the compiled form meets every text, not only those that call.
+#include "base/string.h"
+#include "script/atom.h"
+#include "script/instance.h"
+
+namespace xTest {
+
+struct eTrace {
+    string value;
+    string console;
+    strings log;
+    string thrown;
+    string stored;
+};
+
+// The code run on a copy of the instance, calls compiled or not.
+eTrace TraceRun(const xScript::eInstance& instance, const xScript::eAtom* code, bool compiled);
+// The text as the body of a function of a copy of the instance, called
+// once; compiled or not.
+eTrace TraceBody(const xScript::eInstance& instance, const string& text, bool compiled);
+// Both ways, for the code and for the text as a body; each difference is
+// a test failure naming the text.
+void ExpectSameBothWays(const xScript::eInstance& instance, const xScript::eAtom* code, const string& text);
+
+}  // namespace xTest

@@ -1,0 +1,117 @@
+// The compact form beside the tree evaluator: texts that reach each of its
+// instructions and their general paths (every language test's text runs
+// both ways as well, through the fixture), the fuzz corpus as function
+// bodies, and the forms that keep a function with the tree evaluator.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "both_ways.h"
+#include "language_fixture.h"
+#include "script/function.h"
+#include "test_paths.h"
+
+namespace {
+
+using BothWays = xTest::LanguageFixture;
+
+// Bounds the compiled runs of a test; none after.
+class eBudgetScope {
+public:
+    eBudgetScope(size_t turns, size_t bytes) { xScript::xInternal::CompiledBudget(turns, bytes); }
+    ~eBudgetScope() { xScript::xInternal::CompiledBudget(0, 0); }
+    eBudgetScope(const eBudgetScope&) = delete;
+    eBudgetScope& operator=(const eBudgetScope&) = delete;
+};
+
+TEST_F(BothWays, CompiledFunctionsDoWhatTheTreeDoes)
+{
+    AddModules({{"m", "{var g 1}"
+                      "{fib func {n int}}{{if {< n 2} {return n}} {return {+ {fib {- n 1}} {fib {- n 2}}}}}"
+                      "{sum func {n int}}{{var s 0.0} {for i 1 n {+= s i}} {return s}}"
+                      "{cat func {n int}}{{var s \"\"} {for i 1 n {+= s \"ab\"}} {return s}}"
+                      "{twice func {x}}{{return {* x 2}}}"
+                      "{half func {x float}}{{return {/ x 2}}}"
+                      "{first func {x}}{{var y x} {= y 5}}"
+                      "{dup func {n int}}{{var n 2} {var k 1} {var k 3} {return {+ n k}}}"
+                      "{alias func {x int}}{{return {+ x {= x 5} x}}}"
+                      "{bounds func {n int}}{{var i 10} {for i 1 i {con i}} {con i}}"
+                      "{globals func}{{+= g 2} {= h 1} {return {+ g h}}}"
+                      "{loops func}{{var n 0} {while {< n 3} {+= n 1} {var t n}} {return n}}"
+                      "{conds func {x}}{{if x {return 1} elif {> 1 0} {return 2}} {return 3}}"
+                      "{noelse func {x}}{{return {if x {expr 1}}}}"
+                      "{value func}{{return {block {var v 1} {= v 2}}}}"
+                      "{bad func}{{return {/ 1 0}}}"
+                      "{over func}{{return {/ {- -2147483647 1} -1}}}"
+                      "{wrap func}{{return {+ 2147483647 1}}}"
+                      "{calls func}{{con {missing 1 2.5}} {safe_call missing} {return {twice 2.5}}}"
+                      "{empty func}{{return}}"
+                      "{off func}{{block}}"
+                      "{down func}{{for i 3 1 {con i}} {for i 1 {+ 1 \"x\"} {con i}}}"
+                      "{mixed func}{{con {< 1 2.5} {== 1 1.0} {!= 1 1 2} {& 1 0} {! 0} {near 1.0 1.000001} {int 2.9}}}"}});
+    Check({
+        {"{fib 15}", "int 610", ""},
+        {"{sum 100}", "float 5050", ""},
+        {"{cat 3}", "string ababab", ""},
+        {"{twice 1.5}", "float 3", ""},
+        {"{twice \"a\"}", "error", "invalid types {* <string> <int>}\n"},
+        {"{half 3}", "float 1.5", ""},
+        {"{first 4}", "none", ""},
+        {"{dup 1}", "int 2", "n: local 'n' already declared\nk: local 'k' already declared\n"},
+        {"{alias 1}", "int 6", ""},
+        {"{loops}", "int 3", ""},
+        {"{conds 0}", "int 2", ""},
+        {"{conds \"s\"}", "int 3", "if: type of expr is wrong <string> (req <bool>)\n"},
+        {"{noelse 0}", "none", ""},
+        {"{value}", "int 2", ""},
+        {"{bad}", "error", "/: division by zero\n"},
+        {"{over}", "error", "/: division overflow\n"},
+        {"{wrap}", "int -2147483648", ""},
+        {"{empty}", "error", ""},
+        {"{off}", "none", ""},
+    });
+    // What the tree gives, whatever it is: the fixture compares both ways.
+    for (const char* text : {"{bounds 3}", "{globals}", "{calls}", "{down}", "{mixed}"})
+        Run(text);
+}
+
+// Each corpus text as a function body, compiled first within a bound: a
+// text that loops or grows without end is left out, one that ends runs on
+// the tree evaluator too and must do the same.
+TEST_F(BothWays, FuzzCorpusAsFunctionBodies)
+{
+    const std::filesystem::path corpus = std::filesystem::path(VARN_TEST_DATA) / ".." / "fuzz" / "corpus_script_text";
+    eBudgetScope bound(100000, size_t(1) << 20);
+    int compared = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const xTest::eTrace compiled = xTest::TraceBody(*instance, text.str(), true);
+        if (compiled.thrown == xScript::xInternal::eCodeBudgetSpent().what())
+            continue;
+        const xTest::eTrace tree = xTest::TraceBody(*instance, text.str(), false);
+        EXPECT_EQ(std::string(tree.value), std::string(compiled.value)) << entry.path();
+        EXPECT_EQ(std::string(tree.console), std::string(compiled.console)) << entry.path();
+        EXPECT_EQ(std::string(tree.thrown), std::string(compiled.thrown)) << entry.path();
+        EXPECT_EQ(std::string(tree.stored), std::string(compiled.stored)) << entry.path();
+        ++compared;
+    }
+    EXPECT_GE(compared, 5);
+}
+
+// A body that can wait, starts threads, breaks, reaches reflected objects
+// or calls such a body keeps the tree's frames: a thread stored in it has
+// the bytes the tree gives, whichever way it ran.
+TEST_F(BothWays, WaitingBodiesStoreAsTheTreeStoresThem)
+{
+    AddModules({{"w", "{sleepy func {n int}}{{var k 2} {for i 1 n {halt} {con i}} {return k}}"
+                      "{caller func}{{var x {+ 1 2}} {return {sleepy x}}}"
+                      "{breaks func}{{for i 1 5 {if {== i 2} {break}}} {return i}}"}});
+    for (const char* text : {"{caller}", "{sleepy 2}", "{breaks}", "{con {caller}}"})
+        Run(text);
+}
+
+}  // namespace
