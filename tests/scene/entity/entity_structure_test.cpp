@@ -106,6 +106,21 @@ TEST_F(Structure, TheRootsSpawnFillsItsSlotsWithPiecesAfterThePlacersStep)
     EXPECT_NEAR(radius, 1, 1e-4f);
 }
 
+TEST_F(Structure, NoGroupMeshReachesThePiecesInItsPlaces)
+{
+    eEntity* wall = Spawn("wall", Vec3(5, 5, 8), 0);
+    eEntity* loose = Spawn("block", Vec3(9, 9, 9), 0);
+    ASSERT_NE(wall, nullptr);
+    for (bool value : {true, false}) {
+        SCOPED_TRACE(value);
+        wall->Flag(xFlags::no_group_mesh, value);
+        EXPECT_EQ(Piece(wall, 0)->Flag(xFlags::no_group_mesh), value);
+        EXPECT_EQ(Piece(wall, 1)->Flag(xFlags::no_group_mesh), value);
+        // Outside an editor the raw id carries nothing.
+        EXPECT_FALSE(loose->Flag(xFlags::no_group_mesh));
+    }
+}
+
 TEST_F(Structure, FixBonesFoundByNameMakeHoldsByTheirHeights)
 {
     const struct {
