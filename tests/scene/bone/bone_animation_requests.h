@@ -10,8 +10,10 @@
 #include "base/global_module.h"
 #include "io/buffer_stream.h"
 #include "io/repository.h"
+#include "rix/server.h"
 #include "scene/bone/bone_animation.h"
 #include "scene/bone/bone_binary_animations.h"
+#include "scene/bone/bone_skeleton.h"
 #include "scene/bone/internal/bone_animation_observer.h"
 #include "tests/scene/bone/bone_anm_bytes.h"
 #include "tests/support/sdl_text.h"
@@ -54,6 +56,16 @@ struct eAnimationCacheScope {
     eAnimationCacheScope(const eAnimationCacheScope&) = delete;
     eAnimationCacheScope& operator=(const eAnimationCacheScope&) = delete;
     ~eAnimationCacheScope() { GlobalDestroy("mod"); }
+};
+
+// Serves a skeleton's parameters, as its entity's state store does.
+class eSkeletonServer : public xRix::eServer {
+public:
+    explicit eSkeletonServer(::eSkeleton* skeleton) : skeleton_(skeleton) {}
+    void RIX_Handle() override { skeleton_->RIX_Handle(); }
+
+private:
+    ::eSkeleton* skeleton_;
 };
 
 class eAnimationRequests : public xBone::xInternal::eRequestObserver {

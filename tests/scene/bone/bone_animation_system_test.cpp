@@ -278,16 +278,6 @@ TEST_F(AnimationSystem, OutsideASceneNoSystemIsQuantedAndOneThatWasLeavesProperl
     EXPECT_EQ(System().State(), -1);
 }
 
-// Serves a skeleton's parameters, as its entity's state store does.
-class eSkeletonServer : public xRix::eServer {
-public:
-    explicit eSkeletonServer(eSkeleton* skeleton) : skeleton_(skeleton) {}
-    void RIX_Handle() override { skeleton_->RIX_Handle(); }
-
-private:
-    eSkeleton* skeleton_;
-};
-
 TEST_F(AnimationSystem, TheStateKeepsTheRunningAnimationsAndALoadStartsThemAgain)
 {
     xTest::LoadAnimations(System(), "{counted \"idle\" {autostart}}");
@@ -296,7 +286,7 @@ TEST_F(AnimationSystem, TheStateKeepsTheRunningAnimationsAndALoadStartsThemAgain
     System().Start(eTag("kick"), ANM_START, 1.0f);
     System().Stop(eTag("kick"));                  // not running
     System().Start(eTag("idle"), ANM_START, 1.0f);  // autostart
-    eSkeletonServer server(entity.Skeleton());
+    xTest::eSkeletonServer server(entity.Skeleton());
     const auto store = [&] { return xTest::Written([&](auto& w) { xRix::xService::Store(&server, w); }); };
     // Only a skeleton that shows its state shows its animations.
     EXPECT_EQ(store(), "");

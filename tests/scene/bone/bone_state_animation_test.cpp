@@ -411,16 +411,6 @@ TEST_F(StateAnimation, TheAltitudeCorrectionRaisesTheTopBonesOfAPinnedAnimation)
 
 namespace {
 
-// Serves a skeleton's parameters, as its entity's state store does.
-class eSkeletonServer : public xRix::eServer {
-public:
-    explicit eSkeletonServer(eSkeleton* skeleton) : skeleton_(skeleton) {}
-    void RIX_Handle() override { skeleton_->RIX_Handle(); }
-
-private:
-    eSkeleton* skeleton_;
-};
-
 TEST_F(StateAnimation, AStoredLoopingAnimationLoadsBackAtItsFrameWithItsSpeedAndEvent)
 {
     Load("{binary \"/anim/walk\"}");
@@ -431,7 +421,7 @@ TEST_F(StateAnimation, AStoredLoopingAnimationLoadsBackAtItsFrameWithItsSpeedAnd
     while (walk->Position() < 12)
         walk->Quant();
     ASSERT_FLOAT_EQ(walk->Position(), 12.0f);
-    eSkeletonServer server(entity.Skeleton());
+    xTest::eSkeletonServer server(entity.Skeleton());
     const auto store = [&] { return xTest::Written([&](auto& w) { xRix::xService::Store(&server, w); }); };
     const std::string text = store();
     EXPECT_NE(text.find("{\"/anim/walk\" 12 0.5 1 \"t_state_hit\"}"), std::string::npos) << text;
