@@ -202,6 +202,7 @@ TEST_F(PhysicsRun, UnitsWalkingIntoTheTowersGiveOneChecksumRunAfterRun)
     EXPECT_EQ(units, 0);
     EXPECT_GT(walked, 20.0f);
     ASSERT_EQ(trace.size(), 600u);
+    EXPECT_EQ(trace.back().checksum, 0x45c36e61u);
 }
 
 }  // namespace
