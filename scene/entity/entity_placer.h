@@ -82,7 +82,7 @@ struct eSpecialContext {
 class SCENE_API ePlace {
 public:
     // What happens at a place when occupants come and go; the kinds register
-    // by name (entity/entity_place_specials.h).
+    // by name (entity/entity_place_behaviours.h).
     class SCENE_API eSpecial : public eIR_Item<eSpecial, const char*> {
     public:
         ~eSpecial() override;

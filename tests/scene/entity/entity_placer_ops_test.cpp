@@ -11,7 +11,7 @@
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_linker.h"
 #include "scene/entity/entity_notify_codes.h"
-#include "scene/entity/entity_place_specials.h"
+#include "scene/entity/entity_place_behaviours.h"
 #include "scene/entity/entity_placer.h"
 #include "scene/scene/scene_state.h"
 #include "scene/scene_fixture.h"

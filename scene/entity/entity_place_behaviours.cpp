@@ -1,6 +1,6 @@
 // The library's place specials and their registration, in this order:
 // "pose", "turn_off_visible", "open_for_crush".
-#include "scene/entity/entity_place_specials.h"
+#include "scene/entity/entity_place_behaviours.h"
 
 #include "io/sdl_reader.h"
 #include "scene/bone/bone_animation.h"
