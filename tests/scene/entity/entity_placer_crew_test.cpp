@@ -22,11 +22,7 @@ class PlacerCrew : public ::testing::Test {
 protected:
     ePlacer* Placer(const char* text)
     {
-        auto* placer = static_cast<ePlacer*>(carrier->ExtenderCreate("placer"));
-        xTest::eTextReader in(text);
-        placer->Load(in.reader);
-        placer->UpdateBones();
-        return placer;
+        return xTest::LoadPlacer(carrier, text);
     }
     // A crew member in the place.
     eEntity* Member(ePlacer* placer, const char* place)

@@ -38,11 +38,7 @@ protected:
     // The carrier's placer with the block read.
     ePlacer* Placer(const char* text)
     {
-        auto* placer = static_cast<ePlacer*>(carrier->ExtenderCreate("placer"));
-        xTest::eTextReader in(text);
-        placer->Load(in.reader);
-        placer->UpdateBones();
-        return placer;
+        return xTest::LoadPlacer(carrier, text);
     }
     // A new entity that logs the dweller notifications.
     xTest::eOpenEntity* Occupant(unsigned short id, const Vec3& at = Vec3(0, 0, 0))

@@ -13,6 +13,8 @@
 #include "geometry/matrix34.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_skeleton.h"
+#include "scene/entity/entity_placer.h"
+#include "tests/support/sdl_text.h"
 
 namespace xTest {
 
@@ -37,6 +39,16 @@ inline xBone::eBone* AddBone(xBone::eBone* parent, const char* name, const Matri
 inline xBone::eBone* AddBone(xEntity::eEntity* entity, const char* name, const Matrix34& base)
 {
     return AddBone(entity->Skeleton(), name, base);
+}
+
+// The entity's placer, made with the block read and its bones made.
+inline xEntity::xLinkage::ePlacer* LoadPlacer(xEntity::eEntity* carrier, const char* text)
+{
+    auto* placer = static_cast<xEntity::xLinkage::ePlacer*>(carrier->ExtenderCreate("placer"));
+    eTextReader in(text);
+    placer->Load(in.reader);
+    placer->UpdateBones();
+    return placer;
 }
 
 // Instances that are deleted at the end unless a test destroyed them first
