@@ -14,6 +14,7 @@
 #include "scene/entity/entity_api_physics.h"
 #include "scene/entity/entity_linker.h"
 #include "scene/entity/entity_notify_codes.h"
+#include "scene/entity/entity_structure.h"
 #include "scene/land/internal/land_patch_settings.h"
 #include "scene/land/land_extender.h"
 #include "scene/land/land_heightmap.h"
@@ -232,9 +233,14 @@ void eLandExtender::AffectedEntities(eAffectedEntities* list) const
     const xScene::xLand::eHeightmap* ground = xScene::xLand::Heightmap();
     if (!list || !updateEntities_ || xScene::state.Loading() || !ground || ground->Empty())
         return;
+    // A structure piece's patch leaves its structure where it is: the root
+    // carries the piece, not the other way round.
+    const eStructureBone* piece = GetStructureBone(Owner());
+    const eEntity* structure = piece ? piece->Root() : nullptr;
     const xGeometry::eBoundingTemplate<xGeometry::eObb2> area(BoundaryArea());
     for (eEntity* entity : xSpatial::IntersectMain(&area, 1, nullptr))
-        list->Add(entity);
+        if (entity != structure)
+            list->Add(entity);
 }
 
 void eLandExtender::AffectedApply(eAffectedEntities& list) const

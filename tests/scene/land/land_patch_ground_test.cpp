@@ -19,7 +19,9 @@
 #include "scene/entity/entity_linker.h"
 #include "scene/entity/entity_linking.h"
 #include "scene/entity/entity_notify_codes.h"
+#include "scene/entity/entity_placer.h"
 #include "scene/entity/entity_spawn.h"
+#include "scene/entity/entity_structure.h"
 #include "scene/land/land_extender.h"
 #include "scene/land/land_heightmap.h"
 #include "scene/land/land_patch_extender.h"
@@ -95,6 +97,13 @@ protected:
              "{entity {constrain ground} {skeleton {bone \"Post\" {position 0 0 1}} {bone \"Rail\" {position 0 0 2}}}}\n"
              "{\"volumes\" {\"Post\" {bone \"Post\"} {box 1 1 1}}}\n"
              "{\"land_patch.height\" {alignenabled} {alignvolumes}}\n");
+        // A wall whose one piece is a roof: the patch belongs to the piece.
+        File("Entity/Buildings/Wall.DEF", "{entity {constrain ground} {skeleton {bone \"Tower1\"}}}\n"
+                                          "{\"zones\" {body {proper body} {circle2 {radius 0.3}}}}\n"
+                                          "{\"structure\" {place \"Tower1\" \"roofpiece\"}}\n");
+        File("Entity/Buildings/RoofPiece.DEF",
+             "{entity {constrain none} {skeleton {bone \"Roof\" {parameters \"land\"} {view poly}}}}\n"
+             "{\"land_patch.flatroof\"}\n");
         xScene::state.currentManager = xScene::MT_MAP;
         Load();
     }
@@ -369,6 +378,29 @@ TEST_F(LandPatch, ALinkedGroupsPatchesGoOutAndComeBackTogether)
     xEntity::ProcessLandPatches(fence, xEntity::PLT_Remove);
     EXPECT_TRUE(Roof(house)->InTerritory());
     EXPECT_FALSE(fencePatch->InTerritory());
+}
+
+TEST_F(LandPatch, APiecesPatchLeavesItsStructureWhereItStands)
+{
+    const float ground = xScene::LandAltitude(Vec2(3, 3));
+    xEntity::eEntity* wall =
+        xEntity::eSpawn(xEntity::xRaw::eId("wall")).Position(Vec3(3, 3, ground)).Direction(Vec3(1, 0, 0));
+    ASSERT_NE(wall, nullptr);
+    ASSERT_TRUE(xEntity::IsStructure(wall));
+    xEntity::eEntity* piece = (*xEntity::Placer(wall))[xEntity::xLinkage::ePlaceId(0)].Occupant();
+    ASSERT_NE(piece, nullptr);
+    ASSERT_EQ(xEntity::GetStructureBone(piece)->Root(), wall);
+    eFlatRoof* roof = Roof(piece);
+    ASSERT_NE(roof, nullptr);
+    roof->On(false);
+    roof->On(true);
+    ASSERT_TRUE(roof->InTerritory());
+    // The ground under the wall rose with the roof, and fell and rose
+    // again; the wall, which stands on its place inside the patch, did not
+    // follow it.
+    EXPECT_NEAR(xScene::LandAltitude(Vec2(3, 3)), ground + 2, kStamp);
+    EXPECT_NEAR(wall->Position().z, ground, 1e-5f);
+    EXPECT_NEAR(piece->Position().z, ground, 1e-5f);
 }
 
 }  // namespace

@@ -132,4 +132,20 @@ TEST_F(MergerPartsTest, RemovingAPartDeletesItsEntitiesAndItsTriggers)
     EXPECT_EQ(merger.Groups().count("south"), 1u);
 }
 
+TEST_F(MergerPartsTest, APartNamedWithASlashTakesOnlyItsOwnHelpers)
+{
+    eMerger& merger = *eMerger::Get();
+    const uint16_t inner = Spawned(), outer = Spawned();
+    merger.AddToPart("north/keep", inner);
+    merger.AddToPart("north", outer);
+    for (const char* name : {"north/keep/gate", "north/gate", "north/keeper"})
+        xHelper::eTriggers::Get()->Item_Create(name);
+
+    ASSERT_TRUE(merger.RemovePart("north/keep"));
+    scene.Quant();
+    EXPECT_FALSE(Exists(inner));
+    EXPECT_TRUE(Exists(outer));
+    EXPECT_EQ(Triggers(), (std::vector<string>{"north/gate", "north/keeper"}));
+}
+
 }  // namespace
