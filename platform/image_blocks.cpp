@@ -27,17 +27,71 @@ uint32_t Texel(const uint8_t* rgba)
     return uint32_t(rgba[3]) << 24 | uint32_t(rgba[0]) << 16 | uint32_t(rgba[1]) << 8 | rgba[2];
 }
 
-// The colour block's 16 texels; the alpha of formats with an alpha block
-// is filled in afterwards.
-void DecodeColours(const uint8_t* block, uint32_t* texels, bool fourColours)
+// The colour block's four colours as texels.
+void Colours(const uint8_t* block, uint32_t* colours, bool fourColours)
 {
     uint8_t palette[16];
     ColorPalette(block, palette, fourColours);
-    const uint32_t colours[4] = {Texel(palette), Texel(palette + 4), Texel(palette + 8), Texel(palette + 12)};
-    const uint32_t indices = uint32_t(block[4]) | uint32_t(block[5]) << 8 | uint32_t(block[6]) << 16 |
-                             uint32_t(block[7]) << 24;
-    for (int i = 0; i < 16; ++i)
-        texels[i] = colours[(indices >> (2 * i)) & 3];
+    for (int i = 0; i < 4; ++i)
+        colours[i] = Texel(palette + 4 * i);
+}
+
+uint32_t Word32(const uint8_t* bytes)
+{
+    uint32_t word;
+    std::memcpy(&word, bytes, 4);
+    return word;
+}
+
+// One block's texels written into the image at (x, y) with the given row
+// length, rows and columns cut at the image's edge. Texel i of the block
+// is (colour index bits 2i of colourBits, alpha from the callback).
+template <class Alpha>
+void WriteBlock(const uint32_t* colours, uint32_t colourBits, Alpha alpha, uint32_t* at, uint32_t stride,
+                uint32_t columns, uint32_t rows)
+{
+    for (uint32_t y = 0; y < rows; ++y, at += stride)
+        for (uint32_t x = 0; x < columns; ++x) {
+            const uint32_t i = 4 * y + x;
+            at[x] = alpha(i, colours[(colourBits >> (2 * i)) & 3]);
+        }
+}
+
+// Decodes one block into the image at `at`.
+void DecodeInto(eBlockFormat format, const uint8_t* block, uint32_t* at, uint32_t stride, uint32_t columns,
+                uint32_t rows)
+{
+    uint32_t colours[4];
+    if (format == eBlockFormat::bc1) {
+        Colours(block, colours, false);
+        WriteBlock(colours, Word32(block + 4), [](uint32_t, uint32_t t) { return t; }, at, stride, columns, rows);
+        return;
+    }
+    // The alpha half comes first, then a colour block in four-colour mode.
+    Colours(block + 8, colours, true);
+    const uint32_t colourBits = Word32(block + 12);
+    if (format == eBlockFormat::bc2) {
+        uint64_t nibbles;
+        std::memcpy(&nibbles, block, 8);
+        WriteBlock(
+            colours, colourBits,
+            [nibbles](uint32_t i, uint32_t t) {
+                return (t & 0x00FFFFFF) | uint32_t(((nibbles >> (4 * i)) & 0xF) * 17) << 24;
+            },
+            at, stride, columns, rows);
+        return;
+    }
+    uint8_t alphas[8];
+    AlphaPalette(block, alphas);
+    uint64_t indices = 0;
+    std::memcpy(&indices, block + 2, 6);
+    uint32_t shifted[8];
+    for (int a = 0; a < 8; ++a)
+        shifted[a] = uint32_t(alphas[a]) << 24;
+    WriteBlock(
+        colours, colourBits,
+        [indices, &shifted](uint32_t i, uint32_t t) { return (t & 0x00FFFFFF) | shifted[(indices >> (3 * i)) & 7]; },
+        at, stride, columns, rows);
 }
 
 }  // namespace
@@ -99,38 +153,17 @@ void AlphaIndices(const uint8_t* block, uint8_t* indices)
 
 void DecodeBlock(eBlockFormat format, const uint8_t* block, uint32_t* texels)
 {
-    if (format == eBlockFormat::bc1) {
-        DecodeColours(block, texels, false);
-        return;
-    }
-    // The alpha half comes first, then a colour block in four-colour mode.
-    DecodeColours(block + 8, texels, true);
-    if (format == eBlockFormat::bc2) {
-        for (int i = 0; i < 16; ++i) {
-            const int nibble = (block[i / 2] >> (4 * (i & 1))) & 0xF;
-            texels[i] = (texels[i] & 0x00FFFFFF) | uint32_t(nibble * 17) << 24;
-        }
-        return;
-    }
-    uint8_t alphas[8], indices[16];
-    AlphaPalette(block, alphas);
-    AlphaIndices(block, indices);
-    for (int i = 0; i < 16; ++i)
-        texels[i] = (texels[i] & 0x00FFFFFF) | uint32_t(alphas[indices[i]]) << 24;
+    DecodeInto(format, block, texels, 4, 4, 4);
 }
 
 void DecodeBlocks(eBlockFormat format, const uint8_t* bytes, uint32_t width, uint32_t height, uint32_t* texels)
 {
     const int step = BlockBytes(format);
-    uint32_t block[16];
     for (uint32_t by = 0; by < height; by += 4) {
         const uint32_t rows = std::min<uint32_t>(4, height - by);
-        for (uint32_t bx = 0; bx < width; bx += 4, bytes += step) {
-            DecodeBlock(format, bytes, block);
-            const uint32_t columns = std::min<uint32_t>(4, width - bx);
-            for (uint32_t y = 0; y < rows; ++y)
-                std::memcpy(texels + size_t(by + y) * width + bx, block + 4 * y, columns * sizeof(uint32_t));
-        }
+        for (uint32_t bx = 0; bx < width; bx += 4, bytes += step)
+            DecodeInto(format, bytes, texels + size_t(by) * width + bx, width, std::min<uint32_t>(4, width - bx),
+                       rows);
     }
 }
 

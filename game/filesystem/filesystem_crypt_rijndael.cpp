@@ -1,7 +1,9 @@
 #include "game/filesystem/filesystem_crypt_rijndael.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <emmintrin.h>
 
 #include "game/stdlib/stdlib_debug.h"
 
@@ -45,48 +47,99 @@ int Rijndael::SetKey(const void* key, int length)
     return 0;
 }
 
+namespace {
+
+// The byte mixing on whole blocks in a vector register (SSE2, which every
+// x86-64 processor has): a byte shift moves byte i to i + n, or i + n to i.
+using Block = __m128i;
+
+Block Load(const unsigned char* bytes)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+}
+
+void Store(unsigned char* bytes, Block block)
+{
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes), block);
+}
+
+// Byte i becomes the XOR of bytes 0 to i.
+Block PrefixMix(Block b)
+{
+    b = _mm_xor_si128(b, _mm_slli_si128(b, 1));
+    b = _mm_xor_si128(b, _mm_slli_si128(b, 2));
+    b = _mm_xor_si128(b, _mm_slli_si128(b, 4));
+    return _mm_xor_si128(b, _mm_slli_si128(b, 8));
+}
+
+// Byte i becomes the XOR of bytes i to 15.
+Block SuffixMix(Block b)
+{
+    b = _mm_xor_si128(b, _mm_srli_si128(b, 1));
+    b = _mm_xor_si128(b, _mm_srli_si128(b, 2));
+    b = _mm_xor_si128(b, _mm_srli_si128(b, 4));
+    return _mm_xor_si128(b, _mm_srli_si128(b, 8));
+}
+
+// The inverses: byte i XOR byte i + 1 (the last stays), byte i XOR byte
+// i - 1 (the first stays).
+Block UndoSuffixMix(Block b)
+{
+    return _mm_xor_si128(b, _mm_srli_si128(b, 1));
+}
+
+Block UndoPrefixMix(Block b)
+{
+    return _mm_xor_si128(b, _mm_slli_si128(b, 1));
+}
+
+// Blocks go through in runs that stay in the first-level cache: mixed in,
+// ciphered, mixed out.
+constexpr uint32_t kRun = 32;
+
+template <Block (*Before)(Block), Block (*After)(Block), class Cipher>
+void Blocks(const unsigned char* in, unsigned char* out, uint32_t blocks, Cipher cipher)
+{
+    for (uint32_t first = 0; first < blocks; first += kRun) {
+        const uint32_t count = std::min(kRun, blocks - first);
+        unsigned char* run = out + size_t(BlockSize) * first;
+        const unsigned char* from = in + size_t(BlockSize) * first;
+        for (uint32_t i = 0; i < count; ++i)
+            Store(run + BlockSize * i, Before(Load(from + BlockSize * i)));
+        cipher(run, count);
+        for (uint32_t i = 0; i < count; ++i)
+            Store(run + BlockSize * i, After(Load(run + BlockSize * i)));
+    }
+}
+
+} // namespace
+
 uint32_t Rijndael::Encrypt(const void* in, void* out, uint32_t length)
 {
-    const uint32_t whole = length / BlockSize * BlockSize;
+    const uint32_t blocks = length / BlockSize;
     if (!HasKey())
         return 0;
-    const auto* from = static_cast<const unsigned char*>(in);
-    auto* to = static_cast<unsigned char*>(out);
-    unsigned char block[BlockSize];
-    for (uint32_t at = 0; at < whole; at += BlockSize) {
-        block[0] = from[at];
-        for (unsigned i = 1; i < BlockSize; ++i)
-            block[i] = block[i - 1] ^ from[at + i];
-        xCrypt::xRijndael::Encrypt(encrypt_, block, block);
-        for (unsigned i = BlockSize - 1; i-- > 0;)
-            block[i] ^= block[i + 1];
-        std::memcpy(to + at, block, BlockSize);
-    }
-    return whole;
+    Blocks<PrefixMix, SuffixMix>(static_cast<const unsigned char*>(in), static_cast<unsigned char*>(out), blocks,
+                                 [this](unsigned char* run, uint32_t count) {
+                                     xCrypt::xRijndael::EncryptBlocks(encrypt_, run, run, count);
+                                 });
+    return blocks * BlockSize;
 }
 
 uint32_t Rijndael::Decrypt(const void* in, void* out, uint32_t length)
 {
-    const uint32_t whole = length / BlockSize * BlockSize;
+    const uint32_t blocks = length / BlockSize;
     if (!HasKey())
         return 0;
     if (!decryptReady_) {
         xCrypt::xRijndael::SetupDecrypt(decrypt_, encrypt_);
         decryptReady_ = true;
     }
-    const auto* from = static_cast<const unsigned char*>(in);
-    auto* to = static_cast<unsigned char*>(out);
-    unsigned char block[BlockSize];
-    for (uint32_t at = 0; at < whole; at += BlockSize) {
-        for (unsigned i = 0; i + 1 < BlockSize; ++i)
-            block[i] = from[at + i] ^ from[at + i + 1];
-        block[BlockSize - 1] = from[at + BlockSize - 1];
-        xCrypt::xRijndael::Decrypt(decrypt_, block, block);
-        to[at] = block[0];
-        for (unsigned i = 1; i < BlockSize; ++i)
-            to[at + i] = block[i] ^ block[i - 1];
-    }
-    return whole;
+    Blocks<UndoSuffixMix, UndoPrefixMix>(static_cast<const unsigned char*>(in), static_cast<unsigned char*>(out),
+                                         blocks, [this](unsigned char* run, uint32_t count) {
+                                             xCrypt::xRijndael::DecryptBlocks(decrypt_, run, run, count);
+                                         });
+    return blocks * BlockSize;
 }
 
 } // namespace FileSystem::Crypt

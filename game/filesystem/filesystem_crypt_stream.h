@@ -10,7 +10,10 @@
 //     if (archive.IsReadyToUse()) archive.Read(header, 30);   // deciphered bytes
 //
 // The stream checks nothing: a wrong key gives the reader garbled bytes,
-// which it refuses as a corrupt archive.
+// which it refuses as a corrupt archive. One enciphered archive in 65536
+// begins, by chance, with its key's check word and would be read plain:
+// the archive tool re-keys such an archive (another name or size) before
+// it ships.
 #include <memory>
 #include <vector>
 

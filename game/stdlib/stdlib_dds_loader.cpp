@@ -51,10 +51,18 @@ bool DDSLoader::Load(IStreamIn& stream, RAWBitmap& bitmap)
         return Refuse("This DDS file is not valid.");
     if (!bitmap.Create(int(header.width), int(header.height)))
         return false;
-    std::vector<uint8_t> data(bytes);
-    if (stream.Read(data.data(), int(bytes)) != int(bytes))
-        return false;
-    return DecodeDds(kind, data.data(), header.width, header.height, bitmap.GetPixels());
+    // Bytes the stream holds in memory are decoded where they lie.
+    std::vector<uint8_t> copy;
+    const uint8_t* data = stream.GetDataPtr();
+    if (data != nullptr) {
+        stream.Seek(int(bytes), SEEK_FROM_CURRENT);
+    } else {
+        copy.resize(bytes);
+        if (stream.Read(copy.data(), int(bytes)) != int(bytes))
+            return false;
+        data = copy.data();
+    }
+    return DecodeDds(kind, data, header.width, header.height, bitmap.GetPixels());
 }
 
 void DXTColorPalette(const uint8_t* block, uint8_t* palette)

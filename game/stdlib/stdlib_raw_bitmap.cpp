@@ -31,6 +31,9 @@ IRAWSaver::~IRAWSaver() = default;
 
 bool RAWBitmap::Create(int width, int height)
 {
+    // The pixels of a new bitmap are undefined: those of the same size serve.
+    if (pixels_ && width == info.width && height == info.height)
+        return true;
     Clear();
     if (width < 0 || height < 0 || int64_t(width) * height > kMaxPixels)
         return false;
