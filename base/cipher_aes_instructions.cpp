@@ -55,7 +55,51 @@ VARN_AES_TARGET inline void Crypt(const eSchedule& schedule, unsigned char* out,
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), b);
 }
 
+// Eight blocks at a time, so that the rounds of one overlap those of the
+// others; the rest one by one.
+template <class Rounds>
+VARN_AES_TARGET inline void CryptBlocks(const eSchedule& schedule, unsigned char* out, const unsigned char* in,
+                                        size_t count)
+{
+    constexpr size_t lanes = 8;
+    const int rounds = schedule.rounds;
+    __m128i keys[MaxRounds + 1];
+    for (int r = 0; r <= rounds; ++r)
+        keys[r] = RoundKey(schedule, r);
+    size_t i = 0;
+    // Unrolled whole, the eight blocks stay in registers.
+    for (; i + lanes <= count; i += lanes) {
+        __m128i b[lanes];
+#pragma GCC unroll 8
+        for (size_t j = 0; j < lanes; ++j)
+            b[j] = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 16 * (i + j))), keys[0]);
+        for (int r = 1; r < rounds; ++r) {
+            const __m128i key = keys[r];
+#pragma GCC unroll 8
+            for (size_t j = 0; j < lanes; ++j)
+                b[j] = Rounds::Round(b[j], key);
+        }
+#pragma GCC unroll 8
+        for (size_t j = 0; j < lanes; ++j)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16 * (i + j)), Rounds::Last(b[j], keys[rounds]));
+    }
+    for (; i < count; ++i)
+        Crypt<Rounds>(schedule, out + 16 * i, in + 16 * i);
+}
+
 }  // namespace
+
+VARN_AES_TARGET void AesEncryptBlocks(const eSchedule& schedule, unsigned char* out, const unsigned char* in,
+                                      size_t count)
+{
+    CryptBlocks<eEncryptRounds>(schedule, out, in, count);
+}
+
+VARN_AES_TARGET void AesDecryptBlocks(const eSchedule& schedule, unsigned char* out, const unsigned char* in,
+                                      size_t count)
+{
+    CryptBlocks<eDecryptRounds>(schedule, out, in, count);
+}
 
 VARN_AES_TARGET void AesEncrypt(const eSchedule& schedule, unsigned char* out, const unsigned char* in)
 {

@@ -106,6 +106,22 @@ void Decrypt(const eSchedule& schedule, unsigned char* out, const unsigned char*
         TableDecrypt(schedule, out, in);
 }
 
+void EncryptBlocks(const eSchedule& schedule, unsigned char* out, const unsigned char* in, size_t count)
+{
+    if (useAes.load(std::memory_order_relaxed))
+        return AesEncryptBlocks(schedule, out, in, count);
+    for (size_t i = 0; i < count; ++i)
+        TableEncrypt(schedule, out + BlockSize * i, in + BlockSize * i);
+}
+
+void DecryptBlocks(const eSchedule& schedule, unsigned char* out, const unsigned char* in, size_t count)
+{
+    if (useAes.load(std::memory_order_relaxed))
+        return AesDecryptBlocks(schedule, out, in, count);
+    for (size_t i = 0; i < count; ++i)
+        TableDecrypt(schedule, out + BlockSize * i, in + BlockSize * i);
+}
+
 // Every path this processor can take must give the known answers, whichever
 // one is in use now.
 const char* SelfTest(const eKnownAnswer* answers, int count)

@@ -2,6 +2,7 @@
 // The Rijndael block cipher on single 128-bit blocks, with keys of 128, 192
 // or 256 bits, and its known-answer self-test. Blocks go through the
 // processor's AES instructions where it has them, else through tables.
+#include <cstddef>
 #include <cstdint>
 
 #include "base/base_api.h"
@@ -27,6 +28,10 @@ BASE_API void SetupDecrypt(eSchedule& decrypt, const eSchedule& encrypt);
 // One block each; out may be in. The schedule must hold a key.
 BASE_API void Encrypt(const eSchedule& schedule, unsigned char* out, const unsigned char* in);
 BASE_API void Decrypt(const eSchedule& schedule, unsigned char* out, const unsigned char* in);
+// count blocks one after another, each on its own (out may be in); the AES
+// instructions take eight blocks at a time.
+BASE_API void EncryptBlocks(const eSchedule& schedule, unsigned char* out, const unsigned char* in, size_t count);
+BASE_API void DecryptBlocks(const eSchedule& schedule, unsigned char* out, const unsigned char* in, size_t count);
 
 // One known answer: key, plaintext and ciphertext as hexadecimal texts, and
 // the messages for a failed encryption and a failed decryption.

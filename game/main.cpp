@@ -1,4 +1,5 @@
 // The game program.
+#include "game/filesystem/filesystem_xml_merger.h"
 #include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_log.h"
 
@@ -8,5 +9,7 @@ int main()
     Debug::g_DebugOutputFlags = Debug::OUTPUT_MESSAGEBOX | Debug::OUTPUT_LOG | Debug::OUTPUT_DEBUGGER;
     StdLib::LogManager::Init();
     StdLib::LogManager::StdLog() << "Varnholt started" << std::endl;
+    // Before any resource is mounted.
+    FileSystem::RegisterFileMergers();
     return 0;
 }

@@ -17,6 +17,7 @@ packages=(
   libccd-dev
   libbox2d-dev
   libbullet-dev
+  libsquish-dev
   clang libclang-rt-14-dev
   locales
 )

@@ -15,6 +15,8 @@ void TableDecrypt(const eSchedule& schedule, unsigned char* out, const unsigned 
 // xPlatform::HasAesInstructions() says the processor has them.
 void AesEncrypt(const eSchedule& schedule, unsigned char* out, const unsigned char* in);
 void AesDecrypt(const eSchedule& schedule, unsigned char* out, const unsigned char* in);
+void AesEncryptBlocks(const eSchedule& schedule, unsigned char* out, const unsigned char* in, size_t count);
+void AesDecryptBlocks(const eSchedule& schedule, unsigned char* out, const unsigned char* in, size_t count);
 
 // The S-box applied to each byte of a word.
 uint32_t SubWord(uint32_t word);

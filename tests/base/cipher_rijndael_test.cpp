@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,34 @@ TEST(Rijndael, ProcessorAndTablePathsAgree)
             }
             EXPECT_EQ(processor, tables) << keyLength << (decrypt ? " decrypt" : " encrypt");
             EXPECT_NE(processor, blocks) << keyLength;
+        }
+    }
+}
+
+// Eight at a time and the rest one by one give what one block after
+// another gives, on either path, in place too.
+TEST(Rijndael, ManyBlocksAtOnceMatchOneByOne)
+{
+    std::vector<unsigned char> blocks(19 * BlockSize);
+    for (size_t i = 0; i < blocks.size(); ++i)
+        blocks[i] = static_cast<unsigned char>(i * 29 + 3);
+    for (bool tablesOnly : {false, true}) {
+        const auto forced = tablesOnly ? std::make_unique<eTablesForced>() : nullptr;
+        for (unsigned keyLength : {16u, 24u, 32u}) {
+            unsigned char key[32];
+            for (unsigned i = 0; i < keyLength; ++i)
+                key[i] = static_cast<unsigned char>(i * 37 + keyLength);
+            eSchedule enc, dec;
+            ASSERT_TRUE(SetupEncrypt(enc, key, keyLength));
+            SetupDecrypt(dec, enc);
+            for (bool decrypt : {false, true}) {
+                std::vector<unsigned char> many = blocks;
+                if (decrypt)
+                    DecryptBlocks(dec, many.data(), many.data(), 19);
+                else
+                    EncryptBlocks(enc, many.data(), many.data(), 19);
+                EXPECT_EQ(many, RunBlocks(keyLength, decrypt, blocks)) << keyLength << tablesOnly;
+            }
         }
     }
 }

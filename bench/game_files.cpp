@@ -1,0 +1,212 @@
+// The game's file paths beside their peers, in one program: a 16 MiB
+// archive member read through the deciphering stream beside OpenSSL's
+// AES-128-ECB deciphering the same bytes in memory; BC1 and BC3 images of
+// 2048 x 2048 decoded by the DDS loader beside libsquish's
+// DecompressImage; and the merge of two spells files of 1 MB together.
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <squish.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/filesystem/filesystem_crypt_keys.h"
+#include "game/filesystem/filesystem_crypt_rijndael.h"
+#include "game/filesystem/filesystem_crypt_stream.h"
+#include "game/filesystem/filesystem_merge.h"
+#include "game/filesystem/filesystem_xml_merger.h"
+#include "game/stdlib/stdlib_dds_loader.h"
+#include "game/stdlib/stdlib_stream_memory.h"
+#include "game/xml/xml_document.h"
+#include "game/xml/xml_node.h"
+#include "io/buffer_stream.h"
+#include "platform/image_blocks.h"
+#include "platform/image_dds.h"
+
+namespace {
+
+constexpr int kMember = 16 << 20;
+const uint8_t kKey[16] = {7, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+
+std::vector<uint8_t> RandomBytes(size_t size)
+{
+    std::mt19937 generator(5);
+    std::vector<uint8_t> bytes(size);
+    for (uint8_t& b : bytes)
+        b = uint8_t(generator());
+    return bytes;
+}
+
+// A folder of the program's own, removed when it ends.
+struct TempFolder {
+    TempFolder()
+    {
+        path = (std::filesystem::temp_directory_path() / "game_files_XXXXXX").string();
+        if (!mkdtemp(path.data()))
+            std::abort();
+    }
+    ~TempFolder()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+    std::string path;
+};
+
+// The member enciphered on disk, written once.
+const std::string& ArchiveFile()
+{
+    static TempFolder folder;
+    static const std::string path = [] {
+        const std::string& pattern = folder.path;
+        std::vector<uint8_t> bytes = RandomBytes(kMember);
+        FileSystem::Crypt::Rijndael cipher;
+        cipher.SetKey(kKey, 16);
+        cipher.Encrypt(bytes.data(), bytes.data(), uint32_t(bytes.size()));
+        const std::string file = pattern + "/member.pak";
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), kMember);
+        return file;
+    }();
+    return path;
+}
+
+void ArchiveMemberOurs(benchmark::State& state)
+{
+    FileSystem::Crypt::EncryptorSetKeyCrypters key(kKey);
+    std::vector<uint8_t> out(1 << 16);
+    for (auto _ : state) {
+        FileSystem::Crypt::FileRijndaelStream stream(ArchiveFile().c_str(), &key, xIo::eModeRead, 32768);
+        for (int left = kMember; left > 0; left -= int(out.size()))
+            stream.Read(out.data(), std::min(left, int(out.size())));
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * kMember);
+}
+
+void ArchiveMemberOpenSSL(benchmark::State& state)
+{
+    std::vector<uint8_t> in = RandomBytes(kMember), out(kMember + 16);
+    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+    for (auto _ : state) {
+        EVP_DecryptInit_ex(context, EVP_aes_128_ecb(), nullptr, kKey, nullptr);
+        EVP_CIPHER_CTX_set_padding(context, 0);
+        int written = 0;
+        EVP_DecryptUpdate(context, out.data(), &written, in.data(), kMember);
+        benchmark::DoNotOptimize(out.data());
+    }
+    EVP_CIPHER_CTX_free(context);
+    state.SetBytesProcessed(int64_t(state.iterations()) * kMember);
+}
+
+constexpr uint32_t kSide = 2048;
+
+// An image's blocks: random endpoints and indices, alpha blocks too.
+const std::vector<uint8_t>& Blocks(xPlatform::xImage::eBlockFormat format)
+{
+    static std::vector<uint8_t> blocks[3];
+    std::vector<uint8_t>& bytes = blocks[int(format)];
+    if (bytes.empty())
+        bytes = RandomBytes(xPlatform::xImage::ImageBytes(format, kSide, kSide));
+    return bytes;
+}
+
+void DecodeOurs(benchmark::State& state, xPlatform::xImage::eBlockFormat format, xPlatform::xImage::eDdsKind kind)
+{
+    xPlatform::xImage::eDdsHeader header{};
+    header.size = sizeof header;
+    header.flags = xPlatform::xImage::ddsdRequired;
+    header.width = header.height = kSide;
+    header.format.size = sizeof header.format;
+    header.format.flags = xPlatform::xImage::ddpfFourCC;
+    header.format.fourCC = kind == xPlatform::xImage::eDdsKind::bc1 ? 0x31545844 : 0x35545844;
+    header.caps = xPlatform::xImage::ddsCapsTexture;
+    std::vector<uint8_t> file(4 + sizeof header);
+    std::memcpy(file.data(), &xPlatform::xImage::ddsMagic, 4);
+    std::memcpy(file.data() + 4, &header, sizeof header);
+    const std::vector<uint8_t>& blocks = Blocks(format);
+    file.insert(file.end(), blocks.begin(), blocks.end());
+    StdLib::MemoryStreamIn in;
+    in.Attach(file);
+    StdLib::DDSLoader loader;
+    StdLib::RAWBitmap bitmap;
+    for (auto _ : state) {
+        in.Seek(0, 0);
+        if (!loader.Load(in, bitmap))
+            state.SkipWithError("not loaded");
+        benchmark::DoNotOptimize(bitmap.GetPixels());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kSide * kSide);
+}
+
+void DecodeSquish(benchmark::State& state, xPlatform::xImage::eBlockFormat format, int flags)
+{
+    const std::vector<uint8_t>& blocks = Blocks(format);
+    std::vector<uint8_t> rgba(size_t(kSide) * kSide * 4);
+    for (auto _ : state) {
+        squish::DecompressImage(rgba.data(), int(kSide), int(kSide), blocks.data(), flags);
+        benchmark::DoNotOptimize(rgba.data());
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kSide * kSide);
+}
+
+void Bc1Ours(benchmark::State& state)
+{
+    DecodeOurs(state, xPlatform::xImage::eBlockFormat::bc1, xPlatform::xImage::eDdsKind::bc1);
+}
+void Bc1Squish(benchmark::State& state)
+{
+    DecodeSquish(state, xPlatform::xImage::eBlockFormat::bc1, squish::kDxt1);
+}
+void Bc3Ours(benchmark::State& state)
+{
+    DecodeOurs(state, xPlatform::xImage::eBlockFormat::bc3, xPlatform::xImage::eDdsKind::bc3);
+}
+void Bc3Squish(benchmark::State& state)
+{
+    DecodeSquish(state, xPlatform::xImage::eBlockFormat::bc3, squish::kDxt5);
+}
+
+// A spells file of about half a megabyte in its text form.
+std::vector<uint8_t> SpellsFile(int seed)
+{
+    DXML::Node root("Spells");
+    DXML::Node& spells = root.AddNode("spells");
+    for (int i = 0; i < 2600; ++i) {
+        DXML::Node& spell = spells.AddNode("Spell");
+        spell.SetOrAddAttr("id", "spell_" + std::to_string(seed) + "_" + std::to_string(i));
+        spell.AddInt("mana", i % 50);
+        spell.AddFloat("cooldown", 1.5f + float(i % 7));
+        spell.AddString("effect", "effect_" + std::to_string(i % 40));
+        spell.AddNode("Target").SetOrAddAttr("kind", i % 2 ? "enemy" : "ally");
+    }
+    std::vector<uint8_t> bytes;
+    DXML::Node::SaveToXML(&root, bytes, DXML::SAVE_TEXT_UTF8);
+    return bytes;
+}
+
+void SpellsMerge(benchmark::State& state)
+{
+    const std::vector<uint8_t> first = SpellsFile(1), second = SpellsFile(2);
+    void* context = const_cast<FileSystem::MergeFileInfo*>(&FileSystem::g_MergeFileInfo[12]);
+    for (auto _ : state) {
+        FileSystem::XMLFileMerger merger;
+        xIo::eBufferStream a(first.data(), first.size()), b(second.data(), second.size());
+        benchmark::DoNotOptimize(merger.MergeFiles(&a, &b, context));
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(first.size() + second.size()));
+}
+
+} // namespace
+
+BENCHMARK(ArchiveMemberOurs)->Unit(benchmark::kMillisecond);
+BENCHMARK(ArchiveMemberOpenSSL)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bc1Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bc1Squish)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bc3Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bc3Squish)->Unit(benchmark::kMillisecond);
+BENCHMARK(SpellsMerge)->Unit(benchmark::kMillisecond);

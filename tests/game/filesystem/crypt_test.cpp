@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+
+#include "base/cipher_rijndael.h"
+#include "game/filesystem/filesystem_crypt_factory.h"
+#include "game/filesystem/filesystem_crypt_keys.h"
+#include "game/filesystem/filesystem_crypt_rijndael.h"
+#include "game/filesystem/filesystem_crypt_stream.h"
+#include "game/filesystem/filesystem_mount.h"
+#include "tests/support/repository_fixture.h"
+#include "tests/support/setting_guard.h"
+
+namespace {
+
+using namespace xIo;
+using FileSystem::Crypt::Rijndael;
+
+constexpr char kTestKey[] = "00112233445566778899aabbccddeeff";
+const uint8_t kKey[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+
+std::string RandomBytes(size_t size, unsigned seed)
+{
+    std::mt19937 generator(seed);
+    std::string bytes(size, '\0');
+    for (char& c : bytes)
+        c = char(generator());
+    return bytes;
+}
+
+// The bytes as an archive of that file name stores them: whole blocks
+// enciphered under the key the pak setter derives.
+std::string EncipherAs(const std::string& fileName, std::string bytes)
+{
+    Rijndael cipher;
+    FileSystem::Crypt::PakSetKeyCrypters pak;
+    EXPECT_NE(pak.SetKeys(fileName, uint32_t(bytes.size()), &cipher), 0);
+    EXPECT_TRUE(cipher.HasKey());
+    cipher.Encrypt(bytes.data(), bytes.data(), uint32_t(bytes.size()));
+    return bytes;
+}
+
+TEST(ArchiveCipher, BlocksMixAroundAes)
+{
+    Rijndael cipher;
+    EXPECT_FALSE(cipher.HasKey());
+    EXPECT_EQ(cipher.SetKey(kKey, 20), -2);
+    EXPECT_FALSE(cipher.HasKey());
+    ASSERT_EQ(cipher.SetKey(kKey, 16), 0);
+
+    const std::string plain = RandomBytes(33, 1);
+    std::string bytes = plain;
+    EXPECT_EQ(cipher.Encrypt(bytes.data(), bytes.data(), 33), 32u);
+    EXPECT_EQ(bytes[32], plain[32]);
+    // Each byte XORed with those before it, AES, each byte XORed with
+    // those after it.
+    unsigned char block[16];
+    block[0] = uint8_t(plain[0]);
+    for (int i = 1; i < 16; ++i)
+        block[i] = block[i - 1] ^ uint8_t(plain[i]);
+    xCrypt::xRijndael::eSchedule schedule;
+    ASSERT_TRUE(xCrypt::xRijndael::SetupEncrypt(schedule, kKey, 16));
+    xCrypt::xRijndael::Encrypt(schedule, block, block);
+    for (int i = 14; i >= 0; --i)
+        block[i] ^= block[i + 1];
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(block), 16), bytes.substr(0, 16));
+
+    EXPECT_EQ(cipher.Decrypt(bytes.data(), bytes.data(), 33), 32u);
+    EXPECT_EQ(bytes, plain);
+    EXPECT_EQ(cipher.Encrypt(bytes.data(), bytes.data(), 15), 0u);
+    EXPECT_EQ(bytes, plain);
+    EXPECT_EQ(cipher.SetKey(nullptr, 16), 0);
+    EXPECT_FALSE(cipher.HasKey());
+}
+
+TEST(ArchiveCipher, KeysComeFromTheNameTheSizeAndTheSetting)
+{
+    FileSystem::Crypt::PakSetKeyCrypters pak;
+    {
+        xTest::eSetting<string> none("fs_archiveKey", "");
+        Rijndael cipher;
+        EXPECT_EQ(pak.SetKeys("data.pak", 100, &cipher), 0);
+        EXPECT_FALSE(cipher.HasKey());
+    }
+    xTest::eSetting<string> key("fs_archiveKey", kTestKey);
+    Rijndael a, b, c;
+    const uint16_t checkA = pak.SetKeys("data.pak", 100, &a);
+    EXPECT_EQ(pak.SetKeys("data.pak", 100, &c), checkA);
+    pak.SetKeys("other.pak", 100, &b);
+    std::string bytesA(16, 'x'), bytesB(16, 'x');
+    a.Encrypt(bytesA.data(), bytesA.data(), 16);
+    b.Encrypt(bytesB.data(), bytesB.data(), 16);
+    EXPECT_NE(bytesA, bytesB);  // the name enters the key
+
+    FileSystem::Crypt::EncryptorSetKeyCrypters given(kKey);
+    Rijndael d;
+    EXPECT_EQ(given.SetKeys("any", 1, &d), FileSystem::Crypt::CheckWord(kKey));
+    EXPECT_EQ(FileSystem::Crypt::CheckWord(kKey), uint16_t(0x0201 ^ 0x0403 ^ 0x0605 ^ 0x0807 ^ 0x0A09 ^ 0x0C0B ^
+                                                            0x0E0D ^ 0x100F));
+    FileSystem::Crypt::DefaultSetKeyCrypters plain;
+    EXPECT_EQ(plain.SetKeys("x", 1, &d), 0);
+}
+
+class ArchiveStreams : public RepositoryTest {
+protected:
+    xTest::eSetting<string> key_{"fs_archiveKey", kTestKey};
+};
+
+TEST_F(ArchiveStreams, AFactoryStreamDeciphersFromAnyPosition)
+{
+    const std::string plain = RandomBytes(1000003, 2);
+    const std::string path = Write("X.PAK", EncipherAs("X.PAK", plain));
+    EXPECT_EQ(ReadFileBytes(path).substr(1000000), plain.substr(1000000));  // the last 3 bytes as they are
+
+    auto& factory = FileSystem::Crypt::StreamFactory::Instance();
+    std::unique_ptr<eFileStream> stream(factory.CreateStream(path.c_str(), eModeRead | eModeRetry));
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(Rest(*stream), plain);
+    for (int at : {500001, 32767, 32770, 999990, 17}) {
+        stream->Seek(at, eSeekBegin);
+        std::string part(13, '\0');
+        stream->Read(part.data(), 13);
+        EXPECT_EQ(part, plain.substr(size_t(at), 13)) << at;
+    }
+    // Any other extension gets no key, so no stream.
+    const std::string bak = Write("x.pak.bak", "0123456789abcdefgh");
+    EXPECT_EQ(factory.CreateStream(bak.c_str(), eModeRead), nullptr);
+    EXPECT_EQ(factory.CreateStream((temp / "missing.pak").c_str(), eModeRead), nullptr);
+    factory.DestroyStream(nullptr);
+}
+
+TEST_F(ArchiveStreams, PlainFilesReadAsStored)
+{
+    // A file that begins with its key's check word, and one too short for a
+    // whole block.
+    FileSystem::Crypt::PakSetKeyCrypters pak;
+    std::string checked = RandomBytes(100, 3);
+    const uint16_t check = pak.SetKeys("plain.pak", 100, nullptr);
+    checked[0] = char(check & 0xFF);
+    checked[1] = char(check >> 8);
+    const std::string path = Write("plain.pak", checked);
+    const std::string tiny = Write("tiny.pak", "0123456789");
+    auto& factory = FileSystem::Crypt::StreamFactory::Instance();
+    for (const auto& [file, bytes] : {std::pair{path, checked}, std::pair{tiny, std::string("0123456789")}}) {
+        std::unique_ptr<eFileStream> stream(factory.CreateStream(file.c_str(), eModeRead));
+        ASSERT_NE(stream, nullptr);
+        EXPECT_EQ(Rest(*stream), bytes);
+    }
+}
+
+TEST_F(ArchiveStreams, AWrittenStreamEnciphersWholeBlocks)
+{
+    const std::string plain = RandomBytes(40000, 4);
+    FileSystem::Crypt::EncryptorSetKeyCrypters given(kKey);
+    const std::string path = temp / "written.bin";
+    {
+        FileSystem::Crypt::FileRijndaelStream out(path.c_str(), &given, eModeWrite | eModeCreate, 32768);
+        ASSERT_TRUE(out.IsReadyToUse());
+        out.Write(plain.data(), int(plain.size()));
+    }
+    const std::string stored = ReadFileBytes(path);
+    ASSERT_EQ(stored.size(), plain.size());
+    EXPECT_NE(stored.substr(0, 16), plain.substr(0, 16));
+    FileSystem::Crypt::FileRijndaelStream in(path.c_str(), &given, eModeRead, 32768);
+    EXPECT_FALSE(in.IsPlain());
+    EXPECT_EQ(Rest(in), plain);
+}
+
+TEST_F(ArchiveStreams, EnciphiredArchivesMountThroughTheFactory)
+{
+    const std::string big = Pattern(70000);
+    const std::string zip = WriteArchive("build/plain.zip", {{"Units/Knight.set", "knight"},
+                                                             {"big.bin", big},
+                                                             {"stored.txt", "as it is", false}});
+    // On disk in mixed case; io opens it by its lower-cased name, which
+    // enters the key.
+    Write("res/Packs/Data.PAK", EncipherAs("data.pak", ReadFileBytes(zip)));
+    xSystem::xFile::PurgeEmpty(&FileSystem::Crypt::StreamFactory::Instance());
+    FileSystem::MountResources((temp / "res/").c_str());
+    EXPECT_EQ(Read("/packs/units/knight.set"), "knight");
+    EXPECT_EQ(Read("/packs/big.bin"), big);
+    EXPECT_EQ(Read("/packs/stored.txt"), "as it is");
+}
+
+TEST_F(ArchiveStreams, AGarbledArchiveIsRefusedByTheReader)
+{
+    const std::string zip = WriteArchive("build/plain.zip", {{"a.set", "a"}});
+    Write("res/data.pak", EncipherAs("data.pak", ReadFileBytes(zip)));
+    xTest::eSetting<string> other("fs_archiveKey", "ffeeddccbbaa99887766554433221100");
+    xSystem::xFile::PurgeEmpty(&FileSystem::Crypt::StreamFactory::Instance());
+    xRepository::Mount(eName<eFileNameTag>(temp / "res/"), "/", 1);
+    EXPECT_TRUE(ItemNames().empty());
+}
+
+} // namespace
