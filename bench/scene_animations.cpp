@@ -26,6 +26,7 @@
 #include "scene/bone/bone_animation.h"
 #include "scene/bone/bone_binary_animations.h"
 #include "scene/bone/bone_skeleton.h"
+#include "scene_animated_skeleton.h"
 
 namespace {
 
@@ -209,19 +210,9 @@ public:
     {
         Folder();
         eQuantImpl::delta = 1e-6f;
-        for (int i = 0; i < count; ++i) {
-            auto& skeleton = skeletons_.emplace_back(std::make_unique<eSkeleton>());
-            for (int b = 0; b < kBlendBones; ++b) {
-                auto* bone = new xBone::eBone;
-                bone->Name(eTag("bone" + std::to_string(b)));
-                bone->LinkTo(skeleton.get());
-            }
-            skeleton->CreateAnimationSystem();
-            xIo::eBufferStream text(kBlock, sizeof kBlock - 1);
-            xIo::xSdl::eReader reader(&text);
-            skeleton->Animations()->Load(reader);
-            skeleton->Animations()->Start(eTag("rest"), xBone::ANM_START | xBone::ANM_TIME, 1e9f);
-        }
+        for (int i = 0; i < count; ++i)
+            skeletons_.push_back(
+                xBench::AnimatedSkeleton(kBlendBones, kBlock, "rest", xBone::ANM_START | xBone::ANM_TIME, 1e9f));
     }
     ~eBlending()
     {

@@ -2,6 +2,7 @@
 #include "scene/bone/bone_animation.h"
 
 #include "scene/bone/bone_animation_systems.h"
+#include "scene/bone/bone_instances.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/bone/internal/bone_animation_observer.h"
 #include "scene/bone/internal/bone_state.h"
@@ -25,6 +26,28 @@ public:
 private:
     int& depth_;
 };
+
+// Step 2 of Operation on an instanced skeleton: a stop shows the kind's
+// still instance, a start or resume the shared instance that plays the
+// animation, if any; the flags the skeleton's own animator is then given.
+eAnimationFlags RenderInstance(eAnimationSystem& system, eSkeleton* skeleton, const eTag& tag,
+                               const eAnimationFlags& flags, float value)
+{
+    if (!skeleton || !skeleton->UseInstancing() || flags.Any(ANM_NO_INSTANCE))
+        return flags;
+    if (flags.Any(ANM_STOP)) {
+        system.Instance(eInstances::Find(skeleton, eTag(), 0, eAnimationFlags(), nullptr), 0);
+        return flags;
+    }
+    if (!flags.Any(ANM_START | ANM_RESUME))
+        return flags;
+    uint32_t expiry = 0;
+    eSkeleton* shown = eInstances::Find(skeleton, tag, value, flags, &expiry);
+    system.Instance(shown, shown ? expiry : 0);
+    // The skeleton's own animator only keeps time while the instance shows
+    // the animation.
+    return shown ? flags | ANM_SIMULATE : flags;
+}
 
 }  // namespace
 
@@ -132,9 +155,7 @@ eAnimator* eAnimationSystem::Request(const eTag& tag, const eAnimationFlags& fla
 {
     const bool starts = flags.Any(ANM_START | ANM_RESUME);
     const bool stops = flags.Any(ANM_STOP);
-    // The shared render instances of instanced skeletons take their part of
-    // the request here once they exist; the flags pass on as they are.
-    const eAnimationFlags passed = flags;
+    const eAnimationFlags passed = RenderInstance(*this, skeleton_, tag, flags, value);
     eAnimator* animator = Animator(tag);
     if (!animator && !stops)
         if (const eAnimation* animation = Animation(tag)) {

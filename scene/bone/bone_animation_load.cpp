@@ -15,6 +15,8 @@
 #include "loombase/quant.h"
 #include "scene/bone/bone_animation.h"
 #include "scene/bone/bone_binary_animations.h"
+#include "scene/bone/bone_instances.h"
+#include "scene/bone/bone_skeleton.h"
 
 namespace xBone {
 namespace {
@@ -131,10 +133,11 @@ eAnimationSystem* eAnimationSystem::GetInstance(eSkeleton* skeleton) const
 
 eBone* eAnimationSystem::Instance()
 {
-    // The still instance an expired one gives way to comes with the shared
-    // render instances; until then it is none.
+    // Run out: the kind's still instance ("g_useStillInstance"), or none.
     if (instance_ && expiry_ != 0 && eQuantImpl::current >= expiry_) {
-        instance_ = nullptr;
+        instance_ = eInstances::UseStillInstance()
+                        ? eInstances::Find(skeleton_, eTag(), 0, eAnimationFlags(), nullptr)
+                        : nullptr;
         expiry_ = 0;
     }
     return instance_;

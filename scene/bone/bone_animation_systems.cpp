@@ -2,6 +2,8 @@
 #include "scene/bone/bone_animation_systems.h"
 
 #include "scene/bone/bone_animation.h"
+#include "scene/bone/bone_instances.h"
+#include "scene/scene/scene_syncer.h"
 
 namespace xBone {
 
@@ -26,6 +28,16 @@ void eAnimationSystems::Quant()
     eQuantDistributor::Quant();
     quanting_ = false;
     DeleteDiscarded();
+}
+
+void eAnimationSystems::Sync(eSyncer& syncer) const
+{
+    const eInstances* instances = eInstances::SE_Find();
+    int count = 0;
+    for (const eAnimationSystem* system : members_)
+        if (system->State() == eClient::eActive && !(instances && instances->Shows(system)))
+            ++count;
+    syncer << count;
 }
 
 void eAnimationSystems::DeleteDiscarded()

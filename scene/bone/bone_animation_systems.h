@@ -28,6 +28,10 @@ public:
     // The distributor's quant, then the systems discarded during it go.
     void Quant() override;
     bool Quanting() const { return quanting_; }
+    // The number of active systems but those of shared render instances,
+    // which only show and may run on one machine and not on another. The
+    // systems sync nothing of their own.
+    void Sync(eSyncer& syncer) const override;
     // Every client leaves at once, told so.
     void Clear();
 

@@ -7,6 +7,7 @@
 // for the life of the process, until their classes bring their own.
 #include "scene/bone/bone_animation_systems.h"
 #include "scene/bone/bone_deferred_updates.h"
+#include "scene/bone/bone_instances.h"
 #include "scene/entity/entity_collision_processor.h"
 #include "scene/entity/entity_ns_stack.h"
 #include "scene/entity/entity_physics_scene_contacts.h"
@@ -74,7 +75,7 @@ eExtender* StandBy()
 }  // namespace xScene
 
 const xScene::eInfo xEntity::eSkeletonBase::static_info("skeleton_base", &xScene::Make<xEntity::eSkeletonBase>, &xEntity::eSkeletonBase::Default, xScene::kOnDemand);
-static const xScene::eInfo kind_skeleton_render_instances("skeleton_render_instances", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+const xScene::eInfo xBone::eInstances::static_info("skeleton_render_instances", &xScene::Make<xBone::eInstances>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xBone::eDeferredUpdates::static_info("deffered_updates", &xScene::Make<xBone::eDeferredUpdates>, &xBone::eDeferredUpdates::Fallback, xScene::kOnDemand);
 const xScene::eInfo xBone::eAnimationSystems::static_info("animations", &xScene::Make<xBone::eAnimationSystems>, &xBone::eAnimationSystems::Fallback, xScene::kAtStart);
 static const xScene::eInfo kind_view_active_lights("view_active_lights", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
