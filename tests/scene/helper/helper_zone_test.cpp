@@ -8,7 +8,10 @@
 #include "geometry/object_type.h"
 #include "render/line.h"
 #include "render/render_device.h"
+#include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity_api_physics.h"
+#include "scene/entity/entity_linker.h"
+#include "scene/entity/entity_linking.h"
 #include "scene/helper/helper_zone_concave.h"
 #include "support/sdl_text.h"
 #include "support/throwing_handler.h"
@@ -30,6 +33,14 @@ TEST_F(eZoneTest, ACircleHoldsWhatTouchesIt)
     EXPECT_TRUE(zone->Inside(near));
     EXPECT_FALSE(zone->Inside(far));
     EXPECT_FALSE(zone->Inside(nullptr));
+    // A passenger counts where its carrier stands, inactive or not.
+    near->CreateSkeleton();
+    xEntity::eEntity* passenger = Place(50, 50);
+    { xEntity::eLinking link(xEntity::UT_PLAIN, passenger, near->Skeleton()); }
+    ASSERT_EQ(xEntity::Uplink(passenger), near);
+    Move(passenger, 50, 50);
+    passenger->Inactive(true);
+    EXPECT_TRUE(zone->Inside(passenger));
     near->Inactive(true);
     EXPECT_FALSE(zone->Inside(near));
     // The area is kept until UpdateArea.
@@ -109,6 +120,24 @@ TEST_F(eZoneTest, PointsGoBetweenTheNearestAndItsNearerNeighbour)
     for (const auto& n : names)
         EXPECT_EQ(eZonePolygonal::PointNo(n.name), n.number) << n.name;
     EXPECT_EQ(eZonePolygonal::PointPath(7), "point7");
+}
+
+// An area of a kind that the geometry tables meet nowhere.
+class eStrangeArea : public xGeometry::eBoundingObject {
+public:
+    eBoundingObject* Clone() const override { return new eStrangeArea; }
+    void CopyTo(eBoundingObject*) const override {}
+    eShape Shape() override { return eShape(&placement, &xGeometry::type_Matrix34); }
+    void Xform(const Matrix34&) override {}
+    void Xform(const Vec3&) override {}
+    Matrix34 placement = Matrix34::ID;
+};
+
+TEST_F(eZoneTest, AnAreaTheTablesDoNotKnowHoldsNothing)
+{
+    xTest::eThrowingHandlerGuard guard;
+    const eStrangeArea area;
+    EXPECT_FALSE(xHelper::AreaTouches(area, xGeometry::eCircle2{Vec2(0, 0), 100}));
 }
 
 class eOpenPolygon : public eZonePolygonal {
