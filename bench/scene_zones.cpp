@@ -7,8 +7,10 @@
 //   BM_Waypoints_Transition   GetTransitionFor over a fan of 8 weighted
 //                             transitions, once warm; "allocs" is the heap
 //                             allocations per choice
-// The count of zones should not matter (10,000 within 1.2x of 10), and the
-// look-up stays within 2x of the floor.
+// The targets: the count of zones does not matter (10,000 within 1.2x of
+// 10), and the look-up is within 2x of the floor. The look-up pays for two
+// scene-extender requests (the zones, the cache), the index by id and the
+// cache's own table by zone, where the floor pays for one table.
 #include <benchmark/benchmark.h>
 
 #include <memory>
