@@ -1,6 +1,7 @@
 // The pather benchmarks' scene, made once.
 #include "scene_pp_world.h"
 
+#include <cmath>
 #include <random>
 
 #include "scene/pp/internal/pp_land.h"
@@ -59,12 +60,13 @@ void Make(ePatherWorld& world)
         }
     xPather::xInternal::SetLand(&world.land);
 
-    std::uniform_real_distribution<float> at(20, ePatherWorld::kSide - 50), size(6, 30);
+    std::uniform_real_distribution<float> at(20, ePatherWorld::kSide - 20), half(3, 15), turn(0, 3.1415927f);
     for (int i = 0; i < ePatherWorld::kBuildings; ++i) {
-        const float x = at(random), y = at(random);
-        auto shape = std::make_unique<xGeometry::eBoundingTemplate<xGeometry::eBox2>>();
-        shape->min = Vec2(x, y);
-        shape->max = Vec2(x + size(random), y + size(random));
+        auto shape = std::make_unique<xGeometry::eBoundingTemplate<xGeometry::eObb2>>();
+        shape->center = Vec2(at(random), at(random));
+        const float angle = turn(random);
+        shape->axis = Vec2(std::cos(angle), std::sin(angle));
+        shape->extent = Vec2(half(random), half(random));
         auto area = std::make_unique<xSpatial::eArea>(path, shape.get(), 0x40, 0);
         area->ObstacleId(0);
         area->Insert(-1);

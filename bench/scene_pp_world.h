@@ -1,7 +1,7 @@
 #pragma once
 // The pather benchmarks' scene: a square kilometre of land (2000 × 2000
 // nodes of half a unit from the origin, patches of rough ground and slopes)
-// with 500 buildings (boxes of 6 to 30 units in the path storage, class
+// with 500 buildings (turned boxes of 6 to 30 units a side in the path storage, class
 // "building", impassable for the profile "foot") from a seeded generator,
 // so that the straight paths, the grid and the networks are measured over
 // the same world. Made once, on first use, and kept for the program's life.
@@ -27,7 +27,7 @@ struct ePatherWorld {
     eEventRouter router;
     xScene::xLand::eHeightmap land;
     const xPather::eProfile* foot = nullptr;
-    std::vector<std::unique_ptr<xGeometry::eBoundingTemplate<xGeometry::eBox2>>> shapes;
+    std::vector<std::unique_ptr<xGeometry::eBoundingTemplate<xGeometry::eObb2>>> shapes;
     std::vector<std::unique_ptr<xSpatial::eArea>> buildings;
 };
 
