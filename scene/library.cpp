@@ -177,6 +177,13 @@ const eEntityStoreFlag ESF_STATE("game", 8);
 
 }  // namespace xScene
 
+// The obstacle flags: "damage" before any the files name.
+namespace xPather {
+
+const int OF_DAMAGE = eObstacleFlags::eId2("damage");
+
+}  // namespace xPather
+
 namespace xEntity {
 
 const NC_EntityChanged::eKind ECC_PROPS;

@@ -96,6 +96,8 @@ public:
     // A change runs OnStationary.
     void Stationary(bool on);
     bool RotateObstacle() const { return Bit(F_RotateObstacle); }
+    // The mask the entity's path queries pass to the path storage.
+    uint32_t ZoneMask() const { return zoneMask_; }
     // The boundary first, then the obstacles and areas.
     eZoneList::const_iterator begin() const { return zones_.begin(); }
     eZoneList::const_iterator end() const { return zones_.end(); }
@@ -200,6 +202,7 @@ private:
     float stationaryTime_ = 0;
     uint16_t areaFrame_ = 0xFFFF;
     xPather::eObstacleId obstacleId_;
+    uint32_t zoneMask_ = 0xFFFFFFFFu;
     uint8_t flags_ = F_RotateObstacle;
 };
 
