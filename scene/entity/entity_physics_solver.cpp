@@ -156,9 +156,28 @@ xInternal::eLanes LanesOf(const eContact& c)
                             c.a ? &c.work.arm[0] : nullptr, c.b ? &c.work.arm[1] : nullptr);
 }
 
+// The closing velocity kept in lanes l back to its contact: without
+// friction v_n only (the sliding rows are zero, and what the lanes add up
+// there is never read).
+void FromLanes(eContact& c, const xInternal::eLanes& l)
+{
+    c.closing.x = l.closing[0];
+    if (c.friction != 0) {
+        c.closing.y = l.closing[1];
+        c.closing.z = l.closing[2];
+    }
+}
+
+// Adds to the closing velocity kept in lanes l what the change d of the
+// body on that side does to it.
+void Add(xInternal::eLanes& l, const xInternal::eLaneChange& d, int side)
+{
+    l.closing += xInternal::ClosingChange(l, d, side);
+}
+
 // The closing velocity of contact c (its lanes l) after the impulse on the
 // resolved one.
-void Propagate(eContact& c, const xInternal::eLanes& l, const eContact& resolved,
+void Propagate(const eContact& c, xInternal::eLanes& l, const eContact& resolved,
                const xInternal::eLaneChange change[2])
 {
     for (int side = 0; side < 2; ++side) {
@@ -168,14 +187,8 @@ void Propagate(eContact& c, const xInternal::eLanes& l, const eContact& resolved
         const xInternal::eLaneChange* d = body == resolved.a   ? &change[0]
                                           : body == resolved.b ? &change[1]
                                                                : nullptr;
-        if (!d)
-            continue;
-        const xInternal::eV4 by = xInternal::ClosingChange(l, *d, side);
-        c.closing.x += by[0];
-        if (c.friction != 0) {
-            c.closing.y += by[1];
-            c.closing.z += by[2];
-        }
+        if (d)
+            Add(l, *d, side);
     }
 }
 
@@ -212,39 +225,82 @@ void ResolveContacts(eContact* contacts, int count, int mode, float tau, float d
     for (int i = 0; i < count; ++i)
         SetUp(contacts[i], mode, tau, dt);
     xInternal::eScores scores(contacts, count);
+    // The closing velocities are kept in the lanes during the solve and go
+    // back to a contact when it is resolved and at the end.
     xInternal::eLaneSet lanes(count);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         lanes[i] = LanesOf(contacts[i]);
+        const Vec3& v = contacts[i].closing;
+        lanes[i].closing = xInternal::eV4{v.x, v.y, v.z, 0};
+    }
     std::optional<xInternal::eNeighbours> neighbours;
     if (count >= kListedFrom)
         neighbours.emplace(contacts, count);
     const auto update = [&](int j, const eContact& resolved, const xInternal::eLaneChange change[2]) {
         Propagate(contacts[j], lanes[j], resolved, change);
-        scores.Set(j, xInternal::Score(contacts[j].restitution, contacts[j].closing.x));
+        scores.Update(j, lanes[j].closing[0]);
     };
     for (int iteration = 0; iteration < 4 * count; ++iteration) {
         const int pick = scores.Pick(-epsilon);
         if (pick < 0)
-            return;
+            break;
         eContact& c = contacts[pick];
+        FromLanes(c, lanes[pick]);
         eChange d[2];
         Resolve(c, epsilon - scores[pick], d);
         const xInternal::eLaneChange change[2] = {xInternal::LaneChange(d[0].dv, d[0].dw),
                                                   xInternal::LaneChange(d[1].dv, d[1].dw)};
-        // Only the contacts that share one of its bodies change: those of
-        // its first body, then those of its second that do not touch the
-        // first.
-        if (neighbours) {
-            for (const int* j = neighbours->Begin(pick, 0); j != neighbours->End(pick, 0); ++j)
-                update(*j, c, change);
-            for (const int* j = neighbours->Begin(pick, 1); j != neighbours->End(pick, 1); ++j)
-                if (!neighbours->Shares(*j, pick, 0))
-                    update(*j, c, change);
-        } else {
+        if (!neighbours) {
             for (int j = 0; j < count; ++j)
                 update(j, c, change);
+            continue;
         }
+        // Only the contacts that share one of its bodies change: those of
+        // its first body, then those of its second that do not touch the
+        // first. A contact sharing both takes both changes, its side 0
+        // first.
+        const int a = neighbours->Body(pick, 0), b = neighbours->Body(pick, 1);
+        if (a >= 0)
+            for (const auto* group = neighbours->Begin(a); group != neighbours->End(a); ++group) {
+                if (group->other == -2) {
+                    for (int k = group->begin; k < group->end; ++k)
+                        update(neighbours->Link(k).contact, c, change);
+                } else if (b >= 0 && group->other == b) {
+                    for (int k = group->begin; k < group->end; ++k) {
+                        const auto& link = neighbours->Link(k);
+                        xInternal::eLanes& l = lanes[link.contact];
+                        Add(l, change[link.side], 0);
+                        Add(l, change[1 - link.side], 1);
+                        scores.Update(link.contact, l.closing[0]);
+                    }
+                } else {
+                    for (int k = group->begin; k < group->end; ++k) {
+                        const auto& link = neighbours->Link(k);
+                        xInternal::eLanes& l = lanes[link.contact];
+                        Add(l, change[0], link.side);
+                        scores.Update(link.contact, l.closing[0]);
+                    }
+                }
+            }
+        if (b >= 0 && b != a)
+            for (const auto* group = neighbours->Begin(b); group != neighbours->End(b); ++group) {
+                if (a >= 0 && group->other == a)
+                    continue;
+                if (group->other == -2) {
+                    for (int k = group->begin; k < group->end; ++k)
+                        update(neighbours->Link(k).contact, c, change);
+                    continue;
+                }
+                for (int k = group->begin; k < group->end; ++k) {
+                    const auto& link = neighbours->Link(k);
+                    xInternal::eLanes& l = lanes[link.contact];
+                    Add(l, change[1], link.side);
+                    scores.Update(link.contact, l.closing[0]);
+                }
+            }
     }
+    for (int i = 0; i < count; ++i)
+        FromLanes(contacts[i], lanes[i]);
 }
 
 }  // namespace Physics

@@ -12,6 +12,8 @@ namespace xSpatial {
 namespace {
 
 constexpr uint32_t kCopied = eArea::AF_Reports | eArea::AF_Active | eArea::AF_Contacts;
+// The contact list's first size.
+constexpr std::size_t kFirstContacts = 8;
 
 }  // namespace
 
@@ -85,8 +87,13 @@ void eArea::ReportCollision(const eCollisionReport& report) const
     if (!(flags_ & AF_Contacts) || report.kind == 1)
         return;
     std::erase_if(contacts_, [&](const eCollisionPoint& point) { return point.other == report.other; });
-    if (report.kind == 0)
+    if (report.kind == 0) {
+        // Room for a crowd at the first contact, so that an area's list
+        // grows once or twice in its life rather than at each new most.
+        if (contacts_.capacity() == 0)
+            contacts_.reserve(kFirstContacts);
         contacts_.push_back({report.side, report.other});
+    }
 }
 
 void eArea::GetIntervals(eInterval& x, eInterval& y, eInterval& z) const

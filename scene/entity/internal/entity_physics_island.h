@@ -25,7 +25,8 @@ public:
     eScores(const eScores&) = delete;
     eScores& operator=(const eScores&) = delete;
 
-    void Set(int i, float score) { score_[i] = score; }
+    // The score of contact i from its closing velocity v_n.
+    void Update(int i, float closing) { score_[i] = factor_[i] * closing; }
     float operator[](int i) const { return score_[i]; }
     // The first contact with the smallest score below limit; -1 for none
     // (a score of no number is never below).
@@ -36,39 +37,47 @@ private:
     // number of groups of four, the rest no number.
     static constexpr int kLocal = 64;
     float local_[kLocal];
+    // 1 + e of each contact.
+    float factorLocal_[kLocal];
     std::vector<float> heap_;
     float* score_;
+    float* factor_;
     int groups_;
 };
 
-// The contacts of each body, in island order, and the bodies of each
-// contact as numbers in the order they first come (-1 for the static
-// world).
+// The contacts of each body grouped by the body on their other side (each
+// group in island order), each with the side the body takes in it; the
+// bodies numbered in the order they first come (-1 for the static world).
 class SCENE_LOCAL eNeighbours {
 public:
+    // One contact of a body.
+    struct eLink {
+        int contact;
+        // The body's side in the contact, 0 or 1.
+        int side;
+    };
+    // The contacts of a body with one other.
+    struct eGroup {
+        // The number of the other body; -1 for the static world, -2 for
+        // contacts that have the body on both sides.
+        int other;
+        int begin, end;
+    };
+
     eNeighbours(const xEntity::xPhysics::eContact* contacts, int count);
 
-    // The contacts of the body on that side of contact i; none for the
-    // static world.
-    const int* Begin(int i, int side) const { return Range(i, side, 0); }
-    const int* End(int i, int side) const { return Range(i, side, 1); }
-    // Whether contact j touches the body on that side of contact i.
-    bool Shares(int j, int i, int side) const
-    {
-        const int body = body_[2 * std::size_t(i) + std::size_t(side)];
-        return body >= 0 && (body_[2 * std::size_t(j)] == body || body_[2 * std::size_t(j) + 1] == body);
-    }
+    // The number of the body on that side of contact i.
+    int Body(int i, int side) const { return body_[2 * std::size_t(i) + std::size_t(side)]; }
+    // The groups of body b (a number, not -1).
+    const eGroup* Begin(int b) const { return groups_.data() + start_[std::size_t(b)]; }
+    const eGroup* End(int b) const { return groups_.data() + start_[std::size_t(b) + 1]; }
+    const eLink& Link(int i) const { return list_[std::size_t(i)]; }
+
 
 private:
-    const int* Range(int i, int side, int end) const
-    {
-        const int body = body_[2 * std::size_t(i) + std::size_t(side)];
-        if (body < 0)
-            return list_.data();
-        return list_.data() + start_[std::size_t(body) + std::size_t(end)];
-    }
-
-    std::vector<int> body_, start_, list_;
+    std::vector<int> body_, start_;
+    std::vector<eGroup> groups_;
+    std::vector<eLink> list_;
 };
 
 }  // namespace Physics::xInternal

@@ -12,6 +12,7 @@
 namespace Physics::xInternal {
 
 using eV4 = float __attribute__((vector_size(16)));
+using eU4 = unsigned __attribute__((vector_size(16)));
 
 // What one impulse did to one body: dv, and dw turned twice for the cross
 // product (y z x, z x y).
@@ -26,11 +27,13 @@ inline eLaneChange LaneChange(const Vec3& dv, const Vec3& dw)
     return {eV4{dv.x, dv.y, dv.z, 0}, eV4{dw.y, dw.z, dw.x, 0}, eV4{dw.z, dw.x, dw.y, 0}};
 }
 
-// Rows x, y and z of (n, t1, t2), and each body's lever arm turned twice.
+// Rows x, y and z of (n, t1, t2), each body's lever arm turned twice, and
+// the closing velocity (v_n, v_t1, v_t2) as the solve keeps it.
 struct eLanes {
     eV4 axes[3];
     eV4 armZXY[2];
     eV4 armYZX[2];
+    eV4 closing;
 };
 
 // Without friction (no t1, t2) the sliding rows are zero; a side without a
@@ -41,6 +44,7 @@ inline eLanes Lanes(const Vec3& n, const Vec3* t1, const Vec3* t2, const Vec3* a
     const Vec3& u = t1 ? *t1 : zero;
     const Vec3& v = t2 ? *t2 : zero;
     eLanes l;
+    l.closing = eV4{0, 0, 0, 0};
     l.axes[0] = eV4{n.x, u.x, v.x, 0};
     l.axes[1] = eV4{n.y, u.y, v.y, 0};
     l.axes[2] = eV4{n.z, u.z, v.z, 0};
@@ -57,9 +61,10 @@ inline eLanes Lanes(const Vec3& n, const Vec3* t1, const Vec3* t2, const Vec3* a
 // negated for side 1.
 inline eV4 ClosingChange(const eLanes& l, const eLaneChange& d, int side)
 {
-    eV4 at = d.dv + (d.dwYZX * l.armZXY[side] - d.dwZXY * l.armYZX[side]);
-    if (side == 1)
-        at = -at;
+    // Side 1 flips the signs (what negation does), side 0 keeps them.
+    static constexpr eU4 kFlip[2] = {{0, 0, 0, 0}, {0x80000000u, 0x80000000u, 0x80000000u, 0x80000000u}};
+    const eV4 turned = d.dv + (d.dwYZX * l.armZXY[side] - d.dwZXY * l.armYZX[side]);
+    const eV4 at = reinterpret_cast<eV4>(reinterpret_cast<eU4>(turned) ^ kFlip[side]);
     const eV4 x = {at[0], at[0], at[0], at[0]}, y = {at[1], at[1], at[1], at[1]}, z = {at[2], at[2], at[2], at[2]};
     return x * l.axes[0] + y * l.axes[1] + z * l.axes[2];
 }
