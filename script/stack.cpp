@@ -2,6 +2,7 @@
 #include "script/stack.h"
 
 #include <iterator>
+#include <new>
 
 #include "base/debug.h"
 #include "script/base.h"
@@ -40,6 +41,28 @@ public:
 private:
     xDebug::xCheckPoint::eStack* points_;
     eStack* stack_;
+};
+
+// One or two operands of the atom being evaluated, made in place only when
+// the atom has them: an atom without operands makes none.
+class eFewOperands {
+public:
+    eFewOperands() = default;
+    ~eFewOperands()
+    {
+        for (size_t i = 0; i < count_; ++i)
+            Values()[i].~eValue();
+    }
+    eFewOperands(const eFewOperands&) = delete;
+    eFewOperands& operator=(const eFewOperands&) = delete;
+
+    xRix::eValue* Values() { return std::launder(reinterpret_cast<xRix::eValue*>(bytes_)); }
+    void Add(xRix::eValue&& value) { new (bytes_ + count_++ * sizeof(xRix::eValue)) xRix::eValue(std::move(value)); }
+    void AddEmpty() { new (bytes_ + count_++ * sizeof(xRix::eValue)) xRix::eValue(); }
+
+private:
+    alignas(xRix::eValue) unsigned char bytes_[2 * sizeof(xRix::eValue)];
+    size_t count_ = 0;
 };
 
 }  // namespace
@@ -159,9 +182,9 @@ void eStack::Run(xDebug::xCheckPoint::eStack* points)
         // variable, a nested run) cannot move them while it reads them: one
         // or two into values here, more into the stack's buffer. An atom
         // without operands (a halt, a loop's turn) takes neither.
-        xRix::eValue few[2];
+        eFewOperands few;
         std::vector<xRix::eValue> args;
-        xRix::eValue* operands = few;
+        xRix::eValue* operands = few.Values();
         if (n > 2) {
             args.swap(spareArgs_);
             args.resize(n);
@@ -169,12 +192,19 @@ void eStack::Run(xDebug::xCheckPoint::eStack* points)
         }
         if (direct) {
             const std::vector<eAtom*>& children = atom->Children();
-            for (size_t i = 0; i < n; ++i)
+            for (size_t i = 0; i < n; ++i) {
+                if (n <= 2)
+                    few.AddEmpty();
                 EvalPure(children[i], &operands[i]);
+            }
         } else if (n > 0) {
             const size_t from = data_.size() - n;
-            for (size_t i = 0; i < n; ++i)
-                operands[i] = std::move(data_[from + i]);
+            for (size_t i = 0; i < n; ++i) {
+                if (n <= 2)
+                    few.Add(std::move(data_[from + i]));
+                else
+                    operands[i] = std::move(data_[from + i]);
+            }
             data_.resize(from);
         }
         current_ = atom->position;
