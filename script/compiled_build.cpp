@@ -1,6 +1,8 @@
 // Building the compact form of a function's body: scopes and slots, the
 // statement lists, and the check of every index before the form is used.
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "script/atom.h"
 #include "script/atom_values.h"
@@ -32,6 +34,99 @@ bool Writes(const eOp& op, eSlot slot)
     default: return op.a == slot;
     }
 }
+
+// The slots an instruction reads.
+template <class F>
+void ForEachRead(const eOp& op, F read)
+{
+    const auto ref = [&](eSlot r) {
+        if (!(r & kConstantBit))
+            read(r);
+    };
+    switch (op.code) {
+    case opMove:
+    case opStep: ref(op.b); break;
+    case opGlobalSet:
+    case opReturn:
+    case opTest: ref(op.a); break;
+    case opArith2:
+    case opCompare2:
+    case opCompareTest:
+        ref(op.b);
+        ref(op.c);
+        break;
+    case opForStart:
+    case opForBounds:
+        ref(op.a);
+        ref(op.b);
+        break;
+    case opEval:
+    case opArith:
+    case opCompare:
+    case opCall:
+        for (size_t k = 0; k < op.c; ++k)
+            read(eSlot(op.b + k));
+        break;
+    default: break;
+    }
+}
+
+// The instruction indices an instruction may jump to.
+template <class F>
+void ForEachJump(const eOp& op, F jump)
+{
+    switch (op.code) {
+    case opTest:
+        jump(op.target);
+        jump(op.other);
+        break;
+    case opJump:
+    case opStep:
+    case opForStart:
+    case opForTurn:
+    case opForBounds: jump(op.target); break;
+    default: break;
+    }
+}
+
+// Which instructions some jump enters.
+std::vector<bool> Entered(const std::vector<eOp>& ops)
+{
+    std::vector<bool> entered(ops.size(), false);
+    for (const eOp& op : ops)
+        ForEachJump(op, [&](int32_t at) {
+            if (at >= 0 && size_t(at) < entered.size())
+                entered[size_t(at)] = true;
+        });
+    return entered;
+}
+
+// The bits of a set of slots.
+class eSlotSet {
+public:
+    explicit eSlotSet(size_t slots = 0) : words_((slots + 63) / 64, 0) {}
+    void Add(size_t slot) { words_[slot / 64] |= uint64_t(1) << (slot % 64); }
+    bool Has(size_t slot) const { return (words_[slot / 64] >> (slot % 64)) & 1; }
+    // Keeps what both hold; whether that changed this set.
+    bool Meet(const eSlotSet& other)
+    {
+        bool changed = false;
+        for (size_t i = 0; i < words_.size(); ++i) {
+            const uint64_t both = words_[i] & other.words_[i];
+            changed = changed || both != words_[i];
+            words_[i] = both;
+        }
+        return changed;
+    }
+    size_t Words() const { return words_.size(); }
+
+private:
+    std::vector<uint64_t> words_;
+};
+
+// Past this many words of sets the body is not analysed (and clears its
+// frame at every call).
+constexpr size_t kAnalysisWordsMax = size_t(1) << 22;
 }  // namespace
 
 eCompiler::eCompiler(eCode& code, const eFunction& function) : code_(code)
@@ -314,6 +409,7 @@ bool eCompiler::Verify() const
     const auto jump = [&](int32_t target) { return target >= 0 && size_t(target) < n; };
     if (n == 0 || (code_.ops.back().code != opReturn && code_.ops.back().code != opReturnEmpty))
         return false;
+    const std::vector<bool> entered = Entered(code_.ops);
     for (const eOp& op : code_.ops) {
         bool fits = true;
         switch (op.code) {
@@ -330,6 +426,13 @@ bool eCompiler::Verify() const
         case opCall: fits = slot(op.a) && range(op.b, op.c) && op.atom; break;
         case opArith2:
         case opCompare2: fits = slot(op.a) && ref(op.b) && ref(op.c) && op.atom; break;
+        case opCompareTest: {
+            // The test after it, which no jump enters.
+            const size_t at = size_t(&op - code_.ops.data());
+            fits = slot(op.a) && ref(op.b) && ref(op.c) && op.atom && at + 1 < n &&
+                   code_.ops[at + 1].code == opTest && code_.ops[at + 1].a == op.a && !entered[at + 1];
+            break;
+        }
         case opStep: fits = slot(op.a) && ref(op.b) && jump(op.target) && op.atom; break;
         case opDeclared:
         case opReturnEmpty: break;
@@ -352,6 +455,111 @@ bool eCompiler::Verify() const
 
 namespace {
 bool compiledCalls = true;
+
+}  // namespace
+
+void eCompiler::Fuse()
+{
+    std::vector<eOp>& ops = code_.ops;
+    std::vector<uint32_t> reads(code_.slots, 0);
+    const std::vector<bool> target = Entered(ops);
+    for (const eOp& op : ops)
+        ForEachRead(op, [&](eSlot slot) {
+            if (slot < reads.size())
+                ++reads[slot];
+        });
+    for (size_t i = 0; i + 1 < ops.size(); ++i) {
+        eOp& compare = ops[i];
+        const eOp& test = ops[i + 1];
+        if (compare.code == opCompare2 && test.code == opTest && test.a == compare.a && compare.a < reads.size() &&
+            reads[compare.a] == 1 && !target[i + 1])
+            compare.code = opCompareTest;
+    }
+}
+
+bool eCompiler::ReadsUnwritten() const
+{
+    const size_t count = code_.ops.size();
+    const size_t words = (size_t(code_.slots) + 63) / 64;
+    if (count * words > kAnalysisWordsMax)
+        return true;
+    // The slots written on every path from the start to each instruction.
+    std::vector<eSlotSet> in(count);
+    std::vector<bool> reached(count, false);
+    std::vector<size_t> work;
+    const auto reach = [&](size_t at, const eSlotSet& set) {
+        if (!reached[at]) {
+            reached[at] = true;
+            in[at] = set;
+            work.push_back(at);
+        } else if (in[at].Meet(set)) {
+            work.push_back(at);
+        }
+    };
+    eSlotSet start(code_.slots);
+    for (size_t k = 0; k < code_.parameters; ++k)
+        start.Add(k);
+    reach(0, start);
+    while (!work.empty()) {
+        const size_t at = work.back();
+        work.pop_back();
+        const eOp& op = code_.ops[at];
+        bool unwritten = false;
+        ForEachRead(op, [&](eSlot slot) { unwritten = unwritten || !in[at].Has(slot); });
+        if (unwritten)
+            return true;
+        eSlotSet after = in[at];
+        const auto next = [&](const eSlotSet& set) {
+            if (at + 1 < count)
+                reach(at + 1, set);
+        };
+        switch (op.code) {
+        case opReturn:
+        case opReturnEmpty: break;
+        case opJump: reach(size_t(op.target), after); break;
+        case opTest: {
+            next(after);
+            reach(size_t(op.target), after);
+            eSlotSet failed = after;
+            failed.Add(op.b);
+            reach(size_t(op.other), failed);
+            break;
+        }
+        case opStep:
+            after.Add(op.a);
+            next(after);
+            reach(size_t(op.target), after);
+            break;
+        case opCompareTest: {
+            // A number pair goes where the test would; else the test reads a.
+            const eOp& test = code_.ops[at + 1];
+            reach(size_t(test.target), after);
+            if (at + 2 < count)
+                reach(at + 2, after);
+            after.Add(op.a);
+            next(after);
+            break;
+        }
+        case opForStart:
+        case opForTurn:
+        case opForBounds:
+            reach(size_t(op.target), after);
+            if (op.code == opForStart)
+                after.Add(size_t(op.other));
+            else if (op.code == opForTurn)
+                after.Add(op.b);
+            next(after);
+            break;
+        case opGlobalSet:
+        case opDeclared:
+        case opWarnDeclared: next(after); break;
+        default:
+            after.Add(op.a);
+            next(after);
+            break;
+        }
+    }
+    return false;
 }
 
 eBudget budget;
@@ -387,7 +595,10 @@ const eCode* CodeOf(const eFunction& function)
         // list's value is dropped, a call that runs off its end is empty.
         bool done = body != nullptr && compiler.Statements(body, compiler.Temp(), false, false);
         compiler.Emit({opReturnEmpty});
+        if (done)
+            compiler.Fuse();
         if (done && compiler.Verify()) {
+            code->fresh = compiler.ReadsUnwritten();
             function.compiled_ = std::move(code);
             function.compileState_ = 1;
         }

@@ -199,23 +199,41 @@ public:
     eRun& operator=(const eRun&) = delete;
 
     // Pushes the frame of a call whose values are at args (in the slots
-    // when inSlots, then an index into them).
+    // when inSlots, then an index into them). The slot stack only grows
+    // during a run: a frame takes the slots above its caller's as they
+    // were left when its code writes every slot before it reads it
+    // (eCode::fresh tells), and a value left behind costs nothing until the
+    // slot is written again or the run ends.
     void Enter(const eFunction& function, const eCode& code, const xRix::eValue* args, size_t argAt, size_t count,
                bool inSlots, size_t ret)
     {
-        const size_t base = slots_.size();
-        slots_.resize(base + code.slots);
-        counters_.resize(counters_.size() + code.counters);
+        const size_t base = top_;
+        top_ = base + code.slots;
+        if (slots_.size() < top_)
+            slots_.resize(top_);
+        const size_t counters = countersTop_;
+        countersTop_ = counters + code.counters;
+        if (counters_.size() < countersTop_)
+            counters_.resize(countersTop_);
         const xRix::eValue* values = inSlots ? slots_.data() + argAt : args;
         const size_t parameters = function.parameters.size();
         for (size_t k = 0; k < parameters; ++k) {
             const eFunction::eArg& parameter = function.parameters[k];
-            bool converted = true;
-            slots_[base + k] =
-                k < count ? ArgumentFor(parameter, values[k], &converted) : xRix::eValue(parameter.value);
+            xRix::eValue& slot = slots_[base + k];
+            if (k >= count) {
+                slot = parameter.value;
+            } else if (const std::type_info* type = parameter.value.Type(); !type || values[k].Type() == type) {
+                slot = values[k];  // what ArgumentFor gives without converting
+            } else {
+                bool converted = true;
+                slot = ArgumentFor(parameter, values[k], &converted);
+            }
         }
+        if (code.fresh)
+            for (size_t k = base + parameters; k < top_; ++k)
+                slots_[k] = xRix::eValue();
         stack_.VarsCounted(parameters);
-        frames_.push_back({&code, code.ops.data(), base, counters_.size() - code.counters, ret});
+        frames_.push_back({&code, code.ops.data(), base, counters, ret});
     }
 
     // Runs until the first frame returns; its value into result.
@@ -248,6 +266,8 @@ private:
     std::vector<xRix::eValue> slots_;
     std::vector<int32_t> counters_;
     std::vector<eCodeFrame> frames_;
+    size_t top_ = 0;          // slots in use by the frames
+    size_t countersTop_ = 0;  // counters in use
     size_t turns_ = 0;
 };
 
@@ -326,6 +346,19 @@ void eRun::Loop(xRix::eValue* result)
             if (PairOf(V(op.b), V(op.c), &pair)) {
                 const eCompareKind kind = eCompareKind(op.kind);
                 Put(s[op.a], pair.floats ? Holds(kind, pair.f[0], pair.f[1]) : Holds(kind, pair.i[0], pair.i[1]));
+            } else {
+                Pair(op, V(op.b), V(op.c), s[op.a]);
+            }
+            break;
+        }
+        case opCompareTest: {
+            ePair pair;
+            if (PairOf(V(op.b), V(op.c), &pair)) {
+                const eCompareKind kind = eCompareKind(op.kind);
+                const bool holds =
+                    pair.floats ? Holds(kind, pair.f[0], pair.f[1]) : Holds(kind, pair.i[0], pair.i[1]);
+                // The test after this one, taken as it would take the bool.
+                pc = holds ? pc + 1 : code->ops.data() + pc->target;
             } else {
                 Pair(op, V(op.b), V(op.c), s[op.a]);
             }
@@ -452,25 +485,28 @@ void eRun::Loop(xRix::eValue* result)
         }
         case opReturn:
         case opReturnEmpty: {
-            xRix::eValue value;
-            if (op.code == opReturn && (op.a & kConstantBit))
-                value = V(op.a);
-            else if (op.code == opReturn)
-                value = std::move(s[op.a]);
+            // The value (none for an empty return) comes from the frame left.
+            xRix::eValue* own = op.code == opReturn && !(op.a & kConstantBit) ? &s[op.a] : nullptr;
+            const xRix::eValue* from = own ? own : op.code == opReturn ? &V(op.a) : nullptr;
             const eCodeFrame done = *frame;
             frames_.pop_back();
-            slots_.resize(done.base);
-            counters_.resize(done.counters);
-            if (frames_.empty()) {
-                *result = std::move(value);
+            top_ = done.base;
+            countersTop_ = done.counters;
+            xRix::eValue& to = frames_.empty() ? *result : slots_[done.ret];
+            // A heap block in a slot moves; a few bytes copy inline.
+            if (!from)
+                to = xRix::eValue();
+            else if (own && own->OnHeap())
+                to = std::move(*own);
+            else
+                to = *from;
+            if (frames_.empty())
                 return;
-            }
             frame = &frames_.back();
             code = frame->code;
             pc = frame->pc;
             s = slots_.data() + frame->base;
             n = counters_.data() + frame->counters;
-            slots_[done.ret] = std::move(value);
             break;
         }
         }

@@ -138,8 +138,11 @@ bool eInstance::Checkup()
         for (size_t i = 0; i < count && i < threads_.size(); ++i)
             point.Exec(threads_[i].stack);
     }
-    auto ended = std::stable_partition(threads_.begin(), threads_.end(),
-                                       [](const eThread& t) { return !t.stack->Completed(); });
+    // A pass where no thread ended moves nothing (and allocates nothing).
+    const auto running = [](const eThread& t) { return !t.stack->Completed(); };
+    if (std::all_of(threads_.begin(), threads_.end(), running))
+        return !threads_.empty();
+    auto ended = std::stable_partition(threads_.begin(), threads_.end(), running);
     for (auto it = ended; it != threads_.end(); ++it)
         it->stack->Destroy();
     threads_.erase(ended, threads_.end());

@@ -2,6 +2,7 @@
 #include "script/stack.h"
 
 #include <iterator>
+#include <new>
 
 #include "base/debug.h"
 #include "script/base.h"
@@ -40,6 +41,28 @@ public:
 private:
     xDebug::xCheckPoint::eStack* points_;
     eStack* stack_;
+};
+
+// One or two operands of the atom being evaluated, made in place only when
+// the atom has them: an atom without operands makes none.
+class eFewOperands {
+public:
+    eFewOperands() = default;
+    ~eFewOperands()
+    {
+        for (size_t i = 0; i < count_; ++i)
+            Values()[i].~eValue();
+    }
+    eFewOperands(const eFewOperands&) = delete;
+    eFewOperands& operator=(const eFewOperands&) = delete;
+
+    xRix::eValue* Values() { return std::launder(reinterpret_cast<xRix::eValue*>(bytes_)); }
+    void Add(xRix::eValue&& value) { new (bytes_ + count_++ * sizeof(xRix::eValue)) xRix::eValue(std::move(value)); }
+    void AddEmpty() { new (bytes_ + count_++ * sizeof(xRix::eValue)) xRix::eValue(); }
+
+private:
+    alignas(xRix::eValue) unsigned char bytes_[2 * sizeof(xRix::eValue)];
+    size_t count_ = 0;
 };
 
 }  // namespace
@@ -132,7 +155,7 @@ void eStack::Run(xDebug::xCheckPoint::eStack* points)
     while (!frames_.empty()) {
         eFrame& top = frames_.back();
         const eAtom* atom = top.atom;
-        const size_t n = atom->Children().size();
+        size_t n = atom->Children().size();
         // Operands that are trees of pure atoms are evaluated here, in
         // order, without frames: nothing they do can suspend, so no stored
         // stack could tell. A single step still sees each atom complete.
@@ -155,70 +178,101 @@ void eStack::Run(xDebug::xCheckPoint::eStack* points)
 
         eFrame frame = top;
         frames_.pop_back();
-        // The operands leave the data stack, so that what Eval pushes (a
-        // variable, a nested run) cannot move them while it reads them: one
-        // or two into values here, more into the stack's buffer. An atom
-        // without operands (a halt, a loop's turn) takes neither.
-        xRix::eValue few[2];
-        std::vector<xRix::eValue> args;
-        xRix::eValue* operands = few;
-        if (n > 2) {
-            args.swap(spareArgs_);
-            args.resize(n);
-            operands = args.data();
-        }
-        if (direct) {
-            const std::vector<eAtom*>& children = atom->Children();
-            for (size_t i = 0; i < n; ++i)
-                EvalPure(children[i], &operands[i]);
-        } else if (n > 0) {
-            const size_t from = data_.size() - n;
-            for (size_t i = 0; i < n; ++i)
-                operands[i] = std::move(data_[from + i]);
-            data_.resize(from);
-        }
-        current_ = atom->position;
-        xRix::eValue result;
-        void* dataOut = nullptr;
-        const eAtom* next = atom->Eval(&result, operands, operands + n, frame.data, &dataOut);
-        current_ = ePosition();
+        // An atom without operands that an Eval returns is evaluated at
+        // once, as its frame would be when pushed and found on top.
+        for (;;) {
+            // The operands leave the data stack, so that what Eval pushes (a
+            // variable, a nested run) cannot move them while it reads them:
+            // one or two into values here, more into the stack's buffer. An
+            // atom without operands (a halt, a loop's turn) takes neither.
+            eFewOperands few;
+            std::vector<xRix::eValue> args;
+            xRix::eValue* operands = few.Values();
+            if (n > 2) {
+                args.swap(spareArgs_);
+                args.resize(n);
+                operands = args.data();
+            }
+            if (direct) {
+                const std::vector<eAtom*>& children = atom->Children();
+                for (size_t i = 0; i < n; ++i) {
+                    if (n <= 2)
+                        few.AddEmpty();
+                    EvalPure(children[i], &operands[i]);
+                }
+            } else if (n > 0) {
+                const size_t from = data_.size() - n;
+                if (n <= 2) {
+                    for (size_t i = 0; i < n; ++i)
+                        few.Add(std::move(data_[from + i]));
+                    for (size_t i = 0; i < n; ++i)
+                        data_.pop_back();
+                } else {
+                    for (size_t i = 0; i < n; ++i)
+                        operands[i] = std::move(data_[from + i]);
+                    data_.resize(from);
+                }
+            }
+            current_ = atom->position;
+            xRix::eValue result;
+            void* dataOut = nullptr;
+            const eAtom* next = atom->Eval(&result, operands, operands + n, frame.data, &dataOut);
+            current_ = ePosition();
 
-        if (flags_ & flagSuspended) {
-            if (flags_ & flagKeepArgs) {
-                flags_ &= uint8_t(~flagKeepArgs);
-                for (size_t i = 0; i < n; ++i)
-                    data_.push_back(std::move(operands[i]));
+            if (flags_ & flagSuspended) {
+                if (flags_ & flagKeepArgs) {
+                    flags_ &= uint8_t(~flagKeepArgs);
+                    for (size_t i = 0; i < n; ++i)
+                        data_.push_back(std::move(operands[i]));
+                } else {
+                    frame.flags &= uint8_t(~frameChildrenPushed);
+                }
+                frames_.push_back(frame);
+                return;
+            }
+            if (frame.flags & frameScope) {
+                if (!variables_.empty() && variables_.back().depth == depth_) {
+                    while (!variables_.empty() && variables_.back().depth == depth_)
+                        variables_.pop_back();
+                    VarsChanged();
+                }
+                --depth_;
+            }
+            if (frame.data && frame.data != dataOut)
+                atom->DataDestroy(frame.data);
+            if (n > 2) {
+                args.clear();
+                if (args.capacity() > spareArgs_.capacity())
+                    spareArgs_.swap(args);
+            }
+            if (flags_ & flagSingleStep) {
+                if (next) {
+                    frames_.push_back({next, dataOut, int32_t(data_.size()), frameScope});
+                    ++depth_;
+                } else if (!frames_.empty()) {
+                    data_.push_back(std::move(result));
+                } else {
+                    result_ = std::move(result);
+                }
+                flags_ &= uint8_t(~flagSingleStep);
+                return;
+            }
+            if (next && next->Children().empty()) {
+                frame = {next, dataOut, int32_t(data_.size()), uint8_t(frameScope | frameChildrenPushed)};
+                ++depth_;
+                atom = next;
+                n = 0;
+                direct = false;
+                continue;
+            }
+            if (next) {
+                frames_.push_back({next, dataOut, int32_t(data_.size()), frameScope});
+                ++depth_;
+            } else if (!frames_.empty()) {
+                data_.push_back(std::move(result));
             } else {
-                frame.flags &= uint8_t(~frameChildrenPushed);
+                result_ = std::move(result);
             }
-            frames_.push_back(frame);
-            break;
-        }
-        if (frame.flags & frameScope) {
-            if (!variables_.empty() && variables_.back().depth == depth_) {
-                while (!variables_.empty() && variables_.back().depth == depth_)
-                    variables_.pop_back();
-                VarsChanged();
-            }
-            --depth_;
-        }
-        if (frame.data && frame.data != dataOut)
-            atom->DataDestroy(frame.data);
-        if (next) {
-            frames_.push_back({next, dataOut, int32_t(data_.size()), frameScope});
-            ++depth_;
-        } else if (!frames_.empty()) {
-            data_.push_back(std::move(result));
-        } else {
-            result_ = std::move(result);
-        }
-        if (n > 2) {
-            args.clear();
-            if (args.capacity() > spareArgs_.capacity())
-                spareArgs_.swap(args);
-        }
-        if (flags_ & flagSingleStep) {
-            flags_ &= uint8_t(~flagSingleStep);
             break;
         }
     }

@@ -49,6 +49,8 @@ enum eOpCode : uint8_t {
     opArith2,       // s[a] = arithmetic kind over the values at b and c; number pairs inline
     opCompare,      // s[a] = comparison kind over s[b] .. s[b + c)
     opCompare2,     // s[a] = comparison kind over the values at b and c; number pairs inline
+    opCompareTest,  // opCompare2 whose value only the opTest after it reads: a number pair jumps
+                    // as that test would, anything else computes s[a] for it
     opStep,         // s[a] = int of the value at b, plus one (kind 1) or minus one; on a
                     // type error s[a] = error marker and jump
     opDeclared,     // a variable was declared: the stack's id counter moves on
@@ -100,6 +102,10 @@ struct eCode {
     eSlot slots = 0;
     eSlot counters = 0;  // int counters of the loops
     eSlot parameters = 0;
+    // Whether a slot above the parameters may be read before the body
+    // writes it: then a call clears them all on entry (otherwise it takes
+    // them as the last frame there left them).
+    bool fresh = true;
     // Whether every function reachable by the names called is compiled,
     // for the function table of that stamp.
     mutable uint64_t closedStamp = 0;
@@ -170,6 +176,13 @@ public:
 
     // Whether the slots, counters, constants, names and jumps all fit.
     bool Verify() const;
+    // Joins each comparison whose value only the test after it reads
+    // (opCompareTest).
+    void Fuse();
+    // Whether some slot above the parameters may be read, on some path
+    // from the start, before it is written (or the body is too large to
+    // tell): eCode::fresh.
+    bool ReadsUnwritten() const;
 
 private:
     struct eLocal {

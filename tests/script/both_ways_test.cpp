@@ -50,7 +50,11 @@ TEST_F(BothWays, CompiledFunctionsDoWhatTheTreeDoes)
                       "{empty func}{{return}}"
                       "{off func}{{block}}"
                       "{down func}{{for i 3 1 {con i}} {for i 1 {+ 1 \"x\"} {con i}}}"
-                      "{mixed func}{{con {< 1 2.5} {== 1 1.0} {!= 1 1 2} {& 1 0} {! 0} {near 1.0 1.000001} {int 2.9}}}"}});
+                      "{mixed func}{{con {< 1 2.5} {== 1 1.0} {!= 1 1 2} {& 1 0} {! 0} {near 1.0 1.000001} {int 2.9}}}"
+                      // A call's slots are those a deeper call left: each is written before it is read.
+                      "{deep func {n int}}{{if {> n 0} {var a \"a text longer than a box holds\"} {deep {- n 1}}}"
+                      " {var b} {return b}}"
+                      "{tests func {x}}{{if {< x 3} {return 1}} {while {> x 3} {return 2}} {return {< 1 x}}}"}});
     Check({
         {"{fib 15}", "int 610", ""},
         {"{sum 100}", "float 5050", ""},
@@ -71,9 +75,13 @@ TEST_F(BothWays, CompiledFunctionsDoWhatTheTreeDoes)
         {"{wrap}", "int -2147483648", ""},
         {"{empty}", "error", ""},
         {"{off}", "none", ""},
+        {"{deep 3}", "none", ""},
+        {"{tests 2.5}", "int 1", ""},
+        {"{tests 5}", "int 2", ""},
+        {"{tests 3}", "bool 1", ""},
     });
     // What the tree gives, whatever it is: the fixture compares both ways.
-    for (const char* text : {"{bounds 3}", "{globals}", "{calls}", "{down}", "{mixed}"})
+    for (const char* text : {"{bounds 3}", "{globals}", "{calls}", "{down}", "{mixed}", "{tests \"a\"}"})
         Run(text);
 }
 

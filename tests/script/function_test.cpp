@@ -65,6 +65,8 @@ TEST_F(Functions, LoadingErrorsAndWarnings)
     };
     const eBad bad[] = {
         {"{1}", "SDL: unexpected token (function, 46)\n> \n\n1:\t{1\xAB}"},
+        // A module's block names a function: an operator is no name.
+        {"{- x {++ x}}", "SDL: unexpected token (function, 46)\n> \n\n1:\t{-\xAB x {++ x}}"},
         {"{f funky}{}", "SDL: unexpected token (function, 66)\n> \n\n1:\t{f funky\xAB}{}"},
         {"{f func {a int 1} {b int}}{}", "b: arg should have default value (function, 94)\n> \n\n1:\t{f func {a int 1} {b int}\xAB}{}"},
     };
