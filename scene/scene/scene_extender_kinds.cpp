@@ -23,6 +23,8 @@
 #include "scene/helper/helper_trigger_threads.h"
 #include "scene/helper/helper_triggers.h"
 #include "scene/helper/helper_waypoints.h"
+#include "scene/helper/helper_zone_cache.h"
+#include "scene/helper/helper_zones.h"
 #include "scene/land/land_extender.h"
 #include "scene/land/land_grass.h"
 #include "scene/pp/pp_networks.h"
@@ -103,8 +105,8 @@ const xScene::eInfo xScene::xFog::eFog::static_info("fog", &xScene::Make<xScene:
 const xScene::eInfo xHelper::eTriggerThreads::static_info("trigger.script_threads", &xScene::Make<xHelper::eTriggerThreads>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xHelper::eTriggers::static_info("helper/triggers", &xScene::Make<xHelper::eTriggers>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xHelper::xWaypoint::eWaypoints::static_info("helper/waypoints", &xScene::Make<xHelper::xWaypoint::eWaypoints>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
-static const xScene::eInfo kind_helper_zone_cache("helper/zone_cache", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
-static const xScene::eInfo kind_helper_zones("helper/zones", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+const xScene::eInfo xHelper::eZoneCache::static_info("helper/zone_cache", &xScene::Make<xHelper::eZoneCache>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+const xScene::eInfo xHelper::eMissionZones::static_info("helper/zones", &xScene::Make<xHelper::eMissionZones>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xHelper::eEvents::static_info("helper/events", &xScene::Make<xHelper::eEvents>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xHelper::xCamera::ePlayer::static_info("helper/camera_player", &xScene::Make<xHelper::xCamera::ePlayer>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_helper_registered_objects_collector("helper.registered_objects_collector", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
