@@ -5,7 +5,10 @@
 
 #include "loombase/randomizer.h"
 #include "scene/entity/entity.h"
+#include "scene/helper/helper_remapable_id_param.h"
 #include "scene/helper/helper_search.h"
+#include "scene/helper/helper_waypoint.h"
+#include "scene/helper/helper_waypoints.h"
 #include "scene/helper/internal/helper_selection_support.h"
 
 namespace xHelper::xSelection {
@@ -121,11 +124,7 @@ void eSort::RIX_Handle()
     ParamChoice("type", typeNames, kind, eST_None, type != eST_None, &OfferTypes);
     type = eSortType(kind);
     if (type == eST_Waypoint) {
-        xInternal::ParamThroughText(
-            "wpid", xRix::eValueInfo(xRix::eValueInfo::eStored, !wpid.empty()), [this] { return wpid.Name(); },
-            [this](const string& text) { wpid = eRemapableId(text); },
-            [this](xIo::xSdl::eWriter& writer) { xInternal::StoreName(writer, wpid.Name()); },
-            [this](xIo::xSdl::eReader& reader) { wpid = eRemapableId(xInternal::LoadName(reader)); });
+        ParamId("wpid", wpid);
     } else if (type == eST_Entity) {
         xRix::eServer* server = &entity;
         xRix::eValueInfo info(xRix::eValueInfo::eStored, !entity.Empty());
@@ -142,8 +141,8 @@ void eSort::Process(eEntities& list) const
         eEngine::Randomize(&list);
         return;
     case eST_Waypoint:
-        // The waypoints of the scene are not searched yet: no waypoint is
-        // found, and the order stays.
+        if (const xWaypoint::eWaypoint* waypoint = xWaypoint::Find(wpid))
+            SortByDistance(list, waypoint->Position(), mode);
         return;
     case eST_Entity: {
         const eEntities reference = entity.Entities();

@@ -4,6 +4,7 @@
 #include "scene/helper/helper_selection_advanced.h"
 #include "scene/helper/helper_selection_gatherer.h"
 #include "scene/helper/helper_selection_terms.h"
+#include "scene/helper/helper_selection_zones.h"
 
 namespace xHelper::xSelection {
 namespace {
@@ -29,15 +30,21 @@ const bool advancedStandard = [] {
 }  // namespace
 
 // Gatherers.
+const eGatherer::eInfo eSG_Zone::ir_info("zone", &Make<eGatherer, eSG_Zone>);
 const eGatherer::eInfo eGatherer::ir_info("all", &Make<eGatherer, eGatherer>);
 const eGatherer::eInfo eSG_Mids::ir_info("aids", &Make<eGatherer, eSG_Mids>);
 const eGatherer::eInfo eSG_Tag::ir_info("tag", &Make<eGatherer, eSG_Tag>);
 const eGatherer::eInfo eSG_Id::ir_info("id", &Make<eGatherer, eSG_Id>);
 
 // Filter terms.
+const eFilterTerm::eInfo eSF_Zone::ir_info("zone", &Make<eFilterTerm, eSF_Zone>);
 const eFilterTerm::eInfo eSF_Mids::ir_info("aids", &Make<eFilterTerm, eSF_Mids>);
 const eFilterTerm::eInfo eSF_Tag::ir_info("tag", &Make<eFilterTerm, eSF_Tag>);
 const eFilterTerm::eInfo eSF_Player::ir_info("player", &Make<eFilterTerm, eSF_Player>);
 const eFilterTerm::eInfo eSF_Relation::ir_info("relation", &Make<eFilterTerm, eSF_Relation>);
+
+// The waypoint-transition filter.
+const eIntrusiveRegInfo<xWaypoint::eFilter, const char*> eWaypointTransitionFilter::ir_info(
+    "HSE_filter", &Make<xWaypoint::eFilter, eWaypointTransitionFilter>);
 
 }  // namespace xHelper::xSelection
