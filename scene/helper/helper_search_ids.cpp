@@ -108,28 +108,11 @@ void eSearchIdAids::ReplaceT(eActorIds& value, const eActorIds& pattern, const e
 
 void eSearchIdAids::ServeT(const char* name, eActorIds& pattern) const
 {
-    string before;
-    for (xEntity::eActorId id : pattern)
-        before += (before.empty() ? "" : " ") + std::to_string(id.Get());
+    const string before = ActorIdsText(pattern);
     string text = before;
     xRix::Param(name, text);
-    if (text == before)
-        return;
-    // Decimal ids separated by spaces; a piece that is no 16-bit number is
-    // passed over.
-    pattern.clear();
-    const char* at = text.c_str();
-    while (*at) {
-        char* end = nullptr;
-        const unsigned long id = std::strtoul(at, &end, 10);
-        if (end == at) {
-            ++at;
-            continue;
-        }
-        if (id <= 0xFFFF)
-            pattern.push_back(xEntity::eActorId(static_cast<unsigned short>(id)));
-        at = end;
-    }
+    if (text != before)
+        pattern = ActorIdsFromText(text.c_str());
 }
 
 }  // namespace xHelper
