@@ -3,7 +3,7 @@
 // entity's skeleton block (parameter paths flat or, behind "/", structured),
 // the part after it as the blocks of "skeleton_base" in a saved game, over a
 // scene of two entities made from one prototype (bones "arm" and "leg",
-// views with materials, a running "walk"). The state is then stored and
+// a view with two materials, a running "walk"). The state is then stored and
 // read back. Any input must end read, in warnings or in an error on the
 // error channel; never in a crash, a hang or a leak.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ void Build(xEntity::eEntity& prototype)
     arm->Name(eTag("arm"));
     arm->ExternalParams().Flag(xBone::eBone::EP_COLOR, true);
     arm->LinkTo(skeleton);
+    arm->AddView(new eMaterialView);
     auto* leg = new xBone::eBone;
     leg->Name(eTag("leg"));
     leg->ExternalParams().Flag(xBone::eBone::EP_STATE, true);
@@ -86,9 +88,7 @@ struct eWorld {
     {
         GlobalCreate("app.start");
         scene.Create();
-        Build(prototype);
     }
-    xEntity::eEntity prototype;
     xScene::eScene scene;
 };
 
@@ -127,9 +127,13 @@ void Run(const uint8_t* data, size_t size)
     const std::string items = input.substr(0, cut);
     const std::string state = cut == std::string::npos ? std::string() : input.substr(cut + 5);
 
+    // The prototype and its walk in the cache of binary animations last
+    // one run.
+    auto prototype = std::make_unique<xEntity::eEntity>();
+    Build(*prototype);
     std::vector<xEntity::eEntity*> entities;
     for (unsigned short id = 1; id <= 2; ++id) {
-        auto* entity = static_cast<xEntity::eEntity*>(world.prototype.GetInstance_(1));
+        auto* entity = static_cast<xEntity::eEntity*>(prototype->GetInstance_(1));
         if (!entity)
             continue;
         entity->Id(xEntity::eEntityId(id));
@@ -144,7 +148,10 @@ void Run(const uint8_t* data, size_t size)
     Read(state, nullptr);
     Read(StoredState(), nullptr);
     for (xEntity::eEntity* entity : entities)
-        entity->Destroy();
+        xEntity::Delete(entity, xEntity::DM_QUIET);
+    world.scene.PurgeDeletes();
+    prototype.reset();
+    GlobalDestroy("mod");
     eTagCache::The().Optimize();
 }
 
