@@ -17,6 +17,7 @@
 #include "scene/scene/scene_manager_flags.h"
 #include "scene/scene/scene_state.h"
 #include "support/console_capture.h"
+#include "support/throwing_handler.h"
 #include "tests/scene/bone/bone_anm_bytes.h"
 #include "tests/scene/entity/probe.h"
 #include "tests/support/repository_fixture.h"
@@ -130,6 +131,22 @@ TEST_F(SkeletonState, ABlockOfAMissingEntityOrAPathOfNoBoneIsWarnedAndSkipped)
     EXPECT_TRUE(Has(capture.Text(), "(2): no parameter \"wing/visible\"")) << capture.Text();
     EXPECT_TRUE(Has(capture.Text(), "(3): \"state\" holds no entity id")) << capture.Text();
     EXPECT_FALSE(Arm(knight).Visible());
+}
+
+TEST_F(SkeletonState, AValueOfTheWrongTypeIsTheReadersErrorAndChangesNothing)
+{
+    eEntity* knight = Knight(0x10);
+    const xTest::eThrowingHandlerGuard guard;
+    for (const char* text : {"{state 0x10 {\"arm/position\" \"abc\"}}", "{state 0x10 {\"arm/position\" 1 2}}",
+                             "{state 0x10 {\"arm/visible\" {x}}}",
+                             "{state 0x10 {\"root/animations/walk\" \"a\" 1 1 \"e\"}}"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(xTest::ErrorTextOf([&] { Load(text); }).rfind("SDL: ", 0), 0u);
+        EXPECT_TRUE(Arm(knight).Visible());
+        EXPECT_EQ(Arm(knight).MatrixBase().Position().x, 1.0f);
+        const xBone::eAnimator* walk = knight->Skeleton()->Animations()->Animator(eTag("walk"));
+        EXPECT_FALSE(walk && walk->IsRunning());
+    }
 }
 
 TEST_F(SkeletonState, ALoopingAnimationComesBackAtItsFrameWithItsSpeedAndEvent)
