@@ -12,6 +12,7 @@
 #include "rix/request.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/bone/internal/bone_file_number.h"
+#include "scene/entity/entity_skeleton_base.h"
 #include "scene/scene/internal/scene_path_guard.h"
 
 namespace {
@@ -100,6 +101,7 @@ void eSkeleton::Store(xIo::xSdl::eWriter& writer, const eResource* base) const
         StoreLocal(writer, other);
         return;
     }
+    const xEntity::eSkeletonBase::eRenderIdScope scope;
     const eSkeleton fresh;
     StoreLocal(writer, &fresh);
 }

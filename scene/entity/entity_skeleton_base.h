@@ -55,6 +55,22 @@ public:
     // the life of the process.
     static xScene::eExtender* Default();
 
+    // While it lives, skeletons made draw no id for good: the counter comes
+    // back to where it stood (a skeleton made for a moment, such as the
+    // fresh one a store without a base compares with, leaves the next id to
+    // the next lasting skeleton).
+    class SCENE_API eRenderIdScope {
+    public:
+        eRenderIdScope();
+        ~eRenderIdScope();
+        eRenderIdScope(const eRenderIdScope&) = delete;
+        eRenderIdScope& operator=(const eRenderIdScope&) = delete;
+
+    private:
+        eSkeletonBase* base_;
+        eSkeleton::eRenderId counter_;
+    };
+
     SCENE_EXTENDER_KIND(eSkeletonBase);
 
 private:

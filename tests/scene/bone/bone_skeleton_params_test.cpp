@@ -135,6 +135,17 @@ TEST(SkeletonParams, TheStoreWritesOneFlatItemForASharedValueAndEachDifferingRec
     }
 }
 
+TEST(SkeletonParams, WithoutABaseTheStoreComparesWithAFreshSkeletonThatDrawsNoRenderId)
+{
+    eSkeleton s;
+    Build(s);
+    EXPECT_EQ(xTest::Written([&](auto& w) { s.Store(w, nullptr); }), "");
+    s.UseInstancing(true);
+    EXPECT_EQ(Paths(xTest::Written([&](auto& w) { s.Store(w, nullptr); })), std::vector<std::string>{"instancing"});
+    const eSkeleton next;
+    EXPECT_EQ(next.RenderId(), s.RenderId() + 1);
+}
+
 TEST(SkeletonParams, AStructuredPathReachesOneMaterialAndAFlatOneEveryMaterial)
 {
     eSkeleton s;
