@@ -4,6 +4,7 @@
 #include "render/internal/primitive_pool.h"
 #include "render/internal/render_queues.h"
 #include "render/light_local.h"
+#include "render/material_params.h"
 #include "render/paint_targets.h"
 #include "render/poly_mesh.h"
 #include "render/render_device.h"
@@ -96,4 +97,22 @@ ePrimitivePool primitivePool;
 eRenderQueues renderQueues;
 
 }  // namespace xInternal
+}  // namespace xRender
+
+// The change tags and the materials' reflected groups, in the order of
+// their values and bits.
+EXTENSIBLE_ENUM(RENDER_API, xRender::eEPChangeTag, 1);
+FLEXIBLE_FLAGS(RENDER_API, xRender::xMaterial::eExternalParams);
+
+namespace xRender {
+
+const eEnum<eEPChangeTag, 1> EPC_GROUP_MESH;
+
+namespace xMaterial {
+
+const eExternalParams::eId2 EP_LOCAL_LIGHT("local_light");
+const eExternalParams::eId2 EP_DEPEND_ON_WIND("depend_on_wind");
+const eExternalParams::eId2 EP_LUMINOSITY("luminosity");
+
+}  // namespace xMaterial
 }  // namespace xRender

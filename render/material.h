@@ -18,6 +18,7 @@
 #include "geometry/matrix34.h"
 #include "geometry/matrix44.h"
 #include "loombase/resource.h"
+#include "render/material_params.h"
 #include "render/render_api.h"
 #include "render/texture.h"
 
@@ -91,6 +92,16 @@ public:
     int GeometryType() const;
     void GeometryType(int type);
 
+    // The groups of parameters the material shows to reflection.
+    eExternalParams& ExternalParams() { return externalParams_; }
+    const eExternalParams& ExternalParams() const { return externalParams_; }
+    // The reflected parameters of the groups shown: "local_light" (the
+    // linked light), "depend_on_wind" (while the geometry is simple or
+    // wind-driven) and the level "luminosity" with "color" and "glow". The
+    // change tags of what changed: EPC_GROUP_MESH for the wind and the
+    // luminosity.
+    virtual uint32_t RIX_Handle();
+
     bool Opaque() const { return BlendMode() == NONE; }
     bool BlendLight() const { return BlendMode() == ADD || BlendMode() == MOD2X; }
     bool BlendWithBackBuffer() const { return BlendMode() >= BLEND; }
@@ -147,6 +158,7 @@ private:
     bool Simple() const { return (alpha_ & kUsedAsSimple) != 0; }
 
     const eStaticInfo* info_;
+    eExternalParams externalParams_;
     std::vector<eTexture> textures_;
     eRGBAColor luminosity_ = xColors::BLACK;
     uint32_t id_ = 0;

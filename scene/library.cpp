@@ -7,6 +7,7 @@
 #include "base/global_module.h"
 #include "base/intrusive_registrator_head.h"
 #include "base/set.h"
+#include "render/material_params.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_animation.h"
 #include "scene/bone/bone_animation_flags.h"
@@ -373,6 +374,7 @@ const eView::eFlagId eView::F_VISIBLE = view_visible, eView::F_DEAD = view_dead,
                      eView::F_SHADOW_CASTER = view_shadow_caster, eView::F_SHADOW_RECEIVER = view_shadow_receiver;
 const eView::eFlagId eView::EP_SHADOW_CASTER = param_shadow_caster, eView::EP_SHADOW_RECEIVER = param_shadow_receiver,
                      eView::EP_STATE = param_state;
+const uint32_t eView::SHADOW_CHANGE = uint32_t(eEnum<xRender::eEPChangeTag, 1>().Value());
 const eView::eFlagId eDecalView::F_USE_DECAL = view_use_decal, eDecalView::F_DYNAMIC = view_dynamic,
                      eDecalView::F_BBOX_VALID = view_bbox_valid, eDecalView::EP_DECAL = param_decal;
 const eView::eFlagId eSpriteView::F_USE_DIRECTION = view_use_direction, eSpriteView::F_USE_SCALE = view_use_scale,

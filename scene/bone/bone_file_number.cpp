@@ -1,4 +1,4 @@
-// The check of numbers read from bone blocks.
+// The checks of what bone and skeleton blocks read.
 #include "scene/bone/internal/bone_file_number.h"
 
 #include <cmath>
@@ -13,6 +13,7 @@ namespace xBone::xInternal {
 namespace {
 
 constexpr xDebug::eWhere kNotFinite{"bone", 420};
+constexpr xDebug::eWhere kNoParameter{"skeleton", 173};
 
 }  // namespace
 
@@ -27,6 +28,14 @@ bool Finite(xIo::xSdl::eReaderIterator& item, const char* key, const float* valu
         }
     }
     return true;
+}
+
+void NoParameter(xIo::xSdl::eReader& reader, const string& path)
+{
+    xIo::xSdl::eParser& parser = reader.Parser();
+    xDebug::Warning(0, kNoParameter,
+                    format("%1% (%2%): no parameter \"%3%\"") % parser.DbgName() % parser.Line() % path);
+    reader.SkipBlock(true);
 }
 
 }  // namespace xBone::xInternal

@@ -10,6 +10,7 @@
 #include "geometry/synced_math.h"
 #include "rix/context.h"
 #include "rix/menu.h"
+#include "rix/serve_copy.h"
 #include "rix/serve_param.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/bone/internal/bone_ik_math.h"
@@ -167,7 +168,7 @@ uint32_t eRevoluteBone::RIX_Handle()
         const eRangeLimits degrees = IK_GetLimits();
         text = format("%1% %2%") % degrees.min % degrees.max;
     }
-    if (xRix::Param("limits", text) & xRix::eServeChanged) {
+    if (xRix::ServeCopy("limits", text)) {
         const char* at = text.data();
         const char* end = at + text.size();
         const float min = NextNumber(at, end, kNoMin);

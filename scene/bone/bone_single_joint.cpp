@@ -7,6 +7,7 @@
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "loombase/quant.h"
+#include "rix/serve_copy.h"
 #include "rix/serve_param.h"
 #include "scene/bone/internal/bone_file_number.h"
 
@@ -75,7 +76,7 @@ uint32_t eSingleParameterIkBone::RIX_Handle()
     const uint32_t changes = eIkBone::RIX_Handle();
     if (ExternalParams().Flag(EP_STATE)) {
         float value = value_;
-        if (xRix::Param("value", value) & xRix::eServeChanged) {
+        if (xRix::ServeCopy("value", value)) {
             Assign(value);
             IK_Stop();
         }

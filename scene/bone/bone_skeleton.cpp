@@ -276,22 +276,6 @@ void eSkeleton::OnLoadEnd()
     Set(eS_PolyExtraction, target);
 }
 
-void eSkeleton::UpdateShadowCaster()
-{
-    // What the views' reflected "shadow/caster" answers: the switch of each
-    // view that shows it, the last one in tree order winning.
-    bool answered = false;
-    bool caster = false;
-    EachView(this, [&](const eView* view) {
-        if (view->ExternalParam(eView::EP_SHADOW_CASTER)) {
-            answered = true;
-            caster = view->Flag(eView::F_SHADOW_CASTER);
-        }
-    });
-    if (answered)
-        Set(eS_ShadowCaster, caster);
-}
-
 void eSkeleton::MarkViewsDead()
 {
     // The whole scene goes: no view needs telling.

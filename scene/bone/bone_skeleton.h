@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "geometry/box.h"
+#include "rix/property.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_animation.h"
 #include "scene/bone/bone_periodic_timer.h"
@@ -129,9 +130,18 @@ public:
     // The animations that belong to a prototype's folder: every ".anm" file
     // right in it, by its title.
     void LoadAnimations(const char* folder);
-    // The reflected parameters of the skeleton and its tree; the reflection
-    // of bones and views comes with their own code.
-    void RIX_HandleEx(eRixExMode mode) {}
+    // The skeleton's own reflected parameters: "color" (shown with the
+    // colour browser) and "instancing". No change tags.
+    uint32_t RIX_HandleOwn();
+    // The own parameters, then, unless the request keeps to the object
+    // addressed, those of every bone, view and material of the tree: flat
+    // (a load or get reaches every handler that has the name, the last get
+    // answer staying; a store takes the first) or structured (bone name,
+    // view name, "mtl<i>"). The change tags go to UpdateChanges.
+    void RIX_HandleEx(eRixExMode mode);
+    // Group-mesh changes enter the tree's group meshes again (when the owner
+    // allows them); shadow changes ask the views again.
+    void UpdateChanges(uint32_t changes);
     // The bone's parameters, then, when the system has animations, its
     // running ones under the level "animations".
     uint32_t RIX_Handle() override;
@@ -143,6 +153,15 @@ public:
     bool LoadLocal(xIo::xSdl::eReaderIterator& item);
     // Writes what differs from base (null: from a fresh skeleton).
     void Store(xIo::xSdl::eWriter& writer, const eResource* base) const override;
+    // The parameter items in which the skeleton differs from base: a value
+    // that every bone, view or material having the name shares goes as one
+    // flat item, the values of a name that differ among them as one
+    // structured item for each record that differs from base's.
+    void StoreLocal(xIo::xSdl::eWriter& writer, const eSkeleton* base) const;
+    // One parameter item, when the record's value is storable: the path as
+    // a string (structured ones behind a "/"), then the value a store
+    // request for that path writes.
+    void StoreParam(xIo::xSdl::eWriter& writer, const xRix::eProperty& record, eRixExMode mode) const;
     // With flag 4 a plain bone, else a skeleton.
     eResource* NewObject(unsigned long flags) const override;
     // The bone part, then the skeleton's own members.
@@ -169,6 +188,8 @@ public:
     static constexpr unsigned long eI_PlainBone = 4;
 
 private:
+    uint32_t RIX_HandleFlat();
+    uint32_t RIX_HandleStructured();
     bool Has(uint32_t bit) const { return (flags_ & bit) != 0; }
     void Set(uint32_t bit, bool on) { flags_ = on ? flags_ | bit : flags_ & ~bit; }
     // Sets the bit; true when it changed.

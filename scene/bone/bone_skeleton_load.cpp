@@ -8,9 +8,11 @@
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
+#include "rix/name.h"
+#include "rix/request.h"
 #include "scene/bone/bone_skeleton.h"
-#include "scene/bone/internal/bone_file_color.h"
 #include "scene/bone/internal/bone_file_number.h"
+#include "scene/entity/entity_skeleton_base.h"
 #include "scene/scene/internal/scene_path_guard.h"
 
 namespace {
@@ -39,19 +41,20 @@ bool eSkeleton::LoadLocal(xIo::xSdl::eReaderIterator& item)
 {
     xIo::xSdl::eReader& reader = item.Reader();
     if (item.Flags() & xIo::xSdl::eReaderIterator::nameIsString) {
-        // A reflected parameter; the skeleton's own are read here, those of
-        // bones and views are skipped.
-        if (item.IsKey("color")) {
-            unsigned int value = 0;
-            item >> value;
-            Color(xBone::xInternal::ColorOfFile(value));
-        } else if (item.IsKey("instancing")) {
-            bool on = false;
-            item >> on;
-            UseInstancing(on);
-        } else {
-            Skip(item);
+        // A reflected parameter of the skeleton or its tree: "/" in front
+        // makes the path structured.
+        item.MarkHandled();
+        const string text = item.Token().text;
+        const bool structured = !text.empty() && text[0] == '/';
+        const xRix::eName path(structured ? text.c_str() + 1 : text.c_str());
+        bool answered = false;
+        {
+            xRix::xRequest::eLoadOne request(path, reader);
+            RIX_HandleEx(structured ? eRM_Structured : eRM_Flat);
+            answered = request.Done();
         }
+        if (!answered)
+            xBone::xInternal::NoParameter(reader, text);
         return true;
     }
     if (item.IsKey("viewvolume")) {
@@ -94,14 +97,13 @@ bool eSkeleton::LoadLocal(xIo::xSdl::eReaderIterator& item)
 
 void eSkeleton::Store(xIo::xSdl::eWriter& writer, const eResource* base) const
 {
-    using namespace xIo::xSdl;
-    const auto* other = dynamic_cast<const eSkeleton*>(base);
-    const eRGBAColor baseColor = other ? other->Color() : xColors::WHITE;
-    const bool baseInstancing = other ? other->UseInstancing() : false;
-    if (!(Color() == baseColor))
-        writer << begb << string("color") << hex << xBone::xInternal::FileColor(Color()) << endb << endl;
-    if (UseInstancing() != baseInstancing)
-        writer << begb << string("instancing") << UseInstancing() << endb << endl;
+    if (const auto* other = dynamic_cast<const eSkeleton*>(base)) {
+        StoreLocal(writer, other);
+        return;
+    }
+    const xEntity::eSkeletonBase::eRenderIdScope scope;
+    const eSkeleton fresh;
+    StoreLocal(writer, &fresh);
 }
 
 eResource* eSkeleton::NewObject(unsigned long flags) const

@@ -9,6 +9,7 @@
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "loombase/quant.h"
+#include "rix/serve_copy.h"
 #include "rix/serve_param.h"
 #include "scene/bone/internal/bone_file_number.h"
 #include "scene/bone/internal/bone_ik_math.h"
@@ -161,7 +162,7 @@ uint32_t eSocketBone::RIX_Handle()
     const uint32_t changes = eIkBone::RIX_Handle();
     if (ExternalParams().Flag(EP_STATE)) {
         Vec2 xy(value_.x, value_.y);
-        if (xRix::Param("value", xy) & xRix::eServeChanged) {
+        if (xRix::ServeCopy("value", xy)) {
             const float r2 = xy.x * xy.x + xy.y * xy.y;
             if (r2 < 1)
                 Assign(eSocketValue(xy.x, xy.y, std::sqrt(1 - r2)));

@@ -42,6 +42,17 @@ xScene::eExtender* eSkeletonBase::Default()
     return &instance;
 }
 
+eSkeletonBase::eRenderIdScope::eRenderIdScope()
+    : base_(eSkeletonBase::Get()), counter_(base_ ? base_->counter_ : eSkeleton::eRenderId(-1))
+{
+}
+
+eSkeletonBase::eRenderIdScope::~eRenderIdScope()
+{
+    if (base_)
+        base_->counter_ = counter_;
+}
+
 eSkeleton::eRenderId NextRenderId()
 {
     eSkeletonBase* base = eSkeletonBase::Get();

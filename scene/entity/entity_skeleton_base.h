@@ -8,6 +8,13 @@
 //     eSkeleton a, b;                 // in a new scene: ids 0 and 1
 //     eEvent(xEntity::EVENT_DEVICE_LOST).Send();    // every view's DeviceResetBefore
 //     eEvent(xEntity::EVENT_DEVICE_RESET).Send();   // every view's DeviceResetAfter
+//
+// In the scene's state place (saved games) it keeps, entity by entity, the
+// bones' state parameters where they differ from the prototype's:
+//
+//     {skeleton_base
+//         {state 0x2a {"arm/visible" 0} {"root/animations/walk" 12 0.5 1 "hit"}}
+//     }
 #include <cstdint>
 
 #include "scene/bone/bone_skeleton.h"
@@ -33,9 +40,36 @@ public:
     // view's DeviceResetAfter, entity by entity in the scene's order.
     void HandleEvent(eEvent& event) override;
 
+    // Stored with the scene's state.
+    xScene::eExtenderStorePlace StorePlace() const override;
+    // A "state" block: the entity by its id, then each item a path of the
+    // entity's skeleton whose value the bones' "state" parameters read.
+    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
+    // While the state is stored: for every stored entity that keeps its
+    // skeleton's state, a "state" block with the entity's id in hexadecimal
+    // and what its bones' "state" parameters hold apart from the
+    // prototype's (positions and rotations within 0.001 count as equal).
+    void Store(xIo::xSdl::eWriter& writer, const eResource* base) const override;
+
     // The kind's instance outside a scene, made on first use and kept for
     // the life of the process.
     static xScene::eExtender* Default();
+
+    // While it lives, skeletons made draw no id for good: the counter comes
+    // back to where it stood (a skeleton made for a moment, such as the
+    // fresh one a store without a base compares with, leaves the next id to
+    // the next lasting skeleton).
+    class SCENE_API eRenderIdScope {
+    public:
+        eRenderIdScope();
+        ~eRenderIdScope();
+        eRenderIdScope(const eRenderIdScope&) = delete;
+        eRenderIdScope& operator=(const eRenderIdScope&) = delete;
+
+    private:
+        eSkeletonBase* base_;
+        eSkeleton::eRenderId counter_;
+    };
 
     SCENE_EXTENDER_KIND(eSkeletonBase);
 

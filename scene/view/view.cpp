@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
+#include "rix/serve_copy.h"
 #include "rix/serve_param.h"
 #include "scene/bone/bone_skeleton.h"
 
@@ -53,21 +54,21 @@ uint32_t eView::RIX_Handle()
     if (xRix::SublevelBegin("shadow")) {
         if (ExternalParam(EP_SHADOW_CASTER)) {
             bool caster = Flag(F_SHADOW_CASTER);
-            if ((xRix::Param("caster", caster) & xRix::eServeChanged) && caster != Flag(F_SHADOW_CASTER)) {
+            if (xRix::ServeCopy("caster", caster) && caster != Flag(F_SHADOW_CASTER)) {
                 Flag(F_SHADOW_CASTER, caster);
                 changes = SHADOW_CHANGE;
             }
         }
         if (ExternalParam(EP_SHADOW_RECEIVER)) {
             bool receiver = Flag(F_SHADOW_RECEIVER);
-            if (xRix::Param("receiver", receiver) & xRix::eServeChanged)
+            if (xRix::ServeCopy("receiver", receiver))
                 Flag(F_SHADOW_RECEIVER, receiver);
         }
         xRix::SublevelEnd();
     }
     if (ExternalParam(EP_STATE)) {
         bool animating = Animating();
-        if ((xRix::Param("animating", animating) & xRix::eServeChanged) && animating)
+        if (xRix::ServeCopy("animating", animating) && animating)
             Animation(5);
     }
     return changes;

@@ -60,8 +60,9 @@ public:
         F_SHADOW_CASTER, F_SHADOW_RECEIVER;
     // The external parameters.
     static const eFlagId EP_SHADOW_CASTER, EP_SHADOW_RECEIVER, EP_STATE;
-    // The change of the shadow-casting switch, in the skeleton's mask.
-    static constexpr uint32_t SHADOW_CHANGE = 1;
+    // The change of the shadow-casting switch, in the skeleton's mask: the
+    // views' change tag, the one after the render library's.
+    static const uint32_t SHADOW_CHANGE;
     // The base has no type of its own.
     static constexpr int static_type = -1;
 
@@ -146,6 +147,7 @@ public:
     void Invalidate();
     bool ExternalParam(eFlagId id) const { return externalParams_.Flag(id); }
     void ExternalParam(eFlagId id, bool value) { externalParams_.Flag(id, value); }
+    eViewExternalParams& ExternalParams() { return externalParams_; }
 
     static eView* Cast(eView* view) { return view; }
 

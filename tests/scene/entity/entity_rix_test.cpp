@@ -94,8 +94,9 @@ TEST_F(EntityRix, APlainEntityListsItsPropertiesInOrderWithoutActorOrPlayer)
     const auto& flags = eEntityFlags::Definition();
     for (const int id : flags.Listed())
         expected.push_back("flags/" + flags.Infos()[id].name);
-    expected.push_back("view/opacity");
-    expected.push_back("mass");
+    // The skeleton's own parameters follow the opacity in the view level.
+    for (const char* path : {"view/opacity", "view/color", "view/instancing", "mass"})
+        expected.push_back(path);
     EXPECT_EQ(xTest::RixPaths(entity), expected);
 }
 
