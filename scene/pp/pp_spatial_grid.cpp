@@ -34,6 +34,7 @@ void eSpatialGrid::Reset(float size, const Vec2& min, const Vec2& max)
     for (size_t i = 0; i < used; ++i)
         lists_[i].clear();
     areas_.clear();
+    boxes_.clear();
     found_.clear();
     size_ = size;
     inverse_ = 1 / size;
@@ -59,6 +60,7 @@ void eSpatialGrid::Add(const xSpatial::eArea* area)
     area->GetIntervals(x, y, z);
     const uint32_t index = uint32_t(areas_.size());
     areas_.push_back(area);
+    boxes_.push_back({Vec2(x.begin, y.begin), Vec2(x.end, y.end)});
     if (seen_.size() < areas_.size())
         seen_.push_back(query_);
     else
@@ -95,6 +97,10 @@ const eSpatialGrid::eAreas& eSpatialGrid::Query(const xGeometry::eBoundingObject
                 if (seen_[index] == query_)
                     continue;
                 seen_[index] = query_;
+                const xGeometry::eBox2& bounds = boxes_[index];
+                if (bounds.min.x > box.max.x || box.min.x > bounds.max.x || bounds.min.y > box.max.y ||
+                    box.min.y > bounds.max.y)
+                    continue;
                 const xSpatial::eArea* area = areas_[index];
                 if (area->Active() && (area->Kind() & mask) != 0 && area->Bound() &&
                     xGeometry::Intersecting(shape, *area->Bound()))

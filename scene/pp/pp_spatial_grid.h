@@ -64,6 +64,8 @@ private:
     // The first columns × rows lists are in use.
     std::vector<std::vector<uint32_t>> lists_;
     eAreas areas_;
+    // Each area's bounding box, a cheap test before the shapes'.
+    std::vector<xGeometry::eBox2> boxes_;
     // The query number that last gathered each area.
     std::vector<uint32_t> seen_;
     uint32_t query_ = 0;

@@ -1,0 +1,393 @@
+// The grid search on the pather benchmark scene (scene_pp_world.h): seeded
+// requests of 10, 50 and 200 units between free points, planned by the
+// pather beside a hand-written floor, a plain 8-neighbour A* with a binary
+// heap over the same search box, node words and heuristic, each move priced
+// in plain code (the hand-written land walk and the capsule-against-box
+// test with the buildings of a flat 3.2-unit bucket grid). The ratio of the
+// two per request is the figure to keep (target 3 or less); the searches
+// allocate nothing once warm.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "geometry/primitives.h"
+#include "scene/pp/pp_cost.h"
+#include "scene/pp/pp_goals.h"
+#include "scene/pp/pp_grider.h"
+#include "scene/pp/pp_path.h"
+#include "scene_pp_land_walk.h"
+#include "scene_pp_world.h"
+
+// The program's allocations so far (scene_notify.cpp counts them).
+long CountedAllocations();
+
+namespace {
+
+constexpr int kRequests = 32;
+constexpr float kCell = 1.6f;
+constexpr float kBucket = 3.2f;
+constexpr float kMargin = 5;
+
+struct eRequest {
+    Vec2 from, to;
+};
+
+// Requests of the length between points that are free for the mover.
+std::vector<eRequest> Requests(float length)
+{
+    const xSceneBench::ePatherWorld& world = xSceneBench::PatherWorld();
+    const xPather::eHandle handle(world.foot);
+    std::mt19937 random(uint32_t(length) * 7919u + 3);
+    const float side = xSceneBench::ePatherWorld::kSide;
+    std::uniform_real_distribution<float> at(length + 20, side - length - 20), turn(0, 6.2831853f);
+    std::vector<eRequest> requests;
+    while (int(requests.size()) < kRequests) {
+        const Vec2 from(at(random), at(random));
+        const float a = turn(random);
+        const Vec2 to(from.x + std::cos(a) * length, from.y + std::sin(a) * length);
+        if (!xPather::IsPositionBlocked(handle, from) && !xPather::IsPositionBlocked(handle, to))
+            requests.push_back({from, to});
+    }
+    return requests;
+}
+
+// The floor: the same search in plain code, its storage kept from search
+// to search.
+class eFloor {
+public:
+    struct eNode {
+        float g;
+        uint32_t word;
+    };
+    static constexpr uint32_t kPlace = (1u << 27) - 1, kOpen = 1u << 30, kClosed = 1u << 31;
+
+    explicit eFloor(const xSceneBench::ePatherWorld& world) : world_(world)
+    {
+        for (const auto& shape : world.shapes)
+            boxes_.push_back(*shape);
+    }
+
+    // The expansions; the reached cell's cost into cost (-1 when none).
+    int64_t Search(const Vec2& start, const Vec2& target, float& cost)
+    {
+        Layout(start, target);
+        Bucket();
+        if (nodes_.size() < size_t(columns_) * size_t(rows_))
+            nodes_.resize(size_t(columns_) * size_t(rows_));
+        const int32_t startCell = CellOf(start), targetCell = CellOf(target);
+        const int64_t tx = int64_t((target.x - origin_.x) / kCell), ty = int64_t((target.y - origin_.y) / kCell);
+        heap_.clear();
+        touched_.clear();
+        touched_.push_back(startCell);
+        nodes_[size_t(startCell)].word = kOpen;
+        Push(Distance(start, target), startCell);
+        int64_t expansions = 0;
+        unsigned sides = 0;
+        cost = -1;
+        while (!heap_.empty()) {
+            const int32_t index = Pop();
+            ++expansions;
+            eNode& node = nodes_[size_t(index)];
+            node.word = (node.word | kClosed) & ~kOpen;
+            const int32_t x = index % columns_, y = index / columns_;
+            const Vec2 centre(origin_.x + kCell / 2 + float(x) * kCell, origin_.y + kCell / 2 + float(y) * kCell);
+            if (index == targetCell) {
+                cost = node.g;
+                break;
+            }
+            if (x == tx)
+                sides |= y <= ty ? 1 : 2;
+            if (y == ty)
+                sides |= x <= tx ? 4 : 8;
+            if (sides == 15)
+                break;
+            for (int k = 0; k < 8; ++k) {
+                const int32_t nx = x + kSteps[k][0], ny = y + kSteps[k][1];
+                if (nx < 0 || nx >= columns_ || ny < 0 || ny >= rows_)
+                    continue;
+                const Vec2 at(centre.x + float(kSteps[k][0]) * kCell, centre.y + float(kSteps[k][1]) * kCell);
+                const float step = MoveCost(centre, at);
+                if (step >= xPather::kBlocked)
+                    continue;
+                const int32_t ni = ny * columns_ + nx;
+                eNode& next = nodes_[size_t(ni)];
+                const float g = node.g + step;
+                const bool seen = (next.word & (kOpen | kClosed)) != 0;
+                if (seen && !(g < next.g))
+                    continue;
+                next.g = g;
+                next.word = (next.word & ~(7u << 27)) | (uint32_t(k) << 27);
+                const float key = g + Distance(at, target);
+                if (next.word & kOpen) {
+                    const size_t place = next.word & kPlace;
+                    heap_[place].key = key;
+                    Up(place);
+                } else {
+                    if (!seen)
+                        touched_.push_back(ni);
+                    next.word |= kOpen;
+                    Push(key, ni);
+                }
+            }
+        }
+        for (const int32_t i : touched_)
+            nodes_[size_t(i)] = eNode{0, 0};
+        return expansions;
+    }
+
+    int32_t columns_ = 0, rows_ = 0;
+
+private:
+    struct eEntry {
+        float key;
+        int32_t node;
+    };
+    static constexpr int32_t kSteps[8][2] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
+
+    static float Distance(const Vec2& a, const Vec2& b) { return std::sqrt(Sq(a.x - b.x) + Sq(a.y - b.y)); }
+    static float Sq(float v) { return v * v; }
+
+    // Into the world's rectangle, [0, side − 1].
+    static Vec2 Clip(Vec2 p)
+    {
+        const float most = xSceneBench::ePatherWorld::kSide - 1;
+        return Vec2(std::clamp(p.x, 0.0f, most), std::clamp(p.y, 0.0f, most));
+    }
+
+    void Layout(const Vec2& start, const Vec2& target)
+    {
+        const float h = Distance(start, target) / 2 + kMargin;
+        const Vec2 low = Clip(Vec2(std::min(start.x, target.x) - h, std::min(start.y, target.y) - h));
+        upper_ = Clip(Vec2(std::max(start.x, target.x) + h, std::max(start.y, target.y) + h));
+        const int32_t i = int32_t((start.x - low.x) / kCell), j = int32_t((start.y - low.y) / kCell);
+        origin_ = Vec2(start.x - float(i) * kCell - kCell / 2, start.y - float(j) * kCell - kCell / 2);
+        columns_ = int32_t((upper_.x - origin_.x) / kCell);
+        rows_ = int32_t((upper_.y - origin_.y) / kCell);
+        columns_ += i == columns_;
+        rows_ += j == rows_;
+    }
+
+    int32_t CellOf(const Vec2& p) const
+    {
+        const int32_t x = std::clamp(int32_t(std::max((p.x - origin_.x) / kCell, 0.0f)), 0, columns_ - 1);
+        const int32_t y = std::clamp(int32_t(std::max((p.y - origin_.y) / kCell, 0.0f)), 0, rows_ - 1);
+        return y * columns_ + x;
+    }
+
+    // The buildings whose bounding boxes meet each bucket of the box.
+    void Bucket()
+    {
+        bucketColumns_ = int32_t((upper_.x - origin_.x) / kBucket + 1);
+        bucketRows_ = int32_t((upper_.y - origin_.y) / kBucket + 1);
+        starts_.assign(size_t(bucketColumns_) * size_t(bucketRows_) + 1, 0);
+        ranges_.clear();
+        for (int32_t b = 0; b < int32_t(boxes_.size()); ++b) {
+            const xGeometry::eObb2& box = boxes_[size_t(b)];
+            const Vec2 across = box.Across();
+            const float rx = std::fabs(box.axis.x) * box.extent.x + std::fabs(across.x) * box.extent.y;
+            const float ry = std::fabs(box.axis.y) * box.extent.x + std::fabs(across.y) * box.extent.y;
+            if (box.center.x + rx < origin_.x || box.center.x - rx > upper_.x || box.center.y + ry < origin_.y ||
+                box.center.y - ry > upper_.y)
+                continue;
+            const eRange r{b, Bucket(box.center.x - rx, origin_.x, bucketColumns_),
+                           Bucket(box.center.x + rx, origin_.x, bucketColumns_),
+                           Bucket(box.center.y - ry, origin_.y, bucketRows_),
+                           Bucket(box.center.y + ry, origin_.y, bucketRows_)};
+            ranges_.push_back(r);
+            for (int32_t y = r.y0; y <= r.y1; ++y)
+                for (int32_t x = r.x0; x <= r.x1; ++x)
+                    ++starts_[size_t(y * bucketColumns_ + x) + 1];
+        }
+        for (size_t i = 1; i < starts_.size(); ++i)
+            starts_[i] += starts_[i - 1];
+        items_.resize(size_t(starts_.back()));
+        fill_.assign(starts_.begin(), starts_.end() - 1);
+        for (const eRange& r : ranges_)
+            for (int32_t y = r.y0; y <= r.y1; ++y)
+                for (int32_t x = r.x0; x <= r.x1; ++x)
+                    items_[size_t(fill_[size_t(y * bucketColumns_ + x)]++)] = r.box;
+        if (stamps_.size() < boxes_.size())
+            stamps_.resize(boxes_.size(), 0);
+    }
+
+    static int32_t Bucket(float v, float min, int32_t count)
+    {
+        return std::clamp(int32_t(std::max((v - min) / kBucket, 0.0f)), 0, count - 1);
+    }
+
+    float MoveCost(const Vec2& from, const Vec2& to)
+    {
+        const float land = xSceneBench::GridWalk(world_.land, *world_.foot, from, to);
+        if (land >= xPather::kBlocked)
+            return xPather::kBlocked;
+        const float r = world_.foot->radius;
+        xGeometry::eCapsule2 capsule{};
+        capsule.Set(from, to);
+        capsule.radius = r;
+        const int32_t x0 = Bucket(std::min(from.x, to.x) - r, origin_.x, bucketColumns_);
+        const int32_t x1 = Bucket(std::max(from.x, to.x) + r, origin_.x, bucketColumns_);
+        const int32_t y0 = Bucket(std::min(from.y, to.y) - r, origin_.y, bucketRows_);
+        const int32_t y1 = Bucket(std::max(from.y, to.y) + r, origin_.y, bucketRows_);
+        ++stamp_;
+        for (int32_t y = y0; y <= y1; ++y)
+            for (int32_t x = x0; x <= x1; ++x) {
+                const size_t bucket = size_t(y * bucketColumns_ + x);
+                for (int32_t at = starts_[bucket]; at < starts_[bucket + 1]; ++at) {
+                    const int32_t b = items_[size_t(at)];
+                    if (stamps_[size_t(b)] == stamp_)
+                        continue;
+                    stamps_[size_t(b)] = stamp_;
+                    if (xGeometry::Intersecting(boxes_[size_t(b)], capsule))
+                        return xPather::kBlocked;
+                }
+            }
+        return land;
+    }
+
+    void Push(float key, int32_t node)
+    {
+        heap_.push_back({key, node});
+        Up(heap_.size() - 1);
+    }
+    int32_t Pop()
+    {
+        const int32_t top = heap_.front().node;
+        heap_.front() = heap_.back();
+        heap_.pop_back();
+        if (!heap_.empty())
+            Down(0);
+        return top;
+    }
+    void Place(size_t place, const eEntry& e)
+    {
+        heap_[place] = e;
+        eNode& node = nodes_[size_t(e.node)];
+        node.word = (node.word & ~kPlace) | uint32_t(place);
+    }
+    void Up(size_t place)
+    {
+        const eEntry e = heap_[place];
+        while (place > 0) {
+            const size_t parent = (place - 1) / 2;
+            if (!(e.key < heap_[parent].key))
+                break;
+            Place(place, heap_[parent]);
+            place = parent;
+        }
+        Place(place, e);
+    }
+    void Down(size_t place)
+    {
+        const eEntry e = heap_[place];
+        for (;;) {
+            size_t child = 2 * place + 1;
+            if (child >= heap_.size())
+                break;
+            if (child + 1 < heap_.size() && heap_[child + 1].key < heap_[child].key)
+                ++child;
+            if (!(heap_[child].key < e.key))
+                break;
+            Place(place, heap_[child]);
+            place = child;
+        }
+        Place(place, e);
+    }
+
+    struct eRange {
+        int32_t box, x0, x1, y0, y1;
+    };
+
+    const xSceneBench::ePatherWorld& world_;
+    std::vector<xGeometry::eObb2> boxes_;
+    Vec2 origin_{0, 0}, upper_{0, 0};
+    std::vector<eNode> nodes_;
+    std::vector<int32_t> touched_;
+    std::vector<eEntry> heap_;
+    int32_t bucketColumns_ = 0, bucketRows_ = 0;
+    std::vector<int32_t> starts_, fill_, items_;
+    std::vector<eRange> ranges_;
+    std::vector<uint32_t> stamps_;
+    uint32_t stamp_ = 0;
+};
+
+void Report(benchmark::State& state, int64_t expansions)
+{
+    state.counters["expansions/request"] = double(expansions) / kRequests;
+    state.counters["s/expansion"] =
+        benchmark::Counter(double(expansions), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetItemsProcessed(int64_t(state.iterations()) * kRequests);
+}
+
+// Plans every request once; the expansions and the reached costs.
+int64_t Ours(const std::vector<eRequest>& requests, xPather::ePath& path, std::vector<float>* costs)
+{
+    const xPather::eHandle handle(xSceneBench::PatherWorld().foot);
+    int64_t expansions = 0;
+    for (const eRequest& r : requests) {
+        xPather::xGoal::eSinglePoint goal(path, handle, r.from, r.to);
+        xPather::eGrider grider;
+        grider.Search(goal);
+        expansions += grider.Expansions();
+        if (costs)
+            costs->push_back(path.IsValid() ? path.Cost() : -1);
+    }
+    return expansions;
+}
+
+void BM_GridSearch(benchmark::State& state)
+{
+    const std::vector<eRequest> requests = Requests(float(state.range(0)));
+    xPather::ePath path;
+    Ours(requests, path, nullptr);
+    int64_t expansions = 0;
+    const long before = CountedAllocations();
+    for (auto _ : state)
+        expansions = Ours(requests, path, nullptr);
+    state.counters["allocs/request"] = double(CountedAllocations() - before) / double(state.iterations() * kRequests);
+    Report(state, expansions);
+}
+BENCHMARK(BM_GridSearch)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+void BM_GridSearchFloor(benchmark::State& state)
+{
+    const std::vector<eRequest> requests = Requests(float(state.range(0)));
+    eFloor floor(xSceneBench::PatherWorld());
+    // The two searches must agree before the floor's time means anything.
+    xPather::ePath path;
+    std::vector<float> costs;
+    const int64_t ours = Ours(requests, path, &costs);
+    int64_t expansions = 0;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        float cost = 0;
+        expansions += floor.Search(requests[i].from, requests[i].to, cost);
+        if (std::fabs(cost - costs[i]) > 1e-3f * std::max(1.0f, cost)) {
+            state.SkipWithError("the searches disagree");
+            return;
+        }
+    }
+    // The land walks round differently in the last bits, which may reorder
+    // near ties of the heap; the searches stay the same size.
+    if (std::abs(double(expansions - ours)) > 0.01 * double(ours)) {
+        state.SkipWithError("the searches expand differently");
+        return;
+    }
+    state.counters["ours expansions/request"] = double(ours) / kRequests;
+    const long before = CountedAllocations();
+    for (auto _ : state) {
+        expansions = 0;
+        for (const eRequest& r : requests) {
+            float cost = 0;
+            expansions += floor.Search(r.from, r.to, cost);
+            benchmark::DoNotOptimize(cost);
+        }
+    }
+    state.counters["allocs/request"] = double(CountedAllocations() - before) / double(state.iterations() * kRequests);
+    Report(state, expansions);
+}
+BENCHMARK(BM_GridSearchFloor)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
