@@ -67,6 +67,8 @@ public:
     // false for coincident ends, as for lines.
     bool InsertArc(int32_t waypoint, const Vec2& from, const Vec2& to, const Vec2& centre, float radius,
                    bool counterClockwise);
+    // Appends a piece with the segment given.
+    void Insert(int32_t waypoint, std::unique_ptr<xTrajectory::eBasic> segment);
     // Appends the pieces of the curve builder's rotors and their tangents.
     void Create(const xTrajectory::eCurveBuilder& builder);
     // Marks the stops and corners and the stop distances, once the pieces
@@ -84,8 +86,6 @@ public:
     bool Empty() const { return tasks_.empty(); }
 
 private:
-    void Append(int32_t waypoint, std::unique_ptr<xTrajectory::eBasic> segment);
-
     eTasks tasks_;
 };
 

@@ -1,18 +1,15 @@
 // The locomotion path: its pieces, stops and corners.
 #include <cmath>
 
+#include "scene/pp/internal/pp_math.h"
 #include "scene/pp/pp_locomotion.h"
 #include "scene/pp/pp_trajectory.h"
-#include "scene/pp/internal/pp_math.h"
 
 namespace xPather::xLocomotion {
 namespace {
 
-constexpr float kSame = 0.00001f;
 // Pieces meeting at a sharper angle than this (radians) make a corner.
 const float kCorner = std::cos(0.005f);
-
-bool Coincide(const Vec2& a, const Vec2& b) { return std::fabs(a.x - b.x) <= kSame && std::fabs(a.y - b.y) <= kSame; }
 
 bool Backward(const eTask& task) { return task.trajectory->moveType == xTrajectory::eBasic::MT_Backward; }
 
@@ -36,7 +33,7 @@ eTask& eTask::operator=(const eTask& other)
 
 eTask::~eTask() = default;
 
-void ePath::Append(int32_t waypoint, std::unique_ptr<xTrajectory::eBasic> segment)
+void ePath::Insert(int32_t waypoint, std::unique_ptr<xTrajectory::eBasic> segment)
 {
     eTask& task = tasks_.emplace_back();
     task.waypoint = uint8_t(waypoint);
@@ -45,7 +42,7 @@ void ePath::Append(int32_t waypoint, std::unique_ptr<xTrajectory::eBasic> segmen
 
 bool ePath::InsertLine(int32_t waypoint, const Vec2& from, const Vec2& to)
 {
-    if (Coincide(from, to))
+    if (xInternal::Coincide(from, to))
         return false;
     EnforceLine(waypoint, from, to);
     return true;
@@ -53,15 +50,15 @@ bool ePath::InsertLine(int32_t waypoint, const Vec2& from, const Vec2& to)
 
 void ePath::EnforceLine(int32_t waypoint, const Vec2& from, const Vec2& to)
 {
-    Append(waypoint, std::make_unique<xTrajectory::eLine>(from, to));
+    Insert(waypoint, std::make_unique<xTrajectory::eLine>(from, to));
 }
 
 bool ePath::InsertArc(int32_t waypoint, const Vec2& from, const Vec2& to, const Vec2& centre, float radius,
                       bool counterClockwise)
 {
-    if (Coincide(from, to))
+    if (xInternal::Coincide(from, to))
         return false;
-    Append(waypoint, std::make_unique<xTrajectory::eArc>(from, to, centre, radius, counterClockwise));
+    Insert(waypoint, std::make_unique<xTrajectory::eArc>(from, to, centre, radius, counterClockwise));
     return true;
 }
 

@@ -1,7 +1,5 @@
 // The candidate drives between two points: straight, or first around one
 // of the two turning circles beside the start.
-#include <cmath>
-
 #include "scene/pp/internal/pp_math.h"
 #include "scene/pp/internal/pp_tangents.h"
 #include "scene/pp/pp_locomotion.h"
@@ -9,8 +7,6 @@
 
 namespace xPather::xLocomotion {
 namespace {
-
-constexpr float kSame = 0.00001f;
 
 // A turning circle beside the start, where driving forward on it leaves for
 // end and where it meets it coming in.
@@ -56,7 +52,7 @@ void Candidate(ePaths& paths, const Vec2& start, const Vec2& end, float radius, 
             cursor = to;
         }
     }
-    if (std::fabs(cursor.x - end.x) > kSame || std::fabs(cursor.y - end.y) > kSame) {
+    if (!xInternal::Coincide(cursor, end)) {
         path.EnforceLine(0, cursor, end);
         SetBackward(path, lineBackward);
     }
