@@ -15,6 +15,7 @@
 #include "scene/pp/internal/pp_grid_scratch.h"
 #include "scene/pp/pp_goals.h"
 #include "scene/pp/pp_path.h"
+#include "scene/pp/pp_spatial_grid.h"
 #include "support/console_capture.h"
 
 namespace {
@@ -69,6 +70,47 @@ protected:
 
     const xPather::eProfile* walled = nullptr;
 };
+
+TEST_F(PatherGridTest, TheAreaIndexGathersEachActiveAreaOfTheQuerysKindOnce)
+{
+    xPather::eSpatialGrid index(3.2f, Vec2(0, 0), Vec2(32, 16));
+    EXPECT_EQ(index.Columns(), 11);
+    EXPECT_EQ(index.Rows(), 6);
+    struct eShape {
+        Vec2 centre;
+        float radius;
+        uint32_t kind;
+        bool active;
+    } const shapes[] = {
+        {Vec2(10, 8), 5, 0x40, true},     // over many cells
+        {Vec2(12, 8), 1, 0x40, false},    // switched off
+        {Vec2(8, 8), 1, 0x20, true},      // of another kind
+        {Vec2(-50, 8), 1, 0x40, true},    // clamped into the first column, not met
+        {Vec2(14.5f, 8), 0.5f, 0x40, true},
+    };
+    std::vector<eCircle> circles(std::size(shapes));
+    std::vector<xSpatial::eArea> areas(std::size(shapes));
+    for (size_t i = 0; i < std::size(shapes); ++i) {
+        circles[i].center = shapes[i].centre;
+        circles[i].radius = shapes[i].radius;
+        areas[i].Construct(nullptr, &circles[i], shapes[i].kind, 0);
+        areas[i].Activate(shapes[i].active);
+        index.Add(&areas[i]);
+    }
+    EXPECT_EQ(index.Cell(0, 2).size(), 1u);
+    EXPECT_EQ(index.Cell(4, 2).size(), 3u);
+    eCircle probe;
+    probe.center = Vec2(12, 8);
+    probe.radius = 3;
+    xSpatial::eArea query;
+    query.Construct(nullptr, &probe, 0x80, 0x40);
+    for (int round = 0; round < 2; ++round) {
+        const auto& found = index.Query(query);
+        ASSERT_EQ(found.size(), 2u) << round;
+        EXPECT_EQ(found[0], &areas[0]);
+        EXPECT_EQ(found[1], &areas[4]);
+    }
+}
 
 TEST_F(PatherGridTest, MovesArePricedByTheLandBetweenCentres)
 {

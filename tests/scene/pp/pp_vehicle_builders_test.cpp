@@ -56,16 +56,17 @@ protected:
 
 TEST_F(PatherVehicleTest, TheCarBuilderSplinesToAFreeWaypointAndBacksUpWhenAllowed)
 {
-    const std::vector<Vec2> ahead = {Vec2(10, 10), Vec2(30, 14)};
-    {
+    for (const Vec2& target : {Vec2(30, 10), Vec2(30, 14)}) {
+        const std::vector<Vec2> ahead = {Vec2(10, 10), target};
         ePath path;
         eCarPathBuilder(path, ahead, &mover, Vec2(1, 0), 4, 0.5f).Build(2, true, true);
-        ASSERT_EQ(path.Size(), 1u);
+        ASSERT_EQ(path.Size(), 1u) << target.y;
         EXPECT_NE(dynamic_cast<const xPather::xTrajectory::eHermite*>(path.Tasks()[0].trajectory.get()), nullptr);
         EXPECT_EQ(path.Tasks()[0].waypoint, 1);
+        EXPECT_EQ(path.Tasks()[0].trajectory->moveType, eBasic::MT_Forward);
         Vec2 end;
         path.Tasks()[0].trajectory->GetPosition(1, end);
-        EXPECT_EQ(end, Vec2(30, 14));
+        EXPECT_EQ(end, target);
     }
     // Straight behind, no curve allowed: forward gives up, backward drives
     // the straight spline back.
