@@ -33,8 +33,15 @@ constexpr int64_t kMostCells = int64_t(eCell::kPlace);
 
 constexpr int32_t kSteps[eGrider::kMoves][2] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
 
-// Truncated towards zero, as the grid's alignment has it.
-int64_t Truncated(float v) { return int64_t(v); }
+// Truncated towards zero, as the grid's alignment has it; values beyond
+// any grid are held at its edge (not a number gives 0).
+int64_t Truncated(float v)
+{
+    const float most = float(int64_t(1) << 40);
+    if (!(std::fabs(v) < most))
+        return v > 0 ? int64_t(most) : v < 0 ? -int64_t(most) : 0;
+    return int64_t(v);
+}
 
 // The sides of the target's cell the search has reached.
 enum : uint32_t { kBelow = 1, kAbove = 2, kLeft = 4, kRight = 8, kAllSides = 15 };
@@ -76,14 +83,17 @@ bool eGrider::Layout(const xGoal::eGeneric& goal)
     handle.Clip(low);
     handle.Clip(upper);
     const Vec2 start = goal.start;
-    const float i = float(Truncated((start.x - low.x) / cellSize));
-    const float j = float(Truncated((start.y - low.y) / cellSize));
+    // Far or broken boxes are refused before any count is formed.
+    const float most = float(kMostCells);
+    auto fits = [most](float v) { return std::fabs(v) < most; };
+    const float fromLow = (start.x - low.x) / cellSize, fromBottom = (start.y - low.y) / cellSize;
+    if (!fits(fromLow) || !fits(fromBottom))
+        return false;
+    const float i = float(Truncated(fromLow)), j = float(Truncated(fromBottom));
     origin = Vec2(start.x - i * cellSize - halfCell, start.y - j * cellSize - halfCell);
     firstCentre = Vec2(origin.x + halfCell, origin.y + halfCell);
     const float across = (upper.x - origin.x) / cellSize, up = (upper.y - origin.y) / cellSize;
-    // Far or broken boxes are refused before any count is formed.
-    const float most = float(kMostCells);
-    if (!(std::fabs(i) < most && std::fabs(j) < most && std::fabs(across) < most && std::fabs(up) < most))
+    if (!fits(across) || !fits(up))
         return false;
     int64_t c = Truncated(across), r = Truncated(up);
     if (int64_t(i) == c)
