@@ -273,10 +273,10 @@ TEST_F(PatherGridTest, ABoxOfTooManyCellsIsNotLaidOut)
             EXPECT_NEAR(path.Cost(), 20000, 1);
         }
     }
-    // The cap is a setting: a small one sends a near target straight too.
+    // The cap is a setting: under a small one a near target is answered
+    // straight too, and a wall across that line leaves no path.
     const eSetting cap("g_pathGridCells", 100);
-    xSpatial::eArea& wall = Obstacle(Vec2(20, 10), 1, 0, &other);
-    (void)wall;
+    Obstacle(Vec2(20, 10), 1, 0, &other);
     EXPECT_FALSE(Plan(free, Vec2(10, 10), Vec2(30, 10)).IsValid());
     EXPECT_EQ(Plan(free, Vec2(10, 10), Vec2(30, 20)).Points().size(), 2u);
 }
