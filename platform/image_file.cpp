@@ -306,20 +306,22 @@ void WriteTga(const std::vector<uint32_t>& texels, const D3DSURFACE_DESC& desc, 
 
 void WriteBmp(const std::vector<uint32_t>& texels, const D3DSURFACE_DESC& desc, std::vector<uint8_t>& out)
 {
+    // The file header and the 40-byte information header, built whole and
+    // appended once.
     const uint32_t pixels = desc.Width * desc.Height * 4;
-    out.push_back('B');
-    out.push_back('M');
-    Append32(out, 54 + pixels);
-    Append32(out, 0);
-    Append32(out, 54);
-    Append32(out, 40);
-    Append32(out, desc.Width);
-    Append32(out, uint32_t(-int32_t(desc.Height)));
-    const uint16_t planes = 1, bits = 32;
-    Append(out, &planes, 2);
-    Append(out, &bits, 2);
-    for (int i = 0; i < 6; ++i)
-        Append32(out, i == 1 ? pixels : 0);
+    uint8_t header[54] = {'B', 'M'};
+    const auto put32 = [&header](size_t at, uint32_t value) { std::memcpy(header + at, &value, 4); };
+    const auto put16 = [&header](size_t at, uint16_t value) { std::memcpy(header + at, &value, 2); };
+    put32(2, 54 + pixels);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, desc.Width);
+    put32(22, uint32_t(-int32_t(desc.Height)));
+    put16(26, 1);
+    put16(28, 32);
+    put32(34, pixels);
+    out.reserve(out.size() + sizeof header + texels.size() * 4);
+    Append(out, header, sizeof header);
     Append(out, texels.data(), texels.size() * 4);
 }
 
