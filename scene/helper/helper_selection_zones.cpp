@@ -12,6 +12,7 @@
 #include "scene/helper/helper_zone.h"
 #include "scene/helper/helper_zone_concave.h"
 #include "scene/helper/helper_zones.h"
+#include "scene/helper/internal/helper_selection_filtering.h"
 #include "scene/spatial/spatial_area.h"
 #include "scene/spatial/spatial_extender.h"
 
@@ -65,8 +66,8 @@ void eSG_Zone::RIX_Handle() { ParamId("zone", zone, "zone_browser"); }
 
 void eSG_Zone::Select() const
 {
-    for (const auto& member : GetActorsInZone(zone))
-        Add(member.Get());
+    xInternal::AddEach(*this, GetActorsInZone(zone),
+                       [](const eSoftLink<xEntity::eEntity>& member) { return member.Get(); });
 }
 
 void eSG_Zone::Search(eSearch& search) { SearchZone(search, zone); }
