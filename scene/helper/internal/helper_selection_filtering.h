@@ -30,6 +30,7 @@ inline const xScene::ePlayers* Players()
     return run.depth > 0 && run.players ? run.players : LookUpPlayers();
 }
 
+// eFilter::Test: no exclude term holds and every include term does.
 inline bool Passes(const eFilter& filter, const xEntity::eEntity* entity)
 {
     for (const xRix::eServer* term : filter.exclude.Terms())
