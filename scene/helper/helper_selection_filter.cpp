@@ -5,6 +5,7 @@
 #include "rix/param.h"
 #include "scene/entity/entity_tags.h"
 #include "scene/helper/helper_selection_engine.h"
+#include "scene/helper/internal/helper_selection_filtering.h"
 #include "scene/helper/internal/helper_selection_support.h"
 
 INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xHelper::xSelection::eFilterTerm, const char*>,
@@ -22,7 +23,7 @@ void eFilterTerm::Search(eSearch&) {}
 
 string eFilterTerm::Dump() const { return {}; }
 
-eFilterTerms::eFilterTerms() { xInternal::SetKindVectorInfo(*this); }
+eFilterTerms::eFilterTerms() : terms_(&Items()) { xInternal::SetKindVectorInfo(*this); }
 
 eFilterTerms::~eFilterTerms() = default;
 
@@ -38,16 +39,7 @@ void eFilterTerms::Item_GetList(strings& names) const { xInternal::AppendKindNam
 
 eFilter::~eFilter() = default;
 
-bool eFilter::Test(const xEntity::eEntity* entity) const
-{
-    for (const xRix::eServer* term : exclude.Items())
-        if (static_cast<const eFilterTerm*>(term)->Test(entity))
-            return false;
-    for (const xRix::eServer* term : include.Items())
-        if (!static_cast<const eFilterTerm*>(term)->Test(entity))
-            return false;
-    return true;
-}
+bool eFilter::Test(const xEntity::eEntity* entity) const { return xInternal::Passes(*this, entity); }
 
 void eFilter::GetDump(eDumper& dumper) const
 {

@@ -50,6 +50,13 @@ public:
     void Item_GetName(string& name, const xRix::eServer* item) const override;
     xRix::eServer* Item_New(const string& name) override;
     void Item_GetList(strings& names) const override;
+
+    // The terms in order, read without a call: a filter asks them for
+    // every entity it is shown.
+    const eItems& Terms() const { return *terms_; }
+
+private:
+    const eItems* terms_;
 };
 
 class SCENE_API eFilter {

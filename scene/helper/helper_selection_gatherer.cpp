@@ -12,9 +12,11 @@
 #include "scene/helper/helper_search.h"
 #include "scene/helper/helper_search_ids.h"
 #include "scene/helper/helper_selection_filter.h"
+#include "scene/helper/internal/helper_selection_filtering.h"
 #include "scene/helper/internal/helper_selection_support.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_manager.h"
+#include "scene/scene/scene_players.h"
 
 INTRUSIVE_REGISTRY(SCENE_API, eIntrusiveRegInfo<xHelper::xSelection::eGatherer, const char*>,
                    xHelper::xSelection::eGatherer);
@@ -26,10 +28,14 @@ constexpr size_t kIdCount = 65536;
 
 // Duplicates are told by a stamp per entity id: an entity whose id carries
 // the stamp of the run in progress is in the output already. Each run takes
-// a fresh stamp; an entity without an id is looked for in the output.
+// a fresh stamp; an entity without an id is looked for in the output. The
+// first `stamped` entries of the output carry it: a gatherer that filled an
+// empty output with entities it names once each leaves its own unstamped
+// until another gatherer of the run asks.
 std::vector<uint32_t> stamps;
 uint32_t stamp = 0;
 uint32_t lastStamp = 0;
+size_t stamped = 0;
 
 uint32_t NewStamp()
 {
@@ -42,13 +48,21 @@ uint32_t NewStamp()
     return lastStamp;
 }
 
-void StampAll(const eEntities* list, uint32_t value)
+void Stamp(const eEntities& list, size_t from, uint32_t value)
 {
+    for (size_t i = from; i < list.size(); ++i)
+        if (const xEntity::eEntity* entity = list[i]; entity && entity->Id().IsValid())
+            stamps[entity->Id().Get()] = value;
+}
+
+// Stamps the whole list with the run's stamp.
+void StampAll(const eEntities* list)
+{
+    stamped = 0;
     if (!list)
         return;
-    for (const xEntity::eEntity* entity : *list)
-        if (entity && entity->Id().IsValid())
-            stamps[entity->Id().Get()] = value;
+    Stamp(*list, 0, stamp);
+    stamped = list->size();
 }
 
 }  // namespace
@@ -64,7 +78,9 @@ eGatherer::eScope::eScope(eEntities* out, bool onlyActors)
     filter = nullptr;
     output = out;
     stamp = NewStamp();
-    StampAll(out, stamp);
+    StampAll(out);
+    if (xInternal::run.depth++ == 0)
+        xInternal::run.players = nullptr;
 }
 
 eGatherer::eScope::~eScope()
@@ -74,7 +90,19 @@ eGatherer::eScope::~eScope()
     output = output_;
     stamp = stamp_;
     // A nested run may have stamped entities of the outer output anew.
-    StampAll(output, stamp);
+    StampAll(output);
+    if (--xInternal::run.depth == 0)
+        xInternal::run.players = nullptr;
+}
+
+xInternal::eRun xInternal::run;
+
+const xScene::ePlayers* xInternal::LookUpPlayers()
+{
+    const xScene::ePlayers* players = xScene::ePlayers::Get();
+    if (run.depth > 0)
+        run.players = players;
+    return players;
 }
 
 eGatherer::~eGatherer() = default;
@@ -90,9 +118,9 @@ void eGatherer::Select() const
     const xScene::eScene* scene = xScene::eScene::the;
     if (!scene)
         return;
-    for (xEntity::eEntity* entity : scene->Entities())
-        if (entity && !(entity->Inactive() && xEntity::Linked(entity)))
-            Add(entity);
+    xInternal::AddEach(*this, scene->Entities(), [](xEntity::eEntity* entity) {
+        return entity && !(entity->Inactive() && xEntity::Linked(entity)) ? entity : nullptr;
+    });
 }
 
 void eGatherer::Search(eSearch&) {}
@@ -105,15 +133,20 @@ void eGatherer::Add(xEntity::eEntity* entity) const
         return;
     if (only_actors && !entity->IsActor())
         return;
+    eEntities& out = *output;
+    if (stamped < out.size()) {
+        Stamp(out, stamped, stamp);
+        stamped = out.size();
+    }
     const bool identified = entity->Id().IsValid();
-    if (identified ? stamps[entity->Id().Get()] == stamp
-                   : std::find(output->begin(), output->end(), entity) != output->end())
+    if (identified ? stamps[entity->Id().Get()] == stamp : std::find(out.begin(), out.end(), entity) != out.end())
         return;
-    if (filter && !filter->Test(entity))
+    if (filter && !xInternal::Passes(*filter, entity))
         return;
-    output->push_back(entity);
+    out.push_back(entity);
     if (identified)
         stamps[entity->Id().Get()] = stamp;
+    stamped = out.size();
 }
 
 eGatherers::eGatherers() { xInternal::SetKindVectorInfo(*this); }
@@ -137,8 +170,7 @@ void eSG_Tag::RIX_Handle()
 
 void eSG_Tag::Select() const
 {
-    for (xEntity::eEntity* entity : xEntity::GetEntitiesByTag(tag))
-        Add(entity);
+    xInternal::AddEach(*this, xEntity::GetEntitiesByTag(tag), [](xEntity::eEntity* entity) { return entity; });
 }
 
 void eSG_Tag::Search(eSearch& search) { SearchTag(search, tag); }

@@ -31,6 +31,7 @@ const bool advancedStandard = [] {
 
 // Gatherers.
 const eGatherer::eInfo eSG_Zone::ir_info("zone", &Make<eGatherer, eSG_Zone>);
+const eGatherer::eInfo eSG_ZoneEx::ir_info("zone_ex", &Make<eGatherer, eSG_ZoneEx>);
 const eGatherer::eInfo eGatherer::ir_info("all", &Make<eGatherer, eGatherer>);
 const eGatherer::eInfo eSG_Mids::ir_info("aids", &Make<eGatherer, eSG_Mids>);
 const eGatherer::eInfo eSG_Tag::ir_info("tag", &Make<eGatherer, eSG_Tag>);

@@ -8,6 +8,7 @@
 #include "scene/entity/entity_tags.h"
 #include "scene/helper/helper_search.h"
 #include "scene/helper/helper_search_ids.h"
+#include "scene/helper/internal/helper_selection_filtering.h"
 #include "scene/helper/internal/helper_selection_support.h"
 #include "scene/scene/scene_players.h"
 
@@ -51,7 +52,7 @@ void eSF_Player::RIX_Handle() { ParamPlayer(player); }
 
 bool eSF_Player::Test(const xEntity::eEntity* entity) const
 {
-    const xScene::ePlayers* players = xScene::ePlayers::Get();
+    const xScene::ePlayers* players = xInternal::Players();
     return entity && players && players->IsSame(player, entity->Player());
 }
 

@@ -23,6 +23,19 @@ public:
     static const eInfo ir_info;
 };
 
+// "zone_ex": every entity with an area of the main spatial storage that
+// meets the zone's area; a concave zone is asked by its bounding rectangle
+// and keeps the areas its outline meets. The zone's name, its parameter
+// and its search as "zone".
+class SCENE_API eSG_ZoneEx : public eSG_Zone {
+public:
+    void Select() const override;
+    const eInfo* IR_Info() const override { return &ir_info; }
+    const char* IR_Id() const override { return ir_info.key; }
+
+    static const eInfo ir_info;
+};
+
 // "zone": an actor inside the mission zone, another entity whose position
 // the zone's area holds.
 class SCENE_API eSF_Zone : public eFilterTerm {

@@ -1,6 +1,7 @@
 #include "scene/helper/helper_zone_concave.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/debug.h"
 #include "base/format.h"
@@ -54,7 +55,43 @@ float SegmentDistance2(const Vec2& p, const Vec2& a, const Vec2& b)
     return (p - nearest).Norm2();
 }
 
+// Whether the segment a-b has a point in the box: the part of the segment
+// left after clipping it by both slabs is not empty.
+bool SegmentInBox(const Vec2& a, const Vec2& b, const xGeometry::eBox2& box)
+{
+    const float from[2] = {a.x, a.y}, along[2] = {b.x - a.x, b.y - a.y};
+    const float low[2] = {box.min.x, box.min.y}, high[2] = {box.max.x, box.max.y};
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (along[axis] == 0) {
+            if (from[axis] < low[axis] || from[axis] > high[axis])
+                return false;
+            continue;
+        }
+        float t0 = (low[axis] - from[axis]) / along[axis];
+        float t1 = (high[axis] - from[axis]) / along[axis];
+        if (t0 > t1)
+            std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool ConcaveTouches(const xGeometry::eConcave2& area, const xGeometry::eBox2& box)
+{
+    if (area.edges.empty())
+        return false;
+    // Without an edge in it, the box is either wholly inside or wholly out.
+    for (const xGeometry::eEdge2& edge : area.edges)
+        if (SegmentInBox(edge.start, edge.end, box))
+            return true;
+    return area.Inside(box.min);
+}
 
 bool ConcaveTouches(const xGeometry::eConcave2& area, const xGeometry::eCircle2& circle)
 {

@@ -7,6 +7,7 @@
 //
 //     if (xHelper::ConcaveTouches(area, footprint)) ...
 #include "geometry/bounding_object.h"
+#include "geometry/box.h"
 #include "geometry/concave2.h"
 #include "scene/scene_api.h"
 
@@ -34,5 +35,8 @@ namespace xHelper {
 
 // The centre inside the outline, or an edge within the radius of it.
 SCENE_API bool ConcaveTouches(const xGeometry::eConcave2& area, const xGeometry::eCircle2& circle);
+// A corner of the box inside the outline, or an edge reaching into the box
+// (its border included).
+SCENE_API bool ConcaveTouches(const xGeometry::eConcave2& area, const xGeometry::eBox2& box);
 
 }  // namespace xHelper

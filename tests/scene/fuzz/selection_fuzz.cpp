@@ -1,6 +1,7 @@
 // Fuzz target for selectors and helper events: the input is read as the
 // stored text of a selector, which then selects among twenty entities of a
-// scene (some tagged, some actors, two players), and then as the mission's
+// scene (some tagged, some actors, two players; a circle zone "pond" and a
+// concave zone "yard"), and then as the mission's
 // and the saved state's block of helper events. Any input must end in a
 // selection, in warnings or in an error on the error channel; never in a
 // crash, a hang or a leak.
@@ -22,6 +23,8 @@
 #include "scene/entity/entity_tags.h"
 #include "scene/helper/helper_events.h"
 #include "scene/helper/helper_selector.h"
+#include "scene/helper/helper_zone.h"
+#include "scene/helper/helper_zones.h"
 #include "scene/scene/scene.h"
 #include "tests/support/fuzz_input.h"
 
@@ -50,6 +53,14 @@ void Populate(xScene::eScene& scene)
             entity->SetupActor();
         }
     }
+    xHelper::eMissionZones& zones = *xHelper::eMissionZones::Get();
+    auto* pond = static_cast<xHelper::eZoneCircle*>(zones.Item_Create("circle"));
+    pond->Id(xHelper::eRemapableId("pond"));
+    pond->Position(Vec3(2, 2, 0));
+    pond->Radius(1.5f);
+    auto* yard = static_cast<xHelper::eZonePolygonal*>(zones.Item_Create("poly"));
+    yard->Id(xHelper::eRemapableId("yard"));
+    yard->Points() = {Vec2(0, 0), Vec2(4, 0), Vec2(4, 1), Vec2(1, 1), Vec2(1, 3), Vec2(0, 3)};
 }
 
 template <class F>

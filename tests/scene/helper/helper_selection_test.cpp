@@ -220,6 +220,11 @@ TEST_F(Selection, GroupsUniteInOrderOfFirstGatheringAndTermsFilter)
     selector.Entities(mine);
     EXPECT_EQ(mine, (eEntities{c, b}));
     EXPECT_EQ(mine.data(), room);
+    // The engine appends to what a list holds, and what it holds counts as
+    // gathered.
+    eEntities held{b};
+    Engine().Select(&held, false);
+    EXPECT_EQ(held, (eEntities{b, c}));
 }
 
 TEST_F(Selection, ActorsAreTakenBeforeTheFilterIsAsked)

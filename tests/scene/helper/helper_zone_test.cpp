@@ -80,6 +80,30 @@ TEST_F(eZoneTest, AConcaveZoneTestsTheFootprintItself)
     EXPECT_TRUE(zone->Inside(entity));
 }
 
+TEST_F(eZoneTest, AConcaveOutlineMeetsABoxWhereTheyShareAPoint)
+{
+    // The L of the test above, its notch from (1, 1) to (2, 2).
+    xGeometry::eConcave2 outline;
+    outline.Set({Vec2(0, 0), Vec2(0, 2), Vec2(1, 2), Vec2(1, 1), Vec2(2, 1), Vec2(2, 0)}, Vec2(0, 0));
+    const struct {
+        Vec2 min, max;
+        bool meets;
+    } boxes[] = {
+        {Vec2(0.2f, 0.2f), Vec2(0.4f, 0.4f), true},   // wholly inside: no edge in it
+        {Vec2(1.2f, 1.2f), Vec2(1.8f, 1.8f), false},  // in the notch
+        {Vec2(-1, -1), Vec2(3, 3), true},             // the whole outline inside the box
+        {Vec2(2, 0.2f), Vec2(3, 0.8f), true},         // touching an edge from outside
+        {Vec2(0.9f, 1.5f), Vec2(1.1f, 1.6f), true},   // across an inner edge
+        {Vec2(1.05f, 1.05f), Vec2(3, 1.05f), false},  // a flat box just over the notch's floor
+        {Vec2(3, 3), Vec2(4, 4), false},
+        {Vec2(0.5f, 0.5f), Vec2(0.5f, 0.5f), true},   // a point
+    };
+    for (const auto& box : boxes)
+        EXPECT_EQ(xHelper::ConcaveTouches(outline, xGeometry::eBox2{box.min, box.max}), box.meets)
+            << box.min.x << "," << box.min.y << " " << box.max.x << "," << box.max.y;
+    EXPECT_FALSE(xHelper::ConcaveTouches(xGeometry::eConcave2(), xGeometry::eBox2{Vec2(-9, -9), Vec2(9, 9)}));
+}
+
 TEST_F(eZoneTest, TheConcaveAreaMovesButIsNotTransformed)
 {
     xGeometry::eBoundingTemplate<xGeometry::eConcave2> area;
