@@ -8,9 +8,9 @@
 //                             transitions, once warm; "allocs" is the heap
 //                             allocations per choice
 // The targets: the count of zones does not matter (10,000 within 1.2x of
-// 10), and the look-up is within 2x of the floor. The look-up pays for two
-// scene-extender requests (the zones, the cache), the index by id and the
-// cache's own table by zone, where the floor pays for one table.
+// 10), and the look-up is within 2x of the floor. The look-up reads the
+// scene's current extenders, one slot of the zones' index by id and the
+// zone's own cache entry, where the floor pays for one table.
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -221,7 +221,12 @@ void eZones::CollideContacts()
     if (!processor)
         return;
     const xInternal::eBufferPool<std::vector<xSpatial::eCollisionPoint>>::eLease contacts(collided);
-    contacts->assign(boundary_.area.Contacts().begin(), boundary_.area.Contacts().end());
+    const std::vector<xSpatial::eCollisionPoint>& list = boundary_.area.Contacts();
+    // The copy takes the list's room, not only its length: it then grows
+    // only after some area's list has grown.
+    if (contacts->capacity() < list.capacity())
+        contacts->reserve(list.capacity());
+    contacts->assign(list.begin(), list.end());
     for (const xSpatial::eCollisionPoint& point : *contacts)
         processor->Collide(Owner(), point);
 }

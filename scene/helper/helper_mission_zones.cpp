@@ -1,4 +1,4 @@
-// The mission's zones, the scene events they follow and the look-ups by id.
+// The mission's zones and the scene events they follow.
 #include "base/event_value.h"
 #include "scene/helper/helper_triggers.h"
 #include "scene/helper/helper_zones.h"
@@ -12,7 +12,11 @@ eMissionZones::eMissionZones()
     SetHandler(xScene::EVENT_READY);
 }
 
-eMissionZones::~eMissionZones() = default;
+eMissionZones::~eMissionZones()
+{
+    if (cache_)
+        cache_->zones_ = nullptr;
+}
 
 xRix::eServer* eMissionZones::RIX_Server() { return static_cast<eZones*>(this); }
 
@@ -55,15 +59,6 @@ void eMissionZones::RemovePrefixed(const string& prefix)
         Items().erase(Items().begin() + i);
         Item_Delete(zone);
     }
-}
-
-const eZoneCache::eMembers& GetActorsInZone(const eRemapableId& id)
-{
-    static const eZoneCache::eMembers none;
-    eMissionZones* zones = eMissionZones::Get();
-    const eZone* zone = zones ? zones->Find(id) : nullptr;
-    eZoneCache* cache = zone ? eZoneCache::Get() : nullptr;
-    return cache ? cache->Actors(zone) : none;
 }
 
 void GetZones(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReason)

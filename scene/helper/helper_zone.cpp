@@ -32,6 +32,8 @@ eZone::eZone() = default;
 
 eZone::~eZone()
 {
+    if (cached_)
+        cached_->cache->Drop(this);
     if (eZoneCache* cache = eZoneCache::SE_Find())
         cache->Drop(this);
 }

@@ -28,6 +28,9 @@ class eLiner;
 namespace xHelper {
 class eZone;
 class eZones;
+class eZoneCache;
+class eMissionZones;
+struct eZoneCacheEntry;
 }
 
 INTRUSIVE_REGISTRY_DECLARE(SCENE_API, eIntrusiveRegInfo<xHelper::eZone, const char*>, xHelper::eZone);
@@ -69,9 +72,14 @@ public:
     void PerformanceTest() {}
 
 private:
+    friend class eZoneCache;
+    friend class eMissionZones;
+
     mutable std::unique_ptr<xGeometry::eBoundingObject> area_;
     eRemapableId id_;
     const eZones* owner_ = nullptr;
+    // The entry of the cache linked to the zone, or null.
+    mutable eZoneCacheEntry* cached_ = nullptr;
 };
 
 class SCENE_API eZoneCircle : public eZone {

@@ -26,8 +26,6 @@ constexpr xDebug::eWhere kUnknownKind{"helper_zones", 40};
 constexpr uint16_t kZoneVectorFlags = 0x5A | 0x01 << 8;
 
 
-const void* Key(const eRemapableId& id) { return &id.Tag().str(); }
-
 const xRix::eBrowseEntry browseZones("zone_browser", &GetZones);
 
 }  // namespace
@@ -103,26 +101,6 @@ void eZones::Item_Delete(xRix::eServer* item)
 {
     dirty_ = true;
     delete static_cast<eZone*>(item);
-}
-
-void eZones::Rebuild() const
-{
-    index_.clear();
-    for (xRix::eServer* item : Items()) {
-        auto* zone = static_cast<eZone*>(item);
-        zone->Owner(this);
-        index_.emplace(Key(zone->Id()), zone);
-    }
-    indexed_ = Items().size();
-    dirty_ = false;
-}
-
-eZone* eZones::Find(const eRemapableId& id) const
-{
-    if (dirty_ || indexed_ != Items().size())
-        Rebuild();
-    const auto found = index_.find(Key(id));
-    return found == index_.end() ? nullptr : found->second;
 }
 
 void eZones::UpdatePositions()

@@ -6,7 +6,6 @@
 //     xHelper::eZone* gate = xHelper::eMissionZones::Get()->Find("north/gate");
 //     const auto& inside = xHelper::GetActorsInZone("north/gate");   // cached 250 ms
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "rix/value_info.h"
@@ -51,11 +50,22 @@ public:
     xBone::eBone* ViewSkeleton() const { return view_; }
 
 private:
+    friend const eZoneCache::eMembers& GetActorsInZone(const eRemapableId& id);
+
     SCENE_LOCAL void Rebuild() const;
+    // Find's work, for the look-ups of its own file.
+    SCENE_LOCAL eZone* Indexed(const eRemapableId& id) const;
 
     xBone::eBone* view_ = nullptr;
-    // The first zone of each id, by the id's interned name.
-    mutable std::unordered_map<const void*, eZone*> index_;
+    // The first zone of each id, by the address of the id's interned name:
+    // open slots, a power of two of them, at most half full.
+    struct eIndexSlot {
+        const void* key = nullptr;
+        eZone* zone = nullptr;
+    };
+    mutable std::vector<eIndexSlot> index_;
+    // 64 less the number of bits of a slot's index.
+    mutable int shift_ = 64;
     mutable size_t indexed_ = 0;
     mutable bool dirty_ = true;
 };
@@ -79,7 +89,16 @@ public:
     SCENE_EXTENDER_KIND(eMissionZones);
 
 private:
+    friend class eZoneCache;
+    friend const eZoneCache::eMembers& GetActorsInZone(const eRemapableId& id);
+
     SCENE_LOCAL void RemovePrefixed(const string& prefix);
+    // The zone's members through the scene's cache, resolved once.
+    SCENE_LOCAL const eZoneCache::eMembers& Members(const eZone& zone);
+
+    // The zone cache of this set's scene once asked for; it forgets this
+    // set as either goes.
+    eZoneCache* cache_ = nullptr;
 };
 
 // The members of the mission zone of that id (cached), or one shared empty

@@ -2,20 +2,22 @@
 #include "scene/scene/scene_current.h"
 
 namespace xScene {
-namespace {
+namespace xInternal {
 
 eExtenders* currentExtenders = nullptr;
+
+}  // namespace xInternal
+namespace {
+
 eEventRouter* currentRouter = nullptr;
 
 }  // namespace
-
-eExtenders* CurrentExtenders() { return currentExtenders; }
 
 eEventRouter* CurrentRouter() { return currentRouter; }
 
 void SetCurrent(eExtenders* extenders, eEventRouter* router)
 {
-    currentExtenders = extenders;
+    xInternal::currentExtenders = extenders;
     currentRouter = router;
 }
 

@@ -15,8 +15,14 @@ namespace xScene {
 
 class eExtenders;
 
-// The current scene's collection, or null without a scene.
-SCENE_API eExtenders* CurrentExtenders();
+namespace xInternal {
+// Read through CurrentExtenders, set through SetCurrent only.
+SCENE_API extern eExtenders* currentExtenders;
+}  // namespace xInternal
+
+// The current scene's collection, or null without a scene; read in place,
+// as look-ups by kind ask for it on every call.
+inline eExtenders* CurrentExtenders() { return xInternal::currentExtenders; }
 // The current scene's router, or null without a scene.
 SCENE_API eEventRouter* CurrentRouter();
 // Makes the collection and router current; null for both when the scene goes.

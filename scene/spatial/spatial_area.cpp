@@ -88,12 +88,17 @@ void eArea::ReportCollision(const eCollisionReport& report) const
         return;
     std::erase_if(contacts_, [&](const eCollisionPoint& point) { return point.other == report.other; });
     if (report.kind == 0) {
-        // Room for a crowd at the first contact, so that an area's list
-        // grows once or twice in its life rather than at each new most.
-        if (contacts_.capacity() == 0)
-            contacts_.reserve(kFirstContacts);
+        ContactRoom();
         contacts_.push_back({report.side, report.other});
     }
+}
+
+void eArea::ContactRoom() const
+{
+    // So that an area's list grows once or twice in its life rather than at
+    // each new most, and not inside a quant at all while crowds stay small.
+    if ((flags_ & AF_Contacts) && contacts_.capacity() == 0)
+        contacts_.reserve(kFirstContacts);
 }
 
 void eArea::GetIntervals(eInterval& x, eInterval& y, eInterval& z) const

@@ -139,6 +139,10 @@ public:
 private:
     friend class eStorage;
 
+    // Room for a crowd in the contact list of an area that keeps one, taken
+    // once: as it is filed, or at its first contact if it was filed before.
+    SCENE_LOCAL void ContactRoom() const;
+
     eStorage* storage_ = nullptr;
     xGeometry::eBoundingObject* bound_ = nullptr;
     xEntity::eEntity* owner_ = nullptr;

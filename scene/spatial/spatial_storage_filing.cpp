@@ -47,6 +47,7 @@ int eStorage::Insert(eArea* area, int hint)
     if (!Holds(area))
         xDebug::Error(kNotAllocated, "Not allocated");
     File(area, StartOf(area, hint));
+    area->ContactRoom();
     return id;
 }
 

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "base/event_value.h"
 #include "scene/helper/helper_search.h"
 #include "scene/helper/helper_searchable.h"
 #include "scene/helper/helper_triggers.h"
+#include "scene/scene/scene_current.h"
+#include "scene/scene/scene_extenders.h"
 #include "support/sdl_text.h"
 #include "support/throwing_handler.h"
 #include "zone_support.h"
@@ -156,6 +162,59 @@ TEST_F(eZoneTest, ADeletedZoneTakesItsCacheEntry)
     auto* fresh = static_cast<xHelper::eZoneCircle*>(AddMission("circle", "gone"));
     fresh->Position(Vec3(100, 100, 0));
     EXPECT_TRUE(xHelper::GetActorsInZone("gone").empty());
+}
+
+// The index by id over sets small and large: every id found, the first
+// zone of a repeated id, none for an id no zone has, and again after zones
+// went from the middle of the list.
+TEST_F(eZoneTest, EveryZoneIsFoundByItsIdInSetsOfAnySize)
+{
+    for (const int count : {1, 7, 16, 300}) {
+        SCOPED_TRACE(count);
+        Mission().Clear();
+        std::vector<eZone*> made;
+        for (int i = 0; i < count; ++i)
+            made.push_back(AddMission("circle", ("z" + std::to_string(i)).c_str()));
+        eZone* repeated = AddMission("circle", "z0");
+        for (int i = 0; i < count; ++i)
+            ASSERT_EQ(Mission().Find(("z" + std::to_string(i)).c_str()), made[size_t(i)]) << i;
+        EXPECT_EQ(Mission().Find("absent"), nullptr);
+        // The later zone of the id is found once the first goes.
+        Mission().Items().erase(Mission().Items().begin());
+        Mission().Item_Delete(made[0]);
+        EXPECT_EQ(Mission().Find("z0"), repeated);
+        for (int i = 1; i < count; ++i)
+            ASSERT_EQ(Mission().Find(("z" + std::to_string(i)).c_str()), made[size_t(i)]) << i;
+    }
+}
+
+// A cache that goes before its zones leaves them nothing to reach: the
+// mission zones ask the scene for a new one, and a zone of a set of the
+// game's own, asked of the cache directly, is destroyed after it safely.
+TEST_F(eZoneTest, ZonesOutliveTheirCache)
+{
+    auto* camp = static_cast<xHelper::eZoneCircle*>(AddMission("circle", "camp"));
+    camp->Radius(5);
+    std::unique_ptr<xHelper::eZoneCircle> own = Circle(0, 0, 5);
+    xEntity::eEntity* first = Place(1, 1);
+    ASSERT_EQ(xHelper::GetActorsInZone("camp").size(), 1u);
+    ASSERT_EQ(xHelper::eZoneCache::Get()->Actors(own.get()).size(), 1u);
+    xEntity::eEntity* later = Place(2, 2);
+    xScene::CurrentExtenders()->E_Delete(xHelper::eZoneCache::static_info.id);
+    ASSERT_EQ(xHelper::eZoneCache::SE_Find(), nullptr);
+    // Worked out again in the new cache, within the 250 ms of the old one.
+    const auto& members = xHelper::GetActorsInZone("camp");
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].Get(), first);
+    EXPECT_EQ(members[1].Get(), later);
+    EXPECT_EQ(xHelper::eZoneCache::SE_Find()->size(), 1u);
+    EXPECT_EQ(xHelper::eZoneCache::Get()->Actors(own.get()).size(), 2u);
+    own.reset();
+    EXPECT_EQ(xHelper::eZoneCache::SE_Find()->size(), 1u);
+    // The mission zones going first leave the cache alone too.
+    xScene::CurrentExtenders()->E_Delete(xHelper::eMissionZones::static_info.id);
+    EXPECT_EQ(xHelper::eZoneCache::SE_Find()->size(), 0u);
+    EXPECT_TRUE(xHelper::GetActorsInZone("camp").empty());
 }
 
 TEST_F(eZoneTest, TheChoiceListStartsEmpty)
