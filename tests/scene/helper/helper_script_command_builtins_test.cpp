@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/global_module.h"
+#include "render/camera.h"
+#include "rix/menu.h"
 #include "rix/service.h"
 #include "rix/value_pack.h"
 #include "scene/entity/entity_script_base.h"
@@ -405,6 +407,67 @@ TEST_F(BuiltinCommandsTest, TheTimeScaleTakesNumbersAboveItsMinimum)
     const string text = xTest::Written([&](auto& w) { xRix::xService::Store(&flight, w); });
     EXPECT_EQ(text.find("timescale"), string::npos) << text;
     EXPECT_NE(text.find("key001"), string::npos) << text;
+}
+
+// The path of the command at index 0 of a block, or of its key frame.
+xRix::eName At(int keyFrame = -1)
+{
+    xRix::eName path;
+    path.Push("camera.trajectory", 0);
+    if (keyFrame >= 0)
+        path.Push(keyFrame == 0 ? "key000" : "key001", keyFrame);
+    path.flags = 0;
+    return path;
+}
+
+strings MenuOf(xRix::eServer* root, const xRix::eName& at)
+{
+    xRix::xRequest::eContextMenuGetItems request(at);
+    root->RIX_Handle();
+    strings texts;
+    for (const auto& item : request.items)
+        texts.push_back(item.text);
+    return texts;
+}
+
+bool Choose(xRix::eServer* root, const xRix::eName& at, int index)
+{
+    xRix::xRequest::eContextMenuCommand request(at, index);
+    root->RIX_Handle();
+    return request.refresh;
+}
+
+TEST_F(BuiltinCommandsTest, TheFlightsMenusPreviewAddAndShowKeyFrames)
+{
+    const xRender::eCamera saved = *xRender::cameraPerspective;
+    eScriptCommands block;
+    auto* flight = Make<eSC_CameraTrajectory>("camera.trajectory");
+    Key(flight->trajectory, 0, 0);
+    Key(flight->trajectory, 1, 10);
+    block.Items().push_back(flight);
+    xRix::eServer* root = static_cast<eScriptCommands::eVector*>(&block);
+    EXPECT_EQ(MenuOf(root, At()), (strings{"Preview", "", "Add key frame"}));
+    EXPECT_EQ(MenuOf(root, At(1)), (strings{"Show", "", "Update"}));
+
+    xCamera::eKeyFrame camera;
+    camera.FromCamera();
+    EXPECT_TRUE(Choose(root, At(), 2));
+    ASSERT_EQ(flight->trajectory.Size(), 3);
+    EXPECT_EQ(flight->trajectory.Frame(2).time, 2);
+    EXPECT_EQ(flight->trajectory.Frame(2).position, camera.position);
+
+    EXPECT_TRUE(Choose(root, At(0), 2));
+    EXPECT_EQ(flight->trajectory.Frame(0).position, camera.position);
+    Choose(root, At(1), 0);
+    EXPECT_NEAR(xRender::cameraPerspective->Origin().x, 10, 1e-3f);
+    EXPECT_NEAR(xRender::cameraPerspective->Origin().z, 50, 1e-3f);
+
+    Choose(root, At(), 0);
+    ASSERT_NE(xCamera::ePlayer::SE_Find(), nullptr);
+    EXPECT_EQ(xCamera::ePlayer::SE_Find()->Source(), &flight->trajectory);
+    block.Clear();
+    EXPECT_FALSE(xCamera::ePlayer::SE_Find()->Active());
+    *xRender::cameraPerspective = saved;
 }
 
 TEST_F(BuiltinCommandsTest, StoredCommandsLoadBackToTheSameCode)
