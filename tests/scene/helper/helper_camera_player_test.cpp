@@ -10,6 +10,7 @@
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_quant_control.h"
 #include "scene/scene/quant_frames.h"
+#include "support/camera_look_down.h"
 #include "support/console_capture.h"
 
 namespace {
@@ -32,24 +33,15 @@ eKeyFrame* Add(eTrajectory& trajectory, float time, const Vec3& position)
 // perspective camera looking down at the origin from 100 above.
 class CameraPlayerTest : public testing::Test {
 protected:
-    CameraPlayerTest() : saved_(*xRender::cameraPerspective)
+    CameraPlayerTest() : look_(Vec3(0, 0, 0))
     {
         scene = std::make_unique<xScene::eScene>();
         scene->Create();
-        xRender::eCamera& camera = *xRender::cameraPerspective;
-        camera.DisableUpdate(true);
-        camera.Position(Vec3(0, 0, 0));
-        camera.Distance(100);
-        camera.ViewAngle(1.5707964f);
-        camera.YawAngle(0);
-        camera.DisableUpdate(false);
-        camera.Update(nullptr);
     }
     ~CameraPlayerTest() override
     {
         scene->Destroy();
         scene.reset();
-        *xRender::cameraPerspective = saved_;
     }
 
     void Frames(int count, unsigned milliseconds = 50)
@@ -64,7 +56,7 @@ protected:
     xTest::eQuantFrames frames;
 
 private:
-    xRender::eCamera saved_;
+    xTest::eLookDown look_;
 };
 
 TEST_F(CameraPlayerTest, AFlightPlaysFrameByFrameAndStopsAtItsEnd)
