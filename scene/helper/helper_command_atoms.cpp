@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_script_values.h"
+#include "scene/entity/entity_raw_id.h"
 #include "scene/entity/entity_spawn.h"
 #include "scene/helper/helper_camera_player.h"
 #include "scene/helper/helper_registered_objects.h"
@@ -72,9 +73,16 @@ const xScript::eAtom* eAtom_eEntitySpawn::Eval(xRix::eValue* result, const xRix:
     if (!xHelper::Name(*this, begin, end, &raw))
         return nullptr;
     const xEntity::eEntity* context = xEntity::ScriptContextEntity();
-    xEntity::eSpawn spawn{xEntity::xRaw::eId(raw)};
+    const xEntity::xRaw::eId id(raw);
+    xEntity::eSpawn spawn(id);
     spawn.Position(context ? context->Position() : Vec3(0, 0, 0));
-    xEntity::Set(spawn.DoSpawn(), result);
+    // Without a prototype the builder's end reports it, once; the value
+    // stays the error marker, so that no statement works on an entity that
+    // is not there.
+    if (!id.Entity())
+        return nullptr;
+    if (xEntity::eEntity* made = spawn.DoSpawn())
+        xEntity::Set(made, result);
     return nullptr;
 }
 

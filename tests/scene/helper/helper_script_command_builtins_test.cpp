@@ -330,6 +330,23 @@ TEST_F(BuiltinCommandsTest, ForEachVisitsTheSelectionLastFirstAndSkipsTheDeleted
     EXPECT_EQ(xEntity::ScriptContextEntity(), nullptr);
 }
 
+TEST_F(BuiltinCommandsTest, ASpawnAsksForItsPrototypeByResourceName)
+{
+    auto* spawn = Make<eSC_EntitySpawn>("entity.spawn");
+    spawn->raw = "Units\\Nowhere";
+    spawn->Items().push_back(Exec("con \"inside\""));
+    Add("spawn", {spawn, Exec("con \"after\"")});
+    xTest::eConsoleCapture capture;
+    scene.GameMode(true);
+    Frames(2);
+    EXPECT_EQ(Count(capture, "can't spawn entity units/nowhere"), 1u) << capture.Text();
+    // Without an entity its commands have nothing to work on.
+    EXPECT_EQ(Count(capture, "inside"), 0u) << capture.Text();
+    EXPECT_EQ(Count(capture, "after"), 1u) << capture.Text();
+    // The prototypes looked up go as when their mod is unloaded.
+    GlobalDestroy("mod");
+}
+
 TEST_F(BuiltinCommandsTest, ACameraActionStartsTheFlightAndWaitsItOut)
 {
     auto* flight = Make<eSC_CameraTrajectory>("camera.trajectory");
