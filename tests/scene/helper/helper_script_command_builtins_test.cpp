@@ -17,6 +17,8 @@
 #include "scene/helper/helper_camera_player.h"
 #include "scene/helper/helper_script_term_builtins.h"
 #include "scene/helper/helper_script_trigger.h"
+#include "scene/entity/entity_api.h"
+#include "scene/helper/helper_trigger_threads.h"
 #include "scene/helper/helper_triggers.h"
 #include "scene/scene/quant_frames.h"
 #include "script/base.h"
@@ -56,6 +58,16 @@ public:
         return nullptr;
     }
 };
+
+// Registers {t_visit} in the entity script base, once.
+void RegisterVisit()
+{
+    static const bool registered = [] {
+        xEntity::StaticBase().AtomRegister("t_visit", []() -> xScript::eAtom* { return new eVisit; });
+        return true;
+    }();
+    (void)registered;
+}
 
 template <class T>
 T* Make(const char* name)
@@ -98,16 +110,17 @@ string Code(const eScriptCommand& command, string* declarations = nullptr)
     return compiler.code;
 }
 
+size_t Count(const xTest::eConsoleCapture& capture, const string& text)
+{
+    size_t count = 0;
+    for (const string& line : capture.Lines())
+        count += line.find(text) != string::npos;
+    return count;
+}
+
 class BuiltinCommandsTest : public xTest::eSelectionTest {
 protected:
-    BuiltinCommandsTest()
-    {
-        static const bool registered = [] {
-            xEntity::StaticBase().AtomRegister("t_visit", []() -> xScript::eAtom* { return new eVisit; });
-            return true;
-        }();
-        (void)registered;
-    }
+    BuiltinCommandsTest() { RegisterVisit(); }
     ~BuiltinCommandsTest() override
     {
         listed.clear();
@@ -127,13 +140,6 @@ protected:
     {
         for (int i = 0; i < count; ++i)
             frames.Quant(milliseconds);
-    }
-    static size_t Count(const xTest::eConsoleCapture& capture, const string& text)
-    {
-        size_t count = 0;
-        for (const string& line : capture.Lines())
-            count += line.find(text) != string::npos;
-        return count;
     }
 
     xTest::eQuantFrames frames;
@@ -537,6 +543,94 @@ TEST_F(BuiltinCommandsTest, StoredCommandsLoadBackToTheSameCode)
     expected.replace(expected.find(old), old.size(), "\"camera.trajectory\" " + std::to_string(copy->number.Get()) + "}");
     EXPECT_EQ(after.code, expected) << text;
     EXPECT_EQ(after.declarations, before.declarations);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace xHelper;
+
+// Scenes made one after the other, as a saved game is left and restored.
+class ForEachStateTest : public testing::Test {
+protected:
+    ForEachStateTest()
+    {
+        RegisterVisit();
+        New();
+    }
+    ~ForEachStateTest() override
+    {
+        scene->Destroy();
+        listed.clear();
+        visit = nullptr;
+    }
+
+    void New()
+    {
+        if (scene)
+            scene->Destroy();
+        scene = std::make_unique<xScene::eScene>();
+        scene->Create();
+    }
+    xEntity::eEntity* Place()
+    {
+        static const xEntity::eEntity* prototype = new xEntity::eEntity;
+        auto* entity = new xEntity::eEntity;
+        entity->MakeInstance(prototype, 0);
+        scene->RegisterEntity(entity, true);
+        return entity;
+    }
+
+    std::unique_ptr<xScene::eScene> scene;
+    xTest::eQuantFrames frames;
+};
+
+TEST_F(ForEachStateTest, ASavedLoopGoesOnOverTheEntitiesThatStillExist)
+{
+    std::vector<xEntity::eEntity*> placed = {Place(), Place(), Place()};
+    listed = placed;
+    std::vector<xEntity::eEntityId> visited;
+    visit = [&](xEntity::eEntity* entity) { visited.push_back(entity ? entity->Id() : xEntity::eEntityId()); };
+    auto* each = static_cast<eCS_EntityForEach*>(eScriptCommand::IR_Create("entity.for_each"));
+    each->selector.Source("t.listed");
+    auto* wait = static_cast<eSC_Delay*>(eScriptCommand::IR_Create("delay"));
+    wait->time = 1;
+    each->Items().push_back(Exec("t_visit"));
+    each->Items().push_back(wait);
+    auto* trigger = static_cast<eTrigger*>(eTriggers::Get()->Item_Create("each"));
+    auto& action = *dynamic_cast<eScriptTriggerAction*>(trigger->Action());
+    action.Items().push_back(static_cast<eScriptCommand*>(each));
+    action.Items().push_back(Exec("con \"each done\""));
+    scene->GameMode(true);
+    for (int i = 0; i < 3; ++i)
+        frames.Quant(50);
+    ASSERT_EQ(visited, (std::vector<xEntity::eEntityId>{placed[2]->Id()}));
+    const std::vector<xEntity::eEntityId> ids = {placed[0]->Id(), placed[1]->Id(), placed[2]->Id()};
+    const string mission = xTest::Written([&](auto& w) { eTriggers::Get()->StoreTo(w, xScene::ESP_Mission); }, 4096);
+    const string threads =
+        xTest::Written([&](auto& w) { eTriggerThreads::SE_Find()->StoreTo(w, xScene::ESP_State); }, 4096);
+    // The entities not yet visited, by their ids in hexadecimal.
+    EXPECT_NE(threads.find("0x"), string::npos) << threads;
+
+    // The saved game comes back with the same entities but the second.
+    New();
+    listed.clear();
+    placed = {Place(), Place(), Place()};
+    ASSERT_EQ(placed[1]->Id(), ids[1]);
+    xEntity::Delete(placed[1], xEntity::DM_QUIET);
+    scene->PurgeDeletes();
+    xTest::eTextReader missionIn(mission);
+    eTriggers::Get()->LoadFrom(missionIn.reader, xScene::ESP_Mission);
+    xTest::eTextReader threadsIn(threads);
+    eTriggerThreads::SE_Find()->LoadFrom(threadsIn.reader, xScene::ESP_State);
+    visited.clear();
+    xTest::eConsoleCapture capture;
+    scene->GameMode(true);
+    for (int i = 0; i < 60; ++i)
+        frames.Quant(50);
+    EXPECT_EQ(visited, (std::vector<xEntity::eEntityId>{ids[0]}));
+    EXPECT_EQ(Count(capture, "each done"), 1u) << capture.Text();
 }
 
 }  // namespace
