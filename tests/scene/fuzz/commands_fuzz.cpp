@@ -2,14 +2,18 @@
 // input is the text of a mission place holding a "helper/triggers" block,
 // read into a new scene as the scene reads its files; the triggers compile
 // when the game starts, and fifty frames of the main loop run them (camera
-// flights, delays, loops, spawns, sounds, raw script and calls). Any input
-// must end in commands that run, in warnings or in an error on the error
-// channel; never in a crash, a hang or a leak.
+// flights, delays, branches, iterations, spawns, sounds, raw script and
+// calls). Any input must end in commands that run, in warnings or in an
+// error on the error channel; never in a crash, a hang or a leak. A loop
+// of a mission may run without end as a script may, which is no fault:
+// inputs that name one ("while", "for") are not run.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -49,6 +53,23 @@ void Frame(unsigned milliseconds)
     }
 }
 
+bool IdentByte(uint8_t c) { return std::isalnum(c) || c == '_'; }
+
+// Whether the word stands in the bytes as a word of its own, in any case
+// ("for", not the "for" of "entity.for_each").
+bool Names(const uint8_t* data, size_t size, const char* word)
+{
+    const size_t n = std::strlen(word);
+    for (size_t i = 0; i + n <= size; ++i) {
+        size_t k = 0;
+        while (k < n && (data[i + k] | 0x20) == word[k])
+            ++k;
+        if (k == n && (i == 0 || !IdentByte(data[i - 1])) && (i + n == size || !IdentByte(data[i + n])))
+            return true;
+    }
+    return false;
+}
+
 void Run(const uint8_t* data, size_t size)
 {
     // The geometry tables the scene's storages need exist once "app.start"
@@ -74,9 +95,10 @@ void Run(const uint8_t* data, size_t size)
         }
         scene->Destroy();
     }
-    // The global script modules that calls looked up go with the scene's
-    // names, as when the program ends.
+    // The global script modules that calls looked up and the prototypes
+    // that spawns asked for go, as when the program ends.
     GlobalDestroy("scene");
+    GlobalDestroy("mod");
     eTagCache::The().Optimize();
 }
 
@@ -85,7 +107,7 @@ void Run(const uint8_t* data, size_t size)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     xFuzz::InstallHandler();
-    if (xFuzz::NamesFiles(data, size))
+    if (xFuzz::NamesFiles(data, size) || Names(data, size, "while") || Names(data, size, "for"))
         return -1;
     Run(data, size);
     return 0;
