@@ -210,6 +210,47 @@ TEST_F(BuiltinCommandsTest, EachCommandCompilesToItsStatement)
     }
 }
 
+// A command and a term that count the searches reaching them.
+class eCountedCommand : public eScriptCommand {
+public:
+    explicit eCountedCommand(int& count) : count_(count) {}
+    const char* IR_Id() const override { return "t.counted"; }
+    void Search(eSearch&) override { ++count_; }
+
+private:
+    int& count_;
+};
+
+class eCountedTerm : public eScriptTerm {
+public:
+    explicit eCountedTerm(int& count) : count_(count) {}
+    const char* IR_Id() const override { return "t.counted"; }
+    void Search(eSearch&) override { ++count_; }
+
+private:
+    int& count_;
+};
+
+TEST_F(BuiltinCommandsTest, SearchesReachTheContainedCommandsButNoCondition)
+{
+    int commands = 0;
+    int terms = 0;
+    eSC_If when;
+    when.condition.Items().push_back(new eCountedTerm(terms));
+    when.Items().push_back(new eCountedCommand(commands));
+    eSC_Branch branch;
+    branch.Items().push_back(new eCountedCommand(commands));
+    eCS_EntityForEach each;
+    each.Items().push_back(new eCountedCommand(commands));
+    eSC_ScriptExec exec;
+    exec.Items().push_back(new eCountedCommand(commands));
+    eSearch search;
+    for (eScriptCommand* command : std::initializer_list<eScriptCommand*>{&when, &branch, &each, &exec})
+        command->Search(search);
+    EXPECT_EQ(commands, 4);
+    EXPECT_EQ(terms, 0);
+}
+
 TEST_F(BuiltinCommandsTest, DeclarationsNeverReachTheMainText)
 {
     auto* decl = Make<eSC_ScriptDecl>("script.decl");
