@@ -1,11 +1,12 @@
 // "script.call": a call of a function of the global script modules.
+#include "scene/helper/helper_script_command_call.h"
+
 #include <cctype>
 
 #include "rix/context.h"
 #include "rix/serve_param.h"
 #include "rix/value_text.h"
 #include "scene/entity/entity_script_executor.h"
-#include "scene/helper/helper_script_command_builtins.h"
 #include "script/function.h"
 #include "script/module.h"
 

@@ -1,11 +1,12 @@
 // "camera.trajectory": a camera flight as a mission action.
+#include "scene/helper/helper_script_command_camera.h"
+
 #include "base/convert.h"
 #include "base/debug.h"
 #include "base/format.h"
 #include "rix/menu.h"
 #include "rix/serve_param.h"
 #include "scene/helper/helper_camera_player.h"
-#include "scene/helper/helper_script_command_builtins.h"
 
 namespace xHelper {
 namespace {

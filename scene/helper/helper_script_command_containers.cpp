@@ -1,9 +1,10 @@
 // The commands that hold commands: "branch", "if", "while", "entity.spawn",
 // "entity.for_each", "script.exec" and "script.decl".
+#include "scene/helper/helper_script_command_containers.h"
+
 #include "base/convert.h"
 #include "rix/serve_copy.h"
 #include "rix/serve_param.h"
-#include "scene/helper/helper_script_command_builtins.h"
 
 namespace xHelper {
 

@@ -1,9 +1,10 @@
 // The commands without contained commands: "delay", "con", "entity.tags",
 // "entity.delete" and "sound.spawn".
+#include "scene/helper/helper_script_command_simple.h"
+
 #include "base/convert.h"
 #include "rix/serve_copy.h"
 #include "rix/serve_param.h"
-#include "scene/helper/helper_script_command_builtins.h"
 
 namespace xHelper {
 
