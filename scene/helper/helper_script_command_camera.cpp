@@ -1,6 +1,8 @@
 // "camera.trajectory": a camera flight as a mission action.
 #include "scene/helper/helper_script_command_camera.h"
 
+#include <cmath>
+
 #include "base/convert.h"
 #include "base/debug.h"
 #include "base/format.h"
@@ -34,7 +36,8 @@ void eSC_CameraTrajectory::RIX_Handle()
     if (entered != kTimeScale) {
         float scale = 0;
         _FromString(&scale, entered.c_str());
-        if (scale > kMinTimeScale)
+        // An infinite scale would put times that are no numbers on the camera.
+        if (std::isfinite(scale) && scale > kMinTimeScale)
             trajectory.TimeScale(scale);
         else
             xDebug::Warning(0, kBadTimeScale, format("%1%: invalid value for eTrajectory timescale") % entered);

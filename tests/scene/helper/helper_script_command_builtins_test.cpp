@@ -456,7 +456,7 @@ TEST_F(BuiltinCommandsTest, TheTimeScaleTakesNumbersAboveItsMinimum)
         bool warned;
     } cases[] = {
         {"2", 6, false}, {"0.5", 3, false}, {"0", 3, true}, {"-1", 3, true},
-        {"0.000001", 3, true}, {"abc", 3, true}, {"timescale", 3, false},
+        {"0.000001", 3, true}, {"abc", 3, true}, {"1e39", 3, true}, {"timescale", 3, false},
     };
     for (const auto& c : cases) {
         xRix::eValue value;
