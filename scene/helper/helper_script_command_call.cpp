@@ -30,9 +30,12 @@ void OfferFunctions(xRix::eBrowseItems& items, const void* data, xRix::eGetItems
             items.items.push_back(function->name);
 }
 
-// An argument's value, of whatever type the parameter has.
+// An argument's value, of whatever type the parameter has; an untyped
+// parameter without a default has no type to read or write a value of.
 void ServeValue(const char* name, xRix::eValue& value)
 {
+    if (!value.Type())
+        return;
     const xRix::eValueInfo info;
     const xRix::eAction action = xRix::Param(name, value.Type(), info);
     xRix::eContext* c = xRix::eContext::current;
@@ -53,7 +56,7 @@ void ServeValue(const char* name, xRix::eValue& value)
         if (c->RequireLoad()) {
             xRix::eContext fresh;
             xRix::Load(*c->Reader(), &value, c->info);
-        } else if (c->value && c->value->Type() == value.Type()) {
+        } else if (c->value && c->value->Type() && *c->value->Type() == *value.Type()) {
             value = *c->value;
         }
         break;

@@ -323,6 +323,17 @@ TEST_F(BuiltinCommandsTest, ACallDeclaresItsModuleAndQuotesTextArguments)
         xRix::Pack(string(v.value), &call->call.arguments[0].value);
         EXPECT_EQ(Code(*call), string("{call \"Greet\" ") + v.written + "{times 2}}") << v.value;
     }
+    // The editor reads and writes each argument inside the level "function".
+    xRix::eValue value;
+    xRix::Pack(string("Bob"), &value);
+    EXPECT_TRUE(xRix::xService::Set(call, "function/who", value, &typeid(string)));
+    xRix::eValue times;
+    ASSERT_TRUE(xRix::xService::Get(call, "function/times", &times, &typeid(int)));
+    int count = 0;
+    xRix::Unpack(&count, times);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(Code(*call), "{call \"Greet\" {who \"Bob\"}{times 2}}");
+
     call->call.Function(5);
     EXPECT_EQ(call->call.function, -1);
     EXPECT_EQ(Code(*call), "");
