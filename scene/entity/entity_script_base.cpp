@@ -9,6 +9,7 @@
 #include "loombase/tag_value.h"
 #include "rix/value_pack.h"
 #include "scene/entity/internal/entity_script_atoms.h"
+#include "scene/helper/internal/helper_command_atoms.h"
 #include "scene/scene/scene.h"
 #include "script/base.h"
 
@@ -74,6 +75,8 @@ xScript::eBase& MakeBase()
     base.AtomRegister("tags", &MakeAtom<eAtom_tags>);
     base.AtomRegister("tagged", &MakeAtom<eAtom_tagged>);
     base.AtomRegister("rand", &MakeAtom<eAtom_rand>);
+    // The atoms of the helpers' script commands, after the entity's own.
+    xHelper::xInternal::RegisterCommandAtoms(base);
     base.ObjectRegister("scene", &SceneObject);
     base.AssignWithConversionHandler(&ConvertText);
     return base;

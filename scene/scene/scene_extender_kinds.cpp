@@ -21,6 +21,7 @@
 #include "scene/env/env_weather.h"
 #include "scene/helper/helper_camera_player.h"
 #include "scene/helper/helper_events.h"
+#include "scene/helper/helper_registered_objects.h"
 #include "scene/helper/helper_trigger_threads.h"
 #include "scene/helper/helper_triggers.h"
 #include "scene/helper/helper_waypoints.h"
@@ -110,6 +111,6 @@ const xScene::eInfo xHelper::eZoneCache::static_info("helper/zone_cache", &xScen
 const xScene::eInfo xHelper::eMissionZones::static_info("helper/zones", &xScene::Make<xHelper::eMissionZones>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xHelper::eEvents::static_info("helper/events", &xScene::Make<xHelper::eEvents>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xHelper::xCamera::ePlayer::static_info("helper/camera_player", &xScene::Make<xHelper::xCamera::ePlayer>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
-static const xScene::eInfo kind_helper_registered_objects_collector("helper.registered_objects_collector", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+const xScene::eInfo xHelper::eRegisteredObjectCollector::static_info("helper.registered_objects_collector", &xScene::Make<xHelper::eRegisteredObjectCollector>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_networks("networks", &xScene::Make<xPather::xNetwork::eNetworksExtender>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xSpatial::eSpatialExtender::static_info("spatial.storages", &xScene::Make<xSpatial::eSpatialExtender>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
