@@ -205,7 +205,7 @@ struct eField {
         return touching;
     }
 
-    // Crates simulated for good (unstable), in a pile on the ground; each
+    // Crates simulated until they come to rest, in a pile on the ground; each
     // is a unit that does not walk.
     void Crates(int count)
     {
@@ -284,7 +284,7 @@ void BM_Collision_Units(benchmark::State& state)
 // second each.
 BENCHMARK(BM_Collision_Units)->Arg(500)->Arg(2000)->Iterations(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The pre-quant of 200 crates in a pile, simulated for good: the storage,
+// The pre-quant of 200 crates in a pile, while they are still simulated: the storage,
 // the collision processor's physical contacts between them (and so the
 // simulators' starts) and each simulator's ground step. "allocs" per quant
 // once warm.
@@ -311,6 +311,8 @@ void BM_Collision_SimulatedCrates(benchmark::State& state)
                                                        [](const eEntity* e) { return xPhysics::Simulating(e); }));
     state.counters["allocs"] = double(allocations) / double(state.iterations());
 }
-BENCHMARK(BM_Collision_SimulatedCrates)->Arg(200)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// A fixed count of quants: the pile comes to rest after some thousands of
+// quants and its simulators end, after which nothing would be measured.
+BENCHMARK(BM_Collision_SimulatedCrates)->Arg(200)->Iterations(400)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
