@@ -2,12 +2,11 @@
 // the contact closing fastest resolved with one impulse at a time and the
 // contacts that share its bodies told of the change.
 #include <cmath>
-#include <optional>
 
 #include "scene/entity/entity_physics.h"
 #include "scene/entity/entity_physics_contact.h"
 #include "scene/entity/internal/entity_physics_island.h"
-#include "scene/entity/internal/entity_physics_lanes.h"
+#include "scene/entity/internal/entity_physics_blocks.h"
 #include "scene/entity/internal/entity_physics_solver.h"
 #include "scene/entity/internal/entity_physics_vec.h"
 
@@ -146,50 +145,26 @@ void Resolve(eContact& c, float delta, eChange change[2])
     }
 }
 
-// Small islands go through every contact rather than build their lists.
-constexpr int kListedFrom = 9;
-
-xInternal::eLanes LanesOf(const eContact& c)
+// The closing velocity kept in lane k of a block back to its contact:
+// without friction v_n only (the sliding axes are zero, and what the lanes
+// add up there is never read).
+void FromBlock(eContact& c, const xInternal::eBlock& b, int k)
 {
-    const bool sliding = c.friction != 0;
-    return xInternal::Lanes(c.normal, sliding ? &c.work.t1 : nullptr, sliding ? &c.work.t2 : nullptr,
-                            c.a ? &c.work.arm[0] : nullptr, c.b ? &c.work.arm[1] : nullptr);
-}
-
-// The closing velocity kept in lanes l back to its contact: without
-// friction v_n only (the sliding rows are zero, and what the lanes add up
-// there is never read).
-void FromLanes(eContact& c, const xInternal::eLanes& l)
-{
-    c.closing.x = l.closing[0];
+    c.closing.x = b.closing[0][k];
     if (c.friction != 0) {
-        c.closing.y = l.closing[1];
-        c.closing.z = l.closing[2];
+        c.closing.y = b.closing[1][k];
+        c.closing.z = b.closing[2][k];
     }
 }
 
-// Adds to the closing velocity kept in lanes l what the change d of the
-// body on that side does to it.
-void Add(xInternal::eLanes& l, const xInternal::eLaneChange& d, int side)
+// The scores of a block's contacts from their normal closing velocities.
+void Rescore(const xInternal::eBlock& b, xInternal::eScores& scores)
 {
-    l.closing += xInternal::ClosingChange(l, d, side);
-}
-
-// The closing velocity of contact c (its lanes l) after the impulse on the
-// resolved one.
-void Propagate(const eContact& c, xInternal::eLanes& l, const eContact& resolved,
-               const xInternal::eLaneChange change[2])
-{
-    for (int side = 0; side < 2; ++side) {
-        const eRigidBody* body = Body(c, side);
-        if (!body)
-            continue;
-        const xInternal::eLaneChange* d = body == resolved.a   ? &change[0]
-                                          : body == resolved.b ? &change[1]
-                                                               : nullptr;
-        if (d)
-            Add(l, *d, side);
-    }
+    const xInternal::eV4 s = b.factor * b.closing[0];
+    scores.Set(b.contact[0], s[0]);
+    scores.Set(b.contact[1], s[1]);
+    scores.Set(b.contact[2], s[2]);
+    scores.Set(b.contact[3], s[3]);
 }
 
 }  // namespace
@@ -225,82 +200,59 @@ void ResolveContacts(eContact* contacts, int count, int mode, float tau, float d
     for (int i = 0; i < count; ++i)
         SetUp(contacts[i], mode, tau, dt);
     xInternal::eScores scores(contacts, count);
-    // The closing velocities are kept in the lanes during the solve and go
+    // The closing velocities are kept in the blocks during the solve and go
     // back to a contact when it is resolved and at the end.
-    xInternal::eLaneSet lanes(count);
-    for (int i = 0; i < count; ++i) {
-        lanes[i] = LanesOf(contacts[i]);
-        const Vec3& v = contacts[i].closing;
-        lanes[i].closing = xInternal::eV4{v.x, v.y, v.z, 0};
-    }
-    std::optional<xInternal::eNeighbours> neighbours;
-    if (count >= kListedFrom)
-        neighbours.emplace(contacts, count);
-    const auto update = [&](int j, const eContact& resolved, const xInternal::eLaneChange change[2]) {
-        Propagate(contacts[j], lanes[j], resolved, change);
-        scores.Update(j, lanes[j].closing[0]);
-    };
+    xInternal::eBlocks blocks(contacts, count, scores.Spare());
     for (int iteration = 0; iteration < 4 * count; ++iteration) {
         const int pick = scores.Pick(-epsilon);
         if (pick < 0)
             break;
         eContact& c = contacts[pick];
-        FromLanes(c, lanes[pick]);
+        FromBlock(c, blocks[blocks.BlockOf(pick)], blocks.LaneOf(pick));
         eChange d[2];
         Resolve(c, epsilon - scores[pick], d);
-        const xInternal::eLaneChange change[2] = {xInternal::LaneChange(d[0].dv, d[0].dw),
-                                                  xInternal::LaneChange(d[1].dv, d[1].dw)};
-        if (!neighbours) {
-            for (int j = 0; j < count; ++j)
-                update(j, c, change);
-            continue;
-        }
-        // Only the contacts that share one of its bodies change: those of
-        // its first body, then those of its second that do not touch the
-        // first. A contact sharing both takes both changes, its side 0
-        // first.
-        const int a = neighbours->Body(pick, 0), b = neighbours->Body(pick, 1);
+        const xInternal::eSplatChange change[2] = {xInternal::SplatChange(d[0].dv, d[0].dw),
+                                                   xInternal::SplatChange(d[1].dv, d[1].dw)};
+        // Only the blocks that share one of its bodies change, each side
+        // that has one of them taking that body's change, side 0 first:
+        // those of its first body, then those of its second that do not
+        // touch the first.
+        const int a = blocks.Body(pick, 0), b = blocks.Body(pick, 1);
+        const auto both = [&](int k, const xInternal::eSplatChange& side0, const xInternal::eSplatChange& side1) {
+            xInternal::eBlock& block = blocks[k];
+            xInternal::AddChange<0>(block, side0);
+            xInternal::AddChange<1>(block, side1);
+            Rescore(block, scores);
+        };
+        const auto one = [&](const xInternal::eBlocks::eEntry& e, const xInternal::eSplatChange& d) {
+            xInternal::eBlock& block = blocks[e.block];
+            if (e.side == 0)
+                xInternal::AddChange<0>(block, d);
+            else
+                xInternal::AddChange<1>(block, d);
+            Rescore(block, scores);
+        };
         if (a >= 0)
-            for (const auto* group = neighbours->Begin(a); group != neighbours->End(a); ++group) {
-                if (group->other == -2) {
-                    for (int k = group->begin; k < group->end; ++k)
-                        update(neighbours->Link(k).contact, c, change);
-                } else if (b >= 0 && group->other == b) {
-                    for (int k = group->begin; k < group->end; ++k) {
-                        const auto& link = neighbours->Link(k);
-                        xInternal::eLanes& l = lanes[link.contact];
-                        Add(l, change[link.side], 0);
-                        Add(l, change[1 - link.side], 1);
-                        scores.Update(link.contact, l.closing[0]);
-                    }
-                } else {
-                    for (int k = group->begin; k < group->end; ++k) {
-                        const auto& link = neighbours->Link(k);
-                        xInternal::eLanes& l = lanes[link.contact];
-                        Add(l, change[0], link.side);
-                        scores.Update(link.contact, l.closing[0]);
-                    }
-                }
+            for (const auto* e = blocks.Begin(a); e != blocks.End(a); ++e) {
+                if (e->other == a)
+                    both(e->block, change[0], change[0]);
+                else if (b >= 0 && e->other == b)
+                    both(e->block, change[e->side], change[1 - e->side]);
+                else
+                    one(*e, change[0]);
             }
         if (b >= 0 && b != a)
-            for (const auto* group = neighbours->Begin(b); group != neighbours->End(b); ++group) {
-                if (a >= 0 && group->other == a)
+            for (const auto* e = blocks.Begin(b); e != blocks.End(b); ++e) {
+                if (a >= 0 && e->other == a)
                     continue;
-                if (group->other == -2) {
-                    for (int k = group->begin; k < group->end; ++k)
-                        update(neighbours->Link(k).contact, c, change);
-                    continue;
-                }
-                for (int k = group->begin; k < group->end; ++k) {
-                    const auto& link = neighbours->Link(k);
-                    xInternal::eLanes& l = lanes[link.contact];
-                    Add(l, change[1], link.side);
-                    scores.Update(link.contact, l.closing[0]);
-                }
+                if (e->other == b)
+                    both(e->block, change[1], change[1]);
+                else
+                    one(*e, change[1]);
             }
     }
     for (int i = 0; i < count; ++i)
-        FromLanes(contacts[i], lanes[i]);
+        FromBlock(contacts[i], blocks[blocks.BlockOf(i)], blocks.LaneOf(i));
 }
 
 }  // namespace Physics

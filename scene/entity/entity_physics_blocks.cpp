@@ -1,0 +1,120 @@
+// An island's contacts laid out in blocks, and each body's blocks.
+#include "scene/entity/internal/entity_physics_blocks.h"
+
+#include "scene/entity/entity_physics.h"
+#include "scene/entity/entity_physics_contact.h"
+
+namespace Physics::xInternal {
+namespace {
+
+using xEntity::xPhysics::eContact;
+using xEntity::xPhysics::eRigidBody;
+
+eBlock EmptyBlock(int a, int b, int spare)
+{
+    eBlock block;
+    const eV4 zero{0, 0, 0, 0};
+    for (auto& side : block.arm)
+        for (eV4& c : side)
+            c = zero;
+    for (auto& axis : block.axis)
+        for (eV4& c : axis)
+            c = zero;
+    for (eV4& c : block.closing)
+        c = zero;
+    block.factor = zero;
+    block.body[0] = a;
+    block.body[1] = b;
+    block.count = 0;
+    for (int& c : block.contact)
+        c = spare;
+    return block;
+}
+
+// Contact c into lane k of the block.
+void Fill(eBlock& block, int k, const eContact& c, int index)
+{
+    const bool sliding = c.friction != 0;
+    const Vec3 zero(0, 0, 0);
+    const Vec3* axes[3] = {&c.normal, sliding ? &c.work.t1 : &zero, sliding ? &c.work.t2 : &zero};
+    for (int a = 0; a < 3; ++a) {
+        block.axis[a][0][k] = axes[a]->x;
+        block.axis[a][1][k] = axes[a]->y;
+        block.axis[a][2][k] = axes[a]->z;
+    }
+    const bool has[2] = {c.a != nullptr, c.b != nullptr};
+    for (int side = 0; side < 2; ++side) {
+        const Vec3& r = has[side] ? c.work.arm[side] : zero;
+        block.arm[side][0][k] = r.x;
+        block.arm[side][1][k] = r.y;
+        block.arm[side][2][k] = r.z;
+    }
+    block.closing[0][k] = c.closing.x;
+    block.closing[1][k] = c.closing.y;
+    block.closing[2][k] = c.closing.z;
+    block.factor[k] = 1 + c.restitution;
+    block.contact[k] = index;
+}
+
+}  // namespace
+
+eBlocks::eBlocks(const eContact* contacts, int count, int spare)
+    : place_(std::size_t(count)), body_(2 * std::size_t(count), -1)
+{
+    // Numbers the bodies in the order they first come.
+    std::vector<const eRigidBody*> bodies;
+    for (int i = 0; i < count; ++i)
+        for (int side = 0; side < 2; ++side) {
+            const eRigidBody* body = side == 0 ? contacts[i].a : contacts[i].b;
+            if (!body)
+                continue;
+            std::size_t b = bodies.size();
+            while (b > 0 && bodies[b - 1] != body)
+                --b;
+            if (b == 0) {
+                bodies.push_back(body);
+                b = bodies.size();
+            }
+            body_[2 * std::size_t(i) + std::size_t(side)] = int(b - 1);
+        }
+    // Each contact joins the last block of its two bodies, or a new one when
+    // there is none or that one is full: the contacts of a block in island
+    // order.
+    blocks_.reserve(std::size_t(count + 3) / 4 + 4);
+    for (int i = 0; i < count; ++i) {
+        const int a = Body(i, 0), b = Body(i, 1);
+        std::size_t k = blocks_.size();
+        while (k > 0 && !(blocks_[k - 1].body[0] == a && blocks_[k - 1].body[1] == b))
+            --k;
+        if (k == 0 || blocks_[k - 1].count == 4) {
+            blocks_.push_back(EmptyBlock(a, b, spare));
+            k = blocks_.size();
+        }
+        eBlock& block = blocks_[k - 1];
+        Fill(block, block.count, contacts[i], i);
+        place_[std::size_t(i)] = int(k - 1) << 2 | block.count;
+        ++block.count;
+    }
+    // Each body's blocks in block order.
+    start_.assign(bodies.size() + 1, 0);
+    for (const eBlock& block : blocks_) {
+        const int a = block.body[0], b = block.body[1];
+        if (a >= 0)
+            ++start_[std::size_t(a) + 1];
+        if (b >= 0 && b != a)
+            ++start_[std::size_t(b) + 1];
+    }
+    for (std::size_t b = 1; b < start_.size(); ++b)
+        start_[b] += start_[b - 1];
+    entries_.resize(std::size_t(start_.back()));
+    std::vector<int> fill(start_.begin(), start_.end() - 1);
+    for (std::size_t k = 0; k < blocks_.size(); ++k) {
+        const int a = blocks_[k].body[0], b = blocks_[k].body[1];
+        if (a >= 0)
+            entries_[std::size_t(fill[std::size_t(a)]++)] = {int(k), 0, b};
+        if (b >= 0 && b != a)
+            entries_[std::size_t(fill[std::size_t(b)]++)] = {int(k), 1, a};
+    }
+}
+
+}  // namespace Physics::xInternal
