@@ -1,5 +1,11 @@
-// An island's contacts laid out in blocks, and each body's blocks.
+// An island's contacts laid out in blocks, each body's blocks, and the
+// pick of the contact closing fastest.
 #include "scene/entity/internal/entity_physics_blocks.h"
+
+#include <limits>
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
 
 #include "scene/entity/entity_physics.h"
 #include "scene/entity/entity_physics_contact.h"
@@ -10,7 +16,7 @@ namespace {
 using xEntity::xPhysics::eContact;
 using xEntity::xPhysics::eRigidBody;
 
-eBlock EmptyBlock(int a, int b, int spare)
+eBlock EmptyBlock(int a, int b)
 {
     eBlock block;
     const eV4 zero{0, 0, 0, 0};
@@ -27,7 +33,7 @@ eBlock EmptyBlock(int a, int b, int spare)
     block.body[1] = b;
     block.count = 0;
     for (int& c : block.contact)
-        c = spare;
+        c = -1;
     return block;
 }
 
@@ -58,7 +64,7 @@ void Fill(eBlock& block, int k, const eContact& c, int index)
 
 }  // namespace
 
-eBlocks::eBlocks(const eContact* contacts, int count, int spare)
+eBlocks::eBlocks(const eContact* contacts, int count)
     : place_(std::size_t(count)), body_(2 * std::size_t(count), -1)
 {
     // Numbers the bodies in the order they first come.
@@ -87,7 +93,7 @@ eBlocks::eBlocks(const eContact* contacts, int count, int spare)
         while (k > 0 && !(blocks_[k - 1].body[0] == a && blocks_[k - 1].body[1] == b))
             --k;
         if (k == 0 || blocks_[k - 1].count == 4) {
-            blocks_.push_back(EmptyBlock(a, b, spare));
+            blocks_.push_back(EmptyBlock(a, b));
             k = blocks_.size();
         }
         eBlock& block = blocks_[k - 1];
@@ -115,6 +121,100 @@ eBlocks::eBlocks(const eContact* contacts, int count, int spare)
         if (b >= 0 && b != a)
             entries_[std::size_t(fill[std::size_t(b)]++)] = {int(k), 1, a};
     }
+    least_.assign((blocks_.size() + 3) / 4 * 4, std::numeric_limits<float>::quiet_NaN());
+    for (std::size_t k = 0; k < blocks_.size(); ++k)
+        Rescore(int(k));
+}
+
+void eBlocks::Rescore(int k)
+{
+    const eBlock& b = blocks_[std::size_t(k)];
+    const eV4 s = b.factor * b.closing[0];
+#if defined(__SSE2__)
+    // s < +inf ? s : +inf in each lane leaves no number out; the least of
+    // the four whatever the order.
+    __m128 m = _mm_min_ps(s, _mm_set1_ps(std::numeric_limits<float>::infinity()));
+    m = _mm_min_ps(m, _mm_movehl_ps(m, m));
+    least_[std::size_t(k)] = _mm_cvtss_f32(_mm_min_ss(m, _mm_shuffle_ps(m, m, 1)));
+#else
+    float least = std::numeric_limits<float>::infinity();
+    for (int lane = 0; lane < 4; ++lane)
+        if (s[lane] < least)
+            least = s[lane];
+    least_[std::size_t(k)] = least;
+#endif
+}
+
+int eBlocks::Pick(float limit) const
+{
+    // The smallest score first, then the first contact that has it: the
+    // same as taking each one smaller than the smallest so far.
+    const int groups = int(least_.size() / 4);
+    const float* least = least_.data();
+    float smallest = limit;
+#if defined(__SSE2__)
+    // Each lane keeps s < m ? s : m, which a score of no number never wins;
+    // four running minima side by side, whose least is the least of all
+    // whatever the order.
+    __m128 m = _mm_set1_ps(limit), m1 = m, m2 = m, m3 = m;
+    int g = 0;
+    for (; g + 4 <= groups; g += 4) {
+        m = _mm_min_ps(_mm_loadu_ps(least + 4 * g), m);
+        m1 = _mm_min_ps(_mm_loadu_ps(least + 4 * g + 4), m1);
+        m2 = _mm_min_ps(_mm_loadu_ps(least + 4 * g + 8), m2);
+        m3 = _mm_min_ps(_mm_loadu_ps(least + 4 * g + 12), m3);
+    }
+    for (; g < groups; ++g)
+        m = _mm_min_ps(_mm_loadu_ps(least + 4 * g), m);
+    m = _mm_min_ps(_mm_min_ps(m, m1), _mm_min_ps(m2, m3));
+    m = _mm_min_ps(m, _mm_movehl_ps(m, m));
+    smallest = _mm_cvtss_f32(_mm_min_ss(m, _mm_shuffle_ps(m, m, 1)));
+#else
+    for (int k = 0; k < 4 * groups; ++k)
+        if (least[k] < smallest)
+            smallest = least[k];
+#endif
+    if (!(smallest < limit))
+        return -1;
+    // The block that has it; within a block the contacts are in island
+    // order. Where several have it, the first contact of all.
+    int found = -1;
+#if defined(__SSE2__)
+    const __m128 wanted = _mm_set1_ps(smallest);
+    for (int k = 0; k < groups; ++k)
+        if (const unsigned bits = unsigned(_mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(least + 4 * k), wanted)))) {
+            if (found >= 0 || (bits & (bits - 1)) != 0) {
+                found = -2;
+                break;
+            }
+            found = 4 * k + __builtin_ctz(bits);
+        }
+#else
+    for (int k = 0; k < 4 * groups; ++k)
+        if (least[k] == smallest) {
+            if (found >= 0) {
+                found = -2;
+                break;
+            }
+            found = k;
+        }
+#endif
+    const auto first = [&](const eBlock& b) {
+        int lane = 0;
+        while (!(xInternal::Score(b, lane) == smallest))
+            ++lane;
+        return b.contact[lane];
+    };
+    if (found >= 0)
+        return first(blocks_[std::size_t(found)]);
+    int pick = -1;
+    for (std::size_t k = 0; k < blocks_.size(); ++k)
+        if (least[k] == smallest) {
+            const int c = first(blocks_[k]);
+            if (pick < 0 || c < pick)
+                pick = c;
+        }
+    return pick;
 }
 
 }  // namespace Physics::xInternal

@@ -5,7 +5,6 @@
 
 #include "scene/entity/entity_physics.h"
 #include "scene/entity/entity_physics_contact.h"
-#include "scene/entity/internal/entity_physics_island.h"
 #include "scene/entity/internal/entity_physics_blocks.h"
 #include "scene/entity/internal/entity_physics_solver.h"
 #include "scene/entity/internal/entity_physics_vec.h"
@@ -69,7 +68,11 @@ void Prepare(eContact& c)
     const Vec3& n = c.normal;
     w.knn = 0;
     w.k = Mat3{};
-    const Vec3 q[3] = {n, w.t1, w.t2};
+    using xInternal::eV4;
+    const auto splat = [](float f) { return eV4{f, f, f, f}; };
+    // The columns of Q = (n, t1, t2) a lane each, and the rows of K.
+    const eV4 qx{n.x, w.t1.x, w.t2.x, 0}, qy{n.y, w.t1.y, w.t2.y, 0}, qz{n.z, w.t1.z, w.t2.z, 0};
+    eV4 k[3] = {splat(0), splat(0), splat(0)};
     for (int side = 0; side < 2; ++side) {
         const eRigidBody* body = Body(c, side);
         if (!body)
@@ -81,14 +84,25 @@ void Prepare(eContact& c)
             w.knn += inverseMass + Dot(w.armCrossNormal[side], inv * w.armCrossNormal[side]);
             continue;
         }
-        // Qᵀ·(E/m − [r]×·I⁻¹·[r]×)·Q, a column of Q at a time:
+        // Qᵀ·(E/m − [r]×·I⁻¹·[r]×)·Q, every column of Q at once:
         // (E/m)·q − r × (I⁻¹·(r × q)).
-        for (int j = 0; j < 3; ++j) {
-            const Vec3 column = Mul(q[j], inverseMass) - Cross(w.arm[side], inv * Cross(w.arm[side], q[j]));
-            for (int i = 0; i < 3; ++i)
-                w.k.m[i][j] += Dot(q[i], column);
-        }
+        const Vec3& r = w.arm[side];
+        const eV4 rx = splat(r.x), ry = splat(r.y), rz = splat(r.z);
+        const eV4 ax = ry * qz - rz * qy, ay = rz * qx - rx * qz, az = rx * qy - ry * qx;
+        const auto row = [&](int i) {
+            return splat(inv.m[i][0]) * ax + splat(inv.m[i][1]) * ay + splat(inv.m[i][2]) * az;
+        };
+        const eV4 vx = row(0), vy = row(1), vz = row(2);
+        const eV4 m = splat(inverseMass);
+        const eV4 cx = qx * m - (ry * vz - rz * vy), cy = qy * m - (rz * vx - rx * vz), cz = qz * m - (rx * vy - ry * vx);
+        const eV4 q[3] = {qx, qy, qz};
+        for (int i = 0; i < 3; ++i)
+            k[i] += splat(q[0][i]) * cx + splat(q[1][i]) * cy + splat(q[2][i]) * cz;
     }
+    if (c.friction != 0)
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                w.k.m[i][j] = k[i][j];
     w.prepared[0] = w.prepared[1] = 1;
 }
 
@@ -157,16 +171,6 @@ void FromBlock(eContact& c, const xInternal::eBlock& b, int k)
     }
 }
 
-// The scores of a block's contacts from their normal closing velocities.
-void Rescore(const xInternal::eBlock& b, xInternal::eScores& scores)
-{
-    const xInternal::eV4 s = b.factor * b.closing[0];
-    scores.Set(b.contact[0], s[0]);
-    scores.Set(b.contact[1], s[1]);
-    scores.Set(b.contact[2], s[2]);
-    scores.Set(b.contact[3], s[3]);
-}
-
 }  // namespace
 
 namespace xInternal {
@@ -199,18 +203,17 @@ void ResolveContacts(eContact* contacts, int count, int mode, float tau, float d
 {
     for (int i = 0; i < count; ++i)
         SetUp(contacts[i], mode, tau, dt);
-    xInternal::eScores scores(contacts, count);
     // The closing velocities are kept in the blocks during the solve and go
     // back to a contact when it is resolved and at the end.
-    xInternal::eBlocks blocks(contacts, count, scores.Spare());
+    xInternal::eBlocks blocks(contacts, count);
     for (int iteration = 0; iteration < 4 * count; ++iteration) {
-        const int pick = scores.Pick(-epsilon);
+        const int pick = blocks.Pick(-epsilon);
         if (pick < 0)
             break;
         eContact& c = contacts[pick];
         FromBlock(c, blocks[blocks.BlockOf(pick)], blocks.LaneOf(pick));
         eChange d[2];
-        Resolve(c, epsilon - scores[pick], d);
+        Resolve(c, epsilon - blocks.Score(pick), d);
         const xInternal::eSplatChange change[2] = {xInternal::SplatChange(d[0].dv, d[0].dw),
                                                    xInternal::SplatChange(d[1].dv, d[1].dw)};
         // Only the blocks that share one of its bodies change, each side
@@ -222,7 +225,7 @@ void ResolveContacts(eContact* contacts, int count, int mode, float tau, float d
             xInternal::eBlock& block = blocks[k];
             xInternal::AddChange<0>(block, side0);
             xInternal::AddChange<1>(block, side1);
-            Rescore(block, scores);
+            blocks.Rescore(k);
         };
         const auto one = [&](const xInternal::eBlocks::eEntry& e, const xInternal::eSplatChange& d) {
             xInternal::eBlock& block = blocks[e.block];
@@ -230,7 +233,7 @@ void ResolveContacts(eContact* contacts, int count, int mode, float tau, float d
                 xInternal::AddChange<0>(block, d);
             else
                 xInternal::AddChange<1>(block, d);
-            Rescore(block, scores);
+            blocks.Rescore(e.block);
         };
         if (a >= 0)
             for (const auto* e = blocks.Begin(a); e != blocks.End(a); ++e) {

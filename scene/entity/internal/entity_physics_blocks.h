@@ -46,9 +46,12 @@ struct eBlock {
     // The numbers of the bodies on sides 0 and 1 (-1 for none).
     int body[2];
     int count;
-    // Each lane's contact, or the scores' spare place for an empty lane.
+    // Each lane's contact.
     int contact[4];
 };
+
+// The score (1 + e)·v_n of lane k of a block: the smallest closes fastest.
+inline float Score(const eBlock& b, int k) { return b.factor[k] * b.closing[0][k]; }
 
 // Adds to the closing velocities of a block what the change d of the body
 // on that side does: (n·u, t1·u, t2·u) of u = dv + dw × arm, negated for
@@ -70,8 +73,9 @@ inline void AddChange(eBlock& b, const eSplatChange& d)
     b.closing[2] += x * b.axis[2][0] + y * b.axis[2][1] + z * b.axis[2][2];
 }
 
-// The blocks of an island with each body's blocks; the bodies numbered in
-// the order they first come.
+// The blocks of an island with each body's blocks, the bodies numbered in
+// the order they first come; each block's least score, side by side, so
+// that the next contact is picked from one small array.
 class SCENE_LOCAL eBlocks {
 public:
     // One block of a body: the body's side in it and the number of the
@@ -83,9 +87,8 @@ public:
         int other;
     };
 
-    // The contacts' set-up (closing velocities, arms and axes) laid out;
-    // spare is the scores' place for empty lanes.
-    eBlocks(const xEntity::xPhysics::eContact* contacts, int count, int spare);
+    // The contacts' set-up (closing velocities, arms and axes) laid out.
+    eBlocks(const xEntity::xPhysics::eContact* contacts, int count);
     eBlocks(const eBlocks&) = delete;
     eBlocks& operator=(const eBlocks&) = delete;
 
@@ -99,11 +102,23 @@ public:
     // The blocks of body b (a number, not -1).
     const eEntry* Begin(int b) const { return entries_.data() + start_[std::size_t(b)]; }
     const eEntry* End(int b) const { return entries_.data() + start_[std::size_t(b) + 1]; }
+    // The score of contact i.
+    float Score(int i) const { return xInternal::Score(blocks_[std::size_t(BlockOf(i))], LaneOf(i)); }
+
+    // Block k's least score again, after its closing velocities changed
+    // (a score of no number is never the least).
+    void Rescore(int k);
+    // The first contact in island order with the smallest score below
+    // limit; -1 for none.
+    int Pick(float limit) const;
 
 private:
     std::vector<eBlock> blocks_;
     std::vector<int> place_, body_, start_;
     std::vector<eEntry> entries_;
+    // Each block's least score, running on to a whole number of groups of
+    // four, the rest no number.
+    std::vector<float> least_;
 };
 
 }  // namespace Physics::xInternal
