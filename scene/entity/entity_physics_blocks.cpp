@@ -126,25 +126,6 @@ eBlocks::eBlocks(const eContact* contacts, int count)
         Rescore(int(k));
 }
 
-void eBlocks::Rescore(int k)
-{
-    const eBlock& b = blocks_[std::size_t(k)];
-    const eV4 s = b.factor * b.closing[0];
-#if defined(__SSE2__)
-    // s < +inf ? s : +inf in each lane leaves no number out; the least of
-    // the four whatever the order.
-    __m128 m = _mm_min_ps(s, _mm_set1_ps(std::numeric_limits<float>::infinity()));
-    m = _mm_min_ps(m, _mm_movehl_ps(m, m));
-    least_[std::size_t(k)] = _mm_cvtss_f32(_mm_min_ss(m, _mm_shuffle_ps(m, m, 1)));
-#else
-    float least = std::numeric_limits<float>::infinity();
-    for (int lane = 0; lane < 4; ++lane)
-        if (s[lane] < least)
-            least = s[lane];
-    least_[std::size_t(k)] = least;
-#endif
-}
-
 int eBlocks::Pick(float limit) const
 {
     // The smallest score first, then the first contact that has it: the

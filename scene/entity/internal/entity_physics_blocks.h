@@ -7,7 +7,11 @@
 // the scalar form in its order (a cross product, a sum, three dot products
 // summed from x to z), so the results have the same bits.
 #include <cstddef>
+#include <limits>
 #include <vector>
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
 
 #include "geometry/vec3.h"
 #include "scene/scene_api.h"
@@ -120,5 +124,24 @@ private:
     // four, the rest no number.
     std::vector<float> least_;
 };
+
+inline void eBlocks::Rescore(int k)
+{
+    const eBlock& b = blocks_[std::size_t(k)];
+    const eV4 s = b.factor * b.closing[0];
+#if defined(__SSE2__)
+    // s < +inf ? s : +inf in each lane leaves no number out; the least of
+    // the four whatever the order.
+    __m128 m = _mm_min_ps(s, _mm_set1_ps(std::numeric_limits<float>::infinity()));
+    m = _mm_min_ps(m, _mm_movehl_ps(m, m));
+    least_[std::size_t(k)] = _mm_cvtss_f32(_mm_min_ss(m, _mm_shuffle_ps(m, m, 1)));
+#else
+    float least = std::numeric_limits<float>::infinity();
+    for (int lane = 0; lane < 4; ++lane)
+        if (s[lane] < least)
+            least = s[lane];
+    least_[std::size_t(k)] = least;
+#endif
+}
 
 }  // namespace Physics::xInternal
