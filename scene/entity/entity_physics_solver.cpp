@@ -2,6 +2,7 @@
 // the contact closing fastest resolved with one impulse at a time and the
 // contacts that share its bodies told of the change.
 #include <cmath>
+#include <vector>
 
 #include "scene/entity/entity_physics.h"
 #include "scene/entity/entity_physics_contact.h"
@@ -106,36 +107,82 @@ void Prepare(eContact& c)
     w.prepared[0] = w.prepared[1] = 1;
 }
 
-// K·x = rhs by Cramer's rule; false for a matrix without an inverse.
-bool Solve(const Mat3& k, const Vec3& rhs, Vec3& x)
+// What K·x = rhs by Cramer's rule takes of K alone: its determinant, and
+// the cross product of its last two columns.
+struct eCramer {
+    Vec3 cross12;
+    float det;
+    // False for a matrix without an inverse.
+    bool invertible;
+};
+
+eCramer CramerOf(const Mat3& k)
 {
     const float(&m)[3][3] = k.m;
     const float c0 = m[1][1] * m[2][2] - m[1][2] * m[2][1];
     const float c1 = m[1][2] * m[2][0] - m[1][0] * m[2][2];
     const float c2 = m[1][0] * m[2][1] - m[1][1] * m[2][0];
-    const float det = m[0][0] * c0 + m[0][1] * c1 + m[0][2] * c2;
-    if (!std::isnormal(det))
+    eCramer cramer;
+    cramer.det = m[0][0] * c0 + m[0][1] * c1 + m[0][2] * c2;
+    cramer.invertible = std::isnormal(cramer.det);
+    cramer.cross12 = Cross(Vec3(m[0][1], m[1][1], m[2][1]), Vec3(m[0][2], m[1][2], m[2][2]));
+    return cramer;
+}
+
+// K·x = rhs by Cramer's rule; false for a matrix without an inverse.
+bool Solve(const Mat3& k, const eCramer& cramer, const Vec3& rhs, Vec3& x)
+{
+    if (!cramer.invertible)
         return false;
+    const float(&m)[3][3] = k.m;
+    const float det = cramer.det;
     const Vec3 col0(m[0][0], m[1][0], m[2][0]), col1(m[0][1], m[1][1], m[2][1]), col2(m[0][2], m[1][2], m[2][2]);
     // Each unknown: the determinant with its column replaced, by the triple
     // product of the columns.
-    x.x = Dot(rhs, Cross(col1, col2)) / det;
+    x.x = Dot(rhs, cramer.cross12) / det;
     x.y = Dot(col0, Cross(rhs, col2)) / det;
     x.z = Dot(col0, Cross(col1, rhs)) / det;
     return true;
 }
 
-void Resolve(eContact& c, float delta, eChange change[2])
+// The impulse (j_n, j_t1, j_t2) of a contact with friction; FrictionImpulse
+// with what Cramer's rule takes of K made once.
+Vec3 ConeImpulse(const Mat3& k, const eCramer& cramer, float mu, float restitution, const Vec3& closing, float delta)
+{
+    const auto bounce = [&] { return Vec3(-(1 + restitution) * closing.x / k.m[0][0], 0, 0); };
+    Vec3 j;
+    if (!Solve(k, cramer, Vec3(delta, -closing.y, -closing.z), j))
+        return bounce();
+    const float tangential = std::sqrt(j.y * j.y + j.z * j.z);
+    if (!(tangential > mu * j.x))
+        return j;
+    // Outside the cone: sliding along its edge. A response along that edge
+    // that is not positive (the plain division would give an infinite or a
+    // reversed impulse) gets the bounce without friction.
+    const float u1 = j.y / tangential, u2 = j.z / tangential;
+    const float response = k.m[0][0] + mu * (k.m[0][1] * u1 + k.m[0][2] * u2);
+    if (!(response > 0) || !std::isfinite(response))
+        return bounce();
+    const float jn = delta / response;
+    if (!(jn >= 0) || !std::isfinite(jn))
+        return bounce();
+    return Vec3(jn, mu * jn * u1, mu * jn * u2);
+}
+
+void Resolve(eContact& c, eCramer& cramer, float delta, eChange change[2])
 {
     eContactWork& w = c.work;
-    if (!w.prepared[0])
+    if (!w.prepared[0]) {
         Prepare(c);
+        if (c.friction != 0)
+            cramer = CramerOf(w.k);
+    }
     const Vec3& n = c.normal;
     // Without friction the normal impulse; with it the impulse in world.
     const float j = c.friction == 0 ? delta / w.knn : 0;
     Vec3 impulse(0, 0, 0);
     if (c.friction != 0) {
-        const Vec3 jc = xInternal::FrictionImpulse(w.k, c.friction, c.restitution, c.closing, delta);
+        const Vec3 jc = ConeImpulse(w.k, cramer, c.friction, c.restitution, c.closing, delta);
         impulse = Mul(n, jc.x) + Mul(w.t1, jc.y) + Mul(w.t2, jc.z);
     }
     for (int side = 0; side < 2; ++side) {
@@ -177,24 +224,7 @@ namespace xInternal {
 
 Vec3 FrictionImpulse(const Mat3& k, float mu, float restitution, const Vec3& closing, float delta)
 {
-    const Vec3 bounce(-(1 + restitution) * closing.x / k.m[0][0], 0, 0);
-    Vec3 j;
-    if (!Solve(k, Vec3(delta, -closing.y, -closing.z), j))
-        return bounce;
-    const float tangential = std::sqrt(j.y * j.y + j.z * j.z);
-    if (!(tangential > mu * j.x))
-        return j;
-    // Outside the cone: sliding along its edge. A response along that edge
-    // that is not positive (the plain division would give an infinite or a
-    // reversed impulse) gets the bounce without friction.
-    const float u1 = j.y / tangential, u2 = j.z / tangential;
-    const float response = k.m[0][0] + mu * (k.m[0][1] * u1 + k.m[0][2] * u2);
-    if (!(response > 0) || !std::isfinite(response))
-        return bounce;
-    const float jn = delta / response;
-    if (!(jn >= 0) || !std::isfinite(jn))
-        return bounce;
-    return Vec3(jn, mu * jn * u1, mu * jn * u2);
+    return ConeImpulse(k, CramerOf(k), mu, restitution, closing, delta);
 }
 
 }  // namespace xInternal
@@ -206,6 +236,7 @@ void ResolveContacts(eContact* contacts, int count, int mode, float tau, float d
     // The closing velocities are kept in the blocks during the solve and go
     // back to a contact when it is resolved and at the end.
     xInternal::eBlocks blocks(contacts, count);
+    std::vector<eCramer> cramer(static_cast<std::size_t>(count));
     for (int iteration = 0; iteration < 4 * count; ++iteration) {
         const int pick = blocks.Pick(-epsilon);
         if (pick < 0)
@@ -213,7 +244,7 @@ void ResolveContacts(eContact* contacts, int count, int mode, float tau, float d
         eContact& c = contacts[pick];
         FromBlock(c, blocks[blocks.BlockOf(pick)], blocks.LaneOf(pick));
         eChange d[2];
-        Resolve(c, epsilon - blocks.Score(pick), d);
+        Resolve(c, cramer[std::size_t(pick)], epsilon - blocks.Score(pick), d);
         const xInternal::eSplatChange change[2] = {xInternal::SplatChange(d[0].dv, d[0].dw),
                                                    xInternal::SplatChange(d[1].dv, d[1].dw)};
         // Only the blocks that share one of its bodies change, each side
