@@ -10,7 +10,7 @@
 #include <limits>
 #include <vector>
 #if defined(__SSE2__)
-#include <xmmintrin.h>
+#include <emmintrin.h>
 #endif
 
 #include "geometry/vec3.h"
@@ -129,18 +129,24 @@ inline void eBlocks::Rescore(int k)
 {
     const eBlock& b = blocks_[std::size_t(k)];
     const eV4 s = b.factor * b.closing[0];
+    float* group = least_.data() + (k & ~3);
 #if defined(__SSE2__)
     // s < +inf ? s : +inf in each lane leaves no number out; the least of
-    // the four whatever the order.
+    // the four in every lane, whatever the order. It goes into its group
+    // of four with one store, which the pick's loads of the group take as
+    // it is.
     __m128 m = _mm_min_ps(s, _mm_set1_ps(std::numeric_limits<float>::infinity()));
-    m = _mm_min_ps(m, _mm_movehl_ps(m, m));
-    least_[std::size_t(k)] = _mm_cvtss_f32(_mm_min_ss(m, _mm_shuffle_ps(m, m, 1)));
+    m = _mm_min_ps(m, _mm_shuffle_ps(m, m, _MM_SHUFFLE(1, 0, 3, 2)));
+    m = _mm_min_ps(m, _mm_shuffle_ps(m, m, _MM_SHUFFLE(2, 3, 0, 1)));
+    const int lane = k & 3;
+    const __m128 mask = _mm_castsi128_ps(_mm_set_epi32(-(lane == 3), -(lane == 2), -(lane == 1), -(lane == 0)));
+    _mm_storeu_ps(group, _mm_or_ps(_mm_and_ps(mask, m), _mm_andnot_ps(mask, _mm_loadu_ps(group))));
 #else
     float least = std::numeric_limits<float>::infinity();
     for (int lane = 0; lane < 4; ++lane)
         if (s[lane] < least)
             least = s[lane];
-    least_[std::size_t(k)] = least;
+    group[k & 3] = least;
 #endif
 }
 
