@@ -2,9 +2,10 @@
 // pick of the contact closing fastest.
 #include "scene/entity/internal/entity_physics_blocks.h"
 
+#include <cstdint>
 #include <limits>
 #if defined(__SSE2__)
-#include <xmmintrin.h>
+#include <emmintrin.h>
 #endif
 
 #include "scene/entity/entity_physics.h"
@@ -161,15 +162,24 @@ int eBlocks::Pick(float limit) const
     // order. Where several have it, the first contact of all.
     int found = -1;
 #if defined(__SSE2__)
+    // Sixteen groups of blocks a word, the words in order.
     const __m128 wanted = _mm_set1_ps(smallest);
-    for (int k = 0; k < groups; ++k)
-        if (const unsigned bits = unsigned(_mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(least + 4 * k), wanted)))) {
+    for (int k = 0; k < groups; k += 16) {
+        uint64_t bits = 0;
+        for (int h = k; h < groups && h < k + 16; ++h)
+            bits |= uint64_t(_mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(least + 4 * h), wanted))) << (4 * (h - k));
+        if (bits) {
             if (found >= 0 || (bits & (bits - 1)) != 0) {
                 found = -2;
                 break;
             }
-            found = 4 * k + __builtin_ctz(bits);
+            found = 4 * k + __builtin_ctzll(bits);
         }
+    }
+    const auto first = [&](const eBlock& b) {
+        const __m128 s = b.factor * b.closing[0];
+        return b.contact[__builtin_ctz(unsigned(_mm_movemask_ps(_mm_cmpeq_ps(s, wanted))))];
+    };
 #else
     for (int k = 0; k < 4 * groups; ++k)
         if (least[k] == smallest) {
@@ -179,13 +189,13 @@ int eBlocks::Pick(float limit) const
             }
             found = k;
         }
-#endif
     const auto first = [&](const eBlock& b) {
         int lane = 0;
         while (!(xInternal::Score(b, lane) == smallest))
             ++lane;
         return b.contact[lane];
     };
+#endif
     if (found >= 0)
         return first(blocks_[std::size_t(found)]);
     int pick = -1;

@@ -169,14 +169,9 @@ Vec3 ConeImpulse(const Mat3& k, const eCramer& cramer, float mu, float restituti
     return Vec3(jn, mu * jn * u1, mu * jn * u2);
 }
 
-void Resolve(eContact& c, eCramer& cramer, float delta, eChange change[2])
+void Resolve(eContact& c, const eCramer& cramer, float delta, eChange change[2])
 {
     eContactWork& w = c.work;
-    if (!w.prepared[0]) {
-        Prepare(c);
-        if (c.friction != 0)
-            cramer = CramerOf(w.k);
-    }
     const Vec3& n = c.normal;
     // Without friction the normal impulse; with it the impulse in world.
     const float j = c.friction == 0 ? delta / w.knn : 0;
@@ -236,7 +231,14 @@ void ResolveContacts(eContact* contacts, int count, int mode, float tau, float d
     // The closing velocities are kept in the blocks during the solve and go
     // back to a contact when it is resolved and at the end.
     xInternal::eBlocks blocks(contacts, count);
+    // Every contact's responses made before the impulses, none of which
+    // changes them.
     std::vector<eCramer> cramer(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        Prepare(contacts[i]);
+        if (contacts[i].friction != 0)
+            cramer[std::size_t(i)] = CramerOf(contacts[i].work.k);
+    }
     for (int iteration = 0; iteration < 4 * count; ++iteration) {
         const int pick = blocks.Pick(-epsilon);
         if (pick < 0)
@@ -267,7 +269,7 @@ void ResolveContacts(eContact* contacts, int count, int mode, float tau, float d
             blocks.Rescore(e.block);
         };
         if (a >= 0)
-            for (const auto* e = blocks.Begin(a); e != blocks.End(a); ++e) {
+            for (const auto *e = blocks.Begin(a), *end = blocks.End(a); e != end; ++e) {
                 if (e->other == a)
                     both(e->block, change[0], change[0]);
                 else if (b >= 0 && e->other == b)
@@ -276,7 +278,7 @@ void ResolveContacts(eContact* contacts, int count, int mode, float tau, float d
                     one(*e, change[0]);
             }
         if (b >= 0 && b != a)
-            for (const auto* e = blocks.Begin(b); e != blocks.End(b); ++e) {
+            for (const auto *e = blocks.Begin(b), *end = blocks.End(b); e != end; ++e) {
                 if (a >= 0 && e->other == a)
                     continue;
                 if (e->other == b)

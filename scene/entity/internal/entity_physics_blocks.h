@@ -138,8 +138,7 @@ inline void eBlocks::Rescore(int k)
     __m128 m = _mm_min_ps(s, _mm_set1_ps(std::numeric_limits<float>::infinity()));
     m = _mm_min_ps(m, _mm_shuffle_ps(m, m, _MM_SHUFFLE(1, 0, 3, 2)));
     m = _mm_min_ps(m, _mm_shuffle_ps(m, m, _MM_SHUFFLE(2, 3, 0, 1)));
-    const int lane = k & 3;
-    const __m128 mask = _mm_castsi128_ps(_mm_set_epi32(-(lane == 3), -(lane == 2), -(lane == 1), -(lane == 0)));
+    const __m128 mask = _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_set_epi32(3, 2, 1, 0), _mm_set1_epi32(k & 3)));
     _mm_storeu_ps(group, _mm_or_ps(_mm_and_ps(mask, m), _mm_andnot_ps(mask, _mm_loadu_ps(group))));
 #else
     float least = std::numeric_limits<float>::infinity();
