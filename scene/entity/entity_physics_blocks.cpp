@@ -66,10 +66,11 @@ void Fill(eBlock& block, int k, const eContact& c, int index)
 }  // namespace
 
 eBlocks::eBlocks(const eContact* contacts, int count)
-    : place_(std::size_t(count)), body_(2 * std::size_t(count), -1)
 {
+    place_.resize(std::size_t(count));
+    body_.assign(2 * std::size_t(count), -1);
     // Numbers the bodies in the order they first come.
-    std::vector<const eRigidBody*> bodies;
+    eSmallList<const eRigidBody*, 2 * kSmall> bodies;
     for (int i = 0; i < count; ++i)
         for (int side = 0; side < 2; ++side) {
             const eRigidBody* body = side == 0 ? contacts[i].a : contacts[i].b;
@@ -114,7 +115,10 @@ eBlocks::eBlocks(const eContact* contacts, int count)
     for (std::size_t b = 1; b < start_.size(); ++b)
         start_[b] += start_[b - 1];
     entries_.resize(std::size_t(start_.back()));
-    std::vector<int> fill(start_.begin(), start_.end() - 1);
+    eSmallList<int, 2 * kSmall> fill;
+    fill.resize(start_.size() - 1);
+    for (std::size_t b = 0; b < fill.size(); ++b)
+        fill[b] = start_[b];
     for (std::size_t k = 0; k < blocks_.size(); ++k) {
         const int a = blocks_[k].body[0], b = blocks_[k].body[1];
         if (a >= 0)

@@ -2,7 +2,6 @@
 // the contact closing fastest resolved with one impulse at a time and the
 // contacts that share its bodies told of the change.
 #include <cmath>
-#include <vector>
 
 #include "scene/entity/entity_physics.h"
 #include "scene/entity/entity_physics_contact.h"
@@ -233,7 +232,8 @@ void ResolveContacts(eContact* contacts, int count, int mode, float tau, float d
     xInternal::eBlocks blocks(contacts, count);
     // Every contact's responses made before the impulses, none of which
     // changes them.
-    std::vector<eCramer> cramer(static_cast<std::size_t>(count));
+    xInternal::eSmallList<eCramer, xInternal::eBlocks::kSmall> cramer;
+    cramer.resize(std::size_t(count));
     for (int i = 0; i < count; ++i) {
         Prepare(contacts[i]);
         if (contacts[i].friction != 0)

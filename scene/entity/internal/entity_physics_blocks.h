@@ -8,12 +8,12 @@
 // summed from x to z), so the results have the same bits.
 #include <cstddef>
 #include <limits>
-#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include "geometry/vec3.h"
+#include "scene/entity/internal/entity_physics_small.h"
 #include "scene/scene_api.h"
 
 namespace xEntity::xPhysics {
@@ -116,13 +116,18 @@ public:
     // limit; -1 for none.
     int Pick(float limit) const;
 
+    // Islands of up to this many contacts are kept without allocating.
+    static constexpr std::size_t kSmall = 16;
+
 private:
-    std::vector<eBlock> blocks_;
-    std::vector<int> place_, body_, start_;
-    std::vector<eEntry> entries_;
+    eSmallList<eBlock, kSmall> blocks_;
+    eSmallList<int, kSmall> place_;
+    eSmallList<int, 2 * kSmall> body_;
+    eSmallList<int, 2 * kSmall + 1> start_;
+    eSmallList<eEntry, 2 * kSmall> entries_;
     // Each block's least score, running on to a whole number of groups of
     // four, the rest no number.
-    std::vector<float> least_;
+    eSmallList<float, kSmall + 4> least_;
 };
 
 inline void eBlocks::Rescore(int k)
