@@ -117,7 +117,7 @@ public:
     int Pick(float limit) const;
 
     // Islands of up to this many contacts are kept without allocating.
-    static constexpr std::size_t kSmall = 16;
+    static constexpr std::size_t kSmall = 64;
 
 private:
     eSmallList<eBlock, kSmall> blocks_;
