@@ -180,9 +180,9 @@ int eBlocks::Pick(float limit) const
             found = 4 * k + __builtin_ctzll(bits);
         }
     }
-    const auto first = [&](const eBlock& b) {
+    const auto lane = [&](const eBlock& b) {
         const __m128 s = b.factor * b.closing[0];
-        return b.contact[__builtin_ctz(unsigned(_mm_movemask_ps(_mm_cmpeq_ps(s, wanted))))];
+        return __builtin_ctz(unsigned(_mm_movemask_ps(_mm_cmpeq_ps(s, wanted))));
     };
 #else
     for (int k = 0; k < 4 * groups; ++k)
@@ -193,23 +193,23 @@ int eBlocks::Pick(float limit) const
             }
             found = k;
         }
-    const auto first = [&](const eBlock& b) {
-        int lane = 0;
-        while (!(xInternal::Score(b, lane) == smallest))
-            ++lane;
-        return b.contact[lane];
+    const auto lane = [&](const eBlock& b) {
+        int k = 0;
+        while (!(xInternal::Score(b, k) == smallest))
+            ++k;
+        return k;
     };
 #endif
     if (found >= 0)
-        return first(blocks_[std::size_t(found)]);
+        return found << 2 | lane(blocks_[std::size_t(found)]);
     int pick = -1;
     for (std::size_t k = 0; k < blocks_.size(); ++k)
         if (least[k] == smallest) {
-            const int c = first(blocks_[k]);
+            const int c = blocks_[k].contact[lane(blocks_[k])];
             if (pick < 0 || c < pick)
                 pick = c;
         }
-    return pick;
+    return place_[std::size_t(pick)];
 }
 
 }  // namespace Physics::xInternal

@@ -240,20 +240,22 @@ void ResolveContacts(eContact* contacts, int count, int mode, float tau, float d
             cramer[std::size_t(i)] = CramerOf(contacts[i].work.k);
     }
     for (int iteration = 0; iteration < 4 * count; ++iteration) {
-        const int pick = blocks.Pick(-epsilon);
-        if (pick < 0)
+        const int place = blocks.Pick(-epsilon);
+        if (place < 0)
             break;
+        xInternal::eBlock& picked = blocks[place >> 2];
+        const int lane = place & 3, pick = picked.contact[lane];
         eContact& c = contacts[pick];
-        FromBlock(c, blocks[blocks.BlockOf(pick)], blocks.LaneOf(pick));
+        FromBlock(c, picked, lane);
         eChange d[2];
-        Resolve(c, cramer[std::size_t(pick)], epsilon - blocks.Score(pick), d);
+        Resolve(c, cramer[std::size_t(pick)], epsilon - xInternal::Score(picked, lane), d);
         const xInternal::eSplatChange change[2] = {xInternal::SplatChange(d[0].dv, d[0].dw),
                                                    xInternal::SplatChange(d[1].dv, d[1].dw)};
         // Only the blocks that share one of its bodies change, each side
         // that has one of them taking that body's change, side 0 first:
         // those of its first body, then those of its second that do not
         // touch the first.
-        const int a = blocks.Body(pick, 0), b = blocks.Body(pick, 1);
+        const int a = picked.body[0], b = picked.body[1];
         const auto both = [&](int k, const xInternal::eSplatChange& side0, const xInternal::eSplatChange& side1) {
             xInternal::eBlock& block = blocks[k];
             xInternal::AddChange<0>(block, side0);

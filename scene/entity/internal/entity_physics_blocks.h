@@ -97,7 +97,6 @@ public:
     eBlocks& operator=(const eBlocks&) = delete;
 
     eBlock& operator[](int i) { return blocks_[std::size_t(i)]; }
-    int Count() const { return int(blocks_.size()); }
     // Contact i's block and lane.
     int BlockOf(int i) const { return place_[std::size_t(i)] >> 2; }
     int LaneOf(int i) const { return place_[std::size_t(i)] & 3; }
@@ -106,14 +105,12 @@ public:
     // The blocks of body b (a number, not -1).
     const eEntry* Begin(int b) const { return entries_.data() + start_[std::size_t(b)]; }
     const eEntry* End(int b) const { return entries_.data() + start_[std::size_t(b) + 1]; }
-    // The score of contact i.
-    float Score(int i) const { return xInternal::Score(blocks_[std::size_t(BlockOf(i))], LaneOf(i)); }
 
     // Block k's least score again, after its closing velocities changed
     // (a score of no number is never the least).
     void Rescore(int k);
-    // The first contact in island order with the smallest score below
-    // limit; -1 for none.
+    // Where the first contact in island order with the smallest score
+    // below limit is: its block times 4 and its lane; -1 for none.
     int Pick(float limit) const;
 
     // Islands of up to this many contacts are kept without allocating.
