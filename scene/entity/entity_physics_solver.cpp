@@ -62,48 +62,67 @@ void SetUp(eContact& c, int mode, float tau, float dt)
         c.closing.x -= c.depth / tau;
 }
 
+// The response without friction, k_nn; K is made for a block of contacts
+// at once (PrepareBlock) where there is friction.
 void Prepare(eContact& c)
 {
     eContactWork& w = c.work;
     const Vec3& n = c.normal;
     w.knn = 0;
     w.k = Mat3{};
-    using xInternal::eV4;
-    const auto splat = [](float f) { return eV4{f, f, f, f}; };
-    // The columns of Q = (n, t1, t2) a lane each, and the rows of K.
-    const eV4 qx{n.x, w.t1.x, w.t2.x, 0}, qy{n.y, w.t1.y, w.t2.y, 0}, qz{n.z, w.t1.z, w.t2.z, 0};
-    eV4 k[3] = {splat(0), splat(0), splat(0)};
-    for (int side = 0; side < 2; ++side) {
-        const eRigidBody* body = Body(c, side);
-        if (!body)
-            continue;
-        const Mat3& inv = w.inverseInertia[side];
-        const float inverseMass = 1 / body->Mass();
-        if (c.friction == 0) {
+    if (c.friction == 0)
+        for (int side = 0; side < 2; ++side) {
+            const eRigidBody* body = Body(c, side);
+            if (!body)
+                continue;
+            const Mat3& inv = w.inverseInertia[side];
+            const float inverseMass = 1 / body->Mass();
             w.armCrossNormal[side] = Cross(w.arm[side], n);
             w.knn += inverseMass + Dot(w.armCrossNormal[side], inv * w.armCrossNormal[side]);
-            continue;
         }
-        // Qᵀ·(E/m − [r]×·I⁻¹·[r]×)·Q, every column of Q at once:
-        // (E/m)·q − r × (I⁻¹·(r × q)).
-        const Vec3& r = w.arm[side];
-        const eV4 rx = splat(r.x), ry = splat(r.y), rz = splat(r.z);
-        const eV4 ax = ry * qz - rz * qy, ay = rz * qx - rx * qz, az = rx * qy - ry * qx;
-        const auto row = [&](int i) {
-            return splat(inv.m[i][0]) * ax + splat(inv.m[i][1]) * ay + splat(inv.m[i][2]) * az;
-        };
-        const eV4 vx = row(0), vy = row(1), vz = row(2);
-        const eV4 m = splat(inverseMass);
-        const eV4 cx = qx * m - (ry * vz - rz * vy), cy = qy * m - (rz * vx - rx * vz), cz = qz * m - (rx * vy - ry * vx);
-        const eV4 q[3] = {qx, qy, qz};
-        for (int i = 0; i < 3; ++i)
-            k[i] += splat(q[0][i]) * cx + splat(q[1][i]) * cy + splat(q[2][i]) * cz;
-    }
-    if (c.friction != 0)
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                w.k.m[i][j] = k[i][j];
     w.prepared[0] = w.prepared[1] = 1;
+}
+
+// K of each contact with friction in a block, a contact a lane (they share
+// their bodies, so their masses and inverse inertias):
+// Qᵀ·(E/m − [r]×·I⁻¹·[r]×)·Q a column of Q = (n, t1, t2) at a time,
+// (E/m)·q − r × (I⁻¹·(r × q)), each lane doing the operations of its
+// contact in their order.
+void PrepareBlock(const xInternal::eBlock& b, eContact* contacts)
+{
+    using xInternal::eV4;
+    const auto splat = [](float f) { return eV4{f, f, f, f}; };
+    const eContact& first = contacts[b.contact[0]];
+    eV4 k[3][3];
+    for (auto& row : k)
+        for (eV4& e : row)
+            e = splat(0);
+    for (int side = 0; side < 2; ++side) {
+        const eRigidBody* body = Body(first, side);
+        if (!body)
+            continue;
+        const Mat3& inv = first.work.inverseInertia[side];
+        const eV4 m = splat(1 / body->Mass());
+        const eV4* r = b.arm[side];
+        for (int j = 0; j < 3; ++j) {
+            const eV4* q = b.axis[j];
+            const eV4 ax = r[1] * q[2] - r[2] * q[1], ay = r[2] * q[0] - r[0] * q[2], az = r[0] * q[1] - r[1] * q[0];
+            eV4 v[3];
+            for (int i = 0; i < 3; ++i)
+                v[i] = splat(inv.m[i][0]) * ax + splat(inv.m[i][1]) * ay + splat(inv.m[i][2]) * az;
+            const eV4 cx = q[0] * m - (r[1] * v[2] - r[2] * v[1]), cy = q[1] * m - (r[2] * v[0] - r[0] * v[2]),
+                      cz = q[2] * m - (r[0] * v[1] - r[1] * v[0]);
+            for (int i = 0; i < 3; ++i)
+                k[i][j] += b.axis[i][0] * cx + b.axis[i][1] * cy + b.axis[i][2] * cz;
+        }
+    }
+    for (int lane = 0; lane < b.count; ++lane) {
+        eContact& c = contacts[b.contact[lane]];
+        if (c.friction != 0)
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j)
+                    c.work.k.m[i][j] = k[i][j][lane];
+    }
 }
 
 // What K·x = rhs by Cramer's rule takes of K alone: its determinant, and
@@ -234,11 +253,13 @@ void ResolveContacts(eContact* contacts, int count, int mode, float tau, float d
     // changes them.
     xInternal::eSmallList<eCramer, xInternal::eBlocks::kSmall> cramer;
     cramer.resize(std::size_t(count));
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
         Prepare(contacts[i]);
+    for (int k = 0; k < blocks.Count(); ++k)
+        PrepareBlock(blocks[k], contacts);
+    for (int i = 0; i < count; ++i)
         if (contacts[i].friction != 0)
             cramer[std::size_t(i)] = CramerOf(contacts[i].work.k);
-    }
     for (int iteration = 0; iteration < 4 * count; ++iteration) {
         const int place = blocks.Pick(-epsilon);
         if (place < 0)

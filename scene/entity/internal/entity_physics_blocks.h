@@ -97,6 +97,7 @@ public:
     eBlocks& operator=(const eBlocks&) = delete;
 
     eBlock& operator[](int i) { return blocks_[std::size_t(i)]; }
+    int Count() const { return int(blocks_.size()); }
     // Contact i's block and lane.
     int BlockOf(int i) const { return place_[std::size_t(i)] >> 2; }
     int LaneOf(int i) const { return place_[std::size_t(i)] & 3; }
