@@ -165,7 +165,7 @@ bool Solve(const Mat3& k, const eCramer& cramer, const Vec3& rhs, Vec3& x)
 
 // The impulse (j_n, j_t1, j_t2) of a contact with friction; FrictionImpulse
 // with what Cramer's rule takes of K made once.
-Vec3 ConeImpulse(const Mat3& k, const eCramer& cramer, float mu, float restitution, const Vec3& closing, float delta)
+inline __attribute__((always_inline)) Vec3 ConeImpulse(const Mat3& k, const eCramer& cramer, float mu, float restitution, const Vec3& closing, float delta)
 {
     const auto bounce = [&] { return Vec3(-(1 + restitution) * closing.x / k.m[0][0], 0, 0); };
     Vec3 j;
