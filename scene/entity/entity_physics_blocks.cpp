@@ -126,7 +126,7 @@ eBlocks::eBlocks(const eContact* contacts, int count)
         if (b >= 0 && b != a)
             entries_[std::size_t(fill[std::size_t(b)]++)] = {int(k), 1, a};
     }
-    least_.assign((blocks_.size() + 3) / 4 * 4, std::numeric_limits<float>::quiet_NaN());
+    scores_.resize(blocks_.size());
     for (std::size_t k = 0; k < blocks_.size(); ++k)
         Rescore(int(k));
 }
@@ -135,77 +135,68 @@ int eBlocks::Pick(float limit) const
 {
     // The smallest score first, then the first contact that has it: the
     // same as taking each one smaller than the smallest so far.
-    const int groups = int(least_.size() / 4);
-    const float* least = least_.data();
+    const int count = int(scores_.size());
+    const eV4* scores = scores_.data();
     float smallest = limit;
 #if defined(__SSE2__)
-    // Each lane keeps s < m ? s : m, which a score of no number never wins;
-    // four running minima side by side, whose least is the least of all
-    // whatever the order.
+    // Four running minima side by side (no score is of no number), whose
+    // least is the least of all whatever the order.
     __m128 m = _mm_set1_ps(limit), m1 = m, m2 = m, m3 = m;
-    int g = 0;
-    for (; g + 4 <= groups; g += 4) {
-        m = _mm_min_ps(_mm_loadu_ps(least + 4 * g), m);
-        m1 = _mm_min_ps(_mm_loadu_ps(least + 4 * g + 4), m1);
-        m2 = _mm_min_ps(_mm_loadu_ps(least + 4 * g + 8), m2);
-        m3 = _mm_min_ps(_mm_loadu_ps(least + 4 * g + 12), m3);
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        m = _mm_min_ps(scores[k], m);
+        m1 = _mm_min_ps(scores[k + 1], m1);
+        m2 = _mm_min_ps(scores[k + 2], m2);
+        m3 = _mm_min_ps(scores[k + 3], m3);
     }
-    for (; g < groups; ++g)
-        m = _mm_min_ps(_mm_loadu_ps(least + 4 * g), m);
+    for (; k < count; ++k)
+        m = _mm_min_ps(scores[k], m);
     m = _mm_min_ps(_mm_min_ps(m, m1), _mm_min_ps(m2, m3));
     m = _mm_min_ps(m, _mm_movehl_ps(m, m));
     smallest = _mm_cvtss_f32(_mm_min_ss(m, _mm_shuffle_ps(m, m, 1)));
 #else
-    for (int k = 0; k < 4 * groups; ++k)
-        if (least[k] < smallest)
-            smallest = least[k];
+    for (int k = 0; k < count; ++k)
+        for (int lane = 0; lane < 4; ++lane)
+            if (scores[k][lane] < smallest)
+                smallest = scores[k][lane];
 #endif
     if (!(smallest < limit))
         return -1;
-    // The block that has it; within a block the contacts are in island
-    // order. Where several have it, the first contact of all.
+    // The lanes that have it, four bits a block, sixteen blocks a word: the
+    // first one where one block alone has it (within a block the contacts
+    // are in island order); where several have it, the first contact of
+    // all.
     int found = -1;
 #if defined(__SSE2__)
-    // Sixteen groups of blocks a word, the words in order.
     const __m128 wanted = _mm_set1_ps(smallest);
-    for (int k = 0; k < groups; k += 16) {
-        uint64_t bits = 0;
-        for (int h = k; h < groups && h < k + 16; ++h)
-            bits |= uint64_t(_mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(least + 4 * h), wanted))) << (4 * (h - k));
-        if (bits) {
-            if (found >= 0 || (bits & (bits - 1)) != 0) {
-                found = -2;
-                break;
-            }
-            found = 4 * k + __builtin_ctzll(bits);
-        }
-    }
-    const auto lane = [&](const eBlock& b) {
-        const __m128 s = b.factor * b.closing[0];
-        return __builtin_ctz(unsigned(_mm_movemask_ps(_mm_cmpeq_ps(s, wanted))));
-    };
+    const auto equal = [&](int at) { return unsigned(_mm_movemask_ps(_mm_cmpeq_ps(scores[at], wanted))); };
 #else
-    for (int k = 0; k < 4 * groups; ++k)
-        if (least[k] == smallest) {
-            if (found >= 0) {
-                found = -2;
-                break;
-            }
-            found = k;
-        }
-    const auto lane = [&](const eBlock& b) {
-        int k = 0;
-        while (!(xInternal::Score(b, k) == smallest))
-            ++k;
-        return k;
+    const auto equal = [&](int at) {
+        unsigned bits = 0;
+        for (int lane = 0; lane < 4; ++lane)
+            bits |= unsigned(scores[at][lane] == smallest) << lane;
+        return bits;
     };
 #endif
+    for (int word = 0; word < count; word += 16) {
+        uint64_t bits = 0;
+        for (int at = word; at < count && at < word + 16; ++at)
+            bits |= uint64_t(equal(at)) << (4 * (at - word));
+        if (bits) {
+            const int first = __builtin_ctzll(bits);
+            if (found >= 0 || (bits & ~(uint64_t(15) << (first & ~3))) != 0) {
+                found = -2;
+                break;
+            }
+            found = 4 * word + first;
+        }
+    }
     if (found >= 0)
-        return found << 2 | lane(blocks_[std::size_t(found)]);
+        return found;
     int pick = -1;
-    for (std::size_t k = 0; k < blocks_.size(); ++k)
-        if (least[k] == smallest) {
-            const int c = blocks_[k].contact[lane(blocks_[k])];
+    for (int at = 0; at < count; ++at)
+        if (const unsigned bits = equal(at)) {
+            const int c = blocks_[std::size_t(at)].contact[__builtin_ctz(bits)];
             if (pick < 0 || c < pick)
                 pick = c;
         }

@@ -78,8 +78,8 @@ inline void AddChange(eBlock& b, const eSplatChange& d)
 }
 
 // The blocks of an island with each body's blocks, the bodies numbered in
-// the order they first come; each block's least score, side by side, so
-// that the next contact is picked from one small array.
+// the order they first come; each block's scores, side by side, so that
+// the next contact is picked from one small array.
 class SCENE_LOCAL eBlocks {
 public:
     // One block of a body: the body's side in it and the number of the
@@ -107,8 +107,8 @@ public:
     const eEntry* Begin(int b) const { return entries_.data() + start_[std::size_t(b)]; }
     const eEntry* End(int b) const { return entries_.data() + start_[std::size_t(b) + 1]; }
 
-    // Block k's least score again, after its closing velocities changed
-    // (a score of no number is never the least).
+    // Block k's scores again, after its closing velocities changed (a
+    // score of no number is never the least).
     void Rescore(int k);
     // Where the first contact in island order with the smallest score
     // below limit is: its block times 4 and its lane; -1 for none.
@@ -123,32 +123,23 @@ private:
     eSmallList<int, 2 * kSmall> body_;
     eSmallList<int, 2 * kSmall + 1> start_;
     eSmallList<eEntry, 2 * kSmall> entries_;
-    // Each block's least score, running on to a whole number of groups of
-    // four, the rest no number.
-    eSmallList<float, kSmall + 4> least_;
+    // Each block's scores, those of no number made +inf.
+    eSmallList<eV4, kSmall> scores_;
 };
 
 inline void eBlocks::Rescore(int k)
 {
     const eBlock& b = blocks_[std::size_t(k)];
     const eV4 s = b.factor * b.closing[0];
-    float* group = least_.data() + (k & ~3);
+    constexpr float kInf = std::numeric_limits<float>::infinity();
 #if defined(__SSE2__)
-    // s < +inf ? s : +inf in each lane leaves no number out; the least of
-    // the four in every lane, whatever the order. It goes into its group
-    // of four with one store, which the pick's loads of the group take as
-    // it is.
-    __m128 m = _mm_min_ps(s, _mm_set1_ps(std::numeric_limits<float>::infinity()));
-    m = _mm_min_ps(m, _mm_shuffle_ps(m, m, _MM_SHUFFLE(1, 0, 3, 2)));
-    m = _mm_min_ps(m, _mm_shuffle_ps(m, m, _MM_SHUFFLE(2, 3, 0, 1)));
-    const __m128 mask = _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_set_epi32(3, 2, 1, 0), _mm_set1_epi32(k & 3)));
-    _mm_storeu_ps(group, _mm_or_ps(_mm_and_ps(mask, m), _mm_andnot_ps(mask, _mm_loadu_ps(group))));
+    // s < +inf ? s : +inf in each lane.
+    scores_[std::size_t(k)] = _mm_min_ps(s, _mm_set1_ps(kInf));
 #else
-    float least = std::numeric_limits<float>::infinity();
+    eV4 t;
     for (int lane = 0; lane < 4; ++lane)
-        if (s[lane] < least)
-            least = s[lane];
-    group[k & 3] = least;
+        t[lane] = s[lane] < kInf ? s[lane] : kInf;
+    scores_[std::size_t(k)] = t;
 #endif
 }
 
