@@ -162,10 +162,9 @@ int eBlocks::Pick(float limit) const
 #endif
     if (!(smallest < limit))
         return -1;
-    // The lanes that have it, four bits a block, sixteen blocks a word: the
-    // first one where one block alone has it (within a block the contacts
-    // are in island order); where several have it, the first contact of
-    // all.
+    // The first lane that has it where one block alone has it (within a
+    // block the contacts are in island order); where several have it, the
+    // first contact of all.
     int found = -1;
 #if defined(__SSE2__)
     const __m128 wanted = _mm_set1_ps(smallest);
@@ -178,18 +177,21 @@ int eBlocks::Pick(float limit) const
         return bits;
     };
 #endif
-    for (int word = 0; word < count; word += 16) {
-        uint64_t bits = 0;
-        for (int at = word; at < count && at < word + 16; ++at)
-            bits |= uint64_t(equal(at)) << (4 * (at - word));
-        if (bits) {
-            const int first = __builtin_ctzll(bits);
-            if (found >= 0 || (bits & ~(uint64_t(15) << (first & ~3))) != 0) {
-                found = -2;
-                break;
-            }
-            found = 4 * word + first;
-        }
+    // Four blocks at a time, their lanes joined first: most have none.
+    for (int at = 0; at < count; at += 4) {
+        const int end = at + 4 < count ? at + 4 : count;
+#if defined(__SSE2__)
+        __m128 any = _mm_cmpeq_ps(scores[at], wanted);
+        for (int k = at + 1; k < end; ++k)
+            any = _mm_or_ps(any, _mm_cmpeq_ps(scores[k], wanted));
+        if (_mm_movemask_ps(any) == 0)
+            continue;
+#endif
+        for (int k = at; k < end; ++k)
+            if (const unsigned bits = equal(k))
+                found = found == -1 ? 4 * k + __builtin_ctz(bits) : -2;
+        if (found == -2)
+            break;
     }
     if (found >= 0)
         return found;
