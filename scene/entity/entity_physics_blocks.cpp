@@ -126,6 +126,34 @@ eBlocks::eBlocks(const eContact* contacts, int count)
         if (b >= 0 && b != a)
             entries_[std::size_t(fill[std::size_t(b)]++)] = {int(k), 1, a};
     }
+    // What an impulse on each block's contacts does.
+    stepStart_.resize(blocks_.size() + 1);
+    bothStart_.resize(blocks_.size() + 1);
+    for (std::size_t k = 0; k < blocks_.size(); ++k) {
+        stepStart_[k] = int(steps_.size());
+        bothStart_[k] = int(both_.size());
+        const int a = blocks_[k].body[0], b = blocks_[k].body[1];
+        if (a >= 0)
+            for (const eEntry* e = Begin(a); e != End(a); ++e) {
+                if (e->other == a)
+                    both_.push_back({e->block, 0, 0});
+                else if (b >= 0 && e->other == b)
+                    both_.push_back({e->block, e->side, 1 - e->side});
+                else
+                    steps_.push_back({e->block, e->side, 0});
+            }
+        if (b >= 0 && b != a)
+            for (const eEntry* e = Begin(b); e != End(b); ++e) {
+                if (a >= 0 && e->other == a)
+                    continue;
+                if (e->other == b)
+                    both_.push_back({e->block, 1, 1});
+                else
+                    steps_.push_back({e->block, e->side, 1});
+            }
+    }
+    stepStart_[blocks_.size()] = int(steps_.size());
+    bothStart_[blocks_.size()] = int(both_.size());
     scores_.resize(blocks_.size());
     for (std::size_t k = 0; k < blocks_.size(); ++k)
         Rescore(int(k));

@@ -273,42 +273,18 @@ void ResolveContacts(eContact* contacts, int count, int mode, float tau, float d
         const xInternal::eSplatChange change[2] = {xInternal::SplatChange(d[0].dv, d[0].dw),
                                                    xInternal::SplatChange(d[1].dv, d[1].dw)};
         // Only the blocks that share one of its bodies change, each side
-        // that has one of them taking that body's change, side 0 first:
-        // those of its first body, then those of its second that do not
-        // touch the first.
-        const int a = picked.body[0], b = picked.body[1];
-        const auto both = [&](int k, const xInternal::eSplatChange& side0, const xInternal::eSplatChange& side1) {
-            xInternal::eBlock& block = blocks[k];
-            xInternal::AddChange<0>(block, side0);
-            xInternal::AddChange<1>(block, side1);
-            blocks.Rescore(k);
-        };
-        const auto one = [&](const xInternal::eBlocks::eEntry& e, const xInternal::eSplatChange& d) {
-            xInternal::eBlock& block = blocks[e.block];
-            if (e.side == 0)
-                xInternal::AddChange<0>(block, d);
-            else
-                xInternal::AddChange<1>(block, d);
-            blocks.Rescore(e.block);
-        };
-        if (a >= 0)
-            for (const auto *e = blocks.Begin(a), *end = blocks.End(a); e != end; ++e) {
-                if (e->other == a)
-                    both(e->block, change[0], change[0]);
-                else if (b >= 0 && e->other == b)
-                    both(e->block, change[e->side], change[1 - e->side]);
-                else
-                    one(*e, change[0]);
-            }
-        if (b >= 0 && b != a)
-            for (const auto *e = blocks.Begin(b), *end = blocks.End(b); e != end; ++e) {
-                if (a >= 0 && e->other == a)
-                    continue;
-                if (e->other == b)
-                    both(e->block, change[1], change[1]);
-                else
-                    one(*e, change[1]);
-            }
+        // that has one of them taking that body's change, side 0 first.
+        const int k = place >> 2;
+        for (const auto *step = blocks.StepsBegin(k), *end = blocks.StepsEnd(k); step != end; ++step) {
+            xInternal::AddChangeOn(blocks[step->block], change[step->change], step->side);
+            blocks.Rescore(step->block);
+        }
+        for (const auto *both = blocks.BothBegin(k), *end = blocks.BothEnd(k); both != end; ++both) {
+            xInternal::eBlock& block = blocks[both->block];
+            xInternal::AddChange<0>(block, change[both->change0]);
+            xInternal::AddChange<1>(block, change[both->change1]);
+            blocks.Rescore(both->block);
+        }
     }
     for (int i = 0; i < count; ++i)
         FromBlock(contacts[i], blocks[blocks.BlockOf(i)], blocks.LaneOf(i));

@@ -77,6 +77,21 @@ inline void AddChange(eBlock& b, const eSplatChange& d)
     b.closing[2] += x * b.axis[2][0] + y * b.axis[2][1] + z * b.axis[2][2];
 }
 
+// AddChange with the side told at run time, without a branch.
+inline void AddChangeOn(eBlock& b, const eSplatChange& d, int side)
+{
+    using eU4 = unsigned __attribute__((vector_size(16)));
+    const eV4* r = b.arm[side];
+    const unsigned sign = unsigned(side) << 31;
+    const eU4 flip{sign, sign, sign, sign};
+    const eV4 x = (eV4)((eU4)(d.dv[0] + (d.dw[1] * r[2] - d.dw[2] * r[1])) ^ flip);
+    const eV4 y = (eV4)((eU4)(d.dv[1] + (d.dw[2] * r[0] - d.dw[0] * r[2])) ^ flip);
+    const eV4 z = (eV4)((eU4)(d.dv[2] + (d.dw[0] * r[1] - d.dw[1] * r[0])) ^ flip);
+    b.closing[0] += x * b.axis[0][0] + y * b.axis[0][1] + z * b.axis[0][2];
+    b.closing[1] += x * b.axis[1][0] + y * b.axis[1][1] + z * b.axis[1][2];
+    b.closing[2] += x * b.axis[2][0] + y * b.axis[2][1] + z * b.axis[2][2];
+}
+
 // The blocks of an island with each body's blocks, the bodies numbered in
 // the order they first come; each block's scores, side by side, so that
 // the next contact is picked from one small array.
@@ -89,6 +104,19 @@ public:
         int block;
         int side;
         int other;
+    };
+
+    // What an impulse on a contact of one block does to another: the
+    // change of the contact's first body (0) or second (1) on one side of
+    // the other block, or the two changes on its sides 0 and 1.
+    struct eStep {
+        int block;
+        int side;
+        int change;
+    };
+    struct eBoth {
+        int block;
+        int change0, change1;
     };
 
     // The contacts' set-up (closing velocities, arms and axes) laid out.
@@ -107,6 +135,15 @@ public:
     const eEntry* Begin(int b) const { return entries_.data() + start_[std::size_t(b)]; }
     const eEntry* End(int b) const { return entries_.data() + start_[std::size_t(b) + 1]; }
 
+    // The blocks that an impulse on a contact of block k changes: those of
+    // its first body, then those of its second that do not touch the
+    // first; each side that has one of them takes that body's change,
+    // side 0 first.
+    const eStep* StepsBegin(int k) const { return steps_.data() + stepStart_[std::size_t(k)]; }
+    const eStep* StepsEnd(int k) const { return steps_.data() + stepStart_[std::size_t(k) + 1]; }
+    const eBoth* BothBegin(int k) const { return both_.data() + bothStart_[std::size_t(k)]; }
+    const eBoth* BothEnd(int k) const { return both_.data() + bothStart_[std::size_t(k) + 1]; }
+
     // Block k's scores again, after its closing velocities changed (a
     // score of no number is never the least).
     void Rescore(int k);
@@ -123,6 +160,9 @@ private:
     eSmallList<int, 2 * kSmall> body_;
     eSmallList<int, 2 * kSmall + 1> start_;
     eSmallList<eEntry, 2 * kSmall> entries_;
+    eSmallList<eStep, 4 * kSmall> steps_;
+    eSmallList<eBoth, kSmall> both_;
+    eSmallList<int, kSmall + 1> stepStart_, bothStart_;
     // Each block's scores, those of no number made +inf.
     eSmallList<eV4, kSmall> scores_;
 };
