@@ -205,21 +205,30 @@ int eBlocks::Pick(float limit) const
         return bits;
     };
 #endif
-    // Four blocks at a time, their lanes joined first: most have none.
-    for (int at = 0; at < count; at += 4) {
-        const int end = at + 4 < count ? at + 4 : count;
-#if defined(__SSE2__)
-        __m128 any = _mm_cmpeq_ps(scores[at], wanted);
-        for (int k = at + 1; k < end; ++k)
-            any = _mm_or_ps(any, _mm_cmpeq_ps(scores[k], wanted));
-        if (_mm_movemask_ps(any) == 0)
+    // Four blocks at a time, their lanes joined first, a bit each in a
+    // word of 64 such groups; in the one group that has it, four bits a
+    // block. No branch but where a block holds a tie.
+    for (int word = 0; word < count && found != -2; word += 256) {
+        const int end = word + 256 < count ? word + 256 : count;
+        uint64_t groups = 0;
+        for (int at = word; at < end; at += 4) {
+            unsigned any = equal(at);
+            for (int k = at + 1; k < at + 4 && k < end; ++k)
+                any |= equal(k);
+            groups |= uint64_t(any != 0) << ((at - word) / 4);
+        }
+        if (groups == 0)
             continue;
-#endif
-        for (int k = at; k < end; ++k)
-            if (const unsigned bits = equal(k))
-                found = found == -1 ? 4 * k + __builtin_ctz(bits) : -2;
-        if (found == -2)
+        if (found != -1 || (groups & (groups - 1)) != 0) {
+            found = -2;
             break;
+        }
+        const int at = word + 4 * __builtin_ctzll(groups);
+        unsigned bits = 0;
+        for (int k = at; k < at + 4 && k < end; ++k)
+            bits |= equal(k) << (4 * (k - at));
+        const int first = __builtin_ctz(bits);
+        found = (bits & ~(15u << (first & ~3))) != 0 ? -2 : 4 * at + first;
     }
     if (found >= 0)
         return found;
