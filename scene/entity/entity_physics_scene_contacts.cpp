@@ -2,6 +2,8 @@
 // walked out of the list and solved; the marks drawn.
 #include "scene/entity/entity_physics_scene_contacts.h"
 
+#include <cstdint>
+
 #include "base/color.h"
 #include "base/set.h"
 #include "loombase/quant.h"
@@ -34,16 +36,23 @@ void SolveIslands(std::vector<eContact>& list, std::vector<eContact>& island, co
 {
     // The walk moves the contacts' numbers and bodies only: a contact taken
     // out of the list leaves its place to the last one, and each island is
-    // copied out once it is whole.
+    // copied out once it is whole. Each body also sets one of 64 bits, and
+    // a contact whose bits miss those of the contact in hand shares no body
+    // with it: only those that meet are compared (which bit a body sets
+    // changes how many, never which).
     struct eEnds {
         const eRigidBody* a;
         const eRigidBody* b;
         size_t at;
+        uint64_t bits;
+    };
+    const auto bit = [](const eRigidBody* body) -> uint64_t {
+        return body ? uint64_t(1) << ((uint64_t(reinterpret_cast<uintptr_t>(body) >> 4) * 0x9E3779B97F4A7C15u) >> 58) : 0;
     };
     std::vector<eEnds> left;
     left.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i)
-        left.push_back({list[i].a, list[i].b, i});
+        left.push_back({list[i].a, list[i].b, i, bit(list[i].a) | bit(list[i].b)});
     std::vector<eEnds> taken;
     taken.reserve(list.size());
     const auto take = [&](size_t i) {
@@ -57,9 +66,10 @@ void SolveIslands(std::vector<eContact>& list, std::vector<eContact>& island, co
         for (size_t k = 0; k < taken.size(); ++k) {
             const eRigidBody* a = taken[k].a;
             const eRigidBody* b = taken[k].b;
+            const uint64_t bits = taken[k].bits;
             for (size_t i = left.size(); i-- > 0;) {
                 const eEnds& c = left[i];
-                if ((a && (c.a == a || c.b == a)) || (b && (c.a == b || c.b == b)))
+                if ((c.bits & bits) != 0 && ((a && (c.a == a || c.b == a)) || (b && (c.a == b || c.b == b))))
                     take(i);
             }
         }
