@@ -7,6 +7,7 @@
 #include "base/global_module.h"
 #include "base/intrusive_registrator_head.h"
 #include "base/set.h"
+#include "loombase/console_script.h"
 #include "render/material_params.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_animation.h"
@@ -62,11 +63,14 @@
 #include "scene/helper/helper_search.h"
 #include "scene/helper/helper_script_command.h"
 #include "scene/helper/helper_script_term.h"
+#include "scene/land/internal/land_grass_settings.h"
 #include "scene/land/land_grass_patterns.h"
 #include "scene/land/land_patch_kinds.h"
 #include "scene/land/land_types.h"
 #include "scene/pp/pp_obstacles.h"
 #include "scene/pp/pp_profiles.h"
+#include "scene/scene/internal/scene_console_commands.h"
+#include "scene/scene/internal/scene_fog_settings.h"
 #include "scene/scene/internal/scene_settings.h"
 #include "scene/scene/internal/scene_sound_console.h"
 #include "scene/scene/scene_bitmap_quality.h"
@@ -74,6 +78,7 @@
 #include "scene/scene/scene_manager_flags.h"
 #include "scene/scene/scene_paint.h"
 #include "scene/scene/scene_signal.h"
+#include "script/base.h"
 #include "scene/view/internal/view_kinds.h"
 #include "scene/view/view_big_poly.h"
 #include "scene/view/view_decal.h"
@@ -86,16 +91,34 @@ namespace {
 
 const xDebug::eRegisterLib registration("loom", "scene");
 
-// The sound commands and the audibility by the user's units, for the life
-// of the library.
+// The audibility by the user's units, for the life of the library.
 struct eSoundHooks {
-    eSoundHooks()
-    {
-        xScene::xSound::xInternal::RegisterConsoleCommands();
-        xScene::xSound::xInternal::InstallAudibility(true);
-    }
+    eSoundHooks() { xScene::xSound::xInternal::InstallAudibility(true); }
     ~eSoundHooks() { xScene::xSound::xInternal::InstallAudibility(false); }
 } soundHooks;
+
+// The console's commands in their order. The path network's dump keeps
+// its place with a factory that makes nothing until its class comes.
+xScript::eAtom* NoCommandYet() { return nullptr; }
+const struct eConsoleCommands {
+    eConsoleCommands()
+    {
+        const struct {
+            const char* name;
+            xScript::eAtomFactory factory;
+        } table[] = {
+            {"g_link", &xEntity::xInternal::MakeLinkCommand},
+            {"g_linkToStructure", &xEntity::xInternal::MakeLinkToStructureCommand},
+            {"ed_separateGrass", &xScene::xLand::xGrass::xInternal::MakeSeparate},
+            {"snd_dump", &xScene::xSound::xInternal::MakeSoundDump},
+            {"g_fogEnable", &xScene::xFog::xInternal::MakeFogEnable},
+            {"test_accuratecost", &xPather::xInternal::MakeTestAccurateCost},
+            {"dbg_pnetDump", &NoCommandYet},
+        };
+        for (const auto& command : table)
+            xConsole::StaticBase().AtomRegister(command.name, command.factory);
+    }
+} consoleCommands;
 
 // The global modules of the "scene" group, in the order they are created.
 const eGlobalModule::eRegistrator obstacleDescriptors(

@@ -1,4 +1,5 @@
 #include "scene/scene/scene_fog.h"
+#include "scene/scene/scene_fog_area.h"
 
 #include <gtest/gtest.h>
 
@@ -100,8 +101,7 @@ TEST_F(FogTest, AGamesFogAnswersThroughTheFreeQuestions)
 
 TEST(FogAreaTest, KeepsItsOwner)
 {
-    struct eCircle : xScene::xFog::eArea {};
-    eCircle area;
+    xScene::xFog::eAreaCircle area(Vec3(0, 0, 0), 1);
     EXPECT_EQ(area.Owner(), nullptr);
     int creator = 0;
     area.Owner(&creator);
