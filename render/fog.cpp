@@ -133,16 +133,16 @@ void FogmapStore(const string& name)
 void FogmapLoad(const string& name)
 {
     const xIo::eResourceName file(name + ".tga");
+    // Clear on every way out but a good image.
     eFogmap& map = Updated();
+    map = eFogmap();
     const std::unique_ptr<xIo::eStream> stream(xIo::GetStream(file, xIo::eModeRead, xIo::defaultBufferSize));
     if (!stream)
         return;
     std::vector<uint8_t> bytes(size_t(std::max(stream->Size(), 0)));
     stream->Read(bytes.data(), int(bytes.size()));
-    if (!xInternal::DecodeTga(bytes.data(), bytes.size(), map)) {
-        map = eFogmap();
+    if (!xInternal::DecodeTga(bytes.data(), bytes.size(), map))
         xDebug::Error(kBadImage, format("%1%: bad fog map image") % file);
-    }
 }
 
 }  // namespace xRender::xFog
