@@ -278,6 +278,7 @@ xSet::eSet<int> xRaw::xInternal::rawEntityExceptions("dbg_raw_entity_exceptions"
 // factory, auto-create test and settings, the material property classes and
 // the shared physics default, and the collider profiles and materials of
 // the group "scene".
+const eFactoryEntry texModderFactory("texmod", []() -> eExtender* { return new eTexModder; });
 const eFactoryEntry placerFactory("placer", []() -> eExtender* { return new xLinkage::ePlacer; });
 const eFactoryEntry linkerFactory("linker", []() -> eExtender* { return new eLinker; });
 const eFactoryEntry zonesFactory("zones", []() -> eExtender* { return new eZones; });
