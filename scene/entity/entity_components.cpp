@@ -14,7 +14,7 @@
 
 namespace xEntity {
 
-xSet::eSet<int> xInternal::checkComponentViews("dbg_componentView", 0);
+xSet::eSet<bool> xInternal::checkComponentViews("dbg_componentView", false);
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "scene/land/land_queries.h"
 #include "scene/scene/scene_clippers.h"
 #include "scene/scene/scene.h"
+#include "scene/scene/scene_spawner.h"
 #include "scene/scene/scene_events.h"
 #include "scene/scene/scene_fog.h"
 
@@ -50,8 +51,24 @@ bool Meets(const xGeometry::eBoundingObject& bound, const Vec3& point)
 
 }  // namespace
 
+// Hands the prototypes the scene would spawn to the set.
+class eStaticSprites::eSpawner : public eSpecialSpawner {
+public:
+    explicit eSpawner(eStaticSprites& sprites) : sprites_(sprites) {}
+    void Spawn(const xEntity::eEntity* prototype, const Matrix34& placement, xEntity::eEntity* owner,
+               bool fogable) override
+    {
+        sprites_.Spawn(prototype, placement, owner, fogable);
+    }
+
+private:
+    eStaticSprites& sprites_;
+};
+
 eStaticSprites::eStaticSprites()
 {
+    if (eScene::the)
+        spawner_ = std::make_unique<eSpawner>(*this);
     instances_.reserve(kFirstCapacity);
     SetHandler(EVENT_INIT_PREPARED);
     // The list of fx is optional: without it nothing can be added.
@@ -154,6 +171,8 @@ int eStaticSprites::Add(const string& fx, const Matrix34& placement, xEntity::eE
         StartDying(group);
     return slot;
 }
+
+eManagerType eStaticSprites::Type() const { return spawner_ ? spawner_->Type() : MT_GAME; }
 
 void eStaticSprites::Spawn(const xEntity::eEntity* prototype, const Matrix34& placement, xEntity::eEntity* owner,
                            bool fogable)

@@ -5,8 +5,8 @@
 // with a limit on their number and on their age, fading out through their
 // sprite's animation, fogged like entities, drawn through the renderer's
 // sprite batching and written into saved states. The scene extender
-// "static_sprites" holds them and is the scene's special spawner of their
-// prototypes.
+// "static_sprites" holds them and, through its special spawner, takes the
+// scene's spawning of their prototypes.
 //
 //     {group {countlimit 3} {timelimit 10} {fx "scorch"} {fx "crater"}}
 //
@@ -24,7 +24,7 @@
 #include "render/sprite_batch.h"
 #include "scene/scene/scene_extender.h"
 #include "scene/scene/scene_fog_owners.h"
-#include "scene/scene/scene_spawner.h"
+#include "scene/scene/scene_state.h"
 
 struct Matrix34;
 namespace xEntity {
@@ -36,7 +36,7 @@ class eBoundingObject;
 
 namespace xScene {
 
-class SCENE_API eStaticSprites : public eExtender, public eSpecialSpawner {
+class SCENE_API eStaticSprites : public eExtender {
 public:
     // The sprites of one group: its live ones in a list from the oldest to
     // the newest, and its limits (0: none).
@@ -117,8 +117,10 @@ public:
     // 13061: the pending sprites added.
     void HandleEvent(eEvent& event) override;
     // A visible sprite of the prototype's raw id name.
-    void Spawn(const xEntity::eEntity* prototype, const Matrix34& placement, xEntity::eEntity* owner,
-               bool fogable) override;
+    void Spawn(const xEntity::eEntity* prototype, const Matrix34& placement, xEntity::eEntity* owner, bool fogable);
+    // The scene's manager type for the fx prototypes; 0 (none) when the set
+    // lives without a scene, as in a bare extender collection.
+    eManagerType Type() const;
 
     // A new group with its limits; its index.
     int AddGroup(int32_t countLimit, float timeLimit);
@@ -166,6 +168,10 @@ private:
     uint32_t total_ = 0, visible_ = 0, dying_ = 0;
     std::vector<ePending> pending_;
     xFog::eOwners fogOwners_;
+    // The scene's special spawner that hands the prototypes to this set;
+    // none without a scene.
+    class eSpawner;
+    std::unique_ptr<eSpawner> spawner_;
 };
 
 // Adds a static sprite to the current scene's set (made on first use);

@@ -121,7 +121,8 @@ void eStaticSprites::RegisterFx(const string& name, int group, xEntity::eEntity&
     if (group < 0 || group >= int(groups_.size()))
         return;
     // The scene hands such prototypes to this set instead of spawning them.
-    prototype.Manager(Type());
+    if (spawner_)
+        prototype.Manager(Type());
     const eSpriteView* view = FirstSpriteView(prototype.Skeleton());
     if (!view || !view->Sprite())
         xDebug::Error(kNoSpriteView, format("Entity '%1%' has no sprite view") % name);
