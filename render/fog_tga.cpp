@@ -1,6 +1,8 @@
 // The fog map's TGA form.
 #include "render/internal/fog_tga.h"
 
+#include <algorithm>
+
 namespace xRender::xFog::xInternal {
 namespace {
 
@@ -16,14 +18,15 @@ uint16_t Word(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 
 std::vector<uint8_t> EncodeTga(const eFogmap& map)
 {
-    std::vector<uint8_t> out(kHeader, 0);
+    // Sized once: the header, then the texels.
+    std::vector<uint8_t> out(kHeader + map.texels.size(), 0);
     out[2] = kGrey;
     out[12] = uint8_t(map.width);
     out[13] = uint8_t(map.width >> 8);
     out[14] = uint8_t(map.height);
     out[15] = uint8_t(map.height >> 8);
     out[16] = 8;
-    out.insert(out.end(), map.texels.begin(), map.texels.end());
+    std::copy(map.texels.begin(), map.texels.end(), out.begin() + std::ptrdiff_t(kHeader));
     return out;
 }
 

@@ -24,7 +24,6 @@ constexpr xDebug::eWhere kNotFound{kFile, __LINE__};
 
 const char* const kStateNames[] = {"work", "broken", "destroyed"};
 
-eFactoryEntry componentsFactory("components", []() -> eExtender* { return new eComponentsExtender; });
 
 }  // namespace
 
