@@ -114,12 +114,22 @@ bool eFog::BoxFogged(const xGeometry::eBox3& box) const
     const float dx = box.max.x - center.x, dy = box.max.y - center.y, dz = box.max.z - center.z;
     const float radius = std::sqrt(dx * dx + dy * dy + dz * dz);
     const Vec2 ground(center.x, center.y);
-    for (const eArea* area : areas_) {
-        xGeometry::eSphere3 sphere;
-        area->GetSphere(sphere);
+    const auto overlaps = [&](const xGeometry::eSphere3& sphere) {
         const float cx = sphere.center.x - center.x, cy = sphere.center.y - center.y, cz = sphere.center.z - center.z;
         const float reach = sphere.radius + radius;
-        if (cx * cx + cy * cy + cz * cz < reach * reach && area->Inside(ground))
+        return cx * cx + cy * cy + cz * cz < reach * reach;
+    };
+    for (const eArea* area : areas_) {
+        xGeometry::eSphere3 sphere;
+        // Circles, the common areas, are tested without a call.
+        if (const eAreaCircle* circle = area->AsCircle()) {
+            sphere = {circle->Center(), circle->Radius()};
+            if (overlaps(sphere) && circle->eAreaCircle::Inside(ground))
+                return false;
+            continue;
+        }
+        area->GetSphere(sphere);
+        if (overlaps(sphere) && area->Inside(ground))
             return false;
     }
     return true;

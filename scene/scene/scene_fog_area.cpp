@@ -66,7 +66,8 @@ float Distance2(const Vec3& a, const Vec3& b)
 
 }  // namespace
 
-eArea::eArea(const eArea& other) : mesh_(other.mesh_), owner_(other.owner_)
+// A copy is made by the copy of the same class: it keeps the circle mark.
+eArea::eArea(const eArea& other) : mesh_(other.mesh_), owner_(other.owner_), circle_(other.circle_)
 {
     if (mesh_)
         mesh_->AddReference();

@@ -46,16 +46,22 @@ public:
     void* Owner() const { return owner_; }
     void Owner(void* owner) { owner_ = owner; }
     const xRender::xPolyMesh::ePolyMesh* Mesh() const { return mesh_; }
+    // The area as a circle, or null: the hot tests take circles inline.
+    inline const class eAreaCircle* AsCircle() const;
 
 private:
+    friend class eAreaCircle;
+
     xRender::xPolyMesh::ePolyMesh* mesh_ = nullptr;
     void* owner_ = nullptr;
+    // Set by eAreaCircle, whose tests no class below changes.
+    bool circle_ = false;
 };
 
 // A disc on the ground.
 class SCENE_API eAreaCircle : public eArea {
 public:
-    eAreaCircle(const Vec3& center, float radius) : center_(center), radius_(radius) {}
+    eAreaCircle(const Vec3& center, float radius) : center_(center), radius_(radius) { circle_ = true; }
 
     // Strictly within the radius of the centre: the rim is outside.
     bool Inside(const Vec2& point) const final
@@ -64,7 +70,7 @@ public:
         return dx * dx + dy * dy < radius_ * radius_;
     }
     void GetBound(xGeometry::eBox2& bound) const override;
-    void GetSphere(xGeometry::eSphere3& sphere) const override;
+    void GetSphere(xGeometry::eSphere3& sphere) const final;
     // The centre as the translation.
     void Prepare(Matrix34* transform) const override;
     // A full sector of the radius.
@@ -77,6 +83,8 @@ private:
     Vec3 center_;
     float radius_;
 };
+
+const eAreaCircle* eArea::AsCircle() const { return circle_ ? static_cast<const eAreaCircle*>(this) : nullptr; }
 
 // A sector of angle radians around +x (2π: a disc): rings of the radius,
 // the radius - 2, - 4 ... while positive, each of max(1, trunc(R angle / 2))

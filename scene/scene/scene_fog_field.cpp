@@ -66,7 +66,7 @@ void eField::Update(const eArea& area)
 {
     if (bits_.empty() || !(cellWidth_ > 0) || !(cellHeight_ > 0))
         return;
-    if (const auto* circle = dynamic_cast<const eAreaCircle*>(&area))
+    if (const eAreaCircle* circle = area.AsCircle())
         Clear(*circle, bits_, bounds_, columns_, rows_, cellWidth_, cellHeight_);
     else
         Clear(area, bits_, bounds_, columns_, rows_, cellWidth_, cellHeight_);
