@@ -267,6 +267,19 @@ TEST_F(StaticSpritesTest, ASpriteOnALandTypeWithAVariantTakesThatDescriptor)
     EXPECT_EQ(sprites->Instances()[dry].position.z, 2);
 }
 
+TEST_F(StaticSpritesTest, TheSceneHandsTheFxPrototypesToTheSetAndAnyCodeMayAddOne)
+{
+    scorch.entity.RawId(xEntity::xRaw::eId("scorch"));
+    EXPECT_EQ(scorch.entity.Manager(), sprites->Type());
+    scene->SpecialSpawn(&scorch.entity, At(4, 5, 0), nullptr, false);
+    xScene::AddStaticSprite(nullptr, "print", At(6, 7, 0), false, false);
+    ASSERT_EQ(sprites->Instances().size(), 2u);
+    EXPECT_EQ(sprites->Instances()[0].position.x, 4);
+    EXPECT_TRUE(sprites->Instances()[0].flags & eStaticSprites::F_Visible);
+    EXPECT_EQ(sprites->Instances()[1].group, 1);
+    EXPECT_FALSE(sprites->Instances()[1].flags & eStaticSprites::F_Visible);
+}
+
 TEST_F(StaticSpritesTest, AnFxWithoutPrototypeOrSpriteViewIsReportedAndNotListed)
 {
     ePrototype bare("{ground 1}");
