@@ -22,6 +22,7 @@
 #include "support/camera_look_down.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
+#include "support/setting_guard.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -200,6 +201,25 @@ TEST_F(FogAreasTest, PaintingDrawsTheAreasIntoTheFogMapOnlyWhileEnabledAndInView
     eEvent destroyed(xScene::EVENT_DESTROYED);
     fog->HandleEvent(destroyed);
     EXPECT_FALSE(Revealed(100, 100));
+}
+
+TEST_F(FogAreasTest, TheAreasDebugCirclesShowEachSphereAndAMark)
+{
+    const xTest::eSetting<bool> show("v_fogAreas", true);
+    fog->Areas() = {&near, &far};
+    fog->Enabled(true);
+    fog->Paint();
+    const auto& lines = device.Device().Record().lines;
+    ASSERT_FALSE(lines.empty());
+    ASSERT_EQ(lines.size() % 4, 0u);  // two circles an area, of equal segments
+    const size_t perCircle = lines.size() / 4;
+    const float expected[] = {30, 3, 30, 3};
+    const float centres[] = {100, 100, 1500, 1500};
+    for (size_t c = 0; c < 4; ++c) {
+        const auto& line = lines[c * perCircle];
+        EXPECT_NEAR(line.from[0] - centres[c], expected[c], 1e-3f) << c;
+        EXPECT_EQ(line.color, 0xFF0000FFu) << c;
+    }
 }
 
 TEST_F(FogAreasTest, TheStateKeepsTheFogMapBesideTheStateFileOnlyWhileEnabled)
