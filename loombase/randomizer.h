@@ -35,4 +35,24 @@ LOOMBASE_API extern eRandomizer synced;
 // The generator in force; xRnd::std at load.
 LOOMBASE_API extern eRandomizer* randomizer;
 
+// A generator of its own seeded with seed (count 0) in force while this
+// object lives; the previous one comes back on every way out.
+//
+//     const xRnd::eSeeded scope(sprite.seed);   // draws repeat for the seed
+class eSeeded {
+public:
+    explicit eSeeded(uint32_t seed) : previous_(randomizer)
+    {
+        own_.state = seed;
+        randomizer = &own_;
+    }
+    ~eSeeded() { randomizer = previous_; }
+    eSeeded(const eSeeded&) = delete;
+    eSeeded& operator=(const eSeeded&) = delete;
+
+private:
+    eRandomizer own_;
+    eRandomizer* previous_;
+};
+
 }  // namespace xRnd

@@ -9,6 +9,7 @@
 #include "render/poly_mesh.h"
 #include "render/render_device.h"
 #include "render/shadow.h"
+#include "render/sprite_batch.h"
 #include "render/sprite_timer.h"
 #include "render/texture.h"
 #include "render/water.h"
@@ -102,6 +103,8 @@ eRenderQueues renderQueues;
 // The change tags and the materials' reflected groups, in the order of
 // their values and bits.
 EXTENSIBLE_ENUM(RENDER_API, xRender::eEPChangeTag, 1);
+// The batch kinds, numbered by the libraries that add them.
+EXTENSIBLE_ENUM(RENDER_API, xRender::eBatch, 0);
 FLEXIBLE_FLAGS(RENDER_API, xRender::xMaterial::eExternalParams);
 
 namespace xRender {

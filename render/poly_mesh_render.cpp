@@ -4,6 +4,7 @@
 
 #include "geometry/matrix44.h"
 #include "render/camera.h"
+#include "render/fog.h"
 #include "render/light_local.h"
 #include "render/material.h"
 #include "render/mesh_skin.h"
@@ -48,11 +49,14 @@ eLayerId LayerFor(const eLayerId& asked, uint16_t blend)
 
 void ePolyMesh::Render(const eRenderParameters& parameters)
 {
+    const Matrix34& world = parameters.transform != nullptr ? *parameters.transform : Matrix34::ID;
+    // The fog map takes the mesh's outline at once.
+    if ((paintTargets & PT_FOGMAP) != 0)
+        xFog::Accumulate(*this, world);
     // Mesh groups are not kept, so a stable mesh draws on its own as well;
-    // of the targets only the scene takes primitives here.
+    // of the other targets only the scene takes primitives here.
     if ((paintTargets & PT_SCENE) == 0)
         return;
-    const Matrix34& world = parameters.transform != nullptr ? *parameters.transform : Matrix34::ID;
     const float depth = cameraPerspective->Xform(world.Xform(bound_.Center())).z;
     for (size_t s = 0; s < subMeshes_.size(); ++s) {
         const eSubMesh& sub = subMeshes_[s];

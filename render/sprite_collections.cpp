@@ -1,11 +1,14 @@
 // Drawing the sprite collections.
 #include "render/sprite_collections.h"
 
+#include "render/sprite_batch.h"
+
 namespace xRender::xSprite {
 
 void CollectionsPaint()
 {
-    // No sprite is collected: nothing to draw.
+    // No sprite is collected; the frame's batches are drawn.
+    BatchingPaint();
 }
 
 }  // namespace xRender::xSprite

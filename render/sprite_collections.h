@@ -5,12 +5,13 @@
 //     ... the scene paints its entities ...
 //     xRender::xSprite::CollectionsPaint();   // every collection, once a frame
 //
-// No sprite is collected yet, so the collections' paint draws nothing.
+// No sprite is collected yet; the collections' paint draws the frame's
+// sprite batches (sprite_batch.h).
 #include "render/render_api.h"
 
 namespace xRender::xSprite {
 
-// Draws every collection gathered this frame.
+// Draws every collection gathered this frame, and the batches.
 RENDER_API void CollectionsPaint();
 
 }  // namespace xRender::xSprite

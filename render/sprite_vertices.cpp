@@ -7,6 +7,7 @@
 #include "loombase/randomizer.h"
 #include "render/camera.h"
 #include "render/sprite.h"
+#include "render/sprite_render_info.h"
 #include "render/surface.h"
 
 namespace xRender::xSprite {
@@ -18,24 +19,8 @@ constexpr xDebug::eWhere kBlockParam{"sprite", 612};
 constexpr float kWorldUnitsPerPixel = 0.05f;
 constexpr float kRadiansPerDegree = 0.017453292f;
 
-// The generator in force becomes one seeded for a sprite while it lives.
-class eSeededRandom {
-public:
-    explicit eSeededRandom(uint32_t seed) : previous_(xRnd::randomizer)
-    {
-        own_.state = seed;
-        xRnd::randomizer = &own_;
-    }
-    ~eSeededRandom() { xRnd::randomizer = previous_; }
-    eSeededRandom(const eSeededRandom&) = delete;
-    eSeededRandom& operator=(const eSeededRandom&) = delete;
+}  // namespace
 
-private:
-    xRnd::eRandomizer own_;
-    xRnd::eRandomizer* previous_;
-};
-
-// The corners in strip order, placed by the transform when one is given.
 void Corners(const eRenderInfo& info, const Matrix34* transform, eVertex* out)
 {
     const float xs[4] = {info.x0, info.x0, info.x1, info.x1};
@@ -54,8 +39,6 @@ void Corners(const eRenderInfo& info, const Matrix34* transform, eVertex* out)
     }
 }
 
-// The rectangle to draw: the frame (whole) or the surface or the frame cut
-// by the clip rectangle, around the axis.
 eRenderInfo RenderInfo(const eSprite& sprite, bool wholeFrame)
 {
     eRenderInfo info;
@@ -101,7 +84,6 @@ eRenderInfo RenderInfo(const eSprite& sprite, bool wholeFrame)
     return info;
 }
 
-}  // namespace
 
 void eSprite::InitVertices(eTick start, uint32_t seed, eVertex* vertices, const eTimer* timer)
 {
@@ -109,7 +91,7 @@ void eSprite::InitVertices(eTick start, uint32_t seed, eVertex* vertices, const 
     Matrix34 moved;
     Matrix34* transform = nullptr;
     if (animator_) {
-        const eSeededRandom random(seed);
+        const xRnd::eSeeded random(seed);
         eTimer::currentTime = CurrentTime(Enabled(F_REAL_TIME));
         transform = &moved;
         const bool running = animator_->Update(transform, info.color, start, timer);

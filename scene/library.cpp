@@ -7,10 +7,12 @@
 #include "base/global_module.h"
 #include "base/intrusive_registrator_head.h"
 #include "base/set.h"
+#include "loombase/console_script.h"
 #include "render/material_params.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_animation.h"
 #include "scene/bone/bone_animation_flags.h"
+#include "scene/bone/bone_binary_animations.h"
 #include "scene/bone/bone_prizmatic.h"
 #include "scene/bone/bone_revolute.h"
 #include "scene/bone/bone_skeleton.h"
@@ -18,6 +20,8 @@
 #include "scene/bone/internal/bone_settings.h"
 #include "scene/bone/internal/bone_state.h"
 #include "scene/entity/entity_collider_profiles.h"
+#include "scene/entity/entity_component.h"
+#include "scene/entity/internal/entity_kind_names.h"
 #include "scene/entity/entity_css.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/internal/entity_flag_callbacks.h"
@@ -44,6 +48,8 @@
 #include "scene/entity/entity_property.h"
 #include "scene/entity/entity_structure.h"
 #include "scene/entity/entity_zclip.h"
+#include "scene/entity/entity_volumes.h"
+#include "scene/view/view_texmod.h"
 #include "scene/entity/entity_pushing.h"
 #include "scene/entity/entity_raw.h"
 #include "scene/entity/entity_script_base.h"
@@ -62,11 +68,14 @@
 #include "scene/helper/helper_search.h"
 #include "scene/helper/helper_script_command.h"
 #include "scene/helper/helper_script_term.h"
+#include "scene/land/internal/land_grass_settings.h"
 #include "scene/land/land_grass_patterns.h"
 #include "scene/land/land_patch_kinds.h"
 #include "scene/land/land_types.h"
 #include "scene/pp/pp_obstacles.h"
 #include "scene/pp/pp_profiles.h"
+#include "scene/scene/internal/scene_console_commands.h"
+#include "scene/scene/internal/scene_fog_settings.h"
 #include "scene/scene/internal/scene_settings.h"
 #include "scene/scene/internal/scene_sound_console.h"
 #include "scene/scene/scene_bitmap_quality.h"
@@ -74,6 +83,7 @@
 #include "scene/scene/scene_manager_flags.h"
 #include "scene/scene/scene_paint.h"
 #include "scene/scene/scene_signal.h"
+#include "script/base.h"
 #include "scene/view/internal/view_kinds.h"
 #include "scene/view/view_big_poly.h"
 #include "scene/view/view_decal.h"
@@ -86,18 +96,62 @@ namespace {
 
 const xDebug::eRegisterLib registration("loom", "scene");
 
-// The sound commands and the audibility by the user's units, for the life
-// of the library.
+// The audibility by the user's units, for the life of the library.
 struct eSoundHooks {
-    eSoundHooks()
-    {
-        xScene::xSound::xInternal::RegisterConsoleCommands();
-        xScene::xSound::xInternal::InstallAudibility(true);
-    }
+    eSoundHooks() { xScene::xSound::xInternal::InstallAudibility(true); }
     ~eSoundHooks() { xScene::xSound::xInternal::InstallAudibility(false); }
 } soundHooks;
 
-// The global modules of the "scene" group, in the order they are created.
+// The console's commands in their order. The path network's dump keeps
+// its place with a factory that makes nothing until its class comes.
+xScript::eAtom* NoCommandYet() { return nullptr; }
+const struct eConsoleCommands {
+    eConsoleCommands()
+    {
+        const struct {
+            const char* name;
+            xScript::eAtomFactory factory;
+        } table[] = {
+            {"g_link", &xEntity::xInternal::MakeLinkCommand},
+            {"g_linkToStructure", &xEntity::xInternal::MakeLinkToStructureCommand},
+            {"ed_separateGrass", &xScene::xLand::xGrass::xInternal::MakeSeparate},
+            {"snd_dump", &xScene::xSound::xInternal::MakeSoundDump},
+            {"g_fogEnable", &xScene::xFog::xInternal::MakeFogEnable},
+            {"test_accuratecost", &xPather::xInternal::MakeTestAccurateCost},
+            {"dbg_pnetDump", &NoCommandYet},
+        };
+        for (const auto& command : table)
+            xConsole::StaticBase().AtomRegister(command.name, command.factory);
+    }
+} consoleCommands;
+
+// The global modules in their order (within a group, the order they are
+// created in). The level-of-detail classes (group "app") and the land's
+// create and destroy functions keep their places until their Parts come.
+// The environment presets stay in the group "mod", made on first request,
+// as the environment chose; the land-type tables, of another Part, follow.
+const eGlobalModule::eRegistrator rawDescriptors(
+    "mod", &xEntity::xRaw::eDescriptors::static_id,
+    []() -> eGlobalModule* { return new xEntity::xRaw::eDescriptors; }, {0, 0});
+const eGlobalModule::eRegistrator binaryAnimations(
+    "mod", &xBone::eBinaryAnimations::static_id, []() -> eGlobalModule* { return new xBone::eBinaryAnimations; },
+    {1, 0});
+const eGlobalModule::eRegistrator colliderProfiles(
+    "scene", &xEntity::eColliderProfiles::id, []() -> eGlobalModule* { return new xEntity::eColliderProfiles; },
+    {0, 0});
+// The script classes, made on first request.
+const eGlobalModule::eRegistrator scriptCollection(
+    "scene", &xEntity::eScriptCollection::id, []() -> eGlobalModule* { return new xEntity::eScriptCollection; },
+    {1, 0});
+const eGlobalModule::eRegistrator materials(
+    "scene", &xEntity::eMaterials::id, []() -> eGlobalModule* { return new xEntity::eMaterials; }, {0, 0});
+// The grass patterns, read from "/set/grass.set" when made.
+const eGlobalModule::eRegistrator grassPatterns(
+    "mod", &xScene::xLand::xGrass::ePatterns::id,
+    []() -> eGlobalModule* { return new xScene::xLand::xGrass::ePatterns; }, {0, 0});
+const eGlobalModule::eRegistrator environmentPresets(
+    "mod", &xScene::xEnvironment::ePresets::static_id,
+    []() -> eGlobalModule* { return new xScene::xEnvironment::ePresets; }, {1, 0});
 const eGlobalModule::eRegistrator obstacleDescriptors(
     "scene", &xPather::eObstacleDescriptors::static_id,
     []() -> eGlobalModule* { return new xPather::eObstacleDescriptors; }, {0, 0});
@@ -106,18 +160,6 @@ const eGlobalModule::eRegistrator profiles(
 // The land-type tables, filled from their settings files when made.
 const eGlobalModule::eRegistrator landTypes(
     "scene", &xScene::xLand::eTypes::static_id, []() -> eGlobalModule* { return new xScene::xLand::eTypes; }, {0, 0});
-// The prototype registry, of the group "mod".
-const eGlobalModule::eRegistrator rawDescriptors(
-    "mod", &xEntity::xRaw::eDescriptors::static_id,
-    []() -> eGlobalModule* { return new xEntity::xRaw::eDescriptors; }, {0, 0});
-// The environment presets, of the group "mod", made when first asked for.
-const eGlobalModule::eRegistrator environmentPresets(
-    "mod", &xScene::xEnvironment::ePresets::static_id,
-    []() -> eGlobalModule* { return new xScene::xEnvironment::ePresets; }, {1, 0});
-// The grass patterns, of the group "mod", read from "/set/grass.set" when made.
-const eGlobalModule::eRegistrator grassPatterns(
-    "mod", &xScene::xLand::xGrass::ePatterns::id,
-    []() -> eGlobalModule* { return new xScene::xLand::xGrass::ePatterns; }, {0, 0});
 
 }  // namespace
 
@@ -189,12 +231,16 @@ namespace xEntity {
 
 const NC_EntityChanged::eKind ECC_PROPS;
 
-// The library's property classes, in the order of their ids.
-const eProperty::eIR_Info xOpacity::eOpacity::ir_info("opacity", []() -> eProperty* { return new xOpacity::eOpacity; });
+// The library's property classes, in the order of their ids. The level
+// of detail's and the occlusion's keep their places with records that
+// make nothing until their classes come.
+const eProperty::eIR_Info lodClassProperty("lod_class", nullptr);
+const eProperty::eIR_Info occlusionProperty("occlusion", nullptr);
+const eProperty::eIR_Info ePushing::ir_info("pushing", []() -> eProperty* { return new ePushing; });
+const eProperty::eIR_Info eEntityTags::ir_info("tags", []() -> eProperty* { return new eEntityTags; });
 const eProperty::eIR_Info eZClipVisibility::ir_info("zclip_visibility",
                                                     []() -> eProperty* { return new eZClipVisibility; });
-const eProperty::eIR_Info eEntityTags::ir_info("tags", []() -> eProperty* { return new eEntityTags; });
-const eProperty::eIR_Info ePushing::ir_info("pushing", []() -> eProperty* { return new ePushing; });
+const eProperty::eIR_Info xOpacity::eOpacity::ir_info("opacity", []() -> eProperty* { return new xOpacity::eOpacity; });
 
 namespace xFlags {
 
@@ -251,37 +297,50 @@ namespace xEntity {
 
 xSet::eSet<int> xRaw::xInternal::rawEntityExceptions("dbg_raw_entity_exceptions", 1);
 
-// Physics and places: the placer's and the linker's factories, the zones'
-// factory, auto-create test and settings, the material property classes and
-// the shared physics default, and the collider profiles and materials of
-// the group "scene".
-const eFactoryEntry placerFactory("placer", []() -> eExtender* { return new xLinkage::ePlacer; });
-const eFactoryEntry linkerFactory("linker", []() -> eExtender* { return new eLinker; });
-const eFactoryEntry zonesFactory("zones", []() -> eExtender* { return new eZones; });
-// Structures: the pieces' and the roots' factories.
-const eFactoryEntry structureBoneFactory("structure_bone", []() -> eExtender* { return new eStructureBone; });
-const eFactoryEntry structureFactory("structure", []() -> eExtender* { return new eStructureRoot; });
-// The rigid-body simulator is the default simulator kind; the pillar is
-// one of its sub-kinds.
-const eFactoryEntry simulatorFactory("simulator", []() -> eExtender* { return new xPhysics::eSimulatorRigidBody; });
-const eFactoryEntry pillarFactory("simulator.pillar", []() -> eExtender* { return new xPhysics::ePillarSimulator; });
-const eAutoCreateEntry zonesAuto("zones", &eZones::TestCreateAuto);
+// The zones' settings, the material property classes and the shared
+// physics default, and the collider profiles and materials of the group
+// "scene".
 // The zones' display settings; nothing reads them yet.
 xSet::eSet<bool> showZones("v_zones", false);
 xSet::eSet<bool> showBoxEntity("v_boxEntity", false);
 xSet::eSet<bool> showPathInsideGrid("v_pathInsideGrid", false);
 xSet::eSet<bool> showZonesSpecial("v_zonesSpecial", false);
-// The land patches.
-const eFactoryEntry landPatchHeightFactory("land_patch.height",
-                                           []() -> eExtender* { return new xScene::xLand::eExtenderPatchHeight; });
-const eFactoryEntry landPatchCutFactory("land_patch.cut",
+// The entity-extender kinds in their order, then their auto-create tests.
+// The kinds with a sub-name register the composed name, built once.
+const eFactoryEntry texModderFactory("texmod", []() -> eExtender* { return new eTexModder; });
+const eFactoryEntry orderExecutorFactory("order_executor", []() -> eExtender* { return new xOrder::eExecutor; });
+const eFactoryEntry cssFactory("css", []() -> eExtender* { return new eCutSceneExtender; });
+const eFactoryEntry fxFactory("fx", []() -> eExtender* { return new eFxExtender; });
+const eFactoryEntry structureBoneFactory("structure_bone", []() -> eExtender* { return new eStructureBone; });
+const eFactoryEntry structureFactory("structure", []() -> eExtender* { return new eStructureRoot; });
+// The rigid-body simulator is the default simulator kind; the pillar is
+// one of its sub-kinds.
+const eFactoryEntry pillarFactory(xInternal::PillarSimulatorName().c_str(),
+                                  []() -> eExtender* { return new xPhysics::ePillarSimulator; });
+const eFactoryEntry simulatorFactory(xInternal::RigidSimulatorName().c_str(),
+                                     []() -> eExtender* { return new xPhysics::eSimulatorRigidBody; });
+const eFactoryEntry placerFactory("placer", []() -> eExtender* { return new xLinkage::ePlacer; });
+const eFactoryEntry componentsFactory("components", []() -> eExtender* { return new eComponentsExtender; });
+const eFactoryEntry linkerFactory("linker", []() -> eExtender* { return new eLinker; });
+const eFactoryEntry scriptFactory("script", []() -> eExtender* { return new eScriptExtender; });
+const eFactoryEntry volumesFactory("volumes", []() -> eExtender* { return new eVolumes; });
+const eFactoryEntry zonesFactory("zones", []() -> eExtender* { return new eZones; });
+// The watch over inverse-kinematics bones, made on demand.
+const eFactoryEntry ikMonitorFactory("ik_monitor", []() -> eExtender* { return new eIKMonitor; });
+const eFactoryEntry landPatchCutFactory(xInternal::LandPatchCutName().c_str(),
                                         []() -> eExtender* { return new xScene::xLand::eExtenderPatchCut; });
+const eFactoryEntry landPatchHeightFactory(xInternal::LandPatchHeightName().c_str(),
+                                           []() -> eExtender* { return new xScene::xLand::eExtenderPatchHeight; });
+// The texture modifier's test comes with its collection of textures: until
+// then it asks for no extender.
+const eAutoCreateEntry texModderAuto("texmod", [](eEntity*) { return false; });
+const eAutoCreateEntry zonesAuto("zones", &eZones::TestCreateAuto);
+
 // The state machine's factory and the shared machine of entities without one.
 const eFactoryEntry fsmFactory("fsm", []() -> eExtender* { return new xFsm::eFsm; });
 std::unique_ptr<xFsm::eFsm> xInternal::defaultFsm;
 
-// Orders: the executor's factory and the library's one order class.
-const eFactoryEntry orderExecutorFactory("order_executor", []() -> eExtender* { return new xOrder::eExecutor; });
+// Orders: the library's one order class.
 const xOrder::eOrder::eInfo xOrder::eComplex::ir_info("eComplex",
                                                       []() -> xOrder::eOrder* { return new xOrder::eComplex; });
 
@@ -289,18 +348,12 @@ const eMaterialProperty::eIR_Info eMP_Physics::ir_info("physics", []() -> eMater
 const eMP_Physics eMP_Physics::dummy;
 
 int eColliderProfiles::id = -1;
-const eGlobalModule::eRegistrator colliderProfiles("scene", &eColliderProfiles::id,
-                                                   []() -> eGlobalModule* { return new eColliderProfiles; }, {0, 0});
 int eMaterials::id = -1;
-const eGlobalModule::eRegistrator materials("scene", &eMaterials::id, []() -> eGlobalModule* { return new eMaterials; },
-                                            {0, 0});
 
-// The watch over inverse-kinematics bones, made on demand.
-const eFactoryEntry ikMonitorFactory("ik_monitor", []() -> eExtender* { return new eIKMonitor; });
 
 // Scripts: the entity script base with its entries, the two script value
-// types (the entity's first), the collection of script classes of the group
-// "scene" (made on first request) and the extender "script".
+// types (the entity's first) and the collection of script classes of the
+// group "scene" (made on first request).
 const struct eScriptRegistration {
     eScriptRegistration()
     {
@@ -308,13 +361,7 @@ const struct eScriptRegistration {
         xInternal::RegisterScriptValues();
     }
 } scriptRegistration;
-const eGlobalModule::eRegistrator scriptCollection("scene", &eScriptCollection::id,
-                                                   []() -> eGlobalModule* { return new eScriptCollection; }, {1, 0});
-const eFactoryEntry scriptFactory("script", []() -> eExtender* { return new eScriptExtender; });
 
-// Cut scenes and effects.
-const eFactoryEntry cssFactory("css", []() -> eExtender* { return new eCutSceneExtender; });
-const eFactoryEntry fxFactory("fx", []() -> eExtender* { return new eFxExtender; });
 
 }  // namespace xEntity
 

@@ -12,12 +12,9 @@ namespace {
 
 constexpr xDebug::eWhere kCast{"bone_ani_state_binary", 44};
 
-// Of the group "mod", made when first asked for.
-const eGlobalModule::eRegistrator cacheModule(
-    "mod", &eBinaryAnimations::static_id, []() -> eGlobalModule* { return new eBinaryAnimations; }, {1, 0});
-
 }  // namespace
 
+// Of the group "mod", made when first asked for; registered in library.cpp.
 int eBinaryAnimations::static_id = -1;
 
 eBinaryAnimations::~eBinaryAnimations()

@@ -14,7 +14,7 @@
 
 namespace xEntity {
 
-xSet::eSet<int> xInternal::checkComponentViews("dbg_componentView", 0);
+xSet::eSet<bool> xInternal::checkComponentViews("dbg_componentView", false);
 
 namespace {
 
@@ -24,7 +24,6 @@ constexpr xDebug::eWhere kNotFound{kFile, __LINE__};
 
 const char* const kStateNames[] = {"work", "broken", "destroyed"};
 
-eFactoryEntry componentsFactory("components", []() -> eExtender* { return new eComponentsExtender; });
 
 }  // namespace
 

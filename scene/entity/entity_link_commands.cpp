@@ -6,6 +6,7 @@
 #include "rix/value_pack.h"
 #include "script/atom.h"
 #include "script/base.h"
+#include "scene/scene/internal/scene_console_commands.h"
 #include "scene/entity/entity_placer.h"
 #include "scene/entity/entity_structure.h"
 
@@ -41,15 +42,10 @@ public:
 
 void LinkAny(eEntity* entity, eEntity* carrier) { LinkToPlace(entity, carrier, xLinkage::PLACE_NONE); }
 
-// Registers the commands while the library is loaded, in this order.
-struct eCommands {
-    eCommands()
-    {
-        xConsole::StaticBase().AtomRegister("g_link", []() -> xScript::eAtom* { return new eAtomLink<&LinkAny>; });
-        xConsole::StaticBase().AtomRegister("g_linkToStructure",
-                                            []() -> xScript::eAtom* { return new eAtomLink<&LinkToStructure>; });
-    }
-} commands;
-
 }  // namespace
+
+// Registered by library.cpp in the console's table.
+xScript::eAtom* xInternal::MakeLinkCommand() { return new eAtomLink<&LinkAny>; }
+xScript::eAtom* xInternal::MakeLinkToStructureCommand() { return new eAtomLink<&LinkToStructure>; }
+
 }  // namespace xEntity

@@ -23,7 +23,6 @@ constexpr char kFile[] = "entity_volumes";
 constexpr xDebug::eWhere kThickness{kFile, __LINE__};
 const eTag kRam("ram");
 
-eFactoryEntry volumesFactory("volumes", []() -> eExtender* { return new eVolumes; });
 
 }  // namespace
 

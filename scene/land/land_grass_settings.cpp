@@ -1,7 +1,6 @@
 // The settings, the option and the console command of the grass.
 #include "scene/land/internal/land_grass_settings.h"
 
-#include "loombase/console_script.h"
 #include "rix/serve_param.h"
 #include "scene/land/land_grass.h"
 #include "script/atom.h"
@@ -35,13 +34,8 @@ public:
     }
 };
 
-// Registers the command while the library is loaded.
-struct eCommands {
-    eCommands()
-    {
-        xConsole::StaticBase().AtomRegister("ed_separateGrass", []() -> xScript::eAtom* { return new eAtomSeparate; });
-    }
-} commands;
-
 }  // namespace
+
+// Registered by library.cpp in the console's table.
+xScript::eAtom* MakeSeparate() { return new eAtomSeparate; }
 }  // namespace xScene::xLand::xGrass::xInternal

@@ -8,6 +8,7 @@
 #include "rix/value_pack.h"
 #include "script/atom.h"
 #include "script/base.h"
+#include "scene/scene/internal/scene_console_commands.h"
 #include "script/conversion.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_link_commands.h"
@@ -61,14 +62,9 @@ public:
     }
 };
 
-// Registered while the library is loaded.
-struct eCommands {
-    eCommands()
-    {
-        xConsole::StaticBase().AtomRegister("test_accuratecost",
-                                            []() -> xScript::eAtom* { return new eAtomTestAccurateCost; });
-    }
-} commands;
-
 }  // namespace
+
+// Registered by library.cpp in the console's table.
+xScript::eAtom* xInternal::MakeTestAccurateCost() { return new eAtomTestAccurateCost; }
+
 }  // namespace xPather

@@ -103,7 +103,8 @@ const xScene::eInfo xScene::eMusic::static_info("music", &xScene::Make<xScene::e
 const xScene::eInfo xScene::xSound::eManager::static_info("sound", &xScene::Make<xScene::xSound::eManager>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xScene::eQuantControl::static_info("quant_control", &xScene::Make<xScene::eQuantControl>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xScene::eStaticSprites::static_info("static_sprites", &xScene::Make<xScene::eStaticSprites>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
-const xScene::eInfo xScene::xFog::eFog::static_info("fog", &xScene::Make<xScene::xFog::eFog>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+// Not const: a later library may put its own fog in the record.
+xScene::eInfo xScene::xFog::eFog::static_info("fog", &xScene::Make<xScene::xFog::eFog>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xHelper::eTriggerThreads::static_info("trigger.script_threads", &xScene::Make<xHelper::eTriggerThreads>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 const xScene::eInfo xHelper::eTriggers::static_info("helper/triggers", &xScene::Make<xHelper::eTriggers>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xHelper::xWaypoint::eWaypoints::static_info("helper/waypoints", &xScene::Make<xHelper::xWaypoint::eWaypoints>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);

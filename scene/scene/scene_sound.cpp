@@ -301,10 +301,7 @@ float Audibility(const Vec3& position, float nearDistance, float farDistance)
     return t < 0 ? 1 : 1 - std::min(t, 1.0f);
 }
 
-void xInternal::RegisterConsoleCommands()
-{
-    xConsole::StaticBase().AtomRegister("snd_dump", []() -> xScript::eAtom* { return new eAtomSoundDump; });
-}
+xScript::eAtom* xInternal::MakeSoundDump() { return new eAtomSoundDump; }
 
 void xInternal::InstallAudibility(bool on) { xAudio::xSound::SetAudibilityHandler(on ? &Audibility : nullptr); }
 

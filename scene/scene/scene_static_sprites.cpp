@@ -1,7 +1,8 @@
 // The static sprites' records: the pool with its free list, the groups'
-// lists and limits, the saved-state blocks and hiding under a bound.
+// lists and limits, adding a sprite, the fading and hiding under a bound.
 #include "scene/scene/scene_static_sprites.h"
 
+#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
@@ -11,10 +12,18 @@
 #include "geometry/matrix34.h"
 #include "geometry/synced_math.h"
 #include "geometry/vec2.h"
-#include "io/sdl_writer.h"
+#include "io/repository.h"
+#include "io/sdl_reader.h"
 #include "loombase/quant.h"
 #include "loombase/randomizer.h"
 #include "scene/entity/entity.h"
+#include "render/sprite.h"
+#include "render/sprite_animator.h"
+#include "scene/land/land_queries.h"
+#include "scene/scene/scene_clippers.h"
+#include "scene/scene/scene.h"
+#include "scene/scene/scene_spawner.h"
+#include "scene/scene/scene_events.h"
 #include "scene/scene/scene_fog.h"
 
 namespace xScene {
@@ -23,8 +32,7 @@ namespace {
 constexpr char kFile[] = "static_sprites";
 constexpr xDebug::eWhere kUnlisted{kFile, 370};
 constexpr xDebug::eWhere kResized{kFile, 405};
-// Below this an angle is not written.
-constexpr float kAngleEpsilon = 1e-5f;
+constexpr char kSettings[] = "/set/fxmanager.set";
 
 // Whether the bound meets the point: in space when the bound's kind has a
 // test against points, else on the ground.
@@ -43,7 +51,33 @@ bool Meets(const xGeometry::eBoundingObject& bound, const Vec3& point)
 
 }  // namespace
 
-eStaticSprites::eStaticSprites() { instances_.reserve(kFirstCapacity); }
+// Hands the prototypes the scene would spawn to the set.
+class eStaticSprites::eSpawner : public eSpecialSpawner {
+public:
+    explicit eSpawner(eStaticSprites& sprites) : sprites_(sprites) {}
+    void Spawn(const xEntity::eEntity* prototype, const Matrix34& placement, xEntity::eEntity* owner,
+               bool fogable) override
+    {
+        sprites_.Spawn(prototype, placement, owner, fogable);
+    }
+
+private:
+    eStaticSprites& sprites_;
+};
+
+eStaticSprites::eStaticSprites()
+{
+    if (eScene::the)
+        spawner_ = std::make_unique<eSpawner>(*this);
+    instances_.reserve(kFirstCapacity);
+    SetHandler(EVENT_INIT_PREPARED);
+    // The list of fx is optional: without it nothing can be added.
+    if (xIo::xRepository::Exist(kSettings)) {
+        xIo::xSdl::eReader reader;
+        if (reader.Open(xIo::eResourceName(kSettings), 0))
+            Load(reader);
+    }
+}
 
 eStaticSprites::~eStaticSprites() = default;
 
@@ -65,14 +99,6 @@ int eStaticSprites::AddGroup(int32_t countLimit, float timeLimit)
     return static_cast<int>(groups_.size()) - 1;
 }
 
-void eStaticSprites::AddFx(const string& name, int group)
-{
-    if (group < 0 || group >= static_cast<int>(groups_.size()))
-        return;
-    fx_[name] = eFx{group, static_cast<int32_t>(fxNames_.size())};
-    fxNames_.push_back(name);
-}
-
 int32_t eStaticSprites::TakeSlot()
 {
     if (!free_.empty()) {
@@ -90,7 +116,20 @@ int32_t eStaticSprites::TakeSlot()
     return static_cast<int32_t>(instances_.size()) - 1;
 }
 
-int eStaticSprites::Add(const string& fx, const Matrix34& placement, const xEntity::eEntity* owner, bool fogable,
+int32_t eStaticSprites::DescriptorAt(const eFx& fx, const Vec3& position) const
+{
+    // An fx without variants needs no land type.
+    const size_t next = size_t(fx.first) + 1;
+    if (next >= descriptors_.size() || descriptors_[next]->baseIndex != fx.first)
+        return fx.first;
+    const eTag& type = xLand::TypeByPos(Vec2(position.x, position.y)).II();
+    for (size_t d = size_t(fx.first); d < descriptors_.size() && descriptors_[d]->baseIndex == fx.first; ++d)
+        if (descriptors_[d]->landType == type)
+            return int32_t(d);
+    return fx.first;
+}
+
+int eStaticSprites::Add(const string& fx, const Matrix34& placement, xEntity::eEntity* owner, bool fogable,
                         bool visible)
 {
     const auto found = fx_.find(fx);
@@ -101,13 +140,16 @@ int eStaticSprites::Add(const string& fx, const Matrix34& placement, const xEnti
     const int32_t slot = TakeSlot();
     eInstance& sprite = instances_[slot];
     sprite = eInstance();
-    sprite.fx = found->second.index;
-    sprite.group = found->second.group;
     sprite.position = placement.Position();
+    sprite.descriptor = DescriptorAt(found->second, sprite.position);
+    sprite.group = found->second.group;
+    if (descriptors_[size_t(sprite.descriptor)]->grounded) {
+        sprite.position.z = LandAltitude(Vec2(sprite.position.x, sprite.position.y));
+        Waterize(sprite.position);
+    }
     sprite.angle = xMath::Atan2(placement.e[1], placement.e[0]);
     sprite.time = eQuantImpl::current;
-    // The border's fading comes with the world's bounds.
-    sprite.opacity = 255;
+    sprite.opacity = uint8_t(std::clamp(WorldBoundOpacity(sprite.position), 0.0f, 1.0f) * 255);
     sprite.seed = xRnd::randomizer->Next();
     if (visible)
         sprite.flags |= F_Visible;
@@ -116,6 +158,7 @@ int eStaticSprites::Add(const string& fx, const Matrix34& placement, const xEnti
         sprite.owner = owner ? static_cast<uint16_t>(owner->Id()) : 0;
         if (owner && !VisibleByUser(owner))
             sprite.flags &= ~F_Visible;
+        fogOwners_.Add(owner);
     }
     eGroup& group = groups_[sprite.group];
     if (group.newest >= 0)
@@ -127,6 +170,15 @@ int eStaticSprites::Add(const string& fx, const Matrix34& placement, const xEnti
     if (group.countLimit > 0 && group.count > group.countLimit)
         StartDying(group);
     return slot;
+}
+
+eManagerType eStaticSprites::Type() const { return spawner_ ? spawner_->Type() : MT_GAME; }
+
+void eStaticSprites::Spawn(const xEntity::eEntity* prototype, const Matrix34& placement, xEntity::eEntity* owner,
+                           bool fogable)
+{
+    if (prototype)
+        Add(prototype->RawId().Text(), placement, owner, fogable, true);
 }
 
 void eStaticSprites::StartDying(eGroup& group)
@@ -148,15 +200,18 @@ void eStaticSprites::Quant()
         if (group.timeLimit > 0)
             while (group.oldest >= 0 && (now - instances_[group.oldest].time) * 0.001f >= group.timeLimit)
                 StartDying(group);
+    fogOwners_.Quant();
     total_ = static_cast<uint32_t>(instances_.size() - free_.size());
     dying_ = 0;
     for (size_t slot = 0; slot < instances_.size(); ++slot) {
         eInstance& sprite = instances_[slot];
         if (sprite.group < 0 || !(sprite.flags & F_Dying))
             continue;
-        // The fade lasts as long as the sprite's animation; a sprite without
-        // one goes at once.
-        const float fade = 0;
+        // The fade lasts as long as the sprite's animation, drawn afresh
+        // each quant; a sprite without one goes at once.
+        const xRender::xSprite::eSprite* drawn = descriptors_[size_t(sprite.descriptor)]->sprite;
+        const xRender::xSprite::eFXAnimator* animator = drawn ? drawn->FXAnimator() : nullptr;
+        const float fade = animator ? animator->Timer().Duration() : 0;
         if (fade <= (now - sprite.time) * 0.001f) {
             sprite.group = -1;
             free_.push_back(static_cast<int32_t>(slot));
@@ -173,25 +228,28 @@ void eStaticSprites::Hide(const xGeometry::eBoundingObject& bound)
             sprite.flags &= ~F_Visible;
 }
 
-void eStaticSprites::Store(xIo::xSdl::eWriter& writer, const eResource*) const
+void eStaticSprites::HandleEvent(eEvent& event)
 {
-    using namespace xIo::xSdl;
-    for (const eInstance& sprite : instances_) {
-        if (sprite.group < 0)
-            continue;
-        writer << begb << ident("entity") << fxNames_[sprite.fx] << endl;
-        if (sprite.owner)
-            writer["owner"] << static_cast<int32_t>(sprite.owner);
-        writer["position"] << sprite.position.x << sprite.position.y << sprite.position.z;
-        if (std::fabs(sprite.angle) >= kAngleEpsilon)
-            writer["angle"] << sprite.angle;
-        // Items without value: present means set.
-        if (sprite.flags & F_Fogable)
-            writer << begb << ident("fogable") << endbl;
-        if (!(sprite.flags & F_Visible))
-            writer << begb << ident("invisible") << endbl;
-        writer << endbl;
+    if (static_cast<uint32_t>(event) != EVENT_INIT_PREPARED)
+        return;
+    // Taken first, so that what an addition reports loses no other record.
+    std::vector<ePending> pending;
+    pending.swap(pending_);
+    for (const ePending& record : pending) {
+        Matrix34 placement = Matrix34::ID;
+        placement.Rotation().SetRotateZ(record.angle);
+        placement.Position() = record.position;
+        xEntity::eEntity* owner = record.owner && eScene::the ? eScene::the->FindEntity(xEntity::eEntityId(record.owner))
+                                                              : nullptr;
+        Add(record.fx, placement, owner, record.fogable, record.visible);
     }
+}
+
+void AddStaticSprite(xEntity::eEntity* owner, const xIo::eName<xIo::eResourceNameTag>& fx, const Matrix34& transform,
+                     bool fogable, bool visible)
+{
+    if (eStaticSprites* sprites = eStaticSprites::Get())
+        sprites->Add(fx, transform, owner, fogable, visible);
 }
 
 void HideStaticSprites(const xGeometry::eBoundingObject* bound)

@@ -6,6 +6,6 @@
 namespace xEntity::xInternal {
 
 // "dbg_componentView": components without an icon are reported.
-SCENE_LOCAL extern xSet::eSet<int> checkComponentViews;
+SCENE_LOCAL extern xSet::eSet<bool> checkComponentViews;
 
 }  // namespace xEntity::xInternal

@@ -6,7 +6,15 @@
 #include "loombase/options.h"
 #include "scene/scene_api.h"
 
+namespace xScript {
+class eAtom;
+}
+
 namespace xScene::xLand::xGrass::xInternal {
+
+// A new "ed_separateGrass" command: the current scene's grass turned into
+// entities.
+SCENE_LOCAL xScript::eAtom* MakeSeparate();
 
 // "r_grassDistance": the radius around the camera within which grass is drawn.
 SCENE_LOCAL extern xSet::eSet<float> distance;

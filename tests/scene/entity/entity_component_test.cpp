@@ -229,15 +229,15 @@ TEST_F(Component, LookUpsAnswerNothingWhereThereIsNothing)
 
 TEST_F(Component, AMissingIconIsToldOnlyWhenAskedAndOnlyOnce)
 {
-    auto* setting = static_cast<xSet::eSet<int>*>(xSet::Search("dbg_componentView", &typeid(int)));
+    auto* setting = static_cast<xSet::eSet<bool>*>(xSet::Search("dbg_componentView", &typeid(bool)));
     xTest::eConsoleCapture capture;
     EXPECT_EQ(Gate()->View("/Interface/Icons"), nullptr);
     EXPECT_EQ(capture.Text(), "");
-    setting->Value() = 1;
+    setting->Value() = true;
     eComponent* tower = ComponentFind(castle.get(), eTag("tower"));
     tower->View("/Interface/Icons");
     tower->View("/Interface/Icons");
-    setting->Value() = 0;
+    setting->Value() = false;
     const std::string text = capture.Text();
     EXPECT_THAT(text, HasSubstr("No view (/interface/icons/tower.mtl) for component \"tower\" in entity "));
     EXPECT_EQ(text.find("No view"), text.rfind("No view"));

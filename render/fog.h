@@ -1,0 +1,62 @@
+#pragma once
+// The fog map: an image over the world's rectangle into which every drawing
+// aimed at the fog-map target accumulates what has been revealed. It is
+// cleared on request, kept with saved states as an uncompressed TGA and
+// read back from one.
+//
+//     xRender::xFog::WorldBound(Vec4(0, 0, 2048, 2048));
+//     xRender::xFog::Enabled(true);
+//     xRender::paintTargets = xRender::PT_FOGMAP;
+//     mesh->Render(parameters);                      // revealed texels marked
+//     xRender::xFog::FogmapStore("/save/slot1/fogmap.tga");
+//     xRender::xFog::FogmapLoad("/save/slot1/fogmap"); // ".tga" is added
+#include <cstdint>
+#include <vector>
+
+#include "base/string.h"
+#include "geometry/vec4.h"
+#include "render/render_api.h"
+
+struct Matrix34;
+namespace xRender::xPolyMesh {
+class ePolyMesh;
+}
+
+namespace xRender::xFog {
+
+// The accumulated map: row 0 lies at the rectangle's minimum y; a texel is
+// kRevealed once a fog drawing covered its centre, 0 otherwise.
+struct eFogmap {
+    static constexpr uint8_t kRevealed = 255;
+    // The size of a fresh map.
+    static constexpr int32_t kSide = 256;
+    // The most texels a side may have in a loaded image.
+    static constexpr int32_t kMaxSide = 4096;
+
+    int32_t width = kSide;
+    int32_t height = kSide;
+    std::vector<uint8_t> texels = std::vector<uint8_t>(size_t(kSide) * kSide, 0);
+};
+
+// Sets the world rectangle {min x, min y, max x, max y} the map covers.
+RENDER_API void WorldBound(const Vec4& rect);
+RENDER_API const Vec4& WorldBound();
+// Whether fog drawings reach the map; off at load.
+RENDER_API void Enabled(bool on);
+RENDER_API bool Enabled();
+// Asks for a clear map at the next update (the next drawing, store, load
+// or read of the map).
+RENDER_API void ClearAccumulativeFogmap();
+// Writes the map under the resource name as an 8-bit grey TGA.
+RENDER_API void FogmapStore(const string& name);
+// Reads the map from the resource name with ".tga" added. An image that is
+// no 8-bit grey or 32-bit TGA, or whose sizes do not fit the file, is an
+// error naming the file, with the map left clear.
+RENDER_API void FogmapLoad(const string& name);
+// The map as it stands, after any clear asked for.
+RENDER_API const eFogmap& Fogmap();
+// Marks the map under the mesh's triangles placed by the transform, seen
+// from above; nothing while fog-map drawing is off.
+RENDER_API void Accumulate(xPolyMesh::ePolyMesh& mesh, const Matrix34& transform);
+
+}  // namespace xRender::xFog

@@ -1,0 +1,67 @@
+// The library's console settings that no class here defines yet: each is
+// registered under its name and type with its default, so that the
+// console, the editor and configuration files accept it. The classes that
+// read them take them over in place.
+#include <cstdint>
+
+#include "base/set.h"
+#include "base/string.h"
+
+namespace {
+
+// Entities, skeletons and animation.
+xSet::eSet<int32_t> entityDefaultMmaContextSize("g_entityDefaultMmaContextSize", 102400);
+xSet::eSet<bool> showVelocity("v_velocity", false);
+xSet::eSet<int32_t> showEntityNames("v_entityNames", 0);
+xSet::eSet<bool> showMids("v_mids", false);
+xSet::eSet<bool> showAxisEntity("v_axisEntity", false);
+xSet::eSet<int32_t> showBoxView("v_boxView", 0);
+xSet::eSet<bool> showBones("v_bones", false);
+xSet::eSet<bool> showBonesNames("v_bonesNames", false);
+xSet::eSet<bool> boneHideViews("dbg_boneHideViews", false);
+xSet::eSet<string> bonesNamesFilter("v_bonesNamesFilter", string());
+
+// Views and big meshes.
+xSet::eSet<float> stampResolutionScale("r_stampResolutionScale", 0.5859375f);
+xSet::eSet<float> meshDecalNormalThreshold("r_meshDecalNormalThreshold", 0.0001f);
+xSet::eSet<float> meshDecalFadeThreshold("r_meshDecalFadeThreshold", 0.01f);
+xSet::eSet<bool> showLights("v_lights", false);
+xSet::eSet<bool> showBoxMesh("v_boxMesh", false);
+xSet::eSet<bool> showBigMesh("v_bigMesh", false);
+xSet::eSet<bool> debugBigMesh("dbg_bigmesh", false);
+xSet::eSet<bool> showBigMeshFaces("v_bigmeshFaces", false);
+xSet::eSet<bool> showBigMeshColorWireframe("v_bigmeshColorWireframe", false);
+xSet::eSet<bool> allowMultipleLightsGround("r_allowMultipleLightsGround", true);
+xSet::eSet<bool> showBigMeshWireframe("v_bigmeshWireframe", false);
+xSet::eSet<float> haloScaleSpeed("r_haloScaleSpeed", 0.3f);
+xSet::eSet<int32_t> showViewTree("v_viewTree", 0);
+xSet::eSet<bool> showShadowTree("v_shadowTree", false);
+xSet::eSet<bool> cullingEnabled("r_cullingEnabled", true);
+
+// Colliders, volumes, structures and bodies.
+xSet::eSet<bool> showColliderId("v_colliderId", false);
+xSet::eSet<bool> showBodyCom("v_bodyCom", false);
+
+// Scene, land and environment.
+xSet::eSet<bool> showAxisWorld("v_axisWorld", false);
+xSet::eSet<bool> showShadowCasters("v_shadowCasters", false);
+xSet::eSet<string> showHeightmap("v_heightmap", string());
+xSet::eSet<bool> showLandBoundary("v_landBoundary", false);
+xSet::eSet<bool> showHeightmapOriginal("v_heightmapOriginal", false);
+
+// Helpers, path planning and spatial storage.
+xSet::eSet<int32_t> pathStat("dbg_pathStat", 0);
+xSet::eSet<int32_t> pathOptimize("dbg_pathOptimize", 1);
+xSet::eSet<int32_t> pathSmooth("dbg_pathSmooth", 0);
+xSet::eSet<int32_t> pathHeuristic("g_pathHeuristic", 0);
+xSet::eSet<bool> showPatherId("v_patherId", false);
+xSet::eSet<float> pnetGridSize("g_pnetGridSize", 10.0f);
+xSet::eSet<int32_t> pnetPreallocateNodes("g_pnetPreallocateNodes", 20000);
+xSet::eSet<int32_t> pnetPreallocatePortals("g_pnetPreallocatePortals", 50000);
+xSet::eSet<bool> profilePnetBuild("pro_pnetBuild", false);
+xSet::eSet<int32_t> syncLevel("g_syncLevel", 1);
+xSet::eSet<int32_t> showGridEntity("v_gridEntity", 0);
+xSet::eSet<bool> showGridArea("v_gridArea", false);
+xSet::eSet<bool> showGridAreaNames("v_gridAreaNames", false);
+
+}  // namespace

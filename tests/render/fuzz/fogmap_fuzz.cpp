@@ -1,0 +1,34 @@
+// Fuzz target for the fog map's image reader: the input is read as the
+// "fogmap.tga" of a saved state; any input must end in a map of its sizes
+// or in an error on the error channel with the map clear, never in a
+// crash, a hang, a leak or an allocation the file's size does not bear.
+// Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
+#ifdef VARN_FUZZ
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "render/fog.h"
+#include "tests/support/fuzz_file.h"
+#include "tests/support/fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    xFuzz::InstallHandler();
+    static xFuzz::eInputFile file("/fuzz/fogmap.tga");
+    file.Write(data, size);
+    file.Remount();
+    try {
+        xRender::xFog::FogmapLoad("/fuzz/fogmap");
+        const xRender::xFog::eFogmap& map = xRender::xFog::Fogmap();
+        if (map.texels.size() != size_t(map.width) * size_t(map.height) || size < map.texels.size())
+            std::abort();
+    } catch (const xFuzz::eFuzzError&) {
+        if (xRender::xFog::Fogmap().width != xRender::xFog::eFogmap::kSide)
+            std::abort();
+    }
+    return 0;
+}
+
+#endif
