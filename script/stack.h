@@ -51,7 +51,7 @@ enum eScope : int {
     eScopeBlock = 2,         // the current block only
 };
 
-class SCRIPT_API __attribute__((aligned(64))) eStack : public xDebug::xCheckPoint::eInformer {
+class SCRIPT_API eStack : public xDebug::xCheckPoint::eInformer {
 public:
     enum : uint8_t { flagSuspended = 2, flagKeepArgs = 4, flagSingleStep = 8 };
     enum : uint8_t { frameChildrenPushed = 1, frameScope = 2 };
@@ -224,8 +224,7 @@ private:
     using eContext = std::unique_ptr<eManipulator, eManipulatorDeleter>;
 
     // What a step of the evaluation loop reads comes first, within the
-    // first two cache lines of the (line-aligned) stack: a check-up pass
-    // visits thousands of stacks.
+    // first 120 bytes: a check-up pass visits thousands of stacks.
     uint8_t flags_ = 0;
     bool hasThis_ = false;
     ePosition current_;
