@@ -88,15 +88,13 @@ int eAtom::PureHeight() const
     return pureHeight_;
 }
 
-bool eAtom::OperandsPure() const
+bool eAtom::OperandsPureFind() const
 {
-    if (operandsPure_ < 0) {
-        bool pure = !children_.empty();
-        for (const eAtom* child : children_)
-            pure = pure && child && child->PureHeight() > 0;
-        operandsPure_ = pure ? 1 : 0;
-    }
-    return operandsPure_ != 0;
+    bool pure = !children_.empty();
+    for (const eAtom* child : children_)
+        pure = pure && child && child->PureHeight() > 0;
+    operandsPure_ = pure ? 1 : 0;
+    return pure;
 }
 
 bool eAtom::Compile(xInternal::eCompiler&, uint16_t) const

@@ -76,7 +76,7 @@ public:
     virtual bool Pure() const;
     // Whether every child is a tree of pure atoms, not too deep to run in
     // one pass (worked out once, on first use).
-    SCRIPT_LOCAL bool OperandsPure() const;
+    bool OperandsPure() const { return operandsPure_ >= 0 ? operandsPure_ != 0 : OperandsPureFind(); }
     // Emits the atom's compact form (internal/compiled.h) with its value
     // into the slot dst; false when it has none, which keeps the function
     // it is in with the tree evaluator. False by default.
@@ -123,6 +123,7 @@ private:
     // The height of the pure tree the atom heads, 0 when it is none, -1
     // while not yet worked out.
     SCRIPT_LOCAL int PureHeight() const;
+    SCRIPT_LOCAL bool OperandsPureFind() const;
 
     const char* name_ = nullptr;
     std::vector<eAtom*> children_;

@@ -1,8 +1,12 @@
 // "block", "return" and "break": statements run in a scope of their own,
 // the end of a function call, and the way out of loops.
+#include <cstring>
+#include <typeinfo>
+
 #include "base/debug.h"
 #include "base/format.h"
 #include "script/atom.h"
+#include "script/atom_values.h"
 #include "script/base.h"
 #include "script/conversion.h"
 #include "script/error_marker.h"
@@ -127,6 +131,20 @@ public:
 class eAtomBreak : public eAtom {
 public:
     void Load(xIo::xSdl::eReader& reader) override { OptionalOperandLoad(*this, reader); }
+    // Compiled with no count or an int one, within as many loops of the
+    // body.
+    bool Compile(xInternal::eCompiler& compiler, uint16_t) const override
+    {
+        int count = 1;
+        if (!Children().empty()) {
+            const eAtomValueConstant* constant = dynamic_cast<const eAtomValueConstant*>(Children().front());
+            if (!constant || !constant->Pure() || constant->Value().Type() != &typeid(int) ||
+                constant->Value().Size() != int(sizeof count))
+                return false;
+            std::memcpy(&count, constant->Value().Data(), sizeof count);
+        }
+        return compiler.Break(count);
+    }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
     {

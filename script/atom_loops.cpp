@@ -70,16 +70,19 @@ public:
     }
     // The bounds, the start (which declares the variable), then each turn:
     // its value, the statements, the bounds again (where the variable is
-    // seen) and their check. The loop's value is the error marker.
+    // seen) and their check. The loop's value is the error marker; a break
+    // leaves with the variable, which then stays declared.
     bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
     {
         using namespace xInternal;
         std::vector<eSlot> bounds;
         if (!compiler.Refs(*this, &bounds))
             return false;
+        const bool dropped = compiler.Dropped();
         const eSlot counters = compiler.Counters(3);
         compiler.ScopePush();
         const eSlot variable = compiler.Declare(name_);
+        compiler.LoopPush(dst, dropped, variable);
         std::vector<size_t> ends;
         ends.push_back(compiler.Emit({opForStart, 0, bounds[0], bounds[1], counters, 0, variable, this}));
         const size_t turn = compiler.Emit({opForTurn, 0, 0, variable, counters});
@@ -91,8 +94,10 @@ public:
         compiler.ScopePop();
         for (size_t at : ends)
             compiler.At(at).target = int32_t(compiler.Here());
-        if (!compiler.Dropped())
+        if (!dropped)
             compiler.Emit({opErr, 0, dst});
+        if (compiler.LoopPop())
+            compiler.Unsure(name_);
         return true;
     }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue*, void* data,
@@ -185,10 +190,11 @@ public:
         loop_->AtomsLoad(reader);
     }
     // The condition, its test, the statements and a jump back; the value
-    // is the error marker.
+    // is the error marker, or empty when a break leaves.
     bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
     {
         using namespace xInternal;
+        compiler.LoopPush(dst, compiler.Dropped(), -1);
         const size_t again = compiler.Here();
         eSlot condition = 0;
         if (!compiler.Ref(Children()[0], &condition))
@@ -200,6 +206,7 @@ public:
         compiler.At(test).target = int32_t(compiler.Here());
         compiler.At(test).other = int32_t(compiler.Here());
         compiler.Emit({opErr, 0, dst});
+        compiler.LoopPop();
         return true;
     }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue*, void*,

@@ -1,6 +1,7 @@
 // "switch" with its "case" and "default" parts: the keyword keeps its value
 // and tries the cases in turn, each comparing in the common type.
 #include <cstdint>
+#include <vector>
 
 #include "base/debug.h"
 #include "base/format.h"
@@ -11,6 +12,7 @@
 #include "script/atom.h"
 #include "script/base.h"
 #include "script/error_marker.h"
+#include "script/internal/compiled.h"
 #include "script/internal/data_pool.h"
 #include "script/internal/inner_atom.h"
 #include "script/internal/keywords.h"
@@ -44,11 +46,29 @@ xRix::eValue InType(const xRix::eValue& value, const std::type_info* type)
 
 }  // namespace
 
+namespace xInternal {
+
+bool CaseHolds(const eAtom& part, const xRix::eValue& wanted, const xRix::eValue& value)
+{
+    const xRix::eValue pair[] = {wanted, value};
+    const std::type_info* common = nullptr;
+    if (!CommonTypeOf(pair, pair + 2, eRanking::plain, &common)) {
+        xDebug::Warning(0, "atom_structure", kCantCompareLine,
+                        format("%1%: can't compare <%2%> and <%3%>") % part.Name() % xRix::Typename(wanted.Type()) %
+                            xRix::Typename(value.Type()));
+        return false;
+    }
+    return InType(wanted, common) == InType(value, common);
+}
+
+}  // namespace xInternal
+
 // One value and its statements; named "case".
 class eAtomCase : public xInternal::eAtomPart {
 public:
     explicit eAtomCase(const eAtom* parent) : eAtomPart(parent) {}
     string Name() const override { return "case"; }
+    const eAtom* Body() const { return Statements(); }
     // Equal gives the statements; otherwise the turn goes back to the
     // "switch".
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue*, void* data,
@@ -59,15 +79,7 @@ public:
             return nullptr;
         *dataOut = data;
         const xRix::eValue& wanted = static_cast<eSwitchData*>(data)->value;
-        const xRix::eValue pair[] = {wanted, *begin};
-        const std::type_info* common = nullptr;
-        if (!xInternal::CommonTypeOf(pair, pair + 2, xInternal::eRanking::plain, &common)) {
-            xDebug::Warning(0, "atom_structure", kCantCompareLine,
-                            format("%1%: can't compare <%2%> and <%3%>") % Name() % xRix::Typename(wanted.Type()) %
-                                xRix::Typename(begin->Type()));
-            return keyword_;
-        }
-        const bool equal = InType(wanted, common) == InType(*begin, common);
+        const bool equal = xInternal::CaseHolds(*this, wanted, *begin);
         xRix::Pack(equal, result);
         if (!equal)
             return keyword_;
@@ -100,6 +112,42 @@ public:
             }
             reader.GetToken(xIo::xSdl::lexBlockEnd);
         }
+    }
+    // The operand is evaluated again before each case after the first and
+    // before the default when no case was equal; the value of the first
+    // evaluation is the one each case compares with. A case that is equal
+    // runs its statements, and the "switch" ends with their value.
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
+    {
+        if (Children().size() != 1)
+            return false;
+        const eAtom* operand = Children().front();
+        const xInternal::eSlot kept = compiler.Temp();
+        if (!compiler.Value(operand, kept))
+            return false;
+        const bool valued = !compiler.Dropped();
+        std::vector<size_t> ends;
+        const std::vector<eAtom*>& cases = cases_->Children();
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const eAtomCase* part = static_cast<const eAtomCase*>(cases[i]);
+            if (i > 0 && !compiler.Value(operand, compiler.Temp()))
+                return false;
+            xInternal::eSlot value = 0;
+            if (part->Children().size() != 1 || !compiler.Ref(part->Children().front(), &value))
+                return false;
+            const size_t test = compiler.Emit({xInternal::opCase, 0, kept, value, 0, 0, 0, part});
+            if (!compiler.Statements(part->Body(), dst, true, valued))
+                return false;
+            ends.push_back(compiler.Emit({xInternal::opJump}));
+            compiler.At(test).target = int32_t(compiler.Here());
+        }
+        if (!cases.empty() && !compiler.Value(operand, compiler.Temp()))
+            return false;
+        if (!compiler.Statements(otherwise_.get(), dst, true, valued))
+            return false;
+        for (size_t at : ends)
+            compiler.At(at).target = int32_t(compiler.Here());
+        return true;
     }
     // The operand is evaluated at every turn; the value kept at the first
     // is the one compared.

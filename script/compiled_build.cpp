@@ -26,6 +26,7 @@ bool Writes(const eOp& op, eSlot slot)
     case opReturnEmpty:
     case opForBounds:
     case opJump:
+    case opCase:
     case opDeclared:
     case opWarnDeclared: return false;
     case opTest:
@@ -57,6 +58,7 @@ void ForEachRead(const eOp& op, F read)
         break;
     case opForStart:
     case opForBounds:
+    case opCase:
         ref(op.a);
         ref(op.b);
         break;
@@ -81,6 +83,7 @@ void ForEachJump(const eOp& op, F jump)
         jump(op.other);
         break;
     case opJump:
+    case opCase:
     case opStep:
     case opForStart:
     case opForTurn:
@@ -302,17 +305,60 @@ int eCompiler::Local(const string& name) const
 {
     for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope)
         for (auto local = scope->rbegin(); local != scope->rend(); ++local)
-            if (local->name == name)
+            if (local->name == name) {
+                if (local->slot == kUnsure) {
+                    refused_ = true;
+                    return -1;
+                }
                 return local->slot;
+            }
     return -1;
 }
 
 bool eCompiler::DeclaredHere(const string& name) const
 {
     for (const eLocal& local : scopes_.back())
-        if (local.name == name)
+        if (local.name == name) {
+            refused_ = refused_ || local.slot == kUnsure;
             return true;
+        }
     return false;
+}
+
+void eCompiler::LoopPush(eSlot dst, bool dropped, int variable)
+{
+    loops_.push_back({dst, dropped, variable, {}});
+}
+
+bool eCompiler::LoopPop()
+{
+    const bool left = !loops_.back().breaks.empty();
+    for (size_t at : loops_.back().breaks)
+        code_.ops[at].target = int32_t(Here());
+    loops_.pop_back();
+    return left;
+}
+
+bool eCompiler::Break(int count)
+{
+    if (count <= 0 || size_t(count) > loops_.size())
+        return false;
+    eLoop& loop = loops_[loops_.size() - size_t(count)];
+    if (!loop.dropped) {
+        if (loop.variable >= 0)
+            Emit({opMove, 0, loop.dst, eSlot(loop.variable)});
+        else
+            Emit({opClear, 0, loop.dst});
+    }
+    if (loop.variable >= 0)
+        Emit({opDeclared});
+    loop.breaks.push_back(Emit({opJump}));
+    return true;
+}
+
+void eCompiler::Unsure(const string& name)
+{
+    scopes_.back().push_back({name, kUnsure});
 }
 
 eSlot eCompiler::Declare(const string& name)
@@ -407,7 +453,7 @@ bool eCompiler::Verify() const
     };
     const auto range = [&](size_t first, size_t count) { return first + count <= code_.slots; };
     const auto jump = [&](int32_t target) { return target >= 0 && size_t(target) < n; };
-    if (n == 0 || (code_.ops.back().code != opReturn && code_.ops.back().code != opReturnEmpty))
+    if (refused_ || n == 0 || (code_.ops.back().code != opReturn && code_.ops.back().code != opReturnEmpty))
         return false;
     const std::vector<bool> entered = Entered(code_.ops);
     for (const eOp& op : code_.ops) {
@@ -444,7 +490,8 @@ bool eCompiler::Verify() const
                    op.c + 3u <= code_.counters && jump(op.target) && op.atom;
             break;
         case opForTurn: fits = slot(op.b) && op.c + 3u <= code_.counters && jump(op.target); break;
-        case opForBounds: fits = ref(op.a) && ref(op.b) && jump(op.target) && op.atom; break;
+        case opForBounds:
+        case opCase: fits = ref(op.a) && ref(op.b) && jump(op.target) && op.atom; break;
         default: fits = false; break;
         }
         if (!fits)
@@ -540,6 +587,10 @@ bool eCompiler::ReadsUnwritten() const
             next(after);
             break;
         }
+        case opCase:
+            reach(size_t(op.target), after);
+            next(after);
+            break;
         case opForStart:
         case opForTurn:
         case opForBounds:

@@ -418,6 +418,14 @@ void eRun::Loop(xRix::eValue* result)
                 pc = code->ops.data() + op.target;
             break;
         }
+        case opCase: {
+            At(op.atom);
+            const bool equal = CaseHolds(*op.atom, V(op.a), V(op.b));
+            Off();
+            if (!equal)
+                pc = code->ops.data() + op.target;
+            break;
+        }
         case opForStart: {
             int from = 0;
             int to = 0;

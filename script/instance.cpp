@@ -133,19 +133,24 @@ bool eInstance::Checkup()
     eInstanceScope scope(collection_, base_);
     // Threads started during the pass wait for the next one.
     const size_t count = threads_.size();
+    bool ended = false;
     {
         ePassPoint point;
-        for (size_t i = 0; i < count && i < threads_.size(); ++i)
-            point.Exec(threads_[i].stack);
+        for (size_t i = 0; i < count && i < threads_.size(); ++i) {
+            eStack* s = threads_[i].stack;
+            point.Exec(s);
+            ended = ended || s->Completed();
+        }
     }
-    // A pass where no thread ended moves nothing (and allocates nothing).
+    // A pass where no thread ended moves nothing (and allocates nothing);
+    // threads started or stopped during it are looked at with the rest.
     const auto running = [](const eThread& t) { return !t.stack->Completed(); };
-    if (std::all_of(threads_.begin(), threads_.end(), running))
+    if (!ended && (threads_.size() == count || std::all_of(threads_.begin(), threads_.end(), running)))
         return !threads_.empty();
-    auto ended = std::stable_partition(threads_.begin(), threads_.end(), running);
-    for (auto it = ended; it != threads_.end(); ++it)
+    auto first = std::stable_partition(threads_.begin(), threads_.end(), running);
+    for (auto it = first; it != threads_.end(); ++it)
         it->stack->Destroy();
-    threads_.erase(ended, threads_.end());
+    threads_.erase(first, threads_.end());
     return !threads_.empty();
 }
 

@@ -107,7 +107,7 @@ void eStack::Exec()
 
 void eStack::ExecInPass()
 {
-    eCurrentStack current(this);
+    stack = this;
     Run(nullptr);
 }
 
@@ -117,21 +117,10 @@ void eStack::ExecSingleStep()
     Run(&xDebug::xCheckPoint::eStack::Get());
 }
 
-void eStack::Suspend(eSuspendAction action)
+void eStack::SuspendContexts()
 {
     for (size_t i = hasThis_ ? 1 : 0; i < contexts_.size(); ++i)
         contexts_[i]->Suspend();
-    switch (action) {
-    case eSuspendPlain:
-        flags_ = uint8_t((flags_ | flagSuspended) & ~flagKeepArgs);
-        break;
-    case eSuspendKeepArgs:
-        flags_ |= flagSuspended | flagKeepArgs;
-        break;
-    case eSuspendYield:
-        flags_ = uint8_t((flags_ & ~flagSuspended) | flagSingleStep);
-        break;
-    }
 }
 
 const eAtom* eStack::ErrorAtom()
@@ -152,83 +141,123 @@ void eStack::Run(xDebug::xCheckPoint::eStack* points)
 {
     eCheckPointScope checkPoint(points, this);
     flags_ &= uint8_t(~flagSuspended);
+    // The operand buffer of atoms of more than two operands, taken from the
+    // stack's while such an atom runs.
+    std::vector<xRix::eValue> args;
     while (!frames_.empty()) {
-        eFrame& top = frames_.back();
-        const eAtom* atom = top.atom;
+        eFrame* top = &frames_.back();
+        const eAtom* atom = top->atom;
         size_t n = atom->Children().size();
         // Operands that are trees of pure atoms are evaluated here, in
         // order, without frames: nothing they do can suspend, so no stored
         // stack could tell. A single step still sees each atom complete.
         bool direct = false;
-        if (!(top.flags & frameChildrenPushed) || data_.size() < size_t(top.base) + n) {
-            top.flags |= frameChildrenPushed;
-            direct = n > 0 && !(flags_ & flagSingleStep) && data_.size() == size_t(top.base) && atom->OperandsPure();
+        eFrame frame;
+        if (!(top->flags & frameChildrenPushed) || data_.size() < size_t(top->base) + n) {
+            top->flags |= frameChildrenPushed;
+            const size_t values = data_.size();
+            direct = n > 0 && !(flags_ & flagSingleStep) && values == size_t(top->base) && atom->OperandsPure();
             // An atom without children is evaluated in this same pass: a
             // pass that pushes nothing would find the frame as it is now.
-            if (!direct && (n > 0 || data_.size() < size_t(top.base))) {
+            if (!direct && (n > 0 || values < size_t(top->base))) {
+                if (n == 0)
+                    continue;
                 const std::vector<eAtom*>& children = atom->Children();
-                for (auto it = children.rbegin(); it != children.rend(); ++it) {
-                    const eAtom* child = *it ? *it : ErrorAtom();
-                    frames_.push_back({child, nullptr, int32_t(data_.size()), 0});
+                for (size_t i = n; i-- > 1;) {
+                    const eAtom* child = children[i] ? children[i] : ErrorAtom();
+                    frames_.push_back({child, nullptr, int32_t(values), 0});
                     frames_.back().data = child->DataCreate();
                 }
-                continue;
+                // The first child is on top once pushed; one without
+                // children of its own is evaluated at once, as that frame
+                // would be when found there.
+                const eAtom* first = children[0] ? children[0] : ErrorAtom();
+                if (!first->Children().empty() || (flags_ & flagSingleStep)) {
+                    frames_.push_back({first, nullptr, int32_t(values), 0});
+                    frames_.back().data = first->DataCreate();
+                    continue;
+                }
+                frame = {first, first->DataCreate(), int32_t(values), frameChildrenPushed};
+                atom = first;
+                n = 0;
+            } else {
+                frame = *top;
+                frames_.pop_back();
             }
+        } else {
+            frame = *top;
+            frames_.pop_back();
         }
 
-        eFrame frame = top;
-        frames_.pop_back();
         // An atom without operands that an Eval returns is evaluated at
         // once, as its frame would be when pushed and found on top.
         for (;;) {
-            // The operands leave the data stack, so that what Eval pushes (a
-            // variable, a nested run) cannot move them while it reads them:
-            // one or two into values here, more into the stack's buffer. An
-            // atom without operands (a halt, a loop's turn) takes neither.
-            eFewOperands few;
-            std::vector<xRix::eValue> args;
-            xRix::eValue* operands = few.Values();
-            if (n > 2) {
-                args.swap(spareArgs_);
-                args.resize(n);
-                operands = args.data();
-            }
-            if (direct) {
-                const std::vector<eAtom*>& children = atom->Children();
-                for (size_t i = 0; i < n; ++i) {
-                    if (n <= 2)
-                        few.AddEmpty();
-                    EvalPure(children[i], &operands[i]);
-                }
-            } else if (n > 0) {
-                const size_t from = data_.size() - n;
-                if (n <= 2) {
-                    for (size_t i = 0; i < n; ++i)
-                        few.Add(std::move(data_[from + i]));
-                    for (size_t i = 0; i < n; ++i)
-                        data_.pop_back();
-                } else {
-                    for (size_t i = 0; i < n; ++i)
-                        operands[i] = std::move(data_[from + i]);
-                    data_.resize(from);
-                }
-            }
-            current_ = atom->position;
             xRix::eValue result;
             void* dataOut = nullptr;
-            const eAtom* next = atom->Eval(&result, operands, operands + n, frame.data, &dataOut);
-            current_ = ePosition();
-
-            if (flags_ & flagSuspended) {
-                if (flags_ & flagKeepArgs) {
-                    flags_ &= uint8_t(~flagKeepArgs);
-                    for (size_t i = 0; i < n; ++i)
-                        data_.push_back(std::move(operands[i]));
-                } else {
-                    frame.flags &= uint8_t(~frameChildrenPushed);
+            const eAtom* next;
+            if (n == 0) {
+                current_ = atom->position;
+                next = atom->Eval(&result, nullptr, nullptr, frame.data, &dataOut);
+                current_ = ePosition();
+                if (flags_ & flagSuspended) {
+                    if (flags_ & flagKeepArgs)
+                        flags_ &= uint8_t(~flagKeepArgs);
+                    else
+                        frame.flags &= uint8_t(~frameChildrenPushed);
+                    frames_.push_back(frame);
+                    return;
                 }
-                frames_.push_back(frame);
-                return;
+            } else {
+                // The operands leave the data stack, so that what Eval
+                // pushes (a variable, a nested run) cannot move them while
+                // it reads them: one or two into values here, more into the
+                // stack's buffer.
+                eFewOperands few;
+                xRix::eValue* operands = few.Values();
+                if (n > 2) {
+                    args.swap(spareArgs_);
+                    args.resize(n);
+                    operands = args.data();
+                }
+                if (direct) {
+                    const std::vector<eAtom*>& children = atom->Children();
+                    for (size_t i = 0; i < n; ++i) {
+                        if (n <= 2)
+                            few.AddEmpty();
+                        EvalPure(children[i], &operands[i]);
+                    }
+                } else {
+                    const size_t from = data_.size() - n;
+                    if (n <= 2) {
+                        for (size_t i = 0; i < n; ++i)
+                            few.Add(std::move(data_[from + i]));
+                        for (size_t i = 0; i < n; ++i)
+                            data_.pop_back();
+                    } else {
+                        for (size_t i = 0; i < n; ++i)
+                            operands[i] = std::move(data_[from + i]);
+                        data_.resize(from);
+                    }
+                }
+                current_ = atom->position;
+                next = atom->Eval(&result, operands, operands + n, frame.data, &dataOut);
+                current_ = ePosition();
+                if (flags_ & flagSuspended) {
+                    if (flags_ & flagKeepArgs) {
+                        flags_ &= uint8_t(~flagKeepArgs);
+                        for (size_t i = 0; i < n; ++i)
+                            data_.push_back(std::move(operands[i]));
+                    } else {
+                        frame.flags &= uint8_t(~frameChildrenPushed);
+                    }
+                    frames_.push_back(frame);
+                    return;
+                }
+                if (n > 2) {
+                    args.clear();
+                    if (args.capacity() > spareArgs_.capacity())
+                        spareArgs_.swap(args);
+                }
             }
             if (frame.flags & frameScope) {
                 if (!variables_.empty() && variables_.back().depth == depth_) {
@@ -240,11 +269,6 @@ void eStack::Run(xDebug::xCheckPoint::eStack* points)
             }
             if (frame.data && frame.data != dataOut)
                 atom->DataDestroy(frame.data);
-            if (n > 2) {
-                args.clear();
-                if (args.capacity() > spareArgs_.capacity())
-                    spareArgs_.swap(args);
-            }
             if (flags_ & flagSingleStep) {
                 if (next) {
                     frames_.push_back({next, dataOut, int32_t(data_.size()), frameScope});

@@ -95,7 +95,8 @@ public:
     void Exec();
     // The same inside a check-up pass, whose one check-point entry names
     // this stack while it runs (internal/pass_point.h): the stack pushes no
-    // entry of its own.
+    // entry of its own, and the pass makes the stack current before it
+    // again once all its threads ran.
     SCRIPT_LOCAL void ExecInPass();
     // Runs until the first atom completes.
     void ExecSingleStep();
@@ -105,7 +106,22 @@ public:
     SCRIPT_LOCAL void RunPure(const eAtom* atom, xRix::eValue* result);
     // Whether the stack runs until the first atom completes.
     bool Stepping() const { return (flags_ & flagSingleStep) != 0; }
-    void Suspend(eSuspendAction action);
+    void Suspend(eSuspendAction action)
+    {
+        if (contexts_.size() > (hasThis_ ? 1u : 0u))
+            SuspendContexts();
+        switch (action) {
+        case eSuspendPlain:
+            flags_ = uint8_t((flags_ | flagSuspended) & ~flagKeepArgs);
+            break;
+        case eSuspendKeepArgs:
+            flags_ |= flagSuspended | flagKeepArgs;
+            break;
+        case eSuspendYield:
+            flags_ = uint8_t((flags_ & ~flagSuspended) | flagSingleStep);
+            break;
+        }
+    }
     bool Suspended() const { return (flags_ & flagSuspended) != 0; }
     bool Completed() const { return frames_.empty(); }
     const xRix::eValue& Result() const { return result_; }
@@ -196,6 +212,8 @@ private:
     SCRIPT_LOCAL void UnwindFrame();
     SCRIPT_LOCAL void Truncate(size_t values);
     SCRIPT_LOCAL void LoadCheck() const;
+    // Tells the contexts above "this" that the stack suspends.
+    void SuspendContexts();
     // VarLocal's search, keeping what it finds in the slot.
     SCRIPT_LOCAL xRix::eValue* VarSearch(const string& name, eVarSlot* slot);
     // Declares a variable whose value is the next one pushed.
@@ -205,17 +223,19 @@ private:
 
     using eContext = std::unique_ptr<eManipulator, eManipulatorDeleter>;
 
+    // What a step of the evaluation loop reads comes first, within the
+    // first 120 bytes: a check-up pass visits thousands of stacks.
     uint8_t flags_ = 0;
-    ePosition current_;
-    std::vector<eContext> contexts_;
     bool hasThis_ = false;
+    ePosition current_;
+    int32_t depth_ = 0;
     std::vector<eFrame> frames_;
-    xRix::eValue result_;
     std::vector<xRix::eValue> data_;
     std::vector<eVariable> variables_;
+    std::vector<eContext> contexts_;
+    xRix::eValue result_;
     std::vector<eCallRecord> calls_;
     eInstance* instance_;
-    int32_t depth_ = 0;
     int32_t dataBase_ = 0;
     int32_t idCounter_ = 0;
     uint64_t varsVersion_ = 0;

@@ -62,6 +62,8 @@ enum eOpCode : uint8_t {
                     // a bound that fails jumps to target
     opForTurn,      // the next turn's value into s[b], or jump to target when done
     opForBounds,    // bounds at a and b checked again; failure jumps to target
+    opCase,         // the values at a and b compared in their common type for the case atom;
+                    // unequal, or not comparable (warned), jumps to target
     opCall,         // s[a] = call of atom over s[b] .. s[b + c)
     opReturn,       // the call's value is the value at a
     opReturnEmpty,  // the call's value is empty
@@ -174,7 +176,24 @@ public:
     bool Read(const eAtom& variable, const string& name, eSlot dst);
     bool Assign(const eAtom& variable, const string& name, eSlot value);
 
-    // Whether the slots, counters, constants, names and jumps all fit.
+    // The loops of the body around the code being compiled, innermost
+    // last, which a "break" leaves: each with the slot of its value,
+    // whether that value is dropped, and the slot of its variable (-1 for
+    // none).
+    void LoopPush(eSlot dst, bool dropped, int variable);
+    // Ends the innermost loop here, where its breaks go on; whether a
+    // break leaves it.
+    bool LoopPop();
+    // A break leaving count loops: the value of the outermost one left (its
+    // variable, or empty), the declaration of the variable kept, and the
+    // jump past that loop. False when fewer loops are around.
+    bool Break(int count);
+    // The variable a loop left by a break keeps lives on in the innermost
+    // scope on that path only: code that names it there is not compiled.
+    void Unsure(const string& name);
+
+    // Whether the slots, counters, constants, names and jumps all fit, and
+    // nothing named an unsure variable.
     bool Verify() const;
     // Joins each comparison whose value only the test after it reads
     // (opCompareTest).
@@ -187,8 +206,15 @@ public:
 private:
     struct eLocal {
         string name;
-        eSlot slot;
+        eSlot slot;  // kUnsure for a name that code must not reach
     };
+    struct eLoop {
+        eSlot dst;
+        bool dropped;
+        int variable;
+        std::vector<size_t> breaks;
+    };
+    static constexpr eSlot kUnsure = kConstantBit;
     bool Fits(size_t more) const;
 
     eCode& code_;
@@ -197,6 +223,8 @@ private:
     bool dropped_ = false;
     int valueIn_ = -1;
     bool full_ = false;
+    std::vector<eLoop> loops_;
+    mutable bool refused_ = false;
 };
 
 // The bound CompiledBudget sets (function.h); 0 for none.
@@ -224,5 +252,9 @@ SCRIPT_LOCAL void RunCode(eStack& stack, const eFunction& function, const eCode&
 SCRIPT_LOCAL void ArithCompute(const eAtom& atom, eArithKind kind, const xRix::eValue* begin,
                                const xRix::eValue* end, xRix::eValue* result);
 
+// Whether a "switch" value equals a case's value in their common type
+// (atom_switch.cpp); values that have none are warned about for the case
+// and are not equal.
+SCRIPT_LOCAL bool CaseHolds(const eAtom& part, const xRix::eValue& wanted, const xRix::eValue& value);
 
 }  // namespace xScript::xInternal

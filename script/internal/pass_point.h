@@ -11,12 +11,17 @@ namespace xScript {
 
 class SCRIPT_LOCAL ePassPoint final : public xDebug::xCheckPoint::eInformer {
 public:
-    ePassPoint() : points_(xDebug::xCheckPoint::eStack::Get()) { points_.Push(this); }
-    ~ePassPoint() override { points_.Remove(this); }
+    ePassPoint() : points_(xDebug::xCheckPoint::eStack::Get()), current_(stack) { points_.Push(this); }
+    ~ePassPoint() override
+    {
+        stack = current_;
+        points_.Remove(this);
+    }
     ePassPoint(const ePassPoint&) = delete;
     ePassPoint& operator=(const ePassPoint&) = delete;
 
-    // Runs the stack as the entry's thread.
+    // Runs the stack as the entry's thread; the stack current before the
+    // pass is current again once the pass ends.
     void Exec(eStack* s)
     {
         running_ = s;
@@ -31,6 +36,7 @@ public:
 
 private:
     xDebug::xCheckPoint::eStack& points_;
+    eStack* current_;
     eStack* running_ = nullptr;
 };
 

@@ -85,6 +85,91 @@ TEST_F(BothWays, CompiledFunctionsDoWhatTheTreeDoes)
         Run(text);
 }
 
+// A compiled "switch" evaluates its operand again before each further case
+// and before the default, compares with the first value in the common
+// type, and ends with the statements' value, as the tree's turns do.
+TEST_F(BothWays, CompiledSwitchDoesWhatTheTreeDoes)
+{
+    AddModules({{"s", "{pick func {x}}{{return {switch x {case 1 {expr \"one\"}} {case 2.0 {expr \"two\"}}"
+                      " {default {expr \"many\"}}}}}"
+                      "{turns func}{{var n 0} {switch {+= n 1} {case 5 {con 5}} {case 2 {con \"b\"}} {case 6 {con 6}}"
+                      " {default {con n}}} {return n}}"
+                      "{empty func {x}}{{return {switch x {case 1}}}}"
+                      "{first func {x}}{{return {switch x {case 0 {expr 0}} {default {var d 4} {+= d 1} {expr 9}}}}}"
+                      "{scoped func}{{switch 1 {case 1 {var z 2}}} {return z}}"
+                      "{loopy func {n int}}{{var s \"\"} {for i 1 n {switch i {case 1 {+= s \"a\"}}"
+                      " {case 2 {+= s \"b\"}} {default {+= s \"c\"}}}} {return s}}"
+                      "{live func {x}}{{var k 1} {switch x {case k {= k 7} {con k}} {case {+ k 1} {con \"next\"}}}"
+                      " {return k}}"}});
+    Check({
+        {"{pick 1}", "string one", ""},
+        {"{pick 2}", "string two", ""},
+        {"{pick 3}", "string many", ""},
+        {"{pick this}", "string many",
+         "case: can't compare <rix_server> and <int>\ncase: can't compare <rix_server> and <float>\n"},
+        {"{turns}", "int 4", "4\n"},
+        {"{empty 1}", "none", ""},
+        {"{empty 2}", "none", ""},
+        {"{first 1}", "int 5", ""},
+        {"{loopy 4}", "string abcc", ""},
+        {"{live 1}", "int 7", "7\n"},
+        {"{live 2}", "int 1", "next\n"},
+    });
+    Run("{scoped}");
+}
+
+// A compiled break leaves its count of loops with the value the tree gives
+// the outermost one left (its variable for a "for", empty for a "while"),
+// and the loop variable it keeps is counted as declared.
+TEST_F(BothWays, CompiledBreakDoesWhatTheTreeDoes)
+{
+    AddModules({{"b", "{part func {n int}}{{var s 0} {for i 1 n {if {== i 3} {break}} {+= s i}} {return s}}"
+                      "{value func {n int}}{{return {block {for i 1 5 {if {== i n} {break}}}}}}"
+                      "{plus func}{{return {+ 1 {for i 4 9 {break}}}}}"
+                      "{still func}{{var n 0} {return {block {while 1 {+= n 1} {if {== n 3} {break}}}}}}"
+                      "{inner func}{{var c 0} {for i 1 3 {for j 1 3 {if {== j 2} {break}} {+= c 1}}} {return c}}"
+                      "{both func}{{var c 0} {for i 1 3 {while 1 {+= c 1} {if {== c 2} {break 2}}}} {return c}}"
+                      "{cases func {n int}}{{var c 0} {while 1 {switch n {case 1 {break}} {default {-= n 1}}}"
+                      " {+= c 1}} {return c}}"
+                      "{operand func}{{for i 1 3 {con {break}}} {return 5}}"
+                      // The variable a break keeps is named after the loop: these stay with the tree.
+                      "{kept func}{{for i 1 3 {break}} {return i}}"
+                      "{shadow func}{{var i 10} {for i 1 3 {if {== i 2} {break}}} {return i}}"
+                      "{again func}{{for i 1 3 {break}} {var i 2} {return i}}"
+                      "{far func}{{for i 1 2 {break 2}} {return 1}}"
+                      "{counted func {n}}{{for i 1 3 {break n}} {return 1}}"}});
+    Check({
+        {"{part 5}", "int 3", ""},
+        {"{part 2}", "int 3", ""},
+        {"{value 2}", "int 2", ""},
+        {"{value 9}", "error", ""},
+        {"{plus}", "int 5", ""},
+        {"{still}", "none", ""},
+        {"{inner}", "int 3", ""},
+        {"{both}", "int 2", ""},
+        {"{cases 3}", "int 2", ""},
+        {"{cases 1}", "int 0", ""},
+        {"{operand}", "int 5", ""},
+        {"{kept}", "int 1", ""},
+        {"{shadow}", "int 2", ""},
+        {"{far}", "int 1", "break: atom used outside cycle\n"},
+    });
+    // A thread stored after a kept variable holds the ids the tree gives.
+    for (const char* text : {"{value 2}{var z 1}{halt}", "{again}", "{counted 1}", "{counted 2}"})
+        Run(text);
+}
+
+// Bodies holding a "switch" or a loop left by a break run compiled: a
+// bound of one turn stops their loops, which the tree evaluator would run.
+TEST_F(BothWays, SwitchingAndBreakingBodiesRunCompiled)
+{
+    eBudgetScope bound(1, size_t(1) << 20);
+    for (const char* text : {"{for i 1 3 {switch i {case 2 {con i}}}}", "{for i 1 5 {if {== i 3} {break}}}"}) {
+        const xTest::eTrace compiled = xTest::TraceBody(*instance, text, true);
+        EXPECT_EQ(std::string(compiled.thrown), xScript::xInternal::eCodeBudgetSpent().what()) << text;
+    }
+}
+
 // Each corpus text as a function body, compiled first within a bound: a
 // text that loops or grows without end is left out, one that ends runs on
 // the tree evaluator too and must do the same.
@@ -110,9 +195,9 @@ TEST_F(BothWays, FuzzCorpusAsFunctionBodies)
     EXPECT_GE(compared, 5);
 }
 
-// A body that can wait, starts threads, breaks, reaches reflected objects
-// or calls such a body keeps the tree's frames: a thread stored in it has
-// the bytes the tree gives, whichever way it ran.
+// A body that can wait, starts threads, names the variable a break kept,
+// reaches reflected objects or calls such a body keeps the tree's frames:
+// a thread stored in it has the bytes the tree gives, whichever way it ran.
 TEST_F(BothWays, WaitingBodiesStoreAsTheTreeStoresThem)
 {
     AddModules({{"w", "{sleepy func {n int}}{{var k 2} {for i 1 n {halt} {con i}} {return k}}"
