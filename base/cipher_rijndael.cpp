@@ -26,6 +26,7 @@ constexpr ePath AesPath{AesEncrypt, AesDecrypt};
 // another library's start-up code) the tables serve.
 const bool hasAes = xPlatform::HasAesInstructions();
 std::atomic<bool> useAes{hasAes};
+const bool hasLanes = hasAes && xPlatform::HasVectorAesInstructions();
 
 // Sets up the known answer's key, encrypts its plaintext and decrypts its
 // ciphertext on one path; returns the message of the failed comparison.
@@ -108,16 +109,20 @@ void Decrypt(const eSchedule& schedule, unsigned char* out, const unsigned char*
 
 void EncryptBlocks(const eSchedule& schedule, unsigned char* out, const unsigned char* in, size_t count)
 {
-    if (useAes.load(std::memory_order_relaxed))
-        return AesEncryptBlocks(schedule, out, in, count);
+    if (useAes.load(std::memory_order_relaxed)) {
+        const size_t done = hasLanes ? LaneEncryptBlocks(schedule, out, in, count) : 0;
+        return AesEncryptBlocks(schedule, out + BlockSize * done, in + BlockSize * done, count - done);
+    }
     for (size_t i = 0; i < count; ++i)
         TableEncrypt(schedule, out + BlockSize * i, in + BlockSize * i);
 }
 
 void DecryptBlocks(const eSchedule& schedule, unsigned char* out, const unsigned char* in, size_t count)
 {
-    if (useAes.load(std::memory_order_relaxed))
-        return AesDecryptBlocks(schedule, out, in, count);
+    if (useAes.load(std::memory_order_relaxed)) {
+        const size_t done = hasLanes ? LaneDecryptBlocks(schedule, out, in, count) : 0;
+        return AesDecryptBlocks(schedule, out + BlockSize * done, in + BlockSize * done, count - done);
+    }
     for (size_t i = 0; i < count; ++i)
         TableDecrypt(schedule, out + BlockSize * i, in + BlockSize * i);
 }

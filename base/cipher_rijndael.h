@@ -29,7 +29,7 @@ BASE_API void SetupDecrypt(eSchedule& decrypt, const eSchedule& encrypt);
 BASE_API void Encrypt(const eSchedule& schedule, unsigned char* out, const unsigned char* in);
 BASE_API void Decrypt(const eSchedule& schedule, unsigned char* out, const unsigned char* in);
 // count blocks one after another, each on its own (out may be in); the AES
-// instructions take eight blocks at a time.
+// instructions take eight blocks at a time, or 32 on 512-bit vectors.
 BASE_API void EncryptBlocks(const eSchedule& schedule, unsigned char* out, const unsigned char* in, size_t count);
 BASE_API void DecryptBlocks(const eSchedule& schedule, unsigned char* out, const unsigned char* in, size_t count);
 

@@ -140,7 +140,7 @@ void eFileStream::Fresh()
     int want = std::clamp(size_ - Position(), 0, BufferSize());
     int64_t got = 0;
     if (want > 0) {
-        got = xPlatform::SeekFile(fd_, base_) ? xPlatform::ReadFile(fd_, begin_, want) : -1;
+        got = xPlatform::ReadFileAt(fd_, begin_, want, base_);
         if (got < want)
             Fail("the file could not be read");
         got = std::max<int64_t>(got, 0);

@@ -128,8 +128,16 @@ eStream& eStream::Read(void* destination, int count)
     while (count > 0) {
         // Past the data there is nothing to refill (a memory stream would
         // grow for nothing).
-        if (cur_ == end_ && Left() > 0)
+        if (cur_ == end_ && Left() > 0) {
+            if (count >= BufferSize() && Valid()) {
+                if (int through = ReadThrough(out, std::min(count, Left())); through > 0) {
+                    out += through;
+                    count -= through;
+                    continue;
+                }
+            }
             Overflow();
+        }
         int k = std::min({count, int(end_ - cur_), Left()});
         if (k <= 0 || !Valid()) {
             std::memset(out, 0, size_t(count));

@@ -142,6 +142,12 @@ public:
 protected:
     virtual void Overflow();
     virtual void Underflow() {}
+    // Asked by a read that wants at least a whole window when the window is
+    // used up: a stream may place the bytes straight at the destination,
+    // moving the position past them; the window must still hold the
+    // stream's own bytes of the places it covers. Answers how many it
+    // placed; with 0 the window serves as usual.
+    virtual int ReadThrough(uint8_t*, int) { return 0; }
 
     bool Valid() const
     {

@@ -12,5 +12,9 @@ namespace xPlatform {
 // Whether the processor has the AES round instructions. Asking costs a
 // processor query: callers keep the answer.
 PLATFORM_API bool HasAesInstructions();
+// Whether the processor has the AES round instructions on 512-bit vectors
+// (four blocks in each), with the 512-bit instructions they need, and the
+// system keeps those registers.
+PLATFORM_API bool HasVectorAesInstructions();
 
 }  // namespace xPlatform

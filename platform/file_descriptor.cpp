@@ -55,12 +55,17 @@ bool SeekFile(int fd, int64_t position)
     return lseek(fd, off_t(position), SEEK_SET) == off_t(position);
 }
 
-int64_t ReadFile(int fd, void* buffer, int64_t count)
+namespace {
+
+// Reads until count bytes are in or the file ends; call(out, wanted, done)
+// is one system call for the bytes from done on.
+template <class Read>
+int64_t ReadAll(void* buffer, int64_t count, Read call)
 {
     auto* out = static_cast<char*>(buffer);
     int64_t done = 0;
     while (done < count) {
-        ssize_t n = read(fd, out + done, size_t(count - done));
+        ssize_t n = call(out + done, size_t(count - done), done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -70,6 +75,20 @@ int64_t ReadFile(int fd, void* buffer, int64_t count)
         done += n;
     }
     return done;
+}
+
+}  // namespace
+
+int64_t ReadFile(int fd, void* buffer, int64_t count)
+{
+    return ReadAll(buffer, count, [fd](char* out, size_t wanted, int64_t) { return read(fd, out, wanted); });
+}
+
+int64_t ReadFileAt(int fd, void* buffer, int64_t count, int64_t position)
+{
+    return ReadAll(buffer, count, [fd, position](char* out, size_t wanted, int64_t done) {
+        return pread(fd, out, wanted, off_t(position + done));
+    });
 }
 
 bool WriteFile(int fd, const void* data, int64_t count)

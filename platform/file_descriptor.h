@@ -25,6 +25,10 @@ PLATFORM_API int64_t FileLength(int fd);
 PLATFORM_API bool SeekFile(int fd, int64_t position);
 // Reads up to count bytes; the number read, or -1 on an error.
 PLATFORM_API int64_t ReadFile(int fd, void* buffer, int64_t count);
+// Reads up to count bytes from the position, in one call where the system
+// gives them at once; the descriptor's own position stays. The number read,
+// or -1 on an error.
+PLATFORM_API int64_t ReadFileAt(int fd, void* buffer, int64_t count, int64_t position);
 // Writes all count bytes; false on any error or short write.
 PLATFORM_API bool WriteFile(int fd, const void* data, int64_t count);
 PLATFORM_API bool TruncateFile(int fd, int64_t length);

@@ -17,6 +17,11 @@ void AesEncrypt(const eSchedule& schedule, unsigned char* out, const unsigned ch
 void AesDecrypt(const eSchedule& schedule, unsigned char* out, const unsigned char* in);
 void AesEncryptBlocks(const eSchedule& schedule, unsigned char* out, const unsigned char* in, size_t count);
 void AesDecryptBlocks(const eSchedule& schedule, unsigned char* out, const unsigned char* in, size_t count);
+// The whole groups of 32 blocks on 512-bit vectors, where
+// xPlatform::HasVectorAesInstructions() says the processor has them; the
+// blocks done.
+size_t LaneEncryptBlocks(const eSchedule& schedule, unsigned char* out, const unsigned char* in, size_t count);
+size_t LaneDecryptBlocks(const eSchedule& schedule, unsigned char* out, const unsigned char* in, size_t count);
 
 // The S-box applied to each byte of a word.
 uint32_t SubWord(uint32_t word);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <emmintrin.h>
 
+#include "game/filesystem/internal/crypt_lanes.h"
 #include "game/stdlib/stdlib_debug.h"
 
 namespace FileSystem::Crypt {
@@ -94,7 +95,9 @@ Block UndoPrefixMix(Block b)
 }
 
 // Blocks go through in runs that stay in the first-level cache: mixed in,
-// ciphered, mixed out.
+// ciphered, mixed out. Where the processor has AES on 512-bit vectors, whole
+// groups of 32 blocks are mixed and ciphered in one pass first (see
+// internal/crypt_lanes.h) and only the rest comes here.
 constexpr uint32_t kRun = 32;
 
 template <Block (*Before)(Block), Block (*After)(Block), class Cipher>
@@ -119,7 +122,10 @@ uint32_t Rijndael::Encrypt(const void* in, void* out, uint32_t length)
     const uint32_t blocks = length / BlockSize;
     if (!HasKey())
         return 0;
-    Blocks<PrefixMix, SuffixMix>(static_cast<const unsigned char*>(in), static_cast<unsigned char*>(out), blocks,
+    const auto* from = static_cast<const unsigned char*>(in);
+    auto* to = static_cast<unsigned char*>(out);
+    const size_t done = xLanes::LanesAvailable() ? xLanes::EncryptGroups(encrypt_, to, from, blocks) : 0;
+    Blocks<PrefixMix, SuffixMix>(from + BlockSize * done, to + BlockSize * done, uint32_t(blocks - done),
                                  [this](unsigned char* run, uint32_t count) {
                                      xCrypt::xRijndael::EncryptBlocks(encrypt_, run, run, count);
                                  });
@@ -135,8 +141,11 @@ uint32_t Rijndael::Decrypt(const void* in, void* out, uint32_t length)
         xCrypt::xRijndael::SetupDecrypt(decrypt_, encrypt_);
         decryptReady_ = true;
     }
-    Blocks<UndoSuffixMix, UndoPrefixMix>(static_cast<const unsigned char*>(in), static_cast<unsigned char*>(out),
-                                         blocks, [this](unsigned char* run, uint32_t count) {
+    const auto* from = static_cast<const unsigned char*>(in);
+    auto* to = static_cast<unsigned char*>(out);
+    const size_t done = xLanes::LanesAvailable() ? xLanes::DecryptGroups(decrypt_, to, from, blocks) : 0;
+    Blocks<UndoSuffixMix, UndoPrefixMix>(from + BlockSize * done, to + BlockSize * done, uint32_t(blocks - done),
+                                         [this](unsigned char* run, uint32_t count) {
                                              xCrypt::xRijndael::DecryptBlocks(decrypt_, run, run, count);
                                          });
     return blocks * BlockSize;

@@ -1,10 +1,12 @@
 #include "game/filesystem/filesystem_crypt_stream.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "game/filesystem/filesystem_crypt_keys.h"
 #include "game/filesystem/filesystem_crypt_rijndael.h"
 #include "game/stdlib/stdlib_file_utils.h"
+#include "platform/file_descriptor.h"
 
 namespace FileSystem::Crypt {
 namespace {
@@ -44,6 +46,27 @@ void FileSequentiallyCryptStream::Refill()
     for (auto cipher = ciphers_.rbegin(); cipher != ciphers_.rend(); ++cipher)
         (*cipher)->Decrypt(begin_, begin_, uint32_t(got));
     cur_ = begin_ + r;
+}
+
+int FileSequentiallyCryptStream::ReadThrough(uint8_t* destination, int count)
+{
+    const int window = BufferSize();
+    const int at = Position();
+    if ((mode_ & (xIo::eModeRead | xIo::eModeWrite)) != xIo::eModeRead || fd_ == -1 || window % kBlock != 0 ||
+        at % kBlock != 0)
+        return 0;
+    // Whole blocks, but for the file's last part, which is stored as it is.
+    if (at + count < size_)
+        count -= count % kBlock;
+    if (count < window || xPlatform::ReadFileAt(fd_, destination, count, at) != count)
+        return 0;
+    for (auto cipher = ciphers_.rbegin(); cipher != ciphers_.rend(); ++cipher)
+        (*cipher)->Decrypt(destination, destination, uint32_t(count));
+    // The window ends where the read ended, as after reading through it.
+    std::memcpy(begin_, destination + count - window, size_t(window));
+    base_ = at + count - window;
+    cur_ = end_;
+    return count;
 }
 
 void FileSequentiallyCryptStream::FlushBlocks()

@@ -1,7 +1,8 @@
 #pragma once
 // The file streams the archive reader reads enciphered archives through:
 // every window is read from a 16-byte boundary and its whole blocks are
-// deciphered in place, so reads and seeks may land anywhere. A final part
+// deciphered in place, so reads and seeks may land anywhere. A read of a
+// window or more goes to the reader's own bytes and is deciphered there. A final part
 // shorter than 16 bytes is stored plain, and so is a file that begins with
 // its key's check word.
 //
@@ -48,6 +49,10 @@ public:
 protected:
     void Overflow() override;
     void Underflow() override { Refill(); }
+    // A read of a window or more from a block boundary of a file open for
+    // reading only: the blocks are read at the destination and deciphered
+    // there, and the last window's worth is kept as the window.
+    int ReadThrough(uint8_t* destination, int count) override;
     void Refill() override;
     void FlushBlocks() override;
 };

@@ -63,14 +63,20 @@ void ExpectKnownAnswers()
 
 // The blocks enciphered or deciphered one after another, on the path in use,
 // under a key of the given length.
-std::vector<unsigned char> RunBlocks(unsigned keyLength, bool decrypt, const std::vector<unsigned char>& in)
+// The schedules of the tests' key of the given length.
+void TestKey(unsigned keyLength, eSchedule& enc, eSchedule& dec)
 {
     unsigned char key[32];
     for (unsigned i = 0; i < keyLength; ++i)
         key[i] = static_cast<unsigned char>(i * 37 + keyLength);
-    eSchedule enc, dec;
     EXPECT_TRUE(SetupEncrypt(enc, key, keyLength));
     SetupDecrypt(dec, enc);
+}
+
+std::vector<unsigned char> RunBlocks(unsigned keyLength, bool decrypt, const std::vector<unsigned char>& in)
+{
+    eSchedule enc, dec;
+    TestKey(keyLength, enc, dec);
     std::vector<unsigned char> out(in.size());
     for (size_t at = 0; at < in.size(); at += BlockSize) {
         if (decrypt)
@@ -127,12 +133,8 @@ TEST(Rijndael, ManyBlocksAtOnceMatchOneByOne)
     for (bool tablesOnly : {false, true}) {
         const auto forced = tablesOnly ? std::make_unique<eTablesForced>() : nullptr;
         for (unsigned keyLength : {16u, 24u, 32u}) {
-            unsigned char key[32];
-            for (unsigned i = 0; i < keyLength; ++i)
-                key[i] = static_cast<unsigned char>(i * 37 + keyLength);
             eSchedule enc, dec;
-            ASSERT_TRUE(SetupEncrypt(enc, key, keyLength));
-            SetupDecrypt(dec, enc);
+            TestKey(keyLength, enc, dec);
             for (bool decrypt : {false, true}) {
                 std::vector<unsigned char> many = blocks;
                 if (decrypt)
@@ -169,4 +171,33 @@ TEST(Rijndael, SelfTestNamesTheFirstFailingComparison)
     eKnownAnswer bad[3] = {good[0], good[1], good[2]};
     bad[1].cipher = "5d1ef20dced6bcbc12131ac7c54788ab";  // last bit flipped
     EXPECT_STREQ(SelfTest(bad, 3), "192 enc");
+}
+
+// Whole groups of 32 blocks go through the rounds together where the
+// processor has AES on 512-bit vectors; with a rest behind them, into
+// another buffer or in place, they give what one block after another gives.
+TEST(Rijndael, GroupsAndTheirRestMatchOneByOne)
+{
+    for (size_t count : {32u, 75u}) {
+        std::vector<unsigned char> blocks(count * BlockSize);
+        for (size_t i = 0; i < blocks.size(); ++i)
+            blocks[i] = static_cast<unsigned char>(i * 53 + (i >> 7));
+        for (unsigned keyLength : {16u, 24u, 32u}) {
+            eSchedule enc, dec;
+            TestKey(keyLength, enc, dec);
+            for (bool decrypt : {false, true}) {
+                const auto one = RunBlocks(keyLength, decrypt, blocks);
+                std::vector<unsigned char> apart(blocks.size()), inPlace = blocks;
+                if (decrypt) {
+                    DecryptBlocks(dec, apart.data(), blocks.data(), count);
+                    DecryptBlocks(dec, inPlace.data(), inPlace.data(), count);
+                } else {
+                    EncryptBlocks(enc, apart.data(), blocks.data(), count);
+                    EncryptBlocks(enc, inPlace.data(), inPlace.data(), count);
+                }
+                EXPECT_EQ(apart, one) << count << " " << keyLength << decrypt;
+                EXPECT_EQ(inPlace, one) << count << " " << keyLength << decrypt;
+            }
+        }
+    }
 }

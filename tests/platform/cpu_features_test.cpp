@@ -32,3 +32,14 @@ TEST(CpuFeatures, AesAnswerMatchesTheKernel)
         GTEST_SKIP() << "no processor list to compare with";
     EXPECT_EQ(xPlatform::HasAesInstructions(), KernelListsFlag("aes"));
 }
+
+// The kernel lists the instructions; the answer holds only where the system
+// also keeps the 512-bit registers, which a kernel listing them does.
+TEST(CpuFeatures, VectorAesAnswerMatchesTheKernel)
+{
+    if (!std::ifstream("/proc/cpuinfo"))
+        GTEST_SKIP() << "no processor list to compare with";
+    const bool listed = KernelListsFlag("aes") && KernelListsFlag("vaes") && KernelListsFlag("avx512f") &&
+                        KernelListsFlag("avx512bw");
+    EXPECT_EQ(xPlatform::HasVectorAesInstructions(), listed);
+}

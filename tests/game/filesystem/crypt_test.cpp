@@ -75,6 +75,37 @@ TEST(ArchiveCipher, BlocksMixAroundAes)
     EXPECT_FALSE(cipher.HasKey());
 }
 
+// Long runs go through in groups where the processor allows: whatever the
+// length, each block comes out as it would alone, both ways, into another
+// buffer or in place.
+TEST(ArchiveCipher, ManyBlocksAtOnceMatchOneAtATime)
+{
+    Rijndael cipher;
+    ASSERT_EQ(cipher.SetKey(kKey, 16), 0);
+    for (size_t length : {size_t(32 * 16), size_t(75 * 16 + 9)}) {
+        const std::string plain = RandomBytes(length, 7);
+        std::string single = plain;
+        for (size_t at = 0; at + 16 <= length; at += 16)
+            EXPECT_EQ(cipher.Encrypt(single.data() + at, single.data() + at, 16), 16u);
+        std::string apart(length, '\0'), inPlace = plain;
+        for (size_t at = length / 16 * 16; at < length; ++at)
+            apart[at] = plain[at];
+        EXPECT_EQ(cipher.Encrypt(plain.data(), apart.data(), uint32_t(length)), length / 16 * 16);
+        cipher.Encrypt(inPlace.data(), inPlace.data(), uint32_t(length));
+        EXPECT_EQ(apart, single) << length;
+        EXPECT_EQ(inPlace, single) << length;
+
+        std::string back(length, '\0');
+        for (size_t at = length / 16 * 16; at < length; ++at)
+            back[at] = plain[at];
+        cipher.Decrypt(single.data(), back.data(), uint32_t(length));
+        EXPECT_EQ(back, plain) << length;
+        for (size_t at = 0; at + 16 <= length; at += 16)
+            cipher.Decrypt(inPlace.data() + at, inPlace.data() + at, 16);
+        EXPECT_EQ(inPlace, plain) << length;
+    }
+}
+
 TEST(ArchiveCipher, KeysComeFromTheNameTheSizeAndTheSetting)
 {
     FileSystem::Crypt::PakSetKeyCrypters pak;
@@ -147,6 +178,50 @@ TEST_F(ArchiveStreams, PlainFilesReadAsStored)
         std::unique_ptr<eFileStream> stream(factory.CreateStream(file.c_str(), eModeRead));
         ASSERT_NE(stream, nullptr);
         EXPECT_EQ(Rest(*stream), bytes);
+    }
+}
+
+// Reads longer than the window go straight to the reader's bytes; what the
+// window holds after them, and every read that follows, is as if the
+// window had served. Enciphered and plain (by its check word) alike.
+TEST_F(ArchiveStreams, LongReadsKeepTheWindowInStep)
+{
+    constexpr int size = 200009;
+    FileSystem::Crypt::PakSetKeyCrypters pak;
+    std::string checked = RandomBytes(size, 5);
+    const uint16_t check = pak.SetKeys("checked.pak", size, nullptr);
+    checked[0] = char(check & 0xFF);
+    checked[1] = char(check >> 8);
+    const std::string plain = RandomBytes(size, 6);
+    const std::pair<std::string, std::string> files[] = {
+        {Write("long.pak", EncipherAs("long.pak", plain)), plain},
+        {Write("checked.pak", checked), checked},
+    };
+    // Where each read starts (-1: where the last ended) and how long it is.
+    const std::pair<int, int> reads[] = {
+        {0, 100000},        // the first window, then straight on
+        {99000, 500},       // back into the window kept
+        {-1, 1000},         // past its end
+        {5, 70001},         // from inside a block, ending inside one
+        {-1, 40000},        // the rest of that block first
+        {120000, 80009},    // up to the end, whose last 9 bytes are stored plain
+        {191000, 9},        // back into the window kept
+        {60000, 13},        // outside it
+    };
+    auto& factory = FileSystem::Crypt::StreamFactory::Instance();
+    for (const auto& [path, bytes] : files) {
+        std::unique_ptr<eFileStream> stream(factory.CreateStream(path.c_str(), eModeRead));
+        ASSERT_NE(stream, nullptr);
+        for (const auto& [at, count] : reads) {
+            if (at >= 0)
+                stream->Seek(at, eSeekBegin);
+            const int from = stream->Position();
+            std::string part(size_t(count), '\0');
+            stream->Read(part.data(), count);
+            EXPECT_TRUE(part == bytes.substr(size_t(from), size_t(count))) << path << " from " << from;
+            EXPECT_EQ(stream->Position(), from + count);
+        }
+        EXPECT_EQ(stream->Left(), size - 60013);
     }
 }
 
