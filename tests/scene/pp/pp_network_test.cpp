@@ -10,6 +10,7 @@
 #include "geometry/bounding_object.h"
 #include "pp_support.h"
 #include "scene/pp/internal/pp_network_geometry.h"
+#include "scene/pp/pp_cost.h"
 #include "scene/pp/pp_handle.h"
 #include "scene/pp/pp_networks.h"
 #include "support/console_capture.h"
@@ -239,6 +240,12 @@ TEST_F(PathNetworkTest, BlockedPositionsAskOwnerClassFlagsAndCost)
     };
     for (const auto& c : cases)
         EXPECT_EQ(network.IsBlocked(*c.handle, c.p), c.blocked) << c.p.x;
+    // The position test asks the network first when the handle says so;
+    // the straight walk sees no areas here.
+    EXPECT_FALSE(xPather::IsPositionBlocked(plain, Vec2(25, 25)));
+    plain.flags |= xPather::eHandle::networkObstacles;
+    EXPECT_TRUE(xPather::IsPositionBlocked(plain, Vec2(25, 25)));
+    EXPECT_FALSE(xPather::IsPositionBlocked(plain, Vec2(35, 25)));
 }
 
 TEST_F(PathNetworkTest, ACellWithoutPortalsKeepsItsNodeAtTheCellCentre)
@@ -277,6 +284,68 @@ TEST_F(PathNetworkTest, PartitionsAreAlikeFromRunToRun)
     const string first = build();
     EXPECT_GT(Networks().Networks()[0]->Cell(53, 53)->nodes.size(), 8u);
     EXPECT_EQ(build(), first);
+}
+
+TEST_F(PathNetworkTest, TerrainBecomesObstaclesAndALandChangeRedoesOnlyItsSquares)
+{
+    Foot().TerrainPenalty(3) = 2;
+    Foot().SlopePenalty(5) = -1;
+    Terrain(0, 0, 4, 4, 3);
+    // Steep ground blocks, except on the classes 4 and 5.
+    for (int y = 40; y < 48; ++y)
+        for (int x = 40; x < 56; ++x) {
+            land.DirectAccess({x, y}).SetSlopeClass(5);
+            land.DirectAccess({x, y}).SetPPClass(x < 48 ? 0 : 4);
+        }
+    eNetwork& network = Build();
+    auto terrain = [&] {
+        std::vector<std::pair<int, xGeometry::eBox2>> found;
+        for (size_t slot = 0; slot < network.obstacles.size(); ++slot)
+            if (network.obstacles[slot].Terrain() && !network.obstacles[slot].outline.empty())
+                found.emplace_back(int(slot), network.obstacles[slot].box);
+        return found;
+    };
+    auto near = [](const xGeometry::eBox2& box, float x0, float y0, float x1, float y1) {
+        return std::fabs(box.min.x - x0) < 1e-3f && std::fabs(box.min.y - y0) < 1e-3f &&
+               std::fabs(box.max.x - x1) < 1e-3f && std::fabs(box.max.y - y1) < 1e-3f;
+    };
+    const auto before = terrain();
+    ASSERT_EQ(before.size(), 2u);
+    EXPECT_TRUE(near(before[0].second, 0, 0, 4, 4));
+    EXPECT_TRUE(near(before[1].second, 20, 20, 24, 24));
+    // Free ground's 1 plus the square's 1 + 2.
+    EXPECT_EQ(network.GetNode(Vec2(2, 2))->cost[0], 4);
+    EXPECT_EQ(network.GetNode(Vec2(22, 22))->cost[0], kBlocked);
+    EXPECT_EQ(network.GetNode(Vec2(26, 22))->cost[0], 1);
+
+    const int far = network.NodeId(Vec2(2, 2));
+    Terrain(90, 90, 91, 91, 3);
+    xPather::xNetwork::OnLandscapeChanged({Vec2(90, 90), Vec2(91, 91)});
+    network.ApplyPendingChanges();
+    const auto after = terrain();
+    ASSERT_EQ(after.size(), 3u);
+    // The old ones keep their slots; the corner gets one square.
+    EXPECT_EQ(after[0].first, before[0].first);
+    EXPECT_EQ(after[1].first, before[1].first);
+    EXPECT_TRUE(near(after[2].second, 90, 90, 91, 91));
+    EXPECT_EQ(network.NodeId(Vec2(2, 2)), far);
+    EXPECT_EQ(network.GetNode(Vec2(90.5f, 90.5f))->cost[0], 4);
+    EXPECT_TRUE(network.landscapeChanges.empty());
+    EXPECT_TRUE(network.dirtyBoxes.empty());
+    // Changed back, the square's obstacle goes and the others stay.
+    Terrain(90, 90, 91, 91, 0);
+    xPather::xNetwork::OnLandscapeChanged({Vec2(90, 90), Vec2(91, 91)});
+    network.ApplyPendingChanges();
+    EXPECT_EQ(terrain().size(), 2u);
+    EXPECT_EQ(network.GetNode(Vec2(90.5f, 90.5f))->cost[0], 1);
+}
+
+TEST_F(PathNetworkTest, LandThatIsOneTerrainSquareAsAWholeIsAnObstacleAtBuild)
+{
+    Foot().TerrainPenalty(0) = 1;
+    const eNetwork& network = Build();
+    EXPECT_EQ(network.GetNode(Vec2(50, 50))->cost[0], 3);
+    EXPECT_EQ(network.GetNode(Vec2(-50, -50))->cost[0], 1);
 }
 
 }  // namespace
