@@ -272,6 +272,11 @@ void eNetwork::TerrainObstacle(int x0, int y0, int x1, int y1, const eCosts& cos
 // its costs; the parts that are not merged become obstacles.
 bool eNetwork::TerrainSquare(int x, int y, int side, eCosts& costs)
 {
+    const xScene::xLand::eCellGrid& grid = xPather::xInternal::Land()->LOD(0).cells;
+    if (x >= grid.Width() || y >= grid.Height() || int64_t(x) + side <= 0 || int64_t(y) + side <= 0) {
+        costs.fill(0);
+        return false;
+    }
     if (side == 1)
         return SquareCosts(x, y, costs);
     const int h = side / 2;
@@ -321,9 +326,12 @@ void eNetwork::ReevaluateLand()
     }
     const float spacing = land->LOD(0).cellSize;
     const Vec2 offset(land->OffsetX(), land->OffsetY());
+    // Far corners are held a little beyond the map, NaN at its origin.
+    const xScene::xLand::eCellGrid& grid = land->LOD(0).cells;
+    const float far = float(std::max(grid.Width(), grid.Height()) + 2);
     auto node = [&](float v, float o) {
         const float t = std::round((v + o) / spacing);
-        return int(std::clamp(t, -1e8f, 1e8f));
+        return t > far ? int(far) : t > -far ? int(t) : t <= -far ? -int(far) : 0;
     };
     std::vector<eSquare> squares;
     for (const xGeometry::eBox2& box : landscapeChanges) {

@@ -14,7 +14,8 @@ constexpr float kPi = 3.14159265358979f;
 void Circle(const xGeometry::eCircle2& c, float r, std::vector<Vec2>& out)
 {
     const float grown = c.radius + r;
-    const int n = std::clamp(int(grown + 5), 3, kMaxRoundVertices);
+    const float count = grown + 5;
+    const int n = count >= float(kMaxRoundVertices) ? kMaxRoundVertices : count >= 3 ? int(count) : 3;
     const float R = grown / std::cos(kPi / float(n));
     for (int k = 0; k < n; ++k) {
         const float a = 2 * kPi * float(k) / float(n);
@@ -98,7 +99,10 @@ void Arc(const Vec2& centre, float R, float from, float to, int h, std::vector<V
 void Capsule(const xGeometry::eCapsule2& c, float r, std::vector<Vec2>& out)
 {
     const float R = c.radius + r;
-    const int h = std::clamp((int(4.0f / 3.0f * R) + 4) / 2, 2, kMaxRoundVertices / 2 - 2);
+    // h + 2 vertices around each end, 64 in all at most.
+    const float third = 4.0f / 3.0f * R;
+    const int h = third >= 100 ? kMaxRoundVertices / 2 - 2
+                               : std::clamp((third >= 0 ? int(third) + 4 : 4) / 2, 2, kMaxRoundVertices / 2 - 2);
     const float grown = R / std::cos(kPi / float(2 * h));
     Vec2 u = c.origin - c.destination;
     if (u.Norm2() <= 1e-5f)
