@@ -11,6 +11,7 @@
 #include "scene/pp/pp_network_mapper.h"
 #include "scene/scene/scene_current.h"
 #include "scene/scene/scene_extenders.h"
+#include "support/console_capture.h"
 #include "support/throwing_handler.h"
 
 namespace {
@@ -156,6 +157,26 @@ TEST_F(PathNetworksTest, AClockwisePolygonIsReportedAndTurnedRound)
         EXPECT_LT(obstacle->box.min.x, 30);
         EXPECT_GT(obstacle->box.max.x, 34);
     }
+}
+
+TEST_F(PathNetworksTest, ADumpOfANetworkThatIsNotThereWritesItsErrorLine)
+{
+    for (int index : {-1, 2, 100}) {
+        xTest::eConsoleCapture console;
+        networks->Dump(index);
+        EXPECT_NE(console.Text().find("PP_Network: dump failed, invalid network no"), string::npos) << index;
+        EXPECT_EQ(console.Text().find("dump done"), string::npos);
+    }
+    // Costs of 100000 and more read "x"; lines end in CR LF.
+    const string text = Network(1).DumpText();
+    // A corner cell's node sits between its two portals' middles.
+    EXPECT_EQ(text.substr(0, 37), "node #0 cost 1 center -492.5 -492.5\r\n");
+    EXPECT_NE(text.find("\r\nportal #0 n0 "), string::npos);
+    const auto wall = std::make_unique<eBox>();
+    wall->min = Vec2(52, 52), wall->max = Vec2(58, 58);
+    xPather::xNetwork::InsertObstacle(wall.get(), nullptr, xPather::ObstacleId("wall"));
+    networks->Networks()[1]->ApplyPendingChanges();
+    EXPECT_NE(Network(1).DumpText().find(" cost x center 55 55\r\n"), string::npos);
 }
 
 TEST(PathNetworkMapTest, IdsComeFromZeroUpAndBadSizesAreReported)
