@@ -135,15 +135,22 @@ void BM_RecastBuild(benchmark::State& state)
 }
 BENCHMARK(BM_RecastBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A shed in the middle of the scene.
+xGeometry::eBoundingTemplate<xGeometry::eObb2> Shed()
+{
+    xGeometry::eBoundingTemplate<xGeometry::eObb2> shed;
+    shed.center = Vec2(503, 497);
+    shed.axis = Vec2(0.8f, 0.6f);
+    shed.extent = Vec2(6, 4);
+    return shed;
+}
+
 // A building's worth of obstacle in open ground, put in and its cells
 // rebuilt; taking it out again is not counted.
 void BM_NetworkInsert(benchmark::State& state)
 {
     auto network = MakeNetwork(PatherWorld());
-    xGeometry::eBoundingTemplate<xGeometry::eObb2> shed;
-    shed.center = Vec2(503, 497);
-    shed.axis = Vec2(0.8f, 0.6f);
-    shed.extent = Vec2(6, 4);
+    const auto shed = Shed();
     for (auto _ : state) {
         const int slot = network->AddEntityObstacle(&shed, nullptr, xPather::eObstacleId(0));
         network->ApplyPendingChanges();
@@ -168,10 +175,7 @@ BENCHMARK(BM_RecastTile)->Unit(benchmark::kMicrosecond);
 void BM_NetworkDisable(benchmark::State& state)
 {
     auto network = MakeNetwork(PatherWorld());
-    xGeometry::eBoundingTemplate<xGeometry::eObb2> shed;
-    shed.center = Vec2(503, 497);
-    shed.axis = Vec2(0.8f, 0.6f);
-    shed.extent = Vec2(6, 4);
+    const auto shed = Shed();
     const int slot = network->AddEntityObstacle(&shed, nullptr, xPather::eObstacleId(0));
     network->ApplyPendingChanges();
     bool off = false;
