@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/global_module.h"
 #include "geometry/bounding_object.h"
 #include "scene/land/land_heightmap.h"
 #include "scene/pp/internal/pp_land.h"
@@ -171,6 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     xPather::xInternal::SetLand(previous);
+    GlobalDestroy("scene");
     return 0;
 }
 
