@@ -179,6 +179,17 @@ TEST_F(PathNetworksTest, ADumpOfANetworkThatIsNotThereWritesItsErrorLine)
     EXPECT_NE(Network(1).DumpText().find(" cost x center 55 55\r\n"), string::npos);
 }
 
+TEST_F(PathNetworksTest, AZoneAreaWhoseOwnerHasNoZonesIsReportedAtBuild)
+{
+    ePatherWorld::Obstacle(Vec2(30, 30), 2, 0, &other);
+    EXPECT_NE(xTest::ErrorTextOf([&] { networks->BuildNetworks(); })
+                  .find("creating zone-pnet bridge for entity: extender not found"),
+              string::npos);
+    // The networks there hold no half-made node.
+    for (const auto& network : networks->Networks())
+        EXPECT_EQ(network->GetNode(Vec2(30, 30)), nullptr);
+}
+
 TEST(PathNetworkMapTest, IdsComeFromZeroUpAndBadSizesAreReported)
 {
     xTest::eThrowingHandlerGuard errors;
