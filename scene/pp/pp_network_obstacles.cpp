@@ -127,7 +127,7 @@ int eNetwork::AddOutline(const xGeometry::eBoundingObject* shape, const eCosts& 
     xGeometry::eBox2 box{outline[0], outline[0]};
     for (const Vec2& p : outline)
         box.IncludeXY(p);
-    obstacle.x0 = int16_t(CellIndex(box.min.x, bounds.min.x) >= width ? width - 1 : CellIndex(box.min.x, bounds.min.x));
+    obstacle.x0 = int16_t(std::min(CellIndex(box.min.x, bounds.min.x), width - 1));
     obstacle.y0 = int16_t(std::min(CellIndex(box.min.y, bounds.min.y), height - 1));
     obstacle.x1 = int16_t(std::min(CellIndex(box.max.x, bounds.min.x), width - 1));
     obstacle.y1 = int16_t(std::min(CellIndex(box.max.y, bounds.min.y), height - 1));
