@@ -76,5 +76,12 @@ RENDER_API bool IsValidExt(const string& extension);
 RENDER_API void PushDefaultPath(const string& folder);
 RENDER_API void PopDefaultPath(const string& folder);
 
+// Writes an uncompressed TGA image through the repository: the header for
+// the size and depth (1 byte a pixel grey, 3 or 4 colour), then width ×
+// height × bytesPerPixel bytes of rows as given. False, writing nothing,
+// for a size or depth the format cannot hold or a resource that cannot be
+// opened.
+RENDER_API bool StoreImageTga(const string& name, int width, int height, int bytesPerPixel, const void* data);
+
 }  // namespace xBitmap
 }  // namespace xRender

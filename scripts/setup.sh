@@ -18,6 +18,7 @@ packages=(
   libbox2d-dev
   libbullet-dev
   libsquish-dev
+  librecast-dev
   clang libclang-rt-14-dev
   locales
 )

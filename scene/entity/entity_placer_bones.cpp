@@ -88,10 +88,10 @@ bool ePlacer::Obstacled(const eEntity* entity)
     if (!networks || points.empty())
         return false;
     for (const auto& network : networks->Networks())
-        for (const auto& obstacle : network->Obstacles())
-            if (obstacle && obstacle->owner != entity)
+        for (const auto& obstacle : network->obstacles)
+            if (!obstacle.outline.empty() && obstacle.owner != entity)
                 for (const Vec3& point : points)
-                    if (Inside(*obstacle, point))
+                    if (Inside(obstacle, point))
                         return true;
     return false;
 }

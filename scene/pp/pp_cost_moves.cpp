@@ -10,6 +10,7 @@
 #include "scene/pp/internal/pp_random.h"
 #include "scene/pp/internal/pp_steps.h"
 #include "scene/pp/pp_cost.h"
+#include "scene/pp/pp_network.h"
 #include "scene/pp/pp_linear_path.h"
 #include "scene/pp/pp_path.h"
 #include "scene/pp/pp_profile.h"
@@ -53,9 +54,11 @@ float PassageCost(const eHandle& handle, const xTrajectory::eBasic& segment, flo
     return std::min(sum, kBlocked);
 }
 
-// The networks' obstacle map is asked first once the networks keep one.
 bool IsPositionBlocked(const eHandle& handle, const Vec2& p)
 {
+    if (handle.NetworkObstacles() && handle.NetworkSlot() >= 0 && handle.Profile() && handle.Profile()->network &&
+        handle.Profile()->network->IsBlocked(handle, p))
+        return true;
     return eLinearPath(handle, p, p).EvaluateCost(nullptr) >= kBlocked;
 }
 

@@ -1,41 +1,39 @@
+// The scene extender "networks": building and discarding the networks,
+// and the obstacle calls that reach all of them.
 #include "scene/pp/pp_networks.h"
 
+#include <algorithm>
+#include <set>
+
+#include "base/debug.h"
+#include "geometry/bounding_object.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_zone.h"
+#include "scene/entity/entity_zones.h"
+#include "scene/pp/internal/pp_network_geometry.h"
+#include "scene/spatial/spatial_area.h"
+#include "scene/spatial/spatial_extender.h"
+#include "scene/pp/internal/pp_land.h"
+#include "scene/pp/pp_profile.h"
+#include "scene/pp/pp_profiles.h"
+#include "scene/scene/scene_clippers.h"
+#include "scene/scene/scene_events.h"
+#include "scene/scene/scene_io_progress.h"
+
 namespace xPather::xNetwork {
+namespace {
 
-int eNetwork::Insert(const xGeometry::eBoundingObject* shape, xEntity::eEntity* owner, eObstacleId obstacleClass)
-{
-    const eObstacle obstacle{owner, shape, obstacleClass, 0};
-    if (!freeSlots_.empty()) {
-        const int slot = freeSlots_.back();
-        freeSlots_.pop_back();
-        obstacles_[size_t(slot)] = obstacle;
-        return slot;
-    }
-    obstacles_.push_back(obstacle);
-    return int(obstacles_.size()) - 1;
-}
+constexpr xDebug::eWhere kOrder{"pp_network", 3};
+constexpr int kInitialRows = 512;
+constexpr xDebug::eWhere kNoExtender{"pp_network_mapper", 4};
+constexpr xDebug::eWhere kNoZone{"pp_network_mapper", 5};
 
-void eNetwork::Remove(int slot)
-{
-    if (!Obstacle(slot))
-        return;
-    obstacles_[size_t(slot)].reset();
-    freeSlots_.push_back(slot);
-}
+}  // namespace
 
-void eNetwork::Disable(int slot, bool disabled)
+eNetworksExtender::eNetworksExtender()
 {
-    if (!Obstacle(slot))
-        return;
-    eObstacle& obstacle = *obstacles_[size_t(slot)];
-    obstacle.flags = uint8_t(disabled ? obstacle.flags | eObstacle::eDisabled : obstacle.flags & ~eObstacle::eDisabled);
-}
-
-const eObstacle* eNetwork::Obstacle(int slot) const
-{
-    if (slot < 0 || size_t(slot) >= obstacles_.size() || !obstacles_[size_t(slot)])
-        return nullptr;
-    return &*obstacles_[size_t(slot)];
+    SetHandler(xScene::EVENT_INIT_PREPARED);
+    SetHandler(xScene::EVENT_DESTROYED);
 }
 
 eNetworksExtender::~eNetworksExtender() = default;
@@ -52,41 +50,133 @@ eNetworksExtender* eNetworksExtender::Get()
     return info ? dynamic_cast<eNetworksExtender*>(SE_Get(static_cast<const eStaticInfo&>(*info))) : nullptr;
 }
 
+void eNetworksExtender::HandleEvent(eEvent& event)
+{
+    const uint32_t id = static_cast<uint32_t>(event);
+    if (id == xScene::EVENT_INIT_PREPARED)
+        BuildNetworks();
+    else if (id == xScene::EVENT_DESTROYED)
+        Discard();
+}
+
+void eNetworksExtender::BuildNetworks()
+{
+    if (!xPather::xInternal::Land())
+        return;
+    xScene::io_progress.Increment("loading/pathernetwork", 1.0f);
+    std::set<string> names;
+    for (const std::unique_ptr<eProfile>& profile : eProfiles::Get().Profiles())
+        if (profile->usesNetwork)
+            names.insert(profile->networkName);
+    Discard();
+    // A map without networks has no columns to make.
+    if (names.empty())
+        return;
+    map_.Init(int(names.size()), kInitialRows);
+    const Vec4& world = xScene::ClipperCommon().Rect(xScene::eClipper::BOUND_WORLD);
+    const xGeometry::eBox2 bounds{Vec2(world.x, world.y), Vec2(world.z, world.w)};
+    for (const string& name : names) {
+        networks_.push_back(std::make_unique<eNetwork>(int(networks_.size()), name, bounds));
+        eNetwork& network = *networks_.back();
+        network.zoneObstacles = [this, &network] { ZoneObstacles(network); };
+        network.Build();
+    }
+    ReportOrder();
+}
+
+void eNetworksExtender::Discard()
+{
+    map_.Clear();
+    networks_.clear();
+}
+
+int* eNetworksExtender::UsedRow(int id)
+{
+    const std::vector<int>& free = map_.FreeIds();
+    if (id < 0 || id >= map_.Size() || map_.Width() == 0 || std::find(free.begin(), free.end(), id) != free.end())
+        return nullptr;
+    return map_.Row(id);
+}
+
+void eNetworksExtender::ReportOrder()
+{
+    bool fault = false;
+    for (const std::unique_ptr<eNetwork>& network : networks_) {
+        fault = fault || network->orderFault;
+        network->orderFault = false;
+    }
+    if (fault)
+        xDebug::Error(kOrder, "need vertices in CCW order");
+}
+
+void eNetworksExtender::ZoneObstacles(eNetwork& network)
+{
+    const xSpatial::eStorage* storage = xSpatial::PathStorage();
+    if (!storage)
+        return;
+    for (xSpatial::eArea* area : storage->Areas().Slots()) {
+        if (!area || !area->Bound())
+            continue;
+        const std::vector<Vec2> outline = xInternal::Outline(*area->Bound(), 0);
+        if (outline.empty())
+            continue;
+        xGeometry::eBox2 box{outline[0], outline[0]};
+        for (const Vec2& p : outline)
+            box.IncludeXY(p);
+        if (box.max.x < network.bounds.min.x || box.min.x > network.bounds.max.x ||
+            box.max.y < network.bounds.min.y || box.min.y > network.bounds.max.y)
+            continue;
+        xEntity::eEntity* owner = area->Owner();
+        auto* zones = owner ? dynamic_cast<xEntity::eZones*>(owner->ExtenderFind("zones")) : nullptr;
+        if (!zones)
+            xDebug::Error(kNoExtender, "creating zone-pnet bridge for entity: extender not found");
+        xEntity::eZone* zone = nullptr;
+        for (xEntity::eZone* candidate : *zones)
+            if (candidate->Placed() == area->Bound())
+                zone = candidate;
+        if (!zone)
+            xDebug::Error(kNoZone, "creating zone-pnet bridge: no zone found");
+        if (!zone->networkShape)
+            zone->networkShape.reset(area->Bound()->Clone());
+        network.AddEntityObstacle(zone->networkShape.get(), owner, zones->ObstacleId());
+        int* row = UsedRow(zone->networkId);
+        if (!row) {
+            zone->networkId = map_.Take();
+            row = map_.Row(zone->networkId);
+        }
+        if (network.index < map_.Width())
+            row[network.index] = network.lastObstacle;
+    }
+}
+
 int eNetworksExtender::InsertObstacle(const xGeometry::eBoundingObject* shape, xEntity::eEntity* owner,
                                       eObstacleId obstacleClass)
 {
-    std::vector<int> row;
-    row.reserve(networks_.size());
-    for (const std::unique_ptr<eNetwork>& network : networks_)
-        row.push_back(network->Insert(shape, owner, obstacleClass));
-    if (!freeIds_.empty()) {
-        const int id = freeIds_.back();
-        freeIds_.pop_back();
-        rows_[size_t(id)] = std::move(row);
-        return id;
+    const int id = map_.Take();
+    int* row = map_.Width() > 0 ? map_.Row(id) : nullptr;
+    for (size_t n = 0; n < networks_.size(); ++n) {
+        eNetwork& network = *networks_[n];
+        network.AddEntityObstacle(shape, owner, obstacleClass);
+        if (row && int(n) < map_.Width())
+            row[n] = network.lastObstacle;
     }
-    rows_.emplace_back(std::move(row));
-    return int(rows_.size()) - 1;
+    ReportOrder();
+    return id;
 }
 
 void eNetworksExtender::RemoveObstacle(int id)
 {
-    const std::vector<int>* row = Row(id);
-    if (!row)
-        return;
-    for (size_t index = 0; index < row->size() && index < networks_.size(); ++index)
-        networks_[index]->Remove((*row)[index]);
-    rows_[size_t(id)].reset();
-    freeIds_.push_back(id);
+    if (int* row = UsedRow(id))
+        for (size_t n = 0; n < networks_.size() && int(n) < map_.Width(); ++n)
+            networks_[n]->RemoveObstacle(row[n]);
+    map_.Release(id);
 }
 
 void eNetworksExtender::DisableObstacle(int id, bool disabled)
 {
-    const std::vector<int>* row = Row(id);
-    if (!row)
-        return;
-    for (size_t index = 0; index < row->size() && index < networks_.size(); ++index)
-        networks_[index]->Disable((*row)[index], disabled);
+    if (int* row = UsedRow(id))
+        for (size_t n = 0; n < networks_.size() && int(n) < map_.Width(); ++n)
+            networks_[n]->DisableObstacle(row[n], disabled);
 }
 
 void eNetworksExtender::OnLandscapeChanged(const xGeometry::eBox2& box)
@@ -97,15 +187,8 @@ void eNetworksExtender::OnLandscapeChanged(const xGeometry::eBox2& box)
 
 int eNetworksExtender::Slot(int id, size_t network) const
 {
-    const std::vector<int>* row = Row(id);
-    return row && network < row->size() ? (*row)[network] : -1;
-}
-
-const std::vector<int>* eNetworksExtender::Row(int id) const
-{
-    if (id < 0 || size_t(id) >= rows_.size() || !rows_[size_t(id)])
-        return nullptr;
-    return &*rows_[size_t(id)];
+    int* row = const_cast<eNetworksExtender*>(this)->UsedRow(id);
+    return row && int(network) < map_.Width() ? row[network] : -1;
 }
 
 int InsertObstacle(const xGeometry::eBoundingObject* shape, xEntity::eEntity* owner, const eObstacleId& obstacleClass)

@@ -1,90 +1,53 @@
 #pragma once
-// The scene's path networks and what the rest of the scene tells them: the
-// obstacles placed and taken away, switched off and on, and the areas of
-// land that changed. Each network queues what it is told and rebuilds
-// later; the networks live in the scene extender "networks".
+// The scene's path networks, held by the scene extender "networks": built
+// when the scene's initialisation is done (13061), one per network name the
+// profiles use, in name order; discarded with the scene (13059); never
+// stored. The obstacle calls reach every network and queue the rebuilds.
 //
 //     int id = xPather::xNetwork::InsertObstacle(shape, entity, xPather::ObstacleId("wall"));
 //     xPather::xNetwork::DisableObstacle(shape, id, true);
 //     xPather::xNetwork::RemoveObstacle(shape, id);
 //     xPather::xNetwork::OnLandscapeChanged(box);
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "geometry/box.h"
 #include "geometry/vec2.h"
+#include "scene/pp/pp_network.h"
+#include "scene/pp/pp_network_mapper.h"
 #include "scene/pp/pp_obstacles.h"
 #include "scene/scene/scene_extender.h"
 #include "scene/scene_api.h"
 
-namespace xEntity {
-class eEntity;
-}
-namespace xGeometry {
-class eBoundingObject;
-}
-
 namespace xPather::xNetwork {
 
-// One obstacle in one network.
-struct eObstacle {
-    enum : uint8_t { eDisabled = 4 };
-
-    xEntity::eEntity* owner = nullptr;
-    // The outline's source; the caller keeps it until the obstacle goes.
-    const xGeometry::eBoundingObject* shape = nullptr;
-    eObstacleId obstacleClass;
-    uint8_t flags = 0;
-
-    bool Disabled() const { return (flags & eDisabled) != 0; }
-};
-
-// One path network: its obstacles by slot and the changes waiting for the
-// next rebuild.
-class SCENE_API eNetwork {
-public:
-    using eObstacles = std::vector<std::optional<eObstacle>>;
-
-    // The obstacle's slot; slots freed by Remove are used again.
-    int Insert(const xGeometry::eBoundingObject* shape, xEntity::eEntity* owner, eObstacleId obstacleClass);
-    // Frees the slot; a slot without an obstacle is left alone.
-    void Remove(int slot);
-    void Disable(int slot, bool disabled);
-    // Queues the area for re-evaluation of its land.
-    void OnLandscapeChanged(const xGeometry::eBox2& box) { changedAreas_.push_back(box); }
-
-    // The obstacle in the slot, or null.
-    const eObstacle* Obstacle(int slot) const;
-    const eObstacles& Obstacles() const { return obstacles_; }
-    const std::vector<xGeometry::eBox2>& ChangedAreas() const { return changedAreas_; }
-
-private:
-    eObstacles obstacles_;
-    std::vector<int> freeSlots_;
-    std::vector<xGeometry::eBox2> changedAreas_;
-};
-
-// The scene extender "networks": the scene's networks and the obstacle ids
-// that stand for one obstacle in all of them.
 class SCENE_API eNetworksExtender : public xScene::eExtender {
 public:
     using eNetworks = std::vector<std::unique_ptr<eNetwork>>;
 
+    // Hears the end of the scene's initialisation and its destruction.
+    eNetworksExtender();
     ~eNetworksExtender() override;
 
     // The record registered as "networks".
     const eStaticInfo& E_StaticInfo() const override;
     // The current scene's extender, made when missing; null outside a scene.
     static eNetworksExtender* Get();
+    void Paint() override {}
+    // 13061 builds every network, 13059 discards them.
+    void HandleEvent(eEvent& event) override;
+
+    // Without a heightmap nothing; else one network per sorted name.
+    void BuildNetworks();
+    // The obstacle map cleared, every network deleted.
+    void Discard();
 
     // Adds the obstacle to every network; its id, used again once removed.
     int InsertObstacle(const xGeometry::eBoundingObject* shape, xEntity::eEntity* owner, eObstacleId obstacleClass);
     // Takes the obstacle out of every network and frees its id; an id
     // without an obstacle changes nothing.
     void RemoveObstacle(int id);
-    // Switches the obstacle off or on in every network.
+    // Switches the obstacle off or on in every network, costs at once.
     void DisableObstacle(int id, bool disabled);
     // Queues the area in every network.
     void OnLandscapeChanged(const xGeometry::eBox2& box);
@@ -93,16 +56,21 @@ public:
     int Slot(int id, size_t network) const;
     eNetworks& Networks() { return networks_; }
     const eNetworks& Networks() const { return networks_; }
+    eObstacleMap& Map() { return map_; }
+
+    // "dbg_pnetDump": the dump files of the network at that index.
+    void Dump(int index) const;
 
 private:
-    // The id's row, or null when the id holds no obstacle.
-    const std::vector<int>* Row(int id) const;
+    // The row of an id in use, or null.
+    int* UsedRow(int id);
+    // Reports the outlines that came clockwise.
+    void ReportOrder();
+    // The zone obstacles of the path storage within the network's bounds.
+    void ZoneObstacles(eNetwork& network);
 
     eNetworks networks_;
-    // By obstacle id: the slot in each network, -1 where it has none;
-    // empty for an id that is free.
-    std::vector<std::optional<std::vector<int>>> rows_;
-    std::vector<int> freeIds_;
+    eObstacleMap map_;
 };
 
 // Through the current scene's extender "networks" (made when missing).

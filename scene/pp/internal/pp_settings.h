@@ -20,5 +20,11 @@ SCENE_LOCAL extern xSet::eSet<int32_t> pathHeuristic;
 // "g_pathGridCells": the most cells a grid search lays out; a larger search
 // box is not searched.
 SCENE_LOCAL extern xSet::eSet<int32_t> pathGridCells;
+// "g_pnetGridSize": the side of a path network cell in world units.
+SCENE_LOCAL extern xSet::eSet<float> pnetGridSize;
+// "g_pnetPreallocateNodes" and "g_pnetPreallocatePortals": the node and
+// portal capacity a network reserves when it is built.
+SCENE_LOCAL extern xSet::eSet<int32_t> pnetPreallocateNodes;
+SCENE_LOCAL extern xSet::eSet<int32_t> pnetPreallocatePortals;
 
 }  // namespace xPather::xInternal

@@ -40,6 +40,7 @@ protected:
         e->ConstrainMode(eEntity::eCM_None);
         e->Flag(xFlags::ignore_obstacle_height, anyHeight);
         e->SetPlacementMatrix(Place(0, Vec3(10, 20, 0)), nullptr);
+        Load(static_cast<eZones*>(e->ExtenderCreate("zones")), PostClass());
         e->Spawn();
         return e;
     }

@@ -9,6 +9,7 @@
 #include "loombase/randomizer.h"
 #include "scene/entity/entity_zones.h"
 #include "scene/pp/pp_networks.h"
+#include "scene/pp/pp_profile.h"
 #include "scene/scene_fixture.h"
 #include "scene/spatial/spatial_extender.h"
 #include "support/throwing_handler.h"
@@ -26,10 +27,20 @@ protected:
         savedDelta_ = eQuantImpl::delta;
         eQuantImpl::current = 1000;
         eQuantImpl::delta = 0.04f;
-        networks()->Networks().push_back(std::make_unique<xPather::xNetwork::eNetwork>());
+        // One network of one profile over 200 × 200 units, an id column.
+        static xPather::eProfile profile("zones");
+        auto network = std::make_unique<xPather::xNetwork::eNetwork>();
+        network->bounds = {Vec2(-100, -100), Vec2(100, 100)};
+        network->Assign(&profile);
+        network->Build();
+        networks()->Networks().push_back(std::move(network));
+        networks()->Map().Init(1, 512);
+
     }
     ~eZonesFixture() override
     {
+        if (auto* classes = xPather::eObstacleDescriptors::GM_Find())
+            std::erase_if(classes->Descriptors(), [](const auto& d) { return d.name == "post"; });
         xRnd::randomizer = savedGenerator_;
         eQuantImpl::current = savedClock_;
         eQuantImpl::delta = savedDelta_;
@@ -40,17 +51,25 @@ protected:
     static std::vector<xPather::xNetwork::eObstacle> Obstacles()
     {
         std::vector<xPather::xNetwork::eObstacle> held;
-        for (const auto& slot : networks()->Networks().front()->Obstacles())
-            if (slot)
-                held.push_back(*slot);
+        for (const auto& slot : networks()->Networks().front()->obstacles)
+            if (!slot.outline.empty())
+                held.push_back(slot);
         return held;
     }
     // The entity's zones extender with the items of the text read.
     static xEntity::eZones* WithZones(xEntity::eEntity* entity, const string& text)
     {
         auto* zones = static_cast<xEntity::eZones*>(entity->ExtenderCreate("zones"));
-        Load(zones, text);
+        Load(zones, PostClass() + text);
         return zones;
+    }
+    // Obstacles without a class matter to no profile: the zones read here
+    // take the class "post" (added last, when missing) unless they name one.
+    static string PostClass()
+    {
+        if (!xPather::ObstacleId("post").IsValid())
+            xPather::eObstacleDescriptors::Get().Descriptors().push_back({"post", {}});
+        return "{obstacleid \"post\"} ";
     }
     static void Load(xEntity::eZones* zones, const string& text)
     {

@@ -1,0 +1,189 @@
+// The path network build on the pather benchmark scene (a square kilometre,
+// 500 buildings) beside Recast's navigation mesh build of the same ground
+// and boxes; one obstacle put in with the rebuild of its cells beside a
+// Recast tile rebuild; switching an obstacle off and on, which rebuilds no
+// geometry.
+#include <benchmark/benchmark.h>
+
+#include <recastnavigation/Recast.h>
+
+#include <vector>
+
+#include "scene/pp/pp_network.h"
+#include "scene/pp/pp_profile.h"
+#include "scene_pp_world.h"
+
+namespace {
+
+using xSceneBench::ePatherWorld;
+using xSceneBench::PatherWorld;
+
+constexpr float kBuildingHeight = 5;
+
+std::unique_ptr<xPather::xNetwork::eNetwork> MakeNetwork(const ePatherWorld& world)
+{
+    auto network = std::make_unique<xPather::xNetwork::eNetwork>();
+    network->bounds = {Vec2(0, 0), Vec2(ePatherWorld::kSide, ePatherWorld::kSide)};
+    network->Assign(const_cast<xPather::eProfile*>(world.foot));
+    xPather::xNetwork::eNetwork* raw = network.get();
+    network->zoneObstacles = [raw, &world] {
+        for (const auto& shape : world.shapes)
+            raw->AddEntityObstacle(shape.get(), nullptr, xPather::eObstacleId(0));
+    };
+    network->Build();
+    return network;
+}
+
+void BM_NetworkBuild(benchmark::State& state)
+{
+    const ePatherWorld& world = PatherWorld();
+    for (auto _ : state) {
+        auto network = MakeNetwork(world);
+        benchmark::DoNotOptimize(network->nodes.size());
+    }
+    auto network = MakeNetwork(world);
+    state.counters["nodes"] = double(network->nodes.size());
+    state.counters["portals"] = double(network->portals.size());
+}
+BENCHMARK(BM_NetworkBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The ground as two triangles and each building as a box of 12, y up.
+struct eSoup {
+    std::vector<float> vertices;
+    std::vector<int> triangles;
+
+    void Quad(int a, int b, int c, int d)
+    {
+        triangles.insert(triangles.end(), {a, b, c, a, c, d});
+    }
+    int Vertex(float x, float y, float z)
+    {
+        vertices.insert(vertices.end(), {x, y, z});
+        return int(vertices.size() / 3) - 1;
+    }
+};
+
+eSoup Soup(const ePatherWorld& world)
+{
+    eSoup soup;
+    const float s = ePatherWorld::kSide;
+    soup.Quad(soup.Vertex(0, 0, 0), soup.Vertex(0, 0, s), soup.Vertex(s, 0, s), soup.Vertex(s, 0, 0));
+    for (const auto& shape : world.shapes) {
+        Vec2 c[4];
+        shape->GetVertices(c);
+        int low[4], high[4];
+        for (int k = 0; k < 4; ++k) {
+            low[k] = soup.Vertex(c[k].x, 0, c[k].y);
+            high[k] = soup.Vertex(c[k].x, kBuildingHeight, c[k].y);
+        }
+        soup.Quad(high[0], high[1], high[2], high[3]);
+        soup.Quad(high[3], high[2], high[1], high[0]);
+        for (int k = 0; k < 4; ++k) {
+            const int n = (k + 1) % 4;
+            soup.Quad(low[k], low[n], high[n], high[k]);
+            soup.Quad(high[k], high[n], low[n], low[k]);
+        }
+    }
+    return soup;
+}
+
+// Recast's whole pipeline over the box (x, z) from min to max, half-unit
+// cells like the heightmap's, a mover of radius 1.
+size_t RecastBuild(const eSoup& soup, float minX, float minZ, float maxX, float maxZ)
+{
+    rcContext context(false);
+    const float cs = 0.5f, ch = 0.2f;
+    const int walkableHeight = 10, walkableClimb = 2, walkableRadius = 2;
+    const float bmin[3] = {minX, -1, minZ}, bmax[3] = {maxX, kBuildingHeight + 1, maxZ};
+    int width = 0, height = 0;
+    rcCalcGridSize(bmin, bmax, cs, &width, &height);
+    rcHeightfield* field = rcAllocHeightfield();
+    rcCreateHeightfield(&context, *field, width, height, bmin, bmax, cs, ch);
+    const int count = int(soup.triangles.size() / 3);
+    std::vector<unsigned char> areas(size_t(count), 0);
+    rcMarkWalkableTriangles(&context, 45, soup.vertices.data(), int(soup.vertices.size() / 3), soup.triangles.data(),
+                            count, areas.data());
+    rcRasterizeTriangles(&context, soup.vertices.data(), int(soup.vertices.size() / 3), soup.triangles.data(),
+                         areas.data(), count, *field, walkableClimb);
+    rcFilterLowHangingWalkableObstacles(&context, walkableClimb, *field);
+    rcFilterLedgeSpans(&context, walkableHeight, walkableClimb, *field);
+    rcFilterWalkableLowHeightSpans(&context, walkableHeight, *field);
+    rcCompactHeightfield* compact = rcAllocCompactHeightfield();
+    rcBuildCompactHeightfield(&context, walkableHeight, walkableClimb, *field, *compact);
+    rcFreeHeightField(field);
+    rcErodeWalkableArea(&context, walkableRadius, *compact);
+    rcBuildDistanceField(&context, *compact);
+    rcBuildRegions(&context, *compact, 0, 8, 20);
+    rcContourSet* contours = rcAllocContourSet();
+    rcBuildContours(&context, *compact, 1.3f, 24, *contours);
+    rcPolyMesh* mesh = rcAllocPolyMesh();
+    rcBuildPolyMesh(&context, *contours, 6, *mesh);
+    const size_t polygons = size_t(mesh->npolys);
+    rcFreePolyMesh(mesh);
+    rcFreeContourSet(contours);
+    rcFreeCompactHeightfield(compact);
+    return polygons;
+}
+
+void BM_RecastBuild(benchmark::State& state)
+{
+    const eSoup soup = Soup(PatherWorld());
+    size_t polygons = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(polygons = RecastBuild(soup, 0, 0, ePatherWorld::kSide, ePatherWorld::kSide));
+    state.counters["polygons"] = double(polygons);
+}
+BENCHMARK(BM_RecastBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A shed in the middle of the scene.
+xGeometry::eBoundingTemplate<xGeometry::eObb2> Shed()
+{
+    xGeometry::eBoundingTemplate<xGeometry::eObb2> shed;
+    shed.center = Vec2(503, 497);
+    shed.axis = Vec2(0.8f, 0.6f);
+    shed.extent = Vec2(6, 4);
+    return shed;
+}
+
+// A building's worth of obstacle in open ground, put in and its cells
+// rebuilt; taking it out again is not counted.
+void BM_NetworkInsert(benchmark::State& state)
+{
+    auto network = MakeNetwork(PatherWorld());
+    const auto shed = Shed();
+    for (auto _ : state) {
+        const int slot = network->AddEntityObstacle(&shed, nullptr, xPather::eObstacleId(0));
+        network->ApplyPendingChanges();
+        state.PauseTiming();
+        network->RemoveObstacle(slot);
+        network->ApplyPendingChanges();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_NetworkInsert)->Unit(benchmark::kMicrosecond);
+
+// One Recast tile of 32 units a side (64 cells) around the same place.
+void BM_RecastTile(benchmark::State& state)
+{
+    const eSoup soup = Soup(PatherWorld());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RecastBuild(soup, 487, 481, 519, 513));
+}
+BENCHMARK(BM_RecastTile)->Unit(benchmark::kMicrosecond);
+
+// Switching the shed off or on: node and portal costs only.
+void BM_NetworkDisable(benchmark::State& state)
+{
+    auto network = MakeNetwork(PatherWorld());
+    const auto shed = Shed();
+    const int slot = network->AddEntityObstacle(&shed, nullptr, xPather::eObstacleId(0));
+    network->ApplyPendingChanges();
+    bool off = false;
+    for (auto _ : state) {
+        off = !off;
+        network->DisableObstacle(slot, off);
+    }
+}
+BENCHMARK(BM_NetworkDisable)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
