@@ -328,16 +328,16 @@ TEST_F(SceneObjectTest, SpecialSpawnHandsThePrototypeToTheSpawnerOfItsType)
 {
     xTest::eConsoleCapture capture;
     eLoggingSpawner spawner;
-    EXPECT_EQ(spawner.Type(), 3);
+    EXPECT_EQ(spawner.Type(), 4);
     eTestEntity prototype, parent;
-    prototype.Manager(3);
+    prototype.Manager(4);
     Matrix34 placement(Matrix33::ID, Vec3(5, 0, 0));
     scene->SpecialSpawn(&prototype, placement, &parent, true);
-    EXPECT_EQ(journal, xTest::eLog{"spawn 3 parent flag 5"});
-    prototype.Manager(4);
+    EXPECT_EQ(journal, xTest::eLog{"spawn 4 parent flag 5"});
+    prototype.Manager(5);
     scene->SpecialSpawn(&prototype, placement, nullptr, false);
     EXPECT_EQ(journal.size(), 1u);
-    EXPECT_NE(capture.Text().find(": Can't spawn entity, unregistered special spawner (4)"), string::npos)
+    EXPECT_NE(capture.Text().find(": Can't spawn entity, unregistered special spawner (5)"), string::npos)
         << capture.Text();
 }
 
@@ -347,19 +347,19 @@ TEST(SceneSpawnerTypesTest, EverySceneHandsTheTypesOutAfresh)
         eScene scene;
         scene.Create();
         eLoggingSpawner spawner, another;
-        ASSERT_EQ(spawner.Type(), 3) << load;
-        ASSERT_EQ(another.Type(), 4) << load;
+        ASSERT_EQ(spawner.Type(), 4) << load;
+        ASSERT_EQ(another.Type(), 5) << load;
         scene.Destroy();
     }
 }
 
-TEST_F(SceneObjectTest, SceneHasRoomForTwoHundredFiftyThreeSpawnerTypes)
+TEST_F(SceneObjectTest, SceneHasRoomForTwoHundredFiftyTwoSpawnerTypesBesideTheNeutralManager)
 {
     xTest::eThrowingHandlerGuard guard;
-    for (int type = 3; type <= 255; ++type)
+    for (int type = 4; type <= 255; ++type)
         EXPECT_EQ(scene->TakeSpawnerType(), type);
     EXPECT_EQ(xTest::FirstLine(xTest::ErrorTextOf([&] { scene->TakeSpawnerType(); })),
-              "Out of special spawner types: a scene takes at most 253 (scene, 505)");
+              "Out of special spawner types: a scene takes at most 252 (scene, 505)");
 }
 
 TEST(SceneIOProgressTest, NestedRunsAnnounceOnlyTheirOutermostStartAndEnd)
