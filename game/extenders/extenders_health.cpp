@@ -202,8 +202,11 @@ void Health::LoadIt(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("value")) {
         Utility::ValueBounds<float> read = value_;
         read.Load(item.Reader());
-        if (!std::isnan(read.current) && !std::isnan(read.min) && !std::isnan(read.max))
+        // A saved value outside its own bounds comes back clamped.
+        if (!std::isnan(read.current) && !std::isnan(read.min) && !std::isnan(read.max)) {
             value_ = read;
+            value_.Reclamp();
+        }
         valueGiven_ = true;
     } else if (item.IsKey("local_lock")) {
         item >> localLock_;

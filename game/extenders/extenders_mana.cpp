@@ -133,8 +133,11 @@ void Mana::LoadIt(xIo::xSdl::eReaderIterator& item)
     if (item.IsKey("value")) {
         Utility::ValueBounds<float> read = value_;
         read.Load(item.Reader());
-        if (!std::isnan(read.current) && !std::isnan(read.min) && !std::isnan(read.max))
+        // A saved value outside its own bounds comes back clamped.
+        if (!std::isnan(read.current) && !std::isnan(read.min) && !std::isnan(read.max)) {
             value_ = read;
+            value_.Reclamp();
+        }
         return;
     }
     eExtender::LoadIt(item);

@@ -37,7 +37,9 @@ float SoftDeleter::Remaining() const
 
 void SoftDeleter::ScheduleIn(float seconds)
 {
-    deletionTime_ = eQuantImpl::current + static_cast<uint32_t>(static_cast<int32_t>(seconds * 1000.0f));
+    // Milliseconds within the clock's signed reach (a NaN is none).
+    const float ms = std::clamp(seconds * 1000.0f, -2147483520.0f, 2147483520.0f);
+    deletionTime_ = eQuantImpl::current + static_cast<uint32_t>(ms == ms ? static_cast<int32_t>(ms) : 0);
     // 0 means nothing scheduled: a time that lands on it is one step later.
     if (!deletionTime_)
         deletionTime_ = 1;
@@ -111,7 +113,11 @@ void SoftDeleter::LoadIt(xIo::xSdl::eReaderIterator& item)
         item >> seconds;
         ScheduleIn(seconds);
     } else if (item.IsKey("total_time")) {
-        item >> totalTime_;
+        float seconds = 0.0f;
+        item >> seconds;
+        // A fade of no number of seconds would be no opacity at all.
+        if (seconds == seconds)
+            totalTime_ = seconds;
     } else if (item.IsKey("notify")) {
         notify_ = true;
     } else {

@@ -175,6 +175,7 @@ TEST_F(HealthManaTest, HealthBlocksLoadInTheirThreeForms)
              Case{"{value_new {rpg_unit}}", false, 500, 500},
              Case{"{value_new {max 200} {current 20} {other 1}}", false, 20, 200},
              Case{"{value {value 30} {usemin 1} {min 0} {usemax 1} {max 40}}", false, 30, 40},
+             Case{"{value {Value 90} {Max 40}}", false, 40, 40},
              Case{"{local_lock 1} {unknown 1 2}", false, 1, 1},
          }) {
         xEntity::eEntity* entity = scene.Entity({"test_rpg"});
