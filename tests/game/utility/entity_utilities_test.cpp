@@ -8,6 +8,11 @@
 #include "game/extenders/extenders_level.h"
 #include "game/utility/utility_entity.h"
 #include "loombase/randomizer.h"
+#include "scene/bone/bone.h"
+#include "scene/bone/bone_skeleton.h"
+#include "scene/entity/entity_api.h"
+#include "scene/entity/entity_linker.h"
+#include "scene/entity/entity_linking.h"
 
 namespace {
 
@@ -34,6 +39,75 @@ TEST(EntityUtilitiesTest, DeleteEntityNowLeavesTheSyncedSequenceAndThePurgeAlone
     scene.Step(40);  // the purge finds nothing of it
     EXPECT_EQ(scene.scene.FindEntity(kept->Id()), kept);
     Utility::DeleteEntityNow(nullptr);
+}
+
+// An owner with a skeleton of one bone, "Hand", and children linked there.
+struct LinkedFamily {
+    explicit LinkedFamily(ExtenderScene& scene) : owner(scene.Entity({}))
+    {
+        owner->CreateSkeleton();
+        hand = new xBone::eBone;
+        hand->Name(eTag("Hand"));
+        hand->LinkTo(owner->Skeleton());
+    }
+    xEntity::eEntity* Child(ExtenderScene& scene, int type, const char* raw)
+    {
+        xEntity::eEntity* child = scene.Entity({});
+        child->RawId(xEntity::xRaw::eId(raw));
+        xEntity::eLinking link(static_cast<xEntity::eUplinkType>(type), child, hand);
+        return child;
+    }
+    xEntity::eEntity* owner;
+    xBone::eBone* hand;
+};
+
+TEST(EntityUtilitiesTest, LinkedChildrenAreFoundAndUnlinkedByTheirUplinkType)
+{
+    ExtenderScene scene;
+    LinkedFamily family(scene);
+    xEntity::eEntity* sword = family.Child(scene, 4, "sword");
+    xEntity::eEntity* shield = family.Child(scene, 4, "shield");
+    xEntity::eEntity* held = family.Child(scene, xEntity::UT_HELD, "sword");
+    EXPECT_TRUE(Utility::HasLinkedEntity(family.owner, 4, xEntity::xRaw::eId("shield")));
+    EXPECT_FALSE(Utility::HasLinkedEntity(family.owner, xEntity::UT_HELD, xEntity::xRaw::eId("shield")));
+    std::vector<xEntity::eLinker*> links;
+    Utility::CollectLinks(family.owner, 4, links);
+    EXPECT_EQ(links, (std::vector<xEntity::eLinker*>{xEntity::Linker(sword), xEntity::Linker(shield)}));
+
+    Utility::UnlinkChildren(family.owner, 4, false, false);
+    EXPECT_EQ(xEntity::Uplink(sword), nullptr);
+    EXPECT_EQ(xEntity::Uplink(shield), nullptr);
+    EXPECT_EQ(xEntity::Uplink(held), family.owner);
+    Utility::UnlinkEntity(held);
+    EXPECT_EQ(xEntity::Uplink(held), nullptr);
+    Utility::UnlinkChildren(nullptr, 4, true, true);
+}
+
+TEST(EntityUtilitiesTest, ChildrenOfANameAreMovedAwayBeforeTheyAreDeleted)
+{
+    ExtenderScene scene;
+    LinkedFamily family(scene);
+    xEntity::eEntity* named = family.Child(scene, 4, "torch");
+    xEntity::eEntity* other = family.Child(scene, 4, "lamp");
+    const string name = xEntity::Name(named);
+    ASSERT_NE(name, xEntity::Name(other));
+    Utility::UnlinkChildrenByName(family.owner, 4, name.c_str(), true, false);
+    EXPECT_TRUE(named->Deleting());
+    EXPECT_EQ(named->Position(), Vec3(0, 0, 500));
+    EXPECT_FALSE(other->Deleting());
+    EXPECT_EQ(xEntity::Uplink(other), family.owner);
+}
+
+TEST(EntityUtilitiesTest, NothingIsSpawnedWithoutOwnerSkeletonBoneOrPrototype)
+{
+    ExtenderScene scene;
+    LinkedFamily family(scene);
+    const xEntity::xRaw::eId effect("hero_levelup");
+    EXPECT_EQ(Utility::SpawnAttachedEntity(nullptr, eTag("hand"), effect, true, false), nullptr);
+    EXPECT_EQ(Utility::SpawnAttachedEntity(scene.Entity({}), eTag("hand"), effect, true, false), nullptr);
+    EXPECT_EQ(Utility::SpawnAttachedEntity(family.owner, eTag("foot"), effect, true, false), nullptr);
+    EXPECT_EQ(Utility::SpawnAttachedEntity(family.owner, eTag("HAND"), effect, true, true), nullptr);
+    EXPECT_TRUE(xEntity::Linker(family.owner)->Downlinks().empty());
 }
 
 TEST(EntityUtilitiesTest, CopyExtenderReplacesTheTargetsOneWithAnInstance)
