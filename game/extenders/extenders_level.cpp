@@ -15,7 +15,8 @@
 #include "game/utility/utility_entity.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_writer.h"
-#include "rix/function.h"
+#include "rix/context.h"
+#include "rix/param.h"
 #include "rix/serve_param.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_notify_codes.h"
@@ -180,6 +181,23 @@ void Level::RIX_Handle()
         for (int entry = 2; entry <= maxLevel_; ++entry)
             xRix::Param(std::to_string(entry).c_str(), std::as_const(points_[entry]));
         xRix::SublevelEnd();
+    }
+    xRix::eContext call(nullptr, true);
+    switch (xRix::FunctionEx("AddExperience", &typeid(void), call)) {
+    case xRix::eFunctionArgs:
+    case xRix::eFunctionCall: {
+        float experience = 0.0f;
+        xRix::Param("experience", experience);
+        if (call.PopForCall()) {
+            if (experience >= 0.0f)
+                AddExperience(experience);
+            else
+                xDebug::Warning(0, kInvalidExperience, "Invalid experiens, uses: (experience >= 0.0f)");
+        }
+        break;
+    }
+    default:
+        break;
     }
     eExtender::RIX_Handle();
 }

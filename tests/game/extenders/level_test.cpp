@@ -61,10 +61,13 @@ TEST_F(LevelTest, ThresholdsFollowTheFormulaUpToTheTop)
 
 TEST_F(LevelTest, OneGainOverSeveralLevelsNoticesTheFinalLevelOnce)
 {
+    Level* below = Unit(10);
+    below->AddExperience(121);
+    EXPECT_EQ(below->CurrentLevel(), 1);
+    EXPECT_TRUE(probe->levels.empty());
+
     Level* level = Unit(10);
-    level->AddExperience(121);
-    EXPECT_EQ(level->CurrentLevel(), 1);
-    level->AddExperience(179);
+    level->AddExperience(300);
     EXPECT_EQ(level->CurrentLevel(), 3);
     EXPECT_EQ(level->Experience(), 30);
     EXPECT_EQ(probe->levels, (std::vector<std::pair<int, bool>>{{3, true}}));
