@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "probe.h"
+#include "scene/entity/entity_extenders.h"
 
 namespace {
 
