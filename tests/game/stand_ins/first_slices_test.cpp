@@ -8,6 +8,9 @@
 #include "game/diplomacy/diplomacy_name_manager.h"
 #include "game/entitytrading/entitytrading_treasure_keeper.h"
 #include "game/entitytrading/entitytrading_value_bounds.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/units/units_action_manager.h"
+#include "game/units/units_entity_classes.h"
 #include "scene/entity/entity.h"
 
 namespace {
@@ -75,6 +78,36 @@ TEST(FirstSlicesTest, ANameIsHeldByOneOwner)
     EXPECT_TRUE(names.Register(two, "", "Aldric"));
     EXPECT_TRUE(names.Register(one, "Bran", ""));
     EXPECT_EQ(names.Owner("Bran"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FirstSlicesTest, AUnitHoldsAtMostTwentyActionsOnceEach)
+{
+    Game::UnitActions::ActionManager actions;
+    EXPECT_TRUE(actions.AddAction(eTag("Heal")));
+    EXPECT_FALSE(actions.AddAction(eTag("heal")));
+    for (int i = 1; i < 20; ++i)
+        EXPECT_TRUE(actions.AddAction(eTag("action" + std::to_string(i))));
+    EXPECT_FALSE(actions.AddAction(eTag("one_more")));
+    EXPECT_FALSE(actions.StartActionByTag(eTag("one_more"), nullptr));
+    EXPECT_TRUE(actions.StartActionByTag(eTag("HEAL"), nullptr));
+    EXPECT_TRUE(actions.RemoveAction(eTag("heal")));
+    EXPECT_FALSE(actions.RemoveAction(eTag("heal")));
+    EXPECT_TRUE(actions.AddAction(eTag("one_more")));
+}
+
+TEST(FirstSlicesTest, ClassesAreTestedByTagWhateverTheirCase)
+{
+    ExtenderScene scene;
+    xEntity::eEntity* hero = scene.Entity({"test_entity_classes"});
+    Game::Extender<Game::EntityClasses>(hero)->classes = {eTag("Hero"), eTag("melee")};
+    EXPECT_TRUE(Game::EntityClasses::IsHero(hero));
+    EXPECT_TRUE(Game::EntityClasses::Has(hero, eTag("MELEE")));
+    EXPECT_FALSE(Game::EntityClasses::Has(hero, eTag("ranged")));
+    EXPECT_FALSE(Game::EntityClasses::IsHero(scene.Entity({})));
 }
 
 }  // namespace

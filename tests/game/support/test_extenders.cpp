@@ -4,6 +4,7 @@
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/magic/magic_rpg_module.h"
+#include "game/units/units_entity_classes.h"
 #include "game/units/units_items_attachment.h"
 #include "notice_probe.h"
 #include "scene/entity/entity_extender_registry.h"
@@ -23,6 +24,7 @@ const xEntity::eFactoryEntry testExtenders[] = {
     {"test_inventory", &Make<Game::VhInventory>},
     {"test_nationality", &Make<Game::EntityNationality>},
     {"test_items_attachment", &Make<Game::ItemsAttachment>},
+    {"test_entity_classes", &Make<Game::EntityClasses>},
 };
 
 }  // namespace
