@@ -68,14 +68,15 @@ void Mana::Regenerate()
 
 void Mana::OnNotify(xEntity::eNotify& notify)
 {
-    if (Notify<NC_SetMaxMana>()) {
+    // The quant, every entity's every step, is told apart first.
+    if (Notify<xEntity::NC_Quant>()) {
+        Regenerate();
+    } else if (Notify<NC_SetMaxMana>()) {
         SetMaxMana(static_cast<const NC_SetMaxMana&>(notify).maximum);
     } else if (Notify<xEntity::NC_Spawn>() || Notify<NC_LevelChanged>()) {
         if (const RPGModule* rpg = RPGModule::Get(Owner()))
             SetMaxMana(rpg->MaxMana());
     } else if (Notify<xEntity::NC_Rix>()) {
-    } else if (Notify<xEntity::NC_Quant>()) {
-        Regenerate();
     }
 }
 

@@ -62,13 +62,13 @@ void SoftDeleter::Schedule(xEntity::eEntity* entity, float seconds, bool notify)
 
 void SoftDeleter::OnNotify(xEntity::eNotify& notify)
 {
-    if (notify == xEntity::NOTIFY_OWNER_SET) {
-        if (Owner() && !(Owner()->StateWord() & xEntity::eEntity::eS_Raw))
+    if (Notify<xEntity::NC_Quant>()) {
+        if (Owner())
+            Quant();
+    } else if (notify == xEntity::NOTIFY_OWNER_SET) {
+        if (Owner() && !Owner()->Raw())
             Owner()->UpdateQuantUsage();
-        return;
     }
-    if (Notify<xEntity::NC_Quant>() && Owner())
-        Quant();
 }
 
 void SoftDeleter::Quant()
