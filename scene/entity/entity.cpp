@@ -375,7 +375,15 @@ eExtender* eEntity::ExtenderCreate(const char* name)
     AsciiLower(&lower);
     const size_t dot = lower.find('.');
     const string base = lower.substr(0, dot);
-    if (eExtender* attached = ExtenderFind(base.c_str())) {
+    // The attached one of the base name, whatever the case of its name.
+    eExtender* attached = nullptr;
+    if (extenders_)
+        for (eExtender* extender : extenders_->Attached())
+            if (extender && EqualNoCase(extender->Name(), base)) {
+                attached = extender;
+                break;
+            }
+    if (attached) {
         if (dot != string::npos)
             xDebug::Error(kHierarchical,
                           format("Hierarchical extender \"%1%\" already created, use only base name") % lower);

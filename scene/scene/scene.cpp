@@ -25,7 +25,7 @@ namespace {
 constexpr xDebug::eWhere kUnregisteredSpawner{"scene", 499};
 constexpr xDebug::eWhere kOutOfSpawnerTypes{"scene", 505};
 
-constexpr int32_t kFirstSpawnerType = 3;
+constexpr int32_t kFirstSpawnerType = MT_NEUTRAL + 1;
 constexpr int32_t kLastSpawnerType = 255;
 
 // The functions the scene offers to reflection.

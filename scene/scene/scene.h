@@ -90,6 +90,11 @@ public:
     void Paint();
     // Destroys the entities marked deleted; nothing unless one was.
     void PurgeDeletes();
+    // Takes the entity out of the scene at once, for a caller that destroys
+    // it itself: its ids are given up, it leaves the entity and actor lists,
+    // and its quantable slot becomes a hole, so neither a quant in progress
+    // nor the next purge reaches it again.
+    void RemoveNow(xEntity::eEntity* entity);
     // Spawns, by ascending priority, the entities of list not spawned yet
     // whose spawn priority lies in range.
     void InitEntities(eEntities& list, const eRange<int>& range);
@@ -115,7 +120,7 @@ public:
     // Leaves a hole where the entity was; compacted at the end of the quant.
     void RemoveQuantable(xEntity::eEntity* entity);
 
-    // The next free special-spawner type of this scene (3 to 255); an
+    // The next free special-spawner type of this scene (4 to 255, past MT_NEUTRAL); an
     // error when the scene has handed them all out.
     eManagerType TakeSpawnerType();
     void RegisterSpecialSpawner(eManagerType type, eSpecialSpawner* spawner);
@@ -207,7 +212,7 @@ private:
     eIdRegistry actorIds_;
     eEntities quantables_;
     bool gameMode_ = false;
-    int32_t nextSpawnerType_ = 3;
+    int32_t nextSpawnerType_ = MT_NEUTRAL + 1;
     uint64_t started_;
     eLocation location_;
     eExtenderStorePlace loadPlace_ = ESP_None;

@@ -119,6 +119,16 @@ void eScene::PurgeDeletes()
     }
 }
 
+void eScene::RemoveNow(xEntity::eEntity* entity)
+{
+    if (!entity)
+        return;
+    RegisterEntity(entity, false);
+    RemoveQuantable(entity);
+    entities_.erase(std::remove(entities_.begin(), entities_.end(), entity), entities_.end());
+    actors_.erase(std::remove(actors_.begin(), actors_.end(), entity), actors_.end());
+}
+
 void eScene::UpdateEntitiesVisibility()
 {
     for (xEntity::eEntity* entity : entities_)

@@ -2,8 +2,9 @@
 // A special spawner takes over the spawning of the entities whose manager
 // type is its own: the scene hands it their prototypes instead of spawning
 // them (eScene::SpecialSpawn). Each spawner takes the next free type of the
-// current scene (3 to 255, in construction order), so every scene hands the
-// same types out afresh, however many scenes came before.
+// current scene (4 to 255, in construction order; 3 is MT_NEUTRAL), so
+// every scene hands the same types out afresh, however many scenes came
+// before.
 //
 //     class eSprites : public xScene::eSpecialSpawner {
 //         void Spawn(const xEntity::eEntity* prototype, const Matrix34& placement,

@@ -24,6 +24,9 @@ enum eManagerType : uint8_t {
     MT_GAME = 0,
     MT_MAP = 1,
     MT_MISSION = 2,
+    // Entities of no player's manager (effects spawned beside a unit);
+    // the special spawners' types follow it.
+    MT_NEUTRAL = 3,
 };
 
 struct SCENE_API eState {

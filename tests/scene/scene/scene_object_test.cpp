@@ -327,18 +327,18 @@ public:
 TEST_F(SceneObjectTest, SpecialSpawnHandsThePrototypeToTheSpawnerOfItsType)
 {
     xTest::eConsoleCapture capture;
-    // The scene's static sprites, made with it, took type 3.
+    // The scene's static sprites, made with it, took type 4.
     eLoggingSpawner spawner;
-    EXPECT_EQ(spawner.Type(), 4);
+    EXPECT_EQ(spawner.Type(), 5);
     eTestEntity prototype, parent;
-    prototype.Manager(4);
+    prototype.Manager(5);
     Matrix34 placement(Matrix33::ID, Vec3(5, 0, 0));
     scene->SpecialSpawn(&prototype, placement, &parent, true);
-    EXPECT_EQ(journal, xTest::eLog{"spawn 4 parent flag 5"});
-    prototype.Manager(5);
+    EXPECT_EQ(journal, xTest::eLog{"spawn 5 parent flag 5"});
+    prototype.Manager(6);
     scene->SpecialSpawn(&prototype, placement, nullptr, false);
     EXPECT_EQ(journal.size(), 1u);
-    EXPECT_NE(capture.Text().find(": Can't spawn entity, unregistered special spawner (5)"), string::npos)
+    EXPECT_NE(capture.Text().find(": Can't spawn entity, unregistered special spawner (6)"), string::npos)
         << capture.Text();
 }
 
@@ -347,22 +347,22 @@ TEST(SceneSpawnerTypesTest, EverySceneHandsTheTypesOutAfresh)
     for (int load = 0; load < 300; ++load) {
         eScene scene;
         scene.Create();
-        // The scene's static sprites, made with it, take type 3.
+        // The scene's static sprites, made with it, take type 4.
         eLoggingSpawner spawner, another;
-        ASSERT_EQ(spawner.Type(), 4) << load;
-        ASSERT_EQ(another.Type(), 5) << load;
+        ASSERT_EQ(spawner.Type(), 5) << load;
+        ASSERT_EQ(another.Type(), 6) << load;
         scene.Destroy();
     }
 }
 
-TEST_F(SceneObjectTest, SceneHasRoomForTwoHundredFiftyThreeSpawnerTypes)
+TEST_F(SceneObjectTest, SceneHasRoomForTwoHundredFiftyTwoSpawnerTypesBesideTheNeutralManager)
 {
     xTest::eThrowingHandlerGuard guard;
-    // The scene's static sprites, made with it, took type 3.
-    for (int type = 4; type <= 255; ++type)
+    // The scene's static sprites, made with it, took type 4.
+    for (int type = 5; type <= 255; ++type)
         EXPECT_EQ(scene->TakeSpawnerType(), type);
     EXPECT_EQ(xTest::FirstLine(xTest::ErrorTextOf([&] { scene->TakeSpawnerType(); })),
-              "Out of special spawner types: a scene takes at most 253 (scene, 505)");
+              "Out of special spawner types: a scene takes at most 252 (scene, 505)");
 }
 
 TEST(SceneIOProgressTest, NestedRunsAnnounceOnlyTheirOutermostStartAndEnd)

@@ -1,0 +1,145 @@
+// The game extenders in the scene's quant: one Quant of 10,000 units that
+// each carry health, regenerating mana, a level and a scheduled soft
+// deleter that fades them, in game mode with the quant clock moving. Two of
+// the four take the quant (mana regenerates, the deleter fades); health
+// and level only answer notifications. Beside it runs the floor of
+// scene_quant.cpp at the same handler count, two per entity: a separately
+// allocated object per entity with its extender table, one list per code
+// and the attached array, walked in two passes with one virtual call per
+// handler that writes a float, and none of the dispatch's bookkeeping.
+// "ratio" (ours / floor) is the target, at most 1.5; "allocs" (heap
+// allocations per quant) stays 0.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "base/global_module.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_mana.h"
+#include "game/utility/utility_soft_deleter.h"
+#include "heap_counting.h"
+#include "loombase/quant.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_extenders.h"
+#include "scene/scene/scene.h"
+
+namespace {
+
+constexpr int kUnits = 10000;
+constexpr uint32_t kStepMs = 40;
+
+// The floor's handler, table and entity, of the real ones' sizes.
+struct FloorHandler {
+    virtual ~FloorHandler() = default;
+    virtual void Quant() = 0;
+    float value = 0.0f;
+    char pad[sizeof(Game::Mana) > 16 ? sizeof(Game::Mana) - 16 : 1] = {};
+};
+struct FloorRegenerate : FloorHandler {
+    void Quant() override { value += 0.04f; }
+};
+struct FloorFade : FloorHandler {
+    void Quant() override { value *= 0.999f; }
+};
+
+struct FloorTable {
+    std::vector<FloorHandler*> attached;
+    std::vector<uint8_t> before;
+    std::vector<uint8_t> quant;
+    char pad[sizeof(xEntity::eExtenders) > 72 ? sizeof(xEntity::eExtenders) - 72 : 1] = {};
+};
+
+struct FloorEntity {
+    FloorEntity() = default;
+    FloorEntity(const FloorEntity&) = delete;
+    FloorEntity& operator=(const FloorEntity&) = delete;
+    ~FloorEntity()
+    {
+        for (FloorHandler* handler : table->attached)
+            delete handler;
+    }
+    std::unique_ptr<FloorTable> table = std::make_unique<FloorTable>();
+    char pad[sizeof(xEntity::eEntity) > 8 ? sizeof(xEntity::eEntity) - 8 : 1] = {};
+};
+
+struct FloorWorld {
+    FloorWorld()
+    {
+        for (int i = 0; i < kUnits; ++i) {
+            auto entity = std::make_unique<FloorEntity>();
+            entity->table->attached = {new FloorRegenerate, new FloorFade};
+            entity->table->quant = {0, 1};
+            entities.push_back(std::move(entity));
+        }
+    }
+    void Quant() const
+    {
+        for (const auto& entity : entities)
+            for (uint8_t slot : entity->table->before)
+                entity->table->attached[slot]->Quant();
+        for (const auto& entity : entities)
+            for (uint8_t slot : entity->table->quant)
+                entity->table->attached[slot]->Quant();
+    }
+    std::vector<std::unique_ptr<FloorEntity>> entities;
+};
+
+struct UnitWorld {
+    UnitWorld()
+    {
+        static const bool started = (GlobalCreate("app.start"), true);
+        (void)started;
+        scene.Create();
+        scene.GameMode(true);
+        static const xEntity::eEntity* prototype = new xEntity::eEntity;
+        for (int i = 0; i < kUnits; ++i) {
+            auto* unit = new xEntity::eEntity;
+            unit->MakeInstance(prototype, 0);
+            scene.RegisterEntity(unit, true);
+            for (const char* name : {"health", "mana", "level"})
+                unit->ExtenderCreate(name);
+            Game::Extender<Game::Mana>(unit)->SetMaxMana(1e9f);
+            Game::SoftDeleter::DeleteLater(unit, 1e6f);
+            unit->Spawn();
+        }
+        eQuantImpl::delta = kStepMs * 0.001f;
+    }
+    ~UnitWorld() { scene.Destroy(); }
+
+    void Quant()
+    {
+        eQuantImpl::current += kStepMs;
+        scene.Quant();
+    }
+
+    xScene::eScene scene;
+};
+
+void BM_GameExtenders_Quant(benchmark::State& state)
+{
+    UnitWorld world;
+    const FloorWorld floor;
+    world.Quant();
+    using clock = std::chrono::steady_clock;
+    clock::duration ours{}, floorTime{};
+    const uint64_t start = xBench::Allocations();
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        world.Quant();
+        const auto t1 = clock::now();
+        floor.Quant();
+        benchmark::ClobberMemory();
+        floorTime += clock::now() - t1;
+        ours += t1 - t0;
+    }
+    const double quants = double(state.iterations());
+    state.counters["allocs"] = double(xBench::Allocations() - start) / quants;
+    state.counters["ns_per_entity"] = std::chrono::duration<double>(ours).count() / quants / kUnits * 1e9;
+    state.counters["floor_ns_per_entity"] = std::chrono::duration<double>(floorTime).count() / quants / kUnits * 1e9;
+    state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(floorTime).count();
+}
+BENCHMARK(BM_GameExtenders_Quant)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

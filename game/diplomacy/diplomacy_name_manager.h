@@ -1,0 +1,28 @@
+#pragma once
+// The names given to entities, each held by one owner at a time.
+#include <map>
+
+#include "base/string.h"
+#include "game/game_api.h"
+
+namespace xEntity {
+class eEntity;
+}
+
+namespace Game {
+
+class GAME_API NameManager {
+public:
+    // True when the names are equal or the new one is free (or the owner's
+    // own); then the old name is given up (when not empty) and the new one
+    // taken for the owner (when not empty).
+    bool Register(const xEntity::eEntity* owner, const string& oldName, const string& newName);
+    // The owner of the name, or null.
+    const xEntity::eEntity* Owner(const string& name) const;
+
+private:
+    // Ordered by the name's text.
+    std::map<string, const xEntity::eEntity*> owners_;
+};
+
+}  // namespace Game

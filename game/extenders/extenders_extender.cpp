@@ -1,0 +1,23 @@
+// The report of a missing extender.
+#include "game/extenders/extenders_extender.h"
+
+#include "game/stdlib/stdlib_report.h"
+#include "io/sdl_iterator.h"
+#include "scene/entity/entity_api.h"
+
+namespace Game {
+
+void SkipItem(xIo::xSdl::eReaderIterator& item)
+{
+    if (!(item.Flags() & xIo::xSdl::eReaderIterator::onItem) || item.Matched())
+        return;
+    item.MarkHandled();
+    item.Reader().SkipBlock(true);
+}
+
+void ReportMissingExtender(const xDebug::eWhere& where, const xEntity::eEntity* entity, const char* text)
+{
+    ReportError(where, xEntity::Dump(entity) + " - " + text + ": expression failed: extender != NULL");
+}
+
+}  // namespace Game

@@ -1,0 +1,45 @@
+#pragma once
+// How the game's code reaches an extender of an entity by its class's fast
+// id: Extender answers null when the entity has none; CheckedExtender also
+// reports the missing one on the game's report channel and goes on.
+//
+//     if (Game::Health* health = Game::Extender<Game::Health>(unit)) ...
+//     Game::Level* level = Game::CheckedExtender<Game::Level>(unit);   // reported when null
+//
+// A class reached this way gives FastId() and, for the checked form,
+// kMissing (the text naming it) and kMissingWhere (where it is reported).
+#include "base/debug.h"
+#include "game/game_api.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_extenders.h"
+
+namespace xIo::xSdl {
+class eReaderIterator;
+}
+
+namespace Game {
+
+// An item of a block that no key of its loader matched: marked handled and
+// its values skipped. Nothing on the opening and closing marks.
+GAME_API void SkipItem(xIo::xSdl::eReaderIterator& item);
+
+// "<entity> - <text>: expression failed: extender != NULL".
+GAME_API void ReportMissingExtender(const xDebug::eWhere& where, const xEntity::eEntity* entity, const char* text);
+
+template <class T>
+T* Extender(const xEntity::eEntity* entity)
+{
+    const xEntity::eExtenders* table = entity ? entity->Extenders() : nullptr;
+    return table ? static_cast<T*>(table->FindFast(T::FastId())) : nullptr;
+}
+
+template <class T>
+T* CheckedExtender(const xEntity::eEntity* entity)
+{
+    T* found = Extender<T>(entity);
+    if (!found)
+        ReportMissingExtender(T::kMissingWhere, entity, T::kMissing);
+    return found;
+}
+
+}  // namespace Game

@@ -1,0 +1,50 @@
+#pragma once
+// The inventory of an entity: two groups of items by inventory type, at
+// most 80 items each, and the items that can be used on their owner. This
+// first slice holds the groups and the bottle classes.
+#include <memory>
+#include <vector>
+
+#include "game/game_api.h"
+#include "scene/entity/entity_extender.h"
+
+namespace Game {
+
+class GAME_API InventoryItem {
+public:
+    virtual ~InventoryItem();
+    // Applies the item to its owner.
+    virtual void Use(xEntity::eEntity* owner);
+    // How often it was used.
+    int uses = 0;
+};
+
+class GAME_API HealthPotion : public InventoryItem {};
+class GAME_API ManaPotion : public InventoryItem {};
+
+class GAME_API VhInventory : public xEntity::eExtender {
+public:
+    static constexpr int kGroups = 2;
+    static constexpr size_t kMaxItems = 80;
+
+    static int FastId();
+    int GetFastId() const override { return FastId(); }
+    const char* Name() const override { return "inventory"; }
+    eResource* NewObject(unsigned long) const override { return new VhInventory; }
+
+    // Adds to the group of the type; false for another type or a full group.
+    bool Add(int type, std::unique_ptr<InventoryItem> item);
+    // The items of the type in order; empty for another type.
+    const std::vector<std::unique_ptr<InventoryItem>>& Items(int type) const;
+
+    // Below the share (in percent) of the maximum, the entity uses the
+    // first item of inventory type 0 that the test accepts; true when it
+    // used one. Nothing without an inventory.
+    static bool UseFirstBelow(xEntity::eEntity* entity, float current, float max, float percent,
+                              bool (*accepts)(const InventoryItem& item));
+
+private:
+    std::vector<std::unique_ptr<InventoryItem>> groups_[kGroups];
+};
+
+}  // namespace Game

@@ -1,0 +1,18 @@
+// The RPG module's look-up.
+#include "game/magic/magic_rpg_module.h"
+
+#include "game/extenders/extenders_extender.h"
+
+namespace Game {
+
+EffectorParamsAccess::~EffectorParamsAccess() = default;
+
+int RPGModule::FastId()
+{
+    static const int id = xEntity::NextFastId();
+    return id;
+}
+
+RPGModule* RPGModule::Get(const xEntity::eEntity* entity) { return Extender<RPGModule>(entity); }
+
+}  // namespace Game

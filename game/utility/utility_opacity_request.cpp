@@ -1,0 +1,24 @@
+// An opacity request held on one entity.
+#include "game/utility/utility_opacity_request.h"
+
+#include "scene/entity/entity_opacity.h"
+
+namespace Utility {
+
+void OpacityRequest::Attach(xEntity::eEntity* target)
+{
+    if (target == entity)
+        return;
+    if (entity)
+        xEntity::xOpacity::Release(this, entity);
+    entity = target;
+    Apply();
+}
+
+void OpacityRequest::Apply()
+{
+    if (entity)
+        *xEntity::xOpacity::Get(this, entity) = value;
+}
+
+}  // namespace Utility

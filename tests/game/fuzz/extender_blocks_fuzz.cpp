@@ -1,0 +1,106 @@
+// Fuzz target for the blocks of the game's extenders in definitions and
+// saves: the input is cut at its first byte 0xFF (or in the middle) into a
+// definition block and a save block. For every extender here the first is
+// read into a prototype, an instance is made from it, the second is read
+// into the instance, and both are stored again. Any input must end read or
+// in an error on the error channel, never in a crash, a hang or a leak, and
+// the values read must keep their bounds: a level within 1 and its top,
+// health and mana clamped.
+// Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
+#ifdef VARN_FUZZ
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "base/global_module.h"
+#include "game/extenders/extenders_health.h"
+#include "game/extenders/extenders_level.h"
+#include "game/extenders/extenders_mana.h"
+#include "game/utility/utility_soft_deleter.h"
+#include "io/buffer_stream.h"
+#include "io/sdl_reader.h"
+#include "io/sdl_writer.h"
+#include "loombase/tag.h"
+#include "scene/entity/entity_extender.h"
+#include "scene/scene/scene.h"
+#include "tests/game/support/fuzz_checks.h"
+#include "tests/support/fuzz_input.h"
+
+using gameFuzz::Check;
+
+namespace {
+
+struct World {
+    World() { scene.Create(); }
+    xScene::eScene scene;
+};
+
+void Read(xEntity::eExtender& extender, const uint8_t* data, size_t size)
+{
+    xIo::eBufferStream stream(data, size);
+    try {
+        xIo::xSdl::eReader reader(&stream);
+        extender.Load(reader);
+    } catch (const xFuzz::eFuzzError&) {
+    }
+}
+
+void Store(const xEntity::eExtender& extender, const xEntity::eExtender& prototype)
+{
+    xIo::eMemoryStream stream(256, 256);
+    xIo::xSdl::eWriter writer(&stream);
+    extender.Store(writer, &prototype);
+}
+
+template <class Bounded>
+void CheckBounds(const Bounded& extender)
+{
+    const auto& value = extender.Value();
+    if (value.current == value.current)
+        Check(value.current == value.Clamp(value.current));
+}
+
+void Checked(const xEntity::eExtender& extender)
+{
+    if (const auto* level = dynamic_cast<const Game::Level*>(&extender))
+        Check(level->CurrentLevel() >= 1 && level->CurrentLevel() <= level->MaxLevel());
+    else if (const auto* health = dynamic_cast<const Game::Health*>(&extender))
+        CheckBounds(*health);
+    else if (const auto* mana = dynamic_cast<const Game::Mana*>(&extender))
+        CheckBounds(*mana);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    xFuzz::InstallHandler();
+    gameFuzz::QuietLogs();
+    if (xFuzz::NamesFiles(data, size))
+        return -1;
+    static World& world = *new World;
+    (void)world;
+    const std::vector<uint8_t> bytes(data, data + size);
+    const uint8_t* cut = static_cast<const uint8_t*>(std::memchr(bytes.data(), 0xFF, bytes.size()));
+    const size_t first = cut ? size_t(cut - bytes.data()) : bytes.size() / 2;
+    const size_t second = cut ? first + 1 : first;
+    for (const char* name : {"SoftDeleter", "health", "mana", "level"}) {
+        std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
+        Check(prototype != nullptr);
+        Read(*prototype, bytes.data(), first);
+        Checked(*prototype);
+        std::unique_ptr<xEntity::eExtender> instance(xEntity::eExtender::Create(name));
+        instance->MakeInstance(prototype.get(), 0);
+        Read(*instance, bytes.data() + second, bytes.size() - second);
+        Checked(*instance);
+        Store(*prototype, *instance);
+        Store(*instance, *prototype);
+    }
+    eTagCache::The().Optimize();
+    return 0;
+}
+
+#endif

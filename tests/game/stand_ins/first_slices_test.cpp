@@ -1,0 +1,113 @@
+// The first slices of neighbouring subsystems, for what their callers
+// rely on: bounded values, treasure amounts, entity vectors that forget
+// deleted entities, and entity names held once.
+#include <gtest/gtest.h>
+
+#include "../support/extender_scene.h"
+#include "game/buildings/buildings_entity_smart_vector.h"
+#include "game/diplomacy/diplomacy_name_manager.h"
+#include "game/entitytrading/entitytrading_treasure_keeper.h"
+#include "game/entitytrading/entitytrading_value_bounds.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/units/units_action_manager.h"
+#include "game/units/units_entity_classes.h"
+#include "scene/entity/entity.h"
+
+namespace {
+
+using Bounds = Utility::ValueBounds<float>;
+
+TEST(FirstSlicesTest, BoundedValuesClampWithTheLowerBoundWinning)
+{
+    struct Case {
+        Bounds bounds;
+        float x;
+        float clamped;
+    };
+    for (const Case& c : {Case{Bounds(0, 0, 10), 12, 10}, Case{Bounds(0, 0, 10), -1, 0}, Case{Bounds(0, 5, 2), 3, 5},
+                          Case{Bounds(0, 0, 10, false, true), -1, -1}, Case{Bounds(0, 0, 10, true, false), 99, 99}})
+        EXPECT_EQ(c.bounds.Clamp(c.x), c.clamped) << c.x;
+    Bounds value(8, 0, 10);
+    value += 5;
+    EXPECT_EQ(value.current, 10);
+    EXPECT_EQ((value - 15).current, 0);
+    EXPECT_EQ(value.current, 10);
+    value.SetMax(4);
+    EXPECT_EQ(value.current, 4);
+}
+
+TEST(FirstSlicesTest, TreasureKindsOutsideTheTableAreNone)
+{
+    Game::TreasureKeeper keeper;
+    keeper.Set(1, 40);
+    keeper.Set(2, 99);
+    EXPECT_EQ(keeper.Get(1), 40);
+    EXPECT_TRUE(keeper.Used(1));
+    EXPECT_FALSE(keeper.Used(0));
+    EXPECT_EQ(keeper.Get(2), 0);
+    EXPECT_EQ(keeper.Get(-1), 0);
+}
+
+TEST(FirstSlicesTest, ADeletedEntityLeavesANullEntryUntilCompacted)
+{
+    ExtenderScene scene;
+    xEntity::eEntity* a = scene.Entity({});
+    xEntity::eEntity* b = scene.Entity({});
+    Utility::EntitySmartVector list;
+    list.entities = {a, b, a};
+    Utility::EntitySmartVector copy(list);
+    xEntity::Delete(a, xEntity::DM_PLAIN);
+    EXPECT_EQ(list.entities, (std::vector<xEntity::eEntity*>{nullptr, b, nullptr}));
+    EXPECT_EQ(copy.entities, list.entities);
+    list.Compact();
+    EXPECT_EQ(list.entities, (std::vector<xEntity::eEntity*>{b}));
+}
+
+TEST(FirstSlicesTest, ANameIsHeldByOneOwner)
+{
+    ExtenderScene scene;
+    Game::NameManager names;
+    const xEntity::eEntity* one = scene.Entity({});
+    const xEntity::eEntity* two = scene.Entity({});
+    EXPECT_TRUE(names.Register(one, "", "Aldric"));
+    EXPECT_FALSE(names.Register(two, "", "Aldric"));
+    EXPECT_TRUE(names.Register(one, "Aldric", "Aldric"));
+    EXPECT_TRUE(names.Register(one, "Aldric", "Bran"));
+    EXPECT_EQ(names.Owner("Aldric"), nullptr);
+    EXPECT_EQ(names.Owner("Bran"), one);
+    EXPECT_TRUE(names.Register(two, "", "Aldric"));
+    EXPECT_TRUE(names.Register(one, "Bran", ""));
+    EXPECT_EQ(names.Owner("Bran"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FirstSlicesTest, AUnitHoldsAtMostTwentyActionsOnceEach)
+{
+    Game::UnitActions::ActionManager actions;
+    EXPECT_TRUE(actions.AddAction(eTag("Heal")));
+    EXPECT_FALSE(actions.AddAction(eTag("heal")));
+    for (int i = 1; i < 20; ++i)
+        EXPECT_TRUE(actions.AddAction(eTag("action" + std::to_string(i))));
+    EXPECT_FALSE(actions.AddAction(eTag("one_more")));
+    EXPECT_FALSE(actions.StartActionByTag(eTag("one_more"), nullptr));
+    EXPECT_TRUE(actions.StartActionByTag(eTag("HEAL"), nullptr));
+    EXPECT_TRUE(actions.RemoveAction(eTag("heal")));
+    EXPECT_FALSE(actions.RemoveAction(eTag("heal")));
+    EXPECT_TRUE(actions.AddAction(eTag("one_more")));
+}
+
+TEST(FirstSlicesTest, ClassesAreTestedByTagWhateverTheirCase)
+{
+    ExtenderScene scene;
+    xEntity::eEntity* hero = scene.Entity({"test_entity_classes"});
+    Game::Extender<Game::EntityClasses>(hero)->classes = {eTag("Hero"), eTag("melee")};
+    EXPECT_TRUE(Game::EntityClasses::IsHero(hero));
+    EXPECT_TRUE(Game::EntityClasses::Has(hero, eTag("MELEE")));
+    EXPECT_FALSE(Game::EntityClasses::Has(hero, eTag("ranged")));
+    EXPECT_FALSE(Game::EntityClasses::IsHero(scene.Entity({})));
+}
+
+}  // namespace

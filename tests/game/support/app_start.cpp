@@ -1,0 +1,20 @@
+// The game tests that spawn entities run as the application does
+// after start-up: the geometry's pairwise tables exist.
+#include <gtest/gtest.h>
+
+#include "base/global_module.h"
+#include "geometry/dispatch.h"
+
+namespace {
+
+struct eAppStart : testing::Environment {
+    void SetUp() override
+    {
+        if (!xGeometry::virtual_intersector)
+            GlobalCreate("app.start");
+    }
+};
+
+const testing::Environment* const appStart = testing::AddGlobalTestEnvironment(new eAppStart);
+
+}  // namespace

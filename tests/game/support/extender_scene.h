@@ -1,0 +1,62 @@
+#pragma once
+// A scene for the game's extender tests: entities made from one empty
+// prototype, registered and spawned, and quants that move the quant clock.
+//
+//     ExtenderScene scene;
+//     xEntity::eEntity* unit = scene.Entity({"health"});
+//     scene.Step(40);                        // 40 ms later, one quant
+#include <cstdint>
+#include <initializer_list>
+
+#include "base/global_module.h"
+#include "loombase/quant.h"
+#include "scene/entity/entity.h"
+#include "scene/scene/scene.h"
+
+class ExtenderScene {
+public:
+    ExtenderScene() : savedTime_(eQuantImpl::current), savedDelta_(eQuantImpl::delta)
+    {
+        scene.Create();
+        eQuantImpl::current = 1000;
+    }
+    ~ExtenderScene()
+    {
+        scene.Destroy();
+        // The prototype registry that raw-id look-ups made.
+        GlobalDestroy("mod");
+        eQuantImpl::current = savedTime_;
+        eQuantImpl::delta = savedDelta_;
+    }
+    ExtenderScene(const ExtenderScene&) = delete;
+    ExtenderScene& operator=(const ExtenderScene&) = delete;
+
+    // A registered entity with the extenders made by name; spawned unless
+    // told otherwise.
+    xEntity::eEntity* Entity(std::initializer_list<const char*> extenders, bool spawn = true)
+    {
+        static const xEntity::eEntity* prototype = new xEntity::eEntity;
+        auto* entity = new xEntity::eEntity;
+        entity->MakeInstance(prototype, 0);
+        scene.RegisterEntity(entity, true);
+        for (const char* name : extenders)
+            entity->ExtenderCreate(name);
+        if (spawn)
+            entity->Spawn();
+        return entity;
+    }
+
+    // The quant clock moves by ms, then one quant runs.
+    void Step(uint32_t ms)
+    {
+        eQuantImpl::current += ms;
+        eQuantImpl::delta = static_cast<float>(ms) * 0.001f;
+        scene.Quant();
+    }
+
+    xScene::eScene scene;
+
+private:
+    uint32_t savedTime_;
+    float savedDelta_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// A test extender ("notice_probe") that records the game notifications its
+// entity receives (78 remove, 53 level changed with its payload) and draws
+// once from the generator in force whenever the entity is deleted or
+// destroyed, as a game handler might.
+//
+//     auto* probe = NoticeProbe::On(unit);   // before the unit spawns
+//     ...
+//     EXPECT_EQ(probe->removes, 1);
+#include <utility>
+#include <vector>
+
+#include "game/extenders/extenders_codes.h"
+#include "loombase/randomizer.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_extender.h"
+#include "scene/entity/entity_notify_codes.h"
+
+class NoticeProbe : public xEntity::eExtender {
+public:
+    const char* Name() const override { return "notice_probe"; }
+    eResource* NewObject(unsigned long) const override { return new NoticeProbe; }
+    void OnNotify(xEntity::eNotify& notify) override
+    {
+        if (Notify<xEntity::NC_Delete>() || Notify<xEntity::NC_Destroy>())
+            xRnd::randomizer->Next();
+        else if (Notify<Game::NC_Remove>())
+            ++removes;
+        else if (Notify<Game::NC_LevelChanged>()) {
+            const auto& changed = static_cast<const Game::NC_LevelChanged&>(notify);
+            levels.emplace_back(changed.level, changed.withEffects);
+        }
+    }
+
+    static NoticeProbe* On(xEntity::eEntity* entity)
+    {
+        return static_cast<NoticeProbe*>(entity->ExtenderCreate("notice_probe"));
+    }
+
+    int removes = 0;
+    std::vector<std::pair<int, bool>> levels;
+};

@@ -1,0 +1,30 @@
+// The creator-list entries of the test extenders and of the first slices
+// whose registration comes with their own subsystems.
+#include "game/buildings/buildings_building.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/inventoryitems/inventoryitems_inventory.h"
+#include "game/magic/magic_rpg_module.h"
+#include "game/units/units_entity_classes.h"
+#include "game/units/units_items_attachment.h"
+#include "notice_probe.h"
+#include "scene/entity/entity_extender_registry.h"
+
+namespace {
+
+template <class T>
+xEntity::eExtender* Make()
+{
+    return new T;
+}
+
+const xEntity::eFactoryEntry testExtenders[] = {
+    {"notice_probe", &Make<NoticeProbe>},
+    {"test_building", &Make<Game::Building>},
+    {"test_rpg", &Make<Game::RPGModule>},
+    {"test_inventory", &Make<Game::VhInventory>},
+    {"test_nationality", &Make<Game::EntityNationality>},
+    {"test_items_attachment", &Make<Game::ItemsAttachment>},
+    {"test_entity_classes", &Make<Game::EntityClasses>},
+};
+
+}  // namespace

@@ -1,0 +1,128 @@
+// The soft deleter: due times on the quant clock, the fade, notify mode and
+// the stored form across a save.
+#include <gtest/gtest.h>
+
+#include "../support/extender_scene.h"
+#include "../support/notice_probe.h"
+#include "game/utility/utility_soft_deleter.h"
+#include "scene/entity/entity_opacity.h"
+#include "support/sdl_text.h"
+
+namespace {
+
+using Game::SoftDeleter;
+
+SoftDeleter* DeleterOf(const xEntity::eEntity* entity)
+{
+    return static_cast<SoftDeleter*>(entity->ExtenderFind("SoftDeleter"));
+}
+
+string Stored(const SoftDeleter& deleter)
+{
+    return xTest::Written([&](auto& w) { deleter.Store(w, nullptr); });
+}
+
+TEST(SoftDeleterTest, DeleteLaterFindsOrMakesTheDeleterByItsName)
+{
+    ExtenderScene scene;
+    xEntity::eEntity* unit = scene.Entity({});
+    SoftDeleter::DeleteLater(unit, 5.0f);
+    SoftDeleter* deleter = DeleterOf(unit);
+    ASSERT_NE(deleter, nullptr);
+    EXPECT_EQ(deleter->DeletionTime(), 6000u);
+    SoftDeleter::DeleteLater(unit, 1.0f);
+    EXPECT_EQ(DeleterOf(unit), deleter);
+    EXPECT_EQ(deleter->DeletionTime(), 2000u);
+    EXPECT_EQ(deleter->TotalTime(), 1.0f);
+}
+
+TEST(SoftDeleterTest, NoDelayDeletesInTheNextQuant)
+{
+    ExtenderScene scene;
+    xEntity::eEntity* unit = scene.Entity({});
+    const xEntity::eEntityId id = unit->Id();
+    SoftDeleter::DeleteLater(unit, 0.0f);
+    scene.Step(0);
+    EXPECT_EQ(scene.scene.FindEntity(id), nullptr);
+}
+
+TEST(SoftDeleterTest, TheEntityFadesLinearlyAndIsDeletedWhenDue)
+{
+    ExtenderScene scene;
+    xEntity::eEntity* unit = scene.Entity({});
+    const xEntity::eEntityId id = unit->Id();
+    SoftDeleter::DeleteLater(unit, 2.0f);
+    scene.Step(500);
+    EXPECT_NEAR(xEntity::xOpacity::Get(unit), 0.75f, 1e-5f);
+    scene.Step(1000);
+    EXPECT_NEAR(xEntity::xOpacity::Get(unit), 0.25f, 1e-5f);
+    scene.Step(499);
+    EXPECT_NEAR(xEntity::xOpacity::Get(unit), 0.01f, 1e-5f);  // the floor
+    ASSERT_EQ(scene.scene.FindEntity(id), unit);
+    scene.Step(1);
+    EXPECT_EQ(scene.scene.FindEntity(id), nullptr);
+}
+
+TEST(SoftDeleterTest, NotifyModeSendsRemoveOnceAndNeitherFadesNorDeletes)
+{
+    ExtenderScene scene;
+    xEntity::eEntity* building = scene.Entity({}, false);
+    NoticeProbe* probe = NoticeProbe::On(building);
+    building->Spawn();
+    SoftDeleter::NotifyLater(building, 0.2f);
+    SoftDeleter::DeleteLater(building, 0.2f);  // notify mode stays
+    for (int step = 0; step < 10; ++step)
+        scene.Step(100);
+    EXPECT_EQ(probe->removes, 1);
+    EXPECT_EQ(scene.scene.FindEntity(building->Id()), building);
+    EXPECT_EQ(xEntity::xOpacity::Get(building), 1.0f);
+    EXPECT_EQ(DeleterOf(building)->DeletionTime(), 0u);
+}
+
+TEST(SoftDeleterTest, StoredFormKeepsOnlyATimeStillToCome)
+{
+    ExtenderScene scene;
+    xEntity::eEntity* unit = scene.Entity({});
+    SoftDeleter::NotifyLater(unit, 2.5f);
+    SoftDeleter& deleter = *DeleterOf(unit);
+    EXPECT_EQ(Stored(deleter), "{timetodelete 2.5}\r\n{total_time 2.5}\r\n{notify}\r\n");
+    eQuantImpl::current += 2500;
+    EXPECT_EQ(Stored(deleter), "{notify}\r\n");
+}
+
+TEST(SoftDeleterTest, ALoadedTimeDeletesThatLongAfterTheLoad)
+{
+    ExtenderScene scene;
+    xEntity::eEntity* unit = scene.Entity({"SoftDeleter"});
+    const xEntity::eEntityId id = unit->Id();
+    xTest::eTextReader text("{timetodelete 2.5} {total_time 2.5} {unknown 1 2}");
+    DeleterOf(unit)->Load(text.reader);
+    EXPECT_FALSE(DeleterOf(unit)->NotifyMode());
+    scene.Step(2499);
+    ASSERT_EQ(scene.scene.FindEntity(id), unit);
+    scene.Step(1);
+    EXPECT_EQ(scene.scene.FindEntity(id), nullptr);
+}
+
+TEST(SoftDeleterTest, AnInstanceTakesThePrototypesPendingDeadline)
+{
+    // Only a time still to come is copied; a past or missing one leaves
+    // the instance idle.
+    struct Case {
+        float seconds;
+        uint32_t expected;
+    };
+    for (const Case& c : {Case{1.5f, 2500u}, Case{0.0f, 0u}, Case{-1.0f, 0u}}) {
+        ExtenderScene scene;
+        SoftDeleter prototype;
+        if (c.seconds != 0.0f) {
+            xTest::eTextReader text("{timetodelete " + std::to_string(c.seconds) + "}");
+            prototype.Load(text.reader);
+        }
+        SoftDeleter instance;
+        instance.MakeInstance(&prototype, 0);
+        EXPECT_EQ(instance.DeletionTime(), c.expected) << c.seconds;
+    }
+}
+
+}  // namespace
