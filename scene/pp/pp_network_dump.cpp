@@ -16,6 +16,7 @@
 #include "scene/pp/pp_network.h"
 #include "scene/pp/pp_networks.h"
 #include "scene/pp/pp_profile.h"
+#include "scene/scene/internal/scene_console_commands.h"
 #include "script/atom.h"
 #include "script/base.h"
 #include "script/conversion.h"
@@ -61,13 +62,6 @@ public:
         return nullptr;
     }
 };
-
-struct eCommands {
-    eCommands()
-    {
-        xConsole::StaticBase().AtomRegister("dbg_pnetDump", []() -> xScript::eAtom* { return new eAtomPnetDump; });
-    }
-} commands;
 
 }  // namespace
 
@@ -142,3 +136,8 @@ void eNetworksExtender::Dump(int index) const
 }
 
 }  // namespace xPather::xNetwork
+
+xScript::eAtom* xPather::xInternal::MakePnetDump()
+{
+    return new xNetwork::eAtomPnetDump;
+}

@@ -4,11 +4,13 @@
 // and counts of what the storages and the network hold.
 #include <memory>
 
+#include "base/global_module.h"
 #include "linker_support.h"
 #include "loombase/quant.h"
 #include "loombase/randomizer.h"
 #include "scene/entity/entity_zones.h"
 #include "scene/pp/pp_networks.h"
+#include "scene/pp/pp_obstacles.h"
 #include "scene/pp/pp_profile.h"
 #include "scene/scene_fixture.h"
 #include "scene/spatial/spatial_extender.h"
@@ -39,8 +41,6 @@ protected:
     }
     ~eZonesFixture() override
     {
-        if (auto* classes = xPather::eObstacleDescriptors::GM_Find())
-            std::erase_if(classes->Descriptors(), [](const auto& d) { return d.name == "post"; });
         xRnd::randomizer = savedGenerator_;
         eQuantImpl::current = savedClock_;
         eQuantImpl::delta = savedDelta_;
@@ -84,6 +84,18 @@ protected:
         xEntity::NC_Quant().Send(entity);
     }
 
+    // The obstacle class "post" goes after the scene; the classes' table
+    // goes with its group when a test of these made it.
+    struct eObstacleClasses {
+        bool made = xPather::eObstacleDescriptors::GM_Find() == nullptr;
+        ~eObstacleClasses()
+        {
+            if (made)
+                GlobalDestroy("scene");
+            else if (auto* classes = xPather::eObstacleDescriptors::GM_Find())
+                std::erase_if(classes->Descriptors(), [](const auto& d) { return d.name == "post"; });
+        }
+    } obstacleClasses;
     eThrowingHandlerGuard errors;
     eSceneFixture scene;
     eStage ready{xScene::SS_READY};
