@@ -102,9 +102,7 @@ struct eSoundHooks {
     ~eSoundHooks() { xScene::xSound::xInternal::InstallAudibility(false); }
 } soundHooks;
 
-// The console's commands in their order. The path network's dump keeps
-// its place with a factory that makes nothing until its class comes.
-xScript::eAtom* NoCommandYet() { return nullptr; }
+// The console's commands in their order.
 const struct eConsoleCommands {
     eConsoleCommands()
     {
@@ -118,7 +116,7 @@ const struct eConsoleCommands {
             {"snd_dump", &xScene::xSound::xInternal::MakeSoundDump},
             {"g_fogEnable", &xScene::xFog::xInternal::MakeFogEnable},
             {"test_accuratecost", &xPather::xInternal::MakeTestAccurateCost},
-            {"dbg_pnetDump", &NoCommandYet},
+            {"dbg_pnetDump", &xPather::xInternal::MakePnetDump},
         };
         for (const auto& command : table)
             xConsole::StaticBase().AtomRegister(command.name, command.factory);

@@ -13,6 +13,7 @@
 #include "rix/value_pack.h"
 #include "scene/land/land_heightmap.h"
 #include "scene/pp/internal/pp_land.h"
+#include "scene/scene/internal/scene_console_commands.h"
 #include "scene/pp/pp_network.h"
 #include "scene/pp/pp_networks.h"
 #include "scene/pp/pp_profile.h"
@@ -61,13 +62,6 @@ public:
         return nullptr;
     }
 };
-
-struct eCommands {
-    eCommands()
-    {
-        xConsole::StaticBase().AtomRegister("dbg_pnetDump", []() -> xScript::eAtom* { return new eAtomPnetDump; });
-    }
-} commands;
 
 }  // namespace
 
@@ -142,3 +136,5 @@ void eNetworksExtender::Dump(int index) const
 }
 
 }  // namespace xPather::xNetwork
+
+xScript::eAtom* xPather::xInternal::MakePnetDump() { return new xPather::xNetwork::eAtomPnetDump; }

@@ -20,5 +20,7 @@ namespace xPather::xInternal {
 
 // "test_accuratecost": the load test of the land walk.
 SCENE_LOCAL xScript::eAtom* MakeTestAccurateCost();
+// "dbg_pnetDump": the dump files of a path network.
+SCENE_LOCAL xScript::eAtom* MakePnetDump();
 
 }  // namespace xPather::xInternal
