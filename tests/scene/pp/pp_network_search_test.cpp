@@ -135,20 +135,20 @@ TEST_F(NetworkSearchTest, AFloodWithLimitZeroPricesOnlyTheStartsNeighbours)
     EXPECT_FALSE(Current(network, *network.GetNode(Vec2(75, 55))));
 }
 
-// Plans another route from inside its first IsReached.
+// Plans another route over the same ground from inside its tenth
+// IsReached, while its own open list is full.
 class eNestingGoal : public xGoal::ePoint {
 public:
     using xGoal::ePoint::ePoint;
     bool IsReached(const eNode& node) override
     {
-        if (!nested) {
-            nested = true;
-            xGoal::ePoint inner(handle, innerPath, Vec2(80, 20), Vec2(20, 80), false);
+        if (++calls == 10) {
+            xGoal::ePoint inner(handle, innerPath, Vec2(25, 45), Vec2(75, 60), false);
             inner.GetPath();
         }
         return xGoal::ePoint::IsReached(node);
     }
-    bool nested = false;
+    int calls = 0;
     ePath innerPath;
 };
 
@@ -163,6 +163,7 @@ TEST_F(NetworkSearchTest, ASearchNestedInAGoalLeavesTheOuterPathAsALoneOne)
     ePath outer;
     eNestingGoal goal(Handle(), outer, from, to, false);
     goal.GetPath();
+    EXPECT_GE(goal.calls, 10);
     EXPECT_TRUE(goal.innerPath.IsValid());
     ASSERT_TRUE(outer.IsValid());
     ASSERT_EQ(outer.Points().size(), lone.Points().size());
