@@ -73,6 +73,34 @@ TEST_F(NetworkSearchTest, AWalledTargetEndsAtTheCentreOfTheNearestReachedNode)
     EXPECT_EQ(path.Points().back().position, Vec2(10, 50));
 }
 
+TEST_F(NetworkSearchTest, AnUnreachableNearTargetWithAcceptNearestStaysOrApproaches)
+{
+    eNetwork& network = Build();
+    // A small walled square around (50, 50).
+    Wall(network, 44, 44, 56, 45.5f);
+    Wall(network, 44, 54.5f, 56, 56);
+    Wall(network, 44, 44, 45.5f, 56);
+    Wall(network, 54.5f, 44, 56, 56);
+    const Vec2 target(50, 50);
+    // Already about as close as the approach point: the mover stays.
+    const Vec2 near(41.5f, 50);
+    ePath stay;
+    xGoal::ePoint(Handle(), stay, near, target, true).GetPath();
+    ASSERT_TRUE(stay.IsValid());
+    ASSERT_EQ(stay.Points().size(), 2u);
+    EXPECT_EQ(stay.Points()[0].position, near);
+    EXPECT_EQ(stay.Points()[1].position, near);
+    // From afar the path ends at the approach point, outside the walls.
+    const Vec2 far(10, 50);
+    ePath approach;
+    xGoal::ePoint(Handle(), approach, far, target, true).GetPath();
+    ASSERT_TRUE(approach.IsValid());
+    const Vec2 end = approach.Points()[0].position;
+    EXPECT_LT((end - target).Norm(), 10);
+    EXPECT_FALSE(end.x > 44 && end.x < 56 && end.y > 44 && end.y < 56);
+    EXPECT_EQ(approach.Points().back().position, far);
+}
+
 TEST_F(NetworkSearchTest, CrossingsOnOneLineLeaveTheTwoEnds)
 {
     Build();
