@@ -2,15 +2,23 @@
 // 500 buildings) beside Recast's navigation mesh build of the same ground
 // and boxes; one obstacle put in with the rebuild of its cells beside a
 // Recast tile rebuild; switching an obstacle off and on, which rebuilds no
-// geometry.
+// geometry; one frame of 500 movers asking for paths (half of them 5 to 20
+// units away, 30% 20 to 60, 20% 100 to 300) over the network, and with the
+// grid only, beside the grid floor answering the same requests with its
+// straight test, then its A* (targets: 0.5 and 3 times the floor).
 #include <benchmark/benchmark.h>
 
 #include <recastnavigation/Recast.h>
 
+#include <random>
 #include <vector>
 
+#include "scene/pp/pp_cost.h"
 #include "scene/pp/pp_network.h"
+#include "scene/pp/pp_path.h"
+#include "scene/pp/pp_task.h"
 #include "scene/pp/pp_profile.h"
+#include "scene_pp_grid_floor.h"
 #include "scene_pp_world.h"
 
 namespace {
@@ -185,5 +193,82 @@ void BM_NetworkDisable(benchmark::State& state)
     }
 }
 BENCHMARK(BM_NetworkDisable)->Unit(benchmark::kMicrosecond);
+
+constexpr int kMovers = 500;
+
+struct eRequest {
+    Vec2 from, to;
+};
+
+// The frame's requests between free points, seeded.
+std::vector<eRequest> FrameRequests(const ePatherWorld& world)
+{
+    const xPather::eHandle handle(world.foot);
+    std::mt19937 random(77);
+    std::uniform_real_distribution<float> unit(0, 1), turn(0, 6.2831853f);
+    std::vector<eRequest> requests;
+    while (int(requests.size()) < kMovers) {
+        const float pick = unit(random);
+        const float length = pick < 0.5f ? 5 + 15 * unit(random) : pick < 0.8f ? 20 + 40 * unit(random)
+                                                                               : 100 + 200 * unit(random);
+        const Vec2 from(20 + (ePatherWorld::kSide - 40) * unit(random), 20 + (ePatherWorld::kSide - 40) * unit(random));
+        const float a = turn(random);
+        const Vec2 to(from.x + std::cos(a) * length, from.y + std::sin(a) * length);
+        if (to.x < 1 || to.y < 1 || to.x > ePatherWorld::kSide - 1 || to.y > ePatherWorld::kSide - 1)
+            continue;
+        if (!xPather::IsPositionBlocked(handle, from) && !xPather::IsPositionBlocked(handle, to))
+            requests.push_back({from, to});
+    }
+    return requests;
+}
+
+// Our frame: a point task per mover; the paths found.
+int Frame(const std::vector<eRequest>& requests, const xPather::eHandle& handle)
+{
+    int found = 0;
+    for (const eRequest& r : requests) {
+        xPather::ePath path;
+        found += xPather::xTask::ePoint(r.to, true).GetPath(handle, path, r.from) ? 1 : 0;
+    }
+    return found;
+}
+
+void PathFrame(benchmark::State& state, bool network)
+{
+    const ePatherWorld& world = PatherWorld();
+    static std::unique_ptr<xPather::xNetwork::eNetwork> built;
+    if (!built)
+        built = MakeNetwork(world);
+    const std::vector<eRequest> requests = FrameRequests(world);
+    xPather::eHandle handle(world.foot);
+    if (!network)
+        handle.networkSlot = -1;
+    int found = Frame(requests, handle);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(found = Frame(requests, handle));
+    state.counters["found"] = found;
+}
+
+void BM_PathFrame(benchmark::State& state) { PathFrame(state, true); }
+BENCHMARK(BM_PathFrame)->Unit(benchmark::kMillisecond);
+
+void BM_PathFrameGrid(benchmark::State& state) { PathFrame(state, false); }
+BENCHMARK(BM_PathFrameGrid)->Unit(benchmark::kMillisecond);
+
+void BM_PathFrameFloor(benchmark::State& state)
+{
+    const ePatherWorld& world = PatherWorld();
+    const std::vector<eRequest> requests = FrameRequests(world);
+    xSceneBench::eFloor floor(world);
+    for (auto _ : state) {
+        for (const eRequest& r : requests) {
+            float cost = floor.Straight(r.from, r.to);
+            if (!(cost <= 1.5f * (r.to - r.from).Norm()))
+                floor.Search(r.from, r.to, cost);
+            benchmark::DoNotOptimize(cost);
+        }
+    }
+}
+BENCHMARK(BM_PathFrameFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
