@@ -67,11 +67,13 @@ struct eSoup {
 
     void Quad(int a, int b, int c, int d)
     {
-        triangles.insert(triangles.end(), {a, b, c, a, c, d});
+        for (int v : {a, b, c, a, c, d})
+            triangles.push_back(v);
     }
     int Vertex(float x, float y, float z)
     {
-        vertices.insert(vertices.end(), {x, y, z});
+        for (float v : {x, y, z})
+            vertices.push_back(v);
         return int(vertices.size() / 3) - 1;
     }
 };
