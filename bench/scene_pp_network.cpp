@@ -352,7 +352,6 @@ void BM_PathLong(benchmark::State& state)
     const std::vector<eRequest> requests = LongRequests(world);
     const xPather::eHandle handle(world.foot);
     int found = Frame(requests, handle);
-    state.counters["first"] = found;
     for (auto _ : state)
         benchmark::DoNotOptimize(found = Frame(requests, handle));
     state.counters["found"] = found;
