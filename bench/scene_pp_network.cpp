@@ -2,15 +2,28 @@
 // 500 buildings) beside Recast's navigation mesh build of the same ground
 // and boxes; one obstacle put in with the rebuild of its cells beside a
 // Recast tile rebuild; switching an obstacle off and on, which rebuilds no
-// geometry.
+// geometry; one frame of 500 movers asking for paths (half of them 5 to 20
+// units away, 30% 20 to 60, 20% 100 to 300) over the network, and with the
+// grid only, beside the grid floor answering the same requests with its
+// straight test, then its A* (targets: 0.5 and 3 times the floor).
 #include <benchmark/benchmark.h>
 
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshBuilder.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
 #include <recastnavigation/Recast.h>
 
+#include <functional>
+
+#include <random>
 #include <vector>
 
+#include "scene/pp/pp_cost.h"
 #include "scene/pp/pp_network.h"
+#include "scene/pp/pp_path.h"
+#include "scene/pp/pp_task.h"
 #include "scene/pp/pp_profile.h"
+#include "scene_pp_grid_floor.h"
 #include "scene_pp_world.h"
 
 namespace {
@@ -54,11 +67,13 @@ struct eSoup {
 
     void Quad(int a, int b, int c, int d)
     {
-        triangles.insert(triangles.end(), {a, b, c, a, c, d});
+        for (int v : {a, b, c, a, c, d})
+            triangles.push_back(v);
     }
     int Vertex(float x, float y, float z)
     {
-        vertices.insert(vertices.end(), {x, y, z});
+        for (float v : {x, y, z})
+            vertices.push_back(v);
         return int(vertices.size() / 3) - 1;
     }
 };
@@ -88,8 +103,10 @@ eSoup Soup(const ePatherWorld& world)
 }
 
 // Recast's whole pipeline over the box (x, z) from min to max, half-unit
-// cells like the heightmap's, a mover of radius 1.
-size_t RecastBuild(const eSoup& soup, float minX, float minZ, float maxX, float maxZ)
+// cells like the heightmap's, a mover of radius 1; use, when given, sees the
+// mesh before it is freed.
+using eMeshUse = std::function<void(rcContext&, const rcPolyMesh&, rcCompactHeightfield&)>;
+size_t RecastBuild(const eSoup& soup, float minX, float minZ, float maxX, float maxZ, const eMeshUse& use = {})
 {
     rcContext context(false);
     const float cs = 0.5f, ch = 0.2f;
@@ -119,6 +136,8 @@ size_t RecastBuild(const eSoup& soup, float minX, float minZ, float maxX, float 
     rcPolyMesh* mesh = rcAllocPolyMesh();
     rcBuildPolyMesh(&context, *contours, 6, *mesh);
     const size_t polygons = size_t(mesh->npolys);
+    if (use)
+        use(context, *mesh, *compact);
     rcFreePolyMesh(mesh);
     rcFreeContourSet(contours);
     rcFreeCompactHeightfield(compact);
@@ -185,5 +204,203 @@ void BM_NetworkDisable(benchmark::State& state)
     }
 }
 BENCHMARK(BM_NetworkDisable)->Unit(benchmark::kMicrosecond);
+
+constexpr int kMovers = 500;
+
+struct eRequest {
+    Vec2 from, to;
+};
+
+// The frame's requests between free points, seeded.
+std::vector<eRequest> FrameRequests(const ePatherWorld& world)
+{
+    const xPather::eHandle handle(world.foot);
+    std::mt19937 random(77);
+    std::uniform_real_distribution<float> unit(0, 1), turn(0, 6.2831853f);
+    std::vector<eRequest> requests;
+    while (int(requests.size()) < kMovers) {
+        const float pick = unit(random);
+        const float length = pick < 0.5f ? 5 + 15 * unit(random) : pick < 0.8f ? 20 + 40 * unit(random)
+                                                                               : 100 + 200 * unit(random);
+        const Vec2 from(20 + (ePatherWorld::kSide - 40) * unit(random), 20 + (ePatherWorld::kSide - 40) * unit(random));
+        const float a = turn(random);
+        const Vec2 to(from.x + std::cos(a) * length, from.y + std::sin(a) * length);
+        if (to.x < 1 || to.y < 1 || to.x > ePatherWorld::kSide - 1 || to.y > ePatherWorld::kSide - 1)
+            continue;
+        if (!xPather::IsPositionBlocked(handle, from) && !xPather::IsPositionBlocked(handle, to))
+            requests.push_back({from, to});
+    }
+    return requests;
+}
+
+// Our frame: a point task per mover; the paths found.
+int Frame(const std::vector<eRequest>& requests, const xPather::eHandle& handle)
+{
+    int found = 0;
+    for (const eRequest& r : requests) {
+        xPather::ePath path;
+        found += xPather::xTask::ePoint(r.to, true).GetPath(handle, path, r.from) ? 1 : 0;
+    }
+    return found;
+}
+
+void PathFrame(benchmark::State& state, bool network)
+{
+    const ePatherWorld& world = PatherWorld();
+    static std::unique_ptr<xPather::xNetwork::eNetwork> built;
+    if (!built)
+        built = MakeNetwork(world);
+    const std::vector<eRequest> requests = FrameRequests(world);
+    xPather::eHandle handle(world.foot);
+    if (!network)
+        handle.networkSlot = -1;
+    int found = Frame(requests, handle);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(found = Frame(requests, handle));
+    state.counters["found"] = found;
+}
+
+void BM_PathFrame(benchmark::State& state) { PathFrame(state, true); }
+BENCHMARK(BM_PathFrame)->Unit(benchmark::kMillisecond);
+
+void BM_PathFrameGrid(benchmark::State& state) { PathFrame(state, false); }
+BENCHMARK(BM_PathFrameGrid)->Unit(benchmark::kMillisecond);
+
+void BM_PathFrameFloor(benchmark::State& state)
+{
+    const ePatherWorld& world = PatherWorld();
+    const std::vector<eRequest> requests = FrameRequests(world);
+    xSceneBench::eFloor floor(world);
+    for (auto _ : state) {
+        for (const eRequest& r : requests) {
+            float cost = floor.Straight(r.from, r.to);
+            if (!(cost <= 1.5f * (r.to - r.from).Norm()))
+                floor.Search(r.from, r.to, cost);
+            benchmark::DoNotOptimize(cost);
+        }
+    }
+}
+BENCHMARK(BM_PathFrameFloor)->Unit(benchmark::kMillisecond);
+
+// The Recast navigation mesh of the whole scene as one Detour tile.
+struct eDetour {
+    dtNavMesh* mesh = nullptr;
+    dtNavMeshQuery* query = nullptr;
+    ~eDetour()
+    {
+        dtFreeNavMeshQuery(query);
+        dtFreeNavMesh(mesh);
+    }
+};
+
+void MakeDetour(eDetour& detour, const eSoup& soup)
+{
+    RecastBuild(soup, 0, 0, ePatherWorld::kSide, ePatherWorld::kSide,
+                [&detour](rcContext& context, const rcPolyMesh& poly, rcCompactHeightfield& compact) {
+                    rcPolyMeshDetail* detail = rcAllocPolyMeshDetail();
+                    rcBuildPolyMeshDetail(&context, poly, compact, 3, 1, *detail);
+                    std::vector<unsigned short> flags(size_t(poly.npolys), 1);
+                    dtNavMeshCreateParams params{};
+                    params.verts = poly.verts;
+                    params.vertCount = poly.nverts;
+                    params.polys = poly.polys;
+                    params.polyAreas = poly.areas;
+                    params.polyFlags = flags.data();
+                    params.polyCount = poly.npolys;
+                    params.nvp = poly.nvp;
+                    params.detailMeshes = detail->meshes;
+                    params.detailVerts = detail->verts;
+                    params.detailVertsCount = detail->nverts;
+                    params.detailTris = detail->tris;
+                    params.detailTriCount = detail->ntris;
+                    params.walkableHeight = 2;
+                    params.walkableRadius = 1;
+                    params.walkableClimb = 0.4f;
+                    rcVcopy(params.bmin, poly.bmin);
+                    rcVcopy(params.bmax, poly.bmax);
+                    params.cs = poly.cs;
+                    params.ch = poly.ch;
+                    params.buildBvTree = true;
+                    unsigned char* data = nullptr;
+                    int size = 0;
+                    if (dtCreateNavMeshData(&params, &data, &size)) {
+                        detour.mesh = dtAllocNavMesh();
+                        detour.mesh->init(data, size, DT_TILE_FREE_DATA);
+                        detour.query = dtAllocNavMeshQuery();
+                        detour.query->init(detour.mesh, 4096);
+                    }
+                    rcFreePolyMeshDetail(detail);
+                });
+}
+
+// The long requests of the frame.
+std::vector<eRequest> LongRequests(const ePatherWorld& world)
+{
+    std::vector<eRequest> requests;
+    for (const eRequest& r : FrameRequests(world))
+        if ((r.to - r.from).Norm() >= 100)
+            requests.push_back(r);
+    return requests;
+}
+
+void BM_PathLong(benchmark::State& state)
+{
+    const ePatherWorld& world = PatherWorld();
+    static std::unique_ptr<xPather::xNetwork::eNetwork> built;
+    if (!built)
+        built = MakeNetwork(world);
+    const std::vector<eRequest> requests = LongRequests(world);
+    const xPather::eHandle handle(world.foot);
+    int found = Frame(requests, handle);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(found = Frame(requests, handle));
+    state.counters["found"] = found;
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(requests.size()));
+}
+BENCHMARK(BM_PathLong)->Unit(benchmark::kMicrosecond);
+
+void BM_PathLongDetour(benchmark::State& state)
+{
+    const ePatherWorld& world = PatherWorld();
+    const std::vector<eRequest> requests = LongRequests(world);
+    eDetour detour;
+    MakeDetour(detour, Soup(world));
+    if (!detour.query) {
+        state.SkipWithError("no navigation mesh");
+        return;
+    }
+    dtQueryFilter filter;
+    const float extent[3] = {2, 4, 2};
+    struct eEnds {
+        dtPolyRef start, end;
+        float from[3], to[3];
+    };
+    std::vector<eEnds> ends;
+    for (const eRequest& r : requests) {
+        eEnds e{};
+        const float from[3] = {r.from.x, 0, r.from.y}, to[3] = {r.to.x, 0, r.to.y};
+        detour.query->findNearestPoly(from, extent, &filter, &e.start, e.from);
+        detour.query->findNearestPoly(to, extent, &filter, &e.end, e.to);
+        ends.push_back(e);
+    }
+    std::vector<dtPolyRef> corridor(2048);
+    std::vector<float> points(3 * 256);
+    int found = 0;
+    for (auto _ : state) {
+        found = 0;
+        for (const eEnds& e : ends) {
+            int count = 0, straight = 0;
+            detour.query->findPath(e.start, e.end, e.from, e.to, &filter, corridor.data(), &count,
+                                   int(corridor.size()));
+            detour.query->findStraightPath(e.from, e.to, corridor.data(), count, points.data(), nullptr, nullptr,
+                                           &straight, 256);
+            found += straight > 1 ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["found"] = found;
+    state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(requests.size()));
+}
+BENCHMARK(BM_PathLongDetour)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,7 +2,9 @@
 // then a run of operations on one network built over it: obstacles of
 // every outline kind put in, taken out and switched off and on, and land
 // changes, each followed by the pending rebuilds. After every step each
-// portal's nodes list it and no cost is NaN.
+// portal's nodes list it and no cost is NaN, and a network search and a
+// point task run between two points of the input; a path they give starts
+// at the start.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -19,7 +21,10 @@
 #include "scene/land/land_heightmap.h"
 #include "scene/pp/internal/pp_land.h"
 #include "scene/pp/pp_network.h"
+#include "scene/pp/pp_network_goals.h"
+#include "scene/pp/pp_path.h"
 #include "scene/pp/pp_profile.h"
+#include "scene/pp/pp_task.h"
 #include "tests/support/fuzz_input.h"
 
 namespace {
@@ -112,6 +117,22 @@ void Check(const xPather::xNetwork::eNetwork& network)
                 std::abort();
 }
 
+// A search and a point task between two points of the input.
+void Plan(const xPather::eProfile& profile, eBytes& in)
+{
+    const xPather::eHandle handle(&profile);
+    const Vec2 from(in.Float(), in.Float()), to(in.Float(), in.Float());
+    xPather::ePath path;
+    xPather::xNetwork::xGoal::ePoint goal(handle, path, from, to, (in.Byte() & 1) != 0);
+    goal.GetPath();
+    if (path.IsValid() && !(path.Points().back().position == from))
+        std::abort();
+    xPather::ePath task;
+    if (xPather::xTask::ePoint(to, (in.Byte() & 1) != 0).GetPath(handle, task, from) &&
+        !(task.Points().back().position == from))
+        std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -138,6 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             profile.SlopePenalty(i) = i > 5 ? -1.0f : 0.5f * float(i);
         }
         profile.ObstacleCosts() = {100000, 5, 0};
+        profile.ignoreWorldBound = true;
         xPather::xNetwork::eNetwork network;
         network.bounds = {Vec2(0, 0), Vec2(64, 64)};
         network.Assign(&profile);
@@ -169,6 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
             network.ApplyPendingChanges();
             Check(network);
+            Plan(profile, in);
         }
     }
     xPather::xInternal::SetLand(previous);
