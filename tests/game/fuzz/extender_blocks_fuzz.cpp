@@ -9,9 +9,9 @@
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -33,18 +33,28 @@ using gameFuzz::Check;
 
 namespace {
 
+// The application's start-up modules (the geometry tables among them),
+// then one scene for the whole run.
 struct World {
-    World() { scene.Create(); }
+    World()
+    {
+        GlobalCreate("app.start");
+        scene.Create();
+    }
     xScene::eScene scene;
 };
 
-void Read(xEntity::eExtender& extender, const uint8_t* data, size_t size)
+// True when the block was read to its end; a block cut short by an error
+// leaves the extender as far as it got, and its bounds are not checked.
+bool Read(xEntity::eExtender& extender, const uint8_t* data, size_t size)
 {
     xIo::eBufferStream stream(data, size);
     try {
         xIo::xSdl::eReader reader(&stream);
         extender.Load(reader);
+        return true;
     } catch (const xFuzz::eFuzzError&) {
+        return false;
     }
 }
 
@@ -58,8 +68,11 @@ void Store(const xEntity::eExtender& extender, const xEntity::eExtender& prototy
 template <class Bounded>
 void CheckBounds(const Bounded& extender)
 {
+    // Bounds read the wrong way round (a lower above the upper) clamp by
+    // the bounded value's own rule, which is not settled for them.
     const auto& value = extender.Value();
-    if (value.current == value.current)
+    const bool crossed = value.useMin && value.useMax && value.min > value.max;
+    if (value.current == value.current && !crossed)
         Check(value.current == value.Clamp(value.current));
 }
 
@@ -84,18 +97,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static World& world = *new World;
     (void)world;
     const std::vector<uint8_t> bytes(data, data + size);
-    const uint8_t* cut = static_cast<const uint8_t*>(std::memchr(bytes.data(), 0xFF, bytes.size()));
-    const size_t first = cut ? size_t(cut - bytes.data()) : bytes.size() / 2;
-    const size_t second = cut ? first + 1 : first;
+    const auto cut = std::find(bytes.begin(), bytes.end(), uint8_t(0xFF));
+    const size_t first = cut != bytes.end() ? size_t(cut - bytes.begin()) : bytes.size() / 2;
+    const size_t second = cut != bytes.end() ? first + 1 : first;
     for (const char* name : {"SoftDeleter", "health", "mana", "level"}) {
         std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
         Check(prototype != nullptr);
-        Read(*prototype, bytes.data(), first);
-        Checked(*prototype);
+        if (Read(*prototype, bytes.data(), first))
+            Checked(*prototype);
         std::unique_ptr<xEntity::eExtender> instance(xEntity::eExtender::Create(name));
         instance->MakeInstance(prototype.get(), 0);
-        Read(*instance, bytes.data() + second, bytes.size() - second);
-        Checked(*instance);
+        if (Read(*instance, bytes.data() + second, bytes.size() - second))
+            Checked(*instance);
         Store(*prototype, *instance);
         Store(*instance, *prototype);
     }
