@@ -3,6 +3,9 @@
 // initialisation of this file runs, in the order written here. Names are
 // lower case but "SoftDeleter", which the engine's creation finds without
 // regard to case.
+#include "game/animation/animation_fsm.h"
+#include "game/death/death_building_death.h"
+#include "game/death/death_unit_death.h"
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_level.h"
 #include "game/extenders/extenders_mana.h"
@@ -23,6 +26,9 @@ const xEntity::eFactoryEntry kExtenders[] = {
     {"health", &Make<Health>},
     {"mana", &Make<Mana>},
     {"level", &Make<Level>},
+    {"fsm.animationsfsm", &Make<Animation::AnimationsFSM>},
+    {"ideath.unitdeath", &Make<UnitDeath>},
+    {"ideath.buildingdeath", &Make<BuildingDeath>},
 };
 
 }  // namespace

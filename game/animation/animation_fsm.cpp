@@ -1,0 +1,138 @@
+// The animation machine as an extender: its name, instances, notifications,
+// work entered and left with the states, and the walk a save resumes.
+#include "game/animation/animation_fsm.h"
+
+#include "game/animation/animation_work_table.h"
+#include "game/extenders/extenders_codes.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_flags.h"
+#include "scene/entity/entity_notify_codes.h"
+#include "scene/entity/entity_ns_classes.h"
+
+namespace Game::Animation {
+
+AnimationsFSM::AnimationsFSM() = default;
+
+AnimationsFSM::~AnimationsFSM() { WorkTable::Release(table_); }
+
+AnimationsFSM* AnimationsFSM::Get(const xEntity::eEntity* entity)
+{
+    return dynamic_cast<AnimationsFSM*>(xEntity::Fsm(entity));
+}
+
+const string& AnimationsFSM::RegisteredName()
+{
+    static const string name = MakeFullName("animationsfsm");
+    return name;
+}
+
+void AnimationsFSM::MakeInstance(const eResource* prototype, unsigned long flags)
+{
+    eFsm::MakeInstance(prototype, flags);
+    const auto* source = dynamic_cast<const AnimationsFSM*>(prototype);
+    if (!source)
+        return;
+    instance_ = true;
+    WorkTable::Release(table_);
+    table_ = source->table_;
+    if (table_)
+        table_->Capture();
+    lastRequest_ = source->lastRequest_;
+}
+
+void AnimationsFSM::OnNotify(xEntity::eNotify& notify)
+{
+    eFsm::OnNotify(notify);
+    if (uint32_t(notify) == xEntity::NOTIFY_OWNER_SET) {
+        // The machine keeps the skeleton's animations in its own block.
+        if (xEntity::eEntity* owner = Owner()) {
+            owner->Flag(xEntity::xFlags::dont_store_skeleton_state, true);
+            NotifyScript(xEntity::NS_AnimationEnd::ir_info.key, -1);
+        }
+        return;
+    }
+    if (Notify<xEntity::NC_Quant>()) {
+        if (context_.work)
+            context_.work->Quant(Owner(), context_);
+        if (!lastRequest_.empty()) {
+            const eTag request = lastRequest_;
+            lastRequest_ = eTag::ZERO;
+            StartWork(request);
+        }
+    } else if (NotifyFirst<NC_SwitchSubset>()) {
+        SwitchWorkSubset(static_cast<const NC_SwitchSubset&>(notify).name);
+    } else if (NotifyFirst<NC_AnimationRequest>()) {
+        // A newer request replaces one still waiting.
+        lastRequest_ = static_cast<const NC_AnimationRequest&>(notify).name;
+    }
+}
+
+void AnimationsFSM::OnNotifyScript(xEntity::eNotifyScript& notify, int parameter)
+{
+    eFsm::OnNotifyScript(notify, parameter);
+    if (context_.work && notify.IR_Id() == xEntity::NS_AnimationEnd::ir_info.key)
+        context_.work->AnimationEnd(Owner(), *this, notify, context_);
+}
+
+bool AnimationsFSM::OnStateChange(int, const eTag& state, bool enter)
+{
+    if (resuming_) {
+        // The saved threads run again in the phase they were saved in.
+        const bool threads = enter ? restored_.phase == xEntity::xFsm::eSP_Entering
+                                   : restored_.phase == xEntity::xFsm::eSP_Exiting;
+        if (threads)
+            for (const eTag& thread : restored_.threads)
+                ThreadStart(thread);
+        return true;
+    }
+    WorkState* work = table_ ? table_->Find(state) : nullptr;
+    if (!work)
+        return true;
+    if (enter)
+        work->Enter(Owner(), *this, context_);
+    else if (context_.work == work)
+        work->Leave(Owner(), *this, context_);
+    return true;
+}
+
+void AnimationsFSM::OnSpawn()
+{
+    RestartAnimations();
+    if (!context_.work && !restored_.any) {
+        if (Start() >= 0)
+            StartState(Start());
+        return;
+    }
+    Resume();
+}
+
+void AnimationsFSM::Resume()
+{
+    int current = restored_.current;
+    if (context_.work) {
+        const int state = GetState(context_.work->Tag());
+        if (state >= 0)
+            current = state;
+    }
+    restored_.any = false;
+    if (current < 0)
+        return;
+    // The engine machine keeps its walk to itself: the walk is replayed up
+    // to the saved phase, with the state changes starting no work (the work
+    // and its animation came back with the save).
+    ePath path = restored_.path;
+    path.push_back(current);
+    const int phase = restored_.working ? restored_.phase : int(xEntity::xFsm::eSP_Inside);
+    resuming_ = true;
+    StartPath(path);
+    if (phase != xEntity::xFsm::eSP_DoEnter)
+        PhaseQuant();
+    if (phase == xEntity::xFsm::eSP_Inside || phase == xEntity::xFsm::eSP_DoExit)
+        graph_.threads = restored_.threads;
+    else if (phase == xEntity::xFsm::eSP_Exiting || phase == xEntity::xFsm::eSP_Outside)
+        ExitCurrentState();
+    resuming_ = false;
+    restored_ = Restored();
+}
+
+}  // namespace Game::Animation

@@ -1,0 +1,74 @@
+// The death base: the is-alive flag and the notifications that clear it.
+#include "game/death/death_death.h"
+
+#include "game/extenders/extenders_codes.h"
+#include "game/extenders/extenders_extender.h"
+#include "io/sdl_iterator.h"
+#include "io/sdl_writer.h"
+#include "rix/serve_param.h"
+#include "scene/entity/entity_notify_codes.h"
+
+namespace Game {
+
+int Death::FastId()
+{
+    static const int id = xEntity::NextFastId();
+    return id;
+}
+
+string Death::MakeFullName(const char* subname)
+{
+    return subname && *subname ? string("ideath.") + subname : string("ideath");
+}
+
+void Death::OnNotify(xEntity::eNotify&)
+{
+    if (NotifyFirst<NC_HealthZero>() || NotifyFirst<NC_Die>()) {
+        alive_ = 0;
+        OnDie();
+    } else if (Notify<xEntity::NC_Quant>()) {
+        OnQuant();
+    } else if (Notify<NC_Damaged>() || Notify<xEntity::NC_Rix>()) {
+    }
+}
+
+void Death::RIX_Handle()
+{
+    bool alive = alive_ != 0;
+    if (xRix::Param("is alive", alive) & xRix::eServeChanged)
+        alive_ = alive ? 1 : 0;
+    eExtender::RIX_Handle();
+}
+
+void Death::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const
+{
+    eExtender::Store(writer, prototype);
+    writer["is_alive"] << (alive_ != 0);
+}
+
+void Death::MakeInstance(const eResource* prototype, unsigned long key)
+{
+    eExtender::MakeInstance(prototype, key);
+    if (const auto* source = dynamic_cast<const Death*>(prototype))
+        alive_ = source->alive_;
+}
+
+void Death::LoadIt(xIo::xSdl::eReaderIterator& item)
+{
+    if (item.IsKey("is_alive") || item.IsKey("isalive")) {
+        bool alive = true;
+        item >> alive;
+        alive_ = alive ? 1 : 0;
+    } else {
+        eExtender::LoadIt(item);
+        SkipItem(item);
+    }
+}
+
+bool IsDead(const xEntity::eEntity* entity)
+{
+    const Death* death = Extender<Death>(entity);
+    return death && !death->IsAlive();
+}
+
+}  // namespace Game

@@ -1,0 +1,64 @@
+// Entity descriptions, the quant switch and quant deadlines.
+#include "game/utility/utility_describe.h"
+
+#include <cmath>
+
+#include "base/format.h"
+#include "loombase/quant.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_api.h"
+#include "scene/entity/entity_extender.h"
+
+namespace Utility {
+
+string DescribeEntity(const xEntity::eEntity* entity)
+{
+    const unsigned actor = entity ? unsigned(entity->ActorId()) : 0xFFFFu;
+    const unsigned id = entity ? unsigned(entity->Id()) : 0xFFFFu;
+    return (format("entity{name = '%1%', actor_id = '%2%', entity_id = '%3%'}") % xEntity::Name(entity) % actor % id)
+        .str();
+}
+
+void SetQuantNotify(xEntity::eExtender* extender, bool on)
+{
+    if (extender)
+        extender->QuantUse(on);
+}
+
+void QuantTimer::Start(QuantTimer& timer, float seconds)
+{
+    // A deadline of 0 means stopped: one that lands there is a step later.
+    const float ms = std::trunc(seconds * 1000.0f);
+    const uint32_t step = std::isfinite(ms) && ms > 0.0f ? (ms < 4.0e9f ? uint32_t(ms) : 4000000000u) : 0u;
+    timer.deadline = eQuantImpl::current + step;
+    if (timer.deadline == 0)
+        timer.deadline = 1;
+}
+
+bool QuantTimer::Expired()
+{
+    // Compared by unsigned difference: the clock wraps.
+    if (deadline == 0 || int32_t(eQuantImpl::current - deadline) < 0)
+        return false;
+    deadline = 0;
+    return true;
+}
+
+float QuantTimer::Left() const
+{
+    if (deadline == 0)
+        return -1.0f;
+    if (int32_t(deadline - eQuantImpl::current) <= 0)
+        return 0.0f;
+    return float(deadline - eQuantImpl::current) * 0.001f;
+}
+
+void QuantTimer::FromLeft(float seconds)
+{
+    if (seconds >= 0.0f)
+        Start(*this, seconds);
+    else
+        Stop();
+}
+
+}  // namespace Utility

@@ -1,0 +1,46 @@
+#pragma once
+// Small helpers of the game's extenders: an entity described for reports,
+// the quant subscription switched on and off, and deadlines on the quant
+// clock.
+//
+//     Game::ReportError(where, Utility::DescribeEntity(unit) + " lost its grave");
+//     Utility::SetQuantNotify(this, false);        // no more NC_Quant here
+//     Utility::QuantTimer timer;
+//     Utility::QuantTimer::Start(timer, 2.0f);     // two seconds from now
+//     if (timer.Expired()) ...                     // true once, then stopped
+#include <cstdint>
+
+#include "base/string.h"
+#include "game/game_api.h"
+
+namespace xEntity {
+class eEntity;
+class eExtender;
+}  // namespace xEntity
+
+namespace Utility {
+
+// "entity{name = '<prototype>', actor_id = '<actor>', entity_id = '<id>'}";
+// the name "NULL!" and both ids 0xFFFF for null.
+GAME_API string DescribeEntity(const xEntity::eEntity* entity);
+
+// Switches the extender's NC_Quant subscription on or off.
+GAME_API void SetQuantNotify(xEntity::eExtender* extender, bool on);
+
+// A deadline on the quant clock in milliseconds; 0 when stopped.
+struct GAME_API QuantTimer {
+    // Deadline: the current quant time + trunc(seconds x 1000).
+    static void Start(QuantTimer& timer, float seconds);
+    void Stop() { deadline = 0; }
+    bool IsSet() const { return deadline != 0; }
+    // Whether the deadline is set and reached; an expired timer stops.
+    bool Expired();
+    // The stored form: seconds left (0 once reached), -1 when stopped.
+    float Left() const;
+    // The stored form back: stopped for a negative or NaN value.
+    void FromLeft(float seconds);
+
+    uint32_t deadline = 0;
+};
+
+}  // namespace Utility
