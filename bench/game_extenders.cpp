@@ -16,10 +16,13 @@
 #include <vector>
 
 #include "base/global_module.h"
+#include "game/animation/animation_fsm.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_mana.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "heap_counting.h"
+#include "io/buffer_stream.h"
+#include "io/sdl_reader.h"
 #include "loombase/quant.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extenders.h"
@@ -141,5 +144,80 @@ void BM_GameExtenders_Quant(benchmark::State& state)
     state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(floorTime).count();
 }
 BENCHMARK(BM_GameExtenders_Quant)->Unit(benchmark::kMicrosecond);
+
+// One Quant of 10,000 units that each run the animation machine, standing
+// in a state whose work is current, and carry a unit death: the two take
+// the quant (the machine walks and its work looks for frames; the death
+// keeps its opacities). Beside it the same floor of two handlers per
+// entity. "ratio" at most 1.5, "allocs" 0.
+// An entity that an extender made from a prototype is attached to.
+struct OpenEntity : xEntity::eEntity {
+    using eEntity::ExtenderAdd;
+};
+
+struct AnimatedWorld {
+    AnimatedWorld()
+    {
+        static const bool started = (GlobalCreate("app.start"), true);
+        (void)started;
+        scene.Create();
+        scene.GameMode(true);
+        prototype = std::make_unique<Game::Animation::AnimationsFSM>();
+        {
+            const char text[] = "{start \"idle\"} {state \"idle\" {tag \"idle\"} {to \"walk\"}}"
+                                "{state \"walk\" {tag \"move\"} {to \"idle\"}}"
+                                "{statework \"idle\" {looped} {animname \"idle\" {frame \"blink\" 1}}}";
+            xIo::eBufferStream stream(text, sizeof(text) - 1);
+            xIo::xSdl::eReader reader(&stream);
+            prototype->Load(reader);
+        }
+        static const xEntity::eEntity* entityPrototype = new xEntity::eEntity;
+        for (int i = 0; i < kUnits; ++i) {
+            auto* unit = new OpenEntity;
+            unit->MakeInstance(entityPrototype, 0);
+            scene.RegisterEntity(unit, true);
+            unit->ExtenderAdd(static_cast<xEntity::eExtender*>(prototype->GetInstance(1)));
+            unit->ExtenderCreate("ideath.unitdeath");
+            unit->Spawn();
+        }
+        eQuantImpl::delta = kStepMs * 0.001f;
+    }
+    ~AnimatedWorld() { scene.Destroy(); }
+
+    void Quant()
+    {
+        eQuantImpl::current += kStepMs;
+        scene.Quant();
+    }
+
+    xScene::eScene scene;
+    std::unique_ptr<Game::Animation::AnimationsFSM> prototype;
+};
+
+void BM_GameExtenders_AnimationAndDeathQuant(benchmark::State& state)
+{
+    AnimatedWorld world;
+    const FloorWorld floor;
+    world.Quant();
+    world.Quant();
+    using clock = std::chrono::steady_clock;
+    clock::duration ours{}, floorTime{};
+    const uint64_t start = xBench::Allocations();
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        world.Quant();
+        const auto t1 = clock::now();
+        floor.Quant();
+        benchmark::ClobberMemory();
+        floorTime += clock::now() - t1;
+        ours += t1 - t0;
+    }
+    const double quants = double(state.iterations());
+    state.counters["allocs"] = double(xBench::Allocations() - start) / quants;
+    state.counters["ns_per_entity"] = std::chrono::duration<double>(ours).count() / quants / kUnits * 1e9;
+    state.counters["floor_ns_per_entity"] = std::chrono::duration<double>(floorTime).count() / quants / kUnits * 1e9;
+    state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(floorTime).count();
+}
+BENCHMARK(BM_GameExtenders_AnimationAndDeathQuant)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

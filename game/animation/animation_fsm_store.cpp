@@ -131,7 +131,7 @@ void AnimationsFSM::LoadAnimationStates(xIo::xSdl::eReader& reader)
     animations_.clear();
     for (auto item = reader.begin(); item != reader.end(); ++item) {
         AnimationStateRecord record;
-        record.animation = eTag(string(reader.TokenText()));
+        record.animation = eTag(item.Token().text);
         item.MarkHandled();
         reader >> record.position >> record.speed >> record.looped;
         if (reader.Test(xIo::xSdl::lexString))
@@ -161,21 +161,20 @@ void AnimationsFSM::RestartAnimations()
 
 void AnimationsFSM::LoadIt(xIo::xSdl::eReaderIterator& item)
 {
-    xIo::xSdl::eReader& reader = item.Reader();
     const size_t states = graph_.states.size();
     if (item.Flags() & xIo::xSdl::eReaderIterator::closing) {
         RestartAnimations();
         eFsm::LoadIt(item);
     } else if (item.IsKey("animationstates")) {
-        LoadAnimationStates(reader);
+        LoadAnimationStates(item.Reader());
     } else if (item.IsKey("statework")) {
-        LoadWork(reader);
+        LoadWork(item.Reader());
     } else if (item.IsKey("worksubset")) {
-        SwitchSubset(ReadTag(reader));
+        SwitchSubset(ReadTag(item.Reader()));
     } else if (item.IsKey("workpath")) {
         restored_.any = true;
         restored_.path.clear();
-        for (auto element = reader.begin(); element != reader.end(); ++element) {
+        for (auto element = item.Reader().begin(); element != item.Reader().end(); ++element) {
             if (!element.IsKey("pathelem")) {
                 SkipItem(element);
                 continue;
@@ -210,13 +209,13 @@ void AnimationsFSM::LoadIt(xIo::xSdl::eReaderIterator& item)
             restored_.current = state;
     } else if (item.IsKey("treads")) {
         restored_.threads.clear();
-        ::Load(reader, restored_.threads, nullptr);
+        ::Load(item.Reader(), restored_.threads, nullptr);
     } else if (item.IsKey("lastrequest")) {
-        lastRequest_ = ReadTag(reader);
+        lastRequest_ = ReadTag(item.Reader());
     } else if (item.IsKey("debug") || item.IsKey("startstate") || item.IsKey("startsubset") ||
                item.IsKey("startrequest") || item.IsKey("work") || item.IsKey("animrequest")) {
         item.MarkHandled();
-        reader.SkipBlock(true);
+        item.Reader().SkipBlock(true);
     } else {
         eFsm::LoadIt(item);
     }

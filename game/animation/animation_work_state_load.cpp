@@ -71,7 +71,7 @@ void WorkState::LoadAnimation(xIo::xSdl::eReader& reader, const char* file)
             reader >> frame.position;
             if (frame.name.empty()) {
                 ReportError(kUnrecognizedFrame, (format("Animation [%1%] has frame [%2%] with unrecognized name!!!") %
-                                                 animation.name.str() % frame.position)
+                                                 animation.name.str() % frame.name.str())
                                                     .str());
             } else if (animation.frameCount == WorkAnimation::kMaxFrames) {
                 ReportOverflow(kTooManyFrames, file, WorkAnimation::kMaxFrames);

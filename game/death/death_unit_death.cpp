@@ -101,7 +101,7 @@ int UnitDeath::PhaseOf(const string& name)
 
 bool UnitDeath::IsActive(const xEntity::eEntity* entity)
 {
-    const Death* death = CheckedExtender<UnitDeath>(entity);
+    const Death* death = Extender<Death>(entity);
     return death && death->IsAlive();
 }
 
@@ -246,7 +246,7 @@ void UnitDeath::SpawnGrave()
     xEntity::eEntity* unit = Owner();
     xEntity::eEntity* grave = xEntity::eSpawn(xEntity::xRaw::eId(graveName_.c_str()))
                                   .Position(unit->Position())
-                                  .Direction(unit->Orientation().Row(0));
+                                  .Direction(unit->Orientation().AxisX());
     if (!grave) {
         xConsole::eWriter(3) << "Cannot spawn grave \"" << graveName_ << "\"." << xConsole::endl;
         return;

@@ -18,10 +18,7 @@
 #include "game/death/death_death.h"
 #include "game/game_api.h"
 #include "game/utility/utility_describe.h"
-
-namespace xEntity {
-class eEntity;
-}
+#include "scene/entity/entity.h"
 
 namespace Game {
 
@@ -75,7 +72,7 @@ public:
     // A grave name is set and the grave is up (phases 4, 5, 6).
     bool CanResurrect() const;
 
-    // The is-alive flag of the entity's death (it must have one).
+    // The is-alive flag of the entity's death; false without one.
     static bool IsActive(const xEntity::eEntity* entity);
     static bool IsSoul(const xEntity::eEntity* entity);
     bool IsGraveStanding() const { return phase_ == DP_GraveAlive; }

@@ -115,7 +115,6 @@ void UnitDeath::MakeInstance(const eResource* prototype, unsigned long key)
 
 void UnitDeath::LoadIt(xIo::xSdl::eReaderIterator& item)
 {
-    xIo::xSdl::eReader& reader = item.Reader();
     if (item.IsKey("phase")) {
         item >> phase_;
     } else if (item.IsKey("phase_timer")) {
@@ -127,7 +126,7 @@ void UnitDeath::LoadIt(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("grave")) {
         // Stored in the second pass: the grave, stored before, is there.
         xEntity::eEntity* grave = nullptr;
-        xEntity::Load(&grave, reader);
+        xEntity::Load(&grave, item.Reader());
         grave_ = grave;
         if (!grave)
             ReportError(kNoGraveEntity, "Grave entity not found!");
@@ -136,16 +135,16 @@ void UnitDeath::LoadIt(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("grave_visibility")) {
         item >> graveVisibility_;
     } else if (item.IsKey("long_phases")) {
-        while (reader.Test(xIo::xSdl::lexString)) {
+        while (item.Reader().Test(xIo::xSdl::lexString)) {
             string name;
             float time = 0.0f;
-            reader >> name >> time;
+            item.Reader() >> name >> time;
             const int phase = PhaseOf(name);
             if (phase >= 0)
                 times_[size_t(phase)] = time;
         }
     } else if (item.IsKey("timer") || item.IsKey("sectime") || item.IsKey("visibility")) {
-        reader.SkipBlock(true);
+        item.Reader().SkipBlock(true);
     } else {
         Death::LoadIt(item);
     }

@@ -5,7 +5,8 @@
 // into the instance, and both are stored again. Any input must end read or
 // in an error on the error channel, never in a crash, a hang or a leak, and
 // the values read must keep their bounds: a level within 1 and its top,
-// health and mana clamped.
+// health and mana clamped, a machine's shared work table within its size
+// and never grown by a save.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "base/global_module.h"
+#include "game/animation/animation_fsm.h"
+#include "game/animation/animation_work_table.h"
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_level.h"
 #include "game/extenders/extenders_mana.h"
@@ -84,6 +87,15 @@ void Checked(const xEntity::eExtender& extender)
         CheckBounds(*health);
     else if (const auto* mana = dynamic_cast<const Game::Mana*>(&extender))
         CheckBounds(*mana);
+    else if (const auto* fsm = dynamic_cast<const Game::Animation::AnimationsFSM*>(&extender))
+        Check(fsm->Table() == nullptr || fsm->Table()->Count() <= Game::Animation::WorkTable::kCapacity);
+}
+
+// The machine's shared work table, or null.
+const Game::Animation::WorkTable* Table(const xEntity::eExtender& extender)
+{
+    const auto* fsm = dynamic_cast<const Game::Animation::AnimationsFSM*>(&extender);
+    return fsm ? fsm->Table() : nullptr;
 }
 
 }  // namespace
@@ -100,15 +112,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto cut = std::find(bytes.begin(), bytes.end(), uint8_t(0xFF));
     const size_t first = cut != bytes.end() ? size_t(cut - bytes.begin()) : bytes.size() / 2;
     const size_t second = cut != bytes.end() ? first + 1 : first;
-    for (const char* name : {"SoftDeleter", "health", "mana", "level"}) {
+    for (const char* name : {"SoftDeleter", "health", "mana", "level", "fsm.animationsfsm", "ideath.unitdeath",
+                             "ideath.buildingdeath"}) {
         std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
         Check(prototype != nullptr);
         if (Read(*prototype, bytes.data(), first))
             Checked(*prototype);
         std::unique_ptr<xEntity::eExtender> instance(xEntity::eExtender::Create(name));
         instance->MakeInstance(prototype.get(), 0);
+        const auto* table = Table(*instance);
+        const uint32_t works = table ? table->Count() : 0;
         if (Read(*instance, bytes.data() + second, bytes.size() - second))
             Checked(*instance);
+        // A save never adds work states to the table its prototype shares.
+        if (table)
+            Check(Table(*instance) == table && table->Count() == works);
         Store(*prototype, *instance);
         Store(*instance, *prototype);
     }

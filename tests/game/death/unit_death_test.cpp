@@ -1,0 +1,248 @@
+// A unit's death: the phases from the dying animation to the soul with the
+// grave between, the editor's indifference to death frames, resurrection,
+// removal, the stored form with a grave, and a building's death.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../support/event_recorder.h"
+#include "../support/extender_scene.h"
+#include "../support/log_capture.h"
+#include "../support/work_clip.h"
+#include "game/death/death_building_death.h"
+#include "game/death/death_unit_death.h"
+#include "game/extenders/extenders_codes.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_health.h"
+#include "game/extenders/extenders_mana.h"
+#include "io/repository.h"
+#include "rix/call.h"
+#include "rix/service.h"
+#include "rix/value_pack.h"
+#include "scene/bone/bone.h"
+#include "scene/entity/entity_api.h"
+#include "scene/entity/entity_opacity.h"
+#include "scene/entity/entity_volume.h"
+#include "scene/entity/entity_volume_ables.h"
+#include "scene/entity/entity_volumes.h"
+#include "support/repository_fixture.h"
+#include "support/sdl_text.h"
+
+namespace {
+
+using Game::UnitDeath;
+
+// The prototypes "g" (a grave), "lose_fx" and "ressurect" in a mounted
+// folder, and a scene in game mode.
+class UnitDeathTest : public RepositoryTest {
+protected:
+    UnitDeathTest()
+    {
+        GlobalDestroy("mod");
+        Write("d/Entity/G.def", "{entity {constrain zero}}");
+        Write("d/Entity/FX/Lose_FX.def", "{entity {constrain zero}}");
+        Write("d/Entity/FX/Ressurect.def", "{entity {constrain zero}}");
+        xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
+        scene.scene.GameMode(true);
+    }
+
+    // A spawned unit with health and mana at half, the grave name given.
+    UnitDeath* Unit(const char* grave = "g")
+    {
+        OpenEntity* unit = OpenEntity::In(scene);
+        for (const char* name : {"health", "mana", "ideath.unitdeath"})
+            unit->ExtenderCreate(name);
+        unit->CreateSkeleton();
+        auto* head = new xBone::eBone;
+        head->Name(eTag("head_fx_point"));
+        head->LinkTo(unit->Skeleton());
+        probe = new WorkProbe;
+        unit->ExtenderAdd(probe);
+        unit->Spawn();
+        Game::Extender<Game::Health>(unit)->SetValue(Utility::ValueBounds<float>(50, 0, 100), true);
+        Game::Extender<Game::Mana>(unit)->SetValue(Utility::ValueBounds<float>(30, 0, 60));
+        auto* death = static_cast<UnitDeath*>(Game::Extender<Game::Death>(unit));
+        death->GraveName(grave);
+        phases.records.clear();
+        return death;
+    }
+    std::vector<int> Phases()
+    {
+        std::vector<int> values;
+        for (const Game::eEntityNumber& record : phases.records)
+            values.push_back(record.value);
+        phases.records.clear();
+        return values;
+    }
+    static std::string DoResurrect(UnitDeath* death)
+    {
+        xRix::eValue result;
+        EXPECT_TRUE(xRix::xService::Call(death, "do resurect", &result, static_cast<xRix::eArgs*>(nullptr), &typeid(string)));
+        string text;
+        xRix::Unpack(&text, result);
+        return text;
+    }
+
+    ExtenderScene scene;
+    WorkProbe* probe = nullptr;
+    EventRecorder<Game::eEntityNumber> phases{Game::EVENT_DEATH_PHASE};
+};
+
+TEST_F(UnitDeathTest, ADeadUnitFadesLeavesAGraveAndBecomesASoul)
+{
+    UnitDeath* death = Unit();
+    xEntity::eEntity* unit = death->Owner();
+    EventRecorder<Game::eEntityNumber> died(Game::EVENT_UNIT_DIED);
+    EventRecorder<Game::eEntityNumber> soul(Game::EVENT_SOUL_PHASE);
+
+    Game::NC_Die().Send(unit);
+    EXPECT_TRUE(Game::IsDead(unit));
+    EXPECT_FALSE(UnitDeath::IsActive(unit));
+    EXPECT_EQ(death->Phase(), Game::DP_UnitDie);
+    EXPECT_EQ(probe->requests, (std::vector<std::string>{"death"}));
+    ASSERT_EQ(died.records.size(), 1u);
+    EXPECT_EQ(died.records[0].entity, unit);
+
+    Game::NC_WorkState(eTag("DEATH"), 2).Send(unit);
+    EXPECT_EQ(death->Phase(), Game::DP_UnitPutrefaction);
+    scene.Step(500);
+    EXPECT_EQ(death->Phase(), Game::DP_UnitPutrefaction);
+    EXPECT_FLOAT_EQ(death->UnitVisibility(), 0.5f);
+    scene.Step(500);  // one second after the frame
+    EXPECT_EQ(death->Phase(), Game::DP_GraveResurrection);
+    ASSERT_NE(death->Grave(), nullptr);
+    EXPECT_EQ(xEntity::Name(death->Grave()), "g");
+    EXPECT_EQ(xEntity::xOpacity::Get(death->Grave()), 0.0f);
+    EXPECT_EQ(xEntity::xOpacity::Get(unit), 0.0f);
+    const xEntity::eVolume* volume = xEntity::VolumeFind(unit, eTag("grave_sel_vol"));
+    ASSERT_NE(volume, nullptr);
+    EXPECT_TRUE(volume->Able(xEntity::VA_SELECT));
+    for (const int phase : {Game::DP_GraveAlive, Game::DP_GravePutrefaction, Game::DP_Soul}) {
+        scene.Step(1000);
+        EXPECT_EQ(death->Phase(), phase);
+    }
+    EXPECT_EQ(Phases(), (std::vector<int>{0, 2, 6, 4, 5, 7}));
+    EXPECT_TRUE(UnitDeath::IsSoul(unit));
+    EXPECT_EQ(death->Grave(), nullptr);
+    EXPECT_EQ(unit->Position(), Vec3(1000, 0, 0));
+    EXPECT_EQ(soul.records.size(), 1u);
+}
+
+TEST_F(UnitDeathTest, WithoutAGraveTheCorpseBecomesASoul)
+{
+    UnitDeath* death = Unit("");
+    Game::NC_HealthZero(nullptr, 0).Send(death->Owner());
+    Game::NC_WorkState(eTag("FINAL_DEATH"), 0).Send(death->Owner());
+    scene.Step(1000);
+    EXPECT_EQ(Phases(), (std::vector<int>{0, 2, 7}));
+}
+
+TEST_F(UnitDeathTest, TheEditorIgnoresDeathFrames)
+{
+    scene.scene.GameMode(false);
+    UnitDeath* death = Unit();
+    Game::NC_Die().Send(death->Owner());
+    for (const auto& [name, kind] : std::vector<std::pair<const char*, int>>{{"DEATH", 2}, {"FINAL_DEATH", 0}})
+        Game::NC_WorkState(eTag(name), kind).Send(death->Owner());
+    EXPECT_EQ(death->Phase(), Game::DP_UnitDie);
+    scene.scene.GameMode(true);
+    for (const auto& [name, kind] : std::vector<std::pair<const char*, int>>{{"DEATH", 0}, {"FINAL_DEATH", 2}})
+        Game::NC_WorkState(eTag(name), kind).Send(death->Owner());
+    EXPECT_EQ(death->Phase(), Game::DP_UnitDie);
+}
+
+TEST_F(UnitDeathTest, AStandingGraveCanBeResurrectedWithManaAndHealthAdded)
+{
+    UnitDeath* death = Unit();
+    xEntity::eEntity* unit = death->Owner();
+    Game::NC_Die().Send(unit);
+    Game::NC_WorkState(eTag("DEATH"), 2).Send(unit);
+    EXPECT_EQ(DoResurrect(death), "resurrect failed");  // phase 2
+    scene.Step(1000);
+    scene.Step(1000);
+    ASSERT_EQ(death->Phase(), Game::DP_GraveAlive);
+    EventRecorder<Game::eEntityNumber> resurrections(Game::EVENT_RESURRECTION);
+    EventRecorder<Game::eEntityNumber> alive(Game::EVENT_ALIVE_AGAIN);
+    Phases();
+    EXPECT_EQ(DoResurrect(death), "ok");
+    EXPECT_EQ(death->Phase(), Game::DP_UnitResurrection);
+    EXPECT_EQ(Game::Extender<Game::Health>(unit)->Current(), 100.0f);  // 50 + 80, clamped
+    EXPECT_EQ(Game::Extender<Game::Mana>(unit)->Current(), 60.0f);     // 30 + 48, clamped
+    EXPECT_EQ(resurrections.records.size(), 1u);
+    EXPECT_EQ(probe->requests.back(), "idle");
+    EXPECT_TRUE(unit->Visible());
+    scene.Step(500);
+    EXPECT_FLOAT_EQ(death->UnitVisibility(), 0.5f);
+    scene.Step(500);  // the resurrection's second: alive again, the grave gone
+    EXPECT_EQ(death->Phase(), Game::DP_UnitAlive);
+    EXPECT_TRUE(UnitDeath::IsActive(unit));
+    EXPECT_EQ(death->Grave(), nullptr);
+    EXPECT_EQ(alive.records.size(), 1u);
+    EXPECT_EQ(Phases(), (std::vector<int>{3, 1}));
+    EXPECT_EQ(DoResurrect(death), "resurrect failed");
+}
+
+TEST_F(UnitDeathTest, ARemovedUnitFadesOutAndGoes)
+{
+    UnitDeath* death = Unit();
+    xEntity::eEntity* unit = death->Owner();
+    const xEntity::eEntityId id = unit->Id();
+    const size_t before = scene.scene.Entities().size();
+    Game::NC_Remove().Send(unit);
+    EXPECT_EQ(scene.scene.Entities().size(), before + 1);  // the effect
+    EXPECT_TRUE(death->LoseTimer().IsSet());
+    scene.Step(1000);
+    EXPECT_FLOAT_EQ(xEntity::xOpacity::Get(unit), 0.5f);
+    scene.Step(700);
+    EXPECT_NE(scene.scene.FindEntity(id), nullptr);
+    scene.Step(200);  // 0.05: below 0.1
+    scene.Step(40);
+    EXPECT_EQ(scene.scene.FindEntity(id), nullptr);
+}
+
+TEST_F(UnitDeathTest, ASaveKeepsThePhaseTheTimerAndTheGrave)
+{
+    ReportRecorder reports;
+    UnitDeath* death = Unit();
+    Game::NC_Die().Send(death->Owner());
+    Game::NC_WorkState(eTag("DEATH"), 2).Send(death->Owner());
+    scene.Step(1000);
+    scene.Step(250);
+    ASSERT_NE(death->Grave(), nullptr);
+    const std::string text = xTest::Written([&](auto& w) { death->Store(w, nullptr); });
+
+    UnitDeath* back = Unit();
+    xTest::eTextReader in(text);
+    back->Load(in.reader);
+    EXPECT_FALSE(back->IsAlive());
+    EXPECT_EQ(back->Phase(), Game::DP_GraveResurrection);
+    EXPECT_EQ(back->Grave(), death->Grave());
+    EXPECT_FLOAT_EQ(back->GraveVisibility(), death->GraveVisibility());
+    EXPECT_EQ(back->PhaseTimer().deadline, death->PhaseTimer().deadline);
+    EXPECT_TRUE(reports.lines.empty()) << reports.lines.front();
+    EXPECT_EQ(UnitDeath::MakeFullName(back->Subname()), "ideath.unitdeath");
+    EXPECT_TRUE(back->Options() & xEntity::eExtender::eO_SecondGroup);
+
+    // A grave that is gone is reported; unknown phase names change no time.
+    xTest::eTextReader lost("{grave 0x7ff0} {long_phases \"grave_alive\" 60 \"nonsense\" 5 \"soul\" 3}");
+    back->Load(lost.reader);
+    EXPECT_EQ(back->Grave(), nullptr);
+    EXPECT_EQ(reports.lines, (std::vector<std::string>{"Death/Deaths/UnitDeath(705) : Grave entity not found!"}));
+    EXPECT_EQ(back->Time(Game::DP_GraveAlive), 60.0f);
+    EXPECT_EQ(back->Time(Game::DP_Soul), 3.0f);
+    EXPECT_EQ(back->Time(Game::DP_GravePutrefaction), 1.0f);
+}
+
+TEST_F(UnitDeathTest, ABuildingRemovedLosesItsHealthAndDies)
+{
+    xEntity::eEntity* building = scene.Entity({"health", "test_building", "ideath.buildingdeath"});
+    Game::Extender<Game::Health>(building)->SetValue(Utility::ValueBounds<float>(300, 0, 500), true);
+    EXPECT_FALSE(Game::IsDead(building));
+    Game::NC_Remove().Send(building);
+    EXPECT_EQ(Game::Extender<Game::Health>(building)->Current(), 0.0f);
+    EXPECT_TRUE(Game::IsDead(building));
+    EXPECT_FALSE(Game::IsDead(scene.Entity({})));
+}
+
+}  // namespace
