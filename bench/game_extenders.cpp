@@ -120,10 +120,14 @@ struct UnitWorld {
     xScene::eScene scene;
 };
 
-void BM_GameExtenders_Quant(benchmark::State& state)
+// Quants the world beside the floor of two handlers per entity and sets
+// the counters: time per entity of each, their ratio, heap allocations per
+// quant.
+template <class World>
+void QuantBesideFloor(benchmark::State& state, World& world)
 {
-    UnitWorld world;
     const FloorWorld floor;
+    world.Quant();
     world.Quant();
     using clock = std::chrono::steady_clock;
     clock::duration ours{}, floorTime{};
@@ -142,6 +146,12 @@ void BM_GameExtenders_Quant(benchmark::State& state)
     state.counters["ns_per_entity"] = std::chrono::duration<double>(ours).count() / quants / kUnits * 1e9;
     state.counters["floor_ns_per_entity"] = std::chrono::duration<double>(floorTime).count() / quants / kUnits * 1e9;
     state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(floorTime).count();
+}
+
+void BM_GameExtenders_Quant(benchmark::State& state)
+{
+    UnitWorld world;
+    QuantBesideFloor(state, world);
 }
 BENCHMARK(BM_GameExtenders_Quant)->Unit(benchmark::kMicrosecond);
 
@@ -197,26 +207,7 @@ struct AnimatedWorld {
 void BM_GameExtenders_AnimationAndDeathQuant(benchmark::State& state)
 {
     AnimatedWorld world;
-    const FloorWorld floor;
-    world.Quant();
-    world.Quant();
-    using clock = std::chrono::steady_clock;
-    clock::duration ours{}, floorTime{};
-    const uint64_t start = xBench::Allocations();
-    for (auto _ : state) {
-        const auto t0 = clock::now();
-        world.Quant();
-        const auto t1 = clock::now();
-        floor.Quant();
-        benchmark::ClobberMemory();
-        floorTime += clock::now() - t1;
-        ours += t1 - t0;
-    }
-    const double quants = double(state.iterations());
-    state.counters["allocs"] = double(xBench::Allocations() - start) / quants;
-    state.counters["ns_per_entity"] = std::chrono::duration<double>(ours).count() / quants / kUnits * 1e9;
-    state.counters["floor_ns_per_entity"] = std::chrono::duration<double>(floorTime).count() / quants / kUnits * 1e9;
-    state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(floorTime).count();
+    QuantBesideFloor(state, world);
 }
 BENCHMARK(BM_GameExtenders_AnimationAndDeathQuant)->Unit(benchmark::kMicrosecond);
 

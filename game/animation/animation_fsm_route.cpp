@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/animation/animation_fsm.h"
+#include "game/animation/internal/animation_entity.h"
 #include "game/extenders/extenders_codes.h"
 #include "scene/bone/bone_animation.h"
 #include "scene/bone/bone_skeleton.h"
@@ -108,9 +109,10 @@ bool AnimationsFSM::IsNextStateTagged(const eTag& tag) const
 
 float AnimationsFSM::GetWorkDuration() const
 {
-    if (!context_.work || !context_.animation || !Owner() || !Owner()->Skeleton())
+    const xBone::eAnimationSystem* system = xInternal::EntityAnimations(Owner());
+    if (!context_.work || !context_.animation || !system)
         return 0.0f;
-    const xBone::eAnimation* animation = Owner()->Skeleton()->Animations()->Animation(context_.animation->name);
+    const xBone::eAnimation* animation = system->Animation(context_.animation->name);
     return animation ? animation->Duration(context_.animation->speed) : 0.0f;
 }
 

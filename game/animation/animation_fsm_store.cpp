@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "game/animation/animation_fsm.h"
 #include "game/animation/animation_work_table.h"
+#include "game/animation/internal/animation_entity.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/stdlib/stdlib_report.h"
 #include "io/sdl_iterator.h"
@@ -27,25 +28,11 @@ constexpr xDebug::eWhere kUnknownWork{kSource, 431};
 constexpr xDebug::eWhere kBadPath{kSource, 432};
 constexpr xDebug::eWhere kBadPhase{kSource, 433};
 
-eTag ReadTag(xIo::xSdl::eReader& reader)
-{
-    string text;
-    reader >> text;
-    return eTag(text);
-}
-
-xBone::eAnimationSystem* Animations(const xEntity::eEntity* entity)
-{
-    eSkeleton* skeleton = entity ? entity->Skeleton() : nullptr;
-    xBone::eAnimationSystem* system = skeleton ? skeleton->Animations() : nullptr;
-    return system && !system->IsDummy() ? system : nullptr;
-}
-
 }  // namespace
 
 void AnimationsFSM::StoreAnimationStates(xIo::xSdl::eWriter& writer) const
 {
-    const xBone::eAnimationSystem* system = Animations(Owner());
+    const xBone::eAnimationSystem* system = xInternal::EntityAnimations(Owner());
     if (!system)
         return;
     bool any = false;
@@ -91,7 +78,7 @@ void AnimationsFSM::Store(xIo::xSdl::eWriter& writer, const eResource* prototype
 
 void AnimationsFSM::LoadWork(xIo::xSdl::eReader& reader)
 {
-    const eTag name = ReadTag(reader);
+    const eTag name = xInternal::ReadTag(reader);
     const string file = xEntity::Name(Owner());
     if (name.empty()) {
         ReportError(kInvalidParent, file + ": Invalid parentName.");
@@ -142,7 +129,7 @@ void AnimationsFSM::LoadAnimationStates(xIo::xSdl::eReader& reader)
 
 void AnimationsFSM::RestartAnimations()
 {
-    xBone::eAnimationSystem* system = Animations(Owner());
+    xBone::eAnimationSystem* system = xInternal::EntityAnimations(Owner());
     if (!system || animations_.empty())
         return;
     for (const AnimationStateRecord& record : animations_) {
@@ -170,7 +157,7 @@ void AnimationsFSM::LoadIt(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("statework")) {
         LoadWork(item.Reader());
     } else if (item.IsKey("worksubset")) {
-        SwitchSubset(ReadTag(item.Reader()));
+        SwitchSubset(xInternal::ReadTag(item.Reader()));
     } else if (item.IsKey("workpath")) {
         restored_.any = true;
         restored_.path.clear();
@@ -211,7 +198,7 @@ void AnimationsFSM::LoadIt(xIo::xSdl::eReaderIterator& item)
         restored_.threads.clear();
         ::Load(item.Reader(), restored_.threads, nullptr);
     } else if (item.IsKey("lastrequest")) {
-        lastRequest_ = ReadTag(item.Reader());
+        lastRequest_ = xInternal::ReadTag(item.Reader());
     } else if (item.IsKey("debug") || item.IsKey("startstate") || item.IsKey("startsubset") ||
                item.IsKey("startrequest") || item.IsKey("work") || item.IsKey("animrequest")) {
         item.MarkHandled();

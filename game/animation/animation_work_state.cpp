@@ -2,6 +2,10 @@
 // notices and the start and finish notices.
 #include "game/animation/animation_work_state.h"
 
+#include <limits>
+
+#include "game/animation/internal/animation_entity.h"
+
 #include "base/format.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/stdlib/stdlib_report.h"
@@ -17,28 +21,24 @@ namespace {
 
 const eTag kThread("work");
 
-xBone::eAnimationSystem* Animations(const xEntity::eEntity* entity)
-{
-    eSkeleton* skeleton = entity ? entity->Skeleton() : nullptr;
-    return skeleton ? skeleton->Animations() : nullptr;
-}
-
 void Notice(xEntity::eEntity* entity, const eTag& name, int kind)
 {
     if (entity && !name.empty())
         NC_WorkState(name, kind).Send(entity);
 }
 
-// Tells every frame of the mask, from the first; reached says whether the
-// animation got there.
-void TellFrames(xEntity::eEntity* entity, WorkContext& context, bool reached)
+// Tells the frames of the mask that lie at or before the position, from the
+// first; reached says whether the animation got there.
+void TellFrames(xEntity::eEntity* entity, WorkContext& context, bool reached,
+                float position = std::numeric_limits<float>::infinity())
 {
     if (!context.animation)
         return;
     for (uint32_t i = 0; i < context.animation->frameCount; ++i) {
-        if (!(context.frameMask & (1u << i)))
+        const uint32_t bit = 1u << i;
+        if (!(context.frameMask & bit) || context.animation->frames[i].position > position)
             continue;
-        context.frameMask &= ~(1u << i);
+        context.frameMask &= ~bit;
         const eTag& name = context.animation->frames[i].name;
         NC_WorkState(name, 2).Send(entity);
         NC_FrameReached(name, reached).Send(entity);
@@ -67,8 +67,8 @@ int WorkState::Find(const eTag& name) const
 
 void WorkState::StartAnimation(xEntity::eEntity* entity, const WorkAnimation& animation, WorkContext& context) const
 {
-    xBone::eAnimationSystem* anims = Animations(entity);
-    if (!anims || anims->IsDummy())
+    xBone::eAnimationSystem* anims = xInternal::EntityAnimations(entity);
+    if (!anims)
         return;
     if (!anims->Start(animation.name, xBone::ANM_START, animation.speed, Flag()))
         return;
@@ -97,7 +97,7 @@ void WorkState::Leave(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm, WorkCo
 {
     if (context.animation) {
         context.stopping = true;
-        if (xBone::eAnimationSystem* anims = Animations(entity))
+        if (xBone::eAnimationSystem* anims = xInternal::EntityAnimations(entity))
             anims->Stop(context.animation->name);
         TellFrames(entity, context, false);
         context.stopping = false;
@@ -113,20 +113,11 @@ void WorkState::Quant(xEntity::eEntity* entity, WorkContext& context) const
 {
     if (!context.animation || !context.frameMask)
         return;
-    const xBone::eAnimationSystem* anims = Animations(entity);
+    const xBone::eAnimationSystem* anims = xInternal::EntityAnimations(entity);
     const xBone::eAnimator* animator = anims ? anims->Animator(context.animation->name) : nullptr;
     if (!animator)
         return;
-    const float position = animator->Position();
-    for (uint32_t i = 0; i < context.animation->frameCount; ++i) {
-        const uint32_t bit = 1u << i;
-        if ((context.frameMask & bit) && context.animation->frames[i].position <= position) {
-            context.frameMask &= ~bit;
-            const eTag& name = context.animation->frames[i].name;
-            NC_WorkState(name, 2).Send(entity);
-            NC_FrameReached(name, true).Send(entity);
-        }
-    }
+    TellFrames(entity, context, true, animator->Position());
 }
 
 void WorkState::AnimationEnd(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm, const xEntity::eNotifyScript& notify,

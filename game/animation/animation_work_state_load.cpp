@@ -1,11 +1,15 @@
 // A work state's definition block, and the saved form of a running work.
 #include "base/format.h"
 #include "game/animation/animation_work_state.h"
+#include "game/animation/internal/animation_entity.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/stdlib/stdlib_report.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
+#include "scene/bone/bone_animation.h"
+#include "scene/bone/bone_skeleton.h"
+#include "scene/entity/entity.h"
 
 namespace Game::Animation {
 namespace {
@@ -15,13 +19,6 @@ constexpr xDebug::eWhere kTooManyAnimations{kSource, 1};
 constexpr xDebug::eWhere kTooManyFrames{kSource, 2};
 constexpr xDebug::eWhere kUnrecognizedFrame{kSource, 3};
 
-eTag ReadTag(xIo::xSdl::eReader& reader)
-{
-    string text;
-    reader >> text;
-    return eTag(text);
-}
-
 void ReportOverflow(const xDebug::eWhere& where, const char* file, uint32_t size)
 {
     ReportError(where, (format("%1%: StackArray<%2%>: overflow %3%") % (file ? file : "") % size % (size + 1)).str());
@@ -29,15 +26,29 @@ void ReportOverflow(const xDebug::eWhere& where, const char* file, uint32_t size
 
 }  // namespace
 
+eTag xInternal::ReadTag(xIo::xSdl::eReader& reader)
+{
+    string text;
+    reader >> text;
+    return eTag(text);
+}
+
+xBone::eAnimationSystem* xInternal::EntityAnimations(const xEntity::eEntity* entity)
+{
+    eSkeleton* skeleton = entity ? entity->Skeleton() : nullptr;
+    xBone::eAnimationSystem* system = skeleton ? skeleton->Animations() : nullptr;
+    return system && !system->IsDummy() ? system : nullptr;
+}
+
 void WorkState::Load(xIo::xSdl::eReader& reader, const char* file)
 {
     for (auto item = reader.begin(); item != reader.end(); ++item) {
         if (item.IsKey("pose"))
             pose_ = reader.GetBool();
         else if (item.IsKey("syncnotifystart"))
-            start_ = ReadTag(reader);
+            start_ = xInternal::ReadTag(reader);
         else if (item.IsKey("syncnotifyfinish"))
-            finish_ = ReadTag(reader);
+            finish_ = xInternal::ReadTag(reader);
         else if (item.IsKey("looped"))
             looped_ = reader.GetBool();
         else if (item.IsKey("random"))
@@ -59,7 +70,7 @@ void WorkState::LoadAnimation(xIo::xSdl::eReader& reader, const char* file)
     }
     WorkAnimation& animation = animations_[count_];
     animation = WorkAnimation();
-    animation.name = ReadTag(reader);
+    animation.name = xInternal::ReadTag(reader);
     for (auto item = reader.begin(); item != reader.end(); ++item) {
         if (item.IsKey("speed")) {
             item >> animation.speed;
@@ -67,7 +78,7 @@ void WorkState::LoadAnimation(xIo::xSdl::eReader& reader, const char* file)
             item >> animation.count;
         } else if (item.IsKey("frame")) {
             WorkFrame frame;
-            frame.name = ReadTag(reader);
+            frame.name = xInternal::ReadTag(reader);
             reader >> frame.position;
             if (frame.name.empty()) {
                 ReportError(kUnrecognizedFrame, (format("Animation [%1%] has frame [%2%] with unrecognized name!!!") %
@@ -91,11 +102,11 @@ void WorkState::LoadContext(xIo::xSdl::eReader& reader, WorkContext& context) co
         if (item.IsKey("active")) {
             context.work = this;
         } else if (item.IsKey("activeanim")) {
-            const int found = Find(ReadTag(reader));
+            const int found = Find(xInternal::ReadTag(reader));
             context.animation = found >= 0 ? &animations_[size_t(found)] : nullptr;
             context.frameMask = 0;
         } else if (item.IsKey("active_frame")) {
-            const eTag name = ReadTag(reader);
+            const eTag name = xInternal::ReadTag(reader);
             int index = -1;
             reader >> index;
             // Only a frame of the running animation counts.

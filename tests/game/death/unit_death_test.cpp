@@ -245,4 +245,49 @@ TEST_F(UnitDeathTest, ABuildingRemovedLosesItsHealthAndDies)
     EXPECT_FALSE(Game::IsDead(scene.Entity({})));
 }
 
+TEST_F(UnitDeathTest, AUnitDamagedToNothingDiesThroughItsMachineAndIsResurrected)
+{
+    const auto machine = MachinePrototype(
+        "{start \"idle\"} {state \"idle\" {tag \"idle\"} {to \"dying\"}} {state \"dying\" {tag \"death\"} {to \"idle\"}}"
+        "{statework \"dying\" {syncnotifystart \"FINAL_DEATH\"} {animname \"clip_a\"}}");
+    WorkUnit unit(scene, *machine);
+    for (const char* name : {"health", "mana", "ideath.unitdeath"})
+        unit.entity->ExtenderCreate(name);
+    unit.Spawn();
+    auto* death = static_cast<UnitDeath*>(Game::Extender<Game::Death>(unit.entity));
+    death->GraveName("g");
+    Game::Health* health = Game::Extender<Game::Health>(unit.entity);
+    health->SetValue(Utility::ValueBounds<float>(10, 0, 100), true);
+    scene.Step(40);
+
+    health->SetHealth(0, false);
+    Game::NC_HealthZero(nullptr, 0).Send(unit.entity);
+    EXPECT_EQ(death->Phase(), Game::DP_UnitDie);
+    scene.Step(40);  // the machine serves "death": the dying work starts
+    EXPECT_EQ(unit.State(), "dying");
+    EXPECT_EQ(death->Phase(), Game::DP_UnitPutrefaction);
+    scene.Step(1000);
+    scene.Step(1000);
+    ASSERT_EQ(death->Phase(), Game::DP_GraveAlive);
+    EXPECT_EQ(DoResurrect(death), "ok");
+    scene.Step(40);
+    EXPECT_EQ(unit.State(), "idle");
+    scene.Step(1000);
+    EXPECT_EQ(death->Phase(), Game::DP_UnitAlive);
+    EXPECT_EQ(health->Current(), 80.0f);
+    EXPECT_FALSE(Game::IsDead(unit.entity));
+
+    const std::string fsmText = xTest::Written([&](auto& w) { unit.fsm->Store(w, machine.get()); });
+    const std::string deathText = xTest::Written([&](auto& w) { death->Store(w, nullptr); });
+    WorkUnit back(scene, *machine);
+    back.entity->ExtenderCreate("ideath.unitdeath");
+    xTest::eTextReader fsmIn(fsmText), deathIn(deathText);
+    back.fsm->Load(fsmIn.reader);
+    Game::Extender<Game::Death>(back.entity)->Load(deathIn.reader);
+    back.Spawn();
+    EXPECT_EQ(back.State(), "idle");
+    EXPECT_EQ(static_cast<UnitDeath*>(Game::Extender<Game::Death>(back.entity))->Phase(), Game::DP_UnitAlive);
+    EXPECT_TRUE(UnitDeath::IsActive(back.entity));
+}
+
 }  // namespace
