@@ -15,6 +15,7 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_raw_id.h"
+#include "scene/scene/scene_manager.h"
 
 namespace Game {
 namespace {
@@ -124,9 +125,12 @@ void UnitDeath::LoadIt(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("unit_visibility")) {
         item >> unitVisibility_;
     } else if (item.IsKey("grave")) {
-        // Stored in the second pass: the grave, stored before, is there.
-        xEntity::eEntity* grave = nullptr;
-        xEntity::Load(&grave, item.Reader());
+        // Stored in the second pass: the grave, stored before, is there. An
+        // id outside the 16 bits finds nothing.
+        int id = -1;
+        item >> id;
+        xEntity::eEntity* grave =
+            id >= 0 && id < 0xFFFF ? xEntity::Find(xEntity::eEntityId(static_cast<uint16_t>(id))) : nullptr;
         grave_ = grave;
         if (!grave)
             ReportError(kNoGraveEntity, "Grave entity not found!");

@@ -225,6 +225,10 @@ TEST_F(UnitDeathTest, ASaveKeepsThePhaseTheTimerAndTheGrave)
     EXPECT_TRUE(back->Options() & xEntity::eExtender::eO_SecondGroup);
 
     // A grave that is gone is reported; unknown phase names change no time.
+    xTest::eTextReader wrong("{grave 0x12345}");
+    back->Load(wrong.reader);
+    EXPECT_EQ(back->Grave(), nullptr);
+    reports.lines.clear();
     xTest::eTextReader lost("{grave 0x7ff0} {long_phases \"grave_alive\" 60 \"nonsense\" 5 \"soul\" 3}");
     back->Load(lost.reader);
     EXPECT_EQ(back->Grave(), nullptr);
