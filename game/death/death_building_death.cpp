@@ -16,7 +16,7 @@ const char* BuildingDeath::FullName() const
 void BuildingDeath::OnNotify(xEntity::eNotify& notify)
 {
     Death::OnNotify(notify);
-    if (Notify<xEntity::NC_Rix>()) {
+    if (Notify<xEntity::NC_Quant>() || Notify<xEntity::NC_Rix>()) {
     } else if (Notify<NC_Remove>()) {
         if (Health* health = Health::Get(Owner()))
             health->SetHealth(0.0f, false);

@@ -23,11 +23,12 @@ string Death::MakeFullName(const char* subname)
 
 void Death::OnNotify(xEntity::eNotify&)
 {
-    if (NotifyFirst<NC_HealthZero>() || NotifyFirst<NC_Die>()) {
+    // The quant first: it comes every quant, the others seldom.
+    if (Notify<xEntity::NC_Quant>()) {
+        OnQuant();
+    } else if (NotifyFirst<NC_HealthZero>() || NotifyFirst<NC_Die>()) {
         alive_ = 0;
         OnDie();
-    } else if (Notify<xEntity::NC_Quant>()) {
-        OnQuant();
     } else if (Notify<NC_Damaged>() || Notify<xEntity::NC_Rix>()) {
     }
 }

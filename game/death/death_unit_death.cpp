@@ -120,7 +120,8 @@ bool UnitDeath::CanResurrect() const
 void UnitDeath::OnNotify(xEntity::eNotify& notify)
 {
     Death::OnNotify(notify);
-    if (Notify<xEntity::NC_Rix>()) {
+    // The base took the quant; asked first, it spares the tests below.
+    if (Notify<xEntity::NC_Quant>() || Notify<xEntity::NC_Rix>()) {
     } else if (Notify<NC_WorkState>()) {
         const auto& work = static_cast<const NC_WorkState&>(notify);
         // The editor shows deaths without playing them on.
@@ -152,6 +153,9 @@ void UnitDeath::Show(bool on)
 void UnitDeath::SetPhase(int phase)
 {
     phase_ = phase;
+    // Every phase has work for the quants that follow; alive, the first of
+    // them shows the unit and lets the quants go.
+    Utility::SetQuantNotify(this, true);
     xEntity::eEntity* unit = Owner();
     switch (phase) {
     case DP_UnitDie:
@@ -228,6 +232,7 @@ void UnitDeath::Remove()
     }
     xEntity::eSpawn(xEntity::xRaw::eId("lose_fx")).Position(unit->Position());
     Utility::QuantTimer::Start(loseTimer_, kLoseTime);
+    Utility::SetQuantNotify(this, true);
 }
 
 void UnitDeath::DropGrave()
@@ -255,6 +260,8 @@ void UnitDeath::SpawnGrave()
     grave->ConstrainMode(4);
     grave->SetPlacement(nullptr, nullptr);
     *xEntity::xOpacity::Get(this, grave) = 0.0f;
+    shownGraveOf_ = grave;
+    shownGrave_ = 0.0f;
     SetGraveSelection(true);
 }
 
@@ -293,10 +300,16 @@ void UnitDeath::SetGraveSelection(bool on)
 
 void UnitDeath::ApplyOpacity()
 {
-    if (Owner())
+    if (Owner() && unitVisibility_ != shownUnit_) {
         *xEntity::xOpacity::Get(this, Owner()) = unitVisibility_;
-    if (xEntity::eEntity* grave = grave_.Get())
+        shownUnit_ = unitVisibility_;
+    }
+    xEntity::eEntity* grave = grave_.Get();
+    if (grave && (grave != shownGraveOf_ || graveVisibility_ != shownGrave_)) {
         *xEntity::xOpacity::Get(this, grave) = graveVisibility_;
+        shownGraveOf_ = grave;
+        shownGrave_ = graveVisibility_;
+    }
 }
 
 void UnitDeath::OnQuant()
@@ -358,6 +371,9 @@ void UnitDeath::OnQuant()
         break;
     }
     ApplyOpacity();
+    // Alive and shown, the unit has nothing to do in a quant.
+    if (phase_ == DP_UnitAlive)
+        Utility::SetQuantNotify(this, false);
 }
 
 }  // namespace Game

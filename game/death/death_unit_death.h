@@ -108,6 +108,11 @@ private:
     float graveVisibility_ = 0.0f;
     string graveName_;
     eSoftLink<xEntity::eEntity> grave_;
+    // The opacities last given: a quant that changes nothing writes
+    // nothing. A unit without a slot shows 1.
+    float shownUnit_ = 1.0f;
+    float shownGrave_ = -1.0f;
+    const xEntity::eEntity* shownGraveOf_ = nullptr;
 };
 
 }  // namespace Game

@@ -116,7 +116,11 @@ void UnitDeath::MakeInstance(const eResource* prototype, unsigned long key)
 
 void UnitDeath::LoadIt(xIo::xSdl::eReaderIterator& item)
 {
-    if (item.IsKey("phase")) {
+    if (item.Flags() & xIo::xSdl::eReaderIterator::closing) {
+        // The loaded phase takes its quants again.
+        Utility::SetQuantNotify(this, true);
+        Death::LoadIt(item);
+    } else if (item.IsKey("phase")) {
         item >> phase_;
     } else if (item.IsKey("phase_timer")) {
         float left = -1.0f;
