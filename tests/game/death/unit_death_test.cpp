@@ -27,6 +27,7 @@
 #include "scene/entity/entity_volume_ables.h"
 #include "scene/entity/entity_volumes.h"
 #include "support/repository_fixture.h"
+#include "support/console_capture.h"
 #include "support/sdl_text.h"
 
 namespace {
@@ -292,6 +293,43 @@ TEST_F(UnitDeathTest, AUnitDamagedToNothingDiesThroughItsMachineAndIsResurrected
     EXPECT_EQ(back.State(), "idle");
     EXPECT_EQ(static_cast<UnitDeath*>(Game::Extender<Game::Death>(back.entity))->Phase(), Game::DP_UnitAlive);
     EXPECT_TRUE(UnitDeath::IsActive(back.entity));
+}
+
+TEST_F(UnitDeathTest, ReflectionShowsThePhaseAndTakesGravesAndTimesOnlyWhenTheyFit)
+{
+    UnitDeath* death = Unit("");
+    auto get = [&](const char* name) {
+        xRix::eValue value;
+        EXPECT_TRUE(xRix::xService::Get(death, name, &value, &typeid(string))) << name;
+        string text;
+        xRix::Unpack(&text, value);
+        return text;
+    };
+    auto set = [&](const char* name, auto value) {
+        xRix::eValue packed;
+        xRix::Pack(value, &packed);
+        xRix::xService::Set(death, name, packed, &typeid(value));
+    };
+    EXPECT_EQ(get("Phase"), "unit_alive");
+    EXPECT_EQ(get("Times/soul"), "infinity");
+    {
+        xTest::eConsoleCapture capture;
+        set("Grave", string("nowhere"));
+        EXPECT_NE(capture.Text().find("Not found grave \"nowhere\"."), string::npos) << capture.Text();
+        EXPECT_EQ(death->GraveName(), "");
+        set("Grave", string("g"));
+        EXPECT_EQ(death->GraveName(), "g");
+        set("Times/grave_alive", -2.0f);
+        EXPECT_NE(capture.Text().find("Invalid time, uses: (time >= 0.0f sec)."), string::npos) << capture.Text();
+        EXPECT_EQ(death->Time(Game::DP_GraveAlive), 1.0f);
+        set("Times/grave_alive", 30.0f);
+        EXPECT_EQ(death->Time(Game::DP_GraveAlive), 30.0f);
+    }
+    Game::NC_Die().Send(death->Owner());
+    EXPECT_EQ(get("Phase"), "unit_die");
+    set("Grave", string(""));  // read only while the unit is not alive
+    EXPECT_EQ(death->GraveName(), "g");
+    EXPECT_EQ(DoResurrect(death), "resurrect failed");
 }
 
 }  // namespace
