@@ -16,6 +16,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_mana.h"
+#include "game/units/units_entity_classes.h"
 #include "io/repository.h"
 #include "rix/call.h"
 #include "rix/service.h"
@@ -330,6 +331,19 @@ TEST_F(UnitDeathTest, ReflectionShowsThePhaseAndTakesGravesAndTimesOnlyWhenTheyF
     set("Grave", string(""));  // read only while the unit is not alive
     EXPECT_EQ(death->GraveName(), "g");
     EXPECT_EQ(DoResurrect(death), "resurrect failed");
+}
+
+TEST_F(UnitDeathTest, AHerosDeathIsToldApartAndASpawnedUnitTellsItsPhase)
+{
+    xEntity::eEntity* hero = scene.Entity({"test_entity_classes", "ideath.unitdeath"}, false);
+    Game::Extender<Game::EntityClasses>(hero)->classes.push_back(eTag("hero"));
+    hero->Spawn();
+    EXPECT_EQ(Phases(), (std::vector<int>{1}));
+    EventRecorder<Game::eEntityNumber> heroes(Game::EVENT_HERO_DIED);
+    EventRecorder<Game::eEntityNumber> others(Game::EVENT_UNIT_DIED);
+    Game::NC_Die().Send(hero);
+    EXPECT_EQ(heroes.records.size(), 1u);
+    EXPECT_TRUE(others.records.empty());
 }
 
 }  // namespace
