@@ -26,6 +26,11 @@ private:
 // every instance, so that a stamp also tells instances apart.
 uint64_t lastFunctionsStamp = 0;
 
+// How many threads ahead a check-up pass asks for a stack's first lines,
+// and for its top frame and value once those lines are in.
+constexpr size_t kAheadHead = 8;
+constexpr size_t kAheadTop = 4;
+
 }  // namespace
 
 eInstance::eInstance(eCollection* collection, eExecutor* executor, eBase* base)
@@ -137,6 +142,10 @@ bool eInstance::Checkup()
     {
         ePassPoint point;
         for (size_t i = 0; i < count && i < threads_.size(); ++i) {
+            if (i + kAheadHead < threads_.size())
+                threads_[i + kAheadHead].stack->PrefetchHead();
+            if (i + kAheadTop < threads_.size())
+                threads_[i + kAheadTop].stack->PrefetchTop();
             eStack* s = threads_[i].stack;
             point.Exec(s);
             ended = ended || s->Completed();

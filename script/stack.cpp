@@ -21,25 +21,19 @@ namespace {
 constexpr int kCallsLeftLine = 230;
 constexpr int kDataLeftLine = 232;
 
-// Stands the stack on the thread's check-point stack while it runs, when
-// one is given.
+// Stands the stack on the thread's check-point stack while it runs.
 class eCheckPointScope {
 public:
-    eCheckPointScope(xDebug::xCheckPoint::eStack* points, eStack* s) : points_(points), stack_(s)
+    explicit eCheckPointScope(eStack* s) : points_(xDebug::xCheckPoint::eStack::Get()), stack_(s)
     {
-        if (points_)
-            points_->Push(s);
+        points_.Push(s);
     }
-    ~eCheckPointScope()
-    {
-        if (points_)
-            points_->Remove(stack_);
-    }
+    ~eCheckPointScope() { points_.Remove(stack_); }
     eCheckPointScope(const eCheckPointScope&) = delete;
     eCheckPointScope& operator=(const eCheckPointScope&) = delete;
 
 private:
-    xDebug::xCheckPoint::eStack* points_;
+    xDebug::xCheckPoint::eStack& points_;
     eStack* stack_;
 };
 
@@ -102,19 +96,21 @@ void eStack::SetCode(const eAtom* atom)
 void eStack::Exec()
 {
     eCurrentStack current(this);
-    Run(&xDebug::xCheckPoint::eStack::Get());
+    eCheckPointScope checkPoint(this);
+    Run();
 }
 
 void eStack::ExecInPass()
 {
     stack = this;
-    Run(nullptr);
+    Run();
 }
 
 void eStack::ExecSingleStep()
 {
     flags_ |= flagSingleStep;
-    Run(&xDebug::xCheckPoint::eStack::Get());
+    eCheckPointScope checkPoint(this);
+    Run();
 }
 
 void eStack::SuspendContexts()
@@ -137,15 +133,15 @@ const eAtom* eStack::ErrorAtom()
     return errorAtoms_.front().get();
 }
 
-void eStack::Run(xDebug::xCheckPoint::eStack* points)
+void eStack::Run()
 {
-    eCheckPointScope checkPoint(points, this);
     flags_ &= uint8_t(~flagSuspended);
-    // The operand buffer of atoms of more than two operands, taken from the
-    // stack's while such an atom runs.
-    std::vector<xRix::eValue> args;
-    while (!frames_.empty()) {
-        eFrame* top = &frames_.back();
+    if (frames_.empty())
+        return;
+    // The frame on top; every way round the loop leaves one there or
+    // returns.
+    eFrame* top = &frames_.back();
+    for (;;) {
         const eAtom* atom = top->atom;
         size_t n = atom->Children().size();
         // Operands that are trees of pure atoms are evaluated here, in
@@ -153,9 +149,9 @@ void eStack::Run(xDebug::xCheckPoint::eStack* points)
         // stack could tell. A single step still sees each atom complete.
         bool direct = false;
         eFrame frame;
-        if (!(top->flags & frameChildrenPushed) || data_.size() < size_t(top->base) + n) {
+        const size_t values = data_.size();
+        if (!(top->flags & frameChildrenPushed) || values < size_t(top->base) + n) {
             top->flags |= frameChildrenPushed;
-            const size_t values = data_.size();
             direct = n > 0 && !(flags_ & flagSingleStep) && values == size_t(top->base) && atom->OperandsPure();
             // An atom without children is evaluated in this same pass: a
             // pass that pushes nothing would find the frame as it is now.
@@ -174,7 +170,8 @@ void eStack::Run(xDebug::xCheckPoint::eStack* points)
                 const eAtom* first = children[0] ? children[0] : ErrorAtom();
                 if (!first->Children().empty() || (flags_ & flagSingleStep)) {
                     frames_.push_back({first, nullptr, int32_t(values), 0});
-                    frames_.back().data = first->DataCreate();
+                    top = &frames_.back();
+                    top->data = first->DataCreate();
                     continue;
                 }
                 frame = {first, first->DataCreate(), int32_t(values), frameChildrenPushed};
@@ -198,66 +195,62 @@ void eStack::Run(xDebug::xCheckPoint::eStack* points)
             if (n == 0) {
                 current_ = atom->position;
                 next = atom->Eval(&result, nullptr, nullptr, frame.data, &dataOut);
-                current_ = ePosition();
-                if (flags_ & flagSuspended) {
-                    if (flags_ & flagKeepArgs)
-                        flags_ &= uint8_t(~flagKeepArgs);
-                    else
-                        frame.flags &= uint8_t(~frameChildrenPushed);
-                    frames_.push_back(frame);
-                    return;
-                }
-            } else {
+            } else if (n <= 2) {
                 // The operands leave the data stack, so that what Eval
                 // pushes (a variable, a nested run) cannot move them while
-                // it reads them: one or two into values here, more into the
-                // stack's buffer.
+                // it reads them.
                 eFewOperands few;
-                xRix::eValue* operands = few.Values();
-                if (n > 2) {
-                    args.swap(spareArgs_);
-                    args.resize(n);
-                    operands = args.data();
-                }
                 if (direct) {
                     const std::vector<eAtom*>& children = atom->Children();
                     for (size_t i = 0; i < n; ++i) {
-                        if (n <= 2)
-                            few.AddEmpty();
-                        EvalPure(children[i], &operands[i]);
+                        few.AddEmpty();
+                        EvalPure(children[i], &few.Values()[i]);
                     }
                 } else {
                     const size_t from = data_.size() - n;
-                    if (n <= 2) {
-                        for (size_t i = 0; i < n; ++i)
-                            few.Add(std::move(data_[from + i]));
-                        for (size_t i = 0; i < n; ++i)
-                            data_.pop_back();
-                    } else {
-                        for (size_t i = 0; i < n; ++i)
-                            operands[i] = std::move(data_[from + i]);
-                        data_.resize(from);
-                    }
+                    for (size_t i = 0; i < n; ++i)
+                        few.Add(std::move(data_[from + i]));
+                    for (size_t i = 0; i < n; ++i)
+                        data_.pop_back();
                 }
                 current_ = atom->position;
-                next = atom->Eval(&result, operands, operands + n, frame.data, &dataOut);
-                current_ = ePosition();
-                if (flags_ & flagSuspended) {
-                    if (flags_ & flagKeepArgs) {
-                        flags_ &= uint8_t(~flagKeepArgs);
-                        for (size_t i = 0; i < n; ++i)
-                            data_.push_back(std::move(operands[i]));
-                    } else {
-                        frame.flags &= uint8_t(~frameChildrenPushed);
-                    }
-                    frames_.push_back(frame);
-                    return;
+                next = atom->Eval(&result, few.Values(), few.Values() + n, frame.data, &dataOut);
+                if ((flags_ & (flagSuspended | flagKeepArgs)) == (flagSuspended | flagKeepArgs))
+                    for (size_t i = 0; i < n; ++i)
+                        data_.push_back(std::move(few.Values()[i]));
+            } else {
+                // More operands go to the stack's buffer, taken from it
+                // while this atom runs: a nested run takes its own.
+                std::vector<xRix::eValue> args;
+                args.swap(spareArgs_);
+                args.resize(n);
+                if (direct) {
+                    const std::vector<eAtom*>& children = atom->Children();
+                    for (size_t i = 0; i < n; ++i)
+                        EvalPure(children[i], &args[i]);
+                } else {
+                    const size_t from = data_.size() - n;
+                    for (size_t i = 0; i < n; ++i)
+                        args[i] = std::move(data_[from + i]);
+                    data_.resize(from);
                 }
-                if (n > 2) {
-                    args.clear();
-                    if (args.capacity() > spareArgs_.capacity())
-                        spareArgs_.swap(args);
-                }
+                current_ = atom->position;
+                next = atom->Eval(&result, args.data(), args.data() + n, frame.data, &dataOut);
+                if ((flags_ & (flagSuspended | flagKeepArgs)) == (flagSuspended | flagKeepArgs))
+                    for (size_t i = 0; i < n; ++i)
+                        data_.push_back(std::move(args[i]));
+                args.clear();
+                if (args.capacity() > spareArgs_.capacity())
+                    spareArgs_.swap(args);
+            }
+            current_ = ePosition();
+            if (flags_ & flagSuspended) {
+                if (flags_ & flagKeepArgs)
+                    flags_ &= uint8_t(~flagKeepArgs);
+                else
+                    frame.flags &= uint8_t(~frameChildrenPushed);
+                frames_.push_back(frame);
+                return;
             }
             if (frame.flags & frameScope) {
                 if (!variables_.empty() && variables_.back().depth == depth_) {
@@ -296,9 +289,11 @@ void eStack::Run(xDebug::xCheckPoint::eStack* points)
                 data_.push_back(std::move(result));
             } else {
                 result_ = std::move(result);
+                return;
             }
             break;
         }
+        top = &frames_.back();
     }
 }
 

@@ -98,6 +98,9 @@ public:
     // entry of its own, and the pass makes the stack current before it
     // again once all its threads ran.
     SCRIPT_LOCAL void ExecInPass();
+    // The bytes at the start of the stack that a step of the evaluation
+    // loop reads.
+    static constexpr size_t kHeadBytes = 120;
     // Runs until the first atom completes.
     void ExecSingleStep();
     // Evaluates a tree of pure atoms (see eAtom::Pure) as its frames would,
@@ -123,6 +126,23 @@ public:
         }
     }
     bool Suspended() const { return (flags_ & flagSuspended) != 0; }
+    // Asks the memory for what a run of the stack reads first, a few
+    // threads ahead of it in a check-up pass: the stack's first lines,
+    // and once those are in, its top frame and top value.
+    SCRIPT_LOCAL void PrefetchHead() const
+    {
+        const char* head = reinterpret_cast<const char*>(this);
+        __builtin_prefetch(head);
+        __builtin_prefetch(head + 64);
+        __builtin_prefetch(head + kHeadBytes - 1);
+    }
+    SCRIPT_LOCAL void PrefetchTop() const
+    {
+        if (!frames_.empty())
+            __builtin_prefetch(&frames_.back());
+        if (!data_.empty())
+            __builtin_prefetch(&data_.back());
+    }
     bool Completed() const { return frames_.empty(); }
     const xRix::eValue& Result() const { return result_; }
     eInstance* Instance() const { return instance_; }
@@ -202,8 +222,8 @@ private:
     eStack(const eStack&) = delete;
     eStack& operator=(const eStack&) = delete;
 
-    // Runs on the check-point stack given, or without an entry for null.
-    SCRIPT_LOCAL void Run(xDebug::xCheckPoint::eStack* points);
+    // The evaluation loop; the caller stands the check-point entry.
+    SCRIPT_LOCAL void Run();
     // Evaluates a tree of pure atoms in one pass, children first, each with
     // its own position current while it runs.
     SCRIPT_LOCAL void EvalPure(const eAtom* atom, xRix::eValue* result);
@@ -224,7 +244,7 @@ private:
     using eContext = std::unique_ptr<eManipulator, eManipulatorDeleter>;
 
     // What a step of the evaluation loop reads comes first, within the
-    // first 120 bytes: a check-up pass visits thousands of stacks.
+    // first kHeadBytes: a check-up pass visits thousands of stacks.
     uint8_t flags_ = 0;
     bool hasThis_ = false;
     ePosition current_;
