@@ -79,6 +79,20 @@ TEST(SoftDeleterTest, NotifyModeSendsRemoveOnceAndNeitherFadesNorDeletes)
     EXPECT_EQ(DeleterOf(building)->DeletionTime(), 0u);
 }
 
+TEST(SoftDeleterTest, OnlyAScheduledDeleterTakesTheQuant)
+{
+    ExtenderScene scene;
+    xEntity::eEntity* unit = scene.Entity({"SoftDeleter"});
+    EXPECT_FALSE(unit->UsingQuant());
+    SoftDeleter::NotifyLater(unit, 0.1f);
+    EXPECT_TRUE(unit->UsingQuant());
+    scene.Step(100);
+    EXPECT_EQ(DeleterOf(unit)->DeletionTime(), 0u);
+    EXPECT_FALSE(unit->UsingQuant());
+    SoftDeleter::DeleteLater(unit, 0.1f);
+    EXPECT_TRUE(unit->UsingQuant());
+}
+
 TEST(SoftDeleterTest, StoredFormKeepsOnlyATimeStillToCome)
 {
     ExtenderScene scene;
