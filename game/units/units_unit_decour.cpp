@@ -1,6 +1,8 @@
 // The unit decoration table and its file.
 #include "game/units/units_unit_decour.h"
 
+#include "game/units/internal/unit_decour_read.h"
+
 #include <exception>
 
 #include "base/console.h"
@@ -73,21 +75,29 @@ void UnitDecour::Load(bool force)
 {
     if (loaded && !force)
         return;
+    DXML::Document document;
     try {
         Utility::EngineFileStreamIn in(kFile);
-        DXML::Document document;
         if (!in.IsOpen() || !document.Load(in, DXML::LOAD_DETECT, kFile)) {
             xConsole::eWriter(kInfo) << "Can't load file \"" << kFile << "\"" << xConsole::endl;
             return;
         }
-        loaded = true;
-        Table().clear();
-        if (const DXML::Node* units = document.GetRoot().FindNode("Units"))
-            ReadUnits(*units);
-    } catch (const DXML::ESyntaxError& e) {
+    } catch (const DXML::DXMLException& e) {
         ReportError(kSyntax, e.what());
+        return;
+    }
+    loaded = true;
+    xInternal::ReadUnitDecour(document.GetRoot());
+}
+
+void xInternal::ReadUnitDecour(const DXML::Node& root)
+{
+    UnitDecour::Table().clear();
+    try {
+        if (const DXML::Node* units = root.FindNode("Units"))
+            ReadUnits(*units);
     } catch (const std::exception& e) {
-        // A missing or mistyped value in the file.
+        // A missing or mistyped value in the document.
         ReportError(kSyntax, e.what());
     }
 }
