@@ -45,6 +45,15 @@ void SoftDeleter::ScheduleIn(float seconds)
         deletionTime_ = 1;
 }
 
+void SoftDeleter::FollowSchedule()
+{
+    const bool scheduled = deletionTime_ != 0;
+    if (Owner() && !Owner()->Raw())
+        QuantUse(scheduled);
+    else
+        NotifyEnable<xEntity::NC_Quant>(scheduled);
+}
+
 void SoftDeleter::Schedule(xEntity::eEntity* entity, float seconds, bool notify)
 {
     if (!entity)

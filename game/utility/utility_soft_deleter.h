@@ -51,8 +51,9 @@ public:
 private:
     void Quant();
     void ScheduleIn(float seconds);
-    // Takes the quant while a time is scheduled, and only then.
-    void FollowSchedule() { QuantUse(deletionTime_ != 0); }
+    // Takes the quant while a time is scheduled, and only then; a
+    // prototype's owner is never made to take quants.
+    void FollowSchedule();
 
     uint32_t deletionTime_ = 0;
     float totalTime_ = kEpsilon;
