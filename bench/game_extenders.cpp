@@ -1,12 +1,11 @@
 // The game extenders in the scene's quant: one Quant of 10,000 units that
-// each carry health, regenerating mana, a level and a scheduled soft
-// deleter that fades them, in game mode with the quant clock moving. Two of
-// the four take the quant (mana regenerates, the deleter fades); health
-// and level only answer notifications. Beside it runs the floor of
-// scene_quant.cpp at the same handler count, two per entity: a separately
-// allocated object per entity with its extender table, one list per code
-// and the attached array, walked in two passes with one virtual call per
-// handler that writes a float, and none of the dispatch's bookkeeping.
+// each carry health, regenerating mana, a level and a soft deleter, in game
+// mode with the quant clock moving. With "fading" 1 the deleter is
+// scheduled and fades its unit, so two of the four take the quant (mana
+// regenerates, the deleter fades); with 0 it waits and only mana takes the
+// quant. Health and level only answer notifications. Beside it runs the
+// scene quant's hand-written floor (scene_quant_floor.h) at the same
+// handler count, each handler writing a float.
 // "ratio" (ours / floor) is the target, at most 1.5; "allocs" (heap
 // allocations per quant) stays 0.
 #include <benchmark/benchmark.h>
@@ -17,6 +16,7 @@
 
 #include "base/global_module.h"
 #include "game/animation/animation_fsm.h"
+#include "game/engine_control/engine_control_registration.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_mana.h"
 #include "game/utility/utility_soft_deleter.h"
@@ -27,72 +27,46 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extenders.h"
 #include "scene/scene/scene.h"
+#include "scene_quant_floor.h"
 
 namespace {
 
 constexpr int kUnits = 10000;
 constexpr uint32_t kStepMs = 40;
 
-// The floor's handler, table and entity, of the real ones' sizes.
-struct FloorHandler {
-    virtual ~FloorHandler() = default;
-    virtual void Quant() = 0;
-    float value = 0.0f;
-    char pad[sizeof(Game::Mana) > 16 ? sizeof(Game::Mana) - 16 : 1] = {};
-};
+// The floor's handlers, of the real ones' size: one regenerates, one fades.
+using FloorHandler = xSceneBench::eFloorHandler<sizeof(Game::Mana)>;
 struct FloorRegenerate : FloorHandler {
     void Quant() override { value += 0.04f; }
+    float value = 0.0f;
 };
 struct FloorFade : FloorHandler {
     void Quant() override { value *= 0.999f; }
+    float value = 0.0f;
 };
 
-struct FloorTable {
-    std::vector<FloorHandler*> attached;
-    std::vector<uint8_t> before;
-    std::vector<uint8_t> quant;
-    char pad[sizeof(xEntity::eExtenders) > 72 ? sizeof(xEntity::eExtenders) - 72 : 1] = {};
-};
-
-struct FloorEntity {
-    FloorEntity() = default;
-    FloorEntity(const FloorEntity&) = delete;
-    FloorEntity& operator=(const FloorEntity&) = delete;
-    ~FloorEntity()
-    {
-        for (FloorHandler* handler : table->attached)
-            delete handler;
-    }
-    std::unique_ptr<FloorTable> table = std::make_unique<FloorTable>();
-    char pad[sizeof(xEntity::eEntity) > 8 ? sizeof(xEntity::eEntity) - 8 : 1] = {};
-};
-
+// As many handlers per entity as the units have on the quant: two with a
+// fading deleter, one (mana) with an idle one.
 struct FloorWorld {
-    FloorWorld()
+    explicit FloorWorld(bool fading)
     {
-        for (int i = 0; i < kUnits; ++i) {
-            auto entity = std::make_unique<FloorEntity>();
-            entity->table->attached = {new FloorRegenerate, new FloorFade};
-            entity->table->quant = {0, 1};
-            entities.push_back(std::move(entity));
-        }
+        for (int i = 0; i < kUnits; ++i)
+            if (fading)
+                floor.Add({new FloorRegenerate, new FloorFade});
+            else
+                floor.Add({new FloorRegenerate});
     }
-    void Quant() const
-    {
-        for (const auto& entity : entities)
-            for (uint8_t slot : entity->table->before)
-                entity->table->attached[slot]->Quant();
-        for (const auto& entity : entities)
-            for (uint8_t slot : entity->table->quant)
-                entity->table->attached[slot]->Quant();
-    }
-    std::vector<std::unique_ptr<FloorEntity>> entities;
+    void Quant() const { floor.Quant(); }
+
+    xSceneBench::eQuantFloor<sizeof(Game::Mana), sizeof(xEntity::eExtenders), sizeof(xEntity::eEntity)> floor;
 };
 
 struct UnitWorld {
-    UnitWorld()
+    // With fading, each unit's deleter is scheduled far ahead and fades it
+    // every quant; without, it was made and waits.
+    explicit UnitWorld(bool fading)
     {
-        static const bool started = (GlobalCreate("app.start"), true);
+        static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
         (void)started;
         scene.Create();
         scene.GameMode(true);
@@ -104,7 +78,10 @@ struct UnitWorld {
             for (const char* name : {"health", "mana", "level"})
                 unit->ExtenderCreate(name);
             Game::Extender<Game::Mana>(unit)->SetMaxMana(1e9f);
-            Game::SoftDeleter::DeleteLater(unit, 1e6f);
+            if (fading)
+                Game::SoftDeleter::DeleteLater(unit, 1e6f);
+            else
+                unit->ExtenderCreate("SoftDeleter");
             unit->Spawn();
         }
         eQuantImpl::delta = kStepMs * 0.001f;
@@ -120,13 +97,11 @@ struct UnitWorld {
     xScene::eScene scene;
 };
 
-// Quants the world beside the floor of two handlers per entity and sets
-// the counters: time per entity of each, their ratio, heap allocations per
-// quant.
+// Quants the world beside the floor and sets the counters: time per entity
+// of each, their ratio, heap allocations per quant.
 template <class World>
-void QuantBesideFloor(benchmark::State& state, World& world)
+void QuantBesideFloor(benchmark::State& state, World& world, const FloorWorld& floor)
 {
-    const FloorWorld floor;
     world.Quant();
     world.Quant();
     using clock = std::chrono::steady_clock;
@@ -150,16 +125,19 @@ void QuantBesideFloor(benchmark::State& state, World& world)
 
 void BM_GameExtenders_Quant(benchmark::State& state)
 {
-    UnitWorld world;
-    QuantBesideFloor(state, world);
+    const bool fading = state.range(0) != 0;
+    UnitWorld world(fading);
+    const FloorWorld floor(fading);
+    QuantBesideFloor(state, world, floor);
 }
-BENCHMARK(BM_GameExtenders_Quant)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameExtenders_Quant)->ArgName("fading")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // One Quant of 10,000 units that each run the animation machine, standing
-// in a state whose work is current, and carry a unit death: the two take
-// the quant (the machine walks and its work looks for frames; the death
-// keeps its opacities). Beside it the same floor of two handlers per
-// entity. "ratio" at most 1.5, "allocs" 0.
+// in a state whose work is current, and carry a unit death. The machine
+// takes the quant (it walks and its work looks for frames); the death of a
+// living unit leaves the quant once the unit is shown. Beside it the floor
+// of one handler per entity. "ratio" at most 1.5, "allocs" 0.
+
 // An entity that an extender made from a prototype is attached to.
 struct OpenEntity : xEntity::eEntity {
     using eEntity::ExtenderAdd;
@@ -168,7 +146,7 @@ struct OpenEntity : xEntity::eEntity {
 struct AnimatedWorld {
     AnimatedWorld()
     {
-        static const bool started = (GlobalCreate("app.start"), true);
+        static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
         (void)started;
         scene.Create();
         scene.GameMode(true);
@@ -207,8 +185,10 @@ struct AnimatedWorld {
 void BM_GameExtenders_AnimationAndDeathQuant(benchmark::State& state)
 {
     AnimatedWorld world;
-    QuantBesideFloor(state, world);
+    const FloorWorld floor(false);
+    QuantBesideFloor(state, world, floor);
 }
 BENCHMARK(BM_GameExtenders_AnimationAndDeathQuant)->Unit(benchmark::kMicrosecond);
+
 
 }  // namespace

@@ -13,10 +13,11 @@
 // still rises with the count once the entities no longer fit in the
 // processor's caches, since each dispatch then waits on memory; the pass
 // fetches the lists of the entity two places ahead meanwhile. BM_Scene_QuantRatio puts the
-// quant beside a hand-written floor with the same memory shape: per entity
-// a separately allocated object, its extender table with one list per
-// code and the attached array, and its handlers, walked in two passes with
-// one virtual call per handler and none of the dispatch's bookkeeping. Its
+// quant beside the hand-written floor of scene_quant_floor.h, of the same
+// memory shape: per entity a separately allocated object, its extender
+// table with one list per code and the attached array, and its handlers,
+// walked in two passes with one virtual call per handler and none of the
+// dispatch's bookkeeping. Its
 // "ratio" (ours / floor) shows what the dispatch adds at each count; the
 // floor's own "floor_ns_per_entity" shows what the memory costs.
 // BM_Notify_QuantPassFloor (scene_notify.cpp) is the entity-core floor of
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "scene_app_start.h"
+#include "scene_quant_floor.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_extenders.h"
@@ -63,66 +65,34 @@ public:
     }
 };
 
-// The floor's handler, table and entity: the sizes of the real ones, so
-// that the allocator spreads them alike.
-struct eFloorHandler {
-    virtual ~eFloorHandler() = default;
-    virtual void Quant() = 0;
-    long count = 0;
-    char pad[sizeof(eQuantHandler) > 24 ? sizeof(eQuantHandler) - 24 : 1] = {};
-};
+// The floor's handlers, of the real one's size.
+using eFloorHandler = xSceneBench::eFloorHandler<sizeof(eQuantHandler)>;
 struct eFloorHandlerA : eFloorHandler {
     void Quant() override { ++count; }
+    long count = 0;
 };
 struct eFloorHandlerB : eFloorHandler {
     void Quant() override { count += 2; }
+    long count = 0;
 };
 
-struct eFloorTable {
-    std::vector<eFloorHandler*> attached;
-    std::vector<uint8_t> before;  // the slots that take NC_QuantBefore: none
-    std::vector<uint8_t> quant;   // the slots that take NC_Quant
-    char pad[sizeof(eExtenders) > 72 ? sizeof(eExtenders) - 72 : 1] = {};
-};
-
-struct eFloorEntity {
-    eFloorEntity() = default;
-    eFloorEntity(const eFloorEntity&) = delete;
-    eFloorEntity& operator=(const eFloorEntity&) = delete;
-    ~eFloorEntity()
-    {
-        for (eFloorHandler* handler : table->attached)
-            delete handler;
-    }
-    std::unique_ptr<eFloorTable> table = std::make_unique<eFloorTable>();
-    char pad[sizeof(eQuantedEntity) > 8 ? sizeof(eQuantedEntity) - 8 : 1] = {};
-};
-
+// The floor of as many entities, each with the same handlers as the
+// scene's.
 struct eFloorWorld {
     explicit eFloorWorld(int count)
     {
-        for (int i = 0; i < count; ++i) {
-            auto entity = std::make_unique<eFloorEntity>();
-            for (int h = 0; h < i % 4 + 1; ++h) {
-                entity->table->attached.push_back(h % 2 ? static_cast<eFloorHandler*>(new eFloorHandlerB)
-                                                        : new eFloorHandlerA);
-                entity->table->quant.push_back(uint8_t(h));
+        for (int i = 0; i < count; ++i)
+            switch (i % 4 + 1) {
+            case 1: floor.Add({new eFloorHandlerA}); break;
+            case 2: floor.Add({new eFloorHandlerA, new eFloorHandlerB}); break;
+            case 3: floor.Add({new eFloorHandlerA, new eFloorHandlerB, new eFloorHandlerA}); break;
+            default: floor.Add({new eFloorHandlerA, new eFloorHandlerB, new eFloorHandlerA, new eFloorHandlerB}); break;
             }
-            entities.push_back(std::move(entity));
-        }
     }
 
-    void Quant() const
-    {
-        for (const auto& entity : entities)
-            for (uint8_t slot : entity->table->before)
-                entity->table->attached[slot]->Quant();
-        for (const auto& entity : entities)
-            for (uint8_t slot : entity->table->quant)
-                entity->table->attached[slot]->Quant();
-    }
+    void Quant() const { floor.Quant(); }
 
-    std::vector<std::unique_ptr<eFloorEntity>> entities;
+    xSceneBench::eQuantFloor<sizeof(eQuantHandler), sizeof(eExtenders), sizeof(eQuantedEntity)> floor;
 };
 
 // A created scene with its entities spawned.

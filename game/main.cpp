@@ -1,4 +1,5 @@
 // The game program.
+#include "game/engine_control/engine_control_registration.h"
 #include "game/filesystem/filesystem_xml_merger.h"
 #include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_log.h"
@@ -11,5 +12,7 @@ int main()
     StdLib::LogManager::StdLog() << "Varnholt started" << std::endl;
     // Before any resource is mounted.
     FileSystem::RegisterFileMergers();
+    // Before anything is created by name.
+    Game::RegisterAll();
     return 0;
 }

@@ -71,8 +71,8 @@ void SetMover(xEntity::eEntity* unit, bool active)
 
 }  // namespace
 
-xSet::eSet<float> UnitDeath::resurrectMana("vhUnitDeath_ResurrectMana", 80.0f);
-xSet::eSet<float> UnitDeath::resurrectHealth("vhUnitDeath_ResurrectHealth", 80.0f);
+float UnitDeath::resurrectMana = 80.0f;
+float UnitDeath::resurrectHealth = 80.0f;
 
 UnitDeath::UnitDeath() = default;
 UnitDeath::~UnitDeath() = default;

@@ -12,7 +12,6 @@
 #include <array>
 #include <cstdint>
 
-#include "base/set.h"
 #include "base/string.h"
 #include "loombase/soft_link.h"
 #include "game/death/death_death.h"
@@ -36,9 +35,10 @@ enum DeathPhase : int32_t {
 class GAME_API UnitDeath : public Death {
 public:
     static constexpr int kPhases = 8;
-    // The shares of the maximum, in percent, that a resurrection adds.
-    static xSet::eSet<float> resurrectMana;
-    static xSet::eSet<float> resurrectHealth;
+    // The shares of the maximum, in percent, that a resurrection adds
+    // ("vhUnitDeath_ResurrectMana", "vhUnitDeath_ResurrectHealth").
+    static float resurrectMana;
+    static float resurrectHealth;
 
     UnitDeath();
     ~UnitDeath() override;

@@ -32,15 +32,9 @@ public:
     }
 };
 
-struct Commands {
-    Commands()
-    {
-        xConsole::StaticBase().AtomRegister("vhGlobalHealthLock",
-                                            []() -> xScript::eAtom* { return new GlobalHealthLockAtom; });
-    }
-} commands;
-
 }  // namespace
+
+xScript::eAtom* HealthManager::MakeLockCommand() { return new GlobalHealthLockAtom; }
 
 void HealthManager::SetGlobalLock(bool on)
 {

@@ -4,6 +4,10 @@
 // cut scenes send before and after they run).
 #include "game/game_api.h"
 
+namespace xScript {
+class eAtom;
+}
+
 namespace Game {
 
 class GAME_API HealthManager {
@@ -11,6 +15,8 @@ public:
     // Every health extender of the current scene takes the lock; logs
     // "Global Health lock " and the value.
     static void SetGlobalLock(bool on);
+    // A new atom of the console command "vhGlobalHealthLock".
+    static xScript::eAtom* MakeLockCommand();
 };
 
 }  // namespace Game

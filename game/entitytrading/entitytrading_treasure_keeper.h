@@ -22,6 +22,12 @@ public:
         used_[kind] = true;
     }
     bool Used(int kind) const { return Known(kind) && used_[kind]; }
+    // Whether the kind counts in the keeper; nothing outside the table.
+    void SetUsed(int kind, bool used)
+    {
+        if (Known(kind))
+            used_[kind] = used;
+    }
 
 private:
     static bool Known(int kind) { return kind >= 0 && kind < kKinds; }

@@ -25,7 +25,8 @@ constexpr xDebug::eWhere kMaxNotSet{"EntityExtenders/Health", 260};
 
 }  // namespace
 
-xSet::eSet<float> Health::minPercent("vhHealth_MinPercent", 30.0f);
+// The console variable "vhHealth_MinPercent" (the extenders' table registers it).
+float Health::minPercent = 30.0f;
 
 Health::Health() = default;
 

@@ -8,7 +8,6 @@
 //     if (Game::Health* health = Game::Extender<Game::Health>(unit))
 //         health->SetHealth(health->Current() - damage, false);
 #include "base/debug.h"
-#include "base/set.h"
 #include "game/entitytrading/entitytrading_value_bounds.h"
 #include "game/game_api.h"
 #include "scene/entity/entity_extender.h"
@@ -20,7 +19,7 @@ public:
     static constexpr const char* kMissing = "Cannot find 'Health' extender. Check '.def' file for errors";
     static constexpr xDebug::eWhere kMissingWhere{"EntityExtenders/Health", 0};
     // The share of the maximum, in percent, below which a unit drinks.
-    static xSet::eSet<float> minPercent;
+    static float minPercent;
 
     Health();
     static int FastId();

@@ -17,7 +17,8 @@
 
 namespace Game {
 
-xSet::eSet<float> Mana::minPercent("vhMana_MinPercent", 30.0f);
+// The console variable "vhMana_MinPercent" (the extenders' table registers it).
+float Mana::minPercent = 30.0f;
 
 int Mana::FastId()
 {

@@ -4,7 +4,6 @@
 // regeneration per second of game time, and the mana bottle a unit drinks
 // when it runs low. Changes are sent as event 7000346.
 #include "base/debug.h"
-#include "base/set.h"
 #include "game/entitytrading/entitytrading_value_bounds.h"
 #include "game/game_api.h"
 #include "scene/entity/entity_extender.h"
@@ -15,7 +14,8 @@ class GAME_API Mana : public xEntity::eExtender {
 public:
     static constexpr const char* kMissing = "Cannot find 'Mana' extender. Check '.def' file for errors";
     static constexpr xDebug::eWhere kMissingWhere{"EntityExtenders/Mana", 0};
-    static xSet::eSet<float> minPercent;
+    // The share of the maximum, in percent, below which a unit drinks.
+    static float minPercent;
 
     static int FastId();
     int GetFastId() const override { return FastId(); }

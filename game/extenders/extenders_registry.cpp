@@ -1,8 +1,11 @@
 // The game's entity extenders by their registration names, in one ordered
-// table: each entry adds its class to the engine's creator list as static
-// initialisation of this file runs, in the order written here. Names are
-// lower case but "SoftDeleter", which the engine's creation finds without
-// regard to case.
+// table, and their console variables. Names are lower case but
+// "SoftDeleter", which the engine's creation finds without regard to case.
+#include "game/extenders/extenders_registry.h"
+
+#include <vector>
+
+#include "base/set.h"
 #include "game/animation/animation_fsm.h"
 #include "game/death/death_building_death.h"
 #include "game/death/death_unit_death.h"
@@ -21,7 +24,12 @@ xEntity::eExtender* Make()
     return new T;
 }
 
-const xEntity::eFactoryEntry kExtenders[] = {
+struct Row {
+    const char* name;
+    xEntity::eFactoryEntry::eFunction make;
+};
+
+constexpr Row kExtenders[] = {
     {"SoftDeleter", &Make<SoftDeleter>},
     {"health", &Make<Health>},
     {"mana", &Make<Mana>},
@@ -32,4 +40,24 @@ const xEntity::eFactoryEntry kExtenders[] = {
 };
 
 }  // namespace
+
+void RegisterExtenders()
+{
+    // Made on the first call, in table order; they leave the lists at exit.
+    static const std::vector<xEntity::eFactoryEntry> entries = [] {
+        std::vector<xEntity::eFactoryEntry> made;
+        // Never moved once made: each entry is linked into the list.
+        made.reserve(std::size(kExtenders));
+        for (const Row& row : kExtenders)
+            made.emplace_back(row.name, row.make);
+        return made;
+    }();
+    static const xSet::eSet<float> settings[] = {
+        {"vhHealth_MinPercent", xSet::eOver(), Health::minPercent},
+        {"vhMana_MinPercent", xSet::eOver(), Mana::minPercent},
+        {"vhUnitDeath_ResurrectMana", xSet::eOver(), UnitDeath::resurrectMana},
+        {"vhUnitDeath_ResurrectHealth", xSet::eOver(), UnitDeath::resurrectHealth},
+    };
+}
+
 }  // namespace Game

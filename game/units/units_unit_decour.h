@@ -1,6 +1,12 @@
 #pragma once
 // The unit decoration table: per unit type (a tag), the items a unit of the
-// type wears from a level on. This first slice holds the level lists.
+// type wears from a level on, read from "/gameData/units/unit_decour.xml".
+// This first slice reads the units' upgrade lists; the weapons and armour
+// grades of the file are read by their own code.
+//
+//     Game::UnitDecour::Load(false);                      // once
+//     if (const Game::UnitDecour* decour = Game::UnitDecour::Find(eTag(rawId)))
+//         for (const auto& entry : decour->levels) ...
 #include <map>
 #include <vector>
 
@@ -11,6 +17,8 @@
 namespace Game {
 
 struct GAME_API UnitDecour {
+    static constexpr const char* kFile = "/gameData/units/unit_decour.xml";
+
     struct LevelItem {
         int level;
         xEntity::xRaw::eId item;
@@ -23,6 +31,11 @@ struct GAME_API UnitDecour {
     static std::map<eTag, UnitDecour>& Table();
     // The type's entry, or null.
     static const UnitDecour* Find(const eTag& type);
+    // Reads the file when force is given or it was not read yet; a file
+    // that loads replaces the table. A file that does not load leaves the
+    // table and writes "Can't load file" with its name on the console;
+    // errors in the file are reported and reading stops there.
+    static void Load(bool force);
 };
 
 }  // namespace Game

@@ -45,6 +45,15 @@ void SoftDeleter::ScheduleIn(float seconds)
         deletionTime_ = 1;
 }
 
+void SoftDeleter::FollowSchedule()
+{
+    const bool scheduled = deletionTime_ != 0;
+    if (Owner() && !Owner()->Raw())
+        QuantUse(scheduled);
+    else
+        NotifyEnable<xEntity::NC_Quant>(scheduled);
+}
+
 void SoftDeleter::Schedule(xEntity::eEntity* entity, float seconds, bool notify)
 {
     if (!entity)
@@ -58,6 +67,7 @@ void SoftDeleter::Schedule(xEntity::eEntity* entity, float seconds, bool notify)
     deleter->ScheduleIn(seconds);
     if (notify)
         deleter->notify_ = true;
+    deleter->FollowSchedule();
 }
 
 void SoftDeleter::OnNotify(xEntity::eNotify& notify)
@@ -66,6 +76,7 @@ void SoftDeleter::OnNotify(xEntity::eNotify& notify)
         if (Owner())
             Quant();
     } else if (notify == xEntity::NOTIFY_OWNER_SET) {
+        NotifyEnable<xEntity::NC_Quant>(deletionTime_ != 0);
         if (Owner() && !Owner()->Raw())
             Owner()->UpdateQuantUsage();
     }
@@ -88,6 +99,7 @@ void SoftDeleter::Quant()
         return;
     deletionTime_ = 0;
     if (notify_) {
+        FollowSchedule();
         NC_Remove().Send(owner);
         return;
     }
@@ -112,6 +124,7 @@ void SoftDeleter::LoadIt(xIo::xSdl::eReaderIterator& item)
         float seconds = 0.0f;
         item >> seconds;
         ScheduleIn(seconds);
+        FollowSchedule();
     } else if (item.IsKey("total_time")) {
         float seconds = 0.0f;
         item >> seconds;
@@ -133,6 +146,7 @@ void SoftDeleter::MakeInstance(const eResource* prototype, unsigned long key)
     const auto* source = dynamic_cast<const SoftDeleter*>(prototype);
     if (source && source->deletionTime_ && !Reached(source->deletionTime_))
         deletionTime_ = source->deletionTime_;
+    FollowSchedule();
 }
 
 }  // namespace Game

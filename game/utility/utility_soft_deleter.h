@@ -1,7 +1,8 @@
 #pragma once
 // The soft deleter: removes its entity after a delay, fading it out from 1
 // to 0.01 while the time runs, or, in notify mode, tells it to remove
-// itself (notification 78) instead. It is stored with the entity.
+// itself (notification 78) instead. It is stored with the entity. Only a
+// scheduled deleter takes the quant: an idle one has nothing to do there.
 //
 //     Game::SoftDeleter::DeleteLater(corpse, 3.0f);      // fades, then deleted
 //     Game::SoftDeleter::NotifyLater(building, 10.0f);   // 78 in ten seconds
@@ -50,6 +51,9 @@ public:
 private:
     void Quant();
     void ScheduleIn(float seconds);
+    // Takes the quant while a time is scheduled, and only then; a
+    // prototype's owner is never made to take quants.
+    void FollowSchedule();
 
     uint32_t deletionTime_ = 0;
     float totalTime_ = kEpsilon;

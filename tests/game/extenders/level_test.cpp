@@ -116,11 +116,12 @@ TEST_F(LevelTest, AJumpAppliesTheRewardsOfEveryLevelPassed)
 {
     Game::UnitDecour::Table()[eTag("Knight")].levels = {
         {2, xEntity::xRaw::eId("helmet"), eTag("Head")},
-        {4, xEntity::xRaw::eId("shield"), eTag("hand")},
+        {4, xEntity::xRaw::eId("shield"), eTag("Offhand")},
         {5, xEntity::xRaw::eId("cape"), eTag("back")},
         {3, xEntity::xRaw::eId("sword"), eTag("hand")},
     };
     xEntity::eEntity* unit = scene.Entity({"test_items_attachment", "test_nationality"}, false);
+    ExtenderScene::Bones(unit, {"head", "hand", "offhand", "back"});
     unit->RawId(xEntity::xRaw::eId("knight"));
     unit->ExtenderCreate("level");
     Level* level = Level::FromEntity(unit);

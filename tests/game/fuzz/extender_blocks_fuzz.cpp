@@ -19,6 +19,7 @@
 #include "base/global_module.h"
 #include "game/animation/animation_fsm.h"
 #include "game/animation/animation_work_table.h"
+#include "game/engine_control/engine_control_registration.h"
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_level.h"
 #include "game/extenders/extenders_mana.h"
@@ -36,12 +37,13 @@ using gameFuzz::Check;
 
 namespace {
 
-// The application's start-up modules (the geometry tables among them),
-// then one scene for the whole run.
+// The application's start-up modules (the geometry tables among them) and
+// the game's registrations, then one scene for the whole run.
 struct World {
     World()
     {
         GlobalCreate("app.start");
+        Game::RegisterAll();
         scene.Create();
     }
     xScene::eScene scene;

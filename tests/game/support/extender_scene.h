@@ -10,6 +10,9 @@
 
 #include "base/global_module.h"
 #include "loombase/quant.h"
+#include "loombase/tag.h"
+#include "scene/bone/bone.h"
+#include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
 
@@ -44,6 +47,19 @@ public:
         if (spawn)
             entity->Spawn();
         return entity;
+    }
+
+    // Gives the entity a skeleton (when it has none) with bones of the
+    // names below its root.
+    static void Bones(xEntity::eEntity* entity, std::initializer_list<const char*> names)
+    {
+        if (!entity->Skeleton())
+            entity->CreateSkeleton();
+        for (const char* name : names) {
+            auto* bone = new xBone::eBone;
+            bone->Name(eTag(name));
+            bone->LinkTo(entity->Skeleton());
+        }
     }
 
     // The quant clock moves by ms, then one quant runs.

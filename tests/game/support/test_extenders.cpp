@@ -6,6 +6,8 @@
 #include "game/magic/magic_rpg_module.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_items_attachment.h"
+#include "game/units/units_knockback.h"
+#include "game/units/units_unit.h"
 #include "notice_probe.h"
 #include "scene/entity/entity_extender_registry.h"
 
@@ -25,6 +27,8 @@ const xEntity::eFactoryEntry testExtenders[] = {
     {"test_nationality", &Make<Game::EntityNationality>},
     {"test_items_attachment", &Make<Game::ItemsAttachment>},
     {"test_entity_classes", &Make<Game::EntityClasses>},
+    {"test_unit", &Make<Game::Unit>},
+    {"test_knockback", &Make<Game::Knockback>},
 };
 
 }  // namespace

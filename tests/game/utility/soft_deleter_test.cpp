@@ -79,6 +79,33 @@ TEST(SoftDeleterTest, NotifyModeSendsRemoveOnceAndNeitherFadesNorDeletes)
     EXPECT_EQ(DeleterOf(building)->DeletionTime(), 0u);
 }
 
+TEST(SoftDeleterTest, OnlyAScheduledDeleterTakesTheQuant)
+{
+    ExtenderScene scene;
+    xEntity::eEntity* unit = scene.Entity({"SoftDeleter"});
+    EXPECT_FALSE(unit->UsingQuant());
+    SoftDeleter::NotifyLater(unit, 0.1f);
+    EXPECT_TRUE(unit->UsingQuant());
+    scene.Step(100);
+    EXPECT_EQ(DeleterOf(unit)->DeletionTime(), 0u);
+    EXPECT_FALSE(unit->UsingQuant());
+    SoftDeleter::DeleteLater(unit, 0.1f);
+    EXPECT_TRUE(unit->UsingQuant());
+
+    // A prototype's stored time makes its instances take the quant, never
+    // the prototype itself.
+    xEntity::eEntity prototype;
+    prototype.ExtenderCreate("SoftDeleter");
+    xTest::eTextReader text("{timetodelete 5}");
+    DeleterOf(&prototype)->Load(text.reader);
+    EXPECT_FALSE(prototype.UsingQuant());
+    auto* instance = new xEntity::eEntity;
+    instance->MakeInstance(&prototype, 0);
+    scene.scene.RegisterEntity(instance, true);
+    instance->Spawn();
+    EXPECT_TRUE(instance->UsingQuant());
+}
+
 TEST(SoftDeleterTest, StoredFormKeepsOnlyATimeStillToCome)
 {
     ExtenderScene scene;

@@ -1,0 +1,15 @@
+// The one start-up function of the game's registration tables.
+#include "game/engine_control/engine_control_registration.h"
+
+#include "game/diplomacy/diplomacy_registry.h"
+#include "game/extenders/extenders_registry.h"
+
+namespace Game {
+
+void RegisterAll()
+{
+    RegisterExtenders();
+    RegisterDiplomacy();
+}
+
+}  // namespace Game

@@ -1,0 +1,35 @@
+// Fuzz target for the reader of the unit decoration file: any input that
+// the XML library reads as a document (text or binary form) is read into
+// the table or reported, never a crash, a hang or a leak; every unit type
+// read is found again by its tag.
+// Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
+#ifdef VARN_FUZZ
+
+#include <cstddef>
+#include <cstdint>
+
+#include "game/stdlib/stdlib_stream_memory.h"
+#include "game/units/internal/unit_decour_read.h"
+#include "game/units/units_unit_decour.h"
+#include "game/xml/xml_document.h"
+#include "game/xml/xml_exceptions.h"
+#include "tests/game/support/fuzz_checks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    gameFuzz::QuietLogs();
+    StdLib::MemoryStreamIn in(static_cast<int>(size), data);
+    DXML::Document document;
+    try {
+        document.Load(in, DXML::LOAD_DETECT, "unit_decour.xml");
+    } catch (const DXML::DXMLException&) {
+        return 0;
+    }
+    Game::xInternal::ReadUnitDecour(document.GetRoot());
+    for (const auto& [type, decour] : Game::UnitDecour::Table())
+        gameFuzz::Check(Game::UnitDecour::Find(eTag(type.str())) == &decour);
+    Game::UnitDecour::Table().clear();
+    return 0;
+}
+
+#endif
