@@ -5,7 +5,10 @@
 // geometry; one frame of 500 movers asking for paths (half of them 5 to 20
 // units away, 30% 20 to 60, 20% 100 to 300) over the network, and with the
 // grid only, beside the grid floor answering the same requests with its
-// straight test, then its A* (targets: 0.5 and 3 times the floor).
+// straight test, then its A* (targets: 0.5 and 3 times the floor); the long
+// requests of that frame beside Detour's findPath and findStraightPath
+// (target: twice Detour's time), each with what one request searches, and
+// a digest of the paths that tells whether two builds plan alike.
 #include <benchmark/benchmark.h>
 
 #include <recastnavigation/DetourNavMesh.h>
@@ -168,9 +171,19 @@ xGeometry::eBoundingTemplate<xGeometry::eObb2> Shed()
 
 // A building's worth of obstacle in open ground, put in and its cells
 // rebuilt; taking it out again is not counted.
+// The network as a game has it: searched once, so that changes keep the
+// searches' copy in step.
+std::unique_ptr<xPather::xNetwork::eNetwork> SearchedNetwork(const ePatherWorld& world)
+{
+    auto network = MakeNetwork(world);
+    xPather::ePath path;
+    xPather::xTask::ePoint(Vec2(480, 480), true).GetPath(xPather::eHandle(world.foot), path, Vec2(520, 520));
+    return network;
+}
+
 void BM_NetworkInsert(benchmark::State& state)
 {
-    auto network = MakeNetwork(PatherWorld());
+    auto network = SearchedNetwork(PatherWorld());
     const auto shed = Shed();
     for (auto _ : state) {
         const int slot = network->AddEntityObstacle(&shed, nullptr, xPather::eObstacleId(0));
@@ -195,7 +208,7 @@ BENCHMARK(BM_RecastTile)->Unit(benchmark::kMicrosecond);
 // Switching the shed off or on: node and portal costs only.
 void BM_NetworkDisable(benchmark::State& state)
 {
-    auto network = MakeNetwork(PatherWorld());
+    auto network = SearchedNetwork(PatherWorld());
     const auto shed = Shed();
     const int slot = network->AddEntityObstacle(&shed, nullptr, xPather::eObstacleId(0));
     network->ApplyPendingChanges();
