@@ -5,14 +5,19 @@
 // geometry; one frame of 500 movers asking for paths (half of them 5 to 20
 // units away, 30% 20 to 60, 20% 100 to 300) over the network, and with the
 // grid only, beside the grid floor answering the same requests with its
-// straight test, then its A* (targets: 0.5 and 3 times the floor).
+// straight test, then its A* (targets: 0.5 and 3 times the floor); the long
+// requests of that frame beside Detour's findPath and findStraightPath
+// (target: twice Detour's time), each with what one request searches, and
+// a digest of the paths that tells whether two builds plan alike.
 #include <benchmark/benchmark.h>
 
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
+#include <recastnavigation/DetourNode.h>
 #include <recastnavigation/Recast.h>
 
+#include <cstring>
 #include <functional>
 
 #include <random>
@@ -166,9 +171,19 @@ xGeometry::eBoundingTemplate<xGeometry::eObb2> Shed()
 
 // A building's worth of obstacle in open ground, put in and its cells
 // rebuilt; taking it out again is not counted.
+// The network as a game has it: searched once, so that changes keep the
+// searches' copy in step.
+std::unique_ptr<xPather::xNetwork::eNetwork> SearchedNetwork(const ePatherWorld& world)
+{
+    auto network = MakeNetwork(world);
+    xPather::ePath path;
+    xPather::xTask::ePoint(Vec2(480, 480), true).GetPath(xPather::eHandle(world.foot), path, Vec2(520, 520));
+    return network;
+}
+
 void BM_NetworkInsert(benchmark::State& state)
 {
-    auto network = MakeNetwork(PatherWorld());
+    auto network = SearchedNetwork(PatherWorld());
     const auto shed = Shed();
     for (auto _ : state) {
         const int slot = network->AddEntityObstacle(&shed, nullptr, xPather::eObstacleId(0));
@@ -193,7 +208,7 @@ BENCHMARK(BM_RecastTile)->Unit(benchmark::kMicrosecond);
 // Switching the shed off or on: node and portal costs only.
 void BM_NetworkDisable(benchmark::State& state)
 {
-    auto network = MakeNetwork(PatherWorld());
+    auto network = SearchedNetwork(PatherWorld());
     const auto shed = Shed();
     const int slot = network->AddEntityObstacle(&shed, nullptr, xPather::eObstacleId(0));
     network->ApplyPendingChanges();
@@ -244,6 +259,31 @@ int Frame(const std::vector<eRequest>& requests, const xPather::eHandle& handle)
     return found;
 }
 
+// A hash of the frame's paths, their waypoints and costs: two builds
+// that plan alike give the same.
+double Digest(const std::vector<eRequest>& requests, const xPather::eHandle& handle)
+{
+    uint32_t hash = 2166136261u;
+    auto mix = [&hash](float v) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int k = 0; k < 4; ++k, bits >>= 8)
+            hash = (hash ^ (bits & 0xffu)) * 16777619u;
+    };
+    for (const eRequest& r : requests) {
+        xPather::ePath path;
+        if (!xPather::xTask::ePoint(r.to, true).GetPath(handle, path, r.from))
+            continue;
+        mix(path.Cost());
+        for (const auto& point : path.Points()) {
+            mix(point.position.x);
+            mix(point.position.y);
+            mix(point.cost);
+        }
+    }
+    return double(hash);
+}
+
 void PathFrame(benchmark::State& state, bool network)
 {
     const ePatherWorld& world = PatherWorld();
@@ -258,6 +298,7 @@ void PathFrame(benchmark::State& state, bool network)
     for (auto _ : state)
         benchmark::DoNotOptimize(found = Frame(requests, handle));
     state.counters["found"] = found;
+    state.counters["digest"] = Digest(requests, handle);
 }
 
 void BM_PathFrame(benchmark::State& state) { PathFrame(state, true); }
@@ -356,6 +397,28 @@ void BM_PathLong(benchmark::State& state)
         benchmark::DoNotOptimize(found = Frame(requests, handle));
     state.counters["found"] = found;
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(requests.size()));
+    // What one request searches, on average: the nodes priced and taken.
+    double priced = 0, taken = 0, network = 0, straight = 0;
+    for (const eRequest& r : requests) {
+        xPather::ePath path;
+        const int stamp = built->searchStamp;
+        xPather::xTask::ePoint(r.to, true).GetPath(handle, path, r.from);
+        if (built->searchStamp == stamp) {
+            ++straight;
+            continue;
+        }
+        ++network;
+        for (const auto& node : built->nodes)
+            if (int(node.searchState >> 22) == built->searchStamp) {
+                ++priced;
+                taken += (node.searchState & (1u << 21)) ? 1 : 0;
+            }
+    }
+    state.counters["digest"] = Digest(requests, handle);
+    state.counters["straight"] = straight;
+    state.counters["priced"] = network > 0 ? priced / network : 0;
+    state.counters["taken"] = network > 0 ? taken / network : 0;
+    state.counters["nodes"] = double(built->nodes.size());
 }
 BENCHMARK(BM_PathLong)->Unit(benchmark::kMicrosecond);
 
@@ -400,6 +463,20 @@ void BM_PathLongDetour(benchmark::State& state)
     }
     state.counters["found"] = found;
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(requests.size()));
+    // What one request searches, on average: the polygons priced and taken.
+    double priced = 0, taken = 0;
+    for (const eEnds& e : ends) {
+        int count = 0;
+        detour.query->findPath(e.start, e.end, e.from, e.to, &filter, corridor.data(), &count, int(corridor.size()));
+        const dtNodePool* pool = detour.query->getNodePool();
+        priced += pool->getNodeCount();
+        for (int i = 1; i <= pool->getNodeCount(); ++i)
+            taken += (pool->getNodeAtIdx(unsigned(i))->flags & DT_NODE_CLOSED) ? 1 : 0;
+    }
+    state.counters["priced"] = ends.empty() ? 0 : priced / double(ends.size());
+    state.counters["taken"] = ends.empty() ? 0 : taken / double(ends.size());
+    const dtMeshTile* tile = static_cast<const dtNavMesh*>(detour.mesh)->getTile(0);
+    state.counters["nodes"] = tile && tile->header ? tile->header->polyCount : 0;
 }
 BENCHMARK(BM_PathLongDetour)->Unit(benchmark::kMicrosecond);
 

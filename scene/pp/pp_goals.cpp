@@ -91,10 +91,6 @@ void eSinglePoint::Oversized()
 {
     path.Clear();
     const eLinearPath line(handle, start, target);
-    // Open ground costs 1 a unit at least: a line this long is blocked
-    // without walking it.
-    if (!(line.ExpectedCost() < kBlocked))
-        return;
     const float cost = line.EvaluateCost(nullptr);
     if (cost < kBlocked)
         line.GetPath(cost, path);

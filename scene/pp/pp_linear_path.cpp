@@ -60,6 +60,13 @@ float eLinearPath::EvaluateCost(eBlockage* blockage) const
                 return kBlocked;
         }
     }
+    // Open ground costs 1 a unit at least: a line this long is blocked
+    // without walking it.
+    if (!(ExpectedCost() < kBlocked)) {
+        if (blockage)
+            *blockage = {eBlockage::BK_Land, nullptr};
+        return kBlocked;
+    }
     eAccurateCostIntegrator land(handle, start);
     const int n = xInternal::StepCount(xInternal::Distance(start, end));
     float total = 0;

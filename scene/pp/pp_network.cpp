@@ -9,6 +9,7 @@
 #include "base/format.h"
 #include "loombase/randomizer.h"
 #include "scene/pp/internal/pp_network_geometry.h"
+#include "scene/pp/internal/pp_network_graph.h"
 #include "scene/pp/internal/pp_settings.h"
 #include "scene/pp/pp_profile.h"
 #include "scene/pp/pp_profiles.h"
@@ -196,12 +197,14 @@ bool eNetwork::Assign(eProfile* profile)
     profile->NetworkSlot(int8_t(profileCount));
     maxRadius = std::max(maxRadius, profile->radius);
     ++profileCount;
+    searchGraph.reset();
     return true;
 }
 
 void eNetwork::Build()
 {
     clearance = maxRadius + 0.005f;
+    searchGraph.reset();
     nodes.clear();
     freeNodes.clear();
     portals.clear();

@@ -31,6 +31,9 @@ class eBoundingObject;
 namespace xPather {
 class eHandle;
 class eProfile;
+namespace xInternal {
+class eSearchGraph;
+}
 }  // namespace xPather
 
 namespace xPather::xNetwork {
@@ -194,6 +197,9 @@ public:
     bool orderFault = false;
     // Enters the zone obstacles at build, when set.
     std::function<void()> zoneObstacles;
+    // The searches' compact copy of the nodes and portals, made by the
+    // first search after a build and kept in step with every change.
+    std::unique_ptr<xInternal::eSearchGraph> searchGraph;
 
 private:
     friend struct eCellBuilder;

@@ -10,6 +10,7 @@
 #include "geometry/sphere.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_zones.h"
+#include "scene/pp/internal/pp_network_graph.h"
 #include "scene/pp/internal/pp_network_scratch.h"
 #include "scene/pp/internal/pp_settings.h"
 #include "scene/pp/pp_network.h"
@@ -52,6 +53,11 @@ public:
             for (const eNode& node : network->nodes)
                 saved_.push_back({node.g, node.parentPortal, node.searchState});
             stamp_ = network->searchStamp;
+            // The outer search works on the graph's records.
+            if (network->searchGraph) {
+                records_ = network->searchGraph->records;
+                parents_ = network->searchGraph->parents;
+            }
         }
         zones_ = goal.handle.entity ? xEntity::Zones(goal.handle.entity) : nullptr;
         if (zones_)
@@ -70,6 +76,10 @@ public:
                 nodes[i].searchState = saved_[i].state;
             }
             goal_.network->searchStamp = stamp_;
+            if (xInternal::eSearchGraph* graph = goal_.network->searchGraph.get()) {
+                std::copy_n(records_.begin(), std::min(records_.size(), graph->records.size()), graph->records.begin());
+                std::copy_n(parents_.begin(), std::min(parents_.size(), graph->parents.size()), graph->parents.begin());
+            }
         }
         goal_.network = nullptr;
     }
@@ -88,6 +98,8 @@ private:
     xEntity::eZones* zones_ = nullptr;
     bool nested_ = false;
     std::vector<eSaved> saved_;
+    std::vector<xInternal::eSearchRecord> records_;
+    std::vector<int32_t> parents_;
     int stamp_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "scene/land/land_heightmap.h"
 #include "scene/pp/internal/pp_land.h"
 #include "scene/pp/internal/pp_network_geometry.h"
+#include "scene/pp/internal/pp_network_graph.h"
 #include "scene/pp/pp_handle.h"
 #include "scene/pp/pp_network.h"
 #include "scene/pp/pp_profile.h"
@@ -209,8 +210,11 @@ void eNetwork::DisableObstacle(int slot, bool disabled)
                 if (!obstacle.Contains(node.center))
                     continue;
                 NodeCost(node, cell);
-                for (int p : node.portals)
+                for (int p : node.portals) {
                     PortalCost(portals[size_t(p)]);
+                    if (searchGraph)
+                        searchGraph->RefreshPortal(*this, p);
+                }
             }
         }
 }

@@ -5,6 +5,7 @@
 
 #include "geometry/edge2.h"
 #include "scene/pp/internal/pp_network_geometry.h"
+#include "scene/pp/internal/pp_network_graph.h"
 #include "scene/pp/pp_network.h"
 
 namespace xPather::xNetwork {
@@ -308,6 +309,8 @@ void eNetwork::RebuildBox(const eCellBox& box)
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
             CellPortalCosts(x, y);
+    if (searchGraph)
+        searchGraph->RefreshBox(*this, {x0, y0, x1, y1});
 }
 
 }  // namespace xPather::xNetwork

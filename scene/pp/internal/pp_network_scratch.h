@@ -5,13 +5,14 @@
 // room from search to search.
 //
 //     xPather::xInternal::eNetworkLease lease;
-//     lease->open.Push(0, &node);
+//     lease->open.Push(0, &record);
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "base/priority_queue.h"
 #include "geometry/vec2.h"
+#include "scene/pp/internal/pp_network_graph.h"
 #include "scene/pp/pp_network.h"
 #include "scene/scene_api.h"
 
@@ -23,11 +24,11 @@ constexpr uint32_t kNodeOpen = 1u << 20;
 constexpr uint32_t kNodeClosed = 1u << 21;
 constexpr int kStampShift = 22;
 
-struct eNodePlace {
-    static size_t Get(const xNetwork::eNode& node) { return node.searchState & kNodePlace; }
-    static void Set(xNetwork::eNode& node, size_t place)
+struct eRecordPlace {
+    static size_t Get(const eSearchRecord& record) { return record.state & kNodePlace; }
+    static void Set(eSearchRecord& record, size_t place)
     {
-        node.searchState = (node.searchState & ~kNodePlace) | uint32_t(place);
+        record.state = (record.state & ~kNodePlace) | uint32_t(place);
     }
 };
 
@@ -47,7 +48,9 @@ struct eCrossing {
 };
 
 struct eNetworkScratch {
-    ePriorityQueue<float, xNetwork::eNode, eNodePlace> open{512};
+    ePriorityQueue<float, eSearchRecord, eRecordPlace> open{512};
+    // The nodes whose state the running search set.
+    std::vector<int32_t> touched;
     std::vector<eCrossing> crossings;
 };
 

@@ -4,7 +4,8 @@
 // changes, each followed by the pending rebuilds. After every step each
 // portal's nodes list it and no cost is NaN, and a network search and a
 // point task run between two points of the input; a path they give starts
-// at the start.
+// at the start, and the same search over a copy of the network made afresh
+// gives the same path.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -20,6 +21,7 @@
 #include "geometry/bounding_object.h"
 #include "scene/land/land_heightmap.h"
 #include "scene/pp/internal/pp_land.h"
+#include "scene/pp/internal/pp_network_graph.h"
 #include "scene/pp/pp_network.h"
 #include "scene/pp/pp_network_goals.h"
 #include "scene/pp/pp_path.h"
@@ -122,11 +124,25 @@ void Plan(const xPather::eProfile& profile, eBytes& in)
 {
     const xPather::eHandle handle(&profile);
     const Vec2 from(in.Float(), in.Float()), to(in.Float(), in.Float());
+    const bool nearest = (in.Byte() & 1) != 0;
     xPather::ePath path;
-    xPather::xNetwork::xGoal::ePoint goal(handle, path, from, to, (in.Byte() & 1) != 0);
+    xPather::xNetwork::xGoal::ePoint goal(handle, path, from, to, nearest);
     goal.GetPath();
     if (path.IsValid() && !(path.Points().back().position == from))
         std::abort();
+    // The search's copy of the network, kept in step with every change so
+    // far, plans as one made afresh.
+    if (profile.network) {
+        profile.network->searchGraph.reset();
+        xPather::ePath fresh;
+        xPather::xNetwork::xGoal::ePoint(handle, fresh, from, to, nearest).GetPath();
+        if (fresh.IsValid() != path.IsValid() || fresh.Points().size() != path.Points().size())
+            std::abort();
+        for (size_t i = 0; i < path.Points().size(); ++i)
+            if (!(fresh.Points()[i].position == path.Points()[i].position) ||
+                std::memcmp(&fresh.Points()[i].cost, &path.Points()[i].cost, sizeof(float)) != 0)
+                std::abort();
+    }
     xPather::ePath task;
     if (xPather::xTask::ePoint(to, (in.Byte() & 1) != 0).GetPath(handle, task, from) &&
         !(task.Points().back().position == from))

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "pp_route_support.h"
@@ -200,6 +201,50 @@ TEST_F(NetworkSearchTest, ASearchNestedInAGoalLeavesTheOuterPathAsALoneOne)
         EXPECT_EQ(outer.Points()[i].cost, lone.Points()[i].cost) << i;
     }
     EXPECT_EQ(xPather::xInternal::eNetworkLease::Depth(), 0u);
+}
+
+// The search works on its own copy of the nodes and portals; every change
+// of the network between searches must reach it.
+TEST_F(NetworkSearchTest, ChangesBetweenSearchesReachTheSearch)
+{
+    eNetwork& network = Build();
+    const Vec2 from(12, 55), to(88, 55);
+    auto plan = [&] {
+        ePath path;
+        xGoal::ePointExact(Handle(), path, from, to).GetPath();
+        return path;
+    };
+    const ePath open = plan();
+    ASSERT_TRUE(open.IsValid());
+    const auto wall = Box(48, 20, 52, 90);
+    xPather::xNetwork::eCosts costs{};
+    costs.fill(kBlocked);
+    int slot = -1;
+    struct eCase {
+        const char* change;
+        std::function<void()> make;
+        bool walled;
+    };
+    const eCase cases[] = {
+        {"wall put in", [&] { slot = network.AddOutline(wall.get(), costs, false); }, true},
+        {"wall switched off", [&] { network.DisableObstacle(slot, true); }, false},
+        {"wall switched on", [&] { network.DisableObstacle(slot, false); }, true},
+        {"wall taken out", [&] { network.RemoveObstacle(slot); }, false},
+    };
+    for (const eCase& c : cases) {
+        c.make();
+        const ePath kept = plan();
+        // The same search over a copy made afresh.
+        network.searchGraph.reset();
+        const ePath fresh = plan();
+        ASSERT_TRUE(kept.IsValid()) << c.change;
+        ASSERT_EQ(kept.Points().size(), fresh.Points().size()) << c.change;
+        for (size_t i = 0; i < kept.Points().size(); ++i) {
+            EXPECT_EQ(kept.Points()[i].position, fresh.Points()[i].position) << c.change << " " << i;
+            EXPECT_EQ(kept.Points()[i].cost, fresh.Points()[i].cost) << c.change << " " << i;
+        }
+        EXPECT_EQ(kept.Cost() > open.Cost() + 1, c.walled) << c.change;
+    }
 }
 
 TEST_F(NetworkSearchTest, UnusablePointsGetNoPathAndNoSearch)
