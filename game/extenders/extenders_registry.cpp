@@ -12,6 +12,7 @@
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_level.h"
 #include "game/extenders/extenders_mana.h"
+#include "game/extenders/extenders_name.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "scene/entity/entity_extender_registry.h"
 
@@ -37,6 +38,7 @@ constexpr Row kExtenders[] = {
     {"fsm.animationsfsm", &Make<Animation::AnimationsFSM>},
     {"ideath.unitdeath", &Make<UnitDeath>},
     {"ideath.buildingdeath", &Make<BuildingDeath>},
+    {"name", &Make<NameExtender>},
 };
 
 }  // namespace

@@ -23,6 +23,12 @@ int32_t CountKeys(const Localization::LocalizerText& localizer, const char* form
 
 }  // namespace
 
+HeroNameTable& HeroNameTable::Instance()
+{
+    static HeroNameTable table;
+    return table;
+}
+
 string HeroKey(const string& raw) { return raw.size() > kHeroPrefixLength ? raw.substr(kHeroPrefixLength) : string(); }
 
 void HeroNameTable::Build(const Localization::LocalizerText& localizer)

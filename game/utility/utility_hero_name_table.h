@@ -35,6 +35,8 @@ public:
     // The counts of the key, or null.
     const Counts* Find(const string& key) const;
     bool Empty() const { return counts_.empty(); }
+    // The game's table, built at start-up.
+    static HeroNameTable& Instance();
 
 private:
     std::map<string, Counts> counts_;
