@@ -11,6 +11,8 @@
 #include "game/death/death_unit_death.h"
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_level.h"
+#include "game/extenders/extenders_home.h"
+#include "game/extenders/extenders_jailer.h"
 #include "game/extenders/extenders_mana.h"
 #include "game/extenders/extenders_name.h"
 #include "game/utility/utility_soft_deleter.h"
@@ -38,6 +40,8 @@ constexpr Row kExtenders[] = {
     {"fsm.animationsfsm", &Make<Animation::AnimationsFSM>},
     {"ideath.unitdeath", &Make<UnitDeath>},
     {"ideath.buildingdeath", &Make<BuildingDeath>},
+    {"home", &Make<Home>},
+    {"jailer", &Make<Jailer>},
     {"name", &Make<NameExtender>},
 };
 
