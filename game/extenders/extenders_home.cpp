@@ -10,6 +10,7 @@
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_level.h"
+#include "game/extenders/extenders_visial_state_manager.h"
 #include "game/magic/magic_rpg_module.h"
 #include "game/sound/sound_entity_sound.h"
 #include "game/stdlib/stdlib_report.h"
@@ -129,6 +130,12 @@ void Home::Moved(bool entered)
     if (!building)
         return;
     const size_t count = inhabitants_.entities.size();
+    if (VisialStateManager* states = Extender<VisialStateManager>(owner)) {
+        if (entered)
+            states->HeroEntering(int(count));
+        else
+            states->HeroExiting(int(count));
+    }
     if (entered && count == 1)
         Sound::NotifyEntitySound(owner, kOccupiedSound);
     else if (!entered && count == 0)

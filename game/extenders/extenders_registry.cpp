@@ -15,6 +15,7 @@
 #include "game/extenders/extenders_jailer.h"
 #include "game/extenders/extenders_mana.h"
 #include "game/extenders/extenders_name.h"
+#include "game/extenders/extenders_visial_state_manager.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "scene/entity/entity_extender_registry.h"
 
@@ -40,6 +41,7 @@ constexpr Row kExtenders[] = {
     {"fsm.animationsfsm", &Make<Animation::AnimationsFSM>},
     {"ideath.unitdeath", &Make<UnitDeath>},
     {"ideath.buildingdeath", &Make<BuildingDeath>},
+    {"visialstatemanager", &Make<VisialStateManager>},
     {"home", &Make<Home>},
     {"jailer", &Make<Jailer>},
     {"name", &Make<NameExtender>},
