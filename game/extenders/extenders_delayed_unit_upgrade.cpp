@@ -15,6 +15,7 @@
 #include "game/units/units_knockback.h"
 #include "game/units/units_unit.h"
 #include "game/utility/utility_describe.h"
+#include "game/utility/utility_entity_id.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_writer.h"
 #include "loombase/quant.h"
@@ -23,7 +24,6 @@
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_spawn.h"
 #include "scene/entity/entity_tags.h"
-#include "scene/scene/scene_manager.h"
 
 namespace Game {
 namespace {
@@ -181,7 +181,7 @@ void DelayedUnitUpgrade::LoadIt(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("owner_guild")) {
         int id = -1;
         item >> id;
-        ownerGuild_ = id >= 0 && id < 0xFFFF ? xEntity::Find(xEntity::eEntityId(uint16_t(id))) : nullptr;
+        ownerGuild_ = Utility::EntityOfStoredId(id);
     } else {
         eExtender::LoadIt(item);
         SkipItem(item);

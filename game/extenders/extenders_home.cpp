@@ -16,13 +16,13 @@
 #include "game/stdlib/stdlib_report.h"
 #include "game/units/units_entity_classes.h"
 #include "game/utility/utility_entity.h"
+#include "game/utility/utility_entity_id.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_writer.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/scene/scene.h"
-#include "scene/scene/scene_manager.h"
 
 namespace Game {
 namespace {
@@ -193,8 +193,7 @@ void Home::LoadMember(xIo::xSdl::eReaderIterator& item, Utility::EntitySmartVect
 {
     int id = -1;
     item >> id;
-    xEntity::eEntity* unit =
-        id >= 0 && id < 0xFFFF ? xEntity::Find(xEntity::eEntityId(static_cast<uint16_t>(id))) : nullptr;
+    xEntity::eEntity* unit = Utility::EntityOfStoredId(id);
     if (!unit) {
         ReportError(kNoMember, FileOf(Owner()) + ": no entity of the home's member id " + std::to_string(id));
         return;

@@ -5,6 +5,7 @@
 
 #include "game/extenders/extenders_extender.h"
 #include "game/units/units_unit.h"
+#include "game/utility/utility_entity_id.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -14,7 +15,6 @@
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_spawn.h"
-#include "scene/scene/scene_manager.h"
 
 namespace Game {
 namespace {
@@ -26,11 +26,6 @@ UnitActions::ActionManager* ActionsOf(const xEntity::eEntity* entity)
 {
     Unit* unit = Extender<Unit>(entity);
     return unit ? &unit->actions : nullptr;
-}
-
-xEntity::eEntity* FindId(int id)
-{
-    return id >= 0 && id < 0xFFFF ? xEntity::Find(xEntity::eEntityId(uint16_t(id))) : nullptr;
 }
 
 }  // namespace
@@ -140,7 +135,7 @@ void TemporaryActionHolder::ActionRecord::Load(xIo::xSdl::eReader& reader)
         } else if (item.IsKey("action_owner")) {
             int id = -1;
             item >> id;
-            actionOwner = FindId(id);
+            actionOwner = Utility::EntityOfStoredId(id);
         } else {
             SkipItem(item);
         }
