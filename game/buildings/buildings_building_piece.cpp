@@ -22,6 +22,15 @@ xEntity::eEntity* BuildingPiece::BuildingEntity() const
     return Owner() ? xEntity::Linker(Owner())->Uplink() : nullptr;
 }
 
+void BuildingPiece::SetShown(bool on)
+{
+    if (shown_ == on)
+        return;
+    shown_ = on;
+    if (VisialStateManager* states = Extender<VisialStateManager>(BuildingEntity()))
+        states->PiecesChanged();
+}
+
 void BuildingPiece::OnNotify(xEntity::eNotify& notify)
 {
     if (uint32_t(notify) == xEntity::NOTIFY_OWNER_SET && Owner())

@@ -4,7 +4,7 @@
 // its animations ends, the building's visual state manager hears of it.
 // This first slice holds the flag, the building link and that hand-over.
 //
-//     Game::Extender<Game::BuildingPiece>(roof)->shown = false;   // no roof yet
+//     Game::Extender<Game::BuildingPiece>(roof)->SetShown(false);   // no roof yet
 #include "game/game_api.h"
 #include "loombase/soft_link.h"
 #include "scene/entity/entity_extender.h"
@@ -24,8 +24,14 @@ public:
     // The building: the link when set, else the entity the piece hangs on.
     xEntity::eEntity* BuildingEntity() const;
 
-    bool shown = true;
+    // Shows or hides the piece; the building's visual states hear of it.
+    void SetShown(bool on);
+    bool Shown() const { return shown_; }
+
     eSoftLink<xEntity::eEntity> building;
+
+private:
+    bool shown_ = true;
 };
 
 }  // namespace Game

@@ -15,6 +15,7 @@
 #include "game/sound/sound_entity_sound.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/units/units_entity_classes.h"
+#include "game/utility/utility_describe.h"
 #include "game/utility/utility_entity.h"
 #include "game/utility/utility_entity_id.h"
 #include "io/sdl_iterator.h"
@@ -70,6 +71,8 @@ Home::Home()
 {
     inhabitants_.entities.reserve(16);
     visitors_.entities.reserve(20);
+    inhabitants_.WakeOnNull(this);
+    visitors_.WakeOnNull(this);
 }
 
 int Home::FastId()
@@ -151,6 +154,8 @@ void Home::OnNotify(xEntity::eNotify& notify)
         if (scene && scene->GameMode()) {
             inhabitants_.Compact();
             visitors_.Compact();
+            // Back on the quant when a member's deletion nulls its entry.
+            Utility::SetQuantNotify(this, false);
         }
     } else if (Notify<xEntity::NC_Spawn>() || Notify<xEntity::NC_Rix>()) {
     }

@@ -94,6 +94,21 @@ int VisialStateManager::FastId()
     return id;
 }
 
+void VisialStateManager::Wake()
+{
+    if (Owner())
+        Utility::SetQuantNotify(this, true);
+}
+
+bool VisialStateManager::Settled() const
+{
+    if (changed_ || recheck_ || piecesChanged_ || (condition_ != Idle() && idleTimer_.IsSet()))
+        return false;
+    return std::all_of(entries_.begin(), entries_.end(), [](const VisualStateEntry& entry) {
+        return entry.state == VisualStateEntry::kRunning || entry.state == VisualStateEntry::kWaiting;
+    });
+}
+
 void VisialStateManager::ReportBuilding(float health)
 {
     condition_ = Building();
@@ -110,6 +125,7 @@ void VisialStateManager::ReportBroking(float health)
 
 void VisialStateManager::ReportHealth(float health)
 {
+    Wake();
     health_ = health;
     if (health >= idleHealth_ && condition_ != Idle())
         Utility::QuantTimer::Start(idleTimer_, idleDelay_);
@@ -117,6 +133,7 @@ void VisialStateManager::ReportHealth(float health)
 
 void VisialStateManager::HeroEntering(int count)
 {
+    Wake();
     event_ = EnteringHero();
     people_ = count > 0 ? PeopleInside() : NoPeopleInside();
     changed_ = true;
@@ -124,6 +141,7 @@ void VisialStateManager::HeroEntering(int count)
 
 void VisialStateManager::HeroExiting(int count)
 {
+    Wake();
     event_ = ExitingHero();
     people_ = count > 0 ? PeopleInside() : NoPeopleInside();
     changed_ = true;
@@ -146,8 +164,9 @@ void VisialStateManager::Quant()
         changed_ = true;
     }
     // Heroes entering and leaving always count as present: their entries
-    // stay until they end.
-    for (size_t i = entries_.size(); i-- > 0;) {
+    // stay until they end. A verdict changes only with the state tags or
+    // for a new entry, so the check runs only then.
+    for (size_t i = (changed_ || recheck_) ? entries_.size() : 0; i-- > 0;) {
         const VisualStateDesc& desc = descs_[entries_[i].desc];
         const std::initializer_list<const eTag*> kept{&condition_, &people_, &EnteringHero(), &ExitingHero()};
         if (!AnyIn(desc.enable, kept) || AnyIn(desc.disable, kept)) {
@@ -155,6 +174,7 @@ void VisialStateManager::Quant()
             entries_.erase(entries_.begin() + std::ptrdiff_t(i));
         }
     }
+    recheck_ = false;
     if (changed_) {
         const eTag event = event_;
         event_ = eTag();
@@ -166,18 +186,29 @@ void VisialStateManager::Quant()
             VisualStateEntry entry;
             entry.desc = d;
             Start(entry);
-            if (entry.state != VisualStateEntry::kReady)
+            if (entry.state != VisualStateEntry::kReady) {
                 entries_.push_back(entry);
+                recheck_ = true;
+            }
         }
     }
+    // A waiting entry can find its piece only once the pieces changed (one
+    // attached, detached, shown or hidden).
+    const bool retry = piecesChanged_;
+    piecesChanged_ = false;
     for (size_t i = 0; i < entries_.size();) {
-        if (entries_[i].state != VisualStateEntry::kRunning)
+        const int state = entries_[i].state;
+        if (state != VisualStateEntry::kRunning && (state != VisualStateEntry::kWaiting || retry))
             Start(entries_[i]);
         if (entries_[i].state == VisualStateEntry::kReady)
             entries_.erase(entries_.begin() + std::ptrdiff_t(i));
         else
             ++i;
     }
+    // Nothing waits on the clock and nothing changed: the quant has nothing
+    // to do until a report, a piece or an animation's end wakes it.
+    if (Settled())
+        Utility::SetQuantNotify(this, false);
 }
 
 bool VisialStateManager::FindTarget(VisualStateEntry& entry) const
@@ -192,7 +223,7 @@ bool VisialStateManager::FindTarget(VisualStateEntry& entry) const
         if (!matches)
             continue;
         const BuildingPiece* piece = Extender<BuildingPiece>(child);
-        if (!piece || !piece->shown)
+        if (!piece || !piece->Shown())
             return false;
         entry.target = child;
         return true;
@@ -281,6 +312,7 @@ void VisialStateManager::OnPieceAnimationEnd(const xBone::eAnimationEventId& fla
 {
     // Every entry runs under the same flag: the piece tells them apart, so
     // that one piece's end never restarts another's animation.
+    Wake();
     for (size_t i = 0; i < entries_.size(); ++i) {
         VisualStateEntry& old = entries_[i];
         if (old.state != VisualStateEntry::kRunning || descs_[old.desc].kind != VisualStateDesc::kAnimation ||
@@ -314,6 +346,8 @@ bool VisialStateManager::IsManagedPiece(const xEntity::eEntity* entity) const
 
 void VisialStateManager::Attached(xEntity::eEntity* entity)
 {
+    Wake();
+    piecesChanged_ = true;
     for (size_t i = 0; i < entries_.size();) {
         if (entries_[i].state == VisualStateEntry::kWaiting) {
             Start(entries_[i]);
@@ -330,6 +364,8 @@ void VisialStateManager::Attached(xEntity::eEntity* entity)
 
 void VisialStateManager::Detached(const xEntity::eEntity* entity)
 {
+    Wake();
+    piecesChanged_ = true;
     for (size_t i = 0; i < entries_.size();) {
         VisualStateEntry& entry = entries_[i];
         if (entry.state != VisualStateEntry::kRunning ||

@@ -80,6 +80,12 @@ public:
     // The entity is the target of an entry, or a description refers to its
     // prototype name.
     bool IsManagedPiece(const xEntity::eEntity* entity) const;
+    // A piece was shown or hidden: waiting entries look for it again.
+    void PiecesChanged()
+    {
+        piecesChanged_ = true;
+        Wake();
+    }
     // "<condition> ; <people> ; <event> ;".
     string StateText() const;
 
@@ -96,6 +102,10 @@ public:
 
 private:
     void LoadDesc(xIo::xSdl::eReader& reader);
+    // Back on the quant.
+    void Wake();
+    // Whether the quant step would change nothing until something wakes it.
+    bool Settled() const;
     void Start(VisualStateEntry& entry);
     void Fire(VisualStateEntry& entry);
     void Stop(VisualStateEntry& entry);
@@ -112,6 +122,9 @@ private:
     Utility::QuantTimer idleTimer_;
     eTag textureState_;
     bool changed_ = true;
+    // The keep-check is due: entries were added since the last one.
+    bool recheck_ = false;
+    bool piecesChanged_ = true;
     eTag condition_;
     eTag people_;
     eTag event_;

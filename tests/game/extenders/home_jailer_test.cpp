@@ -174,6 +174,11 @@ TEST_F(HomeTest, MembersAreStoredByIdAnEmptyHomeAsEmptyAndDeletedOnesDropped)
     scene.Step(40);
     EXPECT_TRUE(home->Visitors().empty());
     EXPECT_EQ(home->Inhabitants().size(), 1u);
+    // A settled home leaves the quant; a deletion brings it back.
+    scene.Step(40);
+    Utility::DeleteEntityNow(unit);
+    scene.Step(40);
+    EXPECT_TRUE(home->Inhabitants().empty());
 }
 
 TEST_F(HomeTest, TheJailerReleasesHeroesOnlyToBuildingsThatTakeThem)

@@ -95,6 +95,23 @@ TEST_F(VisualStateTest, ALoopedAnimationRestartsAtItsEndAndAnotherIsDropped)
     EXPECT_EQ(states->Entries()[0].target.Get(), roof);
 }
 
+TEST_F(VisualStateTest, AHiddenPieceIsWaitedForUntilItIsShown)
+{
+    VisialStateManager* states = Manager("{desc {enable IDLE} {anim} {ref roof} {name spin} {looped}}");
+    xEntity::eEntity* roof = Piece("roof", "spin");
+    auto* piece = Game::Extender<Game::BuildingPiece>(roof);
+    piece->SetShown(false);
+    scene.Step(40);
+    scene.Step(40);
+    ASSERT_EQ(states->Entries().size(), 1u);
+    EXPECT_EQ(states->Entries()[0].state, Game::VisualStateEntry::kWaiting);
+    EXPECT_FALSE(Running(roof, "spin"));
+    piece->SetShown(true);
+    scene.Step(40);
+    EXPECT_EQ(states->Entries()[0].state, Game::VisualStateEntry::kRunning);
+    EXPECT_TRUE(Running(roof, "spin"));
+}
+
 TEST_F(VisualStateTest, ADamagedBuildingFallsBackToIdleOnlyFromTheIdleHealth)
 {
     VisialStateManager* states = Manager("{desc {idlehealth 40} {idledelay 0.5}}");
