@@ -141,3 +141,53 @@ TEST_F(VisualStateTest, TheHomeTellsItOfPeopleInside)
 }
 
 }  // namespace
+
+#include "base/global_module.h"
+#include "io/repository.h"
+#include "scene/entity/entity_linker.h"
+#include "tests/support/repository_fixture.h"
+
+namespace {
+
+// Effects from a prototype of the repository.
+class VisualEffectTest : public RepositoryTest {
+protected:
+    VisualEffectTest()
+    {
+        GlobalDestroy("mod");
+        Write("d/entity/fx/smoke.def", "{entity {constrain zero}}");
+        xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
+        scene = std::make_unique<ExtenderScene>();
+    }
+
+    std::unique_ptr<ExtenderScene> scene;
+};
+
+TEST_F(VisualEffectTest, AnEffectStandsAtItsPieceInTheNeutralManagerAndGoesWithAnUnloopedPiece)
+{
+    xEntity::eEntity* building = scene->Entity({"visialstatemanager", "test_building"}, false);
+    ExtenderScene::Bones(building, {"slot"});
+    auto* states = Game::Extender<VisialStateManager>(building);
+    xTest::eTextReader reader("{desc {enable IDLE} {effect} {ref chimney} {name smoke}}");
+    states->Load(reader.reader);
+    building->Spawn();
+    xEntity::eEntity* roof = scene->Entity({"test_building_piece"});
+    ExtenderScene::Bones(roof, {"chimney"});
+    {
+        xEntity::eLinking link(xEntity::UT_PLAIN, roof, building->Skeleton()->Find(eTag("slot")));
+    }
+    scene->Step(40);
+    ASSERT_EQ(states->Entries().size(), 1u);
+    const eSoftLink<xEntity::eEntity> effect(states->Entries()[0].effect.Get());
+    ASSERT_NE(effect.Get(), nullptr);
+    EXPECT_EQ(effect->Manager(), xScene::MT_NEUTRAL);
+    EXPECT_FALSE(effect->Flag(xEntity::xFlags::storeable));
+    EXPECT_EQ(xEntity::Linker(effect.Get())->Uplink(), roof);
+    EXPECT_EQ(int(xEntity::Linker(effect.Get())->UplinkType()), 5);
+
+    // Detached, the piece takes the unlooped effect's entry with it.
+    xEntity::Linker(roof)->Detach();
+    EXPECT_TRUE(states->Entries().empty());
+}
+
+}  // namespace
