@@ -404,8 +404,6 @@ void VisialStateManager::OnNotify(xEntity::eNotify& notify)
     }
 }
 
-void VisialStateManager::RIX_Handle() { eExtender::RIX_Handle(); }
-
 void VisialStateManager::MakeInstance(const eResource* prototype, unsigned long key)
 {
     eExtender::MakeInstance(prototype, key);

@@ -191,3 +191,30 @@ TEST_F(VisualEffectTest, AnEffectStandsAtItsPieceInTheNeutralManagerAndGoesWithA
 }
 
 }  // namespace
+
+#include "rix/service.h"
+#include "rix/value_pack.h"
+
+namespace {
+
+TEST_F(VisualStateTest, TheReportsAndTheStateAreReachedThroughReflection)
+{
+    VisialStateManager* states = Manager("{desc {idlehealth 50}}");
+    states->ReportBroking(10.0f);
+    xRix::eArgs count(1);
+    xRix::Pack(int32_t(2), &count[0].value);
+    ASSERT_TRUE(xRix::xService::Call(states, "entering_vis", nullptr, &count, &typeid(void)));
+    xRix::eValue state;
+    ASSERT_TRUE(xRix::xService::Call(states, "state", &state, static_cast<xRix::eArgs*>(nullptr), &typeid(string)));
+    string text;
+    xRix::Unpack(&text, state);
+    EXPECT_EQ(text, "broking ; people_inside ; entering_hero ;");
+    // At the idle health the fall-back starts.
+    xRix::eArgs health(1);
+    xRix::Pack(60.0f, &health[0].value);
+    ASSERT_TRUE(xRix::xService::Call(states, "health_vis", nullptr, &health, &typeid(void)));
+    scene.Step(1100);
+    EXPECT_EQ(states->Condition(), eTag("IDLE"));
+}
+
+}  // namespace
