@@ -137,3 +137,34 @@ TEST_F(NameTest, TheNameAndTheRecordAreStoredAndLoadedBack)
 }
 
 }  // namespace
+
+#include <memory>
+
+#include "game/entitytrading/entitytrading_shops.h"
+#include "game/utility/utility_hero_base_map.h"
+
+namespace {
+
+TEST_F(NameTest, AnUpgradedHeroWithoutSurnamesTakesOneOfItsBaseType)
+{
+    {
+        Game::Trading::Shop shop(nullptr);
+        shop.commodities.push_back(std::make_unique<Game::Trading::CommodityUnitUpgrade>(
+            xEntity::xRaw::eId("hero_knight"), xEntity::xRaw::eId("hero_paladin")));
+        Game::HeroBaseMap::Instance().Build();
+    }
+    EXPECT_EQ(Game::HeroBaseMap::Instance().BaseOf("hero_paladin"), "hero_knight");
+    EXPECT_EQ(Game::HeroBaseMap::Instance().BaseOf("hero_knight"), "");
+    texts.Set("#paladinN1", "Bors");
+    texts.Set("#knightS1", "of the Lake");
+    Game::HeroNameTable::Instance().CountNames(texts, "paladin");
+    Game::HeroNameTable::Instance().CountNames(texts, "knight");
+    NameExtender* hero = Named("hero_paladin", true, true);
+    EXPECT_EQ(hero->LocalizedName().surname, "#knightS1");
+    EXPECT_EQ(hero->LocalizedName().composed, "Bors of the Lake");
+    // Made again without the shop: empty.
+    Game::HeroBaseMap::Instance().Build();
+    EXPECT_EQ(Game::HeroBaseMap::Instance().BaseOf("hero_paladin"), "");
+}
+
+}  // namespace
