@@ -192,3 +192,135 @@ BENCHMARK(BM_GameExtenders_AnimationAndDeathQuant)->Unit(benchmark::kMicrosecond
 
 
 }  // namespace
+
+// The buildings' and the hero names' cases below.
+#include "game/extenders/extenders_home.h"
+#include "game/extenders/extenders_visial_state_manager.h"
+#include "game/localization/localization_localizer_text.h"
+#include "game/utility/utility_hero_name_table.h"
+#include "scene/entity/entity_raw.h"
+
+namespace {
+
+// One Quant of 1,000 buildings, each with a visual state manager of 8
+// descriptions and a home of 10 inhabitants (units with a level). Four
+// descriptions set the whole building's texture and settle; four animate
+// pieces that are not there and wait, tried again every quant. Beside it
+// the floor at the same handler count (two per building: the manager and
+// the home). "ratio" at most 2, "allocs" 0.
+constexpr int kBuildings = 1000;
+
+struct BuildingFloor {
+    BuildingFloor()
+    {
+        for (int i = 0; i < kBuildings; ++i)
+            floor.Add({new FloorRegenerate, new FloorFade});
+    }
+    void Quant() const { floor.Quant(); }
+
+    xSceneBench::eQuantFloor<sizeof(Game::Mana), sizeof(xEntity::eExtenders), sizeof(xEntity::eEntity)> floor;
+};
+
+struct BuildingWorld {
+    BuildingWorld()
+    {
+        static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+        (void)started;
+        scene.Create();
+        scene.GameMode(true);
+        static const xEntity::eEntity* entityPrototype = new xEntity::eEntity;
+        prototype = std::make_unique<Game::VisialStateManager>();
+        {
+            const char text[] = "{desc {enable IDLE} {texmode_whole} {name a}} {desc {enable IDLE} {texmode_whole} {name b}}"
+                                "{desc {enable NO_PEOPLE_INSIDE} {texmode_whole} {name c}}"
+                                "{desc {enable PEOPLE_INSIDE} {texmode_whole} {name d}}"
+                                "{desc {enable IDLE} {anim} {ref roof} {name spin}}"
+                                "{desc {enable IDLE} {anim} {ref mill} {name turn}}"
+                                "{desc {enable NO_PEOPLE_INSIDE} {anim} {ref door} {name shut}}"
+                                "{desc {enable IDLE} {anim} {ref flag} {name wave}}";
+            xIo::eBufferStream stream(text, sizeof(text) - 1);
+            xIo::xSdl::eReader reader(&stream);
+            prototype->Load(reader);
+        }
+        for (int i = 0; i < kBuildings; ++i) {
+            auto* building = new OpenEntity;
+            building->MakeInstance(entityPrototype, 0);
+            scene.RegisterEntity(building, true);
+            building->ExtenderAdd(static_cast<xEntity::eExtender*>(prototype->GetInstance(1)));
+            Game::Home* home = static_cast<Game::Home*>(building->ExtenderCreate("home"));
+            building->Spawn();
+            for (int j = 0; j < 10; ++j) {
+                auto* unit = new xEntity::eEntity;
+                unit->MakeInstance(entityPrototype, 0);
+                scene.RegisterEntity(unit, true);
+                unit->ExtenderCreate("level");
+                unit->Spawn();
+                home->AddInhabitant(unit);
+            }
+        }
+        eQuantImpl::delta = kStepMs * 0.001f;
+    }
+    ~BuildingWorld() { scene.Destroy(); }
+
+    void Quant()
+    {
+        eQuantImpl::current += kStepMs;
+        scene.Quant();
+    }
+
+    xScene::eScene scene;
+    std::unique_ptr<Game::VisialStateManager> prototype;
+};
+
+void BM_GameExtenders_BuildingsQuant(benchmark::State& state)
+{
+    BuildingWorld world;
+    const BuildingFloor floor;
+    world.Quant();
+    world.Quant();
+    using clock = std::chrono::steady_clock;
+    clock::duration ours{}, floorTime{};
+    const uint64_t start = xBench::Allocations();
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        world.Quant();
+        const auto t1 = clock::now();
+        floor.Quant();
+        benchmark::ClobberMemory();
+        floorTime += clock::now() - t1;
+        ours += t1 - t0;
+    }
+    const double quants = double(state.iterations());
+    state.counters["allocs"] = double(xBench::Allocations() - start) / quants;
+    state.counters["ns_per_building"] = std::chrono::duration<double>(ours).count() / quants / kBuildings * 1e9;
+    state.counters["floor_ns_per_building"] =
+        std::chrono::duration<double>(floorTime).count() / quants / kBuildings * 1e9;
+    state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(floorTime).count();
+}
+BENCHMARK(BM_GameExtenders_BuildingsQuant)->Unit(benchmark::kMicrosecond);
+
+// The hero name table of 500 hero prototypes (registered descriptions, none
+// loaded), each with 3 prefixes, 5 names and 2 surnames. Reported.
+void BM_GameExtenders_HeroNameTable(benchmark::State& state)
+{
+    Localization::LocalizerText texts;
+    for (int i = 0; i < 500; ++i) {
+        const string key = "hero" + std::to_string(i);
+        xEntity::xRaw::Register(xIo::eResourceName("/entity/units/heroes/hero_" + key + ".def"));
+        for (int n = 1; n <= 5; ++n) {
+            texts.Set("#" + key + "N" + std::to_string(n), "n");
+            if (n <= 3)
+                texts.Set("#" + key + "P" + std::to_string(n), "p");
+            if (n <= 2)
+                texts.Set("#" + key + "S" + std::to_string(n), "s");
+        }
+    }
+    for (auto _ : state) {
+        Game::HeroNameTable table;
+        table.Build(texts);
+        benchmark::DoNotOptimize(table.Find("hero7"));
+    }
+}
+BENCHMARK(BM_GameExtenders_HeroNameTable)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

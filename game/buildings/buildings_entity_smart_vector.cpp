@@ -3,13 +3,15 @@
 
 #include <algorithm>
 
+#include "game/utility/utility_describe.h"
 #include "scene/entity/entity.h"
 
 namespace Utility {
 
 EntitySmartVector::EntitySmartVector() { SetHandler(xEntity::EVENT_DELETING); }
 
-EntitySmartVector::EntitySmartVector(const EntitySmartVector& other) : eEventable(other), entities(other.entities)
+EntitySmartVector::EntitySmartVector(const EntitySmartVector& other)
+    : eEventable(other), entities(other.entities), nulled_(other.nulled_)
 {
     SetHandler(xEntity::EVENT_DELETING);
 }
@@ -17,6 +19,7 @@ EntitySmartVector::EntitySmartVector(const EntitySmartVector& other) : eEventabl
 EntitySmartVector& EntitySmartVector::operator=(const EntitySmartVector& other)
 {
     entities = other.entities;
+    nulled_ = other.nulled_;
     return *this;
 }
 
@@ -31,10 +34,20 @@ void EntitySmartVector::HandleEvent(eEvent& event)
     if (!gone)
         return;
     for (xEntity::eEntity*& entry : entities)
-        if (entry == gone)
+        if (entry == gone) {
             entry = nullptr;
+            nulled_ = true;
+        }
+    if (nulled_ && wake_)
+        SetQuantNotify(wake_, true);
 }
 
-void EntitySmartVector::Compact() { std::erase(entities, nullptr); }
+void EntitySmartVector::Compact()
+{
+    if (!nulled_)
+        return;
+    std::erase(entities, nullptr);
+    nulled_ = false;
+}
 
 }  // namespace Utility

@@ -8,6 +8,7 @@
 
 namespace xEntity {
 class eEntity;
+class eExtender;
 }
 
 namespace Utility {
@@ -20,10 +21,19 @@ public:
     ~EntitySmartVector() override;
 
     void HandleEvent(eEvent& event) override;
-    // Removes the null entries, keeping the order of the rest.
+    // Removes the entries that deletions nulled, keeping the order of the
+    // rest; nothing (and the list untouched) when none was.
     void Compact();
 
+    // The extender put back on the quant when a deletion nulls an entry, so
+    // that it may compact; it is not copied.
+    void WakeOnNull(xEntity::eExtender* extender) { wake_ = extender; }
+
     std::vector<xEntity::eEntity*> entities;
+
+private:
+    bool nulled_ = false;
+    xEntity::eExtender* wake_ = nullptr;
 };
 
 }  // namespace Utility

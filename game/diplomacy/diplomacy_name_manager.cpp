@@ -2,6 +2,20 @@
 #include "game/diplomacy/diplomacy_name_manager.h"
 
 namespace Game {
+namespace {
+
+NameManager* current = nullptr;
+
+}  // namespace
+
+NameManager* NameManager::Current() { return current; }
+
+NameManager* NameManager::SetCurrent(NameManager* manager)
+{
+    NameManager* previous = current;
+    current = manager;
+    return previous;
+}
 
 bool NameManager::Register(const xEntity::eEntity* owner, const string& oldName, const string& newName)
 {

@@ -20,6 +20,11 @@ public:
     // The owner of the name, or null.
     const xEntity::eEntity* Owner(const string& name) const;
 
+    // The current scene's manager, or null; the game flow sets it with the
+    // scene. Returns the previous one.
+    static NameManager* Current();
+    static NameManager* SetCurrent(NameManager* manager);
+
 private:
     // Ordered by the name's text.
     std::map<string, const xEntity::eEntity*> owners_;

@@ -9,9 +9,15 @@
 #include "game/animation/animation_fsm.h"
 #include "game/death/death_building_death.h"
 #include "game/death/death_unit_death.h"
+#include "game/extenders/extenders_delayed_unit_upgrade.h"
 #include "game/extenders/extenders_health.h"
+#include "game/extenders/extenders_home.h"
+#include "game/extenders/extenders_jailer.h"
 #include "game/extenders/extenders_level.h"
 #include "game/extenders/extenders_mana.h"
+#include "game/extenders/extenders_name.h"
+#include "game/extenders/extenders_temporary_action_holder.h"
+#include "game/extenders/extenders_visial_state_manager.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "scene/entity/entity_extender_registry.h"
 
@@ -37,6 +43,12 @@ constexpr Row kExtenders[] = {
     {"fsm.animationsfsm", &Make<Animation::AnimationsFSM>},
     {"ideath.unitdeath", &Make<UnitDeath>},
     {"ideath.buildingdeath", &Make<BuildingDeath>},
+    {"visialstatemanager", &Make<VisialStateManager>},
+    {"home", &Make<Home>},
+    {"jailer", &Make<Jailer>},
+    {"delayed_unit_upgrade", &Make<DelayedUnitUpgrade>},
+    {"temporary_action_holder", &Make<TemporaryActionHolder>},
+    {"name", &Make<NameExtender>},
 };
 
 }  // namespace
@@ -57,6 +69,10 @@ void RegisterExtenders()
         {"vhMana_MinPercent", xSet::eOver(), Mana::minPercent},
         {"vhUnitDeath_ResurrectMana", xSet::eOver(), UnitDeath::resurrectMana},
         {"vhUnitDeath_ResurrectHealth", xSet::eOver(), UnitDeath::resurrectHealth},
+        {"vhDefaultUpgradedUnitTreasures", xSet::eOver(), DelayedUnitUpgrade::defaultTreasures},
+    };
+    static const xSet::eSet<string> texts[] = {
+        {"vhMagicTowerFx", xSet::eOver(), TemporaryActionHolder::magicTowerFx},
     };
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // The RPG module of an entity: the parameters its level and perks give it.
 // This first slice holds the maxima of health and mana that the health and
-// mana extenders read through EffectorParamsAccess.
+// mana extenders read through EffectorParamsAccess, and the perks applied.
+#include <vector>
+
 #include "game/game_api.h"
+#include "loombase/tag.h"
 #include "scene/entity/entity_extender.h"
 
 namespace Game {
@@ -24,11 +27,15 @@ public:
     float MaxHealth() const override { return maxHealth; }
     float MaxMana() const override { return maxMana; }
 
+    // Applies the perk of the tag; this slice records it in order.
+    void ApplyPerk(const eTag& perk) { appliedPerks.push_back(perk); }
+
     // The entity's RPG module, or null.
     static RPGModule* Get(const xEntity::eEntity* entity);
 
     float maxHealth = 100.0f;
     float maxMana = 100.0f;
+    std::vector<eTag> appliedPerks;
 };
 
 }  // namespace Game

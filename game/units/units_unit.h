@@ -12,6 +12,7 @@
 #include "game/entitytrading/entitytrading_cash_card.h"
 #include "game/entitytrading/entitytrading_treasure_keeper.h"
 #include "game/game_api.h"
+#include "game/units/units_action_manager.h"
 #include "loombase/soft_link.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender.h"
@@ -45,6 +46,8 @@ public:
     TreasureKeeper purse;
     Utils::CashCard taxCard;
     Utils::CashCard personalCard;
+    // The unit's actions.
+    UnitActions::ActionManager actions;
 
 private:
     // Null once the building is gone.

@@ -6,7 +6,8 @@
 // in an error on the error channel, never in a crash, a hang or a leak, and
 // the values read must keep their bounds: a level within 1 and its top,
 // health and mana clamped, a machine's shared work table within its size
-// and never grown by a save.
+// and never grown by a save, a home's perks at most four, and entity ids
+// that name no entity found as none.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -21,13 +22,16 @@
 #include "game/animation/animation_work_table.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "game/extenders/extenders_health.h"
+#include "game/extenders/extenders_home.h"
 #include "game/extenders/extenders_level.h"
 #include "game/extenders/extenders_mana.h"
+#include "game/extenders/extenders_temporary_action_holder.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
 #include "loombase/tag.h"
+#include "scene/entity/entity.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/scene/scene.h"
 #include "tests/game/support/fuzz_checks.h"
@@ -91,6 +95,10 @@ void Checked(const xEntity::eExtender& extender)
         CheckBounds(*mana);
     else if (const auto* fsm = dynamic_cast<const Game::Animation::AnimationsFSM*>(&extender))
         Check(fsm->Table() == nullptr || fsm->Table()->Count() <= Game::Animation::WorkTable::kCapacity);
+    else if (const auto* home = dynamic_cast<const Game::Home*>(&extender))
+        Check(home->EnterPerks().count <= Game::Home::kMaxPerks && home->LeavePerks().count <= Game::Home::kMaxPerks);
+    else if (auto* holder = dynamic_cast<Game::TemporaryActionHolder*>(const_cast<xEntity::eExtender*>(&extender)))
+        Check(holder->GetActiveRecord() == nullptr || holder->GetActiveRecord()->effect.Get() == nullptr);
 }
 
 // The machine's shared work table, or null.
@@ -115,7 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t first = cut != bytes.end() ? size_t(cut - bytes.begin()) : bytes.size() / 2;
     const size_t second = cut != bytes.end() ? first + 1 : first;
     for (const char* name : {"SoftDeleter", "health", "mana", "level", "fsm.animationsfsm", "ideath.unitdeath",
-                             "ideath.buildingdeath"}) {
+                             "ideath.buildingdeath", "visialstatemanager", "home", "jailer", "name",
+                             "delayed_unit_upgrade", "temporary_action_holder"}) {
         std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
         Check(prototype != nullptr);
         if (Read(*prototype, bytes.data(), first))

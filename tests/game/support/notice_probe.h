@@ -1,6 +1,6 @@
 #pragma once
 // A test extender ("notice_probe") that records the game notifications its
-// entity receives (78 remove, 53 level changed with its payload) and draws
+// entity receives (78 remove, 85 released, 53 level changed with its payload) and draws
 // once from the generator in force whenever the entity is deleted or
 // destroyed, as a game handler might.
 //
@@ -26,6 +26,8 @@ public:
             xRnd::randomizer->Next();
         else if (Notify<Game::NC_Remove>())
             ++removes;
+        else if (Notify<Game::NC_Released>())
+            ++released;
         else if (Notify<Game::NC_LevelChanged>()) {
             const auto& changed = static_cast<const Game::NC_LevelChanged&>(notify);
             levels.emplace_back(changed.level, changed.withEffects);
@@ -38,5 +40,6 @@ public:
     }
 
     int removes = 0;
+    int released = 0;
     std::vector<std::pair<int, bool>> levels;
 };

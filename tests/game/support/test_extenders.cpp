@@ -1,6 +1,7 @@
 // The creator-list entries of the test extenders and of the first slices
 // whose registration comes with their own subsystems.
 #include "game/buildings/buildings_building.h"
+#include "game/buildings/buildings_building_piece.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/magic/magic_rpg_module.h"
@@ -22,6 +23,7 @@ xEntity::eExtender* Make()
 const xEntity::eFactoryEntry testExtenders[] = {
     {"notice_probe", &Make<NoticeProbe>},
     {"test_building", &Make<Game::Building>},
+    {"test_building_piece", &Make<Game::BuildingPiece>},
     {"test_rpg", &Make<Game::RPGModule>},
     {"test_inventory", &Make<Game::VhInventory>},
     {"test_nationality", &Make<Game::EntityNationality>},
