@@ -7,7 +7,9 @@
 // scene quant's hand-written floor (scene_quant_floor.h) at the same
 // handler count, each handler writing a float.
 // "ratio" (ours / floor) is the target, at most 1.5; "allocs" (heap
-// allocations per quant) stays 0.
+// allocations per quant) stays 0. The cases further down, each described
+// where it stands: units running the animation machine with a death,
+// buildings with visual states and homes, the hero name table.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,7 +20,11 @@
 #include "game/animation/animation_fsm.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_home.h"
 #include "game/extenders/extenders_mana.h"
+#include "game/extenders/extenders_visial_state_manager.h"
+#include "game/localization/localization_localizer_text.h"
+#include "game/utility/utility_hero_name_table.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "heap_counting.h"
 #include "io/buffer_stream.h"
@@ -26,6 +32,7 @@
 #include "loombase/quant.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extenders.h"
+#include "scene/entity/entity_raw.h"
 #include "scene/scene/scene.h"
 #include "scene_quant_floor.h"
 
@@ -189,18 +196,6 @@ void BM_GameExtenders_AnimationAndDeathQuant(benchmark::State& state)
     QuantBesideFloor(state, world, floor);
 }
 BENCHMARK(BM_GameExtenders_AnimationAndDeathQuant)->Unit(benchmark::kMicrosecond);
-
-
-}  // namespace
-
-// The buildings' and the hero names' cases below.
-#include "game/extenders/extenders_home.h"
-#include "game/extenders/extenders_visial_state_manager.h"
-#include "game/localization/localization_localizer_text.h"
-#include "game/utility/utility_hero_name_table.h"
-#include "scene/entity/entity_raw.h"
-
-namespace {
 
 // One Quant of 1,000 buildings, each with a visual state manager of 8
 // descriptions and a home of 10 inhabitants (units with a level). Four
