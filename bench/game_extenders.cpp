@@ -315,6 +315,8 @@ void BM_GameExtenders_HeroNameTable(benchmark::State& state)
         table.Build(texts);
         benchmark::DoNotOptimize(table.Find("hero7"));
     }
+    // The registered descriptions go with their group.
+    GlobalDestroy("mod");
 }
 BENCHMARK(BM_GameExtenders_HeroNameTable)->Unit(benchmark::kMicrosecond);
 
