@@ -6,12 +6,14 @@
 #include "base/console.h"
 #include "game/campaigns/campaigns_campaign_statistics.h"
 #include "game/death/death_death.h"
+#include "game/diplomacy/diplomacy_current_kingdom.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_level.h"
 #include "game/extenders/extenders_name.h"
 #include "game/gamestates/gamestates_application.h"
+#include "game/gui/gui_select_entity.h"
 #include "game/units/units_knockback.h"
 #include "game/units/units_unit.h"
 #include "game/utility/utility_describe.h"
@@ -136,6 +138,8 @@ xEntity::eEntity* DelayedUnitUpgrade::Upgrade(xEntity::eEntity* old)
     if (Level* newLevel = Level::FromEntity(upgraded); newLevel && level >= 0)
         newLevel->SetLevel(level);
     xEntity::Tags(upgraded, tags);
+    if (IsOfCurrentPlayer(upgraded))
+        Ui::SelectEntity(upgraded, 2, 2, false);
     if (Unit* unit = Extender<Unit>(upgraded)) {
         unit->purse.SetUsed(0, true);
         unit->purse.Set(0, int(defaultTreasures));

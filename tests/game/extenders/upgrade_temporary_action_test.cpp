@@ -9,6 +9,7 @@
 #include "base/global_module.h"
 #include "game/campaigns/campaigns_campaign_statistics.h"
 #include "game/death/death_death.h"
+#include "game/diplomacy/diplomacy_current_kingdom.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_delayed_unit_upgrade.h"
@@ -16,6 +17,7 @@
 #include "game/extenders/extenders_level.h"
 #include "game/extenders/extenders_temporary_action_holder.h"
 #include "game/gamestates/gamestates_application.h"
+#include "game/gui/gui_select_entity.h"
 #include "game/units/units_knockback.h"
 #include "game/units/units_unit.h"
 #include "io/repository.h"
@@ -97,6 +99,30 @@ TEST_F(UpgradeTest, WithoutDelayTheUnitIsReplacedOnTheFirstQuantAndKeepsWhatItHa
     EXPECT_EQ(statistics->units[0].lord, eTag("lord_ulf"));
     EXPECT_EQ(statistics->units[0].rawId, "paladin");
     statistics->units.clear();
+}
+
+TEST_F(UpgradeTest, OnlyTheCurrentPlayersNewUnitIsSelected)
+{
+    struct Case {
+        int current;
+        bool selected;
+    };
+    for (const Case& c : {Case{2, true}, Case{3, false}, Case{Game::EntityNationality::kNoKingdom, false}}) {
+        SCOPED_TRACE(c.current);
+        Game::SetCurrentPlayerKingdom(c.current);
+        EventRecorder<Game::Ui::SelectEntityData> selected{Game::Ui::EVENT_SELECT_ENTITY};
+        EventRecorder<Game::eUnitUpgraded> upgraded(Game::EVENT_UNIT_UPGRADED);
+        Upgrade(Knight(1), 0.0f);
+        scene->Step(40);
+        Game::SetCurrentPlayerKingdom(Game::EntityNationality::kNoKingdom);
+        ASSERT_EQ(upgraded.records.size(), 1u);
+        ASSERT_EQ(selected.records.size(), c.selected ? 1u : 0u);
+        if (c.selected) {
+            EXPECT_EQ(selected.records[0].entity, upgraded.records[0].upgraded);
+            EXPECT_EQ(selected.records[0].mode, 2);
+            EXPECT_EQ(selected.records[0].showMode, 2);
+        }
+    }
 }
 
 TEST_F(UpgradeTest, AKnockedBackUnitWaitsTellingItOnceAndADeadOneIsGivenUp)
