@@ -13,6 +13,7 @@
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_mana.h"
 #include "game/units/units_entity_classes.h"
+#include "game/units/units_unit.h"
 #include "game/utility/utility_entity.h"
 #include "geometry/matrix34.h"
 #include "loombase/quant.h"
@@ -56,9 +57,12 @@ void SendNumber(uint32_t id, xEntity::eEntity* entity, int value)
     eEvent(id, &data).Send();
 }
 
-// Whether the unit is inside a building: the unit extender tells, which
-// comes with the units; until then no unit is.
-bool InsideBuilding(const xEntity::eEntity*) { return false; }
+// Whether the unit is inside a building, as its unit extender tells.
+bool InsideBuilding(const xEntity::eEntity* unit)
+{
+    const Unit* extender = Extender<Unit>(unit);
+    return extender && extender->inBuilding;
+}
 
 void SetMover(xEntity::eEntity* unit, bool active)
 {
@@ -197,8 +201,11 @@ void UnitDeath::SetPhase(int phase)
         break;
     }
     case DP_Soul:
-        // The unit's cash and its owner building belong to the unit
-        // extender, which comes with the units.
+        if (Unit* extender = Extender<Unit>(unit)) {
+            extender->taxCard.keeper.Set(0, 0);
+            extender->personalCard.keeper.Set(0, 0);
+            Unit::SetOwnerBuilding(unit, nullptr);
+        }
         if (unit) {
             unit->SetPlacementMatrix(Matrix34(unit->Orientation(), kSoulPlace), nullptr);
             const eEntityNumber data(unit, 0);
@@ -213,8 +220,8 @@ void UnitDeath::SetPhase(int phase)
 
 void UnitDeath::Resurrect(bool keepOwnerBuilding)
 {
-    // A new owner building comes with the unit extender.
-    (void)keepOwnerBuilding;
+    if (!keepOwnerBuilding)
+        Unit::AssignOwnerBuilding(Extender<Unit>(Owner()));
     SetPhase(DP_UnitResurrection);
 }
 

@@ -16,7 +16,9 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_mana.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/units/units_entity_classes.h"
+#include "game/units/units_unit.h"
 #include "io/repository.h"
 #include "rix/call.h"
 #include "rix/service.h"
@@ -201,6 +203,51 @@ TEST_F(UnitDeathTest, ARemovedUnitFadesOutAndGoes)
     scene.Step(200);  // 0.05: below 0.1
     scene.Step(40);
     EXPECT_EQ(scene.scene.FindEntity(id), nullptr);
+}
+
+// What the death does to the unit extender: a unit inside a building goes
+// without an effect, a soul loses its cash and its building, a resurrection
+// finds a building of the unit's kingdom unless the old one is kept.
+TEST_F(UnitDeathTest, TheUnitsBuildingAndCashFollowItsDeath)
+{
+    xEntity::eEntity* home = scene.Entity({"test_building", "test_nationality"});
+    Game::Extender<Game::EntityNationality>(home)->SetNationality(1);
+    const auto withUnit = [&](UnitDeath* death) {
+        xEntity::eEntity* unit = death->Owner();
+        static_cast<Game::EntityNationality*>(unit->ExtenderCreate("test_nationality"))->SetNationality(1);
+        auto* extender = static_cast<Game::Unit*>(unit->ExtenderCreate("test_unit"));
+        extender->taxCard.keeper.Set(0, 25);
+        extender->personalCard.keeper.Set(0, 7);
+        Game::Unit::SetOwnerBuilding(unit, home);
+        return extender;
+    };
+
+    UnitDeath* inside = Unit();
+    withUnit(inside)->inBuilding = true;
+    const xEntity::eEntityId insideId = inside->Owner()->Id();
+    const size_t before = scene.scene.Entities().size();
+    Game::NC_Remove().Send(inside->Owner());
+    EXPECT_EQ(scene.scene.Entities().size(), before);  // no effect
+    scene.Step(40);
+    EXPECT_EQ(scene.scene.FindEntity(insideId), nullptr);
+
+    UnitDeath* death = Unit();
+    Game::Unit* unit = withUnit(death);
+    Game::NC_Die().Send(death->Owner());
+    Game::NC_WorkState(eTag("DEATH"), 2).Send(death->Owner());
+    scene.Step(1000);
+    scene.Step(1000);
+    ASSERT_EQ(death->Phase(), Game::DP_GraveAlive);
+    Game::Unit::SetOwnerBuilding(death->Owner(), nullptr);
+    death->Resurrect(true);
+    EXPECT_EQ(unit->OwnerBuilding(), nullptr);
+    death->SetPhase(Game::DP_GraveAlive);
+    death->Resurrect(false);
+    EXPECT_EQ(unit->OwnerBuilding(), home);
+    death->SetPhase(Game::DP_Soul);
+    EXPECT_EQ(unit->taxCard.keeper.Get(0), 0);
+    EXPECT_EQ(unit->personalCard.keeper.Get(0), 0);
+    EXPECT_EQ(unit->OwnerBuilding(), nullptr);
 }
 
 TEST_F(UnitDeathTest, ASaveKeepsThePhaseTheTimerAndTheGrave)
