@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/global_module.h"
@@ -104,10 +105,12 @@ struct UnitWorld {
     xScene::eScene scene;
 };
 
-// Quants the world beside the floor and sets the counters: time per entity
-// of each, their ratio, heap allocations per quant.
-template <class World>
-void QuantBesideFloor(benchmark::State& state, World& world, const FloorWorld& floor)
+// Quants the world beside the floor and sets the counters: time per item
+// (entity or building, as named) of each, their ratio, heap allocations per
+// quant.
+template <class World, class Floor>
+void QuantBesideFloor(benchmark::State& state, World& world, const Floor& floor, int items = kUnits,
+                      const std::string& item = "entity")
 {
     world.Quant();
     world.Quant();
@@ -125,8 +128,8 @@ void QuantBesideFloor(benchmark::State& state, World& world, const FloorWorld& f
     }
     const double quants = double(state.iterations());
     state.counters["allocs"] = double(xBench::Allocations() - start) / quants;
-    state.counters["ns_per_entity"] = std::chrono::duration<double>(ours).count() / quants / kUnits * 1e9;
-    state.counters["floor_ns_per_entity"] = std::chrono::duration<double>(floorTime).count() / quants / kUnits * 1e9;
+    state.counters["ns_per_" + item] = std::chrono::duration<double>(ours).count() / quants / items * 1e9;
+    state.counters["floor_ns_per_" + item] = std::chrono::duration<double>(floorTime).count() / quants / items * 1e9;
     state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(floorTime).count();
 }
 
@@ -271,26 +274,7 @@ void BM_GameExtenders_BuildingsQuant(benchmark::State& state)
 {
     BuildingWorld world;
     const BuildingFloor floor;
-    world.Quant();
-    world.Quant();
-    using clock = std::chrono::steady_clock;
-    clock::duration ours{}, floorTime{};
-    const uint64_t start = xBench::Allocations();
-    for (auto _ : state) {
-        const auto t0 = clock::now();
-        world.Quant();
-        const auto t1 = clock::now();
-        floor.Quant();
-        benchmark::ClobberMemory();
-        floorTime += clock::now() - t1;
-        ours += t1 - t0;
-    }
-    const double quants = double(state.iterations());
-    state.counters["allocs"] = double(xBench::Allocations() - start) / quants;
-    state.counters["ns_per_building"] = std::chrono::duration<double>(ours).count() / quants / kBuildings * 1e9;
-    state.counters["floor_ns_per_building"] =
-        std::chrono::duration<double>(floorTime).count() / quants / kBuildings * 1e9;
-    state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(floorTime).count();
+    QuantBesideFloor(state, world, floor, kBuildings, "building");
 }
 BENCHMARK(BM_GameExtenders_BuildingsQuant)->Unit(benchmark::kMicrosecond);
 
