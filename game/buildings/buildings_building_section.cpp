@@ -1,4 +1,4 @@
-#include "game/buildings/buildings_building_piece.h"
+#include "game/buildings/buildings_building_section.h"
 
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_visial_state_manager.h"

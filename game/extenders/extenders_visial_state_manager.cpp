@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "game/buildings/buildings_building_piece.h"
+#include "game/buildings/buildings_building_section.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/utility/utility_entity.h"
 #include "loombase/randomizer.h"

@@ -5,7 +5,7 @@
 
 #include "../support/extender_scene.h"
 #include "../support/work_clip.h"
-#include "game/buildings/buildings_building_piece.h"
+#include "game/buildings/buildings_building_section.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_home.h"
 #include "game/extenders/extenders_visial_state_manager.h"

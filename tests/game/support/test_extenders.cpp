@@ -1,7 +1,7 @@
 // The creator-list entries of the test extenders and of the first slices
 // whose registration comes with their own subsystems.
 #include "game/buildings/buildings_building.h"
-#include "game/buildings/buildings_building_piece.h"
+#include "game/buildings/buildings_building_section.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/magic/magic_rpg_module.h"
