@@ -1,8 +1,13 @@
 #pragma once
 // The building extender: its presence marks an entity as a building. This
 // first slice holds that mark and the building's announcement to the
-// kingdom's units (event 7000329 with the building entity).
+// kingdom's units (event 7000329 with the building entity), and its
+// approach points, where units going to the building stop.
+#include <vector>
+
 #include "game/game_api.h"
+#include "geometry/vec3.h"
+#include "loombase/tag.h"
 #include "scene/entity/entity_extender.h"
 
 namespace Game {
@@ -16,6 +21,14 @@ public:
 
     // Sends 7000329 with an xEntity::eEntityEventData of the building.
     static void Announce(xEntity::eEntity* building);
+
+    // The world position of approach bone index mod count (a negative
+    // index wraps the same way); the building's own position without
+    // approach bones, or when its skeleton lacks the bone.
+    Vec3 ApproachPoint(int index) const;
+
+    // The names of the building's approach bones, in order.
+    std::vector<eTag> approachBones;
 };
 
 }  // namespace Game

@@ -18,6 +18,7 @@
 #include "game/extenders/extenders_name.h"
 #include "game/extenders/extenders_temporary_action_holder.h"
 #include "game/extenders/extenders_visial_state_manager.h"
+#include "game/units/units_settings.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "scene/entity/entity_extender_registry.h"
 
@@ -70,6 +71,18 @@ void RegisterExtenders()
         {"vhUnitDeath_ResurrectMana", xSet::eOver(), UnitDeath::resurrectMana},
         {"vhUnitDeath_ResurrectHealth", xSet::eOver(), UnitDeath::resurrectHealth},
         {"vhDefaultUpgradedUnitTreasures", xSet::eOver(), DelayedUnitUpgrade::defaultTreasures},
+        {"vhSpecialBuildingZoneWidening", xSet::eOver(), UnitSettings::specialBuildingZoneWidening},
+        {"cam_viewAngleMinA", xSet::eOver(), UnitSettings::camViewAngleMinA},
+        {"cam_viewAngleMinB", xSet::eOver(), UnitSettings::camViewAngleMinB},
+        {"cam_keybScrollDelay", xSet::eOver(), UnitSettings::camKeybScrollDelay},
+        {"vhBuildingCostChangeCoefficient", xSet::eOver(), UnitSettings::buildingCostChangeCoefficient},
+        {"vhLevelUpSpeed", xSet::eOver(), UnitSettings::levelUpSpeed},
+        {"vhMinDPS", xSet::eOver(), UnitSettings::minDPS},
+        {"vhTradepostsObserver_SpawnTime", xSet::eOver(), UnitSettings::tradepostsSpawnTime},
+        {"vhTradepostsObserver_SpawnDelay", xSet::eOver(), UnitSettings::tradepostsSpawnDelay},
+        {"vhTemplesObserver_SpawnTime", xSet::eOver(), UnitSettings::templesSpawnTime},
+        {"vhTemplesObserver_SpawnDelay", xSet::eOver(), UnitSettings::templesSpawnDelay},
+        {"vhCursorUpdateTime", xSet::eOver(), UnitSettings::cursorUpdateTime},
     };
     static const xSet::eSet<string> texts[] = {
         {"vhMagicTowerFx", xSet::eOver(), TemporaryActionHolder::magicTowerFx},

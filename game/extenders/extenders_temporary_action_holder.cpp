@@ -22,12 +22,6 @@ namespace {
 // Marks the effects that stand beside their owner.
 const int kWatherEntity = xEntity::xFlags::Register("wather_entity", 0, nullptr);
 
-UnitActions::ActionManager* ActionsOf(const xEntity::eEntity* entity)
-{
-    Unit* unit = Extender<Unit>(entity);
-    return unit ? &unit->actions : nullptr;
-}
-
 }  // namespace
 
 // The console variable "vhMagicTowerFx" (the extenders' table registers it).
@@ -68,7 +62,7 @@ bool TemporaryActionHolder::AddTemporaryAction(const eTag& action, float lifeTim
     count_ = 1;
     if (startCount == 0)
         SpawnEffect(record_);
-    if (UnitActions::ActionManager* actions = ActionsOf(owner)) {
+    if (UnitActions::ActionManager* actions = UnitActions::ActionManager::Of(owner)) {
         actions->AddAction(action);
         for (int i = 0; i < startCount; ++i)
             actions->StartActionByTag(action, owner);
@@ -92,7 +86,7 @@ void TemporaryActionHolder::Quant()
     if (!record.Expired())
         return;
     if (xEntity::eEntity* owner = record.actionOwner.Get()) {
-        if (UnitActions::ActionManager* actions = ActionsOf(owner))
+        if (UnitActions::ActionManager* actions = UnitActions::ActionManager::Of(owner))
             actions->RemoveAction(record.action);
     }
     if (xEntity::eEntity* effect = record.effect.Get())

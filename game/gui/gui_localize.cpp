@@ -12,4 +12,16 @@ void LocalizeOrKeep(const string& text, string& out)
     out = replaced.empty() ? text : std::move(replaced);
 }
 
+bool HasLocalizationKey(const string& key)
+{
+    const Localization::LocalizerText* localizer = Localization::LocalizerText::Current();
+    return localizer && localizer->HasText(key.c_str(), key.size());
+}
+
+void LocalizeInPlace(string& text)
+{
+    if (const Localization::LocalizerText* localizer = Localization::LocalizerText::Current())
+        text = localizer->Replace(text);
+}
+
 }  // namespace Game

@@ -1,7 +1,8 @@
 #pragma once
 // The RPG module of an entity: the parameters its level and perks give it.
 // This first slice holds the maxima of health and mana that the health and
-// mana extenders read through EffectorParamsAccess, and the perks applied.
+// mana extenders read through EffectorParamsAccess, the perks applied, and
+// the unit's reaches and limits of attack.
 #include <vector>
 
 #include "game/game_api.h"
@@ -32,6 +33,13 @@ public:
 
     // The entity's RPG module, or null.
     static RPGModule* Get(const xEntity::eEntity* entity);
+
+    // How close the unit fights: the reach it strikes from and the limit
+    // it keeps, for blows and for shots, in world units.
+    float meleeReach = 0.0f;
+    float meleeLimit = 0.0f;
+    float rangedReach = 0.0f;
+    float rangedLimit = 0.0f;
 
     float maxHealth = 100.0f;
     float maxMana = 100.0f;

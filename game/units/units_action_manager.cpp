@@ -3,7 +3,16 @@
 
 #include <algorithm>
 
+#include "game/extenders/extenders_extender.h"
+#include "game/units/units_unit.h"
+
 namespace Game::UnitActions {
+
+ActionManager* ActionManager::Of(const xEntity::eEntity* entity)
+{
+    Unit* unit = Extender<Unit>(entity);
+    return unit ? &unit->actions : nullptr;
+}
 
 bool ActionManager::AddAction(const eTag& action)
 {

@@ -16,6 +16,9 @@ class GAME_API ActionManager {
 public:
     static constexpr size_t kMaxActions = 20;
 
+    // The action manager of the entity's unit extender, or null.
+    static ActionManager* Of(const xEntity::eEntity* entity);
+
     // False when the unit has it already or has 20.
     bool AddAction(const eTag& action);
     // False when the unit does not have it.

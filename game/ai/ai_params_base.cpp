@@ -1,0 +1,13 @@
+// Out-of-line destructors of the AI's parameter, record and manager bases.
+#include "game/ai/ai_static_params.h"
+#include "game/ai/ai_success.h"
+#include "game/ai/ai_target_manager.h"
+
+namespace Game::AI {
+
+StaticParams::~StaticParams() = default;
+DynamicParams::~DynamicParams() = default;
+Success::~Success() = default;
+TargetManager::~TargetManager() = default;
+
+}  // namespace Game::AI

@@ -1,0 +1,52 @@
+// The AI framework's registrations in one ordered table. Task classes join
+// the registrators' list in their own order as they are built.
+#include "game/ai/ai_registry.h"
+
+#include "base/set.h"
+#include "game/ai/ai_settings.h"
+#include "game/ai/ai_task.h"
+#include "loombase/tag.h"
+#include "scene/bone/bone_animation_flags.h"
+
+namespace Game {
+namespace {
+
+// Released at exit.
+struct Candidates {
+    Candidates() { AI::CreateCandidateList(); }
+    ~Candidates() { AI::DestroyCandidateList(); }
+};
+
+}  // namespace
+
+void RegisterAI()
+{
+    static const Candidates candidates;
+    static const eTag tags[] = {
+        eTag("idle"),  eTag("move"),    eTag("MOVE_PAUSE"), eTag("MOVE_RESUME"),
+        eTag("PANIC"), eTag("FIGHT"),   eTag("DEFAULT"),    eTag("tread_pose"),
+    };
+    static const xBone::eAnimationEventId flags[] = {
+        xBone::eAnimationEventId("POSE_FINISHED"),
+    };
+    using AI::Settings;
+    static const xSet::eSet<float> settings[] = {
+        {"vhBehaviour_UpdatePeriod", xSet::eOver(), Settings::behaviourUpdatePeriod},
+        {"vhBehavoiur_UpdateFrequency", xSet::eOver(), Settings::behaviourUpdateFrequency},
+        {"vhBehaviour_UseElixirPeriod", xSet::eOver(), Settings::behaviourUseElixirPeriod},
+        {"vhBehaviour_HeroAskPeriod", xSet::eOver(), Settings::behaviourHeroAskPeriod},
+        {"Behaviour_SafetyTimer", xSet::eOver(), Settings::behaviourSafetyTimer},
+        {"vhUnit_DisappearanceTimeInBuilding", xSet::eOver(), Settings::disappearanceTimeInBuilding},
+        {"vhUseBuildingMovement_MaxVisibility", xSet::eOver(), Settings::useBuildingMaxVisibility},
+        {"vhRepair_Speed", xSet::eOver(), Settings::repairSpeed},
+        {"vhWaypointBoldTask_UpdateTime", xSet::eOver(), Settings::waypointBoldUpdateTime},
+        {"vhPurchaseManager_ActionCost", xSet::eOver(), Settings::purchaseActionCost},
+    };
+    static const xSet::eSet<bool> switches[] = {
+        {"vhAIFix1", xSet::eOver(), Settings::aiFix1},
+    };
+    (void)tags;
+    (void)flags;
+}
+
+}  // namespace Game

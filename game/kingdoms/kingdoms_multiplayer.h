@@ -1,0 +1,28 @@
+#pragma once
+// What the game asks of the outside multiplayer library. This null layer
+// stands in for it: no multiplayer game is set up unless a test says so,
+// the local client id is 0, and the visual patch names sent are recorded.
+//
+//     if (!Game::Multiplayer::Initialized()) ...
+//     Game::Multiplayer::SendVisualPatchData("red_roofs");
+#include <cstdint>
+#include <vector>
+
+#include "base/string.h"
+#include "game/game_api.h"
+
+namespace Game::Multiplayer {
+
+// Whether a multiplayer game is set up; false here.
+GAME_API bool Initialized();
+// Tests set it.
+GAME_API void SetInitialized(bool initialized);
+// The local player's client id; 0 here.
+GAME_API uint32_t MySessionClientID();
+// Sends one visual patch name to the other players; recorded here.
+GAME_API void SendVisualPatchData(const string& patch);
+// The names sent, in order; Clear empties the record.
+GAME_API const std::vector<string>& SentVisualPatchData();
+GAME_API void ClearSentVisualPatchData();
+
+}  // namespace Game::Multiplayer
