@@ -14,10 +14,7 @@
 #include "game/utility/utility_sdl_serialized.h"
 #include "geometry/vec2.h"
 #include "loombase/soft_link.h"
-
-namespace xEntity {
-class eEntity;
-}
+#include "scene/entity/entity.h"
 
 namespace Game::AI {
 

@@ -2,6 +2,7 @@
 #include "game/extenders/extenders_extender.h"
 
 #include "game/stdlib/stdlib_report.h"
+#include "game/utility/utility_describe.h"
 #include "io/sdl_iterator.h"
 #include "scene/entity/entity_api.h"
 
@@ -17,7 +18,7 @@ void SkipItem(xIo::xSdl::eReaderIterator& item)
 
 void ReportMissingExtender(const xDebug::eWhere& where, const xEntity::eEntity* entity, const char* text)
 {
-    ReportError(where, xEntity::Dump(entity) + " - " + text + ": expression failed: extender != NULL");
+    ReportError(where, Utility::DescribeEntity(entity) + " - " + text + ": expression failed: extender != NULL");
 }
 
 }  // namespace Game

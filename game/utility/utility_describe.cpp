@@ -13,8 +13,10 @@ namespace Utility {
 
 string DescribeEntity(const xEntity::eEntity* entity)
 {
-    const unsigned actor = entity ? unsigned(entity->ActorId()) : 0xFFFFu;
-    const unsigned id = entity ? unsigned(entity->Id()) : 0xFFFFu;
+    if (!entity)
+        return "entity{name = 'NULL', id = 'NULL'}";
+    const unsigned actor = unsigned(entity->ActorId());
+    const unsigned id = unsigned(entity->Id());
     return (format("entity{name = '%1%', actor_id = '%2%', entity_id = '%3%'}") % xEntity::Name(entity) % actor % id)
         .str();
 }

@@ -21,7 +21,7 @@ class eExtender;
 namespace Utility {
 
 // "entity{name = '<prototype>', actor_id = '<actor>', entity_id = '<id>'}";
-// the name "NULL!" and both ids 0xFFFF for null.
+// "entity{name = 'NULL', id = 'NULL'}" for null.
 GAME_API string DescribeEntity(const xEntity::eEntity* entity);
 
 // Switches the extender's NC_Quant subscription on or off.

@@ -12,6 +12,7 @@
 #include "game/units/units_knockback.h"
 #include "game/units/units_unit.h"
 #include "game/units/units_unit_decour.h"
+#include "game/utility/utility_describe.h"
 #include "io/repository.h"
 #include "scene/entity/entity_api.h"
 #include "tests/support/console_capture.h"
@@ -65,8 +66,9 @@ TEST_F(UnitSliceTest, WithoutAUnitExtenderTheOwnerBuildingIsLoggedAndTheMissingO
     EXPECT_NE(log.Lines()[0].find("Owner building can not be set"), std::string::npos);
     EXPECT_EQ(Game::CheckedExtender<Unit>(plain), nullptr);
     ASSERT_EQ(reports.lines.size(), 1u);
-    EXPECT_NE(reports.lines[0].find("Cannot find 'Unit' extender. Check '.def' file for errors: expression failed: extender != NULL"),
-              std::string::npos);
+    EXPECT_EQ(reports.lines[0], "Game/Units/Unit(0) : " + Utility::DescribeEntity(plain) +
+                                    " - Cannot find 'Unit' extender. Check '.def' file for errors: expression failed: "
+                                    "extender != NULL");
 
     xEntity::eEntity* hero = scene.Entity({"test_unit", "test_knockback"});
     EXPECT_FALSE(Game::Extender<Unit>(hero)->HasLordId());

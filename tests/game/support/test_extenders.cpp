@@ -1,5 +1,8 @@
 // The creator-list entries of the test extenders and of the first slices
 // whose registration comes with their own subsystems.
+#include "../ai/recording_mover.h"
+#include "game/ai/ai_attacker.h"
+#include "game/ai/ai_mover.h"
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_building_section.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
@@ -31,6 +34,9 @@ const xEntity::eFactoryEntry testExtenders[] = {
     {"test_entity_classes", &Make<Game::EntityClasses>},
     {"test_unit", &Make<Game::Unit>},
     {"test_knockback", &Make<Game::Knockback>},
+    {"test_imover", &Make<Game::AI::eIMover>},
+    {"test_recording_mover", &Make<RecordingMover>},
+    {"test_attacker", &Make<Game::Attacker>},
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ TEST(DescribeTest, AnEntityIsDescribedByNameAndIds)
     const std::string text = Utility::DescribeEntity(unit);
     EXPECT_EQ(text.rfind("entity{name = '", 0), 0u) << text;
     EXPECT_NE(text.find("', entity_id = '" + std::to_string(unsigned(unit->Id())) + "'}"), std::string::npos) << text;
-    EXPECT_EQ(Utility::DescribeEntity(nullptr), "entity{name = 'NULL!', actor_id = '65535', entity_id = '65535'}");
+    EXPECT_EQ(Utility::DescribeEntity(nullptr), "entity{name = 'NULL', id = 'NULL'}");
 }
 
 TEST(DescribeTest, AQuantTimerExpiresOnceAtItsDeadline)
