@@ -1,0 +1,126 @@
+// Fuzz target for the AI's blocks from saves and definitions: the input is
+// cut at its first byte 0xFF (or in the middle) into a save block and a
+// definition block. The first is read as a task's "base" block and as a
+// path info, both stored again; the second is read as a mover's definition,
+// whose "pathprofile" names a profile or defines one inline. Any input must
+// end read or in an error on the error channel, never in a crash, a hang or
+// a leak; a loaded task's status is one of the four, and a mover's profile
+// is held by the global profile table.
+// Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
+#ifdef VARN_FUZZ
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "base/global_module.h"
+#include "game/ai/ai_mover.h"
+#include "game/ai/ai_paths_finder.h"
+#include "game/ai/ai_task.h"
+#include "game/engine_control/engine_control_registration.h"
+#include "io/buffer_stream.h"
+#include "io/sdl_reader.h"
+#include "io/sdl_writer.h"
+#include "loombase/tag.h"
+#include "scene/pp/pp_profiles.h"
+#include "tests/game/support/fuzz_checks.h"
+#include "tests/support/fuzz_input.h"
+
+using gameFuzz::Check;
+
+namespace {
+
+// The base part alone: every operation of its own does nothing.
+class BaseOnlyTask : public Game::AI::Task {
+public:
+    Task* Clone() const override { return new BaseOnlyTask; }
+    void CopyFrom(const Task& task) override { Task::CopyFrom(task); }
+    const char* GetId() const override { return "BaseOnlyTask"; }
+    const char* GetTypeName() const override { return "BaseOnlyTask"; }
+    const char* GetNameKey() const override { return "#ai_BaseOnlyTask"; }
+    bool Validate() override { return true; }
+    void Setup(Game::AI::StaticParams*, Game::AI::Success*) override {}
+    void SetDynamicParams(Game::AI::DynamicParams*) override {}
+    Game::AI::TaskStatus Update() override { return Status(); }
+    bool CanInterrupt() override { return true; }
+    void OnNotify(xEntity::eNotify&) override {}
+    void OnStop() override {}
+    void OnInit() override {}
+    void OnStart() override {}
+    void OnAbort() override {}
+};
+
+template <class Read>
+bool Reads(const uint8_t* data, size_t size, Read&& read)
+{
+    xIo::eBufferStream stream(data, size);
+    try {
+        xIo::xSdl::eReader reader(&stream);
+        read(reader);
+        return true;
+    } catch (const xFuzz::eFuzzError&) {
+        return false;
+    }
+}
+
+template <class Stored>
+void Store(const Stored& stored)
+{
+    xIo::eMemoryStream stream(256, 256);
+    xIo::xSdl::eWriter writer(&stream);
+    stored.Store(writer);
+}
+
+bool Listed(const xPather::eProfile* profile)
+{
+    for (const auto& held : xPather::eProfiles::Get().Profiles())
+        if (held.get() == profile)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    xFuzz::InstallHandler();
+    gameFuzz::QuietLogs();
+    if (xFuzz::NamesFiles(data, size))
+        return -1;
+    static const bool registered = [] {
+        GlobalCreate("app.start");
+        Game::RegisterAll();
+        return true;
+    }();
+    (void)registered;
+    const std::vector<uint8_t> bytes(data, data + size);
+    const auto cut = std::find(bytes.begin(), bytes.end(), uint8_t(0xFF));
+    const size_t first = cut != bytes.end() ? size_t(cut - bytes.begin()) : bytes.size() / 2;
+    const size_t second = cut != bytes.end() ? first + 1 : first;
+
+    BaseOnlyTask task;
+    if (Reads(bytes.data(), first, [&](xIo::xSdl::eReader& reader) { task.Load(reader); })) {
+        const auto status = int32_t(task.Status());
+        Check(status >= 0 && status <= 3);
+    }
+    Store(task);
+    Game::AI::PathInfo path;
+    Reads(bytes.data(), first, [&](xIo::xSdl::eReader& reader) { path.Load(reader); });
+    Store(path);
+
+    {
+        Game::AI::eIMover mover;
+        Reads(bytes.data() + second, bytes.size() - second, [&](xIo::xSdl::eReader& reader) { mover.Load(reader); });
+        Check(mover.PathProfile() == nullptr || Listed(mover.PathProfile()));
+        Game::AI::eIMover instance;
+        instance.MakeInstance(&mover, 0);
+        Check(instance.PathProfile() == mover.PathProfile());
+    }
+    // The profiles defined by this input go with the table.
+    GlobalDestroy("scene");
+    eTagCache::The().Optimize();
+    return 0;
+}
+
+#endif
