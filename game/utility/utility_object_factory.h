@@ -17,6 +17,7 @@
 #include <memory>
 #include <stdexcept>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "base/debug.h"
@@ -78,6 +79,7 @@ public:
         std::unique_ptr<BaseObjectCreator<T>> owned(creator);
         if (creators_.count(name))
             throw EDublicateError(name, xDebug::TypeName(typeid(Derived)));
+        index_.emplace(name, owned.get());
         creators_.emplace(name, std::move(owned));
         names_.push_back(name);
     }
@@ -87,6 +89,7 @@ public:
         const auto found = creators_.find(name);
         if (found == creators_.end())
             throw EClassNotFound(name);
+        index_.erase(name);
         creators_.erase(found);
         for (auto it = names_.begin(); it != names_.end(); ++it)
             if (*it == name) {
@@ -98,16 +101,16 @@ public:
     // name throws EClassNotFound.
     T* Create(const Key& name) const
     {
-        const auto found = creators_.find(name);
-        if (found == creators_.end())
+        const auto found = index_.find(name);
+        if (found == index_.end())
             throw EClassNotFound(name);
         return found->second->Create();
     }
     // The name's creator, or null.
     const BaseObjectCreator<T>* Find(const Key& name) const
     {
-        const auto found = creators_.find(name);
-        return found == creators_.end() ? nullptr : found->second.get();
+        const auto found = index_.find(name);
+        return found == index_.end() ? nullptr : found->second;
     }
     // The registered names in registration order.
     const std::vector<Key>& Names() const { return names_; }
@@ -138,8 +141,10 @@ public:
     static ObjectFactory* instance;
 
 private:
-    // Ordered by name.
+    // Ordered by name; they own the creators.
     std::map<Key, std::unique_ptr<BaseObjectCreator<T>>> creators_;
+    // The same creators by hashed name: a creation looks its name up here.
+    std::unordered_map<Key, BaseObjectCreator<T>*> index_;
     std::vector<Key> names_;
 };
 
