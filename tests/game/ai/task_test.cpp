@@ -244,6 +244,25 @@ TEST_F(TaskTest, TargetSearchWithoutOwnerOrCandidatesGivesNothing)
     EXPECT_EQ(task.setupScore, 100.0f);
 }
 
+TEST_F(TaskTest, AChoiceInsideAnotherKeepsTheOuterCandidates)
+{
+    TestTask outer;
+    TestTask inner;
+    outer.Init(Knight(), nullptr, nullptr);
+    inner.Init(Knight(), nullptr, nullptr);
+    xEntity::eEntity* a = scene.Entity({});
+    xEntity::eEntity* b = scene.Entity({});
+    outer.offered = {a, b};
+    outer.accepted = {b};
+    inner.offered = {scene.Entity({}), scene.Entity({}), scene.Entity({})};
+    outer.onTry = [&] { delete inner.FindSuccess(nullptr); };
+    std::unique_ptr<Game::AI::Success> found(outer.FindSuccess(nullptr));
+    ASSERT_NE(found, nullptr);
+    ASSERT_EQ(outer.tried.size(), 2u);
+    EXPECT_EQ(outer.tried[1].candidate, b);
+    EXPECT_EQ(inner.tried.size(), 6u);
+}
+
 TEST_F(TaskTest, ChooseBestTaskKeepsTheHighestScoreAndTheFirstOfEqualOnes)
 {
     StubTargetManager manager;

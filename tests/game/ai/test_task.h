@@ -2,6 +2,7 @@
 // A task for the tests of the task base: it counts the calls of its
 // operations in order, offers the candidates it is given and accepts those
 // it is told to, and its class name is "WaitingTask".
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -51,6 +52,8 @@ public:
     Game::AI::Success* MakeSuccess(Game::AI::PathsFinder&, float allure, xEntity::eEntity* candidate) override
     {
         tried.push_back({candidate, allure});
+        if (onTry)
+            onTry();
         if (!accepted.count(candidate))
             return nullptr;
         return new Game::AI::Success(allure, kId);
@@ -67,4 +70,6 @@ public:
     std::set<xEntity::eEntity*> accepted;
     std::vector<Try> tried;
     std::vector<std::string> calls;
+    // Runs inside each MakeSuccess.
+    std::function<void()> onTry;
 };
