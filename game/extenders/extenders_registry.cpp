@@ -20,6 +20,8 @@
 #include "game/extenders/extenders_visial_state_manager.h"
 #include "game/units/units_settings.h"
 #include "game/utility/utility_soft_deleter.h"
+#include "loombase/tag.h"
+#include "scene/bone/bone_animation_flags.h"
 #include "scene/entity/entity_extender_registry.h"
 
 namespace Game {
@@ -84,6 +86,26 @@ void RegisterExtenders()
         {"vhTemplesObserver_SpawnDelay", xSet::eOver(), UnitSettings::templesSpawnDelay},
         {"vhCursorUpdateTime", xSet::eOver(), UnitSettings::cursorUpdateTime},
     };
+    // The units' and buildings' tags, held until exit. The tag cache lowers
+    // names: "death" and "DEATH" are one tag, as are the two holders of
+    // "head_fx_point".
+    static const eTag tags[] = {
+        eTag("death"),          eTag("DEATH"),          eTag("grave_sel_vol"),  eTag("ATTACK"),
+        eTag("mass_damage"),    eTag("MASS_FLY"),       eTag("stand_ready"),    eTag("falling_units_fx"),
+        eTag("head_fx_point"),  eTag("hero_levelup"),   eTag("head_fx_point"),  eTag("unit"),
+        eTag("building"),       eTag("peasant"),        eTag("hall_lords"),     eTag("statue"),
+        eTag("temple"),         eTag("tower_guard"),    eTag("smithy"),         eTag("tavern"),
+        eTag("tradepost"),      eTag("chest"),          eTag("BUILDING"),       eTag("BROKING"),
+        eTag("ENTERING_HERO"),  eTag("EXITING_HERO"),   eTag("IDLE"),           eTag("NO_PEOPLE_INSIDE"),
+        eTag("idle"),           eTag("walk"),           eTag("traectory_point"), eTag(),
+        eTag("weapon_fx_1"),    eTag("weapon_fx_2"),
+    };
+    static const xBone::eAnimationEventId animationFlags[] = {
+        xBone::eAnimationEventId("ANIM_FINISHED"),
+        xBone::eAnimationEventId("TRA_FINISHED"),
+    };
+    (void)tags;
+    (void)animationFlags;
     static const xSet::eSet<string> texts[] = {
         {"vhMagicTowerFx", xSet::eOver(), TemporaryActionHolder::magicTowerFx},
     };
