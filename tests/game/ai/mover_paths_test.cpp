@@ -297,6 +297,25 @@ TEST_F(PathsFinderTest, AnAttackPathTakesTheBestActionsDistance)
                                      name + "\""}));
 }
 
+TEST_F(PathsFinderTest, TheAttackerAimsAtTheChestPointOrThePositionAndKeepsItsTarget)
+{
+    xEntity::eEntity* archer = scene.Entity({"test_attacker"});
+    xEntity::eEntity* target = scene.Entity({});
+    const Vec3 at(6.0f, 7.0f, 0.0f);
+    target->SetPlacement(&at, nullptr);
+    EXPECT_EQ(Game::Attacker::AimPoint(target), at);
+    ExtenderScene::Bones(target, {"chest_fx_point"});
+    EXPECT_EQ(Game::Attacker::AimPoint(target), target->Skeleton()->Find(eTag("chest_fx_point"))->Position());
+    Game::Attacker* attacker = Game::Attacker::Get(archer);
+    attacker->SetTarget(target, Game::UnitActions::ActionRecord::Buff);
+    attacker->Start();
+    EXPECT_EQ(attacker->Target(), target);
+    EXPECT_EQ(attacker->Alignment(), Game::UnitActions::ActionRecord::Buff);
+    EXPECT_TRUE(attacker->Attacking());
+    EXPECT_EQ(attacker->BestAction(0, target), nullptr);
+    EXPECT_EQ(Game::Attacker::Get(target), nullptr);
+}
+
 TEST(PathInfoTest, ThePathInfoStoresItsThreeKeysInOrderAndLoadsThosePresent)
 {
     const PathInfo info(Vec3(1.5f, -2.0f, 3.0f), 4, 0.5f);
