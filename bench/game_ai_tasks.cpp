@@ -17,6 +17,7 @@
 #include "game/ai/ai_success.h"
 #include "game/ai/ai_target_manager.h"
 #include "game/ai/ai_task.h"
+#include "tests/game/support/base_only_task.h"
 
 namespace {
 
@@ -39,24 +40,11 @@ private:
     const xEntity::eEntity* first_;
 };
 
-class BenchTask : public Game::AI::Task {
+// Its id is the one static text the benchmark compares.
+class BenchTask : public BaseOnlyTask {
 public:
     static const char kId[];
-    Task* Clone() const override { return new BenchTask; }
-    void CopyFrom(const Task& task) override { Task::CopyFrom(task); }
     const char* GetId() const override { return kId; }
-    const char* GetTypeName() const override { return kId; }
-    const char* GetNameKey() const override { return "#ai_WaitingTask"; }
-    bool Validate() override { return true; }
-    void Setup(Game::AI::StaticParams*, Game::AI::Success*) override {}
-    void SetDynamicParams(Game::AI::DynamicParams*) override {}
-    Game::AI::TaskStatus Update() override { return Status(); }
-    bool CanInterrupt() override { return true; }
-    void OnNotify(xEntity::eNotify&) override {}
-    void OnStop() override {}
-    void OnInit() override {}
-    void OnStart() override {}
-    void OnAbort() override {}
     // Accepts only the chosen one: the walk goes most of the way.
     Game::AI::Success* MakeSuccess(Game::AI::PathsFinder&, float allure, xEntity::eEntity* candidate) override
     {

@@ -24,32 +24,13 @@
 #include "io/sdl_writer.h"
 #include "loombase/tag.h"
 #include "scene/pp/pp_profiles.h"
+#include "tests/game/support/base_only_task.h"
 #include "tests/game/support/fuzz_checks.h"
 #include "tests/support/fuzz_input.h"
 
 using gameFuzz::Check;
 
 namespace {
-
-// The base part alone: every operation of its own does nothing.
-class BaseOnlyTask : public Game::AI::Task {
-public:
-    Task* Clone() const override { return new BaseOnlyTask; }
-    void CopyFrom(const Task& task) override { Task::CopyFrom(task); }
-    const char* GetId() const override { return "BaseOnlyTask"; }
-    const char* GetTypeName() const override { return "BaseOnlyTask"; }
-    const char* GetNameKey() const override { return "#ai_BaseOnlyTask"; }
-    bool Validate() override { return true; }
-    void Setup(Game::AI::StaticParams*, Game::AI::Success*) override {}
-    void SetDynamicParams(Game::AI::DynamicParams*) override {}
-    Game::AI::TaskStatus Update() override { return Status(); }
-    bool CanInterrupt() override { return true; }
-    void OnNotify(xEntity::eNotify&) override {}
-    void OnStop() override {}
-    void OnInit() override {}
-    void OnStart() override {}
-    void OnAbort() override {}
-};
 
 template <class Read>
 bool Reads(const uint8_t* data, size_t size, Read&& read)
