@@ -83,8 +83,12 @@ public:
         }
         if (!timer->IsSet())
             timer->Start(seconds);
-        if (!timer->RunOut())
+        if (!timer->RunOut()) {
             Suspend(eSuspendKeepArgs);
+            // Until the timer runs out, a run of the stack only compares it.
+            if (stack)
+                stack->WaitTimer(timer);
+        }
         return nullptr;
     }
 };

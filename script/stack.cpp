@@ -11,6 +11,7 @@
 #include "script/internal/compiled.h"
 #include "script/internal/current_stack.h"
 #include "script/internal/numbering.h"
+#include "script/timer.h"
 
 namespace xScript {
 
@@ -89,6 +90,7 @@ void eStack::Destroy()
 
 void eStack::SetCode(const eAtom* atom)
 {
+    flags_ &= uint8_t(~flagTimed);
     frames_.push_back({atom, nullptr, int32_t(data_.size()), 0});
     frames_.back().data = atom->DataCreate();
 }
@@ -96,6 +98,8 @@ void eStack::SetCode(const eAtom* atom)
 void eStack::Exec()
 {
     eCurrentStack current(this);
+    if ((flags_ & flagTimed) && StillWaiting())
+        return;
     eCheckPointScope checkPoint(this);
     Run();
 }
@@ -103,6 +107,10 @@ void eStack::Exec()
 void eStack::ExecInPass()
 {
     stack = this;
+    if (flags_ & flagTimed) [[unlikely]] {
+        if (StillWaiting())
+            return;
+    }
     Run();
 }
 
@@ -133,9 +141,23 @@ const eAtom* eStack::ErrorAtom()
     return errorAtoms_.front().get();
 }
 
+bool eStack::StillWaiting()
+{
+    flags_ &= uint8_t(~flagTimed);
+    // The delay's operands and timer are as its last evaluation left them:
+    // set and not run out, it would suspend again keeping its operands.
+    if ((flags_ & (flagSuspended | flagSingleStep)) != flagSuspended || frames_.empty() ||
+        frames_.back().data != wakeTimer_ || !wakeTimer_->IsSet() || wakeTimer_->RunOut())
+        return false;
+    if (contexts_.size() > (hasThis_ ? 1u : 0u))
+        SuspendContexts();
+    flags_ |= flagTimed;
+    return true;
+}
+
 void eStack::Run()
 {
-    flags_ &= uint8_t(~flagSuspended);
+    flags_ &= uint8_t(~(flagSuspended | flagTimed));
     if (frames_.empty())
         return;
     // The frame on top; every way round the loop leaves one there or
