@@ -171,7 +171,7 @@ void eStack::Run()
         // stack could tell. A single step still sees each atom complete.
         bool direct = false;
         eFrame frame;
-        const size_t values = data_.size();
+        size_t values = data_.size();
         if (!(top->flags & frameChildrenPushed) || values < size_t(top->base) + n) {
             top->flags |= frameChildrenPushed;
             direct = n > 0 && !(flags_ & flagSingleStep) && values == size_t(top->base) && atom->OperandsPure();
@@ -180,6 +180,7 @@ void eStack::Run()
             if (!direct && (n > 0 || values < size_t(top->base))) {
                 if (n == 0)
                     continue;
+            pushChildren:
                 const std::vector<eAtom*>& children = atom->Children();
                 for (size_t i = n; i-- > 1;) {
                     const eAtom* child = children[i] ? children[i] : ErrorAtom();
@@ -217,6 +218,15 @@ void eStack::Run()
             if (n == 0) {
                 current_ = atom->position;
                 next = atom->Eval(&result, nullptr, nullptr, frame.data, &dataOut);
+            } else if (n == 1 && !direct) {
+                // The operand leaves the data stack, so that what Eval
+                // pushes cannot move it while it reads it.
+                xRix::eValue operand(std::move(data_.back()));
+                data_.pop_back();
+                current_ = atom->position;
+                next = atom->Eval(&result, &operand, &operand + 1, frame.data, &dataOut);
+                if ((flags_ & (flagSuspended | flagKeepArgs)) == (flagSuspended | flagKeepArgs))
+                    data_.push_back(std::move(operand));
             } else if (n <= 2) {
                 // The operands leave the data stack, so that what Eval
                 // pushes (a variable, a nested run) cannot move them while
@@ -305,8 +315,21 @@ void eStack::Run()
                 continue;
             }
             if (next) {
-                frames_.push_back({next, dataOut, int32_t(data_.size()), frameScope});
+                // A fresh frame with operands: they are pushed at once, or
+                // evaluated here when pure, as the loop would do once it
+                // found the frame on top.
+                values = data_.size();
                 ++depth_;
+                atom = next;
+                n = next->Children().size();
+                frame = {next, dataOut, int32_t(values), uint8_t(frameScope | frameChildrenPushed)};
+                if (next->OperandsPure()) {
+                    direct = true;
+                    continue;
+                }
+                direct = false;
+                frames_.push_back(frame);
+                goto pushChildren;
             } else if (!frames_.empty()) {
                 data_.push_back(std::move(result));
             } else {
