@@ -1,5 +1,6 @@
 // Script threads at scale: one check-up of an instance whose 10,000 threads
-// each halt once per pass; a signal waking 1,000 threads that wait on it,
+// each halt once per pass, and of one whose 10,000 threads wait in delays
+// that do not run out; a signal waking 1,000 threads that wait on it,
 // with the check-up that completes their waits; and the stored form of an
 // instance with 1,000 threads suspended in delays, written and read back.
 #include <benchmark/benchmark.h>
@@ -126,6 +127,18 @@ void CheckupHalted(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void CheckupDelayed(benchmark::State& state)
+{
+    eScripts scripts("{delay 1000}");
+    scripts.Start(int(state.range(0)));
+    {
+        xBench::eAllocationCount count(state, state.range(0));
+        for (auto _ : state)
+            benchmark::DoNotOptimize(scripts.instance->Checkup());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void SignalWaking(benchmark::State& state)
 {
     eScripts scripts("{wait s}");
@@ -181,6 +194,7 @@ void LoadSuspended(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(CheckupHalted)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupDelayed)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SignalWaking)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StoreSuspended)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadSuspended)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,7 @@
 #include "script/base.h"
 #include "script/conversion.h"
 #include "script/error_marker.h"
+#include "script/internal/error_mark.h"
 #include "script/internal/keywords_objects.h"
 #include "script/load.h"
 #include "script/stack.h"
@@ -83,8 +84,12 @@ public:
         }
         if (!timer->IsSet())
             timer->Start(seconds);
-        if (!timer->RunOut())
+        if (!timer->RunOut()) {
             Suspend(eSuspendKeepArgs);
+            // Until the timer runs out, a run of the stack only compares it.
+            if (stack)
+                stack->WaitTimer(timer);
+        }
         return nullptr;
     }
 };
@@ -94,7 +99,8 @@ class eAtom_halt : public eAtom {
 public:
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {
-        SetErr(result);
+        if (result)
+            xInternal::MarkErr(*result);
         Suspend(eSuspendYield);
         return nullptr;
     }

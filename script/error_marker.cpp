@@ -1,13 +1,13 @@
 #include "script/error_marker.h"
 
+#include "script/internal/error_mark.h"
+
 namespace xScript {
 
 void SetErr(xRix::eValue* value)
 {
-    if (!value)
-        return;
-    const eScriptErrorType marker;
-    value->Pack(&marker, &typeid(eScriptErrorType), int(sizeof marker));
+    if (value)
+        xInternal::MarkErr(*value);
 }
 
 bool IsErr(const xRix::eValue& value)

@@ -11,6 +11,7 @@
 #include "script/internal/compiled.h"
 #include "script/internal/current_stack.h"
 #include "script/internal/numbering.h"
+#include "script/timer.h"
 
 namespace xScript {
 
@@ -89,6 +90,7 @@ void eStack::Destroy()
 
 void eStack::SetCode(const eAtom* atom)
 {
+    flags_ &= uint8_t(~flagTimed);
     frames_.push_back({atom, nullptr, int32_t(data_.size()), 0});
     frames_.back().data = atom->DataCreate();
 }
@@ -96,6 +98,8 @@ void eStack::SetCode(const eAtom* atom)
 void eStack::Exec()
 {
     eCurrentStack current(this);
+    if ((flags_ & flagTimed) && StillWaiting())
+        return;
     eCheckPointScope checkPoint(this);
     Run();
 }
@@ -103,6 +107,10 @@ void eStack::Exec()
 void eStack::ExecInPass()
 {
     stack = this;
+    if (flags_ & flagTimed) [[unlikely]] {
+        if (StillWaiting())
+            return;
+    }
     Run();
 }
 
@@ -133,9 +141,23 @@ const eAtom* eStack::ErrorAtom()
     return errorAtoms_.front().get();
 }
 
+bool eStack::StillWaiting()
+{
+    flags_ &= uint8_t(~flagTimed);
+    // The delay's operands and timer are as its last evaluation left them:
+    // set and not run out, it would suspend again keeping its operands.
+    if ((flags_ & (flagSuspended | flagSingleStep)) != flagSuspended || frames_.empty() ||
+        frames_.back().data != wakeTimer_ || !wakeTimer_->IsSet() || wakeTimer_->RunOut())
+        return false;
+    if (contexts_.size() > (hasThis_ ? 1u : 0u))
+        SuspendContexts();
+    flags_ |= flagTimed;
+    return true;
+}
+
 void eStack::Run()
 {
-    flags_ &= uint8_t(~flagSuspended);
+    flags_ &= uint8_t(~(flagSuspended | flagTimed));
     if (frames_.empty())
         return;
     // The frame on top; every way round the loop leaves one there or
@@ -149,7 +171,7 @@ void eStack::Run()
         // stack could tell. A single step still sees each atom complete.
         bool direct = false;
         eFrame frame;
-        const size_t values = data_.size();
+        size_t values = data_.size();
         if (!(top->flags & frameChildrenPushed) || values < size_t(top->base) + n) {
             top->flags |= frameChildrenPushed;
             direct = n > 0 && !(flags_ & flagSingleStep) && values == size_t(top->base) && atom->OperandsPure();
@@ -158,6 +180,7 @@ void eStack::Run()
             if (!direct && (n > 0 || values < size_t(top->base))) {
                 if (n == 0)
                     continue;
+            pushChildren:
                 const std::vector<eAtom*>& children = atom->Children();
                 for (size_t i = n; i-- > 1;) {
                     const eAtom* child = children[i] ? children[i] : ErrorAtom();
@@ -195,6 +218,15 @@ void eStack::Run()
             if (n == 0) {
                 current_ = atom->position;
                 next = atom->Eval(&result, nullptr, nullptr, frame.data, &dataOut);
+            } else if (n == 1 && !direct) {
+                // The operand leaves the data stack, so that what Eval
+                // pushes cannot move it while it reads it.
+                xRix::eValue operand(std::move(data_.back()));
+                data_.pop_back();
+                current_ = atom->position;
+                next = atom->Eval(&result, &operand, &operand + 1, frame.data, &dataOut);
+                if ((flags_ & (flagSuspended | flagKeepArgs)) == (flagSuspended | flagKeepArgs))
+                    data_.push_back(std::move(operand));
             } else if (n <= 2) {
                 // The operands leave the data stack, so that what Eval
                 // pushes (a variable, a nested run) cannot move them while
@@ -283,8 +315,21 @@ void eStack::Run()
                 continue;
             }
             if (next) {
-                frames_.push_back({next, dataOut, int32_t(data_.size()), frameScope});
+                // A fresh frame with operands: they are pushed at once, or
+                // evaluated here when pure, as the loop would do once it
+                // found the frame on top.
+                values = data_.size();
                 ++depth_;
+                atom = next;
+                n = next->Children().size();
+                frame = {next, dataOut, int32_t(values), uint8_t(frameScope | frameChildrenPushed)};
+                if (next->OperandsPure()) {
+                    direct = true;
+                    continue;
+                }
+                direct = false;
+                frames_.push_back(frame);
+                goto pushChildren;
             } else if (!frames_.empty()) {
                 data_.push_back(std::move(result));
             } else {

@@ -28,6 +28,7 @@ class eServer;
 namespace xScript {
 
 class eInstance;
+class eTimer;
 namespace xInternal {
 struct eCodeFrame;
 }
@@ -53,7 +54,9 @@ enum eScope : int {
 
 class SCRIPT_API eStack : public xDebug::xCheckPoint::eInformer {
 public:
-    enum : uint8_t { flagSuspended = 2, flagKeepArgs = 4, flagSingleStep = 8 };
+    // flagTimed: the frame on top is a delay waiting for the timer kept in
+    // wakeTimer_ (see WaitTimer).
+    enum : uint8_t { flagSuspended = 2, flagKeepArgs = 4, flagSingleStep = 8, flagTimed = 16 };
     enum : uint8_t { frameChildrenPushed = 1, frameScope = 2 };
 
     struct eFrame {
@@ -126,6 +129,16 @@ public:
         }
     }
     bool Suspended() const { return (flags_ & flagSuspended) != 0; }
+    // For a delay that has just suspended keeping its operands, with its
+    // timer (its frame data) set and not run out: until the timer runs out,
+    // running the stack would only suspend it again, so a run compares the
+    // timer and evaluates nothing. Anything that changes the frames forgets
+    // it.
+    SCRIPT_LOCAL void WaitTimer(const eTimer* timer)
+    {
+        flags_ |= flagTimed;
+        wakeTimer_ = timer;
+    }
     // Asks the memory for what a run of the stack reads first, a few
     // threads ahead of it in a check-up pass: the stack's first lines,
     // and once those are in, its top frame and top value.
@@ -224,6 +237,9 @@ private:
 
     // The evaluation loop; the caller stands the check-point entry.
     SCRIPT_LOCAL void Run();
+    // Whether the delay on top still waits for its timer (see WaitTimer),
+    // in which case the stack stays suspended as that delay would leave it.
+    SCRIPT_LOCAL bool StillWaiting();
     // Evaluates a tree of pure atoms in one pass, children first, each with
     // its own position current while it runs.
     SCRIPT_LOCAL void EvalPure(const eAtom* atom, xRix::eValue* result);
@@ -270,6 +286,8 @@ private:
     std::vector<xRix::eValue> codeSlots_;
     std::vector<int32_t> codeCounters_;
     std::vector<xInternal::eCodeFrame> codeFrames_;
+    // The timer of the delay on top while flagTimed is set.
+    const eTimer* wakeTimer_ = nullptr;
 };
 
 // The stack being run, or null.

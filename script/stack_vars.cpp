@@ -159,6 +159,7 @@ void eStack::Truncate(size_t values)
 
 void eStack::UnwindFrame()
 {
+    flags_ &= uint8_t(~flagTimed);
     const eFrame frame = frames_.back();
     frames_.pop_back();
     if (frame.data)

@@ -4,6 +4,8 @@
 #include "tests/support/sdl_text.h"
 #include "rix/value_pack.h"
 #include "script/error_marker.h"
+#include "script/manipulator.h"
+#include "script/stack.h"
 #include "timed_fixture.h"
 
 using namespace xScript;
@@ -44,10 +46,34 @@ protected:
     }
 };
 
+// A context that counts how often its stack tells it that it suspends.
+class eSuspendCounter : public eManipulator {
+public:
+    explicit eSuspendCounter(int* count) : count_(count) {}
+    xRix::eServer* Target() override { return nullptr; }
+    void Suspend() override { ++*count_; }
+    eManipulator* Clone() override { return new eSuspendCounter(*this); }
+
+private:
+    int* count_;
+};
+
+// Passes before its time has passed leave the thread as evaluating the
+// delay again would: its stored form, its contexts told at every pass.
 TEST_F(Time, DelayCompletesOnceItsTimeHasPassed)
 {
-    const eInstance::eExecId id = Start("{log 1}{delay 1.5}{log 2}");
+    int suspends = 0;
+    eStack* s = StackFor(CompileTimed("{log 1}{delay 1.5}{log 2}"));
+    s->ContextPush(new eSuspendCounter(&suspends));
+    const eInstance::eExecId id = instance->Execute(s, false, &result);
     EXPECT_TRUE(instance->Executing(id));
+    EXPECT_EQ(suspends, 1);
+    const string stored = StoreInstance();
+    for (int pass = 2; pass <= 4; ++pass) {
+        Pass();
+        EXPECT_EQ(StoreInstance(), stored) << pass;
+        EXPECT_EQ(suspends, pass);
+    }
     clock.AdvanceMs(1499);
     Pass();
     EXPECT_THAT(Log(), testing::ElementsAre("1"));
@@ -185,6 +211,35 @@ TEST_F(Time, DelayNotYetStartedIsStoredUnset)
     clock.AdvanceMs(1);
     Pass();
     EXPECT_THAT(Log(), testing::ElementsAre("1"));
+}
+
+// A stack unwound while a delay waits forgets it: a delay given to it next
+// counts its own time, whatever frame data block it is given.
+TEST_F(Time, UnwoundStackForgetsTheDelayItWaitedIn)
+{
+    const eAtom* first = CompileTimed("{delay 5}");
+    const eAtom* second = CompileTimed("{delay 1}");
+    eStack* s = eStack::Create(instance.get());
+    s->CallPush();
+    {
+        eChangeCollection scope(&collection, &xTest::TimedBase());
+        s->SetCode(first);
+    }
+    instance->Execute(s, false, nullptr);
+    Pass();
+    ASSERT_TRUE(s->Suspended());
+    ASSERT_TRUE(s->CallPop());
+    {
+        eChangeCollection scope(&collection, &xTest::TimedBase());
+        s->SetCode(second);
+    }
+    Pass();  // the new delay starts its 1 s
+    clock.AdvanceMs(999);
+    Pass();
+    EXPECT_EQ(instance->ThreadsCount(), 1);
+    clock.AdvanceMs(1);
+    Pass();
+    EXPECT_EQ(instance->ThreadsCount(), 0);
 }
 
 }  // namespace
