@@ -10,14 +10,20 @@
 #include "game/death/death_building_death.h"
 #include "game/death/death_unit_death.h"
 #include "game/extenders/extenders_delayed_unit_upgrade.h"
+#include "game/extenders/extenders_entity_prime_cost.h"
+#include "game/extenders/extenders_guard_point.h"
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_home.h"
 #include "game/extenders/extenders_jailer.h"
 #include "game/extenders/extenders_level.h"
 #include "game/extenders/extenders_mana.h"
 #include "game/extenders/extenders_name.h"
+#include "game/extenders/extenders_smart_spawn.h"
+#include "game/extenders/extenders_splash_hit_property.h"
 #include "game/extenders/extenders_temporary_action_holder.h"
 #include "game/extenders/extenders_visial_state_manager.h"
+#include "game/extenders/extenders_vh_particle.h"
+#include "game/extenders/extenders_zone_linker.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "scene/entity/entity_extender_registry.h"
 
@@ -49,6 +55,9 @@ constexpr Row kExtenders[] = {
     {"delayed_unit_upgrade", &Make<DelayedUnitUpgrade>},
     {"temporary_action_holder", &Make<TemporaryActionHolder>},
     {"name", &Make<NameExtender>},
+    {"zone_linker", &Make<ZoneLinker>}, {"guard_point", &Make<GuardPoint>},
+    {"entityprimecost", &Make<EntityPrimeCost>}, {"smart_spawn", &Make<SmartSpawn>},
+    {"vhparticle", &Make<VhParticle>},
 };
 
 }  // namespace
@@ -64,6 +73,8 @@ void RegisterExtenders()
             made.emplace_back(row.name, row.make);
         return made;
     }();
+    // The entity properties of the folder, after the engine's.
+    SplashHitProperty::Info();
     static const xSet::eSet<float> settings[] = {
         {"vhHealth_MinPercent", xSet::eOver(), Health::minPercent},
         {"vhMana_MinPercent", xSet::eOver(), Mana::minPercent},
