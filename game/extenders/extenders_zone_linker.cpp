@@ -100,12 +100,14 @@ void ZoneLinker::Follow()
         xHelper::eZone* zone = MissionZone(link.zoneId);
         if (!zone)
             continue;
+        // The zone makes its area on first use, from where it stands, and
+        // keeps it: made before the move, it is then shifted in place.
+        auto* area = const_cast<xGeometry::eBoundingObject*>(zone->Area());
         const Vec3 zonePosition = zone->Position();
         const Vec3 offset(position.x - zonePosition.x, position.y - zonePosition.y, position.z - zonePosition.z);
         // Position runs OnPosition when the point changes.
         zone->Position(position);
-        // The zone keeps its area made once; it is shifted in place.
-        if (auto* area = const_cast<xGeometry::eBoundingObject*>(zone->Area()))
+        if (area)
             area->Xform(Vec3(offset.x, offset.y, 0.0f));
     }
 }
