@@ -8,6 +8,7 @@
 
 #include "base/debug.h"
 #include "base/format.h"
+#include "base/synced_math.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/utility/utility_entity_id.h"
@@ -87,8 +88,8 @@ std::vector<Vec2> GuardPoint::GetPatrolPoints()
     std::vector<Vec2> points(3, Vec2(at.x, at.y));
     for (int i = 0; i < 3; ++i) {
         const float a = (startAngle_ + 120.0f * float(i)) * kDegrees;
-        points[size_t(i)].x += std::cos(a) * radius;
-        points[size_t(i)].y += std::sin(a) * radius;
+        points[size_t(i)].x += xMath::Cos(a) * radius;
+        points[size_t(i)].y += xMath::Sin(a) * radius;
     }
     startAngle_ += deltaAngle_;
     if (startAngle_ >= 360.0f)

@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "base/set.h"
+#include "game/animation/animation_anim_notifier.h"
+#include "game/animation/animation_circle_move.h"
+#include "game/animation/animation_creatures_anim.h"
 #include "game/animation/animation_fsm.h"
+#include "game/animation/animation_human.h"
 #include "game/death/death_building_death.h"
 #include "game/death/death_unit_death.h"
 #include "game/extenders/extenders_delayed_unit_upgrade.h"
@@ -58,6 +62,8 @@ constexpr Row kExtenders[] = {
     {"zone_linker", &Make<ZoneLinker>}, {"guard_point", &Make<GuardPoint>},
     {"entityprimecost", &Make<EntityPrimeCost>}, {"smart_spawn", &Make<SmartSpawn>},
     {"vhparticle", &Make<VhParticle>},
+    {"circlemove", &Make<Animation::CircleMove>}, {"creatures_anim", &Make<Animation::CreaturesAnim>},
+    {"anim_notifier", &Make<Animation::AnimNotifier>}, {"doll.human", &Make<AnimatedDoll::Dolls::Human>},
 };
 
 }  // namespace
@@ -73,6 +79,8 @@ void RegisterExtenders()
             made.emplace_back(row.name, row.make);
         return made;
     }();
+    // Effects made without a prototype circle when asked to.
+    static const xEntity::eAutoCreateEntry circleMoveAuto("circlemove", &Animation::CircleMove::TestCreateAuto);
     // The entity properties of the folder, after the engine's.
     SplashHitProperty::Info();
     static const xSet::eSet<float> settings[] = {
