@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/set.h"
+#include "loombase/console_script.h"
+#include "script/base.h"
 #include "game/animation/animation_anim_notifier.h"
 #include "game/animation/animation_circle_move.h"
 #include "game/animation/animation_creatures_anim.h"
@@ -14,6 +16,7 @@
 #include "game/death/death_building_death.h"
 #include "game/death/death_unit_death.h"
 #include "game/extenders/extenders_delayed_unit_upgrade.h"
+#include "game/extenders/extenders_entity_debug_info.h"
 #include "game/extenders/extenders_entity_prime_cost.h"
 #include "game/extenders/extenders_guard_point.h"
 #include "game/extenders/extenders_health.h"
@@ -64,6 +67,17 @@ constexpr Row kExtenders[] = {
     {"vhparticle", &Make<VhParticle>},
     {"circlemove", &Make<Animation::CircleMove>}, {"creatures_anim", &Make<Animation::CreaturesAnim>},
     {"anim_notifier", &Make<Animation::AnimNotifier>}, {"doll.human", &Make<AnimatedDoll::Dolls::Human>},
+    {"entitydebuginfo", &Make<EntityDebugInfo>},
+};
+
+struct Command {
+    const char* name;
+    xScript::eAtom* (*make)();
+};
+
+constexpr Command kCommands[] = {
+    {"vhShowEntityDebugInfo", &EntityDebugInfo::MakeShowCommand},
+    {"vhHideEntityDebugInfo", &EntityDebugInfo::MakeHideCommand},
 };
 
 }  // namespace
@@ -79,6 +93,12 @@ void RegisterExtenders()
             made.emplace_back(row.name, row.make);
         return made;
     }();
+    static const bool commands = [] {
+        for (const Command& command : kCommands)
+            xConsole::StaticBase().AtomRegister(command.name, command.make);
+        return true;
+    }();
+    (void)commands;
     // Effects made without a prototype circle when asked to.
     static const xEntity::eAutoCreateEntry circleMoveAuto("circlemove", &Animation::CircleMove::TestCreateAuto);
     // The entity properties of the folder, after the engine's.
