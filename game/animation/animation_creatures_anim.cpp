@@ -183,7 +183,7 @@ void CreaturesAnim::Cycle()
             state_ = kStart;
             break;
         case kFollowing:
-            Follow();
+            FollowStep();
             return;
         default:
             return;
@@ -213,7 +213,7 @@ void CreaturesAnim::StartFlight()
     }
 }
 
-void CreaturesAnim::Follow()
+void CreaturesAnim::FollowStep()
 {
     xEntity::eEntity* carrier = carrier_.Get();
     xBone::eBone* bone = carrier && carrier->Skeleton() ? carrier->Skeleton()->Find(FollowBone()) : nullptr;

@@ -42,6 +42,14 @@ public:
     static const xBone::eAnimationEventId& AnimFinished();
     static const xBone::eAnimationEventId& TraFinished();
 
+    // Flies after the carrier from now on, its path run by the caller: for
+    // tests and benchmarks that animate a carrier of their own.
+    void Follow(xEntity::eEntity* carrier)
+    {
+        carrier_ = carrier;
+        state_ = kFollowing;
+    }
+
     int32_t State() const { return state_; }
     float IdleTimer() const { return idleTimer_; }
     xEntity::eEntity* Carrier() const { return carrier_.Get(); }
@@ -52,7 +60,7 @@ private:
     // One step of the cycle; the start runs again at once where it says so.
     void Cycle();
     void StartFlight();
-    void Follow();
+    void FollowStep();
 
     std::vector<eTag> anims_;
     float offset_ = 0.0f;

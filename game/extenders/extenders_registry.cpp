@@ -13,6 +13,7 @@
 #include "game/animation/animation_creatures_anim.h"
 #include "game/animation/animation_fsm.h"
 #include "game/animation/animation_human.h"
+#include "game/animation/animation_page.h"
 #include "game/death/death_building_death.h"
 #include "game/death/death_unit_death.h"
 #include "game/extenders/extenders_delayed_unit_upgrade.h"
@@ -33,6 +34,7 @@
 #include "game/extenders/extenders_zone_linker.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "scene/entity/entity_extender_registry.h"
+#include "ui/pages.h"
 
 namespace Game {
 namespace {
@@ -78,6 +80,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"vhShowEntityDebugInfo", &EntityDebugInfo::MakeShowCommand},
     {"vhHideEntityDebugInfo", &EntityDebugInfo::MakeHideCommand},
+    {"vhAnim", &Animation::AnimPage::MakeCommand},
 };
 
 }  // namespace
@@ -99,6 +102,8 @@ void RegisterExtenders()
         return true;
     }();
     (void)commands;
+    static const xUi::ePageEntry animPage(Animation::AnimPage::StateName(), &Animation::AnimPage::Make,
+                                          "Animation workspace.");
     // Effects made without a prototype circle when asked to.
     static const xEntity::eAutoCreateEntry circleMoveAuto("circlemove", &Animation::CircleMove::TestCreateAuto);
     // The entity properties of the folder, after the engine's.
