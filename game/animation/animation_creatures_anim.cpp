@@ -221,11 +221,12 @@ void CreaturesAnim::FollowStep()
         state_ = kStart;
         return;
     }
-    // Brought up to date when stale.
-    const Matrix34& world = bone->MatrixWorld();
-    Matrix33 orientation = world.Rotation();
-    orientation.AxisY() = -orientation.AxisY();
-    Vec3 at = world.Position();
+    // Brought up to date when stale; the creature flies with the bone's
+    // second axis turned round.
+    Matrix34 placement = bone->MatrixWorld();
+    Vec3& side = placement.Rotation().AxisY();
+    side = -side;
+    Vec3 at = placement.Position();
     const float ground = xScene::LandAltitude(Vec2(at.x, at.y));
     at.z = ground + offset_;
     Vec3 clipped = at;
@@ -234,7 +235,8 @@ void CreaturesAnim::FollowStep()
         state_ = kPathEnded;
         return;
     }
-    Owner()->SetPlacementMatrix(Matrix34(orientation, at), this);
+    placement.Position() = at;
+    Owner()->SetPlacementMatrix(placement, this);
 }
 
 void CreaturesAnim::LoadIt(xIo::xSdl::eReaderIterator& item)
