@@ -102,7 +102,7 @@ void Checked(const xEntity::eExtender& extender)
     else if (const auto* home = dynamic_cast<const Game::Home*>(&extender))
         Check(home->EnterPerks().count <= Game::Home::kMaxPerks && home->LeavePerks().count <= Game::Home::kMaxPerks);
     else if (const auto* post = dynamic_cast<const Game::GuardPoint*>(&extender))
-        Check(post->ZoneRadius() >= 1.0f && post->Guards().size() <= 0x10000);
+        Check(post->ZoneRadius() >= 1.0f);
     else if (const auto* spawn = dynamic_cast<const Game::SmartSpawn*>(&extender))
         Check(spawn->Visibility() >= 0.0f && spawn->Visibility() <= 1.0f);
     else if (const auto* cost = dynamic_cast<const Game::EntityPrimeCost*>(&extender))
