@@ -8,7 +8,9 @@
 #include "game/extenders/extenders_extender.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_writer.h"
+#include "rix/context.h"
 #include "rix/param.h"
+#include "rix/request.h"
 #include "rix/serve_param.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_notify_codes.h"
@@ -114,6 +116,14 @@ void ZoneLinker::Follow()
 
 void ZoneLinker::RIX_Handle()
 {
+    // Reflection's loads and stores (kinds 0x30 and 0x40) get nothing: the
+    // list is stored in the extender's own block.
+    const xRix::eContext* context = xRix::eContext::current;
+    const uint32_t kind = context && context->request ? context->request->Kind() & 0xFF : 0;
+    if (kind == 0x30 || kind == 0x40) {
+        eExtender::RIX_Handle();
+        return;
+    }
     xRix::eValueInfo info = xRix::MakeSelectInfo(&xHelper::GetZones, nullptr);
     info.flags |= 16;
     info.mask |= 16;

@@ -101,6 +101,15 @@ TEST_F(ZoneLinkerTest, StoredListsKeepDuplicatesAndLinksFindZonesByIdEveryQuant)
     scene.Step(40);
     EXPECT_EQ(late->Position().x, 9.0f);
 
+    // The editor's "Zones" replaces the list; reflection's store leaves it
+    // to the extender's own block.
+    xRix::eValue packed;
+    xRix::Pack(string(" late"), &packed);
+    ASSERT_TRUE(xRix::xService::Set(linker, "Zones", packed, &typeid(string)));
+    EXPECT_EQ(linker->Links().size(), 1u);
+    EXPECT_EQ(xTest::Written([&](auto& w) { xRix::xService::Store(linker, w); }).find("Zones"), string::npos);
+    Load(*linker, "{l_zones \"  gate gate  late \"}");
+
     Game::ZoneLinker copy;
     copy.MakeInstance(linker, 0);
     EXPECT_EQ(copy.ZoneList(), linker->ZoneList());
