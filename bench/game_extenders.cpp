@@ -371,7 +371,12 @@ struct CreatureWorld {
         }
         eQuantImpl::delta = kStepMs * 0.001f;
     }
-    ~CreatureWorld() { scene.Destroy(); }
+    ~CreatureWorld()
+    {
+        scene.Destroy();
+        // The prototype registry the carriers' look-ups made.
+        GlobalDestroy("mod");
+    }
 
     static const xEntity::eEntity* Prototype()
     {
