@@ -245,7 +245,7 @@ void EntityDebugInfo::PaintBuildArea() const
 
 void EntityDebugInfo::RIX_Handle()
 {
-    if (buildingInfo_ || Extender<Building>(Owner()))
+    if (Extender<Building>(Owner()))
         xRix::Param("ShowBuildingInfo", buildingInfo_);
     for (size_t i = 0; i < kFlagNames.size(); ++i)
         xRix::Param(kFlagNames[i].shown, flags_[i]);
