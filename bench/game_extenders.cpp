@@ -9,18 +9,23 @@
 // "ratio" (ours / floor) is the target, at most 1.5; "allocs" (heap
 // allocations per quant) stays 0. The cases further down, each described
 // where it stands: units running the animation machine with a death,
-// buildings with visual states and homes, the hero name table.
+// buildings with visual states and homes, the hero name table, creatures
+// following their carriers' bones, the entities' debug texts.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/global_module.h"
+#include "game/animation/animation_creatures_anim.h"
 #include "game/animation/animation_fsm.h"
+#include "game/extenders/extenders_entity_debug_info.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_home.h"
 #include "game/extenders/extenders_mana.h"
 #include "game/extenders/extenders_visial_state_manager.h"
@@ -34,7 +39,10 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_raw.h"
+#include "scene/bone/bone.h"
+#include "scene/bone/bone_skeleton.h"
 #include "scene/scene/scene.h"
+#include "scene/scene/scene_clippers.h"
 #include "scene_quant_floor.h"
 
 namespace {
@@ -303,5 +311,182 @@ void BM_GameExtenders_HeroNameTable(benchmark::State& state)
     GlobalDestroy("mod");
 }
 BENCHMARK(BM_GameExtenders_HeroNameTable)->Unit(benchmark::kMicrosecond);
+
+// One game-mode Quant of 2,000 creatures, each following the bone
+// "traectory_point" of its own carrier (a carrier whose path the benchmark
+// holds still), beside two floors of one handler per creature: the
+// dispatch floor, whose handler copies a placement ("ratio", target at
+// most 1.5), and the placement floor, whose handler does the engine's part
+// of the creature's work by hand: it reads the bone's world matrix and
+// sets it as the placement of an entity of the same scene
+// ("placement_ratio"). "allocs" 0.
+constexpr int kCreatures = 2000;
+
+struct FloorPlace : xSceneBench::eFloorHandler<sizeof(Game::Animation::CreaturesAnim)> {
+    void Quant() override
+    {
+        if (bone && entity)
+            entity->SetPlacementMatrix(bone->MatrixWorld(), nullptr);
+        else
+            placement = source;
+    }
+    Matrix34 source = Matrix34::ID;
+    Matrix34 placement = Matrix34::ID;
+    xBone::eBone* bone = nullptr;
+    xEntity::eEntity* entity = nullptr;
+};
+
+// A carrier entity with the bone, spawned in the scene.
+xBone::eBone* Carrier(xScene::eScene& scene, const xEntity::eEntity* prototype, int i, xEntity::eEntity** made)
+{
+    auto* carrier = new xEntity::eEntity;
+    carrier->MakeInstance(prototype, 0);
+    scene.RegisterEntity(carrier, true);
+    carrier->CreateSkeleton();
+    auto* bone = new xBone::eBone;
+    bone->Name(eTag("traectory_point"));
+    bone->LinkTo(carrier->Skeleton());
+    bone->MatrixBase(Matrix34(Matrix34::ID.Rotation(), Vec3(float(i % 40) * 0.2f - 4.0f, float(i / 40) * 0.15f - 4.0f, 1.0f)));
+    carrier->Spawn();
+    *made = carrier;
+    return bone;
+}
+
+struct CreatureWorld {
+    CreatureWorld()
+    {
+        static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+        (void)started;
+        scene.Create();
+        scene.GameMode(true);
+        if (xScene::eClipperManager* clippers = xScene::eClipperManager::Get())
+            clippers->Update();
+        for (int i = 0; i < kCreatures; ++i) {
+            xEntity::eEntity* carrier = nullptr;
+            Carrier(scene, Prototype(), i, &carrier);
+            xEntity::eEntity* bird = Plain();
+            auto* anim = static_cast<Game::Animation::CreaturesAnim*>(bird->ExtenderCreate("creatures_anim"));
+            bird->Spawn();
+            anim->Follow(carrier);
+        }
+        eQuantImpl::delta = kStepMs * 0.001f;
+    }
+    ~CreatureWorld()
+    {
+        scene.Destroy();
+        // The prototype registry the carriers' look-ups made.
+        GlobalDestroy("mod");
+    }
+
+    static const xEntity::eEntity* Prototype()
+    {
+        static const xEntity::eEntity* prototype = new xEntity::eEntity;
+        return prototype;
+    }
+    xEntity::eEntity* Plain()
+    {
+        auto* entity = new xEntity::eEntity;
+        entity->MakeInstance(Prototype(), 0);
+        scene.RegisterEntity(entity, true);
+        return entity;
+    }
+    void Quant()
+    {
+        eQuantImpl::current += kStepMs;
+        scene.Quant();
+    }
+
+    xScene::eScene scene;
+};
+
+struct CreatureFloor {
+    // With a world, each handler places an entity of it after a bone of it.
+    explicit CreatureFloor(CreatureWorld* world = nullptr)
+    {
+        for (int i = 0; i < kCreatures; ++i) {
+            auto* handler = new FloorPlace;
+            if (world) {
+                xEntity::eEntity* carrier = nullptr;
+                handler->bone = Carrier(world->scene, CreatureWorld::Prototype(), i, &carrier);
+                handler->entity = world->Plain();
+                handler->entity->Spawn();
+            }
+            floor.Add({handler});
+        }
+    }
+    void Quant() const { floor.Quant(); }
+
+    xSceneBench::eQuantFloor<sizeof(Game::Animation::CreaturesAnim), sizeof(xEntity::eExtenders), sizeof(xEntity::eEntity)>
+        floor;
+};
+
+void BM_GameExtenders_CreaturesQuant(benchmark::State& state)
+{
+    CreatureWorld world;
+    const CreatureFloor floor;
+    const CreatureFloor placing(&world);
+    QuantBesideFloor(state, world, floor, kCreatures, "creature");
+    // The placement floor, timed on its own after the run.
+    using clock = std::chrono::steady_clock;
+    const int runs = 200;
+    const auto t0 = clock::now();
+    for (int run = 0; run < runs; ++run)
+        placing.Quant();
+    const double placementNs = std::chrono::duration<double>(clock::now() - t0).count() / runs / kCreatures * 1e9;
+    state.counters["placement_floor_ns_per_creature"] = placementNs;
+    state.counters["placement_ratio"] = state.counters["ns_per_creature"] / placementNs;
+}
+BENCHMARK(BM_GameExtenders_CreaturesQuant)->Unit(benchmark::kMicrosecond);
+
+// The debug texts of 1,000 units that each show their kingdom, health and
+// level, beside the same texts built with snprintf into one buffer.
+// "ratio" (ours / snprintf) at most 2.
+constexpr int kTexted = 1000;
+
+void BM_GameExtenders_DebugTexts(benchmark::State& state)
+{
+    static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+    (void)started;
+    xScene::eScene scene;
+    scene.Create();
+    static const xEntity::eEntity* prototype = new xEntity::eEntity;
+    std::vector<Game::EntityDebugInfo*> infos;
+    for (int i = 0; i < kTexted; ++i) {
+        auto* unit = new xEntity::eEntity;
+        unit->MakeInstance(prototype, 0);
+        scene.RegisterEntity(unit, true);
+        for (const char* name : {"health", "level"})
+            unit->ExtenderCreate(name);
+        unit->Spawn();
+        Game::Extender<Game::Health>(unit)->SetValue(Utility::ValueBounds<float>(float(i % 90) + 5.5f, 0, 100), true);
+        infos.push_back(static_cast<Game::EntityDebugInfo*>(unit->ExtenderCreate("entitydebuginfo")));
+    }
+    using clock = std::chrono::steady_clock;
+    clock::duration ours{}, peer{};
+    char buffer[256];
+    size_t written = 0;
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        for (Game::EntityDebugInfo* info : infos) {
+            info->Compose();
+            written += info->Text().size();
+        }
+        const auto t1 = clock::now();
+        for (int i = 0; i < kTexted; ++i) {
+            const float health = float(i % 90) + 5.5f;
+            written += size_t(std::snprintf(buffer, sizeof(buffer), "Health : %.8f (%.8f%%)\nLevel: %d.\nExperience: %g.\n",
+                                            double(health), double(health), 1, 0.0));
+        }
+        benchmark::DoNotOptimize(written);
+        peer += clock::now() - t1;
+        ours += t1 - t0;
+    }
+    const double runs = double(state.iterations());
+    state.counters["ns_per_text"] = std::chrono::duration<double>(ours).count() / runs / kTexted * 1e9;
+    state.counters["snprintf_ns_per_text"] = std::chrono::duration<double>(peer).count() / runs / kTexted * 1e9;
+    state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(peer).count();
+    scene.Destroy();
+}
+BENCHMARK(BM_GameExtenders_DebugTexts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

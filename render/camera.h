@@ -86,6 +86,8 @@ public:
     const Matrix44& UnxformMatrix() const { return unxformMatrix_; }
     // Planes near, far, x−, x+, y+, y−, normals pointing out.
     const xGeometry::eFrustum& Frustum() const { return frustum_; }
+    // Whether the world point lies inside the frustum.
+    bool InView(const Vec3& point) const;
     // Counts every rebuild; UnpitchSyncFrame counts orientation changes.
     uint16_t SyncFrame() const { return syncFrame_; }
     uint16_t UnpitchSyncFrame() const { return unpitchSyncFrame_; }

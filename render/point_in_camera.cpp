@@ -24,3 +24,9 @@ bool PointInCamera(const Vec3& point, Vec3* screen)
 }
 
 }  // namespace xRender
+
+namespace xRender {
+
+bool eCamera::InView(const Vec3& point) const { return xGeometry::Intersecting(frustum_, point); }
+
+}  // namespace xRender

@@ -80,6 +80,8 @@ public:
     // The shortest route from the current state to an enabled state
     // carrying the tag, target first; false without one.
     bool Route(ePath& route, const eTag& tag);
+    // A path of the state alone: the machine jumps there.
+    void JumpTo(int state) { StartPath(ePath{state}); }
     bool IsCurrentStateTagged(const eTag& tag) const;
     bool IsNextStateTagged(const eTag& tag) const;
     // Seconds the running work animation lasts at its speed; 0 without.

@@ -6,23 +6,38 @@
 #include <vector>
 
 #include "base/set.h"
+#include "loombase/console_script.h"
+#include "script/base.h"
+#include "game/animation/animation_anim_notifier.h"
+#include "game/animation/animation_circle_move.h"
+#include "game/animation/animation_creatures_anim.h"
 #include "game/animation/animation_fsm.h"
+#include "game/animation/animation_human.h"
+#include "game/animation/animation_page.h"
 #include "game/death/death_building_death.h"
 #include "game/death/death_unit_death.h"
 #include "game/extenders/extenders_delayed_unit_upgrade.h"
+#include "game/extenders/extenders_entity_debug_info.h"
+#include "game/extenders/extenders_entity_prime_cost.h"
+#include "game/extenders/extenders_guard_point.h"
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_home.h"
 #include "game/extenders/extenders_jailer.h"
 #include "game/extenders/extenders_level.h"
 #include "game/extenders/extenders_mana.h"
 #include "game/extenders/extenders_name.h"
+#include "game/extenders/extenders_smart_spawn.h"
+#include "game/extenders/extenders_splash_hit_property.h"
 #include "game/extenders/extenders_temporary_action_holder.h"
 #include "game/extenders/extenders_visial_state_manager.h"
+#include "game/extenders/extenders_vh_particle.h"
+#include "game/extenders/extenders_zone_linker.h"
 #include "game/units/units_settings.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "loombase/tag.h"
 #include "scene/bone/bone_animation_flags.h"
 #include "scene/entity/entity_extender_registry.h"
+#include "ui/pages.h"
 
 namespace Game {
 namespace {
@@ -52,6 +67,23 @@ constexpr Row kExtenders[] = {
     {"delayed_unit_upgrade", &Make<DelayedUnitUpgrade>},
     {"temporary_action_holder", &Make<TemporaryActionHolder>},
     {"name", &Make<NameExtender>},
+    {"zone_linker", &Make<ZoneLinker>}, {"guard_point", &Make<GuardPoint>},
+    {"entityprimecost", &Make<EntityPrimeCost>}, {"smart_spawn", &Make<SmartSpawn>},
+    {"vhparticle", &Make<VhParticle>},
+    {"circlemove", &Make<Animation::CircleMove>}, {"creatures_anim", &Make<Animation::CreaturesAnim>},
+    {"anim_notifier", &Make<Animation::AnimNotifier>}, {"doll.human", &Make<AnimatedDoll::Dolls::Human>},
+    {"entitydebuginfo", &Make<EntityDebugInfo>},
+};
+
+struct Command {
+    const char* name;
+    xScript::eAtom* (*make)();
+};
+
+constexpr Command kCommands[] = {
+    {"vhShowEntityDebugInfo", &EntityDebugInfo::MakeShowCommand},
+    {"vhHideEntityDebugInfo", &EntityDebugInfo::MakeHideCommand},
+    {"vhAnim", &Animation::AnimPage::MakeCommand},
 };
 
 }  // namespace
@@ -67,6 +99,18 @@ void RegisterExtenders()
             made.emplace_back(row.name, row.make);
         return made;
     }();
+    static const bool commands = [] {
+        for (const Command& command : kCommands)
+            xConsole::StaticBase().AtomRegister(command.name, command.make);
+        return true;
+    }();
+    (void)commands;
+    static const xUi::ePageEntry animPage(Animation::AnimPage::StateName(), &Animation::AnimPage::Make,
+                                          "Animation workspace.");
+    // Effects made without a prototype circle when asked to.
+    static const xEntity::eAutoCreateEntry circleMoveAuto("circlemove", &Animation::CircleMove::TestCreateAuto);
+    // The entity properties of the folder, after the engine's.
+    SplashHitProperty::Info();
     static const xSet::eSet<float> settings[] = {
         {"vhHealth_MinPercent", xSet::eOver(), Health::minPercent},
         {"vhMana_MinPercent", xSet::eOver(), Mana::minPercent},

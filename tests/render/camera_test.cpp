@@ -236,3 +236,17 @@ TEST_F(eCameraTest, CopyRebuildsFrustumOnOwnMatrices)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(eCameraTest, InViewTestsThePointAgainstTheFrustumAlone)
+{
+    const eCamera& camera = LookingDown();
+    EXPECT_TRUE(camera.InView(Vec3(0, 0, 10)));
+    EXPECT_TRUE(camera.InView(Vec3(85, -85, 10)));
+    EXPECT_FALSE(camera.InView(Vec3(105, 0, 10)));  // outside the side planes
+    EXPECT_FALSE(camera.InView(Vec3(0, 0, 30)));    // above the near plane
+    EXPECT_FALSE(camera.InView(Vec3(0, 0, -1)));    // below the far plane
+}
+
+}  // namespace

@@ -23,7 +23,8 @@ TEST(ExtenderRegistryTest, EachNameMakesAnExtenderFoundByItAndItsFastId)
 {
     ExtenderScene scene;
     std::set<int> ids;
-    for (const char* name : {"SoftDeleter", "health", "mana", "level"}) {
+    for (const char* name : {"SoftDeleter", "health", "mana", "level", "zone_linker", "guard_point", "entityprimecost",
+                             "smart_spawn", "vhparticle"}) {
         xEntity::eEntity* entity = scene.Entity({});
         xEntity::eExtender* made = entity->ExtenderCreate(name);
         ASSERT_NE(made, nullptr) << name;

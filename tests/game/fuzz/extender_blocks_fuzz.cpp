@@ -6,8 +6,9 @@
 // in an error on the error channel, never in a crash, a hang or a leak, and
 // the values read must keep their bounds: a level within 1 and its top,
 // health and mana clamped, a machine's shared work table within its size
-// and never grown by a save, a home's perks at most four, and entity ids
-// that name no entity found as none.
+// and never grown by a save, a home's perks at most four, a guard point's
+// radii at least a metre, a fade's opacity within 0 and 1, a prime cost
+// never negative, and entity ids that name no entity found as none.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -21,10 +22,13 @@
 #include "game/animation/animation_fsm.h"
 #include "game/animation/animation_work_table.h"
 #include "game/engine_control/engine_control_registration.h"
+#include "game/extenders/extenders_entity_prime_cost.h"
+#include "game/extenders/extenders_guard_point.h"
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_home.h"
 #include "game/extenders/extenders_level.h"
 #include "game/extenders/extenders_mana.h"
+#include "game/extenders/extenders_smart_spawn.h"
 #include "game/extenders/extenders_temporary_action_holder.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "io/buffer_stream.h"
@@ -97,6 +101,12 @@ void Checked(const xEntity::eExtender& extender)
         Check(fsm->Table() == nullptr || fsm->Table()->Count() <= Game::Animation::WorkTable::kCapacity);
     else if (const auto* home = dynamic_cast<const Game::Home*>(&extender))
         Check(home->EnterPerks().count <= Game::Home::kMaxPerks && home->LeavePerks().count <= Game::Home::kMaxPerks);
+    else if (const auto* post = dynamic_cast<const Game::GuardPoint*>(&extender))
+        Check(post->ZoneRadius() >= 1.0f);
+    else if (const auto* spawn = dynamic_cast<const Game::SmartSpawn*>(&extender))
+        Check(spawn->Visibility() >= 0.0f && spawn->Visibility() <= 1.0f);
+    else if (const auto* cost = dynamic_cast<const Game::EntityPrimeCost*>(&extender))
+        Check(cost->Cost() >= 0.0f);
     else if (auto* holder = dynamic_cast<Game::TemporaryActionHolder*>(const_cast<xEntity::eExtender*>(&extender)))
         Check(holder->GetActiveRecord() == nullptr || holder->GetActiveRecord()->effect.Get() == nullptr);
 }
@@ -124,7 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t second = cut != bytes.end() ? first + 1 : first;
     for (const char* name : {"SoftDeleter", "health", "mana", "level", "fsm.animationsfsm", "ideath.unitdeath",
                              "ideath.buildingdeath", "visialstatemanager", "home", "jailer", "name",
-                             "delayed_unit_upgrade", "temporary_action_holder"}) {
+                             "delayed_unit_upgrade", "temporary_action_holder", "zone_linker", "guard_point",
+                             "entityprimecost", "smart_spawn", "vhparticle", "creatures_anim", "anim_notifier",
+                             "circlemove", "doll.human", "entitydebuginfo"}) {
         std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
         Check(prototype != nullptr);
         if (Read(*prototype, bytes.data(), first))

@@ -1,0 +1,266 @@
+// The animation extenders: the circle move's shared circle, the ambient
+// creature's cycle of idling and flying after its carrier's bone, and the
+// human doll's data.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+#include "../support/extender_scene.h"
+#include "../support/work_clip.h"
+#include "base/global_module.h"
+#include "base/synced_math.h"
+#include "game/ai/ai_abstract_doll.h"
+#include "game/animation/animation_anim_notifier.h"
+#include "game/animation/animation_circle_move.h"
+#include "game/animation/animation_creatures_anim.h"
+#include "game/animation/animation_human.h"
+#include "game/extenders/extenders_extender.h"
+#include "io/repository.h"
+#include "rix/service.h"
+#include "rix/value_pack.h"
+#include "scene/bone/bone.h"
+#include "scene/entity/entity_extender_registry.h"
+#include "scene/entity/entity_flags.h"
+#include "scene/entity/entity_notify_codes.h"
+#include "scene/scene/scene_clippers.h"
+#include "support/repository_fixture.h"
+#include "support/sdl_text.h"
+
+namespace {
+
+using Game::Animation::CircleMove;
+using Game::Animation::CreaturesAnim;
+
+void Place(xEntity::eEntity* entity, const Vec3& at)
+{
+    entity->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), at), nullptr);
+}
+
+// The shared values as they were, whatever a test did with them.
+class CircleMoveTest : public testing::Test {
+protected:
+    ~CircleMoveTest() override { CircleMove::Values() = CircleMove::Shared(); }
+
+    void Do(xEntity::eEntity* entity, bool on)
+    {
+        xRix::eValue packed;
+        xRix::Pack(on, &packed);
+        ASSERT_TRUE(xRix::xService::Set(entity->ExtenderFind("circlemove"), "circle move/do", packed, &typeid(bool)));
+    }
+
+    ExtenderScene scene;
+};
+
+TEST_F(CircleMoveTest, EveryCarrierCirclesTheOneCentreAndTurningDoOffPutsItBack)
+{
+    xEntity::eEntity* preview = scene.Entity({"circlemove"});
+    xEntity::eEntity* other = scene.Entity({"circlemove"});
+    Place(preview, Vec3(3, 4, 0));
+    Do(preview, true);
+    EXPECT_EQ(CircleMove::Values().centre, Vec3(3, 4, 0));
+    // Each carrier turns the shared angle on in its quant: one second
+    // takes it by 2, the first carrier standing at 1.
+    scene.Step(1000);
+    EXPECT_FLOAT_EQ(CircleMove::Values().angle, 2.0f);
+    for (const auto& [entity, a] : {std::pair{preview, 1.0f}, std::pair{other, 2.0f}}) {
+        EXPECT_FLOAT_EQ(entity->Position().x, 3 + 5 * (xMath::Cos(a) - xMath::Sin(a)));
+        EXPECT_FLOAT_EQ(entity->Position().y, 4 + 5 * (xMath::Cos(a) + xMath::Sin(a)));
+    }
+    const Vec3 before = preview->Position();
+    scene.Step(500);
+    Vec3 way = preview->Position() - before;
+    way /= way.Norm();
+    EXPECT_NEAR(preview->Forward().x, way.x, 1e-4f);
+    EXPECT_NEAR(preview->Forward().y, way.y, 1e-4f);
+    Vec3 velocity;
+    xEntity::NC_GetVelocity(&velocity).Send(preview);
+    EXPECT_NEAR(velocity.Norm(), 0.5f, 1e-5f);
+
+    Do(preview, false);
+    EXPECT_EQ(preview->Position().x, 3.0f);
+    EXPECT_EQ(preview->Position().y, 4.0f);
+    scene.Step(1000);
+    EXPECT_EQ(preview->Position().x, 3.0f);
+}
+
+TEST_F(CircleMoveTest, AnEntityStandingOnItsNextPointFacesUp)
+{
+    xEntity::eEntity* preview = scene.Entity({"circlemove"});
+    CircleMove::Values().radius = 0;
+    Do(preview, true);
+    scene.Step(40);
+    EXPECT_NEAR(preview->Forward().z, 1.0f, 1e-5f);
+}
+
+// Named "fx", as the effects' extender is.
+class FxMarker : public xEntity::eExtender {
+public:
+    const char* Name() const override { return "fx"; }
+    eResource* NewObject(unsigned long) const override { return new FxMarker; }
+};
+const xEntity::eFactoryEntry fxMarker("test_fx_marker", [] { return static_cast<xEntity::eExtender*>(new FxMarker); });
+
+TEST_F(CircleMoveTest, OnlyEffectsMadeWithoutAPrototypeGetOneOfTheirOwn)
+{
+    xEntity::eEntity* effect = scene.Entity({"test_fx_marker"});
+    EXPECT_TRUE(CircleMove::TestCreateAuto(effect));
+    effect->RawId(xEntity::xRaw::eId("smoke"));
+    EXPECT_FALSE(CircleMove::TestCreateAuto(effect));
+    EXPECT_FALSE(CircleMove::TestCreateAuto(scene.Entity({})));
+}
+
+// A mounted "traectory" carrier prototype with its notifier, a scene in game
+// mode, and creatures with "idle" and "walk" clips.
+class CreaturesAnimTest : public RepositoryTest {
+protected:
+    CreaturesAnimTest()
+    {
+        GlobalDestroy("mod");
+        Write("d/Entity/Traectory.def", "{entity {constrain zero}} {anim_notifier}");
+        xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
+        scene.scene.GameMode(true);
+        // The map's clipper: its first, "[auto]", 10 x 10 about the origin.
+        if (xScene::eClipperManager* clippers = xScene::eClipperManager::Get())
+            clippers->Update();
+    }
+
+    CreaturesAnim* Creature(const char* block, const Vec3& at)
+    {
+        OpenEntity* bird = OpenEntity::In(scene);
+        bird->CreateSkeleton();
+        bird->Skeleton()->CreateAnimationSystem();
+        xTest::eTextReader clips("{work_clip \"idle\"} {work_clip \"walk\"}");
+        bird->Skeleton()->Animations()->Load(clips.reader);
+        auto* anim = static_cast<CreaturesAnim*>(bird->ExtenderCreate("creatures_anim"));
+        xTest::eTextReader in(block);
+        anim->Load(in.reader);
+        Place(bird, at);
+        bird->Spawn();
+        return anim;
+    }
+    static WorkClipAnimator* Clip(const xEntity::eEntity* entity, const char* name)
+    {
+        return static_cast<WorkClipAnimator*>(entity->Skeleton()->Animations()->Animator(eTag(name)));
+    }
+    static void End(const xEntity::eEntity* entity, const char* name, const xBone::eAnimationEventId& flag)
+    {
+        Clip(entity, name)->running = false;
+        entity->Skeleton()->Animations()->NotifyEnd(eTag(name), flag);
+    }
+
+    ExtenderScene scene;
+};
+
+TEST_F(CreaturesAnimTest, ACreatureWithoutPathsKeepsIdling)
+{
+    CreaturesAnim* anim = Creature("{min 0} {max 0}", Vec3(1, 1, 0));
+    xEntity::eEntity* bird = anim->Owner();
+    EXPECT_EQ(anim->State(), CreaturesAnim::kStart);
+    for (int round = 0; round < 3; ++round) {
+        scene.Step(40);
+        ASSERT_EQ(anim->State(), CreaturesAnim::kIdling) << round;
+        EXPECT_TRUE(Clip(bird, "idle")->running);
+        End(bird, "idle", CreaturesAnim::AnimFinished());
+        EXPECT_EQ(anim->State(), CreaturesAnim::kIdleEnded);
+    }
+    EXPECT_FALSE(Clip(bird, "walk") && Clip(bird, "walk")->running);
+    // Out of game mode nothing moves on.
+    scene.scene.GameMode(false);
+    scene.Step(40);
+    EXPECT_EQ(anim->State(), CreaturesAnim::kIdleEnded);
+}
+
+TEST_F(CreaturesAnimTest, TheCreatureFliesAfterItsCarriersBoneAndIdlesWhenThePathEnds)
+{
+    CreaturesAnim* anim = Creature("{anims \"Fly\"} {offset 2} {min 1} {max 1} {speed 1.5}", Vec3(1, 1, 0));
+    xEntity::eEntity* bird = anim->Owner();
+    EXPECT_EQ(bird->Position().z, 2.0f);
+    xEntity::eEntity* carrier = anim->Carrier();
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_FALSE(carrier->Flag(xEntity::xFlags::storeable));
+    ASSERT_NE(Game::Extender<Game::Animation::AnimNotifier>(carrier), nullptr);
+    EXPECT_EQ(Game::Extender<Game::Animation::AnimNotifier>(carrier)->Creature(), bird->Id());
+    ExtenderScene::Bones(carrier, {"traectory_point"});
+    carrier->Skeleton()->CreateAnimationSystem();
+    xTest::eTextReader clips("{work_clip \"fly\"}");
+    carrier->Skeleton()->Animations()->Load(clips.reader);
+
+    scene.Step(40);
+    EXPECT_FLOAT_EQ(anim->IdleTimer(), 1.0f);
+    End(bird, "idle", CreaturesAnim::AnimFinished());
+    scene.Step(500);  // the idle time still runs: idle again
+    EXPECT_EQ(anim->State(), CreaturesAnim::kIdling);
+    End(bird, "idle", CreaturesAnim::AnimFinished());
+    scene.Step(600);
+    ASSERT_EQ(anim->State(), CreaturesAnim::kFollowing);
+    EXPECT_EQ(carrier->Position().x, 1.0f);
+    EXPECT_EQ(Clip(carrier, "fly")->speed, 1.5f);
+    EXPECT_TRUE(Clip(bird, "walk")->running);
+    EXPECT_TRUE(Clip(bird, "walk")->loop);
+
+    xBone::eBone* point = carrier->Skeleton()->Find(eTag("traectory_point"));
+    point->MatrixBase(Matrix34(Matrix34::ID.Rotation(), Vec3(2, -3, 7)));
+    scene.Step(40);
+    const Vec3 expected = point->MatrixWorld().Position();
+    EXPECT_FLOAT_EQ(bird->Position().x, expected.x);
+    EXPECT_FLOAT_EQ(bird->Position().y, expected.y);
+    EXPECT_FLOAT_EQ(bird->Position().z, 2.0f);  // the land's height + offset
+    // The bone's second axis, turned round.
+    EXPECT_FLOAT_EQ(bird->Side().y, -point->MatrixWorld().Rotation().AxisY().y);
+
+    // Past the clipper the flight is cut short where the creature is.
+    point->MatrixBase(Matrix34(Matrix34::ID.Rotation(), Vec3(9, 0, 0)));
+    scene.Step(40);
+    EXPECT_EQ(anim->State(), CreaturesAnim::kPathEnded);
+    EXPECT_FLOAT_EQ(bird->Position().x, expected.x);
+    scene.Step(40);
+    EXPECT_EQ(anim->State(), CreaturesAnim::kIdling);
+    EXPECT_FALSE(Clip(carrier, "fly")->running);
+
+    // Another flight; the carrier's path ends and its notifier tells the
+    // creature.
+    End(bird, "idle", CreaturesAnim::AnimFinished());
+    scene.Step(1100);
+    ASSERT_EQ(anim->State(), CreaturesAnim::kFollowing);
+    End(carrier, "fly", CreaturesAnim::TraFinished());
+    EXPECT_EQ(anim->State(), CreaturesAnim::kPathEnded);
+    scene.Step(40);
+    EXPECT_EQ(anim->State(), CreaturesAnim::kIdling);
+    EXPECT_FALSE(Clip(bird, "walk")->running);
+    EXPECT_TRUE(Clip(bird, "idle")->running);
+}
+
+TEST(HumanDollTest, ReadsItsPathHandleStatusAndRequestsInFileOrder)
+{
+    std::unique_ptr<xEntity::eExtender> made(xEntity::eExtender::Create("Doll.Human"));
+    auto* human = dynamic_cast<Game::AnimatedDoll::Dolls::Human*>(made.get());
+    ASSERT_NE(human, nullptr);
+    EXPECT_STREQ(human->FullName(), "doll.human");
+    EXPECT_STREQ(human->Name(), "doll");
+    xTest::eTextReader in(
+        "{pathhandle 7} {status \"working\"} {requests {move {base {type \"action\"} {activate}} {target 1 2} "
+        "{distance 3}} {stand {base {stop}}} {dance} {meleeattack}}");
+    human->Load(in.reader);
+    EXPECT_EQ(human->PathHandle(), 7u);
+    EXPECT_EQ(human->GetStatus(), Game::AnimatedDoll::Dolls::AbstractDoll::kWorking);
+    using Game::AnimatedDoll::Request;
+    ASSERT_EQ(human->Requests().size(), 3u);
+    const Request& move = human->Requests()[0];
+    EXPECT_EQ(move.kind, Request::kMove);
+    EXPECT_TRUE(move.active);
+    EXPECT_EQ(move.target, Vec2(1, 2));
+    EXPECT_EQ(move.distance, 3.0f);
+    EXPECT_EQ(human->Requests()[1].kind, Request::kStand);
+    EXPECT_TRUE(human->Requests()[1].stop);
+    EXPECT_EQ(human->Requests()[2].kind, Request::kMeleeAttack);
+    // An instance takes none of them; the doll stores nothing.
+    Game::AnimatedDoll::Dolls::Human instance;
+    instance.MakeInstance(human, 0);
+    EXPECT_TRUE(instance.Requests().empty());
+    EXPECT_EQ(instance.GetStatus(), 0);
+    EXPECT_EQ(xTest::Written([&](auto& w) { human->Store(w, nullptr); }), "");
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// The registry of pages and the pages open on the screen.
+#include "ui/pages.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace xUi {
+namespace {
+
+std::vector<ePageEntry*>& Entries()
+{
+    static std::vector<ePageEntry*> entries;
+    return entries;
+}
+
+// Open pages by name; the screen owns them.
+std::map<std::string, eDialog*>& Open()
+{
+    static std::map<std::string, eDialog*> open;
+    return open;
+}
+
+const ePageEntry* Entry(const char* name)
+{
+    for (const ePageEntry* entry : Entries())
+        if (name && std::strcmp(entry->name, name) == 0)
+            return entry;
+    return nullptr;
+}
+
+}  // namespace
+
+ePageEntry::ePageEntry(const char* name, ePageMaker make, const char* description)
+    : name(name), make(make), description(description)
+{
+    Entries().push_back(this);
+}
+
+ePageEntry::~ePageEntry()
+{
+    auto& entries = Entries();
+    entries.erase(std::remove(entries.begin(), entries.end(), this), entries.end());
+}
+
+bool WindowToggle(const char* name)
+{
+    const ePageEntry* entry = Entry(name);
+    if (!entry)
+        return false;
+    auto& open = Open();
+    const auto found = open.find(name);
+    if (found != open.end()) {
+        eDialog* page = found->second;
+        open.erase(found);
+        delete page;
+        return true;
+    }
+    if (eDialog* page = entry->make(Desktop()))
+        open.emplace(name, page);
+    return true;
+}
+
+eDialog* FindWindow(const char* name)
+{
+    const auto found = name ? Open().find(name) : Open().end();
+    return found != Open().end() ? found->second : nullptr;
+}
+
+const char* PageDescription(const char* name)
+{
+    const ePageEntry* entry = Entry(name);
+    return entry ? entry->description : nullptr;
+}
+
+}  // namespace xUi

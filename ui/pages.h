@@ -1,0 +1,37 @@
+#pragma once
+// Pages by name: a page class registers its maker under its name, and
+// WindowToggle opens the page of the name on the screen or closes it when
+// it is open.
+//
+//     static const xUi::ePageEntry animPage("anim_page", &MakeAnimPage, "Animation workspace.");
+//     xUi::WindowToggle("anim_page");          // open
+//     xUi::WindowToggle("anim_page");          // closed again
+#include "ui/dialog.h"
+#include "ui/ui_api.h"
+
+namespace xUi {
+
+using ePageMaker = eDialog* (*)(eDialog* parent);
+
+// Registers the maker while it lives; the first entry of a name counts.
+class UI_API ePageEntry {
+public:
+    ePageEntry(const char* name, ePageMaker make, const char* description);
+    ~ePageEntry();
+    ePageEntry(const ePageEntry&) = delete;
+    ePageEntry& operator=(const ePageEntry&) = delete;
+
+    const char* name;
+    ePageMaker make;
+    const char* description;
+};
+
+// Opens the page of the name (made by its maker on the screen) or closes
+// the open one; false for a name nobody registered.
+UI_API bool WindowToggle(const char* name);
+// The open page of the name, or null.
+UI_API eDialog* FindWindow(const char* name);
+// The page's description, or null for an unknown name.
+UI_API const char* PageDescription(const char* name);
+
+}  // namespace xUi
