@@ -1,6 +1,7 @@
 // The one start-up function of the game's registration tables.
 #include "game/engine_control/engine_control_registration.h"
 
+#include "game/ai/ai_registry.h"
 #include "game/diplomacy/diplomacy_registry.h"
 #include "game/extenders/extenders_registry.h"
 
@@ -10,6 +11,7 @@ void RegisterAll()
 {
     RegisterExtenders();
     RegisterDiplomacy();
+    RegisterAI();
 }
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/set.h"
+#include "game/ai/ai_safety_emitter.h"
 #include "game/animation/animation_fsm.h"
 #include "game/death/death_building_death.h"
 #include "game/death/death_unit_death.h"
@@ -18,6 +19,7 @@
 #include "game/extenders/extenders_name.h"
 #include "game/extenders/extenders_temporary_action_holder.h"
 #include "game/extenders/extenders_visial_state_manager.h"
+#include "game/units/units_entity_classes.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "scene/entity/entity_extender_registry.h"
 
@@ -49,6 +51,7 @@ constexpr Row kExtenders[] = {
     {"delayed_unit_upgrade", &Make<DelayedUnitUpgrade>},
     {"temporary_action_holder", &Make<TemporaryActionHolder>},
     {"name", &Make<NameExtender>},
+    {"entityclasses", &Make<EntityClasses>}, {"safety_emitter", &Make<SafetyEmitter>},
 };
 
 }  // namespace
