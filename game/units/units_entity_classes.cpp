@@ -33,6 +33,14 @@ eTag Lowered(string name)
     return eTag(name);
 }
 
+// The strings up to the end of the block (or of the source), lowered.
+template <class Take>
+void ReadNames(xIo::xSdl::eReader& reader, Take take)
+{
+    while (!reader.End() && !reader.Test(xIo::xSdl::lexEos))
+        take(Lowered(reader.GetString()));
+}
+
 bool BuildingOf(const xEntity::eEntity* entity, const eTag& name)
 {
     return EntityClasses::Has(entity, name) && Extender<Building>(entity);
@@ -106,8 +114,7 @@ bool EntityClasses::IsTradepost(const xEntity::eEntity* e) { return BuildingOf(e
 
 void EntityClasses::Load(xIo::xSdl::eReader& reader)
 {
-    while (!reader.End())
-        Add(Lowered(reader.GetString()));
+    ReadNames(reader, [this](const eTag& name) { Add(name); });
 }
 
 void EntityClasses::Store(xIo::xSdl::eWriter& writer, const eResource*) const
@@ -174,13 +181,14 @@ const std::vector<eTag>& EntityClasses::GetAllClasses()
         xIo::xSdl::eReader reader(xIo::eResourceName(kClassesPath), xIo::xSdl::eReader::optional);
         if (!reader.Opened() || !reader.Check(xIo::xSdl::lexBlockStart))
             return all.list;
-        while (!reader.End())
-            all.list.push_back(Lowered(reader.GetString()));
+        ReadNames(reader, [&](const eTag& name) { all.list.push_back(name); });
     } catch (const std::exception& error) {
         ReportError(kClassesFile, string(kClassesPath) + ": " + error.what());
     }
     return all.list;
 }
+
+void EntityClasses::ForgetAllClasses() { All() = AllClasses(); }
 
 void EntityClasses::BrowseClasses(xRix::eBrowseItems& items)
 {

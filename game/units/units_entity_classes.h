@@ -83,6 +83,8 @@ public:
     static const std::vector<eTag>& GetAllClasses();
     // Appends the text of every class of that list.
     static void BrowseClasses(xRix::eBrowseItems& items);
+    // Test seam: the list is empty and unread again.
+    static void ForgetAllClasses();
 
 private:
     std::set<eTag> classes_;
