@@ -55,4 +55,22 @@ Kingdom* Kingdoms::FindKingdom(const eTag& tag) const
     return nullptr;
 }
 
+Kingdom* GetCurrentKingdom()
+{
+    const Kingdoms* kingdoms = Kingdoms::Get();
+    if (!kingdoms || kingdoms->Current().tag.empty())
+        return nullptr;
+    return kingdoms->FindKingdom(kingdoms->Current().tag);
+}
+
+void BrowseKingdomNames(xRix::eBrowseItems& items, const void*, xRix::eGetItemsReason)
+{
+    const Kingdoms* kingdoms = Kingdoms::Get();
+    if (!kingdoms)
+        return;
+    items.items.reserve(items.items.size() + kingdoms->List().size());
+    for (const auto& kingdom : kingdoms->List())
+        items.items.push_back(kingdom->Descriptor().Name());
+}
+
 }  // namespace Game

@@ -13,6 +13,7 @@
 #include "base/event.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/game_api.h"
+#include "rix/value_info.h"
 #include "scene/scene/scene_extender.h"
 
 namespace Game {
@@ -58,11 +59,22 @@ public:
     // The first kingdom of the descriptor's tag, or null.
     Kingdom* FindKingdom(const eTag& tag) const;
     const std::vector<std::unique_ptr<Kingdom>>& List() const { return kingdoms_; }
+    // The current player's kingdom by its descriptor; the empty one for
+    // no player.
+    void SetCurrent(const KingdomDescriptor& descriptor) { current_ = descriptor; }
+    const KingdomDescriptor& Current() const { return current_; }
 
     SCENE_EXTENDER_KIND(Kingdoms);
 
 private:
     std::vector<std::unique_ptr<Kingdom>> kingdoms_;
+    KingdomDescriptor current_;
 };
+
+// The current player's kingdom; null without a current player or scene.
+GAME_API Kingdom* GetCurrentKingdom();
+// The names of the scene's kingdoms, in creation order: the choices of a
+// text parameter.
+GAME_API void BrowseKingdomNames(xRix::eBrowseItems& items, const void* selector, xRix::eGetItemsReason reason);
 
 }  // namespace Game

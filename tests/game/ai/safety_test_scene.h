@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "game/ai/ai_safety_emitter.h"
 #include "game/ai/ai_safety_field.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
