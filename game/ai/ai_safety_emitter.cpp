@@ -34,7 +34,8 @@ void SafetyEmitter::OnNotify(xEntity::eNotify&)
 float SafetyEmitter::GetEmissionPower() const
 {
     const xEntity::eEntity* owner = Owner();
-    if (EntityClasses::IsHero(owner))
+    const EntityClasses* classes = Extender<EntityClasses>(owner);
+    if (classes && classes->Has(EntityClasses::Tags().hero))
         if (const Level* level = Extender<Level>(owner))
             return power_ + static_cast<float>(level->CurrentLevel());
     return power_;

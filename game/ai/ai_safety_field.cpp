@@ -19,15 +19,14 @@ namespace {
 constexpr xDebug::eWhere kUnknownRelation{"AI/Safety/SafetyField", 235};
 constexpr xDebug::eWhere kBadResolution{"AI/Safety/SafetyField", 298};
 
-int Clamp(int value, int count) { return std::clamp(value, 0, count - 1); }
-
-// Truncation toward zero of a value that may lie far outside an int.
-int Truncate(float value)
+// trunc(value) clamped to [0, last]: the same for every value, NaN giving
+// 0, without converting a value that an int cannot hold.
+int CellIndex(float value, int last)
 {
-    if (!(value > -1e9f))
-        return -1000000000;
-    if (value > 1e9f)
-        return 1000000000;
+    if (!(value > 0.0f))
+        return 0;
+    if (value >= static_cast<float>(last))
+        return last;
     return static_cast<int>(value);
 }
 
@@ -48,11 +47,18 @@ void SafetyField::Initialise()
     heightExtent_ = world.w - world.y;
     widthCellSpacing_ = widthExtent_ / widthResolution_;
     heightCellSpacing_ = heightExtent_ / heightResolution_;
+    Spaced();
     grids_.clear();
     if (const Kingdoms* kingdoms = Kingdoms::Get())
         for (const auto& kingdom : kingdoms->List())
             AddKingdom(kingdom->Descriptor());
     initialised_ = true;
+}
+
+void SafetyField::Spaced()
+{
+    inverseWidthSpacing_ = 1.0f / widthCellSpacing_;
+    inverseHeightSpacing_ = 1.0f / heightCellSpacing_;
 }
 
 void SafetyField::Quant()
@@ -63,10 +69,18 @@ void SafetyField::Quant()
         Initialise();
     for (Grid& grid : grids_)
         std::fill(grid.cells.begin(), grid.cells.end(), 0.0f);
-    // The weight rows of the last update may name kingdoms and relations
-    // that changed since.
-    weightKingdoms_.clear();
-    weights_.clear();
+    // The weight rows hold while no kingdom and no relation changed.
+    const Kingdoms* kingdoms = Kingdoms::Get();
+    const Diplomacy* diplomacy = Diplomacy::Get();
+    const uint32_t kingdomsRevision = kingdoms ? kingdoms->Revision() : 0;
+    const uint32_t relationsRevision = diplomacy ? diplomacy->Revision() : 0;
+    if (kingdomsRevision != kingdomsRevision_ || relationsRevision != relationsRevision_ || !weightsKept_) {
+        weightKingdoms_.clear();
+        weights_.clear();
+        kingdomsRevision_ = kingdomsRevision;
+        relationsRevision_ = relationsRevision;
+    }
+    weightsKept_ = true;
     emitting_ = true;
     eEvent(EVENT_SAFETY_EMIT).Send();
     emitting_ = false;
@@ -89,6 +103,7 @@ void SafetyField::AddKingdom(const KingdomDescriptor& kingdom)
     grids_.push_back({kingdom, std::vector<float>(size_t(Width()) * size_t(Height()), 0.0f)});
     weightKingdoms_.clear();
     weights_.clear();
+    weightsKept_ = false;
 }
 
 void SafetyField::RemoveKingdom(const KingdomDescriptor& kingdom)
@@ -99,6 +114,7 @@ void SafetyField::RemoveKingdom(const KingdomDescriptor& kingdom)
     grids_.erase(found);
     weightKingdoms_.clear();
     weights_.clear();
+    weightsKept_ = false;
 }
 
 const SafetyField::Grid* SafetyField::FindGrid(const KingdomDescriptor& kingdom) const
@@ -164,39 +180,49 @@ float SafetyField::Weight(const KingdomDescriptor& from, const KingdomDescriptor
 const float* SafetyField::Weights(const KingdomDescriptor& from)
 {
     const size_t count = grids_.size();
-    if (emitting_)
+    if (emitting_) {
+        // Emitters of one kingdom often come together.
+        if (lastRow_ < weightKingdoms_.size() && weightKingdoms_[lastRow_] == from.tag)
+            return weights_.data() + lastRow_ * count;
         for (size_t row = 0; row < weightKingdoms_.size(); ++row)
-            if (weightKingdoms_[row] == from.tag)
+            if (weightKingdoms_[row] == from.tag) {
+                lastRow_ = row;
                 return weights_.data() + row * count;
+            }
+    }
     if (!emitting_) {
+        // Outside an update relations may change between calls.
         weightKingdoms_.clear();
         weights_.clear();
+        weightsKept_ = false;
     }
     weightKingdoms_.push_back(from.tag);
     for (const Grid& grid : grids_)
         weights_.push_back(Weight(from, grid.kingdom));
-    return weights_.data() + (weightKingdoms_.size() - 1) * count;
+    lastRow_ = weightKingdoms_.size() - 1;
+    return weights_.data() + lastRow_ * count;
 }
 
 void SafetyField::Emit(const KingdomDescriptor& kingdom, const Vec3& position, float radius, float power,
                        bool ownKingdomOnly)
 {
-    const float ix = 1.0f / widthCellSpacing_;
-    const float iy = 1.0f / heightCellSpacing_;
+    const float ix = inverseWidthSpacing_;
+    const float iy = inverseHeightSpacing_;
     const float rx = radius * ix;
     const float ry = radius * iy;
     const float cx = (widthExtent_ * 0.5f + position.x) * ix;
     const float cy = (heightExtent_ * 0.5f + position.y) * iy;
-    const int width = Width();
     const int height = Height();
-    const int x0 = Clamp(Truncate(cx - rx), width);
-    const int x1 = Clamp(Truncate(cx + rx), width);
-    const int y0 = Clamp(Truncate(cy - ry), height);
-    const int y1 = Clamp(Truncate(cy + ry), height);
+    const int x0 = CellIndex(cx - rx, Width() - 1);
+    const int x1 = CellIndex(cx + rx, Width() - 1);
+    const int y0 = CellIndex(cy - ry, height - 1);
+    const int y1 = CellIndex(cy + ry, height - 1);
+    const size_t first = size_t(x0) * size_t(height) + size_t(y0);
+    const int rows = y1 - y0 + 1;
     const auto add = [&](Grid& grid, float amount) {
-        float* column = grid.cells.data() + size_t(x0) * size_t(height);
+        float* column = grid.cells.data() + first;
         for (int x = x0; x <= x1; ++x, column += height)
-            for (int y = y0; y <= y1; ++y)
+            for (int y = 0; y < rows; ++y)
                 column[y] += amount;
     };
     if (ownKingdomOnly) {
@@ -259,6 +285,7 @@ void SafetyField::LoadIt(xIo::xSdl::eReaderIterator& item)
         item >> heightCellSpacing_;
     else
         SkipItem(item);
+    Spaced();
     // Grids made before the load take the size read, zeroed.
     const size_t cells = size_t(Width()) * size_t(Height());
     for (Grid& grid : grids_)

@@ -84,6 +84,8 @@ public:
 private:
     Grid* FindGrid(const KingdomDescriptor& kingdom);
     void Initialise();
+    // The inverse spacings follow the spacings.
+    void Spaced();
     // The weight of the emitting kingdom on each grid, in grid order.
     const float* Weights(const KingdomDescriptor& from);
     float Weight(const KingdomDescriptor& from, const KingdomDescriptor& to) const;
@@ -94,15 +96,23 @@ private:
     float heightResolution_ = kDefaultResolution;
     float widthCellSpacing_ = 1.0f;
     float heightCellSpacing_ = 1.0f;
+    float inverseWidthSpacing_ = 1.0f;
+    float inverseHeightSpacing_ = 1.0f;
     float widthExtent_ = 1.0f;
     float heightExtent_ = 1.0f;
     bool initialised_ = false;
     QuantTimer timer_;
-    // While 7000206 is out: the weight rows of the kingdoms that emitted,
-    // one row of Grids().size() weights each; kept for the next update.
+    // The weight rows of the kingdoms that emitted in an update, one row
+    // of Grids().size() weights each; kept for the next update while the
+    // grids, the kingdoms and the relations stay as they were.
     bool emitting_ = false;
     std::vector<eTag> weightKingdoms_;
     std::vector<float> weights_;
+    size_t lastRow_ = 0;
+    // The rows were made in an update, under these revisions.
+    bool weightsKept_ = false;
+    uint32_t kingdomsRevision_ = 0;
+    uint32_t relationsRevision_ = 0;
 };
 
 }  // namespace Game

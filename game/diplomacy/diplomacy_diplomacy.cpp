@@ -36,6 +36,7 @@ void Diplomacy::SetRelation(const KingdomDescriptor& a, const KingdomDescriptor&
 {
     if (a != b)
         relations_[KeyOf(a, b)] = relation;
+    ++revision_;
 }
 
 bool Diplomacy::EntitiesHaveRelation(const xEntity::eEntity* a, const xEntity::eEntity* b, WarRelation relation)

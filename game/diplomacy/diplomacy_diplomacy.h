@@ -35,6 +35,9 @@ public:
     WarRelation GetRelation(const KingdomDescriptor& a, const KingdomDescriptor& b) const;
     // Both ways at once; a kingdom's relation to itself stays "same".
     void SetRelation(const KingdomDescriptor& a, const KingdomDescriptor& b, WarRelation relation);
+    // Moves on with every relation set: a reader's copy of relations is
+    // current while the number is the same.
+    uint32_t Revision() const { return revision_; }
 
     // Whether both entities have a nationality and their kingdoms stand in
     // the relation; false for an unknown kingdom.
@@ -48,6 +51,7 @@ private:
     static Key KeyOf(const KingdomDescriptor& a, const KingdomDescriptor& b);
 
     std::map<Key, WarRelation> relations_;
+    uint32_t revision_ = 0;
 };
 
 }  // namespace Game

@@ -21,6 +21,7 @@ float Kingdom::GetGoldMultiplier() const
 Kingdom* Kingdoms::Create(const KingdomDescriptor& descriptor)
 {
     kingdoms_.push_back(std::make_unique<Kingdom>(descriptor));
+    ++revision_;
     Kingdom* made = kingdoms_.back().get();
     const KingdomEvent data(descriptor);
     eEvent(kCreated, &data).Send();
@@ -33,6 +34,7 @@ bool Kingdoms::Remove(const KingdomDescriptor& descriptor)
         if ((*it)->Descriptor() == descriptor) {
             const KingdomEvent data((*it)->Descriptor());
             kingdoms_.erase(it);
+            ++revision_;
             eEvent(kRemoved, &data).Send();
             return true;
         }

@@ -59,6 +59,8 @@ public:
     // The first kingdom of the descriptor's tag, or null.
     Kingdom* FindKingdom(const eTag& tag) const;
     const std::vector<std::unique_ptr<Kingdom>>& List() const { return kingdoms_; }
+    // Moves on with every kingdom created or removed.
+    uint32_t Revision() const { return revision_; }
     // The current player's kingdom by its descriptor; the empty one for
     // no player.
     void SetCurrent(const KingdomDescriptor& descriptor) { current_ = descriptor; }
@@ -69,6 +71,7 @@ public:
 private:
     std::vector<std::unique_ptr<Kingdom>> kingdoms_;
     KingdomDescriptor current_;
+    uint32_t revision_ = 0;
 };
 
 // The current player's kingdom; null without a current player or scene.
