@@ -6,8 +6,8 @@
 // in an error on the error channel, never in a crash, a hang or a leak, and
 // the values read must keep their bounds: a level within 1 and its top,
 // health and mana clamped, a machine's shared work table within its size
-// and never grown by a save, a home's perks at most four, and entity ids
-// that name no entity found as none.
+// and never grown by a save, a home's perks at most four, entity ids
+// that name no entity found as none, and classes in lower case.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -26,6 +26,7 @@
 #include "game/extenders/extenders_level.h"
 #include "game/extenders/extenders_mana.h"
 #include "game/extenders/extenders_temporary_action_holder.h"
+#include "game/units/units_entity_classes.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
@@ -99,6 +100,10 @@ void Checked(const xEntity::eExtender& extender)
         Check(home->EnterPerks().count <= Game::Home::kMaxPerks && home->LeavePerks().count <= Game::Home::kMaxPerks);
     else if (auto* holder = dynamic_cast<Game::TemporaryActionHolder*>(const_cast<xEntity::eExtender*>(&extender)))
         Check(holder->GetActiveRecord() == nullptr || holder->GetActiveRecord()->effect.Get() == nullptr);
+    else if (const auto* classes = dynamic_cast<const Game::EntityClasses*>(&extender))
+        for (const eTag& name : classes->Classes())
+            for (char c : name.str())
+                Check(!(c >= 'A' && c <= 'Z'));
 }
 
 // The machine's shared work table, or null.
@@ -124,7 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t second = cut != bytes.end() ? first + 1 : first;
     for (const char* name : {"SoftDeleter", "health", "mana", "level", "fsm.animationsfsm", "ideath.unitdeath",
                              "ideath.buildingdeath", "visialstatemanager", "home", "jailer", "name",
-                             "delayed_unit_upgrade", "temporary_action_holder"}) {
+                             "delayed_unit_upgrade", "temporary_action_holder", "entityclasses",
+                             "safety_emitter"}) {
         std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
         Check(prototype != nullptr);
         if (Read(*prototype, bytes.data(), first))
