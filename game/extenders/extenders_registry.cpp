@@ -9,6 +9,7 @@
 #include "game/ai/ai_safety_emitter.h"
 #include "game/animation/animation_fsm.h"
 #include "game/death/death_building_death.h"
+#include "game/entitytrading/entitytrading_entity_seller.h"
 #include "game/death/death_unit_death.h"
 #include "game/extenders/extenders_delayed_unit_upgrade.h"
 #include "game/extenders/extenders_health.h"
@@ -52,6 +53,7 @@ constexpr Row kExtenders[] = {
     {"temporary_action_holder", &Make<TemporaryActionHolder>},
     {"name", &Make<NameExtender>},
     {"entityclasses", &Make<EntityClasses>}, {"safety_emitter", &Make<SafetyEmitter>},
+    {"entity_seller", &Make<Trading::EntitySeller>},
 };
 
 }  // namespace
