@@ -12,7 +12,10 @@
 #include "game/units/units_entity_classes.h"
 #include "tests/game/ai/safety_test_scene.h"
 #include "tests/game/support/log_capture.h"
+#include "rix/service.h"
+#include "rix/value_pack.h"
 #include "tests/support/console_capture.h"
+#include "tests/support/sdl_text.h"
 
 namespace {
 
@@ -265,6 +268,85 @@ TEST(SafetyFieldTest, TheDumpListsTheNameThenOneLinePerRow)
     std::ostringstream out;
     SafetyScene::Field().Dump(north, out);
     EXPECT_EQ(out.str(), "north\n\n0 1.5 \n0 0 \n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SafetyFieldTest, AnUnknownRelationIsReportedAndWeighsNothing)
+{
+    SafetyScene scene;
+    const auto north = SafetyScene::Kingdom("north");
+    const auto odd = SafetyScene::Kingdom("odd");
+    SafetyScene::Relation(north, odd, Game::Diplomacy::WarRelation(7));
+    scene.Step(40);
+    ReportRecorder reports;
+    SafetyScene::Field().Emit(north, Vec3(0, 0, 0), 10.0f, 3.0f, false);
+    EXPECT_EQ(reports.lines, std::vector<std::string>{"AI/Safety/SafetyField(235) : Unknown type WarRelation."});
+    EXPECT_EQ(SafetyScene::Field().GetValue(odd, Vec3(0, 0, 0)), 0.0f);
+    EXPECT_EQ(SafetyScene::Field().GetValue(north, Vec3(0, 0, 0)), 3.0f);
+}
+
+TEST(SafetyFieldTest, TheStoredFormsOfTheFieldAndOfAnEmitter)
+{
+    SafetyScene scene;
+    SafetyScene::Load(SafetyScene::Field(), "{widthresolution 16}");
+    EXPECT_EQ(xTest::Written([](auto& w) { SafetyScene::Field().Store(w, nullptr); }),
+              "{widthresolution 16}\r\n{heightresolution 32}\r\n{widthcellspacing 1}\r\n{heightcellspacing 1}\r\n");
+
+    Game::SafetyEmitter prototype;
+    SafetyScene::Load(prototype, "{power 2}{radius 4}");
+    Game::SafetyEmitter instance;
+    instance.MakeInstance(&prototype, 0);
+    EXPECT_EQ(instance.Power(), 2.0f);
+    EXPECT_EQ(xTest::Written([&](auto& w) { instance.Store(w, &prototype); }), "");
+    EXPECT_EQ(xTest::Written([&](auto& w) { instance.Store(w, nullptr); }), "");
+    instance.Deactivate();
+    SafetyScene::Load(instance, "{radius 6}");
+    EXPECT_EQ(xTest::Written([&](auto& w) { instance.Store(w, &prototype); }), "{is_active 0}\r\n{radius 6}\r\n");
+}
+
+TEST(SafetyFieldTest, ReflectionRefusesANegativePowerAndARadiusBelowOne)
+{
+    Game::SafetyEmitter emitter;
+    xTest::eConsoleCapture console;
+    struct Case {
+        const char* name;
+        float value;
+        float power, radius;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"power", 4.0f, 4.0f, 1.0f, nullptr},
+        {"power", -1.0f, 4.0f, 1.0f, "Invalid value, uses: (power >= 0.0f)"},
+        {"radius", 0.5f, 4.0f, 1.0f, "Invalid value, uses: (radius >= 1.0f)"},
+        {"radius", 12.0f, 4.0f, 12.0f, nullptr},
+    };
+    for (const Case& c : cases) {
+        console.Clear();
+        xRix::eValue packed;
+        xRix::Pack(c.value, &packed);
+        ASSERT_TRUE(xRix::xService::Set(&emitter, c.name, packed, &typeid(float))) << c.name;
+        EXPECT_EQ(emitter.Power(), c.power);
+        EXPECT_EQ(emitter.Radius(), c.radius);
+        EXPECT_EQ(console.Text().find(c.line ? c.line : "Invalid") != std::string::npos, c.line != nullptr)
+            << console.Text();
+    }
+}
+
+TEST(SafetyFieldTest, TheValueCommandPrintsTheCell)
+{
+    SafetyScene scene;
+    const auto north = SafetyScene::Kingdom("north");
+    scene.Step(40);
+    SafetyScene::Field().Emit(north, Vec3(0, 0, 0), 1.0f, 2.5f, true);
+    xTest::eConsoleCapture console;
+    Game::SafetyConsole::PrintValue("north", 16, 16);
+    EXPECT_NE(console.Text().find("2.5"), std::string::npos) << console.Text();
+    console.Clear();
+    Game::SafetyConsole::PrintValue("nobody", 16, 16);
+    EXPECT_NE(console.Text().find("0"), std::string::npos) << console.Text();
 }
 
 }  // namespace
