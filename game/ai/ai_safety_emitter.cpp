@@ -33,11 +33,11 @@ void SafetyEmitter::OnNotify(xEntity::eNotify&)
 
 float SafetyEmitter::GetEmissionPower() const
 {
+    // The level first: most emitters have none, and then need no classes.
     const xEntity::eEntity* owner = Owner();
-    const EntityClasses* classes = Extender<EntityClasses>(owner);
-    if (classes && classes->Has(EntityClasses::Tags().hero))
-        if (const Level* level = Extender<Level>(owner))
-            return power_ + static_cast<float>(level->CurrentLevel());
+    const Level* level = Extender<Level>(owner);
+    if (level && EntityClasses::IsHero(owner))
+        return power_ + static_cast<float>(level->CurrentLevel());
     return power_;
 }
 

@@ -177,19 +177,8 @@ float SafetyField::Weight(const KingdomDescriptor& from, const KingdomDescriptor
     return 0.0f;
 }
 
-const float* SafetyField::Weights(const KingdomDescriptor& from)
+const float* SafetyField::NewWeights(const KingdomDescriptor& from)
 {
-    const size_t count = grids_.size();
-    if (emitting_) {
-        // Emitters of one kingdom often come together.
-        if (lastRow_ < weightKingdoms_.size() && weightKingdoms_[lastRow_] == from.tag)
-            return weights_.data() + lastRow_ * count;
-        for (size_t row = 0; row < weightKingdoms_.size(); ++row)
-            if (weightKingdoms_[row] == from.tag) {
-                lastRow_ = row;
-                return weights_.data() + row * count;
-            }
-    }
     if (!emitting_) {
         // Outside an update relations may change between calls.
         weightKingdoms_.clear();
@@ -199,8 +188,7 @@ const float* SafetyField::Weights(const KingdomDescriptor& from)
     weightKingdoms_.push_back(from.tag);
     for (const Grid& grid : grids_)
         weights_.push_back(Weight(from, grid.kingdom));
-    lastRow_ = weightKingdoms_.size() - 1;
-    return weights_.data() + lastRow_ * count;
+    return weights_.data() + (weightKingdoms_.size() - 1) * grids_.size();
 }
 
 void SafetyField::Emit(const KingdomDescriptor& kingdom, const Vec3& position, float radius, float power,

@@ -86,8 +86,17 @@ private:
     void Initialise();
     // The inverse spacings follow the spacings.
     void Spaced();
-    // The weight of the emitting kingdom on each grid, in grid order.
-    const float* Weights(const KingdomDescriptor& from);
+    // The weight of the emitting kingdom on each grid, in grid order: the
+    // row kept for it in this update, else a new one.
+    const float* Weights(const KingdomDescriptor& from)
+    {
+        if (emitting_)
+            for (size_t row = 0; row < weightKingdoms_.size(); ++row)
+                if (weightKingdoms_[row] == from.tag)
+                    return weights_.data() + row * grids_.size();
+        return NewWeights(from);
+    }
+    const float* NewWeights(const KingdomDescriptor& from);
     float Weight(const KingdomDescriptor& from, const KingdomDescriptor& to) const;
     void ReadResolution(xIo::xSdl::eReaderIterator& item, float& resolution, const char* key);
 
@@ -108,7 +117,6 @@ private:
     bool emitting_ = false;
     std::vector<eTag> weightKingdoms_;
     std::vector<float> weights_;
-    size_t lastRow_ = 0;
     // The rows were made in an update, under these revisions.
     bool weightsKept_ = false;
     uint32_t kingdomsRevision_ = 0;
