@@ -16,7 +16,7 @@ namespace Game {
 class GAME_API SafetyEmitter : public xScene::eEventable, public xEntity::eExtender {
 public:
     static constexpr const char* kMissing = "Cannot find 'SafetyEmitter' extender. Check '.def' file for errors";
-    static constexpr xDebug::eWhere kMissingWhere{"Game/AI/Safety/SafetyEmitter", 104};
+    static constexpr xDebug::eWhere kMissingWhere{"Game/AI/Safety/SafetyEmitter", 0};
     // Without "power" or "radius" in the definition.
     static constexpr float kDefaultPower = 0.0f;
     static constexpr float kDefaultRadius = 1.0f;

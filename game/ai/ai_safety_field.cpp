@@ -16,8 +16,8 @@
 namespace Game {
 namespace {
 
-constexpr xDebug::eWhere kUnknownRelation{"AI/Safety/SafetyField", 235};
-constexpr xDebug::eWhere kBadResolution{"AI/Safety/SafetyField", 298};
+constexpr xDebug::eWhere kUnknownRelation{"AI/Safety/SafetyField", 0};
+constexpr xDebug::eWhere kBadResolution{"AI/Safety/SafetyField", 0};
 
 // trunc(value) clamped to [0, last]: the same for every value, NaN giving
 // 0, without converting a value that an int cannot hold.

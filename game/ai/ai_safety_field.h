@@ -29,7 +29,6 @@ public:
     static constexpr float kDefaultResolution = 32.0f;
     // Cells a side that a mission may ask for.
     static constexpr int kMaxResolution = 1024;
-    static constexpr xDebug::eWhere kWhere{"AI/Safety/SafetyField", 0};
 
     struct Cell {
         int x;

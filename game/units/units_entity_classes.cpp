@@ -24,7 +24,7 @@
 namespace Game {
 namespace {
 
-constexpr xDebug::eWhere kClassesFile{"Game/Units/EntityClasses", 214};
+constexpr xDebug::eWhere kClassesFile{"Game/Units/EntityClasses", 0};
 constexpr const char* kClassesPath = "/set/entity_classes.set";
 
 eTag Lowered(string name)
@@ -136,6 +136,11 @@ void EntityClasses::RIX_Handle()
     eExtender::RIX_Handle();
     for (const eTag& name : classes_)
         xRix::Param(name.c_str(), std::as_const(StrUtils::EmptyString()));
+    // The functions answer function requests not yet done alone.
+    const xRix::eContext* context = xRix::eContext::current;
+    const uint32_t kind = context && context->request ? context->request->kind : 0;
+    if (!(kind & xRix::xRequest::eFunctionBit) || (kind & xRix::xRequest::eDone))
+        return;
     for (const char* function : {"AddClass", "RemoveClass"}) {
         xRix::eContext call(nullptr, true);
         switch (xRix::FunctionEx(function, &typeid(void), call)) {

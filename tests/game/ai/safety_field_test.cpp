@@ -184,9 +184,9 @@ TEST(SafetyFieldTest, TheMissionsResolutionIsTakenWithinBoundsElseRefused)
     const Case cases[] = {
         {"{widthresolution 64.7}{heightresolution 8}{timer 1 2}{updateperiod 3}", 64, 8, nullptr},
         {"{widthresolution 5000}", 32, 32,
-         "AI/Safety/SafetyField(298) : Invalid value, uses: (1 <= widthresolution <= 1024); keeps 32"},
+         "AI/Safety/SafetyField(0) : Invalid value, uses: (1 <= widthresolution <= 1024); keeps 32"},
         {"{heightresolution 0}", 32, 32,
-         "AI/Safety/SafetyField(298) : Invalid value, uses: (1 <= heightresolution <= 1024); keeps 32"},
+         "AI/Safety/SafetyField(0) : Invalid value, uses: (1 <= heightresolution <= 1024); keeps 32"},
     };
     for (const Case& c : cases) {
         SafetyScene scene;
@@ -219,6 +219,13 @@ TEST(SafetyFieldTest, AnEmittersPowerDefaultsAndAHerosLevel)
     EXPECT_EQ(emitter->GetEmissionPower(), 2.0f);
     Game::Extender<Game::EntityClasses>(hero)->Add(eTag("hero"));
     EXPECT_EQ(emitter->GetEmissionPower(), 7.0f);
+    ReportRecorder reports;
+    EXPECT_EQ(Game::CheckedExtender<Game::SafetyEmitter>(scene.Entity({})), nullptr);
+    ASSERT_EQ(reports.lines.size(), 1u);
+    EXPECT_NE(reports.lines[0].find("Game/AI/Safety/SafetyEmitter(0) : "), std::string::npos);
+    EXPECT_NE(reports.lines[0].find(" - Cannot find 'SafetyEmitter' extender. Check '.def' file for errors: "
+                                    "expression failed: extender != NULL"),
+              std::string::npos);
     // Inactive: no emission until activated.
     scene.Step(40);
     EXPECT_EQ(SafetyScene::Field().GetValue(north, Vec3(0, 0, 0)), 0.0f);
@@ -283,7 +290,7 @@ TEST(SafetyFieldTest, AnUnknownRelationIsReportedAndWeighsNothing)
     scene.Step(40);
     ReportRecorder reports;
     SafetyScene::Field().Emit(north, Vec3(0, 0, 0), 10.0f, 3.0f, false);
-    EXPECT_EQ(reports.lines, std::vector<std::string>{"AI/Safety/SafetyField(235) : Unknown type WarRelation."});
+    EXPECT_EQ(reports.lines, std::vector<std::string>{"AI/Safety/SafetyField(0) : Unknown type WarRelation."});
     EXPECT_EQ(SafetyScene::Field().GetValue(odd, Vec3(0, 0, 0)), 0.0f);
     EXPECT_EQ(SafetyScene::Field().GetValue(north, Vec3(0, 0, 0)), 3.0f);
 }
