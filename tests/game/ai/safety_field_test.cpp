@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -258,6 +259,11 @@ TEST(SafetyFieldTest, ConsoleCommandsCheckTheirArguments)
     for (const char* name : {"..", "../north.txt", "a/b.txt", "a\\b.txt", ""})
         EXPECT_EQ(Game::SafetyConsole::DumpPath(name), "") << name;
     EXPECT_NE(Game::SafetyConsole::DumpPath("north.txt").find("safety_dumps/north.txt"), std::string::npos);
+    Game::SafetyConsole::Dump("north", "north.txt");
+    std::ifstream written(std::string(Game::SafetyConsole::DumpPath("north.txt")));
+    std::string first;
+    std::getline(written, first);
+    EXPECT_EQ(first, "north");
     console.Clear();
     Game::SafetyConsole::Dump("north", "..");
     EXPECT_NE(console.Text().find("Can't write file .."), std::string::npos);
