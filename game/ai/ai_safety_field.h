@@ -10,6 +10,7 @@
 //     Game::SafetyField* field = Game::SafetyField::Get();
 //     if (field->GetValue(kingdom, unit->Position()) < 0.0f) ...   // flee
 #include <cstdint>
+#include <iosfwd>
 #include <vector>
 
 #include "base/debug.h"
