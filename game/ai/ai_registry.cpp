@@ -1,12 +1,19 @@
-// The AI framework's registrations in one ordered table. Task classes join
-// the registrators' list in their own order as they are built.
+// The AI's registrations in one ordered table: its scene-extender kinds
+// (their records here, in this order), console commands, tags and
+// settings. Task classes join the registrators' list in their own order as
+// they are built.
 #include "game/ai/ai_registry.h"
 
+#include "base/console.h"
 #include "base/set.h"
+#include "game/ai/ai_safety_console.h"
+#include "game/ai/ai_safety_field.h"
 #include "game/ai/ai_settings.h"
 #include "game/ai/ai_task.h"
+#include "loombase/console_script.h"
 #include "loombase/tag.h"
 #include "scene/bone/bone_animation_flags.h"
+#include "script/base.h"
 
 namespace Game {
 namespace {
@@ -17,11 +24,38 @@ struct Candidates {
     ~Candidates() { AI::DestroyCandidateList(); }
 };
 
+template <class T>
+xScene::eExtender* Make()
+{
+    return new T;
+}
+
+constexpr bool kAtStart = true;
+
+struct Row {
+    const char* name;
+    xScript::eAtom* (*make)();
+};
+
+constexpr Row kCommands[] = {
+    {"vhDumpSatietyField", &SafetyConsole::MakeDumpCommand},
+    {"vhGetSafetyFieldValue", &SafetyConsole::MakeValueCommand},
+};
+
 }  // namespace
+
+const xScene::eExtender::eStaticInfo SafetyField::static_info("safety_field", &Make<SafetyField>,
+                                                              &xScene::eExtender::SE_Dummy, kAtStart);
 
 void RegisterAI()
 {
     static const Candidates candidates;
+    static const bool registered = [] {
+        for (const Row& row : kCommands)
+            xConsole::StaticBase().AtomRegister(row.name, row.make);
+        return true;
+    }();
+    (void)registered;
     static const eTag tags[] = {
         eTag("idle"),  eTag("move"),    eTag("MOVE_PAUSE"), eTag("MOVE_RESUME"),
         eTag("PANIC"), eTag("FIGHT"),   eTag("DEFAULT"),    eTag("tread_pose"),
@@ -41,6 +75,7 @@ void RegisterAI()
         {"vhRepair_Speed", xSet::eOver(), Settings::repairSpeed},
         {"vhWaypointBoldTask_UpdateTime", xSet::eOver(), Settings::waypointBoldUpdateTime},
         {"vhPurchaseManager_ActionCost", xSet::eOver(), Settings::purchaseActionCost},
+        {"vhSafetyField_UpdatePeriod", xSet::eOver(), SafetyField::updatePeriod},
     };
     static const xSet::eSet<bool> switches[] = {
         {"vhAIFix1", xSet::eOver(), Settings::aiFix1},

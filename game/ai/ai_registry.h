@@ -1,7 +1,7 @@
 #pragma once
-// The AI framework's registrations: its tags, named animation flag ids,
-// console settings, the shared candidate list and the task classes, from
-// one ordered table.
+// The AI's registrations: its tags, named animation flag ids, scene-extender
+// kinds, console commands and settings, the shared candidate list and the
+// task classes, from one ordered table.
 //
 //     Game::RegisterAI();   // once, at start-up (Game::RegisterAll)
 #include "game/game_api.h"

@@ -1,7 +1,11 @@
-// The nationality extender's fast id and kingdom.
+// The nationality extender's kingdom, its change and its fatherland.
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 
+#include "base/console.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/stdlib/stdlib_report.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_api.h"
 
 namespace Game {
 
@@ -15,6 +19,42 @@ int EntityNationality::KingdomOf(const xEntity::eEntity* entity)
 {
     const EntityNationality* nationality = Extender<EntityNationality>(entity);
     return nationality ? nationality->kingdom : kNoKingdom;
+}
+
+void EntityNationality::SetKingdom(const KingdomDescriptor& to)
+{
+    if (to == descriptor && to.flags == descriptor.flags)
+        return;
+    const KingdomDescriptor from = descriptor;
+    descriptor = to;
+    if (xEntity::eEntity* owner = Owner()) {
+        NC_NationalityChanged().Send(owner);
+        const NationalityChanged data(owner, from, to);
+        eEvent(EVENT_NATIONALITY_CHANGED, &data).Send();
+    }
+}
+
+const KingdomDescriptor* EntityNationality::CheckedFatherLand(const xEntity::eEntity* entity)
+{
+    const EntityNationality* nationality = CheckedExtender<EntityNationality>(entity);
+    if (!nationality)
+        return nullptr;
+    if (!nationality->IsHaveFatherLand()) {
+        ReportError(kNoFatherLandWhere, xEntity::Dump(entity) + " - " + kNoFatherLand +
+                                            ": expression failed: extender->IsHaveFatherLand()");
+        return nullptr;
+    }
+    return &nationality->fatherland;
+}
+
+const KingdomDescriptor& EntityKingdomDescriptor(const xEntity::eEntity* entity)
+{
+    static const KingdomDescriptor none;
+    if (const EntityNationality* nationality = Extender<EntityNationality>(entity))
+        return nationality->descriptor;
+    xConsole::eWriter(3) << "Entity with name <" << xEntity::Name(entity) << "> and id == "
+                         << (entity ? int(entity->Id()) : 0xFFFF) << " with out nationality " << xConsole::endl;
+    return none;
 }
 
 }  // namespace Game

@@ -2,7 +2,9 @@
 #include "game/diplomacy/diplomacy_registry.h"
 
 #include "base/console.h"
+#include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_health_manager.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
 #include "loombase/console_script.h"
 #include "script/base.h"
 
@@ -18,7 +20,21 @@ constexpr Row kCommands[] = {
     {"vhGlobalHealthLock", &HealthManager::MakeLockCommand},
 };
 
+template <class T>
+xScene::eExtender* Make()
+{
+    return new T;
+}
+
+constexpr bool kAtStart = true;
+
 }  // namespace
+
+// The kingdoms' scene-extender kinds, in this order.
+const xScene::eExtender::eStaticInfo Kingdoms::static_info("kingdoms", &Make<Kingdoms>, &xScene::eExtender::SE_Dummy,
+                                                           kAtStart);
+const xScene::eExtender::eStaticInfo Diplomacy::static_info("diplomacy", &Make<Diplomacy>,
+                                                            &xScene::eExtender::SE_Dummy, kAtStart);
 
 void RegisterDiplomacy()
 {

@@ -2,6 +2,7 @@
 #include "game/engine_control/engine_control_registration.h"
 
 #include "game/ai/ai_registry.h"
+#include "game/buildings/buildings_registry.h"
 #include "game/diplomacy/diplomacy_registry.h"
 #include "game/extenders/extenders_registry.h"
 
@@ -12,6 +13,7 @@ void RegisterAll()
     RegisterExtenders();
     RegisterDiplomacy();
     RegisterAI();
+    RegisterBuildings();
 }
 
 }  // namespace Game

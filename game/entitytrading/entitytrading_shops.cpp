@@ -16,6 +16,16 @@ std::vector<Shop*>& List()
 
 Commodity::~Commodity() = default;
 
+TreasureKeeper Commodity::Price(const KingdomDescriptor&, const xEntity::eEntity*) const { return price; }
+
+Shop* ShopOf(const xEntity::eEntity* building)
+{
+    for (Shop* shop : List())
+        if (building && shop->Building() == building)
+            return shop;
+    return nullptr;
+}
+
 Shop::Shop(const xEntity::eEntity* building) : building_(building) { List().push_back(this); }
 
 Shop::~Shop() { std::erase(List(), this); }

@@ -1,7 +1,8 @@
 #pragma once
 // The game's shops: every building that sells keeps a shop in the global
-// list while it exists, and a shop holds the commodities it offers. This
-// first slice holds the unit offers and the unit upgrades.
+// list while it exists, and a shop holds the commodities it offers: things
+// of a commodity type (6 potion ... 14 enchant) with a price and a name
+// tag, units, and unit upgrades.
 //
 //     Game::Trading::Shop guild(building);
 //     guild.commodities.push_back(std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId("hero_ranger"), 0));
@@ -10,7 +11,11 @@
 #include <vector>
 
 #include "base/string.h"
+#include "game/diplomacy/diplomacy_kingdom_descriptor.h"
+#include "game/entitytrading/entitytrading_treasure_keeper.h"
 #include "game/game_api.h"
+#include "loombase/soft_link.h"
+#include "loombase/tag.h"
 #include "scene/entity/entity_raw_id.h"
 
 namespace xEntity {
@@ -19,26 +24,79 @@ class eEntity;
 
 namespace Game::Trading {
 
+// What a thing sold is; the kinds of commodity classes below.
+enum CommodityType : int32_t {
+    kNoType = 0,
+    kPotion = 6,
+    kWeapon = 7,
+    kRest = 8,
+    kExperience = 9,
+    kArmour = 10,
+    kAction = 11,
+    kElixir = 12,
+    kArtefact = 13,
+    kEnchant = 14,
+};
+
 class GAME_API Commodity {
 public:
+    enum Kind : int32_t { kThing = 0, kEntity = 1, kUnitUpgrade = 2 };
+
+    Commodity() = default;
+    Commodity(CommodityType type, const eTag& name, const TreasureKeeper& price) : type(type), name(name), price(price) {}
     virtual ~Commodity();
+    virtual Kind GetKind() const { return kThing; }
+    // The price for a kingdom and, when known, its buyer.
+    virtual TreasureKeeper Price(const KingdomDescriptor& kingdom, const xEntity::eEntity* buyer) const;
+    virtual CommodityType Type() const { return type; }
+    // An armour's or weapon's "unit type/item name", an item's name tag, an
+    // action's tag.
+    virtual const eTag& NameTag() const { return name; }
+    // The prototype the commodity stands for (the thing sold).
+    virtual xEntity::xRaw::eId Prototype() const { return xEntity::xRaw::eId(name.str()); }
+    // Whether the commodity takes an order placed for the building.
+    virtual bool AcceptsOrder(const xEntity::eEntity* building) const { return true; }
+
+    CommodityType type = kNoType;
+    eTag name;
+    TreasureKeeper price;
 };
 
 // A unit the shop offers, of a kind of offer.
 class GAME_API CommodityUnit : public Commodity {
 public:
     CommodityUnit(const xEntity::xRaw::eId& unit, int kind) : unit(unit), kind(kind) {}
+    static constexpr Kind kKindOf = kEntity;
+    Kind GetKind() const override { return kEntity; }
+    xEntity::xRaw::eId Prototype() const override { return unit; }
     xEntity::xRaw::eId unit;
     int kind;
 };
 
-// Turns a unit of the base raw id into one of the target raw id.
+// Turns a unit of the base raw id into one of the target raw id; an offer
+// made for one unit links it.
 class GAME_API CommodityUnitUpgrade : public Commodity {
 public:
-    CommodityUnitUpgrade(const xEntity::xRaw::eId& base, const xEntity::xRaw::eId& target) : base(base), target(target) {}
+    CommodityUnitUpgrade(const xEntity::xRaw::eId& base, const xEntity::xRaw::eId& target, int kind = 0)
+        : base(base), target(target), kind(kind)
+    {
+    }
+    static constexpr Kind kKindOf = kUnitUpgrade;
+    Kind GetKind() const override { return kUnitUpgrade; }
+    xEntity::xRaw::eId Prototype() const override { return target; }
     xEntity::xRaw::eId base;
     xEntity::xRaw::eId target;
+    // The kind of order it is offered for.
+    int kind;
+    eSoftLink<xEntity::eEntity> unit;
 };
+
+// The commodity as T, when it is of T's kind; null otherwise.
+template <class T>
+T* CommodityCast(Commodity* commodity)
+{
+    return commodity && commodity->GetKind() == T::kKindOf ? static_cast<T*>(commodity) : nullptr;
+}
 
 // A building's seller; in the list of Shops from construction to
 // destruction.
@@ -59,6 +117,8 @@ private:
 
 // Every shop, in the order they were made.
 GAME_API const std::vector<Shop*>& Shops();
+// The building's first shop, or null.
+GAME_API Shop* ShopOf(const xEntity::eEntity* building);
 
 // True when a shop of the building offers a unit of the raw id's text with
 // that kind of offer.

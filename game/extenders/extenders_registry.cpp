@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "base/set.h"
-#include "loombase/console_script.h"
-#include "script/base.h"
+#include "game/ai/ai_safety_emitter.h"
 #include "game/animation/animation_anim_notifier.h"
 #include "game/animation/animation_circle_move.h"
 #include "game/animation/animation_creatures_anim.h"
@@ -16,6 +15,7 @@
 #include "game/animation/animation_page.h"
 #include "game/death/death_building_death.h"
 #include "game/death/death_unit_death.h"
+#include "game/entitytrading/entitytrading_entity_seller.h"
 #include "game/extenders/extenders_delayed_unit_upgrade.h"
 #include "game/extenders/extenders_entity_debug_info.h"
 #include "game/extenders/extenders_entity_prime_cost.h"
@@ -29,14 +29,17 @@
 #include "game/extenders/extenders_smart_spawn.h"
 #include "game/extenders/extenders_splash_hit_property.h"
 #include "game/extenders/extenders_temporary_action_holder.h"
-#include "game/extenders/extenders_visial_state_manager.h"
 #include "game/extenders/extenders_vh_particle.h"
+#include "game/extenders/extenders_visial_state_manager.h"
 #include "game/extenders/extenders_zone_linker.h"
+#include "game/units/units_entity_classes.h"
 #include "game/units/units_settings.h"
 #include "game/utility/utility_soft_deleter.h"
+#include "loombase/console_script.h"
 #include "loombase/tag.h"
 #include "scene/bone/bone_animation_flags.h"
 #include "scene/entity/entity_extender_registry.h"
+#include "script/base.h"
 #include "ui/pages.h"
 
 namespace Game {
@@ -73,6 +76,8 @@ constexpr Row kExtenders[] = {
     {"circlemove", &Make<Animation::CircleMove>}, {"creatures_anim", &Make<Animation::CreaturesAnim>},
     {"anim_notifier", &Make<Animation::AnimNotifier>}, {"doll.human", &Make<AnimatedDoll::Dolls::Human>},
     {"entitydebuginfo", &Make<EntityDebugInfo>},
+    {"entityclasses", &Make<EntityClasses>}, {"safety_emitter", &Make<SafetyEmitter>},
+    {"entity_seller", &Make<Trading::EntitySeller>},
 };
 
 struct Command {

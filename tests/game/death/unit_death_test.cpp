@@ -383,7 +383,7 @@ TEST_F(UnitDeathTest, ReflectionShowsThePhaseAndTakesGravesAndTimesOnlyWhenTheyF
 TEST_F(UnitDeathTest, AHerosDeathIsToldApartAndASpawnedUnitTellsItsPhase)
 {
     xEntity::eEntity* hero = scene.Entity({"test_entity_classes", "ideath.unitdeath"}, false);
-    Game::Extender<Game::EntityClasses>(hero)->classes.push_back(eTag("hero"));
+    Game::Extender<Game::EntityClasses>(hero)->Add(eTag("hero"));
     hero->Spawn();
     EXPECT_EQ(Phases(), (std::vector<int>{1}));
     EventRecorder<Game::eEntityNumber> heroes(Game::EVENT_HERO_DIED);

@@ -61,7 +61,7 @@ protected:
         if (level > 1)
             extender->SetLevel(level);
         if (hero)
-            Game::Extender<Game::EntityClasses>(unit)->classes.push_back(eTag("hero"));
+            Game::Extender<Game::EntityClasses>(unit)->Add(eTag("hero"));
         return unit;
     }
 
@@ -100,7 +100,7 @@ TEST_F(HomeTest, InhabitantsAreSortedByLevelAndVisitorsMoveIn)
     EXPECT_TRUE(home->AddVisitor(strong));
     EXPECT_TRUE(home->IsInhabitant(strong));
     EXPECT_TRUE(home->IsVisitor(strong));
-    Game::Extender<Game::EntityClasses>(strong)->classes.push_back(eTag("Knight"));
+    Game::Extender<Game::EntityClasses>(strong)->Add(eTag("Knight"));
     EXPECT_TRUE(home->HasInhabitantOfClass(eTag("knight")));
     EXPECT_TRUE(home->HasVisitorOfClass(eTag("knight")));
     EXPECT_FALSE(home->HasInhabitantOfClass(eTag("mage")));

@@ -34,7 +34,7 @@ protected:
         xEntity::eEntity* entity = scene.Entity({"name", "test_entity_classes"}, false);
         entity->RawId(xEntity::xRaw::eId(raw));
         if (hero)
-            Game::Extender<Game::EntityClasses>(entity)->classes.push_back(eTag("hero"));
+            Game::Extender<Game::EntityClasses>(entity)->Add(eTag("hero"));
         if (spawn)
             entity->Spawn();
         return Game::Extender<NameExtender>(entity);

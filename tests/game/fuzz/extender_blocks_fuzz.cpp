@@ -8,7 +8,8 @@
 // health and mana clamped, a machine's shared work table within its size
 // and never grown by a save, a home's perks at most four, a guard point's
 // radii at least a metre, a fade's opacity within 0 and 1, a prime cost
-// never negative, and entity ids that name no entity found as none.
+// never negative, entity ids that name no entity found as none, and classes
+// in lower case.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -30,6 +31,7 @@
 #include "game/extenders/extenders_mana.h"
 #include "game/extenders/extenders_smart_spawn.h"
 #include "game/extenders/extenders_temporary_action_holder.h"
+#include "game/units/units_entity_classes.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
@@ -109,6 +111,10 @@ void Checked(const xEntity::eExtender& extender)
         Check(cost->Cost() >= 0.0f);
     else if (auto* holder = dynamic_cast<Game::TemporaryActionHolder*>(const_cast<xEntity::eExtender*>(&extender)))
         Check(holder->GetActiveRecord() == nullptr || holder->GetActiveRecord()->effect.Get() == nullptr);
+    else if (const auto* classes = dynamic_cast<const Game::EntityClasses*>(&extender))
+        for (const eTag& name : classes->Classes())
+            for (char c : name.str())
+                Check(!(c >= 'A' && c <= 'Z'));
 }
 
 // The machine's shared work table, or null.
@@ -136,7 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                              "ideath.buildingdeath", "visialstatemanager", "home", "jailer", "name",
                              "delayed_unit_upgrade", "temporary_action_holder", "zone_linker", "guard_point",
                              "entityprimecost", "smart_spawn", "vhparticle", "creatures_anim", "anim_notifier",
-                             "circlemove", "doll.human", "entitydebuginfo"}) {
+                             "circlemove", "doll.human", "entitydebuginfo", "entityclasses",
+                             "safety_emitter"}) {
         std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
         Check(prototype != nullptr);
         if (Read(*prototype, bytes.data(), first))

@@ -103,7 +103,8 @@ TEST(FirstSlicesTest, ClassesAreTestedByTagWhateverTheirCase)
 {
     ExtenderScene scene;
     xEntity::eEntity* hero = scene.Entity({"test_entity_classes"});
-    Game::Extender<Game::EntityClasses>(hero)->classes = {eTag("Hero"), eTag("melee")};
+    Game::Extender<Game::EntityClasses>(hero)->Add(eTag("Hero"));
+    Game::Extender<Game::EntityClasses>(hero)->Add(eTag("melee"));
     EXPECT_TRUE(Game::EntityClasses::IsHero(hero));
     EXPECT_TRUE(Game::EntityClasses::Has(hero, eTag("MELEE")));
     EXPECT_FALSE(Game::EntityClasses::Has(hero, eTag("ranged")));

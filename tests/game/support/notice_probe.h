@@ -1,6 +1,7 @@
 #pragma once
 // A test extender ("notice_probe") that records the game notifications its
-// entity receives (78 remove, 85 released, 53 level changed with its payload) and draws
+// entity receives (78 remove, 85 released, 53 level changed with its payload,
+// 50 nationality changed, 94 guild member added) and draws
 // once from the generator in force whenever the entity is deleted or
 // destroyed, as a game handler might.
 //
@@ -10,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/buildings/buildings_building.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/extenders/extenders_codes.h"
 #include "loombase/randomizer.h"
 #include "scene/entity/entity.h"
@@ -28,6 +31,10 @@ public:
             ++removes;
         else if (Notify<Game::NC_Released>())
             ++released;
+        else if (Notify<Game::NC_NationalityChanged>())
+            ++nationalities;
+        else if (Notify<Game::NC_GuildMemberAdded>())
+            members.push_back(static_cast<const Game::NC_GuildMemberAdded&>(notify).member);
         else if (Notify<Game::NC_LevelChanged>()) {
             const auto& changed = static_cast<const Game::NC_LevelChanged&>(notify);
             levels.emplace_back(changed.level, changed.withEffects);
@@ -41,5 +48,7 @@ public:
 
     int removes = 0;
     int released = 0;
+    int nationalities = 0;
+    std::vector<xEntity::eEntity*> members;
     std::vector<std::pair<int, bool>> levels;
 };

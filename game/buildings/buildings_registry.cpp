@@ -1,0 +1,32 @@
+// The buildings' scene-extender kinds (their records here, in this order)
+// and settings.
+#include "game/buildings/buildings_registry.h"
+
+#include "base/set.h"
+#include "game/buildings/buildings_building.h"
+#include "game/buildings/buildings_observer.h"
+
+namespace Game {
+namespace {
+
+template <class T>
+xScene::eExtender* Make()
+{
+    return new T;
+}
+
+constexpr bool kAtStart = true;
+
+}  // namespace
+
+const xScene::eExtender::eStaticInfo BuildingObserver::static_info("building_observer", &Make<BuildingObserver>,
+                                                                   &xScene::eExtender::SE_Dummy, kAtStart);
+
+void RegisterBuildings()
+{
+    static const xSet::eSet<float> settings[] = {
+        {"vhRepair_DeltaMood", xSet::eOver(), Building::repairDeltaMood},
+    };
+}
+
+}  // namespace Game

@@ -1,0 +1,83 @@
+#pragma once
+// The kingdoms of the scene (scene extender "kingdoms", created with the
+// scene), in creation order. Creating a kingdom sends 7000178 and removing
+// one 7000179, each with a KingdomEvent of the kingdom's descriptor.
+//
+//     Game::Kingdoms* kingdoms = Game::Kingdoms::Get();
+//     kingdoms->Create(Game::KingdomDescriptor(eTag("north")));
+//     if (Game::Kingdom* north = kingdoms->FindByName("north")) ...
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/event.h"
+#include "game/diplomacy/diplomacy_kingdom_descriptor.h"
+#include "game/game_api.h"
+#include "rix/value_info.h"
+#include "scene/scene/scene_extender.h"
+
+namespace Game {
+
+// 7000178 and 7000179: the kingdom created or removed.
+struct KingdomEvent : eEventData {
+    explicit KingdomEvent(const KingdomDescriptor& descriptor) : descriptor(descriptor) {}
+    KingdomDescriptor descriptor;
+};
+
+class GAME_API Kingdom {
+public:
+    explicit Kingdom(const KingdomDescriptor& descriptor) : descriptor_(descriptor) {}
+
+    const KingdomDescriptor& Descriptor() const { return descriptor_; }
+    // The factor for the next seconds of quant time.
+    void SetGoldMultiplier(float factor, float seconds);
+    // The factor while its time has not run out, else 0.
+    float GetGoldMultiplier() const;
+
+    // The kingdom has its statue ("exist_statue").
+    bool existStatue = false;
+
+private:
+    KingdomDescriptor descriptor_;
+    float goldFactor_ = 0.0f;
+    uint32_t goldUntil_ = 0;
+};
+
+class GAME_API Kingdoms : public xScene::eExtender {
+public:
+    // The events of a kingdom created and removed.
+    static constexpr uint32_t kCreated = 7000178;
+    static constexpr uint32_t kRemoved = 7000179;
+
+    // Appends a kingdom and sends 7000178; the kingdom.
+    Kingdom* Create(const KingdomDescriptor& descriptor);
+    // Removes the first kingdom of the descriptor and sends 7000179; false
+    // when there is none.
+    bool Remove(const KingdomDescriptor& descriptor);
+    // The first kingdom of the name, or null.
+    Kingdom* FindByName(const string& name) const;
+    // The first kingdom of the descriptor's tag, or null.
+    Kingdom* FindKingdom(const eTag& tag) const;
+    const std::vector<std::unique_ptr<Kingdom>>& List() const { return kingdoms_; }
+    // Moves on with every kingdom created or removed.
+    uint32_t Revision() const { return revision_; }
+    // The current player's kingdom by its descriptor; the empty one for
+    // no player.
+    void SetCurrent(const KingdomDescriptor& descriptor) { current_ = descriptor; }
+    const KingdomDescriptor& Current() const { return current_; }
+
+    SCENE_EXTENDER_KIND(Kingdoms);
+
+private:
+    std::vector<std::unique_ptr<Kingdom>> kingdoms_;
+    KingdomDescriptor current_;
+    uint32_t revision_ = 0;
+};
+
+// The current player's kingdom; null without a current player or scene.
+GAME_API Kingdom* GetCurrentKingdom();
+// The names of the scene's kingdoms, in creation order: the choices of a
+// text parameter.
+GAME_API void BrowseKingdomNames(xRix::eBrowseItems& items, const void* selector, xRix::eGetItemsReason reason);
+
+}  // namespace Game

@@ -1,0 +1,64 @@
+// The seller's lists and orders.
+#include "game/entitytrading/entitytrading_entity_seller.h"
+
+#include "scene/entity/entity.h"
+
+namespace Game::Trading {
+
+int EntitySeller::FastId()
+{
+    static const int id = xEntity::NextFastId();
+    return id;
+}
+
+const std::vector<Commodity*>& EntitySeller::GetOrders(CommodityType type, bool cached)
+{
+    if (dirty_ || !cached) {
+        // The lists stay where they are: a list handed out before follows.
+        for (auto& entry : listed_)
+            entry.second.clear();
+        if (const Shop* shop = ShopOf(Owner()))
+            for (const auto& commodity : shop->commodities)
+                listed_[commodity->Type()].push_back(commodity.get());
+        dirty_ = false;
+    }
+    return listed_[type];
+}
+
+Commodity* EntitySeller::GetOrder(const eTag& name, CommodityType type, bool cached)
+{
+    for (Commodity* commodity : GetOrders(type, cached))
+        if (commodity->NameTag() == name)
+            return commodity;
+    return nullptr;
+}
+
+string EntitySeller::MakeOrderId()
+{
+    static uint32_t next = 0;
+    return "order_" + std::to_string(++next);
+}
+
+TradeOrder& EntitySeller::AddOrder(CommodityType type, TradeOrder order)
+{
+    if (order.commodity)
+        ++counts_[order.commodity->NameTag()];
+    std::vector<TradeOrder>& list = orders_[type];
+    list.push_back(std::move(order));
+    return list.back();
+}
+
+const std::vector<TradeOrder>& EntitySeller::Orders(CommodityType type) const
+{
+    static const std::vector<TradeOrder> none;
+    const auto found = orders_.find(type);
+    return found == orders_.end() ? none : found->second;
+}
+
+int EntitySeller::OrdersMade(const eTag& name) const
+{
+    const auto found = counts_.find(name);
+    return found == counts_.end() ? 0 : found->second;
+}
+
+}  // namespace Game::Trading

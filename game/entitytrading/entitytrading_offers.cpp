@@ -1,0 +1,115 @@
+// The shops' answers to units and the AI.
+#include "game/entitytrading/entitytrading_offers.h"
+
+#include "game/buildings/buildings_building.h"
+#include "game/death/death_death.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/entitytrading/entitytrading_entity_seller.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_health.h"
+#include "game/units/units_unit.h"
+#include "scene/entity/entity.h"
+#include "scene/scene/scene.h"
+
+namespace Game::Trading {
+namespace {
+
+// The building's seller when it is open for trade.
+EntitySeller* OpenSeller(const xEntity::eEntity* building)
+{
+    const Building* extender = Extender<Building>(building);
+    if (extender && extender->IsBuilding())
+        return nullptr;
+    return Extender<EntitySeller>(building);
+}
+
+}  // namespace
+
+bool IsUnitOffered(const xEntity::eEntity* building, const string& rawId)
+{
+    const Shop* shop = OpenSeller(building) ? ShopOf(building) : nullptr;
+    if (!shop)
+        return false;
+    const xEntity::xRaw::eId unit(rawId);
+    for (const auto& commodity : shop->commodities)
+        if (commodity->GetKind() == Commodity::kEntity && commodity->Prototype() == unit)
+            return true;
+    return false;
+}
+
+bool IsUnitOrderOpen(const xEntity::eEntity* building, const string& rawId, bool)
+{
+    const EntitySeller* seller = Extender<EntitySeller>(building);
+    if (!seller)
+        return false;
+    const xEntity::xRaw::eId unit(rawId);
+    for (int type = 0; type <= kEnchant; ++type)
+        for (const TradeOrder& order : seller->Orders(CommodityType(type)))
+            if (order.commodity && order.commodity->GetKind() == Commodity::kEntity &&
+                order.commodity->Prototype() == unit)
+                return true;
+    return false;
+}
+
+void FindUnitUpgradeOffers(int kind, const xEntity::eEntity* unit, int, std::vector<UpgradeOffer>& offers)
+{
+    const Unit* extender = Extender<Unit>(unit);
+    const EntityNationality* nationality = Extender<EntityNationality>(unit);
+    if (!unit || IsDead(unit) || (extender && extender->inBuilding) || !nationality)
+        return;
+    for (Shop* shop : Shops()) {
+        auto* seller = const_cast<xEntity::eEntity*>(shop->Building());
+        const EntityNationality* sellerNation = Extender<EntityNationality>(seller);
+        if (!OpenSeller(seller) || !sellerNation || sellerNation->descriptor != nationality->descriptor)
+            continue;
+        for (const auto& commodity : shop->commodities) {
+            auto* upgrade = CommodityCast<CommodityUnitUpgrade>(commodity.get());
+            if (!upgrade || upgrade->kind != kind || upgrade->base != unit->RawId())
+                continue;
+            if (offers.size() >= kMaxUpgradeOffers)
+                return;
+            offers.push_back({seller, upgrade});
+        }
+    }
+}
+
+TreasureKeeper GetPriceByRaw(const xEntity::xRaw::eId& prototype, const KingdomDescriptor& kingdom)
+{
+    for (const Shop* shop : Shops())
+        for (const auto& commodity : shop->commodities)
+            if (commodity->Prototype() == prototype)
+                return commodity->Price(kingdom, nullptr);
+    return TreasureKeeper();
+}
+
+bool SellerOffersPrototype(CommodityType type, const xEntity::eEntity* building, const string& prototype)
+{
+    EntitySeller* seller = OpenSeller(building);
+    if (!seller)
+        return false;
+    const xEntity::xRaw::eId wanted(prototype);
+    for (const Commodity* commodity : seller->GetOrders(type, true))
+        if (commodity->Prototype() == wanted && commodity->AcceptsOrder(building))
+            return true;
+    return false;
+}
+
+bool PurchaseRest(xEntity::eEntity* unit, xEntity::eEntity* building)
+{
+    const Health* health = Extender<Health>(unit);
+    EntitySeller* seller = OpenSeller(building);
+    if (!health || !seller || !(health->Current() < kRestHealthShare * health->Max()))
+        return false;
+    const std::vector<Commodity*>& rests = seller->GetOrders(kRest, true);
+    if (rests.empty())
+        return false;
+    TradeOrder order;
+    order.commodity = rests.front();
+    order.id = seller->MakeOrderId();
+    if (Unit* buyer = Extender<Unit>(unit))
+        order.payer = buyer->personalCard.keeper.RegisteredId();
+    seller->AddOrder(kRest, std::move(order));
+    return true;
+}
+
+}  // namespace Game::Trading

@@ -1,0 +1,46 @@
+#pragma once
+// What the units and the AI ask of the shops: whether a building offers a
+// unit or has an order for one open, the unit-upgrade offers of a unit's
+// kingdom, a prototype's price, whether a seller offers a prototype, and
+// the rest a wounded unit may buy.
+//
+//     std::vector<Game::Trading::UpgradeOffer> offers;
+//     Game::Trading::FindUnitUpgradeOffers(0, hero, 0, offers);   // at most 4
+#include <vector>
+
+#include "base/string.h"
+#include "game/entitytrading/entitytrading_shops.h"
+#include "game/game_api.h"
+
+namespace Game::Trading {
+
+struct UpgradeOffer {
+    xEntity::eEntity* seller;
+    CommodityUnitUpgrade* upgrade;
+};
+
+constexpr size_t kMaxUpgradeOffers = 4;
+// Below this share of its maximum health a unit may buy rest.
+constexpr float kRestHealthShare = 0.95f;
+
+// The building has a seller, is not under construction, and its shop lists
+// a unit of the raw id.
+GAME_API bool IsUnitOffered(const xEntity::eEntity* building, const string& rawId);
+// The building's seller has an order open for a unit of the raw id.
+GAME_API bool IsUnitOrderOpen(const xEntity::eEntity* building, const string& rawId, bool cached);
+// For a living unit outside buildings: up to 4 (seller, upgrade) pairs from
+// the sellers of the unit's kingdom that offer an upgrade of its kind for it.
+GAME_API void FindUnitUpgradeOffers(int kind, const xEntity::eEntity* unit, int reserved,
+                                    std::vector<UpgradeOffer>& offers);
+// The price of the first commodity of the shops for the prototype; a zero
+// keeper when no shop sells it.
+GAME_API TreasureKeeper GetPriceByRaw(const xEntity::xRaw::eId& prototype, const KingdomDescriptor& kingdom);
+// The building has a seller whose commodities of the type hold one of the
+// prototype that takes an order for the building, and it is not under
+// construction.
+GAME_API bool SellerOffersPrototype(CommodityType type, const xEntity::eEntity* building, const string& prototype);
+// When the unit's health is below 95 % of its maximum and the building
+// sells rest: a rest order is placed with the seller and true.
+GAME_API bool PurchaseRest(xEntity::eEntity* unit, xEntity::eEntity* building);
+
+}  // namespace Game::Trading

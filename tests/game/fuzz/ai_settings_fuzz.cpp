@@ -1,0 +1,76 @@
+// Fuzz target for the AI's settings files: the input is the list of all
+// entity classes, "/set/entity_classes.set", in a folder mounted at "/".
+// Any input must give a list or end in a report, never a crash, a hang or
+// a leak; every class read is lower case, the list holds at most one class
+// per two bytes of the file, and a second call gives the same list without
+// reading again.
+// Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
+#ifdef VARN_FUZZ
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "base/global_module.h"
+#include "game/engine_control/engine_control_registration.h"
+#include "game/units/units_entity_classes.h"
+#include "io/repository.h"
+#include "tests/game/support/fuzz_checks.h"
+#include "tests/support/fuzz_input.h"
+
+using gameFuzz::Check;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder mounted at "/", made once and removed at the end.
+struct Folder {
+    Folder() : root(fs::temp_directory_path() / ("ai_settings_fuzz_" + std::to_string(getpid())))
+    {
+        GlobalCreate("app.start");
+        Game::RegisterAll();
+        fs::create_directories(root / "Set");
+        xIo::xRepository::Mount(xIo::eFileName(root.string()), xIo::eResourceName("/"), 0);
+    }
+    ~Folder() { fs::remove_all(root); }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+
+    void Write(const uint8_t* data, size_t size) const
+    {
+        std::ofstream(root / "Set" / "Entity_Classes.set", std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    }
+
+    fs::path root;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    xFuzz::InstallHandler();
+    gameFuzz::QuietLogs();
+    if (xFuzz::NamesFiles(data, size))
+        return -1;
+    static Folder& folder = *new Folder;
+    folder.Write(data, size);
+    Game::EntityClasses::ForgetAllClasses();
+    const auto& all = Game::EntityClasses::GetAllClasses();
+    Check(all.size() <= size / 2);
+    for (const eTag& name : all)
+        for (char c : name.str())
+            Check(!(c >= 'A' && c <= 'Z'));
+    const size_t count = all.size();
+    folder.Write(reinterpret_cast<const uint8_t*>("{\"other\"}"), 9);
+    Check(&Game::EntityClasses::GetAllClasses() == &all && all.size() == count);
+    Game::EntityClasses::ForgetAllClasses();
+    return 0;
+}
+
+#endif

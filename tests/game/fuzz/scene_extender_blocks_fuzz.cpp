@@ -1,0 +1,67 @@
+// Fuzz target for the blocks of the game's scene extenders in a mission:
+// the input is the safety field's block. It is read into the field of a
+// scene with two kingdoms, the field updates and takes an emission at the
+// map's corners, and is stored again. Any input must end read or in an
+// error on the error channel, never in a crash, a hang or a leak, and the
+// grids keep 1 to 1024 cells a side, each grid of that size.
+// Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
+#ifdef VARN_FUZZ
+
+#include <cstddef>
+#include <cstdint>
+
+#include "base/global_module.h"
+#include "game/ai/ai_safety_field.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/engine_control/engine_control_registration.h"
+#include "io/buffer_stream.h"
+#include "io/sdl_reader.h"
+#include "io/sdl_writer.h"
+#include "loombase/quant.h"
+#include "scene/scene/scene.h"
+#include "tests/game/support/fuzz_checks.h"
+#include "tests/support/fuzz_input.h"
+
+using gameFuzz::Check;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    xFuzz::InstallHandler();
+    gameFuzz::QuietLogs();
+    if (xFuzz::NamesFiles(data, size))
+        return -1;
+    static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+    (void)started;
+    xScene::eScene scene;
+    scene.Create();
+    Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag("north")));
+    Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag("south")));
+    Game::SafetyField* field = Game::SafetyField::Get();
+    xIo::eBufferStream stream(data, size);
+    try {
+        xIo::xSdl::eReader reader(&stream);
+        field->Load(reader);
+    } catch (const xFuzz::eFuzzError&) {
+    }
+    const auto sized = [&] {
+        Check(field->Width() >= 1 && field->Width() <= Game::SafetyField::kMaxResolution);
+        Check(field->Height() >= 1 && field->Height() <= Game::SafetyField::kMaxResolution);
+        for (const auto& grid : field->Grids())
+            Check(grid.cells.size() == size_t(field->Width()) * size_t(field->Height()));
+    };
+    sized();
+    eQuantImpl::current += 40;
+    field->Quant();
+    sized();
+    for (float x : {-1e30f, 0.0f, 1e30f})
+        field->Emit(Game::KingdomDescriptor(eTag("north")), Vec3(x, -x, 0), 1e6f, 1.0f, false);
+    xIo::eMemoryStream out(256, 256);
+    {
+        xIo::xSdl::eWriter writer(&out);
+        field->Store(writer, nullptr);
+    }
+    scene.Destroy();
+    return 0;
+}
+
+#endif

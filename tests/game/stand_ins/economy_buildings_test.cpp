@@ -1,0 +1,195 @@
+// The economy's and the buildings' slices that units and the AI call:
+// treasure keepers and costs, cash cards and machines, and the building's
+// guild, brownie, cash machine, observer and conditions.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "game/buildings/buildings_building.h"
+#include "game/buildings/buildings_conditions.h"
+#include "game/buildings/buildings_observer.h"
+#include "game/entitytrading/entitytrading_cash_machine.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/units/units_unit.h"
+#include "game/utility/utility_entity.h"
+#include "tests/game/support/extender_scene.h"
+#include "tests/game/support/log_capture.h"
+#include "tests/game/support/notice_probe.h"
+#include "tests/support/sdl_text.h"
+
+namespace {
+
+using Game::Cost;
+using Game::TreasureKeeper;
+using Game::Utils::CashCard;
+using Game::Utils::CashMachine;
+
+TreasureKeeper Keeper(float money, float wood, bool woodUsed = true)
+{
+    TreasureKeeper keeper;
+    keeper.Set(0, money);
+    keeper.Set(1, wood);
+    keeper.SetUsed(1, woodUsed);
+    return keeper;
+}
+
+TEST(EconomySlicesTest, KeepersPayWhatTheyHoldOfEveryKindTheCostUses)
+{
+    struct Case {
+        TreasureKeeper payer;
+        TreasureKeeper cost;
+        bool pays;
+    };
+    TreasureKeeper moneyOnly;
+    moneyOnly.Set(0, 10);
+    const Case cases[] = {
+        {Keeper(10, 5), Cost(10, 5), true},
+        {Keeper(9.5f, 5), Cost(10, 5), false},
+        {Keeper(10, 50, false), Cost(10, 5), false},  // wood not used by the payer
+        {Keeper(10, 0, false), Cost(10, 0), true},    // a zero amount asks nothing
+        {Keeper(10, 0, false), moneyOnly, true},
+        {TreasureKeeper::Infinite(), Cost(1e30f, 1e30f), true},
+        {Keeper(1e30f, 1e30f), TreasureKeeper::Infinite(), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.payer.CanPay(c.cost), c.pays) << c.payer.Get(0) << " " << c.cost.Get(0);
+
+    TreasureKeeper purse = Keeper(30, 4);
+    purse.Pay(Cost(10, 1));
+    EXPECT_EQ(purse.Get(0), 20.0f);
+    EXPECT_EQ(purse.Get(1), 3.0f);
+    purse.Add(moneyOnly);
+    EXPECT_EQ(purse.Get(0), 30.0f);
+    EXPECT_EQ(purse.Get(1), 3.0f);
+    EXPECT_EQ(TreasureKeeper::Infinite().Get(1), std::numeric_limits<float>::max());
+}
+
+TEST(EconomySlicesTest, ARegisteredKeeperIsFoundByItsIdUntilItGoes)
+{
+    int32_t id = TreasureKeeper::kNoId;
+    {
+        TreasureKeeper payer = Keeper(5, 0);
+        id = payer.RegisteredId();
+        EXPECT_EQ(payer.RegisteredId(), id);
+        EXPECT_EQ(TreasureKeeper::FindRegistered(id), &payer);
+        TreasureKeeper copy = payer;
+        EXPECT_NE(copy.RegisteredId(), id);
+        EXPECT_EQ(TreasureKeeper::FindRegistered(id), &payer);
+    }
+    EXPECT_EQ(TreasureKeeper::FindRegistered(id), nullptr);
+}
+
+TEST(EconomySlicesTest, CashCardsKeepTheirKeys)
+{
+    CashCard card(CashCard::kPersonal, 300.0f);
+    card.canGet = true;
+    card.classes = {eTag("Hero"), eTag("guard")};
+    card.keeper.Set(0, 25);
+    const std::string text = xTest::Written([&](auto& w) { card.Store(w); });
+    for (const char* key : {"cangetfromcard", "satietybarrier 300", "classes", "\"hero\"", "treasurekeeper", "money 25"})
+        EXPECT_NE(text.find(key), std::string::npos) << key << " in " << text;
+    EXPECT_EQ(text.find("canputtocard"), std::string::npos);
+    xTest::eTextReader source(text);
+    CashCard read;
+    read.Load(source.reader);
+    EXPECT_TRUE(read.canGet);
+    EXPECT_FALSE(read.canPut);
+    EXPECT_EQ(read.satietyBarrier, 300.0f);
+    EXPECT_EQ(read.classes, card.classes);
+    EXPECT_EQ(read.keeper.Get(0), 25.0f);
+    EXPECT_FALSE(read.keeper.Used(1));
+}
+
+TEST(EconomySlicesTest, MachinesAcceptCardsByClassAndMoveMoney)
+{
+    CashMachine machine;
+    machine.Accept(CashCard::kTax, eTag("taxer"));
+    CashCard tax(CashCard::kTax, 0);
+    EXPECT_FALSE(machine.AcceptsCard(tax));  // no classes
+    tax.classes = {eTag("peasant"), eTag("taxer")};
+    EXPECT_TRUE(machine.AcceptsCard(tax));
+    CashCard personal(CashCard::kPersonal, 0);
+    personal.classes = {eTag("taxer")};
+    EXPECT_FALSE(machine.AcceptsCard(personal));
+
+    machine.Keeper()->Set(0, 100);
+    EXPECT_FALSE(CashMachine::PutToCard(machine, tax, 10));  // the card takes no puts
+    tax.canPut = true;
+    EXPECT_TRUE(CashMachine::PutToCard(machine, tax, 30));
+    EXPECT_FALSE(CashMachine::PutToCard(machine, tax, 71));
+    EXPECT_EQ(tax.keeper.Get(0), 30.0f);
+    EXPECT_FALSE(CashMachine::GetFromCard(machine, tax, 10, false));
+    EXPECT_TRUE(CashMachine::GetFromCard(machine, tax, 10, true));
+    tax.canGet = true;
+    EXPECT_TRUE(CashMachine::GetFromCard(machine, tax, -1, false));
+    EXPECT_EQ(tax.keeper.Get(0), 0.0f);
+    EXPECT_TRUE(CashMachine::PutToCard(machine, tax, -1));
+    EXPECT_EQ(tax.keeper.Get(0), 100.0f);
+    EXPECT_EQ(machine.Keeper()->Get(0), 0.0f);
+}
+
+TEST(BuildingSlicesTest, TheGuildBrownieCashMachineAndObserver)
+{
+    ExtenderScene scene;
+    xEntity::eEntity* castle = scene.Entity({"test_building"}, false);
+    NoticeProbe* probe = NoticeProbe::On(castle);
+    castle->Spawn();
+    xEntity::eEntity* market = scene.Entity({"test_building"});
+    EXPECT_EQ(Game::BuildingObserver::Get()->Buildings(), (std::vector<xEntity::eEntity*>{castle, market}));
+
+    auto* building = Game::Extender<Game::Building>(castle);
+    xEntity::eEntity* peasant = scene.Entity({});
+    building->AddMember(peasant);
+    building->AddMember(peasant);
+    EXPECT_EQ(probe->members, std::vector<xEntity::eEntity*>{peasant});
+
+    building->brownie = Utility::ValueBounds<float>(30, 0, 100);
+    building->RaiseBrownie();
+    EXPECT_EQ(building->brownie.current, 80.0f);
+    building->RaiseBrownie();
+    EXPECT_EQ(building->brownie.current, 100.0f);
+
+    ReportRecorder reports;
+    EXPECT_EQ(building->CheckedCashMachine(), nullptr);
+    ASSERT_EQ(reports.lines.size(), 1u);
+    EXPECT_NE(reports.lines[0].find("Game/Buildings/Building(315) : "), std::string::npos);
+    EXPECT_NE(reports.lines[0].find("Cannot find cash machine. Check '.def' file for errors"), std::string::npos);
+    EXPECT_EQ(Game::CheckedExtender<Game::Building>(peasant), nullptr);
+    EXPECT_NE(reports.lines.back().find("Game/Buildings/Building(307) : "), std::string::npos);
+
+    EXPECT_FALSE(Game::HasSomethingToSteal(castle));
+    building->cashMachine = std::make_unique<CashMachine>();
+    building->cashMachine->Keeper()->Set(0, 1);
+    EXPECT_TRUE(Game::HasSomethingToSteal(castle));
+    xEntity::eEntity* unit = scene.Entity({"test_unit"});
+    EXPECT_FALSE(Game::HasSomethingToSteal(unit));
+    Game::Extender<Game::Unit>(unit)->personalCard.keeper.Set(0, 3);
+    EXPECT_TRUE(Game::HasSomethingToSteal(unit));
+    EXPECT_FALSE(Game::HasSomethingToSteal(peasant));
+
+    Utility::DeleteEntityNow(market);
+    EXPECT_EQ(Game::BuildingObserver::Get()->Buildings(), std::vector<xEntity::eEntity*>{castle});
+}
+
+struct Always : Game::BuildingCondition {
+    bool Check(const xEntity::eEntity*) const override { return true; }
+};
+
+TEST(BuildingSlicesTest, ConditionsAreMadeByNameFromTheListHead)
+{
+    static Game::BuildingConditionRecord first("test_always", [] () -> Game::BuildingCondition* { return new Always; });
+    static Game::BuildingConditionRecord second("test_always", nullptr);
+    const Game::BuildingConditionRecord* record = Game::BuildingConditions();
+    while (record && record != &first)
+        record = record->next;
+    ASSERT_EQ(record, &first);
+    EXPECT_EQ(record->next, &second);
+    const auto made = Game::CreateBuildingCondition("test_always");
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->Check(nullptr));
+    EXPECT_EQ(Game::CreateBuildingCondition("test_never"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// The shops as units and the AI ask them: the seller's lists and orders,
+// unit offers and open orders, upgrade offers, prices by prototype, the
+// prototypes a seller offers and the rest a wounded unit buys.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "game/buildings/buildings_building.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/entitytrading/entitytrading_entity_seller.h"
+#include "game/entitytrading/entitytrading_offers.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_health.h"
+#include "game/units/units_unit.h"
+#include "tests/game/support/extender_scene.h"
+
+namespace {
+
+using namespace Game::Trading;
+
+class TradingOffersTest : public ::testing::Test {
+protected:
+    TradingOffersTest()
+    {
+        smithy = scene.Entity({"test_building", "entity_seller", "test_nationality"});
+        Nation(smithy, "north");
+        shop = std::make_unique<Shop>(smithy);
+        Add(std::make_unique<Commodity>(kWeapon, eTag("knight/sword"), Game::Cost(40, 0)));
+        Add(std::make_unique<Commodity>(kWeapon, eTag("knight/axe"), Game::Cost(60, 0)));
+        Add(std::make_unique<Commodity>(kPotion, eTag("healing"), Game::Cost(5, 0)));
+        Add(std::make_unique<Commodity>(kRest, eTag("rest"), Game::Cost(2, 0)));
+        Add(std::make_unique<CommodityUnit>(xEntity::xRaw::eId("hero_ranger"), 0));
+        seller = Game::Extender<EntitySeller>(smithy);
+    }
+    void Add(std::unique_ptr<Commodity> commodity) { shop->commodities.push_back(std::move(commodity)); }
+    static void Nation(xEntity::eEntity* entity, const char* kingdom)
+    {
+        Game::Extender<Game::EntityNationality>(entity)->descriptor = Game::KingdomDescriptor(eTag(kingdom));
+    }
+
+    ExtenderScene scene;
+    xEntity::eEntity* smithy;
+    std::unique_ptr<Shop> shop;
+    EntitySeller* seller;
+};
+
+TEST_F(TradingOffersTest, ASellerListsByTypeAndCountsItsOrders)
+{
+    const std::vector<Commodity*>& weapons = seller->GetOrders(kWeapon, true);
+    ASSERT_EQ(weapons.size(), 2u);
+    EXPECT_EQ(weapons[1]->NameTag(), eTag("knight/axe"));
+    EXPECT_EQ(seller->GetOrder(eTag("HEALING"), kPotion, true), shop->commodities[2].get());
+    EXPECT_EQ(seller->GetOrder(eTag("healing"), kWeapon, true), nullptr);
+    Add(std::make_unique<Commodity>(kWeapon, eTag("knight/mace"), Game::Cost(1, 0)));
+    EXPECT_EQ(seller->GetOrders(kWeapon, true).size(), 2u);  // until marked dirty
+    seller->MarkDirty();
+    EXPECT_EQ(seller->GetOrders(kWeapon, true).size(), 3u);
+
+    const string first = seller->MakeOrderId();
+    EXPECT_NE(seller->MakeOrderId(), first);
+    seller->AddOrder(kWeapon, {weapons[0], 7, first});
+    seller->AddOrder(kWeapon, {weapons[0], 8, seller->MakeOrderId()});
+    EXPECT_EQ(seller->Orders(kWeapon).front().id, first);
+    EXPECT_EQ(seller->OrdersMade(eTag("knight/sword")), 2);
+    EXPECT_EQ(seller->OrdersMade(eTag("knight/axe")), 0);
+}
+
+TEST_F(TradingOffersTest, UnitsOfferedOrderedAndPricedByPrototype)
+{
+    EXPECT_TRUE(IsUnitOffered(smithy, "hero_ranger"));
+    EXPECT_FALSE(IsUnitOffered(smithy, "hero_mage"));
+    Game::Extender<Game::Building>(smithy)->underConstruction = true;
+    EXPECT_FALSE(IsUnitOffered(smithy, "hero_ranger"));
+    EXPECT_FALSE(SellerOffersPrototype(kWeapon, smithy, "knight/sword"));
+    Game::Extender<Game::Building>(smithy)->underConstruction = false;
+    EXPECT_TRUE(SellerOffersPrototype(kWeapon, smithy, "knight/sword"));
+    EXPECT_FALSE(SellerOffersPrototype(kPotion, smithy, "knight/sword"));
+    EXPECT_FALSE(IsUnitOffered(scene.Entity({"test_building"}), "hero_ranger"));
+
+    EXPECT_FALSE(IsUnitOrderOpen(smithy, "hero_ranger", true));
+    seller->AddOrder(kNoType, {shop->commodities[4].get(), 1, seller->MakeOrderId()});
+    EXPECT_TRUE(IsUnitOrderOpen(smithy, "hero_ranger", true));
+
+    const Game::KingdomDescriptor north(eTag("north"));
+    EXPECT_EQ(GetPriceByRaw(xEntity::xRaw::eId("knight/axe"), north).Get(0), 60.0f);
+    const Game::TreasureKeeper none = GetPriceByRaw(xEntity::xRaw::eId("dragon"), north);
+    EXPECT_EQ(none.Get(0), 0.0f);
+    EXPECT_FALSE(none.Used(0));
+}
+
+TEST_F(TradingOffersTest, UpgradeOffersComeFromTheUnitsKingdomAtMostFour)
+{
+    xEntity::eEntity* hero = scene.Entity({"test_unit", "test_nationality"});
+    hero->RawId(xEntity::xRaw::eId("hero_ranger"));
+    Nation(hero, "north");
+    for (int i = 0; i < 5; ++i)
+        Add(std::make_unique<CommodityUnitUpgrade>(xEntity::xRaw::eId("hero_ranger"), xEntity::xRaw::eId("hero_scout")));
+    Add(std::make_unique<CommodityUnitUpgrade>(xEntity::xRaw::eId("hero_mage"), xEntity::xRaw::eId("hero_wizard")));
+    xEntity::eEntity* enemy = scene.Entity({"test_building", "entity_seller", "test_nationality"});
+    Nation(enemy, "south");
+    Shop enemyShop(enemy);
+    enemyShop.commodities.push_back(
+        std::make_unique<CommodityUnitUpgrade>(xEntity::xRaw::eId("hero_ranger"), xEntity::xRaw::eId("hero_scout")));
+
+    std::vector<UpgradeOffer> offers;
+    FindUnitUpgradeOffers(0, hero, 0, offers);
+    ASSERT_EQ(offers.size(), kMaxUpgradeOffers);
+    for (const UpgradeOffer& offer : offers) {
+        EXPECT_EQ(offer.seller, smithy);
+        EXPECT_EQ(CommodityCast<CommodityUnitUpgrade>(static_cast<Commodity*>(offer.upgrade)), offer.upgrade);
+    }
+    EXPECT_EQ(CommodityCast<CommodityUnitUpgrade>(shop->commodities[0].get()), nullptr);
+    offers.clear();
+    FindUnitUpgradeOffers(1, hero, 0, offers);
+    EXPECT_TRUE(offers.empty());
+    Game::Extender<Game::Unit>(hero)->inBuilding = true;
+    FindUnitUpgradeOffers(0, hero, 0, offers);
+    EXPECT_TRUE(offers.empty());
+}
+
+TEST_F(TradingOffersTest, RestIsBoughtBelowNinetyFivePercentOfHealth)
+{
+    xEntity::eEntity* hero = scene.Entity({"test_unit", "health"});
+    Game::Health* health = Game::Extender<Game::Health>(hero);
+    health->SetValue(Utility::ValueBounds<float>(96, 0, 100), true);
+    EXPECT_FALSE(PurchaseRest(hero, smithy));
+    health->SetValue(Utility::ValueBounds<float>(94, 0, 100), true);
+    EXPECT_TRUE(PurchaseRest(hero, smithy));
+    ASSERT_EQ(seller->Orders(kRest).size(), 1u);
+    EXPECT_EQ(seller->Orders(kRest)[0].payer, Game::Extender<Game::Unit>(hero)->personalCard.keeper.RegisteredId());
+    EXPECT_FALSE(PurchaseRest(hero, scene.Entity({"test_building"})));
+}
+
+}  // namespace
