@@ -42,6 +42,8 @@ Vec3 Building::ApproachPoint(int index) const
     const int64_t slot = ((int64_t(index) % count) + count) % count;
     const xBone::eBone* bone = owner->Skeleton()->Find(approachBones[size_t(slot)]);
     return bone ? bone->Position() : own;
+}
+
 void Building::AddMember(xEntity::eEntity* member)
 {
     auto& members = members_.entities;

@@ -230,7 +230,7 @@ TEST_F(PathsFinderTest, FightersMeetHalfwayAndBuildingsAddNoReach)
     xEntity::eEntity* unit = Walker({"test_rpg"});
     xEntity::eEntity* enemy = Walker({"test_rpg"});
     xEntity::eEntity* tower = Walker({"test_rpg", "test_entity_classes"});
-    Game::Extender<Game::EntityClasses>(tower)->classes = {eTag("building")};
+    Game::Extender<Game::EntityClasses>(tower)->Add(eTag("building"));
     auto* own = Game::Extender<Game::RPGModule>(unit);
     own->meleeReach = 2.0f;
     own->meleeLimit = 1.0f;
