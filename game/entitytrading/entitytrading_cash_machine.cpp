@@ -25,6 +25,13 @@ bool Move(TreasureKeeper& from, TreasureKeeper& to, float amount)
 
 CashMachine::~CashMachine() = default;
 
+const TreasureKeeper* CashMachine::GetAccount(CashCard::Kind) const
+{
+    // Through Keeper(), so that a machine without money answers null here
+    // too; reading changes nothing.
+    return const_cast<CashMachine*>(this)->Keeper();
+}
+
 bool CashMachine::AcceptsCard(const CashCard& card) const
 {
     const std::vector<eTag>& accepted = accepted_[card.kind == CashCard::kPersonal ? 1 : 0];

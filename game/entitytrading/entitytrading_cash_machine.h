@@ -17,6 +17,9 @@ public:
     virtual ~CashMachine();
     // The machine's money; null when it keeps none.
     virtual TreasureKeeper* Keeper() { return &keeper_; }
+    // The account of the card kind, for reading; null when the machine
+    // keeps none. This machine keeps one account for every kind.
+    virtual const TreasureKeeper* GetAccount(CashCard::Kind kind) const;
 
     // One of the card's classes is accepted for the card's kind; false for
     // a card without classes.

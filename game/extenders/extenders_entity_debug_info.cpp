@@ -13,6 +13,8 @@
 #include "game/buildings/buildings_building_section.h"
 #include "game/death/death_death.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/entitytrading/entitytrading_cash_machine.h"
+#include "game/entitytrading/entitytrading_treasure_keeper.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_guard_point.h"
 #include "game/extenders/extenders_health.h"
@@ -81,6 +83,30 @@ void Line(string& text, const char* before, int32_t value, const char* after)
     text += before;
     Append(text, value);
     text += after;
+}
+
+// The money (kind 0) of a keeper, as the formatter writes the float.
+void MoneyLine(string& text, const char* before, const TreasureKeeper& keeper)
+{
+    text += before;
+    Append(text, keeper.Get(0));
+    text += '\n';
+}
+
+// The brownie's mood, then the money of the cash machine's tax and
+// personal accounts, each when the machine keeps it.
+void BuildingLines(string& text, const Building& building)
+{
+    text += "Brownie mood: ";
+    Append(text, building.brownie.current);
+    text += '\n';
+    const Utils::CashMachine* machine = building.cashMachine.get();
+    if (!machine)
+        return;
+    if (const TreasureKeeper* tax = machine->GetAccount(Utils::CashCard::kTax))
+        MoneyLine(text, "Tax money: ", *tax);
+    if (const TreasureKeeper* personal = machine->GetAccount(Utils::CashCard::kPersonal))
+        MoneyLine(text, "Personal money: ", *personal);
 }
 
 void HealthLine(string& text, const Game::Health& health)
@@ -158,11 +184,15 @@ void EntityDebugInfo::Compose()
     const xEntity::eEntity* owner = Owner();
     if (!owner)
         return;
-    // The building's mood and money keepers come with its economy; the
-    // section waits for them.
+    if (buildingInfo_)
+        if (const Building* building = Extender<Building>(owner))
+            BuildingLines(text_, *building);
     if (Shows(kFatherland))
-        if (const EntityNationality* nationality = Extender<EntityNationality>(owner))
-            Line(text_, "FatherLand : ", nationality->kingdom, "\n");
+        if (const EntityNationality* nationality = Extender<EntityNationality>(owner)) {
+            text_ += "FatherLand : ";
+            text_ += nationality->descriptor.Name();
+            text_ += '\n';
+        }
     if (Shows(kHealth))
         if (const Game::Health* health = Extender<Game::Health>(owner))
             HealthLine(text_, *health);
@@ -178,8 +208,8 @@ void EntityDebugInfo::Compose()
     }
     if (Shows(kTreasures))
         if (const Unit* unit = Extender<Unit>(owner)) {
-            Line(text_, "TaxMoney: ", unit->taxCard.keeper.Get(0), "\n");
-            Line(text_, "PersonalMoney: ", unit->personalCard.keeper.Get(0), "\n");
+            MoneyLine(text_, "TaxMoney: ", unit->taxCard.keeper);
+            MoneyLine(text_, "PersonalMoney: ", unit->personalCard.keeper);
         }
     if (Shows(kLevelUpInfo))
         if (const Level* level = Extender<Level>(owner)) {

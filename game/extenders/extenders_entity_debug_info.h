@@ -1,10 +1,10 @@
 #pragma once
 // The entity's debug text ("entitydebuginfo"): a developer aid that draws
-// above its entity, every frame, the facts its flags select (kingdom,
-// health, current task, money, level and experience, guards, motive) and
-// outlines the entity's build area. The console's "vhShowEntityDebugInfo"
-// gives one to every entity of the scene, "vhHideEntityDebugInfo" takes
-// them away.
+// above its entity, every frame, the facts its flags select (a building's
+// mood and money, kingdom, health, current task, money, level and
+// experience, guards, motive) and outlines the entity's build area. The
+// console's "vhShowEntityDebugInfo" gives one to every entity of the
+// scene, "vhHideEntityDebugInfo" takes them away.
 //
 //     auto* info = Game::Extender<Game::EntityDebugInfo>(unit);
 //     info->Compose();                        // what the next paint draws

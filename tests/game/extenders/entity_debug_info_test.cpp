@@ -11,9 +11,12 @@
 #include "base/format.h"
 #include "game/ai/ai_behaviour.h"
 #include "game/ai/ai_motivator.h"
+#include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_building_section.h"
 #include "game/death/death_death.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/diplomacy/diplomacy_kingdom_descriptor.h"
+#include "game/entitytrading/entitytrading_cash_machine.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_entity_debug_info.h"
 #include "game/extenders/extenders_extender.h"
@@ -50,7 +53,7 @@ OpenEntity* FullUnit(ExtenderScene& scene)
     Game::Level* level = Game::Extender<Game::Level>(unit);
     level->SetMaxLevel(10);
     level->SetLevel(3);
-    Game::Extender<Game::EntityNationality>(unit)->kingdom = 2;
+    Game::Extender<Game::EntityNationality>(unit)->SetKingdom(Game::KingdomDescriptor(eTag("Norland")));
     Game::Unit* data = Game::Extender<Game::Unit>(unit);
     data->taxCard.keeper.Set(0, 15);
     data->personalCard.keeper.Set(0, 7);
@@ -78,14 +81,14 @@ TEST(EntityDebugInfoTest, AFreshExtenderShowsEverySectionItsOwnerSupportsInOrder
     OpenEntity* unit = FullUnit(scene);
     EntityDebugInfo* info = InfoOf(unit);
     EXPECT_FALSE(info->ShowsBuildingInfo());
-    EXPECT_EQ(info->Text(), "FatherLand : 2\nHealth : 25.00000000 (12.50000000%)\nTask: PatrolTask\n" +
+    EXPECT_EQ(info->Text(), "FatherLand : norland\nHealth : 25.00000000 (12.50000000%)\nTask: PatrolTask\n" +
                                 Tail(*Game::Extender<Game::Level>(unit)));
     Game::Extender<Game::AI::Behaviour>(unit)->ClearCurrentTask();
     info->Show(EntityDebugInfo::kTreasures, false);
     info->Show(EntityDebugInfo::kMotivation, false);
     info->Show(EntityDebugInfo::kLevelUpInfo, false);
     info->Compose();
-    EXPECT_EQ(info->Text(), "FatherLand : 2\nHealth : 25.00000000 (12.50000000%)\nTask: none\nGuards count: 1\n");
+    EXPECT_EQ(info->Text(), "FatherLand : norland\nHealth : 25.00000000 (12.50000000%)\nTask: none\nGuards count: 1\n");
     // An entity with none of the facts has no text.
     EXPECT_EQ(InfoOf(scene.Entity({}))->Text(), "");
 }
@@ -121,6 +124,41 @@ TEST(EntityDebugInfoTest, EqualHealthBoundsGiveNoShare)
     }
 }
 
+TEST(EntityDebugInfoTest, ABuildingShowsItsBrownieMoodAndTheMoneyOfItsCashMachine)
+{
+    ExtenderScene scene;
+    OpenEntity* entity = OpenEntity::In(scene);
+    entity->ExtenderCreate("test_building");
+    entity->ExtenderCreate("test_nationality");
+    entity->Spawn();
+    Game::Extender<Game::EntityNationality>(entity)->SetKingdom(Game::KingdomDescriptor(eTag("Southmark")));
+    Game::Building* building = Game::Extender<Game::Building>(entity);
+    building->brownie.SetValue(62.5f);
+    EntityDebugInfo* info = InfoOf(entity);
+    ASSERT_TRUE(info->ShowsBuildingInfo());
+    EXPECT_EQ(info->Text(), "Brownie mood: 62.5\nFatherLand : southmark\n");
+
+    // The machine keeps one account for both kinds of card.
+    building->cashMachine = std::make_unique<Game::Utils::CashMachine>();
+    building->cashMachine->Keeper()->Set(0, 120.25f);
+    info->Compose();
+    EXPECT_EQ(info->Text(), "Brownie mood: 62.5\nTax money: 120.25\nPersonal money: 120.25\nFatherLand : southmark\n");
+
+    // A machine that keeps no money shows none.
+    struct Moneyless : Game::Utils::CashMachine {
+        Game::TreasureKeeper* Keeper() override { return nullptr; }
+    };
+    building->cashMachine = std::make_unique<Moneyless>();
+    info->Compose();
+    EXPECT_EQ(info->Text(), "Brownie mood: 62.5\nFatherLand : southmark\n");
+
+    // A dead building drops its building and kingdom lines.
+    entity->ExtenderAdd(new Game::Death);
+    Game::NC_Die().Send(entity);
+    info->Compose();
+    EXPECT_EQ(info->Text(), "death\n\n");
+}
+
 TEST(EntityDebugInfoTest, APiecePaintsItsBuildingsTextAndTheBuildingOffersItsOwnFlag)
 {
     ExtenderScene scene;
@@ -131,7 +169,7 @@ TEST(EntityDebugInfoTest, APiecePaintsItsBuildingsTextAndTheBuildingOffersItsOwn
     EXPECT_TRUE(own->ShowsBuildingInfo());
     roof->ExtenderCreate("entitydebuginfo");
     xEntity::NC_Paint().Send(roof);
-    EXPECT_EQ(own->Text(), "Health : 0.00000000 (0.00000000%)\n");
+    EXPECT_EQ(own->Text(), "Brownie mood: 0\nHealth : 0.00000000 (0.00000000%)\n");
     EXPECT_EQ(Game::Extender<EntityDebugInfo>(roof)->Text(), "");
 }
 
