@@ -7,11 +7,17 @@
 //
 //     Game::Home* home = Game::CheckedExtender<Game::Home>(inn);
 //     home->AddInhabitant(hero);           // false when the hero lives there
+//
+// Its checked accessor has two forms, as the home is reached for changing
+// (a non-const entity, reported at line 85) or for reading (a const
+// entity, line 93); both answer null after the report.
 #include <array>
+#include <concepts>
 #include <cstdint>
 
 #include "base/debug.h"
 #include "game/buildings/buildings_entity_smart_vector.h"
+#include "game/extenders/extenders_extender.h"
 #include "game/game_api.h"
 #include "loombase/tag.h"
 #include "scene/entity/entity_extender.h"
@@ -32,7 +38,10 @@ public:
     // The owner's sound event while someone lives there.
     static constexpr int kOccupiedSound = 12;
     static constexpr const char* kMissing = "Cannot find 'Home' extender. Check '.def' file for errors";
-    static constexpr xDebug::eWhere kMissingWhere{"Game/EntityExtenders/Home", 58};
+    // Where the reading form reports a missing home; kMissingForChangeWhere
+    // the changing form.
+    static constexpr xDebug::eWhere kMissingWhere{"Game/EntityExtenders/Home", 93};
+    static constexpr xDebug::eWhere kMissingForChangeWhere{"Game/EntityExtenders/Home", 85};
 
     Home();
     static int FastId();
@@ -81,5 +90,17 @@ private:
     Perks enterPerks_;
     Perks leavePerks_;
 };
+
+// The changing form of the home's checked accessor: chosen over the general
+// (reading) form for a non-const entity.
+template <class T>
+    requires std::same_as<T, Home>
+T* CheckedExtender(xEntity::eEntity* entity)
+{
+    T* found = Extender<T>(entity);
+    if (!found)
+        ReportMissingExtender(T::kMissingForChangeWhere, entity, T::kMissing);
+    return found;
+}
 
 }  // namespace Game

@@ -2,7 +2,9 @@
 // events, the stored form; the jailer's releases.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "../support/event_recorder.h"
 #include "../support/extender_scene.h"
@@ -19,6 +21,7 @@
 #include "game/sound/sound_entity_sound.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_unit.h"
+#include "game/utility/utility_describe.h"
 #include "game/utility/utility_entity.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "support/sdl_text.h"
@@ -138,6 +141,36 @@ TEST_F(HomeTest, AFifthPerkIsLeftOutAndNamed)
     EXPECT_EQ(home->EnterPerks().tags[3], eTag("d"));
     ASSERT_EQ(reports.lines.size(), 1u);
     EXPECT_NE(reports.lines[0].find("more than 4 perks; \"e\""), std::string::npos) << reports.lines[0];
+}
+
+TEST_F(HomeTest, TheCheckedAccessorReportsAMissingHomeWhereItsFormIsAskedFor)
+{
+    EXPECT_EQ(Game::CheckedExtender<Home>(building), home);
+    const xEntity::eEntity* reading = building;
+    EXPECT_EQ(Game::CheckedExtender<Home>(reading), home);
+    EXPECT_TRUE(reports.lines.empty());
+
+    xEntity::eEntity* plain = scene.Entity({"test_building"});
+    const xEntity::eEntity* readOnly = plain;
+    struct Case {
+        const xEntity::eEntity* asked;
+        Home* found;
+        int line;
+    };
+    // A non-const entity asks for changing, a const one for reading.
+    const Case cases[] = {
+        {plain, Game::CheckedExtender<Home>(plain), 85},
+        {plain, Game::CheckedExtender<Home>(readOnly), 93},
+        {nullptr, Game::CheckedExtender<Home>(static_cast<xEntity::eEntity*>(nullptr)), 85},
+    };
+    ASSERT_EQ(reports.lines.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(cases[i].found, nullptr);
+        EXPECT_EQ(reports.lines[i], "Game/EntityExtenders/Home(" + std::to_string(cases[i].line) + ") : " +
+                                        Utility::DescribeEntity(cases[i].asked) +
+                                        " - Cannot find 'Home' extender. Check '.def' file for errors: "
+                                        "expression failed: extender != NULL");
+    }
 }
 
 TEST_F(HomeTest, MembersAreStoredByIdAnEmptyHomeAsEmptyAndDeletedOnesDropped)
