@@ -9,6 +9,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/units/units_unit.h"
+#include "game/utility/utility_describe.h"
 #include "game/utility/utility_entity.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_skeleton.h"
@@ -67,8 +68,8 @@ void Building::OnNotify(xEntity::eNotify& notify)
 Utils::CashMachine* Building::CheckedCashMachine() const
 {
     if (!cashMachine)
-        ReportError(kNoCashMachineWhere, xEntity::Dump(Owner()) + " - " + kNoCashMachine +
-                                             ": expression failed: cash_machine != NULL");
+        ReportError(kNoCashMachineWhere, Utility::DescribeEntity(Owner()) + " - " + kNoCashMachine +
+                                             ": expression failed: machine != NULL");
     return cashMachine.get();
 }
 

@@ -39,9 +39,12 @@ struct NC_MemberNationalityChanged : xEntity::eNotifyCode<NC_MemberNationalityCh
 class GAME_API Building : public xEntity::eExtender {
 public:
     static constexpr const char* kMissing = "Cannot find 'Building' extender. Check '.def' file for errors";
-    static constexpr xDebug::eWhere kMissingWhere{"Game/Buildings/Building", 307};
+    // Where the reading form (a const entity) reports a missing building;
+    // kMissingForChangeWhere the changing form.
+    static constexpr xDebug::eWhere kMissingWhere{"Game/Buildings/Building", 315};
+    static constexpr xDebug::eWhere kMissingForChangeWhere{"Game/Buildings/Building", 307};
     static constexpr const char* kNoCashMachine = "Cannot find cash machine. Check '.def' file for errors";
-    static constexpr xDebug::eWhere kNoCashMachineWhere{"Game/Buildings/Building", 315};
+    static constexpr xDebug::eWhere kNoCashMachineWhere{"Buildings/Building", 1952};
 
     // "vhRepair_DeltaMood": what a repair adds to the brownie.
     static float repairDeltaMood;
@@ -76,7 +79,7 @@ public:
     void RaiseBrownie() { brownie += repairDeltaMood; }
     // Under construction.
     bool IsBuilding() const { return underConstruction; }
-    // The cash machine; a missing one is reported (315) and gives null.
+    // The cash machine; a missing one is reported and gives null.
     Utils::CashMachine* CheckedCashMachine() const;
 
     Utility::ValueBounds<float> brownie{0.0f, 0.0f, 100.0f};

@@ -8,6 +8,9 @@
 //
 // A class reached this way gives FastId() and, for the checked form,
 // kMissing (the text naming it) and kMissingWhere (where it is reported).
+// A class that also gives kMissingForChangeWhere reports there when it is
+// reached through a non-const entity (for changing), and at kMissingWhere
+// when reached through a const one (for reading).
 #include "base/debug.h"
 #include "game/game_api.h"
 #include "scene/entity/entity.h"
@@ -39,6 +42,16 @@ T* CheckedExtender(const xEntity::eEntity* entity)
     T* found = Extender<T>(entity);
     if (!found)
         ReportMissingExtender(T::kMissingWhere, entity, T::kMissing);
+    return found;
+}
+
+template <class T>
+    requires requires { T::kMissingForChangeWhere; }
+T* CheckedExtender(xEntity::eEntity* entity)
+{
+    T* found = Extender<T>(entity);
+    if (!found)
+        ReportMissingExtender(T::kMissingForChangeWhere, entity, T::kMissing);
     return found;
 }
 

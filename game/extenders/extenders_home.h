@@ -12,7 +12,6 @@
 // (a non-const entity, reported at line 85) or for reading (a const
 // entity, line 93); both answer null after the report.
 #include <array>
-#include <concepts>
 #include <cstdint>
 
 #include "base/debug.h"
@@ -90,17 +89,5 @@ private:
     Perks enterPerks_;
     Perks leavePerks_;
 };
-
-// The changing form of the home's checked accessor: chosen over the general
-// (reading) form for a non-const entity.
-template <class T>
-    requires std::same_as<T, Home>
-T* CheckedExtender(xEntity::eEntity* entity)
-{
-    T* found = Extender<T>(entity);
-    if (!found)
-        ReportMissingExtender(T::kMissingForChangeWhere, entity, T::kMissing);
-    return found;
-}
 
 }  // namespace Game

@@ -154,10 +154,15 @@ TEST(BuildingSlicesTest, TheGuildBrownieCashMachineAndObserver)
     ReportRecorder reports;
     EXPECT_EQ(building->CheckedCashMachine(), nullptr);
     ASSERT_EQ(reports.lines.size(), 1u);
-    EXPECT_NE(reports.lines[0].find("Game/Buildings/Building(315) : "), std::string::npos);
-    EXPECT_NE(reports.lines[0].find("Cannot find cash machine. Check '.def' file for errors"), std::string::npos);
+    EXPECT_NE(reports.lines[0].find("Buildings/Building(1952) : "), std::string::npos);
+    EXPECT_NE(reports.lines[0].find("Cannot find cash machine. Check '.def' file for errors: expression failed: machine != NULL"),
+              std::string::npos);
+    // Reached for changing, then for reading.
     EXPECT_EQ(Game::CheckedExtender<Game::Building>(peasant), nullptr);
     EXPECT_NE(reports.lines.back().find("Game/Buildings/Building(307) : "), std::string::npos);
+    const xEntity::eEntity* reading = peasant;
+    EXPECT_EQ(Game::CheckedExtender<Game::Building>(reading), nullptr);
+    EXPECT_NE(reports.lines.back().find("Game/Buildings/Building(315) : "), std::string::npos);
 
     EXPECT_FALSE(Game::HasSomethingToSteal(castle));
     building->cashMachine = std::make_unique<CashMachine>();
