@@ -2,10 +2,14 @@
 // the registrators' list in their own order as they are built.
 #include "game/ai/ai_registry.h"
 
+#include "base/console.h"
 #include "base/set.h"
 #include "game/ai/ai_settings.h"
+#include "game/ai/ai_speed_property.h"
 #include "game/ai/ai_task.h"
+#include "loombase/console_script.h"
 #include "loombase/tag.h"
+#include "script/base.h"
 #include "scene/bone/bone_animation_flags.h"
 
 namespace Game {
@@ -45,8 +49,22 @@ void RegisterAI()
     static const xSet::eSet<bool> switches[] = {
         {"vhAIFix1", xSet::eOver(), Settings::aiFix1},
     };
+    struct Command {
+        const char* name;
+        xScript::eAtom* (*make)();
+    };
+    static const Command commands[] = {
+        {"vhSpeedProperty_Apply", &MakeSpeedApplyCommand},
+        {"vhSpeedProperty_Remove", &MakeSpeedRemoveCommand},
+    };
+    static const bool registered = [] {
+        for (const Command& row : commands)
+            xConsole::StaticBase().AtomRegister(row.name, row.make);
+        return true;
+    }();
     (void)tags;
     (void)flags;
+    (void)registered;
 }
 
 }  // namespace Game
