@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/ai/ai_mover.h"
+#include "game/ai/ai_settings.h"
 #include "loombase/randomizer.h"
 #include "scene/entity/entity.h"
 #include "scene/pp/pp_cost.h"
@@ -34,7 +35,7 @@ bool IsPositionBlockedFor(const eIMover* mover, const Vec2& position)
 
 bool IsPositionFreeForReferenceProfile(const Vec2& position)
 {
-    const xPather::eProfile* reference = xPather::Profile("DONT_DELETE_MODIFY");
+    const xPather::eProfile* reference = xPather::Profile(kDontDeleteModify);
     return reference && !IsPositionBlockedForProfile(reference, position);
 }
 

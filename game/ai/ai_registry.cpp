@@ -4,6 +4,7 @@
 
 #include "base/console.h"
 #include "base/set.h"
+#include "game/ai/ai_path_settings.h"
 #include "game/ai/ai_settings.h"
 #include "game/ai/ai_speed_property.h"
 #include "game/ai/ai_task.h"
@@ -45,9 +46,14 @@ void RegisterAI()
         {"vhRepair_Speed", xSet::eOver(), Settings::repairSpeed},
         {"vhWaypointBoldTask_UpdateTime", xSet::eOver(), Settings::waypointBoldUpdateTime},
         {"vhPurchaseManager_ActionCost", xSet::eOver(), Settings::purchaseActionCost},
+        {"vhPathMaxAngle", xSet::eOver(), AI::PathSettings::maxAngle},
+    };
+    static const xSet::eSet<int32_t> counts[] = {
+        {"vhPathStruckCount", xSet::eOver(), AI::PathSettings::struckCount},
     };
     static const xSet::eSet<bool> switches[] = {
         {"vhAIFix1", xSet::eOver(), Settings::aiFix1},
+        {"vhPathUseObstaclesCheck", xSet::eOver(), AI::PathSettings::useObstaclesCheck},
     };
     struct Command {
         const char* name;
@@ -56,6 +62,7 @@ void RegisterAI()
     static const Command commands[] = {
         {"vhSpeedProperty_Apply", &MakeSpeedApplyCommand},
         {"vhSpeedProperty_Remove", &MakeSpeedRemoveCommand},
+        {"vhPathMode", &AI::PathSettings::MakeModeCommand},
     };
     static const bool registered = [] {
         for (const Command& row : commands)
