@@ -78,6 +78,8 @@ public:
     void Requested(Action action) { requested_ = action; }
     Phase CurrentPhase() const { return phase_; }
     int BlockCounter() const { return blockCounter_; }
+    // Blocks in a row as a save or a test sets them.
+    void BlockCounter(int count) { blockCounter_ = count; }
     bool Spawned() const { return spawned_; }
     const xPather::ePath& Waypoints() const { return waypoints_; }
     const xPather::xLocomotion::ePath& Locomotion() const { return locomotion_; }

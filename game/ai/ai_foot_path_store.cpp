@@ -48,7 +48,7 @@ uint32_t ReadWord(xIo::xSdl::eReader& reader) { return uint32_t(reader.GetInt())
 
 void FootPath::Store(xIo::xSdl::eWriter& writer) const
 {
-    writer << xIo::xSdl::begb << xIo::xSdl::ident("footpath") << xIo::xSdl::endl;
+    const xIo::xSdl::eWriter::eBlock block(writer, "footpath");
     writer["handle"] << uint32_t(id_);
     writer["flag"] << uint32_t(flags_);
     writer["state"] << uint32_t(state_);
@@ -59,7 +59,6 @@ void FootPath::Store(xIo::xSdl::eWriter& writer) const
     writer["action"] << NameOf(kActions, activity_);
     writer["goal"] << NameOf(kActions, requested_);
     writer["anim"] << NameOf(kPhases, phase_);
-    writer << xIo::xSdl::endb << xIo::xSdl::endl;
 }
 
 std::unique_ptr<FootPath> FootPath::Load(xIo::xSdl::eReader& reader, const xPather::eProfile* profile)
