@@ -19,6 +19,9 @@ constexpr float kPi = std::numbers::pi_v<float>;
 // A turn of one degree or less is none.
 constexpr float kOneDegree = 0.017453292f;
 
+constexpr size_t kNeighbours = 32;
+constexpr size_t kPoints = 32;
+
 float Wrap(float angle)
 {
     if (angle > kPi)
@@ -36,6 +39,9 @@ Vec2 Ground(const Vec3& v) { return Vec2(v.x, v.y); }
 
 FootPath::FootPath(int id, const xPather::eProfile* profile) : id_(id), profile_(profile)
 {
+    // Room for a crowd around the unit, so that steering does not grow it.
+    neighbours_.reserve(kNeighbours);
+    points_.reserve(kPoints);
     Reset();
 }
 
