@@ -1,6 +1,6 @@
-// Walkers on the pather benchmark scene: N units at two per 10 x 10 area,
-// each on a foot path handle walking to random destinations and planning a
-// new one when it arrives; one iteration is one quant of every walker
+// Walkers on the pather benchmark scene: N units at one or four per 10 x 10
+// area, each on a foot path handle walking to random destinations and
+// planning a new one when it arrives; one iteration is one quant of every walker
 // (advance, steering among the others, look-ahead). Beside it, Detour's
 // crowd of N agents at the same density updates one step of the same
 // length. Reported: the time per agent, re-plans per second of game time,
@@ -34,11 +34,10 @@
 namespace {
 
 constexpr float kQuant = 0.04f;
-// Walkers per 100 square units.
-constexpr float kDensity = 2.0f;
 constexpr float kOrigin = 100.0f;
 
-float Side(int n) { return std::sqrt(float(n) * 100.0f / kDensity); }
+// The side of the square that holds n at density per 100 square units.
+float Side(int n, int density) { return std::sqrt(float(n) * 100.0f / float(density)); }
 
 // Every walker walks, so every neighbour pushes.
 class WalkerMover : public Game::AI::eIMover {
@@ -66,7 +65,7 @@ struct Walker {
 
 class Walkers {
 public:
-    explicit Walkers(int n) : world_(xSceneBench::PatherWorld()), side_(Side(n))
+    Walkers(int n, int density) : world_(xSceneBench::PatherWorld()), side_(Side(n, density))
     {
         static const bool storage = [] {
             xSpatial::eSpatialExtender::Get()->Main().Create(
@@ -165,7 +164,7 @@ void Report(benchmark::State& state, int n, int64_t replans)
 void BM_FootPathQuant(benchmark::State& state)
 {
     const int n = int(state.range(0));
-    Walkers walkers(n);
+    Walkers walkers(n, int(state.range(1)));
     for (int i = 0; i < 50; ++i)  // warm: tables grown, paths under way
         walkers.Quant();
     const int64_t before = walkers.replans + walkers.blockedReplans;
@@ -179,12 +178,13 @@ void BM_FootPathQuant(benchmark::State& state)
     state.counters["steady_allocs"] =
         double(walkers.steadyAllocations) / double(std::max<uint64_t>(walkers.steadyQuants, 1));
 }
-BENCHMARK(BM_FootPathQuant)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// Walkers, and walkers per 100 square units.
+BENCHMARK(BM_FootPathQuant)->ArgsProduct({{50, 200, 1000}, {1, 4}})->Unit(benchmark::kMicrosecond);
 
 // Detour's crowd on one square polygon of the walkers' side.
 class Crowd {
 public:
-    explicit Crowd(int n) : side_(Side(n))
+    Crowd(int n, int density) : side_(Side(n, density))
     {
         const float cs = 0.5f, ch = 0.2f;
         const unsigned short cells = static_cast<unsigned short>(side_ / cs);
@@ -298,7 +298,7 @@ private:
 void BM_DetourCrowdUpdate(benchmark::State& state)
 {
     const int n = int(state.range(0));
-    Crowd crowd(n);
+    Crowd crowd(n, int(state.range(1)));
     if (!crowd.Valid()) {
         state.SkipWithError("no navigation mesh");
         return;
@@ -313,6 +313,6 @@ void BM_DetourCrowdUpdate(benchmark::State& state)
     }
     Report(state, n, crowd.replans);
 }
-BENCHMARK(BM_DetourCrowdUpdate)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DetourCrowdUpdate)->ArgsProduct({{50, 200, 1000}, {1, 4}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
