@@ -12,6 +12,7 @@
 #include "game/ai/ai_path_settings.h"
 #include "loombase/quant.h"
 #include "scene/entity/entity.h"
+#include "scene/land/land_queries.h"
 #include "scene/pp/pp_trajectory.h"
 #include "steer_mover.h"
 #include "support/sdl_text.h"
@@ -175,6 +176,44 @@ TEST_F(FootPathTest, AUnitWalksToTheEndAndANearDestinationIsDoneAtOnce)
         } else {
             EXPECT_TRUE(anim.calls.empty());
         }
+    }
+}
+
+// Land of one slope everywhere, standing in for the scene's.
+class SlopedLand : public xScene::xLand::xInternal::eStandIn {
+public:
+    explicit SlopedLand(const Vec3& normal) : normal_(normal) {}
+    float Altitude(const Vec2&) const override { return 0.0f; }
+    Vec3 Normal(const Vec2&) const override { return normal_; }
+    float WaterAltitude() const override { return -100.0f; }
+    xScene::xLand::eType TypeByPos(const Vec2&) const override { return {}; }
+
+private:
+    Vec3 normal_;
+};
+
+TEST_F(FootPathTest, SlopesAlongTheHeadingShortenTheStep)
+{
+    PathSettings::mode = PathSettings::kLines;
+    const struct {
+        Vec3 normal;
+        float factor;
+    } cases[] = {
+        {Vec3(0, 0, 1), 1.0f},
+        {Vec3(0.5f, 0, 0.8660254f), 0.8660254f},    // uphill or down along +x
+        {Vec3(-0.6f, 0, 0.8f), 0.8f},
+        {Vec3(0, 0.5f, 0.8660254f), 1.0f},          // across the heading
+    };
+    for (const auto& c : cases) {
+        const SlopedLand land(c.normal);
+        const auto* previous = xScene::xLand::xInternal::SetStandIn(&land);
+        xEntity::eEntity* unit = Unit(Vec3(10, 50, 0));
+        auto path = Request(unit, Vec2(30, 50));
+        Walk(*path, unit, 3);  // build, start the walk, wait for the animation
+        const float before = unit->Position().x;
+        Walk(*path, unit, 1);
+        EXPECT_NEAR(unit->Position().x - before, 0.04f * c.factor, 1e-5f) << c.normal.x << " " << c.normal.y;
+        xScene::xLand::xInternal::SetStandIn(previous);
     }
 }
 

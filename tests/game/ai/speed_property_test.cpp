@@ -9,6 +9,7 @@
 #include "game/ai/ai_speed_property.h"
 #include "game/kingdoms/kingdoms_multiplayer.h"
 #include "io/sdl_writer.h"
+#include "steer_mover.h"
 #include "rix/value_pack.h"
 #include "script/atom.h"
 #include "scene/entity/entity.h"
@@ -54,7 +55,8 @@ TEST_F(SpeedPropertyTest, ChangesSnapToOneAndCancelOut)
 
 TEST_F(SpeedPropertyTest, AFactorIsAppliedAndRemovedOnce)
 {
-    xEntity::eEntity* unit = scene.Entity({});
+    xEntity::eEntity* unit = scene.Entity({"test_steer_mover"});
+    auto* mover = static_cast<SteerMover*>(Game::AI::eIMover::Get(unit));
     SpeedProperty* own = SpeedProperty::Create(unit);
     SpeedFactor slow(0.5f);
     slow.Remove(unit);  // not applied yet: nothing
@@ -66,6 +68,8 @@ TEST_F(SpeedPropertyTest, AFactorIsAppliedAndRemovedOnce)
     slow.Remove(unit);
     slow.Remove(unit);
     EXPECT_EQ(own->SpeedFactor(), 1.0f);
+    // The mover heard of each change that was made.
+    EXPECT_EQ(mover->speedChanges, 2);
 }
 
 TEST_F(SpeedPropertyTest, StoredFormsKeepWhatDiffersAndLoadInAnyOrder)
