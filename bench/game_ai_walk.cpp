@@ -15,10 +15,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <vector>
 
+#include "base/global_module.h"
 #include "game/ai/ai_foot_anim.h"
 #include "game/ai/ai_foot_path.h"
 #include "game/ai/ai_placement.h"
@@ -70,6 +72,9 @@ public:
         static const bool storage = [] {
             xSpatial::eSpatialExtender::Get()->Main().Create(
                 {Vec2(0, 0), Vec2(xSceneBench::ePatherWorld::kSide, xSceneBench::ePatherWorld::kSide)}, 2000);
+            // The world lives to the end; its profile and class tables go
+            // with the program.
+            std::atexit([] { GlobalDestroy("scene"); });
             return true;
         }();
         (void)storage;
