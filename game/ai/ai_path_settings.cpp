@@ -15,9 +15,12 @@ float PathSettings::maxAngle = 90.0f;
 
 IFootAnim::~IFootAnim() = default;
 
-namespace {
+}  // namespace Game::AI
 
-class PathModeAtom : public xScript::eAtom {
+namespace xConsole {
+
+// "vhPathMode": 0 to 2 are kept, other values ignored.
+class eAtom_vhPathMode : public xScript::eAtom {
 public:
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
@@ -28,14 +31,17 @@ public:
             return nullptr;
         int32_t value = -1;
         xScript::xConversion::Get(&value, *begin);
+        using Game::AI::PathSettings;
         if (value >= 0 && uint32_t(value) <= PathSettings::kStraight)
             PathSettings::mode = uint32_t(value);
         return nullptr;
     }
 };
 
-}  // namespace
+}  // namespace xConsole
 
-xScript::eAtom* PathSettings::MakeModeCommand() { return new PathModeAtom; }
+namespace Game::AI {
+
+xScript::eAtom* PathSettings::MakeModeCommand() { return new xConsole::eAtom_vhPathMode; }
 
 }  // namespace Game::AI

@@ -8,10 +8,10 @@
 #include "script/atom.h"
 #include "script/conversion.h"
 
-namespace Game {
+namespace xConsole {
 namespace {
 
-constexpr xConsole::eMode kInfo = 1;
+constexpr eMode kInfo = 1;
 
 // One float: applied (or removed) on each entity in the scene's order.
 class SpeedPropertyAtom : public xScript::eAtom {
@@ -25,7 +25,7 @@ public:
             xRix::Pack(int32_t(0), result);
         // The speeds are synced state: one console may not change them
         // behind the others' backs.
-        if (Multiplayer::Initialized()) {
+        if (Game::Multiplayer::Initialized()) {
             xConsole::eWriter(kInfo) << name_ << " is not allowed in a multiplayer game" << xConsole::endl;
             return nullptr;
         }
@@ -36,9 +36,9 @@ public:
             return nullptr;
         for (xEntity::eEntity* entity : xScene::eScene::the->Entities()) {
             if (remove_)
-                SpeedProperty::RemoveFactor(factor, entity);
+                Game::SpeedProperty::RemoveFactor(factor, entity);
             else
-                SpeedProperty::ApplyFactor(factor, entity);
+                Game::SpeedProperty::ApplyFactor(factor, entity);
         }
         return nullptr;
     }
@@ -50,8 +50,22 @@ private:
 
 }  // namespace
 
-xScript::eAtom* MakeSpeedApplyCommand() { return new SpeedPropertyAtom("vhSpeedProperty_Apply", false); }
+class eAtom_vhSpeedProperty_Apply : public SpeedPropertyAtom {
+public:
+    eAtom_vhSpeedProperty_Apply() : SpeedPropertyAtom("vhSpeedProperty_Apply", false) {}
+};
 
-xScript::eAtom* MakeSpeedRemoveCommand() { return new SpeedPropertyAtom("vhSpeedProperty_Remove", true); }
+class eAtom_vhSpeedProperty_Remove : public SpeedPropertyAtom {
+public:
+    eAtom_vhSpeedProperty_Remove() : SpeedPropertyAtom("vhSpeedProperty_Remove", true) {}
+};
+
+}  // namespace xConsole
+
+namespace Game {
+
+xScript::eAtom* MakeSpeedApplyCommand() { return new xConsole::eAtom_vhSpeedProperty_Apply; }
+
+xScript::eAtom* MakeSpeedRemoveCommand() { return new xConsole::eAtom_vhSpeedProperty_Remove; }
 
 }  // namespace Game

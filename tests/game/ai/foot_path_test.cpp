@@ -11,6 +11,8 @@
 #include "game/ai/ai_foot_path.h"
 #include "game/ai/ai_path_settings.h"
 #include "loombase/quant.h"
+#include "rix/value_pack.h"
+#include "script/atom.h"
 #include "scene/entity/entity.h"
 #include "scene/land/land_queries.h"
 #include "scene/pp/pp_trajectory.h"
@@ -293,6 +295,21 @@ TEST_F(FootPathTest, AReplanThatFindsNothingStopsAndForgetsTheEarlierFind)
     EXPECT_FALSE(path->State() & Game::AI::PathState_Found);
     EXPECT_TRUE(path->State() & Game::AI::PathState_NotFound);
     EXPECT_LT(unit->Position().x, 13.0f);
+}
+
+TEST_F(FootPathTest, ThePathModeCommandKeepsZeroToTwo)
+{
+    std::unique_ptr<xScript::eAtom> command(PathSettings::MakeModeCommand());
+    const struct {
+        int32_t value;
+        uint32_t mode;
+    } cases[] = {{1, 1}, {7, 1}, {-1, 1}, {2, 2}, {0, 0}};
+    for (const auto& c : cases) {
+        xRix::eValue argument;
+        xRix::Pack(c.value, &argument);
+        command->Eval(nullptr, &argument, &argument + 1, nullptr, nullptr);
+        EXPECT_EQ(PathSettings::mode, c.mode) << c.value;
+    }
 }
 
 TEST_F(FootPathTest, ATurnEndsWithinOneDegree)
