@@ -6,9 +6,11 @@
 
 #include "base/console.h"
 #include "base/set.h"
+#include "game/ai/ai_path_settings.h"
 #include "game/ai/ai_safety_console.h"
 #include "game/ai/ai_safety_field.h"
 #include "game/ai/ai_settings.h"
+#include "game/ai/ai_speed_property.h"
 #include "game/ai/ai_task.h"
 #include "loombase/console_script.h"
 #include "loombase/tag.h"
@@ -40,6 +42,9 @@ struct Row {
 constexpr Row kCommands[] = {
     {"vhDumpSatietyField", &SafetyConsole::MakeDumpCommand},
     {"vhGetSafetyFieldValue", &SafetyConsole::MakeValueCommand},
+    {"vhSpeedProperty_Apply", &MakeSpeedApplyCommand},
+    {"vhSpeedProperty_Remove", &MakeSpeedRemoveCommand},
+    {"vhPathMode", &AI::PathSettings::MakeModeCommand},
 };
 
 }  // namespace
@@ -76,9 +81,14 @@ void RegisterAI()
         {"vhWaypointBoldTask_UpdateTime", xSet::eOver(), Settings::waypointBoldUpdateTime},
         {"vhPurchaseManager_ActionCost", xSet::eOver(), Settings::purchaseActionCost},
         {"vhSafetyField_UpdatePeriod", xSet::eOver(), SafetyField::updatePeriod},
+        {"vhPathMaxAngle", xSet::eOver(), AI::PathSettings::maxAngle},
+    };
+    static const xSet::eSet<int32_t> counts[] = {
+        {"vhPathStruckCount", xSet::eOver(), AI::PathSettings::struckCount},
     };
     static const xSet::eSet<bool> switches[] = {
         {"vhAIFix1", xSet::eOver(), Settings::aiFix1},
+        {"vhPathUseObstaclesCheck", xSet::eOver(), AI::PathSettings::useObstaclesCheck},
     };
     (void)tags;
     (void)flags;

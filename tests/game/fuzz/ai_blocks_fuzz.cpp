@@ -1,10 +1,11 @@
 // Fuzz target for the AI's blocks from saves and definitions: the input is
 // cut at its first byte 0xFF (or in the middle) into a save block and a
-// definition block. The first is read as a task's "base" block and as a
-// path info, both stored again; the second is read as a mover's definition,
+// definition block. The first is read as a task's "base" block, as a
+// path info and as a foot path handle's block, each stored again; the second is read as a mover's definition,
 // whose "pathprofile" names a profile or defines one inline. Any input must
 // end read or in an error on the error channel, never in a crash, a hang or
-// a leak; a loaded task's status is one of the four, and a mover's profile
+// a leak; a loaded task's status is one of the four, a loaded handle's
+// phase is none or work, and a mover's profile
 // is held by the global profile table.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "base/global_module.h"
+#include "game/ai/ai_foot_path.h"
 #include "game/ai/ai_mover.h"
 #include "game/ai/ai_paths_finder.h"
 #include "game/ai/ai_task.h"
@@ -89,6 +91,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Game::AI::PathInfo path;
     Reads(bytes.data(), first, [&](xIo::xSdl::eReader& reader) { path.Load(reader); });
     Store(path);
+    std::unique_ptr<Game::AI::FootPath> handle;
+    Reads(bytes.data(), first, [&](xIo::xSdl::eReader& reader) { handle = Game::AI::FootPath::Load(reader, nullptr); });
+    if (handle) {
+        Check(handle->CurrentPhase() == Game::AI::FootPath::PHASE_NONE ||
+              handle->CurrentPhase() == Game::AI::FootPath::WORK);
+        Store(*handle);
+    }
 
     {
         Game::AI::eIMover mover;

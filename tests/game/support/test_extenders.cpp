@@ -1,6 +1,7 @@
 // The creator-list entries of the test extenders and of the first slices
 // whose registration comes with their own subsystems.
 #include "../ai/recording_mover.h"
+#include "../ai/steer_mover.h"
 #include "game/ai/ai_attacker.h"
 #include "game/ai/ai_mover.h"
 #include "game/buildings/buildings_building.h"
@@ -36,6 +37,7 @@ const xEntity::eFactoryEntry testExtenders[] = {
     {"test_knockback", &Make<Game::Knockback>},
     {"test_imover", &Make<Game::AI::eIMover>},
     {"test_recording_mover", &Make<RecordingMover>},
+    {"test_steer_mover", &Make<SteerMover>},
     {"test_attacker", &Make<Game::Attacker>},
 };
 

@@ -1,0 +1,323 @@
+// Walkers on the pather benchmark scene: N units at one or four per 10 x 10
+// area, each on a foot path handle walking to random destinations and
+// planning a new one when it arrives; one iteration is one quant of every walker
+// (advance, steering among the others, look-ahead). Beside it, Detour's
+// crowd of N agents at the same density updates one step of the same
+// length. Reported: the time per agent, re-plans per second of game time,
+// heap blocks per quant, and for the walkers those of the quants that do
+// neither build a new locomotion path nor re-plan after a block
+// (steady_allocs, per walker quant).
+#include <benchmark/benchmark.h>
+#include <recastnavigation/DetourCrowd.h>
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshBuilder.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "base/global_module.h"
+#include "game/ai/ai_foot_anim.h"
+#include "game/ai/ai_foot_path.h"
+#include "game/ai/ai_placement.h"
+#include "geometry/bounding_object.h"
+#include "heap_counting.h"
+#include "loombase/quant.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_extender_registry.h"
+#include "scene/spatial/spatial_area.h"
+#include "scene/spatial/spatial_extender.h"
+#include "scene_pp_world.h"
+
+namespace {
+
+constexpr float kQuant = 0.04f;
+constexpr float kOrigin = 100.0f;
+
+// The side of the square that holds n at density per 100 square units.
+float Side(int n, int density) { return std::sqrt(float(n) * 100.0f / float(density)); }
+
+// Every walker walks, so every neighbour pushes.
+class WalkerMover : public Game::AI::eIMover {
+public:
+    eResource* NewObject(unsigned long) const override { return new WalkerMover; }
+    bool IsMoving() override { return true; }
+};
+const xEntity::eFactoryEntry walkerMover("bench_walker_mover", []() -> xEntity::eExtender* { return new WalkerMover; });
+
+class ReadyAnim : public Game::AI::IFootAnim {
+public:
+    void Start() override { ready = true; }
+    void Stop() override { ready = false; }
+    bool Ready() const override { return ready; }
+    bool ready = false;
+};
+
+struct Walker {
+    std::unique_ptr<xEntity::eEntity> entity;
+    std::unique_ptr<Game::AI::FootPath> path;
+    xGeometry::eBoundingTemplate<xGeometry::eCircle2> shape;
+    xSpatial::eArea area;
+    ReadyAnim anim;
+};
+
+class Walkers {
+public:
+    Walkers(int n, int density) : world_(xSceneBench::PatherWorld()), side_(Side(n, density))
+    {
+        static const bool storage = [] {
+            xSpatial::eSpatialExtender::Get()->Main().Create(
+                {Vec2(0, 0), Vec2(xSceneBench::ePatherWorld::kSide, xSceneBench::ePatherWorld::kSide)}, 2000);
+            // The world lives to the end; its profile and class tables go
+            // with the program.
+            std::atexit([] { GlobalDestroy("scene"); });
+            return true;
+        }();
+        (void)storage;
+        eQuantImpl::delta = kQuant;
+        walkers_.reserve(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            auto walker = std::make_unique<Walker>();
+            walker->entity = std::make_unique<xEntity::eEntity>();
+            walker->entity->ExtenderCreate("bench_walker_mover");
+            const Vec2 at = FreePoint();
+            const Vec3 position(at.x, at.y, 0), facing(1, 0, 0);
+            walker->entity->SetPlacement(&position, &facing);
+            walker->shape.center = at;
+            walker->shape.radius = world_.foot->radius;
+            walker->area.Construct(xSpatial::MainStorage(), &walker->shape, 1, 0x80);
+            walker->area.Setup(walker->entity.get(), 0);
+            walker->area.Insert(-1);
+            walker->path = std::make_unique<Game::AI::FootPath>(0, world_.foot);
+            walkers_.push_back(std::move(walker));
+            Replan(*walkers_.back());
+        }
+    }
+    ~Walkers()
+    {
+        for (auto& walker : walkers_)
+            walker->area.Remove();
+    }
+
+    void Quant()
+    {
+        eQuantImpl::current += 40;
+        for (auto& walker : walkers_) {
+            // A quant that follows a block re-plans, one that starts a new
+            // destination builds its locomotion; the others are steady.
+            const bool blocked = walker->path->BlockCounter() != 0;
+            const bool steady = !blocked && walker->path->Activity() != Game::AI::FootPath::STOP;
+            const uint64_t before = xBench::Allocations();
+            walker->path->Quant(walker->entity.get(), walker->anim, movement_);
+            if (steady) {
+                steadyAllocations += xBench::Allocations() - before;
+                ++steadyQuants;
+            }
+            if (blocked)
+                ++blockedReplans;
+            const Vec3& at = walker->entity->Position();
+            walker->shape.center = Vec2(at.x, at.y);
+            walker->area.Update();
+            if (walker->path->State() & (Game::AI::PathState_Done | Game::AI::PathState_Stopped))
+                Replan(*walker);
+        }
+    }
+
+    // Plans of new destinations, and re-plans after a block ahead.
+    int64_t replans = 0;
+    int64_t blockedReplans = 0;
+    uint64_t steadyAllocations = 0;
+    uint64_t steadyQuants = 0;
+
+private:
+    Vec2 FreePoint()
+    {
+        std::uniform_real_distribution<float> coordinate(kOrigin, kOrigin + side_);
+        for (;;) {
+            const Vec2 p(coordinate(random_), coordinate(random_));
+            if (!Game::AI::IsPositionBlockedForProfile(world_.foot, p))
+                return p;
+        }
+    }
+    void Replan(Walker& walker)
+    {
+        walker.path->Destination(FreePoint());
+        walker.path->Requested(Game::AI::FootPath::MOVE);
+        walker.path->FindPath(walker.entity.get(), walker.anim);
+        ++replans;
+    }
+
+    const xSceneBench::ePatherWorld& world_;
+    float side_;
+    std::mt19937 random_{7};
+    Game::AI::FootMovement movement_;
+    std::vector<std::unique_ptr<Walker>> walkers_;
+};
+
+// Time per agent, and re-plans per second of game time (one quant is 40 ms).
+void Report(benchmark::State& state, int n, int64_t replans)
+{
+    state.counters["per_agent"] =
+        benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["replans_per_game_s"] = double(replans) / (double(state.iterations()) * double(kQuant));
+}
+
+void BM_FootPathQuant(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    Walkers walkers(n, int(state.range(1)));
+    for (int i = 0; i < 50; ++i)  // warm: tables grown, paths under way
+        walkers.Quant();
+    const int64_t before = walkers.replans + walkers.blockedReplans;
+    walkers.steadyAllocations = walkers.steadyQuants = 0;
+    {
+        xBench::eAllocationCount allocations(state, 1);
+        for (auto _ : state)
+            walkers.Quant();
+    }
+    Report(state, n, walkers.replans + walkers.blockedReplans - before);
+    state.counters["steady_allocs"] =
+        double(walkers.steadyAllocations) / double(std::max<uint64_t>(walkers.steadyQuants, 1));
+}
+// Walkers, and walkers per 100 square units.
+BENCHMARK(BM_FootPathQuant)->ArgsProduct({{50, 200, 1000}, {1, 4}})->Unit(benchmark::kMicrosecond);
+
+// Detour's crowd on one square polygon of the walkers' side.
+class Crowd {
+public:
+    Crowd(int n, int density) : side_(Side(n, density))
+    {
+        const float cs = 0.5f, ch = 0.2f;
+        const unsigned short cells = static_cast<unsigned short>(side_ / cs);
+        const unsigned short verts[] = {0, 0, 0, 0, 0, cells, cells, 0, cells, cells, 0, 0};
+        unsigned short polys[12];
+        for (unsigned short& p : polys)
+            p = 0xffff;
+        polys[0] = 0;
+        polys[1] = 1;
+        polys[2] = 2;
+        polys[3] = 3;
+        unsigned short flags = 1;
+        unsigned char areas = 0;
+        dtNavMeshCreateParams params{};
+        params.verts = verts;
+        params.vertCount = 4;
+        params.polys = polys;
+        params.polyFlags = &flags;
+        params.polyAreas = &areas;
+        params.polyCount = 1;
+        params.nvp = 6;
+        params.walkableHeight = 2;
+        params.walkableRadius = 1;
+        params.walkableClimb = 0.4f;
+        params.bmin[0] = 0;
+        params.bmin[1] = -1;
+        params.bmin[2] = 0;
+        params.bmax[0] = side_;
+        params.bmax[1] = 1;
+        params.bmax[2] = side_;
+        params.cs = cs;
+        params.ch = ch;
+        params.buildBvTree = true;
+        unsigned char* data = nullptr;
+        int size = 0;
+        if (!dtCreateNavMeshData(&params, &data, &size))
+            return;
+        mesh_ = dtAllocNavMesh();
+        mesh_->init(data, size, DT_TILE_FREE_DATA);
+        query_ = dtAllocNavMeshQuery();
+        query_->init(mesh_, 2048);
+        crowd_ = dtAllocCrowd();
+        crowd_->init(n, 1.0f, mesh_);
+        dtCrowdAgentParams agent{};
+        agent.radius = 1.0f;
+        agent.height = 2.0f;
+        agent.maxAcceleration = 8.0f;
+        agent.maxSpeed = 1.0f;
+        agent.collisionQueryRange = 2.0f * 6.0f;
+        agent.pathOptimizationRange = 2.0f * 30.0f;
+        agent.separationWeight = 2.0f;
+        agent.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                            DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+        for (int i = 0; i < n; ++i) {
+            float at[3];
+            Point(at);
+            const int id = crowd_->addAgent(at, &agent);
+            Target(id);
+        }
+        replans = 0;
+    }
+    ~Crowd()
+    {
+        dtFreeCrowd(crowd_);
+        dtFreeNavMeshQuery(query_);
+        dtFreeNavMesh(mesh_);
+    }
+
+    bool Valid() const { return crowd_ != nullptr; }
+    void Update()
+    {
+        crowd_->update(kQuant, nullptr);
+        for (int i = 0; i < crowd_->getAgentCount(); ++i) {
+            const dtCrowdAgent* agent = crowd_->getAgent(i);
+            const float dx = agent->npos[0] - agent->targetPos[0];
+            const float dz = agent->npos[2] - agent->targetPos[2];
+            if (dx * dx + dz * dz < 0.25f)
+                Target(i);
+        }
+    }
+
+    int64_t replans = 0;
+
+private:
+    void Point(float* at)
+    {
+        std::uniform_real_distribution<float> coordinate(1.0f, side_ - 1.0f);
+        at[0] = coordinate(random_);
+        at[1] = 0;
+        at[2] = coordinate(random_);
+    }
+    void Target(int id)
+    {
+        float wanted[3], nearest[3];
+        Point(wanted);
+        const float extents[3] = {2, 4, 2};
+        dtQueryFilter filter;
+        dtPolyRef ref = 0;
+        query_->findNearestPoly(wanted, extents, &filter, &ref, nearest);
+        crowd_->requestMoveTarget(id, ref, nearest);
+        ++replans;
+    }
+
+    float side_;
+    std::mt19937 random_{7};
+    dtNavMesh* mesh_ = nullptr;
+    dtNavMeshQuery* query_ = nullptr;
+    dtCrowd* crowd_ = nullptr;
+};
+
+void BM_DetourCrowdUpdate(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    Crowd crowd(n, int(state.range(1)));
+    if (!crowd.Valid()) {
+        state.SkipWithError("no navigation mesh");
+        return;
+    }
+    for (int i = 0; i < 50; ++i)
+        crowd.Update();
+    crowd.replans = 0;
+    {
+        xBench::eAllocationCount allocations(state, 1);
+        for (auto _ : state)
+            crowd.Update();
+    }
+    Report(state, n, crowd.replans);
+}
+BENCHMARK(BM_DetourCrowdUpdate)->ArgsProduct({{50, 200, 1000}, {1, 4}})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
