@@ -28,8 +28,10 @@ bool SameName(const char* a, const char* b) { return a && b && std::strcmp(a, b)
 // its end. A dispatch reads its code's list in place; before anything
 // changes a list or an entry's state while it runs, it takes a copy of the
 // list as it was (Unshare), so that what the handlers change counts from the
-// next dispatch on. Removals requested meanwhile are kept by the outermost
-// walk and carried out, in request order, when it ends.
+// next dispatch on. The quant's walk reads no list while nothing changes,
+// but the quant's list of extenders; its copy is taken from its code's list
+// then. Removals requested meanwhile are kept by the outermost walk and
+// carried out, in request order, when it ends.
 struct eExtenders::eWalk {
     // What only a walk whose table changes needs: the copy of its list and
     // the removals waiting for its end.
@@ -45,8 +47,8 @@ struct eExtenders::eWalk {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdangling-pointer"
 #endif
-    eWalk(eExtenders& table, const eEntry* data, size_t size)
-        : table(table), data(data), size(size), outer(table.running_)
+    eWalk(eExtenders& table, const eEntry* data, size_t size, bool quant = false)
+        : table(table), data(data), size(size), outer(table.running_), quant(quant)
     {
         table.running_ = this;
     }
@@ -74,21 +76,84 @@ struct eExtenders::eWalk {
     }
 
     eExtenders& table;
+    // The entries walked: null for a script delivery, and for the quant's
+    // walk until its table changes.
     const eEntry* data;
     size_t size;
     eWalk* outer;
+    // Whether this is the quant's walk, over the NC_Quant list.
+    bool quant;
     std::unique_ptr<eSpill> spill;
+};
+
+// The extenders that the NC_Quant list delivers to, in order, each with the
+// index of its entry: those of the disabled entries and the empty slots are
+// left out. The extenders, then the indices, follow the header in one
+// block, which is made again, where it has room, once the lists changed.
+struct alignas(void*) eExtenders::eQuantList {
+    eExtender** Extenders() { return reinterpret_cast<eExtender**>(this + 1); }
+    uint32_t* Indices() { return reinterpret_cast<uint32_t*>(Extenders() + capacity); }
+
+    // How many extenders the list delivers to.
+    uint32_t size;
+    uint32_t capacity;
+    // The size of the NC_Quant list: a walk that changes goes on over it.
+    uint32_t entries;
+    // Set by Unshare: the lists changed since the block was filled.
+    bool stale;
 };
 
 void eExtenders::Unshare()
 {
-    for (eWalk* walk = running_; walk; walk = walk->outer)
-        if (walk->data && !(walk->spill && walk->spill->copied)) {
-            eWalk::eSpill& spill = walk->Spill();
+    if (quant_)
+        quant_->stale = true;
+    for (eWalk* walk = running_; walk; walk = walk->outer) {
+        if ((!walk->data && !walk->quant) || (walk->spill && walk->spill->copied))
+            continue;
+        eWalk::eSpill& spill = walk->Spill();
+        if (walk->data) {
             spill.copy.assign(walk->data, walk->data + walk->size);
-            spill.copied = true;
-            walk->data = spill.copy.data();
+        } else {
+            // Nothing changed since the quant's walk began: its list is still
+            // the one it began with.
+            const eList list = List(static_cast<uint32_t>(NC_Quant::Id()));
+            spill.copy.assign(list.begin(), list.end());
         }
+        spill.copied = true;
+        walk->data = spill.copy.data();
+    }
+}
+
+eExtenders::eQuantList& eExtenders::MakeQuantList()
+{
+    const eList list = List(static_cast<uint32_t>(NC_Quant::Id()));
+    const auto entries = static_cast<uint32_t>(list.size());
+    if (!quant_ || quant_->capacity < entries) {
+        const uint32_t capacity = std::max<uint32_t>(entries, 2);
+        // The storage of operator new holds the header, the pointers and the
+        // indices as objects of their trivial types once they are written.
+        void* block = ::operator new(sizeof(eQuantList) + (sizeof(eExtender*) + sizeof(uint32_t)) * capacity);
+        ::operator delete(quant_);
+        quant_ = static_cast<eQuantList*>(block);
+        quant_->capacity = capacity;
+    }
+    eExtender** extenders = quant_->Extenders();
+    uint32_t* indices = quant_->Indices();
+    uint32_t size = 0;
+    for (uint32_t index = 0; index < entries; ++index) {
+        const eEntry entry = list[index];
+        eExtender* extender =
+            !(entry.flags & eNF_Disabled) && entry.slot < attached_.size() ? attached_[entry.slot] : nullptr;
+        if (!extender)
+            continue;
+        extenders[size] = extender;
+        indices[size] = index;
+        ++size;
+    }
+    quant_->size = size;
+    quant_->entries = entries;
+    quant_->stale = false;
+    return *quant_;
 }
 
 void eExtenders::UpdateWanted()
@@ -101,6 +166,8 @@ void eExtenders::UpdateWanted()
 
 eExtenders::~eExtenders()
 {
+    ::operator delete(quant_);
+    quant_ = nullptr;
     std::vector<eExtender*> attached;
     attached.swap(attached_);
     synced_.clear();
@@ -404,16 +471,15 @@ void eExtenders::Register(size_t slot, bool plain)
     }
 }
 
-// Inlined into each dispatch, so that a pass over many entities pays no
-// call per entity for it.
+// The rest of a walk from the entry at index on, over its entries. Inlined
+// into each dispatch, so that a pass over many entities pays no call per
+// entity for it.
 template <class Action>
-[[gnu::always_inline]] inline void eExtenders::Walk(eNotify& notify, Action&& action)
+[[gnu::always_inline]] inline void eExtenders::WalkFrom(eWalk& walk, size_t index, eNotify& notify, Action&& action)
 {
-    const eList list = lists_.Listed(notify.code);
-    eWalk walk(*this, list.begin(), list.size());
     // A copy keeps the size; only where the entries are may change.
     const size_t size = walk.size;
-    for (size_t index = 0; index < size; ++index) {
+    for (; index < size; ++index) {
         const eEntry entry = walk.data[index];
         if (entry.flags & eNF_Disabled)
             continue;
@@ -426,6 +492,14 @@ template <class Action>
         if (notify.Answered())
             break;
     }
+}
+
+template <class Action>
+[[gnu::always_inline]] inline void eExtenders::Walk(eNotify& notify, Action&& action)
+{
+    const eList list = lists_.Listed(notify.code);
+    eWalk walk(*this, list.begin(), list.size());
+    WalkFrom(walk, 0, notify, action);
 }
 
 namespace {
@@ -449,31 +523,85 @@ void eExtenders::Dispatch(eNotify& notify, eAction action)
     Walk(notify, action);
 }
 
+[[gnu::always_inline]] inline void eExtenders::QuantWalk(eNotify& notify)
+{
+    eQuantList& quant = quant_ && !quant_->stale ? *quant_ : MakeQuantList();
+    eWalk walk(*this, nullptr, quant.entries, true);
+    // Once a handler ran, the block is read only while nothing changed.
+    eExtender* const* extenders = quant.Extenders();
+    const uint32_t* indices = quant.Indices();
+    const size_t size = quant.size;
+    for (size_t at = 0; at < size; ++at) {
+        eExtender* extender = extenders[at];
+        if (extender == notify.sender)
+            continue;
+        const size_t next = size_t(indices[at]) + 1;
+        extender->OnNotify(notify);
+        if (notify.Answered())
+            return;
+        // Once the lists or a slot changed, the walk goes on over the copy
+        // of its list from the next entry, reading the slots as the generic
+        // walk does.
+        if (walk.data) {
+            WalkFrom(walk, next, notify, kDeliver);
+            return;
+        }
+    }
+}
+
 void eExtenders::SendEach(const std::vector<eEntity*>& entities, size_t count, uint32_t code)
 {
     eNotify notify(code);
+    const bool quant = code == static_cast<uint32_t>(NC_Quant::Id());
     // One frame serves every entity: between two of them no handler runs
     // that could tell.
     const xInternal::eFramePush frame(static_cast<int32_t>(code), nullptr, &notify);
+    // What the pass reads of an entity is fetched in steps while earlier
+    // entities' handlers run, each step reading what an earlier one
+    // fetched: the entity some places ahead, its table nearer, then what
+    // the table points to (the quant's list, or the lists and slots of a
+    // table that takes the code) and for the quant the next entity's
+    // extenders, so that all is at hand when its turn comes, even from
+    // memory. The slots are read afresh at each step: an entity that a
+    // handler takes out of the pass is null by then. The last few entities
+    // are not fetched ahead.
+    constexpr size_t kEntityAhead = 6, kTableAhead = 4, kListAhead = 2;
     for (size_t index = 0; index < count; ++index) {
-        const eEntity* entity = entities[index];
-        // The lists and extenders of the entity after the next one are
-        // fetched while this one's handlers run, so that they are at hand
-        // when its turn comes, even from memory (asking whether it takes
-        // the code would wait for its table first).
-        if (index + 2 < count)
-            if (const eEntity* next = entities[index + 2])
+        if (index + kEntityAhead < count) {
+            if (const eEntity* next = entities[index + kEntityAhead])
+                next->SyncAhead(false);
+            if (const eEntity* next = entities[index + kTableAhead])
+                __builtin_prefetch(next->Extenders());
+            if (const eEntity* next = entities[index + kListAhead])
                 if (const eExtenders* table = next->Extenders()) {
-                    __builtin_prefetch(table->lists_.Block());
-                    __builtin_prefetch(table->attached_.data());
+                    if (quant) {
+                        __builtin_prefetch(table->quant_);
+                    } else if (table->Wants(code)) {
+                        __builtin_prefetch(table->lists_.Block());
+                        __builtin_prefetch(table->attached_.data());
+                    }
                 }
+            if (quant)
+                if (const eEntity* next = entities[index + 1])
+                    if (const eExtenders* table = next->Extenders())
+                        if (eQuantList* list = table->quant_) {
+                            eExtender* const* extenders = list->Extenders();
+                            const uint32_t fetched = std::min<uint32_t>(list->size, 4);
+                            for (uint32_t at = 0; at < fetched; ++at)
+                                __builtin_prefetch(extenders[at]);
+                        }
+        }
+        const eEntity* entity = entities[index];
         eExtenders* table = entity ? entity->Extenders() : nullptr;
         if (!table || !table->Wants(code))
             continue;
         // A fresh notification for each entity.
         notify.sender = nullptr;
         notify.code = code;
-        table->Walk(notify, kDeliver);
+        if (quant)
+            table->QuantWalk(notify);
+        else
+            table->Walk(notify, kDeliver);
     }
 }
 
