@@ -549,47 +549,25 @@ void eExtenders::Dispatch(eNotify& notify, eAction action)
     }
 }
 
-void eExtenders::SendEach(const std::vector<eEntity*>& entities, size_t count, uint32_t code)
+// The passes of SendEach fetch what they read of an entity ahead, in
+// steps, while earlier entities' handlers run; each step reads what an
+// earlier one fetched, so that all is at hand when the entity's turn comes,
+// even from memory. The slots are read afresh at each step: an entity that
+// a handler takes out of the pass is null by then. The last few entities
+// are not fetched ahead.
+
+void eExtenders::SendEachOf(const std::vector<eEntity*>& entities, size_t count, eNotify& notify)
 {
-    eNotify notify(code);
-    const bool quant = code == static_cast<uint32_t>(NC_Quant::Id());
-    // One frame serves every entity: between two of them no handler runs
-    // that could tell.
-    const xInternal::eFramePush frame(static_cast<int32_t>(code), nullptr, &notify);
-    // What the pass reads of an entity is fetched in steps while earlier
-    // entities' handlers run, each step reading what an earlier one
-    // fetched: the entity some places ahead, its table nearer, then what
-    // the table points to (the quant's list, or the lists and slots of a
-    // table that takes the code) and for the quant the next entity's
-    // extenders, so that all is at hand when its turn comes, even from
-    // memory. The slots are read afresh at each step: an entity that a
-    // handler takes out of the pass is null by then. The last few entities
-    // are not fetched ahead.
-    constexpr size_t kEntityAhead = 6, kTableAhead = 4, kListAhead = 2;
+    const uint32_t code = notify.code;
+    // The entity and its table: most tables do not take the code, so what
+    // a table points to is left to the walk.
+    constexpr size_t kEntityAhead = 6, kTableAhead = 3;
     for (size_t index = 0; index < count; ++index) {
         if (index + kEntityAhead < count) {
             if (const eEntity* next = entities[index + kEntityAhead])
                 next->SyncAhead(false);
             if (const eEntity* next = entities[index + kTableAhead])
                 __builtin_prefetch(next->Extenders());
-            if (const eEntity* next = entities[index + kListAhead])
-                if (const eExtenders* table = next->Extenders()) {
-                    if (quant) {
-                        __builtin_prefetch(table->quant_);
-                    } else if (table->Wants(code)) {
-                        __builtin_prefetch(table->lists_.Block());
-                        __builtin_prefetch(table->attached_.data());
-                    }
-                }
-            if (quant)
-                if (const eEntity* next = entities[index + 1])
-                    if (const eExtenders* table = next->Extenders())
-                        if (eQuantList* list = table->quant_) {
-                            eExtender* const* extenders = list->Extenders();
-                            const uint32_t fetched = std::min<uint32_t>(list->size, 4);
-                            for (uint32_t at = 0; at < fetched; ++at)
-                                __builtin_prefetch(extenders[at]);
-                        }
         }
         const eEntity* entity = entities[index];
         eExtenders* table = entity ? entity->Extenders() : nullptr;
@@ -598,11 +576,56 @@ void eExtenders::SendEach(const std::vector<eEntity*>& entities, size_t count, u
         // A fresh notification for each entity.
         notify.sender = nullptr;
         notify.code = code;
-        if (quant)
-            table->QuantWalk(notify);
-        else
-            table->Walk(notify, kDeliver);
+        table->Walk(notify, kDeliver);
     }
+}
+
+void eExtenders::SendQuant(const std::vector<eEntity*>& entities, size_t count, eNotify& notify)
+{
+    const auto code = static_cast<uint32_t>(NC_Quant::Id());
+    // The entity, its table, the quant's list, its extenders.
+    constexpr size_t kEntityAhead = 8, kTableAhead = 6, kListAhead = 4, kExtendersAhead = 2;
+    for (size_t index = 0; index < count; ++index) {
+        if (index + kEntityAhead < count) {
+            if (const eEntity* next = entities[index + kEntityAhead])
+                next->SyncAhead(false);
+            if (const eEntity* next = entities[index + kTableAhead])
+                __builtin_prefetch(next->Extenders());
+            if (const eEntity* next = entities[index + kListAhead])
+                if (const eExtenders* table = next->Extenders())
+                    __builtin_prefetch(table->quant_);
+            if (const eEntity* next = entities[index + kExtendersAhead])
+                if (const eExtenders* table = next->Extenders())
+                    if (eQuantList* list = table->quant_) {
+                        eExtender* const* extenders = list->Extenders();
+                        const uint32_t fetched = std::min<uint32_t>(list->size, 4);
+                        // An extender's fields reach past its first line.
+                        for (uint32_t at = 0; at < fetched; ++at) {
+                            __builtin_prefetch(extenders[at]);
+                            __builtin_prefetch(reinterpret_cast<const char*>(extenders[at]) + 64);
+                        }
+                    }
+        }
+        const eEntity* entity = entities[index];
+        eExtenders* table = entity ? entity->Extenders() : nullptr;
+        if (!table || !table->Wants(code))
+            continue;
+        notify.sender = nullptr;
+        notify.code = code;
+        table->QuantWalk(notify);
+    }
+}
+
+void eExtenders::SendEach(const std::vector<eEntity*>& entities, size_t count, uint32_t code)
+{
+    eNotify notify(code);
+    // One frame serves every entity: between two of them no handler runs
+    // that could tell.
+    const xInternal::eFramePush frame(static_cast<int32_t>(code), nullptr, &notify);
+    if (code == static_cast<uint32_t>(NC_Quant::Id()))
+        SendQuant(entities, count, notify);
+    else
+        SendEachOf(entities, count, notify);
 }
 
 void eExtenders::Store(xIo::xSdl::eWriter& writer, bool secondGroup, const eExtenders* prototype) const
