@@ -549,70 +549,57 @@ void eExtenders::Dispatch(eNotify& notify, eAction action)
     }
 }
 
-// The passes of SendEach fetch what they read of an entity ahead, in
-// steps, while earlier entities' handlers run; each step reads what an
-// earlier one fetched, so that all is at hand when the entity's turn comes,
-// even from memory. The slots are read afresh at each step: an entity that
-// a handler takes out of the pass is null by then. The last few entities
-// are not fetched ahead.
-
-void eExtenders::SendEachOf(const std::vector<eEntity*>& entities, size_t count, eNotify& notify)
+// The quant's pass fetches what it reads of an entity ahead, in steps,
+// while earlier entities' handlers run: the entity, its table, the quant's
+// list, its extenders. Each step reads what an earlier one fetched, so that
+// all is at hand when the entity's turn comes, even from memory. The slots
+// are read afresh at each step: an entity that a handler takes out of the
+// pass is null by then. The last few entities are not fetched ahead. Any
+// other pass meets few tables that take its code: it asks each table in a
+// loop short enough for the processor to run many entities ahead on its
+// own. Both read the slots again only after handlers ran.
+template <bool kQuant>
+void eExtenders::SendPass(const std::vector<eEntity*>& entities, size_t count, eNotify& notify)
 {
-    const uint32_t code = notify.code;
-    // The entity and its table: most tables do not take the code, so what
-    // a table points to is left to the walk.
-    constexpr size_t kEntityAhead = 6, kTableAhead = 3;
+    const uint32_t code = kQuant ? static_cast<uint32_t>(NC_Quant::Id()) : notify.code;
+    constexpr size_t kEntityAhead = 8, kTableAhead = 6, kListAhead = 4, kExtendersAhead = 2;
+    const eEntity* const* slots = entities.data();
     for (size_t index = 0; index < count; ++index) {
-        if (index + kEntityAhead < count) {
-            if (const eEntity* next = entities[index + kEntityAhead])
-                next->SyncAhead(false);
-            if (const eEntity* next = entities[index + kTableAhead])
-                __builtin_prefetch(next->Extenders());
+        if constexpr (kQuant) {
+            if (index + kEntityAhead < count) {
+                if (const eEntity* next = slots[index + kEntityAhead])
+                    next->SyncAhead(false);
+                if (const eEntity* next = slots[index + kTableAhead])
+                    __builtin_prefetch(next->Extenders());
+                if (const eEntity* next = slots[index + kListAhead])
+                    if (const eExtenders* table = next->Extenders())
+                        __builtin_prefetch(table->quant_);
+                if (const eEntity* next = slots[index + kExtendersAhead])
+                    if (const eExtenders* table = next->Extenders())
+                        if (eQuantList* list = table->quant_) {
+                            eExtender* const* extenders = list->Extenders();
+                            const uint32_t fetched = std::min<uint32_t>(list->size, 4);
+                            // An extender's fields reach past its first line.
+                            for (uint32_t at = 0; at < fetched; ++at) {
+                                __builtin_prefetch(extenders[at]);
+                                __builtin_prefetch(reinterpret_cast<const char*>(extenders[at]) + 64);
+                            }
+                        }
+            }
         }
-        const eEntity* entity = entities[index];
+        const eEntity* entity = slots[index];
         eExtenders* table = entity ? entity->Extenders() : nullptr;
         if (!table || !table->Wants(code))
             continue;
         // A fresh notification for each entity.
         notify.sender = nullptr;
         notify.code = code;
-        table->Walk(notify, kDeliver);
-    }
-}
-
-void eExtenders::SendQuant(const std::vector<eEntity*>& entities, size_t count, eNotify& notify)
-{
-    const auto code = static_cast<uint32_t>(NC_Quant::Id());
-    // The entity, its table, the quant's list, its extenders.
-    constexpr size_t kEntityAhead = 8, kTableAhead = 6, kListAhead = 4, kExtendersAhead = 2;
-    for (size_t index = 0; index < count; ++index) {
-        if (index + kEntityAhead < count) {
-            if (const eEntity* next = entities[index + kEntityAhead])
-                next->SyncAhead(false);
-            if (const eEntity* next = entities[index + kTableAhead])
-                __builtin_prefetch(next->Extenders());
-            if (const eEntity* next = entities[index + kListAhead])
-                if (const eExtenders* table = next->Extenders())
-                    __builtin_prefetch(table->quant_);
-            if (const eEntity* next = entities[index + kExtendersAhead])
-                if (const eExtenders* table = next->Extenders())
-                    if (eQuantList* list = table->quant_) {
-                        eExtender* const* extenders = list->Extenders();
-                        const uint32_t fetched = std::min<uint32_t>(list->size, 4);
-                        // An extender's fields reach past its first line.
-                        for (uint32_t at = 0; at < fetched; ++at) {
-                            __builtin_prefetch(extenders[at]);
-                            __builtin_prefetch(reinterpret_cast<const char*>(extenders[at]) + 64);
-                        }
-                    }
-        }
-        const eEntity* entity = entities[index];
-        eExtenders* table = entity ? entity->Extenders() : nullptr;
-        if (!table || !table->Wants(code))
-            continue;
-        notify.sender = nullptr;
-        notify.code = code;
-        table->QuantWalk(notify);
+        if constexpr (kQuant)
+            table->QuantWalk(notify);
+        else
+            table->Walk(notify, kDeliver);
+        // The handlers may have added entities, and moved the slots.
+        slots = entities.data();
     }
 }
 
@@ -623,9 +610,9 @@ void eExtenders::SendEach(const std::vector<eEntity*>& entities, size_t count, u
     // that could tell.
     const xInternal::eFramePush frame(static_cast<int32_t>(code), nullptr, &notify);
     if (code == static_cast<uint32_t>(NC_Quant::Id()))
-        SendQuant(entities, count, notify);
+        SendPass<true>(entities, count, notify);
     else
-        SendEachOf(entities, count, notify);
+        SendPass<false>(entities, count, notify);
 }
 
 void eExtenders::Store(xIo::xSdl::eWriter& writer, bool secondGroup, const eExtenders* prototype) const

@@ -154,10 +154,10 @@ private:
     // straight from the quant's list while nothing changes, the rest of the
     // walk as a generic one once something does.
     void QuantWalk(eNotify& notify);
-    // The passes of SendEach, the notification's frame pushed: of NC_Quant,
-    // and of any other code.
-    static void SendQuant(const std::vector<eEntity*>& entities, size_t count, eNotify& notify);
-    static void SendEachOf(const std::vector<eEntity*>& entities, size_t count, eNotify& notify);
+    // A pass of SendEach, the notification's frame pushed: of NC_Quant, or
+    // of any other code.
+    template <bool kQuant>
+    static void SendPass(const std::vector<eEntity*>& entities, size_t count, eNotify& notify);
     // The quant's list of extenders made again, after the lists changed.
     eQuantList& MakeQuantList();
     // The codes below 64 whose lists have entries, after the lists changed.
