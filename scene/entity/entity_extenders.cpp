@@ -87,26 +87,19 @@ struct eExtenders::eWalk {
 };
 
 // The extenders that the NC_Quant list delivers to, in order, each with the
-// index of its entry: those of the disabled entries and the empty slots are
-// left out. The extenders, then the indices, follow the header in one
-// block, which is made again, where it has room, once the lists changed.
+// index of its entry, when they are more than the table holds itself: the
+// extenders, then the indices, follow the header in one block, which is
+// filled again, while it has room, once the lists changed.
 struct alignas(void*) eExtenders::eQuantList {
     eExtender** Extenders() { return reinterpret_cast<eExtender**>(this + 1); }
-    uint32_t* Indices() { return reinterpret_cast<uint32_t*>(Extenders() + capacity); }
+    uint8_t* Indices() { return reinterpret_cast<uint8_t*>(Extenders() + capacity); }
 
-    // How many extenders the list delivers to.
-    uint32_t size;
     uint32_t capacity;
-    // The size of the NC_Quant list: a walk that changes goes on over it.
-    uint32_t entries;
-    // Set by Unshare: the lists changed since the block was filled.
-    bool stale;
 };
 
 void eExtenders::Unshare()
 {
-    if (quant_)
-        quant_->stale = true;
+    quantStale_ = true;
     for (eWalk* walk = running_; walk; walk = walk->outer) {
         if ((!walk->data && !walk->quant) || (walk->spill && walk->spill->copied))
             continue;
@@ -124,36 +117,37 @@ void eExtenders::Unshare()
     }
 }
 
-eExtenders::eQuantList& eExtenders::MakeQuantList()
+void eExtenders::MakeQuantList()
 {
+    // A list holds one entry per slot at the most: fewer than 256 entries.
     const eList list = List(static_cast<uint32_t>(NC_Quant::Id()));
     const auto entries = static_cast<uint32_t>(list.size());
-    if (!quant_ || quant_->capacity < entries) {
-        const uint32_t capacity = std::max<uint32_t>(entries, 2);
+    const auto delivered = [&](const eEntry& entry) -> eExtender* {
+        return !(entry.flags & eNF_Disabled) && entry.slot < attached_.size() ? attached_[entry.slot] : nullptr;
+    };
+    uint32_t size = 0;
+    for (const eEntry& entry : list)
+        size += delivered(entry) ? 1 : 0;
+    if (size > kQuantHeld && (!quant_ || quant_->capacity < size)) {
         // The storage of operator new holds the header, the pointers and the
         // indices as objects of their trivial types once they are written.
-        void* block = ::operator new(sizeof(eQuantList) + (sizeof(eExtender*) + sizeof(uint32_t)) * capacity);
+        void* block = ::operator new(sizeof(eQuantList) + (sizeof(eExtender*) + 1) * size);
         ::operator delete(quant_);
         quant_ = static_cast<eQuantList*>(block);
-        quant_->capacity = capacity;
+        quant_->capacity = size;
     }
-    eExtender** extenders = quant_->Extenders();
-    uint32_t* indices = quant_->Indices();
-    uint32_t size = 0;
-    for (uint32_t index = 0; index < entries; ++index) {
-        const eEntry entry = list[index];
-        eExtender* extender =
-            !(entry.flags & eNF_Disabled) && entry.slot < attached_.size() ? attached_[entry.slot] : nullptr;
-        if (!extender)
-            continue;
-        extenders[size] = extender;
-        indices[size] = index;
-        ++size;
-    }
-    quant_->size = size;
-    quant_->entries = entries;
-    quant_->stale = false;
-    return *quant_;
+    eExtender** extenders = size > kQuantHeld ? quant_->Extenders() : quantHeld_;
+    uint8_t* indices = size > kQuantHeld ? quant_->Indices() : quantHeldIndices_;
+    uint32_t at = 0;
+    for (uint32_t index = 0; index < entries; ++index)
+        if (eExtender* extender = delivered(list[index])) {
+            extenders[at] = extender;
+            indices[at] = static_cast<uint8_t>(index);
+            ++at;
+        }
+    quantSize_ = static_cast<uint8_t>(size);
+    quantEntries_ = static_cast<uint8_t>(entries);
+    quantStale_ = false;
 }
 
 void eExtenders::UpdateWanted()
@@ -525,12 +519,13 @@ void eExtenders::Dispatch(eNotify& notify, eAction action)
 
 [[gnu::always_inline]] inline void eExtenders::QuantWalk(eNotify& notify)
 {
-    eQuantList& quant = quant_ && !quant_->stale ? *quant_ : MakeQuantList();
-    eWalk walk(*this, nullptr, quant.entries, true);
-    // Once a handler ran, the block is read only while nothing changed.
-    eExtender* const* extenders = quant.Extenders();
-    const uint32_t* indices = quant.Indices();
-    const size_t size = quant.size;
+    if (quantStale_)
+        MakeQuantList();
+    eWalk walk(*this, nullptr, quantEntries_, true);
+    // Once a handler ran, the extenders are read only while nothing changed.
+    const size_t size = quantSize_;
+    eExtender* const* extenders = size > kQuantHeld ? quant_->Extenders() : quantHeld_;
+    const uint8_t* indices = size > kQuantHeld ? quant_->Indices() : quantHeldIndices_;
     for (size_t at = 0; at < size; ++at) {
         eExtender* extender = extenders[at];
         if (extender == notify.sender)
@@ -571,20 +566,21 @@ void eExtenders::SendPass(const std::vector<eEntity*>& entities, size_t count, e
                     next->SyncAhead(false);
                 if (const eEntity* next = slots[index + kTableAhead])
                     __builtin_prefetch(next->Extenders());
+                // The extenders are in the table, or past it when many.
                 if (const eEntity* next = slots[index + kListAhead])
-                    if (const eExtenders* table = next->Extenders())
+                    if (const eExtenders* table = next->Extenders(); table && table->quantSize_ > kQuantHeld)
                         __builtin_prefetch(table->quant_);
                 if (const eEntity* next = slots[index + kExtendersAhead])
-                    if (const eExtenders* table = next->Extenders())
-                        if (eQuantList* list = table->quant_) {
-                            eExtender* const* extenders = list->Extenders();
-                            const uint32_t fetched = std::min<uint32_t>(list->size, 4);
-                            // An extender's fields reach past its first line.
-                            for (uint32_t at = 0; at < fetched; ++at) {
-                                __builtin_prefetch(extenders[at]);
-                                __builtin_prefetch(reinterpret_cast<const char*>(extenders[at]) + 64);
-                            }
+                    if (const eExtenders* table = next->Extenders(); table && !table->quantStale_) {
+                        eExtender* const* extenders =
+                            table->quantSize_ > kQuantHeld ? table->quant_->Extenders() : table->quantHeld_;
+                        const uint32_t fetched = std::min<uint32_t>(table->quantSize_, 4);
+                        // An extender's fields reach past its first line.
+                        for (uint32_t at = 0; at < fetched; ++at) {
+                            __builtin_prefetch(extenders[at]);
+                            __builtin_prefetch(reinterpret_cast<const char*>(extenders[at]) + 64);
                         }
+                    }
             }
         }
         const eEntity* entity = slots[index];

@@ -158,8 +158,8 @@ private:
     // of any other code.
     template <bool kQuant>
     static void SendPass(const std::vector<eEntity*>& entities, size_t count, eNotify& notify);
-    // The quant's list of extenders made again, after the lists changed.
-    eQuantList& MakeQuantList();
+    // The quant's extenders found again, after the lists changed.
+    void MakeQuantList();
     // The codes below 64 whose lists have entries, after the lists changed.
     void UpdateWanted();
     // The registration pass of one slot: plain records (neither before nor
@@ -183,13 +183,26 @@ private:
     // when it has one.
     void SetDisabled(const eExtender* extender, int code, bool disabled);
 
+    // How many of the quant's extenders the table holds itself.
+    static constexpr uint32_t kQuantHeld = 2;
+
     // What every dispatch reads comes first, what the quant reads first of
-    // all: one line holds it wherever the allocator puts the table.
+    // all (48 bytes).
     uint64_t wanted_ = 0;
     // The innermost walk running on the table, or null.
     eWalk* running_ = nullptr;
-    // The extender of each NC_Quant entry, or null.
+    // The extenders that the NC_Quant entries deliver to, in order (those of
+    // disabled entries and empty slots left out), each with the index of
+    // its entry: here while they are kQuantHeld at the most, else in
+    // quant_'s block. Found again before the quant that follows a change of
+    // the lists.
+    eExtender* quantHeld_[kQuantHeld] = {};
     eQuantList* quant_ = nullptr;
+    uint8_t quantHeldIndices_[kQuantHeld] = {};
+    uint8_t quantSize_ = 0;
+    // The size of the NC_Quant list.
+    uint8_t quantEntries_ = 0;
+    bool quantStale_ = true;
     // Whether synced_ has entries: kept beside what every dispatch touches,
     // so that the checksum of an entity whose extenders feed nothing reads
     // no line the quant has not just read.
