@@ -267,6 +267,8 @@ void eExtenders::Add(eExtender* extender, bool registerNow)
 
 void eExtenders::Detach(eExtender* extender, size_t slot)
 {
+    // The slots behind it move: the quant's extenders are found again.
+    quantStale_ = true;
     const int fastId = extender->GetFastId();
     if (fastId >= 0 && static_cast<size_t>(fastId) < byFastId_.size() && byFastId_[fastId] == extender)
         byFastId_[fastId] = nullptr;
