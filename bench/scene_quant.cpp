@@ -7,12 +7,13 @@
 // The work per entity is the same at every count: under
 //     valgrind --tool=callgrind --cache-sim=yes
 //         --toggle-collect='xScene::eScene::Quant()' ./scene_bench --benchmark_filter='BM_Scene_Quant/50000$' --benchmark_min_time=0.01
-// a quant costs 176 instructions and 9.8 first-level data-cache misses
-// per entity at 50,000 (208 and 10.5 at 1,000, where the scene extenders'
+// a quant costs 169 instructions and 7.5 first-level data-cache misses
+// per entity at 50,000 (196 and 7.8 at 1,000, where the scene extenders'
 // own quant, the same at every count, weighs in). The time per entity
 // still rises with the count once the entities no longer fit in the
-// processor's caches, since each dispatch then waits on memory; the pass
-// fetches the lists of the entity two places ahead meanwhile. BM_Scene_QuantRatio puts the
+// processor's caches, since each dispatch then waits on memory; the quant's
+// pass fetches, in steps, the entities ahead, their tables and the first
+// lines of their extenders meanwhile. BM_Scene_QuantRatio puts the
 // quant beside the hand-written floor of scene_quant_floor.h, of the same
 // memory shape: per entity a separately allocated object, its extender
 // table with one list per code and the attached array, and its handlers,

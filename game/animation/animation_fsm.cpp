@@ -42,6 +42,13 @@ void AnimationsFSM::MakeInstance(const eResource* prototype, unsigned long flags
 
 void AnimationsFSM::OnNotify(xEntity::eNotify& notify)
 {
+    // The quant, every unit's every step, is told apart first: the walk of
+    // the machine, all the base does with it, then the work's quant.
+    if (xEntity::xInternal::dispatching == xEntity::NC_Quant::Id()) {
+        Quant();
+        QuantWork();
+        return;
+    }
     eFsm::OnNotify(notify);
     if (uint32_t(notify) == xEntity::NOTIFY_OWNER_SET) {
         // The machine keeps the skeleton's animations in its own block.
@@ -52,18 +59,23 @@ void AnimationsFSM::OnNotify(xEntity::eNotify& notify)
         return;
     }
     if (Notify<xEntity::NC_Quant>()) {
-        if (context_.work)
-            context_.work->Quant(Owner(), context_);
-        if (!lastRequest_.empty()) {
-            const eTag request = lastRequest_;
-            lastRequest_ = eTag::ZERO;
-            StartWork(request);
-        }
+        QuantWork();
     } else if (NotifyFirst<NC_SwitchSubset>()) {
         SwitchWorkSubset(static_cast<const NC_SwitchSubset&>(notify).name);
     } else if (NotifyFirst<NC_AnimationRequest>()) {
         // A newer request replaces one still waiting.
         lastRequest_ = static_cast<const NC_AnimationRequest&>(notify).name;
+    }
+}
+
+void AnimationsFSM::QuantWork()
+{
+    if (context_.work)
+        context_.work->Quant(Owner(), context_);
+    if (!lastRequest_.empty()) {
+        const eTag request = lastRequest_;
+        lastRequest_ = eTag::ZERO;
+        StartWork(request);
     }
 }
 

@@ -92,6 +92,9 @@ public:
     const WorkTable* Table() const { return table_; }
 
 private:
+    // The work's quant, then the request that waits.
+    void QuantWork();
+
     // What a save gave of the walk, applied when the entity spawns.
     struct Restored {
         bool any = false;

@@ -20,6 +20,19 @@ namespace Game {
 // The console variable "vhMana_MinPercent" (the extenders' table registers it).
 float Mana::minPercent = 30.0f;
 
+namespace {
+
+// One quant's regeneration of the value, in game mode only; here for the
+// quant to take inline.
+void RegenerateValue(Utility::ValueBounds<float>& value)
+{
+    const xScene::eScene* scene = xScene::eScene::the;
+    if (scene && scene->GameMode() && value.current < value.max)
+        value.SetValue(value.current + eQuantImpl::delta);
+}
+
+}  // namespace
+
 int Mana::FastId()
 {
     static const int id = xEntity::NextFastId();
@@ -60,18 +73,13 @@ void Mana::SetValue(const Utility::ValueBounds<float>& value)
         Changed(difference);
 }
 
-void Mana::Regenerate()
-{
-    const xScene::eScene* scene = xScene::eScene::the;
-    if (scene && scene->GameMode() && value_.current < value_.max)
-        value_.SetValue(value_.current + eQuantImpl::delta);
-}
+void Mana::Regenerate() { RegenerateValue(value_); }
 
 void Mana::OnNotify(xEntity::eNotify& notify)
 {
     // The quant, every entity's every step, is told apart first.
     if (Notify<xEntity::NC_Quant>()) {
-        Regenerate();
+        RegenerateValue(value_);
     } else if (Notify<NC_SetMaxMana>()) {
         SetMaxMana(static_cast<const NC_SetMaxMana&>(notify).maximum);
     } else if (Notify<xEntity::NC_Spawn>() || Notify<NC_LevelChanged>()) {

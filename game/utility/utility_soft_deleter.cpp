@@ -18,6 +18,15 @@ namespace {
 // Whether the quant clock has reached the time; the clock wraps.
 bool Reached(uint32_t time) { return static_cast<int32_t>(eQuantImpl::current - time) >= 0; }
 
+// The seconds until the deletion time, or 0 without one; here for the
+// quant to take inline.
+float RemainingUntil(uint32_t deletionTime)
+{
+    if (!deletionTime)
+        return 0.0f;
+    return static_cast<float>(static_cast<int32_t>(deletionTime - eQuantImpl::current)) * 0.001f;
+}
+
 }  // namespace
 
 SoftDeleter::~SoftDeleter() = default;
@@ -28,12 +37,7 @@ int SoftDeleter::FastId()
     return id;
 }
 
-float SoftDeleter::Remaining() const
-{
-    if (!deletionTime_)
-        return 0.0f;
-    return static_cast<float>(static_cast<int32_t>(deletionTime_ - eQuantImpl::current)) * 0.001f;
-}
+float SoftDeleter::Remaining() const { return RemainingUntil(deletionTime_); }
 
 void SoftDeleter::ScheduleIn(float seconds)
 {
@@ -86,9 +90,11 @@ void SoftDeleter::Quant()
 {
     xEntity::eEntity* owner = Owner();
     if (!notify_ && deletionTime_) {
-        opacity_.Attach(owner);
+        // Attached once: asked again, the request is left as it is.
+        if (opacity_.entity != owner)
+            opacity_.Attach(owner);
         const float total = std::max(totalTime_, kEpsilon);
-        const float progress = (totalTime_ - Remaining()) / total;
+        const float progress = (totalTime_ - RemainingUntil(deletionTime_)) / total;
         const float alpha = std::max(1.0f - std::max(progress, kEpsilon), 0.01f);
         if (alpha != opacity_.value) {
             opacity_.value = alpha;

@@ -28,8 +28,10 @@ bool SameName(const char* a, const char* b) { return a && b && std::strcmp(a, b)
 // its end. A dispatch reads its code's list in place; before anything
 // changes a list or an entry's state while it runs, it takes a copy of the
 // list as it was (Unshare), so that what the handlers change counts from the
-// next dispatch on. Removals requested meanwhile are kept by the outermost
-// walk and carried out, in request order, when it ends.
+// next dispatch on. The quant's walk reads no list while nothing changes,
+// but the quant's list of extenders; its copy is taken from its code's list
+// then. Removals requested meanwhile are kept by the outermost walk and
+// carried out, in request order, when it ends.
 struct eExtenders::eWalk {
     // What only a walk whose table changes needs: the copy of its list and
     // the removals waiting for its end.
@@ -45,8 +47,8 @@ struct eExtenders::eWalk {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdangling-pointer"
 #endif
-    eWalk(eExtenders& table, const eEntry* data, size_t size)
-        : table(table), data(data), size(size), outer(table.running_)
+    eWalk(eExtenders& table, const eEntry* data, size_t size, bool quant = false)
+        : table(table), data(data), size(size), outer(table.running_), quant(quant)
     {
         table.running_ = this;
     }
@@ -74,21 +76,78 @@ struct eExtenders::eWalk {
     }
 
     eExtenders& table;
+    // The entries walked: null for a script delivery, and for the quant's
+    // walk until its table changes.
     const eEntry* data;
     size_t size;
     eWalk* outer;
+    // Whether this is the quant's walk, over the NC_Quant list.
+    bool quant;
     std::unique_ptr<eSpill> spill;
+};
+
+// The extenders that the NC_Quant list delivers to, in order, each with the
+// index of its entry, when they are more than the table holds itself: the
+// extenders, then the indices, follow the header in one block, which is
+// filled again, while it has room, once the lists changed.
+struct alignas(void*) eExtenders::eQuantList {
+    eExtender** Extenders() { return reinterpret_cast<eExtender**>(this + 1); }
+    uint8_t* Indices() { return reinterpret_cast<uint8_t*>(Extenders() + capacity); }
+
+    uint32_t capacity;
 };
 
 void eExtenders::Unshare()
 {
-    for (eWalk* walk = running_; walk; walk = walk->outer)
-        if (walk->data && !(walk->spill && walk->spill->copied)) {
-            eWalk::eSpill& spill = walk->Spill();
+    quantStale_ = true;
+    for (eWalk* walk = running_; walk; walk = walk->outer) {
+        if ((!walk->data && !walk->quant) || (walk->spill && walk->spill->copied))
+            continue;
+        eWalk::eSpill& spill = walk->Spill();
+        if (walk->data) {
             spill.copy.assign(walk->data, walk->data + walk->size);
-            spill.copied = true;
-            walk->data = spill.copy.data();
+        } else {
+            // Nothing changed since the quant's walk began: its list is still
+            // the one it began with.
+            const eList list = List(static_cast<uint32_t>(NC_Quant::Id()));
+            spill.copy.assign(list.begin(), list.end());
         }
+        spill.copied = true;
+        walk->data = spill.copy.data();
+    }
+}
+
+void eExtenders::MakeQuantList()
+{
+    // A list holds one entry per slot at the most: fewer than 256 entries.
+    const eList list = List(static_cast<uint32_t>(NC_Quant::Id()));
+    const auto entries = static_cast<uint32_t>(list.size());
+    const auto delivered = [&](const eEntry& entry) -> eExtender* {
+        return !(entry.flags & eNF_Disabled) && entry.slot < attached_.size() ? attached_[entry.slot] : nullptr;
+    };
+    uint32_t size = 0;
+    for (const eEntry& entry : list)
+        size += delivered(entry) ? 1 : 0;
+    if (size > kQuantHeld && (!quant_ || quant_->capacity < size)) {
+        // The storage of operator new holds the header, the pointers and the
+        // indices as objects of their trivial types once they are written.
+        void* block = ::operator new(sizeof(eQuantList) + (sizeof(eExtender*) + 1) * size);
+        ::operator delete(quant_);
+        quant_ = static_cast<eQuantList*>(block);
+        quant_->capacity = size;
+    }
+    eExtender** extenders = size > kQuantHeld ? quant_->Extenders() : quantHeld_;
+    uint8_t* indices = size > kQuantHeld ? quant_->Indices() : quantHeldIndices_;
+    uint32_t at = 0;
+    for (uint32_t index = 0; index < entries; ++index)
+        if (eExtender* extender = delivered(list[index])) {
+            extenders[at] = extender;
+            indices[at] = static_cast<uint8_t>(index);
+            ++at;
+        }
+    quantSize_ = static_cast<uint8_t>(size);
+    quantEntries_ = static_cast<uint8_t>(entries);
+    quantStale_ = false;
 }
 
 void eExtenders::UpdateWanted()
@@ -101,6 +160,8 @@ void eExtenders::UpdateWanted()
 
 eExtenders::~eExtenders()
 {
+    ::operator delete(quant_);
+    quant_ = nullptr;
     std::vector<eExtender*> attached;
     attached.swap(attached_);
     synced_.clear();
@@ -206,6 +267,8 @@ void eExtenders::Add(eExtender* extender, bool registerNow)
 
 void eExtenders::Detach(eExtender* extender, size_t slot)
 {
+    // The slots behind it move: the quant's extenders are found again.
+    quantStale_ = true;
     const int fastId = extender->GetFastId();
     if (fastId >= 0 && static_cast<size_t>(fastId) < byFastId_.size() && byFastId_[fastId] == extender)
         byFastId_[fastId] = nullptr;
@@ -404,16 +467,15 @@ void eExtenders::Register(size_t slot, bool plain)
     }
 }
 
-// Inlined into each dispatch, so that a pass over many entities pays no
-// call per entity for it.
+// The rest of a walk from the entry at index on, over its entries. Inlined
+// into each dispatch, so that a pass over many entities pays no call per
+// entity for it.
 template <class Action>
-[[gnu::always_inline]] inline void eExtenders::Walk(eNotify& notify, Action&& action)
+[[gnu::always_inline]] inline void eExtenders::WalkFrom(eWalk& walk, size_t index, eNotify& notify, Action&& action)
 {
-    const eList list = lists_.Listed(notify.code);
-    eWalk walk(*this, list.begin(), list.size());
     // A copy keeps the size; only where the entries are may change.
     const size_t size = walk.size;
-    for (size_t index = 0; index < size; ++index) {
+    for (; index < size; ++index) {
         const eEntry entry = walk.data[index];
         if (entry.flags & eNF_Disabled)
             continue;
@@ -426,6 +488,14 @@ template <class Action>
         if (notify.Answered())
             break;
     }
+}
+
+template <class Action>
+[[gnu::always_inline]] inline void eExtenders::Walk(eNotify& notify, Action&& action)
+{
+    const eList list = lists_.Listed(notify.code);
+    eWalk walk(*this, list.begin(), list.size());
+    WalkFrom(walk, 0, notify, action);
 }
 
 namespace {
@@ -449,32 +519,98 @@ void eExtenders::Dispatch(eNotify& notify, eAction action)
     Walk(notify, action);
 }
 
-void eExtenders::SendEach(const std::vector<eEntity*>& entities, size_t count, uint32_t code)
+[[gnu::always_inline]] inline void eExtenders::QuantWalk(eNotify& notify)
 {
-    eNotify notify(code);
-    // One frame serves every entity: between two of them no handler runs
-    // that could tell.
-    const xInternal::eFramePush frame(static_cast<int32_t>(code), nullptr, &notify);
+    if (quantStale_)
+        MakeQuantList();
+    eWalk walk(*this, nullptr, quantEntries_, true);
+    // Once a handler ran, the extenders are read only while nothing changed.
+    const size_t size = quantSize_;
+    eExtender* const* extenders = size > kQuantHeld ? quant_->Extenders() : quantHeld_;
+    const uint8_t* indices = size > kQuantHeld ? quant_->Indices() : quantHeldIndices_;
+    for (size_t at = 0; at < size; ++at) {
+        eExtender* extender = extenders[at];
+        if (extender == notify.sender)
+            continue;
+        const size_t next = size_t(indices[at]) + 1;
+        extender->OnNotify(notify);
+        if (notify.Answered())
+            return;
+        // Once the lists or a slot changed, the walk goes on over the copy
+        // of its list from the next entry, reading the slots as the generic
+        // walk does.
+        if (walk.data) {
+            WalkFrom(walk, next, notify, kDeliver);
+            return;
+        }
+    }
+}
+
+// The quant's pass fetches what it reads of an entity ahead, in steps,
+// while earlier entities' handlers run: the entity, its table, the quant's
+// list, its extenders. Each step reads what an earlier one fetched, so that
+// all is at hand when the entity's turn comes, even from memory. The slots
+// are read afresh at each step: an entity that a handler takes out of the
+// pass is null by then. The last few entities are not fetched ahead. Any
+// other pass meets few tables that take its code: it asks each table in a
+// loop short enough for the processor to run many entities ahead on its
+// own. Both read the slots again only after handlers ran.
+template <bool kQuant>
+void eExtenders::SendPass(const std::vector<eEntity*>& entities, size_t count, eNotify& notify)
+{
+    const uint32_t code = kQuant ? static_cast<uint32_t>(NC_Quant::Id()) : notify.code;
+    constexpr size_t kEntityAhead = 8, kTableAhead = 6, kListAhead = 4, kExtendersAhead = 2;
+    const eEntity* const* slots = entities.data();
     for (size_t index = 0; index < count; ++index) {
-        const eEntity* entity = entities[index];
-        // The lists and extenders of the entity after the next one are
-        // fetched while this one's handlers run, so that they are at hand
-        // when its turn comes, even from memory (asking whether it takes
-        // the code would wait for its table first).
-        if (index + 2 < count)
-            if (const eEntity* next = entities[index + 2])
-                if (const eExtenders* table = next->Extenders()) {
-                    __builtin_prefetch(table->lists_.Block());
-                    __builtin_prefetch(table->attached_.data());
-                }
+        if constexpr (kQuant) {
+            if (index + kEntityAhead < count) {
+                if (const eEntity* next = slots[index + kEntityAhead])
+                    next->SyncAhead(false);
+                if (const eEntity* next = slots[index + kTableAhead])
+                    __builtin_prefetch(next->Extenders());
+                // The extenders are in the table, or past it when many.
+                if (const eEntity* next = slots[index + kListAhead])
+                    if (const eExtenders* table = next->Extenders(); table && table->quantSize_ > kQuantHeld)
+                        __builtin_prefetch(table->quant_);
+                if (const eEntity* next = slots[index + kExtendersAhead])
+                    if (const eExtenders* table = next->Extenders(); table && !table->quantStale_) {
+                        eExtender* const* extenders =
+                            table->quantSize_ > kQuantHeld ? table->quant_->Extenders() : table->quantHeld_;
+                        const uint32_t fetched = std::min<uint32_t>(table->quantSize_, 4);
+                        // An extender's fields reach past its first line.
+                        for (uint32_t at = 0; at < fetched; ++at) {
+                            __builtin_prefetch(extenders[at]);
+                            __builtin_prefetch(reinterpret_cast<const char*>(extenders[at]) + 64);
+                        }
+                    }
+            }
+        }
+        const eEntity* entity = slots[index];
         eExtenders* table = entity ? entity->Extenders() : nullptr;
         if (!table || !table->Wants(code))
             continue;
         // A fresh notification for each entity.
         notify.sender = nullptr;
         notify.code = code;
-        table->Walk(notify, kDeliver);
+        if constexpr (kQuant)
+            table->QuantWalk(notify);
+        else
+            table->Walk(notify, kDeliver);
+        // The handlers may have added entities, and moved the slots.
+        slots = entities.data();
     }
+}
+
+void eExtenders::SendEach(const std::vector<eEntity*>& entities, size_t count, uint32_t code)
+{
+    eNotify notify(code);
+    // One frame serves every entity: between two of them no handler runs
+    // that could tell.
+    const xInternal::eFramePush frame(static_cast<int32_t>(code), nullptr, &notify);
+    if (code == static_cast<uint32_t>(NC_Quant::Id()))
+        SendPass<true>(entities, count, notify);
+    else
+        SendPass<false>(entities, count, notify);
 }
 
 void eExtenders::Store(xIo::xSdl::eWriter& writer, bool secondGroup, const eExtenders* prototype) const

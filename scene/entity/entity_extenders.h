@@ -135,6 +135,7 @@ private:
     };
 
     struct eWalk;
+    struct eQuantList;
 
     // The dispatch of a code that has a list.
     void DispatchList(eNotify& notify);
@@ -142,9 +143,23 @@ private:
     // notification's code (which has one).
     template <class Action>
     void Walk(eNotify& notify, Action&& action);
+    // The rest of a walk, from the entry at index on.
+    template <class Action>
+    void WalkFrom(eWalk& walk, size_t index, eNotify& notify, Action&& action);
     // Before a list or an entry's state changes: every running dispatch on
-    // the table goes on over a copy of its list as it was.
+    // the table goes on over a copy of its list as it was, and the quant's
+    // list of extenders is made again before its next use.
     void Unshare();
+    // The quant of one entity's table, which takes NC_Quant: its extenders
+    // straight from the quant's list while nothing changes, the rest of the
+    // walk as a generic one once something does.
+    void QuantWalk(eNotify& notify);
+    // A pass of SendEach, the notification's frame pushed: of NC_Quant, or
+    // of any other code.
+    template <bool kQuant>
+    static void SendPass(const std::vector<eEntity*>& entities, size_t count, eNotify& notify);
+    // The quant's extenders found again, after the lists changed.
+    void MakeQuantList();
     // The codes below 64 whose lists have entries, after the lists changed.
     void UpdateWanted();
     // The registration pass of one slot: plain records (neither before nor
@@ -168,21 +183,37 @@ private:
     // when it has one.
     void SetDisabled(const eExtender* extender, int code, bool disabled);
 
-    // What every dispatch reads comes first.
-    std::vector<eExtender*> attached_;
-    eDispatchLists lists_;
+    // How many of the quant's extenders the table holds itself.
+    static constexpr uint32_t kQuantHeld = 2;
+
+    // What every dispatch reads comes first, what the quant reads first of
+    // all (48 bytes).
     uint64_t wanted_ = 0;
     // The innermost walk running on the table, or null.
     eWalk* running_ = nullptr;
+    // The extenders that the NC_Quant entries deliver to, in order (those of
+    // disabled entries and empty slots left out), each with the index of
+    // its entry: here while they are kQuantHeld at the most, else in
+    // quant_'s block. Found again before the quant that follows a change of
+    // the lists.
+    eExtender* quantHeld_[kQuantHeld] = {};
+    eQuantList* quant_ = nullptr;
+    uint8_t quantHeldIndices_[kQuantHeld] = {};
+    uint8_t quantSize_ = 0;
+    // The size of the NC_Quant list.
+    uint8_t quantEntries_ = 0;
+    bool quantStale_ = true;
     // Whether synced_ has entries: kept beside what every dispatch touches,
     // so that the checksum of an entity whose extenders feed nothing reads
     // no line the quant has not just read.
     bool syncs_ = false;
+    bool built_ = false;
+    std::vector<eExtender*> attached_;
+    eDispatchLists lists_;
     // What Sync asks: the attached extenders, but those known to feed nothing.
     std::vector<eExtender*> synced_;
     std::vector<eExtender*> byFastId_;
     eScriptList scripts_;
-    bool built_ = false;
 };
 
 }  // namespace xEntity

@@ -3,7 +3,13 @@
 // order, and what handlers change during a pass counting from the next one.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "../entity/probe.h"
+#include "scene/entity/entity_api.h"
+#include "scene/entity/entity_extenders.h"
 #include "scene/scene/scene.h"
 
 namespace {
@@ -105,6 +111,55 @@ TEST_F(SceneQuantOrder, AHandlerThatReachesAnotherEntityOfThePassMeetsItsListAsI
     log.clear();
     scene.Quant();
     EXPECT_EQ(log, (eLog{"first:9", "joined:9"}));
+}
+
+TEST_F(SceneQuantOrder, OverManyEntitiesWhatHandlersChangeCountsAsOverFew)
+{
+    // More entities than the pass fetches ahead. The first one's first
+    // handler, once, destroys the fourth entity, which the pass has fetched
+    // ahead by then, and replaces its own entity's later handler: the one
+    // put in the slot is called in this pass already. The sixth entity's
+    // handler, once, gives its entity a handler (from the next pass on) and
+    // disables the eighth entity's one.
+    std::vector<eTestEntity*> entities;
+    std::vector<eProbe*> probes;
+    for (int i = 0; i < 12; ++i) {
+        entities.push_back(Entity());
+        if (i == 0)
+            entities[0]->Probe("x", {Wish<NC_Quant>(eWish::first)}, &log);
+        probes.push_back(entities.back()->Probe(("e" + std::to_string(i)).c_str(), {Plain<NC_Quant>()}, &log));
+    }
+    auto fresh = std::make_unique<eProbe>("fresh", std::vector<eWish>{Plain<NC_Quant>()}, &log);
+    bool once = true;
+    static_cast<eProbe*>(entities[0]->ExtenderFind("x"))->On(NC_Quant::Id(), [&](eProbe&, xEntity::eNotify&) {
+        if (!once)
+            return;
+        once = false;
+        xEntity::Delete(entities[3], xEntity::DM_PLAIN);
+        scene.RemoveNow(entities[3]);
+        entities[3]->Destroy();
+        entities[0]->Extenders()->Replace("e0", fresh.release());
+    });
+    bool joined = false;
+    probes[5]->On(NC_Quant::Id(), [&](eProbe&, xEntity::eNotify&) {
+        if (joined)
+            return;
+        joined = true;
+        entities[5]->Probe("late", {Plain<NC_Quant>()}, &log);
+        probes[7]->NotifyEnable<NC_Quant>(false);
+    });
+    for (eTestEntity* entity : entities)
+        entity->Spawn();
+    log.clear();
+
+    scene.Quant();
+    EXPECT_EQ(log, (eLog{"x:9", "fresh:9", "e1:9", "e2:9", "e4:9", "e5:9", "e6:9", "e8:9", "e9:9", "e10:9", "e11:9"}));
+    log.clear();
+    scene.Quant();
+    EXPECT_EQ(log, (eLog{"x:9", "fresh:9", "e1:9", "e2:9", "e4:9", "e5:9", "late:9", "e6:9", "e8:9", "e9:9", "e10:9",
+                         "e11:9"}));
+    // The replaced handler is the caller's.
+    delete probes[0];
 }
 
 }  // namespace
