@@ -53,6 +53,7 @@ class eForeverBody : public eAtom {
 public:
     explicit eForeverBody(const eForever* loop) : loop_(loop) {}
     bool IsCyclic() const override { return true; }
+    bool OperandInPlace() const override { return true; }
     const eAtom* Eval(xRix::eValue*, const xRix::eValue*, const xRix::eValue*, void*, void**) const override;
 
 private:

@@ -97,6 +97,18 @@ bool eAtom::OperandsPureFind() const
     return pure;
 }
 
+bool eAtom::OperandInPlace() const
+{
+    return false;
+}
+
+bool eAtom::OperandInPlaceFind() const
+{
+    const bool inPlace = OperandInPlace();
+    inPlace_ = inPlace ? 1 : 0;
+    return inPlace;
+}
+
 bool eAtom::Compile(xInternal::eCompiler&, uint16_t) const
 {
     return false;

@@ -77,6 +77,14 @@ public:
     // Whether every child is a tree of pure atoms, not too deep to run in
     // one pass (worked out once, on first use).
     bool OperandsPure() const { return operandsPure_ >= 0 ? operandsPure_ != 0 : OperandsPureFind(); }
+    // Whether Eval leaves the data stack, the frames and the variables
+    // alone (it may read its operands), so that the evaluation loop can
+    // hand it a single operand where it lies instead of taking it off the
+    // data stack first. False by default; a class that overrides Eval
+    // decides again.
+    virtual bool OperandInPlace() const;
+    // The same, asked once.
+    bool OperandInPlaceKept() const { return inPlace_ >= 0 ? inPlace_ != 0 : OperandInPlaceFind(); }
     // Emits the atom's compact form (internal/compiled.h) with its value
     // into the slot dst; false when it has none, which keeps the function
     // it is in with the tree evaluator. False by default.
@@ -124,12 +132,14 @@ private:
     // while not yet worked out.
     SCRIPT_LOCAL int PureHeight() const;
     SCRIPT_LOCAL bool OperandsPureFind() const;
+    SCRIPT_LOCAL bool OperandInPlaceFind() const;
 
     const char* name_ = nullptr;
     std::vector<eAtom*> children_;
     int32_t id_ = -1;
     mutable int8_t pureHeight_ = -1;
     mutable int8_t operandsPure_ = -1;
+    mutable int8_t inPlace_ = -1;
 };
 
 // Atom factory, as bases register them.

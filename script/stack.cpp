@@ -218,6 +218,14 @@ void eStack::Run()
             if (n == 0) {
                 current_ = atom->position;
                 next = atom->Eval(&result, nullptr, nullptr, frame.data, &dataOut);
+            } else if (n == 1 && !direct && atom->OperandInPlaceKept()) {
+                // Eval touches no stack: the operand stays where it lies
+                // while Eval reads it, and leaves as it would otherwise.
+                const xRix::eValue* operand = &data_.back();
+                current_ = atom->position;
+                next = atom->Eval(&result, operand, operand + 1, frame.data, &dataOut);
+                if ((flags_ & (flagSuspended | flagKeepArgs)) != (flagSuspended | flagKeepArgs))
+                    data_.pop_back();
             } else if (n == 1 && !direct) {
                 // The operand leaves the data stack, so that what Eval
                 // pushes cannot move it while it reads it.

@@ -13,6 +13,7 @@ public:
     // for none.
     eAtomLoopUnconditional(const eAtom* keyword, const string& variable) : eAtomInner(keyword), variable_(variable) {}
     bool IsCyclic() const override { return true; }
+    bool OperandInPlace() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void* data,
                       void** dataOut) const override;
     const string& Variable() const { return variable_; }

@@ -101,6 +101,19 @@ const eSample kSamples[] = {
      "\t{var 1 \"s\" 0 0}\r\n"
      "\t{var 2 \"i\" 1 0}\r\n"
      "}\r\n"},
+    // A turn of one statement, run once before the store.
+    {"ForOne", "{for i 1 3 {if {> i 1} {halt}}}{log 4}", 0, false,
+     "{var g bool 0}\r\n"
+     "{thread\r\n"
+     "\t {params 2 1 0}\r\n"
+     "\t{eval 6 0 1 0}\r\n"
+     "\t{eval 19 0 0 0}\r\n"
+     "\t{eval 10 1 1 1 1 3 1 3}\r\n"
+     "\t{eval 17 1 1 1}\r\n"
+     "\t{data int 2}\r\n"
+     "\t{data error}\r\n"
+     "\t{var 1 \"i\" 0 0}\r\n"
+     "}\r\n"},
     {"WhileIf", "{var n 0}{while {< n 4} {+= n 1} {if {== n 2} {halt} else {log n}}}{log 9}", 0, false,
      "{var g bool 0}\r\n"
      "{thread\r\n"
