@@ -170,6 +170,13 @@ void eCamera::BuildView(const Vec3& eye, const Vec3& target, float roll)
     unpitchMatrix_.Position() = Vec3(ZERO_VALUE);
 }
 
+float eCamera::GetDepth(const Vec3& point) const
+{
+    const Vec3& eye = parameters_.Origin;
+    const Vec3& axis = parameters_.Direction;
+    return (point.x - eye.x) * axis.x + (point.y - eye.y) * axis.y + (point.z - eye.z) * axis.z;
+}
+
 Vec3 eCamera::Xform(const Vec3& world) const { return xformMatrix_.Xform(world); }
 
 Vec3 eCamera::UnXform(const Vec3& screen) const { return unxformMatrix_.Xform(screen); }

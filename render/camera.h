@@ -98,6 +98,9 @@ public:
     // Mirrors the camera in the plane (unit normal).
     void MakeReflective(const xGeometry::ePlaneGeneric<Vec3>& plane);
 
+    // How far the world point lies ahead of the eye along the view
+    // direction (negative behind it); sorts points nearest first.
+    float GetDepth(const Vec3& point) const;
     // A world point to the screen and back, with the perspective divide.
     Vec3 Xform(const Vec3& world) const;
     Vec3 UnXform(const Vec3& screen) const;

@@ -6,6 +6,7 @@
 
 #include "base/console.h"
 #include "base/set.h"
+#include "game/ai/ai_foot_fx_render.h"
 #include "game/ai/ai_path_settings.h"
 #include "game/ai/ai_safety_console.h"
 #include "game/ai/ai_safety_field.h"
@@ -51,6 +52,8 @@ constexpr Row kCommands[] = {
 
 const xScene::eExtender::eStaticInfo SafetyField::static_info("safety_field", &Make<SafetyField>,
                                                               &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo AI::FootFXRender::static_info("foot_fx_render", &Make<AI::FootFXRender>,
+                                                                   &xScene::eExtender::SE_Dummy, kAtStart);
 
 void RegisterAI()
 {

@@ -71,7 +71,7 @@ void AnimationsFSM::OnNotify(xEntity::eNotify& notify)
 void AnimationsFSM::QuantWork()
 {
     if (context_.work)
-        context_.work->Quant(Owner(), context_);
+        context_.work->Update(Owner(), context_);
     if (!lastRequest_.empty()) {
         const eTag request = lastRequest_;
         lastRequest_ = eTag::ZERO;
@@ -83,7 +83,7 @@ void AnimationsFSM::OnNotifyScript(xEntity::eNotifyScript& notify, int parameter
 {
     eFsm::OnNotifyScript(notify, parameter);
     if (context_.work && notify.IR_Id() == xEntity::NS_AnimationEnd::ir_info.key)
-        context_.work->AnimationEnd(Owner(), *this, notify, context_);
+        context_.work->OnScriptNotify(Owner(), *this, notify, context_);
 }
 
 bool AnimationsFSM::OnStateChange(int, const eTag& state, bool enter)

@@ -54,7 +54,7 @@ void AnimationsFSM::Store(xIo::xSdl::eWriter& writer, const eResource* prototype
 {
     eFsm::Store(writer, prototype);
     StoreAnimationStates(writer);
-    WorkState::StoreContext(writer, context_);
+    WorkState::StoreRun(writer, context_);
     if (!Path().empty()) {
         xIo::xSdl::eWriter::eBlock block(writer, "workpath");
         for (const int state : Path())
@@ -89,7 +89,7 @@ void AnimationsFSM::LoadWork(xIo::xSdl::eReader& reader)
     if (!table_)
         table_ = new WorkTable;
     if (const WorkState* work = table_->Find(name)) {
-        work->LoadContext(reader, context_);
+        work->LoadRun(reader, context_);
         return;
     }
     // The table is the prototype's and every instance's: a save never adds
@@ -109,7 +109,7 @@ void AnimationsFSM::LoadWork(xIo::xSdl::eReader& reader)
         return;
     }
     auto work = std::make_unique<WorkState>(name);
-    work->Load(reader, file.c_str());
+    work->ReadDescription(reader, file.c_str());
     table_->Append(std::move(work));
 }
 

@@ -3,7 +3,7 @@
 // handle its definition names ("pathhandle"), read only from data.
 //
 //     auto* doll = Game::Extender<Game::AnimatedDoll::Dolls::AbstractDoll>(peasant);
-//     if (doll && doll->Subname() && std::strcmp(doll->Subname(), "human") == 0) ...
+//     if (doll && doll->DollKind() && std::strcmp(doll->DollKind(), "human") == 0) ...
 #include <cstdint>
 
 #include "game/ai/ai_abstract_doll.h"
@@ -17,7 +17,7 @@ public:
     ~Human() override;
     // "doll.human".
     const char* FullName() const override;
-    const char* Subname() const override { return "human"; }
+    const char* DollKind() const override { return "human"; }
 
     // "pathhandle", then the doll's keys, then the base's.
     void LoadIt(xIo::xSdl::eReaderIterator& item) override;

@@ -2,16 +2,14 @@
 // notices and the start and finish notices.
 #include "game/animation/animation_work_state.h"
 
-#include <limits>
+#include <cmath>
 
 #include "game/animation/internal/animation_entity.h"
 
-#include "base/format.h"
 #include "game/extenders/extenders_codes.h"
-#include "game/stdlib/stdlib_report.h"
 #include "loombase/randomizer.h"
 #include "scene/bone/bone_animation.h"
-#include "scene/bone/bone_skeleton.h"
+#include "scene/bone/bone_animator.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_fsm.h"
 #include "scene/entity/entity_ns_classes.h"
@@ -19,29 +17,35 @@
 namespace Game::Animation {
 namespace {
 
-const eTag kThread("work");
+// The frame that stands for the end of the animation.
+constexpr int32_t kEnd = -1;
 
-void Notice(xEntity::eEntity* entity, const eTag& name, int kind)
+void Notice(xEntity::eEntity* entity, const eTag& name, int phase)
 {
     if (entity && !name.empty())
-        NC_WorkState(name, kind).Send(entity);
+        NC_WorkState(name, phase).Send(entity);
 }
 
-// Tells the frames of the mask that lie at or before the position, from the
-// first; reached says whether the animation got there.
-void TellFrames(xEntity::eEntity* entity, WorkContext& context, bool reached,
-                float position = std::numeric_limits<float>::infinity())
+// Tells the pending frames of the current animation that frame has reached;
+// kEnd tells every frame left, and the end frames with them.
+void FireFrames(xEntity::eEntity* entity, WorkContext& context, int32_t frame, bool interrupted)
 {
-    if (!context.animation)
+    const WorkAnimation* animation = context.animation;
+    if (!animation)
         return;
-    for (uint32_t i = 0; i < context.animation->frameCount; ++i) {
+    for (uint32_t i = 0; i < animation->frameCount && context.frameMask; ++i) {
         const uint32_t bit = 1u << i;
-        if (!(context.frameMask & bit) || context.animation->frames[i].position > position)
+        if (!(context.frameMask & bit))
             continue;
-        context.frameMask &= ~bit;
-        const eTag& name = context.animation->frames[i].name;
-        NC_WorkState(name, 2).Send(entity);
-        NC_FrameReached(name, reached).Send(entity);
+        const WorkFrame& event = animation->frames[i];
+        if (event.frame == kEnd && frame == kEnd) {
+            context.frameMask &= ~bit;
+            NC_WorkState(event.name, 2).Send(entity);
+        } else if (event.frame >= 0 && (frame == kEnd || event.frame <= frame)) {
+            context.frameMask &= ~bit;
+            NC_FrameReached(event.name, interrupted).Send(entity);
+        }
+        // Frames below -1 never fire.
     }
 }
 
@@ -51,30 +55,56 @@ WorkState::~WorkState() = default;
 
 const xBone::eAnimationEventId& WorkState::Flag()
 {
-    static const xBone::eAnimationEventId flag("work");
+    static const xBone::eAnimationEventId flag("POSE_FINISHED");
     return flag;
 }
 
-const eTag& WorkState::Thread() { return kThread; }
-
-int WorkState::Find(const eTag& name) const
+const eTag& WorkState::Thread()
 {
-    for (uint32_t i = 0; i < count_; ++i)
-        if (animations_[i].name == name)
-            return int(i);
-    return -1;
+    static const eTag thread("tread_pose");
+    return thread;
 }
 
-void WorkState::StartAnimation(xEntity::eEntity* entity, const WorkAnimation& animation, WorkContext& context) const
+const WorkAnimation* WorkState::FindAnimation(const string& name) const
 {
+    const eTag tag(name);
+    for (uint32_t i = 0; i < count_; ++i)
+        if (animations_[i].name == tag)
+            return &animations_[i];
+    return nullptr;
+}
+
+const WorkAnimation* WorkState::Pick() const
+{
+    if (count_ == 0)
+        return nullptr;
+    if (!random_)
+        return &animations_[0];
+    // One draw of the current generator: synced while the scene quants.
+    const float r = float(xRnd::randomizer->Next() % 100u) * 0.01f;
+    for (uint32_t i = 0; i < count_; ++i)
+        if (animations_[i].cumulative >= r)
+            return &animations_[i];
+    return nullptr;
+}
+
+void WorkState::StartAnimation(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm, WorkContext& context) const
+{
+    context.animation = Pick();
+    if (!context.animation)
+        return;
+    const WorkAnimation& animation = *context.animation;
     xBone::eAnimationSystem* anims = xInternal::EntityAnimations(entity);
-    if (!anims)
+    const xBone::eAnimationFlags flags =
+        pose_ ? xBone::ANM_START | xBone::ANM_TIME : xBone::eAnimationFlags(xBone::ANM_START);
+    const xBone::eAnimator* animator = anims ? anims->Start(animation.name, flags, animation.speed, Flag()) : nullptr;
+    if (!animator || !animator->IsRunning()) {
+        context.animation = nullptr;
         return;
-    if (!anims->Start(animation.name, xBone::ANM_START, animation.speed, Flag()))
-        return;
-    context.animation = &animation;
-    context.frameMask = animation.frameCount ? (animation.frameCount >= 32 ? ~0u : (1u << animation.frameCount) - 1u)
-                                             : 0u;
+    }
+    fsm.ThreadStart(Thread());
+    const uint32_t count = animation.frameCount;
+    context.frameMask = count >= 32 ? ~0u : (1u << count) - 1u;
 }
 
 void WorkState::Enter(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm, WorkContext& context) const
@@ -84,13 +114,7 @@ void WorkState::Enter(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm, WorkCo
     context.frameMask = 0;
     context.stopping = false;
     Notice(entity, start_, 0);
-    if (count_ == 0)
-        return;
-    // The draw belongs to the synced state: every machine picks the same.
-    const uint32_t pick = random_ && count_ > 1 ? xRnd::synced.Next() % count_ : 0;
-    StartAnimation(entity, animations_[pick], context);
-    if (context.animation)
-        fsm.ThreadStart(kThread);
+    StartAnimation(entity, fsm, context);
 }
 
 void WorkState::Leave(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm, WorkContext& context) const
@@ -99,40 +123,43 @@ void WorkState::Leave(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm, WorkCo
         context.stopping = true;
         if (xBone::eAnimationSystem* anims = xInternal::EntityAnimations(entity))
             anims->Stop(context.animation->name);
-        TellFrames(entity, context, false);
+        FireFrames(entity, context, kEnd, true);
+        context.animation = nullptr;
         context.stopping = false;
     }
-    fsm.ThreadStop(kThread);
-    context.animation = nullptr;
+    fsm.ThreadStop(Thread());
     context.frameMask = 0;
     context.work = nullptr;
     Notice(entity, finish_, 1);
 }
 
-void WorkState::Quant(xEntity::eEntity* entity, WorkContext& context) const
+void WorkState::Update(xEntity::eEntity* entity, WorkContext& context) const
 {
     if (!context.animation || !context.frameMask)
         return;
     const xBone::eAnimationSystem* anims = xInternal::EntityAnimations(entity);
     const xBone::eAnimator* animator = anims ? anims->Animator(context.animation->name) : nullptr;
-    if (!animator)
+    if (!animator || !animator->IsRunning())
         return;
-    TellFrames(entity, context, true, animator->Position());
+    // Half away from zero, as the frames are counted.
+    const auto frame = int32_t(std::lround(animator->Position()));
+    FireFrames(entity, context, frame, context.stopping);
 }
 
-void WorkState::AnimationEnd(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm, const xEntity::eNotifyScript& notify,
-                             WorkContext& context) const
+void WorkState::OnScriptNotify(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm,
+                               const xEntity::eNotifyScript& notify, WorkContext& context) const
 {
     const auto* end = dynamic_cast<const xEntity::NS_AnimationEnd*>(&notify);
-    if (!end || !(end->event.data == Flag()) || context.stopping || !context.animation)
+    if (!end || !(end->event.data == Flag()))
         return;
-    // The end lies past every frame.
-    TellFrames(entity, context, true);
-    const WorkAnimation* ended = context.animation;
-    fsm.ThreadStop(kThread);
-    context.animation = nullptr;
-    if (looped_)
-        StartAnimation(entity, *ended, context);
+    if (context.animation) {
+        fsm.ThreadStop(Thread());
+        FireFrames(entity, context, kEnd, context.stopping);
+        context.animation = nullptr;
+        context.frameMask = 0;
+    }
+    if (looped_ && !context.stopping)
+        StartAnimation(entity, fsm, context);
 }
 
 }  // namespace Game::Animation

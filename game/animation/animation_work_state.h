@@ -1,15 +1,17 @@
 #pragma once
 // The work of one state of the animation machine: the animations the state
-// plays while it is entered (one, or one drawn at random), the frames at
-// which it tells the entity that something happens (a blow lands, a body
-// falls), and the notices it gives when the work starts and finishes.
+// plays while it is entered (one, or one drawn at random by weight), the
+// frames at which it tells the entity that something happens (a blow lands,
+// a body falls), and the notices it gives when the work starts and finishes.
 //
 // A definition's block for the state "attack":
 //
 //     {statework "attack" {syncnotifystart "swing"} {syncnotifyfinish "swung"} {random}
-//                {animname "attack_a" {speed 1.2} {frame "hit" 12}}
-//                {animname "attack_b" {frame "hit" 9}}}
+//                {animname "attack_a" {speed 1.2} {count 3} {frame 12 "hit"} {frame -1 "done"}}
+//                {animname "attack_b" {frame 9 "hit"}}}
 //
+// A frame of 0 or more is told with 56 {name, stopping} once the animation
+// gets there; a frame of -1 with 55 {name, 2} when the animation is over.
 // The work states of a machine are shared by every entity made from one
 // prototype; what one entity's work is doing now is its WorkContext.
 #include <array>
@@ -33,11 +35,11 @@ namespace Game::Animation {
 
 class WorkState;
 
-// A frame of an animation at which the entity is told (55 kind 2, then 56).
+// A frame of an animation at which the entity is told.
 struct GAME_API WorkFrame {
+    // The frame; -1 for the end of the animation.
+    int32_t frame = 0;
     eTag name;
-    // Where it lies: the animator's position (a frame, or seconds).
-    float position = 0.0f;
 };
 
 // One animation a work may play.
@@ -46,7 +48,10 @@ struct GAME_API WorkAnimation {
 
     eTag name;
     float speed = 1.0f;
-    int32_t count = 1;
+    // The relative weight of the random pick ("count").
+    float weight = 1.0f;
+    // The share of the weights up to and including this animation.
+    float cumulative = 1.0f;
     uint32_t frameCount = 0;
     std::array<WorkFrame, kMaxFrames> frames;
 };
@@ -74,34 +79,41 @@ public:
     WorkState& operator=(const WorkState&) = delete;
     virtual ~WorkState();
 
-    // The animation event every work animation is started with, and the
-    // machine's thread that runs while it plays.
+    // "POSE_FINISHED": the end every work animation is started with, and
+    // "tread_pose": the machine's thread that runs while it plays.
     static const xBone::eAnimationEventId& Flag();
     static const eTag& Thread();
 
     // The definition's block after the state name; file names the
     // definition in reports. Lists past their size are reported and their
-    // extra entries skipped.
-    void Load(xIo::xSdl::eReader& reader, const char* file);
+    // extra entries skipped; the weights become shares after the block.
+    void ReadDescription(xIo::xSdl::eReader& reader, const char* file);
     // A saved block: "active" makes this the context's work, "activeanim"
     // its animation, "active_frame" (name, index) a frame still to tell.
-    void LoadContext(xIo::xSdl::eReader& reader, WorkContext& context) const;
+    void LoadRun(xIo::xSdl::eReader& reader, WorkContext& context) const;
     // The context's block: "statework" with the state's name, then the keys
-    // LoadContext reads. Nothing without a current work.
-    static void StoreContext(xIo::xSdl::eWriter& writer, const WorkContext& context);
+    // LoadRun reads. Nothing without a current work.
+    static void StoreRun(xIo::xSdl::eWriter& writer, const WorkContext& context);
+
+    // The first animation of the name (lower-cased), or null.
+    const WorkAnimation* FindAnimation(const string& name) const;
+    // The animation a start plays: the first, or with "random" the first
+    // whose share reaches one synced draw; null when none qualifies.
+    const WorkAnimation* Pick() const;
 
     // The state is entered: the work becomes current, its start is told,
     // its animation starts and with it the machine's work thread.
     void Enter(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm, WorkContext& context) const;
     // The state is left: the animation stops (the frames not reached are
-    // told), the work is no longer current, its finish is told.
+    // told as interrupted), the work is no longer current, its finish is
+    // told.
     void Leave(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm, WorkContext& context) const;
-    // Tells the frames the animation has reached.
-    void Quant(xEntity::eEntity* entity, WorkContext& context) const;
-    // The end of a work animation: the thread stops; a looped work plays
-    // its animation again.
-    void AnimationEnd(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm, const xEntity::eNotifyScript& notify,
-                      WorkContext& context) const;
+    // Tells the frames the animation has reached, by its rounded frame.
+    void Update(xEntity::eEntity* entity, WorkContext& context) const;
+    // "POSE_FINISHED": the thread stops and the frames left are told; a
+    // looped work starts an animation again. Other notices are ignored.
+    void OnScriptNotify(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm, const xEntity::eNotifyScript& notify,
+                        WorkContext& context) const;
 
     const eTag& Tag() const { return state_; }
     bool Pose() const { return pose_; }
@@ -113,10 +125,9 @@ public:
     const WorkAnimation& Animation(uint32_t index) const { return animations_[index]; }
 
 private:
-    void LoadAnimation(xIo::xSdl::eReader& reader, const char* file);
-    void StartAnimation(xEntity::eEntity* entity, const WorkAnimation& animation, WorkContext& context) const;
-    // The index of the animation of that name, or -1.
-    int Find(const eTag& name) const;
+    void ReadAnimation(xIo::xSdl::eReader& reader, const char* file);
+    void ComputeShares();
+    void StartAnimation(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm, WorkContext& context) const;
 
     eTag state_;
     bool pose_ = false;

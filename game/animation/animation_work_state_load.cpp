@@ -17,11 +17,26 @@ namespace {
 constexpr const char* kSource = "animation/WorkState";
 constexpr xDebug::eWhere kTooManyAnimations{kSource, 1};
 constexpr xDebug::eWhere kTooManyFrames{kSource, 2};
-constexpr xDebug::eWhere kUnrecognizedFrame{kSource, 3};
+// The warnings of a description and of a saved run.
+constexpr const char* kSerialize = "animation/WorkStates/WorkStateSerialize";
+constexpr xDebug::eWhere kWrongProbability{kSerialize, 73};
+constexpr xDebug::eWhere kInvalidActiveFrame{kSerialize, 102};
+constexpr xDebug::eWhere kUnrecognizedFrame{kSerialize, 147};
+constexpr xDebug::eWhere kUnknownNotify{kSerialize, 197};
 
 void ReportOverflow(const xDebug::eWhere& where, const char* file, uint32_t size)
 {
     ReportError(where, (format("%1%: StackArray<%2%>: overflow %3%") % (file ? file : "") % size % (size + 1)).str());
+}
+
+// A notice's name: the empty name gives the empty tag and a warning.
+eTag ReadNotice(xIo::xSdl::eReader& reader)
+{
+    string text;
+    reader >> text;
+    if (text.empty())
+        ReportError(kUnknownNotify, (format("Unknow notify [%1%].") % text).str());
+    return eTag(text);
 }
 
 }  // namespace
@@ -40,27 +55,47 @@ xBone::eAnimationSystem* xInternal::EntityAnimations(const xEntity::eEntity* ent
     return system && !system->IsDummy() ? system : nullptr;
 }
 
-void WorkState::Load(xIo::xSdl::eReader& reader, const char* file)
+void WorkState::ReadDescription(xIo::xSdl::eReader& reader, const char* file)
 {
     for (auto item = reader.begin(); item != reader.end(); ++item) {
         if (item.IsKey("pose"))
-            pose_ = reader.GetBool();
+            pose_ = true;
         else if (item.IsKey("syncnotifystart"))
-            start_ = xInternal::ReadTag(reader);
+            start_ = ReadNotice(reader);
         else if (item.IsKey("syncnotifyfinish"))
-            finish_ = xInternal::ReadTag(reader);
+            finish_ = ReadNotice(reader);
         else if (item.IsKey("looped"))
-            looped_ = reader.GetBool();
+            looped_ = true;
         else if (item.IsKey("random"))
-            random_ = reader.GetBool();
+            random_ = true;
         else if (item.IsKey("animname"))
-            LoadAnimation(reader, file);
+            ReadAnimation(reader, file);
         else
             SkipItem(item);
     }
+    ComputeShares();
 }
 
-void WorkState::LoadAnimation(xIo::xSdl::eReader& reader, const char* file)
+void WorkState::ComputeShares()
+{
+    if (count_ == 0)
+        return;
+    float sum = 0.0f;
+    for (uint32_t i = 0; i < count_; ++i)
+        sum += animations_[i].weight;
+    if (!(sum > 0.0f)) {
+        ReportError(kWrongProbability, (format("Wrong probability [%1%]") % sum).str());
+        return;
+    }
+    const float scale = 1.0f / sum;
+    float running = 0.0f;
+    for (uint32_t i = 0; i < count_; ++i) {
+        running += animations_[i].weight * scale;
+        animations_[i].cumulative = running;
+    }
+}
+
+void WorkState::ReadAnimation(xIo::xSdl::eReader& reader, const char* file)
 {
     // A list that is full takes no more: the entry is reported and skipped.
     if (count_ == kMaxAnimations) {
@@ -75,19 +110,19 @@ void WorkState::LoadAnimation(xIo::xSdl::eReader& reader, const char* file)
         if (item.IsKey("speed")) {
             item >> animation.speed;
         } else if (item.IsKey("count")) {
-            item >> animation.count;
+            item >> animation.weight;
         } else if (item.IsKey("frame")) {
-            WorkFrame frame;
-            frame.name = xInternal::ReadTag(reader);
-            reader >> frame.position;
-            if (frame.name.empty()) {
+            WorkFrame event;
+            reader >> event.frame;
+            event.name = ReadNotice(reader);
+            if (event.name.empty()) {
                 ReportError(kUnrecognizedFrame, (format("Animation [%1%] has frame [%2%] with unrecognized name!!!") %
-                                                 animation.name.str() % frame.name.str())
+                                                 animation.name.str() % event.frame)
                                                     .str());
             } else if (animation.frameCount == WorkAnimation::kMaxFrames) {
                 ReportOverflow(kTooManyFrames, file, WorkAnimation::kMaxFrames);
             } else {
-                animation.frames[animation.frameCount++] = frame;
+                animation.frames[animation.frameCount++] = event;
             }
         } else {
             SkipItem(item);
@@ -96,30 +131,33 @@ void WorkState::LoadAnimation(xIo::xSdl::eReader& reader, const char* file)
     ++count_;
 }
 
-void WorkState::LoadContext(xIo::xSdl::eReader& reader, WorkContext& context) const
+void WorkState::LoadRun(xIo::xSdl::eReader& reader, WorkContext& context) const
 {
     for (auto item = reader.begin(); item != reader.end(); ++item) {
         if (item.IsKey("active")) {
             context.work = this;
         } else if (item.IsKey("activeanim")) {
-            const int found = Find(xInternal::ReadTag(reader));
-            context.animation = found >= 0 ? &animations_[size_t(found)] : nullptr;
-            context.frameMask = 0;
+            string name;
+            reader >> name;
+            context.work = this;
+            context.animation = FindAnimation(name);
         } else if (item.IsKey("active_frame")) {
-            const eTag name = xInternal::ReadTag(reader);
-            int index = -1;
-            reader >> index;
-            // Only a frame of the running animation counts.
-            if (context.animation && context.animation->name == name && index >= 0 &&
-                uint32_t(index) < context.animation->frameCount)
+            string name;
+            int32_t index = -1;
+            reader >> name >> index;
+            const WorkAnimation* animation = FindAnimation(name);
+            if (animation && index >= 0 && uint32_t(index) < animation->frameCount)
                 context.frameMask |= 1u << uint32_t(index);
+            else
+                ReportError(kInvalidActiveFrame,
+                            (format("Animation [%1%] has invalid active frame [%2%]") % name % index).str());
         } else {
             SkipItem(item);
         }
     }
 }
 
-void WorkState::StoreContext(xIo::xSdl::eWriter& writer, const WorkContext& context)
+void WorkState::StoreRun(xIo::xSdl::eWriter& writer, const WorkContext& context)
 {
     if (!context.work)
         return;
@@ -131,7 +169,7 @@ void WorkState::StoreContext(xIo::xSdl::eWriter& writer, const WorkContext& cont
     writer["activeanim"] << context.animation->name.str();
     for (uint32_t i = 0; i < context.animation->frameCount; ++i)
         if (context.frameMask & (1u << i))
-            writer["active_frame"] << context.animation->name.str() << int(i);
+            writer["active_frame"] << context.animation->name.str() << int32_t(i);
 }
 
 }  // namespace Game::Animation

@@ -410,9 +410,14 @@ void VisialStateManager::MakeInstance(const eResource* prototype, unsigned long 
     const auto* source = dynamic_cast<const VisialStateManager*>(prototype);
     if (!source)
         return;
-    descs_ = source->descs_;
-    idleHealth_ = source->idleHealth_;
-    idleDelay_ = source->idleDelay_;
+    CopyDescription(*source);
+}
+
+void VisialStateManager::CopyDescription(const VisialStateManager& prototype)
+{
+    descs_ = prototype.descs_;
+    idleHealth_ = prototype.idleHealth_;
+    idleDelay_ = prototype.idleDelay_;
 }
 
 }  // namespace Game

@@ -29,6 +29,8 @@ struct VisualStateDesc {
     bool detachOff = false;
     // Effect: the piece's bone; animation: the piece's prototype name.
     eTag reference;
+    // The reference's text as a resource name: lower case, slashes.
+    string referenceName;
     bool single = false;
     float delay = 0.0f;
     float randomDelay = 0.0f;
@@ -64,6 +66,7 @@ public:
     void RIX_Handle() override;
 
     void MakeInstance(const eResource* prototype, unsigned long key) override;
+    // The manager's block, key by key, through ReadDescriptionKey.
     void LoadIt(xIo::xSdl::eReaderIterator& item) override;
     eResource* NewObject(unsigned long key) const override { return new VisialStateManager; }
 
@@ -96,12 +99,23 @@ public:
     float IdleHealth() const { return idleHealth_; }
     float IdleDelay() const { return idleDelay_; }
 
+    // One key of the definition: "desc" appends a description and reads
+    // it; the end of the block completes the descriptions (animations
+    // detach off and single, descriptions of heroes entering or leaving
+    // single and not looped). True when the key was one of them.
+    bool ReadDescriptionKey(xIo::xSdl::eReaderIterator& item);
+    // Fills the description from a "desc" block; "idledelay" and
+    // "idlehealth" in it are the manager's. Other keys are skipped, blocks
+    // and all.
+    void ReadDescriptor(VisualStateDesc& desc, xIo::xSdl::eReader& reader);
+    // The prototype's descriptions, idle delay and idle health.
+    void CopyDescription(const VisialStateManager& prototype);
+
     // The quant step: the idle fall-back, the keep-check, the candidates of
     // a change and the restarts.
     void Quant();
 
 private:
-    void LoadDesc(xIo::xSdl::eReader& reader);
     // Back on the quant.
     void Wake();
     // Whether the quant step would change nothing until something wakes it.

@@ -1,5 +1,7 @@
 // The visual state manager's definition: its "desc" blocks and the rules
 // applied when the definition block ends.
+#include <algorithm>
+
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_visial_state_manager.h"
 #include "io/sdl_iterator.h"
@@ -43,45 +45,48 @@ bool EnabledByHeroes(const VisualStateDesc& desc)
 
 }  // namespace
 
-void VisialStateManager::LoadDesc(xIo::xSdl::eReader& reader)
+void VisialStateManager::ReadDescriptor(VisualStateDesc& desc, xIo::xSdl::eReader& reader)
 {
-    VisualStateDesc desc;
     for (auto item = reader.begin(); item != reader.end(); ++item) {
-        if (item.IsKey("enable"))
+        if (item.IsKey("enable")) {
+            desc.enable.clear();
             ReadTags(item.Reader(), desc.enable);
-        else if (item.IsKey("disable"))
+        } else if (item.IsKey("disable")) {
+            desc.disable.clear();
             ReadTags(item.Reader(), desc.disable);
-        else if (item.IsKey("detachoff"))
+        } else if (item.IsKey("detachoff")) {
             desc.detachOff = true;
-        else if (item.IsKey("ref"))
+        } else if (item.IsKey("ref")) {
             desc.reference = ReadTag(item);
-        else if (item.IsKey("single"))
+            desc.referenceName = desc.reference.str();
+            std::replace(desc.referenceName.begin(), desc.referenceName.end(), '\\', '/');
+        } else if (item.IsKey("single")) {
             desc.single = true;
-        else if (item.IsKey("delay"))
+        } else if (item.IsKey("delay")) {
             item >> desc.delay;
-        else if (item.IsKey("rndadd"))
+        } else if (item.IsKey("rndadd")) {
             item >> desc.randomDelay;
-        else if (item.IsKey("name"))
+        } else if (item.IsKey("name")) {
             desc.name = ReadTag(item);
-        else if (item.IsKey("looped"))
+        } else if (item.IsKey("looped")) {
             desc.looped = true;
-        else if (item.IsKey("effect"))
+        } else if (item.IsKey("effect")) {
             desc.kind = VisualStateDesc::kEffect;
-        else if (item.IsKey("anim"))
+        } else if (item.IsKey("anim")) {
             desc.kind = VisualStateDesc::kAnimation;
-        else if (item.IsKey("texmode_whole"))
+        } else if (item.IsKey("texmode_whole")) {
             desc.kind = VisualStateDesc::kTextureWhole;
-        else if (item.IsKey("idlehealth"))
+        } else if (item.IsKey("idlehealth")) {
             item >> idleHealth_;
-        else if (item.IsKey("idledelay"))
+        } else if (item.IsKey("idledelay")) {
             item >> idleDelay_;
-        else
+        } else {
             SkipItem(item);
+        }
     }
-    descs_.push_back(std::move(desc));
 }
 
-void VisialStateManager::LoadIt(xIo::xSdl::eReaderIterator& item)
+bool VisialStateManager::ReadDescriptionKey(xIo::xSdl::eReaderIterator& item)
 {
     if (item.Flags() & xIo::xSdl::eReaderIterator::closing) {
         for (VisualStateDesc& desc : descs_) {
@@ -94,15 +99,23 @@ void VisialStateManager::LoadIt(xIo::xSdl::eReaderIterator& item)
                 desc.looped = false;
             }
         }
-        eExtender::LoadIt(item);
-    } else if (item.Flags() & xIo::xSdl::eReaderIterator::opening) {
-        eExtender::LoadIt(item);
-    } else if (item.IsKey("desc")) {
-        LoadDesc(item.Reader());
-    } else {
-        eExtender::LoadIt(item);
-        SkipItem(item);
+        return false;
     }
+    if (!(item.Flags() & xIo::xSdl::eReaderIterator::onItem) || !item.IsKey("desc"))
+        return false;
+    descs_.emplace_back();
+    // The reference stays valid: nothing else touches the list meanwhile.
+    ReadDescriptor(descs_.back(), item.Reader());
+    return true;
+}
+
+void VisialStateManager::LoadIt(xIo::xSdl::eReaderIterator& item)
+{
+    if (ReadDescriptionKey(item))
+        return;
+    eExtender::LoadIt(item);
+    if (item.Flags() & xIo::xSdl::eReaderIterator::onItem)
+        SkipItem(item);
 }
 
 }  // namespace Game

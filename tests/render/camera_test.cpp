@@ -65,6 +65,26 @@ TEST_F(eCameraTest, LookingDownBuildsBasisAndDepthRange)
     EXPECT_FALSE(p.HorizonInView);
 }
 
+TEST_F(eCameraTest, DepthIsTheDistanceAlongTheViewDirection)
+{
+    eCamera& camera = LookingDown();
+    struct Case {
+        Vec3 point;
+        float depth;
+    };
+    // Off the axis counts only along it; behind the eye is negative.
+    for (const Case& c : {Case{Vec3(0, 0, 0), 100}, Case{Vec3(40, -30, 0), 100}, Case{Vec3(5, 5, 75), 25},
+                          Case{Vec3(0, 0, 120), -20}})
+        EXPECT_NEAR(camera.GetDepth(c.point), c.depth, 1e-3f);
+    camera.ViewAngle(kHalfPi / 2);  // tilted: the eye moves, the look-at point stays
+    const eCamera::eParameters& p = camera.Parameters();
+    EXPECT_NEAR(camera.GetDepth(Vec3(0, 0, 0)), 100, 1e-3f);
+    Vec3 ahead = p.Direction, aside = p.Right;
+    ahead *= 7.0f;
+    aside *= 50.0f;
+    EXPECT_NEAR(camera.GetDepth(p.Origin + ahead + aside), 7, 1e-3f);
+}
+
 // The planes in the order near, far, x−, x+, y+, y−, each normal pointing
 // out of the volume; screen up is world −y for this camera.
 TEST_F(eCameraTest, FrustumPlanesOfNinetyDegreeCamera)

@@ -245,16 +245,16 @@ TEST(HumanDollTest, ReadsItsPathHandleStatusAndRequestsInFileOrder)
     human->Load(in.reader);
     EXPECT_EQ(human->PathHandle(), 7u);
     EXPECT_EQ(human->GetStatus(), Game::AnimatedDoll::Dolls::AbstractDoll::kWorking);
-    using Game::AnimatedDoll::Request;
     ASSERT_EQ(human->Requests().size(), 3u);
-    const Request& move = human->Requests()[0];
-    EXPECT_EQ(move.kind, Request::kMove);
-    EXPECT_TRUE(move.active);
-    EXPECT_EQ(move.target, Vec2(1, 2));
-    EXPECT_EQ(move.distance, 3.0f);
-    EXPECT_EQ(human->Requests()[1].kind, Request::kStand);
-    EXPECT_TRUE(human->Requests()[1].stop);
-    EXPECT_EQ(human->Requests()[2].kind, Request::kMeleeAttack);
+    const auto* move = dynamic_cast<const Game::AnimatedDoll::MoveRequest*>(human->Front());
+    ASSERT_NE(move, nullptr);
+    EXPECT_TRUE(move->active);
+    EXPECT_EQ(move->target, Vec2(1, 2));
+    EXPECT_EQ(move->distance, 3.0f);
+    EXPECT_STREQ(human->Requests()[1]->RequestName(), "stand");
+    EXPECT_TRUE(human->Requests()[1]->stop);
+    EXPECT_STREQ(human->Back()->RequestName(), "melee_attack");
+    EXPECT_STREQ(human->DollKind(), "human");
     // An instance takes none of them; the doll stores nothing.
     Game::AnimatedDoll::Dolls::Human instance;
     instance.MakeInstance(human, 0);

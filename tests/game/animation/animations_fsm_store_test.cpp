@@ -22,7 +22,7 @@ const char* const kChain =
     "{start \"a\"} {state \"a\" {to \"b\"}} {state \"b\" {to \"c\"}} {state \"c\" {tag \"t\"} {to \"a\"}}"
     "{subset \"s\" {disable \"nothing\"}}"
     "{statework \"a\" {syncnotifystart \"a\"} {syncnotifyfinish \"a\"} {animname \"clip_a\"}}"
-    "{statework \"b\" {syncnotifystart \"b\"} {syncnotifyfinish \"b\"} {animname \"clip_b\" {frame \"hit\" 1.5}}}"
+    "{statework \"b\" {syncnotifystart \"b\"} {syncnotifyfinish \"b\"} {animname \"clip_b\" {frame 2 \"hit\"}}}"
     "{statework \"c\" {syncnotifystart \"c\"} {syncnotifyfinish \"c\"} {animname \"clip_c\"}}";
 
 void Load(AnimationsFSM& fsm, const std::string& text)
@@ -64,7 +64,7 @@ TEST(AnimationsFsmStoreTest, ASavedRunningWorkGoesOnWhereItWas)
     EXPECT_EQ(back.fsm->Phase(), xEntity::xFsm::eSP_Entering);
     EXPECT_EQ(back.fsm->Path(), (xEntity::xFsm::eFsm::ePath{2}));
     EXPECT_EQ(back.fsm->Subset(), eTag("s"));
-    EXPECT_EQ(back.fsm->Graph().threads, (std::vector<eTag>{eTag("work")}));
+    EXPECT_EQ(back.fsm->Graph().threads, (std::vector<eTag>{eTag("tread_pose")}));
     EXPECT_EQ(back.fsm->LastRequest(), eTag("t"));
     ASSERT_NE(back.fsm->Context().work, nullptr);
     EXPECT_EQ(back.fsm->Context().work->Tag(), eTag("b"));
@@ -79,7 +79,7 @@ TEST(AnimationsFsmStoreTest, ASavedRunningWorkGoesOnWhereItWas)
     // waiting request leaves the state.
     back.Clip("clip_b")->position = 1.5f;
     scene.Step(40);
-    EXPECT_EQ(back.probe->Log(), "hit@ hit! b/ c");
+    EXPECT_EQ(back.probe->Log(), "hit# b/ c");
     EXPECT_EQ(back.State(), "c");
 }
 
@@ -102,7 +102,7 @@ TEST(AnimationsFsmStoreTest, DefinitionsBreakingTheLimitsAreReportedAndSkipped)
         block += "{statework \"s" + std::to_string(i) + "\"}";
     block += "{statework \"s0\"}";  // a second block of a known name is no new work
     block += "{statework \"many\" {animname \"1\"} {animname \"2\"} {animname \"3\"} {animname \"4\"}"
-             " {animname \"5\"} {animname \"6\" {frame \"\" 3}}}";
+             " {animname \"5\"} {animname \"6\" {frame 3 \"\"}}}";
     const auto prototype = MachinePrototype(block);
     ASSERT_NE(prototype->Table(), nullptr);
     EXPECT_EQ(prototype->Table()->Count(), 70u);
@@ -116,16 +116,17 @@ TEST(AnimationsFsmStoreTest, DefinitionsBreakingTheLimitsAreReportedAndSkipped)
     reports.lines.clear();
     const auto limits = MachinePrototype(
         "{statework \"w\" {animname \"1\"} {animname \"2\"} {animname \"3\"} {animname \"4\"} {animname \"5\"}"
-        " {animname \"6\"}} {statework \"f\" {animname \"x\" {frame \"\" 3}"
-        " {frame \"f\" 1} {frame \"f\" 1} {frame \"f\" 1} {frame \"f\" 1} {frame \"f\" 1} {frame \"f\" 1} {frame \"f\" 1}"
-        " {frame \"f\" 1} {frame \"f\" 1} {frame \"f\" 1} {frame \"f\" 1} {frame \"f\" 1} {frame \"f\" 1} {frame \"f\" 1}"
-        " {frame \"f\" 1} {frame \"f\" 1}}}");
+        " {animname \"6\"}} {statework \"f\" {animname \"x\" {frame 3 \"\"}"
+        " {frame 1 \"f\"} {frame 1 \"f\"} {frame 1 \"f\"} {frame 1 \"f\"} {frame 1 \"f\"} {frame 1 \"f\"} {frame 1 \"f\"}"
+        " {frame 1 \"f\"} {frame 1 \"f\"} {frame 1 \"f\"} {frame 1 \"f\"} {frame 1 \"f\"} {frame 1 \"f\"} {frame 1 \"f\"}"
+        " {frame 1 \"f\"} {frame 1 \"f\"}}}");
     const Game::Animation::WorkTable& table = *limits->Table();
     EXPECT_EQ(table.At(0).AnimationCount(), 5u);
     EXPECT_EQ(table.At(1).Animation(0).frameCount, 15u);
     const std::vector<std::string> limited{
         "animation/WorkState(1) : NULL!: StackArray<5>: overflow 6",
-        "animation/WorkState(3) : Animation [x] has frame [] with unrecognized name!!!",
+        "animation/WorkStates/WorkStateSerialize(197) : Unknow notify [].",
+        "animation/WorkStates/WorkStateSerialize(147) : Animation [x] has frame [3] with unrecognized name!!!",
         "animation/WorkState(2) : NULL!: StackArray<15>: overflow 16",
     };
     EXPECT_EQ(reports.lines, limited);

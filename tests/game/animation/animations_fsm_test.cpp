@@ -26,7 +26,7 @@ using Game::Animation::AnimationsFSM;
 const char* const kChain =
     "{start \"a\"} {state \"a\" {to \"b\"}} {state \"b\" {to \"c\"}} {state \"c\" {tag \"t\"} {to \"a\"}}"
     "{statework \"a\" {syncnotifystart \"a\"} {syncnotifyfinish \"a\"} {animname \"clip_a\"}}"
-    "{statework \"b\" {syncnotifystart \"b\"} {syncnotifyfinish \"b\"} {animname \"clip_b\" {frame \"hit\" 0.5}}}"
+    "{statework \"b\" {syncnotifystart \"b\"} {syncnotifyfinish \"b\"} {animname \"clip_b\" {frame 1 \"hit\"}}}"
     "{statework \"c\" {syncnotifystart \"c\"} {syncnotifyfinish \"c\"} {animname \"clip_c\"}}";
 
 class AnimationsFsmTest : public testing::Test {
@@ -71,7 +71,7 @@ TEST_F(AnimationsFsmTest, ARequestRoutesTargetFirstAndIsServedInTheNextQuant)
     scene.Step(40);
     EXPECT_EQ(unit.State(), "b");
     unit.entity->Skeleton()->Animations()->NotifyEnd(*unit.Clip("clip_b"));
-    EXPECT_EQ(unit.probe->Log(), "hit@ hit!");
+    EXPECT_EQ(unit.probe->Log(), "hit#");
     scene.Step(40);
     EXPECT_EQ(unit.probe->Log(), "b/ c");
     EXPECT_TRUE(unit.fsm->IsCurrentStateTagged(eTag("t")));
@@ -182,16 +182,16 @@ TEST_F(AnimationsFsmTest, WorkFramesAreToldOnceWhenReachedAndWhenTheWorkIsLeft)
     unit.Clip("clip_b")->position = 0.5f;
     scene.Step(40);
     scene.Step(40);
-    EXPECT_EQ(unit.probe->Log(), "hit@ hit!");
+    EXPECT_EQ(unit.probe->Log(), "hit#");
 
     WorkUnit& second = Started(kChain);
     Game::NC_AnimationRequest(eTag("t")).Send(second.entity);
     scene.Step(40);
     second.probe->Log();
-    // Left before its frame: the frame is told as not reached.
+    // Left before its frame: the frame is told as interrupted.
     Game::NC_AnimationRequest(eTag("t")).Send(second.entity);
     scene.Step(40);
-    EXPECT_EQ(second.probe->Log(), "hit@ hit? b/ c");
+    EXPECT_EQ(second.probe->Log(), "hit#! b/ c");
     EXPECT_FALSE(second.Clip("clip_b")->running);
 }
 

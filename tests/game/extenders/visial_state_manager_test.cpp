@@ -218,3 +218,51 @@ TEST_F(VisualStateTest, TheReportsAndTheStateAreReachedThroughReflection)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VisualStateTest, DescriptionsReadTheirKeysAndTheLastKindWins)
+{
+    VisialStateManager* states = Manager(
+        "{desc {effect} {anim} {ref \"Pieces\\\\Mill\\\\Roof\"} {name Spin} {other {nested {deeper 1}} 2}"
+        " {delay 0.5} {rndadd 2} {enable A} {enable B C} {idledelay 3}}"
+        "{desc {anim} {effect} {idlehealth 25} {disable IDLE}}"
+        "{desc {enable EXITING_HERO} {looped} {texmode_whole}}");
+    const auto& descs = states->Descriptions();
+    ASSERT_EQ(descs.size(), 3u);
+    EXPECT_EQ(descs[0].kind, Game::VisualStateDesc::kAnimation);
+    EXPECT_EQ(descs[0].referenceName, "pieces/mill/roof");
+    EXPECT_EQ(descs[0].reference, eTag("pieces\\mill\\roof"));
+    EXPECT_EQ(descs[0].name, eTag("spin"));
+    EXPECT_FLOAT_EQ(descs[0].delay, 0.5f);
+    EXPECT_FLOAT_EQ(descs[0].randomDelay, 2.0f);
+    EXPECT_EQ(descs[0].enable, (std::vector<eTag>{eTag("b"), eTag("c")}));
+    // The completion step: an animation is single and kept on detach; a
+    // hero's description single and not looped.
+    EXPECT_TRUE(descs[0].single && descs[0].detachOff);
+    EXPECT_EQ(descs[1].kind, Game::VisualStateDesc::kEffect);
+    EXPECT_FALSE(descs[1].single || descs[1].detachOff);
+    EXPECT_TRUE(descs[2].single);
+    EXPECT_FALSE(descs[2].looped);
+    EXPECT_FLOAT_EQ(states->IdleDelay(), 3.0f);
+    EXPECT_FLOAT_EQ(states->IdleHealth(), 25.0f);
+
+    VisialStateManager copy;
+    copy.CopyDescription(*states);
+    EXPECT_EQ(copy.Descriptions().size(), 3u);
+    EXPECT_FLOAT_EQ(copy.IdleHealth(), 25.0f);
+}
+
+TEST_F(VisualStateTest, ADescriptionWithoutEnableIsNeverActive)
+{
+    VisialStateManager* states = Manager("{desc {texmode_whole} {name never}} {desc {texmode_whole} {disable X}}");
+    for (const float health : {0.0f, 50.0f, 100.0f}) {
+        states->ReportBroking(health);
+        states->HeroEntering(1);
+        scene.Step(40);
+        EXPECT_TRUE(states->Entries().empty()) << health;
+        EXPECT_TRUE(states->TextureState().empty());
+    }
+}
+
+}  // namespace

@@ -8,8 +8,10 @@
 // health and mana clamped, a machine's shared work table within its size
 // and never grown by a save, a home's perks at most four, a guard point's
 // radii at least a metre, a fade's opacity within 0 and 1, a prime cost
-// never negative, entity ids that name no entity found as none, and classes
-// in lower case.
+// never negative, entity ids that name no entity found as none, classes
+// in lower case, a running work's frames within its animation's, a doll's
+// status and request types among their names, and a visual description's
+// kind among its four with a reference name free of backslashes.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "base/global_module.h"
+#include "game/ai/ai_abstract_doll.h"
 #include "game/animation/animation_fsm.h"
 #include "game/animation/animation_work_table.h"
 #include "game/engine_control/engine_control_registration.h"
@@ -31,6 +34,7 @@
 #include "game/extenders/extenders_mana.h"
 #include "game/extenders/extenders_smart_spawn.h"
 #include "game/extenders/extenders_temporary_action_holder.h"
+#include "game/extenders/extenders_visial_state_manager.h"
 #include "game/units/units_entity_classes.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "io/buffer_stream.h"
@@ -91,6 +95,24 @@ void CheckBounds(const Bounded& extender)
         Check(value.current == value.Clamp(value.current));
 }
 
+void CheckMachine(const Game::Animation::AnimationsFSM& fsm)
+{
+    Check(fsm.Table() == nullptr || fsm.Table()->Count() <= Game::Animation::WorkTable::kCapacity);
+    const Game::Animation::WorkContext& run = fsm.Context();
+    if (run.animation)
+        Check(run.animation->frameCount <= Game::Animation::WorkAnimation::kMaxFrames &&
+              (run.frameMask >> run.animation->frameCount) == 0);
+    else
+        Check(run.frameMask == 0 || run.work != nullptr);
+}
+
+void CheckDoll(const Game::AnimatedDoll::Dolls::AbstractDoll& doll)
+{
+    Check(doll.GetStatus() >= 0 && doll.GetStatus() <= 3);
+    for (const auto& request : doll.Requests())
+        Check(request && request->type >= 0 && request->type <= 2);
+}
+
 void Checked(const xEntity::eExtender& extender)
 {
     if (const auto* level = dynamic_cast<const Game::Level*>(&extender))
@@ -100,7 +122,12 @@ void Checked(const xEntity::eExtender& extender)
     else if (const auto* mana = dynamic_cast<const Game::Mana*>(&extender))
         CheckBounds(*mana);
     else if (const auto* fsm = dynamic_cast<const Game::Animation::AnimationsFSM*>(&extender))
-        Check(fsm->Table() == nullptr || fsm->Table()->Count() <= Game::Animation::WorkTable::kCapacity);
+        CheckMachine(*fsm);
+    else if (const auto* doll = dynamic_cast<const Game::AnimatedDoll::Dolls::AbstractDoll*>(&extender))
+        CheckDoll(*doll);
+    else if (const auto* states = dynamic_cast<const Game::VisialStateManager*>(&extender))
+        for (const Game::VisualStateDesc& desc : states->Descriptions())
+            Check(desc.kind >= 0 && desc.kind <= 3 && desc.referenceName.find('\\') == string::npos);
     else if (const auto* home = dynamic_cast<const Game::Home*>(&extender))
         Check(home->EnterPerks().count <= Game::Home::kMaxPerks && home->LeavePerks().count <= Game::Home::kMaxPerks);
     else if (const auto* post = dynamic_cast<const Game::GuardPoint*>(&extender))

@@ -84,7 +84,8 @@ public:
 };
 
 // Records 55 as "<name>" for a start, "<name>/" for a finish and
-// "<name>@" for a frame, 56 as "<name>!" (reached) or "<name>?", and 58.
+// "<name>@" for an end frame, 56 as "<name>#" or "<name>#!" (interrupted),
+// and 58.
 class WorkProbe : public xEntity::eExtender {
 public:
     const char* Name() const override { return "work_probe"; }
@@ -96,7 +97,7 @@ public:
             log.push_back(work.name.str() + (work.kind == 1 ? "/" : work.kind == 2 ? "@" : ""));
         } else if (Notify<Game::NC_FrameReached>()) {
             const auto& frame = static_cast<const Game::NC_FrameReached&>(notify);
-            log.push_back(frame.name.str() + (frame.value ? "!" : "?"));
+            log.push_back(frame.name.str() + (frame.value ? "#!" : "#"));
         } else if (Notify<Game::NC_SubsetChanged>()) {
             const auto& changed = static_cast<const Game::NC_SubsetChanged&>(notify);
             subsets.emplace_back(changed.previous.str(), changed.next.str());
