@@ -10,6 +10,9 @@
 #include "game/ai/ai_foot_anim_foot.h"
 #include "game/ai/ai_speed_property.h"
 #include "loombase/quant.h"
+#include "rix/call.h"
+#include "rix/service.h"
+#include "rix/value_pack.h"
 #include "tests/game/support/log_capture.h"
 #include "tests/support/console_capture.h"
 
@@ -239,6 +242,46 @@ TEST_F(FootMoverTest, TheAnimationSyncAsksForTheWalkAndTheIdleAfterAPause)
     EXPECT_EQ(anim.IdleDeadline(), 0u);
     anim.Update();
     EXPECT_FALSE(anim.Ready());
+}
+
+TEST_F(FootMoverTest, ReflectionSetsTheWalkingParametersAndRunsTheCommands)
+{
+    WorkUnit* walker = Walker(Vec3(10, 50, 0));
+    FootMover* mover = Mover(walker->entity);
+    struct Case {
+        const char* name;
+        float value;
+    };
+    for (const Case& c : {Case{"speed/RUN", 3.0f}, Case{"angleSpeed", 90.0f}, Case{"stepLength", 2.0f}}) {
+        xRix::eValue packed;
+        xRix::Pack(c.value, &packed);
+        ASSERT_TRUE(xRix::xService::Set(mover, c.name, packed, &typeid(float))) << c.name;
+    }
+    EXPECT_EQ(mover->GetSpeed(MoveMode::Run), 3.0f);
+    EXPECT_NEAR(mover->Movement().radius, 1.4142135f, 1e-5f);
+    mover->SetMoveMode(MoveMode::Run);
+    EXPECT_EQ(mover->Movement().speed, 3.0f);
+
+    xRix::eValue result;
+    ASSERT_TRUE(xRix::xService::Call(mover, "manage/create", &result, static_cast<xRix::eArgs*>(nullptr), &typeid(int)));
+    int created = -1;
+    xRix::Unpack(&created, result);
+    EXPECT_EQ(created, 0);
+    xRix::eArgs point(3);
+    xRix::Pack(created, &point[0].value);
+    xRix::Pack(30.0f, &point[1].value);
+    xRix::Pack(50.0f, &point[2].value);
+    ASSERT_TRUE(xRix::xService::Call(mover, "work/set destination", nullptr, &point, &typeid(void)));
+    EXPECT_EQ(mover->Handle(created)->Destination(), Vec2(30, 50));
+    xRix::eArgs path(1);
+    xRix::Pack(created, &path[0].value);
+    ASSERT_TRUE(xRix::xService::Call(mover, "work/find", nullptr, &path, &typeid(void)));
+    EXPECT_TRUE(mover->GetPathState(created) & Game::AI::PathState_Found);
+    ASSERT_TRUE(xRix::xService::Call(mover, "work/move", nullptr, &path, &typeid(void)));
+    EXPECT_EQ(mover->Handle(created)->Requested(), FootPath::MOVE);
+    ASSERT_TRUE(xRix::xService::Call(mover, "manage/release", nullptr, &path, &typeid(void)));
+    EXPECT_FALSE(mover->IsPathHandle(created));
+    EXPECT_TRUE(reports.lines.empty());
 }
 
 }  // namespace
