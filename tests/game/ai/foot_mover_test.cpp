@@ -175,6 +175,16 @@ TEST_F(FootMoverTest, DefinitionKeysFillTheSpeedsModeAndSwitches)
     EXPECT_EQ(mover.FootFxDistance(), 0.5f);
     EXPECT_EQ(mover.Anim().SyncTag(), Game::AI::FootAnimFoot::PauseTag());
     EXPECT_NEAR(mover.Movement().radius, 2.0f * 1.306563f, 1e-5f);
+    // The switches are stored as their keys alone and read back.
+    const FootMover prototype;
+    const std::string saved = xTest::Written([&](auto& w) { mover.Store(w, &prototype); });
+    EXPECT_EQ(saved, "{syncanimation \"move_pause\"}\r\n{steermode}\r\n{freezed}\r\n");
+    FootMover reread;
+    xTest::eTextReader again(saved);
+    reread.Load(again.reader);
+    EXPECT_FALSE(reread.SteerMode());
+    EXPECT_TRUE(reread.Freezed());
+    EXPECT_EQ(reread.Anim().SyncTag(), Game::AI::FootAnimFoot::PauseTag());
     // An instance copies the walking parameters, not the mode or the flags.
     FootMover* copy = static_cast<FootMover*>(mover.GetInstance(1));
     EXPECT_EQ(copy->FootFxDistance(), 0.5f);
