@@ -153,7 +153,7 @@ TEST_F(FootMoverTest, DefinitionKeysFillTheSpeedsModeAndSwitches)
         {"{speed 2 3.5 0.5} {movemode \"Run\"}", 2, 3.5f, 0.5f, MoveMode::Run, nullptr},
         {"{speed 2} {movemode \"SLOW\"}", 2, 1, 1, Game::AI::MoveMode_Slow, nullptr},
         {"{speed} {movemode \"jog\"}", 1, 1, 1, MoveMode::Walk, nullptr},
-        {"{speed 2 3 4 5 6}", 2, 3, 4, MoveMode::Walk,
+        {"{speed 2 -3 4 5 6}", 2, -3, 4, MoveMode::Walk,
          "AI/Chassis/footMover(455) : speed: 5 values, the ones past the third are ignored"},
     };
     for (const Case& c : cases) {
