@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/set.h"
+#include "game/ai/ai_foot_mover.h"
 #include "game/ai/ai_safety_emitter.h"
 #include "game/animation/animation_anim_notifier.h"
 #include "game/animation/animation_circle_move.h"
@@ -78,6 +79,7 @@ constexpr Row kExtenders[] = {
     {"entitydebuginfo", &Make<EntityDebugInfo>},
     {"entityclasses", &Make<EntityClasses>}, {"safety_emitter", &Make<SafetyEmitter>},
     {"entity_seller", &Make<Trading::EntitySeller>},
+    {"mover.footmover", &Make<AI::FootMover>},
 };
 
 struct Command {

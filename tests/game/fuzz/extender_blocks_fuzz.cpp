@@ -11,7 +11,9 @@
 // never negative, entity ids that name no entity found as none, classes
 // in lower case, a running work's frames within its animation's, a doll's
 // status and request types among their names, and a visual description's
-// kind among its four with a reference name free of backslashes.
+// kind among its four with a reference name free of backslashes, and a foot
+// mover's handles at most ten, of ids 0 to 9 each, with its turning speed
+// above 0.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -23,6 +25,7 @@
 
 #include "base/global_module.h"
 #include "game/ai/ai_abstract_doll.h"
+#include "game/ai/ai_foot_mover.h"
 #include "game/animation/animation_fsm.h"
 #include "game/animation/animation_work_table.h"
 #include "game/engine_control/engine_control_registration.h"
@@ -138,7 +141,11 @@ void Checked(const xEntity::eExtender& extender)
         Check(cost->Cost() >= 0.0f);
     else if (auto* holder = dynamic_cast<Game::TemporaryActionHolder*>(const_cast<xEntity::eExtender*>(&extender)))
         Check(holder->GetActiveRecord() == nullptr || holder->GetActiveRecord()->effect.Get() == nullptr);
-    else if (const auto* classes = dynamic_cast<const Game::EntityClasses*>(&extender))
+    else if (const auto* mover = dynamic_cast<const Game::AI::FootMover*>(&extender)) {
+        Check(mover->Handles().size() <= size_t(Game::AI::FootMover::kMaxHandles) && mover->AngleSpeed() > 0.0f);
+        for (const auto& handle : mover->Handles())
+            Check(handle->Id() >= 0 && handle->Id() < Game::AI::FootMover::kMaxHandles);
+    } else if (const auto* classes = dynamic_cast<const Game::EntityClasses*>(&extender))
         for (const eTag& name : classes->Classes())
             for (char c : name.str())
                 Check(!(c >= 'A' && c <= 'Z'));
@@ -170,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                              "delayed_unit_upgrade", "temporary_action_holder", "zone_linker", "guard_point",
                              "entityprimecost", "smart_spawn", "vhparticle", "creatures_anim", "anim_notifier",
                              "circlemove", "doll.human", "entitydebuginfo", "entityclasses",
-                             "safety_emitter"}) {
+                             "safety_emitter", "mover.footmover"}) {
         std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
         Check(prototype != nullptr);
         if (Read(*prototype, bytes.data(), first))
