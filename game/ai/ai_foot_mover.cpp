@@ -302,13 +302,7 @@ void FootMover::Quant()
     }
     if (SpeedProperty* own = SpeedProperty::Find(owner))
         own->Moving(moving_);
-    FootEffects(before, owner->Position());
-}
-
-void FootMover::FootEffects(const Vec3&, const Vec3&)
-{
-    // The splashes under the unit's feet step here, with the moving flag;
-    // the foot effects keep their own spacing and accumulator.
+    footFx_.Step(owner, before, owner->Position(), moving_);
 }
 
 }  // namespace Game::AI

@@ -18,6 +18,7 @@
 
 #include "game/ai/ai_foot_anim.h"
 #include "game/ai/ai_foot_anim_foot.h"
+#include "game/ai/ai_foot_fx.h"
 #include "game/ai/ai_foot_path.h"
 #include "game/ai/ai_mover.h"
 #include "game/game_api.h"
@@ -25,8 +26,6 @@
 
 namespace Game::AI {
 
-// The third move mode, beside the interface's walk and run.
-constexpr MoveMode MoveMode_Slow = static_cast<MoveMode>(2);
 constexpr int kMoveModes = 3;
 
 // The mode's name ("WALK", "RUN", "SLOW"); null for another value.
@@ -107,7 +106,8 @@ public:
     const FootMovement& Movement() const { return movement_; }
     MoveMode Mode() const { return mode_; }
     bool Freezed() const { return freezed_; }
-    float FootFxDistance() const { return footFxDistance_; }
+    // The splashes under the unit's feet.
+    const FootFX& FootFx() const { return footFx_; }
     const FootAnimFoot& Anim() const { return anim_; }
     FootAnimFoot& Anim() { return anim_; }
     const std::vector<std::unique_ptr<FootPath>>& Handles() const { return handles_; }
@@ -119,11 +119,8 @@ private:
     void UpdateRadii();
     // The handle's step now, as a quant would run it.
     void StepNow(FootPath& handle);
-    // Where the splash step takes the positions before and after a quant.
-    void FootEffects(const Vec3& before, const Vec3& after);
     void LoadSpeeds(xIo::xSdl::eReader& reader);
     void LoadHandle(xIo::xSdl::eReader& reader);
-    void LoadFootFx(xIo::xSdl::eReader& reader);
     void Commands();
 
     bool showPath_ = true;
@@ -140,8 +137,7 @@ private:
     FootAnimFoot anim_;
     bool moving_ = false;
     bool freezed_ = false;
-    // How far apart the splashes are.
-    float footFxDistance_ = 0.0f;
+    FootFX footFx_;
 };
 
 }  // namespace Game::AI

@@ -22,7 +22,7 @@ void FootMover::MakeInstance(const eResource* prototype, unsigned long key)
         speeds_[mode] = source->speeds_[mode];
     stepLength_ = source->stepLength_;
     movement_ = source->movement_;
-    footFxDistance_ = source->footFxDistance_;
+    footFx_.spacing = source->footFx_.spacing;
 }
 
 void FootMover::LoadSpeeds(xIo::xSdl::eReader& reader)
@@ -56,16 +56,6 @@ void FootMover::LoadHandle(xIo::xSdl::eReader& reader)
         return;
     }
     handles_.push_back(std::move(handle));
-}
-
-void FootMover::LoadFootFx(xIo::xSdl::eReader& reader)
-{
-    for (auto it = reader.begin(); it != reader.end(); ++it) {
-        if (it.IsKey("dist"))
-            it >> footFxDistance_;
-        else
-            SkipItem(it);
-    }
 }
 
 void FootMover::LoadIt(xIo::xSdl::eReaderIterator& item)
@@ -102,7 +92,7 @@ void FootMover::LoadIt(xIo::xSdl::eReaderIterator& item)
         xIo::xSdl::eReader& reader = item.Reader();
         freezed_ = reader.Test(xIo::xSdl::lexBlockEnd) ? true : reader.GetBool();
     } else if (item.IsKey("footfx")) {
-        LoadFootFx(item.Reader());
+        footFx_.Load(item.Reader());
     } else {
         eIMover::LoadIt(item);
     }

@@ -48,6 +48,7 @@ constexpr PathState PathState_Stopped = 1u << 5;
 enum class MoveMode : int32_t {
     Walk = 0,
     Run = 1,
+    Slow = 2,
 };
 
 class GAME_API eIMover : public xEntity::eExtender, public SpeedChanged {

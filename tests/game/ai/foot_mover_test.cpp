@@ -151,7 +151,7 @@ TEST_F(FootMoverTest, DefinitionKeysFillTheSpeedsModeAndSwitches)
     };
     const Case cases[] = {
         {"{speed 2 3.5 0.5} {movemode \"Run\"}", 2, 3.5f, 0.5f, MoveMode::Run, nullptr},
-        {"{speed 2} {movemode \"SLOW\"}", 2, 1, 1, Game::AI::MoveMode_Slow, nullptr},
+        {"{speed 2} {movemode \"SLOW\"}", 2, 1, 1, MoveMode::Slow, nullptr},
         {"{speed} {movemode \"jog\"}", 1, 1, 1, MoveMode::Walk, nullptr},
         {"{speed 2 -3 4 5 6}", 2, -3, 4, MoveMode::Walk,
          "AI/Chassis/footMover(455) : speed: 5 values, the ones past the third are ignored"},
@@ -163,7 +163,7 @@ TEST_F(FootMoverTest, DefinitionKeysFillTheSpeedsModeAndSwitches)
         mover.Load(reader.reader);
         EXPECT_EQ(mover.GetSpeed(MoveMode::Walk), c.walk) << c.keys;
         EXPECT_EQ(mover.GetSpeed(MoveMode::Run), c.run) << c.keys;
-        EXPECT_EQ(mover.GetSpeed(Game::AI::MoveMode_Slow), c.slow) << c.keys;
+        EXPECT_EQ(mover.GetSpeed(MoveMode::Slow), c.slow) << c.keys;
         EXPECT_EQ(mover.Mode(), c.mode) << c.keys;
         EXPECT_EQ(reports.lines, c.report ? std::vector<std::string>{c.report} : std::vector<std::string>{});
     }
@@ -172,7 +172,7 @@ TEST_F(FootMoverTest, DefinitionKeysFillTheSpeedsModeAndSwitches)
     mover.Load(reader.reader);
     EXPECT_FALSE(mover.SteerMode());
     EXPECT_TRUE(mover.Freezed());
-    EXPECT_EQ(mover.FootFxDistance(), 0.5f);
+    EXPECT_EQ(mover.FootFx().spacing, 0.25f);
     EXPECT_EQ(mover.Anim().SyncTag(), Game::AI::FootAnimFoot::PauseTag());
     EXPECT_NEAR(mover.Movement().radius, 2.0f * 1.306563f, 1e-5f);
     // The switches are stored as their keys alone and read back.
@@ -187,7 +187,7 @@ TEST_F(FootMoverTest, DefinitionKeysFillTheSpeedsModeAndSwitches)
     EXPECT_EQ(reread.Anim().SyncTag(), Game::AI::FootAnimFoot::PauseTag());
     // An instance copies the walking parameters, not the mode or the flags.
     FootMover* copy = static_cast<FootMover*>(mover.GetInstance(1));
-    EXPECT_EQ(copy->FootFxDistance(), 0.5f);
+    EXPECT_EQ(copy->FootFx().spacing, 0.25f);
     EXPECT_EQ(copy->StepLength(), 2.0f);
     EXPECT_NEAR(copy->Movement().radius, 2.0f * 1.306563f, 1e-5f);
     EXPECT_FALSE(copy->Freezed());
@@ -203,14 +203,14 @@ TEST_F(FootMoverTest, TheSpeedIsTheModesTimesTheUnitsOwnFactor)
         MoveMode mode;
         float speed;
     };
-    for (const Case& c : {Case{MoveMode::Walk, 2.0f}, Case{MoveMode::Run, 4.0f}, Case{Game::AI::MoveMode_Slow, 0.5f}}) {
+    for (const Case& c : {Case{MoveMode::Walk, 2.0f}, Case{MoveMode::Run, 4.0f}, Case{MoveMode::Slow, 0.5f}}) {
         mover->SetMoveMode(c.mode);
         EXPECT_EQ(mover->Movement().speed, c.speed);
     }
     Game::SpeedProperty::Create(walker->entity);
     Game::SpeedProperty::ApplyFactor(1.5f, walker->entity);
     EXPECT_EQ(mover->Movement().speed, 0.75f);
-    EXPECT_EQ(mover->GetSpeed(Game::AI::MoveMode_Slow), 0.5f);
+    EXPECT_EQ(mover->GetSpeed(MoveMode::Slow), 0.5f);
 }
 
 TEST_F(FootMoverTest, TheAnimationSyncAsksForTheWalkAndTheIdleAfterAPause)
