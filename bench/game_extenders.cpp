@@ -41,6 +41,7 @@
 #include "scene/entity/entity_raw.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_skeleton.h"
+#include "scene/land/land_queries.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_clippers.h"
 #include "scene_quant_floor.h"
@@ -317,17 +318,22 @@ BENCHMARK(BM_GameExtenders_HeroNameTable)->Unit(benchmark::kMicrosecond);
 // holds still), beside two floors of one handler per creature: the
 // dispatch floor, whose handler copies a placement ("ratio", target at
 // most 1.5), and the placement floor, whose handler does the engine's part
-// of the creature's work by hand: it reads the bone's world matrix and
-// sets it as the placement of an entity of the same scene
-// ("placement_ratio"). "allocs" 0.
+// of the creature's work by hand: it reads the bone's world matrix, puts
+// it on the ground, clips it by the entity's clipper and sets it as the
+// placement of an entity of the same scene ("placement_ratio"). "allocs" 0.
 constexpr int kCreatures = 2000;
 
 struct FloorPlace : xSceneBench::eFloorHandler<sizeof(Game::Animation::CreaturesAnim)> {
     void Quant() override
     {
-        if (bone && entity)
-            entity->SetPlacementMatrix(bone->MatrixWorld(), nullptr);
-        else
+        if (bone && entity) {
+            Matrix34 placed = bone->MatrixWorld();
+            Vec3& at = placed.Position();
+            at.z = xScene::LandAltitude(Vec2(at.x, at.y));
+            Vec3 clipped = at;
+            if (!xScene::Clipper(entity).Clipped(clipped, 0.0f))
+                entity->SetPlacementMatrix(placed, nullptr);
+        } else
             placement = source;
     }
     Matrix34 source = Matrix34::ID;

@@ -117,13 +117,14 @@ void CreaturesAnim::OnNotify(xEntity::eNotify& notify)
         // The creature places itself.
         Owner()->ConstrainMode(xEntity::eEntity::eCM_None);
         NotifyScript(xEntity::NS_AnimationEnd::ir_info.key, -1);
+    } else if (Notify<xEntity::NC_Quant>()) {
+        // Asked first: it comes every quant, and the test answers it at once.
+        const xScene::eScene* scene = xScene::eScene::the;
+        if (scene && scene->GameMode() && Live(Owner()))
+            Cycle();
     } else if (Notify<xEntity::NC_Spawn>()) {
         if (Live(Owner()))
             Spawned();
-    } else if (Notify<xEntity::NC_Quant>()) {
-        const xScene::eScene* scene = xScene::eScene::the;
-        if (Live(Owner()) && scene && scene->GameMode())
-            Cycle();
     }
 }
 
@@ -215,8 +216,7 @@ void CreaturesAnim::StartFlight()
 
 void CreaturesAnim::FollowStep()
 {
-    xEntity::eEntity* carrier = carrier_.Get();
-    xBone::eBone* bone = carrier && carrier->Skeleton() ? carrier->Skeleton()->Find(FollowBone()) : nullptr;
+    xBone::eBone* bone = FollowedBone(carrier_.Get());
     if (!bone) {
         state_ = kStart;
         return;
@@ -237,6 +237,19 @@ void CreaturesAnim::FollowStep()
     }
     placement.Position() = at;
     Owner()->SetPlacementMatrix(placement, this);
+}
+
+xBone::eBone* CreaturesAnim::FollowedBone(xEntity::eEntity* carrier)
+{
+    eSkeleton* tree = carrier ? carrier->Skeleton() : nullptr;
+    if (!tree)
+        return nullptr;
+    if (tree != followedTree_.Get() || tree->TreeSerial() != followedSerial_) {
+        followedTree_ = tree;
+        followedSerial_ = tree->TreeSerial();
+        followed_ = tree->Find(FollowBone());
+    }
+    return followed_;
 }
 
 void CreaturesAnim::LoadIt(xIo::xSdl::eReaderIterator& item)

@@ -15,6 +15,8 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender.h"
 
+class eSkeleton;
+
 namespace Game::Animation {
 
 class GAME_API CreaturesAnim : public xEntity::eExtender {
@@ -61,6 +63,9 @@ private:
     void Cycle();
     void StartFlight();
     void FollowStep();
+    // The carrier's bone the creature follows; found by name again only when
+    // the carrier's tree is another or has changed.
+    xBone::eBone* FollowedBone(xEntity::eEntity* carrier);
 
     std::vector<eTag> anims_;
     float offset_ = 0.0f;
@@ -72,6 +77,9 @@ private:
     bool randomFacing_ = false;
     bool hydrophobia_ = false;
     eSoftLink<xEntity::eEntity> carrier_;
+    eSoftLink<eSkeleton> followedTree_;
+    xBone::eBone* followed_ = nullptr;
+    uint32_t followedSerial_ = 0;
 };
 
 }  // namespace Game::Animation

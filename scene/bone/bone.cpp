@@ -83,12 +83,15 @@ void eBone::Name(const eTag& name)
 {
     if (name == name_)
         return;
-    xInternal::eNameIndex* index = Root()->index_.get();
+    eBone* root = Root();
+    xInternal::eNameIndex* index = root->index_.get();
     if (index)
         index->RemoveOne(this);
     name_ = name;
     if (index)
         index->AddOne(this);
+    if (root->IsSkeleton())
+        ++static_cast<eSkeleton*>(root)->treeSerial_;
 }
 
 void eBone::Color(eRGBAColor color)

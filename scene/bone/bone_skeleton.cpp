@@ -52,6 +52,7 @@ eSkeleton::eSkeleton()
 
 eSkeleton::eSkeleton(const eSkeleton& other)
     : xBone::eBone(other),
+      eSoftLinkable(),
       owner_(other.owner_),
       rebuildTimer_(other.rebuildTimer_),
       fixedVolume_(other.fixedVolume_),

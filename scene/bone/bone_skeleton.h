@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "geometry/box.h"
+#include "loombase/soft_link.h"
 #include "rix/property.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_animation.h"
@@ -26,7 +27,9 @@ namespace xEntity {
 class eEntity;
 }  // namespace xEntity
 
-class SCENE_API eSkeleton : public xBone::eBone {
+// Soft-linkable, so that who keeps one of its bones can tell when the tree
+// is gone.
+class SCENE_API eSkeleton : public xBone::eBone, public eSoftLinkable {
 public:
     using eRenderId = uint32_t;
     // How RIX_HandleEx walks the tree: one name for all bones, or paths.
@@ -171,7 +174,14 @@ public:
     void OnColor() override;
     void Render() override;
     // The animators find their bones again.
-    void OnTreeChanged() override { animations_->OnSkeletonChanged(); }
+    void OnTreeChanged() override
+    {
+        ++treeSerial_;
+        animations_->OnSkeletonChanged();
+    }
+    // One more at every bone linked into the tree, unlinked from it or
+    // renamed in it: while it stays, a bone found by name stays the answer.
+    uint32_t TreeSerial() const { return treeSerial_; }
 
     // The hooks of the flag setters.
     virtual void OnViewVolumeChanged();
@@ -188,6 +198,8 @@ public:
     static constexpr unsigned long eI_PlainBone = 4;
 
 private:
+    friend class xBone::eBone;
+
     uint32_t RIX_HandleFlat();
     uint32_t RIX_HandleStructured();
     bool Has(uint32_t bit) const { return (flags_ & bit) != 0; }
@@ -210,6 +222,7 @@ private:
     xBone::eAnimationSystem* animations_;
     uint32_t flags_ = 0;
     int groupMeshMode_ = -1;
+    uint32_t treeSerial_ = 0;
 };
 
 namespace xBone {

@@ -21,6 +21,7 @@
 #include "rix/service.h"
 #include "rix/value_pack.h"
 #include "scene/bone/bone.h"
+#include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_notify_codes.h"
@@ -230,6 +231,48 @@ TEST_F(CreaturesAnimTest, TheCreatureFliesAfterItsCarriersBoneAndIdlesWhenThePat
     EXPECT_EQ(anim->State(), CreaturesAnim::kIdling);
     EXPECT_FALSE(Clip(bird, "walk")->running);
     EXPECT_TRUE(Clip(bird, "idle")->running);
+}
+
+// The bone is looked for by name again whenever the carrier's tree is
+// another or has changed: renamed bones, a bone taken away, a new skeleton.
+TEST_F(CreaturesAnimTest, TheCreatureFollowsWhicheverBoneBearsTheNameNow)
+{
+    CreaturesAnim* anim = Creature("{min 0} {max 0}", Vec3(1, 1, 0));
+    xEntity::eEntity* bird = anim->Owner();
+    xEntity::eEntity* carrier = anim->Carrier();
+    ASSERT_NE(carrier, nullptr);
+    ExtenderScene::Bones(carrier, {"other", "traectory_point"});
+    const auto bone = [carrier](size_t i) { return carrier->Skeleton()->Childs()[i]; };
+    bone(0)->MatrixBase(Matrix34(Matrix34::ID.Rotation(), Vec3(3, -1, 0)));
+    bone(1)->MatrixBase(Matrix34(Matrix34::ID.Rotation(), Vec3(1, 2, 0)));
+    const auto follows = [bird](const xBone::eBone* followed) {
+        return bird->Position().x == followed->MatrixWorld().Position().x &&
+               bird->Position().y == followed->MatrixWorld().Position().y;
+    };
+    anim->Follow(carrier);
+    scene.Step(40);
+    EXPECT_TRUE(follows(bone(1)));
+
+    bone(1)->Name(eTag("was"));
+    bone(0)->Name(eTag("traectory_point"));
+    scene.Step(40);
+    EXPECT_TRUE(follows(bone(0)));
+
+    xBone::eBone* gone = bone(0);
+    gone->Unlink();
+    delete gone;
+    scene.Step(40);
+    EXPECT_EQ(anim->State(), CreaturesAnim::kStart);
+
+    auto* tree = new eSkeleton;
+    auto* point = new xBone::eBone;
+    point->Name(eTag("traectory_point"));
+    point->LinkTo(tree);
+    point->MatrixBase(Matrix34(Matrix34::ID.Rotation(), Vec3(-2, 4, 0)));
+    carrier->Skeleton(tree, xEntity::xRaw::eId());
+    anim->Follow(carrier);
+    scene.Step(40);
+    EXPECT_TRUE(follows(point));
 }
 
 TEST(HumanDollTest, ReadsItsPathHandleStatusAndRequestsInFileOrder)

@@ -207,6 +207,34 @@ TEST(Skeleton, ColourReachesEveryBoneOnceTheOwnerIsNotWaitingToSpawn)
     EXPECT_EQ(own->Color(), xColors::RED);
 }
 
+// The serial counts what can change the answer of a look-up by name, and
+// nothing else; a link to the skeleton goes null with it.
+TEST(Skeleton, TheTreeSerialCountsLinksUnlinksAndRenames)
+{
+    auto* skeleton = new eSkeleton;
+    const eSoftLink<eSkeleton> link = skeleton;
+    auto* arm = new xBone::eBone;
+    uint32_t serial = skeleton->TreeSerial();
+    arm->LinkTo(skeleton);
+    EXPECT_NE(skeleton->TreeSerial(), serial);
+    serial = skeleton->TreeSerial();
+    arm->Name(eTag("arm"));
+    EXPECT_NE(skeleton->TreeSerial(), serial);
+    serial = skeleton->TreeSerial();
+    arm->Name(eTag("arm"));
+    arm->MatrixBase(Matrix34(Matrix34::ID.Rotation(), Vec3(1, 2, 3)));
+    EXPECT_EQ(skeleton->TreeSerial(), serial);
+    arm->Unlink();
+    EXPECT_NE(skeleton->TreeSerial(), serial);
+    serial = skeleton->TreeSerial();
+    arm->Name(eTag("leg"));  // no longer in the tree
+    EXPECT_EQ(skeleton->TreeSerial(), serial);
+    delete arm;
+    EXPECT_EQ(link.Get(), skeleton);
+    delete skeleton;
+    EXPECT_EQ(link.Get(), nullptr);
+}
+
 TEST(SkeletonBlock, OwnKeysThenBoneKeysAndTheRestIsSkipped)
 {
     xTest::eConsoleCapture capture;
