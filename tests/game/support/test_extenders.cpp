@@ -1,6 +1,7 @@
 // The creator-list entries of the test extenders and of the first slices
 // whose registration comes with their own subsystems.
 #include "../ai/recording_mover.h"
+#include "../units/castle_victim.h"
 #include "game/ai/ai_attacker.h"
 #include "game/ai/ai_mover.h"
 #include "game/buildings/buildings_building.h"
@@ -37,6 +38,7 @@ const xEntity::eFactoryEntry testExtenders[] = {
     {"test_imover", &Make<Game::AI::eIMover>},
     {"test_recording_mover", &Make<RecordingMover>},
     {"test_attacker", &Make<Game::Attacker>},
+    {"test_castle_victim", &Make<CastleVictim>},
 };
 
 }  // namespace
