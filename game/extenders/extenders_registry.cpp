@@ -7,6 +7,7 @@
 
 #include "base/set.h"
 #include "game/ai/ai_safety_emitter.h"
+#include "game/ai/ai_sensor.h"
 #include "game/animation/animation_anim_notifier.h"
 #include "game/animation/animation_circle_move.h"
 #include "game/animation/animation_creatures_anim.h"
@@ -78,6 +79,7 @@ constexpr Row kExtenders[] = {
     {"entitydebuginfo", &Make<EntityDebugInfo>},
     {"entityclasses", &Make<EntityClasses>}, {"safety_emitter", &Make<SafetyEmitter>},
     {"entity_seller", &Make<Trading::EntitySeller>},
+    {"vhsensor", &Make<AI::Vision::Sensor>},
 };
 
 struct Command {
