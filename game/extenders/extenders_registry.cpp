@@ -17,6 +17,7 @@
 #include "game/death/death_building_death.h"
 #include "game/death/death_unit_death.h"
 #include "game/entitytrading/entitytrading_entity_seller.h"
+#include "game/extenders/extenders_audible_property.h"
 #include "game/extenders/extenders_delayed_unit_upgrade.h"
 #include "game/extenders/extenders_entity_debug_info.h"
 #include "game/extenders/extenders_entity_prime_cost.h"
@@ -118,6 +119,8 @@ void RegisterExtenders()
     static const xEntity::eAutoCreateEntry circleMoveAuto("circlemove", &Animation::CircleMove::TestCreateAuto);
     // The entity properties of the folder, after the engine's.
     SplashHitProperty::Info();
+    AudibleProperty::Info();
+    AudibleProperty::Default();
     static const xSet::eSet<float> settings[] = {
         {"vhHealth_MinPercent", xSet::eOver(), Health::minPercent},
         {"vhMana_MinPercent", xSet::eOver(), Mana::minPercent},
