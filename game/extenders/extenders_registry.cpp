@@ -17,6 +17,7 @@
 #include "game/death/death_building_death.h"
 #include "game/death/death_unit_death.h"
 #include "game/entitytrading/entitytrading_entity_seller.h"
+#include "game/entitytrading/entitytrading_purchase_callbacks.h"
 #include "game/extenders/extenders_audible_property.h"
 #include "game/extenders/extenders_delayed_unit_upgrade.h"
 #include "game/extenders/extenders_entity_debug_info.h"
@@ -121,6 +122,8 @@ void RegisterExtenders()
     SplashHitProperty::Info();
     AudibleProperty::Info();
     AudibleProperty::Default();
+    // The callbacks that the units' purchases give their orders.
+    Trading::RegisterCallbacks();
     static const xSet::eSet<float> settings[] = {
         {"vhHealth_MinPercent", xSet::eOver(), Health::minPercent},
         {"vhMana_MinPercent", xSet::eOver(), Mana::minPercent},
