@@ -29,6 +29,7 @@
 #include "game/extenders/extenders_level.h"
 #include "game/extenders/extenders_mana.h"
 #include "game/extenders/extenders_name.h"
+#include "game/extenders/extenders_rix_helper.h"
 #include "game/extenders/extenders_smart_spawn.h"
 #include "game/extenders/extenders_splash_hit_property.h"
 #include "game/extenders/extenders_temporary_action_holder.h"
@@ -82,6 +83,7 @@ constexpr Row kExtenders[] = {
     {"entityclasses", &Make<EntityClasses>}, {"safety_emitter", &Make<SafetyEmitter>},
     {"entity_seller", &Make<Trading::EntitySeller>},
     {"vhsensor", &Make<AI::Vision::Sensor>},
+    {"rix_helper", &Make<RIXFunctionsHelper>},
 };
 
 struct Command {
