@@ -38,6 +38,7 @@
 #include "game/extenders/extenders_zone_linker.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_settings.h"
+#include "game/units/units_unit.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "loombase/console_script.h"
 #include "loombase/tag.h"
@@ -84,6 +85,7 @@ constexpr Row kExtenders[] = {
     {"entity_seller", &Make<Trading::EntitySeller>},
     {"vhsensor", &Make<AI::Vision::Sensor>},
     {"rix_helper", &Make<RIXFunctionsHelper>},
+    {"unit", &Make<Unit>},
 };
 
 struct Command {
