@@ -9,7 +9,7 @@
 // and never grown by a save, a home's perks at most four, a guard point's
 // radii at least a metre, a fade's opacity within 0 and 1, a prime cost
 // never negative, entity ids that name no entity found as none, and classes
-// in lower case.
+// in lower case. The audible property's block is read the same way.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -20,9 +20,11 @@
 #include <vector>
 
 #include "base/global_module.h"
+#include "game/ai/ai_sensor.h"
 #include "game/animation/animation_fsm.h"
 #include "game/animation/animation_work_table.h"
 #include "game/engine_control/engine_control_registration.h"
+#include "game/extenders/extenders_audible_property.h"
 #include "game/extenders/extenders_entity_prime_cost.h"
 #include "game/extenders/extenders_guard_point.h"
 #include "game/extenders/extenders_health.h"
@@ -31,7 +33,9 @@
 #include "game/extenders/extenders_mana.h"
 #include "game/extenders/extenders_smart_spawn.h"
 #include "game/extenders/extenders_temporary_action_holder.h"
+#include "game/gamestates/gamestates_application.h"
 #include "game/units/units_entity_classes.h"
+#include "game/units/units_unit.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
@@ -54,6 +58,7 @@ struct World {
     {
         GlobalCreate("app.start");
         Game::RegisterAll();
+        Game::Application::Instance().Init();
         scene.Create();
     }
     xScene::eScene scene;
@@ -61,7 +66,7 @@ struct World {
 
 // True when the block was read to its end; a block cut short by an error
 // leaves the extender as far as it got, and its bounds are not checked.
-bool Read(xEntity::eExtender& extender, const uint8_t* data, size_t size)
+bool Read(eResource& extender, const uint8_t* data, size_t size)
 {
     xIo::eBufferStream stream(data, size);
     try {
@@ -111,6 +116,11 @@ void Checked(const xEntity::eExtender& extender)
         Check(cost->Cost() >= 0.0f);
     else if (auto* holder = dynamic_cast<Game::TemporaryActionHolder*>(const_cast<xEntity::eExtender*>(&extender)))
         Check(holder->GetActiveRecord() == nullptr || holder->GetActiveRecord()->effect.Get() == nullptr);
+    else if (const auto* unit = dynamic_cast<const Game::Unit*>(&extender))
+        Check(unit->OwnerBuilding() == nullptr && unit->InBuilding() == nullptr && unit->lastId == Game::Unit::kNoId);
+    else if (const auto* sensor = dynamic_cast<const Game::AI::Vision::Sensor*>(&extender))
+        for (const auto& visor : sensor->Visors())
+            Check(visor != nullptr);
     else if (const auto* classes = dynamic_cast<const Game::EntityClasses*>(&extender))
         for (const eTag& name : classes->Classes())
             for (char c : name.str())
@@ -143,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                              "delayed_unit_upgrade", "temporary_action_holder", "zone_linker", "guard_point",
                              "entityprimecost", "smart_spawn", "vhparticle", "creatures_anim", "anim_notifier",
                              "circlemove", "doll.human", "entitydebuginfo", "entityclasses",
-                             "safety_emitter"}) {
+                             "safety_emitter", "unit", "vhsensor", "rix_helper"}) {
         std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
         Check(prototype != nullptr);
         if (Read(*prototype, bytes.data(), first))
@@ -159,6 +169,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Check(Table(*instance) == table && table->Count() == works);
         Store(*prototype, *instance);
         Store(*instance, *prototype);
+    }
+    Game::AudibleProperty audible;
+    Read(audible, bytes.data(), first);
+    Game::AudibleProperty saved;
+    saved.MakeInstance(&audible, 0);
+    Read(saved, bytes.data() + second, bytes.size() - second);
+    {
+        xIo::eMemoryStream stream(256, 256);
+        xIo::xSdl::eWriter writer(&stream);
+        saved.Store(writer, &audible);
     }
     eTagCache::The().Optimize();
     return 0;
