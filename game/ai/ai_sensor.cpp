@@ -4,6 +4,8 @@
 #include "base/text.h"
 #include "game/ai/ai_visor_factory.h"
 #include "game/death/death_death.h"
+#include "game/diplomacy/diplomacy_diplomacy.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/gamestates/gamestates_application.h"
 #include "game/stdlib/stdlib_report.h"
@@ -55,6 +57,37 @@ void Sensor::Update()
         return;
     for (const std::unique_ptr<Visor>& visor : visors_)
         visor->Look(*this);
+}
+
+const std::vector<Sensor::KingdomRelation>& Sensor::RelationsOf(const KingdomDescriptor& own)
+{
+    const Kingdoms* kingdoms = Kingdoms::Get();
+    const Diplomacy* diplomacy = Diplomacy::Get();
+    if (!kingdoms || !diplomacy) {
+        relations_.clear();
+        relationsRead_ = false;
+        return relations_;
+    }
+    if (relationsRead_ && own == relationsOf_ && kingdoms == kingdomsOf_ && diplomacy == diplomacyOf_ &&
+        kingdoms->Revision() == kingdomsRevision_ && diplomacy->Revision() == diplomacyRevision_)
+        return relations_;
+    relations_.clear();
+    for (const std::unique_ptr<Kingdom>& kingdom : kingdoms->List()) {
+        int relation = -1;
+        try {
+            relation = diplomacy->GetRelation(own, kingdom->Descriptor());
+        } catch (const Diplomacy::KingdomNotFound&) {
+            // A kingdom the diplomacy does not know stands in no relation.
+        }
+        relations_.push_back({&kingdom->Descriptor(), relation});
+    }
+    relationsOf_ = own;
+    kingdomsOf_ = kingdoms;
+    diplomacyOf_ = diplomacy;
+    kingdomsRevision_ = kingdoms->Revision();
+    diplomacyRevision_ = diplomacy->Revision();
+    relationsRead_ = true;
+    return relations_;
 }
 
 void Sensor::LoadIt(xIo::xSdl::eReaderIterator& item)

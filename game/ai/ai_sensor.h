@@ -13,6 +13,7 @@
 
 #include "base/debug.h"
 #include "game/ai/ai_visor.h"
+#include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/game_api.h"
 #include "game/utility/utility_describe.h"
 #include "scene/entity/entity_extender.h"
@@ -45,6 +46,17 @@ public:
     // Takes the visor.
     void AddVisor(Visor* visor) { visors_.emplace_back(visor); }
 
+    // A kingdom of `Game::Kingdoms` and the relation of the unit's kingdom
+    // to it; -1 where the diplomacy does not know one of them.
+    struct KingdomRelation {
+        const KingdomDescriptor* kingdom;
+        int relation;
+    };
+    // The kingdoms in their extender's order with the relation of the
+    // kingdom given to each; asked again only when a kingdom or a relation
+    // changed since, or another kingdom is given.
+    const std::vector<KingdomRelation>& RelationsOf(const KingdomDescriptor& own);
+
     float viewRadius = 0.0f;
     // Seconds between updates.
     float period = 0.0f;
@@ -55,6 +67,14 @@ private:
     std::vector<std::unique_ptr<Visor>> visors_;
     std::array<std::vector<xEntity::eEntity*>, kLists> seen_;
     Utility::QuantTimer timer_;
+    std::vector<KingdomRelation> relations_;
+    KingdomDescriptor relationsOf_;
+    // The extenders and their revisions the relations were read at.
+    const void* kingdomsOf_ = nullptr;
+    const void* diplomacyOf_ = nullptr;
+    uint32_t kingdomsRevision_ = 0;
+    uint32_t diplomacyRevision_ = 0;
+    bool relationsRead_ = false;
 };
 
 }  // namespace Game::AI::Vision

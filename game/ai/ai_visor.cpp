@@ -24,10 +24,9 @@ bool Near(const xEntity::eEntity* entity, const Vec3& from, float distance)
 }
 
 // The listed units of the kingdom nearer than the distance, appended.
-void AppendUnits(const KingdomDescriptor& kingdom, const Vec3& from, float distance,
+void AppendUnits(const UnitsObserver* observer, const KingdomDescriptor& kingdom, const Vec3& from, float distance,
                  std::vector<xEntity::eEntity*>& seen)
 {
-    UnitsObserver* observer = UnitsObserver::Get();
     const Utility::EntitySmartVector* units = observer ? observer->GetKingdomEntry(kingdom) : nullptr;
     if (!units)
         return;
@@ -76,9 +75,10 @@ void EntityVisor::Look(Sensor& sensor) const
     const KingdomDescriptor& own = nation->descriptor;
     const Vec3 from = owner->Position();
     const float distance = ViewDistance(sensor);
-    for (const std::unique_ptr<Kingdom>& kingdom : kingdoms->List())
-        if (InRelation(*diplomacy, own, kingdom->Descriptor(), relation_))
-            AppendUnits(kingdom->Descriptor(), from, distance, seen);
+    const UnitsObserver* observer = UnitsObserver::Get();
+    for (const Sensor::KingdomRelation& other : sensor.RelationsOf(own))
+        if (other.relation == relation_)
+            AppendUnits(observer, *other.kingdom, from, distance, seen);
     BuildingObserver* buildings = BuildingObserver::Get();
     if (!buildings)
         return;
@@ -99,7 +99,7 @@ void FellowVisor::Look(Sensor& sensor) const
     seen.reserve(seen.size() + kRoom);
     const xEntity::eEntity* owner = sensor.Owner();
     if (const EntityNationality* nation = Extender<EntityNationality>(owner))
-        AppendUnits(nation->descriptor, owner->Position(), ViewDistance(sensor), seen);
+        AppendUnits(UnitsObserver::Get(), nation->descriptor, owner->Position(), ViewDistance(sensor), seen);
 }
 
 }  // namespace Game::AI::Vision

@@ -109,6 +109,25 @@ TEST_F(VisorTest, EachVisorFillsItsListByRelationKingdomsFirstThenBuildings)
     EXPECT_EQ(sensor->Seen(Sensor::kFellows), (Entities{owner, fellow}));
 }
 
+TEST_F(VisorTest, ANewRelationOrKingdomIsSeenAtTheNextUpdate)
+{
+    xEntity::eEntity* neutral = Unit(west, 1, 0);
+    Visors("{EnemyVisor} {NeutralVisor}");
+    ASSERT_EQ(sensor->Seen(Sensor::kNeutrals), (Entities{neutral}));
+    Diplomacy::Get()->SetRelation(north, west, Diplomacy::enemy);
+    sensor->Update();
+    EXPECT_TRUE(sensor->Seen(Sensor::kNeutrals).empty());
+    EXPECT_EQ(sensor->Seen(Sensor::kEnemies), (Entities{neutral}));
+
+    const Game::KingdomDescriptor isles{eTag("isles")};
+    xEntity::eEntity* islander = Unit(isles, 2, 0);
+    sensor->Update();
+    EXPECT_EQ(sensor->Seen(Sensor::kNeutrals), Entities{});
+    Game::Kingdoms::Get()->Create(isles);
+    sensor->Update();
+    EXPECT_EQ(sensor->Seen(Sensor::kNeutrals), (Entities{islander}));
+}
+
 TEST_F(VisorTest, AVisorLooksAsFarAsItsDistanceOrTheSensorsRadiusNotReachingIt)
 {
     struct Case {
