@@ -109,6 +109,23 @@ void Unit::OnNotify(xEntity::eNotify&)
     }
 }
 
+void Unit::HandleEvent(eEvent& event)
+{
+    const auto* data = dynamic_cast<const eEntityNumber*>(event.Data());
+    if (!data || !data->entity)
+        return;
+    const xEntity::eEntity* owner = ownerBuilding_.Get();
+    if (event == kBuildingReplacing) {
+        if (owner && owner->ActorId() == data->entity->ActorId())
+            lastId = owner->ActorId();
+    } else if (event == kBuildingReplaced) {
+        if (lastId != kNoId && int(lastId) == data->value) {
+            lastId = kNoId;
+            ownerBuilding_ = data->entity;
+        }
+    }
+}
+
 bool Unit::AssignOwnerBuilding(Unit* unit)
 {
     if (!unit || !unit->Owner() || !xScene::eScene::the)

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "base/debug.h"
+#include "base/event.h"
 #include "base/string.h"
 #include "game/entitytrading/entitytrading_cash_card.h"
 #include "game/entitytrading/entitytrading_treasure_keeper.h"
@@ -22,7 +23,7 @@
 
 namespace Game {
 
-class GAME_API Unit : public xEntity::eExtender {
+class GAME_API Unit : public eEventable, public xEntity::eExtender {
 public:
     static constexpr const char* kMissing = "Cannot find 'Unit' extender. Check '.def' file for errors";
     static constexpr xDebug::eWhere kMissingWhere{"Game/Units/Unit", 131};
@@ -35,6 +36,8 @@ public:
     static constexpr uint32_t kDeleted = 7000358;
     static constexpr uint32_t kEnteredBuilding = 7000363;
     static constexpr uint32_t kLeftBuilding = 7000364;
+    static constexpr uint32_t kBuildingReplacing = 7000322;
+    static constexpr uint32_t kBuildingReplaced = 7000323;
     static constexpr uint16_t kNoId = 0xFFFF;
 
     Unit();
@@ -47,6 +50,10 @@ public:
     const char* FullName() const override { return "unit"; }
     eResource* NewObject(unsigned long) const override { return new Unit; }
     void OnNotify(xEntity::eNotify& notify) override;
+    // 7000322 {old building}: the owner building's actor id is kept while it
+    // is replaced; 7000323 {new building, old actor id}: the owner link
+    // moves to the new building. Nothing subscribes a unit to them.
+    void HandleEvent(eEvent& event) override;
     // "building", "owner_building", "in_building", "can_interact",
     // "last_id", "taxcashcard", "personalcashcard", "lord_id", in this order.
     void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const override;

@@ -166,3 +166,32 @@ TEST_F(UnitTest, SpawningAndDeletionAreAnnounced)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UnitTest, AReplacedOwnerBuildingIsFollowedThroughItsActorId)
+{
+    xEntity::eEntity* old = scene.Entity({});
+    old->ActorId(xEntity::eActorId(0x31));
+    xEntity::eEntity* rebuilt = scene.Entity({});
+    Unit::SetOwnerBuilding(entity, old);
+    const auto send = [&](uint32_t id, xEntity::eEntity* building, int value) {
+        const Game::eEntityNumber data(building, value);
+        eEvent event(id, &data);
+        unit->HandleEvent(event);
+    };
+    send(Unit::kBuildingReplaced, rebuilt, 0x31);
+    EXPECT_EQ(unit->OwnerBuilding(), old);  // nothing kept yet
+    send(Unit::kBuildingReplacing, rebuilt, 0);
+    EXPECT_EQ(unit->lastId, Unit::kNoId);  // not its building
+    send(Unit::kBuildingReplacing, old, 0);
+    EXPECT_EQ(unit->lastId, 0x31);
+    EXPECT_NE(xTest::Written([&](auto& w) { unit->Store(w, nullptr); }).find("{last_id 0x31}"), std::string::npos);
+    send(Unit::kBuildingReplaced, rebuilt, 0x32);
+    EXPECT_EQ(unit->OwnerBuilding(), old);
+    send(Unit::kBuildingReplaced, rebuilt, 0x31);
+    EXPECT_EQ(unit->OwnerBuilding(), rebuilt);
+    EXPECT_EQ(unit->lastId, Unit::kNoId);
+}
+
+}  // namespace
