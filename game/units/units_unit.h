@@ -54,6 +54,9 @@ public:
     // is replaced; 7000323 {new building, old actor id}: the owner link
     // moves to the new building. Nothing subscribes a unit to them.
     void HandleEvent(eEvent& event) override;
+    // "in_building", "can_interact" and "Cash cards" with a "Tax card" and
+    // a "Personal card" level for the cards the unit has.
+    void RIX_Handle() override;
     // "building", "owner_building", "in_building", "can_interact",
     // "last_id", "taxcashcard", "personalcashcard", "lord_id", in this order.
     void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const override;

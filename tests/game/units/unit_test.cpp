@@ -14,6 +14,8 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/units/units_unit.h"
 #include "game/utility/utility_describe.h"
+#include "rix/service.h"
+#include "rix/value_pack.h"
 #include "support/sdl_text.h"
 #include "tests/support/console_capture.h"
 
@@ -192,6 +194,47 @@ TEST_F(UnitTest, AReplacedOwnerBuildingIsFollowedThroughItsActorId)
     send(Unit::kBuildingReplaced, rebuilt, 0x31);
     EXPECT_EQ(unit->OwnerBuilding(), rebuilt);
     EXPECT_EQ(unit->lastId, Unit::kNoId);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnitTest, ReflectionShowsTheCardsAndRefusesNegativeValues)
+{
+    Game::Utils::CashCard purse(Game::Utils::CashCard::kPersonal, 2);
+    purse.classes.push_back(eTag("citizen"));
+    unit->SetPersonalCashCard(purse);
+    xRix::eValue value;
+    EXPECT_FALSE(xRix::xService::Get(unit, "Cash cards/Tax card/money", &value, &typeid(float)));
+    ASSERT_TRUE(xRix::xService::Get(unit, "Cash cards/Personal card/type", &value, &typeid(string)));
+    string kind;
+    xRix::Unpack(&kind, value);
+    EXPECT_EQ(kind, "personal");
+    ASSERT_TRUE(xRix::xService::Get(unit, "Cash cards/Personal card/Classes/0", &value, &typeid(string)));
+    xRix::Unpack(&kind, value);
+    EXPECT_EQ(kind, "citizen");
+
+    struct Case {
+        const char* name;
+        float value;
+        const char* warning;
+    } const cases[] = {
+        {"money", 30, nullptr},
+        {"money", -1, "Invalid value, uses: (money >= 0.0f)"},
+        {"satiety barrier", 5, nullptr},
+        {"satiety barrier", -2, "Invalid value, uses: (satiety barrier >= 0.0f)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.value));
+        xTest::eConsoleCapture console;
+        xRix::Pack(c.value, &value);
+        xRix::xService::Set(unit, (std::string("Cash cards/Personal card/") + c.name).c_str(), value, &typeid(float));
+        EXPECT_EQ(console.Text().find(c.warning ? c.warning : "Invalid value") != std::string::npos, c.warning != nullptr)
+            << console.Text();
+    }
+    EXPECT_EQ(unit->personalCard.keeper.Get(0), 30.0f);
+    EXPECT_EQ(unit->personalCard.satietyBarrier, 5.0f);
 }
 
 }  // namespace
