@@ -2,8 +2,10 @@
 #include "game/units/units_units_observer.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "base/format.h"
 #include "game/buildings/buildings_building.h"
 #include "game/death/death_unit_death.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
@@ -13,6 +15,9 @@
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_unit.h"
 #include "loombase/soft_link.h"
+#include "rix/param.h"
+#include "rix/serve_param.h"
+#include "rix/value_info.h"
 #include "scene/entity/entity.h"
 #include "scene/helper/helper_zones.h"
 #include "scene/scene/scene.h"
@@ -112,6 +117,24 @@ int UnitsObserver::CountUnitsInZone(const KingdomDescriptor& kingdom, const stri
         return 0;
     return int(std::count_if(list->entities.begin(), list->entities.end(),
                              [&](const xEntity::eEntity* unit) { return unit && found->Inside(unit); }));
+}
+
+void UnitsObserver::RIX_Handle()
+{
+    if (!xRix::SublevelBegin("Map units"))
+        return;
+    for (const auto& [kingdom, list] : units_) {
+        if (!xRix::SublevelBegin(kingdom.Name().c_str()))
+            continue;
+        for (size_t i = 0; i < list->entities.size(); ++i)
+            if (const xEntity::eEntity* unit = list->entities[i]) {
+                const int id = int(unit->Id());
+                const string name = (format("%1% (%2%)") % unit->RawId().Text() % i).str();
+                xRix::Param(name.c_str(), std::as_const(id));
+            }
+        xRix::SublevelEnd();
+    }
+    xRix::SublevelEnd();
 }
 
 void UnitsObserver::HandleEvent(eEvent& event)

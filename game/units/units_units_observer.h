@@ -19,6 +19,7 @@
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/game_api.h"
 #include "scene/entity/entity_raw_id.h"
+#include "rix/server.h"
 #include "scene/scene/scene_extender.h"
 
 namespace Game {
@@ -31,7 +32,7 @@ struct BuildingDestroyed : eEventData {
     Building* building;
 };
 
-class GAME_API UnitsObserver : public xScene::eExtender {
+class GAME_API UnitsObserver : public xScene::eExtender, public xRix::eServer {
 public:
     static constexpr uint32_t kUnitSpawned = 7000356;
     static constexpr uint32_t kUnitDeleted = 7000358;
@@ -50,6 +51,11 @@ public:
     eQuantInfo QuantInfo() const override { return {xScene::ESQO_BeforeEntities, 0}; }
     xScene::eExtenderStorePlace StorePlace() const override { return xScene::ESP_Mission; }
     void HandleEvent(eEvent& event) override;
+    xRix::eServer* RIX_Server() override { return this; }
+    const char* RIX_Name() const override { return static_info.name; }
+    // "Map units": a level per kingdom named by its tag, in it each listed
+    // unit's entity id, read only, as "<raw id> (<index>)".
+    void RIX_Handle() override;
 
     // The kingdom's unit list, or null when it never had a unit.
     Utility::EntitySmartVector* GetKingdomEntry(const KingdomDescriptor& kingdom) const;

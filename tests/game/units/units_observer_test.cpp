@@ -14,6 +14,8 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_units_observer.h"
+#include "rix/service.h"
+#include "rix/value_pack.h"
 #include "scene/helper/helper_zones.h"
 
 namespace {
@@ -127,6 +129,20 @@ TEST_F(UnitsObserverTest, CountsByTypeAndZoneAreZeroWithoutListOrZone)
     EXPECT_EQ(observer->CountUnitsInZone(north, "gate"), 1);
     EXPECT_EQ(observer->CountUnitsInZone(north, "nowhere"), 0);
     EXPECT_EQ(observer->CountUnitsInZone(south, "gate"), 0);
+}
+
+TEST_F(UnitsObserverTest, ReflectionShowsEachKingdomsUnitsByRawIdAndIndex)
+{
+    Unit(north)->RawId(xEntity::xRaw::eId("peasant"));
+    xEntity::eEntity* archer = Unit(north);
+    archer->RawId(xEntity::xRaw::eId("archer"));
+    xRix::eValue value;
+    ASSERT_TRUE(xRix::xService::Get(UnitsObserver::Get(), "Map units/north/archer (1)", &value, &typeid(int)));
+    int id = -1;
+    xRix::Unpack(&id, value);
+    EXPECT_EQ(id, int(archer->Id()));
+    EXPECT_FALSE(xRix::xService::Get(UnitsObserver::Get(), "Map units/north/archer (0)", &value, &typeid(int)));
+    EXPECT_STREQ(UnitsObserver::Get()->RIX_Name(), "unit_observer");
 }
 
 TEST_F(UnitsObserverTest, AFallenCastleTellsEachUnitOnceWhileOthersGo)
