@@ -195,6 +195,24 @@ TEST_F(VisorTest, UnknownVisorNamesAreReportedAndPassedOver)
     EXPECT_EQ(reports.lines, (std::vector<std::string>{"Game/AI/Vision/Sensor(0) : Class spyvisor not found"}));
 }
 
+TEST_F(VisorTest, TheSensorLooksEveryPeriodWhileItsUnitLives)
+{
+    xEntity::eEntity* enemy = Unit(south, 1, 0);
+    xEntity::eEntity* scout = scene.Entity({"test_unit", "test_nationality", "ideath.unitdeath"}, false);
+    Game::Extender<Game::EntityNationality>(scout)->descriptor = north;
+    auto* eyes = static_cast<Sensor*>(scout->ExtenderCreate("vhsensor"));
+    Load(*eyes, "{viewradius 10} {period 0.5} {visors {EnemyVisor}}");
+    scout->Spawn();
+    scene.Step(100);
+    EXPECT_TRUE(eyes->Seen(Sensor::kEnemies).empty());
+    scene.Step(500);
+    EXPECT_EQ(eyes->Seen(Sensor::kEnemies), (Entities{enemy}));
+
+    Game::NC_Die().Send(scout);
+    scene.Step(600);
+    EXPECT_TRUE(eyes->Seen(Sensor::kEnemies).empty());
+}
+
 TEST(VisorFactoryTest, MakesTheFourByTheirNamesInOrderAndOnlyOnce)
 {
     Game::VisorFactory factory;
