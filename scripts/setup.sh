@@ -19,6 +19,7 @@ packages=(
   libbullet-dev
   libsquish-dev
   librecast-dev
+  libnanoflann-dev
   clang libclang-rt-14-dev
   locales
 )

@@ -12,18 +12,47 @@
 #include <vector>
 
 #include "base/debug.h"
+#include "base/event.h"
 #include "base/string.h"
 #include "game/entitytrading/entitytrading_shops.h"
+#include "game/entitytrading/entitytrading_trade_order_callback.h"
 #include "game/game_api.h"
+#include "loombase/soft_link.h"
 #include "scene/entity/entity_extender.h"
 
 namespace Game::Trading {
 
-// An order placed with a seller: what, for which payer's keeper, its id.
+// An order placed with a seller: what, for which payer's keeper, its id,
+// the buyer, and the callback it owns, run when it completes.
 struct GAME_API TradeOrder {
+    // The order's callback becomes a copy of the prototype; the one it had
+    // goes.
+    void SetCallback(const TradeOrderCallback& prototype);
+    // Called once the order stands in its seller's list.
+    void Enqueue() { enqueued = true; }
+    // Called on the first order of a list when it becomes the only one.
+    void Start() { started = true; }
+
     Commodity* commodity = nullptr;
     int32_t payer = TreasureKeeper::kNoId;
     string id;
+    CommodityType type = CommodityType(0);
+    eSoftLink<xEntity::eEntity> buyer{};
+    std::unique_ptr<TradeOrderCallback> callback{};
+    bool enqueued = false;
+    bool started = false;
+};
+
+// 7000439: a seller made an order: its entity, the commodity's name, its
+// type.
+struct TradeOrderMade : eEventData {
+    TradeOrderMade(xEntity::eEntity* seller, const string& name, CommodityType type)
+        : seller(seller), name(name), type(type)
+    {
+    }
+    xEntity::eEntity* seller;
+    string name;
+    CommodityType type;
 };
 
 class GAME_API EntitySeller : public xEntity::eExtender {
@@ -42,8 +71,28 @@ public:
     // The commodity of the type and name, or null.
     Commodity* GetOrder(const eTag& name, CommodityType type, bool cached);
     void MarkDirty() { dirty_ = true; }
+    using TradeOrderWithCallback = TradeOrder;
+    static constexpr uint32_t kOrderMade = 7000439;
+    static constexpr xDebug::eWhere kOrderWhere{"Game/EntityTrading/EntitySeller", 1};
+    static constexpr const char* kNoBuilding = "Can't find building extender while making trade order ";
+    static constexpr const char* kNoCashMachine = "Can't find cahs machine while making trade order ";
+    static constexpr const char* kNoKeeper = "Can't find building treasure keeper while making trade order ";
+    static constexpr const char* kNoCommodity = "Can't find commodity while making trade order ";
+
     // A new order id, unique in the run.
     string MakeOrderId();
+    // A new order for the commodity, its type and the buyer (null for
+    // none).
+    TradeOrderWithCallback NewTradeOrder(Commodity* commodity, CommodityType type, xEntity::eEntity* buyer);
+    // The payer pays the commodity's price asked of the buyer; with a buyer
+    // the shop's cash machine receives the price asked without one. The
+    // order, holding a copy of the prototype, joins its type's list (and
+    // starts when it is the only one), the name's count goes up and
+    // 7000439 is sent. Its id; empty, with nothing paid and the text
+    // reported, without the commodity, the building, or (with a buyer) its
+    // cash machine or the machine's keeper.
+    string MakeTradeOrder(const eTag& name, CommodityType type, TreasureKeeper& payer,
+                          const TradeOrderCallback& prototype, xEntity::eEntity* buyer);
     // Appends the order to its type's list and counts it for its name.
     TradeOrder& AddOrder(CommodityType type, TradeOrder order);
     const std::vector<TradeOrder>& Orders(CommodityType type) const;

@@ -8,6 +8,7 @@
 #include "base/set.h"
 #include "game/ai/ai_foot_mover.h"
 #include "game/ai/ai_safety_emitter.h"
+#include "game/ai/ai_sensor.h"
 #include "game/animation/animation_anim_notifier.h"
 #include "game/animation/animation_circle_move.h"
 #include "game/animation/animation_creatures_anim.h"
@@ -17,6 +18,8 @@
 #include "game/death/death_building_death.h"
 #include "game/death/death_unit_death.h"
 #include "game/entitytrading/entitytrading_entity_seller.h"
+#include "game/entitytrading/entitytrading_purchase_callbacks.h"
+#include "game/extenders/extenders_audible_property.h"
 #include "game/extenders/extenders_delayed_unit_upgrade.h"
 #include "game/extenders/extenders_entity_debug_info.h"
 #include "game/extenders/extenders_entity_prime_cost.h"
@@ -27,6 +30,7 @@
 #include "game/extenders/extenders_level.h"
 #include "game/extenders/extenders_mana.h"
 #include "game/extenders/extenders_name.h"
+#include "game/extenders/extenders_rix_helper.h"
 #include "game/extenders/extenders_smart_spawn.h"
 #include "game/extenders/extenders_splash_hit_property.h"
 #include "game/extenders/extenders_temporary_action_holder.h"
@@ -35,6 +39,7 @@
 #include "game/extenders/extenders_zone_linker.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_settings.h"
+#include "game/units/units_unit.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "loombase/console_script.h"
 #include "loombase/tag.h"
@@ -80,6 +85,9 @@ constexpr Row kExtenders[] = {
     {"entityclasses", &Make<EntityClasses>}, {"safety_emitter", &Make<SafetyEmitter>},
     {"entity_seller", &Make<Trading::EntitySeller>},
     {"mover.footmover", &Make<AI::FootMover>},
+    {"vhsensor", &Make<AI::Vision::Sensor>},
+    {"rix_helper", &Make<RIXFunctionsHelper>},
+    {"unit", &Make<Unit>},
 };
 
 struct Command {
@@ -118,6 +126,10 @@ void RegisterExtenders()
     static const xEntity::eAutoCreateEntry circleMoveAuto("circlemove", &Animation::CircleMove::TestCreateAuto);
     // The entity properties of the folder, after the engine's.
     SplashHitProperty::Info();
+    AudibleProperty::Info();
+    AudibleProperty::Default();
+    // The callbacks that the units' purchases give their orders.
+    Trading::RegisterCallbacks();
     static const xSet::eSet<float> settings[] = {
         {"vhHealth_MinPercent", xSet::eOver(), Health::minPercent},
         {"vhMana_MinPercent", xSet::eOver(), Mana::minPercent},

@@ -1,20 +1,37 @@
 #pragma once
-// The game's application object. This first slice holds the campaign
-// statistics it owns.
+// The game's application object. This slice holds the campaign statistics
+// and the visor factory it owns.
 //
 //     Game::Application::Instance().Statistics().GetCampaign("north");
+//     Game::Application::Instance().Init();          // a new visor factory
+//     Game::Application::Instance().GetVisorFactory()->Create("AllyVisor");
+#include <memory>
+
 #include "game/campaigns/campaigns_campaign_statistics.h"
 #include "game/game_api.h"
 
 namespace Game {
 
+class VisorFactory;
+
 class GAME_API Application {
 public:
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
     static Application& Instance();
     CampaignStatistics& Statistics() { return statistics_; }
 
+    // Makes a new visor factory; the previous one is deleted.
+    void Init();
+    // Null until Init.
+    VisorFactory* GetVisorFactory() const { return visors_.get(); }
+
 private:
     CampaignStatistics statistics_;
+    std::unique_ptr<VisorFactory> visors_;
 };
 
 }  // namespace Game

@@ -55,8 +55,10 @@ protected:
     UnitDeath* Unit(const char* grave = "g")
     {
         OpenEntity* unit = OpenEntity::In(scene);
-        for (const char* name : {"health", "mana", "ideath.unitdeath"})
+        for (const char* name : {"health", "mana", "ideath.unitdeath", "test_nationality"})
             unit->ExtenderCreate(name);
+        // Every unit has a homeland, which its phase changes are told with.
+        Game::Extender<Game::EntityNationality>(unit)->SetFatherLand(Game::KingdomDescriptor(eTag("north")));
         unit->CreateSkeleton();
         auto* head = new xBone::eBone;
         head->Name(eTag("head_fx_point"));

@@ -13,7 +13,7 @@
 // status and request types among their names, and a visual description's
 // kind among its four with a reference name free of backslashes, and a foot
 // mover's handles at most ten, of ids 0 to 9 each, with its turning speed
-// above 0.
+// above 0. The audible property's block is read the same way.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -26,9 +26,11 @@
 #include "base/global_module.h"
 #include "game/ai/ai_abstract_doll.h"
 #include "game/ai/ai_foot_mover.h"
+#include "game/ai/ai_sensor.h"
 #include "game/animation/animation_fsm.h"
 #include "game/animation/animation_work_table.h"
 #include "game/engine_control/engine_control_registration.h"
+#include "game/extenders/extenders_audible_property.h"
 #include "game/extenders/extenders_entity_prime_cost.h"
 #include "game/extenders/extenders_guard_point.h"
 #include "game/extenders/extenders_health.h"
@@ -38,7 +40,9 @@
 #include "game/extenders/extenders_smart_spawn.h"
 #include "game/extenders/extenders_temporary_action_holder.h"
 #include "game/extenders/extenders_visial_state_manager.h"
+#include "game/gamestates/gamestates_application.h"
 #include "game/units/units_entity_classes.h"
+#include "game/units/units_unit.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
@@ -61,6 +65,7 @@ struct World {
     {
         GlobalCreate("app.start");
         Game::RegisterAll();
+        Game::Application::Instance().Init();
         scene.Create();
     }
     xScene::eScene scene;
@@ -68,7 +73,7 @@ struct World {
 
 // True when the block was read to its end; a block cut short by an error
 // leaves the extender as far as it got, and its bounds are not checked.
-bool Read(xEntity::eExtender& extender, const uint8_t* data, size_t size)
+bool Read(eResource& extender, const uint8_t* data, size_t size)
 {
     xIo::eBufferStream stream(data, size);
     try {
@@ -145,7 +150,12 @@ void Checked(const xEntity::eExtender& extender)
         Check(mover->Handles().size() <= size_t(Game::AI::FootMover::kMaxHandles) && mover->AngleSpeed() > 0.0f);
         for (const auto& handle : mover->Handles())
             Check(handle->Id() >= 0 && handle->Id() < Game::AI::FootMover::kMaxHandles);
-    } else if (const auto* classes = dynamic_cast<const Game::EntityClasses*>(&extender))
+    } else if (const auto* unit = dynamic_cast<const Game::Unit*>(&extender))
+        Check(unit->OwnerBuilding() == nullptr && unit->InBuilding() == nullptr && unit->lastId == Game::Unit::kNoId);
+    else if (const auto* sensor = dynamic_cast<const Game::AI::Vision::Sensor*>(&extender))
+        for (const auto& visor : sensor->Visors())
+            Check(visor != nullptr);
+    else if (const auto* classes = dynamic_cast<const Game::EntityClasses*>(&extender))
         for (const eTag& name : classes->Classes())
             for (char c : name.str())
                 Check(!(c >= 'A' && c <= 'Z'));
@@ -177,7 +187,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                              "delayed_unit_upgrade", "temporary_action_holder", "zone_linker", "guard_point",
                              "entityprimecost", "smart_spawn", "vhparticle", "creatures_anim", "anim_notifier",
                              "circlemove", "doll.human", "entitydebuginfo", "entityclasses",
-                             "safety_emitter", "mover.footmover"}) {
+                             "safety_emitter", "mover.footmover", "unit", "vhsensor",
+                             "rix_helper"}) {
         std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
         Check(prototype != nullptr);
         if (Read(*prototype, bytes.data(), first))
@@ -193,6 +204,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Check(Table(*instance) == table && table->Count() == works);
         Store(*prototype, *instance);
         Store(*instance, *prototype);
+    }
+    Game::AudibleProperty audible;
+    Read(audible, bytes.data(), first);
+    Game::AudibleProperty saved;
+    saved.MakeInstance(&audible, 0);
+    Read(saved, bytes.data() + second, bytes.size() - second);
+    {
+        xIo::eMemoryStream stream(256, 256);
+        xIo::xSdl::eWriter writer(&stream);
+        saved.Store(writer, &audible);
     }
     eTagCache::The().Optimize();
     return 0;

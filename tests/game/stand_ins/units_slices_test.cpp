@@ -58,15 +58,18 @@ TEST_F(UnitSliceTest, AnOwnerBuildingIsOneOfTheUnitsKingdom)
 
 TEST_F(UnitSliceTest, WithoutAUnitExtenderTheOwnerBuildingIsLoggedAndTheMissingOneReported)
 {
-    LogCapture log(StdLib::LogManager::CHANNEL_STD);
     ReportRecorder reports;
     xEntity::eEntity* plain = scene.Entity({});
-    Unit::SetOwnerBuilding(plain, Member("test_building", 1));
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_NE(log.Lines()[0].find("Owner building can not be set"), std::string::npos);
+    {
+        xTest::eConsoleCapture console;
+        Unit::SetOwnerBuilding(plain, Member("test_building", 1));
+        EXPECT_NE(console.Text().find("Can't set owner building \"\" for entity \"\". \"Unit\" extender not found."),
+                  std::string::npos)
+            << console.Text();
+    }
     EXPECT_EQ(Game::CheckedExtender<Unit>(plain), nullptr);
     ASSERT_EQ(reports.lines.size(), 1u);
-    EXPECT_EQ(reports.lines[0], "Game/Units/Unit(0) : " + Utility::DescribeEntity(plain) +
+    EXPECT_EQ(reports.lines[0], "Game/Units/Unit(131) : " + Utility::DescribeEntity(plain) +
                                     " - Cannot find 'Unit' extender. Check '.def' file for errors: expression failed: "
                                     "extender != NULL");
 

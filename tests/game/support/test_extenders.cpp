@@ -2,6 +2,7 @@
 // whose registration comes with their own subsystems.
 #include "../ai/recording_mover.h"
 #include "../ai/steer_mover.h"
+#include "../units/castle_victim.h"
 #include "game/ai/ai_attacker.h"
 #include "game/ai/ai_mover.h"
 #include "game/buildings/buildings_building.h"
@@ -39,6 +40,7 @@ const xEntity::eFactoryEntry testExtenders[] = {
     {"test_recording_mover", &Make<RecordingMover>},
     {"test_steer_mover", &Make<SteerMover>},
     {"test_attacker", &Make<Game::Attacker>},
+    {"test_castle_victim", &Make<CastleVictim>},
 };
 
 }  // namespace

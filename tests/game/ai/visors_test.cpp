@@ -1,0 +1,234 @@
+// Visors and their sensor: which units and buildings each visor sees, how
+// far, and how visors are made by name, read and cloned.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../support/extender_scene.h"
+#include "../support/log_capture.h"
+#include "game/ai/ai_sensor.h"
+#include "game/ai/ai_visor_factory.h"
+#include "game/buildings/buildings_observer.h"
+#include "game/diplomacy/diplomacy_diplomacy.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/extenders/extenders_codes.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/gamestates/gamestates_application.h"
+#include "game/units/units_units_observer.h"
+#include "io/buffer_stream.h"
+#include "io/sdl_reader.h"
+
+namespace {
+
+using Game::AI::Vision::Sensor;
+using Game::AI::Vision::Visor;
+using Game::Diplomacy;
+using Entities = std::vector<xEntity::eEntity*>;
+
+void Load(eResource& resource, const char* text)
+{
+    xIo::eBufferStream stream(reinterpret_cast<const uint8_t*>(text), std::strlen(text));
+    xIo::xSdl::eReader reader(&stream);
+    resource.Load(reader);
+}
+
+// North at war with south, allied with east, neutral to west; a sensor on
+// a northern unit at the origin that sees 10 far.
+class VisorTest : public testing::Test {
+protected:
+    VisorTest()
+    {
+        Game::Application::Instance().Init();
+        for (const Game::KingdomDescriptor* kingdom : {&north, &south, &east, &west})
+            Game::Kingdoms::Get()->Create(*kingdom);
+        Diplomacy::Get()->SetRelation(north, south, Diplomacy::enemy);
+        Diplomacy::Get()->SetRelation(north, east, Diplomacy::ally);
+        owner = Unit(north, 0, 0);
+        sensor = static_cast<Sensor*>(owner->ExtenderCreate("vhsensor"));
+        Load(*sensor, "{viewradius 10}");
+    }
+
+    xEntity::eEntity* Place(std::initializer_list<const char*> extenders, const Game::KingdomDescriptor& kingdom,
+                            float x, float y, float z = 0)
+    {
+        xEntity::eEntity* entity = scene.Entity(extenders, false);
+        Game::Extender<Game::EntityNationality>(entity)->descriptor = kingdom;
+        Game::Extender<Game::EntityNationality>(entity)->SetFatherLand(kingdom);
+        entity->InitPlacement(Vec3(x, y, z), Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
+        entity->Spawn();
+        // Placed again: the first placement stands it on the ground.
+        entity->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), Vec3(x, y, z)), nullptr);
+        return entity;
+    }
+    // A unit the observer lists.
+    xEntity::eEntity* Unit(const Game::KingdomDescriptor& kingdom, float x, float y, float z = 0)
+    {
+        xEntity::eEntity* unit = Place({"test_unit", "test_nationality"}, kingdom, x, y, z);
+        const Game::eEntityNumber spawned(unit, 0);
+        eEvent(Game::UnitsObserver::kUnitSpawned, &spawned).Send();
+        return unit;
+    }
+    xEntity::eEntity* Building(const Game::KingdomDescriptor& kingdom, float x, float y)
+    {
+        xEntity::eEntity* building = Place({"test_building", "test_nationality"}, kingdom, x, y);
+        Game::BuildingObserver::Get()->Add(building);
+        return building;
+    }
+    void Visors(const char* block)
+    {
+        Load(*sensor, (std::string("{visors ") + block + "}").c_str());
+        sensor->Update();
+    }
+
+    ExtenderScene scene;
+    Game::KingdomDescriptor north{eTag("north")}, south{eTag("south")}, east{eTag("east")}, west{eTag("west")};
+    xEntity::eEntity* owner = nullptr;
+    Sensor* sensor = nullptr;
+};
+
+TEST_F(VisorTest, EachVisorFillsItsListByRelationKingdomsFirstThenBuildings)
+{
+    xEntity::eEntity* southFort = Building(south, 3, 0);
+    xEntity::eEntity* eastFort = Building(east, 0, 3);
+    Building(north, 1, 1);
+    Building(west, 20, 0);
+    xEntity::eEntity* fellow = Unit(north, 2, 0);
+    xEntity::eEntity* enemy = Unit(south, 0, 2);
+    xEntity::eEntity* ally = Unit(east, 1, 0);
+    xEntity::eEntity* neutral = Unit(west, 0, 1);
+    Unit(south, 30, 0);
+    Visors("{AllyVisor} {EnemyVisor} {NeutralVisor} {FellowVisor}");
+
+    EXPECT_EQ(sensor->Seen(Sensor::kAllies), (Entities{ally, eastFort}));
+    EXPECT_EQ(sensor->Seen(Sensor::kEnemies), (Entities{enemy, southFort}));
+    EXPECT_EQ(sensor->Seen(Sensor::kNeutrals), (Entities{neutral}));
+    EXPECT_EQ(sensor->Seen(Sensor::kFellows), (Entities{owner, fellow}));
+}
+
+TEST_F(VisorTest, ANewRelationOrKingdomIsSeenAtTheNextUpdate)
+{
+    xEntity::eEntity* neutral = Unit(west, 1, 0);
+    Visors("{EnemyVisor} {NeutralVisor}");
+    ASSERT_EQ(sensor->Seen(Sensor::kNeutrals), (Entities{neutral}));
+    Diplomacy::Get()->SetRelation(north, west, Diplomacy::enemy);
+    sensor->Update();
+    EXPECT_TRUE(sensor->Seen(Sensor::kNeutrals).empty());
+    EXPECT_EQ(sensor->Seen(Sensor::kEnemies), (Entities{neutral}));
+
+    const Game::KingdomDescriptor isles{eTag("isles")};
+    xEntity::eEntity* islander = Unit(isles, 2, 0);
+    sensor->Update();
+    EXPECT_EQ(sensor->Seen(Sensor::kNeutrals), Entities{});
+    Game::Kingdoms::Get()->Create(isles);
+    sensor->Update();
+    EXPECT_EQ(sensor->Seen(Sensor::kNeutrals), (Entities{islander}));
+}
+
+TEST_F(VisorTest, AVisorLooksAsFarAsItsDistanceOrTheSensorsRadiusNotReachingIt)
+{
+    struct Case {
+        const char* block;
+        float x, z;
+        bool seen;
+    } const cases[] = {
+        {"{EnemyVisor}", 9.9f, 0, true},     {"{EnemyVisor}", 10, 0, false},
+        {"{EnemyVisor}", 6, 8, false},       {"{EnemyVisor 0}", 9.9f, 0, true},
+        {"{EnemyVisor 15}", 14.9f, 0, true}, {"{EnemyVisor 15}", 15, 0, false},
+        {"{EnemyVisor 5}", 6, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.block) + " at " + std::to_string(c.x) + ", z " + std::to_string(c.z));
+        xEntity::eEntity* enemy = Unit(south, c.x, 0, c.z);
+        owner = Place({"test_unit", "test_nationality"}, north, 0, 0);
+        sensor = static_cast<Sensor*>(owner->ExtenderCreate("vhsensor"));
+        Load(*sensor, "{viewradius 10}");
+        Visors(c.block);
+        EXPECT_EQ(sensor->Seen(Sensor::kEnemies), c.seen ? Entities{enemy} : Entities{});
+        xEntity::Delete(enemy, xEntity::DM_PLAIN);
+    }
+}
+
+TEST_F(VisorTest, WithoutNationalityOrAKnownKingdomNothingIsSeen)
+{
+    Unit(south, 1, 0);
+    Building(south, 2, 0);
+    Visors("{EnemyVisor} {FellowVisor}");
+    ASSERT_EQ(sensor->Seen(Sensor::kEnemies).size(), 2u);
+
+    // A kingdom the diplomacy does not know stands in no relation.
+    Game::Extender<Game::EntityNationality>(owner)->descriptor = Game::KingdomDescriptor(eTag("nowhere"));
+    sensor->Update();
+    EXPECT_TRUE(sensor->Seen(Sensor::kEnemies).empty());
+
+    xEntity::eEntity* stateless = scene.Entity({"test_unit"});
+    auto* blind = static_cast<Sensor*>(stateless->ExtenderCreate("vhsensor"));
+    blind->MakeInstance(sensor, 0);
+    blind->Update();
+    for (int list = 0; list < Sensor::kLists; ++list)
+        EXPECT_TRUE(blind->Seen(list).empty()) << list;
+}
+
+TEST_F(VisorTest, AnInstanceClonesItsPrototypesVisorsWhichForgetTheirDistance)
+{
+    Unit(south, 12, 0);
+    Visors("{EnemyVisor 15} {FellowVisor}");
+    ASSERT_EQ(sensor->Seen(Sensor::kEnemies).size(), 1u);
+
+    Sensor copy;
+    copy.MakeInstance(sensor, 0);
+    ASSERT_EQ(copy.Visors().size(), 2u);
+    EXPECT_EQ(copy.Visors()[0]->GetName(), "EnemyVisor");
+    EXPECT_EQ(copy.Visors()[0]->viewDistance, 0.0f);
+    EXPECT_EQ(copy.viewRadius, 10.0f);
+}
+
+TEST_F(VisorTest, UnknownVisorNamesAreReportedAndPassedOver)
+{
+    ReportRecorder reports;
+    Visors("{SpyVisor 4} {AllyVisor 3}");
+    ASSERT_EQ(sensor->Visors().size(), 1u);
+    EXPECT_EQ(sensor->Visors()[0]->viewDistance, 3.0f);
+    EXPECT_EQ(reports.lines, (std::vector<std::string>{"Game/AI/Vision/Sensor(0) : Class spyvisor not found"}));
+}
+
+TEST_F(VisorTest, TheSensorLooksEveryPeriodWhileItsUnitLives)
+{
+    xEntity::eEntity* enemy = Unit(south, 1, 0);
+    xEntity::eEntity* scout = scene.Entity({"test_unit", "test_nationality", "ideath.unitdeath"}, false);
+    Game::Extender<Game::EntityNationality>(scout)->descriptor = north;
+    auto* eyes = static_cast<Sensor*>(scout->ExtenderCreate("vhsensor"));
+    Load(*eyes, "{viewradius 10} {period 0.5} {visors {EnemyVisor}}");
+    scout->Spawn();
+    scene.Step(100);
+    EXPECT_TRUE(eyes->Seen(Sensor::kEnemies).empty());
+    scene.Step(500);
+    EXPECT_EQ(eyes->Seen(Sensor::kEnemies), (Entities{enemy}));
+
+    Game::NC_Die().Send(scout);
+    scene.Step(600);
+    EXPECT_TRUE(eyes->Seen(Sensor::kEnemies).empty());
+}
+
+TEST(VisorFactoryTest, MakesTheFourByTheirNamesInOrderAndOnlyOnce)
+{
+    Game::VisorFactory factory;
+    EXPECT_EQ(factory.Names(), (std::vector<string>{"AllyVisor", "EnemyVisor", "NeutralVisor", "FellowVisor"}));
+    for (const string& name : factory.Names())
+        EXPECT_EQ(std::unique_ptr<Visor>(factory.Create(name))->GetName(), name);
+    EXPECT_THROW(factory.Register<Game::AI::Vision::AllyVisor>(
+                     "AllyVisor", new Utility::TrivialConstructorObjectCreator<Game::AI::Vision::AllyVisor, Visor>),
+                 Game::VisorFactory::EDublicateError);
+
+    Game::Application& application = Game::Application::Instance();
+    application.Init();
+    const Game::VisorFactory* first = application.GetVisorFactory();
+    ASSERT_NE(first, nullptr);
+    application.Init();
+    EXPECT_NE(application.GetVisorFactory(), nullptr);
+}
+
+}  // namespace

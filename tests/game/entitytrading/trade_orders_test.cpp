@@ -1,0 +1,171 @@
+// Trade orders with callbacks: who pays what, what the shop receives, what
+// an order holds, and what makes no order; the callbacks' copies.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../support/event_recorder.h"
+#include "../support/extender_scene.h"
+#include "../support/log_capture.h"
+#include "game/buildings/buildings_building.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/entitytrading/entitytrading_cash_machine.h"
+#include "game/entitytrading/entitytrading_entity_seller.h"
+#include "game/entitytrading/entitytrading_purchase_callbacks.h"
+#include "game/extenders/extenders_extender.h"
+#include "scene/entity/entity.h"
+#include "support/sdl_text.h"
+
+namespace {
+
+using namespace Game::Trading;
+
+// Asks a buyer 40 and the shop's own kingdom 30.
+class DearSword : public Commodity {
+public:
+    DearSword() : Commodity(kWeapon, eTag("knight/sword"), Game::Cost(30, 0)) {}
+    Game::TreasureKeeper Price(const Game::KingdomDescriptor& kingdom, const xEntity::eEntity* buyer) const override
+    {
+        return buyer ? Game::Cost(40, 0) : Commodity::Price(kingdom, buyer);
+    }
+};
+
+class TradeOrderTest : public testing::Test {
+public:
+    TradeOrderTest()
+    {
+        Game::Extender<Game::EntityNationality>(smithy)->descriptor = Game::KingdomDescriptor(eTag("north"));
+        shop.commodities.push_back(std::make_unique<DearSword>());
+        purse.Set(0, 100);
+    }
+    Game::Utils::CashMachine& Machine()
+    {
+        auto* building = Game::Extender<Game::Building>(smithy);
+        building->cashMachine = std::make_unique<Game::Utils::CashMachine>();
+        return *building->cashMachine;
+    }
+    string Order(xEntity::eEntity* buyer)
+    {
+        return seller->MakeTradeOrder(eTag("knight/sword"), kWeapon, purse, BuyWeaponOrderCallback(buyer), buyer);
+    }
+
+    ExtenderScene scene;
+    xEntity::eEntity* smithy = scene.Entity({"test_building", "entity_seller", "test_nationality"});
+    xEntity::eEntity* hero = scene.Entity({});
+    Shop shop{smithy};
+    EntitySeller* seller = Game::Extender<EntitySeller>(smithy);
+    Game::TreasureKeeper purse;
+};
+
+TEST_F(TradeOrderTest, TheBuyerPaysItsPriceTheShopTakesItsOwnAndTheFirstOrderStarts)
+{
+    Game::Utils::CashMachine& machine = Machine();
+    EventRecorder<TradeOrderMade> made(EntitySeller::kOrderMade);
+    const string first = Order(hero);
+    const string second = Order(hero);
+
+    EXPECT_EQ(purse.Get(0), 20.0f);
+    EXPECT_EQ(machine.Keeper()->Get(0), 60.0f);
+    const std::vector<TradeOrder>& orders = seller->Orders(kWeapon);
+    ASSERT_EQ(orders.size(), 2u);
+    EXPECT_EQ(orders[0].id, first);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(orders[0].payer, purse.RegisteredId());
+    EXPECT_EQ(orders[0].buyer.Get(), hero);
+    ASSERT_NE(orders[0].callback, nullptr);
+    EXPECT_STREQ(orders[0].callback->ClassName(), "BuyWeaponOrderCallback");
+    EXPECT_EQ(orders[0].callback->Buyer(), hero);
+    EXPECT_TRUE(orders[0].enqueued && orders[0].started);
+    EXPECT_TRUE(orders[1].enqueued && !orders[1].started);
+    EXPECT_EQ(seller->OrdersMade(eTag("knight/sword")), 2);
+    ASSERT_EQ(made.records.size(), 2u);
+    EXPECT_EQ(made.records[0].seller, smithy);
+    EXPECT_EQ(made.records[0].name, "knight/sword");
+    EXPECT_EQ(made.records[0].type, kWeapon);
+}
+
+TEST_F(TradeOrderTest, WithoutABuyerNothingReachesTheShopAndNoCashMachineIsNeeded)
+{
+    EXPECT_FALSE(Order(nullptr).empty());
+    EXPECT_EQ(purse.Get(0), 70.0f);
+    EXPECT_EQ(seller->Orders(kWeapon).size(), 1u);
+}
+
+TEST_F(TradeOrderTest, AMissingPieceMakesNoOrderAndTakesNoMoney)
+{
+    struct Case {
+        const char* what;
+        void (*prepare)(TradeOrderTest&);
+        const char* text;
+    } const cases[] = {
+        {"no cash machine", [](TradeOrderTest&) {}, EntitySeller::kNoCashMachine},
+        {"no commodity", [](TradeOrderTest& t) { t.shop.commodities.clear(); }, EntitySeller::kNoCommodity},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.prepare(*this);
+        ReportRecorder reports;
+        EXPECT_EQ(Order(hero), "");
+        EXPECT_EQ(purse.Get(0), 100.0f);
+        EXPECT_TRUE(seller->Orders(kWeapon).empty());
+        EXPECT_EQ(reports.lines, (std::vector<std::string>{std::string("Game/EntityTrading/EntitySeller(1) : ") +
+                                                           c.text}));
+    }
+    xEntity::eEntity* stall = scene.Entity({"entity_seller"});
+    Shop stallShop(stall);
+    stallShop.commodities.push_back(std::make_unique<DearSword>());
+    ReportRecorder reports;
+    EXPECT_EQ(Game::Extender<EntitySeller>(stall)->MakeTradeOrder(eTag("knight/sword"), kWeapon, purse,
+                                                                  BuyWeaponOrderCallback(nullptr), nullptr),
+              "");
+    EXPECT_EQ(purse.Get(0), 100.0f);
+    EXPECT_EQ(reports.lines, (std::vector<std::string>{std::string("Game/EntityTrading/EntitySeller(1) : ") +
+                                                       EntitySeller::kNoBuilding}));
+}
+
+TEST_F(TradeOrderTest, ACopyLinksTheSameEntitiesOrNoneOnceTheyAreGone)
+{
+    xEntity::eEntity* unit = scene.Entity({});
+    BuyUnitUpgradeOrderCallback upgrade(unit, smithy);
+    std::unique_ptr<TradeOrderCallback> copy(upgrade.Clone());
+    EXPECT_EQ(copy->Buyer(), unit);
+    EXPECT_EQ(static_cast<BuyUnitUpgradeOrderCallback&>(*copy).Building(), smithy);
+    EXPECT_STREQ(copy->RIX_Name(), "Trade order callback");
+
+    TradeOrder order;
+    order.SetCallback(BuyArmourOrderCallback(hero));
+    order.SetCallback(BuyElixirOrderCallback(hero));
+    EXPECT_STREQ(order.callback->ClassName(), "BuyElixirOrderCallback");
+
+    BuyActionOrderCallback action(hero);
+    xEntity::Delete(hero, xEntity::DM_PLAIN);
+    scene.Step(1);
+    EXPECT_EQ(action.Buyer(), nullptr);
+    EXPECT_EQ(std::unique_ptr<TradeOrderCallback>(action.Clone())->Buyer(), nullptr);
+    EXPECT_EQ(order.callback->Buyer(), nullptr);
+}
+
+TEST(TradeOrderCallbackTest, TheFactoryMakesEachByItsNameAndTheOwnerBlockHoldsTheBuyer)
+{
+    RegisterCallbacks();
+    RegisterCallbacks();
+    const std::vector<string> names = CallbackFactory::instance->Names();
+    EXPECT_EQ(names, (std::vector<string>{"BuyArmourOrderCallback", "BuyWeaponOrderCallback", "BuyActionOrderCallback",
+                                          "BuyArtefactOrderCallback", "BuyEnchantOrderCallback", "BuyBottleOrderCallback",
+                                          "BuyElixirOrderCallback", "BuyUnitUpgradeOrderCallback"}));
+    for (const string& name : names)
+        EXPECT_EQ(std::unique_ptr<TradeOrderCallback>(CallbackFactory::instance->Create(name))->ClassName(), name);
+
+    ExtenderScene scene;
+    xEntity::eEntity* hero = scene.Entity({});
+    const std::string text = xTest::Written([&](auto& w) { BuyBottleOrderCallback(hero).Store(w); });
+    BuyBottleOrderCallback back;
+    xTest::eTextReader in(text);
+    back.Load(in.reader);
+    EXPECT_EQ(back.Buyer(), hero) << text;
+    EXPECT_EQ(xTest::Written([&](auto& w) { BuyBottleOrderCallback().Store(w); }), "{owner 0xffff}\r\n");
+}
+
+}  // namespace
