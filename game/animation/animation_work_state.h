@@ -98,6 +98,9 @@ public:
     void Leave(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm, WorkContext& context) const;
     // Tells the frames the animation has reached.
     void Quant(xEntity::eEntity* entity, WorkContext& context) const;
+    // Whether Quant has anything to do for the context: its machine skips
+    // the call while it has not.
+    static bool Stepping(const WorkContext& context) { return context.animation && context.frameMask; }
     // The end of a work animation: the thread stops; a looped work plays
     // its animation again.
     void AnimationEnd(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm, const xEntity::eNotifyScript& notify,
