@@ -153,9 +153,13 @@ BENCHMARK(BM_GameExtenders_Quant)->ArgName("fading")->Arg(1)->Arg(0)->Unit(bench
 
 // One Quant of 10,000 units that each run the animation machine, standing
 // in a state whose work is current, and carry a unit death. The machine
-// takes the quant (it walks and its work looks for frames); the death of a
-// living unit leaves the quant once the unit is shown. Beside it the floor
-// of one handler per entity. "ratio" at most 1.5, "allocs" 0.
+// takes the quant; standing still with no request and no frame to look
+// for, it reads only the front of the object that the dispatch fetches
+// ahead (two tests of the engine machine, one flag of the work), about 25
+// instructions against some 70 when it walked its bookkeeping and asked
+// its work every quant. The death of a living unit leaves the quant once
+// the unit is shown. Beside it the floor of one handler per entity.
+// "ratio" at most 1.5, "allocs" 0.
 
 // An entity that an extender made from a prototype is attached to.
 struct OpenEntity : xEntity::eEntity {

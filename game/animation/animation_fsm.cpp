@@ -46,9 +46,15 @@ void AnimationsFSM::OnNotify(xEntity::eNotify& notify)
     // the machine, all the base does with it, then the work's quant.
     if (xEntity::xInternal::dispatching == xEntity::NC_Quant::Id()) {
         Quant();
-        QuantWork();
+        // An idle work reads no further than the object's front.
+        if (ownQuant_) {
+            QuantWork();
+            ownQuant_ = (context_.work && WorkState::Stepping(context_)) || !lastRequest_.empty();
+        }
         return;
     }
+    // Anything told may give the work something to do.
+    ownQuant_ = true;
     eFsm::OnNotify(notify);
     if (uint32_t(notify) == xEntity::NOTIFY_OWNER_SET) {
         // The machine keeps the skeleton's animations in its own block.
@@ -81,6 +87,7 @@ void AnimationsFSM::QuantWork()
 
 void AnimationsFSM::OnNotifyScript(xEntity::eNotifyScript& notify, int parameter)
 {
+    ownQuant_ = true;
     eFsm::OnNotifyScript(notify, parameter);
     if (context_.work && notify.IR_Id() == xEntity::NS_AnimationEnd::ir_info.key)
         context_.work->OnScriptNotify(Owner(), *this, notify, context_);
@@ -88,6 +95,7 @@ void AnimationsFSM::OnNotifyScript(xEntity::eNotifyScript& notify, int parameter
 
 bool AnimationsFSM::OnStateChange(int, const eTag& state, bool enter)
 {
+    ownQuant_ = true;
     if (resuming_) {
         // The saved threads run again in the phase they were saved in.
         const bool threads = enter ? restored_.phase == xEntity::xFsm::eSP_Entering
@@ -109,6 +117,7 @@ bool AnimationsFSM::OnStateChange(int, const eTag& state, bool enter)
 
 void AnimationsFSM::OnSpawn()
 {
+    ownQuant_ = true;
     RestartAnimations();
     if (!context_.work && !restored_.any) {
         if (Start() >= 0)

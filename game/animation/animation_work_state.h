@@ -110,6 +110,9 @@ public:
     void Leave(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm, WorkContext& context) const;
     // Tells the frames the animation has reached, by its rounded frame.
     void Update(xEntity::eEntity* entity, WorkContext& context) const;
+    // Whether Update has anything to do for the context: its machine skips
+    // the call while it has not.
+    static bool Stepping(const WorkContext& context) { return context.animation && context.frameMask; }
     // "POSE_FINISHED": the thread stops and the frames left are told; a
     // looped work starts an animation again. Other notices are ignored.
     void OnScriptNotify(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm, const xEntity::eNotifyScript& notify,

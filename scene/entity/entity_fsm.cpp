@@ -63,6 +63,7 @@ void eFsm::MakeInstance(const eResource* prototype, unsigned long flags)
 void eFsm::MakeInstanceLocal(const eResource* prototype, unsigned long)
 {
     const auto* source = dynamic_cast<const eFsm*>(prototype);
+    ownQuant_ = true;
     if (!source)
         return;
     start_ = source->start_;

@@ -137,7 +137,24 @@ public:
     int Start() const { return start_; }
     int SplitCount() const { return split_count_; }
 
+private:
+    // What every quant reads, kept together at the front of the object
+    // with the requests it ages: an idle machine's quant reads no further.
+    bool running_ = false;
+    bool quanted_ = false;
+    bool changing_ = false;
+    bool split_switching_ = false;
+    eStatePhase phase_ = eSP_Outside;
+    int current_ = -1;
+    uint32_t serial_ = 0;
+
 protected:
+    // For a derived machine with a quant of its own: false only while that
+    // quant has nothing to do. Set again by every read of a block and every
+    // instance made; the derived machine clears and sets it itself.
+    bool ownQuant_ = true;
+    eGraph graph_;
+
     // The request of the tag (the empty request for the empty tag); an
     // unknown tag is an error.
     eRequest* GetRequest(const eTag& tag);
@@ -178,11 +195,13 @@ protected:
     // Steps 1 and 2 of a drop: the chain and the flags, the animation.
     void DropRequestGently(eRequest& request);
 
-    eGraph graph_;
-
 private:
     // Entering or leaving a state: its parts, the whole state, the threads.
     void StateChange(eState& state, bool enter);
+    // The quant's two steps: actions and jobs age; the walk, while running.
+    // Kept out of the quant, which an idle machine leaves at once.
+    [[gnu::noinline]] void AgeRequests();
+    [[gnu::noinline]] void Walk();
     // Leaves and enters along a planned path.
     void WalkFrom(const ePath& path);
     // The counterpart of a state in a switch; -1 none.
@@ -202,23 +221,17 @@ private:
     void LoadSwitch(xIo::xSdl::eReader& reader);
     void LoadSubset(xIo::xSdl::eReader& reader);
 
-    bool quanted_ = false;
-    bool changing_ = false;
     int start_ = -1;
     int split_count_ = 0;
     std::vector<eTag> default_split_;
-    bool split_switching_ = false;
-    int current_ = -1;
-    eStatePhase phase_ = eSP_Outside;
     ePath path_;
-    bool running_ = false;
     std::vector<eTag> current_split_;
     const char* chain_ = xChain::none;
 
-    // The walk's bound: the quant serial in which each state was entered
-    // last, so that no state is entered twice in one quant.
+    // The walk's bound: the serial of the walking quant in which each state
+    // was entered last, so that no state is entered twice in one quant
+    // (serial_ counts the quants that walk).
     std::vector<uint32_t> entered_;
-    uint32_t serial_ = 0;
     bool cycleReported_ = false;
     // Scratch of Activate, kept so that a quant allocates nothing.
     std::vector<eRequest*> candidates_;

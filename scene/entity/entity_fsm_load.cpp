@@ -34,6 +34,7 @@ const eTag& PartName(const eState& state, size_t part) { return xInternal::PartN
 
 void eFsm::LoadIt(xIo::xSdl::eReaderIterator& item)
 {
+    ownQuant_ = true;
     if (item.Flags() & xIo::xSdl::eReaderIterator::closing)
         Validate();
     else

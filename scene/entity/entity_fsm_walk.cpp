@@ -22,6 +22,16 @@ constexpr xDebug::eWhere kCycle{kFsmFile, __LINE__};
 
 void eFsm::Quant()
 {
+    // A machine that walks no more and holds no requests is done in two
+    // tests, the walk's bookkeeping left alone.
+    if (!graph_.requests.empty())
+        AgeRequests();
+    if (running_)
+        Walk();
+}
+
+void eFsm::AgeRequests()
+{
     // Actions live while they are requested every quant; jobs while they
     // are renewed within their duration.
     for (eRequest& request : graph_.requests) {
@@ -35,6 +45,10 @@ void eFsm::Quant()
             DropRequest(request);
         }
     }
+}
+
+void eFsm::Walk()
+{
     if (entered_.size() != graph_.states.size())
         entered_.assign(graph_.states.size(), 0);
     ++serial_;

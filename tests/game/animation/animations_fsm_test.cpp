@@ -195,4 +195,21 @@ TEST_F(AnimationsFsmTest, WorkFramesAreToldOnceWhenReachedAndWhenTheWorkIsLeft)
     EXPECT_FALSE(second.Clip("clip_b")->running);
 }
 
+TEST_F(AnimationsFsmTest, AWorkStartedBetweenIdleQuantsTellsItsFrames)
+{
+    // "a" has no frames: its quants find nothing to do.
+    WorkUnit& unit = Started(kChain);
+    scene.Step(40);
+    scene.Step(40);
+    EXPECT_EQ(unit.probe->Log(), "");
+    // Moved by a direct call, not a notification.
+    unit.fsm->StartWork(eTag("t"));
+    scene.Step(40);
+    EXPECT_EQ(unit.probe->Log(), "a/ b");
+    scene.Step(40);
+    unit.Clip("clip_b")->position = 0.5f;
+    scene.Step(40);
+    EXPECT_EQ(unit.probe->Log(), "hit@ hit!");
+}
+
 }  // namespace
