@@ -177,7 +177,7 @@ struct AnimatedWorld {
         {
             const char text[] = "{start \"idle\"} {state \"idle\" {tag \"idle\"} {to \"walk\"}}"
                                 "{state \"walk\" {tag \"move\"} {to \"idle\"}}"
-                                "{statework \"idle\" {looped} {animname \"idle\" {frame \"blink\" 1}}}";
+                                "{statework \"idle\" {looped} {animname \"idle\" {frame 1 \"blink\"}}}";
             xIo::eBufferStream stream(text, sizeof(text) - 1);
             xIo::xSdl::eReader reader(&stream);
             prototype->Load(reader);
