@@ -209,7 +209,7 @@ TEST_F(AnimationsFsmTest, AWorkStartedBetweenIdleQuantsTellsItsFrames)
     scene.Step(40);
     unit.Clip("clip_b")->position = 0.5f;
     scene.Step(40);
-    EXPECT_EQ(unit.probe->Log(), "hit@ hit!");
+    EXPECT_EQ(unit.probe->Log(), "hit#");
 }
 
 }  // namespace
