@@ -53,3 +53,8 @@ private:
 using CallbackFactory = Utility::ObjectFactory<TradeOrderCallback, string>;
 
 }  // namespace Game::Trading
+
+// The callbacks' factory's one instance pointer
+// (entitytrading_trade_order_callback.cpp).
+template <>
+GAME_API Game::Trading::CallbackFactory* Game::Trading::CallbackFactory::instance;
