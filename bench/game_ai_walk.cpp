@@ -6,7 +6,10 @@
 // length. Reported: the time per agent, re-plans per second of game time,
 // heap blocks per quant, and for the walkers those of the quants that do
 // neither build a new locomotion path nor re-plan after a block
-// (steady_allocs, per walker quant).
+// (steady_allocs, per walker quant). Last, the same walkers as whole units:
+// each with a foot mover (its handle, the walk animation sync and the
+// splash steps), an animation machine whose walk state plays a work
+// animation, and a speed property, quanted by the scene's quant notice.
 #include <benchmark/benchmark.h>
 #include <recastnavigation/DetourCrowd.h>
 #include <recastnavigation/DetourNavMesh.h>
@@ -22,13 +25,23 @@
 
 #include "base/global_module.h"
 #include "game/ai/ai_foot_anim.h"
+#include "game/ai/ai_foot_fx_render.h"
+#include "game/ai/ai_foot_mover.h"
 #include "game/ai/ai_foot_path.h"
 #include "game/ai/ai_placement.h"
+#include "game/ai/ai_speed_property.h"
+#include "game/animation/animation_fsm.h"
 #include "geometry/bounding_object.h"
 #include "heap_counting.h"
+#include "io/buffer_stream.h"
+#include "io/sdl_reader.h"
 #include "loombase/quant.h"
+#include "scene/bone/bone_animation.h"
+#include "scene/bone/bone_animator.h"
+#include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender_registry.h"
+#include "scene/entity/entity_notify_codes.h"
 #include "scene/spatial/spatial_area.h"
 #include "scene/spatial/spatial_extender.h"
 #include "scene_pp_world.h"
@@ -40,6 +53,31 @@ constexpr float kOrigin = 100.0f;
 
 // The side of the square that holds n at density per 100 square units.
 float Side(int n, int density) { return std::sqrt(float(n) * 100.0f / float(density)); }
+
+// A random point of the square of the side that the foot profile can stand on.
+Vec2 FreeAt(std::mt19937& random, float side)
+{
+    const xPather::eProfile* foot = xSceneBench::PatherWorld().foot;
+    std::uniform_real_distribution<float> coordinate(kOrigin, kOrigin + side);
+    for (;;) {
+        const Vec2 p(coordinate(random), coordinate(random));
+        if (!Game::AI::IsPositionBlockedForProfile(foot, p))
+            return p;
+    }
+}
+
+// The entity at a free point, facing +x, with its circle in the main storage.
+void Place(xEntity::eEntity* entity, const Vec2& at, xGeometry::eBoundingTemplate<xGeometry::eCircle2>& shape,
+           xSpatial::eArea& area)
+{
+    const Vec3 position(at.x, at.y, 0), facing(1, 0, 0);
+    entity->SetPlacement(&position, &facing);
+    shape.center = at;
+    shape.radius = xSceneBench::PatherWorld().foot->radius;
+    area.Construct(xSpatial::MainStorage(), &shape, 1, 0x80);
+    area.Setup(entity, 0);
+    area.Insert(-1);
+}
 
 // Every walker walks, so every neighbour pushes.
 class WalkerMover : public Game::AI::eIMover {
@@ -84,14 +122,7 @@ public:
             auto walker = std::make_unique<Walker>();
             walker->entity = std::make_unique<xEntity::eEntity>();
             walker->entity->ExtenderCreate("bench_walker_mover");
-            const Vec2 at = FreePoint();
-            const Vec3 position(at.x, at.y, 0), facing(1, 0, 0);
-            walker->entity->SetPlacement(&position, &facing);
-            walker->shape.center = at;
-            walker->shape.radius = world_.foot->radius;
-            walker->area.Construct(xSpatial::MainStorage(), &walker->shape, 1, 0x80);
-            walker->area.Setup(walker->entity.get(), 0);
-            walker->area.Insert(-1);
+            Place(walker->entity.get(), FreePoint(), walker->shape, walker->area);
             walker->path = std::make_unique<Game::AI::FootPath>(0, world_.foot);
             walkers_.push_back(std::move(walker));
             Replan(*walkers_.back());
@@ -103,7 +134,8 @@ public:
             walker->area.Remove();
     }
 
-    void Quant()
+    // Out of line, so that an instruction count can be taken of it alone.
+    [[gnu::noinline]] void Quant()
     {
         eQuantImpl::current += 40;
         for (auto& walker : walkers_) {
@@ -134,15 +166,7 @@ public:
     uint64_t steadyQuants = 0;
 
 private:
-    Vec2 FreePoint()
-    {
-        std::uniform_real_distribution<float> coordinate(kOrigin, kOrigin + side_);
-        for (;;) {
-            const Vec2 p(coordinate(random_), coordinate(random_));
-            if (!Game::AI::IsPositionBlockedForProfile(world_.foot, p))
-                return p;
-        }
-    }
+    Vec2 FreePoint() { return FreeAt(random_, side_); }
     void Replan(Walker& walker)
     {
         walker.path->Destination(FreePoint());
@@ -319,5 +343,193 @@ void BM_DetourCrowdUpdate(benchmark::State& state)
     Report(state, n, crowd.replans);
 }
 BENCHMARK(BM_DetourCrowdUpdate)->ArgsProduct({{50, 200, 1000}, {1, 4}})->Unit(benchmark::kMicrosecond);
+
+// A walk animation that runs until it is stopped.
+class WalkClip final : public xBone::eAnimation {
+public:
+    const eInfo* IR_Info() const override { return &info; }
+    const char* IR_Id() const override { return info.key; }
+    xBone::eAnimator* CreateAnimator(eSkeleton*) const override;
+    eAnimation* Clone() const override { return new WalkClip(*this); }
+    void Load(xIo::xSdl::eReader& reader) override
+    {
+        string tag;
+        reader >> tag;
+        Tag(eTag(tag));
+    }
+    float Duration(float) const override { return 1.0f; }
+    static const eInfo info;
+};
+const xBone::eAnimation::eInfo WalkClip::info("bench_walk_clip", []() -> xBone::eAnimation* { return new WalkClip; });
+
+class WalkClipAnimator final : public xBone::eAnimator {
+public:
+    explicit WalkClipAnimator(const WalkClip* clip) : eAnimator(clip) {}
+    bool Operation(const xBone::eAnimationFlags& flags, float value) override
+    {
+        if (flags.Any(xBone::ANM_START))
+            running_ = true;
+        if (flags.Any(xBone::ANM_STOP))
+            running_ = false;
+        if (flags.Any(xBone::ANM_START | xBone::ANM_SET_SPEED))
+            speed_ = value;
+        return running_;
+    }
+    eStatus Quant() override { return running_ ? eRunsOn : eIdle; }
+    bool IsRunning() const override { return running_; }
+    bool IsLooped() const override { return false; }
+    float Speed() const override { return speed_; }
+    float Position() const override { return 0.0f; }
+
+private:
+    bool running_ = false;
+    float speed_ = 1.0f;
+};
+xBone::eAnimator* WalkClip::CreateAnimator(eSkeleton*) const { return new WalkClipAnimator(this); }
+
+void Read(xEntity::eExtender& extender, const std::string& block)
+{
+    xIo::eBufferStream text(block.data(), block.size());
+    xIo::xSdl::eReader reader(&text);
+    extender.Load(reader);
+}
+
+// The machine every unit is an instance of: it stands, or walks while its
+// walk work plays and tells MOVE_RESUME, which lets the mover walk.
+Game::Animation::AnimationsFSM& Machine()
+{
+    static Game::Animation::AnimationsFSM* machine = [] {
+        auto* made = new Game::Animation::AnimationsFSM;
+        Read(*made,
+             "{start \"stand\"} {state \"stand\" {tag \"idle\"} {to \"walk\"}}"
+             " {state \"walk\" {tag \"move\"} {to \"stand\"}}"
+             " {statework \"walk\" {syncnotifystart \"MOVE_RESUME\"} {animname \"walk\" {speed 1.2} {frame 12 \"step\"}}}"
+             " {statework \"stand\" {syncnotifystart \"MOVE_PAUSE\"} {animname \"stand\"}}");
+        return made;
+    }();
+    return *machine;
+}
+const xEntity::eFactoryEntry benchMachine("bench_walk_machine", []() -> xEntity::eExtender* {
+    return static_cast<xEntity::eExtender*>(Machine().GetInstance(1));
+});
+const xEntity::eFactoryEntry benchFootMover("bench_foot_mover", []() -> xEntity::eExtender* {
+    auto* mover = new Game::AI::FootMover;
+    Read(*mover, "{pathprofile \"foot\"} {speed 2 3 0.6} {anglespeed 45} {footfx {name \"water\"} {dist 3}}");
+    return mover;
+});
+
+// Units with a foot mover, a walk machine and a speed property of 0.5
+// (the walk speed of 2 makes the bare walkers' 1) walking to the same
+// destinations as the bare walkers.
+class Units {
+public:
+    Units(int n, int density) : side_(Side(n, density))
+    {
+        eQuantImpl::delta = kQuant;
+        units_.reserve(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            auto unit = std::make_unique<Unit>();
+            xEntity::eEntity* entity = unit->entity.get();
+            entity->CreateSkeleton();
+            entity->Skeleton()->CreateAnimationSystem();
+            const std::string clips = "{bench_walk_clip \"walk\"} {bench_walk_clip \"stand\"}";
+            xIo::eBufferStream text(clips.data(), clips.size());
+            xIo::xSdl::eReader reader(&text);
+            entity->Skeleton()->Animations()->Load(reader);
+            Game::SpeedProperty::Create(entity);
+            Game::SpeedProperty::ApplyFactor(0.5f, entity);
+            entity->ExtenderCreate("bench_walk_machine");
+            unit->mover = static_cast<Game::AI::FootMover*>(entity->ExtenderCreate("bench_foot_mover"));
+            Place(entity, FreePoint(), unit->shape, unit->area);
+            entity->Spawn();
+            unit->path = unit->mover->CreatePathHandle();
+            units_.push_back(std::move(unit));
+            Replan(*units_.back());
+        }
+    }
+    ~Units()
+    {
+        for (auto& unit : units_)
+            unit->area.Remove();
+    }
+
+    // Out of line, so that an instruction count can be taken of it alone.
+    [[gnu::noinline]] void Quant()
+    {
+        eQuantImpl::current += 40;
+        for (auto& unit : units_) {
+            const Game::AI::FootPath* handle = unit->mover->Handle(unit->path);
+            const bool steady = handle && handle->BlockCounter() == 0 && handle->Activity() != Game::AI::FootPath::STOP;
+            const uint64_t before = xBench::Allocations();
+            xEntity::NC_Quant().Send(unit->entity.get());
+            if (steady) {
+                steadyAllocations += xBench::Allocations() - before;
+                ++steadyQuants;
+            }
+            const Vec3& at = unit->entity->Position();
+            unit->shape.center = Vec2(at.x, at.y);
+            unit->area.Update();
+            if (unit->mover->GetPathState(unit->path) & (Game::AI::PathState_Done | Game::AI::PathState_Stopped))
+                Replan(*unit);
+        }
+    }
+    bool Walking() const
+    {
+        size_t walking = 0;
+        for (const auto& unit : units_)
+            walking += unit->mover->IsMoving() ? 1 : 0;
+        return walking * 2 > units_.size();
+    }
+
+    int64_t replans = 0;
+    uint64_t steadyAllocations = 0;
+    uint64_t steadyQuants = 0;
+
+private:
+    struct Unit {
+        std::unique_ptr<xEntity::eEntity> entity = std::make_unique<xEntity::eEntity>();
+        Game::AI::FootMover* mover = nullptr;
+        int path = -1;
+        xGeometry::eBoundingTemplate<xGeometry::eCircle2> shape;
+        xSpatial::eArea area;
+    };
+
+    Vec2 FreePoint() { return FreeAt(random_, side_); }
+    void Replan(Unit& unit)
+    {
+        unit.mover->SetPathDestination(unit.path, FreePoint());
+        unit.mover->FindPath(unit.path);
+        unit.mover->Move(unit.path);
+        ++replans;
+    }
+
+    float side_;
+    std::mt19937 random_{7};
+    std::vector<std::unique_ptr<Unit>> units_;
+};
+
+void BM_FootMoverQuant(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    Units units(n, int(state.range(1)));
+    for (int i = 0; i < 50; ++i)
+        units.Quant();
+    if (!units.Walking()) {
+        state.SkipWithError("the units do not walk");
+        return;
+    }
+    const int64_t before = units.replans;
+    units.steadyAllocations = units.steadyQuants = 0;
+    {
+        xBench::eAllocationCount allocations(state, 1);
+        for (auto _ : state)
+            units.Quant();
+    }
+    Report(state, n, units.replans - before);
+    state.counters["steady_allocs"] =
+        double(units.steadyAllocations) / double(std::max<uint64_t>(units.steadyQuants, 1));
+    state.counters["splash_render"] = Game::AI::FootFXRender::Get() ? 1 : 0;
+}
+BENCHMARK(BM_FootMoverQuant)->ArgsProduct({{1000}, {1, 4}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/ai/ai_settings.h"
 #include "game/ai/ai_speed_property.h"
 #include "game/ai/ai_task.h"
+#include "game/animation/animation_work_state.h"
 #include "loombase/console_script.h"
 #include "loombase/tag.h"
 #include "scene/bone/bone_animation_flags.h"
@@ -85,6 +86,7 @@ void RegisterAI()
         {"vhPurchaseManager_ActionCost", xSet::eOver(), Settings::purchaseActionCost},
         {"vhSafetyField_UpdatePeriod", xSet::eOver(), SafetyField::updatePeriod},
         {"vhPathMaxAngle", xSet::eOver(), AI::PathSettings::maxAngle},
+        {"vhAnimation_MoveFactor", xSet::eOver(), Animation::WorkState::moveFactor},
     };
     static const xSet::eSet<int32_t> counts[] = {
         {"vhPathStruckCount", xSet::eOver(), AI::PathSettings::struckCount},

@@ -6,6 +6,7 @@
 
 #include "game/animation/internal/animation_entity.h"
 
+#include "game/ai/ai_speed_property.h"
 #include "game/extenders/extenders_codes.h"
 #include "loombase/randomizer.h"
 #include "scene/bone/bone_animation.h"
@@ -19,6 +20,8 @@ namespace {
 
 // The frame that stands for the end of the animation.
 constexpr int32_t kEnd = -1;
+// Speeds closer than this are the same.
+constexpr float kSpeedEpsilon = 0.00001f;
 
 void Notice(xEntity::eEntity* entity, const eTag& name, int phase)
 {
@@ -50,6 +53,8 @@ void FireFrames(xEntity::eEntity* entity, WorkContext& context, int32_t frame, b
 }
 
 }  // namespace
+
+float WorkState::moveFactor = 0.75f;
 
 WorkState::~WorkState() = default;
 
@@ -94,6 +99,8 @@ void WorkState::StartAnimation(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fs
     if (!context.animation)
         return;
     const WorkAnimation& animation = *context.animation;
+    if (SpeedProperty::Find(entity))
+        context.speed = animation.speed;
     xBone::eAnimationSystem* anims = xInternal::EntityAnimations(entity);
     const xBone::eAnimationFlags flags =
         pose_ ? xBone::ANM_START | xBone::ANM_TIME : xBone::eAnimationFlags(xBone::ANM_START);
@@ -135,15 +142,35 @@ void WorkState::Leave(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm, WorkCo
 
 void WorkState::Update(xEntity::eEntity* entity, WorkContext& context) const
 {
-    if (!context.animation || !context.frameMask)
+    if (!context.animation)
         return;
-    const xBone::eAnimationSystem* anims = xInternal::EntityAnimations(entity);
-    const xBone::eAnimator* animator = anims ? anims->Animator(context.animation->name) : nullptr;
-    if (!animator || !animator->IsRunning())
+    if (context.frameMask) {
+        const xBone::eAnimationSystem* anims = xInternal::EntityAnimations(entity);
+        const xBone::eAnimator* animator = anims ? anims->Animator(context.animation->name) : nullptr;
+        if (animator && animator->IsRunning()) {
+            // Half away from zero, as the frames are counted.
+            const auto frame = int32_t(std::lround(animator->Position()));
+            FireFrames(entity, context, frame, context.stopping);
+        }
+    }
+    UpdateSpeed(entity, context);
+}
+
+void WorkState::UpdateSpeed(xEntity::eEntity* entity, WorkContext& context)
+{
+    // A frame told may have ended the work.
+    const WorkAnimation* animation = context.animation;
+    const SpeedProperty* property = animation ? SpeedProperty::Find(entity) : nullptr;
+    if (!property)
         return;
-    // Half away from zero, as the frames are counted.
-    const auto frame = int32_t(std::lround(animator->Position()));
-    FireFrames(entity, context, frame, context.stopping);
+    float speed = animation->speed;
+    if (property->Moving() && std::fabs(property->SpeedFactor() - 1.0f) > kSpeedEpsilon)
+        speed = property->SpeedFactor() * moveFactor * animation->speed;
+    if (std::fabs(speed - context.speed) <= kSpeedEpsilon)
+        return;
+    if (xBone::eAnimationSystem* anims = xInternal::EntityAnimations(entity))
+        anims->SetSpeed(animation->name, speed);
+    context.speed = speed;
 }
 
 void WorkState::OnScriptNotify(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm,

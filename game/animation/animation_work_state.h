@@ -68,11 +68,17 @@ struct GAME_API WorkContext {
     bool stopping = false;
     // The work of the state entered last, or null.
     const WorkState* work = nullptr;
+    // The speed last set on the animation for a unit with its own speed
+    // property: the animation's, or slowed or sped up with the unit's walk.
+    float speed = 1.0f;
 };
 
 class GAME_API WorkState {
 public:
     static constexpr uint32_t kMaxAnimations = 5;
+    // "vhAnimation_MoveFactor", 0.75: how much of a walking unit's speed
+    // factor its work animation follows.
+    static float moveFactor;
 
     explicit WorkState(const eTag& state) : state_(state) {}
     WorkState(const WorkState&) = delete;
@@ -108,7 +114,9 @@ public:
     // told as interrupted), the work is no longer current, its finish is
     // told.
     void Leave(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm, WorkContext& context) const;
-    // Tells the frames the animation has reached, by its rounded frame.
+    // Tells the frames the animation has reached, by its rounded frame; for
+    // a unit with its own speed property, the animation's speed follows the
+    // unit's speed factor while it walks.
     void Update(xEntity::eEntity* entity, WorkContext& context) const;
     // Whether Update has anything to do for the context: its machine skips
     // the call while it has not.
@@ -131,6 +139,7 @@ private:
     void ReadAnimation(xIo::xSdl::eReader& reader, const char* file);
     void ComputeShares();
     void StartAnimation(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm, WorkContext& context) const;
+    static void UpdateSpeed(xEntity::eEntity* entity, WorkContext& context);
 
     eTag state_;
     bool pose_ = false;

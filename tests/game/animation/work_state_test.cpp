@@ -9,6 +9,7 @@
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
 #include "../support/work_clip.h"
+#include "game/ai/ai_speed_property.h"
 #include "game/animation/animation_fsm.h"
 #include "game/animation/animation_work_state.h"
 #include "loombase/randomizer.h"
@@ -68,12 +69,15 @@ TEST(WorkStateTest, WeightsOfNothingWarnAndTheFirstIsAlwaysPicked)
 // an end event "done"; "b" is a plain state to leave "a" for.
 class WorkStateRunTest : public testing::Test {
 protected:
-    WorkUnit& Started(const char* work)
+    // With speed, the unit has a speed property of its own from the start.
+    WorkUnit& Started(const char* work, bool speed = false)
     {
         prototype = MachinePrototype(std::string("{start \"a\"} {state \"a\" {to \"b\"}} {state \"b\" {tag \"b\"}}"
                                                  "{statework \"b\" {animname \"clip_c\"}}") +
                                      work);
         unit = std::make_unique<WorkUnit>(scene, *prototype);
+        if (speed)
+            Game::SpeedProperty::Create(unit->entity);
         unit->Spawn();
         scene.Step(40);
         unit->probe->Log();
@@ -151,6 +155,41 @@ TEST_F(WorkStateRunTest, ALoopedStateRestartsAfterItsEndButNotOnceLeft)
     scene.Step(40);
     EXPECT_EQ(u.probe->Log(), "hit#!");
     EXPECT_FALSE(u.Clip("clip_a")->running);
+}
+
+TEST_F(WorkStateRunTest, TheAnimationFollowsTheSpeedOfAWalkingUnit)
+{
+    const char* const work = "{statework \"a\" {animname \"clip_a\" {speed 2}}}";
+    WorkUnit& u = Started(work, true);
+    Game::SpeedProperty::ApplyFactor(0.5f, u.entity);
+    Game::SpeedProperty* property = Game::SpeedProperty::Find(u.entity);
+    EXPECT_FLOAT_EQ(u.Clip("clip_a")->speed, 2.0f);
+    EXPECT_FLOAT_EQ(u.fsm->Context().speed, 2.0f);
+    struct Step {
+        bool moving;
+        float speed;
+    };
+    // Factor 0.5 x the move factor 0.75 x the animation's 2 while it walks.
+    for (const Step& s : {Step{true, 0.75f}, Step{false, 2.0f}, Step{true, 0.75f}}) {
+        property->Moving(s.moving);
+        scene.Step(40);
+        EXPECT_FLOAT_EQ(u.Clip("clip_a")->speed, s.speed) << s.moving;
+        EXPECT_FLOAT_EQ(u.fsm->Context().speed, s.speed) << s.moving;
+    }
+    // The speed is set when it changes, not on every quant.
+    u.Clip("clip_a")->speed = 9.0f;
+    scene.Step(40);
+    EXPECT_FLOAT_EQ(u.Clip("clip_a")->speed, 9.0f);
+    // A factor of 1 plays the animation's own speed, walking or not.
+    Game::SpeedProperty::RemoveFactor(0.5f, u.entity);
+    scene.Step(40);
+    EXPECT_FLOAT_EQ(u.Clip("clip_a")->speed, 2.0f);
+
+    // Without a speed property of its own the unit's animation is left alone.
+    WorkUnit& plain = Started(work);
+    plain.Clip("clip_a")->speed = 3.0f;
+    scene.Step(40);
+    EXPECT_FLOAT_EQ(plain.Clip("clip_a")->speed, 3.0f);
 }
 
 TEST(WorkStateTest, ASavedRunIsReadBackAndBadFramesAreRefused)
