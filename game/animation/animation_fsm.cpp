@@ -49,7 +49,7 @@ void AnimationsFSM::OnNotify(xEntity::eNotify& notify)
         // An idle work reads no further than the object's front.
         if (ownQuant_) {
             QuantWork();
-            ownQuant_ = (context_.work && WorkState::Stepping(context_)) || !lastRequest_.empty();
+            ownQuant_ = (context_.work && WorkState::Stepping(Owner(), context_)) || !lastRequest_.empty();
         }
         return;
     }

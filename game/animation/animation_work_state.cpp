@@ -156,6 +156,11 @@ void WorkState::Update(xEntity::eEntity* entity, WorkContext& context) const
     UpdateSpeed(entity, context);
 }
 
+bool WorkState::Stepping(const xEntity::eEntity* entity, const WorkContext& context)
+{
+    return context.animation && (context.frameMask || SpeedProperty::Find(entity));
+}
+
 void WorkState::UpdateSpeed(xEntity::eEntity* entity, WorkContext& context)
 {
     // A frame told may have ended the work.

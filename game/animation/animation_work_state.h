@@ -118,9 +118,10 @@ public:
     // a unit with its own speed property, the animation's speed follows the
     // unit's speed factor while it walks.
     void Update(xEntity::eEntity* entity, WorkContext& context) const;
-    // Whether Update has anything to do for the context: its machine skips
-    // the call while it has not.
-    static bool Stepping(const WorkContext& context) { return context.animation && context.frameMask; }
+    // Whether Update has anything to do for the context: frames left to
+    // tell, or an animation whose speed follows the unit's own speed
+    // property. Its machine skips the call while it has not.
+    static bool Stepping(const xEntity::eEntity* entity, const WorkContext& context);
     // "POSE_FINISHED": the thread stops and the frames left are told; a
     // looped work starts an animation again. Other notices are ignored.
     void OnScriptNotify(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm, const xEntity::eNotifyScript& notify,
