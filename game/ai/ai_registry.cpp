@@ -14,6 +14,7 @@
 #include "game/ai/ai_speed_property.h"
 #include "game/ai/ai_task.h"
 #include "game/animation/animation_work_state.h"
+#include "game/engine_control/engine_control_scene_kind.h"
 #include "loombase/console_script.h"
 #include "loombase/tag.h"
 #include "scene/bone/bone_animation_flags.h"
@@ -27,14 +28,6 @@ struct Candidates {
     Candidates() { AI::CreateCandidateList(); }
     ~Candidates() { AI::DestroyCandidateList(); }
 };
-
-template <class T>
-xScene::eExtender* Make()
-{
-    return new T;
-}
-
-constexpr bool kAtStart = true;
 
 struct Row {
     const char* name;
@@ -51,10 +44,10 @@ constexpr Row kCommands[] = {
 
 }  // namespace
 
-const xScene::eExtender::eStaticInfo SafetyField::static_info("safety_field", &Make<SafetyField>,
-                                                              &xScene::eExtender::SE_Dummy, kAtStart);
-const xScene::eExtender::eStaticInfo AI::FootFXRender::static_info("foot_fx_render", &Make<AI::FootFXRender>,
-                                                                   &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo SafetyField::static_info(
+    "safety_field", &MakeSceneExtender<SafetyField>, &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo AI::FootFXRender::static_info(
+    "foot_fx_render", &MakeSceneExtender<AI::FootFXRender>, &xScene::eExtender::SE_Dummy, kAtStart);
 
 void RegisterAI()
 {

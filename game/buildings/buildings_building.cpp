@@ -7,9 +7,7 @@
 #include "game/buildings/buildings_observer.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/stdlib/stdlib_report.h"
 #include "game/units/units_unit.h"
-#include "game/utility/utility_describe.h"
 #include "game/utility/utility_entity.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_skeleton.h"
@@ -68,8 +66,7 @@ void Building::OnNotify(xEntity::eNotify& notify)
 Utils::CashMachine* Building::CheckedCashMachine() const
 {
     if (!cashMachine)
-        ReportError(kNoCashMachineWhere, Utility::DescribeEntity(Owner()) + " - " + kNoCashMachine +
-                                             ": expression failed: machine != NULL");
+        ReportFailedCheck(kNoCashMachineWhere, Owner(), kNoCashMachine, "machine != NULL");
     return cashMachine.get();
 }
 

@@ -5,22 +5,11 @@
 #include "base/set.h"
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_observer.h"
+#include "game/engine_control/engine_control_scene_kind.h"
 
 namespace Game {
-namespace {
-
-template <class T>
-xScene::eExtender* Make()
-{
-    return new T;
-}
-
-constexpr bool kAtStart = true;
-
-}  // namespace
-
-const xScene::eExtender::eStaticInfo BuildingObserver::static_info("building_observer", &Make<BuildingObserver>,
-                                                                   &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo BuildingObserver::static_info(
+    "building_observer", &MakeSceneExtender<BuildingObserver>, &xScene::eExtender::SE_Dummy, kAtStart);
 
 void RegisterBuildings()
 {

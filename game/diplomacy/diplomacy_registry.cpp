@@ -5,6 +5,7 @@
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_health_manager.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/engine_control/engine_control_scene_kind.h"
 #include "loombase/console_script.h"
 #include "script/base.h"
 
@@ -20,21 +21,13 @@ constexpr Row kCommands[] = {
     {"vhGlobalHealthLock", &HealthManager::MakeLockCommand},
 };
 
-template <class T>
-xScene::eExtender* Make()
-{
-    return new T;
-}
-
-constexpr bool kAtStart = true;
-
 }  // namespace
 
 // The kingdoms' scene-extender kinds, in this order.
-const xScene::eExtender::eStaticInfo Kingdoms::static_info("kingdoms", &Make<Kingdoms>, &xScene::eExtender::SE_Dummy,
-                                                           kAtStart);
-const xScene::eExtender::eStaticInfo Diplomacy::static_info("diplomacy", &Make<Diplomacy>,
-                                                            &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo Kingdoms::static_info(
+    "kingdoms", &MakeSceneExtender<Kingdoms>, &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo Diplomacy::static_info(
+    "diplomacy", &MakeSceneExtender<Diplomacy>, &xScene::eExtender::SE_Dummy, kAtStart);
 
 void RegisterDiplomacy()
 {

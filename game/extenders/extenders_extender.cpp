@@ -16,9 +16,15 @@ void SkipItem(xIo::xSdl::eReaderIterator& item)
     item.Reader().SkipBlock(true);
 }
 
+void ReportFailedCheck(const xDebug::eWhere& where, const xEntity::eEntity* entity, const char* text,
+                       const char* expression)
+{
+    ReportError(where, Utility::DescribeEntity(entity) + " - " + text + ": expression failed: " + expression);
+}
+
 void ReportMissingExtender(const xDebug::eWhere& where, const xEntity::eEntity* entity, const char* text)
 {
-    ReportError(where, Utility::DescribeEntity(entity) + " - " + text + ": expression failed: extender != NULL");
+    ReportFailedCheck(where, entity, text, "extender != NULL");
 }
 
 }  // namespace Game

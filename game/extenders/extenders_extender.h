@@ -26,7 +26,11 @@ namespace Game {
 // its values skipped. Nothing on the opening and closing marks.
 GAME_API void SkipItem(xIo::xSdl::eReaderIterator& item);
 
-// "<entity> - <text>: expression failed: extender != NULL".
+// "<entity> - <text>: expression failed: <expression>", the entity by its
+// description: a checked accessor's report of what it did not find.
+GAME_API void ReportFailedCheck(const xDebug::eWhere& where, const xEntity::eEntity* entity, const char* text,
+                                const char* expression);
+// ReportFailedCheck of "extender != NULL".
 GAME_API void ReportMissingExtender(const xDebug::eWhere& where, const xEntity::eEntity* entity, const char* text);
 
 template <class T>

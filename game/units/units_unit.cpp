@@ -10,8 +10,6 @@
 #include "game/extenders/extenders_audible_property.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/stdlib/stdlib_report.h"
-#include "game/utility/utility_describe.h"
 #include "game/utility/utility_entity.h"
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_notify_codes.h"
@@ -171,8 +169,7 @@ Utils::CashCard* Unit::GetTaxCashCard(const xEntity::eEntity* entity)
     if (!unit)
         return nullptr;
     if (!unit->hasTaxCard_) {
-        ReportError(kNoTaxCardWhere, Utility::DescribeEntity(entity) + " - " + kNoTaxCard +
-                                         ": expression failed: card != NULL");
+        ReportFailedCheck(kNoTaxCardWhere, entity, kNoTaxCard, "card != NULL");
         return nullptr;
     }
     return &unit->taxCard;
@@ -184,8 +181,7 @@ Utils::CashCard* Unit::GetPersonalCashCard(const xEntity::eEntity* entity)
     if (!unit)
         return nullptr;
     if (!unit->hasPersonalCard_) {
-        ReportError(kNoPersonalCardWhere, Utility::DescribeEntity(entity) + " - " + kNoPersonalCard +
-                                              ": expression failed: card != NULL");
+        ReportFailedCheck(kNoPersonalCardWhere, entity, kNoPersonalCard, "card != NULL");
         return nullptr;
     }
     return &unit->personalCard;
