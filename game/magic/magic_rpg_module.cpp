@@ -1,4 +1,4 @@
-// The RPG module's look-up.
+// The RPG module's look-up and the perks that entering a building ends.
 #include "game/magic/magic_rpg_module.h"
 
 #include "game/extenders/extenders_extender.h"
@@ -14,5 +14,10 @@ int RPGModule::FastId()
 }
 
 RPGModule* RPGModule::Get(const xEntity::eEntity* entity) { return Extender<RPGModule>(entity); }
+
+void RPGModule::EndInBuildingEffects()
+{
+    std::erase_if(appliedPerks, [](const AppliedPerk& perk) { return perk.isInBuildingTerminated; });
+}
 
 }  // namespace Game

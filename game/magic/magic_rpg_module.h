@@ -1,8 +1,12 @@
 #pragma once
 // The RPG module of an entity: the parameters its level and perks give it.
 // This first slice holds the maxima of health and mana that the health and
-// mana extenders read through EffectorParamsAccess, the perks applied, and
-// the unit's reaches and limits of attack.
+// mana extenders read through EffectorParamsAccess, the perks applied (and
+// whether entering a building ends each), and the unit's reaches and
+// limits of attack.
+//
+//     rpg->ApplyPerk(eTag("haste"), true);
+//     rpg->EndInBuildingEffects();   // haste is gone, the other perks stay
 #include <vector>
 
 #include "game/game_api.h"
@@ -28,8 +32,21 @@ public:
     float MaxHealth() const override { return maxHealth; }
     float MaxMana() const override { return maxMana; }
 
+    // A perk on the unit; isInBuildingTerminated ends it when the unit
+    // enters a building.
+    struct AppliedPerk {
+        eTag name;
+        bool isInBuildingTerminated = false;
+    };
+
     // Applies the perk of the tag; this slice records it in order.
-    void ApplyPerk(const eTag& perk) { appliedPerks.push_back(perk); }
+    void ApplyPerk(const eTag& perk, bool isInBuildingTerminated = false)
+    {
+        appliedPerks.push_back({perk, isInBuildingTerminated});
+    }
+    // Ends and removes every perk that entering a building ends, keeping
+    // the order of the others.
+    void EndInBuildingEffects();
 
     // The entity's RPG module, or null.
     static RPGModule* Get(const xEntity::eEntity* entity);
@@ -43,7 +60,7 @@ public:
 
     float maxHealth = 100.0f;
     float maxMana = 100.0f;
-    std::vector<eTag> appliedPerks;
+    std::vector<AppliedPerk> appliedPerks;
 };
 
 }  // namespace Game

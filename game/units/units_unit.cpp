@@ -10,10 +10,10 @@
 #include "game/extenders/extenders_audible_property.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/magic/magic_rpg_module.h"
 #include "game/utility/utility_entity.h"
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_notify_codes.h"
-#include "scene/scene/scene.h"
 
 namespace Game {
 namespace {
@@ -90,6 +90,8 @@ void Unit::Shelter(xEntity::eEntity* building, bool inside)
         AI::EnableMoverSteer(unit);
     if (SafetyEmitter* emitter = Extender<SafetyEmitter>(unit))
         inside ? emitter->Deactivate() : emitter->Activate();
+    if (RPGModule* rpg = RPGModule::Get(unit); rpg && inside)
+        rpg->EndInBuildingEffects();
     SetAudible(unit, !inside);
     SendUnit(inside ? kEnteredBuilding : kLeftBuilding, unit);
 }
@@ -122,21 +124,6 @@ void Unit::HandleEvent(eEvent& event)
             ownerBuilding_ = data->entity;
         }
     }
-}
-
-bool Unit::AssignOwnerBuilding(Unit* unit)
-{
-    if (!unit || !unit->Owner() || !xScene::eScene::the)
-        return false;
-    const int kingdom = EntityNationality::KingdomOf(unit->Owner());
-    if (kingdom == EntityNationality::kNoKingdom)
-        return false;
-    for (xEntity::eEntity* entity : xScene::eScene::the->Entities())
-        if (entity && !entity->Deleting() && Extender<Building>(entity) && EntityNationality::KingdomOf(entity) == kingdom) {
-            unit->ownerBuilding_ = entity;
-            return true;
-        }
-    return false;
 }
 
 void Unit::SetOwnerBuilding(xEntity::eEntity* unit, xEntity::eEntity* building)

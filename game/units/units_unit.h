@@ -68,17 +68,23 @@ public:
     // the console and changes nothing.
     void LockInteract();
     void UnlockInteract();
-    // Locked, steering off, no safety around it, silent, then 7000363; a
-    // unit inside already is written to the console and left as it is.
+    // Locked, steering off, no safety around it, the perks that a building
+    // ends ended, silent, then 7000363; a unit inside already is written to
+    // the console and left as it is.
     void EnterBuilding(xEntity::eEntity* building);
-    // The reverse, then 7000364; a unit outside is written to the console.
+    // Unlocked, steering on, safe, audible, then 7000364 (ended perks stay
+    // ended); a unit outside is written to the console.
     void LeaveBuilding();
     void SetInBuilding(xEntity::eEntity* building) { inBuildingLink_ = building; }
     xEntity::eEntity* InBuilding() const { return inBuildingLink_.Get(); }
 
-    // Gives the unit the first building of the current scene, in list
-    // order, that belongs to the unit's kingdom; true when one was given.
-    // False for a null unit, a unit without a kingdom or no such building.
+    // Gives the unit a building of its kingdom, walking the building
+    // observer's list: a lord the first hall of lords; any other unit the
+    // first building offering its kind with an order for it open, else the
+    // place of the hero of the lowest level below its own (first found
+    // among equals), who loses its owner and membership. The old owner is
+    // cleared first; false when nothing was given, for a null unit, and for
+    // a unit without kingdom, which is reported.
     static bool AssignOwnerBuilding(Unit* unit);
     // The unit's owner building (null allowed), which takes the unit among
     // its guild's members; without a unit extender, or a building without

@@ -8,6 +8,7 @@
 
 #include "../support/event_recorder.h"
 #include "../support/extender_scene.h"
+#include "../support/homeland.h"
 #include "../support/log_capture.h"
 #include "../support/work_clip.h"
 #include "game/death/death_building_death.h"
@@ -209,15 +210,18 @@ TEST_F(UnitDeathTest, ARemovedUnitFadesOutAndGoes)
 
 // What the death does to the unit extender: a unit inside a building goes
 // without an effect, a soul loses its cash and its building, a resurrection
-// finds a building of the unit's kingdom unless the old one is kept.
+// finds a building of the unit's kingdom unless the old one is kept: for a
+// lord, its kingdom's hall of lords.
 TEST_F(UnitDeathTest, TheUnitsBuildingAndCashFollowItsDeath)
 {
-    xEntity::eEntity* home = scene.Entity({"test_building", "test_nationality"});
-    Game::Extender<Game::EntityNationality>(home)->SetNationality(1);
+    xEntity::eEntity* home = scene.Entity({"test_building", "test_nationality", "test_entity_classes"});
+    Homeland(home, "north");
+    Game::Extender<Game::EntityClasses>(home)->Add(Game::EntityClasses::Tags().hallLords);
     const auto withUnit = [&](UnitDeath* death) {
         xEntity::eEntity* unit = death->Owner();
-        static_cast<Game::EntityNationality*>(unit->ExtenderCreate("test_nationality"))->SetNationality(1);
+        Homeland(unit, "north");
         auto* extender = static_cast<Game::Unit*>(unit->ExtenderCreate("test_unit"));
+        extender->lordId = "sir_bran";
         extender->taxCard.keeper.Set(0, 25);
         extender->personalCard.keeper.Set(0, 7);
         Game::Unit::SetOwnerBuilding(unit, home);

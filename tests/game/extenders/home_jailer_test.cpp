@@ -5,14 +5,18 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../support/event_recorder.h"
 #include "../support/extender_scene.h"
+#include "../support/homeland.h"
 #include "../support/log_capture.h"
 #include "../support/notice_probe.h"
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_guild.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/entitytrading/entitytrading_entity_seller.h"
 #include "game/entitytrading/entitytrading_shops.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_home.h"
@@ -45,6 +49,14 @@ public:
 const xEntity::eFactoryEntry leavesEntry("leaves_on_release", [] { return static_cast<xEntity::eExtender*>(new LeavesOnRelease); });
 
 NoticeProbe* Probe(const xEntity::eEntity* unit) { return static_cast<NoticeProbe*>(unit->ExtenderFind("notice_probe")); }
+
+std::vector<eTag> PerkNames(const xEntity::eEntity* unit)
+{
+    std::vector<eTag> names;
+    for (const Game::RPGModule::AppliedPerk& perk : Game::RPGModule::Get(unit)->appliedPerks)
+        names.push_back(perk.name);
+    return names;
+}
 
 class HomeTest : public testing::Test {
 protected:
@@ -121,7 +133,7 @@ TEST_F(HomeTest, TheFirstInhabitantStartsTheSoundAndTheLastLeavingStopsItWithPer
     home->AddInhabitant(first);
     EXPECT_TRUE(Game::Sound::IsEntitySoundPlaying(building, Home::kOccupiedSound));
     home->AddInhabitant(second);
-    EXPECT_EQ(Game::RPGModule::Get(first)->appliedPerks, (std::vector<eTag>{eTag("rested"), eTag("fed")}));
+    EXPECT_EQ(PerkNames(first), (std::vector<eTag>{eTag("rested"), eTag("fed")}));
     ASSERT_EQ(entered.records.size(), 2u);
     EXPECT_EQ(entered.records[0].building, Game::Extender<Game::Building>(building));
 
@@ -130,7 +142,7 @@ TEST_F(HomeTest, TheFirstInhabitantStartsTheSoundAndTheLastLeavingStopsItWithPer
     EXPECT_TRUE(Game::Sound::IsEntitySoundPlaying(building, Home::kOccupiedSound));
     EXPECT_TRUE(home->RemoveInhabitant(second));
     EXPECT_FALSE(Game::Sound::IsEntitySoundPlaying(building, Home::kOccupiedSound));
-    EXPECT_EQ(Game::RPGModule::Get(second)->appliedPerks.back(), eTag("tired"));
+    EXPECT_EQ(PerkNames(second).back(), eTag("tired"));
     EXPECT_EQ(left.records.size(), 2u);
 }
 
@@ -222,12 +234,13 @@ TEST_F(HomeTest, TheJailerReleasesHeroesOnlyToBuildingsThatTakeThem)
     xEntity::eEntity* mage = Member(1, true, "hero_mage");
     xEntity::eEntity* second = Member(1, true, "hero_ranger");
     for (xEntity::eEntity* unit : {hero, second, peasant, mage}) {
-        Game::Extender<Game::EntityNationality>(unit)->SetNationality(1);
+        Homeland(unit, "north");
         static_cast<LeavesOnRelease*>(unit->ExtenderCreate("leaves_on_release"))->home = home;
         home->AddInhabitant(unit);
     }
     // The guild offers rangers: only the ranger goes to it.
-    xEntity::eEntity* guild = scene.Entity({"test_building", "test_nationality"});
+    xEntity::eEntity* guild = scene.Entity({"test_building", "test_nationality", "entity_seller"});
+    Homeland(guild, "north");
     Game::Trading::Shop shop(guild);
     shop.commodities.push_back(std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId("hero_ranger"), 0));
     Game::Guild::UnitsList units(guild);
@@ -239,12 +252,22 @@ TEST_F(HomeTest, TheJailerReleasesHeroesOnlyToBuildingsThatTakeThem)
     EXPECT_EQ(Probe(mage)->released, 0);
     home->AddInhabitant(hero);
 
-    // An announced building gives every hero of its kingdom an owner.
-    Game::Extender<Game::EntityNationality>(building)->SetNationality(1);
+    // An announced building gives every hero of its kingdom that a
+    // building of the kingdom takes an owner: the rangers' guild and a
+    // mages' tower wait for one of each.
+    xEntity::eEntity* tower = scene.Entity({"test_building", "test_nationality", "entity_seller"});
+    Homeland(tower, "north");
+    Game::Trading::Shop mages(tower);
+    mages.commodities.push_back(std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId("hero_mage"), 0));
+    for (const auto& [open, sold] : {std::pair(guild, &shop), std::pair(tower, &mages)}) {
+        auto* seller = Game::Extender<Game::Trading::EntitySeller>(open);
+        seller->AddOrder(Game::Trading::kNoType, {sold->commodities.front().get(), 1, seller->MakeOrderId()});
+    }
     Game::Building::Announce(guild);
     EXPECT_EQ(Probe(hero)->released, 2);
     EXPECT_EQ(Probe(mage)->released, 1);
     EXPECT_EQ(Probe(peasant)->released, 0);
+    EXPECT_EQ(Game::Extender<Game::Unit>(mage)->OwnerBuilding(), tower);
     Game::Building::Announce(nullptr);
     EXPECT_EQ(Probe(mage)->released, 1);
 }

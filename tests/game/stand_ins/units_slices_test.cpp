@@ -1,7 +1,9 @@
 // The first slices of the units' code, for what their callers rely on: the
-// unit extender's owner building, knockback, items hung one per bone, and
+// unit extender's owner link, knockback, items hung one per bone, and
 // the decoration table's upgrade lists read from its file.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
@@ -35,21 +37,14 @@ protected:
     ExtenderScene scene;
 };
 
-TEST_F(UnitSliceTest, AnOwnerBuildingIsOneOfTheUnitsKingdom)
+TEST_F(UnitSliceTest, AnOwnerBuildingTakesTheUnitAndIsForgottenWhenGone)
 {
-    Member("test_building", 2);
-    xEntity::eEntity* home = Member("test_building", 1);
-    Member("test_building", 1);
     xEntity::eEntity* hero = Member("test_unit", 1);
     Unit* unit = Game::Extender<Unit>(hero);
-    EXPECT_TRUE(Unit::AssignOwnerBuilding(unit));
-    EXPECT_EQ(unit->OwnerBuilding(), home);
-    EXPECT_FALSE(Unit::AssignOwnerBuilding(nullptr));
-    EXPECT_FALSE(Unit::AssignOwnerBuilding(Game::Extender<Unit>(Member("test_unit", 7))));
-
     xEntity::eEntity* guild = Member("test_building", 2);
     Unit::SetOwnerBuilding(hero, guild);
     EXPECT_EQ(unit->OwnerBuilding(), guild);
+    EXPECT_EQ(Game::Extender<Game::Building>(guild)->Members(), std::vector<xEntity::eEntity*>{hero});
     // The link forgets a building that is gone.
     scene.scene.RemoveNow(guild);
     guild->Destroy();

@@ -1,7 +1,8 @@
 #pragma once
 // A test extender ("notice_probe") that records the game notifications its
 // entity receives (78 remove, 85 released, 53 level changed with its payload,
-// 50 nationality changed, 94 guild member added) and draws
+// 50 nationality changed, 94 guild member added, 95 a member's nationality
+// changed) and draws
 // once from the generator in force whenever the entity is deleted or
 // destroyed, as a game handler might.
 //
@@ -35,6 +36,8 @@ public:
             ++nationalities;
         else if (Notify<Game::NC_GuildMemberAdded>())
             members.push_back(static_cast<const Game::NC_GuildMemberAdded&>(notify).member);
+        else if (Notify<Game::NC_MemberNationalityChanged>())
+            changedMembers.push_back(static_cast<const Game::NC_MemberNationalityChanged&>(notify).member);
         else if (Notify<Game::NC_LevelChanged>()) {
             const auto& changed = static_cast<const Game::NC_LevelChanged&>(notify);
             levels.emplace_back(changed.level, changed.withEffects);
@@ -50,5 +53,6 @@ public:
     int released = 0;
     int nationalities = 0;
     std::vector<xEntity::eEntity*> members;
+    std::vector<xEntity::eEntity*> changedMembers;
     std::vector<std::pair<int, bool>> levels;
 };

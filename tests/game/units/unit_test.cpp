@@ -8,10 +8,12 @@
 #include "../support/event_recorder.h"
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
+#include "../support/notice_probe.h"
 #include "game/ai/ai_safety_emitter.h"
 #include "game/extenders/extenders_audible_property.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/magic/magic_rpg_module.h"
 #include "game/units/units_unit.h"
 #include "game/utility/utility_describe.h"
 #include "rix/service.h"
@@ -85,6 +87,40 @@ TEST_F(UnitTest, InsideABuildingAUnitIsLockedSilentAndSafeOnlyOnce)
     xEntity::eEntity* plain = scene.Entity({"unit"});
     Game::Extender<Unit>(plain)->EnterBuilding(inn);
     EXPECT_TRUE(Game::IsAudible(plain));
+}
+
+TEST_F(UnitTest, EnteringABuildingEndsThePerksThatABuildingEnds)
+{
+    auto* rpg = static_cast<Game::RPGModule*>(entity->ExtenderCreate("test_rpg"));
+    rpg->ApplyPerk(eTag("haste"), true);
+    rpg->ApplyPerk(eTag("blessing"));
+    rpg->ApplyPerk(eTag("shield"), true);
+    rpg->ApplyPerk(eTag("rested"));
+    const auto names = [&] {
+        std::vector<eTag> held;
+        for (const Game::RPGModule::AppliedPerk& perk : rpg->appliedPerks)
+            held.push_back(perk.name);
+        return held;
+    };
+    unit->EnterBuilding(scene.Entity({}));
+    EXPECT_EQ(names(), (std::vector<eTag>{eTag("blessing"), eTag("rested")}));
+    rpg->ApplyPerk(eTag("haste"), true);
+    unit->LeaveBuilding();
+    EXPECT_EQ(names(), (std::vector<eTag>{eTag("blessing"), eTag("rested"), eTag("haste")}));
+}
+
+TEST_F(UnitTest, ANationalityChangeIsToldToTheOwnerBuilding)
+{
+    xEntity::eEntity* guild = scene.Entity({"test_building"}, false);
+    NoticeProbe* probe = NoticeProbe::On(guild);
+    guild->Spawn();
+    xEntity::eEntity* recruit = scene.Entity({"unit", "test_nationality"});
+    auto* nation = Game::Extender<Game::EntityNationality>(recruit);
+    nation->SetKingdom(Game::KingdomDescriptor(eTag("south")));  // no owner yet
+    Unit::SetOwnerBuilding(recruit, guild);
+    nation->SetKingdom(Game::KingdomDescriptor(eTag("north")));
+    nation->SetKingdom(Game::KingdomDescriptor(eTag("north")));  // no change
+    EXPECT_EQ(probe->changedMembers, std::vector<xEntity::eEntity*>{recruit});
 }
 
 TEST_F(UnitTest, LootedGoldIsSplitBetweenTheCardsTheUnitHas)
