@@ -194,7 +194,7 @@ void LoadSuspended(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(CheckupHalted)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupHalted)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupDelayed)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SignalWaking)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StoreSuspended)->Arg(1000)->Unit(benchmark::kMicrosecond);

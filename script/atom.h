@@ -80,8 +80,9 @@ public:
     // Whether Eval leaves the data stack, the frames and the variables
     // alone (it may read its operands), so that the evaluation loop can
     // hand it a single operand where it lies instead of taking it off the
-    // data stack first. False by default; a class that overrides Eval
-    // decides again.
+    // data stack first, and have an atom without operands make its value
+    // on top of the data stack. False by default; a class that overrides
+    // Eval decides again.
     virtual bool OperandInPlace() const;
     // The same, asked once.
     bool OperandInPlaceKept() const { return inPlace_ >= 0 ? inPlace_ != 0 : OperandInPlaceFind(); }

@@ -89,8 +89,7 @@ public:
         ends.push_back(turn);
         if (!compiler.Statements(loop_.get(), compiler.Temp(), true, false) || !compiler.Refs(*this, &bounds))
             return false;
-        ends.push_back(compiler.Emit({opForBounds, 0, bounds[0], bounds[1], 0, 0, 0, this}));
-        compiler.Emit({opJump, 0, 0, 0, 0, int32_t(turn)});
+        ends.push_back(compiler.Emit({opForBounds, 0, bounds[0], bounds[1], 0, 0, int32_t(turn), this}));
         compiler.ScopePop();
         for (size_t at : ends)
             compiler.At(at).target = int32_t(compiler.Here());

@@ -97,6 +97,8 @@ public:
 // {halt}: the thread goes on with the next atom at the next pass.
 class eAtom_halt : public eAtom {
 public:
+    // It only marks its value and asks the stack to yield.
+    bool OperandInPlace() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {
         if (result)

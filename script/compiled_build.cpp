@@ -86,8 +86,11 @@ void ForEachJump(const eOp& op, F jump)
     case opCase:
     case opStep:
     case opForStart:
-    case opForTurn:
-    case opForBounds: jump(op.target); break;
+    case opForTurn: jump(op.target); break;
+    case opForBounds:
+        jump(op.target);
+        jump(op.other);
+        break;
     default: break;
     }
 }
@@ -490,7 +493,7 @@ bool eCompiler::Verify() const
                    op.c + 3u <= code_.counters && jump(op.target) && op.atom;
             break;
         case opForTurn: fits = slot(op.b) && op.c + 3u <= code_.counters && jump(op.target); break;
-        case opForBounds:
+        case opForBounds: fits = ref(op.a) && ref(op.b) && jump(op.target) && jump(op.other) && op.atom; break;
         case opCase: fits = ref(op.a) && ref(op.b) && jump(op.target) && op.atom; break;
         default: fits = false; break;
         }
@@ -591,9 +594,12 @@ bool eCompiler::ReadsUnwritten() const
             reach(size_t(op.target), after);
             next(after);
             break;
+        case opForBounds:
+            reach(size_t(op.target), after);
+            reach(size_t(op.other), after);
+            break;
         case opForStart:
         case opForTurn:
-        case opForBounds:
             reach(size_t(op.target), after);
             if (op.code == opForStart)
                 after.Add(size_t(op.other));

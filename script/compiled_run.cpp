@@ -62,12 +62,12 @@ bool FloatOf(const xRix::eValue& value, float* f)
 
 // Two operands, each an int or a float; with floats both are in f.
 struct ePair {
-    bool floats;
-    int32_t i[2];
-    float f[2];
+    bool floats = false;
+    int32_t i[2] = {0, 0};
+    float f[2] = {0, 0};
 };
 
-bool PairOf(const xRix::eValue& left, const xRix::eValue& right, ePair* pair)
+[[gnu::always_inline]] inline bool PairOf(const xRix::eValue& left, const xRix::eValue& right, ePair* pair)
 {
     const xRix::eValue* v[2] = {&left, &right};
     bool isFloat[2];
@@ -465,8 +465,13 @@ void eRun::Loop(xRix::eValue* result)
             At(op.atom);
             const bool fits = BoundOf(V(op.a), &bound, *op.atom, "1") && BoundOf(V(op.b), &bound, *op.atom, "2");
             Off();
-            if (!fits)
+            if (fits) {
+                // Back to the next turn.
+                Spend();
+                pc = code->ops.data() + op.other;
+            } else {
                 pc = code->ops.data() + op.target;
+            }
             break;
         }
         case opCall: {

@@ -155,6 +155,20 @@ bool eStack::StillWaiting()
     return true;
 }
 
+inline void eStack::FrameDone(const eFrame& frame, const eAtom* atom, const void* dataOut)
+{
+    if (frame.flags & frameScope) {
+        if (!variables_.empty() && variables_.back().depth == depth_) {
+            while (!variables_.empty() && variables_.back().depth == depth_)
+                variables_.pop_back();
+            VarsChanged();
+        }
+        --depth_;
+    }
+    if (frame.data && frame.data != dataOut)
+        atom->DataDestroy(frame.data);
+}
+
 void eStack::Run()
 {
     flags_ &= uint8_t(~(flagSuspended | flagTimed));
@@ -212,109 +226,133 @@ void eStack::Run()
         // An atom without operands that an Eval returns is evaluated at
         // once, as its frame would be when pushed and found on top.
         for (;;) {
-            xRix::eValue result;
             void* dataOut = nullptr;
             const eAtom* next;
-            if (n == 0) {
+            if (n == 0 && atom->OperandInPlaceKept()) {
+                // Eval touches no stack: its value is made where it goes
+                // when the atom completes, and leaves it on any other way.
+                data_.emplace_back();
                 current_ = atom->position;
-                next = atom->Eval(&result, nullptr, nullptr, frame.data, &dataOut);
-            } else if (n == 1 && !direct && atom->OperandInPlaceKept()) {
-                // Eval touches no stack: the operand stays where it lies
-                // while Eval reads it, and leaves as it would otherwise.
-                const xRix::eValue* operand = &data_.back();
-                current_ = atom->position;
-                next = atom->Eval(&result, operand, operand + 1, frame.data, &dataOut);
-                if ((flags_ & (flagSuspended | flagKeepArgs)) != (flagSuspended | flagKeepArgs))
+                next = atom->Eval(&data_.back(), nullptr, nullptr, frame.data, &dataOut);
+                current_ = ePosition();
+                if (flags_ & flagSuspended) [[unlikely]] {
                     data_.pop_back();
-            } else if (n == 1 && !direct) {
-                // The operand leaves the data stack, so that what Eval
-                // pushes cannot move it while it reads it.
-                xRix::eValue operand(std::move(data_.back()));
-                data_.pop_back();
-                current_ = atom->position;
-                next = atom->Eval(&result, &operand, &operand + 1, frame.data, &dataOut);
-                if ((flags_ & (flagSuspended | flagKeepArgs)) == (flagSuspended | flagKeepArgs))
-                    data_.push_back(std::move(operand));
-            } else if (n <= 2) {
-                // The operands leave the data stack, so that what Eval
-                // pushes (a variable, a nested run) cannot move them while
-                // it reads them.
-                eFewOperands few;
-                if (direct) {
-                    const std::vector<eAtom*>& children = atom->Children();
-                    for (size_t i = 0; i < n; ++i) {
-                        few.AddEmpty();
-                        EvalPure(children[i], &few.Values()[i]);
-                    }
-                } else {
-                    const size_t from = data_.size() - n;
-                    for (size_t i = 0; i < n; ++i)
-                        few.Add(std::move(data_[from + i]));
-                    for (size_t i = 0; i < n; ++i)
+                    SuspendFrame(frame);
+                    return;
+                }
+                FrameDone(frame, atom, dataOut);
+                if (!next) {
+                    if (frames_.empty()) [[unlikely]] {
+                        result_ = std::move(data_.back());
                         data_.pop_back();
+                        flags_ &= uint8_t(~flagSingleStep);
+                        return;
+                    }
+                    if (flags_ & flagSingleStep) {
+                        flags_ &= uint8_t(~flagSingleStep);
+                        return;
+                    }
+                    break;
                 }
-                current_ = atom->position;
-                next = atom->Eval(&result, few.Values(), few.Values() + n, frame.data, &dataOut);
-                if ((flags_ & (flagSuspended | flagKeepArgs)) == (flagSuspended | flagKeepArgs))
-                    for (size_t i = 0; i < n; ++i)
-                        data_.push_back(std::move(few.Values()[i]));
+                data_.pop_back();
             } else {
-                // More operands go to the stack's buffer, taken from it
-                // while this atom runs: a nested run takes its own.
-                std::vector<xRix::eValue> args;
-                args.swap(spareArgs_);
-                args.resize(n);
-                if (direct) {
-                    const std::vector<eAtom*>& children = atom->Children();
-                    for (size_t i = 0; i < n; ++i)
-                        EvalPure(children[i], &args[i]);
+                xRix::eValue result;
+                if (n == 0) {
+                    current_ = atom->position;
+                    next = atom->Eval(&result, nullptr, nullptr, frame.data, &dataOut);
+                } else if (n == 1 && !direct && atom->OperandInPlaceKept()) {
+                    // Eval touches no stack: the operand stays where it lies
+                    // while Eval reads it, and leaves as it would otherwise.
+                    const xRix::eValue* operand = &data_.back();
+                    current_ = atom->position;
+                    next = atom->Eval(&result, operand, operand + 1, frame.data, &dataOut);
+                    if ((flags_ & (flagSuspended | flagKeepArgs)) != (flagSuspended | flagKeepArgs))
+                        data_.pop_back();
+                } else if (n == 1 && !direct) {
+                    // The operand leaves the data stack, so that what Eval
+                    // pushes cannot move it while it reads it.
+                    xRix::eValue operand(std::move(data_.back()));
+                    data_.pop_back();
+                    current_ = atom->position;
+                    next = atom->Eval(&result, &operand, &operand + 1, frame.data, &dataOut);
+                    if ((flags_ & (flagSuspended | flagKeepArgs)) == (flagSuspended | flagKeepArgs))
+                        data_.push_back(std::move(operand));
+                } else if (n <= 2) {
+                    // The operands leave the data stack, so that what Eval
+                    // pushes (a variable, a nested run) cannot move them while
+                    // it reads them.
+                    eFewOperands few;
+                    if (direct) {
+                        const std::vector<eAtom*>& children = atom->Children();
+                        for (size_t i = 0; i < n; ++i) {
+                            few.AddEmpty();
+                            EvalPure(children[i], &few.Values()[i]);
+                        }
+                    } else {
+                        const size_t from = data_.size() - n;
+                        for (size_t i = 0; i < n; ++i)
+                            few.Add(std::move(data_[from + i]));
+                        for (size_t i = 0; i < n; ++i)
+                            data_.pop_back();
+                    }
+                    current_ = atom->position;
+                    next = atom->Eval(&result, few.Values(), few.Values() + n, frame.data, &dataOut);
+                    if ((flags_ & (flagSuspended | flagKeepArgs)) == (flagSuspended | flagKeepArgs))
+                        for (size_t i = 0; i < n; ++i)
+                            data_.push_back(std::move(few.Values()[i]));
                 } else {
-                    const size_t from = data_.size() - n;
-                    for (size_t i = 0; i < n; ++i)
-                        args[i] = std::move(data_[from + i]);
-                    data_.resize(from);
+                    // More operands go to the stack's buffer, taken from it
+                    // while this atom runs: a nested run takes its own.
+                    std::vector<xRix::eValue> args;
+                    args.swap(spareArgs_);
+                    args.resize(n);
+                    if (direct) {
+                        const std::vector<eAtom*>& children = atom->Children();
+                        for (size_t i = 0; i < n; ++i)
+                            EvalPure(children[i], &args[i]);
+                    } else {
+                        const size_t from = data_.size() - n;
+                        for (size_t i = 0; i < n; ++i)
+                            args[i] = std::move(data_[from + i]);
+                        data_.resize(from);
+                    }
+                    current_ = atom->position;
+                    next = atom->Eval(&result, args.data(), args.data() + n, frame.data, &dataOut);
+                    if ((flags_ & (flagSuspended | flagKeepArgs)) == (flagSuspended | flagKeepArgs))
+                        for (size_t i = 0; i < n; ++i)
+                            data_.push_back(std::move(args[i]));
+                    args.clear();
+                    if (args.capacity() > spareArgs_.capacity())
+                        spareArgs_.swap(args);
                 }
-                current_ = atom->position;
-                next = atom->Eval(&result, args.data(), args.data() + n, frame.data, &dataOut);
-                if ((flags_ & (flagSuspended | flagKeepArgs)) == (flagSuspended | flagKeepArgs))
-                    for (size_t i = 0; i < n; ++i)
-                        data_.push_back(std::move(args[i]));
-                args.clear();
-                if (args.capacity() > spareArgs_.capacity())
-                    spareArgs_.swap(args);
-            }
-            current_ = ePosition();
-            if (flags_ & flagSuspended) {
-                if (flags_ & flagKeepArgs)
-                    flags_ &= uint8_t(~flagKeepArgs);
-                else
-                    frame.flags &= uint8_t(~frameChildrenPushed);
-                frames_.push_back(frame);
-                return;
-            }
-            if (frame.flags & frameScope) {
-                if (!variables_.empty() && variables_.back().depth == depth_) {
-                    while (!variables_.empty() && variables_.back().depth == depth_)
-                        variables_.pop_back();
-                    VarsChanged();
+                current_ = ePosition();
+                if (flags_ & flagSuspended) {
+                    SuspendFrame(frame);
+                    return;
                 }
-                --depth_;
-            }
-            if (frame.data && frame.data != dataOut)
-                atom->DataDestroy(frame.data);
-            if (flags_ & flagSingleStep) {
-                if (next) {
-                    frames_.push_back({next, dataOut, int32_t(data_.size()), frameScope});
-                    ++depth_;
-                } else if (!frames_.empty()) {
+                FrameDone(frame, atom, dataOut);
+                if (!next) {
+                    if (frames_.empty()) {
+                        result_ = std::move(result);
+                        flags_ &= uint8_t(~flagSingleStep);
+                        return;
+                    }
                     data_.push_back(std::move(result));
-                } else {
-                    result_ = std::move(result);
+                    if (flags_ & flagSingleStep) {
+                        flags_ &= uint8_t(~flagSingleStep);
+                        return;
+                    }
+                    break;
                 }
+            }
+            // The atom ran another in its place.
+            if (flags_ & flagSingleStep) {
+                frames_.push_back({next, dataOut, int32_t(data_.size()), frameScope});
+                ++depth_;
                 flags_ &= uint8_t(~flagSingleStep);
                 return;
             }
-            if (next && next->Children().empty()) {
+            if (next->Children().empty()) {
                 frame = {next, dataOut, int32_t(data_.size()), uint8_t(frameScope | frameChildrenPushed)};
                 ++depth_;
                 atom = next;
@@ -322,32 +360,33 @@ void eStack::Run()
                 direct = false;
                 continue;
             }
-            if (next) {
-                // A fresh frame with operands: they are pushed at once, or
-                // evaluated here when pure, as the loop would do once it
-                // found the frame on top.
-                values = data_.size();
-                ++depth_;
-                atom = next;
-                n = next->Children().size();
-                frame = {next, dataOut, int32_t(values), uint8_t(frameScope | frameChildrenPushed)};
-                if (next->OperandsPure()) {
-                    direct = true;
-                    continue;
-                }
-                direct = false;
-                frames_.push_back(frame);
-                goto pushChildren;
-            } else if (!frames_.empty()) {
-                data_.push_back(std::move(result));
-            } else {
-                result_ = std::move(result);
-                return;
+            // A fresh frame with operands: they are pushed at once, or
+            // evaluated here when pure, as the loop would do once it found
+            // the frame on top.
+            values = data_.size();
+            ++depth_;
+            atom = next;
+            n = next->Children().size();
+            frame = {next, dataOut, int32_t(values), uint8_t(frameScope | frameChildrenPushed)};
+            if (next->OperandsPure()) {
+                direct = true;
+                continue;
             }
-            break;
+            direct = false;
+            frames_.push_back(frame);
+            goto pushChildren;
         }
         top = &frames_.back();
     }
+}
+
+void eStack::SuspendFrame(eFrame& frame)
+{
+    if (flags_ & flagKeepArgs)
+        flags_ &= uint8_t(~flagKeepArgs);
+    else
+        frame.flags &= uint8_t(~frameChildrenPushed);
+    frames_.push_back(frame);
 }
 
 void eStack::RunPure(const eAtom* atom, xRix::eValue* result)

@@ -244,6 +244,12 @@ private:
     // its own position current while it runs.
     SCRIPT_LOCAL void EvalPure(const eAtom* atom, xRix::eValue* result);
     SCRIPT_LOCAL const eAtom* ErrorAtom();
+    // Puts back the frame of an atom that suspended, with its operands
+    // evaluated again when resumed unless it keeps them.
+    SCRIPT_LOCAL void SuspendFrame(eFrame& frame);
+    // Ends the frame of an atom that completed: the variables of its
+    // scope and its data block, unless the atom hands that on (dataOut).
+    SCRIPT_LOCAL void FrameDone(const eFrame& frame, const eAtom* atom, const void* dataOut);
     // Pops the top frame as an unwinding does.
     SCRIPT_LOCAL void UnwindFrame();
     SCRIPT_LOCAL void Truncate(size_t values);

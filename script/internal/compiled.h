@@ -61,7 +61,7 @@ enum eOpCode : uint8_t {
     opForStart,     // bounds at a and b; counters from n[c]; loop variable s[other];
                     // a bound that fails jumps to target
     opForTurn,      // the next turn's value into s[b], or jump to target when done
-    opForBounds,    // bounds at a and b checked again; failure jumps to target
+    opForBounds,    // bounds at a and b checked again; failure jumps to target, else back to other
     opCase,         // the values at a and b compared in their common type for the case atom;
                     // unequal, or not comparable (warned), jumps to target
     opCall,         // s[a] = call of atom over s[b] .. s[b + c)

@@ -138,6 +138,23 @@ TEST_F(Time, HaltGoesOnWithTheNextAtomAtTheNextPass)
     EXPECT_EQ(instance->ThreadsCount(), 0);
 }
 
+// Halt's value, the error marker, is the thread's result when halt is all
+// it runs, and an operand like any other where an atom takes it.
+TEST_F(Time, HaltsValueIsTheErrorMarkerWhereverItStands)
+{
+    xTest::eConsoleCapture capture;
+    const eAtom* halt = CompileTimed("{halt}")->Children().at(0);
+    EXPECT_EQ(instance->Execute(StackFor(halt), false, &result), -1);
+    EXPECT_TRUE(IsErr(result));
+    Start("{scope {let v {halt}}{log {halt}}}{log 3}");
+    Pass();
+    EXPECT_TRUE(Log().empty());
+    Pass();
+    EXPECT_THAT(Log(), testing::ElementsAre("<error>", "3"));
+    EXPECT_EQ(instance->ThreadsCount(), 0);
+    EXPECT_EQ(capture.Text(), "");
+}
+
 TEST_F(Time, WaitEvaluatesItsConditionAgainAtEveryPass)
 {
     SetG(0);
