@@ -40,6 +40,9 @@
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_settings.h"
 #include "game/units/units_unit.h"
+#include "game/units/units_action_manager.h"
+#include "game/units/units_knockback.h"
+#include "game/weapon/weapon_missile.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "loombase/console_script.h"
 #include "loombase/tag.h"
@@ -88,6 +91,9 @@ constexpr Row kExtenders[] = {
     {"vhsensor", &Make<AI::Vision::Sensor>},
     {"rix_helper", &Make<RIXFunctionsHelper>},
     {"unit", &Make<Unit>},
+    {"actionmanager", &Make<UnitActions::ActionManager>},
+    {"knockback", &Make<Knockback>},
+    {"missile", &Make<Missile>},
 };
 
 struct Command {
@@ -99,6 +105,8 @@ constexpr Command kCommands[] = {
     {"vhShowEntityDebugInfo", &EntityDebugInfo::MakeShowCommand},
     {"vhHideEntityDebugInfo", &EntityDebugInfo::MakeHideCommand},
     {"vhAnim", &Animation::AnimPage::MakeCommand},
+    {"vhActionsDebugInfo", &UnitActions::MakeActionsDebugInfoCommand},
+    {"vhMaxHeight", &Missile::MakeMaxHeightCommand},
 };
 
 }  // namespace
