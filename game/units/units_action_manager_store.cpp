@@ -100,8 +100,12 @@ void ActionManager::LoadIt(xIo::xSdl::eReaderIterator& item)
         xIo::xSdl::eReader& reader = item.Reader();
         int position = 0;
         for (auto entry = reader.begin(); entry != reader.end(); ++entry, ++position) {
-            if (!entry.IsKey("action") || actions_.size() >= kMaxActions) {
+            if (!entry.IsKey("action")) {
                 SkipItem(entry);
+                continue;
+            }
+            if (actions_.size() >= kMaxActions) {
+                reader.SkipBlock(true);
                 continue;
             }
             UnitAction action;

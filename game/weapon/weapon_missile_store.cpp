@@ -72,12 +72,15 @@ void Missile::LoadIt(xIo::xSdl::eReaderIterator& item)
         bool warned = false;
         xIo::xSdl::eReader& reader = item.Reader();
         for (auto entry = reader.begin(); entry != reader.end(); ++entry) {
-            if (!entry.IsKey("damage") || damages.size() >= kMaxHits) {
-                if (damages.size() >= kMaxHits && !warned) {
-                    ReportError(kTooManyHits, "A missile carries 30 hit records at most; the rest are dropped");
-                    warned = true;
-                }
+            if (!entry.IsKey("damage")) {
                 SkipItem(entry);
+                continue;
+            }
+            if (damages.size() >= kMaxHits) {
+                if (!warned)
+                    ReportError(kTooManyHits, "A missile carries 30 hit records at most; the rest are dropped");
+                warned = true;
+                reader.SkipBlock(true);
                 continue;
             }
             damages.emplace_back();
