@@ -94,20 +94,19 @@ void Missile::Step(float dt)
         return;
     const Vec3 p = entity->Position();
     const float step = velocity * dt;
-    const float h = std::sqrt(Horizontal2(p, targetpt));
+    float nx = targetpt.x - p.x;
+    float ny = targetpt.y - p.y;
+    const float n2 = nx * nx + ny * ny;
+    const float h = std::sqrt(n2);
     flown += dt;
     // A target it cannot reach (outrun, or no speed) ends the flight here.
     if (step > h || p.z >= vhMaxHeight || flown > kFlightLimit) {
         Arrive();
         return;
     }
-    float nx = targetpt.x - p.x;
-    float ny = targetpt.y - p.y;
-    const float n2 = nx * nx + ny * ny;
     if (n2 > 1e-5f) {
-        const float n = std::sqrt(n2);
-        nx /= n;
-        ny /= n;
+        nx /= h;
+        ny /= h;
     } else {
         nx = 1.0f;
         ny = 0.0f;
@@ -119,12 +118,18 @@ void Missile::Step(float dt)
     }
     Vec3 d = c - p;
     const float d2 = d.Norm2();
-    d = d2 > 1e-10f ? d / std::sqrt(d2) : Vec3(0.0f, 0.0f, 1.0f);
+    if (d2 > 1e-10f)
+        d *= 1.0f / std::sqrt(d2);
+    else
+        d = Vec3(0.0f, 0.0f, 1.0f);
     const float angle = std::acos(std::clamp(d.x, -1.0f, 1.0f));
-    Vec3 axis;
-    axis.SetCross(Vec3::I, d);
+    // The x axis crossed with d.
+    Vec3 axis(0.0f, -d.z, d.y);
     const float a2 = axis.Norm2();
-    axis = a2 > 1e-10f ? axis / std::sqrt(a2) : Vec3::K;
+    if (a2 > 1e-10f)
+        axis *= 1.0f / std::sqrt(a2);
+    else
+        axis = Vec3::K;
     Matrix33 turn;
     // Row vectors: the matrix turns by the negated angle.
     turn.SetAxisAngle(axis, -angle);

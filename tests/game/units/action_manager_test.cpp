@@ -303,6 +303,32 @@ TEST_F(ActionManagerTest, TheEditorsEditsAreCheckedAndTheWeightQueryAnswersWitho
     }
     EXPECT_EQ(manager->ActiveAction(), 1);
     EXPECT_EQ(manager->GetState(), 3);
+    ASSERT_TRUE(manager->CancelAction());
+
+    // The slots: one empty behind the actions takes a new one.
+    const struct {
+        const char* slot;
+        const char* name;
+        const char* warning;
+    } slots[] = {
+        {"actions/action 2", "Strike", nullptr},
+        {"actions/action 0", "strike", "Action name \"strike\" at 0 is exists"},
+        {"actions/action 1", "nothing", "Unknown action name \"nothing\" at 1"},
+        {"actions/action 0", "", nullptr},
+    };
+    for (const auto& c : slots) {
+        SCOPED_TRACE(std::string(c.slot) + " " + c.name);
+        xTest::eConsoleCapture console;
+        xRix::eValue value;
+        xRix::Pack(string(c.name), &value);
+        xRix::xService::Set(manager, c.slot, value, &typeid(string));
+        EXPECT_EQ(console.Text().find(c.warning ? c.warning : "name \"") != std::string::npos,
+                  c.warning != nullptr)
+            << console.Text();
+    }
+    ASSERT_EQ(manager->Actions().size(), 2u);
+    EXPECT_EQ(manager->Actions()[0].Name(), eTag("feint"));
+    EXPECT_EQ(manager->Actions()[1].Name(), eTag("strike"));
 
     ActionManager* bare = ActionManager::Of(scene.Entity({"actionmanager"}));
     xRix::eArgs arguments(2);
