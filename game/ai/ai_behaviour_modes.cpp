@@ -1,5 +1,6 @@
 // The behaviour's modes: safety (flight) and attack, the attackers it is
 // told of, its party's reset, its locks and its suspension.
+#include "base/event_value.h"
 #include "base/format.h"
 #include "game/ai/ai_behaviour.h"
 #include "game/ai/ai_mover.h"
@@ -104,6 +105,15 @@ void Behaviour::ResetParty(int partyId)
     if (IsValidPartyRank(GetPartyRank()))
         ReportFailedCheck(kResetPartyWhere, Owner(), "Incorrect reset party rank",
                           "!IsValidPartyRank(GetPartyRank())");
+}
+
+void Behaviour::HandleEvent(eEvent& event)
+{
+    if (event != kPartyDissolved)
+        return;
+    // The party id, by pointer.
+    if (const auto* data = dynamic_cast<const eEventValue<int>*>(event.Data()); data && data->value)
+        ResetParty(*data->value);
 }
 
 void Behaviour::LockByKnockback()
