@@ -1,0 +1,15 @@
+#pragma once
+// Turns the unit to a facing.
+#include "game/ai/tasks/tasks_task_of.h"
+
+namespace Game::AI {
+
+class GAME_API RotateTask : public TaskOf<RotateTask> {
+public:
+    static const char kId[];
+    static const char kNameKey[];
+};
+
+class GAME_API RotateTask_Registrator : public TaskRegistratorOf<RotateTask> {};
+
+}  // namespace Game::AI

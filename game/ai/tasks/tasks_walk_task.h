@@ -1,0 +1,15 @@
+#pragma once
+// Walks the unit to a point.
+#include "game/ai/tasks/tasks_task_of.h"
+
+namespace Game::AI {
+
+class GAME_API WalkTask : public TaskOf<WalkTask> {
+public:
+    static const char kId[];
+    static const char kNameKey[];
+};
+
+class GAME_API WalkTask_Registrator : public TaskRegistratorOf<WalkTask> {};
+
+}  // namespace Game::AI
