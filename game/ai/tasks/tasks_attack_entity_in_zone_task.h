@@ -6,12 +6,13 @@
 //
 //     Game::AI::AttackEntityInZoneStaticParams zone(true, centre, 10.0f, 20.0f);
 //     if (task->TryApply(&zone)) behaviour.StartTask(task);
+#include "game/ai/ai_success.h"
 #include "game/ai/ai_task_params.h"
 #include "game/ai/tasks/tasks_task_of.h"
 
 namespace Game::AI {
 
-class GAME_API AttackEntityInZoneTask : public TaskOf<AttackEntityInZoneTask, AttackEntityInZoneStaticParams> {
+class GAME_API AttackEntityInZoneTask : public TaskOf<AttackEntityInZoneTask, AttackEntityInZoneStaticParams, AttackEntitySuccess> {
 public:
     static const char kId[];
     static const char kNameKey[];

@@ -1,6 +1,7 @@
 // The shared part of the game's task classes.
 #include "game/ai/tasks/tasks_basic_task.h"
 
+#include "game/ai/ai_behaviour.h"
 #include "game/ai/tasks/tasks_answers.h"
 #include "game/extenders/extenders_extender.h"
 #include "io/sdl_iterator.h"
@@ -15,6 +16,9 @@ TaskStatus BasicTask::Update()
 {
     if (answers_ && answers_->update)
         Status(*answers_->update);
+    if (Status() != TaskStatus::Working && ForcesThinkAtEnd())
+        if (Behaviour* behaviour = Extender<Behaviour>(Owner()))
+            behaviour->ForceThink();
     return Status();
 }
 
@@ -38,6 +42,8 @@ Success* BasicTask::MakeSuccess(PathsFinder&, float allure, xEntity::eEntity* ca
         return nullptr;
     return NewSuccess(allure, candidate);
 }
+
+bool BasicTask::ForcesThinkAtEnd() const { return false; }
 
 bool BasicTask::LoadKey(xIo::xSdl::eReaderIterator&) { return false; }
 void BasicTask::StoreKeys(xIo::xSdl::eWriter&) const {}

@@ -26,7 +26,8 @@ public:
 
     // Nothing here; the safety-building tasks take theirs.
     void SetDynamicParams(DynamicParams* params) override;
-    // The answer, or the status.
+    // The answer, or the status. A class that ForcesThinkAtEnd asks its
+    // unit's behaviour for a prompt decision when it ends.
     TaskStatus Update() override;
     // The answer, or true.
     bool CanInterrupt() override;
@@ -48,6 +49,9 @@ public:
     void Store(xIo::xSdl::eWriter& writer) const override;
 
 protected:
+    // Whether the unit's behaviour is to think again at once when the task
+    // ends; false.
+    virtual bool ForcesThinkAtEnd() const;
     // A new record of the class's kind for the candidate; the caller owns it.
     virtual Success* NewSuccess(float allure, xEntity::eEntity* candidate) = 0;
     // Reads the item when it is one of the class's keys.

@@ -1,11 +1,12 @@
 #pragma once
 // Keeps near an entity and fights those who attack it.
 #include "game/ai/tasks/tasks_task_of.h"
+#include "game/ai/ai_success.h"
 #include "game/ai/ai_task_params.h"
 
 namespace Game::AI {
 
-class GAME_API ProtectEntityTask : public TaskOf<ProtectEntityTask, ProtectEntityStaticParams> {
+class GAME_API ProtectEntityTask : public TaskOf<ProtectEntityTask, ProtectEntityStaticParams, ProtectEntitySuccess> {
 public:
     static const char kId[];
     static const char kNameKey[];

@@ -21,6 +21,8 @@ public:
     float MaxDistance() const { return maxDistance_; }
 
 protected:
+    // True: the unit decides again at once when it has got there.
+    bool ForcesThinkAtEnd() const override { return true; }
     // "mindistance" and "maxdistance".
     bool LoadKey(xIo::xSdl::eReaderIterator& item) override;
     // Each unless -1.

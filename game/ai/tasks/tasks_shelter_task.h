@@ -9,13 +9,14 @@
 //     task->Inside(true);   // the unit went in
 #include "game/ai/ai_safety_params.h"
 #include "game/ai/ai_static_params.h"
+#include "game/ai/ai_success.h"
 #include "game/ai/tasks/tasks_task_of.h"
 
 namespace Game::AI {
 
 template <class C>
-class ShelterTaskOf : public TaskOf<C, GoSafetyBuildingStaticParams> {
-    using Base = TaskOf<C, GoSafetyBuildingStaticParams>;
+class ShelterTaskOf : public TaskOf<C, GoSafetyBuildingStaticParams, GoSafetyBuildingSuccess> {
+    using Base = TaskOf<C, GoSafetyBuildingStaticParams, GoSafetyBuildingSuccess>;
 
 public:
     // Keeps the two conditions of the parameters (not owned); any other

@@ -14,6 +14,7 @@
 // for none or another kind) and of the record of its kind (none for none
 // or another kind); Validate asks the kept parameters.
 #include <memory>
+#include <type_traits>
 
 #include "game/ai/ai_static_params.h"
 #include "game/ai/ai_success.h"
@@ -60,7 +61,17 @@ public:
     const Record* GetSuccess() const { return success_.get(); }
 
 protected:
-    Success* NewSuccess(float allure, xEntity::eEntity*) override { return new Record(allure, C::kId); }
+    // The record names the candidate where its kind has a target (an
+    // attack's with an empty path: the test seam plans none).
+    Success* NewSuccess(float allure, xEntity::eEntity* candidate) override
+    {
+        if constexpr (std::is_constructible_v<Record, float, string, const PathInfo&, xEntity::eEntity*>)
+            return new Record(allure, C::kId, PathInfo(), candidate);
+        else if constexpr (std::is_constructible_v<Record, float, string, xEntity::eEntity*>)
+            return new Record(allure, C::kId, candidate);
+        else
+            return new Record(allure, C::kId);
+    }
 
     Params params_;
     std::unique_ptr<Record> success_;

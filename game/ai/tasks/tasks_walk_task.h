@@ -8,6 +8,10 @@ class GAME_API WalkTask : public TaskOf<WalkTask> {
 public:
     static const char kId[];
     static const char kNameKey[];
+
+protected:
+    // True: the unit decides again at once when it has got there.
+    bool ForcesThinkAtEnd() const override { return true; }
 };
 
 class GAME_API WalkTask_Registrator : public TaskRegistratorOf<WalkTask> {};

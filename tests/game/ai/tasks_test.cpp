@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../support/extender_scene.h"
+#include "game/ai/ai_behaviour.h"
 #include "game/ai/ai_safety_params.h"
 #include "game/ai/ai_sensor.h"
 #include "game/ai/ai_task_params.h"
@@ -20,6 +21,7 @@
 #include "game/ai/tasks/tasks_waiting_task.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
+#include "scene/entity/entity_extender_registry.h"
 #include "support/sdl_text.h"
 
 namespace {
@@ -56,6 +58,9 @@ struct Condition : Game::AI::ExitCondition, Game::AI::BreakCondition {
     bool answer = false;
     std::vector<xEntity::eEntity*> asked;
 };
+
+xEntity::eExtender* MakeBehaviour() { return new Game::AI::Behaviour; }
+const xEntity::eFactoryEntry behaviourEntry("tasks_test_behaviour", &MakeBehaviour);
 
 class TasksTest : public testing::Test {
 protected:
@@ -151,6 +156,7 @@ TEST_F(TasksTest, AnswersStandInForTheTasksOwnCandidatesRecordsAndSteps)
     EXPECT_EQ(task.GetParams().externalRadius, 20.0f);
     ASSERT_NE(task.GetSuccess(), nullptr);
     EXPECT_STREQ(task.GetSuccess()->taskName.c_str(), "AttackEntityInZoneTask");
+    EXPECT_EQ(task.GetSuccess()->target.Target(), near);
     EXPECT_FALSE(task.CanInterrupt());
 
     task.Start();
@@ -189,6 +195,33 @@ TEST_F(TasksTest, TheZoneAttackChoosesAnEnemySeenInsideTheZone)
     Game::AI::AttackEntityInZoneStaticParams none;
     task.CollectCandidates(candidates, &none);
     EXPECT_TRUE(candidates.empty());
+}
+
+TEST_F(TasksTest, WalkingAndTurningAskTheBehaviourToThinkAgainWhenTheyEnd)
+{
+    struct Case {
+        const char* name;
+        bool forces;
+    };
+    for (const Case& c : {Case{"WalkTask", true}, Case{"RandomWalkTask", true}, Case{"RotateTask", true},
+                          Case{"WaitingTask", false}, Case{"WaypointBoldTask", false}}) {
+        SCOPED_TRACE(c.name);
+        xEntity::eEntity* unit = scene.Entity({"tasks_test_behaviour"});
+        auto* behaviour = Game::Extender<Game::AI::Behaviour>(unit);
+        ASSERT_NE(behaviour, nullptr);
+        std::unique_ptr<Game::AI::Task> made(Game::AI::CreateTask(c.name));
+        auto* task = static_cast<Game::AI::BasicTask*>(made.get());
+        Game::AI::TaskAnswers answers;
+        task->SetAnswers(&answers);
+        task->Init(unit, nullptr, nullptr);
+        task->Start();
+        task->Update();
+        EXPECT_FALSE(behaviour->IsForce());
+        answers.update = TaskStatus::Done;
+        task->Update();
+        EXPECT_EQ(behaviour->IsForce(), c.forces);
+        task->Stop();
+    }
 }
 
 TEST_F(TasksTest, AnInterruptedSleepIsNotAccomplished)
