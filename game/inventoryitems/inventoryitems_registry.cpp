@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "game/ai/ai_enchant.h"
 #include "game/inventoryitems/inventoryitems_armour.h"
 #include "game/inventoryitems/inventoryitems_bottle.h"
 #include "game/inventoryitems/inventoryitems_weapon.h"
@@ -24,7 +25,7 @@ void Enter(const char* name)
 constexpr Row kItems[] = {
     {"Weapon", &Enter<Weapon>},           {"Armour", &Enter<Armour>}, {"Bottle", &Enter<Bottle>},
     {"ManaPotion", &Enter<ManaPotion>},   {"HealthPotion", &Enter<HealthPotion>},
-    {"Elixir", &Enter<Elixir>},
+    {"Elixir", &Enter<Elixir>},           {"Enchant", &Enter<Enchant>},
 };
 
 // Holds the names entered until exit, then takes them out again.

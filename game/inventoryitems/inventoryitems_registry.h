@@ -5,8 +5,8 @@
 
 namespace Game {
 
-// Registers "Weapon", "Armour", "Bottle", "ManaPotion", "HealthPotion" and
-// "Elixir"; a second call does nothing. They leave the factory at exit,
+// Registers "Weapon", "Armour", "Bottle", "ManaPotion", "HealthPotion",
+// "Elixir" and "Enchant"; a second call does nothing. They leave the factory at exit,
 // and the factory goes with its last class.
 GAME_API void RegisterItems();
 
