@@ -71,7 +71,8 @@ std::unique_ptr<InventoryItem> MakeItem(const char* className, const DXML::Node&
 
 void ReadWeapon(const DXML::Node& element, UnitDecour::WeaponEntry& entry)
 {
-    const eTag name(element.GetString("name").c_str());
+    // Normalised as the weapon item's prototype, which look-ups pass.
+    const eTag name(xIo::eResourceName(element.GetString("name")).c_str());
     const float cost = element.GetFloat("cost");
     auto& weapons = UnitDecour::Weapons();
     // The entry read again no longer stands for its old name.
