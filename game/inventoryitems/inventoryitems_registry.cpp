@@ -4,11 +4,19 @@
 #include <vector>
 
 #include "game/ai/ai_enchant.h"
+#include "game/engine_control/engine_control_scene_kind.h"
 #include "game/inventoryitems/inventoryitems_armour.h"
+#include "game/inventoryitems/inventoryitems_artefact.h"
+#include "game/inventoryitems/inventoryitems_bottles_collection.h"
 #include "game/inventoryitems/inventoryitems_bottle.h"
 #include "game/inventoryitems/inventoryitems_weapon.h"
 
 namespace Game {
+
+const xScene::eExtender::eStaticInfo BottlesCollection::static_info("bottles_collection",
+                                                                    &MakeSceneExtender<BottlesCollection>,
+                                                                    &xScene::eExtender::SE_Dummy, kAtStart);
+
 namespace {
 
 struct Row {
@@ -26,6 +34,7 @@ constexpr Row kItems[] = {
     {"Weapon", &Enter<Weapon>},           {"Armour", &Enter<Armour>}, {"Bottle", &Enter<Bottle>},
     {"ManaPotion", &Enter<ManaPotion>},   {"HealthPotion", &Enter<HealthPotion>},
     {"Elixir", &Enter<Elixir>},           {"Enchant", &Enter<Enchant>},
+    {"Artefact", &Enter<Artefact>},
 };
 
 // Holds the names entered until exit, then takes them out again.

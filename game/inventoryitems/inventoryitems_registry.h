@@ -6,7 +6,7 @@
 namespace Game {
 
 // Registers "Weapon", "Armour", "Bottle", "ManaPotion", "HealthPotion",
-// "Elixir" and "Enchant"; a second call does nothing. They leave the factory at exit,
+// "Elixir", "Enchant" and "Artefact"; a second call does nothing. They leave the factory at exit,
 // and the factory goes with its last class.
 GAME_API void RegisterItems();
 
