@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "game/extenders/extenders_extender.h"
+#include "game/gamestates/gamestates_application.h"
+#include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/magic/magic_rpg_module.h"
 
 namespace Game {
@@ -14,18 +16,14 @@ constexpr int kBottles = 0;
 
 }  // namespace
 
-void Elixir::Use(xEntity::eEntity* owner)
-{
-    InventoryItem::Use(owner);
-    if (RPGModule* module = RPGModule::Get(owner))
-        module->ApplyPerk(perk_);
-}
-
 bool CheckEntityPerk(const xEntity::eEntity* holder, const Elixir& elixir)
 {
     const RPGModule* module = RPGModule::Get(holder);
-    return module && std::find(module->appliedPerks.begin(), module->appliedPerks.end(), elixir.Perk()) ==
-                         module->appliedPerks.end();
+    const ElixirTable::Entry* entry = Application::Instance().Elixirs().Find(elixir.NameTag());
+    if (!module || !entry)
+        return false;
+    const auto& perks = module->appliedPerks;
+    return std::find(perks.begin(), perks.end(), entry->perk) == perks.end();
 }
 
 bool UseFirstElixir(xEntity::eEntity* entity, std::initializer_list<int> kinds)
@@ -34,8 +32,8 @@ bool UseFirstElixir(xEntity::eEntity* entity, std::initializer_list<int> kinds)
     if (!inventory)
         return false;
     for (const auto& item : inventory->Items(kBottles)) {
-        const auto* elixir = dynamic_cast<Elixir*>(item.get());
-        if (elixir && std::find(kinds.begin(), kinds.end(), elixir->Kind()) != kinds.end() &&
+        const auto* elixir = dynamic_cast<const Elixir*>(item.get());
+        if (elixir && std::find(kinds.begin(), kinds.end(), elixir->kind) != kinds.end() &&
             CheckEntityPerk(entity, *elixir)) {
             item->Use(entity);
             return true;

@@ -5,48 +5,65 @@
 
 #include "../support/extender_scene.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/gamestates/gamestates_application.h"
 #include "game/inventoryitems/inventoryitems_elixir.h"
+#include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/magic/magic_rpg_module.h"
 
 namespace {
 
 class ElixirTest : public testing::Test {
 protected:
+    ElixirTest()
+    {
+        for (const char* name : {"swift", "strong", "tough"})
+            table.Add({eTag(name), eTag("kind"), eTag(std::string(name) + "_perk")});
+    }
+    ~ElixirTest() override { table.Clear(); }
+
+    static std::unique_ptr<Game::Elixir> Make(int kind, const char* name)
+    {
+        auto elixir = std::make_unique<Game::Elixir>();
+        elixir->kind = kind;
+        elixir->NameTag(eTag(name));
+        return elixir;
+    }
+
     ExtenderScene scene;
+    Game::ElixirTable& table = Game::Application::Instance().Elixirs();
 };
 
-TEST_F(ElixirTest, TheFirstElixirOfAKindGivenWhosePerkIsNewIsDrunk)
+TEST_F(ElixirTest, TheFirstElixirOfAKindGivenWhosePerkIsNewIsUsed)
 {
     xEntity::eEntity* unit = scene.Entity({"test_inventory", "test_rpg"});
     auto* inventory = Game::Extender<Game::VhInventory>(unit);
-    auto* module = Game::RPGModule::Get(unit);
-    module->ApplyPerk(eTag("swift"));
-    // In order: a speed elixir whose perk the unit has, one of a kind not
-    // asked, a potion, the one to drink and a second of its perk.
-    inventory->Add(0, std::make_unique<Game::Elixir>(3, eTag("swift")));
-    inventory->Add(0, std::make_unique<Game::Elixir>(1, eTag("strong")));
+    Game::RPGModule* module = Game::RPGModule::Get(unit);
+    module->ApplyPerk(eTag("swift_perk"));
+    // In order: an elixir whose perk the unit has, one of a kind not asked,
+    // one the table does not know, a potion, and the one to use.
+    inventory->Add(0, Make(3, "swift"));
+    inventory->Add(0, Make(1, "strong"));
+    inventory->Add(0, Make(4, "unknown"));
     inventory->Add(0, std::make_unique<Game::HealthPotion>());
-    inventory->Add(0, std::make_unique<Game::Elixir>(4, eTag("tough")));
-    inventory->Add(0, std::make_unique<Game::Elixir>(5, eTag("tough")));
+    inventory->Add(0, Make(4, "tough"));
     const auto uses = [&] {
         std::vector<int> counts;
         for (const auto& item : inventory->Items(0))
             counts.push_back(item->uses);
         return counts;
     };
-
     EXPECT_TRUE(Game::UseFirstElixir(unit, {3, 4, 5}));
-    EXPECT_EQ(uses(), (std::vector<int>{0, 0, 0, 1, 0}));
-    EXPECT_EQ(module->appliedPerks.back(), eTag("tough"));
-    // Its perk is active now: nothing is left to drink of these kinds.
-    EXPECT_FALSE(Game::UseFirstElixir(unit, {3, 4, 5}));
+    EXPECT_EQ(uses(), (std::vector<int>{0, 0, 0, 0, 1}));
     EXPECT_TRUE(Game::UseFirstElixir(unit, {0, 1, 2}));
-    EXPECT_EQ(uses(), (std::vector<int>{0, 1, 0, 1, 0}));
-    // Without an inventory, or without an RPG module to take the perk.
+    EXPECT_EQ(uses(), (std::vector<int>{0, 1, 0, 0, 1}));
+    // Once its perk is active the elixir is left.
+    module->ApplyPerk(eTag("tough_perk"));
+    EXPECT_FALSE(Game::UseFirstElixir(unit, {3, 4, 5}));
+    // Without an inventory, or without an RPG module to ask.
     EXPECT_FALSE(Game::UseFirstElixir(scene.Entity({}), {0}));
     xEntity::eEntity* plain = scene.Entity({"test_inventory"});
-    Game::Extender<Game::VhInventory>(plain)->Add(0, std::make_unique<Game::Elixir>(0, eTag("wise")));
-    EXPECT_FALSE(Game::UseFirstElixir(plain, {0}));
+    Game::Extender<Game::VhInventory>(plain)->Add(0, Make(1, "strong"));
+    EXPECT_FALSE(Game::UseFirstElixir(plain, {1}));
 }
 
 TEST_F(ElixirTest, AHealthPotionIsFoundInEitherGroup)
