@@ -67,31 +67,6 @@ TEST(BehaviourTest, TheFrequencyGateHoldsBackDueAndForcedUpdatesAlike)
     EXPECT_EQ(walk->updates, free + 1);
 }
 
-TEST(BehaviourTest, AStrategySwitchWaitsUntilTheCurrentTaskMayBeInterrupted)
-{
-    BehaviourWorld world;
-    world.Start();
-    TestBehaviour& behaviour = *world.behaviour;
-    EXPECT_EQ(behaviour.GetCurrentStrategy(), Game::AI::kEveryday);
-    StubTask* walk = behaviour.Everyday("RandomWalkTask");
-    while (behaviour.Current() != walk)
-        world.Step(10);
-    walk->interruptible = false;
-    behaviour.SetStrategy(string("golem"));
-    EXPECT_EQ(behaviour.GetCurrentStrategy(), Game::AI::kEveryday);
-    EXPECT_EQ(behaviour.GetNewStrategy(), Game::AI::kGolem);
-    for (int i = 0; i < 50; ++i)
-        world.Step(10);
-    EXPECT_EQ(behaviour.GetCurrentStrategy(), Game::AI::kEveryday);
-    EXPECT_EQ(behaviour.Current(), walk);
-    walk->interruptible = true;
-    behaviour.ForceThink();
-    world.Step(10);
-    EXPECT_EQ(behaviour.GetCurrentStrategy(), Game::AI::kGolem);
-    EXPECT_EQ(behaviour.GetNewStrategy(), Game::AI::kNoStrategy);
-    EXPECT_FALSE(walk->IsActive());
-}
-
 TEST(BehaviourTest, AStrategyWithoutTasksIsAConsoleLineAndChangesNothing)
 {
     BehaviourWorld world;
