@@ -75,6 +75,8 @@ struct BehaviourWorld {
         scene.scene.GameMode(true);
         unit = Unit();
         behaviour = Game::Extender<TestBehaviour>(unit);
+        // The unit's kingdom has no fatherland here: nobody is to mind.
+        reports.lines.clear();
     }
 
     // An entity that takes a behaviour made here.
