@@ -11,8 +11,10 @@ void LockBehaviourByKnockback(xEntity::eEntity* unit, bool on)
     AI::Behaviour* behaviour = Extender<AI::Behaviour>(unit);
     if (!behaviour)
         return;
-    // The behaviour holds no lock bits yet.
-    (void)on;
+    if (on)
+        behaviour->LockByKnockback();
+    else
+        behaviour->UnlockByKnockback();
 }
 
 }  // namespace Game::Units

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../ai/behaviour_world.h"
 #include "../support/action_records.h"
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
@@ -187,6 +188,24 @@ TEST_F(KnockbackTest, TheEditorsFlyIsRefusedInAMultiplayerGame)
         EXPECT_EQ(knockback->active, !multiplayer);
     }
     Game::Multiplayer::SetInitialized(false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KnockbackBehaviourTest, TheBehaviourIsLockedFromTheStartToTheStop)
+{
+    BehaviourWorld world;
+    for (const char* name : {"health", "simulator", "knockback"})
+        world.unit->ExtenderCreate(name);
+    Game::Health::Get(world.unit)->SetValue({100.0f, 0.0f, 100.0f}, true);
+    Knockback* knockback = Game::Extender<Knockback>(world.unit);
+    ASSERT_TRUE(knockback->Start(Vec3(0.0f, 0.0f, 50.0f), HitInfo()));
+    EXPECT_EQ(world.behaviour->Lock(), Game::AI::Behaviour::kLockKnockback);
+    Game::NC_WorkState(eTag("stand_ready"), 0).Send(world.unit);
+    EXPECT_FALSE(knockback->active);
+    EXPECT_EQ(world.behaviour->Lock(), 0u);
 }
 
 }  // namespace
