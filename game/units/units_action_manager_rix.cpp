@@ -48,8 +48,9 @@ void ActionManager::ServeSlots()
         if (!(xRix::Param(StrUtils::Format("action %d", int(i)).c_str(), text) & xRix::eServeChanged))
             continue;
         if (text.empty()) {
+            // As a removal: the active index stays on its action.
             if (held)
-                actions_.erase(actions_.begin() + static_cast<long>(i));
+                RemoveAction(actions_[i].Name());
             continue;
         }
         const eTag name = Lowered(text);
@@ -59,6 +60,8 @@ void ActionManager::ServeSlots()
         } else if (IndexOf(name) != -1) {
             Warn(StrUtils::Format("Action name \"%s\" at %d is exists", name.c_str(), int(i)));
         } else if (held) {
+            if (static_cast<int>(i) == active_)
+                BecomeIdle();
             actions_[i] = UnitAction(record);
         } else {
             AddAction(name);
