@@ -3,12 +3,14 @@
 // reflection.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "../support/action_records.h"
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
+#include "game/ai/ai_attacker.h"
 #include "game/ai/ai_placement.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
@@ -329,6 +331,28 @@ TEST_F(ActionManagerTest, TheEditorsEditsAreCheckedAndTheWeightQueryAnswersWitho
     ASSERT_EQ(manager->Actions().size(), 2u);
     EXPECT_EQ(manager->Actions()[0].Name(), eTag("feint"));
     EXPECT_EQ(manager->Actions()[1].Name(), eTag("strike"));
+
+    // "Start action" needs the attacker, which it aims and starts.
+    for (const bool armed : {false, true}) {
+        SCOPED_TRACE(armed);
+        xEntity::eEntity* archer = scene.Entity(armed ? std::initializer_list<const char*>{"actionmanager", "test_attacker"}
+                                                      : std::initializer_list<const char*>{"actionmanager"});
+        ActionManager* actions = ActionManager::Of(archer);
+        ASSERT_TRUE(actions->AddAction(eTag("slash")));
+        xRix::eArgs arguments(2);
+        xRix::Pack(string("SLASH"), &arguments[0].value);
+        xRix::Pack(int(target->Id().Get()), &arguments[1].value);
+        xRix::eValue result;
+        ASSERT_TRUE(xRix::xService::Call(actions, "Start action", &result, &arguments, &typeid(bool)));
+        bool started = !armed;
+        xRix::Unpack(&started, result);
+        EXPECT_EQ(started, armed);
+        if (armed) {
+            EXPECT_EQ(Game::Attacker::Get(archer)->Target(), target);
+            EXPECT_TRUE(Game::Attacker::Get(archer)->Attacking());
+        }
+    }
+    EXPECT_EQ(Health(), 90.0f);
 
     ActionManager* bare = ActionManager::Of(scene.Entity({"actionmanager"}));
     xRix::eArgs arguments(2);
