@@ -131,7 +131,8 @@ struct MissileWorld {
         eQuantImpl::current += kStepMs;
         scene.Quant();
     }
-    void FloorQuant()
+    // Kept out of line, so that a profile tells it from the scene quant.
+    __attribute__((noinline)) void FloorQuant()
     {
         for (FloorMissile& m : floor)
             FloorStep(m, 10.0f * eQuantImpl::delta);
