@@ -17,6 +17,8 @@ class eEntity;
 
 namespace Game {
 
+// 48: the unit's active action has finished.
+struct NC_ActionFinished : xEntity::eNotifyCode<NC_ActionFinished, 48> {};
 // 53: the owner's level changed.
 struct NC_LevelChanged : xEntity::eNotifyCode<NC_LevelChanged, 53> {
     NC_LevelChanged(int level, bool withEffects) : level(level), withEffects(withEffects) {}
@@ -50,6 +52,14 @@ struct NC_SubsetChanged : xEntity::eNotifyCode<NC_SubsetChanged, 58> {
     NC_SubsetChanged(const eTag& previous, const eTag& next) : previous(previous), next(next) {}
     eTag previous;
     eTag next;
+};
+// 59: the weapon's effects changed: the effect names at the two weapon
+// points (an empty tag leaves a point as it is) and whether it was forced.
+struct NC_WeaponFX : xEntity::eNotifyCode<NC_WeaponFX, 59> {
+    NC_WeaponFX(const eTag& first, const eTag& second, bool flag) : first(first), second(second), flag(flag) {}
+    eTag first;
+    eTag second;
+    bool flag;
 };
 // 64: a new maximum mana.
 struct NC_SetMaxMana : xEntity::eNotifyCode<NC_SetMaxMana, 64> {

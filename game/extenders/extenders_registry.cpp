@@ -37,10 +37,15 @@
 #include "game/extenders/extenders_vh_particle.h"
 #include "game/extenders/extenders_visial_state_manager.h"
 #include "game/extenders/extenders_zone_linker.h"
+#include "game/units/units_action_manager.h"
 #include "game/units/units_entity_classes.h"
+#include "game/units/units_fx_attachment.h"
+#include "game/units/units_items_attachment.h"
+#include "game/units/units_knockback.h"
 #include "game/units/units_settings.h"
 #include "game/units/units_unit.h"
 #include "game/utility/utility_soft_deleter.h"
+#include "game/weapon/weapon_missile.h"
 #include "loombase/console_script.h"
 #include "loombase/tag.h"
 #include "scene/bone/bone_animation_flags.h"
@@ -88,6 +93,10 @@ constexpr Row kExtenders[] = {
     {"vhsensor", &Make<AI::Vision::Sensor>},
     {"rix_helper", &Make<RIXFunctionsHelper>},
     {"unit", &Make<Unit>},
+    {"actionmanager", &Make<UnitActions::ActionManager>},
+    {"knockback", &Make<Knockback>},
+    {"missile", &Make<Missile>},
+    {"itemsattachment", &Make<ItemsAttachment>}, {"fxattachment", &Make<FXAttachment>},
 };
 
 struct Command {
@@ -99,6 +108,8 @@ constexpr Command kCommands[] = {
     {"vhShowEntityDebugInfo", &EntityDebugInfo::MakeShowCommand},
     {"vhHideEntityDebugInfo", &EntityDebugInfo::MakeHideCommand},
     {"vhAnim", &Animation::AnimPage::MakeCommand},
+    {"vhActionsDebugInfo", &UnitActions::MakeActionsDebugInfoCommand},
+    {"vhMaxHeight", &Missile::MakeMaxHeightCommand},
 };
 
 }  // namespace

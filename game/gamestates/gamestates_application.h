@@ -1,6 +1,6 @@
 #pragma once
-// The game's application object. This slice holds the campaign statistics
-// and the visor factory it owns.
+// The game's application object. This slice holds the campaign statistics,
+// the visor factory it owns, the elixir table and the unit actions database.
 //
 //     Game::Application::Instance().Statistics().GetCampaign("north");
 //     Game::Application::Instance().Init();          // a new visor factory
@@ -9,6 +9,8 @@
 
 #include "game/campaigns/campaigns_campaign_statistics.h"
 #include "game/game_api.h"
+#include "game/inventoryitems/inventoryitems_actions_db.h"
+#include "game/inventoryitems/inventoryitems_elixir_table.h"
 
 namespace Game {
 
@@ -28,10 +30,16 @@ public:
     void Init();
     // Null until Init.
     VisorFactory* GetVisorFactory() const { return visors_.get(); }
+    // The unit actions database.
+    UnitActions::ActionsDB& GetUnitActionsDB() { return actions_; }
+    // The elixirs by name.
+    ElixirTable& Elixirs() { return elixirs_; }
 
 private:
     CampaignStatistics statistics_;
     std::unique_ptr<VisorFactory> visors_;
+    UnitActions::ActionsDB actions_;
+    ElixirTable elixirs_;
 };
 
 }  // namespace Game

@@ -37,12 +37,24 @@ public:
     struct AppliedPerk {
         eTag name;
         bool isInBuildingTerminated = false;
+        bool operator==(const eTag& tag) const { return name == tag; }
     };
 
     // Applies the perk of the tag; this slice records it in order.
     void ApplyPerk(const eTag& perk, bool isInBuildingTerminated = false)
     {
         appliedPerks.push_back({perk, isInBuildingTerminated});
+    }
+    // The same with the perk's source (0: an item's own).
+    void ApplyPerk(const eTag& perk, int /*source*/) { ApplyPerk(perk); }
+    // Takes the perk's first record away; nothing when it has none.
+    void RemovePerk(const eTag& perk)
+    {
+        for (auto it = appliedPerks.begin(); it != appliedPerks.end(); ++it)
+            if (it->name == perk) {
+                appliedPerks.erase(it);
+                return;
+            }
     }
     // Ends and removes every perk that entering a building ends, keeping
     // the order of the others.
@@ -61,6 +73,8 @@ public:
     float maxHealth = 100.0f;
     float maxMana = 100.0f;
     std::vector<AppliedPerk> appliedPerks;
+    // Above 0 the unit never takes flight (safety mode).
+    int32_t safetyExemptions = 0;
 };
 
 }  // namespace Game

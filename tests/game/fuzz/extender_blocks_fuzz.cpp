@@ -13,7 +13,10 @@
 // status and request types among their names, and a visual description's
 // kind among its four with a reference name free of backslashes, and a foot
 // mover's handles at most ten, of ids 0 to 9 each, with its turning speed
-// above 0. The audible property's block is read the same way.
+// above 0, an action manager's actions at most 20, each with its record,
+// its active index inside them and its state 0 to 3, a missile's hit
+// records at most 30 and every hit record's entries at most 8. The audible
+// property's block is read the same way.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -21,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/global_module.h"
@@ -41,8 +45,11 @@
 #include "game/extenders/extenders_temporary_action_holder.h"
 #include "game/extenders/extenders_visial_state_manager.h"
 #include "game/gamestates/gamestates_application.h"
+#include "game/units/units_action_manager.h"
 #include "game/units/units_entity_classes.h"
+#include "game/units/units_knockback.h"
 #include "game/units/units_unit.h"
+#include "game/weapon/weapon_missile.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
@@ -66,6 +73,12 @@ struct World {
         GlobalCreate("app.start");
         Game::RegisterAll();
         Game::Application::Instance().Init();
+        // Actions a save may name: "slash" and "a0" to "a21".
+        for (int i = -1; i < 22; ++i) {
+            Game::UnitActions::ActionRecord record;
+            record.name = eTag(i < 0 ? string("slash") : "a" + std::to_string(i));
+            Game::Application::Instance().GetUnitActionsDB().Add(record);
+        }
         scene.Create();
     }
     xScene::eScene scene;
@@ -155,6 +168,18 @@ void Checked(const xEntity::eExtender& extender)
     else if (const auto* sensor = dynamic_cast<const Game::AI::Vision::Sensor*>(&extender))
         for (const auto& visor : sensor->Visors())
             Check(visor != nullptr);
+    else if (const auto* actions = dynamic_cast<const Game::UnitActions::ActionManager*>(&extender)) {
+        Check(actions->Actions().size() <= Game::UnitActions::ActionManager::kMaxActions);
+        Check(actions->ActiveAction() >= -1 && actions->ActiveAction() < int(actions->Actions().size()));
+        Check(actions->GetState() >= 0 && actions->GetState() <= 3);
+        for (const auto& action : actions->Actions())
+            Check(action.Record() != nullptr && action.PetCount() <= Game::UnitActions::UnitAction::kMaxPets);
+    } else if (const auto* missile = dynamic_cast<const Game::Missile*>(&extender)) {
+        Check(missile->damages.size() <= Game::Missile::kMaxHits);
+        for (const Game::HitInfo& hit : missile->damages)
+            Check(hit.effects.size() <= Game::HitInfo::kMaxEffects);
+    } else if (const auto* knockback = dynamic_cast<const Game::Knockback*>(&extender))
+        Check(knockback->damage.effects.size() <= Game::HitInfo::kMaxEffects);
     else if (const auto* classes = dynamic_cast<const Game::EntityClasses*>(&extender))
         for (const eTag& name : classes->Classes())
             for (char c : name.str())
@@ -188,7 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                              "entityprimecost", "smart_spawn", "vhparticle", "creatures_anim", "anim_notifier",
                              "circlemove", "doll.human", "entitydebuginfo", "entityclasses",
                              "safety_emitter", "mover.footmover", "unit", "vhsensor",
-                             "rix_helper"}) {
+                             "rix_helper", "actionmanager", "knockback", "missile"}) {
         std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
         Check(prototype != nullptr);
         if (Read(*prototype, bytes.data(), first))
