@@ -2,6 +2,7 @@
 #include "game/ai/ai_attacker.h"
 
 #include "game/extenders/extenders_extender.h"
+#include "game/units/units_action_manager.h"
 #include "game/utility/utility_describe.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_skeleton.h"
@@ -33,13 +34,25 @@ void Attacker::Start()
     Utility::SetQuantNotify(this, true);
 }
 
-const UnitActions::ActionRecord* Attacker::BestAction(int32_t kind, const xEntity::eEntity*) const
+const UnitActions::ActionRecord* Attacker::BestAction(int32_t kind, const xEntity::eEntity* target) const
 {
-    const Choice* best = nullptr;
-    for (const Choice& choice : choices)
-        if (choice.kind == kind && (!best || choice.score > best->score))
-            best = &choice;
-    return best ? &best->action : nullptr;
+    const UnitActions::ActionManager* actions = UnitActions::ActionManager::Of(Owner());
+    if (!actions)
+        return nullptr;
+    const UnitActions::ActionRecord* best = nullptr;
+    float bestWeight = 0.0f;
+    for (size_t i = 0; i < actions->Actions().size(); ++i) {
+        const UnitActions::ActionRecord* record = actions->Actions()[i].Record();
+        float weight = -1.0f;
+        if (!record || record->alignment != kind ||
+            !actions->CanTargetWithAction(static_cast<int>(i), target, weight))
+            continue;
+        if (!best || weight > bestWeight) {
+            best = record;
+            bestWeight = weight;
+        }
+    }
+    return best;
 }
 
 Vec3 Attacker::AimPoint(const xEntity::eEntity* target)

@@ -1,8 +1,8 @@
 #pragma once
 // The attacker extender of fighting units: the target it attacks, the
 // alignment of the actions it uses, and the choice of its best action of a
-// kind against a target. This first slice holds the actions it may choose
-// from with their scores, and records what it was told.
+// kind (an alignment) against a target among its unit's actions. This
+// first slice records what it was told.
 //
 //     if (Game::Attacker* attacker = Game::Attacker::Get(unit)) {
 //         const auto* action = attacker->BestAction(kind, target);   // null: none of that kind
@@ -10,10 +10,9 @@
 //         attacker->Start();
 //     }
 #include <cstdint>
-#include <vector>
 
 #include "game/game_api.h"
-#include "game/units/units_action_record.h"
+#include "game/inventoryitems/inventoryitems_action_record.h"
 #include "geometry/vec3.h"
 #include "loombase/soft_link.h"
 #include "scene/entity/entity.h"
@@ -37,19 +36,13 @@ public:
     // The attacking state; the per-quant update on.
     void Start();
 
-    // The action of the kind with the highest score (the first of equal
-    // ones), or null when it has none of that kind.
+    // The record of the unit's action of the kind (harm 0, help 1, buff 2)
+    // with the highest weight on the target (the first of equal ones) among
+    // those that can act on it, or null when none can.
     const UnitActions::ActionRecord* BestAction(int32_t kind, const xEntity::eEntity* target) const;
     // Where it aims at a target: its bone "chest_fx_point" when it has one,
     // otherwise its position.
     static Vec3 AimPoint(const xEntity::eEntity* target);
-
-    struct Choice {
-        int32_t kind;
-        float score;
-        UnitActions::ActionRecord action;
-    };
-    std::vector<Choice> choices;
 
     xEntity::eEntity* Target() const { return target_.Get(); }
     int32_t Alignment() const { return alignment_; }

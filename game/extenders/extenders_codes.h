@@ -17,6 +17,8 @@ class eEntity;
 
 namespace Game {
 
+// 48: the unit's active action has finished.
+struct NC_ActionFinished : xEntity::eNotifyCode<NC_ActionFinished, 48> {};
 // 53: the owner's level changed.
 struct NC_LevelChanged : xEntity::eNotifyCode<NC_LevelChanged, 53> {
     NC_LevelChanged(int level, bool withEffects) : level(level), withEffects(withEffects) {}

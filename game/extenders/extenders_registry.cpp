@@ -42,6 +42,9 @@
 #include "game/units/units_items_attachment.h"
 #include "game/units/units_settings.h"
 #include "game/units/units_unit.h"
+#include "game/units/units_action_manager.h"
+#include "game/units/units_knockback.h"
+#include "game/weapon/weapon_missile.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "loombase/console_script.h"
 #include "loombase/tag.h"
@@ -90,6 +93,9 @@ constexpr Row kExtenders[] = {
     {"vhsensor", &Make<AI::Vision::Sensor>},
     {"rix_helper", &Make<RIXFunctionsHelper>},
     {"unit", &Make<Unit>},
+    {"actionmanager", &Make<UnitActions::ActionManager>},
+    {"knockback", &Make<Knockback>},
+    {"missile", &Make<Missile>},
     {"itemsattachment", &Make<ItemsAttachment>}, {"fxattachment", &Make<FXAttachment>},
 };
 
@@ -102,6 +108,8 @@ constexpr Command kCommands[] = {
     {"vhShowEntityDebugInfo", &EntityDebugInfo::MakeShowCommand},
     {"vhHideEntityDebugInfo", &EntityDebugInfo::MakeHideCommand},
     {"vhAnim", &Animation::AnimPage::MakeCommand},
+    {"vhActionsDebugInfo", &UnitActions::MakeActionsDebugInfoCommand},
+    {"vhMaxHeight", &Missile::MakeMaxHeightCommand},
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/kingdoms/kingdoms_multiplayer.h"
 #include "game/stdlib/stdlib_report.h"
+#include "game/utility/utility_rix_call.h"
 #include "loombase/randomizer.h"
 #include "rix/context.h"
 #include "rix/request.h"
@@ -32,9 +33,7 @@ int RIXFunctionsHelper::FastId()
 void RIXFunctionsHelper::RIX_Handle()
 {
     eExtender::RIX_Handle();
-    const xRix::eContext* context = xRix::eContext::current;
-    const uint32_t kind = context && context->request ? context->request->kind : 0;
-    if (!(kind & xRix::xRequest::eFunctionBit) || (kind & xRix::xRequest::eDone))
+    if (!Utility::FunctionsRequested())
         return;
     xRix::eContext call(nullptr, true);
     switch (xRix::FunctionEx("Upgrade unit", &typeid(void), call)) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/extenders/extenders_extender.h"
+#include "game/units/units_action_manager.h"
 #include "game/units/units_unit.h"
 #include "game/utility/utility_entity_id.h"
 #include "io/sdl_iterator.h"
@@ -65,7 +66,7 @@ bool TemporaryActionHolder::AddTemporaryAction(const eTag& action, float lifeTim
     if (UnitActions::ActionManager* actions = UnitActions::ActionManager::Of(owner)) {
         actions->AddAction(action);
         for (int i = 0; i < startCount; ++i)
-            actions->StartActionByTag(action, owner);
+            actions->StartActionByName(action, owner);
     }
     record_.elapsedTime = 0.0f;
     return true;

@@ -1,6 +1,7 @@
 #pragma once
-// The game's application object. This slice holds the campaign statistics
-// the visor factory it owns and the elixir table.
+// The game's application object. This slice holds the campaign statistics,
+// the visor factory it owns, the unit actions database and the elixir
+// table.
 //
 //     Game::Application::Instance().Statistics().GetCampaign("north");
 //     Game::Application::Instance().Init();          // a new visor factory
@@ -10,6 +11,7 @@
 #include "game/campaigns/campaigns_campaign_statistics.h"
 #include "game/game_api.h"
 #include "game/inventoryitems/inventoryitems_elixir_table.h"
+#include "game/inventoryitems/inventoryitems_actions_db.h"
 
 namespace Game {
 
@@ -31,11 +33,14 @@ public:
     VisorFactory* GetVisorFactory() const { return visors_.get(); }
     // The elixirs by name.
     ElixirTable& Elixirs() { return elixirs_; }
+    // The unit actions database.
+    UnitActions::ActionsDB& GetUnitActionsDB() { return actions_; }
 
 private:
     CampaignStatistics statistics_;
     std::unique_ptr<VisorFactory> visors_;
     ElixirTable elixirs_;
+    UnitActions::ActionsDB actions_;
 };
 
 }  // namespace Game

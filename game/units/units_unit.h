@@ -16,7 +16,6 @@
 #include "game/entitytrading/entitytrading_cash_card.h"
 #include "game/entitytrading/entitytrading_treasure_keeper.h"
 #include "game/game_api.h"
-#include "game/units/units_action_manager.h"
 #include "loombase/soft_link.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender.h"
@@ -118,8 +117,6 @@ public:
     TreasureKeeper purse;
     Utils::CashCard taxCard{Utils::CashCard::kTax, 0.0f};
     Utils::CashCard personalCard{Utils::CashCard::kPersonal, 0.0f};
-    // The unit's actions.
-    UnitActions::ActionManager actions;
 
 private:
     // Inside or outside: the link, steering, safety, sound, the event.

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "../support/action_records.h"
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
 #include "game/ai/ai_attacker.h"
@@ -11,6 +12,7 @@
 #include "game/buildings/buildings_building.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/magic/magic_rpg_module.h"
+#include "game/units/units_action_manager.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_unit.h"
 #include "game/utility/utility_describe.h"
@@ -263,15 +265,33 @@ TEST_F(PathsFinderTest, FightersMeetHalfwayAndBuildingsAddNoReach)
 
 TEST_F(PathsFinderTest, AnAttackPathTakesTheBestActionsDistance)
 {
-    xEntity::eEntity* archer = Walker({"test_rpg", "test_attacker", "test_unit"});
+    xEntity::eEntity* archer = Walker({"test_rpg", "test_attacker", "test_unit", "actionmanager"});
     xEntity::eEntity* target = scene.Entity({});
     auto* rpg = Game::Extender<Game::RPGModule>(archer);
     rpg->meleeReach = 1.0f;
     rpg->rangedReach = 9.0f;
-    auto* attacker = Game::Attacker::Get(archer);
-    Game::UnitActions::ActionRecord shot;
-    shot.ranged = true;
-    attacker->choices = {{1, 2.0f, {}}, {1, 5.0f, shot}, {2, 9.0f, {}}};
+    // Of kind 1 the shot weighs most; kind 2 has a melee action only, kind
+    // 3 one that cannot act on the target (it serves its owner alone).
+    ActionRecords records;
+    struct Row {
+        const char* name;
+        int32_t kind;
+        float weight;
+        bool ranged;
+        uint32_t targets;
+    } const rows[] = {
+        {"stab", 1, 2.0f, false, 0}, {"shot", 1, 5.0f, true, 0}, {"bash", 2, 9.0f, false, 0}, {"pray", 3, 9.0f, true, 1},
+    };
+    auto* actions = Game::UnitActions::ActionManager::Of(archer);
+    for (const Row& row : rows) {
+        Game::UnitActions::ActionRecord record = ActionRecords::Melee(row.name, 1.0f);
+        record.alignment = row.kind;
+        record.weight = row.weight;
+        record.ranged = row.ranged;
+        record.targets = row.targets;
+        records.Add(record);
+        ASSERT_TRUE(actions->AddAction(eTag(row.name)));
+    }
     RecordingMover* mover = Mover(archer);
     PathsFinder finder(archer);
     PathInfo path;

@@ -3,6 +3,7 @@
 // actions with and without their effect, and after a load.
 #include <gtest/gtest.h>
 
+#include "../support/action_records.h"
 #include "../support/event_recorder.h"
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
@@ -18,6 +19,7 @@
 #include "game/extenders/extenders_temporary_action_holder.h"
 #include "game/gamestates/gamestates_application.h"
 #include "game/gui/gui_select_entity.h"
+#include "game/units/units_action_manager.h"
 #include "game/units/units_knockback.h"
 #include "game/units/units_unit.h"
 #include "io/repository.h"
@@ -186,16 +188,17 @@ TEST(CampaignRecords, AFullCampaignRefusesANewLordAndKeepsTheOthers)
 
 TEST_F(UpgradeTest, ATemporaryActionShowsItsEffectOnlyWithoutStartsAndRunsOut)
 {
-    xEntity::eEntity* tower = scene->Entity({"test_unit"});
+    ActionRecords records;
+    records.Add(ActionRecords::Melee("tower_power", 0.0f));
+    xEntity::eEntity* tower = scene->Entity({"test_unit", "actionmanager"});
     auto* holder = static_cast<TemporaryActionHolder*>(tower->ExtenderCreate("temporary_action_holder"));
     ASSERT_TRUE(holder->AddTemporaryAction(eTag("tower_power"), 1.0f, 0));
     EXPECT_FALSE(holder->AddTemporaryAction(eTag("other"), 1.0f, 0));
     const eSoftLink<xEntity::eEntity> effect(holder->GetActiveRecord()->effect.Get());
     ASSERT_NE(effect.Get(), nullptr);
     EXPECT_EQ(effect->RawId().Text(), "magic_towerpower");
-    const Game::UnitActions::ActionManager& actions = Game::Extender<Game::Unit>(tower)->actions;
-    EXPECT_EQ(actions.Actions(), (std::vector<eTag>{eTag("tower_power")}));
-    EXPECT_TRUE(actions.StartedActions().empty());
+    const Game::UnitActions::ActionManager& actions = *Game::UnitActions::ActionManager::Of(tower);
+    EXPECT_EQ(actions.IndexOf(eTag("tower_power")), 0);
     scene->Step(600);
     EXPECT_NE(effect.Get(), nullptr);
     scene->Step(600);
@@ -204,11 +207,13 @@ TEST_F(UpgradeTest, ATemporaryActionShowsItsEffectOnlyWithoutStartsAndRunsOut)
     EXPECT_EQ(effect.Get(), nullptr);
     EXPECT_TRUE(actions.Actions().empty());
 
-    xEntity::eEntity* other = scene->Entity({"test_unit"});
+    // Started at once, on the owner: each start runs through and tells it.
+    xEntity::eEntity* other = scene->Entity({"test_unit", "actionmanager"});
+    ActionProbe* probe = ActionProbe::On(other);
     auto* twice = static_cast<TemporaryActionHolder*>(other->ExtenderCreate("temporary_action_holder"));
     ASSERT_TRUE(twice->AddTemporaryAction(eTag("tower_power"), 1.0f, 2));
     EXPECT_EQ(twice->GetActiveRecord()->effect.Get(), nullptr);
-    EXPECT_EQ(Game::Extender<Game::Unit>(other)->actions.StartedActions().size(), 2u);
+    EXPECT_EQ(probe->finished, 2);
 }
 
 TEST_F(UpgradeTest, ALoadedRunningActionShowsItsEffectAgainAndAnExpiredOneGoes)

@@ -9,7 +9,6 @@
 #include "game/entitytrading/entitytrading_treasure_keeper.h"
 #include "game/entitytrading/entitytrading_value_bounds.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/units/units_action_manager.h"
 #include "game/units/units_entity_classes.h"
 #include "scene/entity/entity.h"
 
@@ -83,21 +82,6 @@ TEST(FirstSlicesTest, ANameIsHeldByOneOwner)
 }  // namespace
 
 namespace {
-
-TEST(FirstSlicesTest, AUnitHoldsAtMostTwentyActionsOnceEach)
-{
-    Game::UnitActions::ActionManager actions;
-    EXPECT_TRUE(actions.AddAction(eTag("Heal")));
-    EXPECT_FALSE(actions.AddAction(eTag("heal")));
-    for (int i = 1; i < 20; ++i)
-        EXPECT_TRUE(actions.AddAction(eTag("action" + std::to_string(i))));
-    EXPECT_FALSE(actions.AddAction(eTag("one_more")));
-    EXPECT_FALSE(actions.StartActionByTag(eTag("one_more"), nullptr));
-    EXPECT_TRUE(actions.StartActionByTag(eTag("HEAL"), nullptr));
-    EXPECT_TRUE(actions.RemoveAction(eTag("heal")));
-    EXPECT_FALSE(actions.RemoveAction(eTag("heal")));
-    EXPECT_TRUE(actions.AddAction(eTag("one_more")));
-}
 
 TEST(FirstSlicesTest, ClassesAreTestedByTagWhateverTheirCase)
 {

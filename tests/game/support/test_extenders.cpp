@@ -14,6 +14,7 @@
 #include "game/units/units_items_attachment.h"
 #include "game/units/units_knockback.h"
 #include "game/units/units_unit.h"
+#include "action_records.h"
 #include "notice_probe.h"
 #include "scene/entity/entity_extender_registry.h"
 
@@ -41,6 +42,7 @@ const xEntity::eFactoryEntry testExtenders[] = {
     {"test_steer_mover", &Make<SteerMover>},
     {"test_attacker", &Make<Game::Attacker>},
     {"test_castle_victim", &Make<CastleVictim>},
+    {"action_probe", &Make<ActionProbe>},
 };
 
 }  // namespace

@@ -1,0 +1,207 @@
+// Hit records: their entries, their stored form and their application.
+#include "game/inventoryitems/inventoryitems_hit_info.h"
+
+#include <cmath>
+
+#include "game/death/death_death.h"
+#include "game/extenders/extenders_codes.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_health.h"
+#include "game/units/units_knockback.h"
+#include "game/units/units_unit.h"
+#include "game/utility/utility_entity_id.h"
+#include "io/sdl_iterator.h"
+#include "io/sdl_reader.h"
+#include "io/sdl_writer.h"
+#include "scene/entity/entity.h"
+#include "base/console.h"
+#include "scene/entity/entity_api.h"
+
+namespace Game {
+namespace {
+
+constexpr xDebug::eWhere kTooManyEffects{"Game/HitInfo", 0};
+
+// The appliers by kind, set by the subsystems that own the kinds.
+HitApplier appliers[HitEffect::kKinds] = {};
+
+bool KnownKind(int32_t kind) { return kind >= 0 && kind < HitEffect::kKinds; }
+
+void ReadEntity(xIo::xSdl::eReaderIterator& item, eSoftLink<xEntity::eEntity>& link)
+{
+    int id = -1;
+    item >> id;
+    link = Utility::EntityOfStoredId(id);
+}
+
+// Takes health from (sign -1) or gives it to (sign 1) the target; a
+// target left without health is told so, with the archer.
+bool ChangeHealth(const HitInfo& hit, const HitEffect& effect, xEntity::eEntity* target, float sign)
+{
+    // A target without health takes none.
+    Health* health = Extender<Health>(target);
+    if (!health || std::isnan(effect.value))
+        return false;
+    const float before = health->Current();
+    health->SetHealth(before + sign * effect.value, false);
+    if (health->Current() == before)
+        return false;
+    if (sign < 0.0f) {
+        NC_Damaged(hit.archer.Get(), health->Current()).Send(target);
+        if (health->Current() <= 0.0f)
+            NC_HealthZero(hit.archer.Get(), health->Current()).Send(target);
+    }
+    return true;
+}
+
+// Throws the target when it has an inactive knockback: along the
+// horizontal direction from the archer, as much up as along.
+bool TryKnockback(const HitInfo& hit, const HitEffect& effect, xEntity::eEntity* target)
+{
+    Knockback* knockback = Extender<Knockback>(target);
+    if (!knockback || knockback->active)
+        return false;
+    Vec3 along(0.0f, 0.0f, 0.0f);
+    if (const xEntity::eEntity* archer = hit.archer.Get()) {
+        along = target->Position() - archer->Position();
+        along.z = 0.0f;
+        const float length = std::sqrt(along.x * along.x + along.y * along.y);
+        if (length > 1e-5f)
+            along /= length;
+    }
+    return knockback->Start(Vec3(along.x * effect.value, along.y * effect.value, effect.value), hit);
+}
+
+}  // namespace
+
+const HitEffect* HitInfo::Find(int32_t kind) const
+{
+    for (const HitEffect& effect : effects)
+        if (effect.kind == kind)
+            return &effect;
+    return nullptr;
+}
+
+bool HitInfo::RemoveFirst(int32_t kind)
+{
+    StackArray<HitEffect, kMaxEffects> kept;
+    bool removed = false;
+    size_t at = 0;
+    for (size_t i = 0; i < effects.size(); ++i)
+        if (!removed && effects[i].kind == kind) {
+            removed = true;
+            at = i;
+        }
+    if (!removed)
+        return false;
+    for (size_t i = 0; i + 1 < effects.size(); ++i)
+        kept.TryPushBack(i == at ? effects[effects.size() - 1] : effects[i]);
+    effects = kept;
+    return true;
+}
+
+void HitInfo::Store(xIo::xSdl::eWriter& writer) const
+{
+    {
+        xIo::xSdl::eWriter::eBlock block(writer, "archer");
+        xEntity::Store(archer.Get(), writer);
+    }
+    {
+        xIo::xSdl::eWriter::eBlock block(writer, "target");
+        xEntity::Store(target.Get(), writer);
+    }
+    writer["attacker_experience"] << attackerExperience;
+    writer["target_damage"] << targetDamage;
+    writer["target_damage_without_defence"] << targetDamageWithoutDefence;
+    writer["flags"] << flags;
+    xIo::xSdl::eWriter::eBlock block(writer, "logic_effects");
+    for (const HitEffect& effect : effects)
+        writer["effect"] << effect.tag.str() << effect.value << effect.count << int(effect.flags) << effect.kind;
+}
+
+void HitInfo::Load(xIo::xSdl::eReader& reader)
+{
+    effects.clear();
+    for (auto item = reader.begin(); item != reader.end(); ++item) {
+        if (item.IsKey("archer")) {
+            ReadEntity(item, archer);
+        } else if (item.IsKey("target")) {
+            ReadEntity(item, target);
+        } else if (item.IsKey("attacker_experience")) {
+            item >> attackerExperience;
+        } else if (item.IsKey("target_damage_without_defence")) {
+            item >> targetDamageWithoutDefence;
+        } else if (item.IsKey("target_damage")) {
+            item >> targetDamage;
+        } else if (item.IsKey("flags")) {
+            item >> flags;
+        } else if (item.IsKey("logic_effects")) {
+            xIo::xSdl::eReader& inner = item.Reader();
+            for (auto entry = inner.begin(); entry != inner.end(); ++entry) {
+                if (!entry.IsKey("effect")) {
+                    SkipItem(entry);
+                    continue;
+                }
+                HitEffect effect;
+                string tag;
+                int flagByte = 0;
+                entry >> tag >> effect.value >> effect.count >> flagByte >> effect.kind;
+                effect.tag = eTag(tag.c_str());
+                effect.flags = static_cast<uint8_t>(flagByte);
+                effects.TryPushBack(effect, kTooManyEffects);
+            }
+        } else {
+            SkipItem(item);
+        }
+    }
+}
+
+HitApplier SetHitApplier(int32_t kind, HitApplier applier)
+{
+    if (!KnownKind(kind))
+        return nullptr;
+    const HitApplier previous = appliers[kind];
+    appliers[kind] = applier;
+    return previous;
+}
+
+bool ApplyHit(const HitInfo& hit)
+{
+    xEntity::eEntity* target = hit.target.Get();
+    if (!target || IsDead(target))
+        return false;
+    if (const Unit* unit = Extender<Unit>(target); unit && unit->inBuilding) {
+        xConsole::eWriter(3) << "Unit " << xEntity::Name(target) << " in building";
+        return false;
+    }
+    if (const HitEffect* knock = hit.Find(HitEffect::kKnockback); knock && TryKnockback(hit, *knock, target))
+        return true;
+    bool applied = false;
+    for (const HitEffect& effect : hit.effects) {
+        switch (effect.kind) {
+        case HitEffect::kKnockback:
+            break;
+        case HitEffect::kDamage:
+            applied |= ChangeHealth(hit, effect, target, -1.0f);
+            break;
+        case HitEffect::kHeal:
+            applied |= ChangeHealth(hit, effect, target, 1.0f);
+            break;
+        default:
+            if (KnownKind(effect.kind) && appliers[effect.kind])
+                applied |= appliers[effect.kind](hit, effect, target);
+            break;
+        }
+    }
+    return applied;
+}
+
+bool ApplyHits(const HitList& hits)
+{
+    bool applied = false;
+    for (const HitInfo& hit : hits)
+        applied |= ApplyHit(hit);
+    return applied;
+}
+
+}  // namespace Game

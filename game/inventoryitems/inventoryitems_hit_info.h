@@ -1,0 +1,85 @@
+#pragma once
+// A hit record: what one blow or shot of an archer does to its target, as
+// up to 8 effect entries with the blow's figures, and the application of a
+// list of them. The entries of kind 0 take health, of kind 1 give it; the
+// knockback entry (kind 5) is tried first and, when it throws the target,
+// leaves the rest to the landing. Other kinds go to the applier set for
+// them.
+//
+//     Game::HitInfo hit;
+//     hit.archer = attacker;
+//     hit.target = victim;
+//     hit.effects.TryPushBack({eTag("sword"), 25.0f, 0, 0, Game::HitEffect::kDamage});
+//     Game::ApplyHits({hit});                  // true: something took effect
+#include <cstdint>
+#include <vector>
+
+#include "game/game_api.h"
+#include "game/stdlib/stdlib_stack_array.h"
+#include "loombase/soft_link.h"
+#include "loombase/tag.h"
+
+namespace xEntity {
+class eEntity;
+}
+namespace xIo::xSdl {
+class eReader;
+class eWriter;
+}  // namespace xIo::xSdl
+
+namespace Game {
+
+struct GAME_API HitEffect {
+    enum Kind : int32_t { kDamage = 0, kHeal = 1, kKnockback = 5 };
+    static constexpr int kKinds = 16;
+
+    eTag tag;
+    float value = 0.0f;
+    int32_t count = 0;
+    uint8_t flags = 0;
+    int32_t kind = kDamage;
+};
+
+struct GAME_API HitInfo {
+    static constexpr size_t kMaxEffects = 8;
+
+    StackArray<HitEffect, kMaxEffects> effects;
+    float attackerExperience = 0.0f;
+    float targetDamage = 0.0f;
+    float targetDamageWithoutDefence = 0.0f;
+    int32_t flags = 0;
+    eSoftLink<xEntity::eEntity> archer;
+    eSoftLink<xEntity::eEntity> target;
+
+    // The first entry of the kind, or null.
+    const HitEffect* Find(int32_t kind) const;
+    // Removes the first entry of the kind, moving the last one into its
+    // place; false when there is none.
+    bool RemoveFirst(int32_t kind);
+
+    // "archer", "target", "attacker_experience", "target_damage",
+    // "target_damage_without_defence", "flags" and the block
+    // "logic_effects" with one "effect" per entry.
+    void Store(xIo::xSdl::eWriter& writer) const;
+    // The keys above; entries past 8 are reported and dropped.
+    void Load(xIo::xSdl::eReader& reader);
+};
+
+using HitList = std::vector<HitInfo>;
+
+// Applies one entry of a kind to the target; true when it took effect.
+using HitApplier = bool (*)(const HitInfo& hit, const HitEffect& effect, xEntity::eEntity* target);
+
+// The applier of a kind other than damage, heal and knockback (null
+// clears it); gives the previous one.
+GAME_API HitApplier SetHitApplier(int32_t kind, HitApplier applier);
+
+// One record: nothing for a missing or dead target; a unit in a building
+// gets "Unit <name> in building" on the console; a knockback entry that
+// throws the target leaves the others to it; otherwise every other entry
+// by its kind. True when something took effect.
+GAME_API bool ApplyHit(const HitInfo& hit);
+// Every record; true when at least one took effect.
+GAME_API bool ApplyHits(const HitList& hits);
+
+}  // namespace Game

@@ -1,0 +1,246 @@
+// A unit action's own logic: the start tests, one use, its events and its
+// stored block.
+#include "game/inventoryitems/inventoryitems_unit_action.h"
+
+#include <cmath>
+
+#include "game/extenders/extenders_codes.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_level.h"
+#include "game/extenders/extenders_mana.h"
+#include "game/inventoryitems/inventoryitems_actions_db.h"
+#include "game/stdlib/stdlib_report.h"
+#include "game/utility/utility_entity.h"
+#include "game/utility/utility_entity_id.h"
+#include "game/weapon/weapon_missile.h"
+#include "io/sdl_iterator.h"
+#include "io/sdl_reader.h"
+#include "io/sdl_writer.h"
+#include "loombase/quant.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_api.h"
+#include "scene/entity/entity_spawn.h"
+
+namespace Game::UnitActions {
+namespace {
+
+constexpr xDebug::eWhere kNoRecord{"Game/Units/Actions/UnitAction", 0};
+
+float ManaOf(const xEntity::eEntity* owner)
+{
+    const Mana* mana = Extender<Mana>(owner);
+    return mana ? mana->Current() : 0.0f;
+}
+
+float Distance(const xEntity::eEntity* a, const xEntity::eEntity* b)
+{
+    const Vec3 d = b->Position() - a->Position();
+    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}
+
+}  // namespace
+
+UnitAction::UnitAction() { InstallGroupTests(); }
+
+UnitAction::UnitAction(const ActionRecord* record) : record_(record) { InstallGroupTests(); }
+
+UnitAction::UnitAction(const UnitAction& other)
+    : record_(other.record_), coolDownEnd_(other.coolDownEnd_), petCount_(other.petCount_)
+{
+    InstallGroupTests();
+    for (uint32_t i = 0; i < kMaxPets; ++i)
+        pets_[i] = other.pets_[i];
+}
+
+UnitAction& UnitAction::operator=(const UnitAction& other)
+{
+    record_ = other.record_;
+    coolDownEnd_ = other.coolDownEnd_;
+    petCount_ = other.petCount_;
+    for (uint32_t i = 0; i < kMaxPets; ++i)
+        pets_[i] = other.pets_[i];
+    return *this;
+}
+
+UnitAction::~UnitAction() = default;
+
+const ActionRecord& UnitAction::CheckedRecord() const
+{
+    static const ActionRecord none;
+    if (record_)
+        return *record_;
+    ReportError(kNoRecord, "Static data not set");
+    return none;
+}
+
+const eTag& UnitAction::Name() const { return CheckedRecord().name; }
+
+bool UnitAction::CanStart(const xEntity::eEntity* owner, const xEntity::eEntity* target, float& weight)
+{
+    weight = -1.0f;
+    if (coolDownEnd_ != 0) {
+        // Unsigned difference: the game clock wraps.
+        if (static_cast<int32_t>(coolDownEnd_ - eQuantImpl::current) > 0)
+            return false;
+        coolDownEnd_ = 0;
+    }
+    const ActionRecord& record = CheckedRecord();
+    if (!record_ || !owner || !target)
+        return false;
+    if (record.manaCost > 0.0f && ManaOf(owner) < record.manaCost)
+        return false;
+    if (record.minLevel > 0 && Level::LevelOf(owner) < record.minLevel)
+        return false;
+    if (record.maxPets > 0) {
+        uint32_t alive = 0;
+        for (uint32_t i = 0; i < petCount_; ++i)
+            alive += pets_[i].Get() != nullptr;
+        if (alive >= record.maxPets)
+            return false;
+    }
+    if (record.range > 0.0f && Distance(owner, target) > record.range)
+        return false;
+    return CanTarget(owner, target, weight);
+}
+
+bool UnitAction::Apply(xEntity::eEntity* owner, xEntity::eEntity* target, HitList& effects)
+{
+    float weight = -1.0f;
+    if (!record_ || !CanTarget(owner, target, weight))
+        return false;
+    const ActionRecord& record = *record_;
+    // A use that would deliver nothing, neither entries nor entities, fails.
+    if (record.effects.empty() && record.EventOf(ActionRecord::OnApply).spawns.empty() &&
+        record.EventOf(ActionRecord::OnSpawnMissile).spawns.empty())
+        return false;
+    Mana* mana = Extender<Mana>(owner);
+    if (record.manaCost > 0.0f) {
+        if (!mana || mana->Current() < record.manaCost)
+            return false;
+        mana->SetMana(mana->Current() - record.manaCost);
+    }
+    HitInfo hit;
+    hit.archer = owner;
+    hit.target = target;
+    for (const HitEffect& effect : record.effects) {
+        hit.effects.TryPushBack(effect);
+        if (effect.kind == HitEffect::kDamage) {
+            hit.targetDamage += effect.value;
+            hit.targetDamageWithoutDefence += effect.value;
+        }
+    }
+    effects.push_back(hit);
+    if (record.coolDown > 0.0f) {
+        coolDownEnd_ = eQuantImpl::current + static_cast<uint32_t>(record.coolDown * 1000.0f);
+        // 0 means no cool-down.
+        if (coolDownEnd_ == 0)
+            coolDownEnd_ = 1;
+    }
+    return true;
+}
+
+void UnitAction::SpawnEventEntities(int event, xEntity::eEntity* owner, xEntity::eEntity* target,
+                                    const ActionRecord& record, const HitList& effects,
+                                    std::vector<xEntity::eEntity*>& spawned)
+{
+    if (event < ActionRecord::OnStart || event > ActionRecord::OnSpawnMissile || !owner)
+        return;
+    const ActionEvent& entries = record.EventOf(event);
+    for (const ActionSpawn& spawn : entries.spawns) {
+        xEntity::eEntity* entity =
+            spawn.bone.empty()
+                ? xEntity::eSpawn(xEntity::xRaw::eId(spawn.prototype.c_str())).Position(owner->Position()).DoSpawn()
+                : Utility::SpawnAttachedEntity(owner, spawn.bone, xEntity::xRaw::eId(spawn.prototype.c_str()), false,
+                                               false);
+        if (!entity)
+            continue;
+        if (Missile* missile = Extender<Missile>(entity))
+            missile->Setup(entity->Position(), target, effects, record.missileSpeed);
+        if (record.maxPets > 0 && !Extender<Missile>(entity))
+            AddPet(entity);
+        spawned.push_back(entity);
+    }
+    if (entries.applyHits)
+        ApplyHits(effects);
+}
+
+void UnitAction::RunEvent(int event, xEntity::eEntity* owner, xEntity::eEntity* target, const ActionRecord& record,
+                          const HitList& effects)
+{
+    std::vector<xEntity::eEntity*> spawned;
+    SpawnEventEntities(event, owner, target, record, effects, spawned);
+}
+
+bool UnitAction::AddPet(xEntity::eEntity* pet)
+{
+    // Slots of pets that are gone are taken again first.
+    for (uint32_t i = 0; i < petCount_; ++i)
+        if (!pets_[i].Get()) {
+            pets_[i] = pet;
+            return true;
+        }
+    if (petCount_ >= kMaxPets)
+        return false;
+    pets_[petCount_++] = pet;
+    return true;
+}
+
+void UnitAction::OnRemove()
+{
+    if (!record_ || !record_->dismissPets)
+        return;
+    for (uint32_t i = 0; i < petCount_; ++i)
+        if (xEntity::eEntity* pet = pets_[i].Get())
+            NC_Remove().Send(pet);
+}
+
+void UnitAction::Store(xIo::xSdl::eWriter& writer) const
+{
+    xIo::xSdl::eWriter::eBlock block(writer, "action");
+    writer["name"] << Name().str();
+    if (coolDownEnd_ != 0) {
+        const float left = static_cast<float>(static_cast<int32_t>(coolDownEnd_ - eQuantImpl::current)) * 0.001f;
+        if (left > 1e-6f)
+            writer["cool_down"] << left;
+    }
+    xIo::xSdl::eWriter::eBlock pets(writer, "pets");
+    pets << int(petCount_);
+    for (uint32_t i = 0; i < petCount_; ++i)
+        xEntity::Store(pets_[i].Get(), writer);
+}
+
+eTag UnitAction::Load(xIo::xSdl::eReader& reader, const ActionsDB& db)
+{
+    eTag read;
+    for (auto item = reader.begin(); item != reader.end(); ++item) {
+        if (item.IsKey("name")) {
+            string name;
+            item >> name;
+            read = eTag(name.c_str());
+            record_ = db.Find(read);
+        } else if (item.IsKey("cool_down")) {
+            float left = 0.0f;
+            item >> left;
+            coolDownEnd_ = 0;
+            if (left > 1e-6f && left < 1e6f) {
+                coolDownEnd_ = eQuantImpl::current + static_cast<uint32_t>(left * 1000.0f);
+                if (coolDownEnd_ == 0)
+                    coolDownEnd_ = 1;
+            }
+        } else if (item.IsKey("pets")) {
+            int count = 0;
+            item >> count;
+            petCount_ = 0;
+            for (int i = 0; i < count && i < int(kMaxPets); ++i) {
+                int id = -1;
+                item >> id;
+                pets_[petCount_++] = Utility::EntityOfStoredId(id);
+            }
+        } else {
+            SkipItem(item);
+        }
+    }
+    return read;
+}
+
+}  // namespace Game::UnitActions
