@@ -4,6 +4,8 @@
 // they are built.
 #include "game/ai/ai_registry.h"
 
+#include "game/ai/ai_purchaser.h"
+
 #include "base/console.h"
 #include "base/set.h"
 #include "game/ai/ai_foot_fx_render.h"
@@ -68,6 +70,7 @@ void RegisterAI()
     using AI::Settings;
     static const xSet::eSet<float> settings[] = {
         {"vhBehaviour_UpdatePeriod", xSet::eOver(), Settings::behaviourUpdatePeriod},
+        {"vhPurchaseManager_ActionCost", xSet::eOver(), Purchaser::actionCost},
         {"vhBehavoiur_UpdateFrequency", xSet::eOver(), Settings::behaviourUpdateFrequency},
         {"vhBehaviour_UseElixirPeriod", xSet::eOver(), Settings::behaviourUseElixirPeriod},
         {"vhBehaviour_HeroAskPeriod", xSet::eOver(), Settings::behaviourHeroAskPeriod},
