@@ -79,6 +79,8 @@ struct Visit {
     const KingdomDescriptor& kingdom;
     float gold;
     bool accepts;
+    // The hero's unit type as the commodity names hold it: lower case.
+    string heroName;
 
     float Price(const Commodity& commodity) const { return commodity.Price(kingdom, hero).Get(0); }
 
@@ -109,7 +111,6 @@ struct Visit {
 
     const Commodity* Select(PurchaseType type) const
     {
-        const string heroName = eTag(xEntity::Name(hero).c_str()).str();
         switch (type) {
         case kPurchaseArmour:
             if (!accepts)
@@ -174,7 +175,7 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
         return false;
     const Utils::CashCard* card = Unit::GetPersonalCashCard(hero);
     const Visit visit{hero, seller, actions, EntityKingdomDescriptor(hero), gold,
-                      card && building->cashMachine->AcceptsCard(*card)};
+                      card && building->cashMachine->AcceptsCard(*card), eTag(xEntity::Name(hero).c_str()).str()};
     for (const Ranked& entry : RankPurchaseTypes(hero)) {
         if (entry.second == kPurchaseMoney || entry.second == kPurchaseNone)
             continue;
