@@ -42,6 +42,10 @@ public:
     eTag name;
     eTag perk;
     EnchantType type = AI::kPurchaseNone;
+
+private:
+    // The perk given (on) or taken away by type.
+    void Apply(bool on);
 };
 
 }  // namespace Game
