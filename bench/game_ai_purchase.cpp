@@ -2,7 +2,8 @@
 // commodities of each of the nine commodity types, none of which the hero
 // can afford, so that every ranked type walks its whole list. Beside it
 // the hand-written floor: the twenty (deficit, type) pairs sorted by a
-// plain comparator and the same lists scanned with the same price test.
+// plain comparator and the seller's same lists scanned, each commodity
+// priced once through the commodity's price, with the same price test.
 // "ratio" (ours / floor) is the target, at most 1.5. Then a decoration
 // file of about 1 MB read into the tables, beside the bare XML load of the
 // same bytes, reported as "ratio".
@@ -33,6 +34,7 @@
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_extender_registry.h"
 #include "scene/scene/scene.h"
 
 namespace {
@@ -65,7 +67,7 @@ struct Shopping {
         group.push_back(std::move(entry));
         record.useableWeapons = {eTag("blades")};
 
-        hero = Entity({"unit", "inventory", "actionmanager", "bench_nationality"});
+        hero = Entity({"unit", "bench_inventory", "actionmanager", "bench_nationality"});
         hero->RawId(xEntity::xRaw::eId("knight"));
         auto* inventory = Game::Extender<Game::VhInventory>(hero);
         auto armour = std::make_unique<Game::Armour>();
@@ -79,7 +81,7 @@ struct Shopping {
         card.keeper.Set(0, 30.0f);
         Game::Extender<Game::Unit>(hero)->SetPersonalCashCard(card);
 
-        building = Entity({"building", "entity_seller"});
+        building = Entity({"bench_building", "entity_seller"});
         auto machine = std::make_unique<Game::Utils::CashMachine>();
         machine->Accept(Game::Utils::CashCard::kPersonal, eTag("hero"));
         Game::Extender<Game::Building>(building)->cashMachine = std::move(machine);
@@ -125,14 +127,22 @@ struct Shopping {
     Purchaser purchaser;
 };
 
-xEntity::eExtender* MakeNationality() { return new Game::EntityNationality; }
+// The extenders the game's table leaves to their own subsystems.
+template <class T>
+xEntity::eExtender* Make()
+{
+    return new T;
+}
 
-// The floor: plain pairs sorted, plain lists scanned.
+// The floor: plain pairs sorted by a plain comparator, then the seller's
+// lists scanned, each commodity priced once as the rules need.
 struct Floor {
     std::array<float, 20> weight{};
     std::array<int, 20> necessity{};
     std::array<float, 20> share{};
-    std::vector<std::vector<float>> prices;  // per commodity type of the entry
+    std::array<CommodityType, 20> listOf{};
+    Game::Trading::EntitySeller* seller = nullptr;
+    const xEntity::eEntity* hero = nullptr;
 
     int Run(float gold) const
     {
@@ -146,11 +156,19 @@ struct Floor {
                 return a.first > b.first;
             return a.second < b.second;
         });
+        std::array<std::vector<float>, 15> prices;
+        const Game::KingdomDescriptor kingdom;
         int found = -1;
         for (const auto& entry : ranked) {
             if (entry.second == 0)
                 continue;
-            for (const float price : prices[size_t(entry.second)])
+            const CommodityType type = listOf[size_t(entry.second)];
+            const auto& list = seller->GetOrders(type, true);
+            std::vector<float>& priced = prices[size_t(type)];
+            if (priced.empty())
+                for (const Commodity* commodity : list)
+                    priced.push_back(commodity->Price(kingdom, hero).Get(0));
+            for (const float price : priced)
                 if (price <= gold)
                     found = entry.second;
         }
@@ -160,7 +178,11 @@ struct Floor {
 
 void BM_GameAiPurchase_ChooseCommodity(benchmark::State& state)
 {
-    static const xEntity::eFactoryEntry nationalityEntry("bench_nationality", &MakeNationality);
+    static const xEntity::eFactoryEntry entries[] = {
+        {"bench_nationality", &Make<Game::EntityNationality>},
+        {"bench_building", &Make<Game::Building>},
+        {"bench_inventory", &Make<Game::VhInventory>},
+    };
     Shopping shopping;
     Floor floor;
     floor.weight = shopping.purchaser.weight;
@@ -168,10 +190,13 @@ void BM_GameAiPurchase_ChooseCommodity(benchmark::State& state)
         floor.necessity[size_t(i)] = shopping.purchaser.necessity[size_t(i)];
     floor.share[1] = 0.2f;
     floor.share[2] = 0.1f;
-    floor.prices.resize(20);
-    for (int i = 1; i < 20; ++i)
-        for (int k = 0; k < kPerType; ++k)
-            floor.prices[size_t(i)].push_back(40.0f + float(k));
+    floor.seller = Game::Extender<Game::Trading::EntitySeller>(shopping.building);
+    floor.hero = shopping.hero;
+    floor.listOf = {Game::Trading::kNoType, Game::Trading::kArmour,  Game::Trading::kWeapon,  Game::Trading::kAction,
+                    Game::Trading::kArtefact, Game::Trading::kEnchant, Game::Trading::kEnchant, Game::Trading::kEnchant,
+                    Game::Trading::kEnchant, Game::Trading::kPotion,  Game::Trading::kPotion};
+    for (size_t i = 11; i < 20; ++i)
+        floor.listOf[i] = Game::Trading::kElixir;
 
     using Clock = std::chrono::steady_clock;
     Clock::duration ours{}, plain{};

@@ -21,8 +21,7 @@ Purchaser::Purchaser()
     owned.fill(0);
 }
 
-Purchaser::Purchaser(const Purchaser& other)
-    : necessity(other.necessity), limit(other.limit), weight(other.weight)
+Purchaser::Purchaser(const Purchaser& other) : necessity(other.necessity), limit(other.limit), weight(other.weight)
 {
     owned.fill(0);
 }
@@ -80,10 +79,12 @@ std::array<float, kPurchaseTypes> Purchaser::Shares(xEntity::eEntity* hero)
                 share[size_t(type)] += bottle->cost.Get(0);
                 ++owned[size_t(type)];
             }
-    if (const float armour = CurrentArmourCost(hero); armour >= 0.0f)
-        share[kPurchaseArmour] = armour;
-    if (const float weapon = CurrentWeaponCost(hero); weapon >= 0.0f)
-        share[kPurchaseWeapon] = weapon;
+    currentArmour_ = CurrentArmourCost(hero);
+    currentWeapon_ = CurrentWeaponCost(hero);
+    if (currentArmour_ >= 0.0f)
+        share[kPurchaseArmour] = currentArmour_;
+    if (currentWeapon_ >= 0.0f)
+        share[kPurchaseWeapon] = currentWeapon_;
     share[kPurchaseAction] = actionCost;
     float sum = 0.0f;
     for (const float each : share)
@@ -105,8 +106,9 @@ Purchaser::RankedList Purchaser::RankPurchaseTypes(xEntity::eEntity* hero)
         ranked.emplace_back(excluded ? Ranked(0.0f, kPurchaseNone) : Ranked(weight[size_t(type)] - share[size_t(type)], type));
     }
     // The weights follow the necessities, so "greater weight first" is
-    // "lower necessity first"; excluded entries go last.
-    std::stable_sort(ranked.begin(), ranked.end(), [this](const Ranked& a, const Ranked& b) {
+    // "lower necessity first"; excluded entries go last. The type ends
+    // every tie, so the order is total and needs no stable sort.
+    std::sort(ranked.begin(), ranked.end(), [this](const Ranked& a, const Ranked& b) {
         if ((a.second == kPurchaseNone) != (b.second == kPurchaseNone))
             return b.second == kPurchaseNone;
         if (a.second == kPurchaseNone)

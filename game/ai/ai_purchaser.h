@@ -66,8 +66,14 @@ public:
     std::array<int32_t, kPurchaseTypes> owned;
 
 private:
-    // The possession share of every type, normalised; counts the bottles.
+    // The possession share of every type, normalised; counts the bottles
+    // and keeps the current costs.
     std::array<float, kPurchaseTypes> Shares(xEntity::eEntity* hero);
+
+    // What the last ranking found the hero wearing and wielding: a choice
+    // compares with them without asking again.
+    float currentArmour_ = 0.0f;
+    float currentWeapon_ = 0.0f;
 };
 
 }  // namespace Game::AI

@@ -1,6 +1,8 @@
 // The purchaser at a shop: the commodity it picks by the ranked types,
 // what the hero wears and wields, and the order it has the shop make.
+#include <array>
 #include <string_view>
+#include <vector>
 
 #include "base/console.h"
 #include "game/ai/ai_enchant.h"
@@ -33,6 +35,8 @@ constexpr xConsole::eMode kData = 3;
 constexpr const char* kSource = "AI/Purchaser/Purchaser";
 constexpr xDebug::eWhere kBadType{kSource, 1};
 constexpr xDebug::eWhere kNoActionManager{kSource, 2};
+// The commodity types from potion (6) to enchant (14).
+constexpr size_t kListTypes = 9;
 
 template <class T>
 const T* FirstItem(xEntity::eEntity* hero)
@@ -81,20 +85,41 @@ struct Visit {
     bool accepts;
     // The hero's unit type as the commodity names hold it: lower case.
     string heroName;
+    float currentArmour;
+    float currentWeapon;
 
-    float Price(const Commodity& commodity) const { return commodity.Price(kingdom, hero).Get(0); }
+    // Each list's prices, asked once a visit: several types walk the same
+    // list (four enchants, nine elixirs).
+    struct Priced {
+        const std::vector<Commodity*>* list = nullptr;
+        std::vector<float> prices;
+    };
+    mutable std::array<Priced, kListTypes> priced;
+
+    const Priced& Prices(CommodityType type) const
+    {
+        Priced& entry = priced[size_t(type - Trading::kPotion)];
+        if (!entry.list) {
+            entry.list = &seller->GetOrders(type, true);
+            entry.prices.reserve(entry.list->size());
+            for (const Commodity* commodity : *entry.list)
+                entry.prices.push_back(commodity->Price(kingdom, hero).Get(0));
+        }
+        return entry;
+    }
 
     // The most expensive of cur < price <= gold that fits; of equal prices
     // the later.
     template <class Fits>
     const Commodity* Dearest(CommodityType type, float cur, Fits fits) const
     {
+        const Priced& list = Prices(type);
         const Commodity* best = nullptr;
         float bestPrice = 0.0f;
-        for (const Commodity* commodity : seller->GetOrders(type, true)) {
-            const float price = Price(*commodity);
-            if (cur < price && price <= gold && fits(*commodity) && (!best || price >= bestPrice)) {
-                best = commodity;
+        for (size_t i = 0; i < list.prices.size(); ++i) {
+            const float price = list.prices[i];
+            if (cur < price && price <= gold && (!best || price >= bestPrice) && fits(*(*list.list)[i])) {
+                best = (*list.list)[i];
                 bestPrice = price;
             }
         }
@@ -103,9 +128,10 @@ struct Visit {
     template <class Fits>
     const Commodity* First(CommodityType type, Fits fits) const
     {
-        for (const Commodity* commodity : seller->GetOrders(type, true))
-            if (Price(*commodity) <= gold && fits(*commodity))
-                return commodity;
+        const Priced& list = Prices(type);
+        for (size_t i = 0; i < list.prices.size(); ++i)
+            if (list.prices[i] <= gold && fits(*(*list.list)[i]))
+                return (*list.list)[i];
         return nullptr;
     }
 
@@ -115,12 +141,12 @@ struct Visit {
         case kPurchaseArmour:
             if (!accepts)
                 return nullptr;
-            return Dearest(Trading::kArmour, Purchaser::CurrentArmourCost(hero),
+            return Dearest(Trading::kArmour, currentArmour,
                            [&](const Commodity& c) { return UnitPart(c.NameTag().str()) == heroName; });
         case kPurchaseWeapon:
             if (!accepts)
                 return nullptr;
-            return Dearest(Trading::kWeapon, Purchaser::CurrentWeaponCost(hero), [&](const Commodity& c) {
+            return Dearest(Trading::kWeapon, currentWeapon, [&](const Commodity& c) {
                 return UnitDecour::CanUseWeapon(xEntity::xRaw::eId(heroName), string(ItemPart(c.NameTag().str())));
             });
         case kPurchaseAction:
@@ -174,9 +200,14 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
     if (!seller || !actions)
         return false;
     const Utils::CashCard* card = Unit::GetPersonalCashCard(hero);
-    const Visit visit{hero, seller, actions, EntityKingdomDescriptor(hero), gold,
-                      card && building->cashMachine->AcceptsCard(*card), eTag(xEntity::Name(hero).c_str()).str()};
-    for (const Ranked& entry : RankPurchaseTypes(hero)) {
+    const RankedList ranked = RankPurchaseTypes(hero);
+    const Visit visit{hero,         seller,
+                      actions,      EntityKingdomDescriptor(hero),
+                      gold,         card && building->cashMachine->AcceptsCard(*card),
+                      eTag(xEntity::Name(hero).c_str()).str(),
+                      currentArmour_, currentWeapon_,
+                      {}};
+    for (const Ranked& entry : ranked) {
         if (entry.second == kPurchaseMoney || entry.second == kPurchaseNone)
             continue;
         if (const Commodity* chosen = visit.Select(entry.second)) {
