@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/ai/ai_settings.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/units/units_unit.h"
@@ -10,8 +11,6 @@
 #include "io/sdl_reader.h"
 
 namespace Game::AI {
-
-float Purchaser::actionCost = 2.0f;
 
 Purchaser::Purchaser()
 {
@@ -85,7 +84,7 @@ std::array<float, kPurchaseTypes> Purchaser::Shares(xEntity::eEntity* hero)
         share[kPurchaseArmour] = currentArmour_;
     if (currentWeapon_ >= 0.0f)
         share[kPurchaseWeapon] = currentWeapon_;
-    share[kPurchaseAction] = actionCost;
+    share[kPurchaseAction] = Settings::purchaseActionCost;
     float sum = 0.0f;
     for (const float each : share)
         sum += each;

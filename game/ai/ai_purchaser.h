@@ -57,9 +57,6 @@ public:
     // The price of what the hero wields.
     static float CurrentWeaponCost(xEntity::eEntity* hero);
 
-    // "vhPurchaseManager_ActionCost": the share that actions count for.
-    static float actionCost;
-
     std::array<Necessity, kPurchaseTypes> necessity;
     std::array<int32_t, kPurchaseTypes> limit;
     std::array<float, kPurchaseTypes> weight;

@@ -8,7 +8,6 @@
 #include "base/set.h"
 #include "game/ai/ai_foot_fx_render.h"
 #include "game/ai/ai_path_settings.h"
-#include "game/ai/ai_purchaser.h"
 #include "game/ai/ai_safety_console.h"
 #include "game/ai/ai_safety_field.h"
 #include "game/ai/ai_settings.h"
@@ -69,7 +68,6 @@ void RegisterAI()
     using AI::Settings;
     static const xSet::eSet<float> settings[] = {
         {"vhBehaviour_UpdatePeriod", xSet::eOver(), Settings::behaviourUpdatePeriod},
-        {"vhPurchaseManager_ActionCost", xSet::eOver(), AI::Purchaser::actionCost},
         {"vhBehavoiur_UpdateFrequency", xSet::eOver(), Settings::behaviourUpdateFrequency},
         {"vhBehaviour_UseElixirPeriod", xSet::eOver(), Settings::behaviourUseElixirPeriod},
         {"vhBehaviour_HeroAskPeriod", xSet::eOver(), Settings::behaviourHeroAskPeriod},
