@@ -10,6 +10,7 @@
 #include "game/death/death_death.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/inventoryitems/inventoryitems_weapon.h"
 #include "game/units/units_fx_attachment.h"
 #include "game/units/units_items_attachment.h"
 #include "io/repository.h"
@@ -167,6 +168,31 @@ TEST_F(ItemsAttachmentTest, AWeaponChangeTellsTheEffectsAndTheLinesStoreBack)
     ASSERT_EQ(loaded->Entries().size(), 2u);
     EXPECT_EQ(loaded->Entries()[1].raw.Text(), "axe");
     EXPECT_NE(loaded->Entries()[1].model, nullptr);
+}
+
+TEST_F(ItemsAttachmentTest, AWeaponHangsItsModelsAtTheWeaponPointsItsOwnerHas)
+{
+    ItemsAttachment* items = Unit({"fxattachment"});
+    ExtenderScene::Bones(items->Owner(), {"P_Weapon_Ext"});
+    Game::Weapon weapon;
+    weapon.prototype = eId("sword");
+    weapon.model = eId("sword");
+    weapon.modelExt = eId("axe");
+    weapon.fx1 = eTag("fx/fire");
+    weapon.SetOwner(items->Owner());
+    weapon.Activate();
+    ASSERT_EQ(items->Entries().size(), 2u);
+    EXPECT_EQ(items->Entries()[0].point, eTag("p_weapon"));
+    EXPECT_NE(items->Entries()[0].model, nullptr);
+    EXPECT_EQ(items->Entries()[1].raw.Text(), "axe");
+    EXPECT_EQ(Game::FXAttachment::Get(items->Owner())->Attachments().at(eTag("weapon_fx_1")).Text(), "fx/fire");
+
+    // Without the second point only the first model hangs.
+    ItemsAttachment* plain = Unit();
+    weapon.SetOwner(plain->Owner());
+    weapon.Equip();
+    ASSERT_EQ(plain->Entries().size(), 1u);
+    EXPECT_TRUE(plain->HasPoint(eTag("p_weapon")));
 }
 
 }  // namespace
