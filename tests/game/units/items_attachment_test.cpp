@@ -69,8 +69,11 @@ TEST_F(ItemsAttachmentTest, AModelIsReplacedOnlyWhenNewOrForcedAndAnEmptyRawRemo
 
     items->Attach(eId("sword"), eTag("P_WEAPON"), false);
     EXPECT_EQ(items->Entries()[0].model, first);
+    // A mark on the model tells whether it is still the same one.
+    first->Visible(false);
     items->Attach(eId("sword"), eTag("p_weapon"), true);
-    EXPECT_NE(items->Entries()[0].model, nullptr);
+    ASSERT_NE(items->Entries()[0].model, nullptr);
+    EXPECT_TRUE(items->Entries()[0].model->Visible());
     EXPECT_EQ(hand->Childs().size(), 1u);
     EXPECT_EQ(hand->Childs()[0], items->Entries()[0].model);
 
