@@ -14,6 +14,7 @@
 #include "game/inventoryitems/inventoryitems_armour.h"
 #include "game/inventoryitems/inventoryitems_artefact.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
+#include "game/inventoryitems/inventoryitems_weapon.h"
 #include "game/units/units_unit.h"
 #include "game/units/units_unit_decour.h"
 #include "tests/support/sdl_text.h"
@@ -151,6 +152,25 @@ TEST_F(PurchaserTest, TheDearestArmourBetweenTheCurrentCostAndTheMoneyIsBought)
     EXPECT_EQ(Choose(purchaser), "10 knight/exact");
     Money(0.0f);
     Sell(Game::Trading::kArmour, "knight/free", 0);
+    EXPECT_EQ(Choose(purchaser), "");
+}
+
+TEST_F(PurchaserTest, AWeaponIsBoughtOnlyWhenTheUnitTypeMayUseIt)
+{
+    auto entry = std::make_unique<Game::UnitDecour::WeaponEntry>();
+    auto sword = std::make_unique<Game::Weapon>();
+    sword->prototype = xEntity::xRaw::eId("sword");
+    entry->item = std::move(sword);
+    Game::UnitDecour::Groups()[eTag("blades")].push_back(std::move(entry));
+    Game::UnitDecour::Units()[eTag("knight")].useableWeapons = {eTag("blades")};
+    Purchaser purchaser = Loaded("weapon max");
+    Accepting();
+    Sell(Game::Trading::kWeapon, "knight/axe", 40);
+    Sell(Game::Trading::kWeapon, "knight/sword", 30);
+    // Without "/" the whole name is the weapon's.
+    Sell(Game::Trading::kWeapon, "sword", 35);
+    EXPECT_EQ(Choose(purchaser), "7 sword");
+    Game::UnitDecour::Units()[eTag("knight")].useableWeapons.clear();
     EXPECT_EQ(Choose(purchaser), "");
 }
 

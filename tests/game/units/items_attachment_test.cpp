@@ -10,9 +10,11 @@
 #include "game/death/death_death.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/inventoryitems/inventoryitems_armour.h"
 #include "game/inventoryitems/inventoryitems_weapon.h"
 #include "game/units/units_fx_attachment.h"
 #include "game/units/units_items_attachment.h"
+#include "game/units/units_unit_decour.h"
 #include "io/repository.h"
 #include "loombase/randomizer.h"
 #include "scene/entity/entity_api.h"
@@ -196,6 +198,33 @@ TEST_F(ItemsAttachmentTest, AWeaponHangsItsModelsAtTheWeaponPointsItsOwnerHas)
     weapon.Equip();
     ASSERT_EQ(plain->Entries().size(), 1u);
     EXPECT_TRUE(plain->HasPoint(eTag("p_weapon")));
+}
+
+TEST_F(ItemsAttachmentTest, ArmourHangsTheModelOfItsGradeInTheUnitsRecord)
+{
+    auto grade = std::make_unique<Game::Armour>();
+    grade->grade = 2;
+    grade->model = eId("shield_b");
+    grade->point = eTag("p_shield");
+    Game::UnitDecour::Units()[eTag("knight")].armour[2].item = std::move(grade);
+    ItemsAttachment* items = Unit();
+    items->Owner()->RawId(eId("Knight"));
+    Game::Armour worn;
+    worn.SetOwner(items->Owner());
+    {
+        xTest::eConsoleCapture console;
+        worn.grade = 3;
+        worn.Equip();
+        EXPECT_NE(console.Text().find("Armour info not found: unit_decor.xml [Knight]."), std::string::npos)
+            << console.Text();
+    }
+    EXPECT_TRUE(items->Entries().empty());
+    worn.grade = 2;
+    worn.Activate();
+    ASSERT_EQ(items->Entries().size(), 1u);
+    EXPECT_EQ(items->Entries()[0].raw.Text(), "shield_b");
+    EXPECT_NE(items->Entries()[0].model, nullptr);
+    Game::UnitDecour::Clear();
 }
 
 }  // namespace
