@@ -118,13 +118,18 @@ TEST_F(ItemsAttachmentTest, ALivingOwnerDrawsOneDefaultPerFreePoint)
     struct Case {
         bool dead;
         bool weaponCarried;
+        // The carried bone is a model this extender made (a copied skeleton).
+        bool ours;
     };
-    for (const Case& c : {Case{false, false}, Case{false, true}, Case{true, false}}) {
+    for (const Case& c : {Case{false, false, false}, Case{false, true, false}, Case{false, true, true},
+                          Case{true, false, false}}) {
         ItemsAttachment* items = Unit({"ideath.buildingdeath"});
         xTest::eTextReader in(block);
         items->Load(in.reader);
         ASSERT_EQ(items->Defaults().at(eTag("p_shield")).size(), 3u);
         auto* carried = new xBone::eBone;
+        if (c.ours)
+            carried->Name(eTag("itemsattachment_model"));
         if (c.weaponCarried)
             carried->LinkTo(Bone(items, "p_weapon"));
         else
@@ -150,8 +155,12 @@ TEST_F(ItemsAttachmentTest, ALivingOwnerDrawsOneDefaultPerFreePoint)
         }
         EXPECT_EQ(shield.raw.Text(), std::string("shield_") + char('a' + pick));
         EXPECT_NE(shield.model, nullptr);
-        // A bone that carries a child keeps it and gets no default.
+        // A bone that carries a child keeps it and gets no default; a model
+        // of ours is taken over, a bone of the skeleton's own is not.
         EXPECT_EQ(weapon.raw.Valid(), !c.weaponCarried);
+        if (c.weaponCarried) {
+            EXPECT_EQ(weapon.model, c.ours ? carried : nullptr);
+        }
         EXPECT_EQ(xRnd::std.count - draws, c.weaponCarried ? 1u : 2u);
     }
 }
