@@ -52,6 +52,11 @@ public:
     // reported and gives false.
     static bool PlaceOrder(xEntity::eEntity* hero, xEntity::eEntity* shop, Trading::CommodityType type,
                            const eTag& name);
+    // The two tables for the hero behaviour's reflection: the sublevel
+    // "type necessity" with a choice of necessity names per type (stored
+    // as the index) and "limit necessity" with an integer per type.
+    void RIX_Tables();
+
     // The price of what the hero wears; -1 without a unit record.
     static float CurrentArmourCost(xEntity::eEntity* hero);
     // The price of what the hero wields.

@@ -17,6 +17,9 @@
 #include "game/inventoryitems/inventoryitems_weapon.h"
 #include "game/units/units_unit.h"
 #include "game/units/units_unit_decour.h"
+#include "rix/server.h"
+#include "rix/service.h"
+#include "rix/value_pack.h"
 #include "tests/support/sdl_text.h"
 
 namespace {
@@ -201,6 +204,35 @@ TEST_F(PurchaserTest, AnOrderOfATypeNoCallbackBuysIsReported)
     ReportRecorder reports;
     EXPECT_FALSE(Purchaser::PlaceOrder(hero, building, Game::Trading::kRest, eTag("bed")));
     EXPECT_EQ(reports.lines, (std::vector<std::string>{"AI/Purchaser/Purchaser(1) : Udefined type <CommodityType>."}));
+}
+
+// The hero behaviour's reflection shows the tables as its own.
+class TablesServer : public xRix::eServer {
+public:
+    void RIX_Handle() override
+    {
+        purchaser.RIX_Tables();
+        xRix::eServer::RIX_Handle();
+    }
+    Purchaser purchaser;
+};
+
+TEST(PurchaserTablesTest, TheTablesAreReflectedByTypeName)
+{
+    TablesServer server;
+    server.purchaser = Loaded("weapon high 3");
+    xRix::eValue value;
+    xRix::Pack(int32_t(7), &value);
+    ASSERT_TRUE(xRix::xService::Set(&server, "limit necessity/armour", value, &typeid(int32_t)));
+    EXPECT_EQ(server.purchaser.limit[1], 7);
+    xRix::eValue got;
+    ASSERT_TRUE(xRix::xService::Get(&server, "type necessity/weapon", &got, &typeid(string)));
+    string text;
+    xRix::Unpack(&text, got);
+    EXPECT_EQ(text, "high");
+    xRix::Pack(string("lower"), &value);
+    ASSERT_TRUE(xRix::xService::Set(&server, "type necessity/money", value, &typeid(string)));
+    EXPECT_EQ(server.purchaser.necessity[0], Game::AI::kNecessityLower);
 }
 
 }  // namespace
