@@ -61,26 +61,11 @@ void Enchant::CopyFrom(const Enchant& other)
     type = other.type;
 }
 
-void Enchant::Activate()
-{
-    switch (type) {
-    case AI::kPurchaseEnchantHelp:
-    case AI::kPurchaseEnchantBuff:
-        break;
-    case AI::kPurchaseEnchantAttack:
-        if (Weapon* weapon = FirstWeapon(Owner()))
-            weapon->AddPerk(perk);
-        break;
-    case AI::kPurchaseEnchantStatic:
-        if (RPGModule* rpg = Rpg(Owner()))
-            rpg->ApplyPerk(perk, 0);
-        break;
-    default:
-        ReportError(kBadType, "Udefined type <EnchantType>.");
-    }
-}
+void Enchant::Activate() { Apply(true); }
 
-void Enchant::Deactivate()
+void Enchant::Deactivate() { Apply(false); }
+
+void Enchant::Apply(bool on)
 {
     switch (type) {
     case AI::kPurchaseEnchantHelp:
@@ -88,11 +73,15 @@ void Enchant::Deactivate()
         break;
     case AI::kPurchaseEnchantAttack:
         if (Weapon* weapon = FirstWeapon(Owner()))
-            weapon->RemovePerk(perk);
+            on ? weapon->AddPerk(perk) : weapon->RemovePerk(perk);
         break;
     case AI::kPurchaseEnchantStatic:
-        if (RPGModule* rpg = Rpg(Owner()))
-            rpg->RemovePerk(perk);
+        if (RPGModule* rpg = Rpg(Owner())) {
+            if (on)
+                rpg->ApplyPerk(perk, 0);
+            else
+                rpg->RemovePerk(perk);
+        }
         break;
     default:
         ReportError(kBadType, "Udefined type <EnchantType>.");

@@ -12,7 +12,14 @@
 #include "game/entitytrading/entitytrading_treasure_keeper.h"
 #include "game/inventoryitems/inventoryitems_item.h"
 
+namespace xScript {
+class eAtom;
+}
+
 namespace Game {
+
+// The console command "vhEnumEnchants".
+GAME_API xScript::eAtom* MakeEnumEnchantsCommand();
 
 class GAME_API Enchant : public InventoryItem {
 public:
@@ -42,6 +49,10 @@ public:
     eTag name;
     eTag perk;
     EnchantType type = AI::kPurchaseNone;
+
+private:
+    // The perk given (on) or taken away by type.
+    void Apply(bool on);
 };
 
 }  // namespace Game

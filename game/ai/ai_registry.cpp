@@ -6,6 +6,7 @@
 
 #include "base/console.h"
 #include "base/set.h"
+#include "game/ai/ai_enchant.h"
 #include "game/ai/ai_foot_fx_render.h"
 #include "game/ai/ai_path_settings.h"
 #include "game/ai/ai_safety_console.h"
@@ -41,6 +42,7 @@ constexpr Row kCommands[] = {
     {"vhSpeedProperty_Apply", &MakeSpeedApplyCommand},
     {"vhSpeedProperty_Remove", &MakeSpeedRemoveCommand},
     {"vhPathMode", &AI::PathSettings::MakeModeCommand},
+    {"vhEnumEnchants", &MakeEnumEnchantsCommand},
 };
 
 }  // namespace

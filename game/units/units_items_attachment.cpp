@@ -40,6 +40,24 @@ xBone::eBone* PointBone(xEntity::eEntity* owner, const eTag& point)
     return owner && owner->Skeleton() ? owner->Skeleton()->Find(point) : nullptr;
 }
 
+// The name every model this extender makes carries: a skeleton copied with
+// its models keeps it, so a model is known as ours apart from bones the
+// skeleton brought itself.
+const eTag& ModelMark()
+{
+    static const eTag mark("itemsattachment_model");
+    return mark;
+}
+
+// The point bone's first child when it is a model made here, else null.
+xBone::eBone* MarkedModel(xEntity::eEntity* owner, const eTag& point)
+{
+    const xBone::eBone* bone = PointBone(owner, point);
+    if (!bone || bone->Childs().empty() || bone->Childs()[0]->Name() != ModelMark())
+        return nullptr;
+    return bone->Childs()[0];
+}
+
 }  // namespace
 
 ItemsAttachment::~ItemsAttachment()
@@ -88,6 +106,7 @@ xBone::eBone* ItemsAttachment::MakeModel(const xEntity::xRaw::eId& raw, xBone::e
         return nullptr;
     }
     auto* model = static_cast<xBone::eBone*>(root->GetInstance(1));
+    model->Name(ModelMark());
     model->MatrixWorld(ModelFrame());
     model->LinkTo(parent);
     if (eSkeleton* skeleton = Owner()->Skeleton())
@@ -115,6 +134,13 @@ void ItemsAttachment::Attach(const xEntity::xRaw::eId& raw, const eTag& point, b
         nationality->RegisterInKingdom();
 }
 
+void ItemsAttachment::AdoptModel(const eTag& point)
+{
+    Entry& entry = EntryOf(point);
+    if (!entry.model)
+        entry.model = MarkedModel(Owner(), point);
+}
+
 void ItemsAttachment::AttachAndNotify(const xEntity::xRaw::eId& raw, const eTag& point, const eTag& first,
                                       const eTag& second, bool flag)
 {
@@ -128,12 +154,15 @@ void ItemsAttachment::OnOwnerSet()
     xEntity::eEntity* owner = Owner();
     if (!owner || IsDead(owner))
         return;
+    for (Entry& entry : entries_)
+        if (!entry.model)
+            entry.model = MarkedModel(owner, entry.point);
     for (Entry& entry : entries_) {
         const auto defaults = defaults_.find(entry.point);
         if (entry.model || defaults == defaults_.end() || defaults->second.empty())
             continue;
-        // A bone that carries a child already keeps it and gets no default;
-        // the child is not ours to delete later.
+        // A bone that carries a child of its own keeps it and gets no
+        // default; the child is not ours to delete later.
         const xBone::eBone* bone = PointBone(owner, entry.point);
         if (bone && !bone->Childs().empty())
             continue;

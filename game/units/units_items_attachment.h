@@ -53,6 +53,9 @@ public:
     void LoadIt(xIo::xSdl::eReaderIterator& item) override;
     eResource* NewObject(unsigned long) const override { return new ItemsAttachment; }
 
+    // The model made or taken over at the point, when the owner's skeleton
+    // carries one of ours there (a skeleton copied with its models).
+    void AdoptModel(const eTag& point);
     // Hangs a model of the raw id at the point, replacing what hangs there
     // unless it is the same raw id and force is not given; an empty raw id
     // removes the model. A point the skeleton lacks is reported and gets

@@ -27,6 +27,9 @@ void ItemsAttachment::LoadIt(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("attachment")) {
         const eTag point(reader.GetString().c_str());
         const xEntity::xRaw::eId raw(xIo::eResourceName(reader.GetString()));
+        // A model of ours that the skeleton carries is replaced, not doubled.
+        if (HasPoint(point))
+            AdoptModel(point);
         Attach(raw, point, true);
     } else {
         eExtender::LoadIt(item);

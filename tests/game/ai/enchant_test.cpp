@@ -11,6 +11,8 @@
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/inventoryitems/inventoryitems_weapon.h"
 #include "game/magic/magic_rpg_module.h"
+#include "loombase/console_script.h"
+#include "script/base.h"
 #include "tests/support/sdl_text.h"
 
 namespace {
@@ -118,6 +120,7 @@ TEST_F(EnchantTest, TheStoredFormLoadsBackAndTheCloneIsEqual)
     EXPECT_EQ(shown.kind, 13);
     EXPECT_EQ(loaded.Category(), 4);
     EXPECT_EQ(loaded.DisplayName(), "fire_blade");
+    EXPECT_NE(xConsole::StaticBase().AtomFind("vhEnumEnchants"), nullptr);
 }
 
 }  // namespace

@@ -16,7 +16,10 @@
 // above 0, an action manager's actions at most 20, each with its record,
 // its active index inside them and its state 0 to 3, a missile's hit
 // records at most 30 and every hit record's entries at most 8. The audible
-// property's block is read the same way.
+// property's block is read the same way, the first part as a
+// "typenecessity" block (necessities in range, weights adding up to 1 or
+// all 0) and the second as an enchant (its type one of the four or none);
+// the items and effect attachments are among the extenders.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -29,7 +32,9 @@
 
 #include "base/global_module.h"
 #include "game/ai/ai_abstract_doll.h"
+#include "game/ai/ai_enchant.h"
 #include "game/ai/ai_foot_mover.h"
+#include "game/ai/ai_purchaser.h"
 #include "game/ai/ai_sensor.h"
 #include "game/animation/animation_fsm.h"
 #include "game/animation/animation_work_table.h"
@@ -92,6 +97,18 @@ bool Read(eResource& extender, const uint8_t* data, size_t size)
     try {
         xIo::xSdl::eReader reader(&stream);
         extender.Load(reader);
+        return true;
+    } catch (const xFuzz::eFuzzError&) {
+        return false;
+    }
+}
+
+bool ReadSerialized(Utility::ISDLSerialized& object, const uint8_t* data, size_t size)
+{
+    xIo::eBufferStream stream(data, size);
+    try {
+        xIo::xSdl::eReader reader(&stream);
+        object.Load(reader);
         return true;
     } catch (const xFuzz::eFuzzError&) {
         return false;
@@ -213,7 +230,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                              "entityprimecost", "smart_spawn", "vhparticle", "creatures_anim", "anim_notifier",
                              "circlemove", "doll.human", "entitydebuginfo", "entityclasses",
                              "safety_emitter", "mover.footmover", "unit", "vhsensor",
-                             "rix_helper", "actionmanager", "knockback", "missile"}) {
+                             "rix_helper", "actionmanager", "knockback", "missile", "itemsattachment",
+                             "fxattachment"}) {
         std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
         Check(prototype != nullptr);
         if (Read(*prototype, bytes.data(), first))
@@ -240,6 +258,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         xIo::xSdl::eWriter writer(&stream);
         saved.Store(writer, &audible);
     }
+    // A hero behaviour's "typenecessity" and an enchant's stored block.
+    Game::AI::Purchaser purchaser;
+    if (ReadSerialized(purchaser, bytes.data(), first)) {
+        float sum = 0.0f;
+        for (int type = 0; type < Game::AI::kPurchaseTypes; ++type) {
+            Check(purchaser.necessity[size_t(type)] >= 0 && purchaser.necessity[size_t(type)] < Game::AI::kNecessities);
+            sum += purchaser.weight[size_t(type)];
+        }
+        Check(sum == 0.0f || (sum > 0.999f && sum < 1.001f));
+    }
+    Game::Enchant enchant;
+    if (ReadSerialized(enchant, bytes.data() + second, bytes.size() - second))
+        Check(enchant.type == Game::AI::kPurchaseNone ||
+              (enchant.type >= Game::AI::kPurchaseEnchantHelp && enchant.type <= Game::AI::kPurchaseEnchantStatic));
     eTagCache::The().Optimize();
     return 0;
 }

@@ -132,13 +132,16 @@ TEST_F(FXAttachmentTest, AttachingTheShownEffectAgainNeedsForce)
     fx->ShowFX(true);
     EXPECT_EQ(fx->Attachments().at(eTag("chimney")), picked);
 
-    const xBone::eBone::eViews before = Views(fx, "chimney");
-    ASSERT_FALSE(before.empty());
+    // A mark on the shown view tells whether it is still the same one.
+    const size_t count = Views(fx, "chimney").size();
+    ASSERT_EQ(count, 1u);
+    Views(fx, "chimney")[0]->Flag(eView::F_DECAL_TARGET, true);
     fx->AttachFX(picked, eTag("chimney"), false);
-    EXPECT_EQ(Views(fx, "chimney"), before);
+    ASSERT_EQ(Views(fx, "chimney").size(), count);
+    EXPECT_TRUE(Views(fx, "chimney")[0]->Flag(eView::F_DECAL_TARGET));
     fx->AttachFX(picked, eTag("chimney"), true);
-    EXPECT_EQ(Views(fx, "chimney").size(), before.size());
-    EXPECT_NE(Views(fx, "chimney"), before);
+    ASSERT_EQ(Views(fx, "chimney").size(), count);
+    EXPECT_FALSE(Views(fx, "chimney")[0]->Flag(eView::F_DECAL_TARGET));
 
     fx->ShowFX(false);
     EXPECT_FALSE(AnyShown(fx, "chimney"));

@@ -10,8 +10,11 @@
 #include "game/death/death_death.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/inventoryitems/inventoryitems_armour.h"
+#include "game/inventoryitems/inventoryitems_weapon.h"
 #include "game/units/units_fx_attachment.h"
 #include "game/units/units_items_attachment.h"
+#include "game/units/units_unit_decour.h"
 #include "io/repository.h"
 #include "loombase/randomizer.h"
 #include "scene/entity/entity_api.h"
@@ -68,8 +71,11 @@ TEST_F(ItemsAttachmentTest, AModelIsReplacedOnlyWhenNewOrForcedAndAnEmptyRawRemo
 
     items->Attach(eId("sword"), eTag("P_WEAPON"), false);
     EXPECT_EQ(items->Entries()[0].model, first);
+    // A mark on the model tells whether it is still the same one.
+    first->Visible(false);
     items->Attach(eId("sword"), eTag("p_weapon"), true);
-    EXPECT_NE(items->Entries()[0].model, nullptr);
+    ASSERT_NE(items->Entries()[0].model, nullptr);
+    EXPECT_TRUE(items->Entries()[0].model->Visible());
     EXPECT_EQ(hand->Childs().size(), 1u);
     EXPECT_EQ(hand->Childs()[0], items->Entries()[0].model);
 
@@ -112,13 +118,18 @@ TEST_F(ItemsAttachmentTest, ALivingOwnerDrawsOneDefaultPerFreePoint)
     struct Case {
         bool dead;
         bool weaponCarried;
+        // The carried bone is a model this extender made (a copied skeleton).
+        bool ours;
     };
-    for (const Case& c : {Case{false, false}, Case{false, true}, Case{true, false}}) {
+    for (const Case& c : {Case{false, false, false}, Case{false, true, false}, Case{false, true, true},
+                          Case{true, false, false}}) {
         ItemsAttachment* items = Unit({"ideath.buildingdeath"});
         xTest::eTextReader in(block);
         items->Load(in.reader);
         ASSERT_EQ(items->Defaults().at(eTag("p_shield")).size(), 3u);
         auto* carried = new xBone::eBone;
+        if (c.ours)
+            carried->Name(eTag("itemsattachment_model"));
         if (c.weaponCarried)
             carried->LinkTo(Bone(items, "p_weapon"));
         else
@@ -144,8 +155,12 @@ TEST_F(ItemsAttachmentTest, ALivingOwnerDrawsOneDefaultPerFreePoint)
         }
         EXPECT_EQ(shield.raw.Text(), std::string("shield_") + char('a' + pick));
         EXPECT_NE(shield.model, nullptr);
-        // A bone that carries a child keeps it and gets no default.
+        // A bone that carries a child keeps it and gets no default; a model
+        // of ours is taken over, a bone of the skeleton's own is not.
         EXPECT_EQ(weapon.raw.Valid(), !c.weaponCarried);
+        if (c.weaponCarried) {
+            EXPECT_EQ(weapon.model, c.ours ? carried : nullptr);
+        }
         EXPECT_EQ(xRnd::std.count - draws, c.weaponCarried ? 1u : 2u);
     }
 }
@@ -167,6 +182,58 @@ TEST_F(ItemsAttachmentTest, AWeaponChangeTellsTheEffectsAndTheLinesStoreBack)
     ASSERT_EQ(loaded->Entries().size(), 2u);
     EXPECT_EQ(loaded->Entries()[1].raw.Text(), "axe");
     EXPECT_NE(loaded->Entries()[1].model, nullptr);
+}
+
+TEST_F(ItemsAttachmentTest, AWeaponHangsItsModelsAtTheWeaponPointsItsOwnerHas)
+{
+    ItemsAttachment* items = Unit({"fxattachment"});
+    ExtenderScene::Bones(items->Owner(), {"P_Weapon_Ext"});
+    Game::Weapon weapon;
+    weapon.prototype = eId("sword");
+    weapon.model = eId("sword");
+    weapon.modelExt = eId("axe");
+    weapon.fx1 = eTag("fx/fire");
+    weapon.SetOwner(items->Owner());
+    weapon.Activate();
+    ASSERT_EQ(items->Entries().size(), 2u);
+    EXPECT_EQ(items->Entries()[0].point, eTag("p_weapon"));
+    EXPECT_NE(items->Entries()[0].model, nullptr);
+    EXPECT_EQ(items->Entries()[1].raw.Text(), "axe");
+    EXPECT_EQ(Game::FXAttachment::Get(items->Owner())->Attachments().at(eTag("weapon_fx_1")).Text(), "fx/fire");
+
+    // Without the second point only the first model hangs.
+    ItemsAttachment* plain = Unit();
+    weapon.SetOwner(plain->Owner());
+    weapon.Equip();
+    ASSERT_EQ(plain->Entries().size(), 1u);
+    EXPECT_TRUE(plain->HasPoint(eTag("p_weapon")));
+}
+
+TEST_F(ItemsAttachmentTest, ArmourHangsTheModelOfItsGradeInTheUnitsRecord)
+{
+    auto grade = std::make_unique<Game::Armour>();
+    grade->grade = 2;
+    grade->model = eId("shield_b");
+    grade->point = eTag("p_shield");
+    Game::UnitDecour::Units()[eTag("knight")].armour[2].item = std::move(grade);
+    ItemsAttachment* items = Unit();
+    items->Owner()->RawId(eId("Knight"));
+    Game::Armour worn;
+    worn.SetOwner(items->Owner());
+    {
+        xTest::eConsoleCapture console;
+        worn.grade = 3;
+        worn.Equip();
+        EXPECT_NE(console.Text().find("Armour info not found: unit_decor.xml [Knight]."), std::string::npos)
+            << console.Text();
+    }
+    EXPECT_TRUE(items->Entries().empty());
+    worn.grade = 2;
+    worn.Activate();
+    ASSERT_EQ(items->Entries().size(), 1u);
+    EXPECT_EQ(items->Entries()[0].raw.Text(), "shield_b");
+    EXPECT_NE(items->Entries()[0].model, nullptr);
+    Game::UnitDecour::Clear();
 }
 
 }  // namespace

@@ -1,0 +1,274 @@
+// A hero at a shop: RankPurchaseTypes and ChooseCommodity over 50
+// commodities of each of the nine commodity types, none of which the hero
+// can afford, so that every ranked type walks its whole list. Beside it
+// the hand-written floor: the twenty (deficit, type) pairs sorted by a
+// plain comparator and the seller's same lists scanned, each commodity
+// priced once through the commodity's price, with the same price test.
+// "ratio" (ours / floor) is the target, at most 1.5. Then a decoration
+// file of about 1 MB read into the tables, beside the bare XML load of the
+// same bytes, reported as "ratio".
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/global_module.h"
+#include "game/ai/ai_purchaser.h"
+#include "game/buildings/buildings_building.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/engine_control/engine_control_registration.h"
+#include "game/entitytrading/entitytrading_entity_seller.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/inventoryitems/inventoryitems_armour.h"
+#include "game/inventoryitems/inventoryitems_inventory.h"
+#include "game/inventoryitems/inventoryitems_weapon.h"
+#include "game/stdlib/stdlib_stream_memory.h"
+#include "game/units/internal/unit_decour_read.h"
+#include "game/units/units_unit.h"
+#include "game/units/units_unit_decour.h"
+#include "game/xml/xml_document.h"
+#include "io/buffer_stream.h"
+#include "io/sdl_reader.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_extender_registry.h"
+#include "scene/scene/scene.h"
+
+namespace {
+
+using Game::AI::Purchaser;
+using Game::Trading::Commodity;
+using Game::Trading::CommodityType;
+
+constexpr int kPerType = 50;
+constexpr CommodityType kTypes[] = {Game::Trading::kPotion, Game::Trading::kWeapon,   Game::Trading::kArmour,
+                                    Game::Trading::kAction, Game::Trading::kElixir,   Game::Trading::kArtefact,
+                                    Game::Trading::kEnchant, Game::Trading::kRest, Game::Trading::kExperience};
+
+struct Shopping {
+    Shopping()
+    {
+        static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+        (void)started;
+        scene.Create();
+        auto& record = Game::UnitDecour::Units()[eTag("knight")];
+        record.armour[1].price.Set(0, 20.0f);
+        auto& group = Game::UnitDecour::Groups()[eTag("blades")];
+        auto entry = std::make_unique<Game::UnitDecour::WeaponEntry>();
+        entry->price.Set(0, 15.0f);
+        auto weapon = std::make_unique<Game::Weapon>();
+        weapon->prototype = xEntity::xRaw::eId("sword");
+        entry->item = std::move(weapon);
+        entry->name = eTag("sword");
+        Game::UnitDecour::Weapons()[eTag("sword")] = entry.get();
+        group.push_back(std::move(entry));
+        record.useableWeapons = {eTag("blades")};
+
+        hero = Entity({"unit", "bench_inventory", "actionmanager", "bench_nationality"});
+        hero->RawId(xEntity::xRaw::eId("knight"));
+        auto* inventory = Game::Extender<Game::VhInventory>(hero);
+        auto armour = std::make_unique<Game::Armour>();
+        armour->grade = 1;
+        inventory->Add(1, std::move(armour));
+        auto wielded = std::make_unique<Game::Weapon>();
+        wielded->prototype = xEntity::xRaw::eId("sword");
+        inventory->Add(1, std::move(wielded));
+        Game::Utils::CashCard card(Game::Utils::CashCard::kPersonal, 0.0f);
+        card.classes = {eTag("hero")};
+        card.keeper.Set(0, 30.0f);
+        Game::Extender<Game::Unit>(hero)->SetPersonalCashCard(card);
+
+        building = Entity({"bench_building", "entity_seller"});
+        auto machine = std::make_unique<Game::Utils::CashMachine>();
+        machine->Accept(Game::Utils::CashCard::kPersonal, eTag("hero"));
+        Game::Extender<Game::Building>(building)->cashMachine = std::move(machine);
+        shop = std::make_unique<Game::Trading::Shop>(building);
+        for (const CommodityType type : kTypes)
+            for (int i = 0; i < kPerType; ++i) {
+                const std::string name = (type == Game::Trading::kArmour || type == Game::Trading::kWeapon ? "knight/" : "") +
+                                         std::string("item_") + std::to_string(type) + "_" + std::to_string(i);
+                // Dearer than the hero's 30: nothing is bought.
+                shop->commodities.push_back(
+                    std::make_unique<Commodity>(type, eTag(name.c_str()), Game::Cost(40.0f + float(i), 0.0f)));
+            }
+
+        std::string entries;
+        for (int type = 0; type < Game::AI::kPurchaseTypes; ++type)
+            entries += std::string(Game::AI::PurchaseTypeName(type)) + " " + Game::AI::NecessityName(type % 4) + " ";
+        const std::string text = "{typenecessity " + entries + "}";
+        xIo::eBufferStream stream(text.data(), text.size());
+        xIo::xSdl::eReader reader(&stream);
+        purchaser.Load(reader);
+    }
+    ~Shopping()
+    {
+        shop.reset();
+        scene.Destroy();
+        Game::UnitDecour::Clear();
+    }
+
+    xEntity::eEntity* Entity(std::initializer_list<const char*> extenders)
+    {
+        auto* entity = new xEntity::eEntity;
+        scene.RegisterEntity(entity, true);
+        for (const char* name : extenders)
+            entity->ExtenderCreate(name);
+        entity->Spawn();
+        return entity;
+    }
+
+    xScene::eScene scene;
+    xEntity::eEntity* hero = nullptr;
+    xEntity::eEntity* building = nullptr;
+    std::unique_ptr<Game::Trading::Shop> shop;
+    Purchaser purchaser;
+};
+
+// The extenders the game's table leaves to their own subsystems.
+template <class T>
+xEntity::eExtender* Make()
+{
+    return new T;
+}
+
+// The floor: plain pairs sorted by a plain comparator, then the seller's
+// lists scanned, each commodity priced once as the rules need.
+struct Floor {
+    std::array<float, 20> weight{};
+    std::array<int, 20> necessity{};
+    std::array<float, 20> share{};
+    std::array<CommodityType, 20> listOf{};
+    Game::Trading::EntitySeller* seller = nullptr;
+    const xEntity::eEntity* hero = nullptr;
+
+    int Run(float gold) const
+    {
+        std::array<std::pair<float, int>, 20> ranked;
+        for (int i = 0; i < 20; ++i)
+            ranked[size_t(i)] = {weight[size_t(i)] - share[size_t(i)], i};
+        std::sort(ranked.begin(), ranked.end(), [&](const auto& a, const auto& b) {
+            if (necessity[size_t(a.second)] != necessity[size_t(b.second)])
+                return necessity[size_t(a.second)] < necessity[size_t(b.second)];
+            if (a.first != b.first)
+                return a.first > b.first;
+            return a.second < b.second;
+        });
+        std::array<std::vector<float>, 15> prices;
+        const Game::KingdomDescriptor kingdom;
+        int found = -1;
+        for (const auto& entry : ranked) {
+            if (entry.second == 0)
+                continue;
+            const CommodityType type = listOf[size_t(entry.second)];
+            const auto& list = seller->GetOrders(type, true);
+            std::vector<float>& priced = prices[size_t(type)];
+            if (priced.empty())
+                for (const Commodity* commodity : list)
+                    priced.push_back(commodity->Price(kingdom, hero).Get(0));
+            for (const float price : priced)
+                if (price <= gold)
+                    found = entry.second;
+        }
+        return found;
+    }
+};
+
+void BM_GameAiPurchase_ChooseCommodity(benchmark::State& state)
+{
+    static const xEntity::eFactoryEntry entries[] = {
+        {"bench_nationality", &Make<Game::EntityNationality>},
+        {"bench_building", &Make<Game::Building>},
+        {"bench_inventory", &Make<Game::VhInventory>},
+    };
+    Shopping shopping;
+    Floor floor;
+    floor.weight = shopping.purchaser.weight;
+    for (int i = 0; i < 20; ++i)
+        floor.necessity[size_t(i)] = shopping.purchaser.necessity[size_t(i)];
+    floor.share[1] = 0.2f;
+    floor.share[2] = 0.1f;
+    floor.seller = Game::Extender<Game::Trading::EntitySeller>(shopping.building);
+    floor.hero = shopping.hero;
+    floor.listOf = {Game::Trading::kNoType, Game::Trading::kArmour,  Game::Trading::kWeapon,  Game::Trading::kAction,
+                    Game::Trading::kArtefact, Game::Trading::kEnchant, Game::Trading::kEnchant, Game::Trading::kEnchant,
+                    Game::Trading::kEnchant, Game::Trading::kPotion,  Game::Trading::kPotion};
+    for (size_t i = 11; i < 20; ++i)
+        floor.listOf[i] = Game::Trading::kElixir;
+
+    using Clock = std::chrono::steady_clock;
+    Clock::duration ours{}, plain{};
+    int64_t calls = 0;
+    CommodityType type = Game::Trading::kNoType;
+    eTag name;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(shopping.purchaser.ChooseCommodity(shopping.hero, shopping.building, type, name));
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(floor.Run(30.0f));
+        const auto t2 = Clock::now();
+        ours += t1 - t0;
+        plain += t2 - t1;
+        ++calls;
+    }
+    state.counters["us_ours"] = std::chrono::duration<double>(ours).count() / double(calls) * 1e6;
+    state.counters["us_floor"] = std::chrono::duration<double>(plain).count() / double(calls) * 1e6;
+    state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(plain).count();
+}
+BENCHMARK(BM_GameAiPurchase_ChooseCommodity)->Unit(benchmark::kMicrosecond);
+
+// About 1 MB of weapons and units in the text form.
+std::string DecorationFile()
+{
+    std::string text = "<root><Weapons>";
+    for (int g = 0; text.size() < 500000; ++g) {
+        text += "<g><s_group>group" + std::to_string(g) + "</s_group>";
+        for (int w = 0; w < 20; ++w)
+            text += "<w><s_name>Items\\Weapon_" + std::to_string(g) + "_" + std::to_string(w) +
+                    "</s_name><f_cost>12.5</f_cost><s_fx_1>fx/fire</s_fx_1></w>";
+        text += "</g>";
+    }
+    text += "</Weapons><Units>";
+    for (int u = 0; text.size() < 1000000; ++u) {
+        text += "<u><s_n>Unit" + std::to_string(u) + "</s_n><UseableWeapons><s_a>group1</s_a><s_b>group2</s_b></UseableWeapons><Armour>";
+        for (int a = 0; a < 4; ++a)
+            text += "<a><i_grade>" + std::to_string(a) + "</i_grade><f_cost>30</f_cost><s_model>mail</s_model><s_attachpoint>chest</s_attachpoint></a>";
+        text += "</Armour><Upgrades><x><i_level>3</i_level><s_name>Items\\Helmet</s_name><s_attachpoint>head</s_attachpoint></x></Upgrades></u>";
+    }
+    return text + "</Units></root>";
+}
+
+void BM_GameAiPurchase_DecorationFile(benchmark::State& state)
+{
+    static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+    (void)started;
+    const std::string text = DecorationFile();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration ours{}, bare{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        {
+            StdLib::MemoryStreamIn in(static_cast<int>(text.size()), text.data());
+            DXML::Document document;
+            document.Load(in, DXML::LOAD_DETECT, "decour.xml");
+            Game::xInternal::ReadUnitDecour(document.GetRoot());
+            Game::UnitDecour::Clear();
+        }
+        const auto t1 = Clock::now();
+        {
+            StdLib::MemoryStreamIn in(static_cast<int>(text.size()), text.data());
+            DXML::Document document;
+            benchmark::DoNotOptimize(document.Load(in, DXML::LOAD_DETECT, "decour.xml"));
+        }
+        const auto t2 = Clock::now();
+        ours += t1 - t0;
+        bare += t2 - t1;
+    }
+    state.counters["bytes"] = double(text.size());
+    state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(bare).count();
+}
+BENCHMARK(BM_GameAiPurchase_DecorationFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace

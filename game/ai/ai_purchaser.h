@@ -1,0 +1,81 @@
+#pragma once
+// A hero's shopping sense: for each of the twenty purchase types how much
+// the hero needs it and how many it may own ("typenecessity" of the hero
+// behaviour's settings), the ranking of the types by need and possession,
+// and the one commodity it buys at a shop.
+//
+//     typenecessity { weapon max  armour high  potion_health medium 3 }
+//
+//     Game::AI::Purchaser purchaser;   purchaser.Load(reader);
+//     Game::Trading::CommodityType type;  eTag name;
+//     if (purchaser.ChooseCommodity(hero, shop, type, name))
+//         Game::AI::Purchaser::PlaceOrder(hero, shop, type, name);
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "game/ai/ai_purchase_type.h"
+#include "game/entitytrading/entitytrading_shops.h"
+#include "game/game_api.h"
+#include "game/utility/utility_sdl_serialized.h"
+
+namespace xEntity {
+class eEntity;
+}
+
+namespace Game::AI {
+
+class GAME_API Purchaser : public Utility::ISDLSerialized {
+public:
+    // (deficit, type); an excluded type is (0, kPurchaseNone).
+    using Ranked = std::pair<float, PurchaseType>;
+    using RankedList = std::vector<Ranked>;
+
+    Purchaser();
+    // The tables, not the owned counts.
+    Purchaser(const Purchaser& other);
+    Purchaser& operator=(const Purchaser& other);
+
+    // Reads the "typenecessity" block and derives the weights.
+    void Load(xIo::xSdl::eReader& reader) override;
+    // Nothing: the tables live in the settings only.
+    void Store(xIo::xSdl::eWriter& writer) const override {}
+
+    // The twenty types by necessity, then deficit, then type; excluded
+    // ones last. Refreshes the owned counts.
+    RankedList RankPurchaseTypes(xEntity::eEntity* hero);
+    // True when the hero buys something at the shop; then the commodity's
+    // type and name are written.
+    bool ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, Trading::CommodityType& type, eTag& name);
+    // Has the shop's seller make the order; a type no callback buys is
+    // reported and gives false.
+    static bool PlaceOrder(xEntity::eEntity* hero, xEntity::eEntity* shop, Trading::CommodityType type,
+                           const eTag& name);
+    // The two tables for the hero behaviour's reflection: the sublevel
+    // "type necessity" with a choice of necessity names per type (stored
+    // as the index) and "limit necessity" with an integer per type.
+    void RIX_Tables();
+
+    // The price of what the hero wears; -1 without a unit record.
+    static float CurrentArmourCost(xEntity::eEntity* hero);
+    // The price of what the hero wields.
+    static float CurrentWeaponCost(xEntity::eEntity* hero);
+
+    std::array<Necessity, kPurchaseTypes> necessity;
+    std::array<int32_t, kPurchaseTypes> limit;
+    std::array<float, kPurchaseTypes> weight;
+    std::array<int32_t, kPurchaseTypes> owned;
+
+private:
+    // The possession share of every type, normalised; counts the bottles
+    // and keeps the current costs.
+    std::array<float, kPurchaseTypes> Shares(xEntity::eEntity* hero);
+
+    // What the last ranking found the hero wearing and wielding: a choice
+    // compares with them without asking again.
+    float currentArmour_ = 0.0f;
+    float currentWeapon_ = 0.0f;
+};
+
+}  // namespace Game::AI

@@ -1,0 +1,285 @@
+// The purchaser at a shop: the commodity it picks by the ranked types,
+// what the hero wears and wields, and the order it has the shop make.
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "base/console.h"
+#include "game/ai/ai_enchant.h"
+#include "game/ai/ai_purchaser.h"
+#include "game/buildings/buildings_building.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/entitytrading/entitytrading_entity_seller.h"
+#include "game/entitytrading/entitytrading_purchase_callbacks.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/gamestates/gamestates_application.h"
+#include "game/inventoryitems/inventoryitems_armour.h"
+#include "game/inventoryitems/inventoryitems_artefact.h"
+#include "game/inventoryitems/inventoryitems_bottles_collection.h"
+#include "game/inventoryitems/inventoryitems_inventory.h"
+#include "game/inventoryitems/inventoryitems_weapon.h"
+#include "game/stdlib/stdlib_report.h"
+#include "game/units/units_action_manager.h"
+#include "game/units/units_unit.h"
+#include "game/units/units_unit_decour.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_api.h"
+
+namespace Game::AI {
+namespace {
+
+using Trading::Commodity;
+using Trading::CommodityType;
+
+constexpr xConsole::eMode kData = 3;
+constexpr const char* kSource = "AI/Purchaser/Purchaser";
+constexpr xDebug::eWhere kBadType{kSource, 1};
+constexpr xDebug::eWhere kNoActionManager{kSource, 2};
+// The commodity types from potion (6) to enchant (14).
+constexpr size_t kListTypes = 9;
+
+template <class T>
+const T* FirstItem(xEntity::eEntity* hero)
+{
+    if (const VhInventory* inventory = Extender<VhInventory>(hero))
+        for (const auto& item : inventory->Items(1))
+            if (const auto* found = dynamic_cast<const T*>(item.get()))
+                return found;
+    return nullptr;
+}
+
+template <class T>
+bool HoldsNamed(xEntity::eEntity* hero, const eTag& name)
+{
+    if (const VhInventory* inventory = Extender<VhInventory>(hero))
+        for (const auto& item : inventory->Items(1))
+            if (const auto* held = dynamic_cast<const T*>(item.get()); held && held->NameTag() == name)
+                return true;
+    return false;
+}
+
+bool HoldsEnchant(xEntity::eEntity* hero, const eTag& name)
+{
+    if (const VhInventory* inventory = Extender<VhInventory>(hero))
+        for (const auto& item : inventory->Items(1))
+            if (const auto* held = dynamic_cast<const Enchant*>(item.get()); held && held->name == name)
+                return true;
+    return false;
+}
+
+// The parts of "unit type/item name"; a name without "/" is both.
+std::string_view UnitPart(const string& name) { return std::string_view(name).substr(0, name.find('/')); }
+std::string_view ItemPart(const string& name)
+{
+    const size_t slash = name.find('/');
+    return slash == string::npos ? std::string_view(name) : std::string_view(name).substr(slash + 1);
+}
+
+// What a walk over the ranked types needs of the hero and the shop.
+struct Visit {
+    xEntity::eEntity* hero;
+    Trading::EntitySeller* seller;
+    UnitActions::ActionManager* actions;
+    const KingdomDescriptor& kingdom;
+    float gold;
+    bool accepts;
+    // The hero's unit type as the commodity names hold it: lower case.
+    string heroName;
+    float currentArmour;
+    float currentWeapon;
+
+    // Each list's prices, asked once a visit: several types walk the same
+    // list (four enchants, nine elixirs).
+    struct Priced {
+        const std::vector<Commodity*>* list = nullptr;
+        std::vector<float> prices;
+    };
+    mutable std::array<Priced, kListTypes> priced;
+
+    const Priced& Prices(CommodityType type) const
+    {
+        Priced& entry = priced[size_t(type - Trading::kPotion)];
+        if (!entry.list) {
+            entry.list = &seller->GetOrders(type, true);
+            entry.prices.reserve(entry.list->size());
+            for (const Commodity* commodity : *entry.list)
+                entry.prices.push_back(commodity->Price(kingdom, hero).Get(0));
+        }
+        return entry;
+    }
+
+    // The most expensive of cur < price <= gold that fits; of equal prices
+    // the later.
+    template <class Fits>
+    const Commodity* Dearest(CommodityType type, float cur, Fits fits) const
+    {
+        const Priced& list = Prices(type);
+        const Commodity* best = nullptr;
+        float bestPrice = 0.0f;
+        for (size_t i = 0; i < list.prices.size(); ++i) {
+            const float price = list.prices[i];
+            if (cur < price && price <= gold && (!best || price >= bestPrice) && fits(*(*list.list)[i])) {
+                best = (*list.list)[i];
+                bestPrice = price;
+            }
+        }
+        return best;
+    }
+    template <class Fits>
+    const Commodity* First(CommodityType type, Fits fits) const
+    {
+        const Priced& list = Prices(type);
+        for (size_t i = 0; i < list.prices.size(); ++i)
+            if (list.prices[i] <= gold && fits(*(*list.list)[i]))
+                return (*list.list)[i];
+        return nullptr;
+    }
+
+    const Commodity* Select(PurchaseType type) const
+    {
+        switch (type) {
+        case kPurchaseArmour:
+            if (!accepts)
+                return nullptr;
+            return Dearest(Trading::kArmour, currentArmour,
+                           [&](const Commodity& c) { return UnitPart(c.NameTag().str()) == heroName; });
+        case kPurchaseWeapon:
+            if (!accepts)
+                return nullptr;
+            return Dearest(Trading::kWeapon, currentWeapon, [&](const Commodity& c) {
+                return UnitDecour::CanUseWeapon(xEntity::xRaw::eId(heroName), string(ItemPart(c.NameTag().str())));
+            });
+        case kPurchaseAction:
+            if (!accepts)
+                return nullptr;
+            return First(Trading::kAction, [&](const Commodity& c) { return actions->CanLearnAction(c.NameTag()); });
+        case kPurchaseArtefact:
+            if (!accepts)
+                return nullptr;
+            return First(Trading::kArtefact, [&](const Commodity& c) { return !HoldsNamed<Artefact>(hero, c.NameTag()); });
+        case kPurchaseEnchantHelp:
+        case kPurchaseEnchantBuff:
+        case kPurchaseEnchantAttack:
+        case kPurchaseEnchantStatic:
+            return First(Trading::kEnchant, [&](const Commodity& c) { return !HoldsEnchant(hero, c.NameTag()); });
+        case kPurchasePotionMana:
+        case kPurchasePotionHealth:
+            if (!accepts)
+                return nullptr;
+            return First(Trading::kPotion, [&](const Commodity& c) {
+                const BottlesCollection* bottles = BottlesCollection::Get();
+                const Bottle* bottle = bottles ? bottles->Find(c.NameTag()) : nullptr;
+                return bottle && bottle->PurchaseType() == type;
+            });
+        default:
+            if (!accepts)
+                return nullptr;
+            return First(Trading::kElixir, [&](const Commodity& c) {
+                const ElixirTable::Entry* elixir = Application::Instance().Elixirs().Find(c.NameTag());
+                return elixir && kPurchaseElixirFirst + ElixirKindIndex(elixir->kind) == type &&
+                       ElixirKindIndex(elixir->kind) >= 0;
+            });
+        }
+    }
+};
+
+}  // namespace
+
+bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, CommodityType& type, eTag& name)
+{
+    const float gold = Unit::PersonalCardGold(hero);
+    if (!(gold > 0.0f))
+        return false;
+    const Building* building = CheckedExtender<Building>(shop);
+    if (!building || !building->cashMachine)
+        return false;
+    Trading::EntitySeller* seller = CheckedExtender<Trading::EntitySeller>(shop);
+    auto* actions = Extender<UnitActions::ActionManager>(hero);
+    if (!actions)
+        ReportMissingExtender(kNoActionManager, hero, "Cannot find 'ActionManager' extender. Check '.def' file for errors");
+    if (!seller || !actions)
+        return false;
+    const Utils::CashCard* card = Unit::GetPersonalCashCard(hero);
+    const RankedList ranked = RankPurchaseTypes(hero);
+    const Visit visit{hero,         seller,
+                      actions,      EntityKingdomDescriptor(hero),
+                      gold,         card && building->cashMachine->AcceptsCard(*card),
+                      eTag(xEntity::Name(hero).c_str()).str(),
+                      currentArmour_, currentWeapon_,
+                      {}};
+    for (const Ranked& entry : ranked) {
+        if (entry.second == kPurchaseMoney || entry.second == kPurchaseNone)
+            continue;
+        if (const Commodity* chosen = visit.Select(entry.second)) {
+            name = chosen->NameTag();
+            type = chosen->Type();
+            return true;
+        }
+    }
+    return false;
+}
+
+float Purchaser::CurrentArmourCost(xEntity::eEntity* hero)
+{
+    const string heroName = xEntity::Name(hero);
+    const UnitDecour::UnitRecord* record = UnitDecour::FindUnit(eTag(heroName.c_str()));
+    if (!record) {
+        xConsole::eWriter(kData) << "Units info not found: unit_decor.xml [" << heroName << "]." << xConsole::endl;
+        return -1.0f;
+    }
+    if (const Armour* armour = FirstItem<Armour>(hero)) {
+        const auto entry = record->armour.find(armour->grade);
+        if (entry != record->armour.end())
+            return entry->second.price.Get(0);
+        xConsole::eWriter(kData) << "Armour info not found: unit_decor.xml [" << heroName << "]." << xConsole::endl;
+    }
+    xConsole::eWriter(kData) << "Current armour not found <\"" << heroName << "\", id " << int(hero ? hero->Id().Get() : 0)
+                             << ">." << xConsole::endl;
+    return 0.0f;
+}
+
+float Purchaser::CurrentWeaponCost(xEntity::eEntity* hero)
+{
+    const string heroName = xEntity::Name(hero);
+    if (const Weapon* weapon = FirstItem<Weapon>(hero)) {
+        if (const UnitDecour::WeaponEntry* entry = UnitDecour::Find(eTag(weapon->prototype.c_str())))
+            return entry->price.Get(0);
+        xConsole::eWriter(kData) << "Weapon info [" << weapon->prototype.Text() << "] not found: unit_decor.xml ["
+                                 << heroName << "]." << xConsole::endl;
+    }
+    xConsole::eWriter(kData) << "Current weapon not found [\"" << heroName << "\", id " << int(hero ? hero->Id().Get() : 0)
+                             << "]." << xConsole::endl;
+    return 0.0f;
+}
+
+bool Purchaser::PlaceOrder(xEntity::eEntity* hero, xEntity::eEntity* shop, CommodityType type, const eTag& name)
+{
+    Trading::EntitySeller* seller = CheckedExtender<Trading::EntitySeller>(shop);
+    Utils::CashCard* card = Unit::GetPersonalCashCard(hero);
+    auto order = [&](const Trading::TradeOrderCallback& prototype) {
+        if (seller && card)
+            seller->MakeTradeOrder(name, type, card->keeper, prototype, hero);
+        return true;
+    };
+    switch (type) {
+    case Trading::kPotion:
+        return order(Trading::BuyBottleOrderCallback(hero));
+    case Trading::kWeapon:
+        return order(Trading::BuyWeaponOrderCallback(hero));
+    case Trading::kArmour:
+        return order(Trading::BuyArmourOrderCallback(hero));
+    case Trading::kAction:
+        return order(Trading::BuyActionOrderCallback(hero));
+    case Trading::kElixir:
+        return order(Trading::BuyElixirOrderCallback(hero));
+    case Trading::kArtefact:
+        return order(Trading::BuyArtefactOrderCallback(hero));
+    case Trading::kEnchant:
+        return order(Trading::BuyEnchantOrderCallback(hero));
+    default:
+        ReportError(kBadType, "Udefined type <CommodityType>.");
+        return false;
+    }
+}
+
+}  // namespace Game::AI
