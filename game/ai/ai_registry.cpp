@@ -7,6 +7,7 @@
 #include "base/console.h"
 #include "base/set.h"
 #include "game/ai/ai_foot_fx_render.h"
+#include "game/ai/ai_motivation_modifier.h"
 #include "game/ai/ai_path_settings.h"
 #include "game/ai/ai_safety_console.h"
 #include "game/ai/ai_safety_field.h"
@@ -58,6 +59,7 @@ void RegisterAI()
         return true;
     }();
     (void)registered;
+    AI::RegisterMotivationModifiers();
     static const eTag tags[] = {
         eTag("idle"),  eTag("move"),    eTag("MOVE_PAUSE"), eTag("MOVE_RESUME"),
         eTag("PANIC"), eTag("FIGHT"),   eTag("DEFAULT"),    eTag("tread_pose"),
