@@ -13,6 +13,7 @@
 #include "game/ai/ai_safety_field.h"
 #include "game/ai/ai_settings.h"
 #include "game/ai/ai_speed_property.h"
+#include "game/ai/ai_target_manager.h"
 #include "game/ai/ai_task.h"
 #include "game/animation/animation_work_state.h"
 #include "game/engine_control/engine_control_scene_kind.h"
@@ -82,9 +83,12 @@ void RegisterAI()
         {"vhSafetyField_UpdatePeriod", xSet::eOver(), SafetyField::updatePeriod},
         {"vhPathMaxAngle", xSet::eOver(), AI::PathSettings::maxAngle},
         {"vhAnimation_MoveFactor", xSet::eOver(), Animation::WorkState::moveFactor},
+        {"vhStatueAllure", xSet::eOver(), AI::TargetManager::statueAllure},
+        {"vhHeroTargetManager_CastingTask_TotalAllure", xSet::eOver(), AI::TargetManager::castingTaskTotalAllure},
     };
     static const xSet::eSet<int32_t> counts[] = {
         {"vhPathStruckCount", xSet::eOver(), AI::PathSettings::struckCount},
+        {"vhTargetManager_maxHeroLevel", xSet::eOver(), AI::TargetManager::maxHeroLevel},
     };
     static const xSet::eSet<bool> switches[] = {
         {"vhAIFix1", xSet::eOver(), Settings::aiFix1},
