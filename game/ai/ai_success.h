@@ -5,8 +5,12 @@
 //
 //     Game::AI::Success* best = manager.ChooseBestTask(choices, index);   // the caller owns it
 //     if (best && best->score > 50.0f) ...
+//     Game::AI::AttackEntitySuccess attack(100.0f, "AttackEntityTask", path, enemy);
 #include "base/string.h"
+#include "game/ai/ai_paths_finder.h"
 #include "game/game_api.h"
+#include "loombase/soft_link.h"
+#include "scene/entity/entity.h"
 
 namespace Game::AI {
 
@@ -18,6 +22,46 @@ public:
 
     float score = 0.0f;
     string taskName;
+};
+
+// The attack task's target and the path to it.
+class GAME_API AttackEntitySuccess : public Success {
+public:
+    AttackEntitySuccess() = default;
+    AttackEntitySuccess(float score, string taskName, const PathInfo& path, xEntity::eEntity* target)
+        : Success(score, std::move(taskName)), path(path), target(target)
+    {
+    }
+    ~AttackEntitySuccess() override;
+
+    PathInfo path;
+    eSoftLink<xEntity::eEntity> target;
+};
+
+// The entity to protect.
+class GAME_API ProtectEntitySuccess : public Success {
+public:
+    ProtectEntitySuccess() = default;
+    ProtectEntitySuccess(float score, string taskName, xEntity::eEntity* target)
+        : Success(score, std::move(taskName)), target(target)
+    {
+    }
+    ~ProtectEntitySuccess() override;
+
+    eSoftLink<xEntity::eEntity> target;
+};
+
+// The building to shelter in.
+class GAME_API GoSafetyBuildingSuccess : public Success {
+public:
+    GoSafetyBuildingSuccess() = default;
+    GoSafetyBuildingSuccess(float score, string taskName, xEntity::eEntity* building)
+        : Success(score, std::move(taskName)), building(building)
+    {
+    }
+    ~GoSafetyBuildingSuccess() override;
+
+    eSoftLink<xEntity::eEntity> building;
 };
 
 }  // namespace Game::AI

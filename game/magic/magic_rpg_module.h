@@ -44,6 +44,8 @@ public:
     float maxHealth = 100.0f;
     float maxMana = 100.0f;
     std::vector<eTag> appliedPerks;
+    // Above 0 the unit never takes flight (safety mode).
+    int32_t safetyExemptions = 0;
 };
 
 }  // namespace Game

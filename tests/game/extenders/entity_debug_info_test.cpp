@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "../support/extender_scene.h"
+#include "../support/stub_task.h"
 #include "../support/work_clip.h"
 #include "base/format.h"
 #include "game/ai/ai_behaviour.h"
@@ -41,7 +42,9 @@ OpenEntity* FullUnit(ExtenderScene& scene)
     for (const char* name : {"health", "level", "test_unit", "test_nationality", "guard_point"})
         unit->ExtenderCreate(name);
     auto* behaviour = new Game::AI::Behaviour;
-    behaviour->SetCurrentTask("PatrolTask");
+    auto* patrol = new StubTask("PatrolTask");
+    behaviour->AddTask(Game::AI::kEveryday, patrol);
+    behaviour->SetCurrentTask(patrol);
     unit->ExtenderAdd(behaviour);
     auto* motives = new Game::AI::Motivator;
     motives->CurrentMotive(Game::AI::kRelaxation);
@@ -83,7 +86,7 @@ TEST(EntityDebugInfoTest, AFreshExtenderShowsEverySectionItsOwnerSupportsInOrder
     EXPECT_FALSE(info->ShowsBuildingInfo());
     EXPECT_EQ(info->Text(), "FatherLand : norland\nHealth : 25.00000000 (12.50000000%)\nTask: PatrolTask\n" +
                                 Tail(*Game::Extender<Game::Level>(unit)));
-    Game::Extender<Game::AI::Behaviour>(unit)->ClearCurrentTask();
+    Game::Extender<Game::AI::Behaviour>(unit)->ResetCurrentTask();
     info->Show(EntityDebugInfo::kTreasures, false);
     info->Show(EntityDebugInfo::kMotivation, false);
     info->Show(EntityDebugInfo::kLevelUpInfo, false);

@@ -1,0 +1,10 @@
+// Out-of-line destructors of the success records that orders make.
+#include "game/ai/ai_success.h"
+
+namespace Game::AI {
+
+AttackEntitySuccess::~AttackEntitySuccess() = default;
+ProtectEntitySuccess::~ProtectEntitySuccess() = default;
+GoSafetyBuildingSuccess::~GoSafetyBuildingSuccess() = default;
+
+}  // namespace Game::AI
