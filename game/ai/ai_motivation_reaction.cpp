@@ -9,26 +9,24 @@
 namespace Game::AI {
 namespace {
 
-// The behaviour's own part of the reaction: into safety mode unless it is
-// there already or the unit is in a party.
-void EnterSafetyModeIfFree(Behaviour& behaviour, bool free)
-{
-    (void)behaviour;
-    (void)free;
-}
+constexpr const char* kNoBehaviour = "Cannot find 'Behaviour' extender. Check '.def' file for errors";
+constexpr xDebug::eWhere kNoBehaviourWhere{"Game/AI/Behaviour/Behaviour", 0};
 
 }  // namespace
 
 void ReactToDanger(xEntity::eEntity* owner)
 {
     Behaviour* behaviour = Extender<Behaviour>(owner);
-    if (!behaviour)
+    if (!behaviour) {
+        ReportMissingExtender(kNoBehaviourWhere, owner, kNoBehaviour);
         return;
-    const bool alive = UnitDeath::IsActive(owner);
+    }
     const Unit* unit = CheckedExtender<Unit>(static_cast<const xEntity::eEntity*>(owner));
     if (!unit)
         return;
-    EnterSafetyModeIfFree(*behaviour, alive && !unit->inBuilding);
+    if (!behaviour->IsSafetyMode() && UnitDeath::IsActive(owner) && !unit->inBuilding &&
+        !Behaviour::IsValidPartyId(behaviour->GetPartyId()))
+        behaviour->EnterSafetyMode();
 }
 
 }  // namespace Game::AI

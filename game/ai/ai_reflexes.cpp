@@ -75,7 +75,9 @@ float HealthReflex::HealthPercent() const
     // A maximum of 0 would give NaN or infinity: no health at all.
     if (!health || !(health->Max() > 0.0f))
         return 0.0f;
-    return health->Current() / health->Max() * 100.0f;
+    // Scaled first, so that a health of 30 of 100 is 30 % exactly, not a
+    // rounding above it.
+    return health->Current() * 100.0f / health->Max();
 }
 
 bool HealthReflex::IsSatisfied() { return HealthPercent() >= kSatisfiedPercent; }

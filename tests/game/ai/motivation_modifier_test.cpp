@@ -9,6 +9,9 @@
 #include "game/ai/ai_safety_motivation_modifiers.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_health.h"
+#include "game/units/units_unit.h"
+#include "game/ai/ai_behaviour.h"
+#include "tests/game/support/work_clip.h"
 #include "tests/game/ai/safety_test_scene.h"
 #include "tests/game/support/log_capture.h"
 #include "tests/support/sdl_text.h"
@@ -142,6 +145,82 @@ TEST(MotivationModifierTest, SafetyReflexAddsTheUnitsOwnEmissionAndReportsAMissi
     EXPECT_TRUE(reflex.IsSatisfied());  // field 0 at the origin, no emission
     ASSERT_EQ(reports.lines.size(), 1u);
     EXPECT_NE(reports.lines[0].find("Cannot find 'SafetyEmitter' extender. Check '.def' file for errors"),
+              std::string::npos)
+        << reports.lines[0];
+}
+
+}  // namespace
+
+namespace {
+
+class PlainBehaviour : public Game::AI::Behaviour {
+public:
+    eResource* NewObject(unsigned long) const override { return new PlainBehaviour; }
+    const char* GetTypeName() const override { return "plainbehaviour"; }
+    int GetPartyId() const override { return party; }
+    int party = -1;
+};
+
+// A living unit in a game-mode scene with a behaviour, a "HealthReflex" at
+// 30 % and its health at 100 of 100.
+struct ReflexWorld {
+    ReflexWorld()
+    {
+        scene.scene.GameMode(true);
+        OpenEntity* open = OpenEntity::In(scene);
+        for (const char* name : {"ideath.unitdeath", "test_recording_mover", "test_unit", "test_nationality", "health"})
+            open->ExtenderCreate(name);
+        behaviour = new PlainBehaviour;
+        open->ExtenderAdd(behaviour);
+        open->Spawn();
+        unit = open;
+        Game::Extender<Game::EntityNationality>(unit)->SetFatherLand(Game::KingdomDescriptor(eTag("north")));
+        SetHealth(unit, 100, 100);
+        Holder(unit, "{motivationmodifiers {HealthReflex {health_percent 30}}}");
+    }
+
+    // The behaviour's own checks on a bare unit are not what is tested.
+    ReportRecorder reports;
+    ExtenderScene scene;
+    xEntity::eEntity* unit;
+    PlainBehaviour* behaviour;
+};
+
+TEST(MotivationModifierTest, HealthReflexSendsAFreeUnitToSafetyAtItsPercentOrBelow)
+{
+    struct Case {
+        const char* what;
+        float health;
+        void (*prepare)(ReflexWorld&);
+        bool safety;
+    };
+    const Case cases[] = {
+        {"at 30 %", 30, [](ReflexWorld&) {}, true},
+        {"below", 12, [](ReflexWorld&) {}, true},
+        {"above", 31, [](ReflexWorld&) {}, false},
+        {"inside a building", 20, [](ReflexWorld& w) { Game::Extender<Game::Unit>(w.unit)->inBuilding = true; }, false},
+        {"in a party", 20, [](ReflexWorld& w) { w.behaviour->party = 4; }, false},
+        {"outside game mode", 20, [](ReflexWorld& w) { w.scene.scene.GameMode(false); }, false},
+    };
+    for (const Case& c : cases) {
+        ReflexWorld world;
+        c.prepare(world);
+        SetHealth(world.unit, c.health, 100);
+        EXPECT_EQ(world.behaviour->IsSafetyMode(), c.safety) << c.what;
+    }
+}
+
+TEST(MotivationModifierTest, AUnitWithoutABehaviourIsReportedAndNothingHappens)
+{
+    SafetyScene scene;
+    scene.scene.GameMode(true);
+    ReportRecorder reports;
+    xEntity::eEntity* unit = scene.Entity({"health", "test_unit"});
+    SetHealth(unit, 100, 100);
+    Holder(unit, "{motivationmodifiers {HealthReflex {health_percent 30}}}");
+    SetHealth(unit, 10, 100);
+    ASSERT_EQ(reports.lines.size(), 1u);
+    EXPECT_NE(reports.lines[0].find("Cannot find 'Behaviour' extender. Check '.def' file for errors"),
               std::string::npos)
         << reports.lines[0];
 }
