@@ -6,6 +6,7 @@
 
 #include "base/console.h"
 #include "base/set.h"
+#include "game/ai/ai_emotions_manager.h"
 #include "game/ai/ai_foot_fx_render.h"
 #include "game/ai/ai_motivation_modifier.h"
 #include "game/ai/ai_path_settings.h"
@@ -61,9 +62,13 @@ void RegisterAI()
     }();
     (void)registered;
     AI::RegisterMotivationModifiers();
+    AI::EmotionsManager::Info();
     static const eTag tags[] = {
         eTag("idle"),  eTag("move"),    eTag("MOVE_PAUSE"), eTag("MOVE_RESUME"),
         eTag("PANIC"), eTag("FIGHT"),   eTag("DEFAULT"),    eTag("tread_pose"),
+        // The emotions that the tasks set.
+        eTag("attack"), eTag("search"), eTag("collect"), eTag("fear"),
+        eTag("quest"), eTag("party"), eTag("building"),
     };
     static const xBone::eAnimationEventId flags[] = {
         xBone::eAnimationEventId("POSE_FINISHED"),
