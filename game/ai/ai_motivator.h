@@ -68,6 +68,8 @@ public:
     float MotiveValue(int32_t motive) const { return Known(motive) ? values_[size_t(motive)].current : 0.0f; }
     // Clamped to 0..100.
     void MotiveValue(int32_t motive, float value);
+    // The whole bounded value of work or relaxation.
+    const Utility::ValueBounds<float>& MotiveBounds(int32_t motive) const { return values_[motive == kRelaxation]; }
     int32_t MaxTasks(int32_t motive) const { return Known(motive) ? maxTasks_[size_t(motive)] : 0; }
     void MaxTasks(int32_t motive, int32_t count);
     int32_t TaskCounter(int32_t motive) const { return Known(motive) ? counters_[size_t(motive)] : 0; }

@@ -29,6 +29,22 @@ void ReadMotive(xIo::xSdl::eReaderIterator& item, MotiveType& motive)
     motive = Motivator::MotiveOf(name.c_str());
 }
 
+// A stored value may come with other bounds: it is clamped to them.
+void LoadValue(xIo::xSdl::eReaderIterator& entry, Utility::ValueBounds<float>& value)
+{
+    value.Load(entry.Reader());
+    value.Reclamp();
+}
+
+// A negative factor is not taken; the motive keeps its factor.
+void LoadFactor(xIo::xSdl::eReaderIterator& entry, float& factor)
+{
+    float read = factor;
+    entry >> read;
+    if (read >= 0.0f)
+        factor = read;
+}
+
 }  // namespace
 
 void Motivator::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const
@@ -86,11 +102,11 @@ void Motivator::LoadIt(xIo::xSdl::eReaderIterator& item)
             else if (counters)
                 entry >> counters_[m];
             else if (values)
-                values_[m].Load(entry.Reader());
+                LoadValue(entry, values_[m]);
             else if (refresh)
                 refresh_[m] = true;
             else
-                entry >> factors_[m];
+                LoadFactor(entry, factors_[m]);
         }
     } else if (item.IsKey("current_motive")) {
         ReadMotive(item, current_);
