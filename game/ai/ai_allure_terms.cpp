@@ -49,9 +49,26 @@ constexpr Known kKnown[] = {
     {"HealEntityTask", TaskKind::HealEntity},
 };
 
-// The registered ids of the known names, resolved as the classes register
-// (an id once found stays: a class's id is its one static text).
-const char* ids[std::size(kKnown)] = {};
+// The registered ids of the known names, resolved again whenever the task
+// factory's classes change (judged by the factory and its count of names).
+struct Resolved {
+    const TaskFactory* factory = nullptr;
+    size_t names = 0;
+    const char* ids[std::size(kKnown)] = {};
+};
+Resolved resolved;
+
+void Resolve()
+{
+    const TaskFactory* factory = TaskFactory::instance;
+    const size_t names = factory ? factory->Names().size() : 0;
+    if (factory == resolved.factory && names == resolved.names)
+        return;
+    resolved.factory = factory;
+    resolved.names = names;
+    for (size_t i = 0; i < std::size(kKnown); ++i)
+        resolved.ids[i] = GetTaskId(kKnown[i].name);
+}
 
 }  // namespace
 
@@ -59,12 +76,10 @@ TaskKind KindOf(const char* taskType)
 {
     if (!taskType)
         return TaskKind::Other;
-    for (size_t i = 0; i < std::size(kKnown); ++i) {
-        if (!ids[i])
-            ids[i] = GetTaskId(kKnown[i].name);
-        if (ids[i] == taskType)
+    Resolve();
+    for (size_t i = 0; i < std::size(kKnown); ++i)
+        if (resolved.ids[i] == taskType)
             return kKnown[i].kind;
-    }
     return TaskKind::Other;
 }
 
