@@ -114,6 +114,9 @@ TEST(TargetManagersTest, ATaxCollectorInsideItsHomeRatesIt10000PlusItsDistanceTe
     EXPECT_FLOAT_EQ(manager.GetAllure(scene.ids["CollectDutyTask"], home), -10.0f + 5000.0f);
     EXPECT_FLOAT_EQ(manager.GetAllure(scene.ids["GoSafetyBuildingFearTask"], home), -10.0f);
     EXPECT_TRUE(reports.lines.empty());
+    TaxerTargetManager plain;
+    plain.owner = manager.owner;
+    EXPECT_FLOAT_EQ(plain.GetAllure(scene.ids["PayDutyTask"], home), 10000.0f - 5.0f);
     EXPECT_EQ(manager.GetAllure(scene.ids["TheftTask"], home), 0.0f);
     EXPECT_EQ(reports.lines, (std::vector<std::string>{
                                  "AI/TargetManager/Managers/TaxerTargetManager(127) : Udefined task id [TheftTask]."}));
