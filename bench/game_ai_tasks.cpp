@@ -17,6 +17,8 @@
 #include "game/ai/ai_success.h"
 #include "game/ai/ai_target_manager.h"
 #include "game/ai/ai_task.h"
+#include "game/ai/tasks/tasks_registry.h"
+#include "game/ai/tasks/tasks_waiting_task.h"
 #include "tests/game/support/base_only_task.h"
 
 namespace {
@@ -102,29 +104,20 @@ void BM_GameAITasks_ChooseTarget(benchmark::State& state)
 }
 BENCHMARK(BM_GameAITasks_ChooseTarget);
 
-constexpr const char* kTaskNames[] = {
-    "AttackEntityInZoneTask", "AttackEntityTask", "AttackQuest", "BuffEntityTask", "CastingTask",
-    "CollectDutyTask", "CollectLootTask", "ExploreQuest", "GoHomeTask", "GoSafetyBuildingFearTask",
-    "GoSafetyBuildingTask", "GuardTask", "HealEntityTask", "HuntingTask", "PatrolTask", "PayDutyTask",
-    "ProtectEntityTask", "ProtectQuest", "PurchaseTask", "PursueTask", "RandomWalkTask", "RepairBuildingTask",
-    "RotateTask", "SearchAdventureTask", "SleepTask", "StationaryAttackTask", "TheftTask", "UndergoTreatmentTask",
-    "UseBuildingTask", "WaitingTask", "WalkTask", "WaypointBoldTask", "WaypointTimidTask",
-};
-
 void BM_GameAITasks_FactoryCreate(benchmark::State& state)
 {
-    using Game::AI::TaskFactory;
+    // The game's 33 classes, as at start-up; the peer maps the same names
+    // to a maker of the same class.
+    Game::AI::RegisterTasks();
     std::unordered_map<std::string, Game::AI::Task* (*)()> peer;
-    for (const char* name : kTaskNames) {
-        TaskFactory::RegisterClass<BenchTask>(name, new Game::AI::TaskCreator<BenchTask>);
-        peer.emplace(name, []() -> Game::AI::Task* { return new BenchTask; });
-    }
+    for (const string& name : Game::AI::TaskFactory::instance->Names())
+        peer.emplace(name, []() -> Game::AI::Task* { return new Game::AI::WaitingTask; });
     const string wanted = "WaitingTask";
     using clock = std::chrono::steady_clock;
     clock::duration ours{}, peerTime{};
     for (auto _ : state) {
         const auto t0 = clock::now();
-        std::unique_ptr<Game::AI::Task> made(TaskFactory::instance->Create(wanted));
+        std::unique_ptr<Game::AI::Task> made(Game::AI::TaskFactory::instance->Create(wanted));
         benchmark::DoNotOptimize(made.get());
         made.reset();
         const auto t1 = clock::now();
@@ -134,8 +127,6 @@ void BM_GameAITasks_FactoryCreate(benchmark::State& state)
         peerTime += clock::now() - t1;
         ours += t1 - t0;
     }
-    for (const char* name : kTaskNames)
-        TaskFactory::UnregisterClass(name);
     state.counters["ns"] = std::chrono::duration<double, std::nano>(ours).count() / double(state.iterations());
     state.counters["peer_ns"] = std::chrono::duration<double, std::nano>(peerTime).count() / double(state.iterations());
     state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(peerTime).count();

@@ -214,7 +214,6 @@ private:
     void OnDamaged(xEntity::eNotify& notify);
     void OnCallForHelp(xEntity::eNotify& notify);
     void OnNationalityChanged();
-    static bool HasHealthPotion(const xEntity::eEntity* unit);
     void LeaveParty();
     bool Alive() const;
     bool Unlocked() const { return lock_ == 0 && Alive(); }

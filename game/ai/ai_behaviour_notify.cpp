@@ -9,6 +9,7 @@
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
+#include "game/inventoryitems/inventoryitems_elixir.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/sound/sound_ask_manager.h"
 #include "game/units/units_entity_classes.h"
@@ -124,7 +125,7 @@ void Behaviour::OnDamaged(xEntity::eNotify& notify)
     xEntity::eEntity* owner = Owner();
     if (EntityClasses::IsHero(owner) && !EntityClasses::IsCleric(owner) && !EntityClasses::IsPriest(owner))
         if (const Health* health = Extender<Health>(owner))
-            if (health->Current() <= kHelpShare * health->Max() && !HasHealthPotion(owner))
+            if (health->Current() <= kHelpShare * health->Max() && !Game::HasHealthPotion(owner))
                 Sound::AskManager::PlayAsk(owner, eTag("help"));
     if (damage.health < 0.0f)
         return;

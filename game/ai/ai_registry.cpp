@@ -16,6 +16,7 @@
 #include "game/ai/ai_speed_property.h"
 #include "game/ai/ai_target_manager.h"
 #include "game/ai/ai_task.h"
+#include "game/ai/tasks/tasks_registry.h"
 #include "game/animation/animation_work_state.h"
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "loombase/console_script.h"
@@ -55,6 +56,7 @@ const xScene::eExtender::eStaticInfo AI::FootFXRender::static_info(
 void RegisterAI()
 {
     static const Candidates candidates;
+    AI::RegisterTasks();
     static const bool registered = [] {
         for (const Row& row : kCommands)
             xConsole::StaticBase().AtomRegister(row.name, row.make);

@@ -5,6 +5,7 @@
 #include "game/buildings/buildings_registry.h"
 #include "game/diplomacy/diplomacy_registry.h"
 #include "game/extenders/extenders_registry.h"
+#include "game/inventoryitems/inventoryitems_registry.h"
 
 namespace Game {
 
@@ -14,6 +15,7 @@ void RegisterAll()
     RegisterDiplomacy();
     RegisterAI();
     RegisterBuildings();
+    RegisterItems();
 }
 
 }  // namespace Game

@@ -51,6 +51,14 @@ struct NC_SubsetChanged : xEntity::eNotifyCode<NC_SubsetChanged, 58> {
     eTag previous;
     eTag next;
 };
+// 59: the weapon's effects changed: the effect names at the two weapon
+// points (an empty tag leaves a point as it is) and whether it was forced.
+struct NC_WeaponFX : xEntity::eNotifyCode<NC_WeaponFX, 59> {
+    NC_WeaponFX(const eTag& first, const eTag& second, bool flag) : first(first), second(second), flag(flag) {}
+    eTag first;
+    eTag second;
+    bool flag;
+};
 // 64: a new maximum mana.
 struct NC_SetMaxMana : xEntity::eNotifyCode<NC_SetMaxMana, 64> {
     explicit NC_SetMaxMana(float maximum) : maximum(maximum) {}

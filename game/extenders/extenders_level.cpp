@@ -146,11 +146,11 @@ void Level::ApplyRewards()
         return;
     const xEntity::eEntity* prototype = owner->RawId().Entity();
     const eTag type((prototype ? prototype : owner)->SkeletonOrigin().Text());
-    if (const UnitDecour* decour = UnitDecour::Find(type)) {
+    if (const UnitDecour::UnitRecord* decour = UnitDecour::FindUnit(type)) {
         ItemsAttachment* items = Extender<ItemsAttachment>(owner);
-        for (const UnitDecour::LevelItem& entry : decour->levels)
+        for (const UnitDecour::Upgrade& entry : decour->upgrades)
             if (items && lastRewarded_ < entry.level && entry.level <= currentLevel_)
-                items->Attach(entry.item, entry.bone, false);
+                items->Attach(xEntity::xRaw::eId(entry.name), entry.attachPoint, false);
         if (EntityNationality* nationality = Extender<EntityNationality>(owner))
             nationality->RegisterInKingdom();
     }

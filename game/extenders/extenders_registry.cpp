@@ -40,6 +40,8 @@
 #include "game/extenders/extenders_visial_state_manager.h"
 #include "game/extenders/extenders_zone_linker.h"
 #include "game/units/units_entity_classes.h"
+#include "game/units/units_fx_attachment.h"
+#include "game/units/units_items_attachment.h"
 #include "game/units/units_settings.h"
 #include "game/units/units_unit.h"
 #include "game/utility/utility_soft_deleter.h"
@@ -90,6 +92,7 @@ constexpr Row kExtenders[] = {
     {"vhsensor", &Make<AI::Vision::Sensor>},
     {"rix_helper", &Make<RIXFunctionsHelper>},
     {"unit", &Make<Unit>},
+    {"itemsattachment", &Make<ItemsAttachment>}, {"fxattachment", &Make<FXAttachment>},
     {"motivator", &Make<AI::Motivator>},
     {"motivationmodifier", &Make<AI::MotivationModifierExtender>},
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The game's application object. This slice holds the campaign statistics,
-// the visor factory it owns and the emotion table that the engine start
-// fills once.
+// the visor factory it owns, the elixir table and the emotion table that the
+// engine start fills once.
 //
 //     Game::Application::Instance().Statistics().GetCampaign("north");
 //     Game::Application::Instance().Init();          // a new visor factory
@@ -12,6 +12,7 @@
 #include "game/ai/ai_emotions.h"
 #include "game/campaigns/campaigns_campaign_statistics.h"
 #include "game/game_api.h"
+#include "game/inventoryitems/inventoryitems_elixir_table.h"
 
 namespace Game {
 
@@ -32,11 +33,14 @@ public:
     void Init();
     // Null until Init.
     VisorFactory* GetVisorFactory() const { return visors_.get(); }
+    // The elixirs by name.
+    ElixirTable& Elixirs() { return elixirs_; }
     AI::EmotionTable& GetEmotions() { return emotions_; }
 
 private:
     CampaignStatistics statistics_;
     std::unique_ptr<VisorFactory> visors_;
+    ElixirTable elixirs_;
     AI::EmotionTable emotions_;
 };
 

@@ -5,10 +5,6 @@
 
 namespace Game {
 
-InventoryItem::~InventoryItem() = default;
-
-void InventoryItem::Use(xEntity::eEntity*) { ++uses; }
-
 int VhInventory::FastId()
 {
     static const int id = xEntity::NextFastId();

@@ -1,26 +1,16 @@
 #pragma once
 // The inventory of an entity: two groups of items by inventory type, at
 // most 80 items each, and the items that can be used on their owner. This
-// first slice holds the groups and the bottle classes.
+// first slice holds the groups: group 0 the bottles, group 1 the other
+// items (weapons, armours, artefacts, enchants).
 #include <memory>
 #include <vector>
 
 #include "game/game_api.h"
+#include "game/inventoryitems/inventoryitems_bottle.h"
 #include "scene/entity/entity_extender.h"
 
 namespace Game {
-
-class GAME_API InventoryItem {
-public:
-    virtual ~InventoryItem();
-    // Applies the item to its owner.
-    virtual void Use(xEntity::eEntity* owner);
-    // How often it was used.
-    int uses = 0;
-};
-
-class GAME_API HealthPotion : public InventoryItem {};
-class GAME_API ManaPotion : public InventoryItem {};
 
 class GAME_API VhInventory : public xEntity::eExtender {
 public:

@@ -30,6 +30,17 @@ public:
 
     // Applies the perk of the tag; this slice records it in order.
     void ApplyPerk(const eTag& perk) { appliedPerks.push_back(perk); }
+    // The same with the perk's source (0: an item's own).
+    void ApplyPerk(const eTag& perk, int source) { ApplyPerk(perk); }
+    // Takes the perk's first record away; nothing when it has none.
+    void RemovePerk(const eTag& perk)
+    {
+        for (auto it = appliedPerks.begin(); it != appliedPerks.end(); ++it)
+            if (*it == perk) {
+                appliedPerks.erase(it);
+                return;
+            }
+    }
 
     // The entity's RPG module, or null.
     static RPGModule* Get(const xEntity::eEntity* entity);

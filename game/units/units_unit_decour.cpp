@@ -1,13 +1,10 @@
-// The unit decoration table and its file.
+// The unit decoration tables: their file and their look-ups.
 #include "game/units/units_unit_decour.h"
 
-#include "game/units/internal/unit_decour_read.h"
-
-#include <exception>
-
 #include "base/console.h"
-#include "base/format.h"
+#include "game/inventoryitems/inventoryitems_weapon.h"
 #include "game/stdlib/stdlib_report.h"
+#include "game/units/internal/unit_decour_read.h"
 #include "game/utility/utility_engine_file_stream.h"
 #include "game/xml/xml_document.h"
 #include "game/xml/xml_exceptions.h"
@@ -16,64 +13,38 @@
 namespace Game {
 namespace {
 
-constexpr xConsole::eMode kInfo = 1;
+constexpr xConsole::eMode kInfo = 3;
 constexpr xDebug::eWhere kSyntax{"Units/UnitDecour", 54};
-constexpr xDebug::eWhere kUnitsEmpty{"Units/UnitDecour", 122};
-constexpr xDebug::eWhere kUpgradesEmpty{"Units/UnitDecour", 188};
 
-bool loaded = false;
+// The tables live as long as the program; the items they own go with them.
+struct Tables {
+    std::map<eTag, UnitDecour::Group> groups;
+    std::map<eTag, UnitDecour::WeaponEntry*> weapons;
+    std::map<eTag, UnitDecour::UnitRecord> units;
+};
 
-// False, reported, for a node without children.
-bool HasChildren(const DXML::Node& node, const xDebug::eWhere& where)
+Tables& TheTables()
 {
-    if (node.GetNodeCount() > 0)
-        return true;
-    ReportError(where, format("UnitDecour: node \"%1%\" is empty.") % node.GetName());
-    return false;
-}
-
-void ReadUpgrades(const DXML::Node& upgrades, UnitDecour& decour)
-{
-    if (!HasChildren(upgrades, kUpgradesEmpty))
-        return;
-    for (int i = 0; i < upgrades.GetNodeCount(); ++i) {
-        const DXML::Node& upgrade = upgrades.GetNode(i);
-        decour.levels.push_back({upgrade.GetInt("level"), xEntity::xRaw::eId(xIo::eResourceName(upgrade.GetString("name"))),
-                                 eTag(upgrade.GetString("attachpoint"))});
-    }
-}
-
-void ReadUnits(const DXML::Node& units)
-{
-    if (!HasChildren(units, kUnitsEmpty))
-        return;
-    for (int i = 0; i < units.GetNodeCount(); ++i) {
-        const DXML::Node& unit = units.GetNode(i);
-        UnitDecour& decour = UnitDecour::Table()[eTag(unit.GetString(0))];
-        // A unit met again is read anew.
-        decour.levels.clear();
-        if (const DXML::Node* upgrades = unit.FindNode("Upgrades"))
-            ReadUpgrades(*upgrades, decour);
-    }
+    static Tables tables;
+    return tables;
 }
 
 }  // namespace
 
-std::map<eTag, UnitDecour>& UnitDecour::Table()
-{
-    static std::map<eTag, UnitDecour> table;
-    return table;
-}
+std::map<eTag, UnitDecour::Group>& UnitDecour::Groups() { return TheTables().groups; }
+std::map<eTag, UnitDecour::WeaponEntry*>& UnitDecour::Weapons() { return TheTables().weapons; }
+std::map<eTag, UnitDecour::UnitRecord>& UnitDecour::Units() { return TheTables().units; }
 
-const UnitDecour* UnitDecour::Find(const eTag& type)
+void UnitDecour::Clear()
 {
-    const auto found = Table().find(type);
-    return found == Table().end() ? nullptr : &found->second;
+    Weapons().clear();
+    Groups().clear();
+    Units().clear();
 }
 
 void UnitDecour::Load(bool force)
 {
-    if (loaded && !force)
+    if (!force && !Groups().empty())
         return;
     DXML::Document document;
     try {
@@ -86,20 +57,42 @@ void UnitDecour::Load(bool force)
         ReportError(kSyntax, e.what());
         return;
     }
-    loaded = true;
     xInternal::ReadUnitDecour(document.GetRoot());
 }
 
-void xInternal::ReadUnitDecour(const DXML::Node& root)
+const UnitDecour::WeaponEntry* UnitDecour::Find(const eTag& weapon)
 {
-    UnitDecour::Table().clear();
-    try {
-        if (const DXML::Node* units = root.FindNode("Units"))
-            ReadUnits(*units);
-    } catch (const std::exception& e) {
-        // A missing or mistyped value in the document.
-        ReportError(kSyntax, e.what());
+    const auto found = Weapons().find(weapon);
+    return found == Weapons().end() ? nullptr : found->second;
+}
+
+const UnitDecour::UnitRecord* UnitDecour::FindUnit(const eTag& unit)
+{
+    const auto found = Units().find(unit);
+    return found == Units().end() ? nullptr : &found->second;
+}
+
+const UnitDecour::UnitRecord* UnitDecour::FindUnit(const xEntity::xRaw::eId& unit)
+{
+    // The tag cache lower-cases the name.
+    return FindUnit(eTag(unit.c_str()));
+}
+
+bool UnitDecour::CanUseWeapon(const xEntity::xRaw::eId& unit, const string& weapon)
+{
+    const UnitRecord* record = FindUnit(unit);
+    if (!record)
+        return false;
+    const xEntity::xRaw::eId wanted{xIo::eResourceName(weapon)};
+    for (const eTag& groupName : record->useableWeapons) {
+        const auto group = Groups().find(groupName);
+        if (group == Groups().end())
+            continue;
+        for (const auto& entry : group->second)
+            if (entry->item && entry->item->PrototypeId() == wanted)
+                return true;
     }
+    return false;
 }
 
 }  // namespace Game

@@ -9,8 +9,9 @@ class Node;
 
 namespace Game::xInternal {
 
-// The document's units replace the table. Faults of the document are
-// reported and reading stops there; what was read stays.
+// The document replaces the three tables. An empty node and an element
+// with a missing or mistyped value are reported, and reading goes on with
+// the next element.
 GAME_API void ReadUnitDecour(const DXML::Node& root);
 
 }  // namespace Game::xInternal

@@ -8,6 +8,7 @@
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
 #include "game/ai/ai_target_manager.h"
+#include "game/ai/tasks/tasks_waiting_task.h"
 #include "game/localization/localization_localizer_text.h"
 #include "game/utility/utility_describe.h"
 #include "support/console_capture.h"
@@ -319,24 +320,23 @@ TEST_F(TaskTest, TheBasePartStoresActiveAndStatusOnlyWhenSet)
 TEST_F(TaskTest, TasksAreMadeByClassNameAndTheirIdsComparedByPointer)
 {
     ReportRecorder reports;
+    std::unique_ptr<Game::AI::Task> task(Game::AI::CreateTask("WaitingTask"));
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->GetId(), Game::AI::WaitingTask::kId);
+    EXPECT_EQ(Game::AI::GetTaskId("WaitingTask"), Game::AI::WaitingTask::kId);
+    // The same text at another address is another id.
+    EXPECT_NE(Game::AI::GetTaskId("WaitingTask"), TestTask::kId);
+    EXPECT_EQ(Game::AI::GetTaskId("Nope"), nullptr);
+    EXPECT_THROW(Game::AI::CreateTask("Nope"), Game::AI::TaskFactory::EClassNotFound);
     {
-        const Game::AI::TaskRegistratorOf<TestTask> registrator;
-        std::unique_ptr<Game::AI::Task> task(Game::AI::CreateTask("WaitingTask"));
-        ASSERT_NE(task, nullptr);
-        EXPECT_EQ(task->GetId(), TestTask::kId);
-        EXPECT_EQ(Game::AI::GetTaskId("WaitingTask"), TestTask::kId);
-        EXPECT_EQ(Game::AI::GetTaskId("Nope"), nullptr);
-        EXPECT_THROW(Game::AI::CreateTask("Nope"), Game::AI::TaskFactory::EClassNotFound);
-        // A second class of the name is reported and left out.
+        // A second class of a held name is reported and left out.
         const Game::AI::TaskRegistratorOf<TestTask> twice;
         ASSERT_EQ(reports.lines.size(), 1u);
         EXPECT_EQ(reports.lines[0], "AI/TaskManager/TaskRegistrator(31) : Class WaitingTask already registered with "
                                     "alias TestTask");
     }
-    // The last name took the factory with it.
-    EXPECT_EQ(Game::AI::TaskFactory::instance, nullptr);
-    EXPECT_EQ(Game::AI::CreateTask("WaitingTask"), nullptr);
-    EXPECT_EQ(Game::AI::GetTaskId("WaitingTask"), nullptr);
+    // The game's class keeps the name.
+    EXPECT_EQ(Game::AI::GetTaskId("WaitingTask"), Game::AI::WaitingTask::kId);
 }
 
 }  // namespace

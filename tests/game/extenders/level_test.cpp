@@ -24,7 +24,7 @@ protected:
     LevelTest() { Game::Sound::AskManager::Clear(); }
     ~LevelTest() override
     {
-        Game::UnitDecour::Table().clear();
+        Game::UnitDecour::Clear();
         Game::Sound::AskManager::Clear();
     }
 
@@ -114,11 +114,11 @@ TEST_F(LevelTest, LockedOrOutOfRangeRequestsAreIgnored)
 
 TEST_F(LevelTest, AJumpAppliesTheRewardsOfEveryLevelPassed)
 {
-    Game::UnitDecour::Table()[eTag("Knight")].levels = {
-        {2, xEntity::xRaw::eId("helmet"), eTag("Head")},
-        {4, xEntity::xRaw::eId("shield"), eTag("Offhand")},
-        {5, xEntity::xRaw::eId("cape"), eTag("back")},
-        {3, xEntity::xRaw::eId("sword"), eTag("hand")},
+    Game::UnitDecour::Units()[eTag("Knight")].upgrades = {
+        {2, "helmet", eTag("Head")},
+        {4, "shield", eTag("Offhand")},
+        {5, "cape", eTag("back")},
+        {3, "sword", eTag("hand")},
     };
     xEntity::eEntity* unit = scene.Entity({"test_items_attachment", "test_nationality"}, false);
     ExtenderScene::Bones(unit, {"head", "hand", "offhand", "back"});
@@ -130,12 +130,12 @@ TEST_F(LevelTest, AJumpAppliesTheRewardsOfEveryLevelPassed)
     EXPECT_EQ(level->LastRewardedLevel(), 1);
     level->AddExperience(122 + 148 + 178);
     EXPECT_EQ(level->CurrentLevel(), 4);
-    const auto& attached = Game::Extender<Game::ItemsAttachment>(unit)->attached;
+    const auto& attached = Game::Extender<Game::ItemsAttachment>(unit)->Entries();
     ASSERT_EQ(attached.size(), 3u);
-    EXPECT_EQ(attached[0].item.Text(), "helmet");
-    EXPECT_EQ(attached[0].bone.str(), "head");
-    EXPECT_EQ(attached[1].item.Text(), "shield");
-    EXPECT_EQ(attached[2].item.Text(), "sword");
+    EXPECT_EQ(attached[0].raw.Text(), "helmet");
+    EXPECT_EQ(attached[0].point.str(), "head");
+    EXPECT_EQ(attached[1].raw.Text(), "shield");
+    EXPECT_EQ(attached[2].raw.Text(), "sword");
     EXPECT_EQ(level->LastRewardedLevel(), 4);
     EXPECT_EQ(Game::Extender<Game::EntityNationality>(unit)->registrations, 2);
 }

@@ -1,7 +1,9 @@
 // Fuzz target for the AI's blocks from saves and definitions: the input is
 // cut at its first byte 0xFF (or in the middle) into a save block and a
 // definition block. The first is read as a task's "base" block, as a
-// path info and as a foot path handle's block, each stored again; the second is read as a mover's definition,
+// path info and as a foot path handle's block, each stored again, and as
+// the block of a game task and of each stored task parameter, which read
+// back what they store; the second is read as a mover's definition,
 // whose "pathprofile" names a profile or defines one inline. Any input must
 // end read or in an error on the error channel, never in a crash, a hang or
 // a leak; a loaded task's status is one of the four, a loaded handle's
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/global_module.h"
@@ -20,6 +23,8 @@
 #include "game/ai/ai_mover.h"
 #include "game/ai/ai_paths_finder.h"
 #include "game/ai/ai_task.h"
+#include "game/ai/ai_task_params.h"
+#include "game/ai/tasks/tasks_random_walk_task.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
@@ -55,6 +60,32 @@ void Store(const Stored& stored)
     stored.Store(writer);
 }
 
+template <class Stored>
+std::string StoredText(const Stored& stored)
+{
+    xIo::eMemoryStream stream(256, 256);
+    {
+        xIo::xSdl::eWriter writer(&stream);
+        stored.Store(writer);
+    }
+    return std::string(reinterpret_cast<const char*>(stream.Buffer()), size_t(stream.Size()));
+}
+
+// Loads the block into a T; when it reads, what it stores reads back to the
+// same text.
+template <class T>
+void RoundTrip(const uint8_t* data, size_t size)
+{
+    T first;
+    if (!Reads(data, size, [&](xIo::xSdl::eReader& reader) { first.Load(reader); }))
+        return;
+    const std::string text = StoredText(first);
+    T second;
+    const bool read = Reads(reinterpret_cast<const uint8_t*>(text.data()), text.size(),
+                            [&](xIo::xSdl::eReader& reader) { second.Load(reader); });
+    Check(read && StoredText(second) == text);
+}
+
 bool Listed(const xPather::eProfile* profile)
 {
     for (const auto& held : xPather::eProfiles::Get().Profiles())
@@ -88,6 +119,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(status >= 0 && status <= 3);
     }
     Store(task);
+    RoundTrip<Game::AI::RandomWalkTask>(bytes.data(), first);
+    RoundTrip<Game::AI::AttackEntityInZoneStaticParams>(bytes.data(), first);
+    RoundTrip<Game::AI::AttackEntityStaticParams>(bytes.data(), first);
+    RoundTrip<Game::AI::BuffEntityStaticParams>(bytes.data(), first);
+    RoundTrip<Game::AI::ProtectEntityStaticParams>(bytes.data(), first);
+    RoundTrip<Game::AI::WaitingStaticParams>(bytes.data(), first);
     Game::AI::PathInfo path;
     Reads(bytes.data(), first, [&](xIo::xSdl::eReader& reader) { path.Load(reader); });
     Store(path);

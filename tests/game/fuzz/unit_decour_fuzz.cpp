@@ -1,7 +1,8 @@
 // Fuzz target for the reader of the unit decoration file: any input that
 // the XML library reads as a document (text or binary form) is read into
-// the table or reported, never a crash, a hang or a leak; every unit type
-// read is found again by its tag.
+// the tables or reported, never a crash, a hang or a leak; every unit type
+// read is found again by its tag, and every weapon name points at an entry
+// of a group that still holds it.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -9,6 +10,7 @@
 #include <cstdint>
 
 #include "game/stdlib/stdlib_stream_memory.h"
+#include "game/inventoryitems/inventoryitems_registry.h"
 #include "game/units/internal/unit_decour_read.h"
 #include "game/units/units_unit_decour.h"
 #include "game/xml/xml_document.h"
@@ -18,6 +20,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     gameFuzz::QuietLogs();
+    Game::RegisterItems();
     StdLib::MemoryStreamIn in(static_cast<int>(size), data);
     DXML::Document document;
     try {
@@ -26,9 +29,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     Game::xInternal::ReadUnitDecour(document.GetRoot());
-    for (const auto& [type, decour] : Game::UnitDecour::Table())
-        gameFuzz::Check(Game::UnitDecour::Find(eTag(type.str())) == &decour);
-    Game::UnitDecour::Table().clear();
+    using Game::UnitDecour;
+    for (const auto& [type, record] : UnitDecour::Units())
+        gameFuzz::Check(UnitDecour::FindUnit(eTag(type.str())) == &record);
+    for (const auto& [name, entry] : UnitDecour::Weapons()) {
+        bool held = false;
+        for (const auto& [group, entries] : UnitDecour::Groups())
+            for (const auto& each : entries)
+                held = held || each.get() == entry;
+        gameFuzz::Check(held && entry->name == name);
+    }
+    UnitDecour::Clear();
     return 0;
 }
 

@@ -1,0 +1,9 @@
+// The id texts of BuffEntityTask.
+#include "game/ai/tasks/tasks_buff_entity_task.h"
+
+namespace Game::AI {
+
+const char BuffEntityTask::kId[] = "BuffEntityTask";
+const char BuffEntityTask::kNameKey[] = "#ai_BuffEntityTask";
+
+}  // namespace Game::AI

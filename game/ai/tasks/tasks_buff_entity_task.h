@@ -1,0 +1,16 @@
+#pragma once
+// Casts strengthening actions on a friendly entity.
+#include "game/ai/tasks/tasks_task_of.h"
+#include "game/ai/ai_task_params.h"
+
+namespace Game::AI {
+
+class GAME_API BuffEntityTask : public TaskOf<BuffEntityTask, BuffEntityStaticParams> {
+public:
+    static const char kId[];
+    static const char kNameKey[];
+};
+
+class GAME_API BuffEntityTask_Registrator : public TaskRegistratorOf<BuffEntityTask> {};
+
+}  // namespace Game::AI

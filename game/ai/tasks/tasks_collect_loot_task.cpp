@@ -1,0 +1,9 @@
+// The id texts of CollectLootTask.
+#include "game/ai/tasks/tasks_collect_loot_task.h"
+
+namespace Game::AI {
+
+const char CollectLootTask::kId[] = "CollectLootTask";
+const char CollectLootTask::kNameKey[] = "#ai_CollectLootTask";
+
+}  // namespace Game::AI

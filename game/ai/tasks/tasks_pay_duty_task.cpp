@@ -1,0 +1,9 @@
+// The id texts of PayDutyTask.
+#include "game/ai/tasks/tasks_pay_duty_task.h"
+
+namespace Game::AI {
+
+const char PayDutyTask::kId[] = "PayDutyTask";
+const char PayDutyTask::kNameKey[] = "#ai_PayDutyTask";
+
+}  // namespace Game::AI

@@ -1,0 +1,16 @@
+#pragma once
+// Repairs a damaged building of the unit's kingdom.
+#include "game/ai/tasks/tasks_task_of.h"
+#include "game/ai/ai_task_params.h"
+
+namespace Game::AI {
+
+class GAME_API RepairBuildingTask : public TaskOf<RepairBuildingTask, RepairBuildingStaticParams> {
+public:
+    static const char kId[];
+    static const char kNameKey[];
+};
+
+class GAME_API RepairBuildingTask_Registrator : public TaskRegistratorOf<RepairBuildingTask> {};
+
+}  // namespace Game::AI

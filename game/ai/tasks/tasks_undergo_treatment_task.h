@@ -1,0 +1,15 @@
+#pragma once
+// A hurt unit's visit to a building that heals.
+#include "game/ai/tasks/tasks_task_of.h"
+
+namespace Game::AI {
+
+class GAME_API UndergoTreatmentTask : public TaskOf<UndergoTreatmentTask> {
+public:
+    static const char kId[];
+    static const char kNameKey[];
+};
+
+class GAME_API UndergoTreatmentTask_Registrator : public TaskRegistratorOf<UndergoTreatmentTask> {};
+
+}  // namespace Game::AI

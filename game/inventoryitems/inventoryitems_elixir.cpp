@@ -1,0 +1,57 @@
+// Drinking elixirs and looking for potions.
+#include "game/inventoryitems/inventoryitems_elixir.h"
+
+#include <algorithm>
+
+#include "game/extenders/extenders_extender.h"
+#include "game/gamestates/gamestates_application.h"
+#include "game/inventoryitems/inventoryitems_inventory.h"
+#include "game/magic/magic_rpg_module.h"
+
+namespace Game {
+namespace {
+
+// The group that holds the bottles.
+constexpr int kBottles = 0;
+
+}  // namespace
+
+bool CheckEntityPerk(const xEntity::eEntity* holder, const Elixir& elixir)
+{
+    const RPGModule* module = RPGModule::Get(holder);
+    const ElixirTable::Entry* entry = Application::Instance().Elixirs().Find(elixir.NameTag());
+    if (!module || !entry)
+        return false;
+    const auto& perks = module->appliedPerks;
+    return std::find(perks.begin(), perks.end(), entry->perk) == perks.end();
+}
+
+bool UseFirstElixir(xEntity::eEntity* entity, std::initializer_list<int> kinds)
+{
+    const VhInventory* inventory = Extender<VhInventory>(entity);
+    if (!inventory)
+        return false;
+    for (const auto& item : inventory->Items(kBottles)) {
+        const auto* elixir = dynamic_cast<const Elixir*>(item.get());
+        if (elixir && std::find(kinds.begin(), kinds.end(), elixir->kind) != kinds.end() &&
+            CheckEntityPerk(entity, *elixir)) {
+            item->Use(entity);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HasHealthPotion(const xEntity::eEntity* entity)
+{
+    const VhInventory* inventory = Extender<VhInventory>(entity);
+    if (!inventory)
+        return false;
+    for (int group = 0; group < VhInventory::kGroups; ++group)
+        for (const auto& item : inventory->Items(group))
+            if (dynamic_cast<const HealthPotion*>(item.get()))
+                return true;
+    return false;
+}
+
+}  // namespace Game

@@ -1,0 +1,309 @@
+// The game's task classes: made by class name, what Setup keeps, the stored
+// form, the test seam and the least work the behaviour relies on.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../support/extender_scene.h"
+#include "game/ai/ai_behaviour.h"
+#include "game/ai/ai_safety_params.h"
+#include "game/ai/ai_sensor.h"
+#include "game/ai/ai_task_params.h"
+#include "game/ai/tasks/tasks_answers.h"
+#include "game/ai/tasks/tasks_attack_entity_in_zone_task.h"
+#include "game/ai/tasks/tasks_casting_task.h"
+#include "game/ai/tasks/tasks_go_safety_building_fear_task.h"
+#include "game/ai/tasks/tasks_go_safety_building_task.h"
+#include "game/ai/tasks/tasks_random_walk_task.h"
+#include "game/ai/tasks/tasks_sleep_task.h"
+#include "game/ai/tasks/tasks_waiting_task.h"
+#include "game/extenders/extenders_codes.h"
+#include "game/extenders/extenders_extender.h"
+#include "scene/entity/entity_extender_registry.h"
+#include "support/sdl_text.h"
+
+namespace {
+
+using Game::AI::TaskStatus;
+
+constexpr const char* kClasses[] = {
+    "AttackEntityInZoneTask", "AttackEntityTask", "AttackQuest", "BuffEntityTask", "CastingTask",
+    "CollectDutyTask", "CollectLootTask", "ExploreQuest", "GoHomeTask", "GoSafetyBuildingFearTask",
+    "GoSafetyBuildingTask", "GuardTask", "HealEntityTask", "HuntingTask", "PatrolTask", "PayDutyTask",
+    "ProtectEntityTask", "ProtectQuest", "PurchaseTask", "PursueTask", "RandomWalkTask", "RepairBuildingTask",
+    "RotateTask", "SearchAdventureTask", "SleepTask", "StationaryAttackTask", "TheftTask", "UndergoTreatmentTask",
+    "UseBuildingTask", "WaitingTask", "WalkTask", "WaypointBoldTask", "WaypointTimidTask",
+};
+
+std::string Stored(const Game::AI::Task& task)
+{
+    return xTest::Written([&](xIo::xSdl::eWriter& writer) { task.Store(writer); });
+}
+
+// A notification of a bare code.
+template <uint32_t Code>
+struct Bare : xEntity::eNotifyCode<Bare<Code>, Code> {
+    Bare() { this->Prepare(); }
+};
+
+// A condition that answers as told and keeps whom it was asked about.
+struct Condition : Game::AI::ExitCondition, Game::AI::BreakCondition {
+    bool Check(xEntity::eEntity* unit) override
+    {
+        asked.push_back(unit);
+        return answer;
+    }
+    bool answer = false;
+    std::vector<xEntity::eEntity*> asked;
+};
+
+xEntity::eExtender* MakeBehaviour() { return new Game::AI::Behaviour; }
+const xEntity::eFactoryEntry behaviourEntry("tasks_test_behaviour", &MakeBehaviour);
+
+class TasksTest : public testing::Test {
+protected:
+    ExtenderScene scene;
+};
+
+TEST_F(TasksTest, EveryClassIsMadeByItsNameWithItsOwnIdAndKeys)
+{
+    const auto& names = Game::AI::TaskFactory::instance->Names();
+    EXPECT_EQ(std::vector<string>(names.begin(), names.end()),
+              std::vector<string>(std::begin(kClasses), std::end(kClasses)));
+    for (const char* name : kClasses) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<Game::AI::Task> task(Game::AI::CreateTask(name));
+        ASSERT_NE(task, nullptr);
+        EXPECT_STREQ(task->GetId(), name);
+        EXPECT_EQ(task->GetId(), Game::AI::GetTaskId(name));
+        EXPECT_EQ(task->GetTypeName(), task->GetId());
+        EXPECT_EQ(std::string(task->GetNameKey()), std::string("#ai_") + name);
+        std::unique_ptr<Game::AI::Task> clone(task->Clone());
+        EXPECT_EQ(clone->GetId(), task->GetId());
+    }
+}
+
+TEST_F(TasksTest, SetupKeepsCopiesOfTheParametersAndTheRecordOfItsKind)
+{
+    Game::AI::WaitingTask task;
+    EXPECT_FALSE(task.Validate());
+    {
+        Game::AI::WaitingStaticParams params(0.0f);
+        Game::AI::Success success(42.0f, "WaitingTask");
+        task.Setup(&params, &success);
+    }
+    EXPECT_TRUE(task.Validate());
+    EXPECT_EQ(task.GetParams().standTime, 0.0f);
+    ASSERT_NE(task.GetSuccess(), nullptr);
+    EXPECT_EQ(task.GetSuccess()->score, 42.0f);
+    // A clone carries them.
+    std::unique_ptr<Game::AI::Task> clone(task.Clone());
+    EXPECT_TRUE(clone->Validate());
+    // Parameters of another kind, or none, leave the defaults.
+    Game::AI::ProtectEntityStaticParams other(1.0f, 2.0f, 3.0f);
+    task.Setup(&other, nullptr);
+    EXPECT_FALSE(task.Validate());
+    EXPECT_EQ(task.GetSuccess(), nullptr);
+    task.Setup(nullptr, nullptr);
+    EXPECT_EQ(task.GetParams().standTime, -1.0f);
+}
+
+TEST_F(TasksTest, TheBasePartIsStoredInItsBlockAndTheClassKeysBeside)
+{
+    xEntity::eEntity* unit = scene.Entity({});
+    Game::AI::RandomWalkTask walk;
+    walk.Init(unit, nullptr, nullptr);
+    EXPECT_EQ(Stored(walk), "{base}\r\n");
+    walk.SetDistances(20.0f, 25.0f);
+    walk.Start();
+    const std::string text = Stored(walk);
+    EXPECT_EQ(text, "{base {active}\r\n\t{status \"working\"}\r\n}\r\n{mindistance 20}\r\n{maxdistance 25}\r\n");
+
+    Game::AI::RandomWalkTask loaded;
+    xTest::eTextReader reader(text + "{unknown {deep 1}}");
+    loaded.Load(reader.reader);
+    EXPECT_TRUE(loaded.IsActive());
+    EXPECT_EQ(loaded.Status(), TaskStatus::Working);
+    EXPECT_EQ(loaded.MinDistance(), 20.0f);
+    EXPECT_EQ(loaded.MaxDistance(), 25.0f);
+    // Without "base" the task stays idle and inactive.
+    Game::AI::RandomWalkTask bare;
+    xTest::eTextReader only("{maxdistance 7}");
+    bare.Load(only.reader);
+    EXPECT_FALSE(bare.IsActive());
+    EXPECT_EQ(bare.Status(), TaskStatus::Idle);
+    EXPECT_EQ(bare.MaxDistance(), 7.0f);
+    walk.Stop();
+}
+
+TEST_F(TasksTest, AnswersStandInForTheTasksOwnCandidatesRecordsAndSteps)
+{
+    xEntity::eEntity* unit = scene.Entity({});
+    xEntity::eEntity* near = scene.Entity({});
+    xEntity::eEntity* far = scene.Entity({});
+    Game::AI::AttackEntityInZoneTask task;
+    task.Init(unit, nullptr, nullptr);
+    Game::AI::TaskAnswers answers;
+    answers.candidates = {far, near};
+    answers.accepted = {near};
+    answers.canInterrupt = false;
+    task.SetAnswers(&answers);
+    Game::AI::AttackEntityInZoneStaticParams zone(true, Vec2(0.0f, 0.0f), 20.0f, 20.0f);
+    ASSERT_TRUE(task.TryApply(&zone));
+    // The zone was kept; the record is the accepted candidate's.
+    EXPECT_EQ(task.GetParams().externalRadius, 20.0f);
+    ASSERT_NE(task.GetSuccess(), nullptr);
+    EXPECT_STREQ(task.GetSuccess()->taskName.c_str(), "AttackEntityInZoneTask");
+    EXPECT_EQ(task.GetSuccess()->target.Target(), near);
+    EXPECT_FALSE(task.CanInterrupt());
+
+    task.Start();
+    EXPECT_EQ(task.Update(), TaskStatus::Working);
+    answers.update = TaskStatus::Done;
+    EXPECT_EQ(task.Update(), TaskStatus::Done);
+    // None accepted: nothing changes.
+    answers.accepted.clear();
+    EXPECT_FALSE(task.TryApply(&zone));
+    EXPECT_TRUE(task.IsActive());
+    task.Stop();
+}
+
+TEST_F(TasksTest, TheZoneAttackChoosesAnEnemySeenInsideTheZone)
+{
+    xEntity::eEntity* unit = scene.Entity({"vhsensor"});
+    auto place = [&](float x) {
+        xEntity::eEntity* enemy = scene.Entity({});
+        enemy->InitPlacement(Vec3(x, 0.0f, 0.0f), Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
+        return enemy;
+    };
+    xEntity::eEntity* outside = place(31.0f);
+    xEntity::eEntity* inside = place(29.0f);
+    auto* sensor = Game::Extender<Game::AI::Vision::Sensor>(unit);
+    ASSERT_NE(sensor, nullptr);
+    sensor->Seen(Game::AI::Vision::Sensor::kEnemies) = {outside, inside};
+
+    Game::AI::AttackEntityInZoneTask task;
+    task.Init(unit, nullptr, nullptr);
+    Game::AI::CandidateList candidates;
+    Game::AI::AttackEntityInZoneStaticParams zone(true, Vec2(10.0f, 0.0f), 5.0f, 20.0f);
+    task.CollectCandidates(candidates, &zone);
+    EXPECT_EQ(candidates, Game::AI::CandidateList{inside});
+    // A zone that is not valid takes nobody.
+    candidates.clear();
+    Game::AI::AttackEntityInZoneStaticParams none;
+    task.CollectCandidates(candidates, &none);
+    EXPECT_TRUE(candidates.empty());
+}
+
+TEST_F(TasksTest, WalkingAndTurningAskTheBehaviourToThinkAgainWhenTheyEnd)
+{
+    struct Case {
+        const char* name;
+        bool forces;
+    };
+    for (const Case& c : {Case{"WalkTask", true}, Case{"RandomWalkTask", true}, Case{"RotateTask", true},
+                          Case{"WaitingTask", false}, Case{"WaypointBoldTask", false}}) {
+        SCOPED_TRACE(c.name);
+        xEntity::eEntity* unit = scene.Entity({"tasks_test_behaviour"});
+        auto* behaviour = Game::Extender<Game::AI::Behaviour>(unit);
+        ASSERT_NE(behaviour, nullptr);
+        std::unique_ptr<Game::AI::Task> made(Game::AI::CreateTask(c.name));
+        auto* task = static_cast<Game::AI::BasicTask*>(made.get());
+        Game::AI::TaskAnswers answers;
+        task->SetAnswers(&answers);
+        task->Init(unit, nullptr, nullptr);
+        task->Start();
+        task->Update();
+        EXPECT_FALSE(behaviour->IsForce());
+        answers.update = TaskStatus::Done;
+        task->Update();
+        EXPECT_EQ(behaviour->IsForce(), c.forces);
+        task->Stop();
+    }
+}
+
+TEST_F(TasksTest, AnInterruptedSleepIsNotAccomplished)
+{
+    xEntity::eEntity* unit = scene.Entity({});
+    Game::AI::SleepTask sleep;
+    sleep.Init(unit, nullptr, nullptr);
+    sleep.Start();
+    Bare<48> other;
+    sleep.OnNotify(other);
+    EXPECT_EQ(sleep.Update(), TaskStatus::Working);
+    Game::NC_Damaged attack(nullptr, 5.0f);
+    attack.Prepare();
+    sleep.OnNotify(attack);
+    EXPECT_EQ(sleep.Update(), TaskStatus::Failed);
+    EXPECT_FALSE(sleep.IsAccomplished());
+    // A new sleep that ends by itself is.
+    sleep.Stop();
+    Game::AI::TaskAnswers answers;
+    answers.update = TaskStatus::Done;
+    sleep.SetAnswers(&answers);
+    sleep.Start();
+    EXPECT_EQ(sleep.Update(), TaskStatus::Done);
+    EXPECT_TRUE(sleep.IsAccomplished());
+    sleep.Stop();
+    // Stopped while sleeping: interrupted.
+    sleep.SetAnswers(nullptr);
+    sleep.Start();
+    sleep.Stop();
+    EXPECT_FALSE(sleep.IsAccomplished());
+}
+
+TEST_F(TasksTest, TheGatheringsEndFinishesTheCasting)
+{
+    Game::AI::CastingTask casting;
+    casting.Init(scene.Entity({}), nullptr, nullptr);
+    casting.Start();
+    Bare<88> other;
+    casting.OnNotify(other);
+    EXPECT_EQ(casting.Update(), TaskStatus::Working);
+    Bare<89> over;
+    casting.OnNotify(over);
+    EXPECT_EQ(casting.Update(), TaskStatus::Done);
+    casting.Stop();
+}
+
+TEST_F(TasksTest, SheltersAskTheBreakConditionOnTheWayAndTheExitConditionInside)
+{
+    xEntity::eEntity* unit = scene.Entity({});
+    Condition exit, stop;
+    Game::AI::GoSafetyBuildingDynamicParams params(&exit, &stop);
+    Game::AI::GoSafetyBuildingTask task;
+    Game::AI::GoSafetyBuildingFearTask fear;
+    for (Game::AI::Task* shelter : {static_cast<Game::AI::Task*>(&task), static_cast<Game::AI::Task*>(&fear)}) {
+        SCOPED_TRACE(shelter->GetTypeName());
+        exit.asked.clear();
+        stop.asked.clear();
+        exit.answer = stop.answer = false;
+        shelter->Init(unit, nullptr, nullptr);
+        shelter->SetDynamicParams(&params);
+        shelter->Start();
+        EXPECT_EQ(shelter->Update(), TaskStatus::Working);
+        stop.answer = true;
+        EXPECT_EQ(shelter->Update(), TaskStatus::Failed);
+        EXPECT_EQ(stop.asked, (std::vector<xEntity::eEntity*>{unit, unit}));
+        EXPECT_TRUE(exit.asked.empty());
+        shelter->Stop();
+    }
+    // Inside, only the exit condition is asked.
+    task.Start();
+    task.Inside(true);
+    stop.asked.clear();
+    exit.answer = true;
+    EXPECT_EQ(task.Update(), TaskStatus::Done);
+    EXPECT_EQ(exit.asked, std::vector<xEntity::eEntity*>{unit});
+    EXPECT_TRUE(stop.asked.empty());
+    task.Stop();
+    // Without conditions the task keeps going.
+    task.SetDynamicParams(nullptr);
+    task.Start();
+    EXPECT_EQ(task.Update(), TaskStatus::Working);
+    task.Stop();
+}
+
+}  // namespace
