@@ -11,6 +11,7 @@
 #include "game/extenders/extenders_health.h"
 #include "game/units/units_unit.h"
 #include "game/ai/ai_behaviour.h"
+#include "game/diplomacy/diplomacy_flags.h"
 #include "tests/game/support/work_clip.h"
 #include "tests/game/ai/safety_test_scene.h"
 #include "tests/game/support/log_capture.h"
@@ -164,7 +165,7 @@ public:
 // A living unit in a game-mode scene with a behaviour, a "HealthReflex" at
 // 30 % and its health at 100 of 100.
 struct ReflexWorld {
-    ReflexWorld()
+    explicit ReflexWorld(const char* reflexes = "{motivationmodifiers {HealthReflex {health_percent 30}}}")
     {
         scene.scene.GameMode(true);
         OpenEntity* open = OpenEntity::In(scene);
@@ -176,12 +177,12 @@ struct ReflexWorld {
         unit = open;
         Game::Extender<Game::EntityNationality>(unit)->SetFatherLand(Game::KingdomDescriptor(eTag("north")));
         SetHealth(unit, 100, 100);
-        Holder(unit, "{motivationmodifiers {HealthReflex {health_percent 30}}}");
+        Holder(unit, reflexes);
     }
 
     // The behaviour's own checks on a bare unit are not what is tested.
     ReportRecorder reports;
-    ExtenderScene scene;
+    SafetyScene scene;
     xEntity::eEntity* unit;
     PlainBehaviour* behaviour;
 };
@@ -207,6 +208,19 @@ TEST(MotivationModifierTest, HealthReflexSendsAFreeUnitToSafetyAtItsPercentOrBel
         c.prepare(world);
         SetHealth(world.unit, c.health, 100);
         EXPECT_EQ(world.behaviour->IsSafetyMode(), c.safety) << c.what;
+    }
+}
+
+TEST(MotivationModifierTest, SafetyReflexSendsTheUnitToSafetyWhenTheFieldEvaluatesItsPlaceUnsafe)
+{
+    for (const float fear : {-4.0f, 0.0f}) {
+        ReflexWorld world("{motivationmodifiers {SafetyReflex}}");
+        const Game::KingdomDescriptor north = SafetyScene::Kingdom("north");
+        Game::Extender<Game::EntityNationality>(world.unit)->descriptor = north;
+        world.unit->ExtenderCreate("safety_emitter");
+        const Game::Flags::FearFlag flag(north, world.unit->Position(), 6.0f, fear);
+        world.scene.Step(40);  // the field's first update: 7000206, then 7000207
+        EXPECT_EQ(world.behaviour->IsSafetyMode(), fear < 0.0f) << fear;
     }
 }
 
