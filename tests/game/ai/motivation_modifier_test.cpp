@@ -11,6 +11,7 @@
 #include "game/extenders/extenders_health.h"
 #include "game/units/units_unit.h"
 #include "game/ai/ai_behaviour.h"
+#include "game/death/death_death.h"
 #include "game/diplomacy/diplomacy_flags.h"
 #include "tests/game/support/work_clip.h"
 #include "tests/game/ai/safety_test_scene.h"
@@ -202,6 +203,11 @@ TEST(MotivationModifierTest, HealthReflexSendsAFreeUnitToSafetyAtItsPercentOrBel
         {"inside a building", 20, [](ReflexWorld& w) { Game::Extender<Game::Unit>(w.unit)->inBuilding = true; }, false},
         {"in a party", 20, [](ReflexWorld& w) { w.behaviour->party = 4; }, false},
         {"outside game mode", 20, [](ReflexWorld& w) { w.scene.scene.GameMode(false); }, false},
+        {"dead", 20,
+         [](ReflexWorld& w) {
+             SafetyScene::Load(*w.unit->Extenders()->FindFast(Game::Death::FastId()), "{is_alive 0}");
+         },
+         false},
     };
     for (const Case& c : cases) {
         ReflexWorld world;
@@ -209,6 +215,7 @@ TEST(MotivationModifierTest, HealthReflexSendsAFreeUnitToSafetyAtItsPercentOrBel
         SetHealth(world.unit, c.health, 100);
         EXPECT_EQ(world.behaviour->IsSafetyMode(), c.safety) << c.what;
     }
+
 }
 
 TEST(MotivationModifierTest, SafetyReflexSendsTheUnitToSafetyWhenTheFieldEvaluatesItsPlaceUnsafe)
