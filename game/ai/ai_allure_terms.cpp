@@ -147,12 +147,8 @@ void LoadRelations(xIo::xSdl::eReaderIterator& item, Relations& relations)
 {
     relations.clear();
     xIo::xSdl::eReader& reader = item.Reader();
-    while (reader.Test(xIo::xSdl::lexString) || reader.Test(xIo::xSdl::lexIdent)) {
-        string name;
-        if (reader.Test(xIo::xSdl::lexString))
-            reader >> name;
-        else
-            name = reader.GetIdent(true);
+    string name;
+    while (ReadListName(reader, name)) {
         float multiplier = 0.0f;
         reader >> multiplier;
         relations.emplace(eTag(name.c_str()), multiplier);
