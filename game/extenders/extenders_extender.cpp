@@ -16,6 +16,17 @@ void SkipItem(xIo::xSdl::eReaderIterator& item)
     item.Reader().SkipBlock(true);
 }
 
+bool ReadListName(xIo::xSdl::eReader& reader, string& name)
+{
+    if (reader.Test(xIo::xSdl::lexString))
+        reader >> name;
+    else if (reader.Test(xIo::xSdl::lexIdent))
+        name = reader.GetIdent(true);
+    else
+        return false;
+    return true;
+}
+
 void ReportFailedCheck(const xDebug::eWhere& where, const xEntity::eEntity* entity, const char* text,
                        const char* expression)
 {

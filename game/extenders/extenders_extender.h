@@ -17,6 +17,7 @@
 #include "scene/entity/entity_extenders.h"
 
 namespace xIo::xSdl {
+class eReader;
 class eReaderIterator;
 }
 
@@ -25,6 +26,9 @@ namespace Game {
 // An item of a block that no key of its loader matched: marked handled and
 // its values skipped. Nothing on the opening and closing marks.
 GAME_API void SkipItem(xIo::xSdl::eReaderIterator& item);
+// The next name of a list of names in a block: a quoted string as it is,
+// or an identifier lower-cased. False, and nothing read, at anything else.
+GAME_API bool ReadListName(xIo::xSdl::eReader& reader, string& name);
 
 // "<entity> - <text>: expression failed: <expression>", the entity by its
 // description: a checked accessor's report of what it did not find.

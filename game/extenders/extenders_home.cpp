@@ -210,12 +210,8 @@ void Home::LoadPerks(xIo::xSdl::eReaderIterator& item, Perks& perks) const
 {
     bool warned = false;
     xIo::xSdl::eReader& reader = item.Reader();
-    while (reader.Test(xIo::xSdl::lexString) || reader.Test(xIo::xSdl::lexIdent)) {
-        string name;
-        if (reader.Test(xIo::xSdl::lexString))
-            reader >> name;
-        else
-            name = reader.GetIdent(true);
+    string name;
+    while (ReadListName(reader, name)) {
         const eTag tag(name.c_str());
         const auto end = perks.tags.begin() + perks.count;
         if (std::find(perks.tags.begin(), end, tag) != end)

@@ -1,12 +1,15 @@
 #pragma once
 // The game's application object. This slice holds the campaign statistics,
-// the visor factory it owns, the elixir table and the unit actions database.
+// the visor factory it owns, the elixir table, the unit actions database
+// and the emotion table that the engine start fills once.
 //
 //     Game::Application::Instance().Statistics().GetCampaign("north");
 //     Game::Application::Instance().Init();          // a new visor factory
 //     Game::Application::Instance().GetVisorFactory()->Create("AllyVisor");
+//     Game::AI::LoadEmotions(Game::Application::Instance().GetEmotions());
 #include <memory>
 
+#include "game/ai/ai_emotions.h"
 #include "game/campaigns/campaigns_campaign_statistics.h"
 #include "game/game_api.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
@@ -26,7 +29,8 @@ public:
     static Application& Instance();
     CampaignStatistics& Statistics() { return statistics_; }
 
-    // Makes a new visor factory; the previous one is deleted.
+    // Makes a new visor factory (the previous one is deleted) and a fresh
+    // emotion table, none of its records counted.
     void Init();
     // Null until Init.
     VisorFactory* GetVisorFactory() const { return visors_.get(); }
@@ -34,12 +38,14 @@ public:
     UnitActions::ActionsDB& GetUnitActionsDB() { return actions_; }
     // The elixirs by name.
     ElixirTable& Elixirs() { return elixirs_; }
+    AI::EmotionTable& GetEmotions() { return emotions_; }
 
 private:
     CampaignStatistics statistics_;
     std::unique_ptr<VisorFactory> visors_;
     UnitActions::ActionsDB actions_;
     ElixirTable elixirs_;
+    AI::EmotionTable emotions_;
 };
 
 }  // namespace Game

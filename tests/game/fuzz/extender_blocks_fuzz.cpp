@@ -15,11 +15,14 @@
 // mover's handles at most ten, of ids 0 to 9 each, with its turning speed
 // above 0, an action manager's actions at most 20, each with its record,
 // its active index inside them and its state 0 to 3, a missile's hit
-// records at most 30 and every hit record's entries at most 8. The audible
-// property's block is read the same way, the first part as a
+// records at most 30 and every hit record's entries at most 8, a
+// motivator's factors never negative and its motives within their bounds,
+// and a modifier holder's modifiers all made. The audible and emotions
+// properties' blocks are read the same way, the first part as a
 // "typenecessity" block (necessities in range, weights adding up to 1 or
-// all 0) and the second as an enchant (its type one of the four or none);
-// the items and effect attachments are among the extenders.
+// all 0) and the second as an enchant (its type one of the four or none),
+// and the four target managers' blocks are read into a manager each and
+// copied; the items and effect attachments are among the extenders.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -32,10 +35,17 @@
 
 #include "base/global_module.h"
 #include "game/ai/ai_abstract_doll.h"
+#include "game/ai/ai_emotions_manager.h"
 #include "game/ai/ai_enchant.h"
 #include "game/ai/ai_foot_mover.h"
+#include "game/ai/ai_hero_monster_target_manager.h"
+#include "game/ai/ai_hero_target_manager.h"
+#include "game/ai/ai_motivation_modifier_extender.h"
+#include "game/ai/ai_motivator.h"
+#include "game/ai/ai_peasant_target_manager.h"
 #include "game/ai/ai_purchaser.h"
 #include "game/ai/ai_sensor.h"
+#include "game/ai/ai_taxer_target_manager.h"
 #include "game/animation/animation_fsm.h"
 #include "game/animation/animation_work_table.h"
 #include "game/engine_control/engine_control_registration.h"
@@ -151,6 +161,17 @@ void CheckDoll(const Game::AnimatedDoll::Dolls::AbstractDoll& doll)
         Check(request && request->type >= 0 && request->type <= 2);
 }
 
+void CheckMotives(const Game::AI::Motivator& motivator)
+{
+    for (int32_t m = 0; m < Game::AI::Motivator::kMotives; ++m) {
+        Check(!(motivator.ChangeFactor(m) < 0.0f));
+        const Utility::ValueBounds<float>& value = motivator.MotiveBounds(m);
+        const bool crossed = value.useMin && value.useMax && value.min > value.max;
+        if (value.current == value.current && !crossed)
+            Check(value.current == value.Clamp(value.current));
+    }
+}
+
 void Checked(const xEntity::eExtender& extender)
 {
     if (const auto* level = dynamic_cast<const Game::Level*>(&extender))
@@ -197,10 +218,33 @@ void Checked(const xEntity::eExtender& extender)
             Check(hit.effects.size() <= Game::HitInfo::kMaxEffects);
     } else if (const auto* knockback = dynamic_cast<const Game::Knockback*>(&extender))
         Check(knockback->damage.effects.size() <= Game::HitInfo::kMaxEffects);
+    else if (const auto* motivator = dynamic_cast<const Game::AI::Motivator*>(&extender))
+        CheckMotives(*motivator);
+    else if (const auto* modifiers = dynamic_cast<const Game::AI::MotivationModifierExtender*>(&extender))
+        for (const auto& modifier : modifiers->Modifiers())
+            Check(modifier != nullptr);
     else if (const auto* classes = dynamic_cast<const Game::EntityClasses*>(&extender))
         for (const eTag& name : classes->Classes())
             for (char c : name.str())
                 Check(!(c >= 'A' && c <= 'Z'));
+}
+
+// Reads the block into the manager and a copy of it, and stores both.
+template <class Manager>
+void ReadManager(const uint8_t* data, size_t size)
+{
+    Manager manager;
+    xIo::eBufferStream stream(data, size);
+    try {
+        xIo::xSdl::eReader reader(&stream);
+        manager.Load(reader);
+    } catch (const xFuzz::eFuzzError&) {
+    }
+    Manager copy(manager);
+    Check(copy.owner == nullptr);
+    xIo::eMemoryStream out(256, 256);
+    xIo::xSdl::eWriter writer(&out);
+    copy.Store(writer);
 }
 
 // The machine's shared work table, or null.
@@ -231,7 +275,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                              "circlemove", "doll.human", "entitydebuginfo", "entityclasses",
                              "safety_emitter", "mover.footmover", "unit", "vhsensor",
                              "rix_helper", "actionmanager", "knockback", "missile", "itemsattachment",
-                             "fxattachment"}) {
+                             "fxattachment", "motivator", "motivationmodifier"}) {
         std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
         Check(prototype != nullptr);
         if (Read(*prototype, bytes.data(), first))
@@ -272,6 +316,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (ReadSerialized(enchant, bytes.data() + second, bytes.size() - second))
         Check(enchant.type == Game::AI::kPurchaseNone ||
               (enchant.type >= Game::AI::kPurchaseEnchantHelp && enchant.type <= Game::AI::kPurchaseEnchantStatic));
+    Game::AI::EmotionsManager emotions;
+    Read(emotions, bytes.data(), first);
+    Game::AI::EmotionsManager shown;
+    shown.MakeInstance(&emotions, 0);
+    Read(shown, bytes.data() + second, bytes.size() - second);
+    {
+        xIo::eMemoryStream stream(256, 256);
+        xIo::xSdl::eWriter writer(&stream);
+        shown.Store(writer, &emotions);
+    }
+    ReadManager<Game::AI::TaxerTargetManager>(bytes.data(), first);
+    ReadManager<Game::AI::PeasantTargetManager>(bytes.data(), first);
+    ReadManager<Game::AI::HeroTargetManager>(bytes.data() + second, bytes.size() - second);
+    ReadManager<Game::AI::HeroMonsterTargetManager>(bytes.data() + second, bytes.size() - second);
     eTagCache::The().Optimize();
     return 0;
 }
