@@ -1,5 +1,5 @@
 // The behaviour in the scene's quant: one Quant of 100, 1,000 and 5,000
-// units in game mode, each with a death (alive, out of the quant), a mover
+// units in game mode, each with a death (alive, deaf), a mover
 // that stands and a behaviour whose
 // "everyday" walk keeps working (a stub task), the quant clock moving 16 ms
 // a quant, so that each unit decides about every sixth quant and waits for
@@ -49,6 +49,13 @@ private:
     Walk* walk_;
 };
 
+// Alive, and hears nothing: the behaviour is the one handler of the quant.
+class LivingDeath : public Game::Death {
+public:
+    eResource* NewObject(unsigned long) const override { return new LivingDeath; }
+    void OnNotify(xEntity::eNotify&) override {}
+};
+
 // Takes the behaviour's mode changes and stops in silence.
 class StandingMover : public Game::AI::eIMover {
 public:
@@ -73,13 +80,10 @@ struct BehaviourWorld {
             auto* unit = new OpenEntity;
             unit->MakeInstance(prototype, 0);
             scene.RegisterEntity(unit, true);
-            auto* death = new Game::Death;
-            unit->ExtenderAdd(death);
+            unit->ExtenderAdd(new LivingDeath);
             unit->ExtenderAdd(new StandingMover);
             unit->ExtenderAdd(new WalkingBehaviour);
             unit->Spawn();
-            // Alive, and out of the quant: the behaviour is the one handler.
-            death->QuantUse(false);
         }
         eQuantImpl::delta = kStepMs * 0.001f;
         // Every unit has started, chosen its walk and shown itself.
