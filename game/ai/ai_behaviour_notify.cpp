@@ -51,8 +51,8 @@ void Behaviour::OnOtherNotify(xEntity::eNotify& notify)
             if (list)
                 for (Task* task : *list)
                     task->Init(Owner(), GetPurchaser(), GetTargetManager());
-        if (suspended_)
-            Utility::SetQuantNotify(this, false);
+        // A unit loaded suspended keeps its quant: the quant's lock check
+        // frees it once its knockback is over.
         OnAttached();
         return;
     }
