@@ -69,8 +69,6 @@ void Behaviour::UpdateRoad()
             Resume();
         if (Unit* unit = Extender<Unit>(Owner()))
             unit->UnlockInteract();
-        if (lock_)
-            return;
     }
     if (!isStart_) {
         if (newStrategy_ != kNoStrategy) {
