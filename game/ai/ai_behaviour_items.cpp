@@ -1,27 +1,18 @@
-// What the behaviour takes from the unit's inventory: an elixir of the
-// kinds asked for, and whether a health potion is at hand.
+// What the behaviour hands over: an elixir of the kinds a moment asks for,
+// and its safety conditions to the safety-building tasks.
 #include "game/ai/ai_behaviour.h"
-#include "game/ai/ai_static_params.h"
+#include "game/ai/ai_safety_params.h"
 #include "game/ai/ai_task.h"
-#include "game/extenders/extenders_extender.h"
-#include "game/inventoryitems/inventoryitems_inventory.h"
+#include "game/inventoryitems/inventoryitems_elixir.h"
 
 namespace Game::AI {
 
-bool Behaviour::HasHealthPotion(const xEntity::eEntity* unit)
+void Behaviour::UseElixir(std::initializer_list<int> kinds) { UseFirstElixir(Owner(), kinds); }
+
+void Behaviour::GiveSafetyParams(Task& task)
 {
-    const VhInventory* inventory = Extender<VhInventory>(unit);
-    if (!inventory)
-        return false;
-    for (int type = 0; type < VhInventory::kGroups; ++type)
-        for (const std::unique_ptr<InventoryItem>& item : inventory->Items(type))
-            if (dynamic_cast<const HealthPotion*>(item.get()))
-                return true;
-    return false;
+    if (GoSafetyBuildingDynamicParams* params = GetSafetyDynamicParams())
+        task.SetDynamicParams(params);
 }
-
-void Behaviour::UseElixir(std::initializer_list<int>) {}
-
-void Behaviour::GiveSafetyParams(Task&) {}
 
 }  // namespace Game::AI

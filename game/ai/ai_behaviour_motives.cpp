@@ -1,20 +1,25 @@
 // The behaviour's questions to the unit's motivation.
+#include "game/ai/ai_motivation_modifier_extender.h"
 #include "game/ai/ai_motivator.h"
 #include "game/ai/internal/ai_behaviour_motives.h"
 #include "game/extenders/extenders_extender.h"
 
 namespace Game::AI::BehaviourMotives {
 
-int32_t Current(const xEntity::eEntity* unit)
+int32_t Current(const xEntity::eEntity* unit) { return Motivator::GetCurrentMotive(unit); }
+
+void TaskDone(xEntity::eEntity* unit) { Motivator::NotifyTaskDone(unit); }
+
+void Refresh(xEntity::eEntity* unit, bool on)
 {
-    const Motivator* motivator = Extender<Motivator>(unit);
-    return motivator ? motivator->CurrentMotive() : kWork;
+    if (Motivator* motivator = Extender<Motivator>(unit))
+        motivator->SetRefreshFlags(on);
 }
 
-void TaskDone(xEntity::eEntity*) {}
-
-void Refresh(xEntity::eEntity*, bool) {}
-
-bool AllSatisfied(const xEntity::eEntity*) { return true; }
+bool AllSatisfied(const xEntity::eEntity* unit)
+{
+    const MotivationModifierExtender* modifiers = Extender<MotivationModifierExtender>(unit);
+    return !modifiers || modifiers->AllSatisfied();
+}
 
 }  // namespace Game::AI::BehaviourMotives

@@ -9,6 +9,7 @@
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
+#include "game/inventoryitems/inventoryitems_elixir.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/sound/sound_ask_manager.h"
 #include "game/units/units_entity_classes.h"
@@ -32,14 +33,26 @@ constexpr float kHelpShare = 0.6f;
 
 void Behaviour::OnNotify(xEntity::eNotify& notify)
 {
+    // The one notification of every quant, before anything else: the tasks
+    // take their steps through Update, a few times a second, and none
+    // listens to the quant, so it stays here.
+    if ((uint32_t(notify) & ~xEntity::NOTIFY_ANSWERED) == uint32_t(xEntity::NC_Quant::Id())) {
+        Quant();
+        return;
+    }
+    OnOtherNotify(notify);
+}
+
+void Behaviour::OnOtherNotify(xEntity::eNotify& notify)
+{
     const uint32_t code = uint32_t(notify) & ~xEntity::NOTIFY_ANSWERED;
     if (code == xEntity::NOTIFY_OWNER_SET) {
         for (const std::unique_ptr<TaskList>& list : strategies_)
             if (list)
                 for (Task* task : *list)
                     task->Init(Owner(), GetPurchaser(), GetTargetManager());
-        if (suspended_)
-            Utility::SetQuantNotify(this, false);
+        // A unit loaded suspended keeps its quant: the quant's lock check
+        // frees it once its knockback is over.
         OnAttached();
         return;
     }
@@ -124,7 +137,7 @@ void Behaviour::OnDamaged(xEntity::eNotify& notify)
     xEntity::eEntity* owner = Owner();
     if (EntityClasses::IsHero(owner) && !EntityClasses::IsCleric(owner) && !EntityClasses::IsPriest(owner))
         if (const Health* health = Extender<Health>(owner))
-            if (health->Current() <= kHelpShare * health->Max() && !HasHealthPotion(owner))
+            if (health->Current() <= kHelpShare * health->Max() && !Game::HasHealthPotion(owner))
                 Sound::AskManager::PlayAsk(owner, eTag("help"));
     if (damage.health < 0.0f)
         return;

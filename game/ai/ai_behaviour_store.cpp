@@ -1,6 +1,7 @@
 // The behaviour's stored block and what an instance takes from its
 // prototype.
 #include "base/console.h"
+#include "base/text.h"
 #include "game/ai/ai_behaviour.h"
 #include "game/ai/ai_order.h"
 #include "game/ai/ai_task.h"
@@ -55,6 +56,20 @@ xEntity::eEntity* ReadEntity(xIo::xSdl::eReaderIterator& item, const char* what)
         xConsole::eWriter(3) << "Behaviour::Load() <" << what << " not found, id " << id << ">."
                              << xConsole::endl;
     return entity;
+}
+
+// Block names reach the loader lower-cased: the registered task class of
+// the name whatever its case.
+const char* TaskIdOf(const string& name)
+{
+    if (const char* id = GetTaskId(name))
+        return id;
+    if (!TaskFactory::instance)
+        return nullptr;
+    for (const string& known : TaskFactory::instance->Names())
+        if (EqualNoCase(known, name))
+            return GetTaskId(known);
+    return nullptr;
 }
 
 int32_t ReadStrategy(xIo::xSdl::eReaderIterator& item)
@@ -159,7 +174,7 @@ void Behaviour::LoadCurrentTask(xIo::xSdl::eReaderIterator& item)
     xIo::xSdl::eReader& reader = item.Reader();
     for (auto it = reader.begin(); it != reader.end(); ++it) {
         const string name = it.Token().text;
-        const char* id = GetTaskId(name);
+        const char* id = TaskIdOf(name);
         Task* task = FindTask(kEveryday, id);
         if (!task)
             task = FindTask(kGolem, id);

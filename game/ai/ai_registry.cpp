@@ -6,12 +6,15 @@
 
 #include "base/console.h"
 #include "base/set.h"
+#include "game/ai/ai_emotions_manager.h"
 #include "game/ai/ai_foot_fx_render.h"
+#include "game/ai/ai_motivation_modifier.h"
 #include "game/ai/ai_path_settings.h"
 #include "game/ai/ai_safety_console.h"
 #include "game/ai/ai_safety_field.h"
 #include "game/ai/ai_settings.h"
 #include "game/ai/ai_speed_property.h"
+#include "game/ai/ai_target_manager.h"
 #include "game/ai/ai_task.h"
 #include "game/ai/tasks/tasks_registry.h"
 #include "game/animation/animation_work_state.h"
@@ -60,9 +63,14 @@ void RegisterAI()
         return true;
     }();
     (void)registered;
+    AI::RegisterMotivationModifiers();
+    AI::EmotionsManager::Info();
     static const eTag tags[] = {
         eTag("idle"),  eTag("move"),    eTag("MOVE_PAUSE"), eTag("MOVE_RESUME"),
         eTag("PANIC"), eTag("FIGHT"),   eTag("DEFAULT"),    eTag("tread_pose"),
+        // The emotions that the tasks set.
+        eTag("attack"), eTag("search"), eTag("collect"), eTag("fear"),
+        eTag("quest"), eTag("party"), eTag("building"),
     };
     static const xBone::eAnimationEventId flags[] = {
         xBone::eAnimationEventId("POSE_FINISHED"),
@@ -82,9 +90,12 @@ void RegisterAI()
         {"vhSafetyField_UpdatePeriod", xSet::eOver(), SafetyField::updatePeriod},
         {"vhPathMaxAngle", xSet::eOver(), AI::PathSettings::maxAngle},
         {"vhAnimation_MoveFactor", xSet::eOver(), Animation::WorkState::moveFactor},
+        {"vhStatueAllure", xSet::eOver(), AI::TargetManager::statueAllure},
+        {"vhHeroTargetManager_CastingTask_TotalAllure", xSet::eOver(), AI::TargetManager::castingTaskTotalAllure},
     };
     static const xSet::eSet<int32_t> counts[] = {
         {"vhPathStruckCount", xSet::eOver(), AI::PathSettings::struckCount},
+        {"vhTargetManager_maxHeroLevel", xSet::eOver(), AI::TargetManager::maxHeroLevel},
     };
     static const xSet::eSet<bool> switches[] = {
         {"vhAIFix1", xSet::eOver(), Settings::aiFix1},

@@ -34,10 +34,27 @@ bool Reward::Take(xEntity::eEntity* hero)
     return true;
 }
 
+namespace {
+
+// The first record not before the kingdom, the records in kingdom order.
+template <class Rewards>
+auto LowerBound(Rewards& rewards, const KingdomDescriptor& kingdom)
+{
+    return std::lower_bound(rewards.begin(), rewards.end(), kingdom,
+                            [](const Reward& reward, const KingdomDescriptor& k) { return reward.kingdom < k; });
+}
+
+}  // namespace
+
+const Reward* OrderFlag::Lookup(const std::vector<Reward>& rewards, const KingdomDescriptor& kingdom)
+{
+    const auto at = LowerBound(rewards, kingdom);
+    return at != rewards.end() && at->kingdom == kingdom ? &*at : nullptr;
+}
+
 Reward& OrderFlag::Find(std::vector<Reward>& rewards, const KingdomDescriptor& kingdom)
 {
-    const auto at = std::lower_bound(rewards.begin(), rewards.end(), kingdom,
-                                     [](const Reward& reward, const KingdomDescriptor& k) { return reward.kingdom < k; });
+    const auto at = LowerBound(rewards, kingdom);
     if (at != rewards.end() && at->kingdom == kingdom)
         return *at;
     Reward made;

@@ -42,12 +42,16 @@ public:
     // The reward of the kingdom; made on first use.
     Reward& AttackReward(const KingdomDescriptor& kingdom) { return Find(attack_, kingdom); }
     Reward& ProtectReward(const KingdomDescriptor& kingdom) { return Find(protect_, kingdom); }
+    // The kingdom's record, or null; none is made.
+    const Reward* FindAttackReward(const KingdomDescriptor& kingdom) const { return Lookup(attack_, kingdom); }
+    const Reward* FindProtectReward(const KingdomDescriptor& kingdom) const { return Lookup(protect_, kingdom); }
     // A flagged caravan paid in: the protect rewards are handed out (the
     // records, in kingdom order) and emptied.
     std::vector<Reward> SettleProtectRewards();
 
 private:
     static Reward& Find(std::vector<Reward>& rewards, const KingdomDescriptor& kingdom);
+    static const Reward* Lookup(const std::vector<Reward>& rewards, const KingdomDescriptor& kingdom);
 
     std::vector<Reward> attack_;
     std::vector<Reward> protect_;

@@ -7,6 +7,8 @@
 
 #include "base/set.h"
 #include "game/ai/ai_foot_mover.h"
+#include "game/ai/ai_motivation_modifier_extender.h"
+#include "game/ai/ai_motivator.h"
 #include "game/ai/ai_safety_emitter.h"
 #include "game/ai/ai_sensor.h"
 #include "game/animation/animation_anim_notifier.h"
@@ -91,6 +93,8 @@ constexpr Row kExtenders[] = {
     {"rix_helper", &Make<RIXFunctionsHelper>},
     {"unit", &Make<Unit>},
     {"itemsattachment", &Make<ItemsAttachment>}, {"fxattachment", &Make<FXAttachment>},
+    {"motivator", &Make<AI::Motivator>},
+    {"motivationmodifier", &Make<AI::MotivationModifierExtender>},
 };
 
 struct Command {

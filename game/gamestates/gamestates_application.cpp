@@ -18,6 +18,7 @@ void Application::Init()
     // The old factory goes first, so that only one exists at a time.
     visors_.reset();
     visors_ = std::make_unique<VisorFactory>();
+    emotions_ = AI::EmotionTable();
 }
 
 }  // namespace Game

@@ -1,12 +1,15 @@
 #pragma once
-// The game's application object. This slice holds the campaign statistics
-// the visor factory it owns and the elixir table.
+// The game's application object. This slice holds the campaign statistics,
+// the visor factory it owns, the elixir table and the emotion table that the
+// engine start fills once.
 //
 //     Game::Application::Instance().Statistics().GetCampaign("north");
 //     Game::Application::Instance().Init();          // a new visor factory
 //     Game::Application::Instance().GetVisorFactory()->Create("AllyVisor");
+//     Game::AI::LoadEmotions(Game::Application::Instance().GetEmotions());
 #include <memory>
 
+#include "game/ai/ai_emotions.h"
 #include "game/campaigns/campaigns_campaign_statistics.h"
 #include "game/game_api.h"
 #include "game/inventoryitems/inventoryitems_elixir_table.h"
@@ -25,17 +28,20 @@ public:
     static Application& Instance();
     CampaignStatistics& Statistics() { return statistics_; }
 
-    // Makes a new visor factory; the previous one is deleted.
+    // Makes a new visor factory (the previous one is deleted) and a fresh
+    // emotion table, none of its records counted.
     void Init();
     // Null until Init.
     VisorFactory* GetVisorFactory() const { return visors_.get(); }
     // The elixirs by name.
     ElixirTable& Elixirs() { return elixirs_; }
+    AI::EmotionTable& GetEmotions() { return emotions_; }
 
 private:
     CampaignStatistics statistics_;
     std::unique_ptr<VisorFactory> visors_;
     ElixirTable elixirs_;
+    AI::EmotionTable emotions_;
 };
 
 }  // namespace Game

@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "../support/extender_scene.h"
+#include "../support/log_capture.h"
 #include "../support/stub_task.h"
 #include "game/ai/ai_behaviour.h"
 #include "game/ai/ai_settings.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/diplomacy/diplomacy_kingdom_descriptor.h"
+#include "game/extenders/extenders_extender.h"
 #include "loombase/randomizer.h"
 
 class TestBehaviour : public Game::AI::Behaviour {
@@ -71,12 +75,26 @@ struct BehaviourWorld {
         scene.scene.GameMode(true);
         unit = Unit();
         behaviour = Game::Extender<TestBehaviour>(unit);
+        // The unit's kingdom has no fatherland here: nobody is to mind.
+        reports.lines.clear();
     }
+
+    // An entity that takes a behaviour made here.
+    class Entity : public xEntity::eEntity {
+    public:
+        using eEntity::ExtenderAdd;
+    };
 
     // A spawned unit with a fresh test behaviour.
     xEntity::eEntity* Unit()
     {
-        xEntity::eEntity* made = scene.Entity({"ideath", "test_recording_mover", "test_unit", "test_entity_classes"}, false);
+        static const xEntity::eEntity* prototype = new xEntity::eEntity;
+        auto* made = new Entity;
+        made->MakeInstance(prototype, 0);
+        scene.scene.RegisterEntity(made, true);
+        for (const char* name : {"ideath.unitdeath", "test_recording_mover", "test_unit", "test_entity_classes", "test_nationality"})
+            made->ExtenderCreate(name);
+        Game::Extender<Game::EntityNationality>(made)->SetKingdom(Game::KingdomDescriptor(eTag("Norland")));
         made->ExtenderAdd(new TestBehaviour);
         made->Spawn();
         return made;
@@ -91,6 +109,7 @@ struct BehaviourWorld {
             Step(ms);
     }
 
+    ReportRecorder reports;
     ExtenderScene scene;
     xEntity::eEntity* unit;
     TestBehaviour* behaviour;

@@ -44,7 +44,6 @@ OpenEntity* FullUnit(ExtenderScene& scene)
     auto* behaviour = new Game::AI::Behaviour;
     auto* patrol = new StubTask("PatrolTask");
     behaviour->AddTask(Game::AI::kEveryday, patrol);
-    behaviour->SetCurrentTask(patrol);
     unit->ExtenderAdd(behaviour);
     auto* motives = new Game::AI::Motivator;
     motives->CurrentMotive(Game::AI::kRelaxation);
@@ -61,6 +60,8 @@ OpenEntity* FullUnit(ExtenderScene& scene)
     data->taxCard.keeper.Set(0, 15);
     data->personalCard.keeper.Set(0, 7);
     Game::Extender<Game::GuardPoint>(unit)->AddGuard(scene.Entity({}));
+    // After the nationality's change, which stops the current task.
+    behaviour->SetCurrentTask(patrol);
     return unit;
 }
 

@@ -3,7 +3,9 @@
 // Any input must give a list or end in a report, never a crash, a hang or
 // a leak; every class read is lower case, the list holds at most one class
 // per two bytes of the file, and a second call gives the same list without
-// reading again.
+// reading again. The same bytes are then the heroes' two allure factor
+// files, read once each, and the units' emotion document (text or binary
+// form), whose table never holds more than its eight entries.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -16,6 +18,8 @@
 #include <string>
 
 #include "base/global_module.h"
+#include "game/ai/ai_allure_factors.h"
+#include "game/ai/ai_emotions.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "game/units/units_entity_classes.h"
 #include "io/repository.h"
@@ -35,15 +39,16 @@ struct Folder {
         GlobalCreate("app.start");
         Game::RegisterAll();
         fs::create_directories(root / "Set");
+        fs::create_directories(root / "GameData" / "Units");
         xIo::xRepository::Mount(xIo::eFileName(root.string()), xIo::eResourceName("/"), 0);
     }
     ~Folder() { fs::remove_all(root); }
     Folder(const Folder&) = delete;
     Folder& operator=(const Folder&) = delete;
 
-    void Write(const uint8_t* data, size_t size) const
+    void Write(const uint8_t* data, size_t size, const char* name = "Set/Entity_Classes.set") const
     {
-        std::ofstream(root / "Set" / "Entity_Classes.set", std::ios::binary | std::ios::trunc)
+        std::ofstream(root / name, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(data), std::streamsize(size));
     }
 
@@ -70,6 +75,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     folder.Write(reinterpret_cast<const uint8_t*>("{\"other\"}"), 9);
     Check(&Game::EntityClasses::GetAllClasses() == &all && all.size() == count);
     Game::EntityClasses::ForgetAllClasses();
+
+    folder.Write(data, size, "Set/AI_Hero_Allure_Factors.set");
+    folder.Write(data, size, "Set/Ai_Hero_Monster_Allure_Factors.set");
+    Game::AI::HeroAllureFactors::Forget();
+    Game::AI::HeroMonsterAllureFactors::Forget();
+    const Game::AI::HeroAllureFactors& hero = Game::AI::HeroAllureFactors::Instance();
+    const float dist = hero.dist;
+    Check(hero.loaded && &Game::AI::HeroAllureFactors::Instance() == &hero);
+    folder.Write(reinterpret_cast<const uint8_t*>("{allure_factors {dist 3}}"), 25, "Set/AI_Hero_Allure_Factors.set");
+    Check(Game::AI::HeroAllureFactors::Instance().dist == dist || dist != dist);
+    Check(Game::AI::HeroMonsterAllureFactors::Instance().loaded);
+    Game::AI::HeroAllureFactors::Forget();
+    Game::AI::HeroMonsterAllureFactors::Forget();
+
+    folder.Write(data, size, "GameData/Units/Unit_Emotions.xml");
+    Game::AI::EmotionTable table;
+    Game::AI::LoadEmotions(table);
+    Check(table.size() <= Game::AI::EmotionTable::capacity);
+    for (size_t i = 1; i < table.size(); ++i)
+        Check(table[i].name != eTag());
     return 0;
 }
 

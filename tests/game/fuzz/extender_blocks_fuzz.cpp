@@ -13,7 +13,13 @@
 // status and request types among their names, and a visual description's
 // kind among its four with a reference name free of backslashes, and a foot
 // mover's handles at most ten, of ids 0 to 9 each, with its turning speed
-// above 0. The audible property's block is read the same way.
+// above 0, a motivator's factors never negative and its motives within
+// their bounds, and a modifier holder's modifiers all made. The audible and
+// emotions properties' blocks are read the same way, and the four target
+// managers' blocks are read into a manager each and copied. A behaviour
+// with tasks in both strategies reads both blocks the same way: its lock
+// bits, strategies and current task stay among its own, and its entity
+// references name no entity that is gone.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -25,8 +31,17 @@
 
 #include "base/global_module.h"
 #include "game/ai/ai_abstract_doll.h"
+#include "game/ai/ai_behaviour.h"
+#include "game/ai/ai_task.h"
+#include "game/ai/ai_emotions_manager.h"
 #include "game/ai/ai_foot_mover.h"
+#include "game/ai/ai_hero_monster_target_manager.h"
+#include "game/ai/ai_hero_target_manager.h"
+#include "game/ai/ai_motivation_modifier_extender.h"
+#include "game/ai/ai_motivator.h"
+#include "game/ai/ai_peasant_target_manager.h"
 #include "game/ai/ai_sensor.h"
+#include "game/ai/ai_taxer_target_manager.h"
 #include "game/animation/animation_fsm.h"
 #include "game/animation/animation_work_table.h"
 #include "game/engine_control/engine_control_registration.h"
@@ -121,6 +136,17 @@ void CheckDoll(const Game::AnimatedDoll::Dolls::AbstractDoll& doll)
         Check(request && request->type >= 0 && request->type <= 2);
 }
 
+void CheckMotives(const Game::AI::Motivator& motivator)
+{
+    for (int32_t m = 0; m < Game::AI::Motivator::kMotives; ++m) {
+        Check(!(motivator.ChangeFactor(m) < 0.0f));
+        const Utility::ValueBounds<float>& value = motivator.MotiveBounds(m);
+        const bool crossed = value.useMin && value.useMax && value.min > value.max;
+        if (value.current == value.current && !crossed)
+            Check(value.current == value.Clamp(value.current));
+    }
+}
+
 void Checked(const xEntity::eExtender& extender)
 {
     if (const auto* level = dynamic_cast<const Game::Level*>(&extender))
@@ -155,10 +181,55 @@ void Checked(const xEntity::eExtender& extender)
     else if (const auto* sensor = dynamic_cast<const Game::AI::Vision::Sensor*>(&extender))
         for (const auto& visor : sensor->Visors())
             Check(visor != nullptr);
+    else if (const auto* motivator = dynamic_cast<const Game::AI::Motivator*>(&extender))
+        CheckMotives(*motivator);
+    else if (const auto* modifiers = dynamic_cast<const Game::AI::MotivationModifierExtender*>(&extender))
+        for (const auto& modifier : modifiers->Modifiers())
+            Check(modifier != nullptr);
     else if (const auto* classes = dynamic_cast<const Game::EntityClasses*>(&extender))
         for (const eTag& name : classes->Classes())
             for (char c : name.str())
                 Check(!(c >= 'A' && c <= 'Z'));
+}
+
+// Reads the block into the manager and a copy of it, and stores both.
+template <class Manager>
+void ReadManager(const uint8_t* data, size_t size)
+{
+    Manager manager;
+    xIo::eBufferStream stream(data, size);
+    try {
+        xIo::xSdl::eReader reader(&stream);
+        manager.Load(reader);
+    } catch (const xFuzz::eFuzzError&) {
+    }
+    Manager copy(manager);
+    Check(copy.owner == nullptr);
+    xIo::eMemoryStream out(256, 256);
+    xIo::xSdl::eWriter writer(&out);
+    copy.Store(writer);
+}
+
+// A behaviour with a task of each strategy, as a concrete one makes it.
+std::unique_ptr<Game::AI::Behaviour> MakeBehaviour()
+{
+    auto behaviour = std::make_unique<Game::AI::Behaviour>();
+    for (const char* name : {"WaypointBoldTask", "AttackEntityTask"})
+        behaviour->AddTask(Game::AI::kGolem, Game::AI::CreateTask(name));
+    for (const char* name : {"RandomWalkTask", "SleepTask"})
+        behaviour->AddTask(Game::AI::kEveryday, Game::AI::CreateTask(name));
+    return behaviour;
+}
+
+void CheckBehaviour(const Game::AI::Behaviour& behaviour)
+{
+    Check((behaviour.Lock() & ~3u) == 0);
+    for (int32_t strategy : {behaviour.GetCurrentStrategy(), behaviour.GetNewStrategy()})
+        Check(strategy >= Game::AI::kGolem && strategy <= Game::AI::kNoStrategy);
+    if (const Game::AI::Task* task = behaviour.CurrentTask())
+        Check(behaviour.FindTask(Game::AI::kGolem, task->GetId()) == task ||
+              behaviour.FindTask(Game::AI::kEveryday, task->GetId()) == task);
+    Check(behaviour.Fighter() == nullptr && behaviour.AttackTarget() == nullptr);
 }
 
 // The machine's shared work table, or null.
@@ -188,7 +259,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                              "entityprimecost", "smart_spawn", "vhparticle", "creatures_anim", "anim_notifier",
                              "circlemove", "doll.human", "entitydebuginfo", "entityclasses",
                              "safety_emitter", "mover.footmover", "unit", "vhsensor",
-                             "rix_helper"}) {
+                             "rix_helper", "motivator", "motivationmodifier"}) {
         std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
         Check(prototype != nullptr);
         if (Read(*prototype, bytes.data(), first))
@@ -205,6 +276,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Store(*prototype, *instance);
         Store(*instance, *prototype);
     }
+    {
+        const std::unique_ptr<Game::AI::Behaviour> prototype = MakeBehaviour();
+        if (Read(*prototype, bytes.data(), first))
+            CheckBehaviour(*prototype);
+        const std::unique_ptr<Game::AI::Behaviour> instance = MakeBehaviour();
+        instance->MakeInstance(prototype.get(), 0);
+        if (Read(*instance, bytes.data() + second, bytes.size() - second))
+            CheckBehaviour(*instance);
+        Store(*prototype, *instance);
+        Store(*instance, *prototype);
+    }
     Game::AudibleProperty audible;
     Read(audible, bytes.data(), first);
     Game::AudibleProperty saved;
@@ -215,6 +297,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         xIo::xSdl::eWriter writer(&stream);
         saved.Store(writer, &audible);
     }
+    Game::AI::EmotionsManager emotions;
+    Read(emotions, bytes.data(), first);
+    Game::AI::EmotionsManager shown;
+    shown.MakeInstance(&emotions, 0);
+    Read(shown, bytes.data() + second, bytes.size() - second);
+    {
+        xIo::eMemoryStream stream(256, 256);
+        xIo::xSdl::eWriter writer(&stream);
+        shown.Store(writer, &emotions);
+    }
+    ReadManager<Game::AI::TaxerTargetManager>(bytes.data(), first);
+    ReadManager<Game::AI::PeasantTargetManager>(bytes.data(), first);
+    ReadManager<Game::AI::HeroTargetManager>(bytes.data() + second, bytes.size() - second);
+    ReadManager<Game::AI::HeroMonsterTargetManager>(bytes.data() + second, bytes.size() - second);
     eTagCache::The().Optimize();
     return 0;
 }

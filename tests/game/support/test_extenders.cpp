@@ -8,6 +8,7 @@
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_building_section.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/diplomacy/diplomacy_flag_holders.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/magic/magic_rpg_module.h"
 #include "game/units/units_entity_classes.h"
@@ -41,6 +42,8 @@ const xEntity::eFactoryEntry testExtenders[] = {
     {"test_steer_mover", &Make<SteerMover>},
     {"test_attacker", &Make<Game::Attacker>},
     {"test_castle_victim", &Make<CastleVictim>},
+    {"test_order_flag", &Make<Game::Flags::OrderFlagHolder>},
+    {"test_explore_flag", &Make<Game::Flags::ExploreFlagHolder>},
 };
 
 }  // namespace
