@@ -202,7 +202,11 @@ protected:
     bool isDummy_ = false;
 
 private:
+    // The quant: nothing while neither timer is due, else the update road.
     void Quant();
+    void UpdateRoad();
+    // Every notification but the quant, and the registration pass.
+    void OnOtherNotify(xEntity::eNotify& notify);
     void ApplyNewStrategy();
     void ApplyOrder(const Order& order);
     // The set-ups of the orders whose parameters the task takes with a
@@ -223,10 +227,13 @@ private:
     // GetSafetyDynamicParams, when there are any, to the task.
     void GiveSafetyParams(Task& task);
 
-    std::unique_ptr<Order> order_;
+    // What every quant reads comes first, together.
     uint32_t lock_ = 0;
     bool isStart_ = false;
     bool isForce_ = false;
+    Utility::QuantTimer updateTimer_;
+    QuantTimer elixirTimer_;
+    std::unique_ptr<Order> order_;
     bool isAttackMode_ = false;
     bool isSafetyMode_ = false;
     bool isLockSafetyMode_ = false;
@@ -236,8 +243,6 @@ private:
     bool suspendLockedSafety_ = false;
     eSoftLink<xEntity::eEntity> attackTarget_;
     Utility::QuantTimer safetyTimer_;
-    Utility::QuantTimer updateTimer_;
-    QuantTimer elixirTimer_;
     QuantTimer safetyCheckTimer_;
     QuantTimer askTimer_;
     std::array<std::unique_ptr<TaskList>, 2> strategies_;

@@ -33,14 +33,26 @@ constexpr float kHelpShare = 0.6f;
 
 void Behaviour::OnNotify(xEntity::eNotify& notify)
 {
+    // The one notification of every quant, before anything else: the tasks
+    // take their steps through Update, a few times a second, and none
+    // listens to the quant, so it stays here.
+    if ((uint32_t(notify) & ~xEntity::NOTIFY_ANSWERED) == uint32_t(xEntity::NC_Quant::Id())) {
+        Quant();
+        return;
+    }
+    OnOtherNotify(notify);
+}
+
+void Behaviour::OnOtherNotify(xEntity::eNotify& notify)
+{
     const uint32_t code = uint32_t(notify) & ~xEntity::NOTIFY_ANSWERED;
     if (code == xEntity::NOTIFY_OWNER_SET) {
         for (const std::unique_ptr<TaskList>& list : strategies_)
             if (list)
                 for (Task* task : *list)
                     task->Init(Owner(), GetPurchaser(), GetTargetManager());
-        if (suspended_)
-            Utility::SetQuantNotify(this, false);
+        // A unit loaded suspended keeps its quant: the quant's lock check
+        // frees it once its knockback is over.
         OnAttached();
         return;
     }

@@ -48,6 +48,16 @@ void ReportMotive() { ReportError(Behaviour::kMotiveWhere, "Udefined type <Motiv
 
 void Behaviour::Quant()
 {
+    // Most quants of a started unit: neither timer due, nothing forced,
+    // nothing locked; the road below would change nothing either.
+    if (isStart_ && !lock_ && !isForce_ && elixirTimer_.Armed() && eQuantImpl::current < elixirTimer_.timer.due &&
+        !Due(updateTimer_))
+        return;
+    UpdateRoad();
+}
+
+void Behaviour::UpdateRoad()
+{
     if (!Alive() || !xScene::eScene::the || !xScene::eScene::the->GameMode())
         return;
     if (lock_) {
@@ -59,8 +69,6 @@ void Behaviour::Quant()
             Resume();
         if (Unit* unit = Extender<Unit>(Owner()))
             unit->UnlockInteract();
-        if (lock_)
-            return;
     }
     if (!isStart_) {
         if (newStrategy_ != kNoStrategy) {

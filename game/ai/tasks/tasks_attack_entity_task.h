@@ -1,8 +1,8 @@
 #pragma once
 // Attacks one entity, the one its record names.
-#include "game/ai/tasks/tasks_task_of.h"
 #include "game/ai/ai_success.h"
 #include "game/ai/ai_task_params.h"
+#include "game/ai/tasks/tasks_task_of.h"
 
 namespace Game::AI {
 

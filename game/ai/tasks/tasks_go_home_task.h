@@ -1,7 +1,7 @@
 #pragma once
 // Takes the unit into its home and out again at a given place.
-#include "game/ai/tasks/tasks_task_of.h"
 #include "game/ai/ai_static_params.h"
+#include "game/ai/tasks/tasks_task_of.h"
 
 namespace Game::AI {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Takes the collected duty to a building of the given classes.
-#include "game/ai/tasks/tasks_task_of.h"
 #include "game/ai/ai_task_params.h"
+#include "game/ai/tasks/tasks_task_of.h"
 
 namespace Game::AI {
 

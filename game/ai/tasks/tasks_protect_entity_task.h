@@ -1,8 +1,8 @@
 #pragma once
 // Keeps near an entity and fights those who attack it.
-#include "game/ai/tasks/tasks_task_of.h"
 #include "game/ai/ai_success.h"
 #include "game/ai/ai_task_params.h"
+#include "game/ai/tasks/tasks_task_of.h"
 
 namespace Game::AI {
 

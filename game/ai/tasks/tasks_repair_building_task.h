@@ -1,7 +1,7 @@
 #pragma once
 // Repairs a damaged building of the unit's kingdom.
-#include "game/ai/tasks/tasks_task_of.h"
 #include "game/ai/ai_task_params.h"
+#include "game/ai/tasks/tasks_task_of.h"
 
 namespace Game::AI {
 

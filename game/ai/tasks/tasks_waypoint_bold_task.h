@@ -1,7 +1,7 @@
 #pragma once
 // Walks a waypoint group, fighting on the way when aggressive.
-#include "game/ai/tasks/tasks_task_of.h"
 #include "game/ai/ai_static_params.h"
+#include "game/ai/tasks/tasks_task_of.h"
 
 namespace Game::AI {
 

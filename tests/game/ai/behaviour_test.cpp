@@ -9,6 +9,9 @@
 #include "game/ai/ai_behaviour_codes.h"
 #include "game/ai/ai_order.h"
 #include "game/extenders/extenders_codes.h"
+#include "game/extenders/extenders_health.h"
+#include "game/sound/sound_ask_manager.h"
+#include "game/units/units_entity_classes.h"
 #include "game/units/units_unit.h"
 #include "scene/entity/entity_api.h"
 #include "support/console_capture.h"
@@ -153,6 +156,28 @@ TEST(BehaviourTest, SuspensionUndoesOnlyWhatItDid)
     }
 }
 
+TEST(BehaviourTest, ALoadedKnockbackLockEndsOnceTheKnockbackIsOver)
+{
+    BehaviourWorld world;
+    world.Start();
+    world.unit->ExtenderCreate("test_knockback");
+    TestBehaviour& behaviour = *world.behaviour;
+    behaviour.SetCurrentTask(behaviour.Everyday("RandomWalkTask"));
+    behaviour.LockByKnockback();
+    const std::string saved = xTest::Written([&](auto& w) { behaviour.Store(w, nullptr); }, 1024);
+    xEntity::eEntity* other = world.Unit();
+    other->ExtenderCreate("test_knockback");
+    TestBehaviour& loaded = *Game::Extender<TestBehaviour>(other);
+    xTest::eTextReader reader(saved);
+    loaded.Load(reader.reader);
+    ASSERT_TRUE(loaded.IsSuspended());
+    ASSERT_TRUE(loaded.IsLockSafetyMode());
+    world.Step(10);
+    EXPECT_EQ(loaded.Lock(), 0u);
+    EXPECT_FALSE(loaded.IsSuspended());
+    EXPECT_FALSE(loaded.IsLockSafetyMode());
+}
+
 TEST(BehaviourTest, ABannerLockWithoutATaskStopsUpdatesWithoutSuspending)
 {
     BehaviourWorld world;
@@ -235,6 +260,40 @@ TEST(BehaviourTest, AttackReportsReachTheReactionWithTheirReason)
     Game::AI::NC_HitBy(enemy).Send(world.unit);
     Game::AI::NC_AttackerSeen(enemy).Send(world.unit);
     EXPECT_EQ(behaviour.attacks.size(), 3u);
+}
+
+TEST(BehaviourTest, AHurtHeroWithoutAPotionCallsForHelp)
+{
+    struct Case {
+        const char* name;
+        const char* classes[2];
+        float health;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"hero at 60 %", {"hero", nullptr}, 60.0f, true},
+        {"hero at 61 %", {"hero", nullptr}, 61.0f, false},
+        {"cleric hero", {"hero", "cleric"}, 10.0f, false},
+        {"no hero", {nullptr, nullptr}, 10.0f, false},
+    };
+    for (const Case& c : cases) {
+        BehaviourWorld world;
+        world.unit->ExtenderCreate("health");
+        for (const char* name : c.classes)
+            if (name)
+                Game::Extender<Game::EntityClasses>(world.unit)->Add(eTag(name));
+        Game::Extender<Game::Health>(world.unit)->SetValue(Utility::ValueBounds<float>(c.health, 0.0f, 100.0f), true);
+        Game::Sound::AskManager::Clear();
+        // A negative amount: the remark, and nothing after it.
+        Game::NC_Damaged(nullptr, -1.0f).Send(world.unit);
+        const auto& asked = Game::Sound::AskManager::Asked();
+        ASSERT_EQ(asked.size(), c.asks ? 1u : 0u) << c.name;
+        if (c.asks) {
+            EXPECT_EQ(asked[0].reply, eTag("help"));
+        }
+        EXPECT_TRUE(world.behaviour->attacks.empty()) << c.name;
+    }
+    Game::Sound::AskManager::Clear();
 }
 
 TEST(BehaviourTest, ACallForHelpIsAnsweredForTheOwnBuildingAndByChanceForAnother)

@@ -22,7 +22,10 @@
 // "typenecessity" block (necessities in range, weights adding up to 1 or
 // all 0) and the second as an enchant (its type one of the four or none),
 // and the four target managers' blocks are read into a manager each and
-// copied; the items and effect attachments are among the extenders.
+// copied; the items and effect attachments are among the extenders. A
+// behaviour with tasks in both strategies reads both blocks the same way:
+// its lock bits, strategies and current task stay among its own, and its
+// entity references name no entity that is gone.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -35,6 +38,7 @@
 
 #include "base/global_module.h"
 #include "game/ai/ai_abstract_doll.h"
+#include "game/ai/ai_behaviour.h"
 #include "game/ai/ai_emotions_manager.h"
 #include "game/ai/ai_enchant.h"
 #include "game/ai/ai_foot_mover.h"
@@ -45,6 +49,7 @@
 #include "game/ai/ai_peasant_target_manager.h"
 #include "game/ai/ai_purchaser.h"
 #include "game/ai/ai_sensor.h"
+#include "game/ai/ai_task.h"
 #include "game/ai/ai_taxer_target_manager.h"
 #include "game/animation/animation_fsm.h"
 #include "game/animation/animation_work_table.h"
@@ -247,6 +252,28 @@ void ReadManager(const uint8_t* data, size_t size)
     copy.Store(writer);
 }
 
+// A behaviour with a task of each strategy, as a concrete one makes it.
+std::unique_ptr<Game::AI::Behaviour> MakeBehaviour()
+{
+    auto behaviour = std::make_unique<Game::AI::Behaviour>();
+    for (const char* name : {"WaypointBoldTask", "AttackEntityTask"})
+        behaviour->AddTask(Game::AI::kGolem, Game::AI::CreateTask(name));
+    for (const char* name : {"RandomWalkTask", "SleepTask"})
+        behaviour->AddTask(Game::AI::kEveryday, Game::AI::CreateTask(name));
+    return behaviour;
+}
+
+void CheckBehaviour(const Game::AI::Behaviour& behaviour)
+{
+    Check((behaviour.Lock() & ~3u) == 0);
+    for (int32_t strategy : {behaviour.GetCurrentStrategy(), behaviour.GetNewStrategy()})
+        Check(strategy >= Game::AI::kGolem && strategy <= Game::AI::kNoStrategy);
+    if (const Game::AI::Task* task = behaviour.CurrentTask())
+        Check(behaviour.FindTask(Game::AI::kGolem, task->GetId()) == task ||
+              behaviour.FindTask(Game::AI::kEveryday, task->GetId()) == task);
+    Check(behaviour.Fighter() == nullptr && behaviour.AttackTarget() == nullptr);
+}
+
 // The machine's shared work table, or null.
 const Game::Animation::WorkTable* Table(const xEntity::eExtender& extender)
 {
@@ -289,6 +316,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // A save never adds work states to the table its prototype shares.
         if (table)
             Check(Table(*instance) == table && table->Count() == works);
+        Store(*prototype, *instance);
+        Store(*instance, *prototype);
+    }
+    {
+        const std::unique_ptr<Game::AI::Behaviour> prototype = MakeBehaviour();
+        if (Read(*prototype, bytes.data(), first))
+            CheckBehaviour(*prototype);
+        const std::unique_ptr<Game::AI::Behaviour> instance = MakeBehaviour();
+        instance->MakeInstance(prototype.get(), 0);
+        if (Read(*instance, bytes.data() + second, bytes.size() - second))
+            CheckBehaviour(*instance);
         Store(*prototype, *instance);
         Store(*instance, *prototype);
     }

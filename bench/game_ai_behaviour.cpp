@@ -1,0 +1,147 @@
+// The behaviour in the scene's quant: one Quant of 100, 1,000 and 5,000
+// units in game mode, each with a death (alive, deaf), a mover
+// that stands and a behaviour whose
+// "everyday" walk keeps working (a stub task), the quant clock moving 16 ms
+// a quant, so that each unit decides about every sixth quant and waits for
+// its update timer in the others: the behaviour is the one handler. Beside it
+// the scene quant's hand-written floor (scene_quant_floor.h) of one handler
+// an entity, each writing a float. "ratio" (ours / floor) is the target, at
+// most 1.5, and "ns_per_unit" flat in the count; "allocs" (heap allocations
+// per quant) stays 0.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "base/global_module.h"
+#include "game/ai/ai_behaviour.h"
+#include "game/ai/ai_mover.h"
+#include "game/death/death_death.h"
+#include "game/engine_control/engine_control_registration.h"
+#include "heap_counting.h"
+#include "loombase/quant.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_extenders.h"
+#include "scene/scene/scene.h"
+#include "scene_quant_floor.h"
+#include "tests/game/support/base_only_task.h"
+
+namespace {
+
+constexpr uint32_t kStepMs = 16;
+
+// A walk that never ends.
+class Walk : public BaseOnlyTask {
+public:
+    void OnStart() override { Status(Game::AI::TaskStatus::Working); }
+};
+
+// Starts its walk whenever the motive asks.
+class WalkingBehaviour : public Game::AI::Behaviour {
+public:
+    WalkingBehaviour() { AddTask(Game::AI::kEveryday, walk_ = new Walk); }
+    eResource* NewObject(unsigned long) const override { return new WalkingBehaviour; }
+    void OnWorkMotive(const char*) override { StartTask(walk_); }
+    void OnRelaxationMotive(const char*) override { StartTask(walk_); }
+
+private:
+    Walk* walk_;
+};
+
+// Alive, and hears nothing: the behaviour is the one handler of the quant.
+class LivingDeath : public Game::Death {
+public:
+    eResource* NewObject(unsigned long) const override { return new LivingDeath; }
+    void OnNotify(xEntity::eNotify&) override {}
+};
+
+// Takes the behaviour's mode changes and stops in silence.
+class StandingMover : public Game::AI::eIMover {
+public:
+    eResource* NewObject(unsigned long) const override { return new StandingMover; }
+    void IdleAgainStopMoving() override {}
+    void SetMoveMode(Game::AI::MoveMode) override {}
+};
+
+struct OpenEntity : xEntity::eEntity {
+    using eEntity::ExtenderAdd;
+};
+
+struct BehaviourWorld {
+    explicit BehaviourWorld(int units) : units(units)
+    {
+        static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+        (void)started;
+        scene.Create();
+        scene.GameMode(true);
+        static const xEntity::eEntity* prototype = new xEntity::eEntity;
+        for (int i = 0; i < units; ++i) {
+            auto* unit = new OpenEntity;
+            unit->MakeInstance(prototype, 0);
+            scene.RegisterEntity(unit, true);
+            unit->ExtenderAdd(new LivingDeath);
+            unit->ExtenderAdd(new StandingMover);
+            unit->ExtenderAdd(new WalkingBehaviour);
+            unit->Spawn();
+        }
+        eQuantImpl::delta = kStepMs * 0.001f;
+        // Every unit has started, chosen its walk and shown itself.
+        for (int i = 0; i < 200; ++i)
+            Quant();
+    }
+    ~BehaviourWorld() { scene.Destroy(); }
+
+    void Quant()
+    {
+        eQuantImpl::current += kStepMs;
+        scene.Quant();
+    }
+
+    int units;
+    xScene::eScene scene;
+};
+
+using FloorHandler = xSceneBench::eFloorHandler<sizeof(WalkingBehaviour)>;
+struct FloorWrite : FloorHandler {
+    void Quant() override { value += 0.04f; }
+    float value = 0.0f;
+};
+
+struct FloorWorld {
+    explicit FloorWorld(int units)
+    {
+        for (int i = 0; i < units; ++i)
+            floor.Add({new FloorWrite});
+    }
+    void Quant() const { floor.Quant(); }
+
+    xSceneBench::eQuantFloor<sizeof(WalkingBehaviour), sizeof(xEntity::eExtenders), sizeof(OpenEntity)> floor;
+};
+
+void BM_Behaviour_Quant(benchmark::State& state)
+{
+    const int units = int(state.range(0));
+    BehaviourWorld world(units);
+    const FloorWorld floor(units);
+    using clock = std::chrono::steady_clock;
+    clock::duration ours{}, floorTime{};
+    const uint64_t start = xBench::Allocations();
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        world.Quant();
+        const auto t1 = clock::now();
+        floor.Quant();
+        benchmark::ClobberMemory();
+        floorTime += clock::now() - t1;
+        ours += t1 - t0;
+    }
+    const double quants = double(state.iterations());
+    state.counters["allocs"] = double(xBench::Allocations() - start) / quants;
+    state.counters["ns_per_unit"] = std::chrono::duration<double>(ours).count() / quants / units * 1e9;
+    state.counters["floor_ns_per_unit"] = std::chrono::duration<double>(floorTime).count() / quants / units * 1e9;
+    state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(floorTime).count();
+}
+BENCHMARK(BM_Behaviour_Quant)->ArgName("units")->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
