@@ -7,7 +7,11 @@
 // the scene quant's hand-written floor (scene_quant_floor.h) of one handler
 // an entity, each writing a float. "ratio" (ours / floor) is the target, at
 // most 1.5, and "ns_per_unit" flat in the count; "allocs" (heap allocations
-// per quant) stays 0.
+// per quant) stays 0. BM_Behaviour_QuantDispatchOnly runs the same units
+// whose behaviour returns at once from the quant: what the scene's dispatch
+// and the units' layout cost beside the floor, and, at 100 units, the
+// scene's own passes of every quant (its spatial pairs), the same at every
+// count.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +22,7 @@
 #include "game/ai/ai_behaviour.h"
 #include "game/ai/ai_mover.h"
 #include "game/death/death_death.h"
+#include "scene/entity/entity_notify_codes.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "heap_counting.h"
 #include "loombase/quant.h"
@@ -64,12 +69,26 @@ public:
     void SetMoveMode(Game::AI::MoveMode) override {}
 };
 
+// After its start, hears the quant and does nothing with it: the scene's
+// dispatch to as many units, laid out alike, without the behaviour's work.
+class DeafBehaviour : public WalkingBehaviour {
+public:
+    eResource* NewObject(unsigned long) const override { return new DeafBehaviour; }
+    void OnNotify(xEntity::eNotify& notify) override
+    {
+        if (!deaf || uint32_t(notify) != uint32_t(xEntity::NC_Quant::Id()))
+            WalkingBehaviour::OnNotify(notify);
+    }
+    static bool deaf;
+};
+bool DeafBehaviour::deaf = false;
+
 struct OpenEntity : xEntity::eEntity {
     using eEntity::ExtenderAdd;
 };
 
 struct BehaviourWorld {
-    explicit BehaviourWorld(int units) : units(units)
+    explicit BehaviourWorld(int units, bool deaf = false) : units(units)
     {
         static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
         (void)started;
@@ -82,15 +101,20 @@ struct BehaviourWorld {
             scene.RegisterEntity(unit, true);
             unit->ExtenderAdd(new LivingDeath);
             unit->ExtenderAdd(new StandingMover);
-            unit->ExtenderAdd(new WalkingBehaviour);
+            unit->ExtenderAdd(deaf ? new DeafBehaviour : new WalkingBehaviour);
             unit->Spawn();
         }
         eQuantImpl::delta = kStepMs * 0.001f;
         // Every unit has started, chosen its walk and shown itself.
         for (int i = 0; i < 200; ++i)
             Quant();
+        DeafBehaviour::deaf = deaf;
     }
-    ~BehaviourWorld() { scene.Destroy(); }
+    ~BehaviourWorld()
+    {
+        DeafBehaviour::deaf = false;
+        scene.Destroy();
+    }
 
     void Quant()
     {
@@ -119,10 +143,10 @@ struct FloorWorld {
     xSceneBench::eQuantFloor<sizeof(WalkingBehaviour), sizeof(xEntity::eExtenders), sizeof(OpenEntity)> floor;
 };
 
-void BM_Behaviour_Quant(benchmark::State& state)
+void QuantBesideFloor(benchmark::State& state, bool deaf)
 {
     const int units = int(state.range(0));
-    BehaviourWorld world(units);
+    BehaviourWorld world(units, deaf);
     const FloorWorld floor(units);
     using clock = std::chrono::steady_clock;
     clock::duration ours{}, floorTime{};
@@ -142,6 +166,12 @@ void BM_Behaviour_Quant(benchmark::State& state)
     state.counters["floor_ns_per_unit"] = std::chrono::duration<double>(floorTime).count() / quants / units * 1e9;
     state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(floorTime).count();
 }
+void BM_Behaviour_Quant(benchmark::State& state) { QuantBesideFloor(state, false); }
 BENCHMARK(BM_Behaviour_Quant)->ArgName("units")->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The same units whose behaviour hears the quant and returns: what the
+// scene's dispatch and the units' layout cost beside the floor.
+void BM_Behaviour_QuantDispatchOnly(benchmark::State& state) { QuantBesideFloor(state, true); }
+BENCHMARK(BM_Behaviour_QuantDispatchOnly)->ArgName("units")->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The behaviour's notifications: the registration in its fixed order, the
 // owner-set pass, and what the base does with each code.
+#include "base/color.h"
 #include "base/console.h"
 #include "game/ai/ai_behaviour.h"
 #include "game/ai/ai_behaviour_codes.h"
@@ -28,6 +29,8 @@ struct Code {
 };
 
 constexpr float kHelpShare = 0.6f;
+// The colour of the answered calls for help.
+constexpr eRGBAColor kCyan(0, 255, 255, 255);
 
 }  // namespace
 
@@ -156,12 +159,12 @@ void Behaviour::OnCallForHelp(xEntity::eNotify& notify)
     const xEntity::eEntity* own = unit->OwnerBuilding();
     if (own && call.building && own->Id() == call.building->Id()) {
         if (HandleAttacker(true, false, 3, call.attacker))
-            xConsole::eWriter(0) << "SOS owner guild \"" << xEntity::Name(owner) << "\"\n";
+            xConsole::eWriter(0) << kCyan << "SOS owner guild \"" << xEntity::Name(owner) << "\"\n";
         return;
     }
     const float r = float(xRnd::randomizer->Next()) / 16777216.0f;
     if (r <= unit->sos && HandleAttacker(true, false, 3, call.attacker))
-        xConsole::eWriter(0) << "SOS building \"" << xEntity::Name(owner) << "\" id " << unsigned(owner->ActorId())
+        xConsole::eWriter(0) << kCyan << "SOS building \"" << xEntity::Name(owner) << "\" id " << unsigned(owner->ActorId())
                              << " success {" << r << ", " << unit->sos << "}\n";
 }
 
