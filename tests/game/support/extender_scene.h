@@ -26,8 +26,10 @@ public:
     ~ExtenderScene()
     {
         scene.Destroy();
-        // The prototype registry that raw-id look-ups made.
+        // The prototype registry that raw-id look-ups made, and the scene's
+        // modules (the path profiles) that blocked tests made.
         GlobalDestroy("mod");
+        GlobalDestroy("scene");
         eQuantImpl::current = savedTime_;
         eQuantImpl::delta = savedDelta_;
     }
