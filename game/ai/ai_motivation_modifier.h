@@ -65,3 +65,7 @@ GAME_API void RegisterMotivationModifiers();
 GAME_API void ReactToDanger(xEntity::eEntity* owner);
 
 }  // namespace Game::AI
+
+// The modifier factory's one instance pointer (ai_motivation_modifier.cpp).
+template <>
+GAME_API Game::AI::MotivationModifierFactory* Game::AI::MotivationModifierFactory::instance;

@@ -104,3 +104,7 @@ using ItemFactory = Utility::ObjectFactory<InventoryItem, string>;
 GAME_API string MakeIconName(const string& name);
 
 }  // namespace Game
+
+// The item factory's one instance pointer (inventoryitems_item.cpp).
+template <>
+GAME_API Game::ItemFactory* Game::ItemFactory::instance;
