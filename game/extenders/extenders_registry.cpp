@@ -11,6 +11,7 @@
 #include "game/ai/ai_motivator.h"
 #include "game/ai/ai_safety_emitter.h"
 #include "game/ai/ai_sensor.h"
+#include "game/ai/behaviours/behaviours_hero_behaviour.h"
 #include "game/animation/animation_anim_notifier.h"
 #include "game/animation/animation_circle_move.h"
 #include "game/animation/animation_creatures_anim.h"
@@ -101,6 +102,7 @@ constexpr Row kExtenders[] = {
     {"itemsattachment", &Make<ItemsAttachment>}, {"fxattachment", &Make<FXAttachment>},
     {"motivator", &Make<AI::Motivator>},
     {"motivationmodifier", &Make<AI::MotivationModifierExtender>},
+    {"behaviour.herobehaviour", &Make<AI::HeroBehaviour>},
 };
 
 struct Command {
