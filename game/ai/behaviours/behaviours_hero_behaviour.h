@@ -55,6 +55,9 @@ public:
 
     // The base keys, then "party_id" and "party_rank".
     void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const override;
+    // The purchaser's and the target manager's part: nothing, their
+    // tables live in the definition.
+    void Store(xIo::xSdl::eWriter&) const override {}
     // "party_id", "party_rank", "crazy_factor", "purchasemanager",
     // "herotargetmanager", then the base keys.
     void LoadIt(xIo::xSdl::eReaderIterator& item) override;

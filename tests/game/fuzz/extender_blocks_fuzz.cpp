@@ -25,7 +25,8 @@
 // copied; the items and effect attachments are among the extenders. A
 // behaviour with tasks in both strategies reads both blocks the same way:
 // its lock bits, strategies and current task stay among its own, and its
-// entity references name no entity that is gone.
+// entity references name no entity that is gone; a hero behaviour does the
+// same, and its shopping tables keep their bounds too.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -51,6 +52,7 @@
 #include "game/ai/ai_sensor.h"
 #include "game/ai/ai_task.h"
 #include "game/ai/ai_taxer_target_manager.h"
+#include "game/ai/behaviours/behaviours_hero_behaviour.h"
 #include "game/animation/animation_fsm.h"
 #include "game/animation/animation_work_table.h"
 #include "game/engine_control/engine_control_registration.h"
@@ -274,6 +276,23 @@ void CheckBehaviour(const Game::AI::Behaviour& behaviour)
     Check(behaviour.Fighter() == nullptr && behaviour.AttackTarget() == nullptr);
 }
 
+void CheckPurchaser(const Game::AI::Purchaser& purchaser)
+{
+    float sum = 0.0f;
+    for (int type = 0; type < Game::AI::kPurchaseTypes; ++type) {
+        Check(purchaser.necessity[size_t(type)] >= 0 && purchaser.necessity[size_t(type)] < Game::AI::kNecessities);
+        sum += purchaser.weight[size_t(type)];
+    }
+    Check(sum == 0.0f || (sum > 0.999f && sum < 1.001f));
+}
+
+void CheckHero(const Game::AI::HeroBehaviour& hero)
+{
+    CheckBehaviour(hero);
+    CheckPurchaser(hero);
+    Check(hero.AdventureList().size() == 7);
+}
+
 // The machine's shared work table, or null.
 const Game::Animation::WorkTable* Table(const xEntity::eExtender& extender)
 {
@@ -330,6 +349,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Store(*prototype, *instance);
         Store(*instance, *prototype);
     }
+    {
+        Game::AI::HeroBehaviour prototype;
+        if (Read(prototype, bytes.data(), first))
+            CheckHero(prototype);
+        Game::AI::HeroBehaviour instance;
+        instance.MakeInstance(&prototype, 0);
+        if (Read(instance, bytes.data() + second, bytes.size() - second))
+            CheckHero(instance);
+        Store(prototype, instance);
+        Store(instance, prototype);
+    }
     Game::AudibleProperty audible;
     Read(audible, bytes.data(), first);
     Game::AudibleProperty saved;
@@ -342,14 +372,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // A hero behaviour's "typenecessity" and an enchant's stored block.
     Game::AI::Purchaser purchaser;
-    if (ReadSerialized(purchaser, bytes.data(), first)) {
-        float sum = 0.0f;
-        for (int type = 0; type < Game::AI::kPurchaseTypes; ++type) {
-            Check(purchaser.necessity[size_t(type)] >= 0 && purchaser.necessity[size_t(type)] < Game::AI::kNecessities);
-            sum += purchaser.weight[size_t(type)];
-        }
-        Check(sum == 0.0f || (sum > 0.999f && sum < 1.001f));
-    }
+    if (ReadSerialized(purchaser, bytes.data(), first))
+        CheckPurchaser(purchaser);
     Game::Enchant enchant;
     if (ReadSerialized(enchant, bytes.data() + second, bytes.size() - second))
         Check(enchant.type == Game::AI::kPurchaseNone ||
