@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/event.h"
+#include "base/event_value.h"
 #include "game/ai/ai_success.h"
 #include "game/ai/behaviours/behaviours_hero_behaviour.h"
 #include "game/ai/tasks/tasks_answers.h"
@@ -265,6 +267,25 @@ TEST(HeroBehaviourTest, AnAttackerIsFoughtAtOnce)
     ASSERT_NE(attack->GetSuccess(), nullptr);
     EXPECT_EQ(attack->GetSuccess()->score, 100.0f);
     EXPECT_EQ(attack->GetSuccess()->target.Get(), enemy);
+}
+
+TEST(HeroBehaviourTest, AHeroInAPartyLeavesItWhenThatPartyIsDissolved)
+{
+    HeroWorld world;
+    auto dissolve = [](int id) {
+        const eEventValue<int> data(&id);
+        eEvent(Game::AI::Behaviour::kPartyDissolved, &data).Send();
+    };
+    world.behaviour->SetPartyId(4);
+    world.behaviour->SetPartyRank(1);
+    // Set twice, it is still heard once.
+    world.behaviour->SetPartyId(4);
+    dissolve(5);
+    EXPECT_EQ(world.behaviour->GetPartyId(), 4);
+    dissolve(4);
+    EXPECT_EQ(world.behaviour->GetPartyId(), -1);
+    EXPECT_EQ(world.behaviour->GetPartyRank(), -1);
+    EXPECT_TRUE(world.reports.lines.empty());
 }
 
 TEST(HeroBehaviourTest, ThePartyIsStoredAndTheDefinitionIsCopied)
