@@ -5,7 +5,7 @@
 // a quant, so that each unit decides about every sixth quant and waits for
 // its update timer in the others: the behaviour is the one handler. Beside it
 // the scene quant's hand-written floor (scene_quant_floor.h) of one handler
-// an entity, each writing a float. "ratio" (ours / floor) is the target, at
+// an entity, each asking its own update timer against the quant clock. "ratio" (ours / floor) is the target, at
 // most 1.5, and "ns_per_unit" flat in the count; "allocs" (heap allocations
 // per quant) stays 0. BM_Behaviour_QuantDispatchOnly runs the same units
 // whose behaviour returns at once from the quant: what the scene's dispatch
@@ -126,19 +126,35 @@ struct BehaviourWorld {
     xScene::eScene scene;
 };
 
+// The floor's handler does what the behaviour must do every quant: it
+// asks its update timer against the quant clock and, when due, arms it again
+// a period on, staggered from unit to unit.
 using FloorHandler = xSceneBench::eFloorHandler<sizeof(WalkingBehaviour)>;
-struct FloorWrite : FloorHandler {
-    void Quant() override { value += 0.04f; }
-    float value = 0.0f;
+struct FloorTimer : FloorHandler {
+    FloorTimer(const uint32_t* now, uint32_t due) : now(now), due(due) {}
+    void Quant() override
+    {
+        if (*now >= due)
+            due = *now + kPeriodMs;
+    }
+    static constexpr uint32_t kPeriodMs = 100;
+    const uint32_t* now;
+    uint32_t due;
 };
 
 struct FloorWorld {
     explicit FloorWorld(int units)
     {
         for (int i = 0; i < units; ++i)
-            floor.Add({new FloorWrite});
+            floor.Add({new FloorTimer(&now, uint32_t(i) % FloorTimer::kPeriodMs)});
     }
-    void Quant() const { floor.Quant(); }
+    void Quant()
+    {
+        now += kStepMs;
+        floor.Quant();
+    }
+
+    uint32_t now = 0;
 
     xSceneBench::eQuantFloor<sizeof(WalkingBehaviour), sizeof(xEntity::eExtenders), sizeof(OpenEntity)> floor;
 };
@@ -147,7 +163,7 @@ void QuantBesideFloor(benchmark::State& state, bool deaf)
 {
     const int units = int(state.range(0));
     BehaviourWorld world(units, deaf);
-    const FloorWorld floor(units);
+    FloorWorld floor(units);
     using clock = std::chrono::steady_clock;
     clock::duration ours{}, floorTime{};
     const uint64_t start = xBench::Allocations();

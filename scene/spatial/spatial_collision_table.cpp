@@ -3,6 +3,7 @@
 #include "scene/spatial/spatial_collision_table.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "scene/spatial/spatial_storage.h"
 
@@ -28,12 +29,16 @@ void eCollisionTable::Clear()
 {
     for (std::vector<eCollisionPair>& bucket : buckets_)
         bucket.clear();
+    std::fill(std::begin(occupied_), std::end(occupied_), 0);
+    words_ = 0;
 }
 
 void eCollisionTable::Destroy()
 {
     for (std::vector<eCollisionPair>& bucket : buckets_)
         std::vector<eCollisionPair>().swap(bucket);
+    std::fill(std::begin(occupied_), std::end(occupied_), 0);
+    words_ = 0;
     reserved_ = 0;
     cursorBucket_ = kBuckets;
     cursorWord_ = 0;
@@ -63,7 +68,9 @@ void eCollisionTable::Remove(eCollisionPair pair)
         }
         broken = broken || word->Now();
     }
+    words_ -= size_t(bucket.end() - kept);
     bucket.erase(kept, bucket.end());
+    Occupied(pair.Bucket(), !bucket.empty());
     if (broken && storage_)
         storage_->AddBrokenPair(pair);
 }
@@ -87,18 +94,20 @@ template <class Taken>
 void eCollisionTable::RemoveIdIf(int32_t id, Taken taken)
 {
     const uint32_t low = uint32_t(id) & 31;
-    auto sweep = [&](std::vector<eCollisionPair>& bucket, bool smaller) {
-        std::erase_if(bucket, [&](eCollisionPair pair) {
+    auto sweep = [&](uint32_t index, bool smaller) {
+        std::vector<eCollisionPair>& bucket = buckets_[index];
+        words_ -= std::erase_if(bucket, [&](eCollisionPair pair) {
             if ((smaller ? pair.Smaller() : pair.Larger()) != id)
                 return false;
             taken(pair);
             return true;
         });
+        Occupied(index, !bucket.empty());
     };
     for (uint32_t row = 0; row < 32; ++row)
-        sweep(buckets_[row * 32 + low], true);
+        sweep(row * 32 + low, true);
     for (uint32_t column = 0; column < 32; ++column)
-        sweep(buckets_[low * 32 + column], false);
+        sweep(low * 32 + column, false);
 }
 
 void eCollisionTable::RemoveId(int32_t id)
@@ -114,10 +123,21 @@ void eCollisionTable::RemoveId(int32_t id, std::vector<int32_t>& out, bool nowOn
     });
 }
 
+int32_t eCollisionTable::NextOccupied(int32_t from) const
+{
+    for (int32_t word = from >> 6; word < kBuckets / 64; ++word) {
+        // The bits of the buckets before from are dropped in its word.
+        const uint64_t bits = word == (from >> 6) ? occupied_[word] & (~uint64_t(0) << (from & 63)) : occupied_[word];
+        if (bits)
+            return word * 64 + std::countr_zero(bits);
+    }
+    return kBuckets;
+}
+
 eCollisionPair* eCollisionTable::Settle()
 {
     while (cursorBucket_ < kBuckets && cursorWord_ >= buckets_[size_t(cursorBucket_)].size()) {
-        ++cursorBucket_;
+        cursorBucket_ = NextOccupied(cursorBucket_ + 1);
         cursorWord_ = 0;
     }
     return cursorBucket_ < kBuckets ? &buckets_[size_t(cursorBucket_)][cursorWord_] : nullptr;
@@ -125,7 +145,7 @@ eCollisionPair* eCollisionTable::Settle()
 
 eCollisionPair* eCollisionTable::Begin()
 {
-    cursorBucket_ = 0;
+    cursorBucket_ = NextOccupied(0);
     cursorWord_ = 0;
     return Settle();
 }
@@ -136,14 +156,6 @@ eCollisionPair* eCollisionTable::Next()
         return nullptr;
     ++cursorWord_;
     return Settle();
-}
-
-size_t eCollisionTable::Count() const
-{
-    size_t count = 0;
-    for (const std::vector<eCollisionPair>& bucket : buckets_)
-        count += bucket.size();
-    return count;
 }
 
 size_t eCollisionTable::MemoryGap() const

@@ -71,6 +71,8 @@ public:
         if (bucket.size() == bucket.capacity())
             Reserve(bucket.size() + 1);
         bucket.push_back(pair);
+        ++words_;
+        Occupied(pair.Bucket(), true);
     }
     // Removes every word of the bucket with the pair's ids; each removed
     // word whose now bit is set is reported broken to the storage.
@@ -90,7 +92,7 @@ public:
 
     const std::vector<eCollisionPair>& Bucket(int32_t index) const { return buckets_[size_t(index)]; }
     // The number of words in the table.
-    size_t Count() const;
+    size_t Count() const { return words_; }
     // The bytes its buckets hold.
     size_t MemoryGap() const;
 
@@ -98,10 +100,22 @@ private:
     template <class Taken>
     void RemoveIdIf(int32_t id, Taken taken);
     eCollisionPair* Settle();
+    // Marks the bucket as holding words or not.
+    void Occupied(uint32_t bucket, bool holds)
+    {
+        const uint64_t bit = uint64_t(1) << (bucket & 63);
+        occupied_[bucket >> 6] = holds ? occupied_[bucket >> 6] | bit : occupied_[bucket >> 6] & ~bit;
+    }
+    // The first bucket at or after from that holds words, or kBuckets.
+    int32_t NextOccupied(int32_t from) const;
     // Every bucket gets room for at least count words.
     void Reserve(size_t count);
 
     std::vector<std::vector<eCollisionPair>> buckets_;
+    // One bit a bucket, set while it holds words: the walk over every word
+    // steps over the empty buckets without looking at them.
+    uint64_t occupied_[kBuckets / 64] = {};
+    size_t words_ = 0;
     // The room every bucket has: a power of two at or above the most words
     // one bucket has held, so that pairs wandering from bucket to bucket as
     // the areas move find room without allocating.

@@ -149,6 +149,9 @@ private:
     int32_t visited_ = 0;
     int32_t tested_ = 0;
     int32_t intersected_ = 0;
+    // At least the number of pairs whose word has a state bit set: while it
+    // is 0 and no area is marked, a Collide would leave every word as it is.
+    size_t contacts_ = 0;
     eStorageClass class_;
     // Reused between calls, so that filing and queries allocate nothing once
     // grown; no operation calls itself back, so one of each is enough.

@@ -55,7 +55,15 @@ void eStorage::AddBrokenPair(const eCollisionPair& pair) const
 void eStorage::Collide()
 {
     visited_ = tested_ = intersected_ = 0;
-    for (eCollisionPair* pair = table_.Begin(); pair; pair = table_.Next()) {
+    // Still areas that met neither at the last pass nor at the one before
+    // do not meet now, and nothing is reported: every pair is only counted.
+    if (changedIds_.empty() && !contacts_) {
+        visited_ = int32_t(table_.Count());
+        return;
+    }
+    contacts_ = 0;
+    for (eCollisionPair* pair = table_.Begin(); pair;
+         contacts_ += (pair->word & (kNow | kBefore)) ? 1 : 0, pair = table_.Next()) {
         ++visited_;
         uint32_t word = pair->word;
         const bool changed = Marked(pair->Smaller()) || Marked(pair->Larger());

@@ -141,4 +141,39 @@ TEST(SpatialPairTest, WordsWanderingBetweenBucketsKeepTheTablesMemory)
     EXPECT_EQ(table.Count(), 0u);
 }
 
+// Buckets emptied by either removal are stepped over by the walk and the
+// count, across the words of the occupancy bits; a bucket filled again is
+// walked again.
+TEST(SpatialPairTest, EmptiedBucketsAreSkippedAndRefilledOnesWalked)
+{
+    eCollisionTable table;
+    table.Create(nullptr);
+    // Buckets 63, 64, 65 and 1023.
+    const std::vector<eCollisionPair> added{eCollisionPair::Of(31, 33), eCollisionPair::Of(0, 2),
+                                            eCollisionPair::Of(1, 34), eCollisionPair::Of(31, 63)};
+    for (eCollisionPair pair : added)
+        table.Add(pair);
+    auto walked = [&] {
+        std::vector<uint32_t> buckets;
+        for (eCollisionPair* pair = table.Begin(); pair; pair = table.Next())
+            buckets.push_back(pair->Bucket());
+        return buckets;
+    };
+    EXPECT_EQ(walked(), (std::vector<uint32_t>{63, 64, 65, 1023}));
+    table.Remove(eCollisionPair::Of(0, 2));
+    table.RemoveId(63);
+    EXPECT_EQ(walked(), (std::vector<uint32_t>{63, 65}));
+    EXPECT_EQ(table.Count(), 2u);
+    table.RemoveId(31);
+    table.RemoveId(34);
+    EXPECT_EQ(table.Begin(), nullptr);
+    EXPECT_EQ(table.Count(), 0u);
+    table.Add(eCollisionPair::Of(63, 31));
+    table.Add(eCollisionPair::Of(2, 0));
+    EXPECT_EQ(walked(), (std::vector<uint32_t>{64, 1023}));
+    EXPECT_EQ(table.Count(), 2u);
+    table.Clear();
+    EXPECT_EQ(table.Begin(), nullptr);
+}
+
 }  // namespace

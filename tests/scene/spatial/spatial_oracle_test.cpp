@@ -297,6 +297,22 @@ TEST_F(SpatialOracleTest, ReportsAndQueriesAgreeWithBruteForce)
         if (HasFatalFailure())
             return;
     }
+    // Quants where nothing moves: the pairs in contact keep their reports.
+    for (int quant = kQuants; quant < kQuants + 3; ++quant) {
+        Collide(quant);
+        CheckTable("still", quant);
+        EXPECT_EQ(size_t(storage.Visited()), storage.Pairs().Count()) << quant;
+    }
+    // Once every area is gone, after the last contacts were broken, a pass
+    // counts the pairs left and reports nothing.
+    for (eThing& thing : things)
+        if (thing.area.Linked())
+            RemoveOne(thing, kQuants + 3);
+    for (int quant = kQuants + 3; quant < kQuants + 5; ++quant) {
+        Collide(quant);
+        EXPECT_EQ(size_t(storage.Visited()), storage.Pairs().Count()) << quant;
+        EXPECT_EQ(storage.Tested(), 0) << quant;
+    }
 }
 
 }  // namespace
