@@ -224,17 +224,30 @@ void BM_GameAiPurchase_ChooseCommodity(benchmark::State& state)
     int64_t calls = 0;
     CommodityType type = Game::Trading::kNoType;
     eTag name;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
+    // The three take turns at going first, so that none is always the one
+    // that finds the shop's data where the one before left it.
+    const auto runOurs = [&] {
         benchmark::DoNotOptimize(shopping.purchaser.ChooseCommodity(shopping.hero, shopping.building, type, name));
-        const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(floor.Run(30.0f));
-        const auto t2 = Clock::now();
-        benchmark::DoNotOptimize(floor.RunPriced(30.0f));
-        const auto t3 = Clock::now();
-        ours += t1 - t0;
-        plain += t2 - t1;
-        priced += t3 - t2;
+    };
+    const auto runPlain = [&] { benchmark::DoNotOptimize(floor.Run(30.0f)); };
+    const auto runPriced = [&] { benchmark::DoNotOptimize(floor.RunPriced(30.0f)); };
+    const auto timed = [](const auto& run, Clock::duration& total) {
+        const auto start = Clock::now();
+        run();
+        total += Clock::now() - start;
+    };
+    for (auto _ : state) {
+        switch (calls % 3) {
+        case 0:
+            timed(runOurs, ours), timed(runPlain, plain), timed(runPriced, priced);
+            break;
+        case 1:
+            timed(runPlain, plain), timed(runPriced, priced), timed(runOurs, ours);
+            break;
+        default:
+            timed(runPriced, priced), timed(runOurs, ours), timed(runPlain, plain);
+            break;
+        }
         ++calls;
     }
     const auto micro = [&](Clock::duration d) { return std::chrono::duration<double>(d).count() / double(calls) * 1e6; };
