@@ -2,11 +2,13 @@
 // commodities of each of the nine commodity types, none of which the hero
 // can afford, so that every ranked type walks its whole list. Beside it
 // the hand-written floor: the twenty (deficit, type) pairs sorted by a
-// plain comparator and the seller's same lists scanned, each commodity
-// priced once through the commodity's price, with the same price test.
-// "ratio" (ours / floor) is the target, at most 1.5. Then a decoration
-// file of about 1 MB read into the tables, beside the bare XML load of the
-// same bytes, reported as "ratio".
+// plain comparator and the seller's same lists scanned with the same price
+// test, each price read straight from the commodity's price field (the
+// cheapest way the data allows). "ratio" (ours / floor) is the target, at
+// most 1.5. "ratio_priced" is reported beside it: a floor that asks each
+// commodity's price operation once per list instead of reading the field.
+// Then a decoration file of about 1 MB read into the tables, beside the
+// bare XML load of the same bytes, reported as "ratio".
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -135,7 +137,8 @@ xEntity::eExtender* Make()
 }
 
 // The floor: plain pairs sorted by a plain comparator, then the seller's
-// lists scanned, each commodity priced once as the rules need.
+// lists scanned. Priced, each list's prices are asked of the commodities
+// once; plain, each commodity's price field is read where it is compared.
 struct Floor {
     std::array<float, 20> weight{};
     std::array<int, 20> necessity{};
@@ -144,7 +147,7 @@ struct Floor {
     Game::Trading::EntitySeller* seller = nullptr;
     const xEntity::eEntity* hero = nullptr;
 
-    int Run(float gold) const
+    std::array<std::pair<float, int>, 20> Ranked() const
     {
         std::array<std::pair<float, int>, 20> ranked;
         for (int i = 0; i < 20; ++i)
@@ -156,10 +159,28 @@ struct Floor {
                 return a.first > b.first;
             return a.second < b.second;
         });
+        return ranked;
+    }
+
+    [[gnu::noinline]] int Run(float gold) const
+    {
+        int found = -1;
+        for (const auto& entry : Ranked()) {
+            if (entry.second == 0)
+                continue;
+            for (const Commodity* commodity : seller->GetOrders(listOf[size_t(entry.second)], true))
+                if (commodity->price.Get(0) <= gold)
+                    found = entry.second;
+        }
+        return found;
+    }
+
+    [[gnu::noinline]] int RunPriced(float gold) const
+    {
         std::array<std::vector<float>, 15> prices;
         const Game::KingdomDescriptor kingdom;
         int found = -1;
-        for (const auto& entry : ranked) {
+        for (const auto& entry : Ranked()) {
             if (entry.second == 0)
                 continue;
             const CommodityType type = listOf[size_t(entry.second)];
@@ -199,23 +220,42 @@ void BM_GameAiPurchase_ChooseCommodity(benchmark::State& state)
         floor.listOf[i] = Game::Trading::kElixir;
 
     using Clock = std::chrono::steady_clock;
-    Clock::duration ours{}, plain{};
+    Clock::duration ours{}, plain{}, priced{};
     int64_t calls = 0;
     CommodityType type = Game::Trading::kNoType;
     eTag name;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
+    // The three take turns at going first, so that none is always the one
+    // that finds the shop's data where the one before left it.
+    const auto runOurs = [&] {
         benchmark::DoNotOptimize(shopping.purchaser.ChooseCommodity(shopping.hero, shopping.building, type, name));
-        const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(floor.Run(30.0f));
-        const auto t2 = Clock::now();
-        ours += t1 - t0;
-        plain += t2 - t1;
+    };
+    const auto runPlain = [&] { benchmark::DoNotOptimize(floor.Run(30.0f)); };
+    const auto runPriced = [&] { benchmark::DoNotOptimize(floor.RunPriced(30.0f)); };
+    const auto timed = [](const auto& run, Clock::duration& total) {
+        const auto start = Clock::now();
+        run();
+        total += Clock::now() - start;
+    };
+    for (auto _ : state) {
+        switch (calls % 3) {
+        case 0:
+            timed(runOurs, ours), timed(runPlain, plain), timed(runPriced, priced);
+            break;
+        case 1:
+            timed(runPlain, plain), timed(runPriced, priced), timed(runOurs, ours);
+            break;
+        default:
+            timed(runPriced, priced), timed(runOurs, ours), timed(runPlain, plain);
+            break;
+        }
         ++calls;
     }
-    state.counters["us_ours"] = std::chrono::duration<double>(ours).count() / double(calls) * 1e6;
-    state.counters["us_floor"] = std::chrono::duration<double>(plain).count() / double(calls) * 1e6;
-    state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(plain).count();
+    const auto micro = [&](Clock::duration d) { return std::chrono::duration<double>(d).count() / double(calls) * 1e6; };
+    state.counters["us_ours"] = micro(ours);
+    state.counters["us_floor"] = micro(plain);
+    state.counters["us_floor_priced"] = micro(priced);
+    state.counters["ratio"] = micro(ours) / micro(plain);
+    state.counters["ratio_priced"] = micro(ours) / micro(priced);
 }
 BENCHMARK(BM_GameAiPurchase_ChooseCommodity)->Unit(benchmark::kMicrosecond);
 

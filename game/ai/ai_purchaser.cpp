@@ -96,13 +96,19 @@ std::array<float, kPurchaseTypes> Purchaser::Shares(xEntity::eEntity* hero)
 
 Purchaser::RankedList Purchaser::RankPurchaseTypes(xEntity::eEntity* hero)
 {
+    const RankedArray ranked = Rank(hero);
+    return RankedList(ranked.begin(), ranked.end());
+}
+
+Purchaser::RankedArray Purchaser::Rank(xEntity::eEntity* hero)
+{
     const std::array<float, kPurchaseTypes> share = Shares(hero);
-    RankedList ranked;
-    ranked.reserve(kPurchaseTypes);
+    RankedArray ranked;
     for (PurchaseType type = 0; type < kPurchaseTypes; ++type) {
         const int32_t most = limit[size_t(type)];
         const bool excluded = most != -1 && (most == 0 || most <= owned[size_t(type)]);
-        ranked.emplace_back(excluded ? Ranked(0.0f, kPurchaseNone) : Ranked(weight[size_t(type)] - share[size_t(type)], type));
+        ranked[size_t(type)] =
+            excluded ? Ranked(0.0f, kPurchaseNone) : Ranked(weight[size_t(type)] - share[size_t(type)], type);
     }
     // The weights follow the necessities, so "greater weight first" is
     // "lower necessity first"; excluded entries go last. The type ends

@@ -45,6 +45,7 @@ public:
     // The twenty types by necessity, then deficit, then type; excluded
     // ones last. Refreshes the owned counts.
     RankedList RankPurchaseTypes(xEntity::eEntity* hero);
+    using RankedArray = std::array<Ranked, kPurchaseTypes>;
     // True when the hero buys something at the shop; then the commodity's
     // type and name are written.
     bool ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, Trading::CommodityType& type, eTag& name);
@@ -71,11 +72,16 @@ private:
     // The possession share of every type, normalised; counts the bottles
     // and keeps the current costs.
     std::array<float, kPurchaseTypes> Shares(xEntity::eEntity* hero);
+    // The ranking in place, without a list to allocate.
+    RankedArray Rank(xEntity::eEntity* hero);
 
     // What the last ranking found the hero wearing and wielding: a choice
     // compares with them without asking again.
     float currentArmour_ = 0.0f;
     float currentWeapon_ = 0.0f;
+    // The prices a choice asks of the shop's commodities; kept so that a
+    // choice allocates nothing once it has been made before.
+    std::vector<float> prices_;
 };
 
 }  // namespace Game::AI

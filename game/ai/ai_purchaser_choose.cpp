@@ -1,5 +1,6 @@
 // The purchaser at a shop: the commodity it picks by the ranked types,
 // what the hero wears and wields, and the order it has the shop make.
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -83,29 +84,53 @@ struct Visit {
     const KingdomDescriptor& kingdom;
     float gold;
     bool accepts;
-    // The hero's unit type as the commodity names hold it: lower case.
-    string heroName;
     float currentArmour;
     float currentWeapon;
+    // Every list's prices, asked once a visit (several types walk the same
+    // list: four enchants, nine elixirs), one list after another.
+    std::vector<float>& prices;
 
-    // Each list's prices, asked once a visit: several types walk the same
-    // list (four enchants, nine elixirs).
+    // A list's place among the prices, and whether any of them is within
+    // the gold: a list with none has nothing to choose, whatever the rule,
+    // and is not walked again.
     struct Priced {
         const std::vector<Commodity*>* list = nullptr;
-        std::vector<float> prices;
+        size_t first = 0;
+        bool affordable = false;
     };
-    mutable std::array<Priced, kListTypes> priced;
+    mutable std::array<Priced, kListTypes> priced{};
+    // The hero's unit type as the commodity names hold it (lower case),
+    // made when a rule first compares with it.
+    mutable string heroName{};
+    mutable bool named = false;
 
-    const Priced& Prices(CommodityType type) const
+    const string& HeroName() const
+    {
+        if (!named) {
+            heroName = eTag(xEntity::Name(hero).c_str()).str();
+            named = true;
+        }
+        return heroName;
+    }
+
+    // The list's entry, priced; null when nothing on it is affordable.
+    const Priced* Affordable(CommodityType type) const
     {
         Priced& entry = priced[size_t(type - Trading::kPotion)];
         if (!entry.list) {
-            entry.list = &seller->GetOrders(type, true);
-            entry.prices.reserve(entry.list->size());
-            for (const Commodity* commodity : *entry.list)
-                entry.prices.push_back(commodity->Price(kingdom, hero).Get(0));
+            const std::vector<Commodity*>& list = seller->GetOrders(type, true);
+            const size_t first = prices.size();
+            prices.resize(first + list.size());
+            float* const begin = prices.data() + first;
+            float* out = begin;
+            for (const Commodity* commodity : list)
+                *out++ = commodity->Price(kingdom, hero).Get(0);
+            // Apart from the pricing: a test carried through the loop
+            // above would wait on every price in turn.
+            const float most = gold;
+            entry = {&list, first, std::any_of(begin, out, [most](float price) { return price <= most; })};
         }
-        return entry;
+        return entry.affordable ? &entry : nullptr;
     }
 
     // The most expensive of cur < price <= gold that fits; of equal prices
@@ -113,13 +138,15 @@ struct Visit {
     template <class Fits>
     const Commodity* Dearest(CommodityType type, float cur, Fits fits) const
     {
-        const Priced& list = Prices(type);
+        const Priced* list = Affordable(type);
+        if (!list)
+            return nullptr;
         const Commodity* best = nullptr;
         float bestPrice = 0.0f;
-        for (size_t i = 0; i < list.prices.size(); ++i) {
-            const float price = list.prices[i];
-            if (cur < price && price <= gold && (!best || price >= bestPrice) && fits(*(*list.list)[i])) {
-                best = (*list.list)[i];
+        for (size_t i = 0; i < list->list->size(); ++i) {
+            const float price = prices[list->first + i];
+            if (cur < price && price <= gold && (!best || price >= bestPrice) && fits(*(*list->list)[i])) {
+                best = (*list->list)[i];
                 bestPrice = price;
             }
         }
@@ -128,10 +155,12 @@ struct Visit {
     template <class Fits>
     const Commodity* First(CommodityType type, Fits fits) const
     {
-        const Priced& list = Prices(type);
-        for (size_t i = 0; i < list.prices.size(); ++i)
-            if (list.prices[i] <= gold && fits(*(*list.list)[i]))
-                return (*list.list)[i];
+        const Priced* list = Affordable(type);
+        if (!list)
+            return nullptr;
+        for (size_t i = 0; i < list->list->size(); ++i)
+            if (prices[list->first + i] <= gold && fits(*(*list->list)[i]))
+                return (*list->list)[i];
         return nullptr;
     }
 
@@ -142,12 +171,12 @@ struct Visit {
             if (!accepts)
                 return nullptr;
             return Dearest(Trading::kArmour, currentArmour,
-                           [&](const Commodity& c) { return UnitPart(c.NameTag().str()) == heroName; });
+                           [&](const Commodity& c) { return UnitPart(c.NameTag().str()) == HeroName(); });
         case kPurchaseWeapon:
             if (!accepts)
                 return nullptr;
             return Dearest(Trading::kWeapon, currentWeapon, [&](const Commodity& c) {
-                return UnitDecour::CanUseWeapon(xEntity::xRaw::eId(heroName), string(ItemPart(c.NameTag().str())));
+                return UnitDecour::CanUseWeapon(xEntity::xRaw::eId(HeroName()), string(ItemPart(c.NameTag().str())));
             });
         case kPurchaseAction:
             if (!accepts)
@@ -200,13 +229,17 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
     if (!seller || !actions)
         return false;
     const Utils::CashCard* card = Unit::GetPersonalCashCard(hero);
-    const RankedList ranked = RankPurchaseTypes(hero);
-    const Visit visit{hero,         seller,
-                      actions,      EntityKingdomDescriptor(hero),
-                      gold,         card && building->cashMachine->AcceptsCard(*card),
-                      eTag(xEntity::Name(hero).c_str()).str(),
-                      currentArmour_, currentWeapon_,
-                      {}};
+    const RankedArray ranked = Rank(hero);
+    prices_.clear();
+    const Visit visit{hero,
+                      seller,
+                      actions,
+                      EntityKingdomDescriptor(hero),
+                      gold,
+                      card && building->cashMachine->AcceptsCard(*card),
+                      currentArmour_,
+                      currentWeapon_,
+                      prices_};
     for (const Ranked& entry : ranked) {
         if (entry.second == kPurchaseMoney || entry.second == kPurchaseNone)
             continue;
@@ -222,7 +255,7 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
 float Purchaser::CurrentArmourCost(xEntity::eEntity* hero)
 {
     const string heroName = xEntity::Name(hero);
-    const UnitDecour::UnitRecord* record = UnitDecour::FindUnit(eTag(heroName.c_str()));
+    const UnitDecour::UnitRecord* record = UnitDecour::FindUnit(eTag(heroName));
     if (!record) {
         xConsole::eWriter(kData) << "Units info not found: unit_decor.xml [" << heroName << "]." << xConsole::endl;
         return -1.0f;
@@ -240,15 +273,14 @@ float Purchaser::CurrentArmourCost(xEntity::eEntity* hero)
 
 float Purchaser::CurrentWeaponCost(xEntity::eEntity* hero)
 {
-    const string heroName = xEntity::Name(hero);
     if (const Weapon* weapon = FirstItem<Weapon>(hero)) {
-        if (const UnitDecour::WeaponEntry* entry = UnitDecour::Find(eTag(weapon->prototype.c_str())))
+        if (const UnitDecour::WeaponEntry* entry = UnitDecour::Find(eTag(weapon->prototype.Text())))
             return entry->price.Get(0);
         xConsole::eWriter(kData) << "Weapon info [" << weapon->prototype.Text() << "] not found: unit_decor.xml ["
-                                 << heroName << "]." << xConsole::endl;
+                                 << xEntity::Name(hero) << "]." << xConsole::endl;
     }
-    xConsole::eWriter(kData) << "Current weapon not found [\"" << heroName << "\", id " << int(hero ? hero->Id().Get() : 0)
-                             << "]." << xConsole::endl;
+    xConsole::eWriter(kData) << "Current weapon not found [\"" << xEntity::Name(hero) << "\", id "
+                             << int(hero ? hero->Id().Get() : 0) << "]." << xConsole::endl;
     return 0.0f;
 }
 

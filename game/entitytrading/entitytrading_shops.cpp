@@ -16,8 +16,6 @@ std::vector<Shop*>& List()
 
 Commodity::~Commodity() = default;
 
-TreasureKeeper Commodity::Price(const KingdomDescriptor&, const xEntity::eEntity*) const { return price; }
-
 Shop* ShopOf(const xEntity::eEntity* building)
 {
     for (Shop* shop : List())

@@ -46,8 +46,15 @@ public:
     Commodity(CommodityType type, const eTag& name, const TreasureKeeper& price) : type(type), name(name), price(price) {}
     virtual ~Commodity();
     virtual Kind GetKind() const { return kThing; }
-    // The price for a kingdom and, when known, its buyer.
-    virtual TreasureKeeper Price(const KingdomDescriptor& kingdom, const xEntity::eEntity* buyer) const;
+    // The price for a kingdom and, when known, its buyer. The base's is
+    // inline so that a caller pricing many commodities of the base kind
+    // reads the price without a call.
+    virtual TreasureKeeper Price(const KingdomDescriptor& kingdom, const xEntity::eEntity* buyer) const
+    {
+        (void)kingdom;
+        (void)buyer;
+        return price;
+    }
     virtual CommodityType Type() const { return type; }
     // An armour's or weapon's "unit type/item name", an item's name tag, an
     // action's tag.

@@ -31,11 +31,7 @@ TreasureKeeper& TreasureKeeper::operator=(const TreasureKeeper& other)
     return *this;
 }
 
-TreasureKeeper::~TreasureKeeper()
-{
-    if (id_ != kNoId)
-        Keepers().keepers.erase(id_);
-}
+void TreasureKeeper::Unregister() { Keepers().keepers.erase(id_); }
 
 const TreasureKeeper& TreasureKeeper::Infinite()
 {

@@ -24,8 +24,12 @@ public:
     // A copy holds the amounts, not the registered id.
     TreasureKeeper(const TreasureKeeper& other) : amounts_(other.amounts_), used_(other.used_) {}
     TreasureKeeper& operator=(const TreasureKeeper& other);
-    // Leaves the registry.
-    ~TreasureKeeper();
+    // Leaves the registry. Inline, as prices are copied by the hundred.
+    ~TreasureKeeper()
+    {
+        if (id_ != kNoId)
+            Unregister();
+    }
 
     // The largest float of every kind: it pays any price, and as a cost no
     // real treasury pays it.
@@ -69,6 +73,7 @@ public:
     static const char* KindName(int kind) { return kind == 0 ? "money" : "wood"; }
 
 private:
+    void Unregister();
     static bool Known(int kind) { return kind >= 0 && kind < kKinds; }
 
     std::array<float, kKinds> amounts_{};
