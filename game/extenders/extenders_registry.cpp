@@ -9,6 +9,7 @@
 #include "game/ai/ai_foot_mover.h"
 #include "game/ai/ai_motivation_modifier_extender.h"
 #include "game/ai/ai_motivator.h"
+#include "game/ai/parts/parts_builder.h"
 #include "game/ai/ai_safety_emitter.h"
 #include "game/ai/ai_sensor.h"
 #include "game/animation/animation_anim_notifier.h"
@@ -101,6 +102,7 @@ constexpr Row kExtenders[] = {
     {"itemsattachment", &Make<ItemsAttachment>}, {"fxattachment", &Make<FXAttachment>},
     {"motivator", &Make<AI::Motivator>},
     {"motivationmodifier", &Make<AI::MotivationModifierExtender>},
+    {"parts_builder", &Make<AI::PartsBuilder>},
 };
 
 struct Command {

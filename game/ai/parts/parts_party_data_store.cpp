@@ -1,0 +1,95 @@
+// The stored form of the party's slots.
+#include <cstdlib>
+
+#include "base/console.h"
+#include "game/ai/parts/parts_party_data.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/utility/utility_entity_id.h"
+#include "io/sdl_iterator.h"
+#include "io/sdl_reader.h"
+#include "io/sdl_writer.h"
+
+namespace Game::AI {
+namespace {
+
+// The slot index that names a "members" sub-block; -1 for a name that is
+// no number.
+int SlotIndexOf(const string& name)
+{
+    if (name.empty())
+        return -1;
+    char* end = nullptr;
+    const long index = std::strtol(name.c_str(), &end, 10);
+    return *end == '\0' && index >= 0 && index < PartyData::kSlots ? int(index) : -1;
+}
+
+}  // namespace
+
+void PartyMember::Store(xIo::xSdl::eWriter& writer) const
+{
+    if (rank != kNoRank)
+        writer["rank"] << int(rank);
+    if (const xEntity::eEntity* entity = owner.Get())
+        writer["owner"] << xIo::xSdl::hex << int(entity->Id()) << xIo::xSdl::dec;
+    writer["is_leader"] << isLeader;
+    xIo::xSdl::eWriter::eBlock block(writer, "speed_factor");
+    speedFactor.Store(writer);
+}
+
+void PartyMember::Load(xIo::xSdl::eReader& reader)
+{
+    for (auto it = reader.begin(); it != reader.end(); ++it) {
+        if (it.IsKey("rank")) {
+            int value = -1;
+            it >> value;
+            rank = uint32_t(value);
+        } else if (it.IsKey("owner")) {
+            int id = -1;
+            it >> id;
+            owner = Utility::EntityOfStoredId(id);
+            if (!owner.Get())
+                xConsole::eWriter(3) << "PartyMember::Load() <owner not found, id " << id << ">." << xConsole::endl;
+        } else if (it.IsKey("is_leader")) {
+            it >> isLeader;
+        } else if (it.IsKey("speed_factor")) {
+            speedFactor.Load(reader);
+        } else {
+            SkipItem(it);
+        }
+    }
+}
+
+void PartyData::Store(xIo::xSdl::eWriter& writer) const
+{
+    xIo::xSdl::eWriter::eBlock members(writer, "members");
+    for (size_t i = 0; i < slots.size(); ++i) {
+        xIo::xSdl::eWriter::eBlock slot(writer, std::to_string(i).c_str());
+        slots[i].Store(writer);
+    }
+}
+
+void PartyData::Load(xIo::xSdl::eReader& reader)
+{
+    for (auto it = reader.begin(); it != reader.end(); ++it) {
+        if (!it.IsKey("members")) {
+            SkipItem(it);
+            continue;
+        }
+        for (auto sub = reader.begin(); sub != reader.end(); ++sub) {
+            const string name = sub.Token().text;
+            sub.MarkHandled();
+            const int index = SlotIndexOf(name);
+            if (index < 0) {
+                // Outside the four slots: nothing of it is kept.
+                xConsole::eWriter(3) << "PartyData::Load() <slot index out of range, index " << name << ">."
+                                     << xConsole::endl;
+                reader.SkipBlock(true);
+                continue;
+            }
+            slots[size_t(index)] = PartyMember();
+            slots[size_t(index)].Load(reader);
+        }
+    }
+}
+
+}  // namespace Game::AI
