@@ -1,6 +1,4 @@
 // The stored form of the party's slots.
-#include <cstdlib>
-
 #include "base/console.h"
 #include "game/ai/parts/parts_party_data.h"
 #include "game/extenders/extenders_extender.h"
@@ -10,20 +8,6 @@
 #include "io/sdl_writer.h"
 
 namespace Game::AI {
-namespace {
-
-// The slot index that names a "members" sub-block; -1 for a name that is
-// no number.
-int SlotIndexOf(const string& name)
-{
-    if (name.empty())
-        return -1;
-    char* end = nullptr;
-    const long index = std::strtol(name.c_str(), &end, 10);
-    return *end == '\0' && index >= 0 && index < PartyData::kSlots ? int(index) : -1;
-}
-
-}  // namespace
 
 void PartyMember::Store(xIo::xSdl::eWriter& writer) const
 {
@@ -63,8 +47,9 @@ void PartyData::Store(xIo::xSdl::eWriter& writer) const
 {
     xIo::xSdl::eWriter::eBlock members(writer, "members");
     for (size_t i = 0; i < slots.size(); ++i) {
-        xIo::xSdl::eWriter::eBlock slot(writer, std::to_string(i).c_str());
+        writer << xIo::xSdl::begb << int(i);
         slots[i].Store(writer);
+        writer << xIo::xSdl::endb << xIo::xSdl::endl;
     }
 }
 
@@ -75,19 +60,20 @@ void PartyData::Load(xIo::xSdl::eReader& reader)
             SkipItem(it);
             continue;
         }
-        for (auto sub = reader.begin(); sub != reader.end(); ++sub) {
-            const string name = sub.Token().text;
-            sub.MarkHandled();
-            const int index = SlotIndexOf(name);
-            if (index < 0) {
+        // Each sub-block opens with its slot index, then the member's keys.
+        while (reader.Test(xIo::xSdl::lexBlockStart)) {
+            reader.Check(xIo::xSdl::lexBlockStart);
+            const int index = reader.GetInt();
+            if (index >= 0 && index < kSlots) {
+                slots[size_t(index)] = PartyMember();
+                slots[size_t(index)].Load(reader);
+            } else {
                 // Outside the four slots: nothing of it is kept.
-                xConsole::eWriter(3) << "PartyData::Load() <slot index out of range, index " << name << ">."
+                xConsole::eWriter(3) << "PartyData::Load() <slot index out of range, index " << index << ">."
                                      << xConsole::endl;
                 reader.SkipBlock(true);
-                continue;
             }
-            slots[size_t(index)] = PartyMember();
-            slots[size_t(index)].Load(reader);
+            reader.Check(xIo::xSdl::lexBlockEnd);
         }
     }
 }
