@@ -12,10 +12,12 @@
 #include "base/event_value.h"
 #include "behaviour_world.h"
 #include "game/ai/parts/parts_observer.h"
+#include "game/ai/tasks/tasks_casting_task.h"
 #include "game/sound/sound_ask_manager.h"
 
 class PartyBehaviour : public TestBehaviour {
 public:
+    PartyBehaviour() { AddTask(Game::AI::kEveryday, new Game::AI::CastingTask); }
     eResource* NewObject(unsigned long) const override { return new PartyBehaviour; }
     int GetPartyId() const override { return partyId; }
     int GetPartyRank() const override { return partyRank; }
@@ -90,6 +92,14 @@ struct PartyWorld {
     {
         const Vec3 point(at.x, at.y, 0.0f);
         entity->SetPlacement(&point, nullptr);
+    }
+    // The hero goes to its kingdom's gathering; its casting task.
+    static Game::AI::Task* GoToGathering(xEntity::eEntity* hero)
+    {
+        PartyBehaviour* behaviour = Behaviour(hero);
+        Game::AI::Task* casting = behaviour->FindTask(Game::AI::kEveryday, Game::AI::CastingTask::kId);
+        behaviour->StartTask(casting);
+        return casting;
     }
     static PartyBehaviour* Behaviour(const xEntity::eEntity* entity) { return Game::Extender<PartyBehaviour>(entity); }
     static Game::AI::PartsObserver* Observer() { return Game::AI::PartsObserver::SE_Find(); }
