@@ -127,27 +127,26 @@ Party* PartsObserver::PartyOfUnit(const xEntity::eEntity* entity)
     return kingdom ? FindParty(behaviour->GetPartyId(), *kingdom) : nullptr;
 }
 
-void PartsObserver::OnEnterBuilding(xEntity::eEntity* entity, xEntity::eEntity* building)
+Party* PartsObserver::LedParty(const xEntity::eEntity* entity, const xEntity::eEntity* building)
 {
     Party* party = entity && building ? PartyOfUnit(entity) : nullptr;
     if (!party)
-        return;
+        return nullptr;
     const PartyMember* leader = party->partyData.GetLeader();
     if (!leader)
         xDebug::Warning(0, kWhere, Party::kNoLeader);
-    else if (leader->owner.Get() == entity)
+    return leader && leader->owner.Get() == entity ? party : nullptr;
+}
+
+void PartsObserver::OnEnterBuilding(xEntity::eEntity* entity, xEntity::eEntity* building)
+{
+    if (Party* party = LedParty(entity, building))
         party->EnterBuilding(building);
 }
 
 void PartsObserver::OnLeaveBuilding(xEntity::eEntity* entity, xEntity::eEntity* building)
 {
-    Party* party = entity && building ? PartyOfUnit(entity) : nullptr;
-    if (!party)
-        return;
-    const PartyMember* leader = party->partyData.GetLeader();
-    if (!leader)
-        xDebug::Warning(0, kWhere, Party::kNoLeader);
-    else if (leader->owner.Get() == entity)
+    if (Party* party = LedParty(entity, building))
         party->LeaveBuilding();
 }
 

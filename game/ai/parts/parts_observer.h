@@ -118,6 +118,9 @@ private:
     void OnUnitReplaced(xEntity::eEntity* old, xEntity::eEntity* replacement);
     // The party of the unit's behaviour through its kingdom, or null.
     Party* PartyOfUnit(const xEntity::eEntity* entity);
+    // The party the unit leads, or null; a party without a leader is
+    // warned about.
+    Party* LedParty(const xEntity::eEntity* entity, const xEntity::eEntity* building);
 
     int32_t partyId_ = -1;
     std::vector<KingdomParts> kingdoms_;

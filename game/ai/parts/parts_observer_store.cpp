@@ -1,8 +1,7 @@
 // The stored form of the kingdoms' parties (in the mission file).
-#include "base/console.h"
+#include "game/ai/parts/internal/parts_stored_entity.h"
 #include "game/ai/parts/parts_observer.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/utility/utility_entity_id.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -16,8 +15,7 @@ void PartsObserver::KingdomParts::Store(xIo::xSdl::eWriter& writer) const
         xIo::xSdl::eWriter::eBlock block(writer, "party");
         party.Store(writer);
     }
-    if (const xEntity::eEntity* entity = builder.Get())
-        writer["builder"] << xIo::xSdl::hex << int(entity->Id()) << xIo::xSdl::dec;
+    Parts::WriteEntity(writer, "builder", builder.Get());
 }
 
 void PartsObserver::KingdomParts::Load(xIo::xSdl::eReader& reader)
@@ -29,11 +27,7 @@ void PartsObserver::KingdomParts::Load(xIo::xSdl::eReader& reader)
             parties.emplace_back();
             parties.back().Load(reader);
         } else if (it.IsKey("builder")) {
-            int id = -1;
-            it >> id;
-            builder = Utility::EntityOfStoredId(id);
-            if (!builder.Get())
-                xConsole::eWriter(3) << "KingdomParts::Load() <builder not found, id " << id << ">." << xConsole::endl;
+            builder = Parts::ReadEntity(it, "KingdomParts", "builder");
         } else {
             SkipItem(it);
         }

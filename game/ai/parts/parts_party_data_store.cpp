@@ -1,8 +1,8 @@
 // The stored form of the party's slots.
 #include "base/console.h"
+#include "game/ai/parts/internal/parts_stored_entity.h"
 #include "game/ai/parts/parts_party_data.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/utility/utility_entity_id.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -13,8 +13,7 @@ void PartyMember::Store(xIo::xSdl::eWriter& writer) const
 {
     if (rank != kNoRank)
         writer["rank"] << int(rank);
-    if (const xEntity::eEntity* entity = owner.Get())
-        writer["owner"] << xIo::xSdl::hex << int(entity->Id()) << xIo::xSdl::dec;
+    Parts::WriteEntity(writer, "owner", owner.Get());
     writer["is_leader"] << isLeader;
     xIo::xSdl::eWriter::eBlock block(writer, "speed_factor");
     speedFactor.Store(writer);
@@ -28,11 +27,7 @@ void PartyMember::Load(xIo::xSdl::eReader& reader)
             it >> value;
             rank = uint32_t(value);
         } else if (it.IsKey("owner")) {
-            int id = -1;
-            it >> id;
-            owner = Utility::EntityOfStoredId(id);
-            if (!owner.Get())
-                xConsole::eWriter(3) << "PartyMember::Load() <owner not found, id " << id << ">." << xConsole::endl;
+            owner = Parts::ReadEntity(it, "PartyMember", "owner");
         } else if (it.IsKey("is_leader")) {
             it >> isLeader;
         } else if (it.IsKey("speed_factor")) {

@@ -1,9 +1,8 @@
 // The stored form of a party; the update timer is not kept and re-arms at
 // the first speed update after a load.
-#include "base/console.h"
+#include "game/ai/parts/internal/parts_stored_entity.h"
 #include "game/ai/parts/parts_party.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/utility/utility_entity_id.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -15,8 +14,7 @@ void Party::Store(xIo::xSdl::eWriter& writer) const
     writer["id"] << int(id);
     writer["in_building"] << inBuilding;
     writer["need_destroy"] << needDestroy;
-    if (const xEntity::eEntity* entity = building.Get())
-        writer["building"] << xIo::xSdl::hex << int(entity->Id()) << xIo::xSdl::dec;
+    Parts::WriteEntity(writer, "building", building.Get());
     xIo::xSdl::eWriter::eBlock block(writer, "party_data");
     partyData.Store(writer);
 }
@@ -31,11 +29,7 @@ void Party::Load(xIo::xSdl::eReader& reader)
         } else if (it.IsKey("need_destroy")) {
             it >> needDestroy;
         } else if (it.IsKey("building")) {
-            int stored = -1;
-            it >> stored;
-            building = Utility::EntityOfStoredId(stored);
-            if (!building.Get())
-                xConsole::eWriter(3) << "Party::Load() <building not found, id " << stored << ">." << xConsole::endl;
+            building = Parts::ReadEntity(it, "Party", "building");
         } else if (it.IsKey("party_data")) {
             partyData.Load(reader);
         } else {
