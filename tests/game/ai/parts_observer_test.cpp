@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/rix_function_call.h"
 #include "game/ai/parts/parts_builder.h"
 #include "game/kingdoms/kingdoms_multiplayer.h"
 #include "party_world.h"
@@ -227,6 +228,38 @@ TEST(PartsObserverTest, TheStoredFormsComeBackTheSame)
     ASSERT_EQ(broken.Candidates().size(), 1u);
     EXPECT_EQ(broken.Candidates()[0].Get(), heroes[0]);
     EXPECT_EQ(console.Text(), "PartsBuilder::Load() <hero not found, id 65521>.\n");
+}
+
+TEST(PartsObserverTest, TheGatheringsReflectedFunctionsAnswerWhatTheyDid)
+{
+    PartyWorld world;
+    xEntity::eEntity* hall = world.Hall();
+    PartsBuilder* builder = PartsBuilder::Checked(hall);
+    xEntity::eEntity* hero = world.Hero();
+    const int actor = hero->ActorId().Get();
+    const std::string missing = "hero not found, id " + std::to_string(actor);
+    struct Case {
+        const char* function;
+        RixArguments arguments;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"activate casting", {}, "casting activated"},
+        {"add member", {{"actor id", Is(actor)}}, "invalid rank, uses: (rank >= 0)"},
+        {"add member", {{"rank", Is(0)}, {"actor id", Is(actor)}}, missing},
+        {"remove member", {{"actor id", Is(actor)}}, "member not found, id " + std::to_string(actor)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CallFunction(builder, c.function, c.arguments), c.answer) << c.function;
+    ASSERT_TRUE(builder->HasCasting());
+    builder->AddCandidate(hero);
+    EXPECT_EQ(CallFunction(builder, "add member", {{"rank", Is(0)}, {"actor id", Is(actor)}}), "member added");
+    EXPECT_EQ(CallFunction(builder, "add member", {{"rank", Is(1)}, {"actor id", Is(actor)}}), "member not added");
+    EXPECT_TRUE(builder->HasVacancy());
+    EXPECT_EQ(CallFunction(builder, "remove member", {{"actor id", Is(actor)}}), "member removed");
+    EXPECT_EQ(CallFunction(builder, "deactivate casting"), "casting deactivated");
+    EXPECT_FALSE(builder->HasCasting());
+    EXPECT_EQ(world.ended.values, std::vector<int>{0});
 }
 
 TEST(PartsObserverTest, TheConsoleMakesPartiesOnlyOutsideAMultiplayerGame)
