@@ -8,6 +8,8 @@
 
 #include "../support/rix_function_call.h"
 #include "game/ai/parts/parts_builder.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/extenders/extenders_delayed_unit_upgrade.h"
 #include "game/kingdoms/kingdoms_multiplayer.h"
 #include "party_world.h"
 #include "rix/value_pack.h"
@@ -190,6 +192,44 @@ TEST(PartsObserverTest, DisbandingAKingdomMarksThePartiesInABuildingUntilTheyLea
     EXPECT_EQ(world.destroyed.values, (std::vector<int>{outside, inside}));
     EXPECT_NE(observer->FindParty(south, kSudmark), nullptr);
     EXPECT_EQ(PartyWorld::Behaviour(heroes[1])->partyId, -1);
+}
+
+TEST(PartsObserverTest, AnUpgradedLeaderHandsThePartyToItsNewEntity)
+{
+    PartyWorld world;
+    xEntity::eEntity* leader = world.Hero();
+    xEntity::eEntity* follower = world.Hero();
+    const int32_t id = MakeParty(kNorland, {leader, follower});
+    PartyWorld::Behaviour(leader)->SetPartyId(id);
+    xEntity::eEntity* upgraded = world.Hero();
+    const Game::eUnitUpgraded data(leader, upgraded);
+    eEvent(PartsObserver::kUnitReplaced, &data).Send();
+    const Party* party = PartyWorld::Observer()->FindParty(id, kNorland);
+    ASSERT_NE(party, nullptr);
+    EXPECT_EQ(party->partyData.slots[0].owner.Get(), upgraded);
+    EXPECT_EQ(PartyWorld::Behaviour(upgraded)->partyId, id);
+    EXPECT_EQ(PartyWorld::Behaviour(upgraded)->partyRank, 0);
+    // The old entity keeps its values.
+    EXPECT_EQ(PartyWorld::Behaviour(leader)->partyId, id);
+    EXPECT_STREQ(PartyWorld::Behaviour(follower)->CurrentTaskName(), "ProtectEntityTask");
+}
+
+TEST(PartsObserverTest, ASpawnedGatheringOfThePlayersKingdomIsActiveAgain)
+{
+    for (const char* player : {"Norland", "Sudmark"}) {
+        PartyWorld world;
+        Game::Kingdoms::Get()->SetCurrent(Game::KingdomDescriptor(eTag(player)));
+        xEntity::eEntity* hall = world.scene.Entity({"test_nationality", "parts_builder"}, false);
+        auto* nation = Game::Extender<Game::EntityNationality>(hall);
+        nation->SetKingdom(kNorland);
+        nation->SetFatherLand(kNorland);
+        xTest::eTextReader stored("{has_casting 1}{heroes}");
+        PartsBuilder::Checked(hall)->Load(stored.reader);
+        hall->Spawn();
+        // Re-announced for the player's own kingdom only.
+        EXPECT_EQ(PartyWorld::Observer()->HasNoBuilder(kNorland), std::string(player) != "Norland") << player;
+        EXPECT_TRUE(PartsBuilder::IsCasting(hall));
+    }
 }
 
 TEST(PartsObserverTest, TheStoredFormsComeBackTheSame)
