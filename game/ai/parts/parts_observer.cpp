@@ -242,18 +242,19 @@ int PartsObserver::GetCastingStatus(const xEntity::eEntity* entity)
 
 void PartsObserver::Quant()
 {
-    for (KingdomParts& entry : kingdoms_) {
-        for (size_t i = 0; i < entry.parties.size();) {
-            const Party& party = entry.parties[i];
+    // By index: what a release sets off may add a kingdom's entry.
+    for (size_t k = 0; k < kingdoms_.size(); ++k) {
+        for (size_t i = 0; i < kingdoms_[k].parties.size();) {
+            const Party& party = kingdoms_[k].parties[i];
             if (party.needDestroy && !party.inBuilding)
-                Erase(entry.parties, i);
+                Erase(kingdoms_[k].parties, i);
             else
                 ++i;
         }
     }
-    for (KingdomParts& entry : kingdoms_)
-        for (Party& party : entry.parties)
-            party.UpdateSpeeds();
+    for (size_t k = 0; k < kingdoms_.size(); ++k)
+        for (size_t i = 0; i < kingdoms_[k].parties.size(); ++i)
+            kingdoms_[k].parties[i].UpdateSpeeds();
 }
 
 }  // namespace Game::AI

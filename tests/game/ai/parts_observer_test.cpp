@@ -250,7 +250,6 @@ TEST(PartsObserverTest, TheStoredFormsComeBackTheSame)
     const std::string stored = xTest::Written([&](auto& w) { observer->Store(w, nullptr); }, 4096);
     const std::string storedBuilder = xTest::Written([&](auto& w) { builder->Store(w, nullptr); }, 4096);
     observer->Init();
-    observer->Init();
     xTest::eTextReader reader(stored);
     observer->Load(reader.reader);
     EXPECT_EQ(xTest::Written([&](auto& w) { observer->Store(w, nullptr); }, 4096), stored);
