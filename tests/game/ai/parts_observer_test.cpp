@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "../support/rix_function_call.h"
+#include "game/ai/ai_behaviour_codes.h"
 #include "game/ai/parts/parts_builder.h"
+#include "game/extenders/extenders_codes.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_delayed_unit_upgrade.h"
 #include "game/kingdoms/kingdoms_multiplayer.h"
@@ -162,6 +164,28 @@ TEST(PartsObserverTest, RemovingTheLastMemberDestroysThePartyAtOnceEvenInABuildi
     EXPECT_EQ(world.destroyed.values, std::vector<int>{id});
     // Requests for a party that is gone are ignored.
     EXPECT_FALSE(observer->AddMember(id, kNorland, leader, 0));
+}
+
+TEST(PartsObserverTest, TheBehavioursReachTheirPartyThroughTheObserver)
+{
+    PartyWorld world;
+    xEntity::eEntity* leader = world.Hero();
+    xEntity::eEntity* follower = world.Hero();
+    xEntity::eEntity* enemy = world.Hero("Sudmark");
+    const int32_t id = MakeParty(kNorland, {leader, follower});
+    // An attack on one member is told to the others.
+    PartyWorld::Behaviour(follower)->attacks.clear();
+    Game::AI::NC_HitBy(enemy).Send(leader);
+    ASSERT_EQ(PartyWorld::Behaviour(follower)->attacks.size(), 1u);
+    EXPECT_EQ(PartyWorld::Behaviour(follower)->attacks[0].attacker, enemy);
+    // A member that dies leaves; the last one takes the party with it.
+    Game::NC_Die().Send(follower);
+    const Party* party = PartyWorld::Observer()->FindParty(id, kNorland);
+    ASSERT_NE(party, nullptr);
+    EXPECT_EQ(party->partyData.FilledCount(), 1);
+    Game::NC_Die().Send(leader);
+    EXPECT_EQ(PartyWorld::Observer()->FindParty(id, kNorland), nullptr);
+    EXPECT_EQ(world.destroyed.values, std::vector<int>{id});
 }
 
 TEST(PartsObserverTest, DisbandingAKingdomMarksThePartiesInABuildingUntilTheyLeave)
