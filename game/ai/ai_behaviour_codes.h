@@ -33,6 +33,8 @@ struct NC_AttackerSeen : xEntity::eNotifyCode<NC_AttackerSeen, 73> {
 struct NC_SpawnedBySpawner : xEntity::eNotifyCode<NC_SpawnedBySpawner, 74> {};
 // 86: an order is about to be carried out.
 struct NC_OrderExecuting : xEntity::eNotifyCode<NC_OrderExecuting, 86> {};
+// 89: the party gathering the unit went to is over.
+struct NC_CastingFinished : xEntity::eNotifyCode<NC_CastingFinished, 89> {};
 // 90 and 91: a party member was attacked (broadcast kind true, false).
 struct NC_PartyAttacked : xEntity::eNotifyCode<NC_PartyAttacked, 90> {
     explicit NC_PartyAttacked(xEntity::eEntity* attacker) : attacker(attacker) {}

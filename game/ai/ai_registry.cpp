@@ -11,6 +11,7 @@
 #include "game/ai/ai_foot_fx_render.h"
 #include "game/ai/ai_motivation_modifier.h"
 #include "game/ai/ai_path_settings.h"
+#include "game/ai/parts/parts_observer.h"
 #include "game/ai/ai_safety_console.h"
 #include "game/ai/ai_safety_field.h"
 #include "game/ai/ai_settings.h"
@@ -46,6 +47,10 @@ constexpr Row kCommands[] = {
     {"vhSpeedProperty_Remove", &MakeSpeedRemoveCommand},
     {"vhPathMode", &AI::PathSettings::MakeModeCommand},
     {"vhEnumEnchants", &MakeEnumEnchantsCommand},
+    {"vhPartsObserver_DestroyParties", &AI::PartsObserver::MakeDestroyPartiesCommand},
+    {"vhPartsObserver_CreateParty_2", &AI::PartsObserver::MakeCreateParty2Command},
+    {"vhPartsObserver_CreateParty_3", &AI::PartsObserver::MakeCreateParty3Command},
+    {"vhPartsObserver_CreateParty_4", &AI::PartsObserver::MakeCreateParty4Command},
 };
 
 }  // namespace
@@ -54,6 +59,8 @@ const xScene::eExtender::eStaticInfo SafetyField::static_info(
     "safety_field", &MakeSceneExtender<SafetyField>, &xScene::eExtender::SE_Dummy, kAtStart);
 const xScene::eExtender::eStaticInfo AI::FootFXRender::static_info(
     "foot_fx_render", &MakeSceneExtender<AI::FootFXRender>, &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo AI::PartsObserver::static_info(
+    "parts_observer", &MakeSceneExtender<AI::PartsObserver>, &xScene::eExtender::SE_Dummy, kAtStart);
 
 void RegisterAI()
 {
@@ -94,6 +101,9 @@ void RegisterAI()
         {"vhAnimation_MoveFactor", xSet::eOver(), Animation::WorkState::moveFactor},
         {"vhStatueAllure", xSet::eOver(), AI::TargetManager::statueAllure},
         {"vhHeroTargetManager_CastingTask_TotalAllure", xSet::eOver(), AI::TargetManager::castingTaskTotalAllure},
+        {"vhParty_UpdatePeriod", xSet::eOver(), AI::Party::updatePeriod},
+        {"vhParty_AccelerateRadius", xSet::eOver(), AI::Party::accelerateRadius},
+        {"vhParty_TranquillityRadius", xSet::eOver(), AI::Party::tranquillityRadius},
     };
     static const xSet::eSet<int32_t> counts[] = {
         {"vhPathStruckCount", xSet::eOver(), AI::PathSettings::struckCount},

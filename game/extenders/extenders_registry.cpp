@@ -12,6 +12,7 @@
 #include "game/ai/ai_safety_emitter.h"
 #include "game/ai/ai_sensor.h"
 #include "game/ai/behaviours/behaviours_hero_behaviour.h"
+#include "game/ai/parts/parts_builder.h"
 #include "game/animation/animation_anim_notifier.h"
 #include "game/animation/animation_circle_move.h"
 #include "game/animation/animation_creatures_anim.h"
@@ -103,6 +104,7 @@ constexpr Row kExtenders[] = {
     {"motivator", &Make<AI::Motivator>},
     {"motivationmodifier", &Make<AI::MotivationModifierExtender>},
     {"behaviour.herobehaviour", &Make<AI::HeroBehaviour>},
+    {"parts_builder", &Make<AI::PartsBuilder>},
 };
 
 struct Command {

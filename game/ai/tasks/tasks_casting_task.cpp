@@ -1,23 +1,57 @@
-// The gathering's end.
+// The hero at a party gathering: joining the candidates and the
+// gathering's end.
 #include "game/ai/tasks/tasks_casting_task.h"
 
+#include "game/ai/ai_behaviour_codes.h"
+#include "game/ai/parts/parts_builder.h"
+#include "game/ai/parts/parts_observer.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/extenders/extenders_extender.h"
 #include "scene/entity/entity_notify.h"
 
 namespace Game::AI {
-namespace {
-
-// A party gathering is over.
-constexpr uint32_t kCastingFinished = 89;
-
-}  // namespace
 
 const char CastingTask::kId[] = "CastingTask";
 const char CastingTask::kNameKey[] = "#ai_CastingTask";
 
+void CastingTask::OnStart()
+{
+    BasicTask::OnStart();
+    PartsObserver* observer = PartsObserver::Get();
+    const KingdomDescriptor* kingdom = observer ? EntityNationality::CheckedFatherLand(Owner()) : nullptr;
+    const PartsObserver::KingdomParts* entry = kingdom ? observer->FindKingdomParts(*kingdom) : nullptr;
+    xEntity::eEntity* building = entry ? entry->builder.Get() : nullptr;
+    PartsBuilder* builder = building ? PartsBuilder::Checked(building) : nullptr;
+    if (builder && builder->AddCandidate(Owner()))
+        building_ = building;
+}
+
+void CastingTask::Leave()
+{
+    if (PartsBuilder* builder = Extender<PartsBuilder>(building_.Get()))
+        builder->RemoveCandidate(Owner());
+    building_ = nullptr;
+}
+
+void CastingTask::OnStop()
+{
+    Leave();
+    BasicTask::OnStop();
+}
+
+void CastingTask::OnAbort()
+{
+    Leave();
+    BasicTask::OnAbort();
+}
+
 void CastingTask::OnNotify(xEntity::eNotify& notification)
 {
-    if (Status() == TaskStatus::Working && uint32_t(notification) == kCastingFinished)
+    if (Status() == TaskStatus::Working && uint32_t(notification) == uint32_t(NC_CastingFinished::Id())) {
+        // The gathering emptied its list itself.
+        building_ = nullptr;
         Status(TaskStatus::Done);
+    }
 }
 
 }  // namespace Game::AI

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "../support/rix_function_call.h"
 #include "behaviour_world.h"
 #include "game/ai/ai_order.h"
 #include "game/extenders/extenders_codes.h"
@@ -191,29 +192,10 @@ TEST(BehaviourOrderTest, AStoredOrderKeepsEveryKey)
     EXPECT_EQ(lost.taskName, "AttackEntityTask");
 }
 
-// Calls a reflected function of the behaviour with the arguments named
-// (every other keeps its default); its text answer.
-std::string Call(Game::AI::Behaviour* behaviour, const char* function,
-                 const std::map<std::string, std::function<void(xRix::eValue&)>>& arguments = {})
+// Calls a reflected function of the behaviour; its text answer.
+std::string Call(Game::AI::Behaviour* behaviour, const char* function, const RixArguments& arguments = {})
 {
-    xRix::eProperties properties;
-    EXPECT_TRUE(xRix::xService::GetCallArgs(behaviour, function, &properties)) << function;
-    for (xRix::eProperty& property : properties) {
-        const auto found = arguments.find(property.name.Text());
-        if (found != arguments.end())
-            found->second(property.value);
-    }
-    xRix::eValue result;
-    EXPECT_TRUE(xRix::xService::Call(behaviour, function, &result, &properties, &typeid(string))) << function;
-    string answer;
-    xRix::Unpack(&answer, result);
-    return answer;
-}
-
-template <class T>
-std::function<void(xRix::eValue&)> Is(T value)
-{
-    return [value](xRix::eValue& v) { xRix::Pack(value, &v); };
+    return CallFunction(behaviour, function, arguments);
 }
 
 TEST(BehaviourOrderTest, TheReflectedFunctionsAnswerOkOrWhatWentWrong)

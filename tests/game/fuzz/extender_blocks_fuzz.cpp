@@ -17,7 +17,8 @@
 // its active index inside them and its state 0 to 3, a missile's hit
 // records at most 30 and every hit record's entries at most 8, a
 // motivator's factors never negative and its motives within their bounds,
-// and a modifier holder's modifiers all made. The audible and emotions
+// and a modifier holder's modifiers all made, and a gathering's slot
+// indexes outside its four slots skipped. The audible and emotions
 // properties' blocks are read the same way, the first part as a
 // "typenecessity" block (necessities in range, weights adding up to 1 or
 // all 0) and the second as an enchant (its type one of the four or none),
@@ -321,7 +322,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                              "circlemove", "doll.human", "entitydebuginfo", "entityclasses",
                              "safety_emitter", "mover.footmover", "unit", "vhsensor",
                              "rix_helper", "actionmanager", "knockback", "missile", "itemsattachment",
-                             "fxattachment", "motivator", "motivationmodifier"}) {
+                             "fxattachment", "motivator", "motivationmodifier", "parts_builder"}) {
         std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
         Check(prototype != nullptr);
         if (Read(*prototype, bytes.data(), first))

@@ -1,7 +1,9 @@
 // Fuzz target for the blocks of the game's scene extenders in a mission:
 // the input is the safety field's block. It is read into the field of a
 // scene with two kingdoms, the field updates and takes an emission at the
-// map's corners, and is stored again. Any input must end read or in an
+// map's corners, and is stored again. The same input is then read as the
+// parts observer's block, which runs a quant (its parties' catch-up and
+// deferred destructions) and is stored again. Any input must end read or in an
 // error on the error channel, never in a crash, a hang or a leak, and the
 // grids keep 1 to 1024 cells a side, each grid of that size.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
@@ -12,6 +14,7 @@
 
 #include "base/global_module.h"
 #include "game/ai/ai_safety_field.h"
+#include "game/ai/parts/parts_observer.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "io/buffer_stream.h"
@@ -59,6 +62,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         xIo::xSdl::eWriter writer(&out);
         field->Store(writer, nullptr);
+    }
+    Game::AI::PartsObserver* parts = Game::AI::PartsObserver::Get();
+    xIo::eBufferStream again(data, size);
+    try {
+        xIo::xSdl::eReader reader(&again);
+        parts->Load(reader);
+    } catch (const xFuzz::eFuzzError&) {
+    }
+    eQuantImpl::current += 1000;
+    parts->Quant();
+    {
+        xIo::eMemoryStream stored(256, 256);
+        xIo::xSdl::eWriter writer(&stored);
+        parts->Store(writer, nullptr);
     }
     scene.Destroy();
     return 0;
