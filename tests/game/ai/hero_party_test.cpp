@@ -2,21 +2,12 @@
 // leaves the party, and a dissolved party lets its heroes go.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
-#include "game/ai/behaviours/behaviours_hero_behaviour.h"
 #include "game/ai/parts/parts_observer.h"
-#include "game/ai/tasks/tasks_answers.h"
-#include "game/ai/tasks/tasks_basic_task.h"
 #include "game/extenders/extenders_codes.h"
-#include "game/sound/sound_ask_manager.h"
-#include "game/units/units_unit.h"
-#include "tests/game/ai/safety_test_scene.h"
-#include "tests/game/support/homeland.h"
-#include "tests/game/support/log_capture.h"
-#include "tests/game/support/notice_probe.h"
+#include "tests/game/ai/hero_world.h"
 
 namespace {
 
@@ -26,25 +17,17 @@ using Game::AI::Party;
 using Game::AI::PartyData;
 using Game::AI::PartyMember;
 
-const Game::KingdomDescriptor kNorth {eTag("north")};
+const Game::KingdomDescriptor kNorth{eTag("north")};
 
 // Two heroes of "north", each with a guild of its own, in one party: the
 // first leads.
-struct HeroPartyWorld {
-    class Actor : public xEntity::eEntity {
-    public:
-        using eEntity::SetupActor;
-    };
-
+struct HeroPartyWorld : HeroScene {
     HeroPartyWorld()
     {
-        scene.scene.GameMode(true);
-        Game::Sound::AskManager::Clear();
         SafetyScene::Kingdom("north");
         for (int i = 0; i < 2; ++i) {
-            guilds.push_back(Placed(float(i) * 5, 0, {"test_building", "ideath.buildingdeath", "test_nationality"}));
-            Homeland(guilds.back(), "north");
-            heroes.push_back(Hero(float(i) * 5, 2, guilds.back()));
+            guilds.push_back(Building("north", {float(i) * 5, 0}));
+            heroes.push_back(Hero("north", {float(i) * 5, 2}, guilds.back()));
         }
         PartsObserver* observer = PartsObserver::SE_Find();
         PartyData data;
@@ -53,60 +36,10 @@ struct HeroPartyWorld {
         partyId = observer->NextPartyId();
         observer->AddParty(kNorth, Party(partyId, data));
     }
-
-    xEntity::eEntity* Placed(float x, float y, std::initializer_list<const char*> extenders)
-    {
-        xEntity::eEntity* entity = scene.Entity(extenders, false);
-        entity->InitPlacement(Vec3(x, y, 0), Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
-        entity->Spawn();
-        return entity;
-    }
-    xEntity::eEntity* Hero(float x, float y, xEntity::eEntity* guild)
-    {
-        static const xEntity::eEntity* prototype = new xEntity::eEntity;
-        auto* hero = new Actor;
-        hero->MakeInstance(prototype, 0);
-        scene.scene.RegisterEntity(hero, true);
-        // An actor, so that the party tells its members apart.
-        hero->SetupActor();
-        scene.scene.RegisterActor(hero, true);
-        for (const char* name : {"ideath.unitdeath", "test_recording_mover", "test_unit", "test_nationality",
-                 "test_entity_classes", "test_inventory", "behaviour.herobehaviour"})
-            hero->ExtenderCreate(name);
-        Homeland(hero, "north");
-        probes.push_back(NoticeProbe::On(hero));
-        hero->InitPlacement(Vec3(x, y, 0), Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
-        hero->Spawn();
-        HeroBehaviour* behaviour = Behaviour(hero);
-        behaviour->cl_dist = -1.0f;
-        behaviour->cl_danger = 0.0f;
-        Game::Unit::SetOwnerBuilding(hero, guild);
-        return hero;
-    }
-    static HeroBehaviour* Behaviour(const xEntity::eEntity* hero) { return Game::Extender<HeroBehaviour>(hero); }
     Party* TheParty() { return PartsObserver::SE_Find()->FindParty(partyId, kNorth); }
-    // The hero's task of the class finds a new target 10 away.
-    void Answer(xEntity::eEntity* hero, const char* id)
-    {
-        Game::AI::TaskAnswers& answer = answers.emplace_back();
-        xEntity::eEntity* target = Placed(10, 0, {});
-        answer.candidates.push_back(target);
-        answer.accepted.insert(target);
-        auto* task = Behaviour(hero)->FindTask(Game::AI::kEveryday, Game::AI::GetTaskId(id));
-        static_cast<Game::AI::BasicTask*>(task)->SetAnswers(&answer);
-    }
-    std::string Current(const xEntity::eEntity* hero) const
-    {
-        const char* name = Behaviour(hero)->CurrentTaskName();
-        return name ? name : "";
-    }
 
-    ReportRecorder reports;
-    SafetyScene scene;
     std::vector<xEntity::eEntity*> guilds;
     std::vector<xEntity::eEntity*> heroes;
-    std::vector<NoticeProbe*> probes;
-    std::deque<Game::AI::TaskAnswers> answers;
     int32_t partyId = -1;
 };
 
@@ -156,7 +89,7 @@ TEST(HeroPartyTest, TheLastHeroLeavingDestroysThePartyAndADissolvedPartyLetsItsH
         HeroPartyWorld world;
         // A hero that holds the party's id outside its slots (as a save may
         // leave it) hears of the dissolution all the same.
-        xEntity::eEntity* outside = world.Hero(20, 2, world.guilds[0]);
+        xEntity::eEntity* outside = world.Hero("north", {20, 2}, world.guilds[0]);
         world.Behaviour(outside)->SetPartyId(world.partyId);
         world.Behaviour(outside)->SetPartyRank(2);
         world.heroes.push_back(outside);
