@@ -74,10 +74,8 @@ TEST(HeroPartyTest, ALeaderWithoutGuildLeavesThePartyAndSheltersOrIsKilled)
             ASSERT_NE(party->partyData.GetLeader(), nullptr) << label;
             EXPECT_EQ(party->partyData.GetLeader()->owner.Get(), follower) << label;
             EXPECT_EQ(world.Behaviour(follower)->GetPartyId(), world.partyId) << label;
-            // The killed hero's stand-in mover has no stop of its own.
-            const std::vector<std::string> expected = shelter
-                ? std::vector<std::string>{}
-                : std::vector<std::string>{"AI/Chassis/IMover(120) : IMover::IdleAgainStopMoving call!"};
+            const std::vector<std::string> expected = shelter ? std::vector<std::string>{}
+                                                              : std::vector<std::string>{HeroScene::kStandInStop};
             EXPECT_EQ(world.reports.lines, expected) << label;
         }
     }

@@ -23,6 +23,10 @@
 #include "tests/game/support/notice_probe.h"
 
 struct HeroScene {
+    // What the heroes' stand-in mover says when a flight or a death stops it:
+    // it has no stop of its own.
+    static constexpr const char* kStandInStop = "AI/Chassis/IMover(120) : IMover::IdleAgainStopMoving call!";
+
     class Actor : public xEntity::eEntity {
     public:
         using eEntity::SetupActor;
