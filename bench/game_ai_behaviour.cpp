@@ -14,9 +14,7 @@
 // count.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
-#include <string>
 
 #include "base/global_module.h"
 #include "game/ai/ai_behaviour.h"
@@ -24,8 +22,8 @@
 #include "game/death/death_death.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "game/engine_control/engine_control_registration.h"
-#include "heap_counting.h"
 #include "loombase/quant.h"
+#include "quant_beside_floor.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extenders.h"
 #include "scene/scene/scene.h"
@@ -164,23 +162,7 @@ void QuantBesideFloor(benchmark::State& state, bool deaf)
     const int units = int(state.range(0));
     BehaviourWorld world(units, deaf);
     FloorWorld floor(units);
-    using clock = std::chrono::steady_clock;
-    clock::duration ours{}, floorTime{};
-    const uint64_t start = xBench::Allocations();
-    for (auto _ : state) {
-        const auto t0 = clock::now();
-        world.Quant();
-        const auto t1 = clock::now();
-        floor.Quant();
-        benchmark::ClobberMemory();
-        floorTime += clock::now() - t1;
-        ours += t1 - t0;
-    }
-    const double quants = double(state.iterations());
-    state.counters["allocs"] = double(xBench::Allocations() - start) / quants;
-    state.counters["ns_per_unit"] = std::chrono::duration<double>(ours).count() / quants / units * 1e9;
-    state.counters["floor_ns_per_unit"] = std::chrono::duration<double>(floorTime).count() / quants / units * 1e9;
-    state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(floorTime).count();
+    xBench::QuantBesideFloor(state, world, floor, units, "unit");
 }
 void BM_Behaviour_Quant(benchmark::State& state) { QuantBesideFloor(state, false); }
 BENCHMARK(BM_Behaviour_Quant)->ArgName("units")->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);

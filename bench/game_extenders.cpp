@@ -32,10 +32,10 @@
 #include "game/localization/localization_localizer_text.h"
 #include "game/utility/utility_hero_name_table.h"
 #include "game/utility/utility_soft_deleter.h"
-#include "heap_counting.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
 #include "loombase/quant.h"
+#include "quant_beside_floor.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_raw.h"
@@ -114,32 +114,14 @@ struct UnitWorld {
     xScene::eScene scene;
 };
 
-// Quants the world beside the floor and sets the counters: time per item
-// (entity or building, as named) of each, their ratio, heap allocations per
-// quant.
+// Two quants settle the world, then it quants beside the floor.
 template <class World, class Floor>
 void QuantBesideFloor(benchmark::State& state, World& world, const Floor& floor, int items = kUnits,
                       const std::string& item = "entity")
 {
     world.Quant();
     world.Quant();
-    using clock = std::chrono::steady_clock;
-    clock::duration ours{}, floorTime{};
-    const uint64_t start = xBench::Allocations();
-    for (auto _ : state) {
-        const auto t0 = clock::now();
-        world.Quant();
-        const auto t1 = clock::now();
-        floor.Quant();
-        benchmark::ClobberMemory();
-        floorTime += clock::now() - t1;
-        ours += t1 - t0;
-    }
-    const double quants = double(state.iterations());
-    state.counters["allocs"] = double(xBench::Allocations() - start) / quants;
-    state.counters["ns_per_" + item] = std::chrono::duration<double>(ours).count() / quants / items * 1e9;
-    state.counters["floor_ns_per_" + item] = std::chrono::duration<double>(floorTime).count() / quants / items * 1e9;
-    state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(floorTime).count();
+    xBench::QuantBesideFloor(state, world, floor, items, item);
 }
 
 void BM_GameExtenders_Quant(benchmark::State& state)

@@ -42,6 +42,13 @@ float GameSpeed()
     return control ? control->SpeedScale() : 1.0f;
 }
 
+// QuantTimer::Check, without the call while an armed timer is not due:
+// that call would change nothing and answer false.
+bool Ready(QuantTimer& timer, float period)
+{
+    return (!timer.Armed() || eQuantImpl::current >= timer.timer.due) && QuantTimer::Check(timer, period);
+}
+
 void ReportMotive() { ReportError(Behaviour::kMotiveWhere, "Udefined type <MotiveType>."); }
 
 }  // namespace
@@ -82,7 +89,7 @@ void Behaviour::UpdateRoad()
         const float u = t * (2.0f * Draw() - 1.0f);
         Utility::QuantTimer::Start(updateTimer_, 1.5f * t + 0.9f * u);
     }
-    if (QuantTimer::Check(elixirTimer_, Settings::behaviourUseElixirPeriod) &&
+    if (Ready(elixirTimer_, Settings::behaviourUseElixirPeriod) &&
         BehaviourMotives::Current(Owner()) == kWork)
         UseElixir({3, 4, 5});
     if (!isForce_ && !Due(updateTimer_))
@@ -112,11 +119,11 @@ bool Behaviour::UpdateEveryday()
         return false;
     xEntity::eEntity* unit = Owner();
     const float share = 0.5f * Draw();
-    if (QuantTimer::Check(askTimer_, (1.0f + share) * Settings::behaviourHeroAskPeriod) &&
+    if (Ready(askTimer_, (1.0f + share) * Settings::behaviourHeroAskPeriod) &&
         EntityClasses::IsHero(unit) && currentTask_ && currentTask_->GetId() == GetTaskId("SearchAdventureTask") &&
         !isAttackMode_)
         Sound::AskManager::PlayAsk(unit, eTag("hero"));
-    if (isSafetyMode_ && Due(safetyTimer_) && QuantTimer::Check(safetyCheckTimer_, kSafetyCheckPeriod) &&
+    if (isSafetyMode_ && Due(safetyTimer_) && Ready(safetyCheckTimer_, kSafetyCheckPeriod) &&
         BehaviourMotives::AllSatisfied(unit)) {
         if (currentTask_ && currentTask_->CanInterrupt())
             ResetCurrentTask();

@@ -179,11 +179,6 @@ eExtender* eExtenders::Find(const char* name) const
     return nullptr;
 }
 
-eExtender* eExtenders::FindFast(int fastId) const
-{
-    return fastId >= 0 && static_cast<size_t>(fastId) < byFastId_.size() ? byFastId_[fastId] : nullptr;
-}
-
 bool eExtenders::NeedsQuant() const
 {
     for (const eEntry& entry : List(static_cast<uint32_t>(NC_Quant::Id())))

@@ -56,7 +56,10 @@ public:
     // The first attached extender whose Name() is exactly name, or null.
     eExtender* Find(const char* name) const;
     // The extender of that fast id, or null.
-    eExtender* FindFast(int fastId) const;
+    eExtender* FindFast(int fastId) const
+    {
+        return fastId >= 0 && static_cast<size_t>(fastId) < byFastId_.size() ? byFastId_[size_t(fastId)] : nullptr;
+    }
     // The dispatch list of a code; empty for a code without one.
     eList List(uint32_t code) const { return lists_.List(code); }
     // Whether the code has a list with entries; false for a code word with
