@@ -114,12 +114,7 @@ void Behaviour::StartTask(Task* task)
         SetCurrentTask(task);
 }
 
-bool Behaviour::Alive() const
-{
-    // UnitDeath::IsActive, asked every update.
-    const Death* death = Extender<Death>(Owner());
-    return death && death->IsAlive();
-}
+bool Behaviour::Alive() const { return UnitDeath::IsActive(Owner()); }
 
 const char* Behaviour::CurrentTaskName() const { return currentTask_ ? currentTask_->GetTypeName() : nullptr; }
 

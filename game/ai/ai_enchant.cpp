@@ -78,7 +78,7 @@ void Enchant::Apply(bool on)
     case AI::kPurchaseEnchantStatic:
         if (RPGModule* rpg = Rpg(Owner())) {
             if (on)
-                rpg->ApplyPerk(perk, 0);
+                rpg->ApplyPerk(perk);
             else
                 rpg->RemovePerk(perk);
         }

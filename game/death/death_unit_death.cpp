@@ -103,12 +103,6 @@ int UnitDeath::PhaseOf(const string& name)
     return -1;
 }
 
-bool UnitDeath::IsActive(const xEntity::eEntity* entity)
-{
-    const Death* death = Extender<Death>(entity);
-    return death && death->IsAlive();
-}
-
 bool UnitDeath::IsSoul(const xEntity::eEntity* entity)
 {
     const auto* death = dynamic_cast<const UnitDeath*>(Extender<Death>(entity));

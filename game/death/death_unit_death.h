@@ -15,6 +15,7 @@
 #include "base/string.h"
 #include "loombase/soft_link.h"
 #include "game/death/death_death.h"
+#include "game/extenders/extenders_extender.h"
 #include "game/game_api.h"
 #include "game/utility/utility_describe.h"
 #include "scene/entity/entity.h"
@@ -72,8 +73,13 @@ public:
     // A grave name is set and the grave is up (phases 4, 5, 6).
     bool CanResurrect() const;
 
-    // The is-alive flag of the entity's death; false without one.
-    static bool IsActive(const xEntity::eEntity* entity);
+    // The is-alive flag of the entity's death; false without one. Inline:
+    // the behaviour asks it every update.
+    static bool IsActive(const xEntity::eEntity* entity)
+    {
+        const Death* death = Extender<Death>(entity);
+        return death && death->IsAlive();
+    }
     static bool IsSoul(const xEntity::eEntity* entity);
     bool IsGraveStanding() const { return phase_ == DP_GraveAlive; }
 

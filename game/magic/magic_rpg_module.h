@@ -45,8 +45,6 @@ public:
     {
         appliedPerks.push_back({perk, isInBuildingTerminated});
     }
-    // The same with the perk's source (0: an item's own).
-    void ApplyPerk(const eTag& perk, int /*source*/) { ApplyPerk(perk); }
     // Takes the perk's first record away; nothing when it has none.
     void RemovePerk(const eTag& perk)
     {
