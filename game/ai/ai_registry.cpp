@@ -104,6 +104,9 @@ void RegisterAI()
         {"vhParty_UpdatePeriod", xSet::eOver(), AI::Party::updatePeriod},
         {"vhParty_AccelerateRadius", xSet::eOver(), AI::Party::accelerateRadius},
         {"vhParty_TranquillityRadius", xSet::eOver(), AI::Party::tranquillityRadius},
+        // The building visits.
+        {"vhUseBuildingMovement_MinVisibility", xSet::eOver(), Settings::useBuildingMinVisibility},
+        {"vhPurchaseMovement_BuyingTime", xSet::eOver(), Settings::purchaseBuyingTime},
     };
     static const xSet::eSet<int32_t> counts[] = {
         {"vhPathStruckCount", xSet::eOver(), AI::PathSettings::struckCount},

@@ -14,5 +14,7 @@ float Settings::useBuildingMaxVisibility = 1.0f;
 float Settings::repairSpeed = 1.0f;
 float Settings::waypointBoldUpdateTime = 1.0f;
 float Settings::purchaseActionCost = 2.0f;
+float Settings::useBuildingMinVisibility = 0.0f;
+float Settings::purchaseBuyingTime = 2.0f;
 
 }  // namespace Game::AI

@@ -32,6 +32,9 @@ struct GAME_API Settings {
     static float repairSpeed;                 // "vhRepair_Speed", 1.0
     static float waypointBoldUpdateTime;      // "vhWaypointBoldTask_UpdateTime", 1.0
     static float purchaseActionCost;          // "vhPurchaseManager_ActionCost", 2.0
+    // The building visits.
+    static float useBuildingMinVisibility;    // "vhUseBuildingMovement_MinVisibility", 0.0
+    static float purchaseBuyingTime;          // "vhPurchaseMovement_BuyingTime", 2.0
 };
 
 }  // namespace Game::AI
