@@ -6,7 +6,7 @@
 #include "game/ai/ai_emotions_manager.h"
 #include "game/ai/ai_purchaser.h"
 #include "game/ai/ai_settings.h"
-#include "game/ai/behaviours/behaviours_hero_behaviour.h"
+#include "game/ai/ai_behaviour.h"
 #include "game/ai/parts/parts_observer.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/sound/sound_ask_manager.h"
@@ -55,8 +55,9 @@ void PurchaseMovement::Start(xEntity::eEntity* unit)
 
 void PurchaseMovement::Buy(xEntity::eEntity* unit, xEntity::eEntity* building)
 {
-    HeroBehaviour* hero = CheckedExtender<HeroBehaviour>(unit);
-    Purchaser* purchaser = hero ? hero->GetPurchaser() : nullptr;
+    // A hero's behaviour gives its purchaser; other units buy nothing.
+    const Behaviour* behaviour = Extender<Behaviour>(unit);
+    Purchaser* purchaser = behaviour ? behaviour->GetPurchaser() : nullptr;
     Trading::CommodityType type{};
     eTag name;
     if (purchaser && purchaser->ChooseCommodity(unit, building, type, name))

@@ -1,0 +1,350 @@
+// Building visits: fading at the door, the phase changes and their console
+// lines, the stored form, and what each kind of visit does inside.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../support/extender_scene.h"
+#include "../support/log_capture.h"
+#include "game/ai/ai_emotions_manager.h"
+#include "game/ai/tasks/tasks_collect_duty_movement.h"
+#include "game/ai/tasks/tasks_go_home_movement.h"
+#include "game/ai/tasks/tasks_pay_duty_movement.h"
+#include "game/ai/tasks/tasks_purchase_movement.h"
+#include "game/ai/tasks/tasks_undergo_treatment_movement.h"
+#include "game/ai/tasks/tasks_use_building_visit.h"
+#include "game/buildings/buildings_building.h"
+#include "game/diplomacy/diplomacy_flag_holders.h"
+#include "game/entitytrading/entitytrading_cash_machine.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_home.h"
+#include "game/sound/sound_ask_manager.h"
+#include "game/sound/sound_entity_sound.h"
+#include "game/units/units_entity_classes.h"
+#include "game/units/units_unit.h"
+#include "scene/entity/entity_api.h"
+#include "scene/entity/entity_opacity.h"
+#include "tests/support/console_capture.h"
+#include "tests/support/sdl_text.h"
+#include "tests/support/setting_guard.h"
+
+namespace {
+
+using Game::AI::UseBuildingMovement;
+using Game::AI::UseBuildingVisit;
+
+// A quant step that adds up exactly in floats.
+constexpr uint32_t kQuant = 250;
+
+std::vector<std::string> Asked()
+{
+    std::vector<std::string> asked;
+    for (const auto& ask : Game::Sound::AskManager::Asked())
+        asked.push_back(ask.reply.str());
+    return asked;
+}
+
+class VisitsTest : public testing::Test {
+protected:
+    VisitsTest() { Game::Sound::AskManager::Clear(); }
+    ~VisitsTest() override { Game::Sound::AskManager::Clear(); }
+
+    // A unit with a tax card holding the gold, which takes and gives money.
+    xEntity::eEntity* Taxer(float gold, bool canPut = true)
+    {
+        xEntity::eEntity* unit = scene.Entity({"test_unit", "test_entity_classes"});
+        unit->RawId(xEntity::xRaw::eId("Taxer"));
+        Game::Utils::CashCard card(Game::Utils::CashCard::kTax, 0.0f);
+        card.canGet = true;
+        card.canPut = canPut;
+        card.classes = {eTag("taxer")};
+        card.keeper.Set(0, gold);
+        Game::Extender<Game::Unit>(unit)->SetTaxCashCard(card);
+        return unit;
+    }
+    static Game::Utils::CashCard& TaxCard(xEntity::eEntity* unit) { return Game::Extender<Game::Unit>(unit)->taxCard; }
+    // A building whose cash machine holds the gold.
+    xEntity::eEntity* House(float gold, std::initializer_list<const char*> more = {})
+    {
+        xEntity::eEntity* building = scene.Entity({"test_building"});
+        for (const char* name : more)
+            building->ExtenderCreate(name);
+        auto machine = std::make_unique<Game::Utils::CashMachine>();
+        machine->Keeper()->Set(0, gold);
+        Game::Extender<Game::Building>(building)->cashMachine = std::move(machine);
+        return building;
+    }
+    static float Gold(xEntity::eEntity* building)
+    {
+        return Game::Extender<Game::Building>(building)->cashMachine->Keeper()->Get(0);
+    }
+    // Runs the visit from the door, one quant an update; the milliseconds
+    // it took, and how it ended (going on after ten seconds, or when the
+    // unit is being deleted).
+    struct Run {
+        uint32_t ms = 0;
+        UseBuildingVisit::Result result = UseBuildingVisit::kGoing;
+    };
+    Run Visit(UseBuildingVisit& visit, xEntity::eEntity* unit, xEntity::eEntity* building)
+    {
+        Run run;
+        while (run.result == UseBuildingVisit::kGoing && run.ms < 10000) {
+            scene.Step(kQuant);
+            run.ms += kQuant;
+            run.result = visit.Update(unit, building, true);
+            if (unit->Deleting())
+                break;
+        }
+        return run;
+    }
+
+    ReportRecorder reports;
+    ExtenderScene scene;
+};
+
+TEST_F(VisitsTest, AFadingUnitNeedsOneSecondOutAndOneInAndEntersOnlyOnceInvisible)
+{
+    xEntity::eEntity* unit = Taxer(0);
+    Game::AI::GoHomeMovement movement;
+    xTest::eConsoleCapture console;
+    movement.Start(unit);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_FALSE(movement.Enter(unit)) << i;
+        scene.Step(kQuant);
+        movement.UpdateVisibility(unit);
+        EXPECT_EQ(xEntity::xOpacity::Get(unit), 1.0f - 0.25f * float(i)) << i;
+    }
+    ASSERT_TRUE(movement.Enter(unit));
+    EXPECT_EQ(movement.GetPhase(), UseBuildingMovement::kInside);
+    scene.Step(kQuant);
+    movement.UpdateVisibility(unit);
+    EXPECT_EQ(movement.Visibility(), 0.0f);
+    movement.GoOut(unit);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_FALSE(movement.FinishGoOut(unit)) << i;
+        scene.Step(kQuant);
+        movement.UpdateVisibility(unit);
+        EXPECT_EQ(xEntity::xOpacity::Get(unit), 0.25f * float(i)) << i;
+    }
+    EXPECT_TRUE(movement.FinishGoOut(unit));
+    EXPECT_FALSE(movement.IsActive());
+    EXPECT_EQ(console.Text(), "");
+}
+
+TEST_F(VisitsTest, AFadeTimeThatIsNotPositiveCompletesTheFadeAtOnce)
+{
+    xEntity::eEntity* unit = Taxer(0);
+    for (float time : {0.0f, -1.0f, std::nanf("")}) {
+        xTest::eSetting<float> fade("vhUnit_DisappearanceTimeInBuilding", time);
+        Game::AI::GoHomeMovement movement;
+        UseBuildingVisit visit(movement);
+        visit.Start(unit);
+        movement.SetOrder(false);
+        // Out in the first update, in at the door in the same one; in again
+        // on the first update after going out.
+        EXPECT_EQ(visit.Update(unit, nullptr, true), UseBuildingVisit::kGoing) << time;
+        EXPECT_EQ(xEntity::xOpacity::Get(unit), 0.0f) << time;
+        EXPECT_EQ(movement.GetPhase(), UseBuildingMovement::kInside) << time;
+        EXPECT_EQ(visit.Update(unit, nullptr, true), UseBuildingVisit::kGoing) << time;
+        EXPECT_EQ(visit.Update(unit, nullptr, true), UseBuildingVisit::kSucceeded) << time;
+        EXPECT_EQ(xEntity::xOpacity::Get(unit), 1.0f) << time;
+    }
+}
+
+TEST_F(VisitsTest, AFailedExpectationWritesItsLineAndTheChangeIsMadeAnyway)
+{
+    xEntity::eEntity* unit = Taxer(0);
+    const std::string who = "Entity: \"" + xEntity::Name(unit) + "\"; actor: " + std::to_string(unsigned(unit->ActorId()));
+    auto line = [&](const char* expectation, int at) {
+        return std::string("\"") + expectation + "\" <=> " + who + " (AI/Tasks/UseBuildingTask/UseBuildingMovement, " +
+               std::to_string(at) + ").";
+    };
+    using M = UseBuildingMovement;
+    struct Case {
+        const char* what;
+        std::function<void(M&)> act;
+        std::vector<std::string> lines;
+        M::Phase phase;
+    };
+    const Case cases[] = {
+        {"started twice", [&](M& m) { m.Start(unit); m.Start(unit); }, {line("!IsActive()", 80)}, M::kGoTo},
+        {"out before in", [&](M& m) { m.GoOut(unit); },
+         {line("IsActive()", 99), line("IsInsideBuilding()", 100)}, M::kGoOut},
+        {"evacuated inside", [&](M& m) { m.Start(unit); m.Enter(unit); m.Evacuate(unit); },
+         {line("IsGoToBuilding()", 130)}, M::kEvacuation},
+        {"evacuated idle", [&](M& m) { m.Evacuate(unit); },
+         {line("IsActive()", 129), line("IsGoToBuilding()", 130)}, M::kEvacuation},
+        {"entered idle", [&](M& m) { EXPECT_TRUE(m.Enter(unit)); },
+         {line("IsActive()", 151), line("IsGoToBuilding()", 152)}, M::kInside},
+        {"done while inside", [&](M& m) { m.Start(unit); m.Enter(unit); EXPECT_TRUE(m.FinishGoOut(unit)); },
+         {line("IsGoOutBuilding()", 182)}, M::kNone},
+        {"done idle", [&](M& m) { EXPECT_TRUE(m.FinishGoOut(unit)); },
+         {line("IsActive()", 181), line("IsGoOutBuilding()", 182)}, M::kNone},
+        {"evacuation done idle", [&](M& m) { EXPECT_TRUE(m.FinishEvacuation(unit)); },
+         {line("IsActive()", 211), line("IsEvacuationBuilding()", 212)}, M::kNone},
+    };
+    for (const Case& c : cases) {
+        // The collecting visit does not fade: every step reaches its checks.
+        Game::AI::CollectDutyMovement movement;
+        xTest::eConsoleCapture console;
+        c.act(movement);
+        std::vector<std::string> lines;
+        for (const std::string& text : console.Lines())
+            lines.push_back(text.substr(0, text.find_last_not_of("\r\n") + 1));
+        EXPECT_EQ(lines, c.lines) << c.what;
+        EXPECT_EQ(movement.GetPhase(), c.phase) << c.what;
+    }
+}
+
+TEST_F(VisitsTest, TheStoredFormKeepsTheBaseBlockAndSkipsOldKeys)
+{
+    struct Case {
+        std::function<UseBuildingMovement*()> make;
+        const char* read;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {[] { return new Game::AI::CollectDutyMovement; }, "{base {visibility 0.5} {currentphase \"inside\"}} {taxcollection 1}",
+         "{base {visibility 0.5}\r\n\t{changevisible 0}\r\n\t{currentphase \"inside\"}\r\n}\r\n{taxcollection 1}\r\n"},
+        // A phase outside the four reads as none.
+        {[] { return new Game::AI::GoHomeMovement; }, "{base {currentphase \"nowhere\"}} {is_order 0} {position 3 4}",
+         "{base {visibility 1}\r\n\t{changevisible 1}\r\n}\r\n{is_order 0}\r\n{position 3 4}\r\n"},
+        {[] { return new Game::AI::PayDutyMovement; }, "{base {currentphase \"goout\"}} {complit 0} {is_die 1} {is_complit 0}",
+         "{base {visibility 1}\r\n\t{changevisible 1}\r\n\t{currentphase \"goout\"}\r\n}\r\n{is_die 1}\r\n{is_complit 0}\r\n"},
+        {[] { return new Game::AI::UndergoTreatmentMovement; }, "{id_rest 7} {complit} {base {currentphase \"evacuation\"}}",
+         "{base {visibility 1}\r\n\t{changevisible 1}\r\n\t{currentphase \"evacuation\"}\r\n}\r\n{complit}\r\n"},
+        {[] { return new Game::AI::PurchaseMovement; }, "{id \"x\"} {type 3} {timer 4500} {is_complit 0} {base {visibility 0}}",
+         "{base {visibility 0}\r\n\t{changevisible 1}\r\n}\r\n{is_complit 0}\r\n{timer 4500}\r\n"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<UseBuildingMovement> movement(c.make());
+        xTest::eTextReader in(c.read);
+        movement->Load(in.reader);
+        EXPECT_EQ(xTest::Written([&](auto& w) { movement->Store(w); }), c.stored) << c.read;
+    }
+    EXPECT_EQ(reports.lines, std::vector<std::string>());
+}
+
+TEST_F(VisitsTest, AUnitSavedInsideIsInvisibleAgainAfterLoading)
+{
+    xEntity::eEntity* unit = Taxer(0);
+    Game::AI::GoHomeMovement movement;
+    UseBuildingVisit visit(movement);
+    xEntity::eEntity* building = House(0);
+    visit.Start(unit);
+    for (int i = 0; i < 4; ++i) {
+        scene.Step(kQuant);
+        visit.Update(unit, building, true);
+    }
+    ASSERT_EQ(movement.GetPhase(), UseBuildingMovement::kInside);
+    const std::string saved = xTest::Written([&](auto& w) { movement.Store(w); });
+
+    xEntity::eEntity* loaded = Taxer(0);
+    Game::AI::GoHomeMovement again;
+    xTest::eTextReader in(saved);
+    again.Load(in.reader);
+    EXPECT_TRUE(again.IsDirty());
+    // Inside the visibility stays: only the loaded value forces the write.
+    again.UpdateVisibility(loaded);
+    EXPECT_EQ(xEntity::xOpacity::Get(loaded), 0.0f);
+    EXPECT_FALSE(again.IsDirty());
+    EXPECT_EQ(again.GetPhase(), UseBuildingMovement::kInside);
+}
+
+TEST_F(VisitsTest, ACollectionPutsTheBuildingsGoldOnTheTaxCard)
+{
+    struct Case {
+        bool canPut;
+        float card;
+        std::vector<std::string> asked;
+        bool warned;
+    };
+    // The warning is of level 1.
+    xTest::eSetting<int32_t> warnings("dbg_warning_level", 1);
+    for (const Case& c : {Case{true, 35.0f, {"collect_duty"}, false}, Case{false, 5.0f, {}, true}}) {
+        Game::Sound::AskManager::Clear();
+        xEntity::eEntity* taxer = Taxer(5.0f, c.canPut);
+        xEntity::eEntity* house = House(30.0f);
+        Game::AI::CollectDutyMovement movement;
+        UseBuildingVisit visit(movement);
+        xTest::eConsoleCapture console;
+        visit.Start(taxer);
+        // No fading: in at the door at once, and no opacity asked for.
+        visit.Update(taxer, house, true);
+        EXPECT_EQ(movement.GetPhase(), UseBuildingMovement::kInside);
+        EXPECT_EQ(movement.Collected(), c.canPut);
+        EXPECT_EQ(TaxCard(taxer).keeper.Get(0), c.card);
+        EXPECT_EQ(visit.Update(taxer, house, true), UseBuildingVisit::kGoing);
+        EXPECT_EQ(visit.Update(taxer, house, true), UseBuildingVisit::kSucceeded);
+        EXPECT_EQ(xEntity::xOpacity::Get(taxer), 1.0f);
+        EXPECT_FALSE(movement.Collected());
+        EXPECT_EQ(Asked(), c.asked);
+        EXPECT_EQ(console.Text().find(Game::AI::CollectDutyMovement::kPutFailed) != std::string::npos, c.warned)
+            << console.Text();
+    }
+}
+
+TEST_F(VisitsTest, ACaravanThatIsToDieIsDeletedInsideAndOthersComeOut)
+{
+    const Game::KingdomDescriptor north(eTag("north"));
+    struct Case {
+        bool caravan;
+        bool isDie;
+        UseBuildingVisit::Result result;
+    };
+    for (const Case& c : {Case{true, true, UseBuildingVisit::kGoing}, Case{true, false, UseBuildingVisit::kSucceeded},
+                          Case{false, false, UseBuildingVisit::kSucceeded}}) {
+        Game::Sound::AskManager::Clear();
+        xEntity::eEntity* unit = Taxer(40.0f);
+        unit->ExtenderCreate("test_order_flag");
+        Game::Extender<Game::Flags::OrderFlagHolder>(unit)->flag.ProtectReward(north).reward = 15.0f;
+        if (c.caravan)
+            Game::Extender<Game::EntityClasses>(unit)->Add(eTag("caravan"));
+        Game::AI::EmotionsManager::Info();
+        xEntity::eEntity* market = House(10.0f, {"home"});
+        Game::Extender<Game::Home>(market)->AddVisitor(unit);
+        Game::AI::PayDutyMovement movement;
+        movement.SetDie(c.isDie);
+        UseBuildingVisit visit(movement);
+        visit.Start(unit);
+        EXPECT_EQ(Game::Sound::IsEntitySoundPlaying(unit, 18), c.caravan);
+        const auto* reward = Game::Extender<Game::Flags::OrderFlagHolder>(unit)->flag.FindProtectReward(north);
+        EXPECT_EQ(reward == nullptr, c.caravan);
+        EXPECT_EQ(Asked(), std::vector<std::string>{"pay_duty"});
+
+        const Run run = Visit(visit, unit, market);
+        EXPECT_EQ(run.result, c.result);
+        EXPECT_EQ(Gold(market), 50.0f);
+        EXPECT_EQ(TaxCard(unit).keeper.Get(0), 0.0f);
+        EXPECT_EQ(unit->Deleting(), c.isDie);
+        EXPECT_EQ(Game::Extender<Game::Home>(market)->IsVisitor(unit), !c.isDie);
+        EXPECT_EQ(movement.CanLeave(unit, market), !c.isDie);
+    }
+}
+
+TEST_F(VisitsTest, APurchaseVisitLastsAtLeastTheBuyingTime)
+{
+    for (float buying : {2.0f, 0.5f}) {
+        xTest::eSetting<float> time("vhPurchaseMovement_BuyingTime", buying);
+        Game::Sound::AskManager::Clear();
+        xEntity::eEntity* hero = Taxer(0);
+        xEntity::eEntity* shop = House(0);
+        Game::AI::PurchaseMovement movement;
+        UseBuildingVisit visit(movement);
+        visit.Start(hero);
+        // A second to fade out, the buying time inside, a second to come
+        // out.
+        const Run run = Visit(visit, hero, shop);
+        EXPECT_EQ(run.result, UseBuildingVisit::kSucceeded) << buying;
+        EXPECT_EQ(run.ms, 1000 + uint32_t(buying * 1000.0f) + 1000) << buying;
+        EXPECT_EQ(movement.Timer(), 0u);
+        EXPECT_TRUE(movement.IsComplete());
+        EXPECT_EQ(Asked(), std::vector<std::string>{"buying"});
+    }
+}
+
+}  // namespace
