@@ -10,7 +10,10 @@
 
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
+#include "party_world.h"
 #include "game/ai/ai_emotions_manager.h"
+#include "game/ai/ai_purchaser.h"
+#include "game/ai/parts/parts_party_data.h"
 #include "game/ai/tasks/tasks_collect_duty_movement.h"
 #include "game/ai/tasks/tasks_go_home_movement.h"
 #include "game/ai/tasks/tasks_pay_duty_movement.h"
@@ -20,6 +23,9 @@
 #include "game/buildings/buildings_building.h"
 #include "game/diplomacy/diplomacy_flag_holders.h"
 #include "game/entitytrading/entitytrading_cash_machine.h"
+#include "game/entitytrading/entitytrading_entity_seller.h"
+#include "game/entitytrading/entitytrading_shops.h"
+#include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_home.h"
 #include "game/sound/sound_ask_manager.h"
@@ -102,8 +108,29 @@ protected:
         return run;
     }
 
+    // A shop selling the commodity (none for a null type) with an empty
+    // cash machine.
+    xEntity::eEntity* Shop(Game::Trading::CommodityType type, const char* name)
+    {
+        xEntity::eEntity* building = House(0, {"entity_seller"});
+        shop = std::make_unique<Game::Trading::Shop>(building);
+        if (type != Game::Trading::kNoType)
+            shop->commodities.push_back(std::make_unique<Game::Trading::Commodity>(type, eTag(name), Game::Cost(10, 0)));
+        Game::Extender<Game::Trading::EntitySeller>(building)->MarkDirty();
+        return building;
+    }
+
     ReportRecorder reports;
     ExtenderScene scene;
+    std::unique_ptr<Game::Trading::Shop> shop;
+};
+
+// A hero's behaviour that shops with its own purchaser.
+class ShopperBehaviour : public TestBehaviour {
+public:
+    eResource* NewObject(unsigned long) const override { return new ShopperBehaviour; }
+    Game::AI::Purchaser* GetPurchaser() const override { return const_cast<Game::AI::Purchaser*>(&purchaser); }
+    Game::AI::Purchaser purchaser;
 };
 
 TEST_F(VisitsTest, AFadingUnitNeedsOneSecondOutAndOneInAndEntersOnlyOnceInvisible)
@@ -344,6 +371,121 @@ TEST_F(VisitsTest, APurchaseVisitLastsAtLeastTheBuyingTime)
         EXPECT_EQ(movement.Timer(), 0u);
         EXPECT_TRUE(movement.IsComplete());
         EXPECT_EQ(Asked(), std::vector<std::string>{"buying"});
+    }
+}
+
+TEST_F(VisitsTest, AnOrderedPurchaseKeepsTheHeroInsideUntilNothingMoreIsBought)
+{
+    static const xEntity::eEntity* prototype = new xEntity::eEntity;
+    auto* hero = new BehaviourWorld::Entity;
+    hero->MakeInstance(prototype, 0);
+    scene.scene.RegisterEntity(hero, true);
+    for (const char* name : {"test_unit", "test_inventory", "actionmanager"})
+        hero->ExtenderCreate(name);
+    auto* behaviour = new ShopperBehaviour;
+    hero->ExtenderAdd(behaviour);
+    hero->Spawn();
+    xTest::eTextReader necessity("{typenecessity enchant_attack max}");
+    behaviour->purchaser.Load(necessity.reader);
+    Game::Utils::CashCard card(Game::Utils::CashCard::kPersonal, 0.0f);
+    card.keeper.Set(0, 60.0f);
+    Game::Extender<Game::Unit>(hero)->SetPersonalCashCard(card);
+    xEntity::eEntity* smithy = Shop(Game::Trading::kEnchant, "frost");
+    smithy->ExtenderCreate("test_entity_classes");
+    Game::Extender<Game::EntityClasses>(smithy)->Add(eTag("smithy"));
+
+    Game::AI::PurchaseMovement movement;
+    UseBuildingVisit visit(movement);
+    visit.Start(hero);
+    const Run waiting = Visit(visit, hero, smithy);
+    EXPECT_EQ(waiting.result, UseBuildingVisit::kGoing);
+    EXPECT_EQ(Game::Extender<Game::Trading::EntitySeller>(smithy)->Orders(Game::Trading::kEnchant).size(), 1u);
+    EXPECT_FALSE(movement.IsComplete());
+    EXPECT_EQ(movement.GetPhase(), UseBuildingMovement::kInside);
+    // Asked again with nothing left to buy, it comes out.
+    shop->commodities.clear();
+    Game::Extender<Game::Trading::EntitySeller>(smithy)->MarkDirty();
+    movement.BuyAgain(hero, smithy);
+    EXPECT_TRUE(movement.IsComplete());
+    EXPECT_EQ(Visit(visit, hero, smithy).result, UseBuildingVisit::kSucceeded);
+    EXPECT_EQ(Asked(), std::vector<std::string>{"buying"});
+}
+
+TEST_F(VisitsTest, TreatmentPaysInAndLastsUntilTheRestIsOver)
+{
+    struct Case {
+        float health;
+        bool complete;
+    };
+    for (const Case& c : {Case{50.0f, false}, Case{100.0f, true}}) {
+        xEntity::eEntity* hero = Taxer(20.0f);
+        hero->ExtenderCreate("health");
+        Game::Extender<Game::Health>(hero)->SetValue(Utility::ValueBounds<float>(c.health, 0, 100), true);
+        xEntity::eEntity* temple = Shop(Game::Trading::kRest, "rest");
+        Game::AI::UndergoTreatmentMovement movement;
+        movement.Start(hero);
+        movement.OnEnter(hero, temple);
+        EXPECT_EQ(Gold(temple), 20.0f) << c.health;
+        EXPECT_EQ(movement.IsComplete(), c.complete) << c.health;
+        EXPECT_TRUE(movement.CanLeave(hero, nullptr));
+        EXPECT_EQ(movement.CanLeave(hero, temple), c.complete) << c.health;
+        movement.SetComplete(true);
+        EXPECT_TRUE(movement.CanLeave(hero, temple));
+        // Leaving takes the completion with it.
+        EXPECT_FALSE(movement.IsComplete());
+    }
+}
+
+TEST_F(VisitsTest, AUnitAtHomeStandsAtItsPlaceAndLeavesWhenNoOrderHoldsIt)
+{
+    xEntity::eEntity* unit = scene.Entity({"test_recording_mover", "test_unit"});
+    xEntity::eEntity* home = House(0);
+    Game::AI::GoHomeMovement movement;
+    movement.SetPosition(Vec2(12, 30));
+    movement.OnEnter(unit, home);
+    EXPECT_EQ(unit->Position().x, 12.0f);
+    EXPECT_EQ(unit->Position().y, 30.0f);
+    EXPECT_TRUE(movement.CanLeave(unit, nullptr));
+    EXPECT_FALSE(movement.CanLeave(unit, home));
+    movement.SetOrder(false);
+    EXPECT_TRUE(movement.CanLeave(unit, home));
+    movement.OnLeave(unit, home);
+    EXPECT_TRUE(movement.IsOrder());
+    EXPECT_EQ(movement.Position().x, 0.0f);
+    EXPECT_EQ(movement.Position().y, 0.0f);
+}
+
+// A party follows its leader into and out of the building it is treated
+// or shops in; a follower's visit takes nobody along.
+TEST(HeroVisitsTest, APartyFollowsItsLeadersVisit)
+{
+    const Game::KingdomDescriptor norland(eTag("Norland"));
+    struct Case {
+        const char* what;
+        std::function<UseBuildingMovement*()> make;
+    };
+    const Case cases[] = {
+        {"treatment", [] { return new Game::AI::UndergoTreatmentMovement; }},
+        {"purchase", [] { return new Game::AI::PurchaseMovement; }},
+    };
+    for (const Case& c : cases) {
+        PartyWorld world;
+        xEntity::eEntity* leader = world.Hero();
+        xEntity::eEntity* follower = world.Hero();
+        Game::AI::PartsObserver* observer = PartyWorld::Observer();
+        Game::AI::PartyData data;
+        data.Add(Game::AI::PartyMember(0, leader));
+        data.Add(Game::AI::PartyMember(1, follower));
+        const int32_t id = observer->NextPartyId();
+        observer->AddParty(norland, Game::AI::Party(id, data));
+        xEntity::eEntity* hall = world.Hall();
+        std::unique_ptr<UseBuildingMovement> movement(c.make());
+        movement->OnEnter(follower, hall);
+        EXPECT_FALSE(observer->FindParty(id, norland)->inBuilding) << c.what;
+        movement->OnEnter(leader, hall);
+        EXPECT_TRUE(observer->FindParty(id, norland)->inBuilding) << c.what;
+        movement->OnLeave(leader, hall);
+        EXPECT_FALSE(observer->FindParty(id, norland)->inBuilding) << c.what;
     }
 }
 
