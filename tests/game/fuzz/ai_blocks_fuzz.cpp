@@ -3,7 +3,8 @@
 // definition block. The first is read as a task's "base" block, as a
 // path info and as a foot path handle's block, each stored again, and as
 // the block of a game task, of each stored task parameter and of an order,
-// which read back what they store; the second is read as a mover's definition,
+// which read back what they store, and as each building visit's movement,
+// whose phase is one of the four or none; the second is read as a mover's definition,
 // whose "pathprofile" names a profile or defines one inline. Any input must
 // end read or in an error on the error channel, never in a crash, a hang or
 // a leak; a loaded task's status is one of the four, a loaded handle's
@@ -26,6 +27,12 @@
 #include "game/ai/ai_task.h"
 #include "game/ai/ai_task_params.h"
 #include "game/ai/tasks/tasks_random_walk_task.h"
+// The building visits' movements.
+#include "game/ai/tasks/tasks_collect_duty_movement.h"
+#include "game/ai/tasks/tasks_go_home_movement.h"
+#include "game/ai/tasks/tasks_pay_duty_movement.h"
+#include "game/ai/tasks/tasks_purchase_movement.h"
+#include "game/ai/tasks/tasks_undergo_treatment_movement.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
@@ -128,6 +135,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     RoundTrip<Game::AI::ProtectEntityStaticParams>(bytes.data(), first);
     RoundTrip<Game::AI::WaitingStaticParams>(bytes.data(), first);
     RoundTrip<Game::AI::Order>(bytes.data(), first);
+    // The building visits' movements.
+    RoundTrip<Game::AI::CollectDutyMovement>(bytes.data(), first);
+    RoundTrip<Game::AI::GoHomeMovement>(bytes.data(), first);
+    RoundTrip<Game::AI::PayDutyMovement>(bytes.data(), first);
+    RoundTrip<Game::AI::UndergoTreatmentMovement>(bytes.data(), first);
+    RoundTrip<Game::AI::PurchaseMovement>(bytes.data(), first);
+    {
+        Game::AI::PurchaseMovement movement;
+        Reads(bytes.data(), first, [&](xIo::xSdl::eReader& reader) { movement.Load(reader); });
+        const auto phase = int32_t(movement.GetPhase());
+        Check(phase >= 0 && phase <= 4);
+    }
     Game::AI::PathInfo path;
     Reads(bytes.data(), first, [&](xIo::xSdl::eReader& reader) { path.Load(reader); });
     Store(path);
