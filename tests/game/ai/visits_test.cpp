@@ -34,7 +34,11 @@
 #include "game/units/units_unit.h"
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_opacity.h"
+#include "game/units/units_fx_attachment.h"
+#include "io/repository.h"
+#include "scene/view/view.h"
 #include "tests/support/console_capture.h"
+#include "tests/support/repository_fixture.h"
 #include "tests/support/sdl_text.h"
 #include "tests/support/setting_guard.h"
 
@@ -453,6 +457,58 @@ TEST_F(VisitsTest, AUnitAtHomeStandsAtItsPlaceAndLeavesWhenNoOrderHoldsIt)
     EXPECT_TRUE(movement.IsOrder());
     EXPECT_EQ(movement.Position().x, 0.0f);
     EXPECT_EQ(movement.Position().y, 0.0f);
+}
+
+// A unit with an effect shown at a point of its skeleton.
+class VisitEffectsTest : public RepositoryTest {
+protected:
+    VisitEffectsTest()
+    {
+        GlobalDestroy("mod");
+        Write("d/Entity/FX/smoke.def", "{entity {constrain zero} {skeleton {view poly}}}");
+        xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
+        scene = std::make_unique<ExtenderScene>();
+        unit = scene->Entity({}, false);
+        ExtenderScene::Bones(unit, {"chimney"});
+        unit->ExtenderCreate("fxattachment");
+        xTest::eTextReader in("{attachment \"chimney\" \"smoke\"}");
+        Game::FXAttachment::Get(unit)->Load(in.reader);
+        unit->Visible(true);
+        unit->Spawn();
+    }
+    ~VisitEffectsTest() override { scene.reset(); }
+
+    bool Shown() const
+    {
+        for (const eView* view : unit->Skeleton()->Find(eTag("chimney"))->Views())
+            if (view->Flag(eView::F_VISIBLE))
+                return true;
+        return false;
+    }
+    void Update(UseBuildingMovement& movement)
+    {
+        scene->Step(kQuant);
+        movement.UpdateVisibility(unit);
+    }
+
+    std::unique_ptr<ExtenderScene> scene;
+    xEntity::eEntity* unit = nullptr;
+};
+
+TEST_F(VisitEffectsTest, TheEffectsGoWhenTheFadeCrossesATenthAndComeBackWithIt)
+{
+    ASSERT_TRUE(Shown());
+    Game::AI::GoHomeMovement movement;
+    movement.Start(unit);
+    for (int i = 0; i < 3; ++i)
+        Update(movement);
+    EXPECT_TRUE(Shown());
+    Update(movement);
+    EXPECT_FALSE(Shown());
+    ASSERT_TRUE(movement.Enter(unit));
+    movement.GoOut(unit);
+    Update(movement);
+    EXPECT_TRUE(Shown());
 }
 
 // A party follows its leader into and out of the building it is treated
