@@ -166,6 +166,27 @@ TEST_F(VisitsTest, AFadingUnitNeedsOneSecondOutAndOneInAndEntersOnlyOnceInvisibl
     EXPECT_EQ(console.Text(), "");
 }
 
+TEST_F(VisitsTest, AnEvacuationOnTheWayFadesTheUnitInAgainAndFailsTheVisit)
+{
+    xEntity::eEntity* unit = Taxer(0);
+    Game::AI::PayDutyMovement movement;
+    UseBuildingVisit visit(movement);
+    xTest::eConsoleCapture console;
+    visit.Start(unit);
+    for (int i = 0; i < 2; ++i) {
+        scene.Step(kQuant);
+        visit.Update(unit, nullptr, false);
+    }
+    EXPECT_EQ(xEntity::xOpacity::Get(unit), 0.5f);
+    visit.Evacuate(unit);
+    const Run run = Visit(visit, unit, nullptr);
+    EXPECT_EQ(run.result, UseBuildingVisit::kFailed);
+    EXPECT_EQ(run.ms, 2 * kQuant);
+    EXPECT_EQ(xEntity::xOpacity::Get(unit), 1.0f);
+    EXPECT_FALSE(movement.IsActive());
+    EXPECT_EQ(console.Text(), "");
+}
+
 TEST_F(VisitsTest, AFadeTimeThatIsNotPositiveCompletesTheFadeAtOnce)
 {
     xEntity::eEntity* unit = Taxer(0);
