@@ -27,7 +27,8 @@ public:
     // The movement's Evacuate: the unit turns back before it is inside.
     void Evacuate(xEntity::eEntity* unit) { movement_.Evacuate(unit); }
     // One update: the visibility, then the step due; the door counts only
-    // on the way in. Null for a lost building.
+    // on the way in. Null for a lost building. A movement with no visit
+    // under way answers failed.
     Result Update(xEntity::eEntity* unit, xEntity::eEntity* building, bool atDoor);
 
     UseBuildingMovement& Movement() const { return movement_; }
