@@ -33,13 +33,14 @@ CargoRecords& Cargo()
 
 bool ReadInt(xIo::xSdl::eReader& reader, int32_t& value)
 {
-    if (!reader.Test(xIo::xSdl::lexInt)) {
+    // Read, not tested: the line is the bad token's own.
+    if (!reader.Check(xIo::xSdl::lexInt)) {
         const string source = reader.Opened() ? string(reader.Parser().DbgName()) : string(kCargoPath);
         const int32_t line = reader.Opened() ? reader.Parser().Line() : 0;
         ReportError(kCargoFile, (format("%1%(%2%): integer expected") % source % line).str());
         return false;
     }
-    value = reader.GetInt();
+    value = reader.Token().integer;
     return true;
 }
 
