@@ -8,16 +8,14 @@
 //     world.behaviour->OnWorkMotive(nullptr);
 //     EXPECT_EQ(world.Current(), "PayDutyTask");
 #include <initializer_list>
-#include <map>
 #include <string>
 
 #include "game/ai/ai_behaviour.h"
 #include "game/ai/ai_task.h"
-#include "game/ai/tasks/tasks_answers.h"
-#include "game/ai/tasks/tasks_basic_task.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/units/units_unit.h"
 #include "scene/entity/entity.h"
+#include "tests/game/ai/answer_book.h"
 #include "tests/game/ai/safety_test_scene.h"
 #include "tests/game/support/homeland.h"
 #include "tests/game/support/log_capture.h"
@@ -56,34 +54,24 @@ struct WorkerWorld {
         Homeland(building, kingdom);
         return building;
     }
-    Game::AI::Task* Task(const char* id) const
-    {
-        return behaviour->FindTask(Game::AI::kEveryday, Game::AI::GetTaskId(id));
-    }
+    Game::AI::Task* Task(const char* id) const { return AnswerBook::Task(*behaviour, id); }
     // The task of the class finds the target (a new building 10 away by
     // default).
     xEntity::eEntity* Answer(const char* id, xEntity::eEntity* target = nullptr)
     {
         if (!target)
             target = Building({10, 0});
-        Game::AI::TaskAnswers& answer = answers[id];
-        answer.candidates.push_back(target);
-        answer.accepted.insert(target);
-        static_cast<Game::AI::BasicTask*>(Task(id))->SetAnswers(&answer);
+        book.Answer(*behaviour, id, target);
         return target;
     }
     // The task chooses without the target manager: every accepted target
     // counts, whatever its allure.
     void Unrated(const char* id) const { Task(id)->Init(unit, nullptr, nullptr); }
-    std::string Current() const
-    {
-        const char* name = behaviour->CurrentTaskName();
-        return name ? name : "";
-    }
+    std::string Current() const { return AnswerBook::Current(*behaviour); }
 
     ReportRecorder reports;
     SafetyScene scene;
-    std::map<std::string, Game::AI::TaskAnswers> answers;
+    AnswerBook book;
     xEntity::eEntity* guild;
     xEntity::eEntity* unit;
     NoticeProbe* probe;
