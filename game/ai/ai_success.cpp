@@ -6,5 +6,6 @@ namespace Game::AI {
 AttackEntitySuccess::~AttackEntitySuccess() = default;
 ProtectEntitySuccess::~ProtectEntitySuccess() = default;
 GoSafetyBuildingSuccess::~GoSafetyBuildingSuccess() = default;
+RepairBuildingSuccess::~RepairBuildingSuccess() = default;
 
 }  // namespace Game::AI

@@ -64,4 +64,17 @@ public:
     eSoftLink<xEntity::eEntity> building;
 };
 
+// The building to repair.
+class GAME_API RepairBuildingSuccess : public Success {
+public:
+    RepairBuildingSuccess() = default;
+    RepairBuildingSuccess(float score, string taskName, xEntity::eEntity* building)
+        : Success(score, std::move(taskName)), building(building)
+    {
+    }
+    ~RepairBuildingSuccess() override;
+
+    eSoftLink<xEntity::eEntity> building;
+};
+
 }  // namespace Game::AI

@@ -11,7 +11,10 @@
 #include "game/ai/ai_motivator.h"
 #include "game/ai/ai_safety_emitter.h"
 #include "game/ai/ai_sensor.h"
+#include "game/ai/behaviours/behaviours_caravan_behaviour.h"
 #include "game/ai/behaviours/behaviours_hero_behaviour.h"
+#include "game/ai/behaviours/behaviours_peasant_behaviour.h"
+#include "game/ai/behaviours/behaviours_taxer_behaviour.h"
 #include "game/ai/parts/parts_builder.h"
 #include "game/animation/animation_anim_notifier.h"
 #include "game/animation/animation_circle_move.h"
@@ -105,6 +108,9 @@ constexpr Row kExtenders[] = {
     {"motivationmodifier", &Make<AI::MotivationModifierExtender>},
     {"behaviour.herobehaviour", &Make<AI::HeroBehaviour>},
     {"parts_builder", &Make<AI::PartsBuilder>},
+    {"behaviour.taxerbehaviour", &Make<AI::TaxerBehaviour>},
+    {"behaviour.peasantbehaviour", &Make<AI::PeasantBehaviour>},
+    {"behaviour.caravanbehaviour", &Make<AI::CaravanBehaviour>},
 };
 
 struct Command {

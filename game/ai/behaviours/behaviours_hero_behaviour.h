@@ -74,12 +74,9 @@ public:
 
 private:
     // The attempts of the decision chains: true when a task started.
-    bool TryEveryday(const char* id, StaticParams* params);
     bool TryCrazy();
     bool TryTreatment(bool potionTest);
-    bool TryShelter();
     bool TryAdventure();
-    void Walk();
     void Search();
     // True when the hero has a guild; else it leaves its party and goes to
     // shelter, or is killed when none takes it.

@@ -10,6 +10,7 @@
 #include "game/ai/ai_task.h"
 #include "game/ai/ai_task_params.h"
 #include "game/ai/behaviours/behaviours_hero_behaviour.h"
+#include "game/ai/behaviours/internal/behaviours_attempts.h"
 #include "game/ai/internal/ai_behaviour_party.h"
 #include "game/ai/tasks/tasks_attack_entity_task.h"
 #include "game/ai/tasks/tasks_buff_entity_task.h"
@@ -31,19 +32,8 @@ namespace Game::AI {
 namespace {
 
 constexpr eRGBAColor kCyan(0, 255, 255, 255);
-// An attacker's answer outranks every chosen target.
-constexpr float kAttackedScore = 100.0f;
 
 }  // namespace
-
-bool HeroBehaviour::TryEveryday(const char* id, StaticParams* params)
-{
-    Task* task = FindTask(kEveryday, id);
-    if (!task || !task->TryApply(params))
-        return false;
-    StartTask(task);
-    return true;
-}
 
 bool HeroBehaviour::TryCrazy()
 {
@@ -52,7 +42,7 @@ bool HeroBehaviour::TryCrazy()
     if (!(crazyFactor_ >= r))
         return false;
     AttackEntityStaticParams params(true, true, 0);
-    if (!TryEveryday(AttackEntityTask::kId, &params))
+    if (!TryEveryday(*this, AttackEntityTask::kId, &params))
         return false;
     const xEntity::eEntity* hero = Owner();
     xConsole::eWriter(0) << kCyan << "Crazy hero \"" << xEntity::Name(hero) << "\" id "
@@ -64,13 +54,7 @@ bool HeroBehaviour::TryTreatment(bool potionTest)
 {
     if (potionTest && HasHealthPotion(Owner()))
         return false;
-    return TryEveryday(UndergoTreatmentTask::kId, nullptr);
-}
-
-bool HeroBehaviour::TryShelter()
-{
-    GoSafetyBuildingStaticParams params;
-    return TryEveryday(GoSafetyBuildingTask::kId, &params);
+    return TryEveryday(*this, UndergoTreatmentTask::kId, nullptr);
 }
 
 bool HeroBehaviour::TryAdventure()
@@ -83,13 +67,6 @@ bool HeroBehaviour::TryAdventure()
     task->Setup(nullptr, best.get());
     StartTask(task);
     return true;
-}
-
-void HeroBehaviour::Walk()
-{
-    auto* walk = static_cast<RandomWalkTask*>(FindTask(kEveryday, RandomWalkTask::kId));
-    walk->SetDistances(kWalkMin, kWalkMax);
-    StartTask(walk);
 }
 
 void HeroBehaviour::Search() { StartTask(FindTask(kEveryday, SearchAdventureTask::kId)); }
@@ -108,10 +85,8 @@ bool HeroBehaviour::CheckHome()
         SetPartyId(-1);
         SetPartyRank(-1);
     }
-    GoSafetyBuildingStaticParams params;
-    params.first = true;
-    if (!TryEveryday(GoSafetyBuildingTask::kId, &params))
-        NC_Remove().Send(hero);
+    if (!TryShelter(*this, true, false))
+        Kill(*this);
     return false;
 }
 
@@ -120,8 +95,9 @@ void HeroBehaviour::OnWorkMotive(const char*)
     if (!CheckHome())
         return;
     BuffEntityStaticParams buff(false);
-    if (TryEveryday(PayDutyTask::kId, nullptr) || TryCrazy() || TryEveryday(HealEntityTask::kId, nullptr) ||
-        TryEveryday(BuffEntityTask::kId, &buff) || TryTreatment(true) || TryAdventure())
+    if (TryEveryday(*this, PayDutyTask::kId, nullptr) || TryCrazy() ||
+        TryEveryday(*this, HealEntityTask::kId, nullptr) || TryEveryday(*this, BuffEntityTask::kId, &buff) ||
+        TryTreatment(true) || TryAdventure())
         return;
     Search();
 }
@@ -131,29 +107,15 @@ void HeroBehaviour::OnRelaxationMotive(const char*)
     if (!CheckHome())
         return;
     BuffEntityStaticParams buff(false);
-    if (TryEveryday(HealEntityTask::kId, nullptr) || TryEveryday(BuffEntityTask::kId, &buff) ||
-        TryTreatment(false) || TryEveryday(PurchaseTask::kId, nullptr) || TryShelter())
+    if (TryEveryday(*this, HealEntityTask::kId, nullptr) || TryEveryday(*this, BuffEntityTask::kId, &buff) ||
+        TryTreatment(false) || TryEveryday(*this, PurchaseTask::kId, nullptr) || TryShelter(*this, false, false))
         return;
-    Walk();
+    Walk(*this, kWalkMin, kWalkMax);
 }
 
 bool HeroBehaviour::OnAttacked(int reason, xEntity::eEntity* attacker)
 {
-    if (!attacker)
-        return false;
-    PathInfo path;
-    {
-        PathsFinder finder(Owner());
-        if (!finder.FindPathToEntity(attacker, path))
-            return false;
-    }
-    ResetCurrentTask();
-    AttackEntityStaticParams params(false, false, reason);
-    AttackEntitySuccess success(kAttackedScore, AttackEntityTask::kId, path, attacker);
-    Task* attack = FindTask(kEveryday, AttackEntityTask::kId);
-    attack->Setup(&params, &success);
-    StartTask(attack);
-    return true;
+    return FightBack(*this, reason, attacker);
 }
 
 }  // namespace Game::AI

@@ -24,6 +24,7 @@
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/units/units_unit.h"
 #include "scene/entity/entity_api.h"
+#include "tests/game/ai/answer_book.h"
 #include "tests/game/ai/safety_test_scene.h"
 #include "tests/game/support/homeland.h"
 #include "tests/game/support/log_capture.h"
@@ -65,31 +66,24 @@ struct HeroWorld {
         entity->Spawn();
         return entity;
     }
-    Game::AI::Task* Task(const char* id) const { return behaviour->FindTask(kEveryday, Game::AI::GetTaskId(id)); }
+    Game::AI::Task* Task(const char* id) const { return AnswerBook::Task(*behaviour, id); }
     // The task of the class finds the target (a new one 10 away by default).
     xEntity::eEntity* Answer(const char* id, xEntity::eEntity* target = nullptr)
     {
         if (!target)
             target = Placed(10, 0, {});
-        Game::AI::TaskAnswers& answer = answers[id];
-        answer.candidates.push_back(target);
-        answer.accepted.insert(target);
-        static_cast<Game::AI::BasicTask*>(Task(id))->SetAnswers(&answer);
+        book.Answer(*behaviour, id, target);
         return target;
     }
     void Potion()
     {
         Game::Extender<Game::VhInventory>(hero)->Add(0, std::make_unique<Game::HealthPotion>());
     }
-    std::string Current() const
-    {
-        const char* name = behaviour->CurrentTaskName();
-        return name ? name : "";
-    }
+    std::string Current() const { return AnswerBook::Current(*behaviour); }
 
     ReportRecorder reports;
     SafetyScene scene;
-    std::map<std::string, Game::AI::TaskAnswers> answers;
+    AnswerBook book;
     xEntity::eEntity* guild;
     xEntity::eEntity* hero;
     NoticeProbe* probe;

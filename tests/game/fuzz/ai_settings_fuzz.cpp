@@ -5,7 +5,9 @@
 // per two bytes of the file, and a second call gives the same list without
 // reading again. The same bytes are then the heroes' two allure factor
 // files, read once each, and the units' emotion document (text or binary
-// form), whose table never holds more than its eight entries.
+// form), whose table never holds more than its eight entries, and the
+// caravans' cargo table, "/set/caravans.set", read once: a bad token is
+// reported and ends it.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -20,6 +22,7 @@
 #include "base/global_module.h"
 #include "game/ai/ai_allure_factors.h"
 #include "game/ai/ai_emotions.h"
+#include "game/ai/behaviours/behaviours_caravan_behaviour.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "game/units/units_entity_classes.h"
 #include "io/repository.h"
@@ -95,6 +98,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(table.size() <= Game::AI::EmotionTable::capacity);
     for (size_t i = 1; i < table.size(); ++i)
         Check(table[i].name != eTag());
+
+    folder.Write(data, size, "Set/Caravans.set");
+    Game::AI::CaravanBehaviour::ForgetCargoTable();
+    const auto& cargo = Game::AI::CaravanBehaviour::CargoTable();
+    const size_t records = cargo.size();
+    folder.Write(reinterpret_cast<const uint8_t*>("1 2 3 4"), 7, "Set/Caravans.set");
+    Check(&Game::AI::CaravanBehaviour::CargoTable() == &cargo && cargo.size() == records);
+    Game::AI::CaravanBehaviour::ForgetCargoTable();
     return 0;
 }
 

@@ -27,7 +27,9 @@
 // behaviour with tasks in both strategies reads both blocks the same way:
 // its lock bits, strategies and current task stay among its own, and its
 // entity references name no entity that is gone; a hero behaviour does the
-// same, and its shopping tables keep their bounds too.
+// same, and its shopping tables keep their bounds too; so do the tax
+// collectors', peasants' and caravans' behaviours, a peasant's copy as
+// timid as its prototype.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -36,6 +38,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/global_module.h"
@@ -53,7 +56,10 @@
 #include "game/ai/ai_sensor.h"
 #include "game/ai/ai_task.h"
 #include "game/ai/ai_taxer_target_manager.h"
+#include "game/ai/behaviours/behaviours_caravan_behaviour.h"
 #include "game/ai/behaviours/behaviours_hero_behaviour.h"
+#include "game/ai/behaviours/behaviours_peasant_behaviour.h"
+#include "game/ai/behaviours/behaviours_taxer_behaviour.h"
 #include "game/animation/animation_fsm.h"
 #include "game/animation/animation_work_table.h"
 #include "game/engine_control/engine_control_registration.h"
@@ -294,6 +300,23 @@ void CheckHero(const Game::AI::HeroBehaviour& hero)
     Check(hero.AdventureList().size() == 7);
 }
 
+// A worker's behaviour of the kind B: the definition, the copy, the save.
+template <class B>
+void ReadWorker(const std::vector<uint8_t>& bytes, size_t first, size_t second)
+{
+    B prototype;
+    if (Read(prototype, bytes.data(), first))
+        CheckBehaviour(prototype);
+    B instance;
+    instance.MakeInstance(&prototype, 0);
+    if constexpr (std::is_same_v<B, Game::AI::PeasantBehaviour>)
+        Check(instance.IsTimid() == prototype.IsTimid());
+    if (Read(instance, bytes.data() + second, bytes.size() - second))
+        CheckBehaviour(instance);
+    Store(prototype, instance);
+    Store(instance, prototype);
+}
+
 // The machine's shared work table, or null.
 const Game::Animation::WorkTable* Table(const xEntity::eExtender& extender)
 {
@@ -361,6 +384,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Store(prototype, instance);
         Store(instance, prototype);
     }
+    ReadWorker<Game::AI::TaxerBehaviour>(bytes, first, second);
+    ReadWorker<Game::AI::PeasantBehaviour>(bytes, first, second);
+    ReadWorker<Game::AI::CaravanBehaviour>(bytes, first, second);
     Game::AudibleProperty audible;
     Read(audible, bytes.data(), first);
     Game::AudibleProperty saved;

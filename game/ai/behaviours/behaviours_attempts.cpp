@@ -1,0 +1,67 @@
+// The attempts the concrete behaviours chain in their decisions.
+#include "game/ai/behaviours/internal/behaviours_attempts.h"
+
+#include "game/ai/ai_behaviour.h"
+#include "game/ai/ai_paths_finder.h"
+#include "game/ai/ai_static_params.h"
+#include "game/ai/ai_success.h"
+#include "game/ai/ai_task.h"
+#include "game/ai/ai_task_params.h"
+#include "game/ai/tasks/tasks_attack_entity_task.h"
+#include "game/ai/tasks/tasks_go_safety_building_task.h"
+#include "game/ai/tasks/tasks_random_walk_task.h"
+#include "game/extenders/extenders_codes.h"
+
+namespace Game::AI {
+
+bool TryEveryday(Behaviour& behaviour, const char* id, StaticParams* params)
+{
+    Task* task = behaviour.FindTask(kEveryday, id);
+    if (!task || !task->TryApply(params))
+        return false;
+    behaviour.StartTask(task);
+    return true;
+}
+
+bool TryShelter(Behaviour& behaviour, bool first, bool second)
+{
+    GoSafetyBuildingStaticParams params;
+    params.first = first;
+    params.second = second;
+    return TryEveryday(behaviour, GoSafetyBuildingTask::kId, &params);
+}
+
+void Walk(Behaviour& behaviour, float minDistance, float maxDistance)
+{
+    auto* walk = static_cast<RandomWalkTask*>(behaviour.FindTask(kEveryday, RandomWalkTask::kId));
+    if (walk)
+        walk->SetDistances(minDistance, maxDistance);
+    behaviour.StartTask(walk);
+}
+
+void Kill(Behaviour& behaviour)
+{
+    if (xEntity::eEntity* unit = behaviour.Owner())
+        NC_Remove().Send(unit);
+}
+
+bool FightBack(Behaviour& behaviour, int reason, xEntity::eEntity* attacker)
+{
+    Task* attack = behaviour.FindTask(kEveryday, AttackEntityTask::kId);
+    if (!attacker || !attack)
+        return false;
+    PathInfo path;
+    {
+        PathsFinder finder(behaviour.Owner());
+        if (!finder.FindPathToEntity(attacker, path))
+            return false;
+    }
+    behaviour.ResetCurrentTask();
+    AttackEntityStaticParams params(false, false, reason);
+    AttackEntitySuccess success(kAttackedScore, AttackEntityTask::kId, path, attacker);
+    attack->Setup(&params, &success);
+    behaviour.StartTask(attack);
+    return true;
+}
+
+}  // namespace Game::AI
