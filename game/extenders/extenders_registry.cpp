@@ -11,7 +11,11 @@
 #include "game/ai/ai_motivator.h"
 #include "game/ai/ai_safety_emitter.h"
 #include "game/ai/ai_sensor.h"
+#include "game/ai/behaviours/behaviours_guard_behaviour.h"
+#include "game/ai/behaviours/behaviours_guard_tower_behaviour.h"
 #include "game/ai/behaviours/behaviours_hero_behaviour.h"
+#include "game/ai/behaviours/behaviours_hero_monster_behaviour.h"
+#include "game/ai/behaviours/behaviours_security_guard_monster_behaviour.h"
 #include "game/ai/parts/parts_builder.h"
 #include "game/animation/animation_anim_notifier.h"
 #include "game/animation/animation_circle_move.h"
@@ -105,6 +109,10 @@ constexpr Row kExtenders[] = {
     {"motivationmodifier", &Make<AI::MotivationModifierExtender>},
     {"behaviour.herobehaviour", &Make<AI::HeroBehaviour>},
     {"parts_builder", &Make<AI::PartsBuilder>},
+    {"behaviour.guardbehaviour", &Make<AI::GuardBehaviour>},
+    {"behaviour.guardtowerbehaviour", &Make<AI::GuardTowerBehaviour>},
+    {"behaviour.securityguardmonsterbehaviour", &Make<AI::SecurityGuardMonsterBehaviour>},
+    {"behaviour.heromonsterbehaviour", &Make<AI::HeroMonsterBehaviour>},
 };
 
 struct Command {

@@ -4,12 +4,12 @@
 
 #include "base/color.h"
 #include "base/console.h"
-#include "game/ai/ai_paths_finder.h"
 #include "game/ai/ai_static_params.h"
 #include "game/ai/ai_success.h"
 #include "game/ai/ai_task.h"
 #include "game/ai/ai_task_params.h"
 #include "game/ai/behaviours/behaviours_hero_behaviour.h"
+#include "game/ai/behaviours/internal/behaviours_attempts.h"
 #include "game/ai/internal/ai_behaviour_party.h"
 #include "game/ai/tasks/tasks_attack_entity_task.h"
 #include "game/ai/tasks/tasks_buff_entity_task.h"
@@ -31,18 +31,12 @@ namespace Game::AI {
 namespace {
 
 constexpr eRGBAColor kCyan(0, 255, 255, 255);
-// An attacker's answer outranks every chosen target.
-constexpr float kAttackedScore = 100.0f;
 
 }  // namespace
 
 bool HeroBehaviour::TryEveryday(const char* id, StaticParams* params)
 {
-    Task* task = FindTask(kEveryday, id);
-    if (!task || !task->TryApply(params))
-        return false;
-    StartTask(task);
-    return true;
+    return AI::TryEveryday(*this, id, params);
 }
 
 bool HeroBehaviour::TryCrazy()
@@ -141,19 +135,8 @@ bool HeroBehaviour::OnAttacked(int reason, xEntity::eEntity* attacker)
 {
     if (!attacker)
         return false;
-    PathInfo path;
-    {
-        PathsFinder finder(Owner());
-        if (!finder.FindPathToEntity(attacker, path))
-            return false;
-    }
-    ResetCurrentTask();
     AttackEntityStaticParams params(false, false, reason);
-    AttackEntitySuccess success(kAttackedScore, AttackEntityTask::kId, path, attacker);
-    Task* attack = FindTask(kEveryday, AttackEntityTask::kId);
-    attack->Setup(&params, &success);
-    StartTask(attack);
-    return true;
+    return AnswerAttacker(*this, attacker, &params);
 }
 
 }  // namespace Game::AI
