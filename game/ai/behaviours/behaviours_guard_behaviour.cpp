@@ -9,6 +9,7 @@
 #include "game/death/death_unit_death.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
+#include "io/sdl_reader.h"
 #include "game/units/units_unit.h"
 #include "io/sdl_iterator.h"
 
@@ -46,7 +47,7 @@ void GuardBehaviour::LoadIt(xIo::xSdl::eReaderIterator& item)
 {
     if ((item.Flags() & xIo::xSdl::eReaderIterator::onItem) &&
         (item.IsKey("secperiod") || item.IsKey("timernewguardpoint"))) {
-        SkipItem(item);
+        item.Reader().SkipBlock(true);
         return;
     }
     Behaviour::LoadIt(item);
