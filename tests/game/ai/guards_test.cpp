@@ -69,6 +69,14 @@ struct GuardsWorld {
         probe = NoticeProbe::On(unit);
         return unit;
     }
+    // A spawned unit with the behaviour of the class, and that behaviour.
+    template <class T>
+    T* Spawned(const char* behaviour, xEntity::eEntity*& unit)
+    {
+        unit = Unit(behaviour);
+        unit->Spawn();
+        return Behaviour<T>(unit);
+    }
     template <class T>
     static T* Behaviour(const xEntity::eEntity* unit)
     {
@@ -218,9 +226,8 @@ TEST(GuardsTest, ATowerShootsOnlyOnceBuiltAndAlive)
 TEST(GuardsTest, ALairGuardOnlyPatrols)
 {
     GuardsWorld world;
-    xEntity::eEntity* monster = world.Unit("behaviour.securityguardmonsterbehaviour");
-    monster->Spawn();
-    auto* behaviour = GuardsWorld::Behaviour<Game::AI::SecurityGuardMonsterBehaviour>(monster);
+    xEntity::eEntity* monster = nullptr;
+    auto* behaviour = world.Spawned<Game::AI::SecurityGuardMonsterBehaviour>("behaviour.securityguardmonsterbehaviour", monster);
     behaviour->OnWorkMotive(nullptr);
     EXPECT_EQ(GuardsWorld::Current(monster), "PatrolTask");
     EXPECT_FALSE(behaviour->OnAttacked(1, world.Placed(30, 0, {})));
@@ -238,9 +245,8 @@ TEST(GuardsTest, AMonsterHeroBuffsThenFightsThenHuntsAndSleepsToRest)
     for (const Case& c : {Case{true, true, "BuffEntityTask"}, Case{false, true, "AttackEntityTask"},
                           Case{false, false, "HuntingTask"}}) {
         GuardsWorld world;
-        xEntity::eEntity* monster = world.Unit("behaviour.heromonsterbehaviour");
-        monster->Spawn();
-        auto* behaviour = GuardsWorld::Behaviour<Game::AI::HeroMonsterBehaviour>(monster);
+        xEntity::eEntity* monster = nullptr;
+        auto* behaviour = world.Spawned<Game::AI::HeroMonsterBehaviour>("behaviour.heromonsterbehaviour", monster);
         // The target manager rates a target by its distance alone, the
         // farther the better.
         behaviour->cl_dist = -1.0f;
@@ -260,9 +266,8 @@ TEST(GuardsTest, AMonsterHeroBuffsThenFightsThenHuntsAndSleepsToRest)
 TEST(GuardsTest, AMonsterHeroWokenWithoutAttackerDecidesAnewAndFightsAnAttacker)
 {
     GuardsWorld world;
-    xEntity::eEntity* monster = world.Unit("behaviour.heromonsterbehaviour");
-    monster->Spawn();
-    auto* behaviour = GuardsWorld::Behaviour<Game::AI::HeroMonsterBehaviour>(monster);
+    xEntity::eEntity* monster = nullptr;
+    auto* behaviour = world.Spawned<Game::AI::HeroMonsterBehaviour>("behaviour.heromonsterbehaviour", monster);
     world.Start(monster);
     behaviour->ResetCurrentTask();
     behaviour->OnRelaxationMotive(nullptr);
