@@ -27,7 +27,8 @@
 // behaviour with tasks in both strategies reads both blocks the same way:
 // its lock bits, strategies and current task stay among its own, and its
 // entity references name no entity that is gone; a hero behaviour does the
-// same, and its shopping tables keep their bounds too.
+// same, and its shopping tables keep their bounds too, as do the guards',
+// the towers', the lair guards' and the monster heroes' behaviours.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -360,6 +361,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             CheckHero(instance);
         Store(prototype, instance);
         Store(instance, prototype);
+    }
+    // The fighting units' behaviours: the guard's old keys, the tower's and
+    // the monster hero's target manager among the base keys.
+    for (const char* name : {"behaviour.guardbehaviour", "behaviour.guardtowerbehaviour",
+                             "behaviour.securityguardmonsterbehaviour", "behaviour.heromonsterbehaviour"}) {
+        std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
+        Check(dynamic_cast<Game::AI::Behaviour*>(prototype.get()) != nullptr);
+        if (Read(*prototype, bytes.data(), first))
+            CheckBehaviour(static_cast<const Game::AI::Behaviour&>(*prototype));
+        std::unique_ptr<xEntity::eExtender> instance(xEntity::eExtender::Create(name));
+        instance->MakeInstance(prototype.get(), 0);
+        if (Read(*instance, bytes.data() + second, bytes.size() - second))
+            CheckBehaviour(static_cast<const Game::AI::Behaviour&>(*instance));
+        Store(*prototype, *instance);
+        Store(*instance, *prototype);
     }
     Game::AudibleProperty audible;
     Read(audible, bytes.data(), first);
