@@ -52,10 +52,9 @@ float ExploreFlagActivationRadius() { return Lookups::exploreFlagActivationRadiu
 
 float PercentTreasuresForDie(const xEntity::eEntity* entity)
 {
-    const Death* death = Extender<Death>(entity);
-    if (!death || dynamic_cast<const BuildingDeath*>(death))
+    if (Extender<BuildingDeath>(entity))
         return 0.0f;
-    const auto* unit = dynamic_cast<const UnitDeath*>(death);
+    const auto* unit = dynamic_cast<const UnitDeath*>(Extender<Death>(entity));
     return unit && !unit->GraveName().empty() ? Lookups::percentTreasuresForDie : 0.0f;
 }
 

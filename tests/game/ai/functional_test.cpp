@@ -12,6 +12,7 @@
 #include "game/ai/ai_lookups.h"
 #include "game/ai/ai_order.h"
 #include "game/ai/tasks/tasks_functional.h"
+#include "game/death/death_building_death.h"
 #include "game/death/death_unit_death.h"
 #include "game/extenders/extenders_codes.h"
 #include "geometry/matrix34.h"
@@ -257,6 +258,10 @@ TEST(FunctionalTest, TheLookUpsAnswerForEffectsDeathsAndAnimations)
                           Case{scene.Entity({"ideath.buildingdeath"}), 0.0f}, Case{scene.Entity({}), 0.0f},
                           Case{nullptr, 0.0f}})
         EXPECT_EQ(Game::AI::PercentTreasuresForDie(c.entity), c.share);
+    // Only a building's death reads as one.
+    xEntity::eEntity* ruin = scene.Entity({"ideath.buildingdeath"});
+    EXPECT_NE(Game::Extender<Game::BuildingDeath>(ruin), nullptr);
+    EXPECT_EQ(Game::Extender<Game::BuildingDeath>(grave), nullptr);
     // The console's share is read on each call.
     const float saved = Game::AI::Lookups::percentTreasuresForDie;
     Game::AI::Lookups::percentTreasuresForDie = 35.0f;
