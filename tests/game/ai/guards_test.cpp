@@ -272,7 +272,8 @@ TEST(GuardsTest, AMonsterHeroWokenWithoutAttackerDecidesAnewAndFightsAnAttacker)
     behaviour->ResetCurrentTask();
     behaviour->OnRelaxationMotive(nullptr);
     ASSERT_EQ(GuardsWorld::Current(monster), "SleepTask");
-    EXPECT_FALSE(behaviour->OnAttacked(1, nullptr));
+    // A blow reported without its attacker.
+    Game::NC_Damaged(nullptr, 5.0f).Send(monster);
     EXPECT_EQ(GuardsWorld::Current(monster), "");
     // Without a motivator the unit works: its next update hunts.
     behaviour->ForceThink();
