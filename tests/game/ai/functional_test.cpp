@@ -19,7 +19,11 @@
 #include "loombase/randomizer.h"
 #include "scene/entity/entity_tags.h"
 #include "scene/helper/helper_zone.h"
+#include "scene/bone/bone_animation.h"
+#include "scene/bone/bone_skeleton.h"
 #include "support/console_capture.h"
+#include "support/sdl_text.h"
+#include "tests/game/support/work_clip.h"
 
 namespace {
 
@@ -267,9 +271,23 @@ TEST(FunctionalTest, TheLookUpsAnswerForEffectsDeathsAndAnimations)
     Game::AI::Lookups::percentTreasuresForDie = 35.0f;
     EXPECT_EQ(Game::AI::PercentTreasuresForDie(grave), 35.0f);
     Game::AI::Lookups::percentTreasuresForDie = saved;
-    // No reference, no animations: 0.
+    // No reference, no animations, no animator of the name: 0.
+    using Game::AI::AnimationParameter;
     EXPECT_EQ(Game::AI::AnimationValue(grave, {}), 0.0f);
-    EXPECT_EQ(Game::AI::AnimationValue(grave, {eTag("walk"), Game::AI::AnimationParameter::kSpeed}), 0.0f);
+    EXPECT_EQ(Game::AI::AnimationValue(grave, {eTag("walk"), AnimationParameter::kSpeed}), 0.0f);
+    xEntity::eEntity* walker = scene.Entity({});
+    walker->CreateSkeleton();
+    walker->Skeleton()->CreateAnimationSystem();
+    xTest::eTextReader clips("{work_clip \"walk\" {length 30}}");
+    walker->Skeleton()->Animations()->Load(clips.reader);
+    EXPECT_EQ(Game::AI::AnimationValue(walker, {eTag("walk"), AnimationParameter::kSpeed}), 0.0f);
+    xBone::eAnimator* walk = walker->Skeleton()->Animations()->Start(eTag("walk"), xBone::ANM_START, 2.0f);
+    ASSERT_NE(walk, nullptr);
+    walk->Operation(xBone::eAnimationFlags(xBone::ANM_SET_FRAME), 12.0f);
+    walk->Operation(xBone::eAnimationFlags(xBone::ANM_SET_SPEED), 2.0f);
+    EXPECT_EQ(Game::AI::AnimationValue(walker, {eTag("walk"), AnimationParameter::kPosition}), 12.0f);
+    EXPECT_EQ(Game::AI::AnimationValue(walker, {eTag("walk"), AnimationParameter::kSpeed}), 2.0f);
+    EXPECT_EQ(Game::AI::AnimationValue(walker, {eTag("run"), AnimationParameter::kPosition}), 0.0f);
     EXPECT_EQ(Game::AI::WaterSplashName(), "unit_water_splash");
     Game::AI::SetWaterSplashName("splash_big");
     EXPECT_EQ(Game::AI::WaterSplashName(), "splash_big");
