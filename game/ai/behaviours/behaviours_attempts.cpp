@@ -5,7 +5,13 @@
 #include "game/ai/ai_paths_finder.h"
 #include "game/ai/ai_success.h"
 #include "game/ai/ai_task.h"
+#include "game/ai/tasks/tasks_attack_entity_in_zone_task.h"
 #include "game/ai/tasks/tasks_attack_entity_task.h"
+#include "game/ai/tasks/tasks_go_home_task.h"
+#include "game/ai/tasks/tasks_go_safety_building_task.h"
+#include "game/ai/tasks/tasks_protect_entity_task.h"
+#include "game/ai/tasks/tasks_waypoint_bold_task.h"
+#include "game/ai/tasks/tasks_waypoint_timid_task.h"
 
 namespace Game::AI {
 namespace {
@@ -14,6 +20,14 @@ namespace {
 constexpr float kAttackedScore = 100.0f;
 
 }  // namespace
+
+void AddOrderTasks(Behaviour& behaviour)
+{
+    for (Task* task : std::initializer_list<Task*>{new WaypointBoldTask, new WaypointTimidTask, new AttackEntityTask,
+                                                   new AttackEntityInZoneTask, new GoHomeTask, new ProtectEntityTask,
+                                                   new GoSafetyBuildingTask})
+        behaviour.AddTask(kGolem, task);
+}
 
 bool TryEveryday(Behaviour& behaviour, const char* id, StaticParams* params)
 {

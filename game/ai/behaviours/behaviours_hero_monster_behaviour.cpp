@@ -4,26 +4,17 @@
 
 #include "game/ai/ai_task_params.h"
 #include "game/ai/behaviours/internal/behaviours_attempts.h"
-#include "game/ai/tasks/tasks_attack_entity_in_zone_task.h"
 #include "game/ai/tasks/tasks_attack_entity_task.h"
 #include "game/ai/tasks/tasks_buff_entity_task.h"
-#include "game/ai/tasks/tasks_go_home_task.h"
-#include "game/ai/tasks/tasks_go_safety_building_task.h"
 #include "game/ai/tasks/tasks_hunting_task.h"
-#include "game/ai/tasks/tasks_protect_entity_task.h"
 #include "game/ai/tasks/tasks_sleep_task.h"
-#include "game/ai/tasks/tasks_waypoint_bold_task.h"
-#include "game/ai/tasks/tasks_waypoint_timid_task.h"
 #include "io/sdl_iterator.h"
 
 namespace Game::AI {
 
 HeroMonsterBehaviour::HeroMonsterBehaviour()
 {
-    for (Task* task : std::initializer_list<Task*>{new WaypointBoldTask, new WaypointTimidTask, new AttackEntityTask,
-                                                   new AttackEntityInZoneTask, new GoHomeTask, new ProtectEntityTask,
-                                                   new GoSafetyBuildingTask})
-        AddTask(kGolem, task);
+    AddOrderTasks(*this);
     for (Task* task : std::initializer_list<Task*>{new HuntingTask, new BuffEntityTask, new AttackEntityTask,
                                                    new SleepTask})
         AddTask(kEveryday, task);

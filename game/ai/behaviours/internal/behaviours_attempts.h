@@ -1,6 +1,6 @@
 #pragma once
-// What the concrete behaviours' decisions share: trying a task of
-// "everyday" and answering an attacker with a fight.
+// What the concrete behaviours share: the tasks of every order in "golem",
+// trying a task of "everyday" and answering an attacker with a fight.
 #include "game/game_api.h"
 #include "scene/entity/entity.h"
 
@@ -10,6 +10,9 @@ class Behaviour;
 class StaticParams;
 class Task;
 
+// The seven tasks that orders name, into "golem": the waypoints, attack,
+// zone attack, going home, protection and shelter.
+GAME_API void AddOrderTasks(Behaviour& behaviour);
 // Finds the task of the id in "everyday" and asks its TryApply with the
 // parameters; on success the task is started. False when there is no such
 // task or it does not apply.
