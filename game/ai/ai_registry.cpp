@@ -9,6 +9,7 @@
 #include "game/ai/ai_emotions_manager.h"
 #include "game/ai/ai_enchant.h"
 #include "game/ai/ai_foot_fx_render.h"
+#include "game/ai/ai_lookups.h"
 #include "game/ai/ai_motivation_modifier.h"
 #include "game/ai/ai_path_settings.h"
 #include "game/ai/parts/parts_observer.h"
@@ -107,6 +108,10 @@ void RegisterAI()
         // The building visits.
         {"vhUseBuildingMovement_MinVisibility", xSet::eOver(), Settings::useBuildingMinVisibility},
         {"vhPurchaseMovement_BuyingTime", xSet::eOver(), Settings::purchaseBuyingTime},
+        {"vhRadius_PresentPrize", xSet::eOver(), AI::Lookups::radiusPresentPrize},
+        {"vhExploreFlag_FogRadius", xSet::eOver(), AI::Lookups::exploreFlagFogRadius},
+        {"vhExploreFlag_ActivationRadius", xSet::eOver(), AI::Lookups::exploreFlagActivationRadius},
+        {"vhEconomics_PercentTreasuresForDie", xSet::eOver(), AI::Lookups::percentTreasuresForDie},
     };
     static const xSet::eSet<int32_t> counts[] = {
         {"vhPathStruckCount", xSet::eOver(), AI::PathSettings::struckCount},

@@ -25,4 +25,10 @@ void BuildingDeath::OnNotify(xEntity::eNotify& notify)
     }
 }
 
+template <>
+BuildingDeath* Extender<BuildingDeath>(const xEntity::eEntity* entity)
+{
+    return dynamic_cast<BuildingDeath*>(Extender<Death>(entity));
+}
+
 }  // namespace Game

@@ -2,6 +2,7 @@
 // The death of a building ("ideath.buildingdeath"): a removal (78) brings
 // its health to zero and, while it stands, kills it (79 {none, 100}).
 #include "game/death/death_death.h"
+#include "game/extenders/extenders_extender.h"
 #include "game/game_api.h"
 
 namespace Game {
@@ -13,5 +14,10 @@ public:
     void OnNotify(xEntity::eNotify& notify) override;
     eResource* NewObject(unsigned long) const override { return new BuildingDeath; }
 };
+
+// The entity's death when it is a building's; null for another death or
+// none (every death shares one fast id: the kind is asked).
+template <>
+GAME_API BuildingDeath* Extender<BuildingDeath>(const xEntity::eEntity* entity);
 
 }  // namespace Game

@@ -12,8 +12,12 @@
 #include "game/ai/ai_safety_emitter.h"
 #include "game/ai/ai_sensor.h"
 #include "game/ai/behaviours/behaviours_caravan_behaviour.h"
+#include "game/ai/behaviours/behaviours_guard_behaviour.h"
+#include "game/ai/behaviours/behaviours_guard_tower_behaviour.h"
 #include "game/ai/behaviours/behaviours_hero_behaviour.h"
+#include "game/ai/behaviours/behaviours_hero_monster_behaviour.h"
 #include "game/ai/behaviours/behaviours_peasant_behaviour.h"
+#include "game/ai/behaviours/behaviours_security_guard_monster_behaviour.h"
 #include "game/ai/behaviours/behaviours_taxer_behaviour.h"
 #include "game/ai/parts/parts_builder.h"
 #include "game/animation/animation_anim_notifier.h"
@@ -111,6 +115,10 @@ constexpr Row kExtenders[] = {
     {"behaviour.taxerbehaviour", &Make<AI::TaxerBehaviour>},
     {"behaviour.peasantbehaviour", &Make<AI::PeasantBehaviour>},
     {"behaviour.caravanbehaviour", &Make<AI::CaravanBehaviour>},
+    {"behaviour.guardbehaviour", &Make<AI::GuardBehaviour>},
+    {"behaviour.guardtowerbehaviour", &Make<AI::GuardTowerBehaviour>},
+    {"behaviour.securityguardmonsterbehaviour", &Make<AI::SecurityGuardMonsterBehaviour>},
+    {"behaviour.heromonsterbehaviour", &Make<AI::HeroMonsterBehaviour>},
 };
 
 struct Command {

@@ -1,4 +1,4 @@
-// The attempts the concrete behaviours chain in their decisions.
+// The attempts that the concrete behaviours' decisions share.
 #include "game/ai/behaviours/internal/behaviours_attempts.h"
 
 #include "game/ai/ai_behaviour.h"
@@ -7,12 +7,25 @@
 #include "game/ai/ai_success.h"
 #include "game/ai/ai_task.h"
 #include "game/ai/ai_task_params.h"
+#include "game/ai/tasks/tasks_attack_entity_in_zone_task.h"
 #include "game/ai/tasks/tasks_attack_entity_task.h"
+#include "game/ai/tasks/tasks_go_home_task.h"
 #include "game/ai/tasks/tasks_go_safety_building_task.h"
+#include "game/ai/tasks/tasks_protect_entity_task.h"
 #include "game/ai/tasks/tasks_random_walk_task.h"
+#include "game/ai/tasks/tasks_waypoint_bold_task.h"
+#include "game/ai/tasks/tasks_waypoint_timid_task.h"
 #include "game/extenders/extenders_codes.h"
 
 namespace Game::AI {
+
+void AddOrderTasks(Behaviour& behaviour)
+{
+    for (Task* task : std::initializer_list<Task*>{new WaypointBoldTask, new WaypointTimidTask, new AttackEntityTask,
+                                                   new AttackEntityInZoneTask, new GoHomeTask, new ProtectEntityTask,
+                                                   new GoSafetyBuildingTask})
+        behaviour.AddTask(kGolem, task);
+}
 
 bool TryEveryday(Behaviour& behaviour, const char* id, StaticParams* params)
 {
@@ -21,6 +34,14 @@ bool TryEveryday(Behaviour& behaviour, const char* id, StaticParams* params)
         return false;
     behaviour.StartTask(task);
     return true;
+}
+
+void SetupAndStart(Behaviour& behaviour, Task* task, StaticParams* params)
+{
+    if (!task)
+        return;
+    task->Setup(params, nullptr);
+    behaviour.StartTask(task);
 }
 
 bool TryShelter(Behaviour& behaviour, bool first, bool second)
@@ -45,7 +66,7 @@ void Kill(Behaviour& behaviour)
         NC_Remove().Send(unit);
 }
 
-bool FightBack(Behaviour& behaviour, int reason, xEntity::eEntity* attacker)
+bool AnswerAttacker(Behaviour& behaviour, xEntity::eEntity* attacker, StaticParams* params)
 {
     Task* attack = behaviour.FindTask(kEveryday, AttackEntityTask::kId);
     if (!attacker || !attack)
@@ -57,11 +78,16 @@ bool FightBack(Behaviour& behaviour, int reason, xEntity::eEntity* attacker)
             return false;
     }
     behaviour.ResetCurrentTask();
-    AttackEntityStaticParams params(false, false, reason);
     AttackEntitySuccess success(kAttackedScore, AttackEntityTask::kId, path, attacker);
-    attack->Setup(&params, &success);
+    attack->Setup(params, &success);
     behaviour.StartTask(attack);
     return true;
+}
+
+bool FightBack(Behaviour& behaviour, int reason, xEntity::eEntity* attacker)
+{
+    AttackEntityStaticParams params(false, false, reason);
+    return AnswerAttacker(behaviour, attacker, &params);
 }
 
 }  // namespace Game::AI

@@ -1,27 +1,23 @@
 // The hero behaviour's tasks, stored block, copy and bottle reflex.
 #include "game/ai/behaviours/behaviours_hero_behaviour.h"
 
-#include "game/ai/tasks/tasks_attack_entity_in_zone_task.h"
+#include "game/ai/behaviours/internal/behaviours_attempts.h"
 #include "game/ai/tasks/tasks_attack_entity_task.h"
 #include "game/ai/tasks/tasks_attack_quest.h"
 #include "game/ai/tasks/tasks_buff_entity_task.h"
 #include "game/ai/tasks/tasks_casting_task.h"
 #include "game/ai/tasks/tasks_collect_loot_task.h"
 #include "game/ai/tasks/tasks_explore_quest.h"
-#include "game/ai/tasks/tasks_go_home_task.h"
 #include "game/ai/tasks/tasks_go_safety_building_fear_task.h"
 #include "game/ai/tasks/tasks_go_safety_building_task.h"
 #include "game/ai/tasks/tasks_heal_entity_task.h"
 #include "game/ai/tasks/tasks_pay_duty_task.h"
-#include "game/ai/tasks/tasks_protect_entity_task.h"
 #include "game/ai/tasks/tasks_protect_quest.h"
 #include "game/ai/tasks/tasks_purchase_task.h"
 #include "game/ai/tasks/tasks_random_walk_task.h"
 #include "game/ai/tasks/tasks_search_adventure_task.h"
 #include "game/ai/tasks/tasks_theft_task.h"
 #include "game/ai/tasks/tasks_undergo_treatment_task.h"
-#include "game/ai/tasks/tasks_waypoint_bold_task.h"
-#include "game/ai/tasks/tasks_waypoint_timid_task.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_mana.h"
@@ -33,10 +29,7 @@ namespace Game::AI {
 
 HeroBehaviour::HeroBehaviour()
 {
-    for (Task* task : std::initializer_list<Task*>{new WaypointBoldTask, new WaypointTimidTask, new AttackEntityTask,
-                                                   new AttackEntityInZoneTask, new GoHomeTask, new ProtectEntityTask,
-                                                   new GoSafetyBuildingTask})
-        AddTask(kGolem, task);
+    AddOrderTasks(*this);
     for (Task* task : std::initializer_list<Task*>{
              new AttackQuest, new ProtectQuest, new ExploreQuest, new TheftTask, new CastingTask, new BuffEntityTask,
              new HealEntityTask, new AttackEntityTask, new SearchAdventureTask, new RandomWalkTask,

@@ -4,7 +4,6 @@
 
 #include "base/color.h"
 #include "base/console.h"
-#include "game/ai/ai_paths_finder.h"
 #include "game/ai/ai_static_params.h"
 #include "game/ai/ai_success.h"
 #include "game/ai/ai_task.h"

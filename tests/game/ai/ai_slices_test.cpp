@@ -6,6 +6,7 @@
 
 #include "../support/log_capture.h"
 #include "base/set.h"
+#include "game/ai/ai_lookups.h"
 #include "game/ai/ai_settings.h"
 #include "game/ai/ai_static_params.h"
 #include "game/engine_control/engine_control_registration.h"
@@ -37,6 +38,10 @@ TEST(AISlicesTest, TheSettingsAreRegisteredWithTheirDefaultsAndReadTheirShares)
         {"vhWaypointBoldTask_UpdateTime", 1.0f, &Game::AI::Settings::waypointBoldUpdateTime},
         {"vhTemplesObserver_SpawnDelay", 10.0f, &Game::UnitSettings::templesSpawnDelay},
         {"cam_viewAngleMinA", 5.0f, &Game::UnitSettings::camViewAngleMinA},
+        {"vhRadius_PresentPrize", 10.0f, &Game::AI::Lookups::radiusPresentPrize},
+        {"vhExploreFlag_FogRadius", 10.0f, &Game::AI::Lookups::exploreFlagFogRadius},
+        {"vhExploreFlag_ActivationRadius", 10.0f, &Game::AI::Lookups::exploreFlagActivationRadius},
+        {"vhEconomics_PercentTreasuresForDie", 20.0f, &Game::AI::Lookups::percentTreasuresForDie},
     };
     for (const Case& c : cases) {
         auto* setting = static_cast<xSet::eSet<float>*>(xSet::Find(c.name, &typeid(float)));

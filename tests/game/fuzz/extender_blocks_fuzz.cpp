@@ -28,8 +28,8 @@
 // its lock bits, strategies and current task stay among its own, and its
 // entity references name no entity that is gone; a hero behaviour does the
 // same, and its shopping tables keep their bounds too; so do the tax
-// collectors', peasants' and caravans' behaviours, a peasant's copy as
-// timid as its prototype.
+// collectors', peasants', caravans', guards', towers', lair guards' and
+// monster heroes' behaviours, a peasant's copy as timid as its prototype.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -57,8 +57,12 @@
 #include "game/ai/ai_task.h"
 #include "game/ai/ai_taxer_target_manager.h"
 #include "game/ai/behaviours/behaviours_caravan_behaviour.h"
+#include "game/ai/behaviours/behaviours_guard_behaviour.h"
+#include "game/ai/behaviours/behaviours_guard_tower_behaviour.h"
 #include "game/ai/behaviours/behaviours_hero_behaviour.h"
+#include "game/ai/behaviours/behaviours_hero_monster_behaviour.h"
 #include "game/ai/behaviours/behaviours_peasant_behaviour.h"
+#include "game/ai/behaviours/behaviours_security_guard_monster_behaviour.h"
 #include "game/ai/behaviours/behaviours_taxer_behaviour.h"
 #include "game/animation/animation_fsm.h"
 #include "game/animation/animation_work_table.h"
@@ -387,6 +391,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ReadWorker<Game::AI::TaxerBehaviour>(bytes, first, second);
     ReadWorker<Game::AI::PeasantBehaviour>(bytes, first, second);
     ReadWorker<Game::AI::CaravanBehaviour>(bytes, first, second);
+    // The guard's old keys, the tower's and the monster hero's target
+    // manager among the base keys.
+    ReadWorker<Game::AI::GuardBehaviour>(bytes, first, second);
+    ReadWorker<Game::AI::GuardTowerBehaviour>(bytes, first, second);
+    ReadWorker<Game::AI::SecurityGuardMonsterBehaviour>(bytes, first, second);
+    ReadWorker<Game::AI::HeroMonsterBehaviour>(bytes, first, second);
     Game::AudibleProperty audible;
     Read(audible, bytes.data(), first);
     Game::AudibleProperty saved;
