@@ -377,4 +377,10 @@ void UnitDeath::OnQuant()
         Utility::SetQuantNotify(this, false);
 }
 
+template <>
+UnitDeath* Extender<UnitDeath>(const xEntity::eEntity* entity)
+{
+    return dynamic_cast<UnitDeath*>(Extender<Death>(entity));
+}
+
 }  // namespace Game

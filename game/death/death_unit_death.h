@@ -121,4 +121,9 @@ private:
     const xEntity::eEntity* shownGraveOf_ = nullptr;
 };
 
+// The entity's death when it is a unit's; null for another death or none
+// (every death shares one fast id: the kind is asked).
+template <>
+GAME_API UnitDeath* Extender<UnitDeath>(const xEntity::eEntity* entity);
+
 }  // namespace Game

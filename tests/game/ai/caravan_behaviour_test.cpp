@@ -51,9 +51,6 @@ struct CaravanWorld : WorkerWorld {
         Game::Utils::CashCard card;
         card.keeper.Set(0, 0.0f);
         Game::Extender<Game::Unit>(unit)->SetTaxCashCard(card);
-        // The sounds' slice keeps a deleted entity's sounds: an earlier
-        // caravan at the same address may have left its own.
-        Game::Sound::StopEntitySound(unit, CaravanBehaviour::kCargoSound);
     }
     xEntity::eEntity* Market(Vec2 at, const char* kingdom = "north")
     {

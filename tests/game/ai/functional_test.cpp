@@ -262,10 +262,12 @@ TEST(FunctionalTest, TheLookUpsAnswerForEffectsDeathsAndAnimations)
                           Case{scene.Entity({"ideath.buildingdeath"}), 0.0f}, Case{scene.Entity({}), 0.0f},
                           Case{nullptr, 0.0f}})
         EXPECT_EQ(Game::AI::PercentTreasuresForDie(c.entity), c.share);
-    // Only a building's death reads as one.
+    // Only a building's death reads as one, and only a unit's as a unit's.
     xEntity::eEntity* ruin = scene.Entity({"ideath.buildingdeath"});
     EXPECT_NE(Game::Extender<Game::BuildingDeath>(ruin), nullptr);
     EXPECT_EQ(Game::Extender<Game::BuildingDeath>(grave), nullptr);
+    EXPECT_NE(Game::Extender<Game::UnitDeath>(grave), nullptr);
+    EXPECT_EQ(Game::Extender<Game::UnitDeath>(ruin), nullptr);
     // The console's share is read on each call.
     const float saved = Game::AI::Lookups::percentTreasuresForDie;
     Game::AI::Lookups::percentTreasuresForDie = 35.0f;

@@ -364,9 +364,6 @@ TEST_F(VisitsTest, ACaravanThatIsToDieIsDeletedInsideAndOthersComeOut)
         UseBuildingVisit visit(movement);
         visit.Start(unit);
         EXPECT_EQ(Game::Sound::IsEntitySoundPlaying(unit, 18), c.caravan);
-        // The sounds' record knows entities by address: a later row's unit
-        // may be made where this one was.
-        Game::Sound::StopEntitySound(unit, 18);
         const auto* reward = Game::Extender<Game::Flags::OrderFlagHolder>(unit)->flag.FindProtectReward(north);
         EXPECT_EQ(reward == nullptr, c.caravan);
         EXPECT_EQ(Asked(), std::vector<std::string>{"pay_duty"});
