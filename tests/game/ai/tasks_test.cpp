@@ -112,14 +112,20 @@ TEST_F(TasksTest, SetupKeepsCopiesOfTheParametersAndTheRecordOfItsKind)
 
 TEST_F(TasksTest, TheBasePartIsStoredInItsBlockAndTheClassKeysBeside)
 {
-    xEntity::eEntity* unit = scene.Entity({});
+    xEntity::eEntity* unit = scene.Entity({"test_recording_mover"});
     Game::AI::RandomWalkTask walk;
     walk.Init(unit, nullptr, nullptr);
     EXPECT_EQ(Stored(walk), "{base}\r\n");
     walk.SetDistances(20.0f, 25.0f);
     walk.Start();
     const std::string text = Stored(walk);
-    EXPECT_EQ(text, "{base {active}\r\n\t{status \"working\"}\r\n}\r\n{mindistance 20}\r\n{maxdistance 25}\r\n");
+    // The running walk's block (on the mover's handle 7), then the centre and
+    // the distances.
+    const std::string head = "{base {active}\r\n\t{status \"working\"}\r\n}\r\n{walktask {base {active}";
+    const std::string tail = "{position 0 0}\r\n{mindistance 20}\r\n{maxdistance 25}\r\n";
+    EXPECT_EQ(text.substr(0, head.size()), head) << text;
+    EXPECT_NE(text.find("{path_handle 7}"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
 
     Game::AI::RandomWalkTask loaded;
     xTest::eTextReader reader(text + "{unknown {deep 1}}");
@@ -128,6 +134,8 @@ TEST_F(TasksTest, TheBasePartIsStoredInItsBlockAndTheClassKeysBeside)
     EXPECT_EQ(loaded.Status(), TaskStatus::Working);
     EXPECT_EQ(loaded.MinDistance(), 20.0f);
     EXPECT_EQ(loaded.MaxDistance(), 25.0f);
+    EXPECT_TRUE(loaded.Walking());
+    EXPECT_EQ(Stored(loaded), text);
     // Without "base" the task stays idle and inactive.
     Game::AI::RandomWalkTask bare;
     xTest::eTextReader only("{maxdistance 7}");
@@ -206,7 +214,7 @@ TEST_F(TasksTest, WalkingAndTurningAskTheBehaviourToThinkAgainWhenTheyEnd)
     for (const Case& c : {Case{"WalkTask", true}, Case{"RandomWalkTask", true}, Case{"RotateTask", true},
                           Case{"WaitingTask", false}, Case{"WaypointBoldTask", false}}) {
         SCOPED_TRACE(c.name);
-        xEntity::eEntity* unit = scene.Entity({"tasks_test_behaviour"});
+        xEntity::eEntity* unit = scene.Entity({"tasks_test_behaviour", "test_recording_mover"});
         auto* behaviour = Game::Extender<Game::AI::Behaviour>(unit);
         ASSERT_NE(behaviour, nullptr);
         std::unique_ptr<Game::AI::Task> made(Game::AI::CreateTask(c.name));
@@ -214,6 +222,8 @@ TEST_F(TasksTest, WalkingAndTurningAskTheBehaviourToThinkAgainWhenTheyEnd)
         Game::AI::TaskAnswers answers;
         task->SetAnswers(&answers);
         task->Init(unit, nullptr, nullptr);
+        // The walk's path handle comes with its parameters.
+        task->Setup(nullptr, nullptr);
         task->Start();
         task->Update();
         EXPECT_FALSE(behaviour->IsForce());
@@ -270,7 +280,8 @@ TEST_F(TasksTest, TheGatheringsEndFinishesTheCasting)
 
 TEST_F(TasksTest, SheltersAskTheBreakConditionOnTheWayAndTheExitConditionInside)
 {
-    xEntity::eEntity* unit = scene.Entity({});
+    xEntity::eEntity* unit = scene.Entity({"test_recording_mover"});
+    Game::AI::GoSafetyBuildingSuccess shelterIn(1.0f, "GoSafetyBuildingTask", scene.Entity({}));
     Condition exit, stop;
     Game::AI::GoSafetyBuildingDynamicParams params(&exit, &stop);
     Game::AI::GoSafetyBuildingTask task;
@@ -281,6 +292,7 @@ TEST_F(TasksTest, SheltersAskTheBreakConditionOnTheWayAndTheExitConditionInside)
         stop.asked.clear();
         exit.answer = stop.answer = false;
         shelter->Init(unit, nullptr, nullptr);
+        shelter->Setup(nullptr, &shelterIn);
         shelter->SetDynamicParams(&params);
         shelter->Start();
         EXPECT_EQ(shelter->Update(), TaskStatus::Working);
