@@ -51,9 +51,13 @@ TaskStatus WalkTask::Update()
         eIMover* mover = eIMover::GetChecked(Owner());
         const PathState state = mover && LiveHandle(*mover) ? mover->GetPathState(int(pathHandle_))
                                                             : PathState_NotFound | PathState_Stopped;
-        if (state & PathState_Done)
+        // A planning that found no way ends the move as well ("done" where
+        // it stands): that is no arrival.
+        if (state & PathState_NotFound)
+            Status(TaskStatus::Failed);
+        else if (state & PathState_Done)
             Status(TaskStatus::Done);
-        else if (state & (PathState_NotFound | PathState_Stopped))
+        else if (state & PathState_Stopped)
             Status(TaskStatus::Failed);
     }
     return TaskOf::Update();

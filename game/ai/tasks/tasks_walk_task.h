@@ -45,8 +45,9 @@ public:
     void Setup(StaticParams* params, Success* success) override;
     // Working; the mover plans to the target and moves.
     void OnStart() override;
-    // The mover's path state: arrived is done, not found or given up is
-    // failed, anything else working.
+    // The mover's path state: no way found is failed (whatever else the
+    // mover says), arrived is done, given up is failed, anything else
+    // working.
     TaskStatus Update() override;
     // With isStopping: the movement stops and the path is released.
     void OnStop() override;

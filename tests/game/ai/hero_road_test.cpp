@@ -74,7 +74,7 @@ struct RoadWorld : HeroScene {
         PatherGround(Vec4(0, 0, 160, 160));
         mover = "mover.footmover";
         dress = [this](xEntity::eEntity* hero) {
-            SafetyScene::Load(*Game::AI::eIMover::Get(hero), "{pathprofile \"walk_foot\"} {speed 2 4 1} {anglespeed 360}");
+            SafetyScene::Load(*Game::AI::eIMover::Get(hero), "{pathprofile \"walk_foot\"} {speed 2 4 1} {anglespeed 180}");
             hero->CreateSkeleton();
             hero->Skeleton()->CreateAnimationSystem();
             xTest::eTextReader clips("{work_clip \"clip_a\"} {work_clip \"clip_c\"}");
