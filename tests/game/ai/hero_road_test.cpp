@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,18 +18,12 @@
 #include "game/ai/tasks/tasks_go_safety_building_fear_task.h"
 #include "tests/game/ai/foot_mover_world.h"
 #include "tests/game/ai/hero_world.h"
+#include "tests/game/ai/stored_id.h"
 #include "tests/support/sdl_text.h"
 
 namespace {
 
 using Game::AI::HeroBehaviour;
-
-std::string Hex(unsigned id)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%x", id);
-    return text;
-}
 using Game::AI::PartsObserver;
 
 struct RoadWorld : HeroScene {
@@ -290,7 +283,12 @@ TEST(HeroRoadTest, HeroesWalkAroundEachOtherOneFleesToItsCastleAndAWalkSurvivesA
     const std::string saved = world.Saved();
     EXPECT_EQ(world.Reloaded(), saved);
     const std::string handle = std::to_string(flight->Walk().PathHandle());
-    EXPECT_NE(saved.find("{building " + Hex(world.castle->Id()) + "}"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("{building " + StoredId(world.castle->Id()) + "}"), std::string::npos) << saved;
+    // The leader's attack keeps its enemy.
+    EXPECT_NE(saved.find("{AttackEntityTask {base {active}\r\n\t\t\t{status \"working\"}\r\n\t\t}\r\n\t\t{target " +
+                         StoredId(enemy->Id()) + "}"),
+              std::string::npos)
+        << saved;
     EXPECT_NE(saved.find("{target 20 20}\r\n\t\t\t{distance 1.5}\r\n\t\t\t{is_stopping 1}\r\n\t\t\t{path_handle " +
                          handle + "}"),
               std::string::npos)

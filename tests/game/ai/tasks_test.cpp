@@ -16,12 +16,15 @@
 #include "game/ai/tasks/tasks_casting_task.h"
 #include "game/ai/tasks/tasks_go_safety_building_fear_task.h"
 #include "game/ai/tasks/tasks_go_safety_building_task.h"
+#include "game/ai/tasks/tasks_purchase_task.h"
 #include "game/ai/tasks/tasks_random_walk_task.h"
 #include "game/ai/tasks/tasks_sleep_task.h"
 #include "game/ai/tasks/tasks_waiting_task.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "scene/entity/entity_extender_registry.h"
+#include "stored_id.h"
+#include "support/console_capture.h"
 #include "support/sdl_text.h"
 
 namespace {
@@ -316,6 +319,48 @@ TEST_F(TasksTest, SheltersAskTheBreakConditionOnTheWayAndTheExitConditionInside)
     task.Start();
     EXPECT_EQ(task.Update(), TaskStatus::Working);
     task.Stop();
+}
+
+TEST_F(TasksTest, TheChosenTargetIsStoredAndAGoneOneIsSaidOnLoading)
+{
+    xEntity::eEntity* target = scene.Entity({});
+    const std::string id = StoredId(target->Id());
+    struct Case {
+        const char* task;
+        const char* key;
+        std::unique_ptr<Game::AI::Success> record;
+    };
+    Case cases[] = {
+        {"AttackEntityTask", "target",
+         std::make_unique<Game::AI::AttackEntitySuccess>(1.0f, "AttackEntityTask", Game::AI::PathInfo(), target)},
+        {"ProtectEntityTask", "target",
+         std::make_unique<Game::AI::ProtectEntitySuccess>(1.0f, "ProtectEntityTask", target)},
+        {"GoSafetyBuildingTask", "building",
+         std::make_unique<Game::AI::GoSafetyBuildingSuccess>(1.0f, "GoSafetyBuildingTask", target)},
+        {"GoSafetyBuildingFearTask", "building",
+         std::make_unique<Game::AI::GoSafetyBuildingSuccess>(1.0f, "GoSafetyBuildingFearTask", target)},
+        {"PurchaseTask", "building", std::make_unique<Game::AI::PurchaseSuccess>(1.0f, "PurchaseTask", target)},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.task);
+        std::unique_ptr<Game::AI::Task> task(Game::AI::CreateTask(c.task));
+        task->Setup(nullptr, c.record.get());
+        const std::string text = Stored(*task);
+        const std::string entry = "{" + std::string(c.key) + " " + id + "}";
+        EXPECT_NE(text.find(entry), std::string::npos) << text;
+        // Read back: the same text; with an id of no entity, the console
+        // says so and no target is kept.
+        std::unique_ptr<Game::AI::Task> again(Game::AI::CreateTask(c.task));
+        xTest::eTextReader reader(text);
+        again->Load(reader.reader);
+        EXPECT_EQ(Stored(*again), text);
+        xTest::eConsoleCapture console;
+        std::unique_ptr<Game::AI::Task> gone(Game::AI::CreateTask(c.task));
+        xTest::eTextReader stale("{" + std::string(c.key) + " 0x7ff0}");
+        gone->Load(stale.reader);
+        EXPECT_EQ(console.Text(), std::string(c.task) + "::Load() <" + c.key + " not found, id 32752>.\n");
+        EXPECT_EQ(Stored(*gone).find(c.key), std::string::npos);
+    }
 }
 
 }  // namespace
