@@ -1,7 +1,7 @@
 // The walking tasks on open ground with a real foot mover: a walk ends on
-// arrival or fails without a way, a stroll goes its full distance, the
-// shelters, the shopping and the follow walk to their targets, and a
-// stroll stored while walking walks on after a reload.
+// arrival or fails without a way, a stroll and a search go their full
+// distance, the shelters, the shopping and the follow walk to their
+// targets, and a stroll stored while walking walks on after a reload.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +14,7 @@
 #include "game/ai/tasks/tasks_protect_entity_task.h"
 #include "game/ai/tasks/tasks_purchase_task.h"
 #include "game/ai/tasks/tasks_random_walk_task.h"
+#include "game/ai/tasks/tasks_search_adventure_task.h"
 #include "game/ai/tasks/tasks_walk_task.h"
 #include "tests/game/support/log_capture.h"
 
@@ -115,6 +116,16 @@ TEST_F(WalkingTasksTest, AStrollGoesItsGreatestDistanceFromWhereItStarts)
         EXPECT_LE(Distance(unit, stroll.Walk().Target()), 0.15f);
         stroll.Stop();
     }
+    // A hero's search goes its fixed distance the same way.
+    xEntity::eEntity* hero = Hero({50, 50});
+    Game::AI::SearchAdventureTask search;
+    search.Init(hero, nullptr, nullptr);
+    search.Start();
+    ASSERT_TRUE(search.Walking());
+    EXPECT_NEAR((search.Walk().Target() - Vec2(50, 50)).Norm(), Game::AI::SearchAdventureTask::kDistance, 1e-3f);
+    Run(search);
+    EXPECT_EQ(search.Status(), TaskStatus::Done);
+    search.Stop();
 }
 
 TEST_F(WalkingTasksTest, TheShelterAndTheShopAreReachedAndAFollowerKeepsUp)
