@@ -15,6 +15,7 @@
 #include "game/ai/parts/parts_builder.h"
 #include "game/ai/parts/parts_observer.h"
 #include "game/ai/tasks/tasks_attack_entity_task.h"
+#include "game/ai/tasks/tasks_casting_task.h"
 #include "game/ai/tasks/tasks_go_safety_building_fear_task.h"
 #include "tests/game/ai/foot_mover_world.h"
 #include "tests/game/ai/hero_world.h"
@@ -307,6 +308,30 @@ TEST(HeroRoadTest, HeroesWalkAroundEachOtherOneFleesToItsCastleAndAWalkSurvivesA
     EXPECT_LT(distance(alone, world.castle), distance(leader, world.castle));
     EXPECT_LT(distance(alone, world.castle), distance(follower, world.castle));
     EXPECT_GE(closest, 1.0f);
+    EXPECT_TRUE(world.reports.lines.empty()) << world.reports.lines.front();
+}
+
+TEST(HeroRoadTest, AHeroWalksToItsKingdomsGatheringAndWaitsThereACandidate)
+{
+    RoadWorld world(true);
+    xEntity::eEntity* alone = world.northHeroes[2];
+    Game::AI::PartsBuilder::Checked(world.hall)->ActivateCasting();
+    world.Step();
+    ASSERT_EQ(world.Decide(alone, true, "CastingTask", world.hall), "CastingTask");
+    const auto* casting = static_cast<const Game::AI::CastingTask*>(RoadWorld::Behaviour(alone)->CurrentTask());
+    EXPECT_EQ(casting->Gathering(), world.hall);
+    ASSERT_TRUE(casting->Walking());
+    for (int i = 0; i < 1000 && casting->Walking(); ++i)
+        world.Step();
+    EXPECT_FALSE(casting->Walking());
+    EXPECT_LE((RoadWorld::At(alone) - RoadWorld::At(world.hall)).Norm(), Game::AI::CastingTask::kReach + 0.05f);
+    // There it waits, a candidate of the gathering.
+    for (int i = 0; i < 50; ++i)
+        world.Step();
+    EXPECT_EQ(RoadWorld::Current(alone), "CastingTask");
+    const auto& candidates = Game::AI::PartsBuilder::Checked(world.hall)->Candidates();
+    EXPECT_EQ(candidates.size(), 1u);
+    EXPECT_EQ(candidates.front().Get(), alone);
     EXPECT_TRUE(world.reports.lines.empty()) << world.reports.lines.front();
 }
 
