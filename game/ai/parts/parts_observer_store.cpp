@@ -1,5 +1,5 @@
 // The stored form of the kingdoms' parties (in the mission file).
-#include "game/ai/parts/internal/parts_stored_entity.h"
+#include "game/utility/utility_stored_entity.h"
 #include "game/ai/parts/parts_observer.h"
 #include "game/extenders/extenders_extender.h"
 #include "io/sdl_iterator.h"
@@ -15,7 +15,7 @@ void PartsObserver::KingdomParts::Store(xIo::xSdl::eWriter& writer) const
         xIo::xSdl::eWriter::eBlock block(writer, "party");
         party.Store(writer);
     }
-    Parts::WriteEntity(writer, "builder", builder.Get());
+    Utility::StoreEntity(writer, "builder", builder.Get());
 }
 
 void PartsObserver::KingdomParts::Load(xIo::xSdl::eReader& reader)
@@ -27,7 +27,7 @@ void PartsObserver::KingdomParts::Load(xIo::xSdl::eReader& reader)
             parties.emplace_back();
             parties.back().Load(reader);
         } else if (it.IsKey("builder")) {
-            builder = Parts::ReadEntity(it, "KingdomParts", "builder");
+            builder = Utility::LoadEntity(it, "KingdomParts", "builder");
         } else {
             SkipItem(it);
         }

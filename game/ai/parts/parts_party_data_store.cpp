@@ -1,6 +1,6 @@
 // The stored form of the party's slots.
 #include "base/console.h"
-#include "game/ai/parts/internal/parts_stored_entity.h"
+#include "game/utility/utility_stored_entity.h"
 #include "game/ai/parts/parts_party_data.h"
 #include "game/extenders/extenders_extender.h"
 #include "io/sdl_iterator.h"
@@ -13,7 +13,7 @@ void PartyMember::Store(xIo::xSdl::eWriter& writer) const
 {
     if (rank != kNoRank)
         writer["rank"] << int(rank);
-    Parts::WriteEntity(writer, "owner", owner.Get());
+    Utility::StoreEntity(writer, "owner", owner.Get());
     writer["is_leader"] << isLeader;
     xIo::xSdl::eWriter::eBlock block(writer, "speed_factor");
     speedFactor.Store(writer);
@@ -27,7 +27,7 @@ void PartyMember::Load(xIo::xSdl::eReader& reader)
             it >> value;
             rank = uint32_t(value);
         } else if (it.IsKey("owner")) {
-            owner = Parts::ReadEntity(it, "PartyMember", "owner");
+            owner = Utility::LoadEntity(it, "PartyMember", "owner");
         } else if (it.IsKey("is_leader")) {
             it >> isLeader;
         } else if (it.IsKey("speed_factor")) {

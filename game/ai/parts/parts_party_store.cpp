@@ -1,6 +1,6 @@
 // The stored form of a party; the update timer is not kept and re-arms at
 // the first speed update after a load.
-#include "game/ai/parts/internal/parts_stored_entity.h"
+#include "game/utility/utility_stored_entity.h"
 #include "game/ai/parts/parts_party.h"
 #include "game/extenders/extenders_extender.h"
 #include "io/sdl_iterator.h"
@@ -14,7 +14,7 @@ void Party::Store(xIo::xSdl::eWriter& writer) const
     writer["id"] << int(id);
     writer["in_building"] << inBuilding;
     writer["need_destroy"] << needDestroy;
-    Parts::WriteEntity(writer, "building", building.Get());
+    Utility::StoreEntity(writer, "building", building.Get());
     xIo::xSdl::eWriter::eBlock block(writer, "party_data");
     partyData.Store(writer);
 }
@@ -29,7 +29,7 @@ void Party::Load(xIo::xSdl::eReader& reader)
         } else if (it.IsKey("need_destroy")) {
             it >> needDestroy;
         } else if (it.IsKey("building")) {
-            building = Parts::ReadEntity(it, "Party", "building");
+            building = Utility::LoadEntity(it, "Party", "building");
         } else if (it.IsKey("party_data")) {
             partyData.Load(reader);
         } else {

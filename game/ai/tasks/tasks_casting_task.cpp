@@ -7,6 +7,7 @@
 #include "game/ai/parts/parts_observer.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/utility/utility_stored_entity.h"
 #include "scene/entity/entity_notify.h"
 
 namespace Game::AI {
@@ -16,15 +17,19 @@ const char CastingTask::kNameKey[] = "#ai_CastingTask";
 
 void CastingTask::OnStart()
 {
-    BasicTask::OnStart();
+    WalkingTaskOf::OnStart();
     PartsObserver* observer = PartsObserver::Get();
     const KingdomDescriptor* kingdom = observer ? EntityNationality::CheckedFatherLand(Owner()) : nullptr;
     const PartsObserver::KingdomParts* entry = kingdom ? observer->FindKingdomParts(*kingdom) : nullptr;
     xEntity::eEntity* building = entry ? entry->builder.Get() : nullptr;
     PartsBuilder* builder = building ? PartsBuilder::Checked(building) : nullptr;
-    if (builder && builder->AddCandidate(Owner()))
+    if (builder && builder->AddCandidate(Owner())) {
         building_ = building;
+        WalkTo(GroundOf(*building), kReach);
+    }
 }
+
+void CastingTask::OnWalkEnd(TaskStatus) { ResetCurrentTask(); }
 
 void CastingTask::Leave()
 {
@@ -36,13 +41,13 @@ void CastingTask::Leave()
 void CastingTask::OnStop()
 {
     Leave();
-    BasicTask::OnStop();
+    WalkingTaskOf::OnStop();
 }
 
 void CastingTask::OnAbort()
 {
     Leave();
-    BasicTask::OnAbort();
+    WalkingTaskOf::OnAbort();
 }
 
 void CastingTask::OnNotify(xEntity::eNotify& notification)
@@ -52,6 +57,19 @@ void CastingTask::OnNotify(xEntity::eNotify& notification)
         building_ = nullptr;
         Status(TaskStatus::Done);
     }
+}
+
+bool CastingTask::LoadOwnKey(xIo::xSdl::eReaderIterator& item)
+{
+    if (!item.IsKey("building"))
+        return false;
+    building_ = Utility::LoadEntity(item, kId, "building");
+    return true;
+}
+
+void CastingTask::StoreOwnKeys(xIo::xSdl::eWriter& writer) const
+{
+    Utility::StoreEntity(writer, "building", building_.Get());
 }
 
 }  // namespace Game::AI

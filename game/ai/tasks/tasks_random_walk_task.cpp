@@ -1,7 +1,9 @@
-// The stroll's distances and their stored form.
+// The stroll: its centre, its destination and their stored form.
 #include "game/ai/tasks/tasks_random_walk_task.h"
 
+#include "game/ai/tasks/internal/tasks_random_point.h"
 #include "io/sdl_iterator.h"
+#include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
 
 namespace Game::AI {
@@ -11,9 +13,16 @@ const char RandomWalkTask::kNameKey[] = "#ai_RandomWalkTask";
 
 void RandomWalkTask::CopyFrom(const Task& task)
 {
-    TaskOf::CopyFrom(task);
-    if (const auto* other = dynamic_cast<const RandomWalkTask*>(&task))
+    WalkingTaskOf::CopyFrom(task);
+    if (const auto* other = dynamic_cast<const RandomWalkTask*>(&task)) {
+        centre_ = other->centre_;
         SetDistances(other->minDistance_, other->maxDistance_);
+    }
+}
+
+bool RandomWalkTask::Validate()
+{
+    return minDistance_ != -1.0f && maxDistance_ != -1.0f && minDistance_ <= maxDistance_ && maxDistance_ > 0.0f;
 }
 
 void RandomWalkTask::SetDistances(float minDistance, float maxDistance)
@@ -22,19 +31,34 @@ void RandomWalkTask::SetDistances(float minDistance, float maxDistance)
     maxDistance_ = maxDistance;
 }
 
-bool RandomWalkTask::LoadKey(xIo::xSdl::eReaderIterator& item)
+void RandomWalkTask::OnStart()
 {
-    if (item.IsKey("mindistance"))
+    WalkingTaskOf::OnStart();
+    if (!Owner())
+        return;
+    centre_ = GroundOf(*Owner());
+    WalkTo(PointInRandomDirection(centre_, maxDistance_), -1.0f);
+}
+
+bool RandomWalkTask::LoadOwnKey(xIo::xSdl::eReaderIterator& item)
+{
+    if (item.IsKey("position")) {
+        centre_.x = item.Reader().GetFloat();
+        centre_.y = item.Reader().GetFloat();
+    } else if (item.IsKey("mindistance")) {
         item >> minDistance_;
-    else if (item.IsKey("maxdistance"))
+    } else if (item.IsKey("maxdistance")) {
         item >> maxDistance_;
-    else
+    } else {
         return false;
+    }
     return true;
 }
 
-void RandomWalkTask::StoreKeys(xIo::xSdl::eWriter& writer) const
+void RandomWalkTask::StoreOwnKeys(xIo::xSdl::eWriter& writer) const
 {
+    if (centre_.x != kUnset || centre_.y != kUnset)
+        writer["position"] << centre_.x << centre_.y;
     if (minDistance_ != -1.0f)
         writer["mindistance"] << minDistance_;
     if (maxDistance_ != -1.0f)

@@ -15,12 +15,16 @@
 #include "tests/game/support/work_clip.h"
 #include "walk_world.h"
 
+// A walker's animation machine: it stands ("idle") or walks ("move"), and
+// its walk work tells MOVE_RESUME when it starts.
+inline constexpr const char* kWalkMachine =
+    "{start \"stand\"} {state \"stand\" {tag \"idle\"} {to \"walk\"}} {state \"walk\" {tag \"move\"} {to \"stand\"}}"
+    "{statework \"walk\" {syncnotifystart \"MOVE_RESUME\"} {animname \"clip_a\"}}"
+    "{statework \"stand\" {syncnotifystart \"MOVE_PAUSE\"} {animname \"clip_c\"}}";
+
 class FootMoverWorld : public WalkWorld {
 protected:
-    static constexpr const char* kMachine =
-        "{start \"stand\"} {state \"stand\" {tag \"idle\"} {to \"walk\"}} {state \"walk\" {tag \"move\"} {to \"stand\"}}"
-        "{statework \"walk\" {syncnotifystart \"MOVE_RESUME\"} {animname \"clip_a\"}}"
-        "{statework \"stand\" {syncnotifystart \"MOVE_PAUSE\"} {animname \"clip_c\"}}";
+    static constexpr const char* kMachine = kWalkMachine;
 
     FootMoverWorld() : machine_(MachinePrototype(kMachine)) {}
 

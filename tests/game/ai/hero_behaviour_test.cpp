@@ -47,8 +47,8 @@ struct HeroWorld {
         SafetyScene::Kingdom("north");
         guild = Placed(0, 0, {"test_building", "ideath.buildingdeath", "test_nationality"});
         Homeland(guild, "north");
-        hero = scene.Entity({"ideath.unitdeath", "test_unit", "test_nationality", "test_entity_classes",
-                             "test_inventory", "behaviour.herobehaviour"},
+        hero = scene.Entity({"ideath.unitdeath", "test_recording_mover", "test_unit", "test_nationality",
+                             "test_entity_classes", "test_inventory", "behaviour.herobehaviour"},
                             false);
         Homeland(hero, "north");
         probe = NoticeProbe::On(hero);

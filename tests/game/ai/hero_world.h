@@ -8,6 +8,7 @@
 //     world.Answer(hero, "PurchaseTask", market);
 //     world.Behaviour(hero)->OnRelaxationMotive(nullptr);
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -67,12 +68,14 @@ struct HeroScene {
         scene.scene.RegisterEntity(hero, true);
         hero->SetupActor();
         scene.scene.RegisterActor(hero, true);
-        for (const char* name : {"ideath.unitdeath", "test_recording_mover", "test_unit", "test_nationality",
-                                 "test_entity_classes", "test_inventory", "behaviour.herobehaviour"})
+        for (const char* name : {"ideath.unitdeath", mover, "test_unit", "test_nationality", "test_entity_classes",
+                                 "test_inventory", "behaviour.herobehaviour"})
             hero->ExtenderCreate(name);
         for (const char* name : more)
             hero->ExtenderCreate(name);
         Homeland(hero, kingdom);
+        if (dress)
+            dress(hero);
         probes.push_back(NoticeProbe::On(hero));
         hero->InitPlacement(Vec3(at.x, at.y, 0), Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
         hero->Spawn();
@@ -104,6 +107,10 @@ struct HeroScene {
         const char* name = Behaviour(hero)->CurrentTaskName();
         return name ? name : "";
     }
+
+    // The heroes' mover, and what a hero gets before it is spawned.
+    const char* mover = "test_recording_mover";
+    std::function<void(xEntity::eEntity*)> dress;
 
     ReportRecorder reports;
     SafetyScene scene;

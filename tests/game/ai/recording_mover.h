@@ -1,6 +1,8 @@
 #pragma once
 // A mover for the paths finder's tests: it hands out handle 7, records the
-// calls it gets in order, and answers the exact-path question as told.
+// calls it gets in order, and answers the exact-path question as told. For
+// the tasks that walk it is a mover whose walks go on until a test says
+// otherwise (state); those calls are not recorded.
 #include <string>
 #include <vector>
 
@@ -35,6 +37,11 @@ public:
         calls.push_back("SetAttackDistance");
         distance = value;
     }
+    bool IsPathHandle(int path) override { return path == 7; }
+    Game::AI::PathState& GetPathState(int) override { return state; }
+    void FindPath(int) override {}
+    void Move(int) override {}
+    void MoveStop(int) override {}
     bool IsExactPathExist(int) override
     {
         calls.push_back("IsExactPathExist");
@@ -46,4 +53,5 @@ public:
     Vec2 destination{0.0f, 0.0f};
     float distance = -1.0f;
     bool exists = true;
+    Game::AI::PathState state = Game::AI::PathState_Working;
 };

@@ -16,12 +16,15 @@
 #include "game/ai/tasks/tasks_casting_task.h"
 #include "game/ai/tasks/tasks_go_safety_building_fear_task.h"
 #include "game/ai/tasks/tasks_go_safety_building_task.h"
+#include "game/ai/tasks/tasks_purchase_task.h"
 #include "game/ai/tasks/tasks_random_walk_task.h"
 #include "game/ai/tasks/tasks_sleep_task.h"
 #include "game/ai/tasks/tasks_waiting_task.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "scene/entity/entity_extender_registry.h"
+#include "stored_id.h"
+#include "support/console_capture.h"
 #include "support/sdl_text.h"
 
 namespace {
@@ -112,14 +115,20 @@ TEST_F(TasksTest, SetupKeepsCopiesOfTheParametersAndTheRecordOfItsKind)
 
 TEST_F(TasksTest, TheBasePartIsStoredInItsBlockAndTheClassKeysBeside)
 {
-    xEntity::eEntity* unit = scene.Entity({});
+    xEntity::eEntity* unit = scene.Entity({"test_recording_mover"});
     Game::AI::RandomWalkTask walk;
     walk.Init(unit, nullptr, nullptr);
     EXPECT_EQ(Stored(walk), "{base}\r\n");
     walk.SetDistances(20.0f, 25.0f);
     walk.Start();
     const std::string text = Stored(walk);
-    EXPECT_EQ(text, "{base {active}\r\n\t{status \"working\"}\r\n}\r\n{mindistance 20}\r\n{maxdistance 25}\r\n");
+    // The running walk's block (on the mover's handle 7), then the centre and
+    // the distances.
+    const std::string head = "{base {active}\r\n\t{status \"working\"}\r\n}\r\n{walktask {base {active}";
+    const std::string tail = "{position 0 0}\r\n{mindistance 20}\r\n{maxdistance 25}\r\n";
+    EXPECT_EQ(text.substr(0, head.size()), head) << text;
+    EXPECT_NE(text.find("{path_handle 7}"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
 
     Game::AI::RandomWalkTask loaded;
     xTest::eTextReader reader(text + "{unknown {deep 1}}");
@@ -128,6 +137,8 @@ TEST_F(TasksTest, TheBasePartIsStoredInItsBlockAndTheClassKeysBeside)
     EXPECT_EQ(loaded.Status(), TaskStatus::Working);
     EXPECT_EQ(loaded.MinDistance(), 20.0f);
     EXPECT_EQ(loaded.MaxDistance(), 25.0f);
+    EXPECT_TRUE(loaded.Walking());
+    EXPECT_EQ(Stored(loaded), text);
     // Without "base" the task stays idle and inactive.
     Game::AI::RandomWalkTask bare;
     xTest::eTextReader only("{maxdistance 7}");
@@ -206,7 +217,7 @@ TEST_F(TasksTest, WalkingAndTurningAskTheBehaviourToThinkAgainWhenTheyEnd)
     for (const Case& c : {Case{"WalkTask", true}, Case{"RandomWalkTask", true}, Case{"RotateTask", true},
                           Case{"WaitingTask", false}, Case{"WaypointBoldTask", false}}) {
         SCOPED_TRACE(c.name);
-        xEntity::eEntity* unit = scene.Entity({"tasks_test_behaviour"});
+        xEntity::eEntity* unit = scene.Entity({"tasks_test_behaviour", "test_recording_mover"});
         auto* behaviour = Game::Extender<Game::AI::Behaviour>(unit);
         ASSERT_NE(behaviour, nullptr);
         std::unique_ptr<Game::AI::Task> made(Game::AI::CreateTask(c.name));
@@ -214,6 +225,8 @@ TEST_F(TasksTest, WalkingAndTurningAskTheBehaviourToThinkAgainWhenTheyEnd)
         Game::AI::TaskAnswers answers;
         task->SetAnswers(&answers);
         task->Init(unit, nullptr, nullptr);
+        // The walk's path handle comes with its parameters.
+        task->Setup(nullptr, nullptr);
         task->Start();
         task->Update();
         EXPECT_FALSE(behaviour->IsForce());
@@ -270,7 +283,8 @@ TEST_F(TasksTest, TheGatheringsEndFinishesTheCasting)
 
 TEST_F(TasksTest, SheltersAskTheBreakConditionOnTheWayAndTheExitConditionInside)
 {
-    xEntity::eEntity* unit = scene.Entity({});
+    xEntity::eEntity* unit = scene.Entity({"test_recording_mover"});
+    Game::AI::GoSafetyBuildingSuccess shelterIn(1.0f, "GoSafetyBuildingTask", scene.Entity({}));
     Condition exit, stop;
     Game::AI::GoSafetyBuildingDynamicParams params(&exit, &stop);
     Game::AI::GoSafetyBuildingTask task;
@@ -281,6 +295,7 @@ TEST_F(TasksTest, SheltersAskTheBreakConditionOnTheWayAndTheExitConditionInside)
         stop.asked.clear();
         exit.answer = stop.answer = false;
         shelter->Init(unit, nullptr, nullptr);
+        shelter->Setup(nullptr, &shelterIn);
         shelter->SetDynamicParams(&params);
         shelter->Start();
         EXPECT_EQ(shelter->Update(), TaskStatus::Working);
@@ -304,6 +319,48 @@ TEST_F(TasksTest, SheltersAskTheBreakConditionOnTheWayAndTheExitConditionInside)
     task.Start();
     EXPECT_EQ(task.Update(), TaskStatus::Working);
     task.Stop();
+}
+
+TEST_F(TasksTest, TheChosenTargetIsStoredAndAGoneOneIsSaidOnLoading)
+{
+    xEntity::eEntity* target = scene.Entity({});
+    const std::string id = StoredId(target->Id());
+    struct Case {
+        const char* task;
+        const char* key;
+        std::unique_ptr<Game::AI::Success> record;
+    };
+    Case cases[] = {
+        {"AttackEntityTask", "target",
+         std::make_unique<Game::AI::AttackEntitySuccess>(1.0f, "AttackEntityTask", Game::AI::PathInfo(), target)},
+        {"ProtectEntityTask", "target",
+         std::make_unique<Game::AI::ProtectEntitySuccess>(1.0f, "ProtectEntityTask", target)},
+        {"GoSafetyBuildingTask", "building",
+         std::make_unique<Game::AI::GoSafetyBuildingSuccess>(1.0f, "GoSafetyBuildingTask", target)},
+        {"GoSafetyBuildingFearTask", "building",
+         std::make_unique<Game::AI::GoSafetyBuildingSuccess>(1.0f, "GoSafetyBuildingFearTask", target)},
+        {"PurchaseTask", "building", std::make_unique<Game::AI::PurchaseSuccess>(1.0f, "PurchaseTask", target)},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.task);
+        std::unique_ptr<Game::AI::Task> task(Game::AI::CreateTask(c.task));
+        task->Setup(nullptr, c.record.get());
+        const std::string text = Stored(*task);
+        const std::string entry = "{" + std::string(c.key) + " " + id + "}";
+        EXPECT_NE(text.find(entry), std::string::npos) << text;
+        // Read back: the same text; with an id of no entity, the console
+        // says so and no target is kept.
+        std::unique_ptr<Game::AI::Task> again(Game::AI::CreateTask(c.task));
+        xTest::eTextReader reader(text);
+        again->Load(reader.reader);
+        EXPECT_EQ(Stored(*again), text);
+        xTest::eConsoleCapture console;
+        std::unique_ptr<Game::AI::Task> gone(Game::AI::CreateTask(c.task));
+        xTest::eTextReader stale("{" + std::string(c.key) + " 0x7ff0}");
+        gone->Load(stale.reader);
+        EXPECT_EQ(console.Text(), std::string(c.task) + "::Load() <" + c.key + " not found, id 32752>.\n");
+        EXPECT_EQ(Stored(*gone).find(c.key), std::string::npos);
+    }
 }
 
 }  // namespace

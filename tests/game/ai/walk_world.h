@@ -25,6 +25,26 @@
 #include "scene/spatial/spatial_storage.h"
 #include "support/sdl_text.h"
 
+// Open ground for the pather inside the bound (min x, min y, max x, max y)
+// of the scene's first clipper: path and main storages, the obstacle class
+// "wall" and the profile "walk_foot" (radius 0.5) that cannot pass it; the
+// profile. The scene's module keeps them until it is destroyed.
+inline const xPather::eProfile* PatherGround(const Vec4& bound)
+{
+    auto* clippers = xScene::eClipperManager::Get();
+    static_cast<xScene::eClipperItem*>(clippers->Item(0))->clipper.Rect(xScene::eClipper::BOUND_PATHER) = bound;
+    clippers->Update();
+    xSpatial::eSpatialExtender::Get()->Path().Create({Vec2(-500, -500), Vec2(500, 500)}, 2000);
+    xSpatial::eSpatialExtender::Get()->Main().Create({Vec2(-500, -500), Vec2(500, 500)}, 2000);
+    xPather::eObstacleDescriptors::Get().Descriptors().push_back({"wall", {}});
+    auto profile = std::make_unique<xPather::eProfile>("walk_foot");
+    for (int i = 0; i < xPather::eProfile::ClassCount; ++i)
+        profile->TerrainPenalty(i) = 0;
+    profile->radius = 0.5f;
+    profile->ObstacleCosts() = {100000};
+    return xPather::eProfiles::Get().Add(std::move(profile));
+}
+
 class WalkWorld : public testing::Test {
 protected:
     // Oriented boxes: the cost model sweeps capsules, which meet them.
@@ -38,17 +58,7 @@ protected:
         auto* first = static_cast<xScene::eClipperItem*>(clippers->Item(0));
         for (int b = 0; b < xScene::eClipper::kBounds; ++b)
             first->clipper.Rect(xScene::eClipper::eBoundId(b)) = Vec4(-500, -500, 500, 500);
-        first->clipper.Rect(xScene::eClipper::BOUND_PATHER) = Vec4(0, 0, 100, 100);
-        clippers->Update();
-        xSpatial::eSpatialExtender::Get()->Path().Create({Vec2(-500, -500), Vec2(500, 500)}, 2000);
-        xSpatial::eSpatialExtender::Get()->Main().Create({Vec2(-500, -500), Vec2(500, 500)}, 2000);
-        xPather::eObstacleDescriptors::Get().Descriptors().push_back({"wall", {}});
-        auto profile = std::make_unique<xPather::eProfile>("walk_foot");
-        for (int i = 0; i < xPather::eProfile::ClassCount; ++i)
-            profile->TerrainPenalty(i) = 0;
-        profile->radius = 0.5f;
-        profile->ObstacleCosts() = {100000};
-        foot = xPather::eProfiles::Get().Add(std::move(profile));
+        foot = PatherGround(Vec4(0, 0, 100, 100));
     }
     ~WalkWorld() override
     {

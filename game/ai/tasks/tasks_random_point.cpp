@@ -1,0 +1,32 @@
+// The strolls' random destinations.
+#include <cmath>
+
+#include "game/ai/tasks/internal/tasks_random_point.h"
+#include "loombase/randomizer.h"
+
+namespace Game::AI {
+namespace {
+
+// 24 random bits of the game's generator, in [0, 1).
+float Draw() { return float(xRnd::randomizer->Next()) * (1.0f / 16777216.0f); }
+
+}  // namespace
+
+Vec2 RandomPointInDisc(const Vec2& centre, float radius)
+{
+    const float u = Draw();
+    const float k = (1.0f - u * u) * radius;
+    // 2 pi / 2^24 per step of the 24 bits.
+    const float angle = float(xRnd::randomizer->Next()) * 3.7450703e-07f;
+    return Vec2(centre.x + k * std::cos(angle), centre.y + k * std::sin(angle));
+}
+
+Vec2 PointInRandomDirection(const Vec2& centre, float distance)
+{
+    const Vec2 d = RandomPointInDisc(centre, distance) - centre;
+    const float n2 = d.Norm2();
+    const Vec2 dir = n2 > 1e-5f ? Vec2(d.x / std::sqrt(n2), d.y / std::sqrt(n2)) : Vec2(1.0f, 0.0f);
+    return Vec2(centre.x + dir.x * distance, centre.y + dir.y * distance);
+}
+
+}  // namespace Game::AI
