@@ -56,7 +56,9 @@ bool MoveModeOfName(const string& name, MoveMode& mode)
 
 float TurnRadius(float stepLength, float angleSpeed)
 {
-    return stepLength / (2.0f * std::sin(angleSpeed * kHalfDegree));
+    // A step of half a turn or more has its chord across the circle: beyond
+    // that the sine would shrink again and reach 0 at a whole turn.
+    return stepLength / (2.0f * std::sin(std::fmin(angleSpeed, 180.0f) * kHalfDegree));
 }
 
 FootMover::FootMover() { handles_.reserve(16); }

@@ -33,7 +33,7 @@ GAME_API const char* MoveModeName(MoveMode mode);
 // The mode of the name without regard to case; false for an unknown one.
 GAME_API bool MoveModeOfName(const string& name, MoveMode& mode);
 // The radius of the circle on which a step of stepLength turns by
-// angleSpeed degrees.
+// angleSpeed degrees; from 180 degrees on, the step is a diameter.
 GAME_API float TurnRadius(float stepLength, float angleSpeed);
 
 class GAME_API FootMover : public eIMover {

@@ -121,6 +121,10 @@ TEST_F(FootMoverTest, TheTurnRadiusFollowsTheAngleSpeedInDegreesAndRefusesNoTurn
         {90.0f, 1.0f, 0.7071068f},
         {180.0f, 1.0f, 0.5f},
         {90.0f, 2.0f, 1.4142135f},
+        // A step turns by half a turn at most: a quicker turn keeps the
+        // smallest circle instead of growing it to infinity at 360.
+        {360.0f, 1.0f, 0.5f},
+        {540.0f, 2.0f, 1.0f},
         {45.0f, 1.0f, 1.306563f},
     };
     for (const Case& c : cases) {

@@ -26,7 +26,7 @@ using Game::AI::WalkTask;
 class WalkingTasksTest : public FootMoverWorld {
 protected:
     // A walker with a quick turn, at the point.
-    xEntity::eEntity* Hero(const Vec2& at) { return Walker(Vec3(at.x, at.y, 0), "{speed 4} {anglespeed 180}")->entity; }
+    xEntity::eEntity* Hero(const Vec2& at) { return Walker(Vec3(at.x, at.y, 0), "{speed 4} {anglespeed 360}")->entity; }
     // Updates until the task is no longer working, at most most quants; how
     // many ran.
     int Run(Game::AI::Task& task, int most = 1000)
