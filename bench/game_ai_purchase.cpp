@@ -38,6 +38,7 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/scene/scene.h"
+#include "game_spawned_entity.h"
 
 namespace {
 
@@ -112,15 +113,7 @@ struct Shopping {
         Game::UnitDecour::Clear();
     }
 
-    xEntity::eEntity* Entity(std::initializer_list<const char*> extenders)
-    {
-        auto* entity = new xEntity::eEntity;
-        scene.RegisterEntity(entity, true);
-        for (const char* name : extenders)
-            entity->ExtenderCreate(name);
-        entity->Spawn();
-        return entity;
-    }
+    xEntity::eEntity* Entity(std::initializer_list<const char*> extenders) { return SpawnedEntity(scene, extenders); }
 
     xScene::eScene scene;
     xEntity::eEntity* hero = nullptr;

@@ -23,6 +23,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/sound/sound_ask_manager.h"
 #include "game/units/units_unit.h"
+#include "game_spawned_entity.h"
 #include "heap_counting.h"
 #include "loombase/quant.h"
 #include "scene/entity/entity.h"
@@ -83,15 +84,7 @@ struct Visits {
         eQuantImpl::delta = savedDelta;
     }
 
-    xEntity::eEntity* Entity(std::initializer_list<const char*> extenders)
-    {
-        auto* entity = new xEntity::eEntity;
-        scene.RegisterEntity(entity, true);
-        for (const char* name : extenders)
-            entity->ExtenderCreate(name);
-        entity->Spawn();
-        return entity;
-    }
+    xEntity::eEntity* Entity(std::initializer_list<const char*> extenders) { return SpawnedEntity(scene, extenders); }
 
     // Gold to carry both ways, and the home visit free to end.
     void Begin(Visitor& v)

@@ -22,6 +22,7 @@
 #include "game/extenders/extenders_codes.h"
 #include "game/magic/magic_rpg_module.h"
 #include "game/units/units_unit.h"
+#include "tests/game/ai/attack_answer.h"
 #include "tests/game/ai/safety_test_scene.h"
 #include "tests/game/support/homeland.h"
 #include "tests/game/support/log_capture.h"
@@ -166,16 +167,8 @@ TEST(GuardsTest, AGuardFightsItsAttackerUnlessItIsADummy)
         xEntity::eEntity* enemy = world.Placed(30, 0, {});
         EXPECT_EQ(behaviour->OnAttacked(3, enemy), !dummy);
         EXPECT_EQ(GuardsWorld::Current(guard), dummy ? "" : "AttackEntityTask");
-        const auto* attack =
-            static_cast<const Game::AI::AttackEntityTask*>(GuardsWorld::Task(guard, "AttackEntityTask"));
-        if (!dummy) {
-            EXPECT_EQ(attack->GetParams().mode, 3);
-            EXPECT_FALSE(attack->GetParams().isCrazy);
-            EXPECT_FALSE(attack->GetParams().isInfinity);
-            ASSERT_NE(attack->GetSuccess(), nullptr);
-            EXPECT_EQ(attack->GetSuccess()->score, 100.0f);
-            EXPECT_EQ(attack->GetSuccess()->target.Get(), enemy);
-        }
+        if (!dummy)
+            ExpectAttackAnswer(GuardsWorld::Task(guard, "AttackEntityTask"), enemy, 3);
         EXPECT_STREQ(behaviour->FullName(), "behaviour.guardbehaviour");
         EXPECT_TRUE(world.reports.lines.empty());
     }
@@ -285,12 +278,7 @@ TEST(GuardsTest, AMonsterHeroWokenWithoutAttackerDecidesAnewAndFightsAnAttacker)
     xEntity::eEntity* enemy = world.Placed(30, 0, {});
     ASSERT_TRUE(behaviour->OnAttacked(1, enemy));
     EXPECT_EQ(GuardsWorld::Current(monster), "AttackEntityTask");
-    const auto* attack =
-        static_cast<const Game::AI::AttackEntityTask*>(GuardsWorld::Task(monster, "AttackEntityTask"));
-    ASSERT_NE(attack->GetSuccess(), nullptr);
-    EXPECT_EQ(attack->GetSuccess()->score, 100.0f);
-    EXPECT_EQ(attack->GetSuccess()->target.Get(), enemy);
-    EXPECT_EQ(attack->GetParams().mode, Game::AI::AttackEntityStaticParams().mode);
+    ExpectAttackAnswer(GuardsWorld::Task(monster, "AttackEntityTask"), enemy, Game::AI::AttackEntityStaticParams().mode);
 }
 
 TEST(GuardsTest, AMonsterHerosTargetFactorsComeFromItsDefinition)

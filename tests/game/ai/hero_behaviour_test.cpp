@@ -25,6 +25,7 @@
 #include "game/units/units_unit.h"
 #include "scene/entity/entity_api.h"
 #include "tests/game/ai/answer_book.h"
+#include "tests/game/ai/attack_answer.h"
 #include "tests/game/ai/safety_test_scene.h"
 #include "tests/game/support/homeland.h"
 #include "tests/game/support/log_capture.h"
@@ -255,12 +256,7 @@ TEST(HeroBehaviourTest, AnAttackerIsFoughtAtOnce)
     xEntity::eEntity* enemy = world.Placed(30, 0, {});
     ASSERT_TRUE(world.behaviour->OnAttacked(3, enemy));
     EXPECT_EQ(world.Current(), "AttackEntityTask");
-    const auto* attack = static_cast<const Game::AI::AttackEntityTask*>(world.Task("AttackEntityTask"));
-    EXPECT_EQ(attack->GetParams().mode, 3);
-    EXPECT_FALSE(attack->GetParams().isCrazy);
-    ASSERT_NE(attack->GetSuccess(), nullptr);
-    EXPECT_EQ(attack->GetSuccess()->score, 100.0f);
-    EXPECT_EQ(attack->GetSuccess()->target.Get(), enemy);
+    ExpectAttackAnswer(world.Task("AttackEntityTask"), enemy, 3);
 }
 
 TEST(HeroBehaviourTest, AHeroInAPartyLeavesItWhenThatPartyIsDissolved)

@@ -15,6 +15,7 @@
 #include "game/buildings/buildings_building.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_home.h"
+#include "tests/game/ai/attack_answer.h"
 #include "tests/game/ai/worker_world.h"
 #include "tests/support/sdl_text.h"
 
@@ -135,15 +136,8 @@ TEST(PeasantBehaviourTest, OnlyASmartPeasantFightsBack)
         xEntity::eEntity* enemy = world.Placed({30, 0}, {});
         EXPECT_EQ(world.peasant->OnAttacked(3, enemy), smart);
         EXPECT_EQ(world.Current(), smart ? "AttackEntityTask" : "RandomWalkTask");
-        if (smart) {
-            const auto* attack = static_cast<const Game::AI::AttackEntityTask*>(world.Task("AttackEntityTask"));
-            EXPECT_EQ(attack->GetParams().mode, 3);
-            EXPECT_FALSE(attack->GetParams().isCrazy);
-            EXPECT_FALSE(attack->GetParams().isInfinity);
-            ASSERT_NE(attack->GetSuccess(), nullptr);
-            EXPECT_EQ(attack->GetSuccess()->score, 100.0f);
-            EXPECT_EQ(attack->GetSuccess()->target.Get(), enemy);
-        }
+        if (smart)
+            ExpectAttackAnswer(world.Task("AttackEntityTask"), enemy, 3);
     }
 }
 
