@@ -83,7 +83,8 @@ void SafetyField::Quant()
     }
     weightsKept_ = true;
     emitting_ = true;
-    eEvent(EVENT_SAFETY_EMIT).Send();
+    const SafetyEmission emission(this);
+    eEvent(EVENT_SAFETY_EMIT, &emission).Send();
     emitting_ = false;
     eEvent(EVENT_SAFETY_EVALUATE).Send();
 }

@@ -25,6 +25,15 @@ namespace Game {
 constexpr uint32_t EVENT_SAFETY_EMIT = 7000206;
 constexpr uint32_t EVENT_SAFETY_EVALUATE = 7000207;
 
+class SafetyField;
+
+// The data of the 7000206 that the field's update sends: the field, so
+// that each of the many emitters need not look it up.
+struct GAME_API SafetyEmission final : eEventData {
+    explicit SafetyEmission(SafetyField* field) : field(field) {}
+    SafetyField* field;
+};
+
 class GAME_API SafetyField : public xScene::eExtender {
 public:
     static constexpr float kDefaultResolution = 32.0f;
