@@ -79,6 +79,23 @@ void Place(xEntity::eEntity* entity, const Vec2& at, xGeometry::eBoundingTemplat
     area.Insert(-1);
 }
 
+// The pather world with the main spatial storage over it, made once for
+// whichever benchmark runs first.
+const xSceneBench::ePatherWorld& StartedWorld()
+{
+    static const bool storage = [] {
+        xSceneBench::PatherWorld();
+        xSpatial::eSpatialExtender::Get()->Main().Create(
+            {Vec2(0, 0), Vec2(xSceneBench::ePatherWorld::kSide, xSceneBench::ePatherWorld::kSide)}, 2000);
+        // The world lives to the end; its profile and class tables go
+        // with the program.
+        std::atexit([] { GlobalDestroy("scene"); });
+        return true;
+    }();
+    (void)storage;
+    return xSceneBench::PatherWorld();
+}
+
 // Every walker walks, so every neighbour pushes.
 class WalkerMover : public Game::AI::eIMover {
 public:
@@ -105,17 +122,8 @@ struct Walker {
 
 class Walkers {
 public:
-    Walkers(int n, int density) : world_(xSceneBench::PatherWorld()), side_(Side(n, density))
+    Walkers(int n, int density) : world_(StartedWorld()), side_(Side(n, density))
     {
-        static const bool storage = [] {
-            xSpatial::eSpatialExtender::Get()->Main().Create(
-                {Vec2(0, 0), Vec2(xSceneBench::ePatherWorld::kSide, xSceneBench::ePatherWorld::kSide)}, 2000);
-            // The world lives to the end; its profile and class tables go
-            // with the program.
-            std::atexit([] { GlobalDestroy("scene"); });
-            return true;
-        }();
-        (void)storage;
         eQuantImpl::delta = kQuant;
         walkers_.reserve(size_t(n));
         for (int i = 0; i < n; ++i) {
@@ -423,7 +431,7 @@ const xEntity::eFactoryEntry benchFootMover("bench_foot_mover", []() -> xEntity:
 // destinations as the bare walkers.
 class Units {
 public:
-    Units(int n, int density) : side_(Side(n, density))
+    Units(int n, int density) : side_((StartedWorld(), Side(n, density)))
     {
         eQuantImpl::delta = kQuant;
         units_.reserve(size_t(n));
@@ -443,6 +451,7 @@ public:
             Place(entity, FreePoint(), unit->shape, unit->area);
             entity->Spawn();
             unit->path = unit->mover->CreatePathHandle();
+            unit->handle = unit->mover->Handle(unit->path);
             units_.push_back(std::move(unit));
             Replan(*units_.back());
         }
@@ -458,8 +467,10 @@ public:
     {
         eQuantImpl::current += 40;
         for (auto& unit : units_) {
-            const Game::AI::FootPath* handle = unit->mover->Handle(unit->path);
-            const bool steady = handle && handle->BlockCounter() == 0 && handle->Activity() != Game::AI::FootPath::STOP;
+            // The handle as the bare walkers hold theirs: the harness asks
+            // the mover nothing that the quant itself does not.
+            Game::AI::FootPath* handle = unit->handle;
+            const bool steady = handle->BlockCounter() == 0 && handle->Activity() != Game::AI::FootPath::STOP;
             const uint64_t before = xBench::Allocations();
             xEntity::NC_Quant().Send(unit->entity.get());
             if (steady) {
@@ -469,7 +480,7 @@ public:
             const Vec3& at = unit->entity->Position();
             unit->shape.center = Vec2(at.x, at.y);
             unit->area.Update();
-            if (unit->mover->GetPathState(unit->path) & (Game::AI::PathState_Done | Game::AI::PathState_Stopped))
+            if (handle->State() & (Game::AI::PathState_Done | Game::AI::PathState_Stopped))
                 Replan(*unit);
         }
     }
@@ -490,6 +501,8 @@ private:
         std::unique_ptr<xEntity::eEntity> entity = std::make_unique<xEntity::eEntity>();
         Game::AI::FootMover* mover = nullptr;
         int path = -1;
+        // The mover's handle of path: it lives as long as the unit.
+        Game::AI::FootPath* handle = nullptr;
         xGeometry::eBoundingTemplate<xGeometry::eCircle2> shape;
         xSpatial::eArea area;
     };
