@@ -9,7 +9,9 @@
 // (steady_allocs, per walker quant). Last, the same walkers as whole units:
 // each with a foot mover (its handle, the walk animation sync and the
 // splash steps), an animation machine whose walk state plays a work
-// animation, and a speed property, quanted by the scene's quant notice.
+// animation, and a speed property, quanted by the scene's quant notice;
+// and those units beside the bare quant of their own paths, the two
+// taking turns in every iteration ("ratio", the target of 1.3 at most).
 #include <benchmark/benchmark.h>
 #include <recastnavigation/DetourCrowd.h>
 #include <recastnavigation/DetourNavMesh.h>
@@ -44,6 +46,7 @@
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/spatial/spatial_area.h"
 #include "scene/spatial/spatial_extender.h"
+#include "quant_beside_floor.h"
 #include "scene_pp_world.h"
 
 namespace {
@@ -465,24 +468,13 @@ public:
     // Out of line, so that an instruction count can be taken of it alone.
     [[gnu::noinline]] void Quant()
     {
-        eQuantImpl::current += 40;
-        for (auto& unit : units_) {
-            // The handle as the bare walkers hold theirs: the harness asks
-            // the mover nothing that the quant itself does not.
-            Game::AI::FootPath* handle = unit->handle;
-            const bool steady = handle->BlockCounter() == 0 && handle->Activity() != Game::AI::FootPath::STOP;
-            const uint64_t before = xBench::Allocations();
-            xEntity::NC_Quant().Send(unit->entity.get());
-            if (steady) {
-                steadyAllocations += xBench::Allocations() - before;
-                ++steadyQuants;
-            }
-            const Vec3& at = unit->entity->Position();
-            unit->shape.center = Vec2(at.x, at.y);
-            unit->area.Update();
-            if (handle->State() & (Game::AI::PathState_Done | Game::AI::PathState_Stopped))
-                Replan(*unit);
-        }
+        Step([](Unit& unit) { xEntity::NC_Quant().Send(unit.entity.get()); });
+    }
+    // The same quant with only the units' own paths stepped, as the bare
+    // walkers step theirs: the floor that the whole units stand beside.
+    [[gnu::noinline]] void PathQuant()
+    {
+        Step([](Unit& unit) { unit.handle->Quant(unit.entity.get(), unit.mover->Anim(), unit.mover->Movement()); });
     }
     bool Walking() const
     {
@@ -506,6 +498,31 @@ private:
         xGeometry::eBoundingTemplate<xGeometry::eCircle2> shape;
         xSpatial::eArea area;
     };
+
+    // One quant of every unit: the step, then what the harness keeps
+    // (allocations, the unit's circle, a new destination on arrival).
+    template <class StepOf>
+    void Step(StepOf stepOf)
+    {
+        eQuantImpl::current += 40;
+        for (auto& unit : units_) {
+            // The handle as the bare walkers hold theirs: the harness asks
+            // the mover nothing that the quant itself does not.
+            Game::AI::FootPath* handle = unit->handle;
+            const bool steady = handle->BlockCounter() == 0 && handle->Activity() != Game::AI::FootPath::STOP;
+            const uint64_t before = xBench::Allocations();
+            stepOf(*unit);
+            if (steady) {
+                steadyAllocations += xBench::Allocations() - before;
+                ++steadyQuants;
+            }
+            const Vec3& at = unit->entity->Position();
+            unit->shape.center = Vec2(at.x, at.y);
+            unit->area.Update();
+            if (handle->State() & (Game::AI::PathState_Done | Game::AI::PathState_Stopped))
+                Replan(*unit);
+        }
+    }
 
     Vec2 FreePoint() { return FreeAt(random_, side_); }
     void Replan(Unit& unit)
@@ -544,5 +561,33 @@ void BM_FootMoverQuant(benchmark::State& state)
     state.counters["splash_render"] = Game::AI::FootFXRender::Get() ? 1 : 0;
 }
 BENCHMARK(BM_FootMoverQuant)->ArgsProduct({{1000}, {1, 4}})->Unit(benchmark::kMicrosecond);
+
+// The same units, whole quants and quants of their bare paths taking turns
+// in every iteration, each timed on its own (ns_per_unit beside
+// floor_ns_per_unit, and their ratio): the two benchmarks above meet the
+// machine's load at different times, these two at the same.
+class PathsOnly {
+public:
+    explicit PathsOnly(Units& units) : units_(units) {}
+    void Quant() { units_.PathQuant(); }
+
+private:
+    Units& units_;
+};
+
+void BM_FootMoverBesidePaths(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    Units units(n, int(state.range(1)));
+    for (int i = 0; i < 50; ++i)
+        units.Quant();
+    if (!units.Walking()) {
+        state.SkipWithError("the units do not walk");
+        return;
+    }
+    PathsOnly paths(units);
+    xBench::QuantBesideFloor(state, units, paths, n, "unit");
+}
+BENCHMARK(BM_FootMoverBesidePaths)->ArgsProduct({{1000}, {1, 4}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
