@@ -538,16 +538,24 @@ private:
     std::vector<std::unique_ptr<Unit>> units_;
 };
 
+// Warms the units (tables grown, paths under way); false, with the error
+// set, when most of them do not walk.
+bool Warmed(benchmark::State& state, Units& units)
+{
+    for (int i = 0; i < 50; ++i)
+        units.Quant();
+    if (units.Walking())
+        return true;
+    state.SkipWithError("the units do not walk");
+    return false;
+}
+
 void BM_FootMoverQuant(benchmark::State& state)
 {
     const int n = int(state.range(0));
     Units units(n, int(state.range(1)));
-    for (int i = 0; i < 50; ++i)
-        units.Quant();
-    if (!units.Walking()) {
-        state.SkipWithError("the units do not walk");
+    if (!Warmed(state, units))
         return;
-    }
     const int64_t before = units.replans;
     units.steadyAllocations = units.steadyQuants = 0;
     {
@@ -579,12 +587,8 @@ void BM_FootMoverBesidePaths(benchmark::State& state)
 {
     const int n = int(state.range(0));
     Units units(n, int(state.range(1)));
-    for (int i = 0; i < 50; ++i)
-        units.Quant();
-    if (!units.Walking()) {
-        state.SkipWithError("the units do not walk");
+    if (!Warmed(state, units))
         return;
-    }
     PathsOnly paths(units);
     xBench::QuantBesideFloor(state, units, paths, n, "unit");
 }
