@@ -9,7 +9,9 @@
 // (steady_allocs, per walker quant). Last, the same walkers as whole units:
 // each with a foot mover (its handle, the walk animation sync and the
 // splash steps), an animation machine whose walk state plays a work
-// animation, and a speed property, quanted by the scene's quant notice.
+// animation, and a speed property, quanted by the scene's quant notice;
+// and those units beside the bare quant of their own paths, the two
+// taking turns in every iteration ("ratio", the target of 1.3 at most).
 #include <benchmark/benchmark.h>
 #include <recastnavigation/DetourCrowd.h>
 #include <recastnavigation/DetourNavMesh.h>
@@ -44,6 +46,7 @@
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/spatial/spatial_area.h"
 #include "scene/spatial/spatial_extender.h"
+#include "quant_beside_floor.h"
 #include "scene_pp_world.h"
 
 namespace {
@@ -79,6 +82,23 @@ void Place(xEntity::eEntity* entity, const Vec2& at, xGeometry::eBoundingTemplat
     area.Insert(-1);
 }
 
+// The pather world with the main spatial storage over it, made once for
+// whichever benchmark runs first.
+const xSceneBench::ePatherWorld& StartedWorld()
+{
+    static const bool storage = [] {
+        xSceneBench::PatherWorld();
+        xSpatial::eSpatialExtender::Get()->Main().Create(
+            {Vec2(0, 0), Vec2(xSceneBench::ePatherWorld::kSide, xSceneBench::ePatherWorld::kSide)}, 2000);
+        // The world lives to the end; its profile and class tables go
+        // with the program.
+        std::atexit([] { GlobalDestroy("scene"); });
+        return true;
+    }();
+    (void)storage;
+    return xSceneBench::PatherWorld();
+}
+
 // Every walker walks, so every neighbour pushes.
 class WalkerMover : public Game::AI::eIMover {
 public:
@@ -105,17 +125,8 @@ struct Walker {
 
 class Walkers {
 public:
-    Walkers(int n, int density) : world_(xSceneBench::PatherWorld()), side_(Side(n, density))
+    Walkers(int n, int density) : world_(StartedWorld()), side_(Side(n, density))
     {
-        static const bool storage = [] {
-            xSpatial::eSpatialExtender::Get()->Main().Create(
-                {Vec2(0, 0), Vec2(xSceneBench::ePatherWorld::kSide, xSceneBench::ePatherWorld::kSide)}, 2000);
-            // The world lives to the end; its profile and class tables go
-            // with the program.
-            std::atexit([] { GlobalDestroy("scene"); });
-            return true;
-        }();
-        (void)storage;
         eQuantImpl::delta = kQuant;
         walkers_.reserve(size_t(n));
         for (int i = 0; i < n; ++i) {
@@ -423,7 +434,7 @@ const xEntity::eFactoryEntry benchFootMover("bench_foot_mover", []() -> xEntity:
 // destinations as the bare walkers.
 class Units {
 public:
-    Units(int n, int density) : side_(Side(n, density))
+    Units(int n, int density) : side_((StartedWorld(), Side(n, density)))
     {
         eQuantImpl::delta = kQuant;
         units_.reserve(size_t(n));
@@ -443,6 +454,7 @@ public:
             Place(entity, FreePoint(), unit->shape, unit->area);
             entity->Spawn();
             unit->path = unit->mover->CreatePathHandle();
+            unit->handle = unit->mover->Handle(unit->path);
             units_.push_back(std::move(unit));
             Replan(*units_.back());
         }
@@ -456,22 +468,13 @@ public:
     // Out of line, so that an instruction count can be taken of it alone.
     [[gnu::noinline]] void Quant()
     {
-        eQuantImpl::current += 40;
-        for (auto& unit : units_) {
-            const Game::AI::FootPath* handle = unit->mover->Handle(unit->path);
-            const bool steady = handle && handle->BlockCounter() == 0 && handle->Activity() != Game::AI::FootPath::STOP;
-            const uint64_t before = xBench::Allocations();
-            xEntity::NC_Quant().Send(unit->entity.get());
-            if (steady) {
-                steadyAllocations += xBench::Allocations() - before;
-                ++steadyQuants;
-            }
-            const Vec3& at = unit->entity->Position();
-            unit->shape.center = Vec2(at.x, at.y);
-            unit->area.Update();
-            if (unit->mover->GetPathState(unit->path) & (Game::AI::PathState_Done | Game::AI::PathState_Stopped))
-                Replan(*unit);
-        }
+        Step([](Unit& unit) { xEntity::NC_Quant().Send(unit.entity.get()); });
+    }
+    // The same quant with only the units' own paths stepped, as the bare
+    // walkers step theirs: the floor that the whole units stand beside.
+    [[gnu::noinline]] void PathQuant()
+    {
+        Step([](Unit& unit) { unit.handle->Quant(unit.entity.get(), unit.mover->Anim(), unit.mover->Movement()); });
     }
     bool Walking() const
     {
@@ -490,9 +493,36 @@ private:
         std::unique_ptr<xEntity::eEntity> entity = std::make_unique<xEntity::eEntity>();
         Game::AI::FootMover* mover = nullptr;
         int path = -1;
+        // The mover's handle of path: it lives as long as the unit.
+        Game::AI::FootPath* handle = nullptr;
         xGeometry::eBoundingTemplate<xGeometry::eCircle2> shape;
         xSpatial::eArea area;
     };
+
+    // One quant of every unit: the step, then what the harness keeps
+    // (allocations, the unit's circle, a new destination on arrival).
+    template <class StepOf>
+    void Step(StepOf stepOf)
+    {
+        eQuantImpl::current += 40;
+        for (auto& unit : units_) {
+            // The handle as the bare walkers hold theirs: the harness asks
+            // the mover nothing that the quant itself does not.
+            Game::AI::FootPath* handle = unit->handle;
+            const bool steady = handle->BlockCounter() == 0 && handle->Activity() != Game::AI::FootPath::STOP;
+            const uint64_t before = xBench::Allocations();
+            stepOf(*unit);
+            if (steady) {
+                steadyAllocations += xBench::Allocations() - before;
+                ++steadyQuants;
+            }
+            const Vec3& at = unit->entity->Position();
+            unit->shape.center = Vec2(at.x, at.y);
+            unit->area.Update();
+            if (handle->State() & (Game::AI::PathState_Done | Game::AI::PathState_Stopped))
+                Replan(*unit);
+        }
+    }
 
     Vec2 FreePoint() { return FreeAt(random_, side_); }
     void Replan(Unit& unit)
@@ -508,16 +538,24 @@ private:
     std::vector<std::unique_ptr<Unit>> units_;
 };
 
+// Warms the units (tables grown, paths under way); false, with the error
+// set, when most of them do not walk.
+bool Warmed(benchmark::State& state, Units& units)
+{
+    for (int i = 0; i < 50; ++i)
+        units.Quant();
+    if (units.Walking())
+        return true;
+    state.SkipWithError("the units do not walk");
+    return false;
+}
+
 void BM_FootMoverQuant(benchmark::State& state)
 {
     const int n = int(state.range(0));
     Units units(n, int(state.range(1)));
-    for (int i = 0; i < 50; ++i)
-        units.Quant();
-    if (!units.Walking()) {
-        state.SkipWithError("the units do not walk");
+    if (!Warmed(state, units))
         return;
-    }
     const int64_t before = units.replans;
     units.steadyAllocations = units.steadyQuants = 0;
     {
@@ -531,5 +569,29 @@ void BM_FootMoverQuant(benchmark::State& state)
     state.counters["splash_render"] = Game::AI::FootFXRender::Get() ? 1 : 0;
 }
 BENCHMARK(BM_FootMoverQuant)->ArgsProduct({{1000}, {1, 4}})->Unit(benchmark::kMicrosecond);
+
+// The same units, whole quants and quants of their bare paths taking turns
+// in every iteration, each timed on its own (ns_per_unit beside
+// floor_ns_per_unit, and their ratio): the two benchmarks above meet the
+// machine's load at different times, these two at the same.
+class PathsOnly {
+public:
+    explicit PathsOnly(Units& units) : units_(units) {}
+    void Quant() { units_.PathQuant(); }
+
+private:
+    Units& units_;
+};
+
+void BM_FootMoverBesidePaths(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    Units units(n, int(state.range(1)));
+    if (!Warmed(state, units))
+        return;
+    PathsOnly paths(units);
+    xBench::QuantBesideFloor(state, units, paths, n, "unit");
+}
+BENCHMARK(BM_FootMoverBesidePaths)->ArgsProduct({{1000}, {1, 4}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

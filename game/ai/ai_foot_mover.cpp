@@ -245,6 +245,15 @@ void FootMover::StepLength(float length)
 
 void FootMover::OnNotify(xEntity::eNotify& notify)
 {
+    // The quant, every walking unit's every step, is told apart first: the
+    // tests below it ask the owner's lists for each code they pass. An
+    // owner set inside a quant's dispatch is still the owner's notice.
+    if (xEntity::xInternal::dispatching == xEntity::NC_Quant::Id() &&
+        uint32_t(notify) != xEntity::NOTIFY_OWNER_SET) {
+        Quant();
+        ids_.Quant();
+        return;
+    }
     if (uint32_t(notify) == xEntity::NOTIFY_OWNER_SET) {
         anim_.Owner(Owner());
     } else if (Notify<xEntity::NC_Rix>()) {

@@ -2,6 +2,7 @@
 #include "game/ai/ai_safety_emitter.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "base/console.h"
 #include "game/ai/ai_safety_field.h"
@@ -62,7 +63,12 @@ void SafetyEmitter::HandleEvent(eEvent& event)
     if (!owner || !owner->Spawned())
         return;
     const EntityNationality* nationality = Extender<EntityNationality>(owner);
-    SafetyField* field = SafetyField::SE_Find();
+    // The field's update names itself; anyone else sending the event
+    // reaches the scene's field.
+    const eEventData* data = event.Data();
+    SafetyField* field = data && typeid(*data) == typeid(SafetyEmission)
+                             ? static_cast<const SafetyEmission*>(data)->field
+                             : SafetyField::SE_Find();
     if (nationality && field)
         field->Emit(nationality->descriptor, owner->Position(), radius_, GetEmissionPower(), false);
 }

@@ -20,14 +20,15 @@ constexpr xDebug::eWhere kUnknownRelation{"AI/Safety/SafetyField", 0};
 constexpr xDebug::eWhere kBadResolution{"AI/Safety/SafetyField", 0};
 
 // trunc(value) clamped to [0, last]: the same for every value, NaN giving
-// 0, without converting a value that an int cannot hold.
+// 0, without converting a value that an int cannot hold. Clamped as a
+// float first (max then min, which compile to branch-free instructions):
+// emitters stand anywhere, and a mispredicted branch costs more than the
+// cell's addition.
 int CellIndex(float value, int last)
 {
-    if (!(value > 0.0f))
-        return 0;
-    if (value >= static_cast<float>(last))
-        return last;
-    return static_cast<int>(value);
+    // std::max(0, NaN) is 0.
+    const float low = std::max(0.0f, value);
+    return static_cast<int>(std::min(low, static_cast<float>(last)));
 }
 
 }  // namespace
@@ -82,7 +83,8 @@ void SafetyField::Quant()
     }
     weightsKept_ = true;
     emitting_ = true;
-    eEvent(EVENT_SAFETY_EMIT).Send();
+    const SafetyEmission emission(this);
+    eEvent(EVENT_SAFETY_EMIT, &emission).Send();
     emitting_ = false;
     eEvent(EVENT_SAFETY_EVALUATE).Send();
 }

@@ -25,6 +25,15 @@ namespace Game {
 constexpr uint32_t EVENT_SAFETY_EMIT = 7000206;
 constexpr uint32_t EVENT_SAFETY_EVALUATE = 7000207;
 
+class SafetyField;
+
+// The data of the 7000206 that the field's update sends: the field, so
+// that each of the many emitters need not look it up.
+struct GAME_API SafetyEmission final : eEventData {
+    explicit SafetyEmission(SafetyField* field) : field(field) {}
+    SafetyField* field;
+};
+
 class GAME_API SafetyField : public xScene::eExtender {
 public:
     static constexpr float kDefaultResolution = 32.0f;
@@ -90,10 +99,17 @@ private:
     // row kept for it in this update, else a new one.
     const float* Weights(const KingdomDescriptor& from)
     {
-        if (emitting_)
+        if (emitting_) {
+            // Every row is compared, without an early exit: emitters of
+            // different kingdoms follow each other in no order, and a
+            // search that stops at its match mispredicts where it stops.
+            // The rows' kingdoms differ, so at most one matches.
+            size_t found = weightKingdoms_.size();
             for (size_t row = 0; row < weightKingdoms_.size(); ++row)
-                if (weightKingdoms_[row] == from.tag)
-                    return weights_.data() + row * grids_.size();
+                found = weightKingdoms_[row] == from.tag ? row : found;
+            if (found < weightKingdoms_.size())
+                return weights_.data() + found * grids_.size();
+        }
         return NewWeights(from);
     }
     const float* NewWeights(const KingdomDescriptor& from);

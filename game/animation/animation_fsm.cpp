@@ -2,6 +2,8 @@
 // work entered and left with the states, and the walk a save resumes.
 #include "game/animation/animation_fsm.h"
 
+#include <typeinfo>
+
 #include "game/animation/animation_work_table.h"
 #include "game/extenders/extenders_codes.h"
 #include "scene/entity/entity.h"
@@ -17,7 +19,10 @@ AnimationsFSM::~AnimationsFSM() { WorkTable::Release(table_); }
 
 AnimationsFSM* AnimationsFSM::Get(const xEntity::eEntity* entity)
 {
-    return dynamic_cast<AnimationsFSM*>(xEntity::Fsm(entity));
+    // The class is final, so the type test is the cast: every walking unit
+    // asks it each quant, and the general cast walks the class tree.
+    xEntity::xFsm::eFsm* fsm = xEntity::Fsm(entity);
+    return fsm && typeid(*fsm) == typeid(AnimationsFSM) ? static_cast<AnimationsFSM*>(fsm) : nullptr;
 }
 
 const string& AnimationsFSM::RegisteredName()

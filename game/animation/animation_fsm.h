@@ -37,7 +37,7 @@ struct GAME_API AnimationStateRecord {
     xBone::eAnimationEventId flag;
 };
 
-class GAME_API AnimationsFSM : public xEntity::xFsm::eFsm {
+class GAME_API AnimationsFSM final : public xEntity::xFsm::eFsm {
 public:
     AnimationsFSM();
     AnimationsFSM(const AnimationsFSM&) = delete;

@@ -23,6 +23,18 @@ constexpr int32_t kEnd = -1;
 // Speeds closer than this are the same.
 constexpr float kSpeedEpsilon = 0.00001f;
 
+// The frame of an animator's position, half away from zero as lround
+// rounds, without a library call in every unit's quant: the sum is exact
+// in double for every float. Positions beyond an int's reach take the
+// library's answer.
+int32_t RoundedFrame(float position)
+{
+    const double p = position;
+    if (!(std::fabs(p) < 2147483647.0))
+        return int32_t(std::lround(position));
+    return p < 0.0 ? -int32_t(int64_t(0.5 - p)) : int32_t(int64_t(p + 0.5));
+}
+
 void Notice(xEntity::eEntity* entity, const eTag& name, int phase)
 {
     if (entity && !name.empty())
@@ -149,7 +161,7 @@ void WorkState::Update(xEntity::eEntity* entity, WorkContext& context) const
         const xBone::eAnimator* animator = anims ? anims->Animator(context.animation->name) : nullptr;
         if (animator && animator->IsRunning()) {
             // Half away from zero, as the frames are counted.
-            const auto frame = int32_t(std::lround(animator->Position()));
+            const int32_t frame = RoundedFrame(animator->Position());
             FireFrames(entity, context, frame, context.stopping);
         }
     }
