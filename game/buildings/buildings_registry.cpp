@@ -4,6 +4,7 @@
 
 #include "base/set.h"
 #include "game/buildings/buildings_building.h"
+#include "game/buildings/buildings_condition_stubs.h"
 #include "game/buildings/buildings_observer.h"
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "scene/entity/entity_extender_registry.h"
@@ -16,6 +17,7 @@ void RegisterBuildings()
 {
     // A building re-created on its entity (another look) is made by name.
     static const xEntity::eFactoryEntry building("building", [] () -> xEntity::eExtender* { return new Building; });
+    RegisterBuildingConditions();
     static const xSet::eSet<float> settings[] = {
         {"vhRepair_DeltaMood", xSet::eOver(), Building::repairDeltaMood},
     };
