@@ -9,6 +9,7 @@
 #include "../support/extender_scene.h"
 #include "game/buildings/buildings_building.h"
 #include "game/campaigns/campaigns_visual_patches.h"
+#include "game/death/death_death.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
@@ -17,6 +18,7 @@
 #include "game/units/units_items_attachment.h"
 #include "game/units/units_visual_patches_manager.h"
 #include "io/repository.h"
+#include "loombase/randomizer.h"
 #include "scene/scene/scene_events.h"
 #include "script/atom.h"
 #include "script/base.h"
@@ -223,6 +225,76 @@ TEST_F(VisualPatchesTest, ADamagedBuildingKeepsItsHealthAndTheMarkerAtItGoes)
     EXPECT_TRUE(dummy->Deleting());
     EXPECT_FALSE(farDummy->Deleting());
     EXPECT_TRUE(extra->Deleting());
+}
+
+TEST_F(VisualPatchesTest, AReskinIsAnnouncedBeforeAndAfterAndSaidInsideAQuant)
+{
+    xEntity::eEntity* house = Place("house", "north");
+    struct Listener : eEventable {
+        Listener()
+        {
+            SetHandler(VisualPatchesManager::kSkeletonReplacing);
+            SetHandler(VisualPatchesManager::kSkeletonReplaced);
+        }
+        void HandleEvent(eEvent& event) override
+        {
+            const auto* data = dynamic_cast<const Game::SkeletonReplaceData*>(event.Data());
+            ASSERT_NE(data, nullptr);
+            heard.push_back({uint32_t(event), data->entity, data->raw, data->entity->SkeletonOrigin()});
+        }
+        struct Heard {
+            uint32_t id;
+            xEntity::eEntity* entity;
+            eId raw;
+            eId wearing;
+        };
+        std::vector<Heard> heard;
+    } listener;
+    xTest::eConsoleCapture capture;
+    {
+        // Inside a quant the game's synced generator is in force.
+        xRnd::eRandomizer* previous = xRnd::randomizer;
+        xRnd::randomizer = &xRnd::synced;
+        manager->ReplaceSkeleton(house, eId("house_red"));
+        xRnd::randomizer = previous;
+    }
+    ASSERT_EQ(listener.heard.size(), 2u);
+    EXPECT_EQ(listener.heard[0].id, VisualPatchesManager::kSkeletonReplacing);
+    EXPECT_EQ(listener.heard[0].wearing, eId("house"));
+    EXPECT_EQ(listener.heard[1].id, VisualPatchesManager::kSkeletonReplaced);
+    EXPECT_EQ(listener.heard[1].wearing, eId("house_red"));
+    for (const auto& heard : listener.heard) {
+        EXPECT_EQ(heard.entity, house);
+        EXPECT_EQ(heard.raw, eId("house_red"));
+    }
+    EXPECT_EQ(capture.Lines(), (strings{"VisualPatchesManager::ReplaceSkeleton inside quant "}));
+
+    // Outside a quant nothing is said; a raw without a prototype changes
+    // nothing but is announced all the same.
+    capture.Clear();
+    manager->ReplaceSkeleton(house, eId("no_such_raw"));
+    EXPECT_TRUE(capture.Lines().empty());
+    EXPECT_EQ(house->SkeletonOrigin(), eId("house_red"));
+    EXPECT_EQ(listener.heard.size(), 4u);
+}
+
+TEST_F(VisualPatchesTest, ADeadBuildingGetsTheNewLookButNotItsOldState)
+{
+    xEntity::eEntity* house = Place("house", "north", false);
+    house->ExtenderCreate("ideath.buildingdeath");
+    xTest::eTextReader dead("{is_alive 0}");
+    house->ExtenderFind("ideath")->Load(dead.reader);
+    house->Spawn();
+    ASSERT_TRUE(Game::IsDead(house));
+    Game::Extender<Game::Building>(house)->brownie.current = 42.0f;
+
+    manager->ReplaceSkeleton(house, eId("house_red"));
+    EXPECT_EQ(house->SkeletonOrigin(), eId("house_red"));
+    EXPECT_NE(Game::Extender<Game::ItemsAttachment>(house), nullptr);
+    auto* building = Game::Extender<Game::Building>(house);
+    ASSERT_NE(building, nullptr);
+    EXPECT_TRUE(building->recreated);
+    EXPECT_EQ(building->brownie.current, 0.0f);
 }
 
 TEST_F(VisualPatchesTest, TheAppliedPatchesAreStoredInOrderAndLoadBackOnce)
