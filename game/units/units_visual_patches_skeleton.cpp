@@ -17,6 +17,7 @@
 #include "scene/entity/entity_placer.h"
 #include "scene/entity/entity_raw.h"
 #include "scene/entity/entity_respawn.h"
+#include "scene/entity/entity_zones.h"
 #include "scene/scene/scene.h"
 
 namespace Game {
@@ -150,8 +151,13 @@ void VisualPatchesManager::ReplaceSkeleton(xEntity::eEntity* entity, const xEnti
         for (const char* name : kBeforeBuilding)
             fresh.push_back(Rebuild(entity, prototype, name));
         fresh.push_back(RebuildBuilding(entity, prototype, dead));
-        for (const char* name : kAfterBuilding)
-            fresh.push_back(Rebuild(entity, prototype, name));
+        for (const char* name : kAfterBuilding) {
+            xEntity::eExtender* made = Rebuild(entity, prototype, name);
+            // New zones take the radius, obstacle and boundary of the new look.
+            if (auto* zones = dynamic_cast<xEntity::eZones*>(made))
+                zones->SetupStructure();
+            fresh.push_back(made);
+        }
         if (!dead) {
             // The entity spawned once; its new extenders hear of it now.
             xEntity::Respawn(entity, fresh);

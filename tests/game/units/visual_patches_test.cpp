@@ -42,7 +42,7 @@ protected:
         GlobalDestroy("mod");
         Write("d/Entity/Buildings/House.def", "{entity {constrain zero} {skeleton {bone \"roof\"}}} {fxattachment} {test_building}");
         Write("d/Entity/Buildings/House_Red.def",
-              "{entity {constrain zero} {skeleton {bone \"red_roof\"}}} {itemsattachment} {test_building}");
+              "{entity {constrain zero} {skeleton {bone \"red_roof\"}}} {itemsattachment} {test_building} {zones}");
         Write("d/Entity/Buildings/Tower.def", "{entity {constrain zero}} {test_building}");
         Write("d/Entity/vhdummy.def", "{entity {constrain zero}}");
         xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
@@ -104,6 +104,7 @@ TEST_F(VisualPatchesTest, APatchAppliedTwiceIsListedOnceAndReskinsOnlyItsKingdom
     // The model's extenders follow the new prototype: one gone, one made.
     EXPECT_EQ(Game::Extender<Game::FXAttachment>(north), nullptr);
     EXPECT_NE(Game::Extender<Game::ItemsAttachment>(north), nullptr);
+    EXPECT_NE(north->ExtenderFind("zones"), nullptr);
     auto* building = Game::Extender<Game::Building>(north);
     ASSERT_NE(building, nullptr);
     EXPECT_TRUE(building->recreated);
