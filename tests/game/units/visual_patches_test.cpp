@@ -138,6 +138,26 @@ TEST_F(VisualPatchesTest, AMissionInitialisedAgainLeavesReskinnedBuildingsAlone)
     EXPECT_EQ(manager->AppliedPatches(), (std::vector<string>{"red_roofs", "tall_towers"}));
 }
 
+TEST_F(VisualPatchesTest, AReskinnedEntityLoadedFromItsStoredFormIsNotReskinnedAgain)
+{
+    xEntity::eEntity* house = Place("house", "north");
+    manager->ReplaceSkeleton(house, eId("house_red"));
+    const std::string text = xTest::Written([&](auto& w) { house->Store(w, eId("house").Entity()); });
+    EXPECT_NE(text.find("house_red"), std::string::npos) << text;
+
+    xEntity::eEntity* loaded = Place("house", "north", false);
+    xTest::eTextReader in(text);
+    loaded->Load(in.reader);
+    loaded->Spawn();
+    ASSERT_EQ(loaded->SkeletonOrigin(), eId("house_red"));
+    auto* building = Game::Extender<Game::Building>(loaded);
+    ASSERT_NE(building, nullptr);
+    building->brownie.current = 9.0f;
+    manager->ApplyPatch(eTag("north"), *VisualPatchesDatabase::Get().Find("red_roofs"));
+    EXPECT_EQ(Game::Extender<Game::Building>(loaded), building);
+    EXPECT_EQ(building->brownie.current, 9.0f);
+}
+
 TEST_F(VisualPatchesTest, TheSceneInitialisationAppliesTheRecordOnlyWithAMission)
 {
     xEntity::eEntity* house = Place("house", "north");
