@@ -19,6 +19,7 @@
 #include "game/units/units_visual_patches_manager.h"
 #include "io/repository.h"
 #include "loombase/randomizer.h"
+#include "scene/entity/entity_placer.h"
 #include "scene/scene/scene_events.h"
 #include "script/atom.h"
 #include "script/base.h"
@@ -40,9 +41,11 @@ protected:
     VisualPatchesTest()
     {
         GlobalDestroy("mod");
-        Write("d/Entity/Buildings/House.def", "{entity {constrain zero} {skeleton {bone \"roof\"}}} {fxattachment} {test_building}");
+        Write("d/Entity/Buildings/House.def", "{entity {constrain zero} {skeleton {bone \"roof\"}}} {fxattachment} {test_building}"
+                                              " {placer {place \"seat\" {linkbone \"roof\"}}}");
         Write("d/Entity/Buildings/House_Red.def",
-              "{entity {constrain zero} {skeleton {bone \"red_roof\"}}} {itemsattachment} {test_building} {zones}");
+              "{entity {constrain zero} {skeleton {bone \"red_roof\"}}} {itemsattachment} {test_building} {zones}"
+              " {placer {place \"lookout\" {linkbone \"red_roof\"}}}");
         Write("d/Entity/Buildings/Tower.def", "{entity {constrain zero}} {test_building}");
         Write("d/Entity/vhdummy.def", "{entity {constrain zero}}");
         xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
@@ -297,6 +300,22 @@ TEST_F(VisualPatchesTest, AReskinIsAnnouncedBeforeAndAfterAndSaidInsideAQuant)
     EXPECT_TRUE(capture.Lines().empty());
     EXPECT_EQ(house->SkeletonOrigin(), eId("house_red"));
     EXPECT_EQ(listener.heard.size(), 4u);
+}
+
+TEST_F(VisualPatchesTest, TheOccupantsOfTheOldPlacesGoAndTheNewPlacesCome)
+{
+    xEntity::eEntity* house = Place("house", "north");
+    auto* placer = static_cast<xEntity::xLinkage::ePlacer*>(house->ExtenderFind("placer"));
+    ASSERT_NE(placer, nullptr);
+    xEntity::eEntity* guest = scene->Entity({});
+    ASSERT_TRUE(xEntity::LinkToPlace(guest, house, placer->GetPlace(eTag("seat"))));
+
+    manager->ReplaceSkeleton(house, eId("house_red"));
+    EXPECT_TRUE(guest->Deleting());
+    placer = static_cast<xEntity::xLinkage::ePlacer*>(house->ExtenderFind("placer"));
+    ASSERT_NE(placer, nullptr);
+    EXPECT_TRUE(placer->GetPlace(eTag("lookout")).Valid());
+    EXPECT_FALSE(placer->GetPlace(eTag("seat")).Valid());
 }
 
 TEST_F(VisualPatchesTest, ADeadBuildingGetsTheNewLookButNotItsOldState)
