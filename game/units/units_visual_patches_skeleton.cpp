@@ -63,8 +63,6 @@ void ReplacePlacer(xEntity::eEntity* entity, const xEntity::eEntity* prototype, 
                 xEntity::Delete(occupant, xEntity::DM_QUIET);
         Remove(entity, "placer");
     }
-    if (!prototype)
-        return;
     if (xEntity::eExtender* made = Rebuild(entity, prototype, "placer"); made && !dead)
         fresh.push_back(made);
 }
@@ -143,10 +141,12 @@ void VisualPatchesManager::ReplaceSkeleton(xEntity::eEntity* entity, const xEnti
     const xEntity::eEntity* prototype = raw.Entity();
     SetHandler(xEntity::EVENT_SPAWNED, true);
 
-    const bool dead = IsDead(entity);
-    std::vector<xEntity::eExtender*> fresh;
-    ReplacePlacer(entity, prototype, dead, fresh);
+    // A raw without a prototype changes nothing: the entity keeps its look,
+    // its places and their occupants.
     if (prototype) {
+        const bool dead = IsDead(entity);
+        std::vector<xEntity::eExtender*> fresh;
+        ReplacePlacer(entity, prototype, dead, fresh);
         xEntity::SetSkeleton(entity, raw, false);
         for (const char* name : kBeforeBuilding)
             fresh.push_back(Rebuild(entity, prototype, name));
@@ -163,10 +163,8 @@ void VisualPatchesManager::ReplaceSkeleton(xEntity::eEntity* entity, const xEnti
             xEntity::Respawn(entity, fresh);
             xEntity::NC_Quant().Send(entity);
         }
-    } else if (!dead) {
-        xEntity::Respawn(entity, fresh);
+        ShowDamage(entity);
     }
-    ShowDamage(entity);
     eEvent(kSkeletonReplaced, &data).Send();
 }
 

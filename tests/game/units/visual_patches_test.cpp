@@ -296,9 +296,11 @@ TEST_F(VisualPatchesTest, AReskinIsAnnouncedBeforeAndAfterAndSaidInsideAQuant)
     // Outside a quant nothing is said; a raw without a prototype changes
     // nothing but is announced all the same.
     capture.Clear();
+    auto* placer = house->ExtenderFind("placer");
     manager->ReplaceSkeleton(house, eId("no_such_raw"));
     EXPECT_TRUE(capture.Lines().empty());
     EXPECT_EQ(house->SkeletonOrigin(), eId("house_red"));
+    EXPECT_EQ(house->ExtenderFind("placer"), placer);
     EXPECT_EQ(listener.heard.size(), 4u);
 }
 
