@@ -18,6 +18,7 @@
 #include "game/entitytrading/entitytrading_value_bounds.h"
 #include "game/game_api.h"
 #include "geometry/vec3.h"
+#include "loombase/soft_link.h"
 #include "loombase/tag.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_notify.h"
@@ -87,8 +88,32 @@ public:
     // Null when the building keeps no money.
     std::unique_ptr<Utils::CashMachine> cashMachine;
 
+    // What a building re-created for a new look takes over from the one it
+    // replaces: its guild, mood, construction and money.
+    struct GAME_API LogicState {
+        std::vector<xEntity::eEntity*> members;
+        Utility::ValueBounds<float> brownie{0.0f, 0.0f, 100.0f};
+        bool underConstruction = false;
+        std::unique_ptr<Utils::CashMachine> cashMachine;
+    };
+    // Moves the state out; the building is left without money.
+    LogicState TakeLogicState();
+    void GiveLogicState(LogicState state);
+    // Rebuilds the damage the building shows, and its pieces, for the look
+    // it wears now and its current health.
+    void RebuildDamage();
+    // How many times the damage was rebuilt.
+    int DamageRebuilds() const { return damageRebuilds_; }
+
+    // An entity the building keeps beside it (a construction site); it goes
+    // with the old look.
+    eSoftLink<xEntity::eEntity> extraEntity;
+    // Made in place of another for a new look.
+    bool recreated = false;
+
 private:
     Utility::EntitySmartVector members_;
+    int damageRebuilds_ = 0;
 };
 
 // A unit with money on its personal cash card, or a building whose cash

@@ -4,8 +4,10 @@
 
 #include "base/set.h"
 #include "game/buildings/buildings_building.h"
+#include "game/buildings/buildings_condition_stubs.h"
 #include "game/buildings/buildings_observer.h"
 #include "game/engine_control/engine_control_scene_kind.h"
+#include "scene/entity/entity_extender_registry.h"
 
 namespace Game {
 const xScene::eExtender::eStaticInfo BuildingObserver::static_info(
@@ -13,6 +15,9 @@ const xScene::eExtender::eStaticInfo BuildingObserver::static_info(
 
 void RegisterBuildings()
 {
+    // A building re-created on its entity (another look) is made by name.
+    static const xEntity::eFactoryEntry building("building", [] () -> xEntity::eExtender* { return new Building; });
+    RegisterBuildingConditions();
     static const xSet::eSet<float> settings[] = {
         {"vhRepair_DeltaMood", xSet::eOver(), Building::repairDeltaMood},
     };

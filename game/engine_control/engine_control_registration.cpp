@@ -6,6 +6,7 @@
 #include "game/diplomacy/diplomacy_registry.h"
 #include "game/extenders/extenders_registry.h"
 #include "game/inventoryitems/inventoryitems_registry.h"
+#include "game/sound/sound_groups.h"
 
 namespace Game {
 
@@ -16,6 +17,7 @@ void RegisterAll()
     RegisterAI();
     RegisterBuildings();
     RegisterItems();
+    Sound::RegisterSound();
 }
 
 }  // namespace Game

@@ -55,6 +55,8 @@
 #include "game/units/units_knockback.h"
 #include "game/units/units_settings.h"
 #include "game/units/units_unit.h"
+#include "game/units/units_vh_tex_mod_manager.h"
+#include "game/units/units_visual_patches_manager.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "game/weapon/weapon_missile.h"
 #include "loombase/console_script.h"
@@ -119,6 +121,7 @@ constexpr Row kExtenders[] = {
     {"behaviour.guardtowerbehaviour", &Make<AI::GuardTowerBehaviour>},
     {"behaviour.securityguardmonsterbehaviour", &Make<AI::SecurityGuardMonsterBehaviour>},
     {"behaviour.heromonsterbehaviour", &Make<AI::HeroMonsterBehaviour>},
+    {"vhtexmodmanager", &Make<VhTexModManager>},
 };
 
 struct Command {
@@ -132,6 +135,7 @@ constexpr Command kCommands[] = {
     {"vhAnim", &Animation::AnimPage::MakeCommand},
     {"vhActionsDebugInfo", &UnitActions::MakeActionsDebugInfoCommand},
     {"vhMaxHeight", &Missile::MakeMaxHeightCommand},
+    {"vhShowAllVisualPatches", &VisualPatchesManager::MakeShowAllCommand},
 };
 
 }  // namespace

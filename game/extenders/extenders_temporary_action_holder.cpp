@@ -21,7 +21,8 @@ namespace Game {
 namespace {
 
 // Marks the effects that stand beside their owner.
-const int kWatherEntity = xEntity::xFlags::Register("wather_entity", 0, nullptr);
+const int kWatherEntity =
+    xEntity::xFlags::Register("wather_entity", xEntity::xFlags::eM_Storeable | xEntity::xFlags::eM_Inherited, nullptr);
 
 }  // namespace
 

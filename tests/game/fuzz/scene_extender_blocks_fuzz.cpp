@@ -3,12 +3,14 @@
 // scene with two kingdoms, the field updates and takes an emission at the
 // map's corners, and is stored again. The same input is then read as the
 // parts observer's block, which runs a quant (its parties' catch-up and
-// deferred destructions) and is stored again. Any input must end read or in an
+// deferred destructions) and is stored again, and as the visual patches
+// manager's block, whose list keeps each patch name once. Any input must end read or in an
 // error on the error channel, never in a crash, a hang or a leak, and the
 // grids keep 1 to 1024 cells a side, each grid of that size.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -17,6 +19,7 @@
 #include "game/ai/parts/parts_observer.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/engine_control/engine_control_registration.h"
+#include "game/units/units_visual_patches_manager.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -76,6 +79,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         xIo::eMemoryStream stored(256, 256);
         xIo::xSdl::eWriter writer(&stored);
         parts->Store(writer, nullptr);
+    }
+    Game::VisualPatchesManager* patches = Game::VisualPatchesManager::Get();
+    xIo::eBufferStream third(data, size);
+    try {
+        xIo::xSdl::eReader reader(&third);
+        patches->Load(reader);
+    } catch (const xFuzz::eFuzzError&) {
+    }
+    const std::vector<string>& applied = patches->AppliedPatches();
+    for (size_t i = 0; i < applied.size(); ++i)
+        Check(std::find(applied.begin() + std::ptrdiff_t(i) + 1, applied.end(), applied[i]) == applied.end());
+    {
+        xIo::eMemoryStream stored(256, 256);
+        xIo::xSdl::eWriter writer(&stored);
+        patches->Store(writer, nullptr);
     }
     scene.Destroy();
     return 0;

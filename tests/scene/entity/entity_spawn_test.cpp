@@ -8,6 +8,7 @@
 #include "base/global_module.h"
 #include "entity_support.h"
 #include "probe.h"
+#include "scene/entity/entity_respawn.h"
 #include "scene/entity/entity_spawn.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_spawner.h"
@@ -63,6 +64,25 @@ TEST(EntitySpawn, TellsEveryStepInOrderOnce)
     log.clear();
     entity.Spawn();
     EXPECT_TRUE(log.empty());
+}
+
+// Extenders made after the spawn hear of it when the entity is spawned
+// again for them; the others, and an entity not spawned yet, hear nothing.
+TEST(EntitySpawn, ARespawnTellsOnlyTheGivenExtendersOfASpawnedEntity)
+{
+    eLog log;
+    eOpenEntity entity;
+    entity.Instance(0x1f);
+    entity.Probe("old", {Plain<NC_Spawn>()}, &log);
+    eProbe* early = entity.Probe("early", {Plain<NC_Spawn>()}, &log);
+    Respawn(&entity, {early});
+    EXPECT_TRUE(log.empty());
+    entity.Spawn();
+    log.clear();
+    eProbe* fresh = entity.Probe("fresh", {Plain<NC_Spawn>()}, &log);
+    eProbe* deaf = entity.Probe("deaf", {Plain<NC_Quant>()}, &log);
+    Respawn(&entity, {fresh, deaf, nullptr});
+    EXPECT_EQ(log, (eLog{"fresh:7"}));
 }
 
 TEST(EntitySpawn, PlacementIsRecomputedUnlessSetExplicitly)

@@ -1,0 +1,29 @@
+// A building re-created for a new look: the state handed over and the
+// damage shown again.
+#include "game/buildings/buildings_building.h"
+
+namespace Game {
+
+Building::LogicState Building::TakeLogicState()
+{
+    LogicState state;
+    state.members = members_.entities;
+    state.brownie = brownie;
+    state.underConstruction = underConstruction;
+    state.cashMachine = std::move(cashMachine);
+    return state;
+}
+
+void Building::GiveLogicState(LogicState state)
+{
+    members_.entities = std::move(state.members);
+    brownie = state.brownie;
+    underConstruction = state.underConstruction;
+    cashMachine = std::move(state.cashMachine);
+}
+
+// The damage look itself belongs to the building's pieces, which follow the
+// health they are told of; here the building only counts the rebuilds.
+void Building::RebuildDamage() { ++damageRebuilds_; }
+
+}  // namespace Game

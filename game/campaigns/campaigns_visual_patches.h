@@ -1,0 +1,79 @@
+#pragma once
+// The visual patches that kingdoms may use, and the record of which patches
+// each player of the game uses. A patch names up to four pairs of
+// prototypes: the raw to replace and the raw whose model replaces it.
+//
+//     Game::VisualPatch roofs{"red_roofs", {{eId("house"), eId("house_red")}}};
+//     Game::VisualPatchesDatabase::Get().Add(roofs);
+//     Game::VisualPatchesStaticData::Get().AddPatch(clientId, "red_roofs");
+#include <cstdint>
+#include <vector>
+
+#include "base/string.h"
+#include "game/game_api.h"
+#include "loombase/tag.h"
+#include "scene/entity/entity_raw_id.h"
+
+namespace Game {
+
+struct GAME_API VisualPatch {
+    static constexpr size_t kMaxItems = 4;
+
+    struct Item {
+        xEntity::xRaw::eId raw;
+        // "new_mesh": the prototype whose model the raw takes.
+        xEntity::xRaw::eId newMesh;
+    };
+
+    string name;
+    std::vector<Item> items;
+};
+
+// The patches by name, in the order they were added.
+class GAME_API VisualPatchesDatabase {
+public:
+    static VisualPatchesDatabase& Get();
+
+    // A patch of a name already there replaces it; items past the fourth
+    // are dropped.
+    void Add(VisualPatch patch);
+    // Null when the database lacks the name.
+    const VisualPatch* Find(const string& name) const;
+    const std::vector<VisualPatch>& Patches() const { return patches_; }
+    void Clear() { patches_.clear(); }
+
+private:
+    std::vector<VisualPatch> patches_;
+};
+
+// One entry per player, keyed by the player's multiplayer client id.
+class GAME_API VisualPatchesStaticData {
+public:
+    struct Entry {
+        uint32_t clientId = 0;
+        // The player's kingdom; the empty tag stands for the current
+        // player's.
+        eTag kingdom;
+        std::vector<string> patches;
+    };
+
+    static constexpr const char* kCannotAdd = "VisualPatchesStaticData cannot add patch ";
+
+    static VisualPatchesStaticData& Get();
+
+    // Empties the record.
+    void Reset() { entries_.clear(); }
+    // Marks the patch used by the player (once); a name the database lacks
+    // is written to the console and not added.
+    void AddPatch(uint32_t clientId, const string& name);
+    // The player's kingdom, as the list of players gives it.
+    void SetKingdom(uint32_t clientId, const eTag& kingdom);
+    const std::vector<Entry>& Entries() const { return entries_; }
+
+private:
+    Entry& FindOrCreate(uint32_t clientId);
+
+    std::vector<Entry> entries_;
+};
+
+}  // namespace Game

@@ -1,0 +1,72 @@
+// The game's sound groups, the ducking factors, and the folder's table.
+#include "game/sound/sound_groups.h"
+
+#include <algorithm>
+
+#include "loombase/console_script.h"
+#include "script/atom.h"
+#include "script/base.h"
+
+namespace Game::Sound {
+namespace {
+
+Ducking ducking;
+
+class SoundDuckAtom : public xScript::eAtom {
+public:
+    const eAtom* Eval(xRix::eValue*, const xRix::eValue* begin, const xRix::eValue* end, void*, void**) const override
+    {
+        Ducking wanted = GetDucking();
+        if (end - begin > 0)
+            ConvertArg<float>(&wanted.first, begin[0], "1");
+        if (end - begin > 1)
+            ConvertArg<float>(&wanted.second, begin[1], "2");
+        SetDucking(wanted.first, wanted.second);
+        return nullptr;
+    }
+};
+
+struct Command {
+    const char* name;
+    xScript::eAtom* (*make)();
+};
+
+constexpr Command kCommands[] = {
+    {"vhSoundDuck", &MakeSoundDuckCommand},
+};
+
+}  // namespace
+
+const std::vector<Group>& Groups()
+{
+    static const std::vector<Group> groups = {
+        {eTag("sfx"), 1.0f}, {eTag("environment"), 1.0f}, {eTag("voice"), 1.0f}, {eTag("interface"), 1.0f}};
+    return groups;
+}
+
+const Ducking& GetDucking() { return ducking; }
+
+void SetDucking(float first, float second)
+{
+    // A NaN would pass a clamp: it counts as the least.
+    const auto clamp = [](float value) {
+        return value >= Ducking::kMin ? std::min(value, Ducking::kMax) : Ducking::kMin;
+    };
+    ducking.first = clamp(first);
+    ducking.second = clamp(second);
+}
+
+xScript::eAtom* MakeSoundDuckCommand() { return new SoundDuckAtom; }
+
+void RegisterSound()
+{
+    Groups();
+    static const bool commands = [] {
+        for (const Command& command : kCommands)
+            xConsole::StaticBase().AtomRegister(command.name, command.make);
+        return true;
+    }();
+    (void)commands;
+}
+
+}  // namespace Game::Sound

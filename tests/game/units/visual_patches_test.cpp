@@ -1,0 +1,367 @@
+// Visual patches: applying a kingdom's patches, re-skinning in place (the
+// model's extenders rebuilt, the building's state and damage kept), the
+// manager's events, its stored form, its console list, and a mission
+// initialised again over entities that wear their patch already.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../support/extender_scene.h"
+#include "game/buildings/buildings_building.h"
+#include "game/campaigns/campaigns_visual_patches.h"
+#include "game/death/death_death.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_health.h"
+#include "game/kingdoms/kingdoms_multiplayer.h"
+#include "game/units/units_fx_attachment.h"
+#include "game/units/units_items_attachment.h"
+#include "game/units/units_visual_patches_manager.h"
+#include "io/repository.h"
+#include "loombase/randomizer.h"
+#include "scene/entity/entity_placer.h"
+#include "scene/scene/scene_events.h"
+#include "script/atom.h"
+#include "script/base.h"
+#include "loombase/console_script.h"
+#include "tests/support/console_capture.h"
+#include "tests/support/repository_fixture.h"
+#include "tests/support/sdl_text.h"
+
+namespace {
+
+using Game::VisualPatch;
+using Game::VisualPatchesDatabase;
+using Game::VisualPatchesManager;
+using Game::VisualPatchesStaticData;
+using xEntity::xRaw::eId;
+
+class VisualPatchesTest : public RepositoryTest {
+protected:
+    VisualPatchesTest()
+    {
+        GlobalDestroy("mod");
+        Write("d/Entity/Buildings/House.def", "{entity {constrain zero} {skeleton {bone \"roof\"}}} {fxattachment} {test_building}"
+                                              " {placer {place \"seat\" {linkbone \"roof\"}}}");
+        Write("d/Entity/Buildings/House_Red.def",
+              "{entity {constrain zero} {skeleton {bone \"red_roof\"}}} {itemsattachment} {test_building} {zones}"
+              " {placer {place \"lookout\" {linkbone \"red_roof\"}}}");
+        Write("d/Entity/Buildings/Tower.def", "{entity {constrain zero}} {test_building}");
+        Write("d/Entity/vhdummy.def", "{entity {constrain zero}}");
+        xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
+        VisualPatchesDatabase::Get().Clear();
+        VisualPatchesDatabase::Get().Add({"red_roofs", {{eId("house"), eId("house_red")}}});
+        VisualPatchesDatabase::Get().Add({"tall_towers", {{eId("tower"), eId("house_red")}}});
+        VisualPatchesStaticData::Get().Reset();
+        Game::Multiplayer::ClearSentVisualPatchData();
+        scene = std::make_unique<ExtenderScene>();
+        manager = VisualPatchesManager::Get();
+    }
+    ~VisualPatchesTest() override
+    {
+        scene.reset();
+        VisualPatchesDatabase::Get().Clear();
+        VisualPatchesStaticData::Get().Reset();
+        Game::Multiplayer::SetInitialized(false);
+        Game::Multiplayer::ClearSentVisualPatchData();
+    }
+
+    // A spawned instance of the raw in the kingdom.
+    xEntity::eEntity* Place(const char* raw, const char* kingdom, bool spawn = true)
+    {
+        auto* entity = new xEntity::eEntity;
+        entity->MakeInstance(eId(raw).Entity(), 0);
+        scene->scene.RegisterEntity(entity, true);
+        entity->ExtenderCreate("test_nationality");
+        Game::Extender<Game::EntityNationality>(entity)->SetKingdom(Game::KingdomDescriptor(eTag(kingdom)));
+        if (spawn)
+            entity->Spawn();
+        return entity;
+    }
+
+    static void Send(uint32_t id, const eEventData* data = nullptr) { eEvent(id, data).Send(); }
+
+    std::unique_ptr<ExtenderScene> scene;
+    VisualPatchesManager* manager = nullptr;
+};
+
+TEST_F(VisualPatchesTest, APatchAppliedTwiceIsListedOnceAndReskinsOnlyItsKingdomsEntities)
+{
+    xEntity::eEntity* north = Place("house", "north");
+    xEntity::eEntity* south = Place("house", "south");
+    xEntity::eEntity* tower = Place("tower", "north");
+    auto* oldBuilding = Game::Extender<Game::Building>(north);
+    ASSERT_NE(oldBuilding, nullptr);
+    oldBuilding->brownie.current = 42.0f;
+    oldBuilding->underConstruction = true;
+    const VisualPatch& roofs = *VisualPatchesDatabase::Get().Find("red_roofs");
+
+    manager->ApplyPatch(eTag("north"), roofs);
+    manager->ApplyPatch(eTag("north"), roofs);
+    EXPECT_EQ(manager->AppliedPatches(), (std::vector<string>{"red_roofs"}));
+
+    EXPECT_EQ(north->SkeletonOrigin(), eId("house_red"));
+    EXPECT_EQ(north->RawId(), eId("house"));
+    ASSERT_NE(north->Skeleton(), nullptr);
+    EXPECT_NE(north->Skeleton()->Find(eTag("red_roof")), nullptr);
+    // The model's extenders follow the new prototype: one gone, one made.
+    EXPECT_EQ(Game::Extender<Game::FXAttachment>(north), nullptr);
+    EXPECT_NE(Game::Extender<Game::ItemsAttachment>(north), nullptr);
+    EXPECT_NE(north->ExtenderFind("zones"), nullptr);
+    auto* building = Game::Extender<Game::Building>(north);
+    ASSERT_NE(building, nullptr);
+    EXPECT_TRUE(building->recreated);
+    EXPECT_EQ(building->brownie.current, 42.0f);
+    EXPECT_TRUE(building->underConstruction);
+    // Applying it again met the entity in its new look and left it alone.
+    EXPECT_EQ(building, Game::Extender<Game::Building>(north));
+
+    EXPECT_EQ(south->SkeletonOrigin(), eId("house"));
+    EXPECT_NE(Game::Extender<Game::FXAttachment>(south), nullptr);
+    EXPECT_EQ(tower->SkeletonOrigin(), eId("tower"));
+}
+
+TEST_F(VisualPatchesTest, AMissionInitialisedAgainLeavesReskinnedBuildingsAlone)
+{
+    scene->scene.Location(xScene::eLocation("Map1:Mis"));
+    xEntity::eEntity* house = Place("house", "");
+    Game::Extender<Game::EntityNationality>(house)->SetKingdom(Game::KingdomDescriptor());
+    Send(xScene::EVENT_INIT_BEGIN);
+    // Outside a multiplayer game the local player uses every patch.
+    ASSERT_EQ(VisualPatchesStaticData::Get().Entries().size(), 1u);
+    EXPECT_EQ(VisualPatchesStaticData::Get().Entries()[0].patches,
+              (std::vector<string>{"red_roofs", "tall_towers"}));
+    ASSERT_EQ(house->SkeletonOrigin(), eId("house_red"));
+    auto* building = Game::Extender<Game::Building>(house);
+    building->brownie.current = 7.0f;
+
+    Send(xScene::EVENT_INIT_BEGIN);
+    EXPECT_EQ(Game::Extender<Game::Building>(house), building);
+    EXPECT_EQ(building->brownie.current, 7.0f);
+    EXPECT_EQ(manager->AppliedPatches(), (std::vector<string>{"red_roofs", "tall_towers"}));
+}
+
+TEST_F(VisualPatchesTest, AReskinnedEntityLoadedFromItsStoredFormIsNotReskinnedAgain)
+{
+    xEntity::eEntity* house = Place("house", "north");
+    manager->ReplaceSkeleton(house, eId("house_red"));
+    const std::string text = xTest::Written([&](auto& w) { house->Store(w, eId("house").Entity()); });
+    EXPECT_NE(text.find("house_red"), std::string::npos) << text;
+
+    xEntity::eEntity* loaded = Place("house", "north", false);
+    xTest::eTextReader in(text);
+    loaded->Load(in.reader);
+    loaded->Spawn();
+    ASSERT_EQ(loaded->SkeletonOrigin(), eId("house_red"));
+    auto* building = Game::Extender<Game::Building>(loaded);
+    ASSERT_NE(building, nullptr);
+    building->brownie.current = 9.0f;
+    manager->ApplyPatch(eTag("north"), *VisualPatchesDatabase::Get().Find("red_roofs"));
+    EXPECT_EQ(Game::Extender<Game::Building>(loaded), building);
+    EXPECT_EQ(building->brownie.current, 9.0f);
+}
+
+TEST_F(VisualPatchesTest, TheSceneInitialisationAppliesTheRecordOnlyWithAMission)
+{
+    xEntity::eEntity* house = Place("house", "north");
+    // A bare map: nothing.
+    Send(xScene::EVENT_INIT_BEGIN);
+    EXPECT_TRUE(manager->AppliedPatches().empty());
+    EXPECT_TRUE(VisualPatchesStaticData::Get().Entries().empty());
+
+    // In a multiplayer game the record the lobby exchanged holds.
+    scene->scene.Location(xScene::eLocation("Map1:Mis"));
+    Game::Multiplayer::SetInitialized(true);
+    VisualPatchesStaticData::Get().SetKingdom(5, eTag("north"));
+    VisualPatchesStaticData::Get().AddPatch(5, "red_roofs");
+    VisualPatchesStaticData::Get().AddPatch(5, "red_roofs");
+    VisualPatchesStaticData::Get().AddPatch(6, "no_such_patch");
+    Send(xScene::EVENT_INIT_BEGIN);
+    ASSERT_EQ(VisualPatchesStaticData::Get().Entries().size(), 1u);
+    EXPECT_EQ(VisualPatchesStaticData::Get().Entries()[0].patches, (std::vector<string>{"red_roofs"}));
+    EXPECT_EQ(manager->AppliedPatches(), (std::vector<string>{"red_roofs"}));
+    EXPECT_EQ(house->SkeletonOrigin(), eId("house_red"));
+}
+
+TEST_F(VisualPatchesTest, AnUnknownPatchIsSaidAndNotRecorded)
+{
+    xTest::eConsoleCapture capture;
+    VisualPatchesStaticData::Get().AddPatch(0, "no_such_patch");
+    EXPECT_TRUE(VisualPatchesStaticData::Get().Entries().empty());
+    EXPECT_NE(capture.Text().find("VisualPatchesStaticData cannot add patch no_such_patch cause it not found"),
+              string::npos);
+}
+
+TEST_F(VisualPatchesTest, BoughtAndPlacedBuildingsOfAPatchedRawTakeTheNewLook)
+{
+    VisualPatchesStaticData::Get().SetKingdom(0, eTag("north"));
+    VisualPatchesStaticData::Get().AddPatch(0, "red_roofs");
+    xEntity::eEntity* placed = Place("house", "north");
+    xEntity::eEntity* foreign = Place("house", "south");
+    for (xEntity::eEntity* building : {placed, foreign}) {
+        xEntity::eEntityEventData data(building);
+        Send(VisualPatchesManager::kBuildingPlaced, &data);
+    }
+    EXPECT_EQ(placed->SkeletonOrigin(), eId("house_red"));
+    EXPECT_EQ(foreign->SkeletonOrigin(), eId("house"));
+
+    // The prototype itself is re-skinned for the buildings placed later.
+    const Game::BuildingBoughtData bought(eId("house"), eTag("north"));
+    Send(VisualPatchesManager::kBuildingBought, &bought);
+    EXPECT_EQ(eId("house").Entity()->SkeletonOrigin(), eId("house_red"));
+    const Game::BuildingBoughtData other(eId("tower"), eTag("north"));
+    Send(VisualPatchesManager::kBuildingBought, &other);
+    EXPECT_EQ(eId("tower").Entity()->SkeletonOrigin(), eId("tower"));
+}
+
+TEST_F(VisualPatchesTest, TheLobbysExchangeResetsTheRecordAndSendsEveryPatchName)
+{
+    VisualPatchesStaticData::Get().AddPatch(0, "red_roofs");
+    Send(VisualPatchesManager::kExchangePatches);
+    EXPECT_TRUE(VisualPatchesStaticData::Get().Entries().empty());
+    EXPECT_EQ(Game::Multiplayer::SentVisualPatchData(), (std::vector<string>{"red_roofs", "tall_towers"}));
+}
+
+TEST_F(VisualPatchesTest, ADamagedBuildingKeepsItsHealthAndTheMarkerAtItGoes)
+{
+    xEntity::eEntity* house = Place("house", "north", false);
+    auto* health = static_cast<Game::Health*>(house->ExtenderCreate("health"));
+    health->SetMaxHealth(200.0f);
+    health->SetHealth(100.0f, true);
+    house->Spawn();
+    xEntity::eEntity* extra = scene->Entity({});
+    Game::Extender<Game::Building>(house)->extraEntity = extra;
+    xEntity::eEntity* dummy = Place("vhdummy", "north");
+    dummy->SetPlacementMatrix(Matrix34(house->Orientation(), house->Position() + Vec3(0.05f, 0, 0)), nullptr);
+    xEntity::eEntity* farDummy = Place("vhdummy", "north");
+    farDummy->SetPlacementMatrix(Matrix34(house->Orientation(), house->Position() + Vec3(1, 0, 0)), nullptr);
+    int announced = 0;
+    struct Listener : eEventable {
+        explicit Listener(int& count) : count(count) { SetHandler(VisualPatchesManager::kDummyRemoved); }
+        void HandleEvent(eEvent&) override { ++count; }
+        int& count;
+    } listener(announced);
+
+    manager->ReplaceSkeleton(house, eId("house_red"));
+    EXPECT_EQ(health->Current(), 100.0f);
+    EXPECT_EQ(Game::Extender<Game::Building>(house)->DamageRebuilds(), 1);
+    EXPECT_EQ(announced, 1);
+    EXPECT_TRUE(dummy->Deleting());
+    EXPECT_FALSE(farDummy->Deleting());
+    EXPECT_TRUE(extra->Deleting());
+}
+
+TEST_F(VisualPatchesTest, AReskinIsAnnouncedBeforeAndAfterAndSaidInsideAQuant)
+{
+    xEntity::eEntity* house = Place("house", "north");
+    struct Listener : eEventable {
+        Listener()
+        {
+            SetHandler(VisualPatchesManager::kSkeletonReplacing);
+            SetHandler(VisualPatchesManager::kSkeletonReplaced);
+        }
+        void HandleEvent(eEvent& event) override
+        {
+            const auto* data = dynamic_cast<const Game::SkeletonReplaceData*>(event.Data());
+            ASSERT_NE(data, nullptr);
+            heard.push_back({uint32_t(event), data->entity, data->raw, data->entity->SkeletonOrigin()});
+        }
+        struct Heard {
+            uint32_t id;
+            xEntity::eEntity* entity;
+            eId raw;
+            eId wearing;
+        };
+        std::vector<Heard> heard;
+    } listener;
+    xTest::eConsoleCapture capture;
+    {
+        // Inside a quant the game's synced generator is in force.
+        xRnd::eRandomizer* previous = xRnd::randomizer;
+        xRnd::randomizer = &xRnd::synced;
+        manager->ReplaceSkeleton(house, eId("house_red"));
+        xRnd::randomizer = previous;
+    }
+    ASSERT_EQ(listener.heard.size(), 2u);
+    EXPECT_EQ(listener.heard[0].id, VisualPatchesManager::kSkeletonReplacing);
+    EXPECT_EQ(listener.heard[0].wearing, eId("house"));
+    EXPECT_EQ(listener.heard[1].id, VisualPatchesManager::kSkeletonReplaced);
+    EXPECT_EQ(listener.heard[1].wearing, eId("house_red"));
+    for (const auto& heard : listener.heard) {
+        EXPECT_EQ(heard.entity, house);
+        EXPECT_EQ(heard.raw, eId("house_red"));
+    }
+    EXPECT_EQ(capture.Lines(), (strings{"VisualPatchesManager::ReplaceSkeleton inside quant "}));
+
+    // Outside a quant nothing is said; a raw without a prototype changes
+    // nothing but is announced all the same.
+    capture.Clear();
+    auto* placer = house->ExtenderFind("placer");
+    manager->ReplaceSkeleton(house, eId("no_such_raw"));
+    EXPECT_TRUE(capture.Lines().empty());
+    EXPECT_EQ(house->SkeletonOrigin(), eId("house_red"));
+    EXPECT_EQ(house->ExtenderFind("placer"), placer);
+    EXPECT_EQ(listener.heard.size(), 4u);
+}
+
+TEST_F(VisualPatchesTest, TheOccupantsOfTheOldPlacesGoAndTheNewPlacesCome)
+{
+    xEntity::eEntity* house = Place("house", "north");
+    auto* placer = static_cast<xEntity::xLinkage::ePlacer*>(house->ExtenderFind("placer"));
+    ASSERT_NE(placer, nullptr);
+    xEntity::eEntity* guest = scene->Entity({});
+    ASSERT_TRUE(xEntity::LinkToPlace(guest, house, placer->GetPlace(eTag("seat"))));
+
+    manager->ReplaceSkeleton(house, eId("house_red"));
+    EXPECT_TRUE(guest->Deleting());
+    placer = static_cast<xEntity::xLinkage::ePlacer*>(house->ExtenderFind("placer"));
+    ASSERT_NE(placer, nullptr);
+    EXPECT_TRUE(placer->GetPlace(eTag("lookout")).Valid());
+    EXPECT_FALSE(placer->GetPlace(eTag("seat")).Valid());
+}
+
+TEST_F(VisualPatchesTest, ADeadBuildingGetsTheNewLookButNotItsOldState)
+{
+    xEntity::eEntity* house = Place("house", "north", false);
+    house->ExtenderCreate("ideath.buildingdeath");
+    xTest::eTextReader dead("{is_alive 0}");
+    house->ExtenderFind("ideath")->Load(dead.reader);
+    house->Spawn();
+    ASSERT_TRUE(Game::IsDead(house));
+    Game::Extender<Game::Building>(house)->brownie.current = 42.0f;
+
+    manager->ReplaceSkeleton(house, eId("house_red"));
+    EXPECT_EQ(house->SkeletonOrigin(), eId("house_red"));
+    EXPECT_NE(Game::Extender<Game::ItemsAttachment>(house), nullptr);
+    auto* building = Game::Extender<Game::Building>(house);
+    ASSERT_NE(building, nullptr);
+    EXPECT_TRUE(building->recreated);
+    EXPECT_EQ(building->brownie.current, 0.0f);
+}
+
+TEST_F(VisualPatchesTest, TheAppliedPatchesAreStoredInOrderAndLoadBackOnce)
+{
+    manager->ApplyPatch(eTag("north"), *VisualPatchesDatabase::Get().Find("tall_towers"));
+    manager->ApplyPatch(eTag("north"), *VisualPatchesDatabase::Get().Find("red_roofs"));
+    const std::string text = xTest::Written([&](auto& w) { manager->Store(w, nullptr); });
+    EXPECT_NE(text.find("applied_patch \"tall_towers\""), std::string::npos) << text;
+
+    // A new scene's manager starts empty.
+    manager->Init();
+    EXPECT_TRUE(manager->AppliedPatches().empty());
+    xTest::eTextReader in(R"({applied_patch "tall_towers"} {applied_patch "red_roofs"} {applied_patch "tall_towers"})");
+    manager->Load(in.reader);
+    EXPECT_EQ(manager->AppliedPatches(), (std::vector<string>{"tall_towers", "red_roofs"}));
+}
+
+TEST_F(VisualPatchesTest, TheConsoleListsEveryPatchAsAvailable)
+{
+    ASSERT_NE(xConsole::StaticBase().AtomFind("vhShowAllVisualPatches"), nullptr);
+    std::unique_ptr<xScript::eAtom> atom(VisualPatchesManager::MakeShowAllCommand());
+    xTest::eConsoleCapture capture;
+    atom->Eval(nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(capture.Lines(), (strings{"Visual patch {name = red_roofs, status = avaliable}",
+                                        "Visual patch {name = tall_towers, status = avaliable}"}));
+}
+
+}  // namespace
