@@ -51,6 +51,8 @@
 #include "game/units/units_action_manager.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_fx_attachment.h"
+#include "game/units/units_grave_extender.h"
+#include "game/units/units_grave_manager.h"
 #include "game/units/units_items_attachment.h"
 #include "game/units/units_knockback.h"
 #include "game/units/units_settings.h"
@@ -119,6 +121,8 @@ constexpr Row kExtenders[] = {
     {"behaviour.guardtowerbehaviour", &Make<AI::GuardTowerBehaviour>},
     {"behaviour.securityguardmonsterbehaviour", &Make<AI::SecurityGuardMonsterBehaviour>},
     {"behaviour.heromonsterbehaviour", &Make<AI::HeroMonsterBehaviour>},
+    // Graves, treasures and loot.
+    {"grave_extender", &Make<GraveExtender>},
 };
 
 struct Command {
@@ -132,6 +136,9 @@ constexpr Command kCommands[] = {
     {"vhAnim", &Animation::AnimPage::MakeCommand},
     {"vhActionsDebugInfo", &UnitActions::MakeActionsDebugInfoCommand},
     {"vhMaxHeight", &Missile::MakeMaxHeightCommand},
+    // Graves, treasures and loot.
+    {"vhDumpGraveManager", &GraveManager::MakeDumpCommand},
+    {"vhDumpGraveManagerSize", &GraveManager::MakeDumpSizeCommand},
 };
 
 }  // namespace
@@ -181,6 +188,9 @@ void RegisterExtenders()
         {"vhTemplesObserver_SpawnTime", xSet::eOver(), UnitSettings::templesSpawnTime},
         {"vhTemplesObserver_SpawnDelay", xSet::eOver(), UnitSettings::templesSpawnDelay},
         {"vhCursorUpdateTime", xSet::eOver(), UnitSettings::cursorUpdateTime},
+        // Graves, treasures and loot.
+        {"vhResurrectCostCoefficient_1", xSet::eOver(), GraveManager::costCoefficient1},
+        {"vhResurrectCostCoefficient_2", xSet::eOver(), GraveManager::costCoefficient2},
     };
     // The units' and buildings' tags, held until exit. The tag cache lowers
     // names: "death" and "DEATH" are one tag, as are the two holders of
