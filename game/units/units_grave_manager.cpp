@@ -55,7 +55,12 @@ GraveManager::GraveManager() = default;
 
 GraveManager::~GraveManager() = default;
 
-void GraveManager::Init() { SetHandler(EVENT_DEATH_PHASE, true); }
+void GraveManager::Init()
+{
+    records_.clear();
+    basePrices_.clear();
+    SetHandler(EVENT_DEATH_PHASE, true);
+}
 
 void GraveManager::Destroy() { SetHandler(EVENT_DEATH_PHASE, false); }
 

@@ -63,7 +63,7 @@ public:
     GraveManager();
     ~GraveManager() override;
 
-    // Follows the death phases (7000361).
+    // Empties the lists and follows the death phases (7000361).
     void Init() override;
     void Destroy() override;
     eQuantInfo QuantInfo() const override { return {xScene::ESQO_BeforeEntities, 0}; }

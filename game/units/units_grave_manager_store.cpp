@@ -49,9 +49,10 @@ void GraveManager::LoadIt(xIo::xSdl::eReaderIterator& item)
         SkipItem(item);
         return;
     }
-    // A ninth kingdom is reported and its block skipped.
+    // A ninth kingdom is reported and its block skipped (the key matched:
+    // the block is skipped by hand).
     if (!records_.TryPushBack(KingdomDeadUnits())) {
-        SkipItem(item);
+        item.Reader().SkipBlock(true);
         return;
     }
     records_[records_.size() - 1].Load(item.Reader());
