@@ -55,7 +55,10 @@
 #include "game/units/units_grave_manager.h"
 #include "game/units/units_items_attachment.h"
 #include "game/units/units_knockback.h"
+#include "game/units/units_loot_pickup.h"
 #include "game/units/units_settings.h"
+#include "game/units/units_treasure_keeper_extender.h"
+#include "game/units/units_treasures_generator.h"
 #include "game/units/units_unit.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "game/weapon/weapon_missile.h"
@@ -123,6 +126,9 @@ constexpr Row kExtenders[] = {
     {"behaviour.heromonsterbehaviour", &Make<AI::HeroMonsterBehaviour>},
     // Graves, treasures and loot.
     {"grave_extender", &Make<GraveExtender>},
+    {"treasuresgenerator", &Make<TreasuresGenerator>},
+    {"treasures", &Make<TreasureKeeperExtender>},
+    {"lootpickup", &Make<LootPickup>},
 };
 
 struct Command {
@@ -139,6 +145,7 @@ constexpr Command kCommands[] = {
     // Graves, treasures and loot.
     {"vhDumpGraveManager", &GraveManager::MakeDumpCommand},
     {"vhDumpGraveManagerSize", &GraveManager::MakeDumpSizeCommand},
+    {"vhCheatMoneyGenaratorMulti", &TreasuresGenerator::MakeCheatMultiCommand},
 };
 
 }  // namespace
