@@ -30,6 +30,8 @@
 // same, and its shopping tables keep their bounds too; so do the tax
 // collectors', peasants', caravans', guards', towers', lair guards' and
 // monster heroes' behaviours, a peasant's copy as timid as its prototype.
+// A grave, a treasures generator, a treasure store and a loot are among the
+// extenders too.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -349,7 +351,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                              "circlemove", "doll.human", "entitydebuginfo", "entityclasses",
                              "safety_emitter", "mover.footmover", "unit", "vhsensor",
                              "rix_helper", "actionmanager", "knockback", "missile", "itemsattachment",
-                             "fxattachment", "motivator", "motivationmodifier", "parts_builder"}) {
+                             "fxattachment", "motivator", "motivationmodifier", "parts_builder",
+                             // Graves, treasures and loot.
+                             "grave_extender", "treasuresgenerator", "treasures", "lootpickup"}) {
         std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
         Check(prototype != nullptr);
         if (Read(*prototype, bytes.data(), first))
