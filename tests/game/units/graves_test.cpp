@@ -10,6 +10,7 @@
 #include "../support/extender_scene.h"
 #include "../support/homeland.h"
 #include "../support/log_capture.h"
+#include "game/buildings/buildings_observer.h"
 #include "game/death/death_unit_death.h"
 #include "game/entitytrading/entitytrading_shops.h"
 #include "game/extenders/extenders_extender.h"
@@ -266,6 +267,30 @@ TEST_F(GravesTest, AGraveRaisesTheFirstDeadUnitOfTheNameAtItsDoorForNothing)
     EXPECT_EQ(Death(younger)->Phase(), Game::DP_Soul);
     EXPECT_FLOAT_EQ(older->Position().x, 30.0f);
     EXPECT_FLOAT_EQ(older->Position().y, 40.0f);
+}
+
+TEST_F(GravesTest, TheSellerOfAResurrectionIsTheFirstOfTheHerosKingdomOfferingItsPrototype)
+{
+    Game::BuildingObserver* buildings = Game::BuildingObserver::Get();
+    std::vector<std::unique_ptr<Game::Trading::Shop>> shops;
+    const auto seller = [&](const char* kingdom, const char* prototype) {
+        xEntity::eEntity* building = scene.Entity({"test_building", "entity_seller", "test_nationality"}, false);
+        Homeland(building, kingdom);
+        building->Spawn();
+        shops.push_back(std::make_unique<Game::Trading::Shop>(building));
+        shops.back()->commodities.push_back(
+            std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId(prototype), 0));
+        buildings->Add(building);
+        return building;
+    };
+    seller("south", "hero_ranger");
+    seller("north", "hero_mage");
+    xEntity::eEntity* temple = seller("north", "hero_ranger");
+    seller("north", "hero_ranger");
+    xEntity::eEntity* hero = Unit();
+    EXPECT_EQ(GraveManager::FindResurrectionSeller(Game::Trading::kNoType, hero), temple);
+    EXPECT_EQ(GraveManager::FindResurrectionSeller(Game::Trading::kNoType, Unit("east")), nullptr);
+    EXPECT_EQ(GraveManager::FindResurrectionSeller(Game::Trading::kNoType, nullptr), nullptr);
 }
 
 TEST_F(GravesTest, TheDumpNamesEveryEntryAndAGoneOneAsNull)
