@@ -21,6 +21,7 @@
 #include "game/units/units_loot_pickup.h"
 #include "game/units/units_treasure_keeper_extender.h"
 #include "game/units/units_treasures_generator.h"
+#include "rix/service.h"
 #include "rix/value_pack.h"
 #include "scene/entity/entity_opacity.h"
 #include "script/atom.h"
@@ -123,6 +124,27 @@ TEST_F(TreasuresTest, TheStoredAmountsLeaveOutNegativeKindsAndKeepFractions)
     copy->Load(reread.reader);
     EXPECT_EQ(copy->GetPerDay(1), 0.1f);
     EXPECT_EQ(copy->GetPerDay(0), 12.5f);
+}
+
+TEST_F(TreasuresTest, ReflectionRefusesANegativeDailyAmountAndSetsAStoresKinds)
+{
+    TreasuresGenerator* generator = Generator(0.0f, 5.0f);
+    xRix::eValue value;
+    xRix::Pack(2.5f, &value);
+    ASSERT_TRUE(xRix::xService::Set(generator, "Per day/wood", value, &typeid(float)));
+    EXPECT_EQ(generator->GetPerDay(1), 2.5f);
+    xTest::eConsoleCapture console;
+    xRix::Pack(-1.0f, &value);
+    xRix::xService::Set(generator, "Per day/wood", value, &typeid(float));
+    EXPECT_EQ(generator->GetPerDay(1), 2.5f);
+    EXPECT_NE(console.Text().find(TreasuresGenerator::kInvalid), std::string::npos) << console.Text();
+
+    Game::TreasureKeeperExtender* store = Game::TreasureKeeperExtender::FindOrCreate(scene.Entity({}));
+    store->Set(0, 1.0f);
+    xRix::Pack(30.0f, &value);
+    ASSERT_TRUE(xRix::xService::Set(store, "money", value, &typeid(float)));
+    EXPECT_EQ(store->Get(0), 30.0f);
+    EXPECT_FALSE(xRix::xService::Set(store, "wood", value, &typeid(float))) << "a kind the store does not use";
 }
 
 TEST_F(TreasuresTest, AnEntitysStoreIsMadeOnceAndLoadsItsAllowedKinds)
