@@ -7,6 +7,7 @@
 #include "game/sound/sound_entity_sound.h"
 #include "game/units/units_entity_classes.h"
 #include "game/utility/utility_describe.h"
+#include "game/utility/utility_text.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -123,7 +124,7 @@ void LootPickup::LoadIt(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("openningfxname")) {
         string name;
         item >> name;
-        openingFx_ = xEntity::xRaw::eId(name);
+        openingFx_ = xEntity::xRaw::eId(Utility::ToLower(name));
     } else if (item.IsKey("opened")) {
         item >> opened_;
     } else {

@@ -26,6 +26,7 @@
 #include "scene/entity/entity_opacity.h"
 #include "script/atom.h"
 #include "support/console_capture.h"
+#include "support/repository_fixture.h"
 #include "support/sdl_text.h"
 
 namespace {
@@ -230,6 +231,44 @@ TEST_F(TreasuresTest, AStoredOpenLootKeepsItsDeadline)
     EXPECT_NE(link.Get(), nullptr);
     scene.Step(1000);
     EXPECT_EQ(link.Get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The effect prototype "fx_open" in a mounted folder.
+class LootFxTest : public RepositoryTest {
+protected:
+    LootFxTest()
+    {
+        GlobalDestroy("mod");
+        Write("d/Entity/FX/FX_Open.def", "{entity {constrain zero}}");
+        xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
+        scene.scene.GameMode(true);
+    }
+
+    ExtenderScene scene;
+};
+
+TEST_F(LootFxTest, TheOpeningEffectAppearsAtTheLootOnlyWhenItsPrototypeExists)
+{
+    for (const char* name : {"fx_missing", "FX_Open"}) {
+        xEntity::eEntity* entity = scene.Entity({"lootpickup"});
+        const Vec3 at(12.0f, -3.0f, 0.0f);
+        entity->SetPlacement(&at, nullptr);
+        xTest::eTextReader reader(std::string("{openningfxname \"") + name + "\"}");
+        Game::Extender<Game::LootPickup>(entity)->Load(reader.reader);
+        const size_t before = scene.scene.Entities().size();
+        Game::Extender<Game::LootPickup>(entity)->SpawnOpeningFx();
+        const bool exists = std::string(name) == "FX_Open";
+        ASSERT_EQ(scene.scene.Entities().size(), before + (exists ? 1u : 0u)) << name;
+        if (exists) {
+            const xEntity::eEntity* fx = scene.scene.Entities().back();
+            EXPECT_EQ(fx->Position().x, 12.0f);
+            EXPECT_EQ(fx->Position().y, -3.0f);
+        }
+    }
 }
 
 }  // namespace
