@@ -19,7 +19,10 @@
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_grave_extender.h"
 #include "game/units/units_grave_manager.h"
+#include "base/set.h"
+#include "loombase/console_script.h"
 #include "rix/service.h"
+#include "script/base.h"
 #include "rix/value_pack.h"
 #include "scene/entity/entity_api.h"
 #include "game/utility/utility_entity.h"
@@ -150,6 +153,23 @@ TEST_F(GravesTest, TheCostGrowsWithTheLevelAndANonHeroNeverPays)
     const Game::Cost rich(1e30f, 1e30f);
     for (xEntity::eEntity* unit : {Unit("north", false), static_cast<xEntity::eEntity*>(nullptr)})
         EXPECT_FALSE(rich.CanPay(graves->GetResurrectionCost(unit)));
+}
+
+TEST_F(GravesTest, TheCoefficientsAreConsoleSettingsReadOnEveryCost)
+{
+    for (const char* name : {"vhResurrectCostCoefficient_1", "vhResurrectCostCoefficient_2"})
+        ASSERT_NE(xSet::Find(name, &typeid(float)), nullptr) << name;
+    auto* second = static_cast<xSet::eSet<float>*>(xSet::Find("vhResurrectCostCoefficient_2", &typeid(float)));
+    xEntity::eEntity* hero = Unit();
+    hero->ExtenderCreate("level");
+    Game::Level::FromEntity(hero)->SetMaxLevel(10);
+    Game::Level::FromEntity(hero)->SetLevel(3);
+    *second = 1.0f;
+    EXPECT_FLOAT_EQ(graves->GetResurrectionCost(hero).Get(0), 300.0f);
+    *second = 0.5f;
+    EXPECT_FLOAT_EQ(graves->GetResurrectionCost(hero).Get(0), 200.0f);
+    for (const char* command : {"vhDumpGraveManager", "vhDumpGraveManagerSize", "vhCheatMoneyGenaratorMulti"})
+        EXPECT_NE(xConsole::StaticBase().AtomFind(command), nullptr) << command;
 }
 
 TEST_F(GravesTest, AResurrectionPaysOnlyForAListedHero)
