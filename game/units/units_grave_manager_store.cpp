@@ -22,9 +22,11 @@ void GraveManager::KingdomDeadUnits::Load(xIo::xSdl::eReader& reader)
             kingdom.Load(reader);
         } else if (it.IsKey("unit")) {
             xEntity::eEntity* unit = Utility::LoadEntity(it, "KingdomDeadUnits", "unit");
-            // A save that the game did not write may hold more: reported,
-            // and the unit stays where it is.
-            if (unit)
+            // A unit is listed once, as when it died: a second entry would
+            // outlive its resurrection. A save that the game did not write
+            // may hold more than fit: reported, and the unit stays where it
+            // is.
+            if (unit && !Contains(unit))
                 units.TryPushBack(eSoftLink<xEntity::eEntity>(unit));
         } else {
             SkipItem(it);

@@ -7,7 +7,7 @@
 // error on the error channel, never in a crash, a hang or a leak, and the
 // grids keep 1 to 1024 cells a side, each grid of that size. The same
 // input is read once more as the grave manager's block, in a scene with a
-// few entities its ids may name: at most 8 kingdoms of at most 32 dead
+// 40 entities its ids may name: at most 8 kingdoms of at most 32 dead
 // units each are kept, and the block is stored again.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
@@ -82,9 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         xIo::xSdl::eWriter writer(&stored);
         parts->Store(writer, nullptr);
     }
-    // Graves: entities 1 to 4 exist for the ids of the block.
+    // Graves: entities 1 to 40 exist for the ids of the block.
     static const xEntity::eEntity* prototype = new xEntity::eEntity;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 40; ++i) {
         auto* entity = new xEntity::eEntity;
         entity->MakeInstance(prototype, 0);
         scene.RegisterEntity(entity, true);

@@ -3,6 +3,7 @@
 // at a grave's door by name), the stored form and the dead-phase test.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -232,17 +233,24 @@ TEST_F(GravesTest, TheStoredRecordsComeBackAndGoneUnitsAreLeftOut)
 
 TEST_F(GravesTest, ASaveBreakingTheLimitsIsReportedAndTheRestSkipped)
 {
-    const std::string unit = std::to_string(int(Unit()->Id()));
+    const auto id = [](const xEntity::eEntity* unit) {
+        char text[16];
+        std::snprintf(text, sizeof text, "{unit 0x%x}", unsigned(unit->Id()));
+        return std::string(text);
+    };
     std::string units;
     for (int i = 0; i < 33; ++i)
-        units += "{unit 0x" + unit + "}";
+        units += id(Unit());
+    const std::string twice = id(Unit()) + id(Unit());
     std::string text;
     for (int k = 1; k <= 9; ++k)
-        text += "{kingdom_dead_units {kingdom {kingdomdescriptor \"k" + std::to_string(k) + "\"}}" + (k == 1 ? units : "") + "}";
+        text += "{kingdom_dead_units {kingdom {kingdomdescriptor \"k" + std::to_string(k) + "\"}}" +
+                (k == 1 ? units : k == 2 ? twice + twice : "") + "}";
     ReportRecorder reports;
     Reload(text);
     EXPECT_EQ(graves->RecordCount(), 8u);
     EXPECT_EQ(graves->GetDeadUnitsCount(KingdomDescriptor(eTag("k1"))), 32);
+    EXPECT_EQ(graves->GetDeadUnitsCount(KingdomDescriptor(eTag("k2"))), 2) << "each unit listed once";
     EXPECT_EQ(reports.lines, (std::vector<std::string>{"StdLib/StackArray(41) : StackArray<32>: overflow 33",
                                                         "StdLib/StackArray(41) : StackArray<8>: overflow 9"}));
 }
