@@ -6,7 +6,7 @@
 // deferred destructions) and is stored again. Any input must end read or in an
 // error on the error channel, never in a crash, a hang or a leak, and the
 // grids keep 1 to 1024 cells a side, each grid of that size. The same
-// input is read once more as the grave manager's block, in a scene with a
+// input is read once more as the grave manager's block, in a scene with
 // 40 entities its ids may name: at most 8 kingdoms of at most 32 dead
 // units each are kept, and the block is stored again.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
