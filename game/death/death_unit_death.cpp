@@ -109,6 +109,23 @@ bool UnitDeath::IsSoul(const xEntity::eEntity* entity)
     return death && death->phase_ == DP_Soul;
 }
 
+bool UnitDeath::IsDeadPhase(const xEntity::eEntity* entity)
+{
+    const auto* death = dynamic_cast<const UnitDeath*>(Extender<Death>(entity));
+    if (!death)
+        return false;
+    switch (death->phase_) {
+    case DP_UnitPutrefaction:
+        return true;
+    case DP_GraveAlive:
+    case DP_GravePutrefaction:
+    case DP_GraveResurrection:
+        return !death->graveName_.empty();
+    default:
+        return false;
+    }
+}
+
 bool UnitDeath::CanResurrect() const
 {
     return !graveName_.empty() &&

@@ -81,6 +81,9 @@ public:
         return death && death->IsAlive();
     }
     static bool IsSoul(const xEntity::eEntity* entity);
+    // The unit lies dead: its corpse fades (phase 2), or its grave is up
+    // (4, 5, 6) under a grave name. False without a unit death.
+    static bool IsDeadPhase(const xEntity::eEntity* entity);
     bool IsGraveStanding() const { return phase_ == DP_GraveAlive; }
 
     int Phase() const { return phase_; }

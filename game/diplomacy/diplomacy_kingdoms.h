@@ -12,6 +12,7 @@
 
 #include "base/event.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
+#include "game/entitytrading/entitytrading_treasure_keeper.h"
 #include "game/game_api.h"
 #include "rix/value_info.h"
 #include "scene/scene/scene_extender.h"
@@ -36,6 +37,8 @@ public:
 
     // The kingdom has its statue ("exist_statue").
     bool existStatue = false;
+    // What the kingdom's buildings pay in (its daily treasures).
+    Cost treasury;
 
 private:
     KingdomDescriptor descriptor_;

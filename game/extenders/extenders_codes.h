@@ -100,6 +100,7 @@ enum : uint32_t {
     EVENT_HERO_DIED = 7000368,
     EVENT_UNIT_DIED = 7000369,
     EVENT_UNIT_UPGRADED = 7000371,
+    EVENT_LOOT_OPENED = 7000447,
 };
 
 // 7000346 and 7000347: the entity and the requested change.

@@ -51,9 +51,14 @@
 #include "game/units/units_action_manager.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_fx_attachment.h"
+#include "game/units/units_grave_extender.h"
+#include "game/units/units_grave_manager.h"
 #include "game/units/units_items_attachment.h"
 #include "game/units/units_knockback.h"
+#include "game/units/units_loot_pickup.h"
 #include "game/units/units_settings.h"
+#include "game/units/units_treasure_keeper_extender.h"
+#include "game/units/units_treasures_generator.h"
 #include "game/units/units_unit.h"
 #include "game/units/units_vh_tex_mod_manager.h"
 #include "game/units/units_visual_patches_manager.h"
@@ -122,6 +127,11 @@ constexpr Row kExtenders[] = {
     {"behaviour.securityguardmonsterbehaviour", &Make<AI::SecurityGuardMonsterBehaviour>},
     {"behaviour.heromonsterbehaviour", &Make<AI::HeroMonsterBehaviour>},
     {"vhtexmodmanager", &Make<VhTexModManager>},
+    // Graves, treasures and loot.
+    {"grave_extender", &Make<GraveExtender>},
+    {"treasuresgenerator", &Make<TreasuresGenerator>},
+    {"treasures", &Make<TreasureKeeperExtender>},
+    {"lootpickup", &Make<LootPickup>},
 };
 
 struct Command {
@@ -136,6 +146,10 @@ constexpr Command kCommands[] = {
     {"vhActionsDebugInfo", &UnitActions::MakeActionsDebugInfoCommand},
     {"vhMaxHeight", &Missile::MakeMaxHeightCommand},
     {"vhShowAllVisualPatches", &VisualPatchesManager::MakeShowAllCommand},
+    // Graves, treasures and loot.
+    {"vhDumpGraveManager", &GraveManager::MakeDumpCommand},
+    {"vhDumpGraveManagerSize", &GraveManager::MakeDumpSizeCommand},
+    {"vhCheatMoneyGenaratorMulti", &TreasuresGenerator::MakeCheatMultiCommand},
 };
 
 }  // namespace
@@ -185,6 +199,9 @@ void RegisterExtenders()
         {"vhTemplesObserver_SpawnTime", xSet::eOver(), UnitSettings::templesSpawnTime},
         {"vhTemplesObserver_SpawnDelay", xSet::eOver(), UnitSettings::templesSpawnDelay},
         {"vhCursorUpdateTime", xSet::eOver(), UnitSettings::cursorUpdateTime},
+        // Graves, treasures and loot.
+        {"vhResurrectCostCoefficient_1", xSet::eOver(), GraveManager::costCoefficient1},
+        {"vhResurrectCostCoefficient_2", xSet::eOver(), GraveManager::costCoefficient2},
     };
     // The units' and buildings' tags, held until exit. The tag cache lowers
     // names: "death" and "DEATH" are one tag, as are the two holders of

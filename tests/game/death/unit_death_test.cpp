@@ -19,6 +19,7 @@
 #include "game/extenders/extenders_mana.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/units/units_entity_classes.h"
+#include "game/units/units_grave_manager.h"
 #include "game/units/units_unit.h"
 #include "io/repository.h"
 #include "rix/call.h"
@@ -50,6 +51,9 @@ protected:
         Write("d/Entity/FX/Ressurect.def", "{entity {constrain zero}}");
         xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
         scene.scene.GameMode(true);
+        // These tests follow the death alone: the grave manager would
+        // delete every soul that is not a hero's (the graves' tests).
+        Game::GraveManager::Get()->Destroy();
     }
 
     // A spawned unit with health and mana at half, the grave name given.

@@ -30,7 +30,8 @@
 // same, and its shopping tables keep their bounds too; so do the tax
 // collectors', peasants', caravans', guards', towers', lair guards' and
 // monster heroes' behaviours, a peasant's copy as timid as its prototype.
-// The tracery randomiser's block is read as any extender's.
+// The tracery randomiser, a grave, a treasures generator, a treasure store
+// and a loot are read as any extender's.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -351,7 +352,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                              "safety_emitter", "mover.footmover", "unit", "vhsensor",
                              "rix_helper", "actionmanager", "knockback", "missile", "itemsattachment",
                              "fxattachment", "motivator", "motivationmodifier", "parts_builder",
-                             "vhtexmodmanager"}) {
+                             "vhtexmodmanager",
+                             // Graves, treasures and loot.
+                             "grave_extender", "treasuresgenerator", "treasures", "lootpickup"}) {
         std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
         Check(prototype != nullptr);
         if (Read(*prototype, bytes.data(), first))

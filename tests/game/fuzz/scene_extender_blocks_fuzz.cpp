@@ -6,7 +6,10 @@
 // deferred destructions) and is stored again, and as the visual patches
 // manager's block, whose list keeps each patch name once. Any input must end read or in an
 // error on the error channel, never in a crash, a hang or a leak, and the
-// grids keep 1 to 1024 cells a side, each grid of that size.
+// grids keep 1 to 1024 cells a side, each grid of that size. The same
+// input is read once more as the grave manager's block, in a scene with
+// 40 entities its ids may name: at most 8 kingdoms of at most 32 dead
+// units each are kept, and the block is stored again.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -19,11 +22,13 @@
 #include "game/ai/parts/parts_observer.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/engine_control/engine_control_registration.h"
+#include "game/units/units_grave_manager.h"
 #include "game/units/units_visual_patches_manager.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
 #include "loombase/quant.h"
+#include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
 #include "tests/game/support/fuzz_checks.h"
 #include "tests/support/fuzz_input.h"
@@ -94,6 +99,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         xIo::eMemoryStream stored(256, 256);
         xIo::xSdl::eWriter writer(&stored);
         patches->Store(writer, nullptr);
+    }
+    // Graves: entities 1 to 40 exist for the ids of the block.
+    static const xEntity::eEntity* prototype = new xEntity::eEntity;
+    for (int i = 0; i < 40; ++i) {
+        auto* entity = new xEntity::eEntity;
+        entity->MakeInstance(prototype, 0);
+        scene.RegisterEntity(entity, true);
+    }
+    Game::GraveManager* graves = Game::GraveManager::Get();
+    xIo::eBufferStream fourth(data, size);
+    try {
+        xIo::xSdl::eReader reader(&fourth);
+        graves->Load(reader);
+    } catch (const xFuzz::eFuzzError&) {
+    }
+    Check(graves->RecordCount() <= Game::GraveManager::kMaxKingdoms);
+    {
+        xIo::eMemoryStream stored(256, 256);
+        xIo::xSdl::eWriter writer(&stored);
+        graves->Store(writer, nullptr);
     }
     scene.Destroy();
     return 0;
