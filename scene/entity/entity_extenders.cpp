@@ -8,6 +8,7 @@
 #include "base/debug.h"
 #include "base/format.h"
 #include "io/sdl_writer.h"
+#include "loombase/quant.h"
 #include "rix/service.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_notify_codes.h"
@@ -684,7 +685,8 @@ void eExtenders::AppendRoster(std::vector<eRosterItem>& items, uint32_t entity, 
         items[begin].group = static_cast<uint8_t>(items.size() - begin);
 }
 
-void eExtenders::RosterWalk(const eRosterItem* first, eNotify& notify, bool quant, uint32_t now)
+[[gnu::always_inline]] inline void eExtenders::RosterWalk(const eRosterItem* first, eNotify& notify, bool quant,
+                                                          uint32_t now)
 {
     eWalk walk(*this, nullptr, first->listSize, static_cast<int32_t>(notify.code));
     WalkDelivered(walk, first->group, notify, [&](size_t k, size_t& index) -> eExtender* {
@@ -692,6 +694,67 @@ void eExtenders::RosterWalk(const eRosterItem* first, eNotify& notify, bool quan
         eExtender* extender = first[k].extender;
         return quant && first[k].IdleAt(now) ? nullptr : extender;
     });
+}
+
+// The roster's pass is here, beside the table's walks, so that each
+// table's walk is inlined into it.
+void eQuantRoster::Send(const std::vector<eEntity*>& entities, size_t count, uint32_t code)
+{
+    if (running_) {
+        eExtenders::SendEach(entities, count, code);
+        return;
+    }
+    struct eRunning {
+        explicit eRunning(bool& running) : running(running) { running = true; }
+        ~eRunning() { running = false; }
+        bool& running;
+    } running(running_);
+    if (stale_ || count != count_ || code != code_)
+        Build(entities, count, code);
+    eNotify notify(code);
+    // One frame serves every entity, as in SendEach.
+    const xInternal::eFramePush frame(static_cast<int32_t>(code), nullptr, &notify);
+    // The first entity whose handlers have not run yet.
+    size_t next = 0;
+    const size_t size = items_.size();
+    const bool quant = code == static_cast<uint32_t>(NC_Quant::Id());
+    const uint32_t now = eQuantImpl::current;
+    const eRosterItem* items = items_.data();
+    // From an item on, the first that is not idle: an idle extender's quant
+    // would change nothing, so it is passed over, its table left unread.
+    const auto awake = [&](size_t at) {
+        while (quant && at < size && items[at].group == 1 && items[at].IdleAt(now))
+            ++at;
+        return at;
+    };
+    size_t at = awake(0);
+    if (at > 0)
+        next = size_t(items[at - 1].entity) + 1;
+    while (at < size && !stale_) {
+        const eRosterItem& first = items[at];
+        // The one to run after this one is fetched meanwhile; the items
+        // between are looked at again should a handler change one of them.
+        const size_t after = at + first.group;
+        const size_t coming = awake(after);
+        if (coming < size) {
+            __builtin_prefetch(items[coming].table);
+            __builtin_prefetch(items[coming].extender);
+            __builtin_prefetch(reinterpret_cast<const char*>(items[coming].extender) + 64);
+        }
+        changed_ = size;
+        next = size_t(first.entity) + 1;
+        notify.sender = nullptr;
+        notify.code = code;
+        first.table->RosterWalk(&first, notify, quant, now);
+        if (stale_)
+            break;
+        at = changed_ <= coming ? awake(after) : coming;
+        if (at > after)
+            next = size_t(items[at - 1].entity) + 1;
+    }
+    // Something changed: the rest, entity by entity, reading all afresh.
+    if (stale_)
+        eExtenders::SendRest(entities, next, count, notify);
 }
 
 void eExtenders::Store(xIo::xSdl::eWriter& writer, bool secondGroup, const eExtenders* prototype) const

@@ -1,14 +1,12 @@
-// The scene quant's passes over one list of items.
+// The scene quant's lists: made from the quantables, their idle spans and
+// their links to the tables (the pass itself: entity_extenders.cpp).
 #include "scene/entity/internal/entity_quant_roster.h"
 
 #include <algorithm>
 
-#include "loombase/quant.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extenders.h"
-#include "scene/entity/entity_notify.h"
 #include "scene/entity/entity_notify_codes.h"
-#include "scene/entity/internal/entity_frames.h"
 
 namespace xEntity {
 namespace {
@@ -80,65 +78,6 @@ void eQuantRoster::Forget(uint32_t first)
         items[at].table = nullptr;
         items[at].idleSpan = 0;
     }
-}
-
-void eQuantRoster::Send(const std::vector<eEntity*>& entities, size_t count, uint32_t code)
-{
-    if (running_) {
-        eExtenders::SendEach(entities, count, code);
-        return;
-    }
-    struct eRunning {
-        explicit eRunning(bool& running) : running(running) { running = true; }
-        ~eRunning() { running = false; }
-        bool& running;
-    } running(running_);
-    if (stale_ || count != count_ || code != code_)
-        Build(entities, count, code);
-    eNotify notify(code);
-    // One frame serves every entity, as in SendEach.
-    const xInternal::eFramePush frame(static_cast<int32_t>(code), nullptr, &notify);
-    // The first entity whose handlers have not run yet.
-    size_t next = 0;
-    const size_t size = items_.size();
-    const bool quant = code == QuantCode();
-    const uint32_t now = eQuantImpl::current;
-    const eRosterItem* items = items_.data();
-    // From an item on, the first that is not idle: an idle extender's quant
-    // would change nothing, so it is passed over, its table left unread.
-    const auto awake = [&](size_t at) {
-        while (quant && at < size && items[at].group == 1 && items[at].IdleAt(now))
-            ++at;
-        return at;
-    };
-    size_t at = awake(0);
-    if (at > 0)
-        next = size_t(items[at - 1].entity) + 1;
-    while (at < size && !stale_) {
-        const eRosterItem& first = items[at];
-        // The one to run after this one is fetched meanwhile; the items
-        // between are looked at again should a handler change one of them.
-        const size_t after = at + first.group;
-        const size_t coming = awake(after);
-        if (coming < size) {
-            __builtin_prefetch(items[coming].table);
-            __builtin_prefetch(items[coming].extender);
-            __builtin_prefetch(reinterpret_cast<const char*>(items[coming].extender) + 64);
-        }
-        changed_ = size;
-        next = size_t(first.entity) + 1;
-        notify.sender = nullptr;
-        notify.code = code;
-        first.table->RosterWalk(&first, notify, quant, now);
-        if (stale_)
-            break;
-        at = changed_ <= coming ? awake(after) : coming;
-        if (at > after)
-            next = size_t(items[at - 1].entity) + 1;
-    }
-    // Something changed: the rest, entity by entity, reading all afresh.
-    if (stale_)
-        eExtenders::SendRest(entities, next, count, notify);
 }
 
 }  // namespace xEntity
