@@ -133,10 +133,12 @@ void eScene::Quant()
     extenders_->Quant(ESQO_AfterEntities);
     if (purgePending_)
         PurgeDeletes();
-    const size_t slots = quantables_.size();
-    quantables_.erase(std::remove(quantables_.begin(), quantables_.end(), nullptr), quantables_.end());
-    if (quantables_.size() != slots)
+    // The holes go, when there are any: most quants leave none.
+    if (quantHoles_) {
+        quantHoles_ = false;
+        quantables_.erase(std::remove(quantables_.begin(), quantables_.end(), nullptr), quantables_.end());
         QuantListsChanged();
+    }
 }
 
 void eScene::QuantEntities(eQuantPhase phase)
@@ -173,6 +175,7 @@ void eScene::RemoveQuantable(xEntity::eEntity* entity)
     if (found == quantables_.end())
         return;
     *found = nullptr;
+    quantHoles_ = true;
     QuantListsChanged();
 }
 

@@ -215,6 +215,8 @@ private:
     eIdRegistry entityIds_;
     eIdRegistry actorIds_;
     eEntities quantables_;
+    // Whether a quantable's slot became a hole since the last compaction.
+    bool quantHoles_ = false;
     // The extenders of each pass (eQuantPhase) over the quantables.
     std::unique_ptr<xEntity::eQuantRoster> rosters_[2];
     bool gameMode_ = false;

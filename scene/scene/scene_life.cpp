@@ -122,6 +122,7 @@ void eScene::LeaveQuant(const eEntities& going)
     QuantListsChanged();
     // One sweep for them all: each one's own removal then searches a list
     // that no longer holds it, instead of the whole list.
+    quantHoles_ = false;
     if (std::none_of(quantables_.begin(), quantables_.end(), [](const xEntity::eEntity* e) { return e != nullptr; })) {
         quantables_.clear();
         return;
