@@ -3,7 +3,8 @@
 // that stands and a behaviour whose
 // "everyday" walk keeps working (a stub task), the quant clock moving 16 ms
 // a quant, so that each unit decides about every sixth quant and waits for
-// its update timer in the others: the behaviour is the one handler. Beside it
+// its update timer in the others (the scene passes a waiting unit's quant
+// over until a timer falls due): the behaviour is the one handler. Beside it
 // the scene quant's hand-written floor (scene_quant_floor.h) of one handler
 // an entity, each asking its own update timer against the quant clock. "ratio" (ours / floor) is the target, at
 // most 1.5, and "ns_per_unit" flat in the count; "allocs" (heap allocations

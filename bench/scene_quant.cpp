@@ -7,13 +7,15 @@
 // The work per entity is the same at every count: under
 //     valgrind --tool=callgrind --cache-sim=yes
 //         --toggle-collect='xScene::eScene::Quant()' ./scene_bench --benchmark_filter='BM_Scene_Quant/50000$' --benchmark_min_time=0.01
-// a quant costs 169 instructions and 7.5 first-level data-cache misses
-// per entity at 50,000 (196 and 7.8 at 1,000, where the scene extenders'
-// own quant, the same at every count, weighs in). The time per entity
-// still rises with the count once the entities no longer fit in the
-// processor's caches, since each dispatch then waits on memory; the quant's
-// pass fetches, in steps, the entities ahead, their tables and the first
-// lines of their extenders meanwhile. BM_Scene_QuantRatio puts the
+// a quant costs 148 instructions and 4.6 first-level data-cache misses
+// per entity at 50,000 (150 and 4.7 at 1,000, where the scene extenders'
+// own quant, the same at every count, weighs in), the passes' lists made
+// again after the first quant left out. The time per entity still rises
+// with the count once the entities no longer fit in the processor's
+// caches, since each dispatch then waits on memory; each pass walks one
+// list of the extenders it delivers to (scene/entity/internal/
+// entity_quant_roster.h) and fetches the next one's table and extender
+// while the current one runs. BM_Scene_QuantRatio puts the
 // quant beside the hand-written floor of scene_quant_floor.h, of the same
 // memory shape: per entity a separately allocated object, its extender
 // table with one list per code and the attached array, and its handlers,

@@ -125,7 +125,7 @@ public:
     // for null.
     void StartTask(Task* task);
     // The next quant decides without waiting for the update timer.
-    void ForceThink() { isForce_ = true; }
+    void ForceThink();
 
     // Switches at once when the current task may be interrupted, else at
     // the first update where it may; a strategy without tasks is a console
@@ -204,6 +204,13 @@ protected:
 private:
     // The quant: nothing while neither timer is due, else the update road.
     void Quant();
+    // Tells the table that the quant changes nothing until the first timer
+    // falls due, or undoes that once a lock, a force or a load changes what
+    // the quant asks.
+    void QuantIdle();
+    void QuantWake();
+    // Whether the quant would change nothing now.
+    bool Waiting() const;
     void UpdateRoad();
     // Every notification but the quant, and the registration pass.
     void OnOtherNotify(xEntity::eNotify& notify);

@@ -118,6 +118,7 @@ void Behaviour::HandleEvent(eEvent& event)
 
 void Behaviour::LockByKnockback()
 {
+    QuantWake();
     const uint32_t before = lock_;
     lock_ |= kLockKnockback;
     if (!before)
@@ -126,6 +127,7 @@ void Behaviour::LockByKnockback()
 
 void Behaviour::UnlockByKnockback()
 {
+    QuantWake();
     lock_ &= ~kLockKnockback;
     if (!lock_)
         Resume();
@@ -133,6 +135,7 @@ void Behaviour::UnlockByKnockback()
 
 void Behaviour::LockByQuestBanner()
 {
+    QuantWake();
     const uint32_t before = lock_;
     lock_ |= kLockQuestBanner;
     if (!before && currentTask_ && currentTask_->CanInterrupt())
@@ -141,6 +144,7 @@ void Behaviour::LockByQuestBanner()
 
 void Behaviour::UnlockByQuestBanner()
 {
+    QuantWake();
     lock_ &= ~kLockQuestBanner;
     if (!lock_)
         Resume();

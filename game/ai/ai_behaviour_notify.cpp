@@ -48,6 +48,8 @@ void Behaviour::OnNotify(xEntity::eNotify& notify)
 
 void Behaviour::OnOtherNotify(xEntity::eNotify& notify)
 {
+    // Whatever the notification changes, the next quant looks again.
+    QuantWake();
     const uint32_t code = uint32_t(notify) & ~xEntity::NOTIFY_ANSWERED;
     if (code == xEntity::NOTIFY_OWNER_SET) {
         for (const std::unique_ptr<TaskList>& list : strategies_)

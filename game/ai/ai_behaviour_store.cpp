@@ -114,6 +114,8 @@ void Behaviour::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) co
 
 void Behaviour::LoadIt(xIo::xSdl::eReaderIterator& item)
 {
+    // Locks, flags and timers read: the next quant looks again.
+    QuantWake();
     if (!(item.Flags() & xIo::xSdl::eReaderIterator::onItem)) {
         eExtender::LoadIt(item);
         return;
@@ -218,6 +220,7 @@ void Behaviour::MakeInstance(const eResource* prototype, unsigned long key)
     newStrategy_ = base->newStrategy_;
     currentStrategy_ = base->currentStrategy_;
     attackTarget_ = base->attackTarget_.Get();
+    QuantWake();
 }
 
 }  // namespace Game::AI

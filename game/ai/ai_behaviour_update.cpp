@@ -1,5 +1,8 @@
 // The behaviour's quant: the update timer and its gate, the strategies'
 // updates and the choice of the next task.
+#include <algorithm>
+#include <cstdint>
+
 #include "base/debug.h"
 #include "game/ai/ai_behaviour.h"
 #include "game/ai/ai_motivator.h"
@@ -17,6 +20,8 @@
 #include "game/units/units_unit.h"
 #include "loombase/quant.h"
 #include "loombase/randomizer.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_extenders.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_quant_control.h"
 
@@ -56,11 +61,48 @@ void ReportMotive() { ReportError(Behaviour::kMotiveWhere, "Udefined type <Motiv
 void Behaviour::Quant()
 {
     // Most quants of a started unit: neither timer due, nothing forced,
-    // nothing locked; the road below would change nothing either.
-    if (isStart_ && !lock_ && !isForce_ && elixirTimer_.Armed() && eQuantImpl::current < elixirTimer_.timer.due &&
-        !Due(updateTimer_))
+    // nothing locked; the road below would change nothing either. Such a
+    // quant is passed over until a timer falls due, so it is told as soon
+    // as the road has armed them again.
+    if (Waiting()) {
+        QuantIdle();
         return;
+    }
     UpdateRoad();
+    if (Waiting())
+        QuantIdle();
+}
+
+bool Behaviour::Waiting() const
+{
+    return isStart_ && !lock_ && !isForce_ && elixirTimer_.Armed() && eQuantImpl::current < elixirTimer_.timer.due &&
+           !Due(updateTimer_);
+}
+
+void Behaviour::QuantIdle()
+{
+    xEntity::eExtenders* table = Owner() ? Owner()->Extenders() : nullptr;
+    if (!table)
+        return;
+    // Until the elixir timer's due time or the update deadline, whichever
+    // comes first: before both the test above answers the same.
+    const uint32_t now = eQuantImpl::current;
+    uint32_t span = elixirTimer_.timer.due - now;
+    if (updateTimer_.IsSet())
+        span = std::min(span, updateTimer_.deadline - now);
+    table->QuantIdle(this, now, std::min<uint32_t>(span, INT32_MAX));
+}
+
+void Behaviour::QuantWake()
+{
+    if (xEntity::eExtenders* table = Owner() ? Owner()->Extenders() : nullptr)
+        table->QuantWake(this);
+}
+
+void Behaviour::ForceThink()
+{
+    isForce_ = true;
+    QuantWake();
 }
 
 void Behaviour::UpdateRoad()

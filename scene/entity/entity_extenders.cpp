@@ -8,11 +8,14 @@
 #include "base/debug.h"
 #include "base/format.h"
 #include "io/sdl_writer.h"
+#include "loombase/quant.h"
 #include "rix/service.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_ns.h"
 #include "scene/entity/internal/entity_frames.h"
+#include "scene/entity/internal/entity_quant_roster.h"
+#include "scene/scene/scene.h"
 
 namespace xEntity {
 namespace {
@@ -47,8 +50,8 @@ struct eExtenders::eWalk {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdangling-pointer"
 #endif
-    eWalk(eExtenders& table, const eEntry* data, size_t size, bool quant = false)
-        : table(table), data(data), size(size), outer(table.running_), quant(quant)
+    eWalk(eExtenders& table, const eEntry* data, size_t size, int32_t listCode = kNoList)
+        : table(table), data(data), size(size), outer(table.running_), listCode(listCode)
     {
         table.running_ = this;
     }
@@ -81,8 +84,10 @@ struct eExtenders::eWalk {
     const eEntry* data;
     size_t size;
     eWalk* outer;
-    // Whether this is the quant's walk, over the NC_Quant list.
-    bool quant;
+    // The code whose list a walk that reads no list until its table changes
+    // goes over (the quant's, a quant roster's), or kNoList.
+    int32_t listCode;
+    static constexpr int32_t kNoList = -1;
     std::unique_ptr<eSpill> spill;
 };
 
@@ -97,19 +102,37 @@ struct alignas(void*) eExtenders::eQuantList {
     uint32_t capacity;
 };
 
+void eExtenders::QuantListsChanged()
+{
+    if (xScene::eScene* scene = xScene::eScene::the)
+        scene->QuantListsChanged();
+}
+
+void eExtenders::QuantIdle(const eExtender* extender, uint32_t from, uint32_t span)
+{
+    idler_ = extender;
+    idleFrom_ = from;
+    idleSpan_ = span;
+    if (roster_)
+        roster_->Idle(rosterAt_, idler_, idleFrom_, idleSpan_);
+}
+
 void eExtenders::Unshare()
 {
     quantStale_ = true;
+    QuantListsChanged();
+    if (roster_)
+        roster_->Stale();
     for (eWalk* walk = running_; walk; walk = walk->outer) {
-        if ((!walk->data && !walk->quant) || (walk->spill && walk->spill->copied))
+        if ((!walk->data && walk->listCode == eWalk::kNoList) || (walk->spill && walk->spill->copied))
             continue;
         eWalk::eSpill& spill = walk->Spill();
         if (walk->data) {
             spill.copy.assign(walk->data, walk->data + walk->size);
         } else {
-            // Nothing changed since the quant's walk began: its list is still
-            // the one it began with.
-            const eList list = List(static_cast<uint32_t>(NC_Quant::Id()));
+            // Nothing changed since the walk began: its list is still the one
+            // it began with.
+            const eList list = List(static_cast<uint32_t>(walk->listCode));
             spill.copy.assign(list.begin(), list.end());
         }
         spill.copied = true;
@@ -160,6 +183,9 @@ void eExtenders::UpdateWanted()
 
 eExtenders::~eExtenders()
 {
+    QuantListsChanged();
+    if (roster_)
+        roster_->Forget(rosterAt_);
     ::operator delete(quant_);
     quant_ = nullptr;
     std::vector<eExtender*> attached;
@@ -264,6 +290,11 @@ void eExtenders::Detach(eExtender* extender, size_t slot)
 {
     // The slots behind it move: the quant's extenders are found again.
     quantStale_ = true;
+    if (idler_ == extender)
+        QuantIdle(nullptr, 0, 0);
+    if (roster_)
+        roster_->Stale();
+    QuantListsChanged();
     const int fastId = extender->GetFastId();
     if (fastId >= 0 && static_cast<size_t>(fastId) < byFastId_.size() && byFastId_[fastId] == extender)
         byFastId_[fastId] = nullptr;
@@ -363,6 +394,8 @@ void eExtenders::Replace(const char* name, eExtender* extender)
         extender->slot_ = eSlotId(static_cast<uint8_t>(slot));
     }
     attached_[slot] = extender;
+    if (idler_ == old)
+        QuantIdle(nullptr, 0, 0);
     UpdateSynced();
     DropScripts(slot, false);
     Rebuild(-1);
@@ -514,20 +547,17 @@ void eExtenders::Dispatch(eNotify& notify, eAction action)
     Walk(notify, action);
 }
 
-[[gnu::always_inline]] inline void eExtenders::QuantWalk(eNotify& notify)
+// The walk over extenders known while nothing changes (the quant's list of
+// a table, a roster's items): at(k, index) gives the k-th of size, or null
+// to pass it over, and the index of its entry in the list.
+template <class At>
+[[gnu::always_inline]] inline void eExtenders::WalkDelivered(eWalk& walk, size_t size, eNotify& notify, At&& at)
 {
-    if (quantStale_)
-        MakeQuantList();
-    eWalk walk(*this, nullptr, quantEntries_, true);
-    // Once a handler ran, the extenders are read only while nothing changed.
-    const size_t size = quantSize_;
-    eExtender* const* extenders = size > kQuantHeld ? quant_->Extenders() : quantHeld_;
-    const uint8_t* indices = size > kQuantHeld ? quant_->Indices() : quantHeldIndices_;
-    for (size_t at = 0; at < size; ++at) {
-        eExtender* extender = extenders[at];
-        if (extender == notify.sender)
+    for (size_t k = 0; k < size; ++k) {
+        size_t index = 0;
+        eExtender* extender = at(k, index);
+        if (!extender || extender == notify.sender)
             continue;
-        const size_t next = size_t(indices[at]) + 1;
         extender->OnNotify(notify);
         if (notify.Answered())
             return;
@@ -535,10 +565,25 @@ void eExtenders::Dispatch(eNotify& notify, eAction action)
         // of its list from the next entry, reading the slots as the generic
         // walk does.
         if (walk.data) {
-            WalkFrom(walk, next, notify, kDeliver);
+            WalkFrom(walk, index + 1, notify, kDeliver);
             return;
         }
     }
+}
+
+[[gnu::always_inline]] inline void eExtenders::QuantWalk(eNotify& notify)
+{
+    if (quantStale_)
+        MakeQuantList();
+    eWalk walk(*this, nullptr, quantEntries_, NC_Quant::Id());
+    // Once a handler ran, the extenders are read only while nothing changed.
+    const size_t size = quantSize_;
+    eExtender* const* extenders = size > kQuantHeld ? quant_->Extenders() : quantHeld_;
+    const uint8_t* indices = size > kQuantHeld ? quant_->Indices() : quantHeldIndices_;
+    WalkDelivered(walk, size, notify, [&](size_t k, size_t& index) {
+        index = indices[k];
+        return extenders[k];
+    });
 }
 
 // The quant's pass fetches what it reads of an entity ahead, in steps,
@@ -551,12 +596,12 @@ void eExtenders::Dispatch(eNotify& notify, eAction action)
 // loop short enough for the processor to run many entities ahead on its
 // own. Both read the slots again only after handlers ran.
 template <bool kQuant>
-void eExtenders::SendPass(const std::vector<eEntity*>& entities, size_t count, eNotify& notify)
+void eExtenders::SendPass(const std::vector<eEntity*>& entities, size_t first, size_t count, eNotify& notify)
 {
     const uint32_t code = kQuant ? static_cast<uint32_t>(NC_Quant::Id()) : notify.code;
     constexpr size_t kEntityAhead = 8, kTableAhead = 6, kListAhead = 4, kExtendersAhead = 2;
     const eEntity* const* slots = entities.data();
-    for (size_t index = 0; index < count; ++index) {
+    for (size_t index = first; index < count; ++index) {
         if constexpr (kQuant) {
             if (index + kEntityAhead < count) {
                 if (const eEntity* next = slots[index + kEntityAhead])
@@ -602,10 +647,114 @@ void eExtenders::SendEach(const std::vector<eEntity*>& entities, size_t count, u
     // One frame serves every entity: between two of them no handler runs
     // that could tell.
     const xInternal::eFramePush frame(static_cast<int32_t>(code), nullptr, &notify);
-    if (code == static_cast<uint32_t>(NC_Quant::Id()))
-        SendPass<true>(entities, count, notify);
+    SendRest(entities, 0, count, notify);
+}
+
+void eExtenders::SendRest(const std::vector<eEntity*>& entities, size_t first, size_t count, eNotify& notify)
+{
+    if ((notify.code & ~NOTIFY_ANSWERED) == static_cast<uint32_t>(NC_Quant::Id()))
+        SendPass<true>(entities, first, count, notify);
     else
-        SendPass<false>(entities, count, notify);
+        SendPass<false>(entities, first, count, notify);
+}
+
+void eExtenders::AppendRoster(std::vector<eRosterItem>& items, uint32_t entity, uint32_t code)
+{
+    const size_t begin = items.size();
+    if (code == static_cast<uint32_t>(NC_Quant::Id())) {
+        if (quantStale_)
+            MakeQuantList();
+        const size_t size = quantSize_;
+        eExtender* const* extenders = size > kQuantHeld ? quant_->Extenders() : quantHeld_;
+        const uint8_t* indices = size > kQuantHeld ? quant_->Indices() : quantHeldIndices_;
+        for (size_t at = 0; at < size; ++at)
+            items.push_back({extenders[at], this, entity, 0, 0, indices[at], quantEntries_, 0});
+    } else {
+        // What the generic walk would reach, but the sender: the enabled
+        // entries of attached extenders.
+        const eList list = lists_.Listed(code);
+        for (size_t index = 0; index < list.size(); ++index) {
+            const eEntry entry = list[index];
+            if ((entry.flags & eNF_Disabled) || entry.slot >= attached_.size() || !attached_[entry.slot])
+                continue;
+            items.push_back({attached_[entry.slot], this, entity, 0, 0, static_cast<uint8_t>(index),
+                             static_cast<uint8_t>(list.size()), 0});
+        }
+    }
+    if (items.size() > begin)
+        items[begin].group = static_cast<uint8_t>(items.size() - begin);
+}
+
+[[gnu::always_inline]] inline void eExtenders::RosterWalk(const eRosterItem* first, eNotify& notify, bool quant,
+                                                          uint32_t now)
+{
+    eWalk walk(*this, nullptr, first->listSize, static_cast<int32_t>(notify.code));
+    WalkDelivered(walk, first->group, notify, [&](size_t k, size_t& index) -> eExtender* {
+        index = first[k].index;
+        eExtender* extender = first[k].extender;
+        return quant && first[k].IdleAt(now) ? nullptr : extender;
+    });
+}
+
+// The roster's pass is here, beside the table's walks, so that each
+// table's walk is inlined into it.
+void eQuantRoster::Send(const std::vector<eEntity*>& entities, size_t count, uint32_t code)
+{
+    if (running_) {
+        eExtenders::SendEach(entities, count, code);
+        return;
+    }
+    struct eRunning {
+        explicit eRunning(bool& running) : running(running) { running = true; }
+        ~eRunning() { running = false; }
+        bool& running;
+    } running(running_);
+    if (stale_ || count != count_ || code != code_)
+        Build(entities, count, code);
+    eNotify notify(code);
+    // One frame serves every entity, as in SendEach.
+    const xInternal::eFramePush frame(static_cast<int32_t>(code), nullptr, &notify);
+    // The first entity whose handlers have not run yet.
+    size_t next = 0;
+    const size_t size = items_.size();
+    const bool quant = code == static_cast<uint32_t>(NC_Quant::Id());
+    const uint32_t now = eQuantImpl::current;
+    const eRosterItem* items = items_.data();
+    // From an item on, the first that is not idle: an idle extender's quant
+    // would change nothing, so it is passed over, its table left unread.
+    const auto awake = [&](size_t at) {
+        while (quant && at < size && items[at].group == 1 && items[at].IdleAt(now))
+            ++at;
+        return at;
+    };
+    size_t at = awake(0);
+    if (at > 0)
+        next = size_t(items[at - 1].entity) + 1;
+    while (at < size && !stale_) {
+        const eRosterItem& first = items[at];
+        // The one to run after this one is fetched meanwhile; the items
+        // between are looked at again should a handler change one of them.
+        const size_t after = at + first.group;
+        const size_t coming = awake(after);
+        if (coming < size) {
+            __builtin_prefetch(items[coming].table);
+            __builtin_prefetch(items[coming].extender);
+            __builtin_prefetch(reinterpret_cast<const char*>(items[coming].extender) + 64);
+        }
+        changed_ = size;
+        next = size_t(first.entity) + 1;
+        notify.sender = nullptr;
+        notify.code = code;
+        first.table->RosterWalk(&first, notify, quant, now);
+        if (stale_)
+            break;
+        at = changed_ <= coming ? awake(after) : coming;
+        if (at > after)
+            next = size_t(items[at - 1].entity) + 1;
+    }
+    // Something changed: the rest, entity by entity, reading all afresh.
+    if (stale_)
+        eExtenders::SendRest(entities, next, count, notify);
 }
 
 void eExtenders::Store(xIo::xSdl::eWriter& writer, bool secondGroup, const eExtenders* prototype) const

@@ -22,6 +22,9 @@
 
 namespace xEntity {
 
+struct eRosterItem;
+class eQuantRoster;
+
 // At most this many extenders on one entity: slot 255 means none.
 constexpr size_t MAX_EXTENDERS = 255;
 
@@ -120,6 +123,17 @@ public:
     // each under its quoted name;
     // the prototype's extender of the same name is the base of each.
     void Store(xIo::xSdl::eWriter& writer, bool secondGroup, const eExtenders* prototype) const;
+    // The extender's NC_Quant changes nothing while the quant clock lies in
+    // [from, from + span): the scene's quant may pass it over meanwhile. One
+    // extender of the table at a time: a later one takes the place.
+    void QuantIdle(const eExtender* extender, uint32_t from, uint32_t span);
+    // The extender's quant may change something again.
+    void QuantWake(const eExtender* extender)
+    {
+        if (idler_ == extender && idleSpan_)
+            QuantIdle(extender, 0, 0);
+    }
+
     // Sync of every extender, in attach order. Those found to sync nothing
     // are not asked again.
     void Sync(eSyncer& syncer)
@@ -130,6 +144,7 @@ public:
 
 private:
     friend class eExtender;
+    friend class eQuantRoster;
 
     struct eSaved {
         uint32_t code;
@@ -153,6 +168,11 @@ private:
     // the table goes on over a copy of its list as it was, and the quant's
     // list of extenders is made again before its next use.
     void Unshare();
+    // The walk over extenders known while nothing changes, the k-th of
+    // size given by at(k, index) (null: passed over) with the index of its
+    // entry; once the table changes, the rest over the copy of the list.
+    template <class At>
+    void WalkDelivered(eWalk& walk, size_t size, eNotify& notify, At&& at);
     // The quant of one entity's table, which takes NC_Quant: its extenders
     // straight from the quant's list while nothing changes, the rest of the
     // walk as a generic one once something does.
@@ -160,7 +180,20 @@ private:
     // A pass of SendEach, the notification's frame pushed: of NC_Quant, or
     // of any other code.
     template <bool kQuant>
-    static void SendPass(const std::vector<eEntity*>& entities, size_t count, eNotify& notify);
+    static void SendPass(const std::vector<eEntity*>& entities, size_t first, size_t count, eNotify& notify);
+    // The pass of the notification's code from the entity at first on, its
+    // frame pushed.
+    static void SendRest(const std::vector<eEntity*>& entities, size_t first, size_t count, eNotify& notify);
+    // The items of the code's delivered extenders (the code has a list),
+    // appended for the entity at that place of the quant.
+    void AppendRoster(std::vector<eRosterItem>& items, uint32_t entity, uint32_t code);
+    // The walk of the table's items from first on, as the quant's walk goes:
+    // straight over the items while nothing changes, the rest over the copy
+    // of the list once the table changes.
+    // With quant, the idle extenders are passed over.
+    void RosterWalk(const eRosterItem* first, eNotify& notify, bool quant, uint32_t now);
+    // The scene's quant lists are made again before their next pass.
+    static void QuantListsChanged();
     // The quant's extenders found again, after the lists changed.
     void MakeQuantList();
     // The codes below 64 whose lists have entries, after the lists changed.
@@ -190,10 +223,18 @@ private:
     static constexpr uint32_t kQuantHeld = 2;
 
     // What every dispatch reads comes first, what the quant reads first of
-    // all (48 bytes).
+    // all (64 bytes).
     uint64_t wanted_ = 0;
     // The innermost walk running on the table, or null.
     eWalk* running_ = nullptr;
+    // The extender whose quant is idle (QuantIdle), while idleSpan_ is not 0.
+    const eExtender* idler_ = nullptr;
+    uint32_t idleFrom_ = 0;
+    uint32_t idleSpan_ = 0;
+    // The scene quant's list that holds the table's items from rosterAt_ on,
+    // or null.
+    eQuantRoster* roster_ = nullptr;
+    uint32_t rosterAt_ = 0;
     // The extenders that the NC_Quant entries deliver to, in order (those of
     // disabled entries and empty slots left out), each with the index of
     // its entry: here while they are kQuantHeld at the most, else in

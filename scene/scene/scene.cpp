@@ -12,6 +12,7 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_notify_codes.h"
+#include "scene/entity/internal/entity_quant_roster.h"
 #include "scene/scene/internal/scene_settings.h"
 #include "scene/scene/scene_current.h"
 #include "scene/scene/scene_events.h"
@@ -49,6 +50,8 @@ eScene::eScene()
       actorIds_("actor", 0),
       started_(eHRTimeImpl::Current())
 {
+    for (auto& roster : rosters_)
+        roster = std::make_unique<xEntity::eQuantRoster>();
     if (eEventRouter* global = eEventRouter::Global())
         global->AddRouter(this);
 }
@@ -130,7 +133,12 @@ void eScene::Quant()
     extenders_->Quant(ESQO_AfterEntities);
     if (purgePending_)
         PurgeDeletes();
-    quantables_.erase(std::remove(quantables_.begin(), quantables_.end(), nullptr), quantables_.end());
+    // The holes go, when there are any: most quants leave none.
+    if (quantHoles_) {
+        quantHoles_ = false;
+        quantables_.erase(std::remove(quantables_.begin(), quantables_.end(), nullptr), quantables_.end());
+        QuantListsChanged();
+    }
 }
 
 void eScene::QuantEntities(eQuantPhase phase)
@@ -139,16 +147,36 @@ void eScene::QuantEntities(eQuantPhase phase)
     // grow and move, so each slot is read afresh.
     const uint32_t code = static_cast<uint32_t>(phase == EQP_Before ? xEntity::NC_QuantBefore::Id()
                                                                        : xEntity::NC_Quant::Id());
-    xEntity::eExtenders::SendEach(quantables_, quantables_.size(), code);
+    // The tables tell the current scene of their changes: another scene
+    // walks entity by entity, and finds its lists again once current.
+    if (the != this) {
+        QuantListsChanged();
+        xEntity::eExtenders::SendEach(quantables_, quantables_.size(), code);
+        return;
+    }
+    rosters_[phase == EQP_Before ? 0 : 1]->Send(quantables_, quantables_.size(), code);
 }
 
-void eScene::AddQuantable(xEntity::eEntity* entity) { quantables_.push_back(entity); }
+void eScene::QuantListsChanged()
+{
+    for (const auto& roster : rosters_)
+        roster->Stale();
+}
+
+void eScene::AddQuantable(xEntity::eEntity* entity)
+{
+    quantables_.push_back(entity);
+    QuantListsChanged();
+}
 
 void eScene::RemoveQuantable(xEntity::eEntity* entity)
 {
     const auto found = std::find(quantables_.begin(), quantables_.end(), entity);
-    if (found != quantables_.end())
-        *found = nullptr;
+    if (found == quantables_.end())
+        return;
+    *found = nullptr;
+    quantHoles_ = true;
+    QuantListsChanged();
 }
 
 xEntity::eEntity* eScene::FindEntity(const xEntity::eEntityId& id) const

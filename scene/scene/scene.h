@@ -32,6 +32,7 @@ struct Matrix34;
 class eSyncer;
 namespace xEntity {
 class eEntity;
+class eQuantRoster;
 }
 
 namespace xScene {
@@ -119,6 +120,9 @@ public:
     void AddQuantable(xEntity::eEntity* entity);
     // Leaves a hole where the entity was; compacted at the end of the quant.
     void RemoveQuantable(xEntity::eEntity* entity);
+    // An extender table changed its lists, their entries' states or its
+    // attach order, or went: the quant's passes find their extenders again.
+    void QuantListsChanged();
 
     // The next free special-spawner type of this scene (4 to 255, past MT_NEUTRAL); an
     // error when the scene has handed them all out.
@@ -211,6 +215,10 @@ private:
     eIdRegistry entityIds_;
     eIdRegistry actorIds_;
     eEntities quantables_;
+    // Whether a quantable's slot became a hole since the last compaction.
+    bool quantHoles_ = false;
+    // The extenders of each pass (eQuantPhase) over the quantables.
+    std::unique_ptr<xEntity::eQuantRoster> rosters_[2];
     bool gameMode_ = false;
     int32_t nextSpawnerType_ = MT_NEUTRAL + 1;
     uint64_t started_;

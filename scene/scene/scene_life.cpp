@@ -34,6 +34,7 @@ constexpr int kNoSpawnPriority = 65535;
 void eScene::Create()
 {
     the = this;
+    QuantListsChanged();
     SetCurrent(extenders_.get(), this);
     extenders_->Init();
     state.Stage(SS_LOADING);
@@ -118,8 +119,10 @@ void eScene::Init()
 
 void eScene::LeaveQuant(const eEntities& going)
 {
+    QuantListsChanged();
     // One sweep for them all: each one's own removal then searches a list
     // that no longer holds it, instead of the whole list.
+    quantHoles_ = false;
     if (std::none_of(quantables_.begin(), quantables_.end(), [](const xEntity::eEntity* e) { return e != nullptr; })) {
         quantables_.clear();
         return;
@@ -149,6 +152,7 @@ void eScene::Destroy()
     }
     actors_.clear();
     quantables_.erase(std::remove(quantables_.begin(), quantables_.end(), nullptr), quantables_.end());
+    QuantListsChanged();
     state.Stage(SS_NONE);
     xRender::haze.Enable(false);
     eEvent(EVENT_DESTROYED).Send();

@@ -5,10 +5,14 @@
 #include <functional>
 #include <map>
 
+#include "../support/action_records.h"
 #include "../support/rix_function_call.h"
+#include "recording_mover.h"
 #include "behaviour_world.h"
 #include "game/ai/ai_order.h"
 #include "game/extenders/extenders_codes.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/units/units_action_manager.h"
 #include "rix/service.h"
 #include "rix/value_pack.h"
 #include "scene/entity/entity_api.h"
@@ -114,6 +118,44 @@ TEST(BehaviourOrderTest, GolemOrdersThatCannotBeSetUpChangeNothing)
         }
     }
     EXPECT_EQ(console.Text(), "Behaviour: execute order failed, task id \"PatrolTask\" not found " + Who(world.unit) + "\n");
+}
+
+TEST(BehaviourOrderTest, AnAttackOrderIsCarriedOutWhenItsPathExists)
+{
+    // An armed unit: its one action reaches the enemy; the mover answers
+    // whether the exact path to it exists.
+    for (const bool exists : {true, false}) {
+        BehaviourWorld world;
+        world.Start();
+        TestBehaviour& behaviour = *world.behaviour;
+        for (const char* name : {"test_rpg", "test_attacker", "actionmanager"})
+            world.unit->ExtenderCreate(name);
+        ActionRecords records;
+        records.Add(ActionRecords::Melee("stab", 1.0f));
+        ASSERT_TRUE(Game::UnitActions::ActionManager::Of(world.unit)->AddAction(eTag("stab")));
+        auto* mover = Game::Extender<RecordingMover>(world.unit);
+        mover->exists = exists;
+        xEntity::eEntity* enemy = world.scene.Entity({});
+        const Vec3 at(4.0f, 5.0f, 0.0f);
+        enemy->SetPlacement(&at, nullptr);
+        behaviour.SetStrategy(Game::AI::kGolem);
+        StubTask* waypoints = behaviour.Golem("WaypointTimidTask");
+        behaviour.ExecuteOrder(Order("WaypointTimidTask", "south", false));
+
+        behaviour.ExecuteOrder(Order("AttackEntityTask", enemy));
+        StubTask* attack = behaviour.Golem("AttackEntityTask");
+        // The path was asked for the enemy's place.
+        EXPECT_EQ(mover->destination, Vec2(4.0f, 5.0f)) << exists;
+        EXPECT_GT(mover->distance, 0.0f) << exists;
+        EXPECT_EQ(behaviour.Current(), exists ? attack : waypoints) << exists;
+        EXPECT_EQ(attack->IsActive(), exists) << exists;
+        EXPECT_EQ(waypoints->IsActive(), !exists) << exists;
+        EXPECT_EQ(attack->setups, exists ? 1 : 0) << exists;
+        if (exists) {
+            EXPECT_TRUE(attack->hadParams);
+            EXPECT_EQ(attack->setupScore, 100.0f);
+        }
+    }
 }
 
 TEST(BehaviourOrderTest, AGolemOrderSetsUpAndStartsItsTask)

@@ -70,6 +70,47 @@ TEST(BehaviourTest, TheFrequencyGateHoldsBackDueAndForcedUpdatesAlike)
     EXPECT_EQ(walk->updates, free + 1);
 }
 
+TEST(BehaviourTest, BetweenUpdatesWhatChangesTheQuantsAnswerIsTakenAtTheNextQuant)
+{
+    // Right after an update the unit waits 0.1 s for the next one, and the
+    // scene passes its quant over meanwhile: a force, a notification or a
+    // loaded block must each be seen by the very next quant.
+    struct Case {
+        const char* name;
+        void (*act)(BehaviourWorld& world);
+        // Whether the next quant took it, given the walk's updates before.
+        bool (*taken)(BehaviourWorld& world, int updates);
+    };
+    const auto thought = [](BehaviourWorld& world, int updates) {
+        return world.behaviour->Everyday("RandomWalkTask")->updates == updates + 1;
+    };
+    const Case cases[] = {
+        {"force", [](BehaviourWorld& world) { world.behaviour->ForceThink(); }, thought},
+        {"action finished", [](BehaviourWorld& world) { Game::NC_ActionFinished().Send(world.unit); }, thought},
+        {"loaded force",
+         [](BehaviourWorld& world) {
+             TestBehaviour& forced = *Game::Extender<TestBehaviour>(world.Unit());
+             forced.ForceThink();
+             const std::string saved = xTest::Written([&](auto& w) { forced.Store(w, nullptr); }, 1024);
+             xTest::eTextReader reader(saved);
+             world.behaviour->Load(reader.reader);
+         },
+         [](BehaviourWorld& world, int) { return !world.behaviour->IsForce(); }},
+    };
+    for (const Case& c : cases) {
+        BehaviourWorld world;
+        world.Start();
+        StubTask* walk = world.behaviour->Everyday("RandomWalkTask");
+        while (walk->updates == 0)
+            world.Step(10);
+        world.Step(10);
+        const int updates = walk->updates;
+        c.act(world);
+        world.Step(10);
+        EXPECT_TRUE(c.taken(world, updates)) << c.name;
+    }
+}
+
 TEST(BehaviourTest, AStrategyWithoutTasksIsAConsoleLineAndChangesNothing)
 {
     BehaviourWorld world;

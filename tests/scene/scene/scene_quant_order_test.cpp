@@ -9,6 +9,7 @@
 
 #include "../entity/probe.h"
 #include "scene/entity/entity_api.h"
+#include "loombase/quant.h"
 #include "scene/entity/entity_extenders.h"
 #include "scene/scene/scene.h"
 
@@ -160,6 +161,56 @@ TEST_F(SceneQuantOrder, OverManyEntitiesWhatHandlersChangeCountsAsOverFew)
                          "e11:9"}));
     // The replaced handler is the caller's.
     delete probes[0];
+}
+
+TEST_F(SceneQuantOrder, AnIdleHandlerIsPassedOverWhileTheClockLiesInItsSpan)
+{
+    // "idle" tells its table, in each quant it hears, that its quant changes
+    // nothing for 100 ms; "busy" beside it, on the same entity, hears every
+    // quant, and "other" on a second entity too.
+    const uint32_t start = eQuantImpl::current;
+    eTestEntity* a = Entity();
+    eProbe* idle = a->Probe("idle", {Plain<NC_Quant>()}, &log);
+    idle->On(NC_Quant::Id(), [&](eProbe& self, xEntity::eNotify&) {
+        a->Extenders()->QuantIdle(&self, eQuantImpl::current, 100);
+    });
+    a->Probe("busy", {Plain<NC_Quant>()}, &log);
+    eTestEntity* b = Entity();
+    eProbe* other = b->Probe("other", {Plain<NC_Quant>()}, &log);
+    a->Spawn();
+    b->Spawn();
+    struct eStep {
+        uint32_t at;  // ms after the start
+        bool wake;    // the idle handler woken before the quant
+        eLog heard;
+    };
+    const eStep steps[] = {
+        {0, false, {"idle:9", "busy:9", "other:9"}},
+        {40, false, {"busy:9", "other:9"}},
+        {99, false, {"busy:9", "other:9"}},
+        {100, false, {"idle:9", "busy:9", "other:9"}},   // the span ended
+        {150, true, {"idle:9", "busy:9", "other:9"}},    // woken
+        {160, false, {"busy:9", "other:9"}},
+        {100, false, {"idle:9", "busy:9", "other:9"}},   // the clock went back
+    };
+    for (const eStep& step : steps) {
+        eQuantImpl::current = start + step.at;
+        if (step.wake)
+            a->Extenders()->QuantWake(idle);
+        log.clear();
+        scene.Quant();
+        EXPECT_EQ(log, step.heard) << "at " << step.at;
+    }
+    // Idle, then gone: the handler put in its slot is not taken for idle.
+    eQuantImpl::current = start + 200;
+    scene.Quant();
+    b->Extenders()->QuantIdle(other, eQuantImpl::current, 100);
+    a->Extenders()->Replace("idle", new eProbe("fresh", {Plain<NC_Quant>()}, &log));
+    log.clear();
+    scene.Quant();
+    EXPECT_EQ(log, (eLog{"fresh:9", "busy:9"}));
+    delete idle;
+    eQuantImpl::current = start;
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+#pragma once
+// One pass of the scene's quant (NC_QuantBefore or NC_Quant) as one list:
+// for every quantable entity in order, the extenders its table delivers the
+// code to, in the order of its list, one item each. While nothing changes,
+// a pass walks the items alone and reads no entity, no list and no entity
+// without handlers; what it delivers, and to whom, is what the walk entity
+// by entity delivers. The list is made again at the pass after anything
+// changed: a table's lists or entry states, its attach order, a table gone,
+// the quantables. A change during a pass makes the rest of it an entity by
+// entity walk from the entity after the one whose handlers ran last.
+//
+// The NC_Quant list also holds what each table's idle extender told
+// (eExtenders::QuantIdle): such an item is passed over, its table and
+// extender left unread, while the quant clock lies in its span. Each table
+// of that list knows its items, and tells them its idle extender; a table
+// that goes takes itself out of them.
+//
+//     eQuantRoster roster;
+//     roster.Send(quantables, quantables.size(), NC_Quant::Id());
+//     roster.Stale();                      // a table changed
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "scene/scene_api.h"
+
+namespace xEntity {
+
+class eEntity;
+class eExtender;
+class eExtenders;
+class eNotify;
+
+// One extender that a table delivers the code to.
+struct eRosterItem {
+    // Whether the extender told that its quant changes nothing now.
+    bool IdleAt(uint32_t now) const { return idleSpan && now - idleFrom < idleSpan; }
+
+    eExtender* extender;
+    // Null once the table went.
+    eExtenders* table;
+    // The entity's place among the quantables.
+    uint32_t entity;
+    // The quant clock span of QuantIdle; no span: 0.
+    uint32_t idleFrom;
+    uint32_t idleSpan;
+    // The index of its entry in the code's list, and the list's size.
+    uint8_t index;
+    uint8_t listSize;
+    // In the first item of a table: how many items the table has.
+    uint8_t group;
+};
+
+class SCENE_LOCAL eQuantRoster {
+public:
+    eQuantRoster() = default;
+    eQuantRoster(const eQuantRoster&) = delete;
+    eQuantRoster& operator=(const eQuantRoster&) = delete;
+    // The tables it knows forget it.
+    ~eQuantRoster();
+
+    // The list is made again before the next pass.
+    void Stale() { stale_ = true; }
+    bool IsStale() const { return stale_; }
+    // The notification of the code, with no sender, to each entity of the
+    // first count of the list that is not null, in order, as
+    // eExtenders::SendEach sends it.
+    void Send(const std::vector<eEntity*>& entities, size_t count, uint32_t code);
+
+    // From the table whose items begin at first: its idle extender (none:
+    // null) and span.
+    void Idle(uint32_t first, const eExtender* idler, uint32_t from, uint32_t span);
+    // The table whose items begin at first goes.
+    void Forget(uint32_t first);
+
+private:
+    void Build(const std::vector<eEntity*>& entities, size_t count, uint32_t code);
+    // The tables of the items forget the list.
+    void Unlink();
+
+    std::vector<eRosterItem> items_;
+    size_t count_ = 0;
+    uint32_t code_ = 0;
+    bool stale_ = true;
+    // Whether the tables of the items know the list (the quant's list).
+    bool links_ = false;
+    // Whether a pass runs: a pass that a handler starts meanwhile walks
+    // entity by entity and leaves the list alone.
+    bool running_ = false;
+    // The first item whose idle span changed while a handler ran.
+    size_t changed_ = 0;
+};
+
+}  // namespace xEntity
