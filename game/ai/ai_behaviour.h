@@ -200,6 +200,9 @@ protected:
     void ChooseTask(int32_t motive);
 
     bool isDummy_ = false;
+    // Off for a behaviour whose own quant does work on every quant: it is
+    // never passed over between its updates.
+    bool sleepsBetweenUpdates_ = true;
 
 private:
     // The quant: nothing while neither timer is due, else the update road.

@@ -82,7 +82,7 @@ bool Behaviour::Waiting() const
 void Behaviour::QuantIdle()
 {
     xEntity::eExtenders* table = Owner() ? Owner()->Extenders() : nullptr;
-    if (!table)
+    if (!table || !sleepsBetweenUpdates_)
         return;
     // Until the elixir timer's due time or the update deadline, whichever
     // comes first: before both the test above answers the same.

@@ -16,6 +16,8 @@ namespace Game::AI {
 
 GuardTowerBehaviour::GuardTowerBehaviour()
 {
+    // Whether it may attack is asked again on every quant.
+    sleepsBetweenUpdates_ = false;
     for (Task* task : std::initializer_list<Task*>{new WaitingTask, new StationaryAttackTask})
         AddTask(kEveryday, task);
 }
