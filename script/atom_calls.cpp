@@ -41,9 +41,10 @@ bool eAtomCallScript::CacheHolds(uint64_t stamp, const xRix::eValue* begin, cons
 bool eAtomCallScript::Compile(xInternal::eCompiler& compiler, uint16_t dst) const
 {
     xInternal::eSlot first = 0;
-    if (!argNames_.empty() || !compiler.Operands(*this, &first))
+    if (!compiler.Operands(*this, &first))
         return false;
-    compiler.Emit({xInternal::opCall, 0, dst, first, xInternal::eSlot(Children().size()), 0, 0, this});
+    const uint8_t named = argNames_.empty() ? 0 : 1;
+    compiler.Emit({xInternal::opCall, named, dst, first, xInternal::eSlot(Children().size()), 0, 0, this});
     compiler.Calls(name_);
     return true;
 }
@@ -51,6 +52,22 @@ bool eAtomCallScript::Compile(xInternal::eCompiler& compiler, uint16_t dst) cons
 int eAtomCallScript::Resolve(eInstance& instance, const xRix::eValue* begin, const xRix::eValue* end) const
 {
     return Find(&instance, begin, end, {});
+}
+
+int eAtomCallScript::ResolveNamed(eInstance& instance, const xRix::eValue* begin, const xRix::eValue* end,
+                                  std::vector<eFunction::eArg>* named) const
+{
+    NamedArgs(begin, end, named);
+    return Find(&instance, begin, end, *named);
+}
+
+void eAtomCallScript::NamedArgs(const xRix::eValue* begin, const xRix::eValue* end,
+                                std::vector<eFunction::eArg>* named) const
+{
+    const size_t count = size_t(end - begin);
+    named->clear();
+    for (size_t i = 0; i < count && i < argNames_.size(); ++i)
+        named->push_back({argNames_[i], begin[i], true});
 }
 
 int eAtomCallScript::Find(const eInstance* instance, const xRix::eValue* begin, const xRix::eValue* end,
@@ -88,8 +105,7 @@ const eAtom* eAtomCallScript::Eval(xRix::eValue* result, const xRix::eValue* beg
     const size_t count = size_t(end - begin);
     std::vector<eFunction::eArg> named;
     if (instance && !argNames_.empty())
-        for (size_t i = 0; i < count && i < argNames_.size(); ++i)
-            named.push_back({argNames_[i], begin[i], true});
+        NamedArgs(begin, end, &named);
     const int index = Find(instance, begin, end, named);
     if (index < 0)
         return nullptr;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <typeinfo>
+#include <vector>
 
 #include "base/string.h"
 #include "script/atom.h"
@@ -31,13 +32,17 @@ public:
     // error marker.
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void* data,
                       void** dataOut) const override;
-    // The positional form: the values into slots and a call that the
-    // compiled code makes itself.
+    // The values into slots and a call that the compiled code makes
+    // itself, by position or by name.
     bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override;
     // The index in the instance's table of the function a positional call
     // with these values runs; -1, after "%1%: atom not found" when the call
     // reports, when none fits.
     SCRIPT_LOCAL int Resolve(eInstance& instance, const xRix::eValue* begin, const xRix::eValue* end) const;
+    // The same for the named form: the values beside their names into
+    // *named, which the call's parameters then take by name.
+    SCRIPT_LOCAL int ResolveNamed(eInstance& instance, const xRix::eValue* begin, const xRix::eValue* end,
+                                  std::vector<eFunction::eArg>* named) const;
 
 protected:
     string name_;
@@ -58,6 +63,9 @@ private:
     // Resolve for either form; named holds the named form's arguments.
     SCRIPT_LOCAL int Find(const eInstance* instance, const xRix::eValue* begin, const xRix::eValue* end,
                           const std::vector<eFunction::eArg>& named) const;
+    // The named form's values beside their names.
+    SCRIPT_LOCAL void NamedArgs(const xRix::eValue* begin, const xRix::eValue* end,
+                                std::vector<eFunction::eArg>* named) const;
     SCRIPT_LOCAL bool CacheHolds(uint64_t stamp, const xRix::eValue* begin, const xRix::eValue* end) const;
 
     mutable eFoundCache cache_;

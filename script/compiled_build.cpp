@@ -63,6 +63,7 @@ void ForEachRead(const eOp& op, F read)
         ref(op.b);
         break;
     case opEval:
+    case opEnter:
     case opArith:
     case opCompare:
     case opCall:
@@ -85,6 +86,7 @@ void ForEachJump(const eOp& op, F jump)
     case opJump:
     case opCase:
     case opStep:
+    case opEnter:
     case opForStart:
     case opForTurn: jump(op.target); break;
     case opForBounds:
@@ -473,6 +475,7 @@ bool eCompiler::Verify() const
         case opArith:
         case opCompare:
         case opCall: fits = slot(op.a) && range(op.b, op.c) && op.atom; break;
+        case opEnter: fits = slot(op.a) && range(op.b, op.c) && jump(op.target) && op.atom; break;
         case opArith2:
         case opCompare2: fits = slot(op.a) && ref(op.b) && ref(op.c) && op.atom; break;
         case opCompareTest: {
@@ -576,6 +579,7 @@ bool eCompiler::ReadsUnwritten() const
             break;
         }
         case opStep:
+        case opEnter:
             after.Add(op.a);
             next(after);
             reach(size_t(op.target), after);

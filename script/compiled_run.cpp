@@ -233,7 +233,25 @@ public:
             for (size_t k = base + parameters; k < top_; ++k)
                 slots_[k] = xRix::eValue();
         stack_.VarsCounted(parameters);
-        frames_.push_back({&code, code.ops.data(), base, counters, ret});
+        frames_.push_back({&code, code.ops.data(), base, counters, ret, stack_.ContextCount()});
+    }
+
+    // The values of a call by name in the order of the function's
+    // parameters: the last value named after each, else its default.
+    const xRix::eValue* ByName(const eFunction& function, const std::vector<eFunction::eArg>& named)
+    {
+        const size_t parameters = function.parameters.size();
+        if (byName_.size() < parameters)
+            byName_.resize(parameters);
+        for (size_t k = 0; k < parameters; ++k) {
+            const eFunction::eArg& parameter = function.parameters[k];
+            const xRix::eValue* argument = &parameter.value;
+            for (const eFunction::eArg& arg : named)
+                if (arg.name == parameter.name)
+                    argument = &arg.value;
+            byName_[k] = *argument;
+        }
+        return byName_.data();
     }
 
     // Runs until the first frame returns; its value into result.
@@ -269,6 +287,9 @@ private:
     size_t top_ = 0;          // slots in use by the frames
     size_t countersTop_ = 0;  // counters in use
     size_t turns_ = 0;
+    // The values of calls by name, kept between them.
+    std::vector<eFunction::eArg> named_;
+    std::vector<xRix::eValue> byName_;
 };
 
 void eRun::Loop(xRix::eValue* result)
@@ -324,6 +345,17 @@ void eRun::Loop(xRix::eValue* result)
             Grown(value);
             s[op.a] = std::move(value);
             Off();
+            break;
+        }
+        case opEnter: {
+            At(op.atom);
+            xRix::eValue value;
+            void* dataOut = nullptr;
+            const eAtom* next = op.atom->Eval(&value, s + op.b, s + op.b + op.c, nullptr, &dataOut);
+            s[op.a] = std::move(value);
+            Off();
+            if (!next)
+                pc = code->ops.data() + op.target;
             break;
         }
         case opArith: {
@@ -478,7 +510,8 @@ void eRun::Loop(xRix::eValue* result)
             Spend();
             At(op.atom);
             const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op.atom);
-            const int index = call.Resolve(*instance, s + op.b, s + op.b + op.c);
+            const int index = op.kind ? call.ResolveNamed(*instance, s + op.b, s + op.b + op.c, &named_)
+                                      : call.Resolve(*instance, s + op.b, s + op.b + op.c);
             const eFunction* function = index < 0 ? nullptr : instance->FunctionTable()[size_t(index)].function;
             // Closed() made sure of the callee's code before the run began.
             const eCode* callee = function ? CodeOf(*function) : nullptr;
@@ -488,7 +521,11 @@ void eRun::Loop(xRix::eValue* result)
                 break;
             }
             frame->pc = pc;
-            Enter(*function, *callee, nullptr, frame->base + op.b, op.c, true, frame->base + op.a);
+            if (op.kind)
+                Enter(*function, *callee, ByName(*function, named_), 0, function->parameters.size(), false,
+                      frame->base + op.a);
+            else
+                Enter(*function, *callee, nullptr, frame->base + op.b, op.c, true, frame->base + op.a);
             frame = &frames_.back();
             code = callee;
             pc = code->ops.data();
@@ -503,6 +540,10 @@ void eRun::Loop(xRix::eValue* result)
             const xRix::eValue* from = own ? own : op.code == opReturn ? &V(op.a) : nullptr;
             const eCodeFrame done = *frame;
             frames_.pop_back();
+            // The contexts the call pushed ("with" left by a break or a
+            // return) end with it, as they end with a call record.
+            while (stack_.ContextCount() > done.contexts)
+                stack_.ContextPop();
             top_ = done.base;
             countersTop_ = done.counters;
             xRix::eValue& to = frames_.empty() ? *result : slots_[done.ret];

@@ -64,7 +64,9 @@ enum eOpCode : uint8_t {
     opForBounds,    // bounds at a and b checked again; failure jumps to target, else back to other
     opCase,         // the values at a and b compared in their common type for the case atom;
                     // unequal, or not comparable (warned), jumps to target
-    opCall,         // s[a] = call of atom over s[b] .. s[b + c)
+    opEnter,        // s[a] = atom's Eval over s[b] .. s[b + c); when it names no atom to run in
+                    // its place (whose code follows), jump to target
+    opCall,         // s[a] = call of atom over s[b] .. s[b + c); kind 1: by the atom's names
     opReturn,       // the call's value is the value at a
     opReturnEmpty,  // the call's value is empty
 };
@@ -93,6 +95,7 @@ struct eCodeFrame {
     size_t base;
     size_t counters;
     size_t ret;
+    int contexts;  // the stack's contexts when the call began, which its end leaves
 };
 
 // One compiled body.

@@ -79,16 +79,17 @@ eTrace TraceRun(const xScript::eInstance& instance, const xScript::eAtom* code, 
     return Trace(copy, code, compiled);
 }
 
-eTrace TraceBody(const xScript::eInstance& instance, const string& text, bool compiled)
+eTrace TraceBody(const xScript::eInstance& instance, const string& text, bool compiled, xScript::eBase* base)
 {
+    xScript::eBase& reading = base ? *base : TestBase();
     // The body and the call are read outside the instance's collection, so
     // that the atoms the collection numbers stay as the test made them.
-    xScript::eCollection side(&TestBase(), false);
+    xScript::eCollection side(&reading, false);
     xScript::eFunction function;
     function.name = "diff_body";
     std::unique_ptr<xScript::eAtom> call;
     try {
-        xScript::eChangeCollection current(&side, &TestBase());
+        xScript::eChangeCollection current(&side, &reading);
         xIo::eBufferStream stream(text.c_str(), static_cast<unsigned long>(text.size() + 1));
         xIo::xSdl::eReader reader(&stream);
         auto body = std::make_unique<xScript::eAtomFunction>("diff_body");

@@ -11,9 +11,20 @@
 // that the compiled form meets every text, not only those that call.
 #include "base/string.h"
 #include "script/atom.h"
+#include "script/base.h"
+#include "script/function.h"
 #include "script/instance.h"
 
 namespace xTest {
+
+// Bounds the compiled runs of a test; none after.
+class eBudgetScope {
+public:
+    eBudgetScope(size_t turns, size_t bytes) { xScript::xInternal::CompiledBudget(turns, bytes); }
+    ~eBudgetScope() { xScript::xInternal::CompiledBudget(0, 0); }
+    eBudgetScope(const eBudgetScope&) = delete;
+    eBudgetScope& operator=(const eBudgetScope&) = delete;
+};
 
 struct eTrace {
     string value;
@@ -26,8 +37,10 @@ struct eTrace {
 // The code run on a copy of the instance, calls compiled or not.
 eTrace TraceRun(const xScript::eInstance& instance, const xScript::eAtom* code, bool compiled);
 // The text as the body of a function of a copy of the instance, called
-// once; compiled or not.
-eTrace TraceBody(const xScript::eInstance& instance, const string& text, bool compiled);
+// once; compiled or not. The text is read with the base given (the test
+// base when none).
+eTrace TraceBody(const xScript::eInstance& instance, const string& text, bool compiled,
+                 xScript::eBase* base = nullptr);
 // Both ways, for the code and for the text as a body; each difference is
 // a test failure naming the text.
 void ExpectSameBothWays(const xScript::eInstance& instance, const xScript::eAtom* code, const string& text);

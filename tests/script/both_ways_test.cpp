@@ -17,14 +17,7 @@ namespace {
 
 using BothWays = xTest::LanguageFixture;
 
-// Bounds the compiled runs of a test; none after.
-class eBudgetScope {
-public:
-    eBudgetScope(size_t turns, size_t bytes) { xScript::xInternal::CompiledBudget(turns, bytes); }
-    ~eBudgetScope() { xScript::xInternal::CompiledBudget(0, 0); }
-    eBudgetScope(const eBudgetScope&) = delete;
-    eBudgetScope& operator=(const eBudgetScope&) = delete;
-};
+using xTest::eBudgetScope;
 
 TEST_F(BothWays, CompiledFunctionsDoWhatTheTreeDoes)
 {
@@ -157,6 +150,29 @@ TEST_F(BothWays, CompiledBreakDoesWhatTheTreeDoes)
     // A thread stored after a kept variable holds the ids the tree gives.
     for (const char* text : {"{value 2}{var z 1}{halt}", "{again}", "{counted 1}", "{counted 2}"})
         Run(text);
+}
+
+// Calls by name run compiled callees with each parameter given by its
+// name or its default; the contexts a call's "with" pushed end with the
+// call, however it ends.
+TEST_F(BothWays, CompiledNamedCallsAndContextsDoWhatTheTreeDoes)
+{
+    AddModules({{"n", "{pair func {a int} {b float 2.5}}{{return {+ a b}}}"
+                      "{named func}{{return {call pair {b 1} {a 4} {a 5}}}}"
+                      "{partly func}{{return {call pair {a 1}}}}"
+                      "{wrong func}{{con {call pair {c 1}} {safe_call pair {c 1}} {call none {a 1}}} {return 1}}"
+                      "{inner func}{{with {lib \"math\"} {return {'abs' -2}}}}"
+                      "{left func}{{for i 1 2 {with {lib \"math\"} {break}}} {return {'abs' -3}}}"
+                      "{outer func}{{con {inner} {left}} {return {'abs' -4}}}"}});
+    Check({
+        {"{named}", "float 6", ""},
+        {"{partly}", "float 3.5", ""},
+        {"{call pair {a 2}}", "float 4.5", ""},
+        {"{inner}", "float 2", ""},
+        {"{left}", "float 3", ""},
+        {"{outer}", "none", "2\n3\nabs: function not found\n"},
+    });
+    Run("{wrong}");
 }
 
 // Bodies holding a "switch" or a loop left by a break run compiled: a
