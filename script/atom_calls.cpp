@@ -116,11 +116,18 @@ const eAtom* eAtomCallScript::Eval(xRix::eValue* result, const xRix::eValue* beg
     // to its end here; stepping atom by atom keeps the tree's frames.
     const bool alone =
         entry.function->exclusive || index == 0 || table[size_t(index) - 1].key != entry.key;
-    if (alone && argNames_.empty() && !stack->Stepping() && xInternal::CompiledCalls())
+    if (alone && !stack->Stepping() && xInternal::CompiledCalls())
         if (const xInternal::eCode* code = xInternal::CodeOf(*entry.function);
             code && xInternal::Closed(*code, *instance)) {
             xRix::eValue value;
-            xInternal::RunCode(*stack, *entry.function, *code, begin, end, &value);
+            if (argNames_.empty()) {
+                xInternal::RunCode(*stack, *entry.function, *code, begin, end, &value);
+            } else {
+                std::vector<xRix::eValue> values;
+                xInternal::ValuesByName(*entry.function, named, &values);
+                xInternal::RunCode(*stack, *entry.function, *code, values.data(), values.data() + values.size(),
+                                   &value);
+            }
             if (result)
                 *result = std::move(value);
             return nullptr;

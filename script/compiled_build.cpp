@@ -29,6 +29,7 @@ bool Writes(const eOp& op, eSlot slot)
     case opCase:
     case opDeclared:
     case opWarnDeclared: return false;
+    case opSignal: return op.kind && op.a == slot;
     case opTest:
     case opForTurn: return op.b == slot;
     case opForStart: return op.other == slot;
@@ -50,6 +51,10 @@ void ForEachRead(const eOp& op, F read)
     case opGlobalSet:
     case opReturn:
     case opTest: ref(op.a); break;
+    case opSignal:
+        if (op.kind)
+            ref(op.a);
+        break;
     case opArith2:
     case opCompare2:
     case opCompareTest:
@@ -70,6 +75,8 @@ void ForEachRead(const eOp& op, F read)
         for (size_t k = 0; k < op.c; ++k)
             read(eSlot(op.b + k));
         break;
+    // opThread reads the locals it sees, each written where it was
+    // declared, before it is seen.
     default: break;
     }
 }
@@ -320,6 +327,22 @@ int eCompiler::Local(const string& name) const
     return -1;
 }
 
+eSlot eCompiler::Visible()
+{
+    std::vector<eCode::eVisible> seen;
+    for (const std::vector<eLocal>& scope : scopes_)
+        for (const eLocal& local : scope) {
+            refused_ = refused_ || local.slot == kUnsure;
+            seen.push_back({Name(local.name), local.slot});
+        }
+    if (code_.visible.size() >= kIndexMax) {
+        full_ = true;
+        return 0;
+    }
+    code_.visible.push_back(std::move(seen));
+    return eSlot(code_.visible.size() - 1);
+}
+
 bool eCompiler::DeclaredHere(const string& name) const
 {
     for (const eLocal& local : scopes_.back())
@@ -498,6 +521,13 @@ bool eCompiler::Verify() const
         case opForTurn: fits = slot(op.b) && op.c + 3u <= code_.counters && jump(op.target); break;
         case opForBounds: fits = ref(op.a) && ref(op.b) && jump(op.target) && jump(op.other) && op.atom; break;
         case opCase: fits = ref(op.a) && ref(op.b) && jump(op.target) && op.atom; break;
+        case opThread: {
+            fits = slot(op.a) && op.b < code_.visible.size() && op.atom;
+            for (size_t k = 0; fits && k < code_.visible[op.b].size(); ++k)
+                fits = code_.visible[op.b][k].name < code_.names.size() && slot(code_.visible[op.b][k].slot);
+            break;
+        }
+        case opSignal: fits = (op.kind == 0 || slot(op.a)) && op.b < code_.names.size() && op.atom; break;
         default: fits = false; break;
         }
         if (!fits)
@@ -612,6 +642,7 @@ bool eCompiler::ReadsUnwritten() const
             next(after);
             break;
         case opGlobalSet:
+        case opSignal:
         case opDeclared:
         case opWarnDeclared: next(after); break;
         default:

@@ -237,20 +237,10 @@ public:
     }
 
     // The values of a call by name in the order of the function's
-    // parameters: the last value named after each, else its default.
+    // parameters.
     const xRix::eValue* ByName(const eFunction& function, const std::vector<eFunction::eArg>& named)
     {
-        const size_t parameters = function.parameters.size();
-        if (byName_.size() < parameters)
-            byName_.resize(parameters);
-        for (size_t k = 0; k < parameters; ++k) {
-            const eFunction::eArg& parameter = function.parameters[k];
-            const xRix::eValue* argument = &parameter.value;
-            for (const eFunction::eArg& arg : named)
-                if (arg.name == parameter.name)
-                    argument = &arg.value;
-            byName_[k] = *argument;
-        }
+        ValuesByName(function, named, &byName_);
         return byName_.data();
     }
 
@@ -533,6 +523,24 @@ void eRun::Loop(xRix::eValue* result)
             n = counters_.data() + frame->counters;
             break;
         }
+        case opThread: {
+            // The locals newest first, as the tree's variables list them.
+            const std::vector<eCode::eVisible>& seen = code->visible[op.b];
+            std::vector<eStack::eVisibleVar> visible;
+            visible.reserve(seen.size());
+            for (auto local = seen.rbegin(); local != seen.rend(); ++local)
+                visible.push_back({&code->names[local->name], &s[local->slot]});
+            At(op.atom);
+            ThreadStart(*op.atom, visible);
+            Off();
+            s[op.a] = xRix::eValue();
+            break;
+        }
+        case opSignal:
+            At(op.atom);
+            SignalVar(*op.atom, code->names[op.b], op.kind ? &s[op.a] : nullptr);
+            Off();
+            break;
         case opReturn:
         case opReturnEmpty: {
             // The value (none for an empty return) comes from the frame left.
@@ -568,6 +576,21 @@ void eRun::Loop(xRix::eValue* result)
 }
 
 }  // namespace
+
+void ValuesByName(const eFunction& function, const std::vector<eFunction::eArg>& named,
+                  std::vector<xRix::eValue>* values)
+{
+    const size_t parameters = function.parameters.size();
+    values->resize(parameters);
+    for (size_t k = 0; k < parameters; ++k) {
+        const eFunction::eArg& parameter = function.parameters[k];
+        const xRix::eValue* argument = &parameter.value;
+        for (const eFunction::eArg& arg : named)
+            if (arg.name == parameter.name)
+                argument = &arg.value;
+        (*values)[k] = *argument;
+    }
+}
 
 void RunCode(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,
              const xRix::eValue* end, xRix::eValue* result)

@@ -83,6 +83,13 @@ public:
     // A new stack for a "thread": clones of the contexts and copies of the
     // variables the current call sees.
     static eStack* NewThread(const eStack* stack);
+    // The same with the variables given, newest first (compiled code keeps
+    // its locals in slots of its own).
+    struct eVisibleVar {
+        const string* name;
+        const xRix::eValue* value;
+    };
+    SCRIPT_LOCAL static eStack* NewThread(const eStack* stack, const std::vector<eVisibleVar>& visible);
     // A stack read from its stored form; an id, index or count that does not
     // fit the current collection, the registered manipulators or the stack
     // itself is an error.

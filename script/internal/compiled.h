@@ -23,6 +23,7 @@
 #include "rix/value.h"
 #include "script/function.h"
 #include "script/script_api.h"
+#include "script/stack.h"
 
 namespace xScript {
 class eAtom;
@@ -67,6 +68,8 @@ enum eOpCode : uint8_t {
     opEnter,        // s[a] = atom's Eval over s[b] .. s[b + c); when it names no atom to run in
                     // its place (whose code follows), jump to target
     opCall,         // s[a] = call of atom over s[b] .. s[b + c); kind 1: by the atom's names
+    opThread,       // the thread atom starts, seeing the locals visible[b]; s[a] = empty value
+    opSignal,       // the signal atom for the local s[a] (kind 1) or the global names[b]
     opReturn,       // the call's value is the value at a
     opReturnEmpty,  // the call's value is empty
 };
@@ -104,6 +107,13 @@ struct eCode {
     std::vector<xRix::eValue> constants;
     strings names;  // globals by name
     strings calls;  // the functions the body calls, by name
+    // For each thread started, the locals it sees, oldest first: the
+    // names (in names) and their slots.
+    struct eVisible {
+        eSlot name;
+        eSlot slot;
+    };
+    std::vector<std::vector<eVisible>> visible;
     eSlot slots = 0;
     eSlot counters = 0;  // int counters of the loops
     eSlot parameters = 0;
@@ -157,6 +167,10 @@ public:
     // The slot of the local of that name the code sees here, -1 for none
     // (then it is a global).
     int Local(const string& name) const;
+    // Every local the code sees here, oldest first, as a new entry of
+    // eCode::visible; its index. A variable that lives on one path only
+    // refuses the body.
+    eSlot Visible();
     // Whether the innermost scope declares the name already.
     bool DeclaredHere(const string& name) const;
     // Declares a local in the innermost scope; its slot.
@@ -250,6 +264,11 @@ SCRIPT_LOCAL bool Closed(const eCode& code, const eInstance& instance);
 SCRIPT_LOCAL void RunCode(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,
                           const xRix::eValue* end, xRix::eValue* result);
 
+// The values of a call by name in the order of the function's parameters:
+// the last value named after each, else its default.
+SCRIPT_LOCAL void ValuesByName(const eFunction& function, const std::vector<eFunction::eArg>& named,
+                               std::vector<xRix::eValue>* values);
+
 // The arithmetic of "+", "-", "*" and "/" (atom_arith.cpp), without the
 // assignment of "+=" and "-=".
 SCRIPT_LOCAL void ArithCompute(const eAtom& atom, eArithKind kind, const xRix::eValue* begin,
@@ -259,5 +278,11 @@ SCRIPT_LOCAL void ArithCompute(const eAtom& atom, eArithKind kind, const xRix::e
 // (atom_switch.cpp); values that have none are warned about for the case
 // and are not equal.
 SCRIPT_LOCAL bool CaseHolds(const eAtom& part, const xRix::eValue& wanted, const xRix::eValue& value);
+
+// "thread" and "signal" (atom_thread.cpp) from compiled code: the thread
+// sees the locals given, newest first; the signal's variable is the local
+// given, or the global of its name when null.
+SCRIPT_LOCAL void ThreadStart(const eAtom& atom, const std::vector<eStack::eVisibleVar>& visible);
+SCRIPT_LOCAL void SignalVar(const eAtom& atom, const string& name, xRix::eValue* local);
 
 }  // namespace xScript::xInternal

@@ -175,6 +175,35 @@ TEST_F(BothWays, CompiledNamedCallsAndContextsDoWhatTheTreeDoes)
     Run("{wrong}");
 }
 
+// A compiled "thread" starts with copies of the locals in scope where it
+// stands, newest first as the tree lists them, and a compiled "signal"
+// flips a local or a global while the other threads take their step.
+TEST_F(BothWays, CompiledThreadsAndSignalsDoWhatTheTreeDoes)
+{
+    AddModules({{"t", "{var g 0}{var s \"text\"}"
+                      "{starter func {n int}}{{var k {* n 2}} {for i 1 2 {var j i} {thread {halt} {con k i j n}}}"
+                      " {return k}}"
+                      "{shadow func}{{var a 1} {block {var a 2} {thread {con a} {halt} {con a}}} {return a}}"
+                      "{local func}{{var f 0} {thread {wait f} {con \"woke\"}} {signal f} {return f}}"
+                      "{global func}{{thread {wait g} {con \"woke\"}} {con g} {signal g} {return g}}"
+                      "{wrong func}{{signal nope} {signal s} {return 1}}"}});
+    Check({
+        {"{starter 3}", "int 6", ""},
+        // The copies go in newest first: the thread's newest "a" is the outer one.
+        {"{shadow}", "int 1", "1\n"},
+        {"{local}", "int 0", ""},
+        {"{global}", "int 0", "0\n"},
+        {"{wrong}", "int 1", "signal: unknown var 'nope'\nsignal: cant threat <string> as logical value\n"},
+    });
+    // Each form runs compiled: a loop of three turns before it spends a
+    // bound of one.
+    eBudgetScope bound(1, size_t(1) << 20);
+    for (const char* text : {"{for t 1 3 {+ 1 1}} {var v 1} {thread {halt}}", "{for t 1 3 {+ 1 1}} {signal g}"}) {
+        const xTest::eTrace compiled = xTest::TraceBody(*instance, text, true);
+        EXPECT_EQ(std::string(compiled.thrown), xScript::xInternal::eCodeBudgetSpent().what()) << text;
+    }
+}
+
 // Bodies holding a "switch" or a loop left by a break run compiled: a
 // bound of one turn stops their loops, which the tree evaluator would run.
 TEST_F(BothWays, SwitchingAndBreakingBodiesRunCompiled)
