@@ -27,24 +27,13 @@ void eAtomCallScript::ArgAppend(const string& name, std::unique_ptr<eAtom> value
     Append(std::move(value));
 }
 
-bool eAtomCallScript::CacheHolds(uint64_t stamp, const xRix::eValue* begin, const xRix::eValue* end) const
-{
-    const size_t count = size_t(end - begin);
-    if (cache_.stamp != stamp || cache_.count != count)
-        return false;
-    for (size_t i = 0; i < count; ++i)
-        if (cache_.types[i] != begin[i].Type())
-            return false;
-    return true;
-}
-
 bool eAtomCallScript::Compile(xInternal::eCompiler& compiler, uint16_t dst) const
 {
     xInternal::eSlot first = 0;
     if (!compiler.Operands(*this, &first))
         return false;
-    const uint8_t named = argNames_.empty() ? 0 : 1;
-    compiler.Emit({xInternal::opCall, named, dst, first, xInternal::eSlot(Children().size()), 0, 0, this});
+    const xInternal::eOpCode call = argNames_.empty() ? xInternal::opCall : xInternal::opCallNamed;
+    compiler.Emit({call, 0, dst, first, xInternal::eSlot(Children().size()), 0, 0, this});
     compiler.Calls(name_);
     return true;
 }
@@ -87,6 +76,8 @@ int eAtomCallScript::Find(const eInstance* instance, const xRix::eValue* begin, 
                 cache_.types[i] = begin[i].Type();
             cache_.index = found.index;
             cache_.fit = found.fit;
+            cache_.function = nullptr;
+            cache_.code = nullptr;
         }
     }
     if (found.fit != eFunction::eDifferent)

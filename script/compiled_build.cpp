@@ -72,6 +72,7 @@ void ForEachRead(const eOp& op, F read)
     case opArith:
     case opCompare:
     case opCall:
+    case opCallNamed:
         for (size_t k = 0; k < op.c; ++k)
             read(eSlot(op.b + k));
         break;
@@ -497,7 +498,8 @@ bool eCompiler::Verify() const
         case opEval:
         case opArith:
         case opCompare:
-        case opCall: fits = slot(op.a) && range(op.b, op.c) && op.atom; break;
+        case opCall:
+        case opCallNamed: fits = slot(op.a) && range(op.b, op.c) && op.atom; break;
         case opEnter: fits = slot(op.a) && range(op.b, op.c) && jump(op.target) && op.atom; break;
         case opArith2:
         case opCompare2: fits = slot(op.a) && ref(op.b) && ref(op.c) && op.atom; break;

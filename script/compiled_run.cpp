@@ -233,15 +233,30 @@ public:
             for (size_t k = base + parameters; k < top_; ++k)
                 slots_[k] = xRix::eValue();
         stack_.VarsCounted(parameters);
-        frames_.push_back({&code, code.ops.data(), base, counters, ret, stack_.ContextCount()});
+        frames_.push_back({&code, code.ops.data(), base, counters, ret, -1});
     }
 
-    // The values of a call by name in the order of the function's
-    // parameters.
-    const xRix::eValue* ByName(const eFunction& function, const std::vector<eFunction::eArg>& named)
+    // A call by name from the frame whose slots begin at base: whether it
+    // pushed the callee's frame (else its value is the error marker).
+    [[gnu::noinline]] bool CallNamed(const eOp& op, const eOp* next, xRix::eValue* s)
     {
-        ValuesByName(function, named, &byName_);
-        return byName_.data();
+        Spend();
+        eInstance& instance = *stack_.Instance();
+        frames_.back().pc = next;
+        const size_t base = frames_.back().base;
+        At(op.atom);
+        const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op.atom);
+        const int index = call.ResolveNamed(instance, s + op.b, s + op.b + op.c, &named_);
+        const eFunction* function = index < 0 ? nullptr : instance.FunctionTable()[size_t(index)].function;
+        const eCode* callee = function ? CodeOf(*function) : nullptr;
+        Off();
+        if (!callee) {
+            PutErr(s[op.a]);
+            return false;
+        }
+        ValuesByName(*function, named_, &byName_);
+        Enter(*function, *callee, byName_.data(), 0, function->parameters.size(), false, base + op.a);
+        return true;
     }
 
     // Runs until the first frame returns; its value into result.
@@ -268,6 +283,146 @@ private:
         Off();
     }
     void Off() { stack_.Current(ePosition()); }
+    // The function and compiled body a positional call runs, found in the
+    // instance's table and kept by the call; null when none fits.
+    [[gnu::noinline]] const eCode* Callee(const eOp& op, const xRix::eValue* s, const eFunction** function)
+    {
+        At(op.atom);
+        const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op.atom);
+        eInstance& instance = *stack_.Instance();
+        const int index = call.Resolve(instance, s + op.b, s + op.b + op.c);
+        *function = index < 0 ? nullptr : instance.FunctionTable()[size_t(index)].function;
+        // Closed() made sure of the callee's code before the run began.
+        const eCode* callee = *function ? CodeOf(**function) : nullptr;
+        Off();
+        if (callee)
+            call.KeepCode(instance.FunctionsStamp(), s + op.b, s + op.b + op.c, *function, callee);
+        return callee;
+    }
+    // Whether a "for" loop's bounds are still ints, warned for the atom
+    // when not.
+    [[gnu::noinline]] bool Bounds(const eOp& op, const xRix::eValue& from, const xRix::eValue& to)
+    {
+        int bound = 0;
+        At(op.atom);
+        const bool fits = BoundOf(from, &bound, *op.atom, "1") && BoundOf(to, &bound, *op.atom, "2");
+        Off();
+        return fits;
+    }
+    // An atom that may run another in its place ("with"): whether it did.
+    // The first in a frame notes the contexts the frame's end comes back to:
+    // only such atoms push them.
+    [[gnu::noinline]] bool EnterAtom(const eOp& op, xRix::eValue* s)
+    {
+        eCodeFrame& frame = frames_.back();
+        if (frame.contexts < 0)
+            frame.contexts = stack_.ContextCount();
+        At(op.atom);
+        xRix::eValue value;
+        void* dataOut = nullptr;
+        const eAtom* next = op.atom->Eval(&value, s + op.b, s + op.b + op.c, nullptr, &dataOut);
+        s[op.a] = std::move(value);
+        Off();
+        return next != nullptr;
+    }
+    // The instructions that call out of the loop anyway: kept apart so
+    // that the loop's own instructions keep their registers. A jump
+    // target, or -1 to go on with the next instruction.
+    [[gnu::noinline]] int32_t Cold(const eOp& op, const eCode& code, xRix::eValue* s)
+    {
+        switch (op.code) {
+        case opGlobalGet: {
+            At(op.atom);
+            const eVarAccessor access = eVarAccessor::SearchGlobals(stack_.Instance(), code.names[op.b]);
+            xRix::eValue value;
+            if (!access.Valid()) {
+                xDebug::Warning(0, "atom_generic", kVarNotFoundReadLine,
+                                format("var '%1%' not found") % code.names[op.b]);
+                SetErr(&value);
+            } else {
+                access.Get(&value);
+            }
+            s[op.a] = std::move(value);
+            Off();
+            break;
+        }
+        case opGlobalSet: {
+            At(op.atom);
+            eVarAccessor access = eVarAccessor::SearchGlobals(stack_.Instance(), code.names[op.b]);
+            if (!access.Valid())
+                xDebug::Warning(0, "atom_generic", kVarNotFoundSetLine,
+                                format("var '%1%' not found") % code.names[op.b]);
+            else
+                access.Set((op.a & kConstantBit) ? code.constants[op.a & ~kConstantBit] : s[op.a]);
+            Off();
+            break;
+        }
+        case opEval: {
+            At(op.atom);
+            xRix::eValue value;
+            void* dataOut = nullptr;
+            op.atom->Eval(&value, s + op.b, s + op.b + op.c, nullptr, &dataOut);
+            Grown(value);
+            s[op.a] = std::move(value);
+            Off();
+            break;
+        }
+        case opEnter:
+            if (!EnterAtom(op, s))
+                return op.target;
+            break;
+        case opArith: {
+            At(op.atom);
+            xRix::eValue value;
+            ArithCompute(*op.atom, eArithKind(op.kind), s + op.b, s + op.b + op.c, &value);
+            Grown(value);
+            s[op.a] = std::move(value);
+            Off();
+            break;
+        }
+        case opCompare: {
+            At(op.atom);
+            xRix::eValue value;
+            void* dataOut = nullptr;
+            op.atom->Eval(&value, s + op.b, s + op.b + op.c, nullptr, &dataOut);
+            s[op.a] = std::move(value);
+            Off();
+            break;
+        }
+        case opWarnDeclared: {
+            At(op.atom);
+            const string name = op.atom->Name();
+            xDebug::Warning(0, "atom_assuming", kAlreadyDeclaredLine,
+                            format("%1%: local '%2%' already declared") % name % name);
+            Off();
+            break;
+        }
+        case opThread: Thread(op, code, s); break;
+        case opSignal: Signal(op, code, s); break;
+        default: break;
+        }
+        return -1;
+    }
+    [[gnu::noinline]] void Signal(const eOp& op, const eCode& code, xRix::eValue* s)
+    {
+        At(op.atom);
+        SignalVar(*op.atom, code.names[op.b], op.kind ? &s[op.a] : nullptr);
+        Off();
+    }
+    // Starts a thread with copies of the locals it sees, newest first as
+    // the tree's variables list them.
+    [[gnu::noinline]] void Thread(const eOp& op, const eCode& code, xRix::eValue* s)
+    {
+        const std::vector<eCode::eVisible>& seen = code.visible[op.b];
+        std::vector<eStack::eVisibleVar> visible;
+        visible.reserve(seen.size());
+        for (auto local = seen.rbegin(); local != seen.rend(); ++local)
+            visible.push_back({&code.names[local->name], &s[local->slot]});
+        At(op.atom);
+        ThreadStart(*op.atom, visible);
+        Off();
+        s[op.a] = xRix::eValue();
+    }
 
     eStack& stack_;
     ePosition position_;
@@ -289,7 +444,6 @@ void eRun::Loop(xRix::eValue* result)
     const eOp* pc = frame->pc;
     xRix::eValue* s = slots_.data() + frame->base;
     int32_t* n = counters_.data() + frame->counters;
-    eInstance* instance = stack_.Instance();
     // The value an instruction reads: a slot, or a constant of the code.
     const auto V = [&](eSlot ref) -> const xRix::eValue& {
         return (ref & kConstantBit) ? code->constants[ref & ~kConstantBit] : s[ref];
@@ -301,62 +455,6 @@ void eRun::Loop(xRix::eValue* result)
         case opMove: s[op.a] = V(op.b); break;
         case opClear: s[op.a] = xRix::eValue(); break;
         case opErr: PutErr(s[op.a]); break;
-        case opGlobalGet: {
-            At(op.atom);
-            const eVarAccessor access = eVarAccessor::SearchGlobals(instance, code->names[op.b]);
-            xRix::eValue value;
-            if (!access.Valid()) {
-                xDebug::Warning(0, "atom_generic", kVarNotFoundReadLine,
-                                format("var '%1%' not found") % code->names[op.b]);
-                SetErr(&value);
-            } else {
-                access.Get(&value);
-            }
-            s[op.a] = std::move(value);
-            Off();
-            break;
-        }
-        case opGlobalSet: {
-            At(op.atom);
-            eVarAccessor access = eVarAccessor::SearchGlobals(instance, code->names[op.b]);
-            if (!access.Valid())
-                xDebug::Warning(0, "atom_generic", kVarNotFoundSetLine,
-                                format("var '%1%' not found") % code->names[op.b]);
-            else
-                access.Set(V(op.a));
-            Off();
-            break;
-        }
-        case opEval: {
-            At(op.atom);
-            xRix::eValue value;
-            void* dataOut = nullptr;
-            op.atom->Eval(&value, s + op.b, s + op.b + op.c, nullptr, &dataOut);
-            Grown(value);
-            s[op.a] = std::move(value);
-            Off();
-            break;
-        }
-        case opEnter: {
-            At(op.atom);
-            xRix::eValue value;
-            void* dataOut = nullptr;
-            const eAtom* next = op.atom->Eval(&value, s + op.b, s + op.b + op.c, nullptr, &dataOut);
-            s[op.a] = std::move(value);
-            Off();
-            if (!next)
-                pc = code->ops.data() + op.target;
-            break;
-        }
-        case opArith: {
-            At(op.atom);
-            xRix::eValue value;
-            ArithCompute(*op.atom, eArithKind(op.kind), s + op.b, s + op.b + op.c, &value);
-            Grown(value);
-            s[op.a] = std::move(value);
-            Off();
-            break;
-        }
         case opArith2: {
             ePair pair;
             if (!PairOf(V(op.b), V(op.c), &pair) || !ArithPair(eArithKind(op.kind), pair, s[op.a]))
@@ -386,15 +484,6 @@ void eRun::Loop(xRix::eValue* result)
             }
             break;
         }
-        case opCompare: {
-            At(op.atom);
-            xRix::eValue value;
-            void* dataOut = nullptr;
-            op.atom->Eval(&value, s + op.b, s + op.b + op.c, nullptr, &dataOut);
-            s[op.a] = std::move(value);
-            Off();
-            break;
-        }
         case opStep: {
             int value = 0;
             if (!IntOf(V(op.b), &value)) {
@@ -411,14 +500,6 @@ void eRun::Loop(xRix::eValue* result)
             break;
         }
         case opDeclared: stack_.VarsCounted(1); break;
-        case opWarnDeclared: {
-            At(op.atom);
-            const string name = op.atom->Name();
-            xDebug::Warning(0, "atom_assuming", kAlreadyDeclaredLine,
-                            format("%1%: local '%2%' already declared") % name % name);
-            Off();
-            break;
-        }
         case opJump:
             if (op.target < pc - code->ops.data())
                 Spend();
@@ -483,11 +564,12 @@ void eRun::Loop(xRix::eValue* result)
             break;
         }
         case opForBounds: {
+            // Two ints need no message: the general check only otherwise.
             int bound = 0;
-            At(op.atom);
-            const bool fits = BoundOf(V(op.a), &bound, *op.atom, "1") && BoundOf(V(op.b), &bound, *op.atom, "2");
-            Off();
-            if (fits) {
+            if (IntOf(V(op.a), &bound) && IntOf(V(op.b), &bound)) [[likely]] {
+                Spend();
+                pc = code->ops.data() + op.other;
+            } else if (Bounds(op, V(op.a), V(op.b))) {
                 // Back to the next turn.
                 Spend();
                 pc = code->ops.data() + op.other;
@@ -498,24 +580,18 @@ void eRun::Loop(xRix::eValue* result)
         }
         case opCall: {
             Spend();
-            At(op.atom);
             const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op.atom);
-            const int index = op.kind ? call.ResolveNamed(*instance, s + op.b, s + op.b + op.c, &named_)
-                                      : call.Resolve(*instance, s + op.b, s + op.b + op.c);
-            const eFunction* function = index < 0 ? nullptr : instance->FunctionTable()[size_t(index)].function;
-            // Closed() made sure of the callee's code before the run began.
-            const eCode* callee = function ? CodeOf(*function) : nullptr;
-            Off();
-            if (!callee) {
-                PutErr(s[op.a]);
-                break;
+            const eFunction* function = nullptr;
+            const eCode* callee = call.Cached(stack_.Instance()->FunctionsStamp(), s + op.b, s + op.b + op.c, &function);
+            if (!callee) [[unlikely]] {
+                callee = Callee(op, s, &function);
+                if (!callee) {
+                    PutErr(s[op.a]);
+                    break;
+                }
             }
             frame->pc = pc;
-            if (op.kind)
-                Enter(*function, *callee, ByName(*function, named_), 0, function->parameters.size(), false,
-                      frame->base + op.a);
-            else
-                Enter(*function, *callee, nullptr, frame->base + op.b, op.c, true, frame->base + op.a);
+            Enter(*function, *callee, nullptr, frame->base + op.b, op.c, true, frame->base + op.a);
             frame = &frames_.back();
             code = callee;
             pc = code->ops.data();
@@ -523,23 +599,18 @@ void eRun::Loop(xRix::eValue* result)
             n = counters_.data() + frame->counters;
             break;
         }
-        case opThread: {
-            // The locals newest first, as the tree's variables list them.
-            const std::vector<eCode::eVisible>& seen = code->visible[op.b];
-            std::vector<eStack::eVisibleVar> visible;
-            visible.reserve(seen.size());
-            for (auto local = seen.rbegin(); local != seen.rend(); ++local)
-                visible.push_back({&code->names[local->name], &s[local->slot]});
-            At(op.atom);
-            ThreadStart(*op.atom, visible);
-            Off();
-            s[op.a] = xRix::eValue();
+        case opCallNamed:
+            if (CallNamed(op, pc, s)) {
+                frame = &frames_.back();
+                code = frame->code;
+                pc = code->ops.data();
+                s = slots_.data() + frame->base;
+                n = counters_.data() + frame->counters;
+            }
             break;
-        }
-        case opSignal:
-            At(op.atom);
-            SignalVar(*op.atom, code->names[op.b], op.kind ? &s[op.a] : nullptr);
-            Off();
+        default:
+            if (const int32_t target = Cold(op, *code, s); target >= 0)
+                pc = code->ops.data() + target;
             break;
         case opReturn:
         case opReturnEmpty: {
@@ -550,8 +621,9 @@ void eRun::Loop(xRix::eValue* result)
             frames_.pop_back();
             // The contexts the call pushed ("with" left by a break or a
             // return) end with it, as they end with a call record.
-            while (stack_.ContextCount() > done.contexts)
-                stack_.ContextPop();
+            if (done.contexts >= 0) [[unlikely]]
+                while (stack_.ContextCount() > done.contexts)
+                    stack_.ContextPop();
             top_ = done.base;
             countersTop_ = done.counters;
             xRix::eValue& to = frames_.empty() ? *result : slots_[done.ret];

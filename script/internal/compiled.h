@@ -67,7 +67,8 @@ enum eOpCode : uint8_t {
                     // unequal, or not comparable (warned), jumps to target
     opEnter,        // s[a] = atom's Eval over s[b] .. s[b + c); when it names no atom to run in
                     // its place (whose code follows), jump to target
-    opCall,         // s[a] = call of atom over s[b] .. s[b + c); kind 1: by the atom's names
+    opCall,         // s[a] = call of atom over s[b] .. s[b + c)
+    opCallNamed,    // the same by the atom's names
     opThread,       // the thread atom starts, seeing the locals visible[b]; s[a] = empty value
     opSignal,       // the signal atom for the local s[a] (kind 1) or the global names[b]
     opReturn,       // the call's value is the value at a
@@ -98,7 +99,9 @@ struct eCodeFrame {
     size_t base;
     size_t counters;
     size_t ret;
-    int contexts;  // the stack's contexts when the call began, which its end leaves
+    // The stack's contexts when the call began, which its end comes back
+    // to; -1 while no "with" of the call ran.
+    int contexts;
 };
 
 // One compiled body.
