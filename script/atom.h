@@ -86,9 +86,16 @@ public:
     virtual bool OperandInPlace() const;
     // The same, asked once.
     bool OperandInPlaceKept() const { return inPlace_ >= 0 ? inPlace_ != 0 : OperandInPlaceFind(); }
+    // Whether Eval reads only its operands and what lies outside the stack
+    // (objects, contexts, the instance's globals): it touches no frames,
+    // variables or data stack, never suspends and returns no atom to run,
+    // so that compiled code runs it as one instruction. False by default;
+    // a class that overrides Eval decides again.
+    virtual bool Standalone() const;
     // Emits the atom's compact form (internal/compiled.h) with its value
     // into the slot dst; false when it has none, which keeps the function
-    // it is in with the tree evaluator. False by default.
+    // it is in with the tree evaluator. By default a standalone atom's
+    // Eval over its operands, else none.
     virtual bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const;
     // The per-frame data block, null when the atom keeps none.
     virtual void* DataCreate() const;

@@ -204,6 +204,23 @@ TEST_F(BothWays, CompiledThreadsAndSignalsDoWhatTheTreeDoes)
     }
 }
 
+// Another library's atom that declares itself standalone runs compiled
+// through its own Eval; one that does not keeps the body on the tree.
+TEST_F(BothWays, StandaloneAtomsOfOtherLibrariesRunCompiled)
+{
+    AddModules({{"o", "{sums func {n int}}{{var s 0} {for i 1 n {= s {add s i}} {log s}} {return {add s \"x\"}}}"}});
+    Run("{sums 3}");
+    eBudgetScope bound(1, size_t(1) << 20);
+    const std::pair<const char*, bool> texts[] = {
+        {"{for t 1 3 {log {add t 1}}}", true},
+        {"{for t 1 3 {let u t}}", false},
+    };
+    for (const auto& [text, compiled] : texts) {
+        const xTest::eTrace run = xTest::TraceBody(*instance, text, true);
+        EXPECT_EQ(run.thrown == xScript::xInternal::eCodeBudgetSpent().what(), compiled) << text;
+    }
+}
+
 // Bodies holding a "switch" or a loop left by a break run compiled: a
 // bound of one turn stops their loops, which the tree evaluator would run.
 TEST_F(BothWays, SwitchingAndBreakingBodiesRunCompiled)
