@@ -114,6 +114,16 @@ void eStack::ExecInPass()
     Run();
 }
 
+void eStack::ExecCompiled(const eFunction& function, const xInternal::eCode& code,
+                          const std::vector<xRix::eValue>& values)
+{
+    eCurrentStack current(this);
+    eCheckPointScope checkPoint(this);
+    xRix::eValue value;
+    xInternal::RunCode(*this, function, code, values.data(), values.data() + values.size(), &value);
+    result_ = std::move(value);
+}
+
 void eStack::ExecSingleStep()
 {
     flags_ |= flagSingleStep;

@@ -29,7 +29,9 @@ namespace xScript {
 
 class eInstance;
 class eTimer;
+class eFunction;
 namespace xInternal {
+struct eCode;
 struct eCodeFrame;
 }
 
@@ -111,6 +113,11 @@ public:
     // The bytes at the start of the stack that a step of the evaluation
     // loop reads.
     static constexpr size_t kHeadBytes = 120;
+    // Runs the function's compiled body (internal/compiled.h) as the
+    // current stack with the values of its parameters; the value is the
+    // stack's result.
+    SCRIPT_LOCAL void ExecCompiled(const eFunction& function, const xInternal::eCode& code,
+                                   const std::vector<xRix::eValue>& values);
     // Runs until the first atom completes.
     void ExecSingleStep();
     // Evaluates a tree of pure atoms (see eAtom::Pure) as its frames would,

@@ -10,6 +10,7 @@
 #include "language_fixture.h"
 #include "script/collection.h"
 #include "script/function.h"
+#include "script/function_executer.h"
 #include "script/load.h"
 #include "script/stack.h"
 #include "script_fixture.h"
@@ -28,6 +29,15 @@ public:
     eCompiledScope(const eCompiledScope&) = delete;
     eCompiledScope& operator=(const eCompiledScope&) = delete;
 };
+
+// The stored form and the log after the run, the log taken off the
+// shared one again.
+void Finish(eTrace& trace, const xScript::eInstance& instance, const strings& before)
+{
+    trace.stored = Written([&](xIo::xSdl::eWriter& w) { instance.Store(w); });
+    trace.log.assign(Log().begin() + std::ptrdiff_t(before.size()), Log().end());
+    Log() = before;
+}
 
 // Runs the code as a thread of the instance, which keeps it while it
 // waits; the log it wrote is taken off the shared log again.
@@ -56,9 +66,7 @@ eTrace Trace(xScript::eInstance& instance, const xScript::eAtom* code, bool comp
         eConsoleCapture quiet;
         s->Destroy();
     }
-    trace.stored = Written([&](xIo::xSdl::eWriter& w) { instance.Store(w); });
-    trace.log.assign(Log().begin() + std::ptrdiff_t(before.size()), Log().end());
-    Log() = before;
+    Finish(trace, instance, before);
     return trace;
 }
 
@@ -104,6 +112,28 @@ eTrace TraceBody(const xScript::eInstance& instance, const string& text, bool co
     xScript::eInstance copy(instance);
     copy.Add(&function);
     eTrace trace = Trace(copy, call.get(), compiled);
+    copy.StopAll();
+    return trace;
+}
+
+eTrace TraceNative(const xScript::eInstance& instance, const string& name, const std::vector<xRix::eValue>& args,
+                   bool compiled)
+{
+    xScript::eInstance copy(instance);
+    eCompiledScope scope(compiled);
+    const strings before = Log();
+    eTrace trace;
+    {
+        eConsoleCapture capture;
+        try {
+            xScript::eFunctionExecuter call(&copy, name);
+            call.args = args;
+        } catch (const std::exception& e) {
+            trace.thrown = e.what();
+        }
+        trace.console = capture.Text();
+    }
+    Finish(trace, copy, before);
     copy.StopAll();
     return trace;
 }

@@ -9,6 +9,8 @@
 //
 // The text also runs as the body of a script function, called once, so
 // that the compiled form meets every text, not only those that call.
+#include <vector>
+
 #include "base/string.h"
 #include "script/atom.h"
 #include "script/base.h"
@@ -41,6 +43,10 @@ eTrace TraceRun(const xScript::eInstance& instance, const xScript::eAtom* code, 
 // base when none).
 eTrace TraceBody(const xScript::eInstance& instance, const string& text, bool compiled,
                  xScript::eBase* base = nullptr);
+// A call from native code of the function of that name with the values,
+// on a copy of the instance, compiled or not.
+eTrace TraceNative(const xScript::eInstance& instance, const string& name, const std::vector<xRix::eValue>& args,
+                   bool compiled);
 // Both ways, for the code and for the text as a body; each difference is
 // a test failure naming the text.
 void ExpectSameBothWays(const xScript::eInstance& instance, const xScript::eAtom* code, const string& text);

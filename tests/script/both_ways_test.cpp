@@ -10,6 +10,7 @@
 
 #include "both_ways.h"
 #include "language_fixture.h"
+#include "rix/value_pack.h"
 #include "script/function.h"
 #include "test_paths.h"
 
@@ -219,6 +220,51 @@ TEST_F(BothWays, StandaloneAtomsOfOtherLibrariesRunCompiled)
         const xTest::eTrace run = xTest::TraceBody(*instance, text, true);
         EXPECT_EQ(run.thrown == xScript::xInternal::eCodeBudgetSpent().what(), compiled) << text;
     }
+}
+
+// A function that native code calls with its parameters' values runs its
+// compiled body at once as the tree would run it as a thread: a function
+// sharing its key, a body that waits or one that calls such a body keeps
+// the tree.
+TEST_F(BothWays, NativeCallsOfCompiledBodiesDoWhatTheTreeDoes)
+{
+    AddModules({{"a", "{Hit func {n int} {what string \"none\"}}{{con n what} {var k {* n 2}} {thread {halt} {con k}}"
+                      " {log k} {return k}}"
+                      "{Typed func {x float}}{{con {/ x 2}}}"
+                      "{Loose func {x}}{{con x}}"
+                      "{Twice func {n int}}{{con n}}"
+                      "{Calls func {n int}}{{con {Typed n}} {con {Waits}}}"
+                      "{Waits func}{{halt} {con \"woke\"}}"
+                      "{Counts func {n int}}{{for i 1 n {+ 1 1}}}"},
+                {"b", "{Twice func {n int}}{{con \"again\"}}"}});
+    const auto value = [](auto v) {
+        xRix::eValue boxed;
+        xRix::Pack(v, &boxed);
+        return boxed;
+    };
+    const std::pair<const char*, std::vector<xRix::eValue>> calls[] = {
+        {"Hit", {value(3)}},
+        {"Hit", {value(2.5f), value(string("fire"))}},
+        {"Hit", {value(string("x"))}},
+        {"Typed", {value(3)}},
+        {"Loose", {value(string("s"))}},
+        {"Twice", {value(1)}},
+        {"Calls", {value(4)}},
+        {"Waits", {}},
+    };
+    for (const auto& [name, args] : calls) {
+        const xTest::eTrace tree = xTest::TraceNative(*instance, name, args, false);
+        const xTest::eTrace compiled = xTest::TraceNative(*instance, name, args, true);
+        EXPECT_EQ(std::string(tree.console), std::string(compiled.console)) << name;
+        EXPECT_EQ(tree.log, compiled.log) << name;
+        EXPECT_EQ(std::string(tree.thrown), std::string(compiled.thrown)) << name;
+        EXPECT_EQ(std::string(tree.stored), std::string(compiled.stored)) << name;
+    }
+    // Three turns spend a bound of one only where the body runs compiled.
+    eBudgetScope bound(1, size_t(1) << 20);
+    EXPECT_EQ(std::string(xTest::TraceNative(*instance, "Counts", {value(3)}, true).thrown),
+              xScript::xInternal::eCodeBudgetSpent().what());
+    EXPECT_EQ(std::string(xTest::TraceNative(*instance, "Counts", {value(3)}, false).thrown), "");
 }
 
 // Bodies holding a "switch" or a loop left by a break run compiled: a
