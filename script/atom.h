@@ -32,6 +32,17 @@ namespace xScript {
 
 namespace xInternal {
 class eCompiler;
+struct eCode;
+struct SCRIPT_API eCodeDeleter {
+    void operator()(eCode* code) const;
+};
+}  // namespace xInternal
+
+class eAtom;
+namespace xInternal {
+// The compact form of a text run from its root atom, built on first use;
+// null when the text has none.
+SCRIPT_LOCAL const eCode* TextCodeOf(const eAtom& root);
 }
 
 // Where an atom was read: the index in the source-file table and the line;
@@ -142,12 +153,18 @@ private:
     SCRIPT_LOCAL bool OperandsPureFind() const;
     SCRIPT_LOCAL bool OperandInPlaceFind() const;
 
+    friend const xInternal::eCode* xInternal::TextCodeOf(const eAtom&);
+
     const char* name_ = nullptr;
     std::vector<eAtom*> children_;
+    // The compact form of the text this atom is the root of (TextCodeOf);
+    // the state is -1 before it is built, 0 when there is none, 1 else.
+    mutable std::unique_ptr<xInternal::eCode, xInternal::eCodeDeleter> text_;
     int32_t id_ = -1;
     mutable int8_t pureHeight_ = -1;
     mutable int8_t operandsPure_ = -1;
     mutable int8_t inPlace_ = -1;
+    mutable int8_t textState_ = -1;
 };
 
 // Atom factory, as bases register them.

@@ -2,6 +2,7 @@
 // statement lists, and the check of every index before the form is used.
 #include <cstdint>
 #include <limits>
+#include <typeinfo>
 #include <vector>
 
 #include "script/atom.h"
@@ -151,6 +152,12 @@ eCompiler::eCompiler(eCode& code, const eFunction& function) : code_(code)
     for (const eFunction::eArg& parameter : function.parameters)
         Declare(parameter.name);
     code_.parameters = code_.slots;
+}
+
+eCompiler::eCompiler(eCode& code) : code_(code), text_(true)
+{
+    scopes_.emplace_back();
+    code_.parameters = 0;
 }
 
 bool eCompiler::Fits(size_t more) const
@@ -698,6 +705,32 @@ const eCode* CodeOf(const eFunction& function)
         }
     }
     return function.compiled_.get();
+}
+
+const eCode* TextCodeOf(const eAtom& root)
+{
+    if (root.textState_ < 0) {
+        root.textState_ = 0;
+        auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
+        eCompiler compiler(*code);
+        // A list of statements (a loaded text) is their value as a list; any
+        // other root is its own value.
+        const eSlot value = compiler.Temp();
+        bool done = typeid(root) == typeid(eAtom) ? compiler.Statements(&root, value, false)
+                                                   : compiler.Value(&root, value);
+        compiler.Emit({opReturn, 0, value});
+        // Variables declared outside every scope stay on the tree's stack
+        // after the text: such a text keeps the tree evaluator.
+        done = done && compiler.OutermostEmpty();
+        if (done)
+            compiler.Fuse();
+        if (done && compiler.Verify()) {
+            code->fresh = compiler.ReadsUnwritten();
+            root.text_ = std::move(code);
+            root.textState_ = 1;
+        }
+    }
+    return root.text_.get();
 }
 
 bool Closed(const eCode& code, const eInstance& instance)

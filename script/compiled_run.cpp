@@ -664,6 +664,14 @@ void ValuesByName(const eFunction& function, const std::vector<eFunction::eArg>&
     }
 }
 
+void RunText(eStack& stack, const eCode& code, xRix::eValue* result)
+{
+    const eFunction none;
+    eRun run(stack);
+    run.Enter(none, code, nullptr, 0, 0, false, 0);
+    run.Loop(result);
+}
+
 void RunCode(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,
              const xRix::eValue* end, xRix::eValue* result)
 {

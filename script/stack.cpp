@@ -101,7 +101,30 @@ void eStack::Exec()
     if ((flags_ & flagTimed) && StillWaiting())
         return;
     eCheckPointScope checkPoint(this);
-    Run();
+    if (!RunText())
+        Run();
+}
+
+bool eStack::RunText()
+{
+    // A text about to begin on a stack of its own: no call, no variable,
+    // no value, its root not yet started, not stepping.
+    if (frames_.size() != 1 || frames_.front().flags != 0 || !calls_.empty() || !variables_.empty() ||
+        data_.size() != size_t(dataBase_) || (flags_ & flagSingleStep) || !instance_ || !xInternal::CompiledCalls())
+        return false;
+    const xInternal::eCode* code = xInternal::TextCodeOf(*frames_.front().atom);
+    if (!code || !xInternal::Closed(*code, *instance_))
+        return false;
+    flags_ &= uint8_t(~(flagSuspended | flagTimed));
+    // The root's frame stays while the text runs, as the tree's does.
+    xRix::eValue value;
+    xInternal::RunText(*this, *code, &value);
+    const eFrame root = frames_.back();
+    frames_.pop_back();
+    if (root.data)
+        root.atom->DataDestroy(root.data);
+    result_ = std::move(value);
+    return true;
 }
 
 void eStack::ExecInPass()

@@ -251,6 +251,10 @@ private:
 
     // The evaluation loop; the caller stands the check-point entry.
     SCRIPT_LOCAL void Run();
+    // Runs a text just set as its compiled form (internal/compiled.h), at
+    // once to its end; false, having done nothing, when it has none or the
+    // stack holds more than the text.
+    SCRIPT_LOCAL bool RunText();
     // Whether the delay on top still waits for its timer (see WaitTimer),
     // in which case the stack stays suspended as that delay would leave it.
     SCRIPT_LOCAL bool StillWaiting();

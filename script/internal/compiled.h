@@ -136,6 +136,13 @@ struct eCode {
 class SCRIPT_LOCAL eCompiler {
 public:
     eCompiler(eCode& code, const eFunction& function);
+    // For a text run from its root: no parameters, no call to return from.
+    explicit eCompiler(eCode& code);
+    // Whether the code is a text's, outside any call.
+    bool Text() const { return text_; }
+    // Whether the outermost scope declares nothing (a text's variables
+    // there would outlive its run on the stack).
+    bool OutermostEmpty() const { return scopes_.front().empty(); }
 
     // A new temporary slot.
     eSlot Temp();
@@ -238,6 +245,7 @@ private:
     bool Fits(size_t more) const;
 
     eCode& code_;
+    bool text_ = false;
     std::vector<std::vector<eLocal>> scopes_;
     bool atStatement_ = false;
     bool dropped_ = false;
@@ -266,6 +274,9 @@ SCRIPT_LOCAL bool Closed(const eCode& code, const eInstance& instance);
 // the call's value into result.
 SCRIPT_LOCAL void RunCode(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,
                           const xRix::eValue* end, xRix::eValue* result);
+
+// Runs a text's compiled form on the stack; its value into result.
+SCRIPT_LOCAL void RunText(eStack& stack, const eCode& code, xRix::eValue* result);
 
 // The values of a call by name in the order of the function's parameters:
 // the last value named after each, else its default.

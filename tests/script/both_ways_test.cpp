@@ -267,6 +267,31 @@ TEST_F(BothWays, NativeCallsOfCompiledBodiesDoWhatTheTreeDoes)
     EXPECT_EQ(std::string(xTest::TraceNative(*instance, "Counts", {value(3)}, false).thrown), "");
 }
 
+// A text that declares nothing outside its scopes runs compiled from its
+// root; one whose variables would stay on the stack after it, or that
+// returns outside any call, keeps the tree.
+TEST_F(BothWays, TextsRunCompiledFromTheirRoot)
+{
+    AddModules({{"x", "{twice func {x}}{{return {* x 2}}}"}});
+    Check({
+        {"{con {twice 2}} {block {var a 3} {con a}}", "none", "4\n3\n"},
+        {"{twice 5} {con 1}", "int 10", "1\n"},
+        {"{return 1} {con 2}", "int 1", "2\n"},
+        {"{var a 1} {con a}", "int 1", "1\n"},
+    });
+    eBudgetScope bound(1, size_t(1) << 20);
+    const std::pair<const char*, bool> texts[] = {
+        {"{for t 1 3 {con t}}", true},
+        {"{block {var a 1} {for t 1 3 {+= a t}}}", true},
+        {"{var a 1} {for t 1 3 {+= a t}}", false},
+        {"{for t 1 3 {+ 1 1}} {return 1}", false},
+    };
+    for (const auto& [text, compiled] : texts) {
+        const xTest::eTrace run = xTest::TraceRun(*instance, Compile(text), true);
+        EXPECT_EQ(run.thrown == xScript::xInternal::eCodeBudgetSpent().what(), compiled) << text;
+    }
+}
+
 // Bodies holding a "switch" or a loop left by a break run compiled: a
 // bound of one turn stops their loops, which the tree evaluator would run.
 TEST_F(BothWays, SwitchingAndBreakingBodiesRunCompiled)
