@@ -685,6 +685,21 @@ void eCodeDeleter::operator()(eCode* code) const
     delete code;
 }
 
+namespace {
+// The code built, joined and checked into kept; whether it is kept.
+bool Finished(eCompiler& compiler, bool done, std::unique_ptr<eCode, eCodeDeleter>& code,
+              std::unique_ptr<eCode, eCodeDeleter>* kept)
+{
+    if (done)
+        compiler.Fuse();
+    if (!done || !compiler.Verify())
+        return false;
+    code->fresh = compiler.ReadsUnwritten();
+    *kept = std::move(code);
+    return true;
+}
+}  // namespace
+
 const eCode* CodeOf(const eFunction& function)
 {
     if (function.compileState_ < 0) {
@@ -696,13 +711,8 @@ const eCode* CodeOf(const eFunction& function)
         // list's value is dropped, a call that runs off its end is empty.
         bool done = body != nullptr && compiler.Statements(body, compiler.Temp(), false, false);
         compiler.Emit({opReturnEmpty});
-        if (done)
-            compiler.Fuse();
-        if (done && compiler.Verify()) {
-            code->fresh = compiler.ReadsUnwritten();
-            function.compiled_ = std::move(code);
+        if (Finished(compiler, done, code, &function.compiled_))
             function.compileState_ = 1;
-        }
     }
     return function.compiled_.get();
 }
@@ -721,14 +731,8 @@ const eCode* TextCodeOf(const eAtom& root)
         compiler.Emit({opReturn, 0, value});
         // Variables declared outside every scope stay on the tree's stack
         // after the text: such a text keeps the tree evaluator.
-        done = done && compiler.OutermostEmpty();
-        if (done)
-            compiler.Fuse();
-        if (done && compiler.Verify()) {
-            code->fresh = compiler.ReadsUnwritten();
-            root.text_ = std::move(code);
+        if (Finished(compiler, done && compiler.OutermostEmpty(), code, &root.text_))
             root.textState_ = 1;
-        }
     }
     return root.text_.get();
 }
