@@ -284,6 +284,9 @@ TEST_F(BothWays, TextsRunCompiledFromTheirRoot)
         {"{for t 1 3 {con t}}", true},
         {"{block {var a 1} {for t 1 3 {+= a t}}}", true},
         {"{var a 1} {for t 1 3 {+= a t}}", false},
+        // The variable a break keeps outlives the text too.
+        {"{for t 1 3 {+ 1 1}} {for u 1 2 {break}}", false},
+        {"{for t 1 3 {+ 1 1}} {block {for u 1 2 {break}}}", true},
         {"{for t 1 3 {+ 1 1}} {return 1}", false},
     };
     for (const auto& [text, compiled] : texts) {
