@@ -40,9 +40,10 @@ struct SCRIPT_API eCodeDeleter {
 
 class eAtom;
 namespace xInternal {
-// The compact form of a text run from its root atom, built on first use;
-// null when the text has none.
-SCRIPT_LOCAL const eCode* TextCodeOf(const eAtom& root);
+// The compact form of a text run from its root atom on a stack holding
+// variables of those names (oldest first; a thread's copies), built on
+// first use; null when the text has none, or was built for other names.
+SCRIPT_LOCAL const eCode* TextCodeOf(const eAtom& root, const std::vector<string>& given);
 }
 
 // Where an atom was read: the index in the source-file table and the line;
@@ -153,7 +154,7 @@ private:
     SCRIPT_LOCAL bool OperandsPureFind() const;
     SCRIPT_LOCAL bool OperandInPlaceFind() const;
 
-    friend const xInternal::eCode* xInternal::TextCodeOf(const eAtom&);
+    friend const xInternal::eCode* xInternal::TextCodeOf(const eAtom&, const std::vector<string>&);
 
     const char* name_ = nullptr;
     std::vector<eAtom*> children_;

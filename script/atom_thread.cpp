@@ -58,14 +58,17 @@ void Signal(const eAtom& atom, const string& name, F find)
 // the instance's until it ends.
 void Start(eStack* thread, const eAtom* statements)
 {
+    // Owned here until the instance keeps it or it ends: an error raised
+    // while it runs leaves nobody else to destroy it.
+    std::unique_ptr<eStack, void (*)(eStack*)> owned(thread, [](eStack* s) { s->Destroy(); });
     thread->SetCode(statements);
     if (eInstance* instance = stack->Instance()) {
         instance->Execute(thread, false, nullptr);
+        owned.release();
         return;
     }
     // Without an instance nothing could run it later.
     thread->Exec();
-    thread->Destroy();
 }
 
 // {signal <variable>}: every suspended thread of the instance takes one step

@@ -154,10 +154,16 @@ eCompiler::eCompiler(eCode& code, const eFunction& function) : code_(code)
     code_.parameters = code_.slots;
 }
 
-eCompiler::eCompiler(eCode& code) : code_(code), text_(true)
+eCompiler::eCompiler(eCode& code, const strings& given) : code_(code), text_(true)
 {
+    // The given variables stand outside every scope of the text, whose
+    // outermost one follows: those the text declares come after them.
     scopes_.emplace_back();
-    code_.parameters = 0;
+    for (const string& name : given)
+        Declare(name);
+    code_.parameters = code_.slots;
+    code_.given = given;
+    scopes_.emplace_back();
 }
 
 bool eCompiler::Fits(size_t more) const
@@ -717,12 +723,12 @@ const eCode* CodeOf(const eFunction& function)
     return function.compiled_.get();
 }
 
-const eCode* TextCodeOf(const eAtom& root)
+const eCode* TextCodeOf(const eAtom& root, const strings& given)
 {
     if (root.textState_ < 0) {
         root.textState_ = 0;
         auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
-        eCompiler compiler(*code);
+        eCompiler compiler(*code, given);
         // A list of statements (a loaded text) is their value as a list; any
         // other root is its own value.
         const eSlot value = compiler.Temp();
@@ -734,7 +740,7 @@ const eCode* TextCodeOf(const eAtom& root)
         if (Finished(compiler, done && compiler.OutermostEmpty(), code, &root.text_))
             root.textState_ = 1;
     }
-    return root.text_.get();
+    return root.text_ && root.text_->given == given ? root.text_.get() : nullptr;
 }
 
 bool Closed(const eCode& code, const eInstance& instance)

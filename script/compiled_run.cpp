@@ -236,6 +236,22 @@ public:
         frames_.push_back({&code, code.ops.data(), base, counters, ret, -1});
     }
 
+    // The frame of a text whose stack holds count variables, their values
+    // at values: its first slots, already counted as declared there.
+    void EnterText(const eCode& code, const xRix::eValue* values, size_t count)
+    {
+        const eFunction none;
+        Enter(none, code, nullptr, 0, 0, false, 0);
+        for (size_t k = 0; k < count; ++k)
+            slots_[k] = values[k];
+    }
+    // The variables' values as the text left them, back where they lie on
+    // the stack (the text's own value came from a slot of its own).
+    void LeaveText(xRix::eValue* values, size_t count)
+    {
+        for (size_t k = 0; k < count; ++k)
+            values[k] = std::move(slots_[k]);
+    }
     // A call by name from the frame whose slots begin at base: whether it
     // pushed the callee's frame (else its value is the error marker).
     [[gnu::noinline]] bool CallNamed(const eOp& op, const eOp* next, xRix::eValue* s)
@@ -664,12 +680,12 @@ void ValuesByName(const eFunction& function, const std::vector<eFunction::eArg>&
     }
 }
 
-void RunText(eStack& stack, const eCode& code, xRix::eValue* result)
+void RunText(eStack& stack, const eCode& code, xRix::eValue* begin, xRix::eValue* end, xRix::eValue* result)
 {
-    const eFunction none;
     eRun run(stack);
-    run.Enter(none, code, nullptr, 0, 0, false, 0);
+    run.EnterText(code, begin, size_t(end - begin));
     run.Loop(result);
+    run.LeaveText(begin, size_t(end - begin));
 }
 
 void RunCode(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,

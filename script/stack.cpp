@@ -107,18 +107,26 @@ void eStack::Exec()
 
 bool eStack::RunText()
 {
-    // A text about to begin on a stack of its own: no call, no variable,
-    // no value, its root not yet started, not stepping.
-    if (frames_.size() != 1 || frames_.front().flags != 0 || !calls_.empty() || !variables_.empty() ||
-        data_.size() != size_t(dataBase_) || (flags_ & flagSingleStep) || !instance_ || !xInternal::CompiledCalls())
+    // A text about to begin on a stack of its own: no call, no value but
+    // those of the variables a thread's stack begins with, its root not
+    // yet started, not stepping.
+    if (frames_.size() != 1 || frames_.front().flags != 0 || !calls_.empty() || data_.size() != size_t(dataBase_) ||
+        data_.size() != variables_.size() || (flags_ & flagSingleStep) || !instance_ || !xInternal::CompiledCalls())
         return false;
-    const xInternal::eCode* code = xInternal::TextCodeOf(*frames_.front().atom);
+    strings given;
+    given.reserve(variables_.size());
+    for (size_t i = 0; i < variables_.size(); ++i) {
+        if (variables_[i].index != int32_t(i) || variables_[i].depth != 0)
+            return false;
+        given.push_back(variables_[i].name);
+    }
+    const xInternal::eCode* code = xInternal::TextCodeOf(*frames_.front().atom, given);
     if (!code || !xInternal::Closed(*code, *instance_))
         return false;
     flags_ &= uint8_t(~(flagSuspended | flagTimed));
     // The root's frame stays while the text runs, as the tree's does.
     xRix::eValue value;
-    xInternal::RunText(*this, *code, &value);
+    xInternal::RunText(*this, *code, data_.data(), data_.data() + data_.size(), &value);
     const eFrame root = frames_.back();
     frames_.pop_back();
     if (root.data)

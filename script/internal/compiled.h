@@ -117,6 +117,8 @@ struct eCode {
         eSlot slot;
     };
     std::vector<std::vector<eVisible>> visible;
+    // A text's: the names of the variables its stack held, its first slots.
+    strings given;
     eSlot slots = 0;
     eSlot counters = 0;  // int counters of the loops
     eSlot parameters = 0;
@@ -136,13 +138,14 @@ struct eCode {
 class SCRIPT_LOCAL eCompiler {
 public:
     eCompiler(eCode& code, const eFunction& function);
-    // For a text run from its root: no parameters, no call to return from.
-    explicit eCompiler(eCode& code);
+    // For a text run from its root: the variables given on its stack as
+    // its first slots, no call to return from.
+    eCompiler(eCode& code, const strings& given);
     // Whether the code is a text's, outside any call.
     bool Text() const { return text_; }
-    // Whether the outermost scope declares nothing (a text's variables
-    // there would outlive its run on the stack).
-    bool OutermostEmpty() const { return scopes_.front().empty(); }
+    // Once the code is built, whether the text's outermost scope declares
+    // nothing (its variables there would outlive its run on the stack).
+    bool OutermostEmpty() const { return scopes_.back().empty(); }
 
     // A new temporary slot.
     eSlot Temp();
@@ -275,8 +278,11 @@ SCRIPT_LOCAL bool Closed(const eCode& code, const eInstance& instance);
 SCRIPT_LOCAL void RunCode(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,
                           const xRix::eValue* end, xRix::eValue* result);
 
-// Runs a text's compiled form on the stack; its value into result.
-SCRIPT_LOCAL void RunText(eStack& stack, const eCode& code, xRix::eValue* result);
+// Runs a text's compiled form on the stack with the values of the
+// variables given, which take the values the text leaves them; its value
+// into result.
+SCRIPT_LOCAL void RunText(eStack& stack, const eCode& code, xRix::eValue* begin, xRix::eValue* end,
+                          xRix::eValue* result);
 
 // The values of a call by name in the order of the function's parameters:
 // the last value named after each, else its default.

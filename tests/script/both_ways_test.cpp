@@ -295,6 +295,31 @@ TEST_F(BothWays, TextsRunCompiledFromTheirRoot)
     }
 }
 
+// A thread's body that does not wait runs compiled over the copies of the
+// variables its stack begins with, which it reads and assigns as the
+// tree's lookup by name would.
+TEST_F(BothWays, ThreadBodiesRunCompiledOverTheirCopies)
+{
+    AddModules({{"s", "{spawn func {n int}}{{var a {* n 2}} {thread {con a n} {= a 5} {con a} {thread {con a}}}"
+                      " {return a}}"
+                      "{shadowed func}{{var a 1} {block {var a 2} {thread {con a} {= a 3} {con a}}} {return a}}"
+                      "{none func}{{thread {con 7}} {return 1}}"}});
+    Check({
+        {"{spawn 2}", "int 4", "4\n2\n5\n5\n"},
+        {"{shadowed}", "int 1", "1\n3\n"},
+        {"{none}", "int 1", "7\n"},
+    });
+    eBudgetScope bound(1, size_t(1) << 20);
+    const std::pair<const char*, bool> texts[] = {
+        {"{var v 1} {thread {con v} {for t 1 3 {+ 1 1}}}", true},
+        {"{var v 1} {thread {for t 1 3 {+ 1 1}} {halt}}", false},
+    };
+    for (const auto& [text, compiled] : texts) {
+        const xTest::eTrace run = xTest::TraceBody(*instance, text, true);
+        EXPECT_EQ(run.thrown == xScript::xInternal::eCodeBudgetSpent().what(), compiled) << text;
+    }
+}
+
 // Bodies holding a "switch" or a loop left by a break run compiled: a
 // bound of one turn stops their loops, which the tree evaluator would run.
 TEST_F(BothWays, SwitchingAndBreakingBodiesRunCompiled)
