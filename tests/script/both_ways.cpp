@@ -138,6 +138,15 @@ eTrace TraceNative(const xScript::eInstance& instance, const string& name, const
     return trace;
 }
 
+void ExpectCompiledBodies(const xScript::eInstance& instance, const std::vector<std::pair<string, bool>>& bodies)
+{
+    eBudgetScope bound(1, size_t(1) << 20);
+    for (const auto& [text, compiled] : bodies) {
+        const eTrace run = TraceBody(instance, text, true);
+        EXPECT_EQ(run.thrown == xScript::xInternal::eCodeBudgetSpent().what(), compiled) << text;
+    }
+}
+
 void ExpectSameBothWays(const xScript::eInstance& instance, const xScript::eAtom* code, const string& text)
 {
     ExpectSame(TraceRun(instance, code, false), TraceRun(instance, code, true), text);

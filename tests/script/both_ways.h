@@ -9,6 +9,7 @@
 //
 // The text also runs as the body of a script function, called once, so
 // that the compiled form meets every text, not only those that call.
+#include <utility>
 #include <vector>
 
 #include "base/string.h"
@@ -47,6 +48,9 @@ eTrace TraceBody(const xScript::eInstance& instance, const string& text, bool co
 // on a copy of the instance, compiled or not.
 eTrace TraceNative(const xScript::eInstance& instance, const string& name, const std::vector<xRix::eValue>& args,
                    bool compiled);
+// Each text as a function body with whether it runs compiled: under a
+// bound of one turn, a loop of it spends the bound only then.
+void ExpectCompiledBodies(const xScript::eInstance& instance, const std::vector<std::pair<string, bool>>& bodies);
 // Both ways, for the code and for the text as a body; each difference is
 // a test failure naming the text.
 void ExpectSameBothWays(const xScript::eInstance& instance, const xScript::eAtom* code, const string& text);

@@ -198,11 +198,8 @@ TEST_F(BothWays, CompiledThreadsAndSignalsDoWhatTheTreeDoes)
     });
     // Each form runs compiled: a loop of three turns before it spends a
     // bound of one.
-    eBudgetScope bound(1, size_t(1) << 20);
-    for (const char* text : {"{for t 1 3 {+ 1 1}} {var v 1} {thread {halt}}", "{for t 1 3 {+ 1 1}} {signal g}"}) {
-        const xTest::eTrace compiled = xTest::TraceBody(*instance, text, true);
-        EXPECT_EQ(std::string(compiled.thrown), xScript::xInternal::eCodeBudgetSpent().what()) << text;
-    }
+    xTest::ExpectCompiledBodies(*instance, {{"{for t 1 3 {+ 1 1}} {var v 1} {thread {halt}}", true},
+                                            {"{for t 1 3 {+ 1 1}} {signal g}", true}});
 }
 
 // Another library's atom that declares itself standalone runs compiled
@@ -211,15 +208,7 @@ TEST_F(BothWays, StandaloneAtomsOfOtherLibrariesRunCompiled)
 {
     AddModules({{"o", "{sums func {n int}}{{var s 0} {for i 1 n {= s {add s i}} {log s}} {return {add s \"x\"}}}"}});
     Run("{sums 3}");
-    eBudgetScope bound(1, size_t(1) << 20);
-    const std::pair<const char*, bool> texts[] = {
-        {"{for t 1 3 {log {add t 1}}}", true},
-        {"{for t 1 3 {let u t}}", false},
-    };
-    for (const auto& [text, compiled] : texts) {
-        const xTest::eTrace run = xTest::TraceBody(*instance, text, true);
-        EXPECT_EQ(run.thrown == xScript::xInternal::eCodeBudgetSpent().what(), compiled) << text;
-    }
+    xTest::ExpectCompiledBodies(*instance, {{"{for t 1 3 {log {add t 1}}}", true}, {"{for t 1 3 {let u t}}", false}});
 }
 
 // A function that native code calls with its parameters' values runs its
@@ -309,15 +298,8 @@ TEST_F(BothWays, ThreadBodiesRunCompiledOverTheirCopies)
         {"{shadowed}", "int 1", "1\n3\n"},
         {"{none}", "int 1", "7\n"},
     });
-    eBudgetScope bound(1, size_t(1) << 20);
-    const std::pair<const char*, bool> texts[] = {
-        {"{var v 1} {thread {con v} {for t 1 3 {+ 1 1}}}", true},
-        {"{var v 1} {thread {for t 1 3 {+ 1 1}} {halt}}", false},
-    };
-    for (const auto& [text, compiled] : texts) {
-        const xTest::eTrace run = xTest::TraceBody(*instance, text, true);
-        EXPECT_EQ(run.thrown == xScript::xInternal::eCodeBudgetSpent().what(), compiled) << text;
-    }
+    xTest::ExpectCompiledBodies(*instance, {{"{var v 1} {thread {con v} {for t 1 3 {+ 1 1}}}", true},
+                                            {"{var v 1} {thread {for t 1 3 {+ 1 1}} {halt}}", false}});
 }
 
 // Bodies holding a "switch" or a loop left by a break run compiled: a
