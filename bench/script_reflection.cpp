@@ -24,6 +24,8 @@
 #include <lua.h>
 #include <lualib.h>
 
+#include "io/buffer_stream.h"
+#include "io/sdl_reader.h"
 #include "rix/serve_param.h"
 #include "rix/server.h"
 #include "rix/value_pack.h"
@@ -32,6 +34,7 @@
 #include "script/collection.h"
 #include "script/instance.h"
 #include "script/load.h"
+#include "script/module.h"
 #include "script/stack.h"
 #include "heap_counting.h"
 
@@ -318,6 +321,43 @@ void ScriptCall(benchmark::State& state)
         state.SkipWithError("wrong result");
 }
 BENCHMARK(ScriptCall)->Unit(benchmark::kMicrosecond);
+
+// A script function's loop of 1,000 reads of 'hp' of "this", beside Lua's
+// read loop (LuaRead/userdata): the reads as the function's body runs them.
+void ScriptReadLoop(benchmark::State& state, bool fixed)
+{
+    constexpr const char* kModule = "{read func {n int}}{{var v 0} {for i 1 n {= v 'hp'}} {return v}}";
+    eCollection collection{&StaticBase(), false};
+    eExecutor executor;
+    eInstance instance{&collection, &executor, nullptr};
+    xIo::eBufferStream stream(kModule, static_cast<unsigned long>(std::strlen(kModule) + 1));
+    xIo::xSdl::eReader reader(&stream);
+    auto module = std::make_unique<eModule>("bench");
+    module->Load(reader, &collection);
+    instance.Add(module.get());
+    collection.ModuleAdd(std::move(module));
+    std::unique_ptr<eAtom> call;
+    {
+        eChangeCollection current(&collection, nullptr);
+        call.reset(LoadAtom("{read 1000}", nullptr));
+    }
+    const std::unique_ptr<eUnit> unit = fixed ? std::make_unique<eFixedUnit>() : std::make_unique<eUnit>();
+    xRix::eValue result;
+    {
+        xBench::eAllocationCount count(state, kTurns);
+        for (auto _ : state) {
+            eStack* s = eStack::Create(&instance);
+            s->This(unit.get());
+            s->SetCode(call.get());
+            instance.Execute(s, false, &result);
+        }
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kTurns);
+    if (Int(result) != 100)
+        state.SkipWithError("wrong hp");
+}
+BENCHMARK_CAPTURE(ScriptReadLoop, walked, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScriptReadLoop, indexed, true)->Unit(benchmark::kMicrosecond);
 
 void LuaCall(benchmark::State& state)
 {

@@ -5,6 +5,7 @@
 #include "base/debug.h"
 #include "base/format.h"
 #include "script/collection.h"
+#include "script/internal/compiled.h"
 
 namespace xScript {
 
@@ -109,9 +110,14 @@ bool eAtom::OperandInPlaceFind() const
     return inPlace;
 }
 
-bool eAtom::Compile(xInternal::eCompiler&, uint16_t) const
+bool eAtom::Standalone() const
 {
     return false;
+}
+
+bool eAtom::Compile(xInternal::eCompiler& compiler, uint16_t dst) const
+{
+    return Standalone() && compiler.Generic(*this, dst);
 }
 
 void* eAtom::DataCreate() const

@@ -32,6 +32,18 @@ namespace xScript {
 
 namespace xInternal {
 class eCompiler;
+struct eCode;
+struct SCRIPT_API eCodeDeleter {
+    void operator()(eCode* code) const;
+};
+}  // namespace xInternal
+
+class eAtom;
+namespace xInternal {
+// The compact form of a text run from its root atom on a stack holding
+// variables of those names (oldest first; a thread's copies), built on
+// first use; null when the text has none, or was built for other names.
+SCRIPT_LOCAL const eCode* TextCodeOf(const eAtom& root, const std::vector<string>& given);
 }
 
 // Where an atom was read: the index in the source-file table and the line;
@@ -86,9 +98,16 @@ public:
     virtual bool OperandInPlace() const;
     // The same, asked once.
     bool OperandInPlaceKept() const { return inPlace_ >= 0 ? inPlace_ != 0 : OperandInPlaceFind(); }
+    // Whether Eval reads only its operands and what lies outside the stack
+    // (objects, contexts, the instance's globals): it touches no frames,
+    // variables or data stack, never suspends and returns no atom to run,
+    // so that compiled code runs it as one instruction. False by default;
+    // a class that overrides Eval decides again.
+    virtual bool Standalone() const;
     // Emits the atom's compact form (internal/compiled.h) with its value
     // into the slot dst; false when it has none, which keeps the function
-    // it is in with the tree evaluator. False by default.
+    // it is in with the tree evaluator. By default a standalone atom's
+    // Eval over its operands, else none.
     virtual bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const;
     // The per-frame data block, null when the atom keeps none.
     virtual void* DataCreate() const;
@@ -135,12 +154,18 @@ private:
     SCRIPT_LOCAL bool OperandsPureFind() const;
     SCRIPT_LOCAL bool OperandInPlaceFind() const;
 
+    friend const xInternal::eCode* xInternal::TextCodeOf(const eAtom&, const std::vector<string>&);
+
     const char* name_ = nullptr;
     std::vector<eAtom*> children_;
+    // The compact form of the text this atom is the root of (TextCodeOf);
+    // the state is -1 before it is built, 0 when there is none, 1 else.
+    mutable std::unique_ptr<xInternal::eCode, xInternal::eCodeDeleter> text_;
     int32_t id_ = -1;
     mutable int8_t pureHeight_ = -1;
     mutable int8_t operandsPure_ = -1;
     mutable int8_t inPlace_ = -1;
+    mutable int8_t textState_ = -1;
 };
 
 // Atom factory, as bases register them.

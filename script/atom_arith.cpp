@@ -188,7 +188,11 @@ public:
         if constexpr (assigns) {
             const eAtom* target = Children().empty() ? nullptr : Children().front();
             variable = dynamic_cast<const eAtomValueVar*>(target);
-            if (!variable || !variable->Pure())
+            // Any other target (a property path) takes the value through
+            // its own SetValue, as Eval gives it.
+            if (!variable)
+                return compiler.Generic(*this, dst);
+            if (!variable->Pure())
                 return false;
         }
         using namespace xInternal;

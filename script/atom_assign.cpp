@@ -40,6 +40,13 @@ const eAtomValueVar* VariableOf(const eAtom* operand)
     return variable && variable->Pure() ? variable : nullptr;
 }
 
+// Whether the target reads a variable, whose slot compiled code assigns
+// itself; any other target takes the value through its own SetValue.
+bool NamesVariable(const eAtom* target)
+{
+    return dynamic_cast<const eAtomValueVar*>(target) != nullptr;
+}
+
 }  // namespace
 
 // {var <name> [<value>]}: named by the variable.
@@ -114,6 +121,8 @@ public:
     // warned while it is read), then the target takes the value.
     bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
     {
+        if (!NamesVariable(Children()[0]))
+            return compiler.Generic(*this, dst);
         const eAtomValueVar* variable = VariableOf(Children()[0]);
         std::vector<xInternal::eSlot> refs;
         if (!variable || !compiler.Refs(*this, &refs) || !compiler.Assign(*variable, variable->Name(), refs[1]))
@@ -137,6 +146,8 @@ public:
     void Load(xIo::xSdl::eReader& reader) override { xInternal::OperandsLoad(*this, reader, 1); }
     bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
     {
+        if (!NamesVariable(Children()[0]))
+            return compiler.Generic(*this, dst);
         const eAtomValueVar* variable = VariableOf(Children()[0]);
         xInternal::eSlot operand = 0;
         if (!variable || !compiler.Ref(Children()[0], &operand))

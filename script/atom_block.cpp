@@ -105,6 +105,9 @@ public:
     // Compiled code runs inside a call, which the return ends.
     bool Compile(xInternal::eCompiler& compiler, uint16_t) const override
     {
+        // Outside a call a return ends nothing: a text keeps the tree.
+        if (compiler.Text())
+            return false;
         // Without an operand the value is the error marker.
         xInternal::eSlot value = 0;
         if (!compiler.Ref(Children().empty() ? nullptr : Children().front(), &value))

@@ -6,6 +6,7 @@
 #include "script/atom_calls.h"
 #include "script/atom_rix.h"
 #include "script/base.h"
+#include "script/internal/compiled.h"
 #include "script/internal/keywords.h"
 #include "script/internal/token_position.h"
 #include "script/load.h"
@@ -49,6 +50,11 @@ public:
             xDebug::Error("atom_generic", kUnexpectedTokenLine, xIo::xSdl::eReader::defaultError);
         call->position = position;
         Append(std::move(call));
+    }
+    // The call it holds, whose value is its own.
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
+    {
+        return Children().size() == 1 && Children().front() && compiler.Value(Children().front(), dst);
     }
 };
 

@@ -27,23 +27,13 @@ void eAtomCallScript::ArgAppend(const string& name, std::unique_ptr<eAtom> value
     Append(std::move(value));
 }
 
-bool eAtomCallScript::CacheHolds(uint64_t stamp, const xRix::eValue* begin, const xRix::eValue* end) const
-{
-    const size_t count = size_t(end - begin);
-    if (cache_.stamp != stamp || cache_.count != count)
-        return false;
-    for (size_t i = 0; i < count; ++i)
-        if (cache_.types[i] != begin[i].Type())
-            return false;
-    return true;
-}
-
 bool eAtomCallScript::Compile(xInternal::eCompiler& compiler, uint16_t dst) const
 {
     xInternal::eSlot first = 0;
-    if (!argNames_.empty() || !compiler.Operands(*this, &first))
+    if (!compiler.Operands(*this, &first))
         return false;
-    compiler.Emit({xInternal::opCall, 0, dst, first, xInternal::eSlot(Children().size()), 0, 0, this});
+    const xInternal::eOpCode call = argNames_.empty() ? xInternal::opCall : xInternal::opCallNamed;
+    compiler.Emit({call, 0, dst, first, xInternal::eSlot(Children().size()), 0, 0, this});
     compiler.Calls(name_);
     return true;
 }
@@ -51,6 +41,22 @@ bool eAtomCallScript::Compile(xInternal::eCompiler& compiler, uint16_t dst) cons
 int eAtomCallScript::Resolve(eInstance& instance, const xRix::eValue* begin, const xRix::eValue* end) const
 {
     return Find(&instance, begin, end, {});
+}
+
+int eAtomCallScript::ResolveNamed(eInstance& instance, const xRix::eValue* begin, const xRix::eValue* end,
+                                  std::vector<eFunction::eArg>* named) const
+{
+    NamedArgs(begin, end, named);
+    return Find(&instance, begin, end, *named);
+}
+
+void eAtomCallScript::NamedArgs(const xRix::eValue* begin, const xRix::eValue* end,
+                                std::vector<eFunction::eArg>* named) const
+{
+    const size_t count = size_t(end - begin);
+    named->clear();
+    for (size_t i = 0; i < count && i < argNames_.size(); ++i)
+        named->push_back({argNames_[i], begin[i], true});
 }
 
 int eAtomCallScript::Find(const eInstance* instance, const xRix::eValue* begin, const xRix::eValue* end,
@@ -70,6 +76,8 @@ int eAtomCallScript::Find(const eInstance* instance, const xRix::eValue* begin, 
                 cache_.types[i] = begin[i].Type();
             cache_.index = found.index;
             cache_.fit = found.fit;
+            cache_.function = nullptr;
+            cache_.code = nullptr;
         }
     }
     if (found.fit != eFunction::eDifferent)
@@ -88,8 +96,7 @@ const eAtom* eAtomCallScript::Eval(xRix::eValue* result, const xRix::eValue* beg
     const size_t count = size_t(end - begin);
     std::vector<eFunction::eArg> named;
     if (instance && !argNames_.empty())
-        for (size_t i = 0; i < count && i < argNames_.size(); ++i)
-            named.push_back({argNames_[i], begin[i], true});
+        NamedArgs(begin, end, &named);
     const int index = Find(instance, begin, end, named);
     if (index < 0)
         return nullptr;
@@ -100,11 +107,18 @@ const eAtom* eAtomCallScript::Eval(xRix::eValue* result, const xRix::eValue* beg
     // to its end here; stepping atom by atom keeps the tree's frames.
     const bool alone =
         entry.function->exclusive || index == 0 || table[size_t(index) - 1].key != entry.key;
-    if (alone && argNames_.empty() && !stack->Stepping() && xInternal::CompiledCalls())
+    if (alone && !stack->Stepping() && xInternal::CompiledCalls())
         if (const xInternal::eCode* code = xInternal::CodeOf(*entry.function);
             code && xInternal::Closed(*code, *instance)) {
             xRix::eValue value;
-            xInternal::RunCode(*stack, *entry.function, *code, begin, end, &value);
+            if (argNames_.empty()) {
+                xInternal::RunCode(*stack, *entry.function, *code, begin, end, &value);
+            } else {
+                std::vector<xRix::eValue> values;
+                xInternal::ValuesByName(*entry.function, named, &values);
+                xInternal::RunCode(*stack, *entry.function, *code, values.data(), values.data() + values.size(),
+                                   &value);
+            }
             if (result)
                 *result = std::move(value);
             return nullptr;

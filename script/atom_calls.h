@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <typeinfo>
+#include <vector>
 
 #include "base/string.h"
 #include "script/atom.h"
@@ -16,6 +17,9 @@
 namespace xScript {
 
 class eInstance;
+namespace xInternal {
+struct eCode;
+}
 
 class SCRIPT_API eAtomCallScript : public eAtom {
 public:
@@ -31,13 +35,38 @@ public:
     // error marker.
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void* data,
                       void** dataOut) const override;
-    // The positional form: the values into slots and a call that the
-    // compiled code makes itself.
+    // The values into slots and a call that the compiled code makes
+    // itself, by position or by name.
     bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override;
     // The index in the instance's table of the function a positional call
     // with these values runs; -1, after "%1%: atom not found" when the call
     // reports, when none fits.
     SCRIPT_LOCAL int Resolve(eInstance& instance, const xRix::eValue* begin, const xRix::eValue* end) const;
+    // The function and compiled body a positional call with values of
+    // these types ran last in a table of that stamp; null when none is
+    // kept (then Resolve finds it).
+    SCRIPT_LOCAL const xInternal::eCode* Cached(uint64_t stamp, const xRix::eValue* begin, const xRix::eValue* end,
+                                                const eFunction** function) const
+    {
+        if (!cache_.code || !CacheHolds(stamp, begin, end))
+            return nullptr;
+        *function = cache_.function;
+        return cache_.code;
+    }
+    // Keeps the function the search for these values found, with its
+    // compiled body, where the search kept what it found.
+    SCRIPT_LOCAL void KeepCode(uint64_t stamp, const xRix::eValue* begin, const xRix::eValue* end,
+                               const eFunction* function, const xInternal::eCode* code) const
+    {
+        if (!CacheHolds(stamp, begin, end))
+            return;
+        cache_.function = function;
+        cache_.code = code;
+    }
+    // The same for the named form: the values beside their names into
+    // *named, which the call's parameters then take by name.
+    SCRIPT_LOCAL int ResolveNamed(eInstance& instance, const xRix::eValue* begin, const xRix::eValue* end,
+                                  std::vector<eFunction::eArg>* named) const;
 
 protected:
     string name_;
@@ -54,11 +83,26 @@ private:
         const std::type_info* types[capacity] = {};
         int index = -1;
         int fit = 2;
+        // What KeepCode kept for this state.
+        const eFunction* function = nullptr;
+        const xInternal::eCode* code = nullptr;
     };
     // Resolve for either form; named holds the named form's arguments.
     SCRIPT_LOCAL int Find(const eInstance* instance, const xRix::eValue* begin, const xRix::eValue* end,
                           const std::vector<eFunction::eArg>& named) const;
-    SCRIPT_LOCAL bool CacheHolds(uint64_t stamp, const xRix::eValue* begin, const xRix::eValue* end) const;
+    // The named form's values beside their names.
+    SCRIPT_LOCAL void NamedArgs(const xRix::eValue* begin, const xRix::eValue* end,
+                                std::vector<eFunction::eArg>* named) const;
+    SCRIPT_LOCAL bool CacheHolds(uint64_t stamp, const xRix::eValue* begin, const xRix::eValue* end) const
+    {
+        const size_t count = size_t(end - begin);
+        if (cache_.stamp != stamp || cache_.count != count)
+            return false;
+        for (size_t i = 0; i < count; ++i)
+            if (cache_.types[i] != begin[i].Type())
+                return false;
+        return true;
+    }
 
     mutable eFoundCache cache_;
 };

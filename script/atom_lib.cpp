@@ -7,6 +7,7 @@
 #include "script/base.h"
 #include "script/conversion.h"
 #include "script/error_marker.h"
+#include "script/internal/compiled.h"
 #include "script/internal/keywords_objects.h"
 #include "script/manipulator.h"
 
@@ -37,6 +38,8 @@ public:
             xRix::Pack(library, result);
         return nullptr;
     }
+    // It reads the registry only.
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override { return compiler.Generic(*this, dst); }
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "rix/service.h"
 #include "rix/type_name.h"
 #include "script/conversion.h"
+#include "script/internal/compiled.h"
 #include "script/internal/object_path.h"
 
 namespace xScript {
@@ -149,6 +150,23 @@ const eAtom* eAtomValueFixedRIX::Eval(xRix::eValue* result, const xRix::eValue*,
 void eAtomValueFixedRIX::SetValue(const xRix::eValue& value) const
 {
     SetProperty(object_, path_, value, kParamNotFoundLine, kInvalidTypeLine);
+}
+
+// These atoms reach objects and contexts, never the frames or variables:
+// compiled code runs their own Eval (a class made from one may not).
+bool eAtomValueFixedRIX::Compile(xInternal::eCompiler& compiler, uint16_t dst) const
+{
+    return typeid(*this) == typeid(eAtomValueFixedRIX) && compiler.Generic(*this, dst);
+}
+
+bool eAtomValueDynamicRIX::Compile(xInternal::eCompiler& compiler, uint16_t dst) const
+{
+    return typeid(*this) == typeid(eAtomValueDynamicRIX) && compiler.Generic(*this, dst);
+}
+
+bool eAtomCallRIX::Compile(xInternal::eCompiler& compiler, uint16_t dst) const
+{
+    return typeid(*this) == typeid(eAtomCallRIX) && compiler.Generic(*this, dst);
 }
 
 const eAtom* eAtomValueDynamicRIX::Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end,

@@ -32,6 +32,8 @@ public:
     // current base ("%1%: invalid type <%2%> (req <%3%>)" when it does not
     // convert).
     void SetValue(const xRix::eValue& value) const override;
+    // The read as one instruction of the compact form.
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override;
 
 private:
     string object_;  // "" when the path names none
@@ -46,6 +48,7 @@ public:
                       void** dataOut) const override;
     // Sets the property of the path of the last evaluation.
     void SetValue(const xRix::eValue& value) const override;
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override;
 
 private:
     // The path of the last evaluation: the atom keeps it between the read
@@ -68,6 +71,8 @@ public:
     // names no parameter or does not convert to its type.
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void* data,
                       void** dataOut) const override;
+    // The call over its values, by position or by name, as one instruction.
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override;
 
 private:
     string object_;

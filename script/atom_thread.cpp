@@ -12,6 +12,7 @@
 #include "script/base.h"
 #include "script/conversion.h"
 #include "script/instance.h"
+#include "script/internal/compiled.h"
 #include "script/internal/keywords_objects.h"
 #include "script/stack.h"
 
@@ -22,6 +23,54 @@ namespace {
 constexpr int kUnknownVarLine = 91;
 constexpr int kNotLogicalLine = 99;
 
+// The signal of the variable that find gives: every suspended thread of
+// the instance takes one step while it holds its negation.
+template <class F>
+void Signal(const eAtom& atom, const string& name, F find)
+{
+    eVarAccessor access = find();
+    if (!access.Valid()) {
+        xDebug::Warning(0, "atom_time", kUnknownVarLine, format("%1%: unknown var '%2%'") % atom.Name() % name);
+        return;
+    }
+    xRix::eValue held;
+    access.Get(&held);
+    bool on = false;
+    if (!xConversion::Get(&on, held)) {
+        xDebug::Warning(0, "atom_time", kNotLogicalLine,
+                        format("%1%: cant threat <%2%> as logical value") % atom.Name() %
+                            xRix::Typename(held.Type()));
+        return;
+    }
+    xRix::eValue negated;
+    xRix::Pack(!on, &negated);
+    access.Set(negated);
+    if (eInstance* instance = stack->Instance())
+        instance->OneStep();
+    // The other threads may have moved the variable's storage: it is
+    // found again by name.
+    access = find();
+    if (access.Valid())
+        access.Set(held);
+}
+
+// Runs a new thread at once until it waits; one that still runs then is
+// the instance's until it ends.
+void Start(eStack* thread, const eAtom* statements)
+{
+    // Owned here until the instance keeps it or it ends: an error raised
+    // while it runs leaves nobody else to destroy it.
+    std::unique_ptr<eStack, void (*)(eStack*)> owned(thread, [](eStack* s) { s->Destroy(); });
+    thread->SetCode(statements);
+    if (eInstance* instance = stack->Instance()) {
+        instance->Execute(thread, false, nullptr);
+        owned.release();
+        return;
+    }
+    // Without an instance nothing could run it later.
+    thread->Exec();
+}
+
 // {signal <variable>}: every suspended thread of the instance takes one step
 // while the variable holds its negation, so that a thread waiting on it
 // sees the change and completes its wait at its next pass.
@@ -31,35 +80,20 @@ public:
 
     const eAtom* Eval(xRix::eValue*, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {
-        eVarAccessor access = Find();
-        if (!access.Valid()) {
-            xDebug::Warning(0, "atom_time", kUnknownVarLine, format("%1%: unknown var '%2%'") % Name() % name_);
-            return nullptr;
-        }
-        xRix::eValue held;
-        access.Get(&held);
-        bool on = false;
-        if (!xConversion::Get(&on, held)) {
-            xDebug::Warning(0, "atom_time", kNotLogicalLine,
-                            format("%1%: cant threat <%2%> as logical value") % Name() % xRix::Typename(held.Type()));
-            return nullptr;
-        }
-        xRix::eValue negated;
-        xRix::Pack(!on, &negated);
-        access.Set(negated);
-        if (eInstance* instance = stack->Instance())
-            instance->OneStep();
-        // The other threads may have moved the variable's storage: it is
-        // found again by name.
-        access = Find();
-        if (access.Valid())
-            access.Set(held);
+        Signal(*this, name_, [this] { return stack ? stack->VarFind(name_, eScopeFunction) : eVarAccessor(); });
         return nullptr;
+    }
+    // The local of that name, else the global.
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
+    {
+        const int local = compiler.Local(name_);
+        compiler.Emit({xInternal::opSignal, uint8_t(local >= 0 ? 1 : 0), xInternal::eSlot(local >= 0 ? local : 0),
+                       compiler.Name(name_), 0, 0, 0, this});
+        compiler.Emit({xInternal::opClear, 0, dst});
+        return true;
     }
 
 private:
-    eVarAccessor Find() const { return stack ? stack->VarFind(name_, eScopeFunction) : eVarAccessor(); }
-
     string name_;
 };
 
@@ -76,18 +110,19 @@ public:
 
     const eAtom* Eval(xRix::eValue*, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {
-        if (!stack)
-            return nullptr;
-        eStack* thread = eStack::NewThread(stack);
-        thread->SetCode(statements_.get());
-        if (eInstance* instance = stack->Instance()) {
-            instance->Execute(thread, false, nullptr);
-            return nullptr;
-        }
-        // Without an instance nothing could run it later.
-        thread->Exec();
-        thread->Destroy();
+        if (stack)
+            Start(eStack::NewThread(stack), statements_.get());
         return nullptr;
+    }
+    // The locals the thread sees are those in scope here.
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
+    {
+        compiler.Emit({xInternal::opThread, 0, dst, compiler.Visible(), 0, 0, 0, this});
+        return true;
+    }
+    void StartWith(const std::vector<eStack::eVisibleVar>& visible) const
+    {
+        Start(eStack::NewThread(stack, visible), statements_.get());
     }
 
 private:
@@ -97,6 +132,18 @@ private:
 }  // namespace
 
 namespace xInternal {
+
+void ThreadStart(const eAtom& atom, const std::vector<eStack::eVisibleVar>& visible)
+{
+    static_cast<const eAtomThread&>(atom).StartWith(visible);
+}
+
+void SignalVar(const eAtom& atom, const string& name, xRix::eValue* local)
+{
+    Signal(atom, name, [&] {
+        return local ? eVarAccessor(name, local) : eVarAccessor::SearchGlobals(stack->Instance(), name);
+    });
+}
 
 void RegisterThreadAtoms(eBase& base)
 {

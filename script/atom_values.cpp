@@ -128,6 +128,11 @@ const eAtom* eAtomGlobalObject::Eval(xRix::eValue* result, const xRix::eValue*, 
     return nullptr;
 }
 
+bool eAtomGlobalObject::Compile(xInternal::eCompiler& compiler, uint16_t dst) const
+{
+    return typeid(*this) == typeid(eAtomGlobalObject) && compiler.Generic(*this, dst);
+}
+
 const eAtom* eErrorAtom::Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*, void**) const
 {
     SetErr(result);

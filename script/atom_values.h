@@ -56,6 +56,8 @@ public:
     string Name() const override;
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void* data,
                       void** dataOut) const override;
+    // Its own Eval as one instruction (a class made from this one has none).
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override;
 
 private:
     string name_;

@@ -8,6 +8,7 @@
 #include "rix/type_name.h"
 #include "script/atom.h"
 #include "script/base.h"
+#include "script/internal/compiled.h"
 #include "script/internal/keywords_objects.h"
 #include "script/load.h"
 #include "script/manipulator.h"
@@ -31,6 +32,7 @@ public:
             xDebug::Warning(0, "atom_structure", kContextCorruptedLine, "context stack corrupted");
         return nullptr;
     }
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override { return compiler.Generic(*this, dst); }
 };
 
 class eAtomWith : public eAtom {
@@ -68,6 +70,28 @@ public:
         xDebug::Warning(0, "atom_structure", kInvalidObjectLine,
                         format("%1%: invalid object <%2%>") % Name() % xRix::Typename(object.Type()));
         return nullptr;
+    }
+
+    // The object operand and the push as one instruction; when it pushed,
+    // the items follow as the operands of their list (the first one's
+    // value is the value), in a scope of their own, the pop last.
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
+    {
+        using namespace xInternal;
+        eSlot object = 0;
+        if (!compiler.Operands(*this, &object))
+            return false;
+        const size_t enter = compiler.Emit({opEnter, 0, dst, object, eSlot(Children().size()), 0, 0, this});
+        const std::vector<eAtom*>& items = items_->Children();
+        const eSlot first = compiler.Temps(items.size());
+        compiler.ScopePush();
+        for (size_t i = 0; i < items.size(); ++i)
+            if (!compiler.Value(items[i], eSlot(first + i)))
+                return false;
+        compiler.ScopePop();
+        compiler.Emit({opMove, 0, dst, first});
+        compiler.At(enter).target = int32_t(compiler.Here());
+        return true;
     }
 
 private:

@@ -2,6 +2,7 @@
 // statement lists, and the check of every index before the form is used.
 #include <cstdint>
 #include <limits>
+#include <typeinfo>
 #include <vector>
 
 #include "script/atom.h"
@@ -29,6 +30,7 @@ bool Writes(const eOp& op, eSlot slot)
     case opCase:
     case opDeclared:
     case opWarnDeclared: return false;
+    case opSignal: return op.kind && op.a == slot;
     case opTest:
     case opForTurn: return op.b == slot;
     case opForStart: return op.other == slot;
@@ -50,6 +52,10 @@ void ForEachRead(const eOp& op, F read)
     case opGlobalSet:
     case opReturn:
     case opTest: ref(op.a); break;
+    case opSignal:
+        if (op.kind)
+            ref(op.a);
+        break;
     case opArith2:
     case opCompare2:
     case opCompareTest:
@@ -63,12 +69,16 @@ void ForEachRead(const eOp& op, F read)
         ref(op.b);
         break;
     case opEval:
+    case opEnter:
     case opArith:
     case opCompare:
     case opCall:
+    case opCallNamed:
         for (size_t k = 0; k < op.c; ++k)
             read(eSlot(op.b + k));
         break;
+    // opThread reads the locals it sees, each written where it was
+    // declared, before it is seen.
     default: break;
     }
 }
@@ -85,6 +95,7 @@ void ForEachJump(const eOp& op, F jump)
     case opJump:
     case opCase:
     case opStep:
+    case opEnter:
     case opForStart:
     case opForTurn: jump(op.target); break;
     case opForBounds:
@@ -141,6 +152,18 @@ eCompiler::eCompiler(eCode& code, const eFunction& function) : code_(code)
     for (const eFunction::eArg& parameter : function.parameters)
         Declare(parameter.name);
     code_.parameters = code_.slots;
+}
+
+eCompiler::eCompiler(eCode& code, const strings& given) : code_(code), text_(true)
+{
+    // The given variables stand outside every scope of the text, whose
+    // outermost one follows: those the text declares come after them.
+    scopes_.emplace_back();
+    for (const string& name : given)
+        Declare(name);
+    code_.parameters = code_.slots;
+    code_.given = given;
+    scopes_.emplace_back();
 }
 
 bool eCompiler::Fits(size_t more) const
@@ -318,6 +341,22 @@ int eCompiler::Local(const string& name) const
     return -1;
 }
 
+eSlot eCompiler::Visible()
+{
+    std::vector<eCode::eVisible> seen;
+    for (const std::vector<eLocal>& scope : scopes_)
+        for (const eLocal& local : scope) {
+            refused_ = refused_ || local.slot == kUnsure;
+            seen.push_back({Name(local.name), local.slot});
+        }
+    if (code_.visible.size() >= kIndexMax) {
+        full_ = true;
+        return 0;
+    }
+    code_.visible.push_back(std::move(seen));
+    return eSlot(code_.visible.size() - 1);
+}
+
 bool eCompiler::DeclaredHere(const string& name) const
 {
     for (const eLocal& local : scopes_.back())
@@ -472,7 +511,9 @@ bool eCompiler::Verify() const
         case opEval:
         case opArith:
         case opCompare:
-        case opCall: fits = slot(op.a) && range(op.b, op.c) && op.atom; break;
+        case opCall:
+        case opCallNamed: fits = slot(op.a) && range(op.b, op.c) && op.atom; break;
+        case opEnter: fits = slot(op.a) && range(op.b, op.c) && jump(op.target) && op.atom; break;
         case opArith2:
         case opCompare2: fits = slot(op.a) && ref(op.b) && ref(op.c) && op.atom; break;
         case opCompareTest: {
@@ -495,6 +536,13 @@ bool eCompiler::Verify() const
         case opForTurn: fits = slot(op.b) && op.c + 3u <= code_.counters && jump(op.target); break;
         case opForBounds: fits = ref(op.a) && ref(op.b) && jump(op.target) && jump(op.other) && op.atom; break;
         case opCase: fits = ref(op.a) && ref(op.b) && jump(op.target) && op.atom; break;
+        case opThread: {
+            fits = slot(op.a) && op.b < code_.visible.size() && op.atom;
+            for (size_t k = 0; fits && k < code_.visible[op.b].size(); ++k)
+                fits = code_.visible[op.b][k].name < code_.names.size() && slot(code_.visible[op.b][k].slot);
+            break;
+        }
+        case opSignal: fits = (op.kind == 0 || slot(op.a)) && op.b < code_.names.size() && op.atom; break;
         default: fits = false; break;
         }
         if (!fits)
@@ -576,6 +624,7 @@ bool eCompiler::ReadsUnwritten() const
             break;
         }
         case opStep:
+        case opEnter:
             after.Add(op.a);
             next(after);
             reach(size_t(op.target), after);
@@ -608,6 +657,7 @@ bool eCompiler::ReadsUnwritten() const
             next(after);
             break;
         case opGlobalSet:
+        case opSignal:
         case opDeclared:
         case opWarnDeclared: next(after); break;
         default:
@@ -641,6 +691,21 @@ void eCodeDeleter::operator()(eCode* code) const
     delete code;
 }
 
+namespace {
+// The code built, joined and checked into kept; whether it is kept.
+bool Finished(eCompiler& compiler, bool done, std::unique_ptr<eCode, eCodeDeleter>& code,
+              std::unique_ptr<eCode, eCodeDeleter>* kept)
+{
+    if (done)
+        compiler.Fuse();
+    if (!done || !compiler.Verify())
+        return false;
+    code->fresh = compiler.ReadsUnwritten();
+    *kept = std::move(code);
+    return true;
+}
+}  // namespace
+
 const eCode* CodeOf(const eFunction& function)
 {
     if (function.compileState_ < 0) {
@@ -652,15 +717,30 @@ const eCode* CodeOf(const eFunction& function)
         // list's value is dropped, a call that runs off its end is empty.
         bool done = body != nullptr && compiler.Statements(body, compiler.Temp(), false, false);
         compiler.Emit({opReturnEmpty});
-        if (done)
-            compiler.Fuse();
-        if (done && compiler.Verify()) {
-            code->fresh = compiler.ReadsUnwritten();
-            function.compiled_ = std::move(code);
+        if (Finished(compiler, done, code, &function.compiled_))
             function.compileState_ = 1;
-        }
     }
     return function.compiled_.get();
+}
+
+const eCode* TextCodeOf(const eAtom& root, const strings& given)
+{
+    if (root.textState_ < 0) {
+        root.textState_ = 0;
+        auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
+        eCompiler compiler(*code, given);
+        // A list of statements (a loaded text) is their value as a list; any
+        // other root is its own value.
+        const eSlot value = compiler.Temp();
+        bool done = typeid(root) == typeid(eAtom) ? compiler.Statements(&root, value, false)
+                                                   : compiler.Value(&root, value);
+        compiler.Emit({opReturn, 0, value});
+        // Variables declared outside every scope stay on the tree's stack
+        // after the text: such a text keeps the tree evaluator.
+        if (Finished(compiler, done && compiler.OutermostEmpty(), code, &root.text_))
+            root.textState_ = 1;
+    }
+    return root.text_ && root.text_->given == given ? root.text_.get() : nullptr;
 }
 
 bool Closed(const eCode& code, const eInstance& instance)

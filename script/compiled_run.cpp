@@ -233,7 +233,46 @@ public:
             for (size_t k = base + parameters; k < top_; ++k)
                 slots_[k] = xRix::eValue();
         stack_.VarsCounted(parameters);
-        frames_.push_back({&code, code.ops.data(), base, counters, ret});
+        frames_.push_back({&code, code.ops.data(), base, counters, ret, -1});
+    }
+
+    // The frame of a text whose stack holds count variables, their values
+    // at values: its first slots, already counted as declared there.
+    void EnterText(const eCode& code, const xRix::eValue* values, size_t count)
+    {
+        const eFunction none;
+        Enter(none, code, nullptr, 0, 0, false, 0);
+        for (size_t k = 0; k < count; ++k)
+            slots_[k] = values[k];
+    }
+    // The variables' values as the text left them, back where they lie on
+    // the stack (the text's own value came from a slot of its own).
+    void LeaveText(xRix::eValue* values, size_t count)
+    {
+        for (size_t k = 0; k < count; ++k)
+            values[k] = std::move(slots_[k]);
+    }
+    // A call by name from the frame whose slots begin at base: whether it
+    // pushed the callee's frame (else its value is the error marker).
+    [[gnu::noinline]] bool CallNamed(const eOp& op, const eOp* next, xRix::eValue* s)
+    {
+        Spend();
+        eInstance& instance = *stack_.Instance();
+        frames_.back().pc = next;
+        const size_t base = frames_.back().base;
+        At(op.atom);
+        const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op.atom);
+        const int index = call.ResolveNamed(instance, s + op.b, s + op.b + op.c, &named_);
+        const eFunction* function = index < 0 ? nullptr : instance.FunctionTable()[size_t(index)].function;
+        const eCode* callee = function ? CodeOf(*function) : nullptr;
+        Off();
+        if (!callee) {
+            PutErr(s[op.a]);
+            return false;
+        }
+        ValuesByName(*function, named_, &byName_);
+        Enter(*function, *callee, byName_.data(), 0, function->parameters.size(), false, base + op.a);
+        return true;
     }
 
     // Runs until the first frame returns; its value into result.
@@ -260,43 +299,61 @@ private:
         Off();
     }
     void Off() { stack_.Current(ePosition()); }
-
-    eStack& stack_;
-    ePosition position_;
-    std::vector<xRix::eValue> slots_;
-    std::vector<int32_t> counters_;
-    std::vector<eCodeFrame> frames_;
-    size_t top_ = 0;          // slots in use by the frames
-    size_t countersTop_ = 0;  // counters in use
-    size_t turns_ = 0;
-};
-
-void eRun::Loop(xRix::eValue* result)
-{
-    eCodeFrame* frame = &frames_.back();
-    const eCode* code = frame->code;
-    const eOp* pc = frame->pc;
-    xRix::eValue* s = slots_.data() + frame->base;
-    int32_t* n = counters_.data() + frame->counters;
-    eInstance* instance = stack_.Instance();
-    // The value an instruction reads: a slot, or a constant of the code.
-    const auto V = [&](eSlot ref) -> const xRix::eValue& {
-        return (ref & kConstantBit) ? code->constants[ref & ~kConstantBit] : s[ref];
-    };
-    for (;;) {
-        const eOp& op = *pc++;
+    // The function and compiled body a positional call runs, found in the
+    // instance's table and kept by the call; null when none fits.
+    [[gnu::noinline]] const eCode* Callee(const eOp& op, const xRix::eValue* s, const eFunction** function)
+    {
+        At(op.atom);
+        const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op.atom);
+        eInstance& instance = *stack_.Instance();
+        const int index = call.Resolve(instance, s + op.b, s + op.b + op.c);
+        *function = index < 0 ? nullptr : instance.FunctionTable()[size_t(index)].function;
+        // Closed() made sure of the callee's code before the run began.
+        const eCode* callee = *function ? CodeOf(**function) : nullptr;
+        Off();
+        if (callee)
+            call.KeepCode(instance.FunctionsStamp(), s + op.b, s + op.b + op.c, *function, callee);
+        return callee;
+    }
+    // Whether a "for" loop's bounds are still ints, warned for the atom
+    // when not.
+    [[gnu::noinline]] bool Bounds(const eOp& op, const xRix::eValue& from, const xRix::eValue& to)
+    {
+        int bound = 0;
+        At(op.atom);
+        const bool fits = BoundOf(from, &bound, *op.atom, "1") && BoundOf(to, &bound, *op.atom, "2");
+        Off();
+        return fits;
+    }
+    // An atom that may run another in its place ("with"): whether it did.
+    // The first in a frame notes the contexts the frame's end comes back to:
+    // only such atoms push them.
+    [[gnu::noinline]] bool EnterAtom(const eOp& op, xRix::eValue* s)
+    {
+        eCodeFrame& frame = frames_.back();
+        if (frame.contexts < 0)
+            frame.contexts = stack_.ContextCount();
+        At(op.atom);
+        xRix::eValue value;
+        void* dataOut = nullptr;
+        const eAtom* next = op.atom->Eval(&value, s + op.b, s + op.b + op.c, nullptr, &dataOut);
+        s[op.a] = std::move(value);
+        Off();
+        return next != nullptr;
+    }
+    // The instructions that call out of the loop anyway: kept apart so
+    // that the loop's own instructions keep their registers. A jump
+    // target, or -1 to go on with the next instruction.
+    [[gnu::noinline]] int32_t Cold(const eOp& op, const eCode& code, xRix::eValue* s)
+    {
         switch (op.code) {
-        case opConst: s[op.a] = code->constants[op.b]; break;
-        case opMove: s[op.a] = V(op.b); break;
-        case opClear: s[op.a] = xRix::eValue(); break;
-        case opErr: PutErr(s[op.a]); break;
         case opGlobalGet: {
             At(op.atom);
-            const eVarAccessor access = eVarAccessor::SearchGlobals(instance, code->names[op.b]);
+            const eVarAccessor access = eVarAccessor::SearchGlobals(stack_.Instance(), code.names[op.b]);
             xRix::eValue value;
             if (!access.Valid()) {
                 xDebug::Warning(0, "atom_generic", kVarNotFoundReadLine,
-                                format("var '%1%' not found") % code->names[op.b]);
+                                format("var '%1%' not found") % code.names[op.b]);
                 SetErr(&value);
             } else {
                 access.Get(&value);
@@ -307,12 +364,12 @@ void eRun::Loop(xRix::eValue* result)
         }
         case opGlobalSet: {
             At(op.atom);
-            eVarAccessor access = eVarAccessor::SearchGlobals(instance, code->names[op.b]);
+            eVarAccessor access = eVarAccessor::SearchGlobals(stack_.Instance(), code.names[op.b]);
             if (!access.Valid())
                 xDebug::Warning(0, "atom_generic", kVarNotFoundSetLine,
-                                format("var '%1%' not found") % code->names[op.b]);
+                                format("var '%1%' not found") % code.names[op.b]);
             else
-                access.Set(V(op.a));
+                access.Set((op.a & kConstantBit) ? code.constants[op.a & ~kConstantBit] : s[op.a]);
             Off();
             break;
         }
@@ -326,6 +383,10 @@ void eRun::Loop(xRix::eValue* result)
             Off();
             break;
         }
+        case opEnter:
+            if (!EnterAtom(op, s))
+                return op.target;
+            break;
         case opArith: {
             At(op.atom);
             xRix::eValue value;
@@ -335,6 +396,81 @@ void eRun::Loop(xRix::eValue* result)
             Off();
             break;
         }
+        case opCompare: {
+            At(op.atom);
+            xRix::eValue value;
+            void* dataOut = nullptr;
+            op.atom->Eval(&value, s + op.b, s + op.b + op.c, nullptr, &dataOut);
+            s[op.a] = std::move(value);
+            Off();
+            break;
+        }
+        case opWarnDeclared: {
+            At(op.atom);
+            const string name = op.atom->Name();
+            xDebug::Warning(0, "atom_assuming", kAlreadyDeclaredLine,
+                            format("%1%: local '%2%' already declared") % name % name);
+            Off();
+            break;
+        }
+        case opThread: Thread(op, code, s); break;
+        case opSignal: Signal(op, code, s); break;
+        default: break;
+        }
+        return -1;
+    }
+    [[gnu::noinline]] void Signal(const eOp& op, const eCode& code, xRix::eValue* s)
+    {
+        At(op.atom);
+        SignalVar(*op.atom, code.names[op.b], op.kind ? &s[op.a] : nullptr);
+        Off();
+    }
+    // Starts a thread with copies of the locals it sees, newest first as
+    // the tree's variables list them.
+    [[gnu::noinline]] void Thread(const eOp& op, const eCode& code, xRix::eValue* s)
+    {
+        const std::vector<eCode::eVisible>& seen = code.visible[op.b];
+        std::vector<eStack::eVisibleVar> visible;
+        visible.reserve(seen.size());
+        for (auto local = seen.rbegin(); local != seen.rend(); ++local)
+            visible.push_back({&code.names[local->name], &s[local->slot]});
+        At(op.atom);
+        ThreadStart(*op.atom, visible);
+        Off();
+        s[op.a] = xRix::eValue();
+    }
+
+    eStack& stack_;
+    ePosition position_;
+    std::vector<xRix::eValue> slots_;
+    std::vector<int32_t> counters_;
+    std::vector<eCodeFrame> frames_;
+    size_t top_ = 0;          // slots in use by the frames
+    size_t countersTop_ = 0;  // counters in use
+    size_t turns_ = 0;
+    // The values of calls by name, kept between them.
+    std::vector<eFunction::eArg> named_;
+    std::vector<xRix::eValue> byName_;
+};
+
+void eRun::Loop(xRix::eValue* result)
+{
+    eCodeFrame* frame = &frames_.back();
+    const eCode* code = frame->code;
+    const eOp* pc = frame->pc;
+    xRix::eValue* s = slots_.data() + frame->base;
+    int32_t* n = counters_.data() + frame->counters;
+    // The value an instruction reads: a slot, or a constant of the code.
+    const auto V = [&](eSlot ref) -> const xRix::eValue& {
+        return (ref & kConstantBit) ? code->constants[ref & ~kConstantBit] : s[ref];
+    };
+    for (;;) {
+        const eOp& op = *pc++;
+        switch (op.code) {
+        case opConst: s[op.a] = code->constants[op.b]; break;
+        case opMove: s[op.a] = V(op.b); break;
+        case opClear: s[op.a] = xRix::eValue(); break;
+        case opErr: PutErr(s[op.a]); break;
         case opArith2: {
             ePair pair;
             if (!PairOf(V(op.b), V(op.c), &pair) || !ArithPair(eArithKind(op.kind), pair, s[op.a]))
@@ -364,15 +500,6 @@ void eRun::Loop(xRix::eValue* result)
             }
             break;
         }
-        case opCompare: {
-            At(op.atom);
-            xRix::eValue value;
-            void* dataOut = nullptr;
-            op.atom->Eval(&value, s + op.b, s + op.b + op.c, nullptr, &dataOut);
-            s[op.a] = std::move(value);
-            Off();
-            break;
-        }
         case opStep: {
             int value = 0;
             if (!IntOf(V(op.b), &value)) {
@@ -389,14 +516,6 @@ void eRun::Loop(xRix::eValue* result)
             break;
         }
         case opDeclared: stack_.VarsCounted(1); break;
-        case opWarnDeclared: {
-            At(op.atom);
-            const string name = op.atom->Name();
-            xDebug::Warning(0, "atom_assuming", kAlreadyDeclaredLine,
-                            format("%1%: local '%2%' already declared") % name % name);
-            Off();
-            break;
-        }
         case opJump:
             if (op.target < pc - code->ops.data())
                 Spend();
@@ -461,11 +580,12 @@ void eRun::Loop(xRix::eValue* result)
             break;
         }
         case opForBounds: {
+            // Two ints need no message: the general check only otherwise.
             int bound = 0;
-            At(op.atom);
-            const bool fits = BoundOf(V(op.a), &bound, *op.atom, "1") && BoundOf(V(op.b), &bound, *op.atom, "2");
-            Off();
-            if (fits) {
+            if (IntOf(V(op.a), &bound) && IntOf(V(op.b), &bound)) [[likely]] {
+                Spend();
+                pc = code->ops.data() + op.other;
+            } else if (Bounds(op, V(op.a), V(op.b))) {
                 // Back to the next turn.
                 Spend();
                 pc = code->ops.data() + op.other;
@@ -476,16 +596,15 @@ void eRun::Loop(xRix::eValue* result)
         }
         case opCall: {
             Spend();
-            At(op.atom);
             const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op.atom);
-            const int index = call.Resolve(*instance, s + op.b, s + op.b + op.c);
-            const eFunction* function = index < 0 ? nullptr : instance->FunctionTable()[size_t(index)].function;
-            // Closed() made sure of the callee's code before the run began.
-            const eCode* callee = function ? CodeOf(*function) : nullptr;
-            Off();
-            if (!callee) {
-                PutErr(s[op.a]);
-                break;
+            const eFunction* function = nullptr;
+            const eCode* callee = call.Cached(stack_.Instance()->FunctionsStamp(), s + op.b, s + op.b + op.c, &function);
+            if (!callee) [[unlikely]] {
+                callee = Callee(op, s, &function);
+                if (!callee) {
+                    PutErr(s[op.a]);
+                    break;
+                }
             }
             frame->pc = pc;
             Enter(*function, *callee, nullptr, frame->base + op.b, op.c, true, frame->base + op.a);
@@ -496,6 +615,19 @@ void eRun::Loop(xRix::eValue* result)
             n = counters_.data() + frame->counters;
             break;
         }
+        case opCallNamed:
+            if (CallNamed(op, pc, s)) {
+                frame = &frames_.back();
+                code = frame->code;
+                pc = code->ops.data();
+                s = slots_.data() + frame->base;
+                n = counters_.data() + frame->counters;
+            }
+            break;
+        default:
+            if (const int32_t target = Cold(op, *code, s); target >= 0)
+                pc = code->ops.data() + target;
+            break;
         case opReturn:
         case opReturnEmpty: {
             // The value (none for an empty return) comes from the frame left.
@@ -503,6 +635,11 @@ void eRun::Loop(xRix::eValue* result)
             const xRix::eValue* from = own ? own : op.code == opReturn ? &V(op.a) : nullptr;
             const eCodeFrame done = *frame;
             frames_.pop_back();
+            // The contexts the call pushed ("with" left by a break or a
+            // return) end with it, as they end with a call record.
+            if (done.contexts >= 0) [[unlikely]]
+                while (stack_.ContextCount() > done.contexts)
+                    stack_.ContextPop();
             top_ = done.base;
             countersTop_ = done.counters;
             xRix::eValue& to = frames_.empty() ? *result : slots_[done.ret];
@@ -527,6 +664,29 @@ void eRun::Loop(xRix::eValue* result)
 }
 
 }  // namespace
+
+void ValuesByName(const eFunction& function, const std::vector<eFunction::eArg>& named,
+                  std::vector<xRix::eValue>* values)
+{
+    const size_t parameters = function.parameters.size();
+    values->resize(parameters);
+    for (size_t k = 0; k < parameters; ++k) {
+        const eFunction::eArg& parameter = function.parameters[k];
+        const xRix::eValue* argument = &parameter.value;
+        for (const eFunction::eArg& arg : named)
+            if (arg.name == parameter.name)
+                argument = &arg.value;
+        (*values)[k] = *argument;
+    }
+}
+
+void RunText(eStack& stack, const eCode& code, xRix::eValue* begin, xRix::eValue* end, xRix::eValue* result)
+{
+    eRun run(stack);
+    run.EnterText(code, begin, size_t(end - begin));
+    run.Loop(result);
+    run.LeaveText(begin, size_t(end - begin));
+}
 
 void RunCode(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,
              const xRix::eValue* end, xRix::eValue* result)

@@ -23,10 +23,6 @@ namespace xScript {
 class eFunction;
 
 namespace xInternal {
-struct eCode;
-struct SCRIPT_API eCodeDeleter {
-    void operator()(eCode* code) const;
-};
 SCRIPT_LOCAL const eCode* CodeOf(const eFunction& function);
 
 // The test seam of the compact form: whether calls run compiled bodies (on

@@ -2,9 +2,11 @@
 #include "script/instance.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "script/collection.h"
 #include "script/error_marker.h"
+#include "script/internal/compiled.h"
 #include "script/internal/current_stack.h"
 #include "script/internal/pass_point.h"
 #include "script/stack.h"
@@ -114,6 +116,8 @@ eInstance::eExecId eInstance::Execute(int index, eStack* s, const std::vector<eF
                                       bool suspended, xRix::eValue* result)
 {
     eInstanceScope scope(collection_, base_);
+    if (!s && !suspended && args && ExecuteCompiled(index, *args, result))
+        return eExecId(-1);
     if (!s) {
         s = eStack::Create(this);
         s->This(owner_);
@@ -131,6 +135,38 @@ eInstance::eExecId eInstance::Execute(int index, eStack* s, const std::vector<eF
             break;
     }
     return Execute(s, suspended, result);
+}
+
+bool eInstance::ExecuteCompiled(int index, const std::vector<eFunction::eArg>& args, xRix::eValue* result)
+{
+    if (index < 0 || size_t(index) >= functions_.size() || !xInternal::CompiledCalls())
+        return false;
+    const eFunction* function = functions_[size_t(index)].function;
+    const bool alone = index == 0 || (function && function->exclusive) ||
+                       functions_[size_t(index) - 1].key != functions_[size_t(index)].key;
+    if (!function || !function->code || !alone || args.size() != function->parameters.size())
+        return false;
+    // The values are the parameters' own, of their types, as the stack's
+    // variables would hold them.
+    std::vector<xRix::eValue> values;
+    values.reserve(args.size());
+    for (size_t k = 0; k < args.size(); ++k) {
+        const eFunction::eArg& parameter = function->parameters[k];
+        const std::type_info* type = parameter.value.Type();
+        if (args[k].name != parameter.name || (type && args[k].value.Type() != type))
+            return false;
+        values.push_back(args[k].value);
+    }
+    const xInternal::eCode* code = xInternal::CodeOf(*function);
+    if (!code || !xInternal::Closed(*code, *this))
+        return false;
+    std::unique_ptr<eStack, void (*)(eStack*)> s(eStack::Create(this), [](eStack* made) { made->Destroy(); });
+    s->This(owner_);
+    SetErr(result);
+    s->ExecCompiled(*function, *code, values);
+    if (result)
+        *result = s->Result();
+    return true;
 }
 
 bool eInstance::Checkup()

@@ -115,6 +115,11 @@ private:
     SCRIPT_LOCAL void Unwind(eStack* stack);
     SCRIPT_LOCAL void AddModule(const eModule* module);
     SCRIPT_LOCAL void FunctionsChanged();
+    // Execute of the function at that index with exactly its parameters'
+    // values run as its compiled body, at once to its end, when it has one
+    // whose callees are compiled too and no function shares its key below
+    // it; false, having done nothing, otherwise.
+    SCRIPT_LOCAL bool ExecuteCompiled(int index, const std::vector<eFunction::eArg>& args, xRix::eValue* result);
 
     std::vector<eGlobalVar> globals_;
     std::vector<eGlobalFlag> flags_;

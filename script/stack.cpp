@@ -101,7 +101,38 @@ void eStack::Exec()
     if ((flags_ & flagTimed) && StillWaiting())
         return;
     eCheckPointScope checkPoint(this);
-    Run();
+    if (!RunText())
+        Run();
+}
+
+bool eStack::RunText()
+{
+    // A text about to begin on a stack of its own: no call, no value but
+    // those of the variables a thread's stack begins with, its root not
+    // yet started, not stepping.
+    if (frames_.size() != 1 || frames_.front().flags != 0 || !calls_.empty() || data_.size() != size_t(dataBase_) ||
+        data_.size() != variables_.size() || (flags_ & flagSingleStep) || !instance_ || !xInternal::CompiledCalls())
+        return false;
+    strings given;
+    given.reserve(variables_.size());
+    for (size_t i = 0; i < variables_.size(); ++i) {
+        if (variables_[i].index != int32_t(i) || variables_[i].depth != 0)
+            return false;
+        given.push_back(variables_[i].name);
+    }
+    const xInternal::eCode* code = xInternal::TextCodeOf(*frames_.front().atom, given);
+    if (!code || !xInternal::Closed(*code, *instance_))
+        return false;
+    flags_ &= uint8_t(~(flagSuspended | flagTimed));
+    // The root's frame stays while the text runs, as the tree's does.
+    xRix::eValue value;
+    xInternal::RunText(*this, *code, data_.data(), data_.data() + data_.size(), &value);
+    const eFrame root = frames_.back();
+    frames_.pop_back();
+    if (root.data)
+        root.atom->DataDestroy(root.data);
+    result_ = std::move(value);
+    return true;
 }
 
 void eStack::ExecInPass()
@@ -112,6 +143,16 @@ void eStack::ExecInPass()
             return;
     }
     Run();
+}
+
+void eStack::ExecCompiled(const eFunction& function, const xInternal::eCode& code,
+                          const std::vector<xRix::eValue>& values)
+{
+    eCurrentStack current(this);
+    eCheckPointScope checkPoint(this);
+    xRix::eValue value;
+    xInternal::RunCode(*this, function, code, values.data(), values.data() + values.size(), &value);
+    result_ = std::move(value);
 }
 
 void eStack::ExecSingleStep()

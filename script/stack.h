@@ -29,7 +29,9 @@ namespace xScript {
 
 class eInstance;
 class eTimer;
+class eFunction;
 namespace xInternal {
+struct eCode;
 struct eCodeFrame;
 }
 
@@ -83,6 +85,13 @@ public:
     // A new stack for a "thread": clones of the contexts and copies of the
     // variables the current call sees.
     static eStack* NewThread(const eStack* stack);
+    // The same with the variables given, newest first (compiled code keeps
+    // its locals in slots of its own).
+    struct eVisibleVar {
+        const string* name;
+        const xRix::eValue* value;
+    };
+    SCRIPT_LOCAL static eStack* NewThread(const eStack* stack, const std::vector<eVisibleVar>& visible);
     // A stack read from its stored form; an id, index or count that does not
     // fit the current collection, the registered manipulators or the stack
     // itself is an error.
@@ -104,6 +113,11 @@ public:
     // The bytes at the start of the stack that a step of the evaluation
     // loop reads.
     static constexpr size_t kHeadBytes = 120;
+    // Runs the function's compiled body (internal/compiled.h) as the
+    // current stack with the values of its parameters; the value is the
+    // stack's result.
+    SCRIPT_LOCAL void ExecCompiled(const eFunction& function, const xInternal::eCode& code,
+                                   const std::vector<xRix::eValue>& values);
     // Runs until the first atom completes.
     void ExecSingleStep();
     // Evaluates a tree of pure atoms (see eAtom::Pure) as its frames would,
@@ -237,6 +251,10 @@ private:
 
     // The evaluation loop; the caller stands the check-point entry.
     SCRIPT_LOCAL void Run();
+    // Runs a text just set as its compiled form (internal/compiled.h), at
+    // once to its end; false, having done nothing, when it has none or the
+    // stack holds more than the text.
+    SCRIPT_LOCAL bool RunText();
     // Whether the delay on top still waits for its timer (see WaitTimer),
     // in which case the stack stays suspended as that delay would leave it.
     SCRIPT_LOCAL bool StillWaiting();

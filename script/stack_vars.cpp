@@ -209,16 +209,23 @@ bool eStack::LoopBreak()
 
 eStack* eStack::NewThread(const eStack* from)
 {
+    std::vector<eVisibleVar> visible;
+    const int32_t stop = from->calls_.empty() ? 0 : from->calls_.back().newestVar;
+    for (auto it = from->variables_.rbegin(); it != from->variables_.rend() && it->id != stop; ++it)
+        if (size_t(it->index) < from->data_.size())
+            visible.push_back({&it->name, &from->data_[size_t(it->index)]});
+    return NewThread(from, visible);
+}
+
+eStack* eStack::NewThread(const eStack* from, const std::vector<eVisibleVar>& visible)
+{
     std::unique_ptr<eStack, void (*)(eStack*)> made(new eStack(from->instance_),
                                                    [](eStack* s) { s->Destroy(); });
     for (const eContext& context : from->contexts_)
         made->contexts_.emplace_back(context->Clone());
     made->hasThis_ = from->hasThis_;
-    const int32_t stop = from->calls_.empty() ? 0 : from->calls_.back().newestVar;
-    for (auto it = from->variables_.rbegin(); it != from->variables_.rend() && it->id != stop; ++it) {
-        if (size_t(it->index) >= from->data_.size())
-            continue;
-        made->VarPush(it->name, from->data_[size_t(it->index)], true);
+    for (const eVisibleVar& variable : visible) {
+        made->VarPush(*variable.name, *variable.value, true);
         made->variables_.back().depth = 0;
     }
     made->dataBase_ = int32_t(made->data_.size());

@@ -23,6 +23,7 @@
 #include "rix/value.h"
 #include "script/function.h"
 #include "script/script_api.h"
+#include "script/stack.h"
 
 namespace xScript {
 class eAtom;
@@ -64,7 +65,12 @@ enum eOpCode : uint8_t {
     opForBounds,    // bounds at a and b checked again; failure jumps to target, else back to other
     opCase,         // the values at a and b compared in their common type for the case atom;
                     // unequal, or not comparable (warned), jumps to target
+    opEnter,        // s[a] = atom's Eval over s[b] .. s[b + c); when it names no atom to run in
+                    // its place (whose code follows), jump to target
     opCall,         // s[a] = call of atom over s[b] .. s[b + c)
+    opCallNamed,    // the same by the atom's names
+    opThread,       // the thread atom starts, seeing the locals visible[b]; s[a] = empty value
+    opSignal,       // the signal atom for the local s[a] (kind 1) or the global names[b]
     opReturn,       // the call's value is the value at a
     opReturnEmpty,  // the call's value is empty
 };
@@ -93,6 +99,9 @@ struct eCodeFrame {
     size_t base;
     size_t counters;
     size_t ret;
+    // The stack's contexts when the call began, which its end comes back
+    // to; -1 while no "with" of the call ran.
+    int contexts;
 };
 
 // One compiled body.
@@ -101,6 +110,15 @@ struct eCode {
     std::vector<xRix::eValue> constants;
     strings names;  // globals by name
     strings calls;  // the functions the body calls, by name
+    // For each thread started, the locals it sees, oldest first: the
+    // names (in names) and their slots.
+    struct eVisible {
+        eSlot name;
+        eSlot slot;
+    };
+    std::vector<std::vector<eVisible>> visible;
+    // A text's: the names of the variables its stack held, its first slots.
+    strings given;
     eSlot slots = 0;
     eSlot counters = 0;  // int counters of the loops
     eSlot parameters = 0;
@@ -120,6 +138,14 @@ struct eCode {
 class SCRIPT_LOCAL eCompiler {
 public:
     eCompiler(eCode& code, const eFunction& function);
+    // For a text run from its root: the variables given on its stack as
+    // its first slots, no call to return from.
+    eCompiler(eCode& code, const strings& given);
+    // Whether the code is a text's, outside any call.
+    bool Text() const { return text_; }
+    // Once the code is built, whether the text's outermost scope declares
+    // nothing (its variables there would outlive its run on the stack).
+    bool OutermostEmpty() const { return scopes_.back().empty(); }
 
     // A new temporary slot.
     eSlot Temp();
@@ -154,6 +180,10 @@ public:
     // The slot of the local of that name the code sees here, -1 for none
     // (then it is a global).
     int Local(const string& name) const;
+    // Every local the code sees here, oldest first, as a new entry of
+    // eCode::visible; its index. A variable that lives on one path only
+    // refuses the body.
+    eSlot Visible();
     // Whether the innermost scope declares the name already.
     bool DeclaredHere(const string& name) const;
     // Declares a local in the innermost scope; its slot.
@@ -218,6 +248,7 @@ private:
     bool Fits(size_t more) const;
 
     eCode& code_;
+    bool text_ = false;
     std::vector<std::vector<eLocal>> scopes_;
     bool atStatement_ = false;
     bool dropped_ = false;
@@ -247,6 +278,17 @@ SCRIPT_LOCAL bool Closed(const eCode& code, const eInstance& instance);
 SCRIPT_LOCAL void RunCode(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,
                           const xRix::eValue* end, xRix::eValue* result);
 
+// Runs a text's compiled form on the stack with the values of the
+// variables given, which take the values the text leaves them; its value
+// into result.
+SCRIPT_LOCAL void RunText(eStack& stack, const eCode& code, xRix::eValue* begin, xRix::eValue* end,
+                          xRix::eValue* result);
+
+// The values of a call by name in the order of the function's parameters:
+// the last value named after each, else its default.
+SCRIPT_LOCAL void ValuesByName(const eFunction& function, const std::vector<eFunction::eArg>& named,
+                               std::vector<xRix::eValue>* values);
+
 // The arithmetic of "+", "-", "*" and "/" (atom_arith.cpp), without the
 // assignment of "+=" and "-=".
 SCRIPT_LOCAL void ArithCompute(const eAtom& atom, eArithKind kind, const xRix::eValue* begin,
@@ -256,5 +298,11 @@ SCRIPT_LOCAL void ArithCompute(const eAtom& atom, eArithKind kind, const xRix::e
 // (atom_switch.cpp); values that have none are warned about for the case
 // and are not equal.
 SCRIPT_LOCAL bool CaseHolds(const eAtom& part, const xRix::eValue& wanted, const xRix::eValue& value);
+
+// "thread" and "signal" (atom_thread.cpp) from compiled code: the thread
+// sees the locals given, newest first; the signal's variable is the local
+// given, or the global of its name when null.
+SCRIPT_LOCAL void ThreadStart(const eAtom& atom, const std::vector<eStack::eVisibleVar>& visible);
+SCRIPT_LOCAL void SignalVar(const eAtom& atom, const string& name, xRix::eValue* local);
 
 }  // namespace xScript::xInternal

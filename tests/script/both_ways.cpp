@@ -10,6 +10,7 @@
 #include "language_fixture.h"
 #include "script/collection.h"
 #include "script/function.h"
+#include "script/function_executer.h"
 #include "script/load.h"
 #include "script/stack.h"
 #include "script_fixture.h"
@@ -28,6 +29,15 @@ public:
     eCompiledScope(const eCompiledScope&) = delete;
     eCompiledScope& operator=(const eCompiledScope&) = delete;
 };
+
+// The stored form and the log after the run, the log taken off the
+// shared one again.
+void Finish(eTrace& trace, const xScript::eInstance& instance, const strings& before)
+{
+    trace.stored = Written([&](xIo::xSdl::eWriter& w) { instance.Store(w); });
+    trace.log.assign(Log().begin() + std::ptrdiff_t(before.size()), Log().end());
+    Log() = before;
+}
 
 // Runs the code as a thread of the instance, which keeps it while it
 // waits; the log it wrote is taken off the shared log again.
@@ -56,9 +66,7 @@ eTrace Trace(xScript::eInstance& instance, const xScript::eAtom* code, bool comp
         eConsoleCapture quiet;
         s->Destroy();
     }
-    trace.stored = Written([&](xIo::xSdl::eWriter& w) { instance.Store(w); });
-    trace.log.assign(Log().begin() + std::ptrdiff_t(before.size()), Log().end());
-    Log() = before;
+    Finish(trace, instance, before);
     return trace;
 }
 
@@ -79,16 +87,17 @@ eTrace TraceRun(const xScript::eInstance& instance, const xScript::eAtom* code, 
     return Trace(copy, code, compiled);
 }
 
-eTrace TraceBody(const xScript::eInstance& instance, const string& text, bool compiled)
+eTrace TraceBody(const xScript::eInstance& instance, const string& text, bool compiled, xScript::eBase* base)
 {
+    xScript::eBase& reading = base ? *base : TestBase();
     // The body and the call are read outside the instance's collection, so
     // that the atoms the collection numbers stay as the test made them.
-    xScript::eCollection side(&TestBase(), false);
+    xScript::eCollection side(&reading, false);
     xScript::eFunction function;
     function.name = "diff_body";
     std::unique_ptr<xScript::eAtom> call;
     try {
-        xScript::eChangeCollection current(&side, &TestBase());
+        xScript::eChangeCollection current(&side, &reading);
         xIo::eBufferStream stream(text.c_str(), static_cast<unsigned long>(text.size() + 1));
         xIo::xSdl::eReader reader(&stream);
         auto body = std::make_unique<xScript::eAtomFunction>("diff_body");
@@ -105,6 +114,37 @@ eTrace TraceBody(const xScript::eInstance& instance, const string& text, bool co
     eTrace trace = Trace(copy, call.get(), compiled);
     copy.StopAll();
     return trace;
+}
+
+eTrace TraceNative(const xScript::eInstance& instance, const string& name, const std::vector<xRix::eValue>& args,
+                   bool compiled)
+{
+    xScript::eInstance copy(instance);
+    eCompiledScope scope(compiled);
+    const strings before = Log();
+    eTrace trace;
+    {
+        eConsoleCapture capture;
+        try {
+            xScript::eFunctionExecuter call(&copy, name);
+            call.args = args;
+        } catch (const std::exception& e) {
+            trace.thrown = e.what();
+        }
+        trace.console = capture.Text();
+    }
+    Finish(trace, copy, before);
+    copy.StopAll();
+    return trace;
+}
+
+void ExpectCompiledBodies(const xScript::eInstance& instance, const std::vector<std::pair<string, bool>>& bodies)
+{
+    eBudgetScope bound(1, size_t(1) << 20);
+    for (const auto& [text, compiled] : bodies) {
+        const eTrace run = TraceBody(instance, text, true);
+        EXPECT_EQ(run.thrown == xScript::xInternal::eCodeBudgetSpent().what(), compiled) << text;
+    }
 }
 
 void ExpectSameBothWays(const xScript::eInstance& instance, const xScript::eAtom* code, const string& text)

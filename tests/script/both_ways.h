@@ -9,11 +9,25 @@
 //
 // The text also runs as the body of a script function, called once, so
 // that the compiled form meets every text, not only those that call.
+#include <utility>
+#include <vector>
+
 #include "base/string.h"
 #include "script/atom.h"
+#include "script/base.h"
+#include "script/function.h"
 #include "script/instance.h"
 
 namespace xTest {
+
+// Bounds the compiled runs of a test; none after.
+class eBudgetScope {
+public:
+    eBudgetScope(size_t turns, size_t bytes) { xScript::xInternal::CompiledBudget(turns, bytes); }
+    ~eBudgetScope() { xScript::xInternal::CompiledBudget(0, 0); }
+    eBudgetScope(const eBudgetScope&) = delete;
+    eBudgetScope& operator=(const eBudgetScope&) = delete;
+};
 
 struct eTrace {
     string value;
@@ -26,8 +40,17 @@ struct eTrace {
 // The code run on a copy of the instance, calls compiled or not.
 eTrace TraceRun(const xScript::eInstance& instance, const xScript::eAtom* code, bool compiled);
 // The text as the body of a function of a copy of the instance, called
-// once; compiled or not.
-eTrace TraceBody(const xScript::eInstance& instance, const string& text, bool compiled);
+// once; compiled or not. The text is read with the base given (the test
+// base when none).
+eTrace TraceBody(const xScript::eInstance& instance, const string& text, bool compiled,
+                 xScript::eBase* base = nullptr);
+// A call from native code of the function of that name with the values,
+// on a copy of the instance, compiled or not.
+eTrace TraceNative(const xScript::eInstance& instance, const string& name, const std::vector<xRix::eValue>& args,
+                   bool compiled);
+// Each text as a function body with whether it runs compiled: under a
+// bound of one turn, a loop of it spends the bound only then.
+void ExpectCompiledBodies(const xScript::eInstance& instance, const std::vector<std::pair<string, bool>>& bodies);
 // Both ways, for the code and for the text as a body; each difference is
 // a test failure naming the text.
 void ExpectSameBothWays(const xScript::eInstance& instance, const xScript::eAtom* code, const string& text);

@@ -10,6 +10,7 @@
 
 #include "both_ways.h"
 #include "language_fixture.h"
+#include "rix/value_pack.h"
 #include "script/function.h"
 #include "test_paths.h"
 
@@ -17,14 +18,7 @@ namespace {
 
 using BothWays = xTest::LanguageFixture;
 
-// Bounds the compiled runs of a test; none after.
-class eBudgetScope {
-public:
-    eBudgetScope(size_t turns, size_t bytes) { xScript::xInternal::CompiledBudget(turns, bytes); }
-    ~eBudgetScope() { xScript::xInternal::CompiledBudget(0, 0); }
-    eBudgetScope(const eBudgetScope&) = delete;
-    eBudgetScope& operator=(const eBudgetScope&) = delete;
-};
+using xTest::eBudgetScope;
 
 TEST_F(BothWays, CompiledFunctionsDoWhatTheTreeDoes)
 {
@@ -157,6 +151,155 @@ TEST_F(BothWays, CompiledBreakDoesWhatTheTreeDoes)
     // A thread stored after a kept variable holds the ids the tree gives.
     for (const char* text : {"{value 2}{var z 1}{halt}", "{again}", "{counted 1}", "{counted 2}"})
         Run(text);
+}
+
+// Calls by name run compiled callees with each parameter given by its
+// name or its default; the contexts a call's "with" pushed end with the
+// call, however it ends.
+TEST_F(BothWays, CompiledNamedCallsAndContextsDoWhatTheTreeDoes)
+{
+    AddModules({{"n", "{pair func {a int} {b float 2.5}}{{return {+ a b}}}"
+                      "{named func}{{return {call pair {b 1} {a 4} {a 5}}}}"
+                      "{partly func}{{return {call pair {a 1}}}}"
+                      "{wrong func}{{con {call pair {c 1}} {safe_call pair {c 1}} {call none {a 1}}} {return 1}}"
+                      "{inner func}{{with {lib \"math\"} {return {'abs' -2}}}}"
+                      "{left func}{{for i 1 2 {with {lib \"math\"} {break}}} {return {'abs' -3}}}"
+                      "{outer func}{{con {inner} {left}} {return {'abs' -4}}}"}});
+    Check({
+        {"{named}", "float 6", ""},
+        {"{partly}", "float 3.5", ""},
+        {"{call pair {a 2}}", "float 4.5", ""},
+        {"{inner}", "float 2", ""},
+        {"{left}", "float 3", ""},
+        {"{outer}", "none", "2\n3\nabs: function not found\n"},
+    });
+    Run("{wrong}");
+}
+
+// A compiled "thread" starts with copies of the locals in scope where it
+// stands, newest first as the tree lists them, and a compiled "signal"
+// flips a local or a global while the other threads take their step.
+TEST_F(BothWays, CompiledThreadsAndSignalsDoWhatTheTreeDoes)
+{
+    AddModules({{"t", "{var g 0}{var s \"text\"}"
+                      "{starter func {n int}}{{var k {* n 2}} {for i 1 2 {var j i} {thread {halt} {con k i j n}}}"
+                      " {return k}}"
+                      "{shadow func}{{var a 1} {block {var a 2} {thread {con a} {halt} {con a}}} {return a}}"
+                      "{local func}{{var f 0} {thread {wait f} {con \"woke\"}} {signal f} {return f}}"
+                      "{global func}{{thread {wait g} {con \"woke\"}} {con g} {signal g} {return g}}"
+                      "{wrong func}{{signal nope} {signal s} {return 1}}"}});
+    Check({
+        {"{starter 3}", "int 6", ""},
+        // The copies go in newest first: the thread's newest "a" is the outer one.
+        {"{shadow}", "int 1", "1\n"},
+        {"{local}", "int 0", ""},
+        {"{global}", "int 0", "0\n"},
+        {"{wrong}", "int 1", "signal: unknown var 'nope'\nsignal: cant threat <string> as logical value\n"},
+    });
+    // Each form runs compiled: a loop of three turns before it spends a
+    // bound of one.
+    xTest::ExpectCompiledBodies(*instance, {{"{for t 1 3 {+ 1 1}} {var v 1} {thread {halt}}", true},
+                                            {"{for t 1 3 {+ 1 1}} {signal g}", true}});
+}
+
+// Another library's atom that declares itself standalone runs compiled
+// through its own Eval; one that does not keeps the body on the tree.
+TEST_F(BothWays, StandaloneAtomsOfOtherLibrariesRunCompiled)
+{
+    AddModules({{"o", "{sums func {n int}}{{var s 0} {for i 1 n {= s {add s i}} {log s}} {return {add s \"x\"}}}"}});
+    Run("{sums 3}");
+    xTest::ExpectCompiledBodies(*instance, {{"{for t 1 3 {log {add t 1}}}", true}, {"{for t 1 3 {let u t}}", false}});
+}
+
+// A function that native code calls with its parameters' values runs its
+// compiled body at once as the tree would run it as a thread: a function
+// sharing its key, a body that waits or one that calls such a body keeps
+// the tree.
+TEST_F(BothWays, NativeCallsOfCompiledBodiesDoWhatTheTreeDoes)
+{
+    AddModules({{"a", "{Hit func {n int} {what string \"none\"}}{{con n what} {var k {* n 2}} {thread {halt} {con k}}"
+                      " {log k} {return k}}"
+                      "{Typed func {x float}}{{con {/ x 2}}}"
+                      "{Loose func {x}}{{con x}}"
+                      "{Twice func {n int}}{{con n}}"
+                      "{Calls func {n int}}{{con {Typed n}} {con {Waits}}}"
+                      "{Waits func}{{halt} {con \"woke\"}}"
+                      "{Counts func {n int}}{{for i 1 n {+ 1 1}}}"},
+                {"b", "{Twice func {n int}}{{con \"again\"}}"}});
+    const auto value = [](auto v) {
+        xRix::eValue boxed;
+        xRix::Pack(v, &boxed);
+        return boxed;
+    };
+    const std::pair<const char*, std::vector<xRix::eValue>> calls[] = {
+        {"Hit", {value(3)}},
+        {"Hit", {value(2.5f), value(string("fire"))}},
+        {"Hit", {value(string("x"))}},
+        {"Typed", {value(3)}},
+        {"Loose", {value(string("s"))}},
+        {"Twice", {value(1)}},
+        {"Calls", {value(4)}},
+        {"Waits", {}},
+    };
+    for (const auto& [name, args] : calls) {
+        const xTest::eTrace tree = xTest::TraceNative(*instance, name, args, false);
+        const xTest::eTrace compiled = xTest::TraceNative(*instance, name, args, true);
+        EXPECT_EQ(std::string(tree.console), std::string(compiled.console)) << name;
+        EXPECT_EQ(tree.log, compiled.log) << name;
+        EXPECT_EQ(std::string(tree.thrown), std::string(compiled.thrown)) << name;
+        EXPECT_EQ(std::string(tree.stored), std::string(compiled.stored)) << name;
+    }
+    // Three turns spend a bound of one only where the body runs compiled.
+    eBudgetScope bound(1, size_t(1) << 20);
+    EXPECT_EQ(std::string(xTest::TraceNative(*instance, "Counts", {value(3)}, true).thrown),
+              xScript::xInternal::eCodeBudgetSpent().what());
+    EXPECT_EQ(std::string(xTest::TraceNative(*instance, "Counts", {value(3)}, false).thrown), "");
+}
+
+// A text that declares nothing outside its scopes runs compiled from its
+// root; one whose variables would stay on the stack after it, or that
+// returns outside any call, keeps the tree.
+TEST_F(BothWays, TextsRunCompiledFromTheirRoot)
+{
+    AddModules({{"x", "{twice func {x}}{{return {* x 2}}}"}});
+    Check({
+        {"{con {twice 2}} {block {var a 3} {con a}}", "none", "4\n3\n"},
+        {"{twice 5} {con 1}", "int 10", "1\n"},
+        {"{return 1} {con 2}", "int 1", "2\n"},
+        {"{var a 1} {con a}", "int 1", "1\n"},
+    });
+    eBudgetScope bound(1, size_t(1) << 20);
+    const std::pair<const char*, bool> texts[] = {
+        {"{for t 1 3 {con t}}", true},
+        {"{block {var a 1} {for t 1 3 {+= a t}}}", true},
+        {"{var a 1} {for t 1 3 {+= a t}}", false},
+        // The variable a break keeps outlives the text too.
+        {"{for t 1 3 {+ 1 1}} {for u 1 2 {break}}", false},
+        {"{for t 1 3 {+ 1 1}} {block {for u 1 2 {break}}}", true},
+        {"{for t 1 3 {+ 1 1}} {return 1}", false},
+    };
+    for (const auto& [text, compiled] : texts) {
+        const xTest::eTrace run = xTest::TraceRun(*instance, Compile(text), true);
+        EXPECT_EQ(run.thrown == xScript::xInternal::eCodeBudgetSpent().what(), compiled) << text;
+    }
+}
+
+// A thread's body that does not wait runs compiled over the copies of the
+// variables its stack begins with, which it reads and assigns as the
+// tree's lookup by name would.
+TEST_F(BothWays, ThreadBodiesRunCompiledOverTheirCopies)
+{
+    AddModules({{"s", "{spawn func {n int}}{{var a {* n 2}} {thread {con a n} {= a 5} {con a} {thread {con a}}}"
+                      " {return a}}"
+                      "{shadowed func}{{var a 1} {block {var a 2} {thread {con a} {= a 3} {con a}}} {return a}}"
+                      "{none func}{{thread {con 7}} {return 1}}"}});
+    Check({
+        {"{spawn 2}", "int 4", "4\n2\n5\n5\n"},
+        {"{shadowed}", "int 1", "1\n3\n"},
+        {"{none}", "int 1", "7\n"},
+    });
+    xTest::ExpectCompiledBodies(*instance, {{"{var v 1} {thread {con v} {for t 1 3 {+ 1 1}}}", true},
+                                            {"{var v 1} {thread {for t 1 3 {+ 1 1}} {halt}}", false}});
 }
 
 // Bodies holding a "switch" or a loop left by a break run compiled: a

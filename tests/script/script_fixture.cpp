@@ -68,6 +68,7 @@ private:
 
 class eAddAtom : public eAtom {
 public:
+    bool Standalone() const override { return true; }
     const eAtom* Eval(eValue* result, const eValue* begin, const eValue* end, void*, void**) const override
     {
         int sum = 0;
@@ -84,6 +85,7 @@ public:
 
 class eLogAtom : public eAtom {
 public:
+    bool Standalone() const override { return true; }
     const eAtom* Eval(eValue*, const eValue* begin, const eValue* end, void*, void**) const override
     {
         for (const eValue* v = begin; v != end; ++v) {

@@ -7,8 +7,8 @@
 //   {scope <statement>...}   runs the statements as a continuation (a scope)
 //   {let <name> [<value>]}   declares a local holding the value
 //   {assign <name> <value>}  sets a variable through VarFind
-//   {add <value>...}         int sum
-//   {log <value>...}         appends each value's int or text to Log()
+//   {add <value>...}         int sum (standalone: compiled code runs it)
+//   {log <value>...}         appends each value's int or text to Log() (standalone)
 //   {pause}                  yields: the thread goes on at the next pass
 //   {countdown <n>}          suspends keeping its operand until n passes went
 //   {loop <statement>...}    repeats the statements until {stop}
