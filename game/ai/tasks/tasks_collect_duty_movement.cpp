@@ -15,21 +15,16 @@ namespace Game::AI {
 
 CollectDutyMovement::CollectDutyMovement() : UseBuildingMovement(false) {}
 
-void CollectDutyMovement::Load(xIo::xSdl::eReader& reader)
+bool CollectDutyMovement::LoadKey(xIo::xSdl::eReaderIterator& item, xIo::xSdl::eReader&)
 {
-    for (auto it = reader.begin(); it != reader.end(); ++it) {
-        if (LoadBase(it, reader))
-            continue;
-        if (it.IsKey("taxcollection"))
-            it >> taxCollection_;
-        else
-            SkipItem(it);
-    }
+    if (!item.IsKey("taxcollection"))
+        return false;
+    item >> taxCollection_;
+    return true;
 }
 
-void CollectDutyMovement::Store(xIo::xSdl::eWriter& writer) const
+void CollectDutyMovement::StoreKeys(xIo::xSdl::eWriter& writer) const
 {
-    StoreBase(writer);
     writer["taxcollection"] << taxCollection_;
 }
 

@@ -20,9 +20,9 @@ public:
 
     CollectDutyMovement();
 
-    // "base", then "taxcollection".
-    void Load(xIo::xSdl::eReader& reader) override;
-    void Store(xIo::xSdl::eWriter& writer) const override;
+    // After "base": "taxcollection".
+    bool LoadKey(xIo::xSdl::eReaderIterator& item, xIo::xSdl::eReader& reader) override;
+    void StoreKeys(xIo::xSdl::eWriter& writer) const override;
 
     // The building's gold onto the unit's tax card; whether it moved is kept.
     void OnEnter(xEntity::eEntity* unit, xEntity::eEntity* building) override;

@@ -11,23 +11,19 @@ namespace Game::AI {
 
 GoHomeMovement::GoHomeMovement() : UseBuildingMovement(true) {}
 
-void GoHomeMovement::Load(xIo::xSdl::eReader& reader)
+bool GoHomeMovement::LoadKey(xIo::xSdl::eReaderIterator& item, xIo::xSdl::eReader&)
 {
-    for (auto it = reader.begin(); it != reader.end(); ++it) {
-        if (LoadBase(it, reader))
-            continue;
-        if (it.IsKey("is_order"))
-            it >> isOrder_;
-        else if (it.IsKey("position"))
-            it >> position_.x >> position_.y;
-        else
-            SkipItem(it);
-    }
+    if (item.IsKey("is_order"))
+        item >> isOrder_;
+    else if (item.IsKey("position"))
+        item >> position_.x >> position_.y;
+    else
+        return false;
+    return true;
 }
 
-void GoHomeMovement::Store(xIo::xSdl::eWriter& writer) const
+void GoHomeMovement::StoreKeys(xIo::xSdl::eWriter& writer) const
 {
-    StoreBase(writer);
     writer["is_order"] << isOrder_;
     writer["position"] << position_.x << position_.y;
 }

@@ -15,9 +15,9 @@ class GAME_API GoHomeMovement : public UseBuildingMovement {
 public:
     GoHomeMovement();
 
-    // "base", then "is_order" and "position" (two floats).
-    void Load(xIo::xSdl::eReader& reader) override;
-    void Store(xIo::xSdl::eWriter& writer) const override;
+    // After "base": "is_order" and "position" (two floats).
+    bool LoadKey(xIo::xSdl::eReaderIterator& item, xIo::xSdl::eReader& reader) override;
+    void StoreKeys(xIo::xSdl::eWriter& writer) const override;
 
     // The unit placed at the position, facing a random way.
     void OnEnter(xEntity::eEntity* unit, xEntity::eEntity* building) override;

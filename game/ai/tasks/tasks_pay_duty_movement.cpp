@@ -21,23 +21,19 @@ namespace Game::AI {
 
 PayDutyMovement::PayDutyMovement() : UseBuildingMovement(true) {}
 
-void PayDutyMovement::Load(xIo::xSdl::eReader& reader)
+bool PayDutyMovement::LoadKey(xIo::xSdl::eReaderIterator& item, xIo::xSdl::eReader&)
 {
-    for (auto it = reader.begin(); it != reader.end(); ++it) {
-        if (LoadBase(it, reader))
-            continue;
-        if (it.IsKey("is_die"))
-            it >> isDie_;
-        else if (it.IsKey("is_complit"))
-            it >> isComplit_;
-        else
-            SkipItem(it);
-    }
+    if (item.IsKey("is_die"))
+        item >> isDie_;
+    else if (item.IsKey("is_complit"))
+        item >> isComplit_;
+    else
+        return false;
+    return true;
 }
 
-void PayDutyMovement::Store(xIo::xSdl::eWriter& writer) const
+void PayDutyMovement::StoreKeys(xIo::xSdl::eWriter& writer) const
 {
-    StoreBase(writer);
     writer["is_die"] << isDie_;
     writer["is_complit"] << isComplit_;
 }

@@ -18,9 +18,9 @@ public:
 
     PayDutyMovement();
 
-    // "base", then "is_die" and "is_complit"; the old "complit" is skipped.
-    void Load(xIo::xSdl::eReader& reader) override;
-    void Store(xIo::xSdl::eWriter& writer) const override;
+    // After "base": "is_die" and "is_complit"; the old "complit" is skipped.
+    bool LoadKey(xIo::xSdl::eReaderIterator& item, xIo::xSdl::eReader& reader) override;
+    void StoreKeys(xIo::xSdl::eWriter& writer) const override;
 
     // A caravan's order flag settles its protect rewards and the caravan
     // sounds 18; then the remark "pay_duty", the emotion cleared, "goto".

@@ -26,23 +26,19 @@ constexpr float kLongestStay = 86400000.0f;
 
 PurchaseMovement::PurchaseMovement() : UseBuildingMovement(true) {}
 
-void PurchaseMovement::Load(xIo::xSdl::eReader& reader)
+bool PurchaseMovement::LoadKey(xIo::xSdl::eReaderIterator& item, xIo::xSdl::eReader&)
 {
-    for (auto it = reader.begin(); it != reader.end(); ++it) {
-        if (LoadBase(it, reader))
-            continue;
-        if (it.IsKey("is_complit"))
-            it >> isComplit_;
-        else if (it.IsKey("timer"))
-            it >> timer_;
-        else
-            SkipItem(it);
-    }
+    if (item.IsKey("is_complit"))
+        item >> isComplit_;
+    else if (item.IsKey("timer"))
+        item >> timer_;
+    else
+        return false;
+    return true;
 }
 
-void PurchaseMovement::Store(xIo::xSdl::eWriter& writer) const
+void PurchaseMovement::StoreKeys(xIo::xSdl::eWriter& writer) const
 {
-    StoreBase(writer);
     writer["is_complit"] << isComplit_;
     writer["timer"] << timer_;
 }

@@ -18,10 +18,10 @@ class GAME_API PurchaseMovement : public UseBuildingMovement {
 public:
     PurchaseMovement();
 
-    // "base", then "is_complit" and "timer" (the quant time to leave at, 0
+    // After "base": "is_complit" and "timer" (the quant time to leave at, 0
     // for none); the old "id" and "type" are skipped.
-    void Load(xIo::xSdl::eReader& reader) override;
-    void Store(xIo::xSdl::eWriter& writer) const override;
+    bool LoadKey(xIo::xSdl::eReaderIterator& item, xIo::xSdl::eReader& reader) override;
+    void StoreKeys(xIo::xSdl::eWriter& writer) const override;
 
     // The emotion cleared, then "goto".
     void Start(xEntity::eEntity* unit) override;

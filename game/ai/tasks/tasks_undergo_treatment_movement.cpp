@@ -14,23 +14,17 @@ namespace Game::AI {
 
 UndergoTreatmentMovement::UndergoTreatmentMovement() : UseBuildingMovement(true) {}
 
-void UndergoTreatmentMovement::Load(xIo::xSdl::eReader& reader)
+bool UndergoTreatmentMovement::LoadKey(xIo::xSdl::eReaderIterator& item, xIo::xSdl::eReader& reader)
 {
-    for (auto it = reader.begin(); it != reader.end(); ++it) {
-        if (LoadBase(it, reader))
-            continue;
-        if (it.IsKey("complit")) {
-            complete_ = true;
-            reader.SkipBlock(true);
-        } else {
-            SkipItem(it);
-        }
-    }
+    if (!item.IsKey("complit"))
+        return false;
+    complete_ = true;
+    reader.SkipBlock(true);
+    return true;
 }
 
-void UndergoTreatmentMovement::Store(xIo::xSdl::eWriter& writer) const
+void UndergoTreatmentMovement::StoreKeys(xIo::xSdl::eWriter& writer) const
 {
-    StoreBase(writer);
     if (complete_)
         writer["complit"];
 }

@@ -15,10 +15,10 @@ class GAME_API UndergoTreatmentMovement : public UseBuildingMovement {
 public:
     UndergoTreatmentMovement();
 
-    // "base", then "complit" (bare, when complete); the old "id_rest" is
+    // After "base": "complit" (bare, when complete); the old "id_rest" is
     // skipped.
-    void Load(xIo::xSdl::eReader& reader) override;
-    void Store(xIo::xSdl::eWriter& writer) const override;
+    bool LoadKey(xIo::xSdl::eReaderIterator& item, xIo::xSdl::eReader& reader) override;
+    void StoreKeys(xIo::xSdl::eWriter& writer) const override;
 
     // The emotion cleared, then "goto".
     void Start(xEntity::eEntity* unit) override;

@@ -30,7 +30,9 @@ class eEntity;
 }
 
 namespace xIo::xSdl {
+class eReader;
 class eReaderIterator;
+class eWriter;
 }
 
 namespace Game::AI {
@@ -96,14 +98,22 @@ public:
     // The phase of the name; none for any other name.
     static Phase PhaseByName(const string& name);
 
+    // The block "base" ("visibility", "changevisible", and "currentphase"
+    // during a visit), then the visit's own keys; unknown keys, among them
+    // the visits' old ones, are skipped.
+    void Load(xIo::xSdl::eReader& reader) final;
+    void Store(xIo::xSdl::eWriter& writer) const final;
+
 protected:
-    // Reads the block "base" when the item is it.
-    bool LoadBase(xIo::xSdl::eReaderIterator& item, xIo::xSdl::eReader& reader);
-    // The block "base": "visibility", "changevisible", and "currentphase"
-    // during a visit.
-    void StoreBase(xIo::xSdl::eWriter& writer) const;
+    // Reads the item when it is one of the visit's own keys.
+    virtual bool LoadKey(xIo::xSdl::eReaderIterator& item, xIo::xSdl::eReader& reader) = 0;
+    // The visit's own keys, after "base".
+    virtual void StoreKeys(xIo::xSdl::eWriter& writer) const = 0;
 
 private:
+    // Reads the block "base" when the item is it.
+    bool LoadBase(xIo::xSdl::eReaderIterator& item, xIo::xSdl::eReader& reader);
+    void StoreBase(xIo::xSdl::eWriter& writer) const;
     // The console line of a failed expectation; the caller goes on.
     static void Expect(bool holds, const char* expectation, const xDebug::eWhere& where,
                        const xEntity::eEntity* unit);

@@ -28,6 +28,19 @@ UseBuildingMovement::Phase UseBuildingMovement::PhaseByName(const string& name)
     return kNone;
 }
 
+void UseBuildingMovement::Load(xIo::xSdl::eReader& reader)
+{
+    for (auto it = reader.begin(); it != reader.end(); ++it)
+        if (!LoadBase(it, reader) && !LoadKey(it, reader))
+            SkipItem(it);
+}
+
+void UseBuildingMovement::Store(xIo::xSdl::eWriter& writer) const
+{
+    StoreBase(writer);
+    StoreKeys(writer);
+}
+
 bool UseBuildingMovement::LoadBase(xIo::xSdl::eReaderIterator& item, xIo::xSdl::eReader& reader)
 {
     if (!item.IsKey("base"))
