@@ -118,6 +118,7 @@ string ComputeString(eArith op, const xRix::eValue* begin, const xRix::eValue* e
         const string text = xInternal::ValueText(*v);
         if (op == eArith::sum) {
             acc += text;
+            xInternal::TextGrown(acc.size());
         } else if (const size_t at = acc.find(text); at != string::npos) {
             acc.erase(at, text.size());
         }

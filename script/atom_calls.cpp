@@ -92,6 +92,7 @@ const eAtom* eAtomCallScript::Eval(xRix::eValue* result, const xRix::eValue* beg
                                    void*, void**) const
 {
     SetErr(result);
+    xInternal::TurnSpent();
     eInstance* instance = stack ? stack->Instance() : nullptr;
     const size_t count = size_t(end - begin);
     std::vector<eFunction::eArg> named;

@@ -54,6 +54,8 @@ const eAtom* eAtomLoopUnconditional::Eval(xRix::eValue*, const xRix::eValue*, co
                                           void** dataOut) const
 {
     *dataOut = data;
+    if (counted_)
+        xInternal::TurnSpent();
     return keyword_;
 }
 
@@ -65,7 +67,7 @@ public:
     {
         name_ = reader.GetIdent(false);
         xInternal::OperandsLoad(*this, reader, 2);
-        loop_ = std::make_unique<eAtomLoopUnconditional>(this, name_);
+        loop_ = std::make_unique<eAtomLoopUnconditional>(this, name_, false);
         loop_->AtomsLoad(reader);
     }
     // The bounds, the start (which declares the variable), then each turn:
@@ -87,7 +89,12 @@ public:
         ends.push_back(compiler.Emit({opForStart, 0, bounds[0], bounds[1], counters, 0, variable, this}));
         const size_t turn = compiler.Emit({opForTurn, 0, 0, variable, counters});
         ends.push_back(turn);
-        if (!compiler.Statements(loop_.get(), compiler.Temp(), true, false) || !compiler.Refs(*this, &bounds))
+        if (!compiler.Statements(loop_.get(), compiler.Temp(), true, false))
+            return false;
+        compiler.LoopAside();
+        const bool again = compiler.Refs(*this, &bounds);
+        compiler.LoopBack();
+        if (!again)
             return false;
         ends.push_back(compiler.Emit({opForBounds, 0, bounds[0], bounds[1], 0, 0, int32_t(turn), this}));
         compiler.ScopePop();
@@ -152,6 +159,9 @@ private:
             turn.current = from;
             turn.step = to < from ? -1 : 1;
             turn.variable = stack->VarPush(name_, xRix::eValue(), true);
+        } else {
+            // The turn before ended and the bounds still hold.
+            xInternal::TurnSpent();
         }
         if (turn.step == 0 || (turn.step > 0 && turn.end < turn.current) ||
             (turn.step < 0 && turn.current < turn.end))
@@ -185,7 +195,7 @@ public:
     void Load(xIo::xSdl::eReader& reader) override
     {
         xInternal::OperandsLoad(*this, reader, 1);
-        loop_ = std::make_unique<eAtomLoopUnconditional>(this, string());
+        loop_ = std::make_unique<eAtomLoopUnconditional>(this, string(), true);
         loop_->AtomsLoad(reader);
     }
     // The condition, its test, the statements and a jump back; the value
@@ -193,12 +203,14 @@ public:
     bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
     {
         using namespace xInternal;
-        compiler.LoopPush(dst, compiler.Dropped(), -1);
+        // A break in the condition leaves the loops around this one.
+        const bool dropped = compiler.Dropped();
         const size_t again = compiler.Here();
         eSlot condition = 0;
         if (!compiler.Ref(Children()[0], &condition))
             return false;
         const size_t test = compiler.Emit({opTest, 0, condition, dst, 0, 0, 0, this});
+        compiler.LoopPush(dst, dropped, -1);
         if (!compiler.Statements(loop_.get(), compiler.Temp(), true, false))
             return false;
         compiler.Emit({opJump, 0, 0, 0, 0, int32_t(again)});
@@ -218,6 +230,7 @@ public:
         xRix::eValue condition = *begin;
         while (Again(condition)) {
             RunStatements(*loop_);
+            xInternal::TurnSpent();
             stack->RunPure(Children()[0], &condition);
         }
         return nullptr;

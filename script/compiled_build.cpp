@@ -381,6 +381,18 @@ bool eCompiler::LoopPop()
     return left;
 }
 
+void eCompiler::LoopAside()
+{
+    aside_.push_back(std::move(loops_.back()));
+    loops_.pop_back();
+}
+
+void eCompiler::LoopBack()
+{
+    loops_.push_back(std::move(aside_.back()));
+    aside_.pop_back();
+}
+
 bool eCompiler::Break(int count)
 {
     if (count <= 0 || size_t(count) > loops_.size())
@@ -681,9 +693,20 @@ bool CompiledCalls()
     return compiledCalls;
 }
 
+bool counting = false;
+
 void CompiledBudget(size_t turns, size_t bytes)
 {
     budget = {turns, bytes};
+    counting = budget.turns || runBound.turns;
+}
+
+eRunBound runBound;
+
+void RunBudget(size_t turns, size_t bytes)
+{
+    runBound = {turns, bytes, 0};
+    counting = budget.turns || runBound.turns;
 }
 
 void eCodeDeleter::operator()(eCode* code) const

@@ -185,9 +185,16 @@ public:
         stack_.Current(position_);
     }
     eRun(const eRun&) = delete;
-    // One backward jump or call spends a turn of the budget, when there is one.
+    // One backward jump or call spends a turn of the budgets, when there
+    // are any: one test while there are none.
     void Spend()
     {
+        if (counting) [[unlikely]]
+            SpendCounted();
+    }
+    [[gnu::noinline]] void SpendCounted()
+    {
+        TurnSpent();
         if (budget.turns && ++turns_ > budget.turns)
             throw eCodeBudgetSpent();
     }

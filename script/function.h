@@ -39,6 +39,17 @@ class SCRIPT_API eCodeBudgetSpent : public std::runtime_error {
 public:
     eCodeBudgetSpent() : std::runtime_error("compiled run over its budget") {}
 };
+// A bound that both evaluators keep alike, so that a run of an endless
+// script ends at the same point on the tree as compiled: every loop turn
+// after the first and every call of a script function spends one of the
+// turns, and a text that "+" or "+=" makes longer than the bytes ends the
+// run; either throws eRunBudgetSpent. Counted from the moment it is set;
+// 0 and 0 (the default) bound nothing.
+SCRIPT_API void RunBudget(size_t turns, size_t bytes);
+class SCRIPT_API eRunBudgetSpent : public std::runtime_error {
+public:
+    eRunBudgetSpent() : std::runtime_error("run over its budget") {}
+};
 }  // namespace xInternal
 
 class SCRIPT_API eFunction {

@@ -214,6 +214,11 @@ public:
     // Ends the innermost loop here, where its breaks go on; whether a
     // break leaves it.
     bool LoopPop();
+    // A loop's test after a turn (the bounds of "for" again) runs outside
+    // the turn: a break there leaves the loops around it. The innermost
+    // loop stands aside while it is compiled, until LoopBack.
+    void LoopAside();
+    void LoopBack();
     // A break leaving count loops: the value of the outermost one left (its
     // variable, or empty), the declaration of the variable kept, and the
     // jump past that loop. False when fewer loops are around.
@@ -255,6 +260,7 @@ private:
     int valueIn_ = -1;
     bool full_ = false;
     std::vector<eLoop> loops_;
+    std::vector<eLoop> aside_;
     mutable bool refused_ = false;
 };
 
@@ -264,6 +270,29 @@ struct eBudget {
     size_t bytes = 0;
 };
 SCRIPT_LOCAL extern eBudget budget;
+
+// The bound RunBudget sets, with the turns spent since.
+struct eRunBound {
+    size_t turns = 0;
+    size_t bytes = 0;
+    size_t spent = 0;
+};
+SCRIPT_LOCAL extern eRunBound runBound;
+// Whether either bound counts turns.
+SCRIPT_LOCAL extern bool counting;
+
+// A loop turn or a call spends one turn of the bound both evaluators keep.
+inline void TurnSpent()
+{
+    if (runBound.turns && ++runBound.spent > runBound.turns) [[unlikely]]
+        throw eRunBudgetSpent();
+}
+// A text "+" made is checked against that bound.
+inline void TextGrown(size_t bytes)
+{
+    if (runBound.bytes && bytes > runBound.bytes) [[unlikely]]
+        throw eRunBudgetSpent();
+}
 
 // The function's compiled body, built on first use; null when the body
 // holds a form without a compiled one.

@@ -22,9 +22,13 @@ public:
     // A block holding a value-initialised T.
     T* Take()
     {
-        if (spare_.empty())
-            return new T();
-        T* block = spare_.back().release();
+        if (spare_.empty()) {
+            // The pool owns every block it hands out: one whose frame an
+            // error unwound is never given back, and goes with the atom.
+            blocks_.push_back(std::make_unique<T>());
+            return blocks_.back().get();
+        }
+        T* block = spare_.back();
         spare_.pop_back();
         *block = T();
         return block;
@@ -32,14 +36,13 @@ public:
     // Takes the block back; null is ignored.
     void Give(void* data)
     {
-        if (!data)
-            return;
-        std::unique_ptr<T> block(static_cast<T*>(data));
-        spare_.push_back(std::move(block));
+        if (data)
+            spare_.push_back(static_cast<T*>(data));
     }
 
 private:
-    std::vector<std::unique_ptr<T>> spare_;
+    std::vector<std::unique_ptr<T>> blocks_;
+    std::vector<T*> spare_;
 };
 
 }  // namespace xScript::xInternal

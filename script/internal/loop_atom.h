@@ -10,8 +10,13 @@ namespace xScript {
 class SCRIPT_LOCAL eAtomLoopUnconditional : public xInternal::eAtomInner {
 public:
     // variable: the name of the loop variable its keyword declares, empty
-    // for none.
-    eAtomLoopUnconditional(const eAtom* keyword, const string& variable) : eAtomInner(keyword), variable_(variable) {}
+    // for none. counted: whether the end of a turn here spends a turn of
+    // the run's bound (a keyword that tests again only after it has
+    // computed something of its own, as "for" its bounds, spends it itself).
+    eAtomLoopUnconditional(const eAtom* keyword, const string& variable, bool counted)
+        : eAtomInner(keyword), variable_(variable), counted_(counted)
+    {
+    }
     bool IsCyclic() const override { return true; }
     bool OperandInPlace() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void* data,
@@ -20,6 +25,7 @@ public:
 
 private:
     string variable_;
+    bool counted_;
 };
 
 }  // namespace xScript

@@ -30,6 +30,17 @@ public:
     eCompiledScope& operator=(const eCompiledScope&) = delete;
 };
 
+// The bound of eRunBoundScope, which each run starts again.
+struct eBound {
+    size_t turns = 0;
+    size_t bytes = 0;
+} bound;
+
+void Rearm()
+{
+    xScript::xInternal::RunBudget(bound.turns, bound.bytes);
+}
+
 // The stored form and the log after the run, the log taken off the
 // shared one again.
 void Finish(eTrace& trace, const xScript::eInstance& instance, const strings& before)
@@ -46,6 +57,7 @@ eTrace Trace(xScript::eInstance& instance, const xScript::eAtom* code, bool comp
     eCompiledScope scope(compiled);
     const strings before = Log();
     eTrace trace;
+    Rearm();
     xScript::eStack* s = xScript::eStack::Create(&instance);
     s->SetCode(code);
     bool threw = false;
@@ -80,6 +92,18 @@ void ExpectSame(const eTrace& tree, const eTrace& compiled, const string& what)
 }
 
 }  // namespace
+
+eRunBoundScope::eRunBoundScope(size_t turns, size_t bytes)
+{
+    bound = {turns, bytes};
+    Rearm();
+}
+
+eRunBoundScope::~eRunBoundScope()
+{
+    bound = {};
+    Rearm();
+}
 
 eTrace TraceRun(const xScript::eInstance& instance, const xScript::eAtom* code, bool compiled)
 {
@@ -123,6 +147,7 @@ eTrace TraceNative(const xScript::eInstance& instance, const string& name, const
     eCompiledScope scope(compiled);
     const strings before = Log();
     eTrace trace;
+    Rearm();
     {
         eConsoleCapture capture;
         try {

@@ -29,6 +29,17 @@ public:
     eBudgetScope& operator=(const eBudgetScope&) = delete;
 };
 
+// Bounds every run of the traces of a test alike on both evaluators
+// (xScript::xInternal::RunBudget), each run counted from its start; none
+// after.
+class eRunBoundScope {
+public:
+    eRunBoundScope(size_t turns, size_t bytes);
+    ~eRunBoundScope();
+    eRunBoundScope(const eRunBoundScope&) = delete;
+    eRunBoundScope& operator=(const eRunBoundScope&) = delete;
+};
+
 struct eTrace {
     string value;
     string console;

@@ -1,17 +1,23 @@
 // Fuzz target for script text: any input must compile to an atom tree or to
 // a syntax error in the error text, and a compiled tree must run, one atom
 // at a time for a bounded number of steps, to its end, to a wait or to an
-// error on the error channel; never a crash, a hang or a leak.
+// error on the error channel; never a crash, a hang or a leak. Every tree
+// then runs at once twice, on the tree evaluator and in its compact form,
+// under the bound on loop turns, calls and text lengths that both keep
+// alike, and both runs must end the same way: the same value, or the same
+// error.
 //
 // The interpreter has no limit of its own on a run: a single step (one atom
 // completing) is the unit it offers, and the run is bounded by counting
 // them and by the size of the values on the stack. A "thread" runs its body at once, without steps, so a tree that
-// starts one is compiled but not run.
+// starts one is not stepped; it runs at once under the bound.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -22,6 +28,7 @@
 #include "script/atom.h"
 #include "script/base.h"
 #include "script/collection.h"
+#include "script/function.h"
 #include "script/instance.h"
 #include "script/load.h"
 #include "script/stack.h"
@@ -105,6 +112,48 @@ void Run(const xScript::eAtom* root, xScript::eBase& base)
     s->Destroy();
 }
 
+// How a run at once ended: its value's type and bytes, or the error.
+struct eEnd {
+    string type;
+    string bytes;
+    string error;
+    bool operator==(const eEnd&) const = default;
+};
+
+eEnd RunAtOnce(const xScript::eAtom* root, xScript::eBase& base, bool compiled)
+{
+    xScript::xInternal::CompiledCalls(compiled);
+    xScript::xInternal::RunBudget(maxSteps, maxValueBytes);
+    eEnd end;
+    {
+        xScript::eInstance instance(nullptr, nullptr, &base);
+        xScript::eChangeCollection scope(nullptr, &base);
+        xScript::eStack* s = xScript::eStack::Create(&instance);
+        s->SetCode(root);
+        try {
+            xRix::eValue result;
+            instance.Execute(s, false, &result);
+            s = nullptr;
+            if (const std::type_info* type = result.Type())
+                end.type = type->name();
+            if (result.Size() > 0)
+                end.bytes.assign(reinterpret_cast<const char*>(result.Data()), size_t(result.Size()));
+        } catch (const std::exception& e) {
+            end.error = e.what();
+        }
+        // A run that threw left its stack to whoever started it.
+        if (s) {
+            while (s->CallPop()) {
+            }
+            s->Destroy();
+        }
+        instance.StopAll();
+    }
+    xScript::xInternal::RunBudget(0, 0);
+    xScript::xInternal::CompiledCalls(true);
+    return end;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -122,6 +171,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (root && !StartsThreads(root.get()))
         Run(root.get(), base);
+    if (root) {
+        const eEnd tree = RunAtOnce(root.get(), base, false);
+        const eEnd compiled = RunAtOnce(root.get(), base, true);
+        if (!(tree == compiled)) {
+            std::fprintf(stderr, "the compact form ended otherwise: \"%s\" beside the tree's \"%s\"\n",
+                         compiled.error.c_str(), tree.error.c_str());
+            std::abort();
+        }
+    }
     return 0;
 }
 
