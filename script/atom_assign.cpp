@@ -64,9 +64,9 @@ public:
     // scope, as the tree evaluator finds it there.
     bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
     {
-        if (!compiler.AtStatement())
-            return false;
         const eAtom* operand = Children().empty() ? nullptr : Children().front();
+        if (!compiler.AtStatement())
+            return Operand(compiler, operand, dst);
         if (compiler.DeclaredHere(name_)) {
             if (operand && !compiler.Value(operand, compiler.Temp()))
                 return false;
@@ -109,6 +109,25 @@ public:
     }
 
 private:
+    // Inside an expression, as an operand its parent reads at once: the
+    // variable lives where the value lies, for the operands after it.
+    // Elsewhere (a name the code sees already, the test of "if") it keeps
+    // the tree.
+    bool Operand(xInternal::eCompiler& compiler, const eAtom* operand, uint16_t dst) const
+    {
+        if (!compiler.Listed(*this) || compiler.Local(name_) >= 0)
+            return false;
+        if (operand) {
+            if (!compiler.Value(operand, dst))
+                return false;
+        } else {
+            compiler.Emit({xInternal::opClear, 0, dst});
+        }
+        compiler.DeclareOperand(name_, dst);
+        compiler.Emit({xInternal::opDeclared});
+        return true;
+    }
+
     string name_;
 };
 

@@ -1,5 +1,6 @@
 // Building the compact form of a function's body: scopes and slots, the
 // statement lists, and the check of every index before the form is used.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <typeinfo>
@@ -224,15 +225,48 @@ bool eCompiler::Ref(const eAtom* operand, eSlot* ref)
     return Value(operand, *ref);
 }
 
+bool eCompiler::ListedRef(const eAtom* child, eSlot* ref)
+{
+    const eAtom* was = listed_;
+    listed_ = child;
+    const bool done = Ref(child, ref);
+    listed_ = was;
+    return done;
+}
+
+bool eCompiler::ListedValue(const eAtom* child, eSlot dst)
+{
+    const eAtom* was = listed_;
+    listed_ = child;
+    const bool done = Value(child, dst);
+    listed_ = was;
+    return done;
+}
+
+void eCompiler::DeclareOperand(const string& name, eSlot slot)
+{
+    scopes_.back().push_back({name, slot});
+    operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1});
+}
+
+void eCompiler::ListEnd(size_t mark)
+{
+    for (size_t k = mark; k < operandLocals_.size(); ++k)
+        scopes_[operandLocals_[k].scope][operandLocals_[k].local].slot = kUnsure;
+    operandLocals_.resize(mark);
+}
+
 bool eCompiler::Refs(const eAtom& atom, std::vector<eSlot>* refs)
 {
     const std::vector<eAtom*>& children = atom.Children();
     const size_t mark = Here();
+    const size_t locals = scopes_.back().size();
+    const size_t operandLocals = operandLocals_.size();
     refs->clear();
     std::vector<size_t> from;  // for each operand, where the code after it begins
     for (const eAtom* child : children) {
         eSlot ref = 0;
-        if (!Ref(child, &ref))
+        if (!ListedRef(child, &ref))
             return false;
         refs->push_back(ref);
         from.push_back(Here());
@@ -245,28 +279,40 @@ bool eCompiler::Refs(const eAtom& atom, std::vector<eSlot>* refs)
         for (size_t i = from[k]; i < Here() && safe; ++i)
             safe = !Writes(code_.ops[i], ref);
     }
-    if (safe)
+    if (safe) {
+        ListEnd(operandLocals);
         return true;
+    }
     // A later operand assigns a local read before it: every operand is
     // read into a temporary of its own, in order, as the tree reads them.
+    // What the first pass declared and the breaks it emitted go with its
+    // code.
     code_.ops.resize(mark);
+    scopes_.back().resize(locals);
+    operandLocals_.resize(operandLocals);
+    for (std::vector<eLoop>* loops : {&loops_, &aside_})
+        for (eLoop& loop : *loops)
+            std::erase_if(loop.breaks, [&](size_t at) { return at >= mark; });
     refs->clear();
     for (const eAtom* child : children) {
         const eSlot temp = Temp();
-        if (!Value(child, temp))
+        if (!ListedValue(child, temp))
             return false;
         refs->push_back(temp);
     }
+    ListEnd(operandLocals);
     return !full_;
 }
 
 bool eCompiler::Operands(const eAtom& atom, eSlot* first)
 {
     const std::vector<eAtom*>& children = atom.Children();
+    const size_t operandLocals = operandLocals_.size();
     *first = Temps(children.size());
     for (size_t i = 0; i < children.size(); ++i)
-        if (!Value(children[i], eSlot(*first + i)))
+        if (!ListedValue(children[i], eSlot(*first + i)))
             return false;
+    ListEnd(operandLocals);
     return !full_;
 }
 

@@ -176,6 +176,15 @@ public:
     // The statement being compiled leaves its value in that slot instead
     // of the one it was given (a "var": its variable).
     void StatementValueIn(eSlot slot) { valueIn_ = slot; }
+    // Whether the atom being compiled is itself one of the operands that
+    // Refs or Operands compile for its parent, which reads them at once.
+    bool Listed(const eAtom& atom) const { return listed_ == &atom; }
+    // Declares a local that lives in the slot of the listed operand being
+    // compiled (a "var" inside an expression: on the tree the variable
+    // names where its value lies among the parent's operands). Once the
+    // list ends, that place holds other values: code that names it
+    // afterwards is not compiled.
+    void DeclareOperand(const string& name, eSlot slot);
 
     // The slot of the local of that name the code sees here, -1 for none
     // (then it is a global).
@@ -261,6 +270,19 @@ private:
     bool full_ = false;
     std::vector<eLoop> loops_;
     std::vector<eLoop> aside_;
+    // The operand Refs or Operands is compiling; the locals DeclareOperand
+    // made, as their scope and place there.
+    const eAtom* listed_ = nullptr;
+    struct eOperandLocal {
+        size_t scope;
+        size_t local;
+    };
+    std::vector<eOperandLocal> operandLocals_;
+    // Compiles the child as a listed operand.
+    bool ListedRef(const eAtom* child, eSlot* ref);
+    bool ListedValue(const eAtom* child, eSlot dst);
+    // The locals DeclareOperand made since mark end with their list.
+    void ListEnd(size_t mark);
     mutable bool refused_ = false;
 };
 

@@ -24,4 +24,27 @@ TEST_F(BothWaysForms, BreaksInALoopsTestLeaveTheLoopsAroundIt)
     xTest::ExpectCompiledBodies(*instance, {{"{for i 1 3 {while {if {> i 1} {break}} {con 1}}}", true}});
 }
 
+// A "var" inside an expression names the place of its value among its
+// parent's operands: the operands after it read and assign that value.
+// Code that names it once the parent has read them (where the tree finds
+// other values, or none) keeps the tree, as does a test of "if".
+TEST_F(BothWaysForms, VariablesDeclaredInsideAnExpression)
+{
+    Check({
+        {"{con {var a 3} a}", "none", "3\n3\n"},
+        // "=" has no value of its own: it prints nothing and adds nothing.
+        {"{con {var a 3} {= a 5} a}", "none", "5\n5\n"},
+        {"{con {+ {var a 2} a {= a 4}}}", "none", "6\n"},
+        {"{block {var a 1} {con {var a 2} a}}", "int 1", "a: local 'a' already declared\n1\n"},
+        {"{con {var a}}", "none", ""},
+    });
+    xTest::ExpectCompiledBodies(*instance, {
+                                               {"{for t 1 2 {con {var a t} a}}", true},
+                                               {"{for t 1 2 {con {var a t} {= a 5}} {var b 1}}", true},
+                                               {"{for t 1 2 {con {var a t}} {con a}}", false},
+                                               {"{for t 1 2 {if {var a t} {con a}}}", false},
+                                               {"{var a 1} {for t 1 2 {con {var a t} a}}", false},
+                                           });
+}
+
 }  // namespace
