@@ -2,9 +2,11 @@
 // the end of a function call, and the way out of loops.
 #include <cstring>
 #include <typeinfo>
+#include <vector>
 
 #include "base/debug.h"
 #include "base/format.h"
+#include "rix/value_pack.h"
 #include "script/atom.h"
 #include "script/atom_values.h"
 #include "script/base.h"
@@ -134,19 +136,19 @@ public:
 class eAtomBreak : public eAtom {
 public:
     void Load(xIo::xSdl::eReader& reader) override { OptionalOperandLoad(*this, reader); }
-    // Compiled with no count or an int one, within as many loops of the
-    // body.
-    bool Compile(xInternal::eCompiler& compiler, uint16_t) const override
+    // No count or an int one within the body's loops leaves them at once;
+    // any other count is read when the break runs, as the tree reads it.
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
     {
         int count = 1;
         if (!Children().empty()) {
             const eAtomValueConstant* constant = dynamic_cast<const eAtomValueConstant*>(Children().front());
             if (!constant || !constant->Pure() || constant->Value().Type() != &typeid(int) ||
                 constant->Value().Size() != int(sizeof count))
-                return false;
+                return Counted(compiler, dst);
             std::memcpy(&count, constant->Value().Data(), sizeof count);
         }
-        return compiler.Break(count);
+        return compiler.Break(count) || Counted(compiler, dst);
     }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
@@ -160,8 +162,7 @@ public:
         for (int i = 0; i < count; ++i) {
             const eAtomLoopUnconditional* loop = InnermostLoop(*stack);
             if (!stack->LoopBreak()) {
-                xDebug::Warning(0, "atom_cycle", kOutsideCycleLine,
-                                format("%1%: atom used outside cycle") % Name());
+                xInternal::WarnOutsideCycle(*this);
                 break;
             }
             left = loop;
@@ -170,9 +171,60 @@ public:
             KeepLoopVariable(*left, result);
         return nullptr;
     }
+
+private:
+    // The count as an int (a value that is none is warned, and nothing is
+    // left), then one way out for each count of loops around the break; a
+    // count past them leaves them all and is warned. A count below one
+    // leaves nothing; the break's value is then empty.
+    bool Counted(xInternal::eCompiler& compiler, uint16_t dst) const
+    {
+        using namespace xInternal;
+        eSlot value = 0;
+        if (Children().empty()) {
+            xRix::eValue one;
+            xRix::Pack(1, &one);
+            value = eSlot(kConstantBit | compiler.Constant(one));
+        } else if (!compiler.Ref(Children().front(), &value)) {
+            return false;
+        }
+        const eSlot count = compiler.Temp();
+        const eSlot holds = compiler.Temp();
+        std::vector<size_t> none;
+        // Plus one and back: a type error is warned once, by the first.
+        none.push_back(compiler.Emit({opStep, 1, count, value, 0, 0, 0, this}));
+        none.push_back(compiler.Emit({opStep, 0, count, count, 0, 0, 0, this}));
+        const int loops = compiler.Loops();
+        for (int left = 1; left <= loops + 1; ++left) {
+            const bool past = left > loops;
+            xRix::eValue limit;
+            xRix::Pack(past ? loops : left, &limit);
+            const eSlot bound = compiler.Constant(limit);
+            compiler.Emit({opCompare2, uint8_t(past ? compareGreater : compareEq), holds, count,
+                           eSlot(kConstantBit | bound), 0, 0, this});
+            const size_t test = compiler.Emit({opTest, 0, holds, holds, 0, 0, 0, this});
+            if (past)
+                compiler.Emit({opWarnOutside, 0, 0, 0, 0, 0, 0, this});
+            if (loops > 0 && !compiler.Break(past ? loops : left))
+                return false;
+            if (past)
+                none.push_back(compiler.Emit({opJump}));
+            compiler.At(test).target = int32_t(compiler.Here());
+            compiler.At(test).other = int32_t(compiler.Here());
+        }
+        for (size_t at : none)
+            compiler.At(at).target = int32_t(compiler.Here());
+        compiler.Emit({opClear, 0, dst});
+        return true;
+    }
 };
 
 namespace xInternal {
+
+void WarnOutsideCycle(const eAtom& atom)
+{
+    xDebug::Warning(0, "atom_cycle", kOutsideCycleLine, format("%1%: atom used outside cycle") % atom.Name());
+}
 
 void RegisterBlockAtom(eBase& base)
 {

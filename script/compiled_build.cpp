@@ -30,7 +30,8 @@ bool Writes(const eOp& op, eSlot slot)
     case opJump:
     case opCase:
     case opDeclared:
-    case opWarnDeclared: return false;
+    case opWarnDeclared:
+    case opWarnOutside: return false;
     case opSignal: return op.kind && op.a == slot;
     case opTest:
     case opForTurn: return op.b == slot;
@@ -584,7 +585,8 @@ bool eCompiler::Verify() const
         case opStep: fits = slot(op.a) && ref(op.b) && jump(op.target) && op.atom; break;
         case opDeclared:
         case opReturnEmpty: break;
-        case opWarnDeclared: fits = op.atom != nullptr; break;
+        case opWarnDeclared:
+        case opWarnOutside: fits = op.atom != nullptr; break;
         case opJump: fits = jump(op.target); break;
         case opTest: fits = ref(op.a) && slot(op.b) && jump(op.target) && jump(op.other) && op.atom; break;
         case opForStart:
@@ -717,7 +719,8 @@ bool eCompiler::ReadsUnwritten() const
         case opGlobalSet:
         case opSignal:
         case opDeclared:
-        case opWarnDeclared: next(after); break;
+        case opWarnDeclared:
+        case opWarnOutside: next(after); break;
         default:
             after.Add(op.a);
             next(after);

@@ -420,6 +420,11 @@ private:
             Off();
             break;
         }
+        case opWarnOutside:
+            At(op.atom);
+            WarnOutsideCycle(*op.atom);
+            Off();
+            break;
         case opThread: Thread(op, code, s); break;
         case opSignal: Signal(op, code, s); break;
         default: break;

@@ -56,6 +56,7 @@ enum eOpCode : uint8_t {
                     // type error s[a] = error marker and jump
     opDeclared,     // a variable was declared: the stack's id counter moves on
     opWarnDeclared, // "%1%: local '%2%' already declared" for the atom
+    opWarnOutside,  // "%1%: atom used outside cycle" for the atom (a break past its loops)
     opJump,         // jump
     opTest,         // the value at a as bool for the atom: false jumps to target; a type error sets
                     // s[b] to the error marker and jumps to other
@@ -228,6 +229,8 @@ public:
     // loop stands aside while it is compiled, until LoopBack.
     void LoopAside();
     void LoopBack();
+    // How many loops of the body stand around the code being compiled.
+    int Loops() const { return int(loops_.size()); }
     // A break leaving count loops: the value of the outermost one left (its
     // variable, or empty), the declaration of the variable kept, and the
     // jump past that loop. False when fewer loops are around.
@@ -349,6 +352,10 @@ SCRIPT_LOCAL void ArithCompute(const eAtom& atom, eArithKind kind, const xRix::e
 // (atom_switch.cpp); values that have none are warned about for the case
 // and are not equal.
 SCRIPT_LOCAL bool CaseHolds(const eAtom& part, const xRix::eValue& wanted, const xRix::eValue& value);
+
+// The warning of a break that leaves more loops than stand around it
+// (atom_block.cpp).
+SCRIPT_LOCAL void WarnOutsideCycle(const eAtom& atom);
 
 // "thread" and "signal" (atom_thread.cpp) from compiled code: the thread
 // sees the locals given, newest first; the signal's variable is the local

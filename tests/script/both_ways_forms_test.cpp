@@ -47,4 +47,32 @@ TEST_F(BothWaysForms, VariablesDeclaredInsideAnExpression)
                                            });
 }
 
+// A break's count read at run time: an int within the loops leaves that
+// many, one past them leaves them all and is warned, one below one leaves
+// nothing, and a value that is no int is warned and leaves nothing.
+TEST_F(BothWaysForms, BreakCountsReadAtRunTime)
+{
+    Check({
+        {"{for i 1 3 {for j 1 3 {break {+ 1 1}}} {con 9}}", "int 1", ""},
+        {"{block {var n 2} {for i 1 3 {for j 1 3 {con j} {break n}}} {con 7}}", "int 2", "1\n7\n"},
+        {"{for i 1 3 {break {- 0 1}} {con i}}", "error", "1\n2\n3\n"},
+        {"{for i 1 2 {break {- -2147483647 1}} {con i}}", "error", "1\n2\n"},
+        {"{for i 1 3 {while 1 {break {+ 2 1}}} {con 9}}", "int 1", "break: atom used outside cycle\n"},
+        {"{for i 1 3 {break 5}}", "int 1", "break: atom used outside cycle\n"},
+        {"{con {break {+ 1 0}}}", "none", "break: atom used outside cycle\n"},
+        {"{for i 1 2 {break \"x\"} {con i}}", "error",
+         "break: type of expr is wrong <string> (req <int>)\n1\nbreak: type of expr is wrong <string> (req <int>)\n2\n"},
+        {"{for i 1 3 {break 1.5} {con i}}", "int 1", ""},
+    });
+    // A loop of two turns first spends a bound of one only compiled.
+    const string before = "{for t 1 2 {+ 1 1}} ";
+    xTest::ExpectCompiledBodies(*instance, {
+                                               {before + "{for i 1 3 {for j 1 3 {break {+ 1 1}}}}", true},
+                                               {before + "{for i 1 3 {while 1 {break 3}}}", true},
+                                               {before + "{for i 1 3 {break 0}}", true},
+                                               {before + "{for i 1 2 {break \"x\"}}", true},
+                                               {before + "{break {+ 1 0}}", true},
+                                           });
+}
+
 }  // namespace
