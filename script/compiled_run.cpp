@@ -212,7 +212,7 @@ public:
     // (eCode::fresh tells), and a value left behind costs nothing until the
     // slot is written again or the run ends.
     void Enter(const eFunction& function, const eCode& code, const xRix::eValue* args, size_t argAt, size_t count,
-               bool inSlots, size_t ret)
+               bool inSlots, size_t ret, bool converting = true)
     {
         const size_t base = top_;
         top_ = base + code.slots;
@@ -229,7 +229,8 @@ public:
             xRix::eValue& slot = slots_[base + k];
             if (k >= count) {
                 slot = parameter.value;
-            } else if (const std::type_info* type = parameter.value.Type(); !type || values[k].Type() == type) {
+            } else if (const std::type_info* type = parameter.value.Type();
+                       !converting || !type || values[k].Type() == type) {
                 slot = values[k];  // what ArgumentFor gives without converting
             } else {
                 bool converted = true;
@@ -705,6 +706,14 @@ void RunCode(eStack& stack, const eFunction& function, const eCode& code, const 
 {
     eRun run(stack);
     run.Enter(function, code, begin, 0, size_t(end - begin), false, 0);
+    run.Loop(result);
+}
+
+void RunCodeAsGiven(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,
+                    const xRix::eValue* end, xRix::eValue* result)
+{
+    eRun run(stack);
+    run.Enter(function, code, begin, 0, size_t(end - begin), false, 0, false);
     run.Loop(result);
 }
 

@@ -146,14 +146,13 @@ bool eInstance::ExecuteCompiled(int index, const std::vector<eFunction::eArg>& a
                        functions_[size_t(index) - 1].key != functions_[size_t(index)].key;
     if (!function || !function->code || !alone || args.size() != function->parameters.size())
         return false;
-    // The values are the parameters' own, of their types, as the stack's
-    // variables would hold them.
+    // The values name the parameters in their order: the body's slots
+    // take them as given, unconverted, as the stack's variables would
+    // hold them.
     std::vector<xRix::eValue> values;
     values.reserve(args.size());
     for (size_t k = 0; k < args.size(); ++k) {
-        const eFunction::eArg& parameter = function->parameters[k];
-        const std::type_info* type = parameter.value.Type();
-        if (args[k].name != parameter.name || (type && args[k].value.Type() != type))
+        if (args[k].name != function->parameters[k].name)
             return false;
         values.push_back(args[k].value);
     }

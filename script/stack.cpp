@@ -151,7 +151,7 @@ void eStack::ExecCompiled(const eFunction& function, const xInternal::eCode& cod
     eCurrentStack current(this);
     eCheckPointScope checkPoint(this);
     xRix::eValue value;
-    xInternal::RunCode(*this, function, code, values.data(), values.data() + values.size(), &value);
+    xInternal::RunCodeAsGiven(*this, function, code, values.data(), values.data() + values.size(), &value);
     result_ = std::move(value);
 }
 

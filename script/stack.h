@@ -114,8 +114,8 @@ public:
     // loop reads.
     static constexpr size_t kHeadBytes = 120;
     // Runs the function's compiled body (internal/compiled.h) as the
-    // current stack with the values of its parameters; the value is the
-    // stack's result.
+    // current stack with the values of its parameters, as given; the value
+    // is the stack's result.
     SCRIPT_LOCAL void ExecCompiled(const eFunction& function, const xInternal::eCode& code,
                                    const std::vector<xRix::eValue>& values);
     // Runs until the first atom completes.

@@ -331,6 +331,10 @@ SCRIPT_LOCAL bool Closed(const eCode& code, const eInstance& instance);
 // the call's value into result.
 SCRIPT_LOCAL void RunCode(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,
                           const xRix::eValue* end, xRix::eValue* result);
+// The same with the values as given, none converted to its parameter's
+// type: a call from native code hands its values to the body as they are.
+SCRIPT_LOCAL void RunCodeAsGiven(eStack& stack, const eFunction& function, const eCode& code,
+                                 const xRix::eValue* begin, const xRix::eValue* end, xRix::eValue* result);
 
 // Runs a text's compiled form on the stack with the values of the
 // variables given, which take the values the text leaves them; its value

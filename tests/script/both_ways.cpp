@@ -163,6 +163,30 @@ eTrace TraceNative(const xScript::eInstance& instance, const string& name, const
     return trace;
 }
 
+eTrace TraceArgs(const xScript::eInstance& instance, int index, const std::vector<xScript::eFunction::eArg>& args,
+                 bool compiled)
+{
+    xScript::eInstance copy(instance);
+    eCompiledScope scope(compiled);
+    const strings before = Log();
+    eTrace trace;
+    Rearm();
+    {
+        eConsoleCapture capture;
+        try {
+            xRix::eValue result;
+            copy.Execute(index, nullptr, &args, false, &result);
+            trace.value = Describe(result);
+        } catch (const std::exception& e) {
+            trace.thrown = e.what();
+        }
+        trace.console = capture.Text();
+    }
+    Finish(trace, copy, before);
+    copy.StopAll();
+    return trace;
+}
+
 void ExpectCompiledBodies(const xScript::eInstance& instance, const std::vector<std::pair<string, bool>>& bodies)
 {
     eBudgetScope bound(1, size_t(1) << 20);

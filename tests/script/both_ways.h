@@ -59,6 +59,10 @@ eTrace TraceBody(const xScript::eInstance& instance, const string& text, bool co
 // on a copy of the instance, compiled or not.
 eTrace TraceNative(const xScript::eInstance& instance, const string& name, const std::vector<xRix::eValue>& args,
                    bool compiled);
+// A run of the instance's function of that index with the arguments as
+// given (eInstance::Execute), on a copy of the instance, compiled or not.
+eTrace TraceArgs(const xScript::eInstance& instance, int index, const std::vector<xScript::eFunction::eArg>& args,
+                 bool compiled);
 // Each text as a function body with whether it runs compiled: under a
 // bound of one turn, a loop of it spends the bound only then.
 void ExpectCompiledBodies(const xScript::eInstance& instance, const std::vector<std::pair<string, bool>>& bodies);

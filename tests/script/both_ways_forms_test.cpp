@@ -3,8 +3,13 @@
 // loops around them, and variables declared inside an expression.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "both_ways.h"
 #include "language_fixture.h"
+#include "rix/value_pack.h"
+#include "script/function.h"
+#include "script/instance.h"
 
 namespace {
 
@@ -73,6 +78,55 @@ TEST_F(BothWaysForms, BreakCountsReadAtRunTime)
                                                {before + "{for i 1 2 {break \"x\"}}", true},
                                                {before + "{break {+ 1 0}}", true},
                                            });
+}
+
+// A run from native code hands the body its values as given, of whatever
+// type: a body that runs alone runs compiled with them unconverted, as the
+// tree's variables hold them. Values that do not name the parameters in
+// their order keep the tree.
+TEST_F(BothWaysForms, NativeRunsWithValuesOfOtherTypes)
+{
+    AddModules({{"n", "{Half func {x float}}{{con {/ x 2}} {return x}}"
+                      "{Counts func {n int}}{{for i 1 n {+ 1 1}} {return n}}"}});
+    const auto arg = [](const char* name, auto v) {
+        xScript::eFunction::eArg a;
+        a.name = name;
+        xRix::Pack(v, &a.value);
+        return a;
+    };
+    const auto index = [&](const char* name) {
+        const auto& table = instance->FunctionTable();
+        for (size_t k = 0; k < table.size(); ++k)
+            if (table[k].function->name == name)
+                return int(k);
+        return -1;
+    };
+    const struct {
+        const char* function;
+        std::vector<xScript::eFunction::eArg> args;
+        const char* value;
+        const char* console;
+        bool compiled;
+    } runs[] = {
+        {"Half", {arg("x", 3)}, "int 3", "1\n", false},
+        {"Half", {arg("x", string("ab"))}, "string ab", "invalid types {/ <string> <int>}\n<error>\n", false},
+        {"Counts", {arg("n", 3.0f)}, "float 3", "", true},
+        {"Counts", {arg("m", 3)}, "error",
+         "var 'n' not found\nfor: type of expr2 is wrong <error> (req <int>)\nvar 'n' not found\n", false},
+    };
+    for (const auto& run : runs) {
+        const xTest::eTrace tree = xTest::TraceArgs(*instance, index(run.function), run.args, false);
+        const xTest::eTrace compiled = xTest::TraceArgs(*instance, index(run.function), run.args, true);
+        EXPECT_EQ(std::string(tree.value), run.value) << run.function;
+        EXPECT_EQ(std::string(tree.console), run.console) << run.function;
+        EXPECT_EQ(std::string(tree.value), std::string(compiled.value)) << run.function;
+        EXPECT_EQ(std::string(tree.console), std::string(compiled.console)) << run.function;
+        EXPECT_EQ(std::string(tree.stored), std::string(compiled.stored)) << run.function;
+        // Three turns spend a bound of one only where the body runs compiled.
+        xTest::eBudgetScope bound(1, size_t(1) << 20);
+        const xTest::eTrace bounded = xTest::TraceArgs(*instance, index(run.function), run.args, true);
+        EXPECT_EQ(bounded.thrown == xScript::xInternal::eCodeBudgetSpent().what(), run.compiled) << run.function;
+    }
 }
 
 }  // namespace
