@@ -140,8 +140,12 @@ eTrace TraceBody(const xScript::eInstance& instance, const string& text, bool co
     return trace;
 }
 
-eTrace TraceNative(const xScript::eInstance& instance, const string& name, const std::vector<xRix::eValue>& args,
-                   bool compiled)
+namespace {
+
+// Runs the call on a copy of the instance, compiled or not; the value is
+// the one the call gives into it, none when it gives none.
+template <class Call>
+eTrace TraceCall(const xScript::eInstance& instance, bool compiled, const Call& call)
 {
     xScript::eInstance copy(instance);
     eCompiledScope scope(compiled);
@@ -151,8 +155,7 @@ eTrace TraceNative(const xScript::eInstance& instance, const string& name, const
     {
         eConsoleCapture capture;
         try {
-            xScript::eFunctionExecuter call(&copy, name);
-            call.args = args;
+            call(copy, trace.value);
         } catch (const std::exception& e) {
             trace.thrown = e.what();
         }
@@ -163,28 +166,25 @@ eTrace TraceNative(const xScript::eInstance& instance, const string& name, const
     return trace;
 }
 
+}  // namespace
+
+eTrace TraceNative(const xScript::eInstance& instance, const string& name, const std::vector<xRix::eValue>& args,
+                   bool compiled)
+{
+    return TraceCall(instance, compiled, [&](xScript::eInstance& copy, string&) {
+        xScript::eFunctionExecuter call(&copy, name);
+        call.args = args;
+    });
+}
+
 eTrace TraceArgs(const xScript::eInstance& instance, int index, const std::vector<xScript::eFunction::eArg>& args,
                  bool compiled)
 {
-    xScript::eInstance copy(instance);
-    eCompiledScope scope(compiled);
-    const strings before = Log();
-    eTrace trace;
-    Rearm();
-    {
-        eConsoleCapture capture;
-        try {
-            xRix::eValue result;
-            copy.Execute(index, nullptr, &args, false, &result);
-            trace.value = Describe(result);
-        } catch (const std::exception& e) {
-            trace.thrown = e.what();
-        }
-        trace.console = capture.Text();
-    }
-    Finish(trace, copy, before);
-    copy.StopAll();
-    return trace;
+    return TraceCall(instance, compiled, [&](xScript::eInstance& copy, string& value) {
+        xRix::eValue result;
+        copy.Execute(index, nullptr, &args, false, &result);
+        value = Describe(result);
+    });
 }
 
 void ExpectCompiledBodies(const xScript::eInstance& instance, const std::vector<std::pair<string, bool>>& bodies)
