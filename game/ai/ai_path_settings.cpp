@@ -22,6 +22,8 @@ namespace xConsole {
 // "vhPathMode": 0 to 2 are kept, other values ignored.
 class eAtom_vhPathMode : public xScript::eAtom {
 public:
+    // Touches no stack and never suspends: one instruction of compiled code.
+    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
     {

@@ -38,6 +38,8 @@ void Push(xUi::eList* history, const string& line)
 
 class ToggleAtom : public xScript::eAtom {
 public:
+    // Touches no stack and never suspends: one instruction of compiled code.
+    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {
         xUi::WindowToggle(AnimPage::StateName());

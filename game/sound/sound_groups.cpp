@@ -14,6 +14,8 @@ Ducking ducking;
 
 class SoundDuckAtom : public xScript::eAtom {
 public:
+    // Touches no stack and never suspends: one instruction of compiled code.
+    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue*, const xRix::eValue* begin, const xRix::eValue* end, void*, void**) const override
     {
         Ducking wanted = GetDucking();

@@ -25,6 +25,8 @@ eTag Lowered(const string& name) { return eTag(Utility::ToLower(name).c_str()); 
 // "vhActionsDebugInfo" <bool>.
 class DebugInfoAtom : public xScript::eAtom {
 public:
+    // Touches no stack and never suspends: one instruction of compiled code.
+    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue*, const xRix::eValue* begin, const xRix::eValue* end, void*, void**) const override
     {
         bool on = false;

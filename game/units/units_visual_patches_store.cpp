@@ -16,6 +16,8 @@ namespace {
 
 class ShowAllAtom : public xScript::eAtom {
 public:
+    // Touches no stack and never suspends: one instruction of compiled code.
+    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue*, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {
         for (const VisualPatch& patch : VisualPatchesDatabase::Get().Patches())

@@ -24,6 +24,8 @@ float Horizontal2(const Vec3& a, const Vec3& b)
 
 class MaxHeightAtom : public xScript::eAtom {
 public:
+    // Touches no stack and never suspends: one instruction of compiled code.
+    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue*, const xRix::eValue* begin, const xRix::eValue* end, void*, void**) const override
     {
         float height = Missile::vhMaxHeight;

@@ -26,6 +26,8 @@ constexpr xConsole::eMode kFailure = 3;
 template <void (*Link)(eEntity*, eEntity*)>
 class eAtomLink : public xScript::eAtom {
 public:
+    // Touches no stack and never suspends: one instruction of compiled code.
+    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {
         xApp::eSelectionRequest request;

@@ -32,6 +32,8 @@ Vec2 Around(const Vec2& centre, float radius)
 
 class eAtomTestAccurateCost : public xScript::eAtom {
 public:
+    // Touches no stack and never suspends: one instruction of compiled code.
+    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
     {

@@ -50,6 +50,8 @@ string FileNamePart(const string& name)
 
 class eAtomPnetDump : public xScript::eAtom {
 public:
+    // Touches no stack and never suspends: one instruction of compiled code.
+    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue*, const xRix::eValue* begin, const xRix::eValue* end, void*, void**) const override
     {
         int index = -1;

@@ -20,6 +20,8 @@ namespace xConsole {
 // reported and changes nothing.
 class eAtom_g_fogEnable : public xScript::eAtom {
 public:
+    // Touches no stack and never suspends: one instruction of compiled code.
+    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
     {

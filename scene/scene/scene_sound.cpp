@@ -34,6 +34,8 @@ eManager* Manager() { return eManager::Get(); }
 // "snd_dump": the table of the current scene's sound manager.
 class eAtomSoundDump : public xScript::eAtom {
 public:
+    // Touches no stack and never suspends: one instruction of compiled code.
+    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {
         if (eManager* manager = eManager::SE_Find())

@@ -9,6 +9,8 @@ namespace xEntity {
 // {tags "+a -b c"}: sets a and c and clears b on the context entity.
 class SCENE_LOCAL eAtom_tags : public xScript::eAtom {
 public:
+    // Touches no stack and never suspends: one instruction of compiled code.
+    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void* data,
                       void** dataOut) const override;
 };
@@ -16,6 +18,8 @@ public:
 // {tagged "a"}: whether the context entity carries the tag.
 class SCENE_LOCAL eAtom_tagged : public xScript::eAtom {
 public:
+    // Touches no stack and never suspends: one instruction of compiled code.
+    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void* data,
                       void** dataOut) const override;
 };
@@ -23,6 +27,8 @@ public:
 // {rand}: a float in [0, 1) from the engine's current randomizer.
 class SCENE_LOCAL eAtom_rand : public xScript::eAtom {
 public:
+    // Touches no stack and never suspends: one instruction of compiled code.
+    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void* data,
                       void** dataOut) const override;
 };
