@@ -211,8 +211,9 @@ public:
     // were left when its code writes every slot before it reads it
     // (eCode::fresh tells), and a value left behind costs nothing until the
     // slot is written again or the run ends.
+    template <bool converting = true>
     void Enter(const eFunction& function, const eCode& code, const xRix::eValue* args, size_t argAt, size_t count,
-               bool inSlots, size_t ret, bool converting = true)
+               bool inSlots, size_t ret)
     {
         const size_t base = top_;
         top_ = base + code.slots;
@@ -713,7 +714,7 @@ void RunCodeAsGiven(eStack& stack, const eFunction& function, const eCode& code,
                     const xRix::eValue* end, xRix::eValue* result)
 {
     eRun run(stack);
-    run.Enter(function, code, begin, 0, size_t(end - begin), false, 0, false);
+    run.Enter<false>(function, code, begin, 0, size_t(end - begin), false, 0);
     run.Loop(result);
 }
 
