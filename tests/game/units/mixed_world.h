@@ -1,0 +1,77 @@
+#pragma once
+// A map of 210 entities written at run time for the whole-game runs: two
+// kingdoms at war ("north" and "south"), each with a castle, a market, a
+// guild, a farm and a guard tower, 20 heroes (in parties of four), 30
+// peasants, 10 tax collectors, 5 caravans and 15 guards, and 40 monsters of
+// "wild" between them; every unit walks on a foot mover with its real
+// behaviour, motivator and death. The map is "Mixed"; saves go to
+// "/save/half" and "/save/whole".
+//
+//     class MyTest : public MixedWorld {};
+//     xTest::eSceneRunner run;
+//     run.Load(xScene::eLocation("Mixed"));
+//     Found();
+//     run.Run(600, [this](uint32_t quant) { Events(quant); });
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "base/event.h"
+#include "tests/game/support/log_capture.h"
+#include "tests/support/repository_fixture.h"
+
+namespace xTest {
+class eSceneRunner;
+}
+namespace xEntity {
+class eEntity;
+}
+
+class MixedWorld : public RepositoryTest {
+protected:
+    // The entity ids of the map: buildings first, in this order, per kingdom.
+    static constexpr uint16_t kNorthCastle = 1;
+    static constexpr uint16_t kSouthCastle = 86;
+    static constexpr uint16_t kFirstHero = 6;
+    // The quant in which the south's castle falls.
+    static constexpr uint32_t kCastleFalls = 150;
+
+    MixedWorld();
+    ~MixedWorld() override;
+
+    // The first load's setting out: every unit gets its building, the
+    // heroes of a kingdom go in parties of four.
+    void Found() const;
+    // What happens to the world in the quant: the castle falls.
+    void Events(uint32_t quant) const;
+    // Loads the saved game of the folder in place of the scene, as the game
+    // restores one, and goes on in game mode.
+    static void Restore(const char* folder);
+    // Saves the running game into the folder; the text of its three files.
+    std::string Saved(const xTest::eSceneRunner& runner, const char* folder) const;
+    static xEntity::eEntity* Entity(uint16_t id);
+
+    ReportRecorder reports;
+
+private:
+    // What no stored form brings back: the kingdoms, their wars and each
+    // entity's kingdom (kept in memory alone by their present slices), given
+    // again whenever a load has read the entities, before they spawn.
+    class Dresser : public eEventable {
+    public:
+        explicit Dresser(const MixedWorld& world);
+        void HandleEvent(eEvent& event) override;
+
+    private:
+        const MixedWorld& world_;
+    };
+
+    void Place(const char* raw, float x, float y, const char* kingdom);
+    std::string Map();
+    void Dress() const;
+
+    std::string map_;
+    std::map<uint16_t, const char*> kingdomOf_;
+    std::map<uint16_t, const char*> rawOf_;
+    Dresser dresser_{*this};
+};
