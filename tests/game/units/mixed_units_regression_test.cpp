@@ -10,6 +10,7 @@
 
 #include "game/death/death_death.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/units/units_grave_manager.h"
 #include "loombase/randomizer.h"
 #include "mixed_world.h"
 #include "scene/entity/entity.h"
@@ -23,6 +24,13 @@ class MixedUnitsTest : public MixedWorld {
 protected:
     const xScene::eLocation mixed{"Mixed"};
     const xTest::eSceneRunner::eAfterQuant events = [this](uint32_t quant) { Events(quant); };
+
+    // Whether the north's grave holds the unit, and it alone.
+    static bool Graved(uint16_t id)
+    {
+        const auto& dead = Game::GraveManager::Get()->GetKingdomDeadUnits(Game::KingdomDescriptor(eTag("north")));
+        return dead.Count() == 1 && dead.Contains(Entity(id));
+    }
 };
 
 // A walking unit's path is planned again when it spawns from a save and its
@@ -54,12 +62,15 @@ TEST_F(MixedUnitsTest, TwoRunsFromOneSeedReachTheSameSyncedStateAndSaveTheSameTe
     Found();
     const Vec3 start = Entity(kFirstHero)->Position();
     first.Run(600, events);
-    // The world lived: heroes walked, the castle fell, the synced generator
-    // was drawn from.
+    // The world lived: heroes walked, the castle fell, the dead hero waits
+    // in his kingdom's grave and the dead peasant is gone, the synced
+    // generator was drawn from.
     ASSERT_NE(Entity(kFirstHero), nullptr);
     EXPECT_NE(Entity(kFirstHero)->Position().x, start.x);
     EXPECT_FALSE(Alive(Entity(kSouthCastle)));
     EXPECT_TRUE(Alive(Entity(kNorthCastle)));
+    EXPECT_TRUE(Graved(kFallenHero));
+    EXPECT_EQ(Entity(kFallenPeasant), nullptr);
     EXPECT_GT(xRnd::synced.count, 20000u);
     EXPECT_NE(first.Trace()[598].checksum, first.Trace()[599].checksum);
     const std::string whole = Saved(first, "whole");
@@ -103,6 +114,7 @@ TEST_F(MixedUnitsTest, ASaveLoadedHalfwaySavesTheSameTextAndEveryLoadOfItGoesOnA
     }
     EXPECT_TRUE(Saved(again, "whole") == whole) << "the second load saved another text";
     EXPECT_FALSE(Alive(Entity(kSouthCastle)));
+    EXPECT_TRUE(Graved(kFallenHero));
     EXPECT_EQ(reports.lines, std::vector<std::string>());
 }
 

@@ -22,12 +22,15 @@
 
 namespace {
 
-// The walk of a unit: it stands ("idle") or walks ("move"), and its walk
-// tells MOVE_RESUME when it starts.
+// The machine of a unit: it stands ("idle"), walks ("move") or dies
+// ("death"); its walk tells MOVE_RESUME when it starts, its dying
+// FINAL_DEATH.
 constexpr const char* kMachine =
-    "{start \"stand\"} {state \"stand\" {tag \"idle\"} {to \"walk\"}} {state \"walk\" {tag \"move\"} {to \"stand\"}}"
+    "{start \"stand\"} {state \"stand\" {tag \"idle\"} {to \"walk\"} {to \"dying\"}}"
+    " {state \"walk\" {tag \"move\"} {to \"stand\"} {to \"dying\"}} {state \"dying\" {tag \"death\"}}"
     "{statework \"walk\" {syncnotifystart \"MOVE_RESUME\"} {animname \"clip_a\"}}"
-    "{statework \"stand\" {syncnotifystart \"MOVE_PAUSE\"} {animname \"clip_c\"}}";
+    "{statework \"stand\" {syncnotifystart \"MOVE_PAUSE\"} {animname \"clip_c\"}}"
+    "{statework \"dying\" {syncnotifystart \"FINAL_DEATH\"} {animname \"clip_a\"}}";
 
 // A unit: a walking skeleton, its death, its foot mover, its needs, its
 // fighting parts, its senses and its behaviour.
@@ -186,6 +189,10 @@ void MixedWorld::Events(uint32_t quant) const
 {
     if (quant == kCastleFalls)
         Game::NC_Remove().Send(Entity(kSouthCastle));
+    if (quant == kHeroFalls) {
+        Game::NC_Die().Send(Entity(kFallenHero));
+        Game::NC_Die().Send(Entity(kFallenPeasant));
+    }
 }
 
 void MixedWorld::Restore(const char* folder)

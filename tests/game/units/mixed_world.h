@@ -33,8 +33,12 @@ protected:
     static constexpr uint16_t kNorthCastle = 1;
     static constexpr uint16_t kSouthCastle = 86;
     static constexpr uint16_t kFirstHero = 6;
-    // The quant in which the south's castle falls.
+    static constexpr uint16_t kFallenHero = 7;
+    static constexpr uint16_t kFallenPeasant = 26;
+    // The quants in which the south's castle falls, and a hero of the north
+    // and a peasant die.
     static constexpr uint32_t kCastleFalls = 150;
+    static constexpr uint32_t kHeroFalls = 100;
 
     MixedWorld();
     ~MixedWorld() override;
@@ -42,7 +46,8 @@ protected:
     // The first load's setting out: every unit gets its building, the
     // heroes of a kingdom go in parties of four.
     void Found() const;
-    // What happens to the world in the quant: the castle falls.
+    // What happens to the world in the quant: the castle falls, a hero and a
+    // peasant die.
     void Events(uint32_t quant) const;
     // Loads the saved game of the folder in place of the scene, as the game
     // restores one, and goes on in game mode.
