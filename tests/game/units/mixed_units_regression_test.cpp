@@ -91,10 +91,11 @@ TEST_F(MixedUnitsTest, ASaveLoadedHalfwaySavesTheSameTextAndEveryLoadOfItGoesOnA
     xTest::eSceneRunner broken;
     broken.Load(mixed);
     Found();
-    broken.Run(300, events);
+    broken.Run(kHalfway, events);
     const std::string half = Saved(broken, "half");
     Restore("half");
-    EXPECT_TRUE(WithoutRestartedSteps(Saved(broken, "half")) == WithoutRestartedSteps(half))
+    const std::string loaded = Saved(broken, "again");
+    EXPECT_TRUE(WithoutRestartedSteps(loaded) == WithoutRestartedSteps(half))
         << "the loaded game saved another text";
     broken.Run(300, events);
     EXPECT_EQ(broken.Quants(), 600u);

@@ -81,6 +81,7 @@ MixedWorld::MixedWorld()
     Write("d/Set/Colliders.SET", "");
     Write("d/Save/Half/Readme", "");
     Write("d/Save/Whole/Readme", "");
+    Write("d/Save/Again/Readme", "");
     Write("d/Map/Mixed/MAP", Map());
     xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
 }
@@ -193,6 +194,11 @@ void MixedWorld::Events(uint32_t quant) const
         Game::NC_Die().Send(Entity(kFallenHero));
         Game::NC_Die().Send(Entity(kFallenPeasant));
     }
+    // Dying while the game is saved halfway.
+    if (quant == kHalfway - 10)
+        Game::NC_Die().Send(Entity(kDyingHero));
+    if (quant == kHalfway - 1)
+        Game::NC_Die().Send(Entity(kDyingGuard));
 }
 
 void MixedWorld::Restore(const char* folder)

@@ -35,10 +35,14 @@ protected:
     static constexpr uint16_t kFirstHero = 6;
     static constexpr uint16_t kFallenHero = 7;
     static constexpr uint16_t kFallenPeasant = 26;
-    // The quants in which the south's castle falls, and a hero of the north
-    // and a peasant die.
-    static constexpr uint32_t kCastleFalls = 150;
+    static constexpr uint16_t kDyingHero = 91;
+    static constexpr uint16_t kDyingGuard = 71;
+    // The quants in which a hero of the north and a peasant die and the
+    // south's castle falls; the game is saved after the halfway quant,
+    // while a hero of the south and a guard of the north are dying.
     static constexpr uint32_t kHeroFalls = 100;
+    static constexpr uint32_t kCastleFalls = 150;
+    static constexpr uint32_t kHalfway = 300;
 
     MixedWorld();
     ~MixedWorld() override;
@@ -46,8 +50,7 @@ protected:
     // The first load's setting out: every unit gets its building, the
     // heroes of a kingdom go in parties of four.
     void Found() const;
-    // What happens to the world in the quant: the castle falls, a hero and a
-    // peasant die.
+    // What happens to the world in the quant: units die, the castle falls.
     void Events(uint32_t quant) const;
     // Loads the saved game of the folder in place of the scene, as the game
     // restores one, and goes on in game mode.
