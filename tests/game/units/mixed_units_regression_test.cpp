@@ -1,13 +1,17 @@
 // The whole game in one scene: 200 units of every kind with their real
 // behaviours, foot movers, motivators and deaths, two kingdoms at war and a
-// castle that falls, run twice from one seed to the same synced state and
-// the same saves; a game saved halfway, loaded and saved again keeps its
-// text, and every load of one save goes on alike.
+// castle that falls, farms re-skinned by a visual patch, run twice from one
+// seed to the same synced state and the same saves; a game saved halfway,
+// loaded and saved again keeps its text, and every load of one save goes on
+// alike.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "game/buildings/buildings_building.h"
 #include "game/death/death_death.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/units/units_grave_manager.h"
@@ -22,9 +26,16 @@ namespace {
 
 class MixedUnitsTest : public MixedWorld {
 protected:
-    const xScene::eLocation mixed{"Mixed"};
+    const xScene::eLocation mixed{"Mixed:Start"};
     const xTest::eSceneRunner::eAfterQuant events = [this](uint32_t quant) { Events(quant); };
 
+    // Whether the building of the farm wears the red farm's model.
+    static bool Reskinned(uint16_t id)
+    {
+        const xEntity::eEntity* farm = Entity(id);
+        return farm && farm->RawId() == xEntity::xRaw::eId("farm") &&
+               farm->SkeletonOrigin() == xEntity::xRaw::eId("farm_red");
+    }
     // Whether the north's grave holds the unit, and it alone.
     static bool Graved(uint16_t id)
     {
@@ -42,9 +53,51 @@ std::string WithoutRestartedSteps(const std::string& text)
     std::string kept;
     for (std::string line; std::getline(in, line);) {
         const size_t key = line.find_first_not_of('\t');
-        if (key != std::string::npos && (line.compare(key, 9, "{action \"") == 0 || line.compare(key, 7, "{anim \"") == 0))
+        if (key != std::string::npos &&
+            (line.compare(key, 9, "{action \"") == 0 || line.compare(key, 7, "{anim \"") == 0))
             continue;
         kept += line + "\n";
+    }
+    return kept;
+}
+
+// An entity's extender blocks come in the order of its extender table: a
+// re-skin makes the model's extenders anew at its end, a load builds it in
+// the order of the raw's prototype. The blocks of each entity are put in
+// order of their text, the other items stay where they are.
+std::string WithExtendersInOrder(const std::string& text)
+{
+    std::istringstream in(text);
+    std::string kept;
+    std::vector<std::string> items;  // of the entity being read
+    bool inEntity = false;
+    const auto flush = [&] {
+        std::vector<std::string> blocks;
+        for (const std::string& item : items)
+            if (item.find("{\"") == item.find_first_not_of("\t "))
+                blocks.push_back(item);
+        std::sort(blocks.begin(), blocks.end());
+        size_t next = 0;
+        for (const std::string& item : items)
+            kept += item.find("{\"") == item.find_first_not_of("\t ") ? blocks[next++] : item;
+        items.clear();
+    };
+    for (std::string line; std::getline(in, line);) {
+        line += "\n";
+        if (line.rfind("{entity ", 0) == 0) {
+            kept += line;
+            inEntity = true;
+        } else if (inEntity && line.rfind("}", 0) == 0) {
+            flush();
+            kept += line;
+            inEntity = false;
+        } else if (inEntity && line.size() > 1 && line[0] == '\t' && line[1] != '\t') {
+            items.push_back(line);
+        } else if (inEntity && !items.empty()) {
+            items.back() += line;
+        } else {
+            kept += line;
+        }
     }
     return kept;
 }
@@ -60,6 +113,9 @@ TEST_F(MixedUnitsTest, TwoRunsFromOneSeedReachTheSameSyncedStateAndSaveTheSameTe
     xTest::eSceneRunner first;
     first.Load(mixed);
     Found();
+    // The mission's load re-skinned the farms.
+    EXPECT_TRUE(Reskinned(kNorthFarm));
+    EXPECT_TRUE(Game::Extender<Game::Building>(Entity(kNorthFarm))->recreated);
     const Vec3 start = Entity(kFirstHero)->Position();
     first.Run(600, events);
     // The world lived: heroes walked, the castle fell, the dead hero waits
@@ -76,6 +132,7 @@ TEST_F(MixedUnitsTest, TwoRunsFromOneSeedReachTheSameSyncedStateAndSaveTheSameTe
     const std::string whole = Saved(first, "whole");
     EXPECT_NE(whole.find("{entity \"hero\" 0x6"), std::string::npos);
     EXPECT_NE(whole.find("{\"parts_observer\""), std::string::npos);
+    EXPECT_NE(whole.find("{applied_patch \"red_farms\"}"), std::string::npos);
 
     xTest::eSceneRunner second;
     second.Load(mixed);
@@ -94,8 +151,13 @@ TEST_F(MixedUnitsTest, ASaveLoadedHalfwaySavesTheSameTextAndEveryLoadOfItGoesOnA
     broken.Run(kHalfway, events);
     const std::string half = Saved(broken, "half");
     Restore("half");
+    // The loaded farms wear their red look already: left as they were read.
+    EXPECT_TRUE(Reskinned(kNorthFarm));
+    EXPECT_FALSE(Game::Extender<Game::Building>(Entity(kNorthFarm))->recreated);
     const std::string loaded = Saved(broken, "again");
-    EXPECT_TRUE(WithoutRestartedSteps(loaded) == WithoutRestartedSteps(half))
+    ASSERT_EQ(WithExtendersInOrder(half).size(), half.size());
+    EXPECT_TRUE(WithExtendersInOrder(WithoutRestartedSteps(loaded)) ==
+                WithExtendersInOrder(WithoutRestartedSteps(half)))
         << "the loaded game saved another text";
     broken.Run(300, events);
     EXPECT_EQ(broken.Quants(), 600u);

@@ -8,6 +8,7 @@
 #include "base/global_module.h"
 #include "game/ai/parts/parts_observer.h"
 #include "game/ai/parts/parts_party.h"
+#include "game/campaigns/campaigns_visual_patches.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_codes.h"
@@ -26,28 +27,38 @@ namespace {
 // ("death"); its walk tells MOVE_RESUME when it starts, its dying
 // FINAL_DEATH.
 constexpr const char* kMachine =
-    "{start \"stand\"} {state \"stand\" {tag \"idle\"} {to \"walk\"} {to \"dying\"}}"
-    " {state \"walk\" {tag \"move\"} {to \"stand\"} {to \"dying\"}} {state \"dying\" {tag \"death\"}}"
-    "{statework \"walk\" {syncnotifystart \"MOVE_RESUME\"} {animname \"clip_a\"}}"
-    "{statework \"stand\" {syncnotifystart \"MOVE_PAUSE\"} {animname \"clip_c\"}}"
-    "{statework \"dying\" {syncnotifystart \"FINAL_DEATH\"} {animname \"clip_a\"}}";
+    "{start \"stand\"} {state \"stand\" {tag \"idle\"} {to \"walk\"} {to "
+    "\"dying\"}}"
+    " {state \"walk\" {tag \"move\"} {to \"stand\"} {to \"dying\"}} {state "
+    "\"dying\" {tag \"death\"}}"
+    "{statework \"walk\" {syncnotifystart \"MOVE_RESUME\"} {animname "
+    "\"clip_a\"}}"
+    "{statework \"stand\" {syncnotifystart \"MOVE_PAUSE\"} {animname "
+    "\"clip_c\"}}"
+    "{statework \"dying\" {syncnotifystart \"FINAL_DEATH\"} {animname "
+    "\"clip_a\"}}";
 
 // A unit: a walking skeleton, its death, its foot mover, its needs, its
 // fighting parts, its senses and its behaviour.
 std::string UnitDef(const std::string& classes, const std::string& behaviour, bool actor)
 {
     return std::string("{entity {constrain zero}") + (actor ? " {actor}" : "") +
-           " {skeleton {animation {work_clip \"clip_a\"} {work_clip \"clip_c\"}}}}"
+           " {skeleton {animation {work_clip \"clip_a\"} {work_clip "
+           "\"clip_c\"}}}}"
            " {\"ideath.unitdeath\"} {\"fsm.animationsfsm\" " +
-           kMachine + "} {\"mover.footmover\" {pathprofile \"walk_foot\"}} {unit} {test_nationality} {entityclasses " +
+           kMachine +
+           "} {\"mover.footmover\" {pathprofile \"walk_foot\"}} {unit} "
+           "{test_nationality} {entityclasses " +
            classes + "} {health} {motivator} {test_rpg} {test_inventory} {vhsensor} {\"" + behaviour + "\"}";
 }
 
 // A building: an actor, so that the units' stored links find it again.
 std::string BuildingDef(const std::string& classes, const std::string& more = "")
 {
-    return "{entity {constrain zero} {actor}} {building} {\"ideath.buildingdeath\"} {test_nationality} {home}"
-           " {entityclasses " + classes + "} {health}" + more;
+    return "{entity {constrain zero} {actor}} {building} "
+           "{\"ideath.buildingdeath\"} {test_nationality} {home}"
+           " {entityclasses " +
+           classes + "} {health}" + more;
 }
 
 bool Is(const char* raw, const char* name) { return std::string(raw) == name; }
@@ -65,8 +76,10 @@ MixedWorld::MixedWorld()
         {"Market", BuildingDef("\"building\" \"market\"")},
         {"Guild", BuildingDef("\"building\" \"warrior\"")},
         {"Farm", BuildingDef("\"building\" \"peasant_house\"")},
+        {"Farm_Red", BuildingDef("\"building\" \"peasant_house\"", " {fxattachment}")},
         {"Tower", BuildingDef("\"building\" \"tower_guard\"",
-                              " {vhsensor} {test_rpg} {test_imover} {\"behaviour.guardtowerbehaviour\"}")},
+                              " {vhsensor} {test_rpg} {test_imover} "
+                              "{\"behaviour.guardtowerbehaviour\"}")},
         {"Hero", UnitDef("\"unit\" \"hero\" \"warrior\"", "behaviour.herobehaviour", true)},
         {"Peasant", UnitDef("\"unit\" \"peasant\"", "behaviour.peasantbehaviour", false)},
         {"Taxer", UnitDef("\"unit\" \"taxer\"", "behaviour.taxerbehaviour", false)},
@@ -82,14 +95,23 @@ MixedWorld::MixedWorld()
     Write("d/Save/Half/Readme", "");
     Write("d/Save/Whole/Readme", "");
     Write("d/Save/Again/Readme", "");
+    Write("d/Entity/vhdummy.def", "{entity {constrain zero}}");
     Write("d/Map/Mixed/MAP", Map());
+    Write("d/Map/Mixed/Start.MI", "");
     xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
+    // Every mission load gives the farms their red look.
+    Game::VisualPatchesDatabase::Get().Clear();
+    Game::VisualPatchesDatabase::Get().Add(
+        {"red_farms", {{xEntity::xRaw::eId("farm"), xEntity::xRaw::eId("farm_red")}}});
+    Game::VisualPatchesStaticData::Get().Reset();
 }
 
 MixedWorld::~MixedWorld()
 {
     xScene::Close();
     GlobalDestroy("mod");
+    Game::VisualPatchesDatabase::Get().Clear();
+    Game::VisualPatchesStaticData::Get().Reset();
 }
 
 void MixedWorld::Place(const char* raw, float x, float y, const char* kingdom)
@@ -107,8 +129,10 @@ void MixedWorld::Place(const char* raw, float x, float y, const char* kingdom)
 // monsters roam north of both.
 std::string MixedWorld::Map()
 {
-    map_ = "{\"clippers\" {\"[auto]\" {world 0 0 160 160} {camera 0 0 160 160} {pather 0 0 160 160}"
-           " {haze 0 0 160 160}}}\n";
+    map_ =
+        "{\"clippers\" {\"[auto]\" {world 0 0 160 160} {camera 0 0 160 160} "
+        "{pather 0 0 160 160}"
+        " {haze 0 0 160 160}}}\n";
     for (int side = 0; side < 2; ++side) {
         const char* kingdom = side == 0 ? "north" : "south";
         const auto x = [side](float at) { return side == 0 ? at : 160.0f - at; };
@@ -141,6 +165,8 @@ void MixedWorld::Dress() const
         if (!Game::Kingdoms::Get()->FindByName(name))
             Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag(name)));
     const Game::KingdomDescriptor north{eTag("north")}, south{eTag("south")}, wild{eTag("wild")};
+    // The local player plays the north.
+    Game::Kingdoms::Get()->SetCurrent(north);
     Game::Diplomacy::Get()->SetRelation(north, south, Game::Diplomacy::enemy);
     Game::Diplomacy::Get()->SetRelation(north, wild, Game::Diplomacy::enemy);
     Game::Diplomacy::Get()->SetRelation(south, wild, Game::Diplomacy::enemy);

@@ -4,12 +4,14 @@
 // guild, a farm and a guard tower, 20 heroes (in parties of four), 30
 // peasants, 10 tax collectors, 5 caravans and 15 guards, and 40 monsters of
 // "wild" between them; every unit walks on a foot mover with its real
-// behaviour, motivator and death. The map is "Mixed"; saves go to
-// "/save/half" and "/save/whole".
+// behaviour, motivator and death. The map is "Mixed" with its mission
+// "Start", whose load gives the local player's farm (the north's) the look
+// of "farm_red" (the patch "red_farms"); saves go to "/save/half",
+// "/save/again" and "/save/whole".
 //
 //     class MyTest : public MixedWorld {};
 //     xTest::eSceneRunner run;
-//     run.Load(xScene::eLocation("Mixed"));
+//     run.Load(xScene::eLocation("Mixed:Start"));
 //     Found();
 //     run.Run(600, [this](uint32_t quant) { Events(quant); });
 #include <cstdint>
@@ -31,6 +33,7 @@ class MixedWorld : public RepositoryTest {
 protected:
     // The entity ids of the map: buildings first, in this order, per kingdom.
     static constexpr uint16_t kNorthCastle = 1;
+    static constexpr uint16_t kNorthFarm = 4;
     static constexpr uint16_t kSouthCastle = 86;
     static constexpr uint16_t kFirstHero = 6;
     static constexpr uint16_t kFallenHero = 7;
@@ -62,9 +65,10 @@ protected:
     ReportRecorder reports;
 
 private:
-    // What no stored form brings back: the kingdoms, their wars and each
-    // entity's kingdom (kept in memory alone by their present slices), given
-    // again whenever a load has read the entities, before they spawn.
+    // What no stored form brings back: the kingdoms, the local player's,
+    // their wars and each entity's kingdom (kept in memory alone by their present
+    // slices), given again whenever a load has read the entities, before they
+    // spawn.
     class Dresser : public eEventable {
     public:
         explicit Dresser(const MixedWorld& world);
