@@ -102,6 +102,12 @@ std::string WithExtendersInOrder(const std::string& text)
     return kept;
 }
 
+// Whether two saves hold the same game, as a load gives it back.
+bool SameGame(const std::string& loaded, const std::string& saved)
+{
+    return WithExtendersInOrder(WithoutRestartedSteps(loaded)) == WithExtendersInOrder(WithoutRestartedSteps(saved));
+}
+
 bool Alive(const xEntity::eEntity* entity)
 {
     const Game::Death* death = entity ? Game::Extender<Game::Death>(entity) : nullptr;
@@ -154,11 +160,8 @@ TEST_F(MixedUnitsTest, ASaveLoadedHalfwaySavesTheSameTextAndEveryLoadOfItGoesOnA
     // The loaded farms wear their red look already: left as they were read.
     EXPECT_TRUE(Reskinned(kNorthFarm));
     EXPECT_FALSE(Game::Extender<Game::Building>(Entity(kNorthFarm))->recreated);
-    const std::string loaded = Saved(broken, "again");
     ASSERT_EQ(WithExtendersInOrder(half).size(), half.size());
-    EXPECT_TRUE(WithExtendersInOrder(WithoutRestartedSteps(loaded)) ==
-                WithExtendersInOrder(WithoutRestartedSteps(half)))
-        << "the loaded game saved another text";
+    EXPECT_TRUE(SameGame(Saved(broken, "again"), half)) << "the loaded game saved another text";
     broken.Run(300, events);
     EXPECT_EQ(broken.Quants(), 600u);
     const std::string whole = Saved(broken, "whole");
@@ -178,6 +181,9 @@ TEST_F(MixedUnitsTest, ASaveLoadedHalfwaySavesTheSameTextAndEveryLoadOfItGoesOnA
     EXPECT_TRUE(Saved(again, "whole") == whole) << "the second load saved another text";
     EXPECT_FALSE(Alive(Entity(kSouthCastle)));
     EXPECT_TRUE(Graved(kFallenHero));
+    // The end of a game that was loaded once, loaded in its turn.
+    Restore("whole");
+    EXPECT_TRUE(SameGame(Saved(again, "again"), whole)) << "the game loaded twice saved another text";
     EXPECT_EQ(reports.lines, std::vector<std::string>());
 }
 
