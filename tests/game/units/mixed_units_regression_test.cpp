@@ -166,8 +166,15 @@ TEST_F(MixedUnitsTest, ASaveLoadedHalfwaySavesTheSameTextAndEveryLoadOfItGoesOnA
     EXPECT_EQ(broken.Quants(), 600u);
     const std::string whole = Saved(broken, "whole");
 
-    // Another load of the same save, as every player of a game loads it:
-    // the same quants, checksum for checksum, and the same final save.
+    // A loaded game does not go on as the unbroken one would have: its
+    // walkers plan their paths anew and start their steps over, and the
+    // timers no stored form holds (the behaviours' elixir timer, the
+    // parties' catch-up timer, the safety field's) draw their first phase
+    // from the synced generator again. Another load of the same save, as
+    // every player of a game loads it, goes on alike: the same quants,
+    // checksum for checksum, and the same final save. The world's events
+    // all came before the save.
+    static_assert(kHeroFalls < kHalfway && kCastleFalls < kHalfway);
     xTest::eSceneRunner again;
     Restore("half");
     again.Run(300);
