@@ -42,6 +42,10 @@ void Analyse(eToken& token)
     case lexInt:
         token.integer = xNumber::DecimalValue(token.text);
         token.number = static_cast<float>(token.integer);
+        // The writer gives a negative zero as "-0": read as a number it
+        // keeps its sign, so that a stored float comes back bit for bit.
+        if (token.integer == 0 && !token.text.empty() && token.text[0] == '-')
+            token.number = -0.0f;
         break;
     case lexHex:
         _FromString(&token.integer, token.text.c_str());

@@ -1,5 +1,6 @@
 // The motivator's stored form and its instance copy. Max tasks come from
-// the definition only; entries named "safety" are read and dropped.
+// the definition only; entries named "safety" are read and dropped; the
+// block "update_motives" gives the whole set of refreshed motives.
 #include <cstring>
 
 #include "game/ai/ai_motivator.h"
@@ -91,6 +92,10 @@ void Motivator::LoadIt(xIo::xSdl::eReaderIterator& item)
     const bool refresh = !maxTasks && !counters && !values && item.IsKey("update_motives");
     const bool factors = !maxTasks && !counters && !values && !refresh && item.IsKey("change_factors");
     if (maxTasks || counters || values || refresh || factors) {
+        // The stored list names every motive whose value changes: one it
+        // leaves out changes no more, whatever the prototype said.
+        if (refresh)
+            refresh_.fill(false);
         xIo::xSdl::eReader& reader = item.Reader();
         for (auto entry = reader.begin(); entry != reader.end(); ++entry) {
             const MotiveType motive = EntryMotive(entry);

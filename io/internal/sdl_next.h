@@ -104,7 +104,8 @@ inline __attribute__((always_inline)) eParser::eRead eParser::Read()
             break;
         Take(slot, lexInt, start, p, p);
         token.integer = static_cast<int32_t>(negative ? -static_cast<int64_t>(mantissa) : mantissa);
-        token.number = static_cast<float>(token.integer);
+        // "-0" is how a negative zero is written: it keeps its sign.
+        token.number = negative && mantissa == 0 ? -0.0f : static_cast<float>(token.integer);
         return readAsIs;
     }
     case xLex::leadQuote: {

@@ -261,6 +261,20 @@ TEST(SdlReader, TypedReads)
     EXPECT_EQ(r.reader.GetToken(lexEos).kind, lexEos);
 }
 
+// A negative zero, written "-0", reads back with its sign, in every form a
+// number is read; the integer it gives is 0.
+TEST(SdlReader, NegativeZeroKeepsItsSign)
+{
+    eTextReader r("-0 -0 0 -0.0");
+    for (float expected : {-0.0f, -0.0f, 0.0f, -0.0f}) {
+        const float read = r.reader.GetFloat();
+        EXPECT_EQ(std::signbit(read), std::signbit(expected));
+        EXPECT_EQ(read, 0.0f);
+    }
+    eTextReader i("-0");
+    EXPECT_EQ(i.reader.GetInt(), 0);
+}
+
 // A step back returns to the text as written: an identifier lower-cased as
 // it was read is read again with its capitals.
 TEST(SdlReader, BackRestoresALowerCasedIdentifier)

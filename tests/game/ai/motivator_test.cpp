@@ -98,7 +98,7 @@ TEST(MotivatorTest, StoreWritesTheWholeStateAndLoadReadsItBackSkippingSafety)
          "{current_motive \"relaxation\"}{max_tasks {work 4}{relaxation 2}{safety 9}}"
          "{task_counters {work 3}{safety 1}{relaxation 1}}"
          "{source_motives {work {Value 75}}{safety {Value 5}}}"
-         "{update_motives {safety}}{change_factors {work 0.5}{safety 2}{relaxation 2}}");
+         "{update_motives {work}{safety}}{change_factors {work 0.5}{safety 2}{relaxation 2}}");
     EXPECT_EQ(source.CurrentMotive(), kRelaxation);
     EXPECT_EQ(source.MaxTasks(kWork), 4);
     EXPECT_EQ(source.MaxTasks(kRelaxation), 2);
@@ -132,6 +132,38 @@ TEST(MotivatorTest, StoreWritesTheWholeStateAndLoadReadsItBackSkippingSafety)
     EXPECT_EQ(instance.MaxTasks(kWork), 4);
     EXPECT_EQ(instance.MotiveValue(kWork), 75.0f);
     EXPECT_FALSE(instance.Refresh(kRelaxation));
+}
+
+TEST(MotivatorTest, TheStoredRefreshListIsTheWholeSetOverWhatThePrototypeGave)
+{
+    // A unit whose motives stopped changing is saved with an empty list; its
+    // reloaded instance (both flags set by its prototype) must hold them too.
+    const struct {
+        const char* block;
+        bool work;
+        bool relaxation;
+    } cases[] = {
+        {"{update_motives}", false, false},
+        {"{update_motives {relaxation}}", false, true},
+        {"{update_motives {safety}}", false, false},
+        {"{update_motives {work}{relaxation}}", true, true},
+        {"{task_counters {work 1}}", true, true},
+    };
+    const Motivator prototype;
+    for (const auto& c : cases) {
+        Motivator loaded;
+        loaded.MakeInstance(&prototype, 0);
+        Load(loaded, c.block);
+        EXPECT_EQ(loaded.Refresh(kWork), c.work) << c.block;
+        EXPECT_EQ(loaded.Refresh(kRelaxation), c.relaxation) << c.block;
+    }
+    Motivator still;
+    still.SetRefreshFlags(false);
+    const std::string text = xTest::Written([&](auto& w) { still.Store(w, nullptr); });
+    Motivator again;
+    Load(again, text);
+    EXPECT_FALSE(again.Refresh(kWork)) << text;
+    EXPECT_FALSE(again.Refresh(kRelaxation)) << text;
 }
 
 TEST(MotivatorTest, ReflectionRefusesANegativeFactorAndClampsTheValue)
