@@ -2,6 +2,8 @@
 // order and rhythm, the grids per kingdom, and the mission's sizes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -85,6 +87,125 @@ public:
 private:
     Game::KingdomDescriptor kingdom_;
 };
+
+// Emissions of mixed radii over the whole map and beyond its borders, on
+// grids of several sizes, sent in an update: each grid ends up as if every
+// emission had added its weighed power to each cell of its square, one
+// float addition after the other. The squares are found one by one, by a
+// lone emission into a grid no one else writes.
+TEST(SafetyFieldTest, AnUpdatesEmissionsAddUpCellByCellInTheirOrder)
+{
+    struct Emission {
+        int kingdom;  // of the kingdoms below
+        Vec3 position;
+        float radius, power;
+        int x0, x1, y0, y1;
+    };
+    class Emissions : public eEventable {
+    public:
+        Emissions(const std::vector<Game::KingdomDescriptor>& kingdoms, const std::vector<Emission>& all)
+            : kingdoms_(kingdoms), all_(all)
+        {
+            SetHandler(Game::EVENT_SAFETY_EMIT);
+        }
+        void HandleEvent(eEvent&) override
+        {
+            if (armed)
+                for (const Emission& e : all_)
+                    SafetyScene::Field().Emit(kingdoms_[size_t(e.kingdom)], e.position, e.radius, e.power, false);
+            fired = armed;
+            armed = false;
+        }
+        bool armed = false;
+        bool fired = false;
+
+    private:
+        const std::vector<Game::KingdomDescriptor>& kingdoms_;
+        const std::vector<Emission>& all_;
+    };
+    const float radii[] = {0.5f, 2.0f, 2.6f, 5.0f, 9.0f, 17.0f, 40.0f, 400.0f};
+    const int sizes[][2] = {{32, 32}, {5, 3}, {4, 4}, {2, 7}, {1, 1}, {64, 9}};
+    for (const auto& size : sizes) {
+        SafetyScene scene;
+        // North and east emit; the probe's grid finds the squares.
+        const std::vector<Game::KingdomDescriptor> kingdoms = {
+            SafetyScene::Kingdom("north"), SafetyScene::Kingdom("south"), SafetyScene::Kingdom("east"),
+            SafetyScene::Kingdom("probe")};
+        const struct {
+            int a, b;
+            Diplomacy::WarRelation relation;
+        } relations[] = {{0, 1, Diplomacy::ally},  {0, 2, Diplomacy::enemy}, {0, 3, Diplomacy::neutral},
+                         {2, 1, Diplomacy::enemy}, {2, 3, Diplomacy::neutral}};
+        for (const auto& r : relations)
+            SafetyScene::Relation(kingdoms[size_t(r.a)], kingdoms[size_t(r.b)], r.relation);
+        const Game::KingdomDescriptor& probe = kingdoms[3];
+        // The weight of an emission of kingdom a on the grid of kingdom b.
+        const float weights[4][4] = {{1, 1, -1, 0}, {}, {-1, -1, 1, 0}, {}};
+        const std::string block =
+            "{widthresolution " + std::to_string(size[0]) + "}{heightresolution " + std::to_string(size[1]) + "}";
+        SafetyScene::Load(SafetyScene::Field(), block.c_str());
+        scene.Step(40);
+        Game::SafetyField& field = SafetyScene::Field();
+        const int width = field.Width(), height = field.Height();
+        ASSERT_EQ(width, size[0]);
+        std::vector<Emission> emissions;
+        uint32_t state = 99;
+        const auto next = [&] {
+            state = state * 1664525u + 1013904223u;
+            return float(state >> 8) / 16777216.0f;
+        };
+        for (int i = 0; i < 80; ++i) {
+            Emission e{i % 3 ? 0 : 2, Vec3((next() - 0.5f) * 220.0f, (next() - 0.5f) * 220.0f, 0), radii[i % 8],
+                       0.1f + 0.37f * float(i % 7), width, -1, height, -1};
+            field.Emit(probe, e.position, e.radius, 1.0f, true);
+            for (int x = 0; x < width; ++x)
+                for (int y = 0; y < height; ++y)
+                    if (field.GetCellValue(probe, x, y) != 0.0f) {
+                        e.x0 = std::min(e.x0, x), e.x1 = std::max(e.x1, x);
+                        e.y0 = std::min(e.y0, y), e.y1 = std::max(e.y1, y);
+                    }
+            for (int x = 0; x < width; ++x)
+                for (int y = 0; y < height; ++y) {
+                    const bool inside = x >= e.x0 && x <= e.x1 && y >= e.y0 && y <= e.y1;
+                    ASSERT_EQ(field.GetCellValue(probe, x, y), inside ? 1.0f : 0.0f) << "a square, " << x << " " << y;
+                }
+            // The square's sides: the cells of the centre less and plus the
+            // radius, clamped into the grid (unless a side falls too near a
+            // cell border to tell).
+            const auto side = [&](float centre, float offset, int cells, int found) {
+                const double at = (80.0 + double(centre) + double(offset)) * cells / 160.0;
+                if (std::abs(at - std::round(at)) > 1e-3) {
+                    EXPECT_EQ(found, std::clamp(int(std::floor(at)), 0, cells - 1)) << at;
+                }
+            };
+            side(e.position.x, -e.radius, width, e.x0);
+            side(e.position.x, e.radius, width, e.x1);
+            side(e.position.y, -e.radius, height, e.y0);
+            side(e.position.y, e.radius, height, e.y1);
+            field.Emit(probe, e.position, e.radius, -1.0f, true);
+            emissions.push_back(e);
+        }
+        Emissions sender(kingdoms, emissions);
+        sender.armed = true;
+        for (int step = 0; step < 60 && !sender.fired; ++step)
+            scene.Step(40);
+        ASSERT_TRUE(sender.fired);
+        for (size_t grid = 0; grid < kingdoms.size(); ++grid) {
+            const Game::KingdomDescriptor& kingdom = kingdoms[grid];
+            std::vector<float> expected(size_t(width) * size_t(height), 0.0f);
+            for (const Emission& e : emissions)
+                if (const float weight = weights[e.kingdom][grid]; weight != 0.0f)
+                    for (int x = e.x0; x <= e.x1; ++x)
+                        for (int y = e.y0; y <= e.y1; ++y)
+                            expected[size_t(x) * size_t(height) + size_t(y)] += weight * e.power;
+            for (int x = 0; x < width; ++x)
+                for (int y = 0; y < height; ++y)
+                    ASSERT_EQ(std::bit_cast<uint32_t>(field.GetCellValue(kingdom, x, y)),
+                              std::bit_cast<uint32_t>(expected[size_t(x) * size_t(height) + size_t(y)]))
+                        << kingdom.Name() << " " << width << "x" << height << " at " << x << " " << y;
+        }
+    }
+}
 
 TEST(SafetyFieldTest, ValuesLastUntilTheNextUpdateWhichComesEveryPeriod)
 {
