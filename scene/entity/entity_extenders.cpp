@@ -722,6 +722,7 @@ void eQuantRoster::Send(const std::vector<eEntity*>& entities, size_t count, uin
     const eRosterItem* items = items_.data();
     // From an item on, the first that is not idle: an idle extender's quant
     // would change nothing, so it is passed over, its table left unread.
+    watched_ = 0;
     if (quant)
         Refresh(now);
     const auto awake = [&](size_t at) { return quant ? Awake(at) : at; };
@@ -736,16 +737,23 @@ void eQuantRoster::Send(const std::vector<eEntity*>& entities, size_t count, uin
         const size_t coming = awake(after);
         if (coming < size) {
             __builtin_prefetch(items[coming].table);
-            __builtin_prefetch(items[coming].extender);
-            __builtin_prefetch(reinterpret_cast<const char*>(items[coming].extender) + 64);
+            // Each of its extenders, whose fields reach past the first line.
+            const eRosterItem* fetched = items + coming;
+            const size_t extenders = std::min<size_t>(fetched->group, 4);
+            for (size_t k = 0; k < extenders; ++k) {
+                __builtin_prefetch(fetched[k].extender);
+                __builtin_prefetch(reinterpret_cast<const char*>(fetched[k].extender) + 64);
+            }
         }
         next = size_t(first.entity) + 1;
         notify.sender = nullptr;
         notify.code = code;
+        watched_ = after;
+        marked_ = false;
         first.table->RosterWalk(&first, notify, quant, now);
         if (stale_)
             break;
-        at = awake(after);
+        at = marked_ ? awake(after) : coming;
         if (at > after)
             next = size_t(items[at - 1].entity) + 1;
     }

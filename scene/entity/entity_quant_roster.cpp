@@ -50,9 +50,13 @@ void eQuantRoster::Build(const std::vector<eEntity*>& entities, size_t count, ui
     skipFrom_.assign(words * 64, 0);
     skipSpan_.assign(words * 64, 0);
     firsts_.assign(words, 0);
+    ones_.assign(words, 0);
     awake_.assign(words, 0);
-    for (size_t at = 0; at < items_.size(); at += items_[at].group)
+    for (size_t at = 0; at < items_.size(); at += items_[at].group) {
         firsts_[at / 64] |= uint64_t(1) << (at % 64);
+        if (items_[at].group == 1)
+            ones_[at / 64] |= uint64_t(1) << (at % 64);
+    }
     if (links_)
         for (size_t at = 0; at < items_.size(); at += items_[at].group) {
             eExtenders* table = items_[at].table;
@@ -75,11 +79,14 @@ void eQuantRoster::Idle(uint32_t first, const eExtender* idler, uint32_t from, u
         items[at].idleFrom = idle ? from : 0;
         items[at].idleSpan = idle ? span : 0;
     }
-    if (items[0].group == 1) {
-        skipFrom_[first] = items[0].idleFrom;
-        skipSpan_[first] = items[0].idleSpan;
+    if (items[0].group != 1)
+        return;
+    skipFrom_[first] = items[0].idleFrom;
+    skipSpan_[first] = items[0].idleSpan;
+    // The bits are made afresh at each pass's start: only an item the
+    // running pass has yet to reach takes its bit now.
+    if (running_ && first >= watched_)
         Mark(first);
-    }
 }
 
 void eQuantRoster::Forget(uint32_t first)
@@ -93,7 +100,6 @@ void eQuantRoster::Forget(uint32_t first)
         items[at].idleSpan = 0;
     }
     skipSpan_[first] = 0;
-    Mark(first);
 }
 
 void eQuantRoster::Mark(size_t at)
@@ -101,6 +107,7 @@ void eQuantRoster::Mark(size_t at)
     const uint64_t bit = uint64_t(1) << (at % 64);
     const bool runs = (firsts_[at / 64] & bit) && !(now_ - skipFrom_[at] < skipSpan_[at]);
     awake_[at / 64] = runs ? awake_[at / 64] | bit : awake_[at / 64] & ~bit;
+    marked_ = true;
 }
 
 void eQuantRoster::Refresh(uint32_t now)
@@ -108,8 +115,6 @@ void eQuantRoster::Refresh(uint32_t now)
     now_ = now;
     const uint32_t* from = skipFrom_.data();
     const uint32_t* span = skipSpan_.data();
-    // Only the quads that hold items: the rest of the last word stays 0.
-    const size_t quads = (items_.size() + 3) / 4;
 #if defined(__SSE2__)
     // Four items a step: an item idles while now - from < span, compared
     // unsigned (the bias turns the signed compare into it).
@@ -117,23 +122,26 @@ void eQuantRoster::Refresh(uint32_t now)
     const __m128i clock = _mm_set1_epi32(static_cast<int32_t>(now));
 #endif
     for (size_t word = 0; word < awake_.size(); ++word) {
-        uint64_t runs = 0;
-        const size_t end = std::min<size_t>(quads - word * 16, 16);
-        for (size_t quad = 0; quad < end; ++quad) {
-            const size_t at = (word * 16 + quad) * 4;
+        // A word without tables of one item has no span to look at.
+        if (!ones_[word]) {
+            awake_[word] = firsts_[word];
+            continue;
+        }
+        uint64_t idle = 0;
+        const size_t first = word * 64;
+        for (size_t quad = 0; quad < 16; ++quad) {
+            const size_t at = first + quad * 4;
 #if defined(__SSE2__)
             const __m128i since = _mm_sub_epi32(clock, _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)));
             const __m128i spans = _mm_loadu_si128(reinterpret_cast<const __m128i*>(span + at));
-            const __m128i idle = _mm_cmpgt_epi32(_mm_xor_si128(spans, bias), _mm_xor_si128(since, bias));
-            const uint32_t four = ~static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(idle))) & 0xF;
+            const __m128i four = _mm_cmpgt_epi32(_mm_xor_si128(spans, bias), _mm_xor_si128(since, bias));
+            idle |= uint64_t(static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(four)))) << (quad * 4);
 #else
-            uint32_t four = 0;
             for (size_t k = 0; k < 4; ++k)
-                four |= !(now - from[at + k] < span[at + k]) ? 1u << k : 0u;
+                idle |= now - from[at + k] < span[at + k] ? uint64_t(1) << (quad * 4 + k) : 0;
 #endif
-            runs |= uint64_t(four) << (quad * 4);
         }
-        awake_[word] = runs & firsts_[word];
+        awake_[word] = firsts_[word] & ~(idle & ones_[word]);
     }
 }
 

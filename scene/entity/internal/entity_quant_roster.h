@@ -81,7 +81,8 @@ private:
     // The items that the pass runs, one bit each (in words of 64): the
     // first item of a table, unless the table has that one item and its
     // idle span holds the pass's clock. Made at the start of a pass from
-    // the spans below; an item told of its span meanwhile sets its bit.
+    // the spans below; an item the pass has yet to reach that is told of
+    // its span meanwhile sets its bit.
     void Refresh(uint32_t now);
     void Mark(size_t at);
     // From the item at on, the first that the pass runs; none: the size.
@@ -102,13 +103,18 @@ private:
     std::vector<eRosterItem> items_;
     // By item, in whole words of items: the idle span of a table of one
     // item (none: a span of 0), whether the item is the first of its table,
-    // and whether the pass runs it.
+    // whether it is a table's one item, and whether the pass runs it.
     std::vector<uint32_t> skipFrom_;
     std::vector<uint32_t> skipSpan_;
     std::vector<uint64_t> firsts_;
+    std::vector<uint64_t> ones_;
     std::vector<uint64_t> awake_;
     // The clock of the pass that runs, or of the last one.
     uint32_t now_ = 0;
+    // While a handler runs: the first item the pass has yet to reach, and
+    // whether a bit from there on was set or cleared since it began.
+    size_t watched_ = 0;
+    bool marked_ = false;
     size_t count_ = 0;
     uint32_t code_ = 0;
     bool stale_ = true;
