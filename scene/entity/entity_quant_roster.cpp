@@ -74,15 +74,18 @@ void eQuantRoster::Idle(uint32_t first, const eExtender* idler, uint32_t from, u
     if (first >= items_.size())
         return;
     eRosterItem* items = items_.data() + first;
-    for (uint32_t at = 0; at < items[0].group; ++at) {
-        const bool idle = idler && items[at].extender == idler;
-        items[at].idleFrom = idle ? from : 0;
-        items[at].idleSpan = idle ? span : 0;
-    }
-    if (items[0].group != 1)
+    if (items[0].group != 1) {
+        for (uint32_t at = 0; at < items[0].group; ++at) {
+            const bool idle = idler && items[at].extender == idler;
+            items[at].idleFrom = idle ? from : 0;
+            items[at].idleSpan = idle ? span : 0;
+        }
         return;
-    skipFrom_[first] = items[0].idleFrom;
-    skipSpan_[first] = items[0].idleSpan;
+    }
+    // A table of one item: its span also goes where the pass looks.
+    const bool idle = idler && items[0].extender == idler;
+    items[0].idleFrom = skipFrom_[first] = idle ? from : 0;
+    items[0].idleSpan = skipSpan_[first] = idle ? span : 0;
     // The bits are made afresh at each pass's start: only an item the
     // running pass has yet to reach takes its bit now.
     if (running_ && first >= watched_)
