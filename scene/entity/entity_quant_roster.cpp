@@ -50,13 +50,11 @@ void eQuantRoster::Build(const std::vector<eEntity*>& entities, size_t count, ui
     skipFrom_.assign(words * 64, 0);
     skipSpan_.assign(words * 64, 0);
     firsts_.assign(words, 0);
-    ones_.assign(words, 0);
+    spans_.assign(words, 0);
+    spanned_ = 0;
     awake_.assign(words, 0);
-    for (size_t at = 0; at < items_.size(); at += items_[at].group) {
+    for (size_t at = 0; at < items_.size(); at += items_[at].group)
         firsts_[at / 64] |= uint64_t(1) << (at % 64);
-        if (items_[at].group == 1)
-            ones_[at / 64] |= uint64_t(1) << (at % 64);
-    }
     if (links_)
         for (size_t at = 0; at < items_.size(); at += items_[at].group) {
             eExtenders* table = items_[at].table;
@@ -86,6 +84,7 @@ void eQuantRoster::Idle(uint32_t first, const eExtender* idler, uint32_t from, u
     const bool idle = idler && items[0].extender == idler;
     items[0].idleFrom = skipFrom_[first] = idle ? from : 0;
     items[0].idleSpan = skipSpan_[first] = idle ? span : 0;
+    Spanned(first, items[0].idleSpan != 0);
     // The bits are made afresh at each pass's start: only an item the
     // running pass has yet to reach takes its bit now.
     if (running_ && first >= watched_)
@@ -103,6 +102,7 @@ void eQuantRoster::Forget(uint32_t first)
         items[at].idleSpan = 0;
     }
     skipSpan_[first] = 0;
+    Spanned(first, false);
 }
 
 void eQuantRoster::Mark(size_t at)
@@ -125,8 +125,8 @@ void eQuantRoster::Refresh(uint32_t now)
     const __m128i clock = _mm_set1_epi32(static_cast<int32_t>(now));
 #endif
     for (size_t word = 0; word < awake_.size(); ++word) {
-        // A word without tables of one item has no span to look at.
-        if (!ones_[word]) {
+        // A word without spans has nothing to pass over.
+        if (!spans_[word]) {
             awake_[word] = firsts_[word];
             continue;
         }
@@ -144,7 +144,7 @@ void eQuantRoster::Refresh(uint32_t now)
                 idle |= now - from[at + k] < span[at + k] ? uint64_t(1) << (quad * 4 + k) : 0;
 #endif
         }
-        awake_[word] = firsts_[word] & ~(idle & ones_[word]);
+        awake_[word] = firsts_[word] & ~(idle & spans_[word]);
     }
 }
 

@@ -85,9 +85,25 @@ private:
     // its span meanwhile sets its bit.
     void Refresh(uint32_t now);
     void Mark(size_t at);
+    // Whether the item, the first of a table of one, has an idle span.
+    void Spanned(size_t at, bool spanned)
+    {
+        const uint64_t bit = uint64_t(1) << (at % 64);
+        uint64_t& word = spans_[at / 64];
+        if (((word & bit) != 0) == spanned)
+            return;
+        word ^= bit;
+        if (spanned)
+            ++spanned_;
+        else
+            --spanned_;
+    }
     // From the item at on, the first that the pass runs; none: the size.
     size_t Awake(size_t at) const
     {
+        // No span anywhere: every table's first item runs.
+        if (!spanned_)
+            return at;
         size_t word = at / 64;
         if (word >= awake_.size())
             return items_.size();
@@ -103,11 +119,13 @@ private:
     std::vector<eRosterItem> items_;
     // By item, in whole words of items: the idle span of a table of one
     // item (none: a span of 0), whether the item is the first of its table,
-    // whether it is a table's one item, and whether the pass runs it.
+    // whether it is a table's one item with an idle span, and whether the
+    // pass runs it; and how many items have a span.
     std::vector<uint32_t> skipFrom_;
     std::vector<uint32_t> skipSpan_;
     std::vector<uint64_t> firsts_;
-    std::vector<uint64_t> ones_;
+    std::vector<uint64_t> spans_;
+    size_t spanned_ = 0;
     std::vector<uint64_t> awake_;
     // The clock of the pass that runs, or of the last one.
     uint32_t now_ = 0;
