@@ -205,16 +205,18 @@ protected:
     bool sleepsBetweenUpdates_ = true;
 
 private:
+    // The quant's own steps are bound inside the library (GAME_LOCAL), so
+    // that they may be inlined into the quant.
     // The quant: nothing while neither timer is due, else the update road.
-    void Quant();
+    GAME_LOCAL void Quant();
     // Tells the table that the quant changes nothing until the first timer
     // falls due, or undoes that once a lock, a force or a load changes what
     // the quant asks.
-    void QuantIdle();
+    GAME_LOCAL void QuantIdle();
     void QuantWake();
     // Whether the quant would change nothing now.
-    bool Waiting() const;
-    void UpdateRoad();
+    GAME_LOCAL bool Waiting() const;
+    GAME_LOCAL void UpdateRoad();
     // Every notification but the quant, and the registration pass.
     void OnOtherNotify(xEntity::eNotify& notify);
     void ApplyNewStrategy();

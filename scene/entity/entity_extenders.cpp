@@ -722,33 +722,38 @@ void eQuantRoster::Send(const std::vector<eEntity*>& entities, size_t count, uin
     const eRosterItem* items = items_.data();
     // From an item on, the first that is not idle: an idle extender's quant
     // would change nothing, so it is passed over, its table left unread.
-    const auto awake = [&](size_t at) {
-        while (quant && at < size && items[at].group == 1 && items[at].IdleAt(now))
-            ++at;
-        return at;
-    };
+    watched_ = 0;
+    if (quant)
+        Refresh(now);
+    const auto awake = [&](size_t at) { return quant ? Awake(at) : at; };
     size_t at = awake(0);
     if (at > 0)
         next = size_t(items[at - 1].entity) + 1;
     while (at < size && !stale_) {
         const eRosterItem& first = items[at];
-        // The one to run after this one is fetched meanwhile; the items
-        // between are looked at again should a handler change one of them.
+        // The one to run after this one is fetched meanwhile; a handler may
+        // wake one before it, which is run first.
         const size_t after = at + first.group;
         const size_t coming = awake(after);
         if (coming < size) {
             __builtin_prefetch(items[coming].table);
-            __builtin_prefetch(items[coming].extender);
-            __builtin_prefetch(reinterpret_cast<const char*>(items[coming].extender) + 64);
+            // Each of its extenders, whose fields reach past the first line.
+            const eRosterItem* fetched = items + coming;
+            const size_t extenders = std::min<size_t>(fetched->group, 4);
+            for (size_t k = 0; k < extenders; ++k) {
+                __builtin_prefetch(fetched[k].extender);
+                __builtin_prefetch(reinterpret_cast<const char*>(fetched[k].extender) + 64);
+            }
         }
-        changed_ = size;
         next = size_t(first.entity) + 1;
         notify.sender = nullptr;
         notify.code = code;
+        watched_ = after;
+        marked_ = false;
         first.table->RosterWalk(&first, notify, quant, now);
         if (stale_)
             break;
-        at = changed_ <= coming ? awake(after) : coming;
+        at = marked_ ? awake(after) : coming;
         if (at > after)
             next = size_t(items[at - 1].entity) + 1;
     }

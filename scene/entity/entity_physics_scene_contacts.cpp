@@ -85,6 +85,9 @@ void SolveIslands(std::vector<eContact>& list, std::vector<eContact>& island, co
 
 void eSceneContacts::Quant()
 {
+    // No contact now nor at the last solve: nothing to draw or to solve.
+    if (contacts.empty() && marks.empty())
+        return;
     marks.clear();
     for (const eContact& c : contacts)
         marks.push_back({c.normal, c.point, c.depth});

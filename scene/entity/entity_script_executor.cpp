@@ -23,6 +23,9 @@ eScriptExecutor::~eScriptExecutor()
 
 void eScriptExecutor::Quant()
 {
+    // No instance to run and none retired: the pass would change nothing.
+    if (Items().empty() && retired_.empty())
+        return;
     Bury();
     Execute();
     Bury();

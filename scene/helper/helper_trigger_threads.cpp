@@ -37,6 +37,9 @@ xScene::eExtenderStorePlace eTriggerThreads::StorePlace() const { return xScene:
 
 void eTriggerThreads::Quant()
 {
+    // Most quants run no trigger's thread: nothing to step or to drop.
+    if (ThreadsCount() == 0 && running_.empty() && retired_.empty())
+        return;
     Checkup();
     running_.erase(std::remove_if(running_.begin(), running_.end(),
                                   [this](const eRunning& thread) { return !Executing(thread.id); }),

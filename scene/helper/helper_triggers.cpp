@@ -32,6 +32,13 @@ void eTriggers::Quant()
     if (waiting_ && int32_t(eQuantImpl::current - nextDue_) < 0)
         return;
     fresh_ = false;
+    // Without triggers the pass checks nothing and finds no due time.
+    if (Items().empty() && deferred_.empty()) {
+        pass_.clear();
+        nextDue_ = 0;
+        waiting_ = false;
+        return;
+    }
     struct eQuanting {
         explicit eQuanting(eTriggers& table) : table(table) { table.quanting_ = true; }
         ~eQuanting()

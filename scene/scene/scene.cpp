@@ -125,7 +125,9 @@ void eScene::WaitSleepQuant(uint64_t began) const
 
 void eScene::Quant()
 {
-    WaitSleepQuant(eHRTimeImpl::Current());
+    // The clock is read only when the quant is to last a while.
+    if (xInternal::sleepQuant > 0)
+        WaitSleepQuant(eHRTimeImpl::Current());
     extenders_->Quant(ESQO_BeforeEntities);
     QuantEntities(EQP_Before);
     extenders_->Quant(ESQO_BetweenEntities);

@@ -78,7 +78,61 @@ private:
     // The tables of the items forget the list.
     void Unlink();
 
+    // The items that the pass runs, one bit each (in words of 64): the
+    // first item of a table, unless the table has that one item and its
+    // idle span holds the pass's clock. Made at the start of a pass from
+    // the spans below; an item the pass has yet to reach that is told of
+    // its span meanwhile sets its bit.
+    void Refresh(uint32_t now);
+    void Mark(size_t at);
+    // Whether the item, the first of a table of one, has an idle span.
+    void Spanned(size_t at, bool spanned)
+    {
+        const uint64_t bit = uint64_t(1) << (at % 64);
+        uint64_t& word = spans_[at / 64];
+        if (((word & bit) != 0) == spanned)
+            return;
+        word ^= bit;
+        if (spanned)
+            ++spanned_;
+        else
+            --spanned_;
+    }
+    // From the item at on, the first that the pass runs; none: the size.
+    size_t Awake(size_t at) const
+    {
+        // No span anywhere: every table's first item runs.
+        if (!spanned_)
+            return at;
+        size_t word = at / 64;
+        if (word >= awake_.size())
+            return items_.size();
+        uint64_t runs = awake_[word] & (~uint64_t(0) << (at % 64));
+        while (!runs) {
+            if (++word >= awake_.size())
+                return items_.size();
+            runs = awake_[word];
+        }
+        return word * 64 + static_cast<size_t>(__builtin_ctzll(runs));
+    }
+
     std::vector<eRosterItem> items_;
+    // By item, in whole words of items: the idle span of a table of one
+    // item (none: a span of 0), whether the item is the first of its table,
+    // whether it is a table's one item with an idle span, and whether the
+    // pass runs it; and how many items have a span.
+    std::vector<uint32_t> skipFrom_;
+    std::vector<uint32_t> skipSpan_;
+    std::vector<uint64_t> firsts_;
+    std::vector<uint64_t> spans_;
+    size_t spanned_ = 0;
+    std::vector<uint64_t> awake_;
+    // The clock of the pass that runs, or of the last one.
+    uint32_t now_ = 0;
+    // While a handler runs: the first item the pass has yet to reach, and
+    // whether a bit from there on was set or cleared since it began.
+    size_t watched_ = 0;
+    bool marked_ = false;
     size_t count_ = 0;
     uint32_t code_ = 0;
     bool stale_ = true;
@@ -87,8 +141,6 @@ private:
     // Whether a pass runs: a pass that a handler starts meanwhile walks
     // entity by entity and leaves the list alone.
     bool running_ = false;
-    // The first item whose idle span changed while a handler ran.
-    size_t changed_ = 0;
 };
 
 }  // namespace xEntity

@@ -197,4 +197,35 @@ TEST(OpacityFile, AnInstanceTakesTheWholeRequestList)
     EXPECT_FLOAT_EQ(xOpacity::Get(&prototype), 0.25f);
 }
 
+TEST(Opacity, ManyOwnersKeepTheirRequestsInOrderThroughRemovalsAndInstances)
+{
+    // More owners than the property holds in place: the list moves to the
+    // heap, and back once emptied; removals keep the others' order and
+    // values, and an instance copies the list whatever its form.
+    int owners[4];
+    const float values[4] = {0.5f, 0.25f, 0.8f, 0.9f};
+    eEntity entity;
+    for (int i = 0; i < 4; ++i)
+        *xOpacity::Get(&owners[i], &entity) = values[i];
+    EXPECT_FLOAT_EQ(xOpacity::Get(&entity), 0.5f * 0.25f * 0.8f * 0.9f);
+    eEntity instance;
+    Instance(instance, entity);
+    xOpacity::Release(&owners[1], &entity);
+    xOpacity::Release(&owners[0], &entity);
+    ASSERT_EQ(Property(entity)->Requests().size(), 2u);
+    EXPECT_EQ(Property(entity)->Requests().begin()->owner, &owners[2]);
+    EXPECT_FLOAT_EQ(*Property(entity)->Find(&owners[3]), 0.9f);
+    *xOpacity::Get(&owners[0], &entity) = 0.5f;  // made again: last
+    EXPECT_EQ((Property(entity)->Requests().end() - 1)->owner, &owners[0]);
+    EXPECT_FLOAT_EQ(xOpacity::Get(&entity), 0.8f * 0.9f * 0.5f);
+    for (int i : {2, 3, 0})
+        xOpacity::Release(&owners[i], &entity);
+    EXPECT_EQ(Property(entity), nullptr);
+    // The instance kept the four.
+    EXPECT_FLOAT_EQ(xOpacity::Get(&instance), 0.5f * 0.25f * 0.8f * 0.9f);
+    xOpacity::Release(&owners[2], &instance);
+    EXPECT_FLOAT_EQ(*Property(instance)->Find(&owners[3]), 0.9f);
+    EXPECT_FLOAT_EQ(xOpacity::Get(&instance), 0.5f * 0.25f * 0.9f);
+}
+
 }  // namespace

@@ -213,4 +213,59 @@ TEST_F(SceneQuantOrder, AnIdleHandlerIsPassedOverWhileTheClockLiesInItsSpan)
     eQuantImpl::current = start;
 }
 
+TEST_F(SceneQuantOrder, OverManyEntitiesAnIdleSpanToldDuringThePassCountsInIt)
+{
+    // 150 entities, the odd ones idle for 100 ms. In the first quant the
+    // first entity's handler wakes the 131st and sends the 70th to idle:
+    // the pass runs the one and passes over the other; once the spans end,
+    // every entity runs again. Once no entity idles, one sent to idle by
+    // the first entity's handler is still passed over in that pass.
+    const uint32_t start = eQuantImpl::current;
+    std::vector<eTestEntity*> entities;
+    std::vector<eProbe*> probes;
+    for (int i = 0; i < 150; ++i) {
+        entities.push_back(Entity());
+        probes.push_back(entities.back()->Probe(("e" + std::to_string(i)).c_str(), {Plain<NC_Quant>()}, &log));
+    }
+    bool once = true;
+    bool later = false;
+    probes[0]->On(NC_Quant::Id(), [&](eProbe&, xEntity::eNotify&) {
+        if (later)
+            entities[99]->Extenders()->QuantIdle(probes[99], eQuantImpl::current, 100);
+        later = false;
+        if (!once)
+            return;
+        once = false;
+        entities[131]->Extenders()->QuantWake(probes[131]);
+        entities[70]->Extenders()->QuantIdle(probes[70], eQuantImpl::current, 100);
+    });
+    for (eTestEntity* entity : entities)
+        entity->Spawn();
+    for (int i = 1; i < 150; i += 2)
+        entities[size_t(i)]->Extenders()->QuantIdle(probes[size_t(i)], start, 100);
+    eLog expected;
+    for (int i = 0; i < 150; ++i)
+        if ((i % 2 == 0 && i != 70) || i == 131)
+            expected.push_back("e" + std::to_string(i) + ":9");
+    log.clear();
+    scene.Quant();
+    EXPECT_EQ(log, expected);
+    eQuantImpl::current = start + 100;
+    expected.clear();
+    for (int i = 0; i < 150; ++i)
+        expected.push_back("e" + std::to_string(i) + ":9");
+    log.clear();
+    scene.Quant();
+    EXPECT_EQ(log, expected);
+    // With no span anywhere, one told during the pass still counts in it.
+    for (size_t i = 0; i < 150; ++i)
+        entities[i]->Extenders()->QuantWake(probes[i]);
+    later = true;
+    expected.erase(expected.begin() + 99);
+    log.clear();
+    scene.Quant();
+    EXPECT_EQ(log, expected);
+    eQuantImpl::current = start;
+}
+
 }  // namespace
