@@ -199,6 +199,7 @@ public:
         if (!compiler.Ref(Children()[0], &condition))
             return false;
         const size_t test = compiler.Emit({opTest, 0, condition, dst, 0, 0, 0, this});
+        compiler.ListFrame();
         if (!compiler.Statements(loop_.get(), compiler.Temp(), true, false))
             return false;
         compiler.Emit({opJump, 0, 0, 0, 0, int32_t(again)});

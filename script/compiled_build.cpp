@@ -62,6 +62,10 @@ void ForEachRead(const eOp& op, F read)
         ref(op.b);
         ref(op.c);
         break;
+    case opStop:
+        if (op.c)
+            ref(op.b);
+        break;
     case opForStart:
     case opForBounds:
     case opCase:
@@ -272,6 +276,8 @@ bool eCompiler::Operands(const eAtom& atom, eSlot* first)
 
 bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued)
 {
+    const bool frame = listFrame_;
+    listFrame_ = false;
     if (!list) {
         if (valued)
             Emit({opClear, 0, dst});
@@ -283,18 +289,28 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
     if (scope)
         ScopePush();
     const std::vector<eAtom*>& statements = list->Children();
+    // A stoppable text keeps each statement's value where the tree keeps
+    // it on its data stack until the list ends.
+    if (stoppable_) {
+        const int32_t dataAt = open_.empty() ? 0 : open_.back().dataAt + open_.back().index;
+        open_.push_back({list, frame, dataAt, 0, 0, {}, {}});
+    }
     // The first statement's value is the list's, read when the list ends: a
     // "var" first is its variable, which later statements may change.
     eSlot first = dst;
     bool moveFirst = false;
-    const eSlot rest = statements.size() > 1 ? Temp() : 0;
+    const eSlot rest = statements.size() > 1 && !stoppable_ ? Temp() : 0;
     for (size_t i = 0; i < statements.size(); ++i) {
         const eAtom* statement = statements[i];
         if (!statement)
             return false;
-        const eSlot into = i == 0 ? Temp() : rest;
+        const eSlot into = i == 0 || stoppable_ ? Temp() : rest;
+        if (stoppable_) {
+            open_.back().index = int32_t(i);
+            open_.back().start = Here();
+        }
         atStatement_ = true;
-        dropped_ = i > 0 || !valued;
+        dropped_ = !stoppable_ && (i > 0 || !valued);
         valueIn_ = -1;
         const bool done = statement->Compile(*this, into);
         atStatement_ = false;
@@ -305,8 +321,12 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
             first = valueIn_ >= 0 ? eSlot(valueIn_) : into;
             moveFirst = true;
         }
+        if (stoppable_)
+            open_.back().values.push_back(valueIn_ >= 0 ? eSlot(valueIn_) : into);
         valueIn_ = -1;
     }
+    if (stoppable_)
+        open_.pop_back();
     if (valued && moveFirst)
         Emit({opMove, 0, dst, first});
     else if (valued)
@@ -315,6 +335,70 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
         ScopePop();
     atStatement_ = wasStatement;
     dropped_ = wasDropped;
+    return true;
+}
+
+void eCompiler::Declared(const string& name, eSlot slot)
+{
+    StatementValueIn(slot);
+    if (!stoppable_ || open_.empty()) {
+        Emit({opDeclared});
+        return;
+    }
+    // A stop names the variable with its id, as the tree's list holds it.
+    eOpenList& open = open_.back();
+    const eSlot counter = Counters(1);
+    open.vars.push_back({Name(name), open.index, counter});
+    Emit({opDeclared, 1, 0, 0, counter});
+}
+
+void eStop::Count()
+{
+    frames = how == stopAfter ? 0 : 1;
+    values = how == stopKept ? 1 : 0;
+    vars = 0;
+    for (size_t level = 0; level < levels.size(); ++level) {
+        frames += (level > 0 ? 1 : 0) + levels[level].list->Children().size() - size_t(levels[level].index) - 1;
+        values += levels[level].values.size();
+        vars += levels[level].vars.size();
+    }
+}
+
+bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::eHow suspended)
+{
+    if (!stoppable_) {
+        wouldStop_ = true;
+        return false;
+    }
+    // Only a statement of lists whose frames the tree would hold as they
+    // stand here.
+    if (!atStatement_ || open_.empty())
+        return false;
+    for (const eOpenList& open : open_)
+        if (!open.frame)
+            return false;
+    eSlot ref = 0;
+    if (operand && !Ref(operand, &ref))
+        return false;
+    eStop in;
+    in.how = suspended;
+    in.atom = &atom;
+    in.value = ref;
+    for (const eOpenList& open : open_)
+        in.levels.push_back({open.list, open.dataAt, open.index, open.values, open.vars});
+    // A suspended atom's operands are evaluated again, unless it keeps them.
+    in.resume = int32_t(suspended == eStop::stopIn ? open_.back().start : Here());
+    eStop after = in;
+    after.how = eStop::stopAfter;
+    after.value = dst;
+    after.levels.back().values.push_back(dst);
+    after.resume = int32_t(Here() + 1);
+    in.Count();
+    after.Count();
+    code_.stops.push_back(std::move(after));
+    code_.stops.push_back(std::move(in));
+    const int32_t stops = int32_t(code_.stops.size());
+    Emit({opStop, uint8_t(suspended), dst, ref, eSlot(operand ? 1 : 0), stops - 2, stops - 1, &atom});
     return true;
 }
 
@@ -386,6 +470,9 @@ bool eCompiler::Break(int count)
     if (count <= 0 || size_t(count) > loops_.size())
         return false;
     eLoop& loop = loops_[loops_.size() - size_t(count)];
+    // The variable it keeps would be the tree's too at a later stop.
+    if (stoppable_ && loop.variable >= 0)
+        return false;
     if (!loop.dropped) {
         if (loop.variable >= 0)
             Emit({opMove, 0, loop.dst, eSlot(loop.variable)});
@@ -524,8 +611,12 @@ bool eCompiler::Verify() const
             break;
         }
         case opStep: fits = slot(op.a) && ref(op.b) && jump(op.target) && op.atom; break;
-        case opDeclared:
+        case opDeclared: fits = op.kind == 0 || op.c < code_.counters; break;
         case opReturnEmpty: break;
+        case opStop:
+            fits = slot(op.a) && (op.c == 0 || (op.c == 1 && ref(op.b))) && op.atom && op.target >= 0 &&
+                   size_t(op.target) < code_.stops.size() && op.other >= 0 && size_t(op.other) < code_.stops.size();
+            break;
         case opWarnDeclared: fits = op.atom != nullptr; break;
         case opJump: fits = jump(op.target); break;
         case opTest: fits = ref(op.a) && slot(op.b) && jump(op.target) && jump(op.other) && op.atom; break;
@@ -547,6 +638,23 @@ bool eCompiler::Verify() const
         }
         if (!fits)
             return false;
+    }
+    for (const eStop& stop : code_.stops) {
+        if (stop.resume < 0 || size_t(stop.resume) >= n || !stop.atom || stop.levels.empty() ||
+            (stop.how == eStop::stopKept ? !ref(stop.value) : !slot(stop.value)))
+            return false;
+        for (const eStop::eLevel& level : stop.levels) {
+            if (!level.list || level.dataAt < 0 || level.index < 0 ||
+                size_t(level.index) >= level.list->Children().size())
+                return false;
+            for (eSlot value : level.values)
+                if (!slot(value))
+                    return false;
+            for (const eStop::eVar& var : level.vars)
+                if (var.name >= code_.names.size() || var.counter >= code_.counters || var.at < 0 ||
+                    size_t(var.at) >= level.values.size())
+                    return false;
+        }
     }
     return true;
 }
@@ -727,18 +835,28 @@ const eCode* TextCodeOf(const eAtom& root, const strings& given)
 {
     if (root.textState_ < 0) {
         root.textState_ = 0;
-        auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
-        eCompiler compiler(*code, given);
-        // A list of statements (a loaded text) is their value as a list; any
-        // other root is its own value.
-        const eSlot value = compiler.Temp();
-        bool done = typeid(root) == typeid(eAtom) ? compiler.Statements(&root, value, false)
-                                                   : compiler.Value(&root, value);
-        compiler.Emit({opReturn, 0, value});
-        // Variables declared outside every scope stay on the tree's stack
-        // after the text: such a text keeps the tree evaluator.
-        if (Finished(compiler, done && compiler.OutermostEmpty(), code, &root.text_))
-            root.textState_ = 1;
+        // A text that would stop is built again keeping what the tree
+        // keeps at its stops.
+        for (int stoppable = 0; stoppable < 2 && root.textState_ == 0; ++stoppable) {
+            auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
+            eCompiler compiler(*code, given);
+            if (stoppable)
+                compiler.Stoppable();
+            // A list of statements (a loaded text) is their value as a
+            // list; any other root is its own value.
+            const eSlot value = compiler.Temp();
+            const bool list = typeid(root) == typeid(eAtom);
+            if (list)
+                compiler.RootFrame();
+            bool done = list ? compiler.Statements(&root, value, false) : compiler.Value(&root, value);
+            compiler.Emit({opReturn, 0, value});
+            // Variables declared outside every scope stay on the tree's
+            // stack after the text: such a text keeps the tree evaluator.
+            if (Finished(compiler, done && compiler.OutermostEmpty(), code, &root.text_))
+                root.textState_ = 1;
+            else if (!compiler.WouldStop())
+                break;
+        }
     }
     return root.text_ && root.text_->given == given ? root.text_.get() : nullptr;
 }

@@ -21,15 +21,6 @@ namespace xTest {
 
 namespace {
 
-// Calls compiled or not for a scope; on again after.
-class eCompiledScope {
-public:
-    explicit eCompiledScope(bool on) { xScript::xInternal::CompiledCalls(on); }
-    ~eCompiledScope() { xScript::xInternal::CompiledCalls(true); }
-    eCompiledScope(const eCompiledScope&) = delete;
-    eCompiledScope& operator=(const eCompiledScope&) = delete;
-};
-
 // The stored form and the log after the run, the log taken off the
 // shared one again.
 void Finish(eTrace& trace, const xScript::eInstance& instance, const strings& before)
