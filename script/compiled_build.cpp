@@ -277,7 +277,9 @@ bool eCompiler::Operands(const eAtom& atom, eSlot* first)
 bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued)
 {
     const bool frame = listFrame_;
+    const int32_t forCounters = forCounters_;
     listFrame_ = false;
+    forCounters_ = -1;
     if (!list) {
         if (valued)
             Emit({opClear, 0, dst});
@@ -292,8 +294,11 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
     // A stoppable text keeps each statement's value where the tree keeps
     // it on its data stack until the list ends.
     if (stoppable_) {
-        const int32_t dataAt = open_.empty() ? 0 : open_.back().dataAt + open_.back().index;
-        open_.push_back({list, frame, dataAt, 0, 0, {}, {}});
+        // A "for" body's values stand above its variable.
+        int32_t dataAt = open_.empty() ? 0 : open_.back().dataAt + open_.back().index;
+        if (forCounters >= 0)
+            ++dataAt;
+        open_.push_back({list, frame, dataAt, 0, 0, {}, {}, forCounters, forVariable_, forName_});
     }
     // The first statement's value is the list's, read when the list ends: a
     // "var" first is its variable, which later statements may change.
@@ -338,6 +343,16 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
     return true;
 }
 
+void eCompiler::ForFrame(eSlot variable, eSlot counters, const string& name)
+{
+    ListFrame();
+    if (!stoppable_ || !listFrame_)
+        return;
+    forCounters_ = counters;
+    forVariable_ = variable;
+    forName_ = Name(name);
+}
+
 void eCompiler::Declared(const string& name, eSlot slot)
 {
     StatementValueIn(slot);
@@ -358,9 +373,12 @@ void eStop::Count()
     values = how == stopKept ? 1 : 0;
     vars = 0;
     for (size_t level = 0; level < levels.size(); ++level) {
-        frames += (level > 0 ? 1 : 0) + levels[level].list->Children().size() - size_t(levels[level].index) - 1;
-        values += levels[level].values.size();
-        vars += levels[level].vars.size();
+        const eLevel& open = levels[level];
+        frames += (level > 0 ? 1 : 0) + open.list->Children().size() - size_t(open.index) - 1;
+        // A "for" body's variable lies below its values.
+        const size_t loop = open.counters >= 0 ? 1 : 0;
+        values += open.values.size() + loop;
+        vars += open.vars.size() + loop;
     }
 }
 
@@ -385,7 +403,8 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
     in.atom = &atom;
     in.value = ref;
     for (const eOpenList& open : open_)
-        in.levels.push_back({open.list, open.dataAt, open.index, open.values, open.vars});
+        in.levels.push_back(
+            {open.list, open.dataAt, open.index, open.values, open.vars, open.counters, open.variable, open.name});
     // A suspended atom's operands are evaluated again, unless it keeps them.
     in.resume = int32_t(suspended == eStop::stopIn ? open_.back().start : Here());
     eStop after = in;
@@ -622,7 +641,7 @@ bool eCompiler::Verify() const
         case opTest: fits = ref(op.a) && slot(op.b) && jump(op.target) && jump(op.other) && op.atom; break;
         case opForStart:
             fits = ref(op.a) && ref(op.b) && op.other >= 0 && slot(size_t(op.other)) &&
-                   op.c + 3u <= code_.counters && jump(op.target) && op.atom;
+                   op.c + (op.kind ? 4u : 3u) <= code_.counters && jump(op.target) && op.atom;
             break;
         case opForTurn: fits = slot(op.b) && op.c + 3u <= code_.counters && jump(op.target); break;
         case opForBounds: fits = ref(op.a) && ref(op.b) && jump(op.target) && jump(op.other) && op.atom; break;
@@ -650,6 +669,9 @@ bool eCompiler::Verify() const
             for (eSlot value : level.values)
                 if (!slot(value))
                     return false;
+            if (level.counters >= 0 && (&level == &stop.levels.front() || size_t(level.counters) + 4 > code_.counters ||
+                                        !slot(level.variable) || level.name >= code_.names.size()))
+                return false;
             for (const eStop::eVar& var : level.vars)
                 if (var.name >= code_.names.size() || var.counter >= code_.counters || var.at < 0 ||
                     size_t(var.at) >= level.values.size())

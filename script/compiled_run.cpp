@@ -636,6 +636,8 @@ void eRun::Loop(xRix::eValue* result)
             turn[2] = to;
             s[op.other] = xRix::eValue();
             stack_.VarsCounted(1);
+            if (op.kind)
+                turn[3] = stack_.IdCounter();
             break;
         }
         case opForTurn: {

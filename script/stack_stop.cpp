@@ -2,6 +2,7 @@
 // variables the tree evaluator keeps at that place, and the way back.
 #include "script/function.h"
 #include "script/internal/compiled.h"
+#include "script/internal/loop_atom.h"
 #include "script/stack.h"
 
 namespace xScript {
@@ -16,10 +17,19 @@ void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop,
     for (size_t level = 0; level < stop.levels.size(); ++level) {
         const xInternal::eStop::eLevel& open = stop.levels[level];
         base = given + open.dataAt;
-        // A nested list stands in its statement's place, a scope of its own.
+        // A nested list stands in its statement's place, a scope of its own;
+        // a "for" body's above the loop's variable, with the loop's turn.
         if (level > 0) {
+            void* data = nullptr;
+            if (open.counters >= 0) {
+                const int32_t* turn = counters + open.counters;
+                data_.push_back(slots[open.variable]);
+                variables_.push_back({base - 1, depth, turn[3], code.names[open.name]});
+                data = open.list->DataCreate();
+                *static_cast<eForData*>(data) = {turn[3], turn[0], turn[1], turn[2]};
+            }
             ++depth;
-            frames_.push_back({open.list, nullptr, base, uint8_t(frameChildrenPushed | frameScope)});
+            frames_.push_back({open.list, data, base, uint8_t(frameChildrenPushed | frameScope)});
         }
         // The statements still to run were pushed with the list, the last
         // one lowest.
@@ -52,8 +62,23 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
     const size_t given = code.given.size();
     for (size_t k = 0; k < given; ++k)
         slots[k] = data_[k];
-    for (const xInternal::eStop::eLevel& open : stop.levels) {
+    size_t frame = 1;
+    for (size_t level = 0; level < stop.levels.size(); ++level) {
+        const xInternal::eStop::eLevel& open = stop.levels[level];
         const size_t base = given + size_t(open.dataAt);
+        if (level > 0) {
+            if (open.counters >= 0) {
+                const eForData& turn = *static_cast<const eForData*>(frames_[frame].data);
+                int32_t* loop = counters + open.counters;
+                loop[0] = turn.current;
+                loop[1] = turn.step;
+                loop[2] = turn.end;
+                loop[3] = turn.variable;
+                slots[open.variable] = std::move(data_[base - 1]);
+            }
+            ++frame;
+        }
+        frame += open.list->Children().size() - size_t(open.index) - 1;
         for (size_t k = 0; k < open.values.size(); ++k)
             slots[open.values[k]] = std::move(data_[base + k]);
         for (const xInternal::eStop::eVar& var : open.vars)
@@ -128,8 +153,17 @@ const xInternal::eStop* eStack::StopHeld(const xInternal::eCode& code) const
             const xInternal::eStop::eLevel& open = stop.levels[level];
             base = given + open.dataAt;
             if (level > 0) {
+                // A "for" body's variable lies below it, declared outside it.
+                if (open.counters >= 0) {
+                    holds = holds && values + 1 == size_t(base) && vars < variables_.size() &&
+                            variables_[vars].index == base - 1 &&
+                            variables_[vars].depth == depth0 + int32_t(level) - 1 &&
+                            variables_[vars].name == code.names[open.name];
+                    ++values;
+                    ++vars;
+                }
                 frameIs(open.list, base, uint8_t(frameChildrenPushed | frameScope));
-                holds = holds && !frames_[frame - 1].data;
+                holds = holds && (frames_[frame - 1].data != nullptr) == (open.counters >= 0);
             }
             const std::vector<eAtom*>& statements = open.list->Children();
             for (size_t k = statements.size(); holds && k-- > size_t(open.index) + 1;)

@@ -64,7 +64,7 @@ enum eOpCode : uint8_t {
     opTest,         // the value at a as bool for the atom: false jumps to target; a type error sets
                     // s[b] to the error marker and jumps to other
     opForStart,     // bounds at a and b; counters from n[c]; loop variable s[other];
-                    // a bound that fails jumps to target
+                    // a bound that fails jumps to target; kind 1: the variable's id into n[c + 3]
     opForTurn,      // the next turn's value into s[b], or jump to target when done
     opForBounds,    // bounds at a and b checked again; failure jumps to target, else back to other
     opCase,         // the values at a and b compared in their common type for the case atom;
@@ -113,6 +113,12 @@ struct eStop {
         int32_t index;               // the statement running
         std::vector<eSlot> values;   // the values of the statements before it
         std::vector<eVar> vars;      // declared by those statements
+        // A "for" body's: the loop's counters (current, step, end, the
+        // variable's id), its variable, which lies just below the list's
+        // values, and its name; -1 for other lists.
+        int32_t counters = -1;
+        eSlot variable = 0;
+        eSlot name = 0;
     };
     enum eHow : uint8_t {
         stopAfter,  // the atom completed, its value is the statement's
@@ -235,6 +241,11 @@ public:
     void ListFrame() { listFrame_ = atStatement_; }
     // The same for the list a text is: the root frame.
     void RootFrame() { listFrame_ = true; }
+    // The same for a "for" body, whose frame holds the loop's counters
+    // and stands above its variable.
+    void ForFrame(eSlot variable, eSlot counters, const string& name);
+    // Whether lists keep every statement's value (Stoppable).
+    bool KeepsValues() const { return stoppable_; }
     // The atom, a statement, that may suspend or yield the stack, over
     // its operand (null for none); how it waits when it suspends.
     bool Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::eHow suspended);
@@ -317,6 +328,9 @@ private:
         size_t start = 0;  // where the running statement's code begins
         std::vector<eSlot> values;
         std::vector<eStop::eVar> vars;
+        int32_t counters = -1;
+        eSlot variable = 0;
+        eSlot name = 0;
     };
 
     eCode& code_;
@@ -331,6 +345,9 @@ private:
     bool stoppable_ = false;
     bool wouldStop_ = false;
     bool listFrame_ = false;
+    int32_t forCounters_ = -1;
+    eSlot forVariable_ = 0;
+    eSlot forName_ = 0;
     std::vector<eOpenList> open_;
 };
 

@@ -130,7 +130,7 @@ void ExpectSame(const eRunTrace& tree, const eRunTrace& compiled, const string& 
 
 // Stops at the root, inside blocks, loops and branches, with locals
 // declared before them, in a thread's body over its copies, and texts
-// whose stops stay with the tree (a "for" body, a "switch").
+// whose stops stay with the tree (a "switch", a "for" left by a break).
 const char* const kTexts[] = {
     "{log 1}{halt}{log 2}{halt}{log 3}",
     "{block {var a 1} {halt} {+= a 1} {log a} {halt} {log a}}{log 9}",
@@ -145,7 +145,13 @@ const char* const kTexts[] = {
     "{block {var a 1} {var a 2} {halt} {log a}}",
     "{while 1 {halt} {log 6}}",
     "{for i 1 2 {halt}}{block {halt} {log 8}}",
+    "{block {var s 0} {for i 1 3 {+= s i} {halt}} {log s}}",
+    "{for i 1 3 {if {> i 1} {halt}} {log i}}{log 4}",
+    "{block {for i 3 1 {var t {* i 2}} {delay 1} {log i t}} {var k 5} {for j 1 2 {wait g} {log j k}}}",
+    "{block {var n 0} {while {< n 2} {+= n 1} {for i n 2 {halt} {log n i}}}}",
+    "{for i 2147483646 2147483647 {halt} {log i}}",
     "{switch 1 {case 1 {halt} {log 1}}}",
+    "{block {for i 1 3 {if {== i 2} {break}}} {halt} {log i}}",
 };
 
 TEST_F(Stopped, EveryPassStoresWhatTheTreeStores)
@@ -178,6 +184,7 @@ TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
                              "{halt}{block {var n 0} {while {< n 3} {+= n 1}} {log n}}",
                              "{block {var n 0} {wait g} {while {< n 3} {+= n 1}} {log n}}",
                              "{if g {halt} else {delay 0.5}} {block {var n 0} {while {< n 3} {+= n 1}}}",
+                             "{for i 1 2 {halt}} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{thread {wait g} {halt} {block {var n 0} {while {< n 3} {+= n 1}}}} {halt} {signal g}"}) {
         xInternal::CompiledBudget(1, size_t(1) << 20);
         const eRunTrace compiled = Run(CompileTimed(text), true);
