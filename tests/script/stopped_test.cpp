@@ -130,7 +130,7 @@ void ExpectSame(const eRunTrace& tree, const eRunTrace& compiled, const string& 
 
 // Stops at the root, inside blocks, loops and branches, with locals
 // declared before them, in a thread's body over its copies, and texts
-// whose stops stay with the tree (a "switch", a "for" left by a break).
+// whose stops stay with the tree (a "for" left by a break).
 const char* const kTexts[] = {
     "{log 1}{halt}{log 2}{halt}{log 3}",
     "{block {var a 1} {halt} {+= a 1} {log a} {halt} {log a}}{log 9}",
@@ -151,6 +151,8 @@ const char* const kTexts[] = {
     "{block {var n 0} {while {< n 2} {+= n 1} {for i n 2 {halt} {log n i}}}}",
     "{for i 2147483646 2147483647 {halt} {log i}}",
     "{switch 1 {case 1 {halt} {log 1}}}",
+    "{block {var n 0} {while {< n 3} {+= n 1} {switch n {case 1 {halt}} {case 2 {var c 7} {wait g} {log c}}"
+    " {default {delay 1} {log n}}}}}",
     "{block {for i 1 3 {if {== i 2} {break}}} {halt} {log i}}",
 };
 
@@ -185,6 +187,7 @@ TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
                              "{block {var n 0} {wait g} {while {< n 3} {+= n 1}} {log n}}",
                              "{if g {halt} else {delay 0.5}} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{for i 1 2 {halt}} {block {var n 0} {while {< n 3} {+= n 1}}}",
+                             "{switch 2 {case 2 {halt}}} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{thread {wait g} {halt} {block {var n 0} {while {< n 3} {+= n 1}}}} {halt} {signal g}"}) {
         xInternal::CompiledBudget(1, size_t(1) << 20);
         const eRunTrace compiled = Run(CompileTimed(text), true);
