@@ -13,8 +13,8 @@
 // its own frame or reach the stack's frames: it then runs to its end inside
 // the call atom's evaluation, so no stored thread can tell it ran here. A
 // text (a thread's root) may also stop where "delay", "halt" or "wait"
-// stands as a statement of its root list or of the "block", loop and
-// branch lists in it (eStop): there the stack takes the frames, values and
+// stands as a statement of its root list or of the "block", loop, branch
+// and case lists in it (eStop): there the stack takes the frames, values and
 // variables the tree would hold, and the next run goes on from them in the
 // compiled code. The rest stays with the tree evaluator. Jump targets, slot, counter, constant
 // and name indices are checked when the form is built (Verify), never at
