@@ -278,8 +278,10 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
 {
     const bool frame = listFrame_;
     const int32_t forCounters = forCounters_;
+    const bool context = withFrame_;
     listFrame_ = false;
     forCounters_ = -1;
+    withFrame_ = false;
     if (!list) {
         if (valued)
             Emit({opClear, 0, dst});
@@ -298,7 +300,7 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
         int32_t dataAt = open_.empty() ? 0 : open_.back().dataAt + open_.back().index;
         if (forCounters >= 0)
             ++dataAt;
-        open_.push_back({list, frame, dataAt, 0, 0, {}, {}, forCounters, forVariable_, forName_});
+        open_.push_back({list, frame, dataAt, 0, 0, {}, {}, forCounters, forVariable_, forName_, context});
     }
     // The first statement's value is the list's, read when the list ends: a
     // "var" first is its variable, which later statements may change.
@@ -353,6 +355,16 @@ void eCompiler::ForFrame(eSlot variable, eSlot counters, const string& name)
     forName_ = Name(name);
 }
 
+bool eCompiler::Items(const eAtom* items, eSlot dst)
+{
+    ListFrame();
+    withFrame_ = listFrame_;
+    ++withs_;
+    const bool done = Statements(items, dst, true);
+    --withs_;
+    return done;
+}
+
 void eCompiler::Declared(const string& name, eSlot slot)
 {
     StatementValueIn(slot);
@@ -372,6 +384,7 @@ void eStop::Count()
     frames = how == stopAfter ? 0 : 1;
     values = how == stopKept ? 1 : 0;
     vars = 0;
+    contexts = 0;
     for (size_t level = 0; level < levels.size(); ++level) {
         const eLevel& open = levels[level];
         frames += (level > 0 ? 1 : 0) + open.list->Children().size() - size_t(open.index) - 1;
@@ -379,6 +392,7 @@ void eStop::Count()
         const size_t loop = open.counters >= 0 ? 1 : 0;
         values += open.values.size() + loop;
         vars += open.vars.size() + loop;
+        contexts += open.context ? 1 : 0;
     }
 }
 
@@ -403,8 +417,8 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
     in.atom = &atom;
     in.value = ref;
     for (const eOpenList& open : open_)
-        in.levels.push_back(
-            {open.list, open.dataAt, open.index, open.values, open.vars, open.counters, open.variable, open.name});
+        in.levels.push_back({open.list, open.dataAt, open.index, open.values, open.vars, open.counters, open.variable,
+                             open.name, open.context});
     // A suspended atom's operands are evaluated again, unless it keeps them.
     in.resume = int32_t(suspended == eStop::stopIn ? open_.back().start : Here());
     eStop after = in;
@@ -472,7 +486,7 @@ bool eCompiler::DeclaredHere(const string& name) const
 
 void eCompiler::LoopPush(eSlot dst, bool dropped, int variable)
 {
-    loops_.push_back({dst, dropped, variable, {}});
+    loops_.push_back({dst, dropped, variable, {}, withs_});
 }
 
 bool eCompiler::LoopPop()
@@ -489,8 +503,9 @@ bool eCompiler::Break(int count)
     if (count <= 0 || size_t(count) > loops_.size())
         return false;
     eLoop& loop = loops_[loops_.size() - size_t(count)];
-    // The variable it keeps would be the tree's too at a later stop.
-    if (stoppable_ && loop.variable >= 0)
+    // The variable it keeps would be the tree's too at a later stop; a
+    // context it leaves behind would stay on the stack after a stop.
+    if (stoppable_ && (loop.variable >= 0 || loop.withs != withs_))
         return false;
     if (!loop.dropped) {
         if (loop.variable >= 0)

@@ -129,12 +129,12 @@ bool eStack::Resume()
 const xInternal::eStop* eStack::StopHeld(const xInternal::eCode& code) const
 {
     const int32_t given = int32_t(code.given.size());
-    if (frames_.empty() || !calls_.empty() || contexts_.size() != (hasThis_ ? 1u : 0u) ||
-        int32_t(variables_.size()) < given || frames_.front().base != given || dataBase_ != given)
+    if (frames_.empty() || !calls_.empty() || int32_t(variables_.size()) < given || frames_.front().base != given ||
+        dataBase_ != given)
         return nullptr;
     for (const xInternal::eStop& stop : code.stops) {
         if (frames_.size() != stop.frames + 1 || data_.size() != stop.values + size_t(given) ||
-            variables_.size() != stop.vars + size_t(given))
+            variables_.size() != stop.vars + size_t(given) || contexts_.size() != stop.contexts + (hasThis_ ? 1u : 0u))
             continue;
         const int32_t depth0 = depth_ - (int32_t(stop.levels.size()) - 1);
         if (depth0 < 0 || ((flags_ & flagSuspended) != 0) != (stop.how != xInternal::eStop::stopAfter))

@@ -119,6 +119,8 @@ struct eStop {
         int32_t counters = -1;
         eSlot variable = 0;
         eSlot name = 0;
+        // A "with"'s items: the list runs with a context of its own.
+        bool context = false;
     };
     enum eHow : uint8_t {
         stopAfter,  // the atom completed, its value is the statement's
@@ -135,6 +137,7 @@ struct eStop {
     size_t frames = 0;
     size_t values = 0;
     size_t vars = 0;
+    size_t contexts = 0;  // pushed by the "with" items it stands in
     // Works out the three counts from the levels.
     void Count();
 };
@@ -246,6 +249,10 @@ public:
     void ForFrame(eSlot variable, eSlot counters, const string& name);
     // Whether lists keep every statement's value (Stoppable).
     bool KeepsValues() const { return stoppable_; }
+    // The items of a "with" that pushed its context, run as a list on
+    // the frame the tree pushes for them: a break that would leave the
+    // list past the pop of the context keeps the text with the tree.
+    bool Items(const eAtom* items, eSlot dst);
     // The atom, a statement, that may suspend or yield the stack, over
     // its operand (null for none); how it waits when it suspends.
     bool Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::eHow suspended);
@@ -316,6 +323,7 @@ private:
         bool dropped;
         int variable;
         std::vector<size_t> breaks;
+        int withs = 0;  // the "with" items open around the loop
     };
     static constexpr eSlot kUnsure = kConstantBit;
     bool Fits(size_t more) const;
@@ -331,6 +339,7 @@ private:
         int32_t counters = -1;
         eSlot variable = 0;
         eSlot name = 0;
+        bool context = false;
     };
 
     eCode& code_;
@@ -346,6 +355,8 @@ private:
     bool wouldStop_ = false;
     bool listFrame_ = false;
     int32_t forCounters_ = -1;
+    bool withFrame_ = false;
+    int withs_ = 0;
     eSlot forVariable_ = 0;
     eSlot forName_ = 0;
     std::vector<eOpenList> open_;

@@ -130,7 +130,8 @@ void ExpectSame(const eRunTrace& tree, const eRunTrace& compiled, const string& 
 
 // Stops at the root, inside blocks, loops and branches, with locals
 // declared before them, in a thread's body over its copies, and texts
-// whose stops stay with the tree (a "for" left by a break).
+// whose stops stay with the tree (a "for" left by a break, a "with" a
+// break leaves).
 const char* const kTexts[] = {
     "{log 1}{halt}{log 2}{halt}{log 3}",
     "{block {var a 1} {halt} {+= a 1} {log a} {halt} {log a}}{log 9}",
@@ -154,6 +155,9 @@ const char* const kTexts[] = {
     "{block {var n 0} {while {< n 3} {+= n 1} {switch n {case 1 {halt}} {case 2 {var c 7} {wait g} {log c}}"
     " {default {delay 1} {log n}}}}}",
     "{block {for i 1 3 {if {== i 2} {break}}} {halt} {log i}}",
+    "{with unit {halt} {log 6}}",
+    "{block {var n 0} {while {< n 2} {+= n 1} {with pos {delay 1} {log n}} {with unit {wait g} {log 7}}}}",
+    "{while 1 {with unit {halt} {break}}}{log 8}",
 };
 
 TEST_F(Stopped, EveryPassStoresWhatTheTreeStores)
@@ -188,6 +192,7 @@ TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
                              "{if g {halt} else {delay 0.5}} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{for i 1 2 {halt}} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{switch 2 {case 2 {halt}}} {block {var n 0} {while {< n 3} {+= n 1}}}",
+                             "{with unit {halt}} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{thread {wait g} {halt} {block {var n 0} {while {< n 3} {+= n 1}}}} {halt} {signal g}"}) {
         xInternal::CompiledBudget(1, size_t(1) << 20);
         const eRunTrace compiled = Run(CompileTimed(text), true);
