@@ -868,6 +868,34 @@ const eCode* CodeOf(const eFunction& function)
     return function.compiled_.get();
 }
 
+namespace {
+// Whether a text that stops gains by running compiled: each stop builds
+// the tree's frames and each run from it takes them apart, which costs
+// about what a pass of the tree costs, so only a text with a loop that
+// turns between its stops, or a call, runs so.
+bool StopsPay(const eCode& code)
+{
+    for (size_t at = 0; at < code.ops.size(); ++at) {
+        const eOp& op = code.ops[at];
+        if (op.code == opCall || op.code == opCallNamed)
+            return true;
+        int32_t back = -1;
+        if (op.code == opJump && op.target <= int32_t(at))
+            back = op.target;
+        else if (op.code == opForBounds && op.other <= int32_t(at))
+            back = op.other;
+        if (back < 0)
+            continue;
+        bool stops = false;
+        for (size_t k = size_t(back); k <= at && !stops; ++k)
+            stops = code.ops[k].code == opStop;
+        if (!stops)
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
 const eCode* TextCodeOf(const eAtom& root, const strings& given)
 {
     if (root.textState_ < 0) {
@@ -889,10 +917,14 @@ const eCode* TextCodeOf(const eAtom& root, const strings& given)
             compiler.Emit({opReturn, 0, value});
             // Variables declared outside every scope stay on the tree's
             // stack after the text: such a text keeps the tree evaluator.
-            if (Finished(compiler, done && compiler.OutermostEmpty(), code, &root.text_))
-                root.textState_ = 1;
-            else if (!compiler.WouldStop())
+            if (Finished(compiler, done && compiler.OutermostEmpty(), code, &root.text_)) {
+                if (stoppable && !StopsPay(*root.text_))
+                    root.text_.reset();
+                else
+                    root.textState_ = 1;
+            } else if (!compiler.WouldStop()) {
                 break;
+            }
         }
     }
     return root.text_ && root.text_->given == given ? root.text_.get() : nullptr;

@@ -160,9 +160,14 @@ const char* const kTexts[] = {
     "{while 1 {with unit {halt} {break}}}{log 8}",
 };
 
+// A loop that turns between the stops: a text that stops runs compiled only
+// with one (else its stops would cost what they save).
+constexpr const char* kTurning = "{block {var z 0} {while {< z 2} {+= z 1}}}";
+
 TEST_F(Stopped, EveryPassStoresWhatTheTreeStores)
 {
-    for (const char* text : kTexts) {
+    for (const char* stops : kTexts) {
+        const string text = string(stops) + kTurning;
         const eAtom* code = CompileTimed(text);
         const eRunTrace tree = Run(code, false);
         const eRunTrace compiled = Run(code, true);
@@ -170,7 +175,7 @@ TEST_F(Stopped, EveryPassStoresWhatTheTreeStores)
         EXPECT_FALSE(tree.log.empty()) << text;
         // A thread stored mid-way by either resumes alike under the other.
         for (int pass = 0; pass < 3 && size_t(pass) < tree.stored.size(); ++pass) {
-            const string what = string(text) + " from pass " + std::to_string(pass);
+            const string what = text + " from pass " + std::to_string(pass);
             ExpectSame(Resumed(tree.stored[size_t(pass)], pass, false), Resumed(tree.stored[size_t(pass)], pass, true),
                        what);
             ExpectSame(Resumed(tree.stored[size_t(pass)], pass, false),
