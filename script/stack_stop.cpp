@@ -191,12 +191,16 @@ const xInternal::eStop* eStack::StopHeld(const xInternal::eCode& code) const
 void eStack::FindStoppable()
 {
     // The variables a thread's stack began with lie first, outside every
-    // scope, each at its own place.
+    // scope, each at its own place: the values below the data base.
     strings given;
-    for (size_t i = 0; i < variables_.size() && variables_[i].index == int32_t(i) && variables_[i].depth == 0; ++i)
-        given.push_back(variables_[i].name);
-    if (frames_.empty())
+    const size_t begun = size_t(dataBase_);
+    if (frames_.empty() || variables_.size() < begun)
         return;
+    for (size_t i = 0; i < begun; ++i) {
+        if (variables_[i].index != int32_t(i) || variables_[i].depth != 0)
+            return;
+        given.push_back(variables_[i].name);
+    }
     const xInternal::eCode* code = xInternal::TextCodeOf(*frames_.front().atom, given);
     if (!code || code->stops.empty())
         return;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <utility>
 
 #include "both_ways.h"
 #include "rix/value_pack.h"
@@ -207,19 +208,26 @@ TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
 }
 
 // A thread stored by the tree at a stop, and one stored by compiled code,
-// go on compiled once loaded.
+// go on compiled once loaded; so does one stored inside a "for" whose
+// variable lies where a thread's copies would.
 TEST_F(Stopped, AStoredThreadGoesOnCompiled)
 {
     const xInternal::eCodeBudgetSpent spent;
-    const eAtom* code = CompileTimed("{block {var a 1} {halt} {var n 0} {while {< n 3} {+= n 1}} {log n a}}");
-    for (const bool storedCompiled : {false, true}) {
-        const eRunTrace stored = Run(code, storedCompiled);
-        ASSERT_FALSE(stored.stored.empty());
-        xInternal::CompiledBudget(1, size_t(1) << 20);
-        const eRunTrace resumed = Resumed(stored.stored.front(), 0, true);
-        xInternal::CompiledBudget(0, 0);
-        EXPECT_EQ(std::string(resumed.thrown), spent.what()) << storedCompiled;
-        EXPECT_EQ(Resumed(stored.stored.front(), 0, true).log, strings({"3", "1"})) << storedCompiled;
+    const std::pair<const char*, strings> texts[] = {
+        {"{block {var a 1} {halt} {var n 0} {while {< n 3} {+= n 1}} {log n a}}", {"3", "1"}},
+        {"{for i 1 2 {halt}} {block {var n 0} {while {< n 3} {+= n 1}} {log n}}", {"3"}},
+    };
+    for (const auto& [text, log] : texts) {
+        const eAtom* code = CompileTimed(text);
+        for (const bool storedCompiled : {false, true}) {
+            const eRunTrace stored = Run(code, storedCompiled);
+            ASSERT_FALSE(stored.stored.empty());
+            xInternal::CompiledBudget(1, size_t(1) << 20);
+            const eRunTrace resumed = Resumed(stored.stored.front(), 0, true);
+            xInternal::CompiledBudget(0, 0);
+            EXPECT_EQ(std::string(resumed.thrown), spent.what()) << text << storedCompiled;
+            EXPECT_EQ(Resumed(stored.stored.front(), 0, true).log, log) << text << storedCompiled;
+        }
     }
 }
 
