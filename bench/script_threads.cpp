@@ -1,5 +1,7 @@
 // Script threads at scale: one check-up of an instance whose 10,000 threads
-// each halt once per pass, and of one whose 10,000 threads wait in delays
+// each halt once per pass (in a loop of another library's, and in "while"),
+// of one whose 1,000 threads sum twenty numbers between their halts, and
+// of one whose 10,000 threads wait in delays
 // that do not run out; a signal waking 1,000 threads that wait on it,
 // with the check-up that completes their waits; and the stored form of an
 // instance with 1,000 threads suspended in delays, written and read back.
@@ -116,9 +118,11 @@ struct eScripts {
     std::unique_ptr<eInstance> instance;
 };
 
-void CheckupHalted(benchmark::State& state)
+// One check-up of an instance of that many threads running the text,
+// which allocates nothing.
+void Checkups(benchmark::State& state, const char* text)
 {
-    eScripts scripts("{forever {halt}}");
+    eScripts scripts(text);
     scripts.Start(int(state.range(0)));
     {
         xBench::eAllocationCount count(state, state.range(0));
@@ -128,16 +132,27 @@ void CheckupHalted(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void CheckupHalted(benchmark::State& state)
+{
+    Checkups(state, "{forever {halt}}");
+}
+
+// The same with the language's own loop, whose text stays with the tree.
+void CheckupHaltedLoop(benchmark::State& state)
+{
+    Checkups(state, "{while 1 {halt}}");
+}
+
+// Threads that work between their halts: each pass sums twenty numbers in
+// a loop, which runs compiled.
+void CheckupWorking(benchmark::State& state)
+{
+    Checkups(state, "{while 1 {block {var s 0} {for i 1 20 {+= s i}}} {halt}}");
+}
+
 void CheckupDelayed(benchmark::State& state)
 {
-    eScripts scripts("{delay 1000}");
-    scripts.Start(int(state.range(0)));
-    {
-        xBench::eAllocationCount count(state, state.range(0));
-        for (auto _ : state)
-            benchmark::DoNotOptimize(scripts.instance->Checkup());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Checkups(state, "{delay 1000}");
 }
 
 void SignalWaking(benchmark::State& state)
@@ -195,6 +210,8 @@ void LoadSuspended(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(CheckupHalted)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupHaltedLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupWorking)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupDelayed)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SignalWaking)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StoreSuspended)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -83,10 +83,9 @@ public:
         }
         const xInternal::eSlot slot = compiler.Declare(name_);
         compiler.Emit({xInternal::opMove, 0, slot, value});
-        compiler.Emit({xInternal::opDeclared});
         // A list whose first statement this is reads the variable's value
         // when it ends.
-        compiler.StatementValueIn(slot);
+        compiler.Declared(name_, slot);
         (void)dst;
         return true;
     }

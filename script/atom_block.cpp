@@ -88,6 +88,7 @@ public:
     void Load(xIo::xSdl::eReader& reader) override { statements_ = xInternal::StatementsLoad(reader); }
     bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
     {
+        compiler.ListFrame();
         return compiler.Statements(statements_.get(), dst, true);
     }
     const eAtom* Eval(xRix::eValue*, const xRix::eValue*, const xRix::eValue*, void*, void**) const override

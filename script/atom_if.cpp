@@ -79,12 +79,14 @@ public:
                 return false;
             const size_t test = compiler.Emit({xInternal::opTest, 0, condition, dst, 0, 0, 0, branch});
             ends.push_back(test);
+            compiler.ListFrame();
             if (!compiler.Statements(branch->Body(), dst, true, !compiler.Dropped()))
                 return false;
             ends.push_back(compiler.Emit({xInternal::opJump}));
             compiler.At(test).target = int32_t(compiler.Here());
         }
         if (otherwise_) {
+            compiler.ListFrame();
             if (!compiler.Statements(otherwise_.get(), dst, true, !compiler.Dropped()))
                 return false;
         } else if (!compiler.Dropped()) {

@@ -22,14 +22,6 @@ namespace xScript {
 
 namespace {
 
-// The frame data of "for", stored in this order.
-struct eForData {
-    int32_t variable = -1;  // the loop variable's id, -1 before the first turn
-    int32_t current = 0;
-    int32_t step = 0;  // 1 or -1; 0 once the last turn has begun at an end of the int range
-    int32_t end = 0;
-};
-
 // Whether the loop's turns can run inside its keyword's evaluation: its
 // bounds and statements are pure trees, so no turn can suspend, declare or
 // leave anything, and the stack is not stepping atom by atom.
@@ -81,14 +73,18 @@ public:
         if (!compiler.Refs(*this, &bounds))
             return false;
         const bool dropped = compiler.Dropped();
-        const eSlot counters = compiler.Counters(3);
+        // A stoppable text keeps the variable's id as a fourth counter.
+        const bool ids = compiler.KeepsValues();
+        const eSlot counters = compiler.Counters(ids ? 4 : 3);
         compiler.ScopePush();
         const eSlot variable = compiler.Declare(name_);
         compiler.LoopPush(dst, dropped, variable);
         std::vector<size_t> ends;
-        ends.push_back(compiler.Emit({opForStart, 0, bounds[0], bounds[1], counters, 0, variable, this}));
+        ends.push_back(
+            compiler.Emit({opForStart, uint8_t(ids ? 1 : 0), bounds[0], bounds[1], counters, 0, variable, this}));
         const size_t turn = compiler.Emit({opForTurn, 0, 0, variable, counters});
         ends.push_back(turn);
+        compiler.ForFrame(variable, counters, name_);
         if (!compiler.Statements(loop_.get(), compiler.Temp(), true, false))
             return false;
         compiler.LoopAside();
@@ -211,6 +207,7 @@ public:
             return false;
         const size_t test = compiler.Emit({opTest, 0, condition, dst, 0, 0, 0, this});
         compiler.LoopPush(dst, dropped, -1);
+        compiler.ListFrame();
         if (!compiler.Statements(loop_.get(), compiler.Temp(), true, false))
             return false;
         compiler.Emit({opJump, 0, 0, 0, 0, int32_t(again)});

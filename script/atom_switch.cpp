@@ -136,6 +136,7 @@ public:
             if (part->Children().size() != 1 || !compiler.Ref(part->Children().front(), &value))
                 return false;
             const size_t test = compiler.Emit({xInternal::opCase, 0, kept, value, 0, 0, 0, part});
+            compiler.ListFrame();
             if (!compiler.Statements(part->Body(), dst, true, valued))
                 return false;
             ends.push_back(compiler.Emit({xInternal::opJump}));
@@ -143,6 +144,7 @@ public:
         }
         if (!cases.empty() && !compiler.Value(operand, compiler.Temp()))
             return false;
+        compiler.ListFrame();
         if (!compiler.Statements(otherwise_.get(), dst, true, valued))
             return false;
         for (size_t at : ends)

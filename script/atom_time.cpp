@@ -11,6 +11,7 @@
 #include "script/base.h"
 #include "script/conversion.h"
 #include "script/error_marker.h"
+#include "script/internal/compiled.h"
 #include "script/internal/error_mark.h"
 #include "script/internal/keywords_objects.h"
 #include "script/load.h"
@@ -36,6 +37,14 @@ public:
     void Load(xIo::xSdl::eReader& reader) override { Append(std::unique_ptr<eAtom>(LoadValue(reader))); }
 
 protected:
+    // A statement of a text stops its compiled run where it suspends.
+    bool CompileStop(xInternal::eCompiler& compiler, uint16_t dst, xInternal::eStop::eHow suspended) const
+    {
+        const eAtom* operand = Children().empty() ? nullptr : Children().front();
+        if (!Children().empty() && !operand)
+            return false;
+        return compiler.Stop(*this, dst, operand, suspended);
+    }
     static const xRix::eValue& Operand(const xRix::eValue* begin, const xRix::eValue* end)
     {
         static const xRix::eValue none{};
@@ -53,6 +62,10 @@ void Suspend(eSuspendAction action)
 // frame is pushed (parents are not asked) and is kept across passes.
 class eAtomDelay : public eAtomOneValue {
 public:
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
+    {
+        return CompileStop(compiler, dst, xInternal::eStop::stopKept);
+    }
     void* DataCreate() const override { return CurrentBase().TimerCreate(); }
     void DataDestroy(void* data) const override { delete static_cast<eTimer*>(data); }
     void DataStore(const void* data, xIo::xSdl::eWriter& writer) const override
@@ -99,6 +112,10 @@ class eAtom_halt : public eAtom {
 public:
     // It only marks its value and asks the stack to yield.
     bool OperandInPlace() const override { return true; }
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
+    {
+        return compiler.Stop(*this, dst, nullptr, xInternal::eStop::stopIn);
+    }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {
         if (result)
@@ -111,6 +128,10 @@ public:
 // {wait <cond>}: the condition is evaluated again at every pass until true.
 class eAtom_wait : public eAtomOneValue {
 public:
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
+    {
+        return CompileStop(compiler, dst, xInternal::eStop::stopIn);
+    }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
     {

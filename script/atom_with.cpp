@@ -82,6 +82,13 @@ public:
         if (!compiler.Operands(*this, &object))
             return false;
         const size_t enter = compiler.Emit({opEnter, 0, dst, object, eSlot(Children().size()), 0, 0, this});
+        // A stoppable text keeps the items' values as the tree's list does.
+        if (compiler.KeepsValues()) {
+            if (!compiler.Items(items_.get(), dst))
+                return false;
+            compiler.At(enter).target = int32_t(compiler.Here());
+            return true;
+        }
         const std::vector<eAtom*>& items = items_->Children();
         const eSlot first = compiler.Temps(items.size());
         compiler.ScopePush();

@@ -64,6 +64,10 @@ void ForEachRead(const eOp& op, F read)
         ref(op.b);
         ref(op.c);
         break;
+    case opStop:
+        if (op.c)
+            ref(op.b);
+        break;
     case opForStart:
     case opForBounds:
     case opCase:
@@ -319,6 +323,12 @@ bool eCompiler::Operands(const eAtom& atom, eSlot* first)
 
 bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued)
 {
+    const bool frame = listFrame_;
+    const int32_t forCounters = forCounters_;
+    const bool context = withFrame_;
+    listFrame_ = false;
+    forCounters_ = -1;
+    withFrame_ = false;
     if (!list) {
         if (valued)
             Emit({opClear, 0, dst});
@@ -330,18 +340,31 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
     if (scope)
         ScopePush();
     const std::vector<eAtom*>& statements = list->Children();
+    // A stoppable text keeps each statement's value where the tree keeps
+    // it on its data stack until the list ends.
+    if (stoppable_) {
+        // A "for" body's values stand above its variable.
+        int32_t dataAt = open_.empty() ? 0 : open_.back().dataAt + open_.back().index;
+        if (forCounters >= 0)
+            ++dataAt;
+        open_.push_back({list, frame, dataAt, 0, 0, {}, {}, forCounters, forVariable_, forName_, context});
+    }
     // The first statement's value is the list's, read when the list ends: a
     // "var" first is its variable, which later statements may change.
     eSlot first = dst;
     bool moveFirst = false;
-    const eSlot rest = statements.size() > 1 ? Temp() : 0;
+    const eSlot rest = statements.size() > 1 && !stoppable_ ? Temp() : 0;
     for (size_t i = 0; i < statements.size(); ++i) {
         const eAtom* statement = statements[i];
         if (!statement)
             return false;
-        const eSlot into = i == 0 ? Temp() : rest;
+        const eSlot into = i == 0 || stoppable_ ? Temp() : rest;
+        if (stoppable_) {
+            open_.back().index = int32_t(i);
+            open_.back().start = Here();
+        }
         atStatement_ = true;
-        dropped_ = i > 0 || !valued;
+        dropped_ = !stoppable_ && (i > 0 || !valued);
         valueIn_ = -1;
         const bool done = statement->Compile(*this, into);
         atStatement_ = false;
@@ -352,8 +375,12 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
             first = valueIn_ >= 0 ? eSlot(valueIn_) : into;
             moveFirst = true;
         }
+        if (stoppable_)
+            open_.back().values.push_back(valueIn_ >= 0 ? eSlot(valueIn_) : into);
         valueIn_ = -1;
     }
+    if (stoppable_)
+        open_.pop_back();
     if (valued && moveFirst)
         Emit({opMove, 0, dst, first});
     else if (valued)
@@ -362,6 +389,96 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
         ScopePop();
     atStatement_ = wasStatement;
     dropped_ = wasDropped;
+    return true;
+}
+
+void eCompiler::ForFrame(eSlot variable, eSlot counters, const string& name)
+{
+    ListFrame();
+    if (!stoppable_ || !listFrame_)
+        return;
+    forCounters_ = counters;
+    forVariable_ = variable;
+    forName_ = Name(name);
+}
+
+bool eCompiler::Items(const eAtom* items, eSlot dst)
+{
+    ListFrame();
+    withFrame_ = listFrame_;
+    ++withs_;
+    const bool done = Statements(items, dst, true);
+    --withs_;
+    return done;
+}
+
+void eCompiler::Declared(const string& name, eSlot slot)
+{
+    StatementValueIn(slot);
+    if (!stoppable_ || open_.empty()) {
+        Emit({opDeclared});
+        return;
+    }
+    // A stop names the variable with its id, as the tree's list holds it.
+    eOpenList& open = open_.back();
+    const eSlot counter = Counters(1);
+    open.vars.push_back({Name(name), open.index, counter});
+    Emit({opDeclared, 1, 0, 0, counter});
+}
+
+void eStop::Count()
+{
+    frames = how == stopAfter ? 0 : 1;
+    values = how == stopKept ? 1 : 0;
+    vars = 0;
+    contexts = 0;
+    for (size_t level = 0; level < levels.size(); ++level) {
+        const eLevel& open = levels[level];
+        frames += (level > 0 ? 1 : 0) + open.list->Children().size() - size_t(open.index) - 1;
+        // A "for" body's variable lies below its values.
+        const size_t loop = open.counters >= 0 ? 1 : 0;
+        values += open.values.size() + loop;
+        vars += open.vars.size() + loop;
+        contexts += open.context ? 1 : 0;
+    }
+}
+
+bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::eHow suspended)
+{
+    if (!stoppable_) {
+        wouldStop_ = true;
+        return false;
+    }
+    // Only a statement of lists whose frames the tree would hold as they
+    // stand here.
+    if (!atStatement_ || open_.empty())
+        return false;
+    for (const eOpenList& open : open_)
+        if (!open.frame)
+            return false;
+    eSlot ref = 0;
+    if (operand && !Ref(operand, &ref))
+        return false;
+    eStop in;
+    in.how = suspended;
+    in.atom = &atom;
+    in.value = ref;
+    for (const eOpenList& open : open_)
+        in.levels.push_back({open.list, open.dataAt, open.index, open.values, open.vars, open.counters, open.variable,
+                             open.name, open.context});
+    // A suspended atom's operands are evaluated again, unless it keeps them.
+    in.resume = int32_t(suspended == eStop::stopIn ? open_.back().start : Here());
+    eStop after = in;
+    after.how = eStop::stopAfter;
+    after.value = dst;
+    after.levels.back().values.push_back(dst);
+    after.resume = int32_t(Here() + 1);
+    in.Count();
+    after.Count();
+    code_.stops.push_back(std::move(after));
+    code_.stops.push_back(std::move(in));
+    const int32_t stops = int32_t(code_.stops.size());
+    Emit({opStop, uint8_t(suspended), dst, ref, eSlot(operand ? 1 : 0), stops - 2, stops - 1, &atom});
     return true;
 }
 
@@ -416,7 +533,7 @@ bool eCompiler::DeclaredHere(const string& name) const
 
 void eCompiler::LoopPush(eSlot dst, bool dropped, int variable)
 {
-    loops_.push_back({dst, dropped, variable, {}});
+    loops_.push_back({dst, dropped, variable, {}, withs_});
 }
 
 bool eCompiler::LoopPop()
@@ -445,6 +562,10 @@ bool eCompiler::Break(int count)
     if (count <= 0 || size_t(count) > loops_.size())
         return false;
     eLoop& loop = loops_[loops_.size() - size_t(count)];
+    // The variable it keeps would be the tree's too at a later stop; a
+    // context it leaves behind would stay on the stack after a stop.
+    if (stoppable_ && (loop.variable >= 0 || loop.withs != withs_))
+        return false;
     if (!loop.dropped) {
         if (loop.variable >= 0)
             Emit({opMove, 0, loop.dst, eSlot(loop.variable)});
@@ -583,15 +704,19 @@ bool eCompiler::Verify() const
             break;
         }
         case opStep: fits = slot(op.a) && ref(op.b) && jump(op.target) && op.atom; break;
-        case opDeclared:
+        case opDeclared: fits = op.kind == 0 || op.c < code_.counters; break;
         case opReturnEmpty: break;
+        case opStop:
+            fits = slot(op.a) && (op.c == 0 || (op.c == 1 && ref(op.b))) && op.atom && op.target >= 0 &&
+                   size_t(op.target) < code_.stops.size() && op.other >= 0 && size_t(op.other) < code_.stops.size();
+            break;
         case opWarnDeclared:
         case opWarnOutside: fits = op.atom != nullptr; break;
         case opJump: fits = jump(op.target); break;
         case opTest: fits = ref(op.a) && slot(op.b) && jump(op.target) && jump(op.other) && op.atom; break;
         case opForStart:
             fits = ref(op.a) && ref(op.b) && op.other >= 0 && slot(size_t(op.other)) &&
-                   op.c + 3u <= code_.counters && jump(op.target) && op.atom;
+                   op.c + (op.kind ? 4u : 3u) <= code_.counters && jump(op.target) && op.atom;
             break;
         case opForTurn: fits = slot(op.b) && op.c + 3u <= code_.counters && jump(op.target); break;
         case opForBounds: fits = ref(op.a) && ref(op.b) && jump(op.target) && jump(op.other) && op.atom; break;
@@ -607,6 +732,26 @@ bool eCompiler::Verify() const
         }
         if (!fits)
             return false;
+    }
+    for (const eStop& stop : code_.stops) {
+        if (stop.resume < 0 || size_t(stop.resume) >= n || !stop.atom || stop.levels.empty() ||
+            (stop.how == eStop::stopKept ? !ref(stop.value) : !slot(stop.value)))
+            return false;
+        for (const eStop::eLevel& level : stop.levels) {
+            if (!level.list || level.dataAt < 0 || level.index < 0 ||
+                size_t(level.index) >= level.list->Children().size())
+                return false;
+            for (eSlot value : level.values)
+                if (!slot(value))
+                    return false;
+            if (level.counters >= 0 && (&level == &stop.levels.front() || size_t(level.counters) + 4 > code_.counters ||
+                                        !slot(level.variable) || level.name >= code_.names.size()))
+                return false;
+            for (const eStop::eVar& var : level.vars)
+                if (var.name >= code_.names.size() || var.counter >= code_.counters || var.at < 0 ||
+                    size_t(var.at) >= level.values.size())
+                    return false;
+        }
     }
     return true;
 }
@@ -795,22 +940,64 @@ const eCode* CodeOf(const eFunction& function)
     return function.compiled_.get();
 }
 
+namespace {
+// Whether a text that stops gains by running compiled: each stop builds
+// the tree's frames and each run from it takes them apart, which costs
+// about what a pass of the tree costs, so only a text with a loop that
+// turns between its stops, or a call, runs so.
+bool StopsPay(const eCode& code)
+{
+    for (size_t at = 0; at < code.ops.size(); ++at) {
+        const eOp& op = code.ops[at];
+        if (op.code == opCall || op.code == opCallNamed)
+            return true;
+        int32_t back = -1;
+        if (op.code == opJump && op.target <= int32_t(at))
+            back = op.target;
+        else if (op.code == opForBounds && op.other <= int32_t(at))
+            back = op.other;
+        if (back < 0)
+            continue;
+        bool stops = false;
+        for (size_t k = size_t(back); k <= at && !stops; ++k)
+            stops = code.ops[k].code == opStop;
+        if (!stops)
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
 const eCode* TextCodeOf(const eAtom& root, const strings& given)
 {
     if (root.textState_ < 0) {
         root.textState_ = 0;
-        auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
-        eCompiler compiler(*code, given);
-        // A list of statements (a loaded text) is their value as a list; any
-        // other root is its own value.
-        const eSlot value = compiler.Temp();
-        bool done = typeid(root) == typeid(eAtom) ? compiler.Statements(&root, value, false)
-                                                   : compiler.Value(&root, value);
-        compiler.Emit({opReturn, 0, value});
-        // Variables declared outside every scope stay on the tree's stack
-        // after the text: such a text keeps the tree evaluator.
-        if (Finished(compiler, done && compiler.OutermostEmpty(), code, &root.text_))
-            root.textState_ = 1;
+        // A text that would stop is built again keeping what the tree
+        // keeps at its stops.
+        for (int stoppable = 0; stoppable < 2 && root.textState_ == 0; ++stoppable) {
+            auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
+            eCompiler compiler(*code, given);
+            if (stoppable)
+                compiler.Stoppable();
+            // A list of statements (a loaded text) is their value as a
+            // list; any other root is its own value.
+            const eSlot value = compiler.Temp();
+            const bool list = typeid(root) == typeid(eAtom);
+            if (list)
+                compiler.RootFrame();
+            bool done = list ? compiler.Statements(&root, value, false) : compiler.Value(&root, value);
+            compiler.Emit({opReturn, 0, value});
+            // Variables declared outside every scope stay on the tree's
+            // stack after the text: such a text keeps the tree evaluator.
+            if (Finished(compiler, done && compiler.OutermostEmpty(), code, &root.text_)) {
+                if (stoppable && !StopsPay(*root.text_))
+                    root.text_.reset();
+                else
+                    root.textState_ = 1;
+            } else if (!compiler.WouldStop()) {
+                break;
+            }
+        }
     }
     return root.text_ && root.text_->given == given ? root.text_.get() : nullptr;
 }

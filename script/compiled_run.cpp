@@ -164,9 +164,10 @@ class eRun {
 public:
     explicit eRun(eStack& stack) : stack_(stack), position_(stack.Current())
     {
-        slots_.swap(stack.CodeSlots());
-        counters_.swap(stack.CodeCounters());
-        frames_.swap(stack.CodeFrames());
+        eCodeBuffers& kept = stack.CodeBuffers();
+        slots_.swap(kept.slots);
+        counters_.swap(kept.counters);
+        frames_.swap(kept.frames);
         slots_.clear();
         counters_.clear();
         frames_.clear();
@@ -175,13 +176,14 @@ public:
     {
         slots_.clear();
         counters_.clear();
-        if (slots_.capacity() >= stack_.CodeSlots().capacity())
-            slots_.swap(stack_.CodeSlots());
-        if (counters_.capacity() >= stack_.CodeCounters().capacity())
-            counters_.swap(stack_.CodeCounters());
+        eCodeBuffers& kept = stack_.CodeBuffers();
+        if (slots_.capacity() >= kept.slots.capacity())
+            slots_.swap(kept.slots);
+        if (counters_.capacity() >= kept.counters.capacity())
+            counters_.swap(kept.counters);
         frames_.clear();
-        if (frames_.capacity() >= stack_.CodeFrames().capacity())
-            frames_.swap(stack_.CodeFrames());
+        if (frames_.capacity() >= kept.frames.capacity())
+            frames_.swap(kept.frames);
         stack_.Current(position_);
     }
     eRun(const eRun&) = delete;
@@ -284,8 +286,33 @@ public:
         return true;
     }
 
-    // Runs until the first frame returns; its value into result.
+    // Runs until the first frame returns, its value into result, or a
+    // text stops (stop_).
     void Loop(xRix::eValue* result);
+
+    xRix::eValue* Slots() { return slots_.data(); }
+    int32_t* Counters() { return counters_.data(); }
+    // The text's frame goes on at the stop, the waiting atom's frame data
+    // (held) given back to it.
+    void ResumeAt(const eCode& code, const eStop& stop, void* held)
+    {
+        frames_.back().pc = code.ops.data() + stop.resume;
+        held_ = held;
+    }
+    // The end of a text's run: the variables given get the values it left
+    // them; where it stopped, the stack becomes the tree's there. Whether
+    // it ran to its end.
+    bool Left(const eCode& code, xRix::eValue* values, size_t count)
+    {
+        LeaveText(values, count);
+        if (!stop_)
+            return true;
+        void* held = held_;
+        held_ = nullptr;
+        stack_.Stopped(code, *stop_, slots_.data(), counters_.data(), held,
+                       stop_->how == eStop::stopKept ? &kept_ : nullptr);
+        return false;
+    }
 
 private:
     void At(const eAtom* atom) { stack_.Current(atom->position); }
@@ -433,6 +460,44 @@ private:
         }
         return -1;
     }
+    // An atom that may suspend or yield the stack: whether the run stops.
+    // Its frame data, made as its frame would make it (or handed back
+    // from the stop it waited at), goes with a suspended frame.
+    [[gnu::noinline]] bool Stop(const eOp& op, const eCode& code, xRix::eValue* s)
+    {
+        const xRix::eValue* operand = nullptr;
+        if (op.c)
+            operand = (op.b & kConstantBit) ? &code.constants[op.b & ~kConstantBit] : &s[op.b];
+        struct eData {
+            const eAtom* atom;
+            void* data;
+            ~eData()
+            {
+                if (data)
+                    atom->DataDestroy(data);
+            }
+        } data{op.atom, held_ ? held_ : op.atom->DataCreate()};
+        held_ = nullptr;
+        xRix::eValue value;
+        void* dataOut = nullptr;
+        At(op.atom);
+        op.atom->Eval(&value, operand, operand + op.c, data.data, &dataOut);
+        Off();
+        if (stack_.Suspended()) {
+            stop_ = &code.stops[size_t(op.other)];
+            held_ = data.data;
+            data.data = nullptr;
+            if (operand)
+                kept_ = *operand;
+            return true;
+        }
+        s[op.a] = std::move(value);
+        if (stack_.Stepping()) {
+            stop_ = &code.stops[size_t(op.target)];
+            return true;
+        }
+        return false;
+    }
     [[gnu::noinline]] void Signal(const eOp& op, const eCode& code, xRix::eValue* s)
     {
         At(op.atom);
@@ -465,6 +530,11 @@ private:
     // The values of calls by name, kept between them.
     std::vector<eFunction::eArg> named_;
     std::vector<xRix::eValue> byName_;
+    // Where a text stopped, the frame data of the atom that waits there
+    // and its operand.
+    const eStop* stop_ = nullptr;
+    void* held_ = nullptr;
+    xRix::eValue kept_;
 };
 
 void eRun::Loop(xRix::eValue* result)
@@ -529,7 +599,12 @@ void eRun::Loop(xRix::eValue* result)
             Put(s[op.a], int(int32_t(uint32_t(value) + (op.kind ? 1u : uint32_t(-1)))));
             break;
         }
-        case opDeclared: stack_.VarsCounted(1); break;
+        case opDeclared:
+            stack_.VarsCounted(1);
+            // A stop names the variable by the id it was declared with.
+            if (op.kind)
+                n[op.c] = stack_.IdCounter();
+            break;
         case opJump:
             if (op.target < pc - code->ops.data())
                 Spend();
@@ -575,6 +650,8 @@ void eRun::Loop(xRix::eValue* result)
             turn[2] = to;
             s[op.other] = xRix::eValue();
             stack_.VarsCounted(1);
+            if (op.kind)
+                turn[3] = stack_.IdCounter();
             break;
         }
         case opForTurn: {
@@ -629,6 +706,10 @@ void eRun::Loop(xRix::eValue* result)
             n = counters_.data() + frame->counters;
             break;
         }
+        case opStop:
+            if (Stop(op, *code, s))
+                return;
+            break;
         case opCallNamed:
             if (CallNamed(op, pc, s)) {
                 frame = &frames_.back();
@@ -694,12 +775,23 @@ void ValuesByName(const eFunction& function, const std::vector<eFunction::eArg>&
     }
 }
 
-void RunText(eStack& stack, const eCode& code, xRix::eValue* begin, xRix::eValue* end, xRix::eValue* result)
+bool RunText(eStack& stack, const eCode& code, xRix::eValue* begin, xRix::eValue* end, xRix::eValue* result)
 {
     eRun run(stack);
     run.EnterText(code, begin, size_t(end - begin));
     run.Loop(result);
-    run.LeaveText(begin, size_t(end - begin));
+    return run.Left(code, begin, size_t(end - begin));
+}
+
+bool ResumeText(eStack& stack, const eCode& code, const eStop& stop, xRix::eValue* result)
+{
+    eRun run(stack);
+    run.EnterText(code, nullptr, 0);
+    void* held = nullptr;
+    xRix::eValue* given = stack.Unstopped(code, stop, run.Slots(), run.Counters(), &held);
+    run.ResumeAt(code, stop, held);
+    run.Loop(result);
+    return run.Left(code, given, code.given.size());
 }
 
 void RunCode(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,

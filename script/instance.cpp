@@ -36,7 +36,10 @@ constexpr size_t kAheadTop = 4;
 }  // namespace
 
 eInstance::eInstance(eCollection* collection, eExecutor* executor, eBase* base)
-    : collection_(collection), executor_(executor), base_(base ? base : collection ? collection->Base() : nullptr)
+    : collection_(collection),
+      executor_(executor),
+      base_(base ? base : collection ? collection->Base() : nullptr),
+      codeBuffers_(std::make_unique<eCodeBuffers>())
 {
     FunctionsChanged();
 }
@@ -54,7 +57,8 @@ eInstance::eInstance(const eInstance& other)
       owner_(other.owner_),
       collection_(other.collection_),
       executor_(other.executor_),
-      base_(other.base_)
+      base_(other.base_),
+      codeBuffers_(std::make_unique<eCodeBuffers>())
 {
     FunctionsChanged();
 }

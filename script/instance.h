@@ -8,6 +8,7 @@
 //     xScript::eInstance::eExecId id = instance.Execute(s, false, &result);
 //     executor.Execute();                   // once per frame
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "io/sdl_fwd.h"
@@ -28,6 +29,7 @@ class eCollection;
 class eExecutor;
 class eModule;
 class eStack;
+struct eCodeBuffers;
 
 class SCRIPT_API eInstance {
 public:
@@ -109,6 +111,9 @@ public:
 
     // The threads, for inspection.
     const std::vector<eThread>& Threads() const { return threads_; }
+    // What runs of compiled code on the instance's stacks take and give
+    // back (internal/compiled.h); a copy starts with none.
+    SCRIPT_LOCAL eCodeBuffers& CodeBuffers() { return *codeBuffers_; }
 
 private:
     SCRIPT_LOCAL void AddThread(eStack* stack, int id);
@@ -131,6 +136,7 @@ private:
     eCollection* collection_;
     eExecutor* executor_;
     eBase* base_;
+    std::unique_ptr<eCodeBuffers> codeBuffers_;
 };
 
 // Advances its instances once per pass.

@@ -78,6 +78,11 @@ eStack::~eStack()
             frame.atom->DataDestroy(frame.data);
 }
 
+eCodeBuffers& eStack::CodeBuffers()
+{
+    return instance_ ? instance_->CodeBuffers() : codeBuffers_;
+}
+
 eStack* eStack::Create(eInstance* instance)
 {
     return new eStack(instance);
@@ -90,7 +95,8 @@ void eStack::Destroy()
 
 void eStack::SetCode(const eAtom* atom)
 {
-    flags_ &= uint8_t(~flagTimed);
+    flags_ &= uint8_t(~(flagTimed | flagStopped));
+    stoppedAt_ = nullptr;
     frames_.push_back({atom, nullptr, int32_t(data_.size()), 0});
     frames_.back().data = atom->DataCreate();
 }
@@ -101,6 +107,8 @@ void eStack::Exec()
     if ((flags_ & flagTimed) && StillWaiting())
         return;
     eCheckPointScope checkPoint(this);
+    if ((flags_ & flagStopped) && Resume())
+        return;
     if (!RunText())
         Run();
 }
@@ -124,22 +132,31 @@ bool eStack::RunText()
     if (!code || !xInternal::Closed(*code, *instance_))
         return false;
     flags_ &= uint8_t(~(flagSuspended | flagTimed));
+    stoppedCode_ = code;
     // The root's frame stays while the text runs, as the tree's does.
     xRix::eValue value;
-    xInternal::RunText(*this, *code, data_.data(), data_.data() + data_.size(), &value);
+    if (!xInternal::RunText(*this, *code, data_.data(), data_.data() + data_.size(), &value))
+        return true;
+    TextDone(std::move(value));
+    return true;
+}
+
+void eStack::TextDone(xRix::eValue&& value)
+{
     const eFrame root = frames_.back();
     frames_.pop_back();
     if (root.data)
         root.atom->DataDestroy(root.data);
     result_ = std::move(value);
-    return true;
 }
 
 void eStack::ExecInPass()
 {
     stack = this;
-    if (flags_ & flagTimed) [[unlikely]] {
-        if (StillWaiting())
+    if (flags_ & (flagTimed | flagStopped)) [[unlikely]] {
+        if ((flags_ & flagTimed) && StillWaiting())
+            return;
+        if ((flags_ & flagStopped) && Resume())
             return;
     }
     Run();
@@ -157,6 +174,9 @@ void eStack::ExecCompiled(const eFunction& function, const xInternal::eCode& cod
 
 void eStack::ExecSingleStep()
 {
+    // The tree takes the step: where compiled code stopped is found again
+    // from the frames.
+    stoppedAt_ = nullptr;
     flags_ |= flagSingleStep;
     eCheckPointScope checkPoint(this);
     Run();

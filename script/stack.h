@@ -33,12 +33,23 @@ class eFunction;
 namespace xInternal {
 struct eCode;
 struct eCodeFrame;
+struct eStop;
 }
 
 enum eSuspendAction : int {
     eSuspendPlain = 0,     // the operands are evaluated again when resumed
     eSuspendKeepArgs = 1,  // Eval is called again with the same operands
     eSuspendYield = 2,     // the thread stops once the current atom completes
+};
+
+// The buffers a run of compiled code takes for its duration and gives
+// back (internal/compiled.h), so that runs allocate nothing once they have
+// grown. An instance keeps one set for all its stacks, which run one at a
+// time; a stack of none keeps its own.
+struct eCodeBuffers {
+    std::vector<xRix::eValue> slots;
+    std::vector<int32_t> counters;
+    std::vector<xInternal::eCodeFrame> frames;
 };
 
 // Where a variable atom last found its local variable: valid while the
@@ -57,8 +68,18 @@ enum eScope : int {
 class SCRIPT_API eStack : public xDebug::xCheckPoint::eInformer {
 public:
     // flagTimed: the frame on top is a delay waiting for the timer kept in
-    // wakeTimer_ (see WaitTimer).
-    enum : uint8_t { flagSuspended = 2, flagKeepArgs = 4, flagSingleStep = 8, flagTimed = 16 };
+    // wakeTimer_ (see WaitTimer). flagStopped: the text on the root frame
+    // has a compiled form that stops (stoppedCode_) and the stack may stand
+    // at one of its stops, so that the next run goes on in the compiled
+    // code (stoppedAt_ tells which when compiled code stopped it there and
+    // nothing ran it since; else its frames tell).
+    enum : uint8_t {
+        flagSuspended = 2,
+        flagKeepArgs = 4,
+        flagSingleStep = 8,
+        flagTimed = 16,
+        flagStopped = 32,
+    };
     enum : uint8_t { frameChildrenPushed = 1, frameScope = 2 };
 
     struct eFrame {
@@ -217,19 +238,31 @@ public:
 
     // For the compact form (internal/compiled.h): the position messages
     // name, the id counter moved on as declaring count variables would,
-    // and the slot and counter buffers a run takes and gives back, so that
-    // a run allocates nothing once they have grown.
+    // and the buffers a run takes and gives back (its instance's).
     SCRIPT_LOCAL void Current(ePosition position) { current_ = position; }
     SCRIPT_LOCAL ePosition Current() const { return current_; }
+    SCRIPT_LOCAL int32_t IdCounter() const { return idCounter_; }
     SCRIPT_LOCAL void VarsCounted(size_t count)
     {
         for (size_t i = 0; i < count; ++i)
             if (++idCounter_ == 0)
                 ++idCounter_;
     }
-    SCRIPT_LOCAL std::vector<xRix::eValue>& CodeSlots() { return codeSlots_; }
-    SCRIPT_LOCAL std::vector<int32_t>& CodeCounters() { return codeCounters_; }
-    SCRIPT_LOCAL std::vector<xInternal::eCodeFrame>& CodeFrames() { return codeFrames_; }
+    SCRIPT_LOCAL eCodeBuffers& CodeBuffers();
+    // Compiled code of the text on the root frame stopped at the stop,
+    // its slots and counters as given: the frames, values and variables
+    // become those the tree has there (held: the waiting atom's frame
+    // data, kept: its operand), so that a store or the tree's next run
+    // cannot tell. The next run goes on in the compiled code.
+    SCRIPT_LOCAL void Stopped(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
+                              const int32_t* counters, void* held, const xRix::eValue* kept);
+    // The other way, for a run going on from the stop: the values into
+    // the slots, the ids into the counters, the variables given back to
+    // where the text began; the frames above the root go (held: the
+    // waiting atom's frame data, handed over).
+    // Returns where the values of the variables given lie.
+    SCRIPT_LOCAL xRix::eValue* Unstopped(const xInternal::eCode& code, const xInternal::eStop& stop,
+                                         xRix::eValue* slots, int32_t* counters, void** held);
 
     // Check-point description: the current atom's file and line.
     string DebugStack_GetTitle() override;
@@ -255,6 +288,17 @@ private:
     // once to its end; false, having done nothing, when it has none or the
     // stack holds more than the text.
     SCRIPT_LOCAL bool RunText();
+    // The text on the root frame ran to its end with that value.
+    SCRIPT_LOCAL void TextDone(xRix::eValue&& value);
+    // For a stack read back: whether its text has a compiled form that
+    // stops, for the names of the variables it began with.
+    SCRIPT_LOCAL void FindStoppable();
+    // The stop of the code whose frames, values and variables the stack
+    // holds exactly; null when none.
+    SCRIPT_LOCAL const xInternal::eStop* StopHeld(const xInternal::eCode& code) const;
+    // Goes on from where compiled code stopped; false when the stack
+    // must run on the tree.
+    SCRIPT_LOCAL bool Resume();
     // Whether the delay on top still waits for its timer (see WaitTimer),
     // in which case the stack stays suspended as that delay would leave it.
     SCRIPT_LOCAL bool StillWaiting();
@@ -306,12 +350,14 @@ private:
     std::vector<xRix::eValue> spareArgs_;
     // The operands of pure atoms below the one being evaluated.
     std::vector<xRix::eValue> pureArgs_;
-    // Kept for runs of compiled code.
-    std::vector<xRix::eValue> codeSlots_;
-    std::vector<int32_t> codeCounters_;
-    std::vector<xInternal::eCodeFrame> codeFrames_;
+    // Kept for runs of compiled code when the stack has no instance.
+    eCodeBuffers codeBuffers_;
     // The timer of the delay on top while flagTimed is set.
     const eTimer* wakeTimer_ = nullptr;
+    // The compiled form of the text on the root frame, and where it
+    // stopped (see flagStopped).
+    const xInternal::eCode* stoppedCode_ = nullptr;
+    const xInternal::eStop* stoppedAt_ = nullptr;
 };
 
 // The stack being run, or null.

@@ -121,6 +121,7 @@ eStack* eStack::Load(eReader& reader, eInstance* instance)
     }
     s->LoadCheck();
     s->VarsChanged();
+    s->FindStoppable();
     return s.release();
 }
 

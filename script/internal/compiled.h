@@ -11,8 +11,12 @@
 //
 // A body is compiled only when nothing in it can suspend, declare outside
 // its own frame or reach the stack's frames: it then runs to its end inside
-// the call atom's evaluation, so no stored thread can tell it ran here. The
-// rest stays with the tree evaluator. Jump targets, slot, counter, constant
+// the call atom's evaluation, so no stored thread can tell it ran here. A
+// text (a thread's root) may also stop where "delay", "halt" or "wait"
+// stands as a statement of its root list or of the "block", loop, branch
+// and case lists in it (eStop): there the stack takes the frames, values and
+// variables the tree would hold, and the next run goes on from them in the
+// compiled code. The rest stays with the tree evaluator. Jump targets, slot, counter, constant
 // and name indices are checked when the form is built (Verify), never at
 // run time.
 #include <cstdint>
@@ -61,7 +65,7 @@ enum eOpCode : uint8_t {
     opTest,         // the value at a as bool for the atom: false jumps to target; a type error sets
                     // s[b] to the error marker and jumps to other
     opForStart,     // bounds at a and b; counters from n[c]; loop variable s[other];
-                    // a bound that fails jumps to target
+                    // a bound that fails jumps to target; kind 1: the variable's id into n[c + 3]
     opForTurn,      // the next turn's value into s[b], or jump to target when done
     opForBounds,    // bounds at a and b checked again; failure jumps to target, else back to other
     opCase,         // the values at a and b compared in their common type for the case atom;
@@ -74,6 +78,8 @@ enum eOpCode : uint8_t {
     opSignal,       // the signal atom for the local s[a] (kind 1) or the global names[b]
     opReturn,       // the call's value is the value at a
     opReturnEmpty,  // the call's value is empty
+    opStop,         // s[a] = the atom's Eval over the value at b (c: 1) or none; when it suspends,
+                    // the run stops at stops[other], when it yields at stops[target]
 };
 
 // Arithmetic and comparison kinds.
@@ -89,6 +95,52 @@ struct eOp {
     int32_t target = 0;           // a jump's instruction index
     int32_t other = 0;            // the second one of a test
     const eAtom* atom = nullptr;  // whose position and name messages take
+};
+
+// A place where a text's run stops for a later pass, and the frames,
+// values and variables the tree evaluator keeps there: the stack stopped
+// there is the tree's, byte for byte, whichever of the two ran it.
+struct eStop {
+    // One open statement list, outermost first: the root's, then each
+    // "block", loop or branch list it stands in (their frames are scopes).
+    struct eVar {
+        eSlot name;     // in eCode::names
+        int32_t at;     // the statement that declared it
+        eSlot counter;  // where its id is kept
+    };
+    struct eLevel {
+        const eAtom* list;
+        int32_t dataAt;              // its first value, above the variables given
+        int32_t index;               // the statement running
+        std::vector<eSlot> values;   // the values of the statements before it
+        std::vector<eVar> vars;      // declared by those statements
+        // A "for" body's: the loop's counters (current, step, end, the
+        // variable's id), its variable, which lies just below the list's
+        // values, and its name; -1 for other lists.
+        int32_t counters = -1;
+        eSlot variable = 0;
+        eSlot name = 0;
+        // A "with"'s items: the list runs with a context of its own.
+        bool context = false;
+    };
+    enum eHow : uint8_t {
+        stopAfter,  // the atom completed, its value is the statement's
+        stopIn,     // the atom's frame waits, its operands evaluated again
+        stopKept,   // the atom's frame waits with its operand and data kept
+    };
+    eHow how = stopAfter;
+    const eAtom* atom = nullptr;
+    eSlot value = 0;        // stopAfter: the statement's value; stopKept: the operand
+    int32_t resume = 0;     // the instruction the run goes on with
+    std::vector<eLevel> levels;
+    // The tree's frames above the root, its values and its variables
+    // besides those given there.
+    size_t frames = 0;
+    size_t values = 0;
+    size_t vars = 0;
+    size_t contexts = 0;  // pushed by the "with" items it stands in
+    // Works out the three counts from the levels.
+    void Count();
 };
 
 // One call's frame while compiled code runs: its code, where it goes on,
@@ -120,6 +172,8 @@ struct eCode {
     std::vector<std::vector<eVisible>> visible;
     // A text's: the names of the variables its stack held, its first slots.
     strings given;
+    // Where a text's run may stop (opStop).
+    std::vector<eStop> stops;
     eSlot slots = 0;
     eSlot counters = 0;  // int counters of the loops
     eSlot parameters = 0;
@@ -186,6 +240,33 @@ public:
     // list ends, that place holds other values: code that names it
     // afterwards is not compiled.
     void DeclareOperand(const string& name, eSlot slot);
+
+    // The statement being compiled declared the local of that slot.
+    void Declared(const string& name, eSlot slot);
+
+    // For a text: whether its lists keep every statement's value, as the
+    // tree's data stack does, so that its runs can stop (Stop). A text
+    // is first built without; one that would stop is built again with.
+    void Stoppable() { stoppable_ = true; }
+    bool WouldStop() const { return wouldStop_; }
+    // The statement list compiled next is the frame of its own that the
+    // tree pushes in place of the statement being compiled (a "block",
+    // "while" or branch list): the text can stop inside it.
+    void ListFrame() { listFrame_ = atStatement_; }
+    // The same for the list a text is: the root frame.
+    void RootFrame() { listFrame_ = true; }
+    // The same for a "for" body, whose frame holds the loop's counters
+    // and stands above its variable.
+    void ForFrame(eSlot variable, eSlot counters, const string& name);
+    // Whether lists keep every statement's value (Stoppable).
+    bool KeepsValues() const { return stoppable_; }
+    // The items of a "with" that pushed its context, run as a list on
+    // the frame the tree pushes for them: a break that would leave the
+    // list past the pop of the context keeps the text with the tree.
+    bool Items(const eAtom* items, eSlot dst);
+    // The atom, a statement, that may suspend or yield the stack, over
+    // its operand (null for none); how it waits when it suspends.
+    bool Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::eHow suspended);
 
     // The slot of the local of that name the code sees here, -1 for none
     // (then it is a global).
@@ -260,9 +341,24 @@ private:
         bool dropped;
         int variable;
         std::vector<size_t> breaks;
+        int withs = 0;  // the "with" items open around the loop
     };
     static constexpr eSlot kUnsure = kConstantBit;
     bool Fits(size_t more) const;
+    // A list being compiled in a stoppable text.
+    struct eOpenList {
+        const eAtom* list;
+        bool frame;  // the tree's frame for it stands where a stop can tell
+        int32_t dataAt;
+        int32_t index = 0;
+        size_t start = 0;  // where the running statement's code begins
+        std::vector<eSlot> values;
+        std::vector<eStop::eVar> vars;
+        int32_t counters = -1;
+        eSlot variable = 0;
+        eSlot name = 0;
+        bool context = false;
+    };
 
     eCode& code_;
     bool text_ = false;
@@ -287,6 +383,15 @@ private:
     // The locals DeclareOperand made since mark end with their list.
     void ListEnd(size_t mark);
     mutable bool refused_ = false;
+    bool stoppable_ = false;
+    bool wouldStop_ = false;
+    bool listFrame_ = false;
+    int32_t forCounters_ = -1;
+    bool withFrame_ = false;
+    int withs_ = 0;
+    eSlot forVariable_ = 0;
+    eSlot forName_ = 0;
+    std::vector<eOpenList> open_;
 };
 
 // The bound CompiledBudget sets (function.h); 0 for none.
@@ -338,9 +443,14 @@ SCRIPT_LOCAL void RunCodeAsGiven(eStack& stack, const eFunction& function, const
 
 // Runs a text's compiled form on the stack with the values of the
 // variables given, which take the values the text leaves them; its value
-// into result.
-SCRIPT_LOCAL void RunText(eStack& stack, const eCode& code, xRix::eValue* begin, xRix::eValue* end,
+// into result. A run that stops leaves the stack as the tree leaves it
+// there (eStack::Stopped) and returns false.
+SCRIPT_LOCAL bool RunText(eStack& stack, const eCode& code, xRix::eValue* begin, xRix::eValue* end,
                           xRix::eValue* result);
+// The same from a stop, the stack standing there as Stopped left it:
+// the statements' values and the ids of the variables come back to the
+// slots, then the tree's frames go.
+SCRIPT_LOCAL bool ResumeText(eStack& stack, const eCode& code, const eStop& stop, xRix::eValue* result);
 
 // The values of a call by name in the order of the function's parameters:
 // the last value named after each, else its default.

@@ -21,15 +21,6 @@ namespace xTest {
 
 namespace {
 
-// Calls compiled or not for a scope; on again after.
-class eCompiledScope {
-public:
-    explicit eCompiledScope(bool on) { xScript::xInternal::CompiledCalls(on); }
-    ~eCompiledScope() { xScript::xInternal::CompiledCalls(true); }
-    eCompiledScope(const eCompiledScope&) = delete;
-    eCompiledScope& operator=(const eCompiledScope&) = delete;
-};
-
 // The bound of eRunBoundScope, which each run starts again.
 struct eBound {
     size_t turns = 0;

@@ -40,6 +40,15 @@ public:
     eRunBoundScope& operator=(const eRunBoundScope&) = delete;
 };
 
+// Calls and texts compiled or not for a scope; on again after.
+class eCompiledScope {
+public:
+    explicit eCompiledScope(bool on) { xScript::xInternal::CompiledCalls(on); }
+    ~eCompiledScope() { xScript::xInternal::CompiledCalls(true); }
+    eCompiledScope(const eCompiledScope&) = delete;
+    eCompiledScope& operator=(const eCompiledScope&) = delete;
+};
+
 struct eTrace {
     string value;
     string console;

@@ -299,7 +299,7 @@ TEST_F(BothWays, ThreadBodiesRunCompiledOverTheirCopies)
         {"{none}", "int 1", "7\n"},
     });
     xTest::ExpectCompiledBodies(*instance, {{"{var v 1} {thread {con v} {for t 1 3 {+ 1 1}}}", true},
-                                            {"{var v 1} {thread {for t 1 3 {+ 1 1}} {halt}}", false}});
+                                            {"{var v 1} {thread {for t 1 3 {+ 1 1}} {halt}}", true}});
 }
 
 // Bodies holding a "switch" or a loop left by a break run compiled: a

@@ -1,0 +1,234 @@
+// Threads whose compiled texts halt, wait and delay: at every pass the
+// instance's stored form, the console and the log are those of the tree
+// evaluator running the same text, a thread stored by either resumes the
+// same way under the other, and a text that stops runs compiled again
+// when it goes on.
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <utility>
+
+#include "both_ways.h"
+#include "rix/value_pack.h"
+#include "script/function.h"
+#include "tests/support/sdl_text.h"
+#include "timed_fixture.h"
+
+using namespace xScript;
+using xTest::Log;
+
+namespace {
+
+constexpr int kPasses = 8;
+constexpr int kPassMs = 700;
+// The global g turns true before this pass.
+constexpr int kWakePass = 3;
+
+// What a run did: after its start and after each pass, the stored form,
+// then the log and the console.
+struct eRunTrace {
+    strings stored;
+    strings log;
+    string console;
+    string thrown;
+};
+
+class Stopped : public xTest::TimedFixture {
+protected:
+    std::unique_ptr<eInstance> Fresh()
+    {
+        auto made = std::make_unique<eInstance>(&collection, &executor, &xTest::TimedBase());
+        made->Globals().push_back({"g", xRix::eValue(), false});
+        xRix::Pack(false, &made->Globals()[0].value);
+        return made;
+    }
+    static string Stored(const eInstance& from)
+    {
+        return xTest::Written([&](xIo::xSdl::eWriter& w) { from.Store(w); });
+    }
+    // Passes from the first one given to the last, each after the clock
+    // moved on; g turns true before kWakePass.
+    void Passes(eInstance& target, int first, eRunTrace* trace)
+    {
+        for (int pass = first; pass <= kPasses && target.ThreadsCount() > 0; ++pass) {
+            clock.AdvanceMs(kPassMs);
+            if (pass == kWakePass)
+                xRix::Pack(true, &target.Globals()[0].value);
+            target.Checkup();
+            trace->stored.push_back(Stored(target));
+        }
+    }
+    // The text started as a thread of a fresh instance and run through
+    // the passes, compiled or not.
+    eRunTrace Run(const eAtom* code, bool compiled)
+    {
+        xTest::eCompiledScope scope(compiled);
+        eRunTrace trace;
+        Log().clear();
+        std::unique_ptr<eInstance> target = Fresh();
+        xTest::eConsoleCapture capture;
+        eStack* s = eStack::Create(target.get());
+        s->SetCode(code);
+        try {
+            target->Execute(s, false, &result);
+            trace.stored.push_back(Stored(*target));
+        } catch (const std::exception& e) {
+            // A run that threw left its stack to whoever started it.
+            trace.thrown = e.what();
+            s->Destroy();
+        }
+        if (trace.thrown.empty())
+            Finish(*target, 1, capture, &trace);
+        return trace;
+    }
+    // The stored form loaded into a fresh instance and run from that pass
+    // on, compiled or not.
+    eRunTrace Resumed(const string& stored, int pass, bool compiled)
+    {
+        xTest::eCompiledScope scope(compiled);
+        eRunTrace trace;
+        Log().clear();
+        std::unique_ptr<eInstance> target = Fresh();
+        xTest::eTextReader in(stored);
+        target->Load(in.reader);
+        xRix::Pack(pass >= kWakePass, &target->Globals()[0].value);
+        xTest::eConsoleCapture capture;
+        Finish(*target, pass + 1, capture, &trace);
+        return trace;
+    }
+
+private:
+    // The passes from the first one given, what they logged and wrote.
+    void Finish(eInstance& target, int first, const xTest::eConsoleCapture& capture, eRunTrace* trace)
+    {
+        try {
+            Passes(target, first, trace);
+        } catch (const std::exception& e) {
+            trace->thrown = e.what();
+        }
+        target.StopAll();
+        trace->log = Log();
+        trace->console = capture.Text();
+    }
+};
+
+// The stored forms one after the other, as a diff shows them best.
+std::string Joined(const strings& stored)
+{
+    std::string all;
+    for (const string& one : stored)
+        all += std::string(one) + "--\n";
+    return all;
+}
+
+void ExpectSame(const eRunTrace& tree, const eRunTrace& compiled, const string& what)
+{
+    EXPECT_EQ(Joined(tree.stored), Joined(compiled.stored)) << what;
+    EXPECT_EQ(tree.log, compiled.log) << what;
+    EXPECT_EQ(std::string(tree.console), std::string(compiled.console)) << what;
+    EXPECT_EQ(std::string(tree.thrown), std::string(compiled.thrown)) << what;
+}
+
+// Stops at the root, inside blocks, loops and branches, with locals
+// declared before them, in a thread's body over its copies, and texts
+// whose stops stay with the tree (a "for" left by a break, a "with" a
+// break leaves).
+const char* const kTexts[] = {
+    "{log 1}{halt}{log 2}{halt}{log 3}",
+    "{block {var a 1} {halt} {+= a 1} {log a} {halt} {log a}}{log 9}",
+    "{block {var n 0} {while {< n 3} {+= n 1} {var t {* n 2}} {halt} {log n t}} {log n}}",
+    "{block {var n 0} {while {< n 2} {+= n 1} {halt}} {log n}}",
+    "{block {var n 0} {while {< n 4} {+= n 1} {if {== n 2} {halt} elif {== n 3} {wait g} else {delay 1.5}"
+    " {log n}}}}",
+    "{if g {halt} else {block {var x 2} {delay 0.5} {log x}}}{log 7}",
+    "{block {var v 5} {thread {log v} {halt} {= v 6} {halt} {log v}} {halt} {log v}}",
+    "{delay 0}{log 1}{wait 1}{log 2}{wait \"x\"}{log 3}",
+    "{block {var w 0} {wait g} {log 4} {delay {+ 1 0.2}} {log 5}}",
+    "{block {var a 1} {var a 2} {halt} {log a}}",
+    "{while 1 {halt} {log 6}}",
+    "{for i 1 2 {halt}}{block {halt} {log 8}}",
+    "{block {var s 0} {for i 1 3 {+= s i} {halt}} {log s}}",
+    "{for i 1 3 {if {> i 1} {halt}} {log i}}{log 4}",
+    "{block {for i 3 1 {var t {* i 2}} {delay 1} {log i t}} {var k 5} {for j 1 2 {wait g} {log j k}}}",
+    "{block {var n 0} {while {< n 2} {+= n 1} {for i n 2 {halt} {log n i}}}}",
+    "{for i 2147483646 2147483647 {halt} {log i}}",
+    "{switch 1 {case 1 {halt} {log 1}}}",
+    "{block {var n 0} {while {< n 3} {+= n 1} {switch n {case 1 {halt}} {case 2 {var c 7} {wait g} {log c}}"
+    " {default {delay 1} {log n}}}}}",
+    "{block {for i 1 3 {if {== i 2} {break}}} {halt} {log i}}",
+    "{with unit {halt} {log 6}}",
+    "{block {var n 0} {while {< n 2} {+= n 1} {with pos {delay 1} {log n}} {with unit {wait g} {log 7}}}}",
+    "{while 1 {with unit {halt} {break}}}{log 8}",
+};
+
+// A loop that turns between the stops: a text that stops runs compiled only
+// with one (else its stops would cost what they save).
+constexpr const char* kTurning = "{block {var z 0} {while {< z 2} {+= z 1}}}";
+
+TEST_F(Stopped, EveryPassStoresWhatTheTreeStores)
+{
+    for (const char* stops : kTexts) {
+        const string text = string(stops) + kTurning;
+        const eAtom* code = CompileTimed(text);
+        const eRunTrace tree = Run(code, false);
+        const eRunTrace compiled = Run(code, true);
+        ExpectSame(tree, compiled, text);
+        EXPECT_FALSE(tree.log.empty()) << text;
+        // A thread stored mid-way by either resumes alike under the other.
+        for (int pass = 0; pass < 3 && size_t(pass) < tree.stored.size(); ++pass) {
+            const string what = text + " from pass " + std::to_string(pass);
+            ExpectSame(Resumed(tree.stored[size_t(pass)], pass, false), Resumed(tree.stored[size_t(pass)], pass, true),
+                       what);
+            ExpectSame(Resumed(tree.stored[size_t(pass)], pass, false),
+                       Resumed(compiled.stored[size_t(pass)], pass, true), what);
+        }
+    }
+}
+
+// Under a bound of one turn a compiled loop spends it at once: a text
+// that stops runs compiled before its stop, and again after it.
+TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
+{
+    const xInternal::eCodeBudgetSpent spent;
+    // A thread woken by a signal takes one step on the tree; it goes on
+    // compiled from the next stop the tree reaches.
+    for (const char* text : {"{block {var n 0} {while {< n 3} {+= n 1}} {halt} {log n}}",
+                             "{halt}{block {var n 0} {while {< n 3} {+= n 1}} {log n}}",
+                             "{block {var n 0} {wait g} {while {< n 3} {+= n 1}} {log n}}",
+                             "{if g {halt} else {delay 0.5}} {block {var n 0} {while {< n 3} {+= n 1}}}",
+                             "{for i 1 2 {halt}} {block {var n 0} {while {< n 3} {+= n 1}}}",
+                             "{switch 2 {case 2 {halt}}} {block {var n 0} {while {< n 3} {+= n 1}}}",
+                             "{with unit {halt}} {block {var n 0} {while {< n 3} {+= n 1}}}",
+                             "{thread {wait g} {halt} {block {var n 0} {while {< n 3} {+= n 1}}}} {halt} {signal g}"}) {
+        xInternal::CompiledBudget(1, size_t(1) << 20);
+        const eRunTrace compiled = Run(CompileTimed(text), true);
+        xInternal::CompiledBudget(0, 0);
+        EXPECT_EQ(std::string(compiled.thrown), spent.what()) << text;
+    }
+}
+
+// A thread stored by the tree at a stop, and one stored by compiled code,
+// go on compiled once loaded; so does one stored inside a "for" whose
+// variable lies where a thread's copies would.
+TEST_F(Stopped, AStoredThreadGoesOnCompiled)
+{
+    const xInternal::eCodeBudgetSpent spent;
+    const std::pair<const char*, strings> texts[] = {
+        {"{block {var a 1} {halt} {var n 0} {while {< n 3} {+= n 1}} {log n a}}", {"3", "1"}},
+        {"{for i 1 2 {halt}} {block {var n 0} {while {< n 3} {+= n 1}} {log n}}", {"3"}},
+    };
+    for (const auto& [text, log] : texts) {
+        const eAtom* code = CompileTimed(text);
+        for (const bool storedCompiled : {false, true}) {
+            const eRunTrace stored = Run(code, storedCompiled);
+            ASSERT_FALSE(stored.stored.empty());
+            xInternal::CompiledBudget(1, size_t(1) << 20);
+            const eRunTrace resumed = Resumed(stored.stored.front(), 0, true);
+            xInternal::CompiledBudget(0, 0);
+            EXPECT_EQ(std::string(resumed.thrown), spent.what()) << text << storedCompiled;
+            EXPECT_EQ(Resumed(stored.stored.front(), 0, true).log, log) << text << storedCompiled;
+        }
+    }
+}
+
+}  // namespace
