@@ -15,8 +15,9 @@
 // and those units beside the bare quant of their own paths, the two
 // taking turns in every iteration ("ratio", the target of 1.3 at most).
 // A unit that stops and walks on again makes its state's animator anew
-// (a stopped one leaves its system at the system's next quant): the
-// quants with an arrival, a block or a start are not steady.
+// (a stopped one leaves its system at the system's next quant): a quant is
+// steady when neither it nor the one before saw a unit arrive, be blocked
+// or freed, start or stop, or enter or leave its walk state.
 #include <benchmark/benchmark.h>
 #include <recastnavigation/DetourCrowd.h>
 #include <recastnavigation/DetourNavMesh.h>
@@ -446,6 +447,8 @@ public:
     Units(int n, int density) : side_((StartedWorld(), Side(n, density)))
     {
         eQuantImpl::delta = kQuant;
+        doings_.reserve(size_t(n));
+        after_.reserve(size_t(n));
         // A scene at play: the animation systems with a running animator
         // join the quant, as in the game.
         xScene::state.Stage(xScene::SS_READY);
@@ -516,6 +519,9 @@ public:
         return walking * 2 > units_.size();
     }
 
+    // Whether the quants tell the allocations of the steady ones (the
+    // harness then reads every unit's path and machine twice a quant).
+    bool watchSteady = false;
     int64_t replans = 0;
     uint64_t steadyAllocations = 0;
     uint64_t steadyQuants = 0;
@@ -532,20 +538,16 @@ private:
     };
 
     // One quant of every unit, then what the harness keeps: the units'
-    // circles, a new destination on arrival, and the allocations of the
-    // quants in which every unit walked on steadily (none re-planned after
-    // a block, started a new destination or arrived), per unit quant.
+    // circles, a new destination on arrival, and, when watched, the
+    // allocations of the quants in which every unit walked on steadily
+    // before and after, per unit quant.
     template <class StepOf>
     void Step(StepOf stepOf)
     {
         eQuantImpl::current += 40;
-        // The handles as the bare walkers hold theirs: the harness asks the
-        // mover nothing that the quant itself does not.
-        bool steady = true;
-        for (const auto& unit : units_) {
-            const Game::AI::FootPath* handle = unit->handle;
-            steady = steady && handle->BlockCounter() == 0 && handle->Activity() != Game::AI::FootPath::STOP;
-        }
+        if (watchSteady)
+            Doings(doings_);
+        bool steady = watchSteady;
         const uint64_t before = xBench::Allocations();
         stepOf();
         const uint64_t allocated = xBench::Allocations() - before;
@@ -554,14 +556,38 @@ private:
             unit->shape.center = Vec2(at.x, at.y);
             unit->area.Update();
             if (unit->handle->State() & (Game::AI::PathState_Done | Game::AI::PathState_Stopped)) {
-                // An arrival stops the walk animation and starts the stand.
                 steady = false;
                 Replan(*unit);
             }
         }
         if (steady) {
+            Doings(after_);
+            steady = after_ == doings_;
+        }
+        // A system that joins the animation quant is listed at the start
+        // of the next: the quant after a change is not steady either.
+        const bool changed = !steady;
+        steady = steady && !changed_;
+        changed_ = changed;
+        if (steady) {
             steadyAllocations += allocated;
             steadyQuants += units_.size();
+        }
+    }
+
+    // What each unit does: blocked or not, its path's activity, and
+    // whether its machine is in, or bound for, the walk state. A quant
+    // that changes none of it, and in which none arrives, is steady.
+    void Doings(std::vector<int>& doings) const
+    {
+        static const eTag move("move");
+        doings.clear();
+        for (const auto& unit : units_) {
+            const Game::AI::FootPath* handle = unit->handle;
+            const Game::Animation::AnimationsFSM* fsm = Game::Animation::AnimationsFSM::Get(unit->entity.get());
+            doings.push_back((handle->BlockCounter() != 0 ? 1 : 0) | int(handle->Activity()) << 1 |
+                             (fsm && fsm->IsCurrentStateTagged(move) ? 8 : 0) |
+                             (fsm && fsm->IsNextStateTagged(move) ? 16 : 0));
         }
     }
 
@@ -576,6 +602,8 @@ private:
 
     float side_;
     std::mt19937 random_{7};
+    std::vector<int> doings_, after_;
+    bool changed_ = true;
     const xScene::eSceneStage stage_ = xScene::state.Stage();
     xScene::eScene scene_;
     std::vector<std::unique_ptr<Unit>> units_;
@@ -601,6 +629,7 @@ void BM_FootMoverQuant(benchmark::State& state)
         return;
     const int64_t before = units.replans;
     units.steadyAllocations = units.steadyQuants = 0;
+    units.watchSteady = true;
     {
         xBench::eAllocationCount allocations(state, 1);
         for (auto _ : state)
@@ -609,6 +638,8 @@ void BM_FootMoverQuant(benchmark::State& state)
     Report(state, n, units.replans - before);
     state.counters["steady_allocs"] =
         double(units.steadyAllocations) / double(std::max<uint64_t>(units.steadyQuants, 1));
+    // The share of the quants that were steady.
+    state.counters["steady_share"] = double(units.steadyQuants) / (double(n) * double(state.iterations()));
     state.counters["splash_render"] = Game::AI::FootFXRender::Get() ? 1 : 0;
 }
 BENCHMARK(BM_FootMoverQuant)->ArgsProduct({{1000}, {1, 4}})->Unit(benchmark::kMicrosecond);
