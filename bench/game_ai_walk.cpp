@@ -9,9 +9,15 @@
 // (steady_allocs, per walker quant). Last, the same walkers as whole units:
 // each with a foot mover (its handle, the walk animation sync and the
 // splash steps), an animation machine whose walk state plays a work
-// animation, and a speed property, quanted by the scene's quant notice;
+// animation, and a speed property, quanted as the game quants them: the
+// scene extenders of each order (the animation systems, the splashes)
+// around the scene's two passes over its quantables, in a scene at play;
 // and those units beside the bare quant of their own paths, the two
 // taking turns in every iteration ("ratio", the target of 1.3 at most).
+// A unit that stops and walks on again makes its state's animator anew
+// (a stopped one leaves its system at the system's next quant): a quant is
+// steady when neither it nor the one before saw a unit arrive, be blocked
+// or freed, start or stop, or enter or leave its walk state.
 #include <benchmark/benchmark.h>
 #include <recastnavigation/DetourCrowd.h>
 #include <recastnavigation/DetourNavMesh.h>
@@ -44,6 +50,10 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/entity/entity_notify_codes.h"
+#include "scene/scene/scene.h"
+#include "scene/scene/scene_current.h"
+#include "scene/scene/scene_extenders.h"
+#include "scene/scene/scene_state.h"
 #include "scene/spatial/spatial_area.h"
 #include "scene/spatial/spatial_extender.h"
 #include "quant_beside_floor.h"
@@ -437,6 +447,11 @@ public:
     Units(int n, int density) : side_((StartedWorld(), Side(n, density)))
     {
         eQuantImpl::delta = kQuant;
+        doings_.reserve(size_t(n));
+        after_.reserve(size_t(n));
+        // A scene at play: the animation systems with a running animator
+        // join the quant, as in the game.
+        xScene::state.Stage(xScene::SS_READY);
         units_.reserve(size_t(n));
         for (int i = 0; i < n; ++i) {
             auto unit = std::make_unique<Unit>();
@@ -455,26 +470,46 @@ public:
             entity->Spawn();
             unit->path = unit->mover->CreatePathHandle();
             unit->handle = unit->mover->Handle(unit->path);
+            scene_.AddQuantable(entity);
             units_.push_back(std::move(unit));
             Replan(*units_.back());
         }
+        // The scene whose passes quant the units; the world's extenders
+        // stay the current ones.
+        xScene::eScene::the = &scene_;
     }
     ~Units()
     {
+        xScene::eScene::the = nullptr;
+        xScene::state.Stage(stage_);
         for (auto& unit : units_)
             unit->area.Remove();
     }
 
     // Out of line, so that an instruction count can be taken of it alone.
+    // The game's quant: the scene extenders of each order around the two
+    // passes of the scene over its quantables (the animation systems before
+    // them, the splashes between), as the scene runs it over the current
+    // extenders, where the units' code finds them.
     [[gnu::noinline]] void Quant()
     {
-        Step([](Unit& unit) { xEntity::NC_Quant().Send(unit.entity.get()); });
+        Step([this] {
+            xScene::eExtenders& extenders = *xScene::CurrentExtenders();
+            extenders.Quant(xScene::ESQO_BeforeEntities);
+            scene_.QuantEntities(xScene::EQP_Before);
+            extenders.Quant(xScene::ESQO_BetweenEntities);
+            scene_.QuantEntities(xScene::EQP_Quant);
+            extenders.Quant(xScene::ESQO_AfterEntities);
+        });
     }
     // The same quant with only the units' own paths stepped, as the bare
     // walkers step theirs: the floor that the whole units stand beside.
     [[gnu::noinline]] void PathQuant()
     {
-        Step([](Unit& unit) { unit.handle->Quant(unit.entity.get(), unit.mover->Anim(), unit.mover->Movement()); });
+        Step([this] {
+            for (auto& unit : units_)
+                unit->handle->Quant(unit->entity.get(), unit->mover->Anim(), unit->mover->Movement());
+        });
     }
     bool Walking() const
     {
@@ -484,6 +519,9 @@ public:
         return walking * 2 > units_.size();
     }
 
+    // Whether the quants tell the allocations of the steady ones (the
+    // harness then reads every unit's path and machine twice a quant).
+    bool watchSteady = false;
     int64_t replans = 0;
     uint64_t steadyAllocations = 0;
     uint64_t steadyQuants = 0;
@@ -499,28 +537,57 @@ private:
         xSpatial::eArea area;
     };
 
-    // One quant of every unit: the step, then what the harness keeps
-    // (allocations, the unit's circle, a new destination on arrival).
+    // One quant of every unit, then what the harness keeps: the units'
+    // circles, a new destination on arrival, and, when watched, the
+    // allocations of the quants in which every unit walked on steadily
+    // before and after, per unit quant.
     template <class StepOf>
     void Step(StepOf stepOf)
     {
         eQuantImpl::current += 40;
+        if (watchSteady)
+            Doings(doings_);
+        bool steady = watchSteady;
+        const uint64_t before = xBench::Allocations();
+        stepOf();
+        const uint64_t allocated = xBench::Allocations() - before;
         for (auto& unit : units_) {
-            // The handle as the bare walkers hold theirs: the harness asks
-            // the mover nothing that the quant itself does not.
-            Game::AI::FootPath* handle = unit->handle;
-            const bool steady = handle->BlockCounter() == 0 && handle->Activity() != Game::AI::FootPath::STOP;
-            const uint64_t before = xBench::Allocations();
-            stepOf(*unit);
-            if (steady) {
-                steadyAllocations += xBench::Allocations() - before;
-                ++steadyQuants;
-            }
             const Vec3& at = unit->entity->Position();
             unit->shape.center = Vec2(at.x, at.y);
             unit->area.Update();
-            if (handle->State() & (Game::AI::PathState_Done | Game::AI::PathState_Stopped))
+            if (unit->handle->State() & (Game::AI::PathState_Done | Game::AI::PathState_Stopped)) {
+                steady = false;
                 Replan(*unit);
+            }
+        }
+        if (steady) {
+            Doings(after_);
+            steady = after_ == doings_;
+        }
+        // A system that joins the animation quant is listed at the start
+        // of the next: the quant after a change is not steady either.
+        const bool changed = !steady;
+        steady = steady && !changed_;
+        changed_ = changed;
+        if (steady) {
+            steadyAllocations += allocated;
+            steadyQuants += units_.size();
+        }
+    }
+
+    // What each unit does: blocked or not, its path's activity, and
+    // whether its machine is in, or bound for, the walk state. A quant
+    // that changes none of it, and in which none arrives, is steady.
+    void Doings(std::vector<int>& doings) const
+    {
+        static const eTag move("move");
+        doings.clear();
+        for (const auto& unit : units_) {
+            const Game::AI::FootPath* handle = unit->handle;
+            const Game::Animation::AnimationsFSM* fsm = Game::Animation::AnimationsFSM::Get(unit->entity.get());
+            doings.push_back((handle->BlockCounter() != 0 ? 1 : 0) | int(handle->Activity()) << 1 |
+                             (fsm && fsm->IsCurrentStateTagged(move) ? 8 : 0) |
+                             (fsm && fsm->IsNextStateTagged(move) ? 16 : 0));
         }
     }
 
@@ -535,6 +602,10 @@ private:
 
     float side_;
     std::mt19937 random_{7};
+    std::vector<int> doings_, after_;
+    bool changed_ = true;
+    const xScene::eSceneStage stage_ = xScene::state.Stage();
+    xScene::eScene scene_;
     std::vector<std::unique_ptr<Unit>> units_;
 };
 
@@ -558,6 +629,7 @@ void BM_FootMoverQuant(benchmark::State& state)
         return;
     const int64_t before = units.replans;
     units.steadyAllocations = units.steadyQuants = 0;
+    units.watchSteady = true;
     {
         xBench::eAllocationCount allocations(state, 1);
         for (auto _ : state)
@@ -566,6 +638,8 @@ void BM_FootMoverQuant(benchmark::State& state)
     Report(state, n, units.replans - before);
     state.counters["steady_allocs"] =
         double(units.steadyAllocations) / double(std::max<uint64_t>(units.steadyQuants, 1));
+    // The share of the quants that were steady.
+    state.counters["steady_share"] = double(units.steadyQuants) / (double(n) * double(state.iterations()));
     state.counters["splash_render"] = Game::AI::FootFXRender::Get() ? 1 : 0;
 }
 BENCHMARK(BM_FootMoverQuant)->ArgsProduct({{1000}, {1, 4}})->Unit(benchmark::kMicrosecond);

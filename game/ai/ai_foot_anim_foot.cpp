@@ -7,7 +7,10 @@
 
 namespace Game::AI {
 
-const eTag& FootAnimFoot::MoveTag()
+// The functions marked hot run in every walking unit's quant: the program
+// keeps them side by side, so that a quant of many units stays in the
+// instruction cache.
+[[gnu::hot]] const eTag& FootAnimFoot::MoveTag()
 {
     static const eTag tag("move");
     return tag;
@@ -25,13 +28,13 @@ const eTag& FootAnimFoot::PauseTag()
     return tag;
 }
 
-const eTag& FootAnimFoot::ResumeTag()
+[[gnu::hot]] const eTag& FootAnimFoot::ResumeTag()
 {
     static const eTag tag("MOVE_RESUME");
     return tag;
 }
 
-bool FootAnimFoot::Settled(const eTag& tag) const
+[[gnu::hot]] bool FootAnimFoot::Settled(const eTag& tag) const
 {
     const Animation::AnimationsFSM* fsm = owner_ ? Animation::AnimationsFSM::Get(owner_) : nullptr;
     return fsm && fsm->IsCurrentStateTagged(tag) && fsm->IsNextStateTagged(tag);
@@ -59,16 +62,24 @@ void FootAnimFoot::Stop()
         idleDeadline_ = 1;
 }
 
-void FootAnimFoot::Update()
+void FootAnimFoot::AskIdle()
+{
+    idleDeadline_ = 0;
+    if (!Settled(IdleTag()) && owner_)
+        TagNotify(IdleTag()).Send(owner_);
+}
+
+[[gnu::hot]] void FootAnimFoot::Update()
 {
     // Compared by difference: the quant clock wraps.
-    if (idleDeadline_ != 0 && int32_t(eQuantImpl::current - idleDeadline_) >= 0) {
-        idleDeadline_ = 0;
-        if (!Settled(IdleTag()) && owner_)
-            TagNotify(IdleTag()).Send(owner_);
-    }
-    const Animation::AnimationsFSM* fsm = owner_ ? Animation::AnimationsFSM::Get(owner_) : nullptr;
-    ready_ = syncTag_ == ResumeTag() && fsm && fsm->IsCurrentStateTagged(MoveTag());
+    if (idleDeadline_ != 0 && int32_t(eQuantImpl::current - idleDeadline_) >= 0) [[unlikely]]
+        AskIdle();
+    // A paused walk asks the machine nothing.
+    ready_ = false;
+    if (syncTag_ != ResumeTag() || !owner_)
+        return;
+    const Animation::AnimationsFSM* fsm = Animation::AnimationsFSM::Get(owner_);
+    ready_ = fsm && fsm->IsCurrentStateTagged(MoveTag());
 }
 
 void FootAnimFoot::OnTag(const eTag& tag)

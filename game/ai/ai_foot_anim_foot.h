@@ -56,6 +56,8 @@ public:
 private:
     // Both the current state and the state asked for last carry the tag.
     bool Settled(const eTag& tag) const;
+    // The passed deadline: the idle, unless the machine idles already.
+    [[gnu::noinline]] void AskIdle();
 
     bool ready_ = false;
     // Not owned.

@@ -23,7 +23,10 @@ void FootFX::Load(xIo::xSdl::eReader& reader)
     }
 }
 
-bool FootFX::Walk(const Vec3& before, const Vec3& after, bool moving)
+// The functions marked hot run in every walking unit's quant: the program
+// keeps them side by side, so that a quant of many units stays in the
+// instruction cache.
+[[gnu::hot]] bool FootFX::Walk(const Vec3& before, const Vec3& after, bool moving)
 {
     if (!(spacing >= kMinSpacing))
         return false;
@@ -38,7 +41,7 @@ bool FootFX::Walk(const Vec3& before, const Vec3& after, bool moving)
     return true;
 }
 
-void FootFX::Step(const xEntity::eEntity* entity, const Vec3& before, const Vec3& after, bool moving)
+[[gnu::hot]] void FootFX::Step(const xEntity::eEntity* entity, const Vec3& before, const Vec3& after, bool moving)
 {
     if (!Walk(before, after, moving) || !moving || !entity || !entity->TerrainType().Water())
         return;

@@ -243,7 +243,10 @@ void FootMover::StepLength(float length)
     UpdateRadii();
 }
 
-void FootMover::OnNotify(xEntity::eNotify& notify)
+// The functions marked hot run in every walking unit's quant: the program
+// keeps them side by side, so that a quant of many units stays in the
+// instruction cache.
+[[gnu::hot]] void FootMover::OnNotify(xEntity::eNotify& notify)
 {
     // The quant, every walking unit's every step, is told apart first: the
     // tests below it ask the owner's lists for each code they pass. An
@@ -294,10 +297,10 @@ void FootMover::Spawned()
     }
 }
 
-void FootMover::Quant()
+[[gnu::hot]] void FootMover::Quant()
 {
     xEntity::eEntity* owner = Owner();
-    if (!owner) {
+    if (!owner) [[unlikely]] {
         ReportError(kNoEntityWhere, "extender without entity !!!");
         return;
     }

@@ -123,21 +123,23 @@ private:
     void LoadHandle(xIo::xSdl::eReader& reader);
     void Commands();
 
-    bool showPath_ = true;
-    bool showStates_ = false;
-    bool showRadius_ = false;
-    eUIDManager ids_{kMaxHandles};
+    // What every quant reads comes first, next to each other: a unit's
+    // quant then touches few of the mover's cache lines.
+    FootAnimFoot anim_;
     std::vector<std::unique_ptr<FootPath>> handles_;
-    float speeds_[kMoveModes] = {1.0f, 1.0f, 1.0f};
-    float stepLength_ = 1.0f;
     // The angle speed, both radii and the current speed, as the handles
     // read them.
     FootMovement movement_;
-    MoveMode mode_ = MoveMode::Walk;
-    FootAnimFoot anim_;
+    FootFX footFx_;
     bool moving_ = false;
     bool freezed_ = false;
-    FootFX footFx_;
+    eUIDManager ids_{kMaxHandles};
+    bool showPath_ = true;
+    bool showStates_ = false;
+    bool showRadius_ = false;
+    float speeds_[kMoveModes] = {1.0f, 1.0f, 1.0f};
+    float stepLength_ = 1.0f;
+    MoveMode mode_ = MoveMode::Walk;
 };
 
 }  // namespace Game::AI

@@ -17,7 +17,10 @@ AnimationsFSM::AnimationsFSM() = default;
 
 AnimationsFSM::~AnimationsFSM() { WorkTable::Release(table_); }
 
-AnimationsFSM* AnimationsFSM::Get(const xEntity::eEntity* entity)
+// The functions marked hot run in every walking unit's quant: the program
+// keeps them side by side, so that a quant of many units stays in the
+// instruction cache.
+[[gnu::hot]] AnimationsFSM* AnimationsFSM::Get(const xEntity::eEntity* entity)
 {
     // The class is final, so the type test is the cast: every walking unit
     // asks it each quant, and the general cast walks the class tree.
@@ -45,7 +48,7 @@ void AnimationsFSM::MakeInstance(const eResource* prototype, unsigned long flags
     lastRequest_ = source->lastRequest_;
 }
 
-void AnimationsFSM::OnNotify(xEntity::eNotify& notify)
+[[gnu::hot]] void AnimationsFSM::OnNotify(xEntity::eNotify& notify)
 {
     // The quant, every unit's every step, is told apart first: the walk of
     // the machine, all the base does with it, then the work's quant.
@@ -79,7 +82,7 @@ void AnimationsFSM::OnNotify(xEntity::eNotify& notify)
     }
 }
 
-void AnimationsFSM::QuantWork()
+[[gnu::hot]] void AnimationsFSM::QuantWork()
 {
     if (context_.work)
         context_.work->Update(Owner(), context_);

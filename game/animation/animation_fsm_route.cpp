@@ -19,7 +19,10 @@ bool Holds(const std::vector<eTag>& tags, const eTag& tag)
 
 }  // namespace
 
-bool AnimationsFSM::Enabled(int state) const
+// The functions marked hot run in every walking unit's quant: the program
+// keeps them side by side, so that a quant of many units stays in the
+// instruction cache.
+[[gnu::hot]] bool AnimationsFSM::Enabled(int state) const
 {
     return state >= 0 && size_t(state) < graph_.states.size() && graph_.states[size_t(state)].enabled;
 }
@@ -93,13 +96,13 @@ void AnimationsFSM::SwitchWorkSubset(const eTag& subset)
         NC_SubsetChanged(previous, subset).Send(owner);
 }
 
-bool AnimationsFSM::IsCurrentStateTagged(const eTag& tag) const
+[[gnu::hot]] bool AnimationsFSM::IsCurrentStateTagged(const eTag& tag) const
 {
     const int current = CurrentState();
     return Enabled(current) && Holds(graph_.states[size_t(current)].tags, tag);
 }
 
-bool AnimationsFSM::IsNextStateTagged(const eTag& tag) const
+[[gnu::hot]] bool AnimationsFSM::IsNextStateTagged(const eTag& tag) const
 {
     if (Path().empty())
         return false;

@@ -41,9 +41,21 @@ void Notice(xEntity::eEntity* entity, const eTag& name, int phase)
         NC_WorkState(name, phase).Send(entity);
 }
 
+// The notices of a frame event, out of line: every unit's quant runs the
+// test of its pending frames, few quants fire one.
+[[gnu::noinline]] void TellEnd(xEntity::eEntity* entity, const eTag& name) { NC_WorkState(name, 2).Send(entity); }
+
+[[gnu::noinline]] void TellFrame(xEntity::eEntity* entity, const eTag& name, bool interrupted)
+{
+    NC_FrameReached(name, interrupted).Send(entity);
+}
+
+// The functions marked hot run in every walking unit's quant: the program
+// keeps them side by side, so that a quant of many units stays in the
+// instruction cache.
 // Tells the pending frames of the current animation that frame has reached;
 // kEnd tells every frame left, and the end frames with them.
-void FireFrames(xEntity::eEntity* entity, WorkContext& context, int32_t frame, bool interrupted)
+[[gnu::hot]] void FireFrames(xEntity::eEntity* entity, WorkContext& context, int32_t frame, bool interrupted)
 {
     const WorkAnimation* animation = context.animation;
     if (!animation)
@@ -55,10 +67,10 @@ void FireFrames(xEntity::eEntity* entity, WorkContext& context, int32_t frame, b
         const WorkFrame& event = animation->frames[i];
         if (event.frame == kEnd && frame == kEnd) {
             context.frameMask &= ~bit;
-            NC_WorkState(event.name, 2).Send(entity);
+            TellEnd(entity, event.name);
         } else if (event.frame >= 0 && (frame == kEnd || event.frame <= frame)) {
             context.frameMask &= ~bit;
-            NC_FrameReached(event.name, interrupted).Send(entity);
+            TellFrame(entity, event.name, interrupted);
         }
         // Frames below -1 never fire.
     }
@@ -152,7 +164,7 @@ void WorkState::Leave(xEntity::eEntity* entity, xEntity::xFsm::eFsm& fsm, WorkCo
     Notice(entity, finish_, 1);
 }
 
-void WorkState::Update(xEntity::eEntity* entity, WorkContext& context) const
+[[gnu::hot]] void WorkState::Update(xEntity::eEntity* entity, WorkContext& context) const
 {
     if (!context.animation)
         return;
@@ -168,12 +180,12 @@ void WorkState::Update(xEntity::eEntity* entity, WorkContext& context) const
     UpdateSpeed(entity, context);
 }
 
-bool WorkState::Stepping(const xEntity::eEntity* entity, const WorkContext& context)
+[[gnu::hot]] bool WorkState::Stepping(const xEntity::eEntity* entity, const WorkContext& context)
 {
     return context.animation && (context.frameMask || SpeedProperty::Find(entity));
 }
 
-void WorkState::UpdateSpeed(xEntity::eEntity* entity, WorkContext& context)
+[[gnu::hot]] void WorkState::UpdateSpeed(xEntity::eEntity* entity, WorkContext& context)
 {
     // A frame told may have ended the work.
     const WorkAnimation* animation = context.animation;

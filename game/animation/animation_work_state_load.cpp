@@ -48,7 +48,10 @@ eTag xInternal::ReadTag(xIo::xSdl::eReader& reader)
     return eTag(text);
 }
 
-xBone::eAnimationSystem* xInternal::EntityAnimations(const xEntity::eEntity* entity)
+// The functions marked hot run in every walking unit's quant: the program
+// keeps them side by side, so that a quant of many units stays in the
+// instruction cache.
+[[gnu::hot]] xBone::eAnimationSystem* xInternal::EntityAnimations(const xEntity::eEntity* entity)
 {
     eSkeleton* skeleton = entity ? entity->Skeleton() : nullptr;
     xBone::eAnimationSystem* system = skeleton ? skeleton->Animations() : nullptr;

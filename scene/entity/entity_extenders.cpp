@@ -336,22 +336,43 @@ void eExtenders::DeliverScript(eNotifyScript& notify)
 {
     if (scripts_.empty())
         return;
-    // The walk runs on a copy: subscriptions made by the handlers count from
-    // the next delivery, and removals wait for its end.
-    const eScriptList list = scripts_;
-    const eWalk walk(*this, nullptr, 0);
-    const auto call = [&](const eScriptEntry& entry) {
-        if (entry.slot < attached_.size() && attached_[entry.slot])
-            attached_[entry.slot]->OnNotifyScript(notify, entry.parameter);
+    // The calls are taken before any runs: subscriptions made by the
+    // handlers count from the next delivery, and removals wait for its end.
+    // An entity holds a few subscriptions, so that they stay on the stack:
+    // an animation's end, told in every unit's walk, allocates nothing.
+    struct eCall {
+        uint16_t parameter;
+        uint8_t slot;
+    };
+    constexpr size_t kHeld = 16;
+    eCall held[kHeld];
+    std::vector<eCall> spilled;
+    size_t count = 0;
+    const auto take = [&](const eScriptEntry& entry) {
+        if (count < kHeld) {
+            held[count++] = {entry.parameter, entry.slot};
+            return;
+        }
+        if (spilled.empty())
+            spilled.assign(held, held + kHeld);
+        spilled.push_back({entry.parameter, entry.slot});
+        ++count;
     };
     size_t index = 0;
-    for (; index < list.size() && list[index].Id().Every(); ++index)
-        call(list[index]);
+    for (; index < scripts_.size() && scripts_[index].Id().Every(); ++index)
+        take(scripts_[index]);
     const eNotifyScriptId id = notify.IR_Id();
-    while (index < list.size() && !(list[index].Id() == id))
+    while (index < scripts_.size() && !(scripts_[index].Id() == id))
         ++index;
-    for (; index < list.size() && list[index].Id() == id; ++index)
-        call(list[index]);
+    for (; index < scripts_.size() && scripts_[index].Id() == id; ++index)
+        take(scripts_[index]);
+    const eCall* calls = spilled.empty() ? held : spilled.data();
+    const eWalk walk(*this, nullptr, 0);
+    for (size_t k = 0; k < count; ++k) {
+        const eCall call = calls[k];
+        if (call.slot < attached_.size() && attached_[call.slot])
+            attached_[call.slot]->OnNotifyScript(notify, call.parameter);
+    }
 }
 
 void eExtenders::Remove(eExtender* extender)

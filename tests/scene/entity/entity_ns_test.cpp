@@ -286,6 +286,37 @@ TEST_F(NotifyScript, ARemovalDuringDeliveryWaitsForItsEnd)
     EXPECT_EQ(entity.log, strings{"b:spawn:2"});
 }
 
+TEST_F(NotifyScript, ManySubscribersAreAllCalledAndOnesMadeDuringDeliveryCountFromTheNext)
+{
+    // More subscribers than an entity usually holds, each in its place:
+    // every later one in front of the last of its kind.
+    const auto called = [](int i) { return string("s") + ToString(i) + ":spawn:" + ToString(i); };
+    for (int i = 0; i < 20; ++i) {
+        const string name = string("s") + ToString(i);
+        entity.Listen(name.c_str())->NotifyScript(i % 2 ? every : spawn, uint16_t(i));
+    }
+    strings expected;
+    for (int i = 3; i < 20; i += 2)
+        expected.push_back(called(i));
+    expected.push_back(called(1));
+    for (int i = 2; i < 20; i += 2)
+        expected.push_back(called(i));
+    expected.push_back(called(0));
+    // The first one called subscribes another extender on its way.
+    static eListener* late = nullptr;
+    late = entity.Listen("late");
+    static_cast<eListener*>(entity.ExtenderFind("s3"))->onNotify = [](eListener& self) {
+        late->NotifyScript(every, 99);
+        self.onNotify = nullptr;
+    };
+    NS_Spawn(&entity).Send();
+    EXPECT_EQ(entity.log, expected);
+    entity.log.clear();
+    NS_Spawn(&entity).Send();
+    expected.insert(expected.begin() + 9, "late:spawn:99");
+    EXPECT_EQ(entity.log, expected);
+}
+
 TEST_F(NotifyScript, RegisteredClassesHaveTheirOrderAsIdNumber)
 {
     const char* const names[] = {"animation_end", "contact",       "order_end",   "spawn",
