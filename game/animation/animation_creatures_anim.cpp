@@ -121,7 +121,13 @@ void CreaturesAnim::OnNotify(xEntity::eNotify& notify)
     } else if (Notify<xEntity::NC_Quant>()) {
         // Asked first: it comes every quant, and the test answers it at once.
         const xScene::eScene* scene = xScene::eScene::the;
-        if (scene && scene->GameMode() && Live(Owner()))
+        if (!scene || !scene->GameMode() || !Live(Owner()))
+            return;
+        // Following with no idle time left, the usual case, is the step
+        // alone.
+        if (state_ == kFollowing && idleTimer_ <= 0.0f)
+            FollowStep();
+        else
             Cycle();
     } else if (Notify<xEntity::NC_Spawn>()) {
         if (Live(Owner()))
