@@ -307,7 +307,36 @@ BENCHMARK(BM_GameExtenders_HeroNameTable)->Unit(benchmark::kMicrosecond);
 // of the creature's work by hand: it reads the bone's world matrix, puts
 // it on the ground, clips it by the entity's clipper and sets it as the
 // placement of an entity of the same scene ("placement_ratio"). "allocs" 0.
+// A creature whose carrier stands still is not placed again: it compares
+// the bone's world stamp, the ground's revision and its own placement with
+// what its last placement left. With "moving" 1 every carrier's bone steps
+// between two places each quant, before the scene's quant and before the
+// placement floor's (the step is timed in both; the dispatch floor has
+// none, so only "placement_ratio" compares like with like there).
 constexpr int kCreatures = 2000;
+
+// Steps the bones between their place and one 0.1 further along x, one
+// step a call.
+struct BoneStepper {
+    void Add(xBone::eBone* bone)
+    {
+        bones.push_back(bone);
+        places.push_back(bone->MatrixBase());
+    }
+    void Step()
+    {
+        up = !up;
+        for (size_t i = 0; i < bones.size(); ++i) {
+            Matrix34 place = places[i];
+            if (up)
+                place.Position().x += 0.1f;
+            bones[i]->MatrixBase(place);
+        }
+    }
+    std::vector<xBone::eBone*> bones;
+    std::vector<Matrix34> places;
+    bool up = false;
+};
 
 struct FloorPlace : xSceneBench::eFloorHandler<sizeof(Game::Animation::CreaturesAnim)> {
     void Quant() override
@@ -345,7 +374,7 @@ xBone::eBone* Carrier(xScene::eScene& scene, const xEntity::eEntity* prototype, 
 }
 
 struct CreatureWorld {
-    CreatureWorld()
+    explicit CreatureWorld(bool stepping = false) : moving(stepping)
     {
         static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
         (void)started;
@@ -355,7 +384,7 @@ struct CreatureWorld {
             clippers->Update();
         for (int i = 0; i < kCreatures; ++i) {
             xEntity::eEntity* carrier = nullptr;
-            Carrier(scene, Prototype(), i, &carrier);
+            carriers.Add(Carrier(scene, Prototype(), i, &carrier));
             xEntity::eEntity* bird = Plain();
             auto* anim = static_cast<Game::Animation::CreaturesAnim*>(bird->ExtenderCreate("creatures_anim"));
             bird->Spawn();
@@ -384,37 +413,50 @@ struct CreatureWorld {
     }
     void Quant()
     {
+        if (moving)
+            carriers.Step();
         eQuantImpl::current += kStepMs;
         scene.Quant();
     }
 
     xScene::eScene scene;
+    bool moving;
+    BoneStepper carriers;
 };
 
 struct CreatureFloor {
     // With a world, each handler places an entity of it after a bone of it.
-    explicit CreatureFloor(CreatureWorld* world = nullptr)
+    explicit CreatureFloor(CreatureWorld* world = nullptr) : moving(world && world->moving)
     {
         for (int i = 0; i < kCreatures; ++i) {
             auto* handler = new FloorPlace;
             if (world) {
                 xEntity::eEntity* carrier = nullptr;
                 handler->bone = Carrier(world->scene, CreatureWorld::Prototype(), i, &carrier);
+                carriers.Add(handler->bone);
                 handler->entity = world->Plain();
                 handler->entity->Spawn();
             }
             floor.Add({handler});
         }
     }
-    void Quant() const { floor.Quant(); }
+    void Quant() const
+    {
+        if (moving)
+            carriers.Step();
+        floor.Quant();
+    }
 
     xSceneBench::eQuantFloor<sizeof(Game::Animation::CreaturesAnim), sizeof(xEntity::eExtenders), sizeof(xEntity::eEntity)>
         floor;
+    bool moving;
+    // The bones' places, stepped by the timed quant.
+    mutable BoneStepper carriers;
 };
 
 void BM_GameExtenders_CreaturesQuant(benchmark::State& state)
 {
-    CreatureWorld world;
+    CreatureWorld world(state.range(0) != 0);
     const CreatureFloor floor;
     const CreatureFloor placing(&world);
     QuantBesideFloor(state, world, floor, kCreatures, "creature");
@@ -428,7 +470,7 @@ void BM_GameExtenders_CreaturesQuant(benchmark::State& state)
     state.counters["placement_floor_ns_per_creature"] = placementNs;
     state.counters["placement_ratio"] = state.counters["ns_per_creature"] / placementNs;
 }
-BENCHMARK(BM_GameExtenders_CreaturesQuant)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameExtenders_CreaturesQuant)->ArgName("moving")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The debug texts of 1,000 units that each show their kingdom, health and
 // level, beside the same texts built with snprintf into one buffer.

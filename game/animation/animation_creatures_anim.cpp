@@ -117,14 +117,24 @@ void CreaturesAnim::OnNotify(xEntity::eNotify& notify)
         // The creature places itself.
         Owner()->ConstrainMode(xEntity::eEntity::eCM_None);
         NotifyScript(xEntity::NS_AnimationEnd::ir_info.key, -1);
+        kept_.Forget();
     } else if (Notify<xEntity::NC_Quant>()) {
         // Asked first: it comes every quant, and the test answers it at once.
         const xScene::eScene* scene = xScene::eScene::the;
-        if (scene && scene->GameMode() && Live(Owner()))
+        if (!scene || !scene->GameMode() || !Live(Owner()))
+            return;
+        // Following with no idle time left, the usual case, is the step
+        // alone.
+        if (state_ == kFollowing && idleTimer_ <= 0.0f)
+            FollowStep();
+        else
             Cycle();
     } else if (Notify<xEntity::NC_Spawn>()) {
         if (Live(Owner()))
             Spawned();
+    } else if (Notify<xEntity::NC_Skeleton>()) {
+        // Another skeleton takes its base from the next placement.
+        kept_.Forget();
     }
 }
 
@@ -147,7 +157,7 @@ void CreaturesAnim::Spawned()
     at.z = xScene::LandAltitude(Vec2(at.x, at.y)) + offset_;
     owner->SetPlacement(&at, nullptr);
     xEntity::eEntity* carrier = xEntity::eSpawn(CarrierRaw()).Position(at).DoSpawn();
-    carrier_ = carrier;
+    Carry(carrier);
     if (!carrier)
         return;
     carrier->Flag(xEntity::xFlags::storeable, false);
@@ -214,13 +224,30 @@ void CreaturesAnim::StartFlight()
     }
 }
 
+inline xBone::eBone* CreaturesAnim::FollowedBone()
+{
+    const eSkeleton* tree = followedTree_.Get();
+    if (tree && tree->TreeSerial() == followedSerial_)
+        return followed_;
+    return FindFollowedBone();
+}
+
 void CreaturesAnim::FollowStep()
 {
-    xBone::eBone* bone = FollowedBone(carrier_.Get());
+    xBone::eBone* bone = FollowedBone();
     if (!bone) {
         state_ = kStart;
         return;
     }
+    const uint32_t revision = xScene::GroundRevision();
+    if (!kept_.Holds(bone, Owner(), revision))
+        PlaceAfter(bone, revision);
+}
+
+void CreaturesAnim::PlaceAfter(xBone::eBone* bone, uint32_t revision)
+{
+    xEntity::eEntity* owner = Owner();
+    const xInternal::eKeptPlacement::eBefore before = xInternal::eKeptPlacement::Before(revision, bone, owner);
     // Brought up to date when stale; the creature flies with the bone's
     // second axis turned round.
     Matrix34 placement = bone->MatrixWorld();
@@ -230,30 +257,38 @@ void CreaturesAnim::FollowStep()
     const float ground = xScene::LandAltitude(Vec2(at.x, at.y));
     at.z = ground + offset_;
     Vec3 clipped = at;
-    if (xScene::Clipper(Owner()).Clipped(clipped, 0.0f) ||
+    if (kept_.Clipper(owner, before.ground).Clipped(clipped, 0.0f) ||
         (hydrophobia_ && xScene::xLand::Water(Vec3(at.x, at.y, ground)))) {
         state_ = kPathEnded;
         return;
     }
     placement.Position() = at;
-    Owner()->SetPlacementMatrix(placement, this);
+    owner->SetPlacementMatrix(placement, this);
+    kept_.Keep(before, bone, owner, placement);
 }
 
-xBone::eBone* CreaturesAnim::FollowedBone(xEntity::eEntity* carrier)
+void CreaturesAnim::Carry(xEntity::eEntity* carrier)
 {
+    carrier_ = carrier;
+    followedTree_ = nullptr;
+}
+
+xBone::eBone* CreaturesAnim::FindFollowedBone()
+{
+    const xEntity::eEntity* carrier = carrier_.Get();
     eSkeleton* tree = carrier ? carrier->Skeleton() : nullptr;
     if (!tree)
         return nullptr;
-    if (tree != followedTree_.Get() || tree->TreeSerial() != followedSerial_) {
-        followedTree_ = tree;
-        followedSerial_ = tree->TreeSerial();
-        followed_ = tree->Find(FollowBone());
-    }
+    followedTree_ = tree;
+    followedSerial_ = tree->TreeSerial();
+    followed_ = tree->Find(FollowBone());
+    kept_.Forget();
     return followed_;
 }
 
 void CreaturesAnim::LoadIt(xIo::xSdl::eReaderIterator& item)
 {
+    kept_.Forget();
     if (!(item.Flags() & xIo::xSdl::eReaderIterator::onItem)) {
         eExtender::LoadIt(item);
         return;
@@ -284,6 +319,7 @@ void CreaturesAnim::LoadIt(xIo::xSdl::eReaderIterator& item)
 void CreaturesAnim::MakeInstance(const eResource* prototype, unsigned long key)
 {
     eExtender::MakeInstance(prototype, key);
+    kept_.Forget();
     const auto* source = dynamic_cast<const CreaturesAnim*>(prototype);
     if (!source)
         return;

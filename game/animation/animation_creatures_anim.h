@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/animation/internal/animation_kept_placement.h"
 #include "game/game_api.h"
 #include "loombase/soft_link.h"
 #include "loombase/tag.h"
@@ -48,7 +49,7 @@ public:
     // tests and benchmarks that animate a carrier of their own.
     void Follow(xEntity::eEntity* carrier)
     {
-        carrier_ = carrier;
+        Carry(carrier);
         state_ = kFollowing;
     }
 
@@ -63,23 +64,35 @@ private:
     void Cycle();
     void StartFlight();
     void FollowStep();
+    // The creature on the bone's place, unless the ground or the clipper
+    // stop it.
+    void PlaceAfter(xBone::eBone* bone, uint32_t revision);
+    // The carrier from now on; its bone is looked for afresh.
+    void Carry(xEntity::eEntity* carrier);
     // The carrier's bone the creature follows; found by name again only when
-    // the carrier's tree is another or has changed.
-    xBone::eBone* FollowedBone(xEntity::eEntity* carrier);
+    // the carrier's tree is another or has changed. The tree found is the
+    // carrier's while it lives: a carrier's tree goes only by being
+    // destroyed, and another carrier comes only through Carry.
+    xBone::eBone* FollowedBone();
+    xBone::eBone* FindFollowedBone();
 
+    // What the quant reads lies first, together.
+    int32_t state_ = kStart;
+    float idleTimer_ = 0.0f;
+    eSoftLink<eSkeleton> followedTree_;
+    xBone::eBone* followed_ = nullptr;
+    uint32_t followedSerial_ = 0;
+    // What the last placement after the bone was made of: while the carrier,
+    // the ground and the creature stay as they were, it is not made again.
+    xInternal::eKeptPlacement kept_;
+    eSoftLink<xEntity::eEntity> carrier_;
     std::vector<eTag> anims_;
     float offset_ = 0.0f;
     float min_ = 1.0f;
     float max_ = 2.0f;
-    float idleTimer_ = 0.0f;
-    int32_t state_ = kStart;
     float speed_ = 1.0f;
     bool randomFacing_ = false;
     bool hydrophobia_ = false;
-    eSoftLink<xEntity::eEntity> carrier_;
-    eSoftLink<eSkeleton> followedTree_;
-    xBone::eBone* followed_ = nullptr;
-    uint32_t followedSerial_ = 0;
 };
 
 }  // namespace Game::Animation

@@ -46,6 +46,8 @@ void eBone::CopyOwn(const eBone& other)
     Name(other.name_);
     color_ = other.color_;
     syncFrame_ = other.syncFrame_;
+    // The stamp is this bone's own: its world may be another now.
+    ++worldStamp_;
     // The copy is no skeleton unless it is one by its own class; a lone
     // bone's world is its base.
     bits_ = uint16_t((other.bits_ & ~kClassBits) | (bits_ & kClassBits) | eB_Dirty);
@@ -208,6 +210,7 @@ bool eBone::InvalidateBelow()
     bool turned = !(bits_ & eB_Dirty);
     bits_ = uint16_t(bits_ | eB_Dirty);
     ++syncFrame_;
+    ++worldStamp_;
     for (eBone* child : childs_)
         turned = child->InvalidateBelow() || turned;
     return turned;

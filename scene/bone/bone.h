@@ -86,6 +86,10 @@ public:
     void Color(eRGBAColor color);
     // The change counter of the world matrix: one more at every invalidation.
     uint16_t SyncFrame() const { return syncFrame_; }
+    // The world matrix's stamp: one more at every invalidation and copy, of
+    // 32 bits so that it does not come round between two looks of whoever
+    // keeps it. Equal stamps of the same bone: the same world matrix.
+    uint32_t WorldStamp() const { return worldStamp_; }
     uint16_t StateBits() const { return bits_; }
     eExternalParams& ExternalParams() { return externalParams_; }
     const eExternalParams& ExternalParams() const { return externalParams_; }
@@ -220,6 +224,7 @@ private:
     eRGBAColor color_;
     uint16_t syncFrame_ = 0;
     mutable uint16_t bits_ = eB_Visible | eB_Enabled;
+    uint32_t worldStamp_ = 0;
 };
 
 // The names every skeleton gives itself ("root") and that the features look

@@ -69,6 +69,7 @@ eLand::eLand()
 eLand::~eLand()
 {
     state.hasLand = false;
+    GroundChanged();
     ReleaseReference(heightmap_);
     ReleaseReference(originalHeightmap_);
     patches_.clear();

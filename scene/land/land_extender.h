@@ -17,6 +17,7 @@
 #include "base/event.h"
 #include "geometry/box.h"
 #include "geometry/vec2.h"
+#include "scene/land/land_queries.h"
 #include "scene/scene/scene_extender.h"
 #include "scene/scene_api.h"
 
@@ -90,7 +91,11 @@ public:
     xBigMesh::eBigPolyView* View() const { return view_; }
     xBigMesh::eBigMesh* Mesh() const { return mesh_; }
     float WaterAltitude() const { return waterAltitude_; }
-    void WaterAltitude(float altitude) { waterAltitude_ = altitude; }
+    void WaterAltitude(float altitude)
+    {
+        waterAltitude_ = altitude;
+        GroundChanged();
+    }
     bool Patched() const { return !patches_.empty(); }
     const std::vector<ePatch*>& Patches() const { return patches_; }
     int32_t Serial() const { return serial_; }

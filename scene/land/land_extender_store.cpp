@@ -51,6 +51,7 @@ void eLand::LoadLocal(xIo::xSdl::eReaderIterator& item)
         }
     } else if (item.IsKey("water_altitude")) {
         item >> waterAltitude_;
+        GroundChanged();
     }
 }
 

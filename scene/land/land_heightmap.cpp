@@ -11,14 +11,15 @@ namespace xScene::xLand {
 using xInternal::ClampNode;
 using xInternal::TruncToNode;
 
-eHeightmap::eHeightmap() = default;
+eHeightmap::eHeightmap() { GroundChanged(); }
 
-eHeightmap::~eHeightmap() = default;
+eHeightmap::~eHeightmap() { GroundChanged(); }
 
 eHeightmap& eHeightmap::operator=(const eHeightmap& other)
 {
     if (this == &other)
         return *this;
+    GroundChanged();
     name_ = other.name_;
     offsetX_ = other.offsetX_;
     offsetY_ = other.offsetY_;
@@ -39,7 +40,11 @@ ePoint2Generic<int> eHeightmap::Size() const
     return {levels_[0]->cells.Width(), levels_[0]->cells.Height()};
 }
 
-void eHeightmap::FreeLODData(bool all) { levels_.resize(all ? 0 : std::min<size_t>(levels_.size(), 1)); }
+void eHeightmap::FreeLODData(bool all)
+{
+    GroundChanged();
+    levels_.resize(all ? 0 : std::min<size_t>(levels_.size(), 1));
+}
 
 ePoint2Generic<int> eHeightmap::PlainToNode(const Vec2& p, int k) const
 {

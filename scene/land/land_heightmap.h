@@ -27,6 +27,7 @@
 #include "loombase/resource.h"
 #include "scene/land/land_cell.h"
 #include "scene/land/land_cell_grid.h"
+#include "scene/land/land_queries.h"
 #include "scene/scene_api.h"
 
 namespace xIo {
@@ -75,9 +76,17 @@ public:
     // The lowest altitude above the no-land altitude seen by loads and
     // stamps, and the highest; 0 at construction.
     float MinHeight() const { return minHeight_; }
-    void MinHeight(float height) { minHeight_ = height; }
+    void MinHeight(float height)
+    {
+        minHeight_ = height;
+        GroundChanged();
+    }
     float MaxHeight() const { return maxHeight_; }
-    void MaxHeight(float height) { maxHeight_ = height; }
+    void MaxHeight(float height)
+    {
+        maxHeight_ = height;
+        GroundChanged();
+    }
     // The ground-plane point of node (0, 0) is (−OffsetX, −OffsetY).
     float OffsetX() const { return offsetX_; }
     float OffsetY() const { return offsetY_; }
@@ -90,8 +99,14 @@ public:
     // Level 0's width and height in nodes ((0, 0) when empty).
     ePoint2Generic<int> Size() const;
     int LODCount() const { return int(levels_.size()); }
-    // The level; k is not checked.
-    eHeightmapLOD& LOD(int k) { return *levels_[size_t(k)]; }
+    // The level; k is not checked. Every way in that may write moves the
+    // live scene's ground revision on (GroundChanged), so that whoever
+    // skips a land query by it stays exact.
+    eHeightmapLOD& LOD(int k)
+    {
+        GroundChanged();
+        return *levels_[size_t(k)];
+    }
     const eHeightmapLOD& LOD(int k) const { return *levels_[size_t(k)]; }
 
     // Coordinates on level k (cell size cs): the node ((p.x + OffsetX)/cs,
@@ -117,7 +132,11 @@ public:
     eCell& LandData(const ePoint2Generic<int>& n, int k = 0);
     const eCell& LandData(const ePoint2Generic<int>& n, int k = 0) const;
     // The level 0 node n; the caller guarantees a valid node.
-    eCell& DirectAccess(const ePoint2Generic<int>& n) { return levels_[0]->cells.At(n.x, n.y); }
+    eCell& DirectAccess(const ePoint2Generic<int>& n)
+    {
+        GroundChanged();
+        return levels_[0]->cells.At(n.x, n.y);
+    }
     const eCell& DirectAccess(const ePoint2Generic<int>& n) const { return levels_[0]->cells.At(n.x, n.y); }
     // The altitude of the clamped node.
     float NodeAltitude(const ePoint2Generic<int>& n, int k = 0) const;

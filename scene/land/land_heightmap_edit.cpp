@@ -10,6 +10,7 @@ using xInternal::ClampNode;
 
 void eHeightmap::Fill(const xGeometry::eBoxGeneric<Vec2>& box, const eCell& cell)
 {
+    GroundChanged();
     if (levels_.empty())
         return;
     eCellGrid& cells = levels_[0]->cells;
@@ -21,6 +22,7 @@ void eHeightmap::Fill(const xGeometry::eBoxGeneric<Vec2>& box, const eCell& cell
 
 void eHeightmap::GrowMove(const ePoint2Generic<int>& grow, const ePoint2Generic<int>& move, bool rebuild)
 {
+    GroundChanged();
     if (levels_.empty())
         levels_.push_back(std::make_unique<eHeightmapLOD>());
     eHeightmapLOD& level = *levels_[0];
@@ -38,6 +40,7 @@ void eHeightmap::GrowMove(const ePoint2Generic<int>& grow, const ePoint2Generic<
 
 void eHeightmap::Clip(const xGeometry::eBoxGeneric<Vec2>& box)
 {
+    GroundChanged();
     if (levels_.empty())
         return;
     eHeightmapLOD& level = *levels_[0];

@@ -118,6 +118,7 @@ void WriteMap(xIo::eStream& stream, const char (&tag)[5], const std::array<bool,
 
 void eHeightmap::Load(xIo::eStream& stream, const string& source)
 {
+    GroundChanged();
     // Everything is read and checked before this heightmap changes.
     if (stream.Left() < headerSize)
         PastEnd(source);

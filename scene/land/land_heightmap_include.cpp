@@ -30,6 +30,7 @@ int Out(float t) { return TruncToNode(t > 0 ? std::ceil(t) : std::floor(t)); }
 void eHeightmap::Include(const eHeightmap* source, const Vec3& position, const Matrix33& orientation,
                          const xGeometry::eBoxGeneric<Vec2>* clip)
 {
+    GroundChanged();
     // A source without a grid has nothing to stamp.
     if (!source || source->Empty())
         return;

@@ -11,6 +11,7 @@ using xInternal::TruncToNode;
 
 void eHeightmap::BuildLODData(const ePoint2Generic<int>& min, const ePoint2Generic<int>& max)
 {
+    GroundChanged();
     if (levels_.empty())
         return;
     const bool full = min.x == 0 && min.y == 0 && max.x == 0 && max.y == 0;

@@ -24,6 +24,7 @@ void eHeightmap::BuildNormals() { BuildNormals({0, 0}, Size()); }
 
 void eHeightmap::BuildNormals(const ePoint2Generic<int>& min, const ePoint2Generic<int>& max)
 {
+    GroundChanged();
     if (levels_.empty())
         return;
     eHeightmapLOD& level = *levels_[0];

@@ -7,6 +7,7 @@
 #include "scene/land/land_extender.h"
 #include "scene/land/land_heightmap.h"
 #include "scene/land/land_types.h"
+#include "scene/scene/scene.h"
 
 namespace xScene {
 namespace {
@@ -25,6 +26,18 @@ const xLand::eHeightmap* Ground()
 }
 
 }  // namespace
+
+uint32_t GroundRevision()
+{
+    const eScene* scene = eScene::the;
+    return scene && !standIn ? scene->GroundRevision() : 0;
+}
+
+void GroundChanged()
+{
+    if (eScene* scene = eScene::the)
+        scene->GroundChanged();
+}
 
 float LandAltitude(const Vec2& p)
 {
@@ -134,6 +147,7 @@ const eStandIn* SetStandIn(const eStandIn* next)
 {
     const eStandIn* previous = standIn;
     standIn = next;
+    GroundChanged();
     return previous;
 }
 

@@ -5,6 +5,8 @@
 // normal straight up, water at height 0, land type 0, no hit.
 //
 //     position.z = xScene::LandAltitude(Vec2(position.x, position.y));
+#include <cstdint>
+
 #include "geometry/vec2.h"
 #include "geometry/vec3.h"
 #include "scene/land/land_type.h"
@@ -30,6 +32,14 @@ SCENE_API bool LandIntersecting(const Vec3& from, const Vec3& to, Vec3* hit);
 // Over water, lifts p to the water surface or to the ground, whichever is
 // higher, and answers true; elsewhere, and without a land, leaves p.
 SCENE_API bool Waterize(Vec3& p);
+
+// The live scene's ground revision (eScene::GroundRevision), or 0 while
+// there is no scene or a stand-in land answers, whose answers no revision
+// follows. Two equal revisions other than 0 mean the land, the water and
+// the clippers answer as they did.
+SCENE_API uint32_t GroundRevision();
+// The live scene's ground revision moves on; nothing without a scene.
+SCENE_API void GroundChanged();
 
 namespace xLand {
 

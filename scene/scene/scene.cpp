@@ -234,6 +234,8 @@ void eScene::GameMode(bool on)
     if (gameMode_ == on)
         return;
     gameMode_ = on;
+    // What was changed outside the game is not followed there.
+    GroundChanged();
     OnGameMode();
 }
 

@@ -140,6 +140,13 @@ public:
     // Switched on: 13085, then 13086.
     virtual void OnGameMode();
 
+    // The ground's revision: one more whenever something that placing an
+    // entity reads of the scene besides the entity may have changed (the
+    // land and its water, the clippers, the scene extenders, the game
+    // mode). Never 0, so that 0 can stand for "not known".
+    uint32_t GroundRevision() const { return groundRevision_; }
+    void GroundChanged() { groundRevision_ = groundRevision_ == UINT32_MAX ? 1 : groundRevision_ + 1; }
+
     // The quant number, the floating-point state, the synchronised
     // generator, the entities and the extenders, into the checksum.
     void Sync(eSyncer& syncer) const;
@@ -220,6 +227,7 @@ private:
     // The extenders of each pass (eQuantPhase) over the quantables.
     std::unique_ptr<xEntity::eQuantRoster> rosters_[2];
     bool gameMode_ = false;
+    uint32_t groundRevision_ = 1;
     int32_t nextSpawnerType_ = MT_NEUTRAL + 1;
     uint64_t started_;
     eLocation location_;

@@ -8,6 +8,7 @@
 #include "render/line.h"
 #include "rix/param.h"
 #include "rix/serve_param.h"
+#include "scene/land/land_queries.h"
 #include "scene/scene/internal/scene_settings.h"
 
 namespace xScene {
@@ -60,6 +61,7 @@ void Outline(const Vec4& r, float z, eRGBAColor color, const xRender::xLine::eLi
 
 void eClipper::Init(const Vec2& size)
 {
+    GroundChanged();
     for (Vec4& rect : rects_)
         rect = Vec4(-size.x / 2, -size.y / 2, size.x / 2, size.y / 2);
 }
@@ -98,6 +100,20 @@ void eClipper::Paint(eBoundId bound, bool highlighted) const
         const float d = xInternal::hazeBoundaryDistance;
         Outline(Vec4(r.x + d, r.y + d, r.z - d, r.w - d), 0, outline, debug);
     }
+}
+
+Vec4& eClipper::Rect(eBoundId bound)
+{
+    GroundChanged();
+    return rects_[bound];
+}
+
+eClipper& eClipper::operator=(const eClipper& other)
+{
+    GroundChanged();
+    for (int i = 0; i < kBounds; ++i)
+        rects_[i] = other.rects_[i];
+    return *this;
 }
 
 bool eClipper::operator==(const eClipper& other) const

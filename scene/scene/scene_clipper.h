@@ -34,10 +34,16 @@ public:
     // The bound's rectangle as a box at height 0, brighter when highlighted.
     void Paint(eBoundId bound, bool highlighted) const;
 
-    Vec4& Rect(eBoundId bound) { return rects_[bound]; }
+    // The rectangle to write: the live scene's ground revision moves on
+    // (GroundChanged), as with every other way of changing a clipper.
+    Vec4& Rect(eBoundId bound);
     const Vec4& Rect(eBoundId bound) const { return rects_[bound]; }
 
     bool operator==(const eClipper& other) const;
+
+    eClipper() = default;
+    eClipper(const eClipper& other) = default;
+    eClipper& operator=(const eClipper& other);
 
 private:
     Vec4 rects_[kBounds] = {Vec4(ZERO_VALUE), Vec4(ZERO_VALUE), Vec4(ZERO_VALUE), Vec4(ZERO_VALUE)};

@@ -13,6 +13,7 @@
 #include "rix/request.h"
 #include "rix/service.h"
 #include "scene/entity/entity.h"
+#include "scene/land/land_queries.h"
 #include "scene/scene/internal/scene_settings.h"
 #include "scene/scene/scene_events.h"
 #include "scene/scene/scene_players.h"
@@ -45,7 +46,12 @@ eClipperManager::~eClipperManager() = default;
 
 eExtenderStorePlace eClipperManager::StorePlace() const { return ESP_All; }
 
-xRix::eServer* eClipperManager::RIX_Server() { return static_cast<xRix::eGenericVector*>(this); }
+xRix::eServer* eClipperManager::RIX_Server()
+{
+    // Whoever reaches the items this way may change them.
+    GroundChanged();
+    return static_cast<xRix::eGenericVector*>(this);
+}
 
 eClipperItem* eClipperManager::First() const { return static_cast<eClipperItem*>(Item(0)); }
 
@@ -63,6 +69,7 @@ const eClipper& eClipperManager::Get(const xEntity::eEntity* entity) const
 
 void eClipperManager::Set(const eTag& name, ePlayerId player)
 {
+    GroundChanged();
     eClipperItem* chosen = First();
     for (size_t i = 0; i < Items().size(); ++i) {
         auto* item = static_cast<eClipperItem*>(Item(int(i)));
@@ -80,6 +87,7 @@ void eClipperManager::Set(const eTag& name, ePlayerId player)
 
 void eClipperManager::Update()
 {
+    GroundChanged();
     common_ = First()->clipper;
     for (size_t i = 1; i < Items().size(); ++i) {
         const eClipper& other = static_cast<eClipperItem*>(Item(int(i)))->clipper;
@@ -121,6 +129,7 @@ void eClipperManager::StoreTo(xIo::xSdl::eWriter& writer, eExtenderStorePlace pl
 
 void eClipperManager::LoadFrom(xIo::xSdl::eReader& reader, eExtenderStorePlace place)
 {
+    GroundChanged();
     if (place & ESP_Map) {
         xRix::xService::Load(static_cast<xRix::eGenericVector*>(this), reader);
         Update();
@@ -151,12 +160,14 @@ void eClipperManager::Item_GetName(string& name, const xRix::eServer* item) cons
 
 bool eClipperManager::Item_Name(xRix::eServer* item, const string& name) const
 {
+    GroundChanged();
     static_cast<eClipperItem*>(item)->name = eTag(name);
     return true;
 }
 
 xRix::eServer* eClipperManager::Item_New(const string& name)
 {
+    GroundChanged();
     auto* item = new eClipperItem;
     item->name = eTag(name);
     // A store-or-load request reads the rectangles next.

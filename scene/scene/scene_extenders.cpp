@@ -15,6 +15,7 @@
 #include "rix/serve_param.h"
 #include "rix/server.h"
 #include "rix/server_ref.h"
+#include "scene/land/land_queries.h"
 
 namespace xScene {
 namespace {
@@ -72,7 +73,12 @@ void eExtenders::E_OnAdd(eExtender*)
         xDebug::Error(kWhileDeleting, "Attempting to create scene extender while deleting extenders");
 }
 
-void eExtenders::E_OnChange(eE_ChangeReason) { UpdateQuantables(); }
+void eExtenders::E_OnChange(eE_ChangeReason)
+{
+    // A land or a clipper manager may have come or gone.
+    GroundChanged();
+    UpdateQuantables();
+}
 
 void eExtenders::UpdateQuantables()
 {

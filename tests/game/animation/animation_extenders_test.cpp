@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -25,6 +26,7 @@
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_notify_codes.h"
+#include "scene/land/land_extender.h"
 #include "scene/scene/scene_clippers.h"
 #include "support/repository_fixture.h"
 #include "support/sdl_text.h"
@@ -273,6 +275,65 @@ TEST_F(CreaturesAnimTest, TheCreatureFollowsWhicheverBoneBearsTheNameNow)
     anim->Follow(carrier);
     scene.Step(40);
     EXPECT_TRUE(follows(point));
+}
+
+// A creature whose carrier stands still is not placed again: its placement
+// frame stays. Each change to what the placement reads makes the next quant
+// place it again, where the bone and the ground say.
+TEST_F(CreaturesAnimTest, AStillCreatureIsPlacedAgainOnlyWhenWhatItFollowsChanged)
+{
+    CreaturesAnim* anim = Creature("{offset 0.5} {min 0} {max 0}", Vec3(1, 1, 0));
+    xEntity::eEntity* bird = anim->Owner();
+    xEntity::eEntity* carrier = anim->Carrier();
+    ASSERT_NE(carrier, nullptr);
+    ExtenderScene::Bones(carrier, {"traectory_point"});
+    xBone::eBone* point = carrier->Skeleton()->Childs()[0];
+    point->MatrixBase(Matrix34(Matrix34::ID.Rotation(), Vec3(1, 2, 0)));
+    anim->Follow(carrier);
+    scene.Step(40);
+    const auto follows = [&] {
+        const Vec3& at = point->MatrixWorld().Position();
+        return bird->Position() == Vec3(at.x, at.y, 0.5f);
+    };
+    ASSERT_TRUE(follows());
+    xScene::eClipperManager* clippers = xScene::eClipperManager::Get();
+    ASSERT_NE(clippers, nullptr);
+
+    const struct {
+        const char* change;
+        std::function<void()> act;
+        bool placed;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"nothing again", [] {}, false},
+        {"the bone moved", [point] { point->MatrixBase(Matrix34(Matrix34::ID.Rotation(), Vec3(2, 3, 0))); }, true},
+        {"the carrier moved", [carrier] { Place(carrier, Vec3(0.5f, -1, 0)); }, true},
+        {"the water rose", [] { xScene::xLand::eLand::Get()->WaterAltitude(-1); }, true},
+        {"the clippers were updated", [clippers] { clippers->Update(); }, true},
+        {"another placed the creature", [bird] { Place(bird, Vec3(4, 4, 4)); }, true},
+        {"the creature's player changed", [bird] { bird->Player(xEntity::ePlayerId(3)); }, true},
+        {"the creature grew", [bird] { bird->Scale(1.5f); }, true},
+        {"its skeleton was moved",
+         [bird] { bird->Skeleton()->MatrixBase(Matrix34(Matrix34::ID.Rotation(), Vec3(0, 0, 9))); }, true},
+        {"the game went on", [] {}, false},
+    };
+    for (const auto& c : cases) {
+        c.act();
+        const uint16_t frame = bird->PlacementFrame();
+        scene.Step(40);
+        EXPECT_EQ(bird->PlacementFrame() != frame, c.placed) << c.change;
+        EXPECT_TRUE(follows()) << c.change;
+        EXPECT_EQ(anim->State(), CreaturesAnim::kFollowing) << c.change;
+    }
+    // Its own skeleton stands where the creature does.
+    EXPECT_EQ(bird->Skeleton()->MatrixBase().Position(), bird->Position());
+
+    // A world that shrinks past the still creature ends its flight.
+    xScene::eClipperItem* first = static_cast<xScene::eClipperItem*>(clippers->Item(0));
+    first->clipper.Rect(xScene::eClipper::BOUND_WORLD) = Vec4(-1, -1, 0, 0);
+    clippers->Set(eTag(), xEntity::ePlayerId());
+    scene.Step(40);
+    EXPECT_EQ(anim->State(), CreaturesAnim::kPathEnded);
 }
 
 TEST(HumanDollTest, ReadsItsPathHandleStatusAndRequestsInFileOrder)
