@@ -1,8 +1,6 @@
 // An opacity request held on one entity.
 #include "game/utility/utility_opacity_request.h"
 
-#include "scene/entity/entity_opacity.h"
-
 namespace Utility {
 
 void OpacityRequest::Attach(xEntity::eEntity* target)
@@ -15,10 +13,10 @@ void OpacityRequest::Attach(xEntity::eEntity* target)
     Apply();
 }
 
-void OpacityRequest::Apply()
+void OpacityRequest::Request()
 {
     if (entity)
-        *xEntity::xOpacity::Get(this, entity) = value;
+        *xEntity::xOpacity::Get(this, entity, &slot_) = value;
 }
 
 }  // namespace Utility

@@ -35,7 +35,21 @@ eStoreForm StoreForm(const eOpacity& self, const eResource* base)
 
 }  // namespace
 
-eOpacity::~eOpacity() = default;
+eOpacity::~eOpacity() { Unbind(); }
+
+void eOpacity::Rebind()
+{
+    for (eRequest& request : requests_)
+        if (request.kept)
+            request.kept->value = &request.value;
+}
+
+void eOpacity::Unbind()
+{
+    for (eRequest& request : requests_)
+        if (request.kept)
+            request.kept->value = nullptr;
+}
 
 void eOpacity::Load(xIo::xSdl::eReader& reader)
 {
@@ -65,7 +79,14 @@ void eOpacity::Store(xIo::xSdl::eWriter& writer, const eResource* base) const
 
 bool eOpacity::Stores(const eResource* base) const { return StoreForm(*this, base) != eStoreForm::nothing; }
 
-void eOpacity::MakeInstance(const eResource* source, unsigned long) { requests_ = static_cast<const eOpacity*>(source)->requests_; }
+void eOpacity::MakeInstance(const eResource* source, unsigned long)
+{
+    Unbind();
+    requests_ = static_cast<const eOpacity*>(source)->requests_;
+    // The source's owners keep their slots there, not here.
+    for (eRequest& request : requests_)
+        request.kept = nullptr;
+}
 
 eResource* eOpacity::NewObject(unsigned long) const { return new eOpacity; }
 
@@ -77,12 +98,18 @@ const float* eOpacity::Find(const void* owner) const
     return nullptr;
 }
 
-float* eOpacity::Request(const void* owner)
+float* eOpacity::Request(const void* owner, eKeptSlot* kept)
 {
     for (eRequest& request : requests_)
-        if (request.owner == owner)
+        if (request.owner == owner) {
+            if (kept) {
+                request.kept = kept;
+                kept->value = &request.value;
+            }
             return &request.value;
-    requests_.push_back({owner, 1.0f});
+        }
+    requests_.push_back({owner, 1.0f, kept});
+    Rebind();
     return &requests_.back().value;
 }
 
@@ -92,7 +119,10 @@ bool eOpacity::Remove(const void* owner)
                                     [owner](const eRequest& request) { return request.owner == owner; });
     if (found == requests_.end())
         return false;
+    if (found->kept)
+        found->kept->value = nullptr;
     requests_.erase(found);
+    Rebind();
     return true;
 }
 
@@ -110,7 +140,7 @@ float Get(const eEntity* entity)
     return opacity ? opacity->Product() : 1.0f;
 }
 
-float* Get(const void* owner, eEntity* entity)
+float* Get(const void* owner, eEntity* entity, eKeptSlot* kept)
 {
     if (!entity)
         return nullptr;
@@ -119,7 +149,7 @@ float* Get(const void* owner, eEntity* entity)
         opacity = new eOpacity;
         entity->CreateProperties()->E_Add(opacity);
     }
-    return opacity->Request(owner);
+    return opacity->Request(owner, kept);
 }
 
 void Release(const void* owner, eEntity* entity)

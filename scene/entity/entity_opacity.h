@@ -20,12 +20,22 @@ class eEntity;
 
 namespace xOpacity {
 
+// Where an owner that writes its request often keeps the request's
+// address: the property points it at the request whenever the requests
+// move, and nulls it when the request or the property goes. The keeper
+// outlives the request, or releases it before it goes.
+struct eKeptSlot {
+    float* value = nullptr;
+};
+
 class SCENE_API eOpacity : public eProperty {
 public:
-    // One party's request; the owner is compared by identity.
+    // One party's request; the owner is compared by identity. kept, when
+    // set, follows the value's address.
     struct eRequest {
         const void* owner;
         float value;
+        eKeptSlot* kept = nullptr;
     };
 
     ~eOpacity() override;
@@ -46,8 +56,9 @@ public:
     const std::vector<eRequest>& Requests() const { return requests_; }
     // The owner's request, or null.
     const float* Find(const void* owner) const;
-    // The owner's request, appended with the value 1 when missing.
-    float* Request(const void* owner);
+    // The owner's request, appended with the value 1 when missing; with
+    // kept, the request keeps it pointing at the value from now on.
+    float* Request(const void* owner, eKeptSlot* kept = nullptr);
     // Removes the owner's first request; false when it has none.
     bool Remove(const void* owner);
     // The product of every request, limited to 0..1.
@@ -57,6 +68,11 @@ public:
     static const eIR_Info ir_info;
 
 private:
+    // Points every kept slot at its request's value again.
+    void Rebind();
+    // Nulls every kept slot.
+    void Unbind();
+
     std::vector<eRequest> requests_;
 };
 
@@ -64,8 +80,9 @@ private:
 SCENE_API float Get(const eEntity* entity);
 // The owner's request slot, which the caller reads and writes: the entity's
 // own property set, the property and a request of 1 are made when missing.
-// Valid until requests of the entity are added or removed.
-SCENE_API float* Get(const void* owner, eEntity* entity);
+// Valid until requests of the entity are added or removed; a kept slot
+// stays valid (or null) through those, see eKeptSlot.
+SCENE_API float* Get(const void* owner, eEntity* entity, eKeptSlot* kept = nullptr);
 // Removes the owner's request; the property goes with the last request.
 // Nothing for an entity without the property or an unknown owner.
 SCENE_API void Release(const void* owner, eEntity* entity);

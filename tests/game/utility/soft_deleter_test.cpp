@@ -63,6 +63,29 @@ TEST(SoftDeleterTest, TheEntityFadesLinearlyAndIsDeletedWhenDue)
     EXPECT_EQ(scene.scene.FindEntity(id), nullptr);
 }
 
+// Other owners' requests coming and going, and the opacity property
+// dropped, leave the fade writing its own request.
+TEST(SoftDeleterTest, TheFadeOutlastsOtherRequestsAndTheOpacityProperty)
+{
+    ExtenderScene scene;
+    xEntity::eEntity* unit = scene.Entity({});
+    SoftDeleter::DeleteLater(unit, 2.0f);
+    scene.Step(500);
+    int others[5];
+    for (int& other : others)
+        *xEntity::xOpacity::Get(&other, unit) = 0.5f;
+    scene.Step(500);
+    EXPECT_NEAR(xEntity::xOpacity::Get(unit), 0.5f / 32, 1e-6f);
+    for (int& other : others)
+        xEntity::xOpacity::Release(&other, unit);
+    scene.Step(250);
+    EXPECT_NEAR(xEntity::xOpacity::Get(unit), 0.375f, 1e-5f);
+    unit->Properties()->E_Get(xEntity::xOpacity::eOpacity::ir_info.id)->Delete(unit);
+    EXPECT_EQ(xEntity::xOpacity::Get(unit), 1.0f);
+    scene.Step(250);
+    EXPECT_NEAR(xEntity::xOpacity::Get(unit), 0.25f, 1e-5f);
+}
+
 TEST(SoftDeleterTest, NotifyModeSendsRemoveOnceAndNeitherFadesNorDeletes)
 {
     ExtenderScene scene;

@@ -2,6 +2,8 @@
 // entity files.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "io/sdl_writer.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_opacity.h"
@@ -226,6 +228,63 @@ TEST(Opacity, ManyOwnersKeepTheirRequestsInOrderThroughRemovalsAndInstances)
     xOpacity::Release(&owners[2], &instance);
     EXPECT_FLOAT_EQ(*Property(instance)->Find(&owners[3]), 0.9f);
     EXPECT_FLOAT_EQ(xOpacity::Get(&instance), 0.5f * 0.25f * 0.9f);
+}
+
+// A kept slot always points at its owner's request, wherever the requests
+// move, and is null once the request or the property is gone.
+TEST(Opacity, AKeptSlotFollowsItsRequestAndIsClearedWithIt)
+{
+    int owners[6];
+    xOpacity::eKeptSlot kept;
+    eEntity entity;
+    *xOpacity::Get(&owners[0], &entity) = 0.5f;  // ahead of the kept one
+    float* first = xOpacity::Get(&effect, &entity, &kept);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(kept.value, first);
+    auto follows = [&](const char* step) {
+        ASSERT_NE(Property(entity), nullptr) << step;
+        EXPECT_EQ(kept.value, Property(entity)->Find(&effect)) << step;
+    };
+    *kept.value = 0.25f;
+    for (int i = 1; i < 6; ++i)  // other owners' requests: the list grows and moves
+        *xOpacity::Get(&owners[i], &entity) = 0.9f;
+    follows("others added");
+    xOpacity::Release(&owners[0], &entity);
+    follows("one ahead removed");
+    xOpacity::Release(&owners[5], &entity);
+    follows("one behind removed");
+    LoadBlocks(entity, "{\".opacity\" 0.4}");
+    follows("the stored request loaded");
+    EXPECT_FLOAT_EQ(*kept.value, 0.25f);
+    EXPECT_EQ(xOpacity::Get(&effect, &entity), kept.value);  // asked again without the slot
+
+    // An instance copies the request, but the slot stays with the source.
+    eEntity instance;
+    Instance(instance, entity);
+    follows("copied to an instance");
+    *kept.value = 0.125f;
+    EXPECT_FLOAT_EQ(*Property(instance)->Find(&effect), 0.25f);
+    xOpacity::Release(&effect, &instance);
+    follows("the copy released");
+
+    xOpacity::Release(&effect, &entity);
+    EXPECT_EQ(kept.value, nullptr);
+    EXPECT_EQ(Property(entity)->Find(&effect), nullptr);
+
+    // The property goes: released by its last owner, replaced by an
+    // instance's copy, destroyed with its entity.
+    for (int way = 0; way < 3; ++way) {
+        auto owned = std::make_unique<eEntity>();
+        xOpacity::Get(&effect, owned.get(), &kept);
+        ASSERT_NE(kept.value, nullptr) << way;
+        if (way == 0)
+            xOpacity::Release(&effect, owned.get());
+        else if (way == 1)
+            Instance(*owned, instance);
+        else
+            owned.reset();
+        EXPECT_EQ(kept.value, nullptr) << way;
+    }
 }
 
 }  // namespace
