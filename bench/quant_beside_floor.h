@@ -2,7 +2,8 @@
 // Quants a world beside its hand-written floor, both timed in the same
 // iteration, and sets the counters: time per item (entity, unit, building,
 // as named) of each, their ratio (ours / floor) and the heap allocations
-// per quant.
+// per quant. A world with a Prepare() has it called before each timed
+// quant, untimed and its allocations not counted.
 //
 //     xBench::QuantBesideFloor(state, world, floor, 1000, "unit");
 #include <benchmark/benchmark.h>
@@ -19,8 +20,13 @@ void QuantBesideFloor(benchmark::State& state, World& world, Floor& floor, int i
 {
     using clock = std::chrono::steady_clock;
     clock::duration ours{}, floorTime{};
-    const uint64_t start = Allocations();
+    uint64_t start = Allocations();
     for (auto _ : state) {
+        if constexpr (requires { world.Prepare(); }) {
+            const uint64_t before = Allocations();
+            world.Prepare();
+            start += Allocations() - before;
+        }
         const auto t0 = clock::now();
         world.Quant();
         const auto t1 = clock::now();
