@@ -1,7 +1,8 @@
 // Saving and loading the AI state of 100, 300 and 1,000 units: each a hero
 // with its behaviour (attack mode, a current task, a fighter, a target and
 // its party), a foot mover walking one handle, a motivator, and an action
-// manager of two actions; four heroes make a party of the parts observer.
+// manager of two actions, made from one prototype; four heroes make a
+// party of the parts observer.
 // The text is written as a scene writes it: a "unit" block of each unit's
 // first group of extender blocks, then an "extenders" block of its second
 // group, then the observer's block. Loading reads the blocks back into
@@ -97,13 +98,10 @@ struct SavesWorld {
         }();
         (void)recorded;
         observer = Game::AI::PartsObserver::Get();
-        static const xEntity::eEntity* prototype = new xEntity::eEntity;
         for (int i = 0; i < count; ++i) {
             auto* unit = new xEntity::eEntity;
-            unit->MakeInstance(prototype, 0);
+            unit->MakeInstance(&Prototype(), 0);
             scene.RegisterEntity(unit, true);
-            for (const char* name : kExtenders)
-                unit->ExtenderCreate(name);
             units.push_back(unit);
         }
         if (!seeded)
@@ -130,6 +128,19 @@ struct SavesWorld {
     }
     ~SavesWorld() { scene.Destroy(); }
 
+    // The units' prototype: its extenders are what each unit's are made
+    // from, and what they are stored against.
+    static const xEntity::eEntity& Prototype()
+    {
+        static const xEntity::eEntity* prototype = [] {
+            auto* made = new xEntity::eEntity;
+            for (const char* name : kExtenders)
+                made->ExtenderCreate(name);
+            return made;
+        }();
+        return *prototype;
+    }
+
     // One unit's extender blocks, as an entity block reads them.
     static void LoadUnit(eReader& reader, xEntity::eEntity& unit)
     {
@@ -147,7 +158,7 @@ struct SavesWorld {
             for (const xEntity::eEntity* unit : units) {
                 writer << xIo::xSdl::begb << xIo::xSdl::ident(second ? "extenders" : "unit") << xIo::xSdl::hex
                        << int(unit->Id()) << xIo::xSdl::dec << xIo::xSdl::endl;
-                unit->Extenders()->Store(writer, second, nullptr);
+                unit->Extenders()->Store(writer, second, Prototype().Extenders());
                 writer << xIo::xSdl::endb << xIo::xSdl::endl;
             }
         eWriter::eBlock block(writer, "parts_observer");
@@ -370,9 +381,13 @@ struct OursLoad {
     int units;
     std::unique_ptr<SavesWorld> fresh;
 };
+// Reads after units were made as for our load, so that both start from
+// the same caches.
 struct FloorRead {
+    void Prepare() { ours.Prepare(); }
     __attribute__((noinline)) void Quant() { benchmark::DoNotOptimize(PeerRead(saves.text)); }
     CheckedSaves& saves;
+    OursLoad& ours;
 };
 
 void BM_AiSaves_Store(benchmark::State& state)
@@ -390,7 +405,7 @@ void BM_AiSaves_Load(benchmark::State& state)
     const int units = int(state.range(0));
     CheckedSaves saves(units);
     OursLoad ours{saves, units, nullptr};
-    FloorRead floor{saves};
+    FloorRead floor{saves, ours};
     xBench::QuantBesideFloor(state, ours, floor, units, "unit");
 }
 BENCHMARK(BM_AiSaves_Load)->ArgName("units")->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
