@@ -76,6 +76,19 @@ std::string Text(const xIo::eMemoryStream& stream)
     return std::string(reinterpret_cast<const char*>(stream.Buffer()), size_t(stream.Size()));
 }
 
+// What a writing function leaves in a memory stream of the room given (it
+// grows by as much again when that is not enough).
+template <class F>
+std::string Written(F&& write, size_t room = kStreamStep)
+{
+    xIo::eMemoryStream stream{int(room), int(room)};
+    {
+        eWriter writer(&stream);
+        write(writer);
+    }
+    return Text(stream);
+}
+
 struct SavesWorld {
     // Seeded, the units are given their state and their parties; else they
     // are as made, for a load.
@@ -166,12 +179,7 @@ struct SavesWorld {
     }
     std::string Saved() const
     {
-        xIo::eMemoryStream stream(kStreamStep, kStreamStep);
-        {
-            eWriter writer(&stream);
-            Save(writer);
-        }
-        return Text(stream);
+        return Written([&](eWriter& w) { Save(w); });
     }
 
     // Reads what Save wrote back into the units named by their ids, and the
@@ -306,17 +314,6 @@ bool SameTokens(const PeerTokens& a, const PeerTokens& b)
     return true;
 }
 
-template <class F>
-std::string Written(F&& write)
-{
-    xIo::eMemoryStream stream(kStreamStep, kStreamStep);
-    {
-        eWriter writer(&stream);
-        write(writer);
-    }
-    return Text(stream);
-}
-
 // The units saved, their text checked: it loads into a second set of
 // units and saves the same again, and the floor writes the same tokens.
 struct CheckedSaves {
@@ -357,11 +354,18 @@ struct CheckedSaves {
 };
 
 struct OursSave {
-    __attribute__((noinline)) void Quant() { benchmark::DoNotOptimize(Written([&](eWriter& w) { saves.world.Save(w); })); }
+    // A stream with room for the text, as for the floor.
+    __attribute__((noinline)) void Quant()
+    {
+        benchmark::DoNotOptimize(Written([&](eWriter& w) { saves.world.Save(w); }, saves.text.size() + 1));
+    }
     CheckedSaves& saves;
 };
 struct FloorWrite {
-    __attribute__((noinline)) void Quant() { benchmark::DoNotOptimize(Written([&](eWriter& w) { PeerWrite(w, saves.tokens); })); }
+    __attribute__((noinline)) void Quant()
+    {
+        benchmark::DoNotOptimize(Written([&](eWriter& w) { PeerWrite(w, saves.tokens); }, saves.text.size() + 1));
+    }
     CheckedSaves& saves;
 };
 // Each load reads into units as made, as a scene load does: the units
