@@ -353,6 +353,9 @@ struct CheckedSaves {
     SavesWorld world;
 };
 
+// The four timed steps. Each Quant is kept out of line, so that a profile
+// can collect one alone:
+//     valgrind --tool=callgrind --toggle-collect='*OursLoad::Quant*' game_bench --benchmark_filter=AiSaves_Load
 struct OursSave {
     // A stream with room for the text, as for the floor.
     __attribute__((noinline)) void Quant()
