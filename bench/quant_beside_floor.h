@@ -2,7 +2,8 @@
 // Quants a world beside its hand-written floor, both timed in the same
 // iteration, and sets the counters: time per item (entity, unit, building,
 // as named) of each, their ratio (ours / floor) and the heap allocations
-// per quant.
+// per quant. A world or floor with a Prepare() has it called before each
+// of its timed quants, untimed and its allocations not counted.
 //
 //     xBench::QuantBesideFloor(state, world, floor, 1000, "unit");
 #include <benchmark/benchmark.h>
@@ -19,14 +20,26 @@ void QuantBesideFloor(benchmark::State& state, World& world, Floor& floor, int i
 {
     using clock = std::chrono::steady_clock;
     clock::duration ours{}, floorTime{};
-    const uint64_t start = Allocations();
+    uint64_t start = Allocations();
+    // A world or floor with a Prepare() has it called before each of its
+    // timed quants, untimed, its allocations not counted.
+    auto prepare = [&start](auto& quanted) {
+        if constexpr (requires { quanted.Prepare(); }) {
+            const uint64_t before = Allocations();
+            quanted.Prepare();
+            start += Allocations() - before;
+        }
+    };
     for (auto _ : state) {
+        prepare(world);
         const auto t0 = clock::now();
         world.Quant();
         const auto t1 = clock::now();
+        prepare(floor);
+        const auto t2 = clock::now();
         floor.Quant();
         benchmark::ClobberMemory();
-        floorTime += clock::now() - t1;
+        floorTime += clock::now() - t2;
         ours += t1 - t0;
     }
     const double quants = double(state.iterations());

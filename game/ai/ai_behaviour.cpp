@@ -82,13 +82,17 @@ bool Behaviour::AddTask(int32_t strategy, Task* task)
     if (!task || (strategy != kGolem && strategy != kEveryday))
         return false;
     std::unique_ptr<TaskList>& list = strategies_[size_t(strategy)];
+    std::vector<const char*>& ids = taskIds_[size_t(strategy)];
     if (!list) {
         list = std::make_unique<TaskList>();
         list->reserve(kTaskRoom);
+        ids.reserve(kTaskRoom);
     }
-    if (FindTask(strategy, task->GetId()))
+    const char* id = task->GetId();
+    if (FindTask(strategy, id))
         return false;
     list->push_back(task);
+    ids.push_back(id);
     return true;
 }
 
@@ -97,9 +101,10 @@ Task* Behaviour::FindTask(int32_t strategy, const char* id) const
     const TaskList* list = Tasks(strategy);
     if (!list || !id)
         return nullptr;
-    for (Task* task : *list)
-        if (task->GetId() == id)
-            return task;
+    const std::vector<const char*>& ids = taskIds_[size_t(strategy)];
+    for (size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == id)
+            return (*list)[i];
     return nullptr;
 }
 

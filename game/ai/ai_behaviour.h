@@ -258,6 +258,9 @@ private:
     QuantTimer safetyCheckTimer_;
     QuantTimer askTimer_;
     std::array<std::unique_ptr<TaskList>, 2> strategies_;
+    // The ids of each strategy's tasks, in the order of its list: a look-up
+    // by id reads these, not every task of the list.
+    std::array<std::vector<const char*>, 2> taskIds_;
     int32_t newStrategy_ = kNoStrategy;
     int32_t currentStrategy_ = kNoStrategy;
     eSoftLink<xEntity::eEntity> fighter_;

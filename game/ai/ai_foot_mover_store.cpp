@@ -1,6 +1,7 @@
 // The foot mover's definition and save keys, and what an instance copies
 // of its prototype.
 #include <cmath>
+#include <optional>
 
 #include "base/format.h"
 #include "game/ai/ai_foot_mover.h"
@@ -102,9 +103,11 @@ void FootMover::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) co
 {
     eIMover::Store(writer, prototype);
     const auto* base = dynamic_cast<const FootMover*>(prototype);
-    const FootMover defaults;
+    // Without a prototype, against a mover as made: made only then, as a
+    // mover is no small thing to make for each one stored.
+    std::optional<FootMover> defaults;
     if (!base)
-        base = &defaults;
+        base = &defaults.emplace();
     if (mode_ != base->mode_)
         writer["movemode"] << string(MoveModeName(mode_));
     for (const auto& handle : handles_)

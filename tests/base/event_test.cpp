@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,86 @@ TEST_F(Events, RemoveEverywhere)
     a->Listen(2);  // registering again after removing every handler
     Send(2);
     EXPECT_EQ(log, (eLog{"b", "b", "b", "a"}));
+}
+
+// Thousands of receivers come and go in mixed order, some of them removed by
+// a handler while the delivery runs; every delivery must follow a plain list
+// kept beside the router.
+TEST_F(Events, ManyReceiversComingAndGoingKeepTheOrderOfRegistration)
+{
+    constexpr int kReceivers = 3000;
+    constexpr uint32_t kIds = 4;
+    std::vector<std::unique_ptr<eRecorder>> receivers;
+    for (int i = 0; i < kReceivers; ++i)
+        receivers.push_back(std::make_unique<eRecorder>(std::to_string(i), log, &router));
+    std::vector<std::vector<int>> expected(kIds);
+    const auto listed = [&](uint32_t id, int who) {
+        return std::find(expected[id].begin(), expected[id].end(), who) != expected[id].end();
+    };
+    const auto unlist = [&](uint32_t id, int who) {
+        expected[id].erase(std::find(expected[id].begin(), expected[id].end(), who));
+    };
+
+    std::mt19937 random(91);
+    const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    for (int step = 0; step < 40000; ++step) {
+        const int who = pick(kReceivers);
+        const auto id = static_cast<uint32_t>(pick(kIds));
+        eRecorder& receiver = *receivers[static_cast<size_t>(who)];
+        switch (pick(8)) {
+        case 0: case 1: case 2: case 3:
+            EXPECT_EQ(router.Add(&receiver, id), !listed(id, who));
+            if (!listed(id, who))
+                expected[id].push_back(who);
+            break;
+        case 4: case 5:
+            EXPECT_EQ(router.Remove(&receiver, id), listed(id, who));
+            if (listed(id, who))
+                unlist(id, who);
+            break;
+        case 6:
+            router.Remove(&receiver);
+            for (uint32_t each = 0; each < kIds; ++each)
+                if (listed(each, who))
+                    unlist(each, who);
+            break;
+        default: {
+            if (step % 16 != 7 || expected[id].empty())
+                break;
+            // The first receiver removes a few others, itself at times, and
+            // the removed ones later in the list are not called.
+            std::vector<int> gone;
+            for (int i = 0; i < 20; ++i)
+                gone.push_back(expected[id][static_cast<size_t>(pick(static_cast<int>(expected[id].size())))]);
+            const int first = expected[id].front();
+            receivers[static_cast<size_t>(first)]->action = [&](eEvent&) {
+                for (int each : gone)
+                    router.Remove(receivers[static_cast<size_t>(each)].get(), id);
+            };
+            eLog want;
+            for (int each : expected[id])
+                if (each == first || std::find(gone.begin(), gone.end(), each) == gone.end())
+                    want.push_back(std::to_string(each));
+            log.clear();
+            Send(id);
+            receivers[static_cast<size_t>(first)]->action = nullptr;
+            ASSERT_EQ(log, want) << "step " << step;
+            for (int each : gone)
+                if (listed(id, each))
+                    unlist(id, each);
+        }
+        }
+        if (step % 500 == 0) {
+            for (uint32_t each = 0; each < kIds; ++each) {
+                eLog want;
+                for (int listedOne : expected[each])
+                    want.push_back(std::to_string(listedOne));
+                log.clear();
+                Send(each);
+                ASSERT_EQ(log, want) << "step " << step << ", id " << each;
+            }
+        }
+    }
 }
 
 TEST_F(Events, ChainedRoutersFollowTheReceivers)

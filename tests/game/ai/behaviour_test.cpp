@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "../support/log_capture.h"
 #include "behaviour_world.h"
@@ -121,6 +122,28 @@ TEST(BehaviourTest, AStrategyWithoutTasksIsAConsoleLineAndChangesNothing)
                                  std::to_string(unsigned(world.unit->ActorId())) + ">.\n";
     EXPECT_EQ(console.Text(), expected);
     EXPECT_EQ(world.behaviour->GetCurrentStrategy(), Game::AI::kEveryday);
+}
+
+TEST(BehaviourTest, EachStrategyFindsItsOwnTaskOfAnIdAndRefusesASecond)
+{
+    TestBehaviour behaviour;
+    const char* shelter = Game::AI::GetTaskId("GoSafetyBuildingTask");
+    const char* walk = Game::AI::GetTaskId("RandomWalkTask");
+    EXPECT_EQ(behaviour.FindTask(Game::AI::kGolem, shelter), behaviour.Golem("GoSafetyBuildingTask"));
+    EXPECT_EQ(behaviour.FindTask(Game::AI::kEveryday, shelter), behaviour.Everyday("GoSafetyBuildingTask"));
+    EXPECT_NE(behaviour.Golem("GoSafetyBuildingTask"), behaviour.Everyday("GoSafetyBuildingTask"));
+    EXPECT_EQ(behaviour.FindTask(Game::AI::kGolem, walk), nullptr);
+    EXPECT_EQ(behaviour.FindTask(Game::AI::kNoStrategy, walk), nullptr);
+
+    // Refused, and not taken: the first of the id stays the one found, and
+    // tasks added after it are found in their places.
+    auto second = std::make_unique<StubTask>("RandomWalkTask");
+    EXPECT_FALSE(behaviour.AddTask(Game::AI::kEveryday, second.get()));
+    auto* patrol = new StubTask("PatrolTask");
+    EXPECT_TRUE(behaviour.AddTask(Game::AI::kEveryday, patrol));
+    EXPECT_EQ(behaviour.FindTask(Game::AI::kEveryday, walk), behaviour.Everyday("RandomWalkTask"));
+    EXPECT_NE(behaviour.FindTask(Game::AI::kEveryday, walk), second.get());
+    EXPECT_EQ(behaviour.FindTask(Game::AI::kEveryday, patrol->GetId()), patrol);
 }
 
 TEST(BehaviourTest, AnEndedTaskIsCountedAndTheMotiveChoosesTheNext)
