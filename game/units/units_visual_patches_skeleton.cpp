@@ -16,6 +16,7 @@
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_placer.h"
 #include "scene/entity/entity_raw.h"
+#include "scene/entity/entity_recreate.h"
 #include "scene/entity/entity_respawn.h"
 #include "scene/entity/entity_zones.h"
 #include "scene/scene/scene.h"
@@ -39,13 +40,17 @@ void Remove(xEntity::eEntity* entity, const char* name)
 
 // The entity's extender of the name replaced by an instance of the
 // prototype's, or removed when the prototype has none; the new one or null.
+// It takes the slot of the one it replaces, so that the entity's table keeps
+// the order a load of its stored form builds: its raw's prototype's, then
+// the extenders of other names.
 xEntity::eExtender* Rebuild(xEntity::eEntity* entity, const xEntity::eEntity* prototype, const char* name)
 {
-    Remove(entity, name);
     const xEntity::eExtender* original = prototype->ExtenderFind(name);
-    if (!original)
+    if (!original) {
+        Remove(entity, name);
         return nullptr;
-    xEntity::eExtender* made = entity->ExtenderCreate(original->FullName());
+    }
+    xEntity::eExtender* made = xEntity::Recreate(entity, original->FullName());
     if (!made)
         return nullptr;
     made->MakeInstance(original, 0);
@@ -61,7 +66,6 @@ void ReplacePlacer(xEntity::eEntity* entity, const xEntity::eEntity* prototype, 
         for (const auto& place : placer->Places())
             if (xEntity::eEntity* occupant = place.Occupant(); occupant && !IsDead(occupant))
                 xEntity::Delete(occupant, xEntity::DM_QUIET);
-        Remove(entity, "placer");
     }
     if (xEntity::eExtender* made = Rebuild(entity, prototype, "placer"); made && !dead)
         fresh.push_back(made);

@@ -42,6 +42,8 @@ struct eExtenders::eWalk {
         bool copied = false;
         std::vector<eEntry> copy;
         std::vector<eExtender*> removals;
+        // Extenders put out of their slots by Substitute, released at the end.
+        std::vector<eExtender*> released;
     };
 
 // g++ 12 takes the table's link to a walk for one left dangling, though
@@ -61,12 +63,16 @@ struct eExtenders::eWalk {
     ~eWalk()
     {
         table.running_ = outer;
-        if (!spill || spill->removals.empty())
+        if (!spill)
             return;
         std::vector<eExtender*> taken;
         taken.swap(spill->removals);
         for (eExtender* extender : taken)
             table.Remove(extender);
+        std::vector<eExtender*> released;
+        released.swap(spill->released);
+        for (eExtender* extender : released)
+            ReleaseReference(extender);
     }
     eWalk(const eWalk&) = delete;
     eWalk& operator=(const eWalk&) = delete;
@@ -375,15 +381,20 @@ void eExtenders::DeliverScript(eNotifyScript& notify)
     }
 }
 
+eExtenders::eWalk* eExtenders::Outermost() const
+{
+    eWalk* outermost = running_;
+    while (outermost && outermost->outer)
+        outermost = outermost->outer;
+    return outermost;
+}
+
 void eExtenders::Remove(eExtender* extender)
 {
     const auto found = std::find(attached_.begin(), attached_.end(), extender);
     if (!extender || found == attached_.end())
         return;
-    if (running_) {
-        eWalk* outermost = running_;
-        while (outermost->outer)
-            outermost = outermost->outer;
+    if (eWalk* outermost = Outermost()) {
         outermost->Spill().removals.push_back(extender);
         return;
     }
@@ -401,10 +412,41 @@ void eExtenders::Replace(const char* name, eExtender* extender)
             Add(extender, true);
         return;
     }
-    const size_t slot = static_cast<size_t>(std::find(attached_.begin(), attached_.end(), old) - attached_.begin());
-    const int oldFast = old->GetFastId();
-    if (oldFast >= 0 && static_cast<size_t>(oldFast) < byFastId_.size() && byFastId_[oldFast] == old)
-        byFastId_[oldFast] = nullptr;
+    PutAt(static_cast<size_t>(std::find(attached_.begin(), attached_.end(), old) - attached_.begin()), extender);
+}
+
+void eExtenders::Substitute(eExtender* old, eExtender* made)
+{
+    const auto found = std::find(attached_.begin(), attached_.end(), old);
+    if (!old || !made || found == attached_.end())
+        return;
+    const size_t slot = static_cast<size_t>(found - attached_.begin());
+    // The states of the slot's entries were the old extender's: the new one
+    // starts with those of its records.
+    Unshare();
+    for (uint32_t code = 0; code < lists_.Codes(); ++code) {
+        const eList list = lists_.List(code);
+        for (size_t index = 0; index < list.size(); ++index)
+            if (list[index].slot == slot)
+                lists_.At(code, index).flags = 0;
+    }
+    PutAt(slot, made);
+    // A walk may still be inside the old one: it goes when the outermost ends.
+    if (eWalk* outermost = Outermost()) {
+        outermost->Spill().released.push_back(old);
+        return;
+    }
+    ReleaseReference(old);
+}
+
+void eExtenders::PutAt(size_t slot, eExtender* extender)
+{
+    eExtender* old = attached_[slot];
+    if (old) {
+        const int oldFast = old->GetFastId();
+        if (oldFast >= 0 && static_cast<size_t>(oldFast) < byFastId_.size() && byFastId_[oldFast] == old)
+            byFastId_[oldFast] = nullptr;
+    }
     if (extender) {
         const int fastId = extender->GetFastId();
         if (fastId >= 0) {
@@ -415,7 +457,7 @@ void eExtenders::Replace(const char* name, eExtender* extender)
         extender->slot_ = eSlotId(static_cast<uint8_t>(slot));
     }
     attached_[slot] = extender;
-    if (idler_ == old)
+    if (old && idler_ == old)
         QuantIdle(nullptr, 0, 0);
     UpdateSynced();
     DropScripts(slot, false);

@@ -86,6 +86,11 @@ public:
     // named name, or adds it when none is; the replaced extender is kept by
     // the caller, and no owner is set.
     void Replace(const char* name, eExtender* extender);
+    // Puts made in the slot of the attached extender old as a new extender
+    // (the states of its records, no script subscriptions) and releases old,
+    // at the end of the outermost dispatch running on the table. Nothing for
+    // an old one not attached. No owner is set.
+    void Substitute(eExtender* old, eExtender* made);
     // A table for an instance: shared extenders taken over (one more
     // reference), every other one instanced; lists built. The caller sets
     // the owner of the non-shared ones.
@@ -157,6 +162,10 @@ private:
 
     // The dispatch of a code that has a list.
     void DispatchList(eNotify& notify);
+    // The outermost walk running on the table, or null.
+    eWalk* Outermost() const;
+    // Puts the extender (or an empty slot) in the slot; the lists rebuilt.
+    void PutAt(size_t slot, eExtender* extender);
     // The walk of a dispatch whose frame is pushed, over the list of the
     // notification's code (which has one).
     template <class Action>

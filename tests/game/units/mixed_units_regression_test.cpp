@@ -6,7 +6,6 @@
 // alike.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,51 +60,10 @@ std::string WithoutRestartedSteps(const std::string& text)
     return kept;
 }
 
-// An entity's extender blocks come in the order of its extender table: a
-// re-skin makes the model's extenders anew at its end, a load builds it in
-// the order of the raw's prototype. The blocks of each entity are put in
-// order of their text, the other items stay where they are.
-std::string WithExtendersInOrder(const std::string& text)
-{
-    std::istringstream in(text);
-    std::string kept;
-    std::vector<std::string> items;  // of the entity being read
-    bool inEntity = false;
-    const auto flush = [&] {
-        std::vector<std::string> blocks;
-        for (const std::string& item : items)
-            if (item.find("{\"") == item.find_first_not_of("\t "))
-                blocks.push_back(item);
-        std::sort(blocks.begin(), blocks.end());
-        size_t next = 0;
-        for (const std::string& item : items)
-            kept += item.find("{\"") == item.find_first_not_of("\t ") ? blocks[next++] : item;
-        items.clear();
-    };
-    for (std::string line; std::getline(in, line);) {
-        line += "\n";
-        if (line.rfind("{entity ", 0) == 0) {
-            kept += line;
-            inEntity = true;
-        } else if (inEntity && line.rfind("}", 0) == 0) {
-            flush();
-            kept += line;
-            inEntity = false;
-        } else if (inEntity && line.size() > 1 && line[0] == '\t' && line[1] != '\t') {
-            items.push_back(line);
-        } else if (inEntity && !items.empty()) {
-            items.back() += line;
-        } else {
-            kept += line;
-        }
-    }
-    return kept;
-}
-
 // Whether two saves hold the same game, as a load gives it back.
 bool SameGame(const std::string& loaded, const std::string& saved)
 {
-    return WithExtendersInOrder(WithoutRestartedSteps(loaded)) == WithExtendersInOrder(WithoutRestartedSteps(saved));
+    return WithoutRestartedSteps(loaded) == WithoutRestartedSteps(saved);
 }
 
 bool Alive(const xEntity::eEntity* entity)
@@ -160,7 +118,6 @@ TEST_F(MixedUnitsTest, ASaveLoadedHalfwaySavesTheSameTextAndEveryLoadOfItGoesOnA
     // The loaded farms wear their red look already: left as they were read.
     EXPECT_TRUE(Reskinned(kNorthFarm));
     EXPECT_FALSE(Game::Extender<Game::Building>(Entity(kNorthFarm))->recreated);
-    ASSERT_EQ(WithExtendersInOrder(half).size(), half.size());
     EXPECT_TRUE(SameGame(Saved(broken, "again"), half)) << "the loaded game saved another text";
     broken.Run(300, events);
     EXPECT_EQ(broken.Quants(), 600u);

@@ -46,6 +46,10 @@ protected:
         Write("d/Entity/Buildings/House_Red.def",
               "{entity {constrain zero} {skeleton {bone \"red_roof\"}}} {itemsattachment} {test_building} {zones}"
               " {placer {place \"lookout\" {linkbone \"red_roof\"}}}");
+        // Another look with the extenders and the bone of the house's.
+        Write("d/Entity/Buildings/House_Blue.def",
+              "{entity {constrain zero} {skeleton {bone \"roof\"} {bone \"chimney\"}}} {fxattachment} {test_building}"
+              " {placer {place \"seat\" {linkbone \"roof\"}}}");
         Write("d/Entity/Buildings/Tower.def", "{entity {constrain zero}} {test_building}");
         Write("d/Entity/vhdummy.def", "{entity {constrain zero}}");
         xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
@@ -159,6 +163,35 @@ TEST_F(VisualPatchesTest, AReskinnedEntityLoadedFromItsStoredFormIsNotReskinnedA
     manager->ApplyPatch(eTag("north"), *VisualPatchesDatabase::Get().Find("red_roofs"));
     EXPECT_EQ(Game::Extender<Game::Building>(loaded), building);
     EXPECT_EQ(building->brownie.current, 9.0f);
+}
+
+TEST_F(VisualPatchesTest, AReskinnedBuildingKeepsItsTablesOrderAndSavesTheSameTextAfterALoad)
+{
+    const auto saved = [](const xEntity::eEntity* entity) {
+        return xTest::Written([&](auto& w) { entity->Store(w, eId("house").Entity()); });
+    };
+    const auto names = [](const xEntity::eEntity* entity) {
+        strings found;
+        for (const xEntity::eExtender* extender : entity->Extenders()->Attached())
+            if (extender)
+                found.push_back(extender->Name());
+        return found;
+    };
+    xEntity::eEntity* house = Place("house", "north");
+    const strings before = names(house);
+    manager->ReplaceSkeleton(house, eId("house_blue"));
+    ASSERT_EQ(house->SkeletonOrigin(), eId("house_blue"));
+    // The re-created ones took the places of those they replace.
+    EXPECT_EQ(before, (strings{"fxattachment", "building", "placer", "nationality"}));
+    EXPECT_EQ(names(house), before);
+    const std::string text = saved(house);
+
+    xEntity::eEntity* loaded = Place("house", "north", false);
+    xTest::eTextReader in(text);
+    loaded->Load(in.reader);
+    loaded->Spawn();
+    EXPECT_EQ(names(loaded), names(house));
+    EXPECT_EQ(saved(loaded), text);
 }
 
 TEST_F(VisualPatchesTest, TheSceneInitialisationAppliesTheRecordOnlyWithAMission)

@@ -282,6 +282,46 @@ TEST(ExtenderReplace, TheNewExtenderTakesTheSlotAndTheCallerKeepsTheOld)
     delete chassis;
 }
 
+TEST(ExtenderReplace, ASubstituteTakesTheSlotAsANewExtenderAndTheOldGoesWhenTheDispatchEnds)
+{
+    const int alive = eProbe::alive;
+    eTestEntity entity;
+    eLog log;
+    eLog freshLog;
+    eProbe* fresh = nullptr;
+    eProbe* first = entity.Probe("a", {Plain<NC_Quant>()}, &log);
+    eProbe* old = entity.Probe("b", {Plain<NC_Quant>()}, &log);
+    entity.Probe("c", {Plain<NC_Quant>()}, &log);
+    old->NotifyEnable<NC_Quant>(false);
+    first->On(NC_Quant::Id(), [&](eProbe&, eNotify&) {
+        if (fresh)
+            return;
+        fresh = new eProbe("b", {Plain<NC_Quant>()}, &freshLog);
+        entity.Extenders()->Substitute(old, fresh);
+        fresh->SetOwner(&entity);
+        // The walk may still be inside the old one: it stays until the end.
+        EXPECT_EQ(eProbe::alive, alive + 4);
+    });
+    NC_Quant().Send(&entity);
+    EXPECT_EQ(log, (eLog{"a:9", "c:9"}));
+    EXPECT_EQ(eProbe::alive, alive + 3);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(entity.ExtenderFind("b"), fresh);
+    EXPECT_EQ(fresh->Id(), 1);
+    EXPECT_EQ(Order(entity, NC_Quant::Id()), (strings{"a", "b", "c"}));
+    // The old one's disabled entry was its own.
+    EXPECT_TRUE(fresh->NotifyEnabled<NC_Quant>());
+    NC_Quant().Send(&entity);
+    EXPECT_EQ(freshLog, (eLog{"b:9"}));
+
+    // One not attached: nothing changes, the new one stays the caller's.
+    eProbe stranger("b", {Plain<NC_Quant>()}, &log);
+    eProbe spare("b", {Plain<NC_Quant>()}, &log);
+    entity.Extenders()->Substitute(&stranger, &spare);
+    EXPECT_EQ(entity.ExtenderFind("b"), fresh);
+    EXPECT_FALSE(spare.Id().IsValid());
+}
+
 TEST(ExtenderClone, SharedExtendersAreTakenOverAndOthersInstanced)
 {
     const int alive = eProbe::alive;
