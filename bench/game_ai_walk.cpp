@@ -14,8 +14,10 @@
 // around the scene's two passes over its quantables, in a scene at play;
 // and those units beside the bare quant of their own paths, the two
 // taking turns in every iteration ("ratio", the target of 1.3 at most).
-// A unit that stops and walks on again makes its state's animator anew
-// (a stopped one leaves its system at the system's next quant): a quant is
+// "allocs" counts the heap blocks of the units' quants over every quant,
+// per quant: a unit that stops and walks on again plays its state on a
+// reused animator, so it stays 0 once warm. A stopped animator leaves its
+// system at the system's next quant: a quant is
 // steady when neither it nor the one before saw a unit arrive, be blocked
 // or freed, start or stop, or enter or leave its walk state.
 #include <benchmark/benchmark.h>
@@ -396,6 +398,14 @@ public:
             speed_ = value;
         return running_;
     }
+    // Played again on a stopped one, as the game's state animators are.
+    bool Renew(eSkeleton*) override
+    {
+        event = xBone::eAnimationEventId();
+        running_ = false;
+        speed_ = 1.0f;
+        return true;
+    }
     eStatus Quant() override { return running_ ? eRunsOn : eIdle; }
     bool IsRunning() const override { return running_; }
     bool IsLooped() const override { return false; }
@@ -525,6 +535,9 @@ public:
     int64_t replans = 0;
     uint64_t steadyAllocations = 0;
     uint64_t steadyQuants = 0;
+    // The allocations of the units' quants, every one counted.
+    uint64_t allAllocations = 0;
+    uint64_t allQuants = 0;
 
 private:
     struct Unit {
@@ -551,6 +564,8 @@ private:
         const uint64_t before = xBench::Allocations();
         stepOf();
         const uint64_t allocated = xBench::Allocations() - before;
+        allAllocations += allocated;
+        ++allQuants;
         for (auto& unit : units_) {
             const Vec3& at = unit->entity->Position();
             unit->shape.center = Vec2(at.x, at.y);
@@ -629,6 +644,7 @@ void BM_FootMoverQuant(benchmark::State& state)
         return;
     const int64_t before = units.replans;
     units.steadyAllocations = units.steadyQuants = 0;
+    units.allAllocations = units.allQuants = 0;
     units.watchSteady = true;
     {
         xBench::eAllocationCount allocations(state, 1);
@@ -638,6 +654,8 @@ void BM_FootMoverQuant(benchmark::State& state)
     Report(state, n, units.replans - before);
     state.counters["steady_allocs"] =
         double(units.steadyAllocations) / double(std::max<uint64_t>(units.steadyQuants, 1));
+    // Per quant of all the units, over every quant, stops and walks on too.
+    state.counters["allocs"] = double(units.allAllocations) / double(std::max<uint64_t>(units.allQuants, 1));
     // The share of the quants that were steady.
     state.counters["steady_share"] = double(units.steadyQuants) / (double(n) * double(state.iterations()));
     state.counters["splash_render"] = Game::AI::FootFXRender::Get() ? 1 : 0;

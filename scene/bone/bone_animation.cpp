@@ -13,6 +13,9 @@
 namespace xBone {
 namespace {
 
+// Stopped animators a system keeps for reuse.
+constexpr size_t kSpareAnimators = 4;
+
 // Marks a system busy while it runs code that may reach a handler of its
 // end notification; a system discarded meanwhile goes when the outermost
 // one ends.
@@ -76,6 +79,7 @@ eAnimationSystem::~eAnimationSystem()
     if (joined_)
         UpdateQuantUsage(false);
     animators_.clear();
+    spare_.clear();
     if (animations_)
         animations_->Release();
 }
@@ -159,8 +163,7 @@ eAnimator* eAnimationSystem::Request(const eTag& tag, const eAnimationFlags& fla
     eAnimator* animator = Animator(tag);
     if (!animator && !stops)
         if (const eAnimation* animation = Animation(tag)) {
-            animators_.emplace_back(animation->CreateAnimator(skeleton_));
-            animator = animators_.back().get();
+            animator = Make(*animation);
         }
     if (!animator) {
         if (starts)
@@ -233,10 +236,29 @@ void eAnimationSystem::Advance()
         eAnimator& animator = *animators_[i];
         if (animator.IsRunning())
             running = true;
-        else if (!animator.animation->Resumable())
+        else if (!animator.animation->Resumable()) {
+            if (spare_.size() < kSpareAnimators)
+                spare_.push_back(std::move(animators_[i]));
             animators_.erase(animators_.begin() + std::ptrdiff_t(i));
+        }
     }
     UpdateQuantUsage(running);
+}
+
+eAnimator* eAnimationSystem::Make(const eAnimation& animation)
+{
+    for (size_t i = 0; i < spare_.size(); ++i) {
+        if (spare_[i]->animation != &animation)
+            continue;
+        std::unique_ptr<eAnimator> spare = std::move(spare_[i]);
+        spare_.erase(spare_.begin() + std::ptrdiff_t(i));
+        if (!spare->Renew(skeleton_))
+            break;  // one that cannot is of no use: it goes
+        animators_.push_back(std::move(spare));
+        return animators_.back().get();
+    }
+    animators_.emplace_back(animation.CreateAnimator(skeleton_));
+    return animators_.back().get();
 }
 
 void eAnimationSystem::UpdateQuantUsage(bool running)

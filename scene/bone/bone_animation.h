@@ -159,6 +159,8 @@ private:
     // A load of a stored item: the item's key is the tag.
     void LoadState();
     void Append(std::unique_ptr<eAnimation> animation);
+    // A spare animator of the animation made as new, else a new one.
+    eAnimator* Make(const eAnimation& animation);
 
     eAnimators animators_;
     eAnimations* animations_ = nullptr;
@@ -167,6 +169,11 @@ private:
     uint32_t expiry_ = 0;
     // The distributor the system joined, while a client.
     eAnimationSystems* joined_ = nullptr;
+    // The place in the distributor's members, while a client.
+    size_t member_ = 0;
+    // Stopped animators kept to play their animation again (Renew): a unit
+    // that stops and walks on makes no new one.
+    eAnimators spare_;
     // Nested calls that may reach an end handler; a discarded system is
     // deleted once none runs and the systems' quant is over.
     int busy_ = 0;

@@ -40,23 +40,41 @@ void eAnimationSystems::Sync(eSyncer& syncer) const
     syncer << count;
 }
 
+void eAnimationSystems::Joined(eAnimationSystem* system)
+{
+    system->member_ = members_.size();
+    members_.push_back(system);
+}
+
+void eAnimationSystems::Left(eAnimationSystem* system)
+{
+    const size_t at = system->member_;
+    if (at >= members_.size() || members_[at] != system)
+        return;
+    members_[at] = members_.back();
+    members_[at]->member_ = at;
+    members_.pop_back();
+}
+
 void eAnimationSystems::DeleteDiscarded()
 {
-    std::vector<eAnimationSystem*> gone;
-    gone.swap(discarded_);
-    for (eAnimationSystem* system : gone)
-        delete system;
+    // Swapped with a kept buffer: a deleted system may discard another.
+    while (!discarded_.empty()) {
+        deleting_.swap(discarded_);
+        for (eAnimationSystem* system : deleting_)
+            delete system;
+        deleting_.clear();
+    }
 }
 
 void eAnimationSystems::Clear()
 {
     // Each leaves through the distributor, so its state says it is out.
-    const std::unordered_set<eAnimationSystem*> members(std::move(members_));
-    members_.clear();
-    for (eAnimationSystem* system : members) {
+    for (eAnimationSystem* system : members_) {
         Update(system);
         system->joined_ = nullptr;
     }
+    members_.clear();
     eQuantDistributor::Clear();
 }
 

@@ -8,7 +8,6 @@
 //
 // A system discarded while the systems are quanted (an end handler replaced
 // its skeleton) is deleted when the quant is over.
-#include <unordered_set>
 #include <vector>
 
 #include "scene/scene/scene_quant_distributor.h"
@@ -42,13 +41,16 @@ public:
 
 private:
     friend class eAnimationSystem;
-    void Joined(eAnimationSystem* system) { members_.insert(system); }
-    void Left(eAnimationSystem* system) { members_.erase(system); }
+    void Joined(eAnimationSystem* system);
+    void Left(eAnimationSystem* system);
     void Defer(eAnimationSystem* system) { discarded_.push_back(system); }
     void DeleteDiscarded();
 
-    std::unordered_set<eAnimationSystem*> members_;
+    // The systems that joined, each knowing its place: a system that leaves
+    // takes the last one's place, and the storage is kept.
+    std::vector<eAnimationSystem*> members_;
     std::vector<eAnimationSystem*> discarded_;
+    std::vector<eAnimationSystem*> deleting_;
     bool quanting_ = false;
 };
 

@@ -17,6 +17,8 @@ bool eAnimation::ChangesMeshes() const { return false; }
 
 eAnimator::~eAnimator() = default;
 
+bool eAnimator::Renew(eSkeleton*) { return false; }
+
 void eAnimator::Dump(string& text) const { text = IsRunning() ? "*" : ""; }
 
 bool eAnimator::Operation(const eAnimationFlags&, float) { return true; }

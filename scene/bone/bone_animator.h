@@ -101,6 +101,9 @@ public:
     // stopped. True in the base.
     virtual bool Operation(const eAnimationFlags& flags, float value);
     virtual eStatus Quant() = 0;
+    // Becomes what the animation's CreateAnimator(skeleton) makes, keeping
+    // its storage; false (the base) when it cannot, and it stays as it was.
+    virtual bool Renew(eSkeleton* skeleton);
     virtual bool IsRunning() const { return true; }
     virtual void AltitudeCorrection(float correction) {}
     virtual float Speed() const { return 1.0f; }

@@ -110,6 +110,8 @@ public:
     void OnBoneViews(eBone* bone) override;
     bool Operation(const eAnimationFlags& flags, float value) override;
     eStatus Quant() override;
+    // Every field back to the constructor's, the bones found again.
+    bool Renew(eSkeleton* skeleton) override;
     bool IsRunning() const override { return speed_ != 0; }
     // Raises or lowers the top bones by h over the animation.
     void AltitudeCorrection(float h) override;

@@ -36,6 +36,25 @@ eStateAnimator::eStateAnimator(const eStateAnimation* animation, eSkeleton* skel
     OnSkeletonChanged();
 }
 
+bool eStateAnimator::Renew(eSkeleton* skeleton)
+{
+    // As the constructor with the default members; the vectors keep their
+    // storage.
+    event = eAnimationEventId();
+    skeleton_ = skeleton;
+    root_ = skeleton;
+    loop_ = noMesh_ = simulate_ = noPlacement_ = false;
+    frame_ = speed_ = altitudeOffset_ = altitudeRate_ = 0;
+    current_ = 0;
+    lastProcessed_ = -1;
+    placementBase_ = compensation_ = Matrix34::ID;
+    smoothing_ = false;
+    smoothingFrames_ = 1;
+    startPoses_.clear();
+    OnSkeletonChanged();
+    return true;
+}
+
 int32_t eStateAnimator::Last() const
 {
     const eBinaryStateAnimation* file = File();

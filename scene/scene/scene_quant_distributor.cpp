@@ -45,19 +45,37 @@ void eQuantDistributor::Update(eClient* client)
         client->state_ = eClient::eWaiting;
         break;
     case eClient::eActive:
-        active_.erase(client->position_);
+        Unlink(client);
         client->state_ = eClient::eOutside;
-        client->position_ = active_.end();
         break;
     default:
         break;
     }
 }
 
+void eQuantDistributor::Append(eClient* client)
+{
+    client->previous_ = last_;
+    client->next_ = nullptr;
+    (last_ ? last_->next_ : first_) = client;
+    last_ = client;
+    ++count_;
+}
+
+void eQuantDistributor::Unlink(eClient* client)
+{
+    if (cursor_ == client)
+        cursor_ = client->next_;
+    (client->previous_ ? client->previous_->next_ : first_) = client->next_;
+    (client->next_ ? client->next_->previous_ : last_) = client->previous_;
+    client->previous_ = client->next_ = nullptr;
+    --count_;
+}
+
 void eQuantDistributor::ApplyChanges()
 {
     for (eClient* client : pending_) {
-        client->position_ = active_.insert(active_.end(), client);
+        Append(client);
         client->state_ = eClient::eActive;
     }
     pending_.clear();
@@ -66,9 +84,11 @@ void eQuantDistributor::ApplyChanges()
 void eQuantDistributor::Quant()
 {
     ApplyChanges();
-    for (auto it = active_.begin(); it != active_.end();) {
-        // Taken first: the client may leave during its quant.
-        eClient* client = *it++;
+    // Only the clients active now: those joining meanwhile wait in the
+    // queue, and any that leaves (this one or another) moves the cursor on.
+    for (cursor_ = first_; cursor_;) {
+        eClient* client = cursor_;
+        cursor_ = client->next_;
         client->Quant();
     }
     ApplyChanges();
@@ -76,15 +96,21 @@ void eQuantDistributor::Quant()
 
 void eQuantDistributor::Sync(eSyncer& syncer) const
 {
-    syncer << static_cast<int>(active_.size());
-    for (const eClient* client : active_)
+    syncer << static_cast<int>(count_);
+    for (const eClient* client = first_; client; client = client->next_)
         client->Sync(syncer);
 }
 
 void eQuantDistributor::Clear()
 {
     pending_.clear();
-    active_.clear();
+    for (eClient* client = first_; client;) {
+        eClient* next = client->next_;
+        client->previous_ = client->next_ = nullptr;
+        client = next;
+    }
+    first_ = last_ = cursor_ = nullptr;
+    count_ = 0;
 }
 
 }  // namespace xScene

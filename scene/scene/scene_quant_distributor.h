@@ -11,8 +11,8 @@
 //     };
 //     flow.Join();            // waiting; active from the next quant
 //     flow.Leave();           // out, at once or before the next quant
+#include <cstddef>
 #include <cstdint>
-#include <list>
 #include <vector>
 
 #include "scene/scene/scene_extender.h"
@@ -46,7 +46,10 @@ public:
 
     private:
         friend class eQuantDistributor;
-        std::list<eClient*>::iterator position_;
+        // Neighbours in the active list: the client is its own link, so
+        // joining and leaving allocate nothing.
+        eClient* previous_ = nullptr;
+        eClient* next_ = nullptr;
         int32_t state_ = eOutside;
     };
 
@@ -63,7 +66,7 @@ public:
     // so none of them may call Update on this distributor again.
     void Clear();
     // The number of active clients.
-    size_t Count() const { return active_.size(); }
+    size_t Count() const { return count_; }
 
 protected:
     friend class eClient;
@@ -74,7 +77,16 @@ protected:
     void ApplyChanges();
 
 private:
-    std::list<eClient*> active_;
+    void Append(eClient* client);
+    void Unlink(eClient* client);
+
+    // The active clients in the order they joined.
+    eClient* first_ = nullptr;
+    eClient* last_ = nullptr;
+    size_t count_ = 0;
+    // The client the running quant comes to next: one that leaves meanwhile
+    // hands its place on.
+    eClient* cursor_ = nullptr;
     std::vector<eClient*> pending_;
 };
 

@@ -218,6 +218,48 @@ TEST_F(StateAnimation, APlayPosesTheBonesBetweenRecordsAndEndsOneQuantAfterTheLa
     EXPECT_EQ(walk->Quant(), eAnimator::eIdle);
 }
 
+// A stopped animator the system let go of plays its animation again when
+// asked: the same object, and every quant as a new one's.
+TEST_F(StateAnimation, AnAnimatorPlayedAgainAfterItsSystemDroppedItPlaysAsANewOne)
+{
+    Load("{binary \"/anim/walk\" {duration frames 25} {smooth 2}}");
+    const auto play = [&](eStateAnimator* walk) {
+        std::vector<float> trace;
+        while (walk->IsRunning()) {
+            trace.push_back(walk->Position());
+            trace.push_back(arm->MatrixBase().Position().z);
+            trace.push_back(leg->Visible() ? 1.0f : 0.0f);
+            System().Quant();
+        }
+        return trace;
+    };
+    arm->MatrixBase(At(0, 0, 7));
+    eStateAnimator* first = Start("/anim/walk", ANM_START, 1);
+    const std::vector<float> fresh = play(first);
+    ASSERT_GT(fresh.size(), 30u);
+    // The system let go of it at the end.
+    System().Quant();
+    EXPECT_EQ(System().Animator(eTag("/anim/walk")), nullptr);
+    // Played another way, and left stopped half-way with the leg hidden.
+    eStateAnimator* other = static_cast<eStateAnimator*>(
+        System().Start(eTag("/anim/walk"), ANM_START | ANM_LOOP | ANM_NO_MESH, -2, eAnimationEventId("hit")));
+    EXPECT_EQ(other, first);
+    for (int i = 0; i < 30; ++i)
+        System().Quant();
+    other->AltitudeCorrection(4);
+    System().Stop(eTag("/anim/walk"));
+    System().Quant();
+    EXPECT_EQ(System().Animator(eTag("/anim/walk")), nullptr);
+    arm->MatrixBase(At(0, 0, 7));
+    leg->Visible(true);
+    eStateAnimator* again = Start("/anim/walk", ANM_START, 1);
+    EXPECT_EQ(again, first);
+    EXPECT_FALSE(again->IsLooped());
+    EXPECT_FALSE(again->event.Valid());
+    EXPECT_FLOAT_EQ(again->AltitudeOffset(), 0.0f);
+    EXPECT_EQ(play(again), fresh);
+}
+
 TEST_F(StateAnimation, ABackwardsPlayStartsAtTheEndAndInvertsTheMiddleRecords)
 {
     Load("{binary \"/anim/walk\" {duration frames 25}}");

@@ -344,4 +344,36 @@ TEST_F(QuantControlTest, DistributorSyncsItsActiveClientsAndClearForgetsThem)
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(QuantControlTest, ClientLeftByAnotherDuringTheQuantIsSkippedAndRejoinsLast)
+{
+    eDistributor& distributor = *eDistributor::Get();
+    std::vector<string> log;
+    eClient a(&distributor, "a", &log), b(&distributor, "b", &log), c(&distributor, "c", &log);
+    a.Join();
+    b.Join();
+    c.Join();
+    distributor.Quant();
+    // a sends out the one after it, which joins again at once.
+    a.then = [&] {
+        b.Leave();
+        b.Join();
+    };
+    log.clear();
+    distributor.Quant();
+    EXPECT_EQ(log, (std::vector<string>{"a", "c"}));
+    log.clear();
+    distributor.Quant();
+    EXPECT_EQ(log, (std::vector<string>{"a", "c", "b"}));
+    // The last leaving in its own quant ends the quant; the rest keep order.
+    b.then = [&] { b.Leave(); };
+    log.clear();
+    distributor.Quant();
+    EXPECT_EQ(log, (std::vector<string>{"a", "c", "b"}));
+    eSyncer synced, expected;
+    distributor.Sync(synced);
+    expected << 2 << "a" << "c";
+    EXPECT_EQ(synced.CRC(), expected.CRC());
+    distributor.Clear();
+}
+
 }  // namespace
