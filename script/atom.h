@@ -168,6 +168,14 @@ private:
     mutable int8_t textState_ = -1;
 };
 
+// An atom that is Standalone: its Eval reads only its operands and what
+// lies outside the stack and never suspends, so that compiled code runs
+// it as one instruction.
+class SCRIPT_API eStandaloneAtom : public eAtom {
+public:
+    bool Standalone() const override { return true; }
+};
+
 // Atom factory, as bases register them.
 using eAtomFactory = eAtom* (*)();
 

@@ -7,10 +7,8 @@
 
 namespace xConsole {
 
-class eAtom_vhEnumEnchants : public xScript::eAtom {
+class eAtom_vhEnumEnchants : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {
         if (result)

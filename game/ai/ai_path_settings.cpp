@@ -20,10 +20,8 @@ IFootAnim::~IFootAnim() = default;
 namespace xConsole {
 
 // "vhPathMode": 0 to 2 are kept, other values ignored.
-class eAtom_vhPathMode : public xScript::eAtom {
+class eAtom_vhPathMode : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
     {

@@ -29,10 +29,8 @@ T Argument(const xScript::eAtom& atom, const xRix::eValue* begin, const xRix::eV
     return fallback;
 }
 
-class DumpAtom : public xScript::eAtom {
+class DumpAtom : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
     {
@@ -43,10 +41,8 @@ public:
     }
 };
 
-class ValueAtom : public xScript::eAtom {
+class ValueAtom : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
     {

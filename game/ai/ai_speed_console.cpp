@@ -14,10 +14,8 @@ namespace {
 constexpr eMode kInfo = 1;
 
 // One float: applied (or removed) on each entity in the scene's order.
-class SpeedPropertyAtom : public xScript::eAtom {
+class SpeedPropertyAtom : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     SpeedPropertyAtom(const char* name, bool remove) : name_(name), remove_(remove) {}
 
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,

@@ -36,10 +36,8 @@ void Push(xUi::eList* history, const string& line)
         history->Remove(history->Count() - 1);
 }
 
-class ToggleAtom : public xScript::eAtom {
+class ToggleAtom : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {
         xUi::WindowToggle(AnimPage::StateName());

@@ -17,10 +17,8 @@ namespace {
 constexpr xConsole::eMode kInfo = 1;
 
 // "vhGlobalHealthLock" (0 or 1).
-class GlobalHealthLockAtom : public xScript::eAtom {
+class GlobalHealthLockAtom : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
     {

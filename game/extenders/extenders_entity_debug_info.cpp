@@ -124,10 +124,8 @@ void HealthLine(string& text, const Game::Health& health)
     }
 }
 
-class ToggleAtom : public xScript::eAtom {
+class ToggleAtom : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     explicit ToggleAtom(bool show) : show_(show) {}
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {

@@ -12,10 +12,8 @@ namespace {
 
 Ducking ducking;
 
-class SoundDuckAtom : public xScript::eAtom {
+class SoundDuckAtom : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue*, const xRix::eValue* begin, const xRix::eValue* end, void*, void**) const override
     {
         Ducking wanted = GetDucking();

@@ -23,10 +23,8 @@ void Warn(const string& text) { xDebug::Warning(0, ActionManager::kWhere, text);
 eTag Lowered(const string& name) { return eTag(Utility::ToLower(name).c_str()); }
 
 // "vhActionsDebugInfo" <bool>.
-class DebugInfoAtom : public xScript::eAtom {
+class DebugInfoAtom : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue*, const xRix::eValue* begin, const xRix::eValue* end, void*, void**) const override
     {
         bool on = false;

@@ -11,10 +11,8 @@ namespace {
 
 constexpr xConsole::eMode kDump = 0;
 
-class DumpAtom : public xScript::eAtom {
+class DumpAtom : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {
         if (result)
@@ -25,10 +23,8 @@ public:
     }
 };
 
-class DumpSizeAtom : public xScript::eAtom {
+class DumpSizeAtom : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {
         if (result)

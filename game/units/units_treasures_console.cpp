@@ -13,10 +13,8 @@ namespace {
 constexpr xConsole::eMode kInfo = 1;
 
 // Kingdom name, factor (percent), seconds.
-class CheatMultiAtom : public xScript::eAtom {
+class CheatMultiAtom : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
     {

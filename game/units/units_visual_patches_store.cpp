@@ -14,10 +14,8 @@
 namespace Game {
 namespace {
 
-class ShowAllAtom : public xScript::eAtom {
+class ShowAllAtom : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue*, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {
         for (const VisualPatch& patch : VisualPatchesDatabase::Get().Patches())

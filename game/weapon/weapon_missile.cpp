@@ -22,10 +22,8 @@ float Horizontal2(const Vec3& a, const Vec3& b)
     return dx * dx + dy * dy;
 }
 
-class MaxHeightAtom : public xScript::eAtom {
+class MaxHeightAtom : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue*, const xRix::eValue* begin, const xRix::eValue* end, void*, void**) const override
     {
         float height = Missile::vhMaxHeight;

@@ -24,10 +24,8 @@ constexpr xConsole::eMode kFailure = 3;
 
 // Runs link with the two selected entities, first and second.
 template <void (*Link)(eEntity*, eEntity*)>
-class eAtomLink : public xScript::eAtom {
+class eAtomLink : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {
         xApp::eSelectionRequest request;

@@ -23,10 +23,8 @@ eGrassOption option;
 namespace {
 
 // "ed_separateGrass": the current scene's grass turned into entities.
-class eAtomSeparate : public xScript::eAtom {
+class eAtomSeparate : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {
         if (eManager* grass = eManager::SE_Find())

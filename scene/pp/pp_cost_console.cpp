@@ -30,10 +30,8 @@ Vec2 Around(const Vec2& centre, float radius)
     return Vec2(centre.x + std::cos(angle) * distance, centre.y + std::sin(angle) * distance);
 }
 
-class eAtomTestAccurateCost : public xScript::eAtom {
+class eAtomTestAccurateCost : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
     {

@@ -48,10 +48,8 @@ string FileNamePart(const string& name)
     return part;
 }
 
-class eAtomPnetDump : public xScript::eAtom {
+class eAtomPnetDump : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue*, const xRix::eValue* begin, const xRix::eValue* end, void*, void**) const override
     {
         int index = -1;

@@ -18,10 +18,8 @@ namespace xConsole {
 
 // "g_fogEnable <bool>": the current scene's fog switched; another type is
 // reported and changes nothing.
-class eAtom_g_fogEnable : public xScript::eAtom {
+class eAtom_g_fogEnable : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
     {

@@ -32,10 +32,8 @@ uint32_t PeriodMs(float seconds) { return uint32_t(std::lround(seconds * 1000.0f
 eManager* Manager() { return eManager::Get(); }
 
 // "snd_dump": the table of the current scene's sound manager.
-class eAtomSoundDump : public xScript::eAtom {
+class eAtomSoundDump : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {
         if (eManager* manager = eManager::SE_Find())

@@ -16,10 +16,8 @@ namespace {
 constexpr xConsole::eMode kInfo = 1;
 const char* const kNumbers[] = {"1", "2", "3", "4", "5"};
 
-class DestroyPartiesAtom : public xScript::eAtom {
+class DestroyPartiesAtom : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override
     {
@@ -35,10 +33,8 @@ public:
 };
 
 // The kingdom name, then `members` actor ids: ranks 0 up in argument order.
-class CreatePartyAtom : public xScript::eAtom {
+class CreatePartyAtom : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     CreatePartyAtom(const char* name, int members) : name_(name), members_(members) {}
 
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,

@@ -7,28 +7,22 @@
 namespace xEntity {
 
 // {tags "+a -b c"}: sets a and c and clears b on the context entity.
-class SCENE_LOCAL eAtom_tags : public xScript::eAtom {
+class SCENE_LOCAL eAtom_tags : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void* data,
                       void** dataOut) const override;
 };
 
 // {tagged "a"}: whether the context entity carries the tag.
-class SCENE_LOCAL eAtom_tagged : public xScript::eAtom {
+class SCENE_LOCAL eAtom_tagged : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void* data,
                       void** dataOut) const override;
 };
 
 // {rand}: a float in [0, 1) from the engine's current randomizer.
-class SCENE_LOCAL eAtom_rand : public xScript::eAtom {
+class SCENE_LOCAL eAtom_rand : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void* data,
                       void** dataOut) const override;
 };

@@ -21,34 +21,26 @@ namespace xHelper {
 // A name from a script as a resource name: lower case, '/' for '\'.
 SCENE_LOCAL string NormalisedName(const string& name);
 
-class SCENE_LOCAL eAtom_eCameraTrajectory : public xScript::eAtom {
+class SCENE_LOCAL eAtom_eCameraTrajectory : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void* data,
                       void** dataOut) const override;
 };
 
-class SCENE_LOCAL eAtom_eEntitySpawn : public xScript::eAtom {
+class SCENE_LOCAL eAtom_eEntitySpawn : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void* data,
                       void** dataOut) const override;
 };
 
-class SCENE_LOCAL eAtom_sound : public xScript::eAtom {
+class SCENE_LOCAL eAtom_sound : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void* data,
                       void** dataOut) const override;
 };
 
-class SCENE_LOCAL eAtom_sound_ambient : public xScript::eAtom {
+class SCENE_LOCAL eAtom_sound_ambient : public xScript::eStandaloneAtom {
 public:
-    // Touches no stack and never suspends: one instruction of compiled code.
-    bool Standalone() const override { return true; }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void* data,
                       void** dataOut) const override;
 };
