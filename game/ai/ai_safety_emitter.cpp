@@ -2,11 +2,11 @@
 #include "game/ai/ai_safety_emitter.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "base/console.h"
 #include "game/ai/ai_safety_field.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_level.h"
 #include "game/units/units_entity_classes.h"
@@ -18,7 +18,7 @@
 
 namespace Game {
 
-SafetyEmitter::SafetyEmitter() { SetHandler(EVENT_SAFETY_EMIT); }
+SafetyEmitter::SafetyEmitter() { link_.Join(this); }
 
 int SafetyEmitter::FastId()
 {
@@ -29,6 +29,12 @@ int SafetyEmitter::FastId()
 void SafetyEmitter::OnNotify(xEntity::eNotify&)
 {
     if (Notify<xEntity::NC_Rix>()) {
+    } else if (Notify<xEntity::NC_Spawn>()) {
+        link_.Changed();
+    } else if (Notify<NC_NationalityChanged>()) {
+        link_.Changed();
+    } else if (Notify<NC_LevelChanged>()) {
+        link_.Changed();
     }
 }
 
@@ -45,32 +51,14 @@ float SafetyEmitter::GetEmissionPower() const
 void SafetyEmitter::Activate()
 {
     active_ = true;
-    SetHandler(EVENT_SAFETY_EMIT, true);
+    link_.Join(this);
+    link_.Changed();
 }
 
 void SafetyEmitter::Deactivate()
 {
     active_ = false;
-    SetHandler(EVENT_SAFETY_EMIT, false);
-}
-
-void SafetyEmitter::HandleEvent(eEvent& event)
-{
-    if (event != EVENT_SAFETY_EMIT || !active_)
-        return;
-    const xEntity::eEntity* owner = Owner();
-    // Prototypes hear the event too, but stand nowhere.
-    if (!owner || !owner->Spawned())
-        return;
-    const EntityNationality* nationality = Extender<EntityNationality>(owner);
-    // The field's update names itself; anyone else sending the event
-    // reaches the scene's field.
-    const eEventData* data = event.Data();
-    SafetyField* field = data && typeid(*data) == typeid(SafetyEmission)
-                             ? static_cast<const SafetyEmission*>(data)->field
-                             : SafetyField::SE_Find();
-    if (nationality && field)
-        field->Emit(nationality->descriptor, owner->Position(), radius_, GetEmissionPower(), false);
+    link_.Leave();
 }
 
 void SafetyEmitter::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const
@@ -104,8 +92,12 @@ void SafetyEmitter::MakeInstance(const eResource* prototype, unsigned long key)
 void SafetyEmitter::LoadIt(xIo::xSdl::eReaderIterator& item)
 {
     if (item.Flags() & xIo::xSdl::eReaderIterator::closing) {
-        // The handler follows the flag read.
-        SetHandler(EVENT_SAFETY_EMIT, active_);
+        // Joined as the flag read says.
+        if (active_)
+            link_.Join(this);
+        else
+            link_.Leave();
+        link_.Changed();
         return;
     }
     if (!(item.Flags() & xIo::xSdl::eReaderIterator::onItem))
@@ -118,6 +110,7 @@ void SafetyEmitter::LoadIt(xIo::xSdl::eReaderIterator& item)
         item >> radius_;
     else
         SkipItem(item);
+    link_.Changed();
 }
 
 void SafetyEmitter::RIX_Handle()
@@ -136,6 +129,7 @@ void SafetyEmitter::RIX_Handle()
         else
             xConsole::eWriter(3) << "Invalid value, uses: (radius >= 1.0f)" << xConsole::endl;
     }
+    link_.Changed();
     eExtender::RIX_Handle();
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "game/ai/internal/ai_safety_sources.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
@@ -34,6 +35,15 @@ int CellIndex(float value, int last)
 }  // namespace
 
 float SafetyField::updatePeriod = 2.0f;
+
+SafetyField::SafetyField() = default;
+
+SafetyField::~SafetyField()
+{
+    for (Source& source : sources_)
+        if (source.link)
+            source.link->field_ = nullptr;
+}
 
 void SafetyField::Init()
 {
@@ -84,7 +94,10 @@ void SafetyField::Quant()
     weightsKept_ = true;
     emitting_ = true;
     const SafetyEmission emission(this);
-    eEvent(EVENT_SAFETY_EMIT, &emission).Send();
+    eEvent event(EVENT_SAFETY_EMIT, &emission);
+    // Whoever else hears the update first, then the joined writers.
+    event.Send();
+    WriteSources(event);
     emitting_ = false;
     eEvent(EVENT_SAFETY_EVALUATE).Send();
 }
@@ -193,37 +206,63 @@ const float* SafetyField::NewWeights(const KingdomDescriptor& from)
     return weights_.data() + (weightKingdoms_.size() - 1) * grids_.size();
 }
 
-void SafetyField::Emit(const KingdomDescriptor& kingdom, const Vec3& position, float radius, float power,
-                       bool ownKingdomOnly)
-{
-    const float ix = inverseWidthSpacing_;
-    const float iy = inverseHeightSpacing_;
-    const float rx = radius * ix;
-    const float ry = radius * iy;
-    const float cx = (widthExtent_ * 0.5f + position.x) * ix;
-    const float cy = (heightExtent_ * 0.5f + position.y) * iy;
-    const int height = Height();
-    const int x0 = CellIndex(cx - rx, Width() - 1);
-    const int x1 = CellIndex(cx + rx, Width() - 1);
-    const int y0 = CellIndex(cy - ry, height - 1);
-    const int y1 = CellIndex(cy + ry, height - 1);
-    const size_t first = size_t(x0) * size_t(height) + size_t(y0);
-    const int rows = y1 - y0 + 1;
-    const auto add = [&](Grid& grid, float amount) {
+namespace {
+
+// The cells within radius of a ground position: columns x0 to x1 of rows
+// from the first cell's on, in a grid of height rows.
+struct Square {
+    size_t first;
+    int x0, x1, rows, height;
+
+    void Add(SafetyField::Grid& grid, float amount) const
+    {
         float* column = grid.cells.data() + first;
         for (int x = x0; x <= x1; ++x, column += height)
             for (int y = 0; y < rows; ++y)
                 column[y] += amount;
-    };
-    if (ownKingdomOnly) {
-        if (Grid* grid = FindGrid(kingdom))
-            add(*grid, power);
+    }
+};
+
+// The square of cells within radius of a position, in a field of the given
+// extents, inverse spacings and cells a side.
+Square SquareOf(const Vec3& position, float radius, const float extent[2], const float inverse[2],
+                       int width, int height)
+{
+    const float rx = radius * inverse[0];
+    const float ry = radius * inverse[1];
+    const float cx = (extent[0] * 0.5f + position.x) * inverse[0];
+    const float cy = (extent[1] * 0.5f + position.y) * inverse[1];
+    const int x0 = CellIndex(cx - rx, width - 1);
+    const int x1 = CellIndex(cx + rx, width - 1);
+    const int y0 = CellIndex(cy - ry, height - 1);
+    const int y1 = CellIndex(cy + ry, height - 1);
+    return {size_t(x0) * size_t(height) + size_t(y0), x0, x1, y1 - y0 + 1, height};
+}
+
+}  // namespace
+
+void SafetyField::Emit(const KingdomDescriptor& kingdom, const Vec3& position, float radius, float power,
+                       bool ownKingdomOnly)
+{
+    if (!ownKingdomOnly) {
+        EmitWeighed(kingdom, position, radius, power);
         return;
     }
+    const float extent[2] = {widthExtent_, heightExtent_};
+    const float inverse[2] = {inverseWidthSpacing_, inverseHeightSpacing_};
+    if (Grid* grid = FindGrid(kingdom))
+        SquareOf(position, radius, extent, inverse, Width(), Height()).Add(*grid, power);
+}
+
+void SafetyField::EmitWeighed(const KingdomDescriptor& kingdom, const Vec3& position, float radius, float power)
+{
+    const float extent[2] = {widthExtent_, heightExtent_};
+    const float inverse[2] = {inverseWidthSpacing_, inverseHeightSpacing_};
+    const Square square = SquareOf(position, radius, extent, inverse, Width(), Height());
     const float* weights = Weights(kingdom);
     for (size_t i = 0; i < grids_.size(); ++i)
         if (weights[i] != 0.0f)
-            add(grids_[i], weights[i] * power);
+            square.Add(grids_[i], weights[i] * power);
 }
 
 void SafetyField::Dump(const KingdomDescriptor& kingdom, std::ostream& out) const

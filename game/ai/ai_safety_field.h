@@ -4,8 +4,10 @@
 // laid over the common clipper as if centred on the origin. Every
 // "vhSafetyField_UpdatePeriod" seconds it zeroes the grids, sends 7000206
 // (the safety emitters and fear flags write into them) and then 7000207
-// (the units judge their place). A positive cell is safe for the grid's
-// kingdom, a negative one dangerous.
+// (the units judge their place). Its writers, the safety emitters and fear
+// flags, join it (ai_safety_source.h) and write after whoever else hears
+// 7000206, in the order in which they joined. A positive cell is safe for
+// the grid's kingdom, a negative one dangerous.
 //
 //     Game::SafetyField* field = Game::SafetyField::Get();
 //     if (field->GetValue(kingdom, unit->Position()) < 0.0f) ...   // flee
@@ -25,7 +27,9 @@ namespace Game {
 constexpr uint32_t EVENT_SAFETY_EMIT = 7000206;
 constexpr uint32_t EVENT_SAFETY_EVALUATE = 7000207;
 
+class SafetyEmitter;
 class SafetyField;
+class SafetySourceLink;
 
 // The data of the 7000206 that the field's update sends: the field, so
 // that each of the many emitters need not look it up.
@@ -52,6 +56,12 @@ public:
 
     // "vhSafetyField_UpdatePeriod": seconds between updates.
     static float updatePeriod;
+
+    SafetyField();
+    // The writers still joined are left without a field.
+    ~SafetyField() override;
+    SafetyField(const SafetyField&) = delete;
+    SafetyField& operator=(const SafetyField&) = delete;
 
     // Hears 7000178 and 7000179.
     void Init() override;
@@ -91,7 +101,20 @@ public:
     SCENE_EXTENDER_KIND(SafetyField);
 
 private:
+    friend class SafetySourceLink;
+    struct Source;
+
     Grid* FindGrid(const KingdomDescriptor& kingdom);
+    void Join(SafetySourceLink& link, SafetyEmitter* emitter, ::eEventable* receiver);
+    void Leave(SafetySourceLink& link);
+    void Changed(SafetySourceLink& link);
+    // The joined writers' turns of an update, in their order.
+    void WriteSources(eEvent& event);
+    // What the field keeps of an emitter; false when it writes nothing now.
+    bool Read(Source& source);
+    void Compact();
+    // Emit of every grid weighed by its kingdom's relation.
+    void EmitWeighed(const KingdomDescriptor& kingdom, const Vec3& position, float radius, float power);
     void Initialise();
     // The inverse spacings follow the spacings.
     void Spaced();
@@ -137,6 +160,11 @@ private:
     bool weightsKept_ = false;
     uint32_t kingdomsRevision_ = 0;
     uint32_t relationsRevision_ = 0;
+    // The joined writers; slots of writers that left during an update are
+    // emptied, and removed once it has ended.
+    std::vector<Source> sources_;
+    bool walking_ = false;
+    bool hasGaps_ = false;
 };
 
 }  // namespace Game

@@ -12,7 +12,7 @@ namespace Game::Flags {
 FearFlag::FearFlag(const KingdomDescriptor& kingdom, const Vec3& position, float radius, float power)
     : kingdom(kingdom), position(position), radius(radius), power(power)
 {
-    SetHandler(EVENT_SAFETY_EMIT);
+    link_.Join(this);
 }
 
 void FearFlag::HandleEvent(eEvent& event)

@@ -1,12 +1,14 @@
 #pragma once
-// The kingdoms' flags. A fear flag marks danger for its own kingdom: on
-// each 7000206 of the safety field, while its kingdom exists, it writes its
-// (negative) power into that kingdom's grid around itself. Order and
+// The kingdoms' flags. A fear flag marks danger for its own kingdom: at
+// each update of the safety field (its 7000206), while its kingdom exists,
+// it writes its (negative) power into that kingdom's grid around itself,
+// in its turn among the field's writers. Order and
 // explore flags hold rewards and the heroes that took them.
 //
 //     Game::Flags::FearFlag fear(north, Vec3(10, 20, 0), 15.0f, -4.0f);
 #include <vector>
 
+#include "game/ai/ai_safety_source.h"
 #include "game/buildings/buildings_entity_smart_vector.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/game_api.h"
@@ -17,14 +19,19 @@ namespace Game::Flags {
 
 class GAME_API FearFlag : public xScene::eEventable {
 public:
-    // Hears 7000206; a positive power is taken as its danger, negated.
+    // Joins the current scene's safety field; a positive power is taken
+    // as its danger, negated.
     FearFlag(const KingdomDescriptor& kingdom, const Vec3& position, float radius, float power);
+    // 7000206: writes.
     void HandleEvent(eEvent& event) override;
 
     KingdomDescriptor kingdom;
     Vec3 position;
     float radius;
     float power;
+
+private:
+    SafetySourceLink link_;
 };
 
 // A reward offered by a flag, and the heroes that took it.

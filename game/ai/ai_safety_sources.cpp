@@ -1,0 +1,128 @@
+// The safety field's writers: joining, leaving, and their turns in an
+// update.
+#include <algorithm>
+
+#include "game/ai/ai_safety_emitter.h"
+#include "game/ai/ai_safety_field.h"
+#include "game/ai/ai_safety_source.h"
+#include "game/ai/internal/ai_safety_sources.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_level.h"
+#include "scene/entity/entity.h"
+
+namespace Game {
+
+void SafetySourceLink::Join(SafetyEmitter* emitter)
+{
+    if (SafetyField* field = field_ ? nullptr : SafetyField::SE_Find())
+        field->Join(*this, emitter, nullptr);
+}
+
+void SafetySourceLink::Join(eEventable* receiver)
+{
+    if (SafetyField* field = field_ ? nullptr : SafetyField::SE_Find())
+        field->Join(*this, nullptr, receiver);
+}
+
+void SafetySourceLink::Leave()
+{
+    if (field_)
+        field_->Leave(*this);
+}
+
+void SafetySourceLink::Changed()
+{
+    if (field_)
+        field_->Changed(*this);
+}
+
+void SafetyField::Join(SafetySourceLink& link, SafetyEmitter* emitter, ::eEventable* receiver)
+{
+    Source source;
+    source.link = &link;
+    source.emitter = emitter;
+    source.receiver = receiver;
+    link.field_ = this;
+    link.index_ = sources_.size();
+    sources_.push_back(std::move(source));
+}
+
+void SafetyField::Leave(SafetySourceLink& link)
+{
+    const size_t index = link.index_;
+    link.field_ = nullptr;
+    if (walking_) {
+        // The walk relies on the slots' places until it ends.
+        sources_[index] = Source();
+        hasGaps_ = true;
+        return;
+    }
+    sources_.erase(sources_.begin() + static_cast<std::ptrdiff_t>(index));
+    for (size_t i = index; i < sources_.size(); ++i)
+        if (sources_[i].link)
+            sources_[i].link->index_ = i;
+}
+
+void SafetyField::Changed(SafetySourceLink& link) { sources_[link.index_].state = Source::kUnread; }
+
+void SafetyField::Compact()
+{
+    sources_.erase(std::remove_if(sources_.begin(), sources_.end(), [](const Source& s) { return !s.link; }),
+                   sources_.end());
+    for (size_t i = 0; i < sources_.size(); ++i)
+        sources_[i].link->index_ = i;
+    hasGaps_ = false;
+}
+
+bool SafetyField::Read(Source& source)
+{
+    const SafetyEmitter& emitter = *source.emitter;
+    const xEntity::eEntity* owner = emitter.Owner();
+    source.owner = owner;
+    // Prototypes are joined too, but stand nowhere; the nationality is
+    // read once the owner stands in the scene.
+    if (!emitter.IsActive() || !owner || !owner->Spawned())
+        return false;
+    const EntityNationality* nationality = Extender<EntityNationality>(owner);
+    if (!nationality)
+        return false;
+    source.kingdom = nationality->descriptor;
+    source.radius = emitter.Radius();
+    source.power = emitter.Power();
+    source.state = Extender<Level>(owner) ? Source::kReadLevelled : Source::kRead;
+    return true;
+}
+
+void SafetyField::WriteSources(eEvent& event)
+{
+    const bool nested = walking_;
+    walking_ = true;
+    // Writers joining meanwhile write from the next update on; a
+    // receiver's turn may make the array move, so no reference is kept
+    // across it.
+    const size_t count = sources_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Source& source = sources_[i];
+        if (source.receiver) {
+            source.receiver->HandleEvent(event);
+            continue;
+        }
+        if (!source.emitter)
+            continue;
+        if (source.state == Source::kUnread && !Read(source))
+            continue;
+        const xEntity::eEntity* owner = source.owner;
+        if (!owner->Spawned()) {
+            source.state = Source::kUnread;
+            continue;
+        }
+        const float power = source.state == Source::kReadLevelled ? source.emitter->GetEmissionPower() : source.power;
+        EmitWeighed(source.kingdom, owner->Position(), source.radius, power);
+    }
+    walking_ = nested;
+    if (!nested && hasGaps_)
+        Compact();
+}
+
+}  // namespace Game
