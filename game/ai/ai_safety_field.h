@@ -160,11 +160,11 @@ private:
     bool weightsKept_ = false;
     uint32_t kingdomsRevision_ = 0;
     uint32_t relationsRevision_ = 0;
-    // The joined writers; slots of writers that left during an update are
-    // emptied, and removed once it has ended.
+    // The joined writers in their order; the slots of writers that left
+    // are emptied (gaps_ of them), and removed later.
     std::vector<Source> sources_;
+    size_t gaps_ = 0;
     bool walking_ = false;
-    bool hasGaps_ = false;
 };
 
 }  // namespace Game

@@ -50,18 +50,14 @@ void SafetyField::Join(SafetySourceLink& link, SafetyEmitter* emitter, ::eEventa
 
 void SafetyField::Leave(SafetySourceLink& link)
 {
-    const size_t index = link.index_;
+    // The slot is emptied, so that leaving costs the same wherever it
+    // stands; the empty slots go at the end of an update, or once they are
+    // half the array.
+    sources_[link.index_] = Source();
     link.field_ = nullptr;
-    if (walking_) {
-        // The walk relies on the slots' places until it ends.
-        sources_[index] = Source();
-        hasGaps_ = true;
-        return;
-    }
-    sources_.erase(sources_.begin() + static_cast<std::ptrdiff_t>(index));
-    for (size_t i = index; i < sources_.size(); ++i)
-        if (sources_[i].link)
-            sources_[i].link->index_ = i;
+    ++gaps_;
+    if (!walking_ && gaps_ * 2 > sources_.size())
+        Compact();
 }
 
 void SafetyField::Changed(SafetySourceLink& link) { sources_[link.index_].state = Source::kUnread; }
@@ -72,7 +68,7 @@ void SafetyField::Compact()
                    sources_.end());
     for (size_t i = 0; i < sources_.size(); ++i)
         sources_[i].link->index_ = i;
-    hasGaps_ = false;
+    gaps_ = 0;
 }
 
 bool SafetyField::Read(Source& source)
@@ -121,7 +117,7 @@ void SafetyField::WriteSources(eEvent& event)
         EmitWeighed(source.kingdom, owner->Position(), source.radius, power);
     }
     walking_ = nested;
-    if (!nested && hasGaps_)
+    if (!nested && gaps_ != 0)
         Compact();
 }
 

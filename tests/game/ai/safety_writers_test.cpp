@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "game/ai/ai_safety_emitter.h"
 #include "game/diplomacy/diplomacy_flags.h"
@@ -39,6 +40,25 @@ TEST(SafetyWritersTest, EmittersAndFearFlagsWriteInTheOrderTheyJoined)
     SafetyScene::Load(*emitter, "{isactive 1}");
     scene.Step(2000);
     EXPECT_EQ(SafetyScene::Field().GetValue(north, here), 16777216.0f);
+}
+
+TEST(SafetyWritersTest, WritersLeavingKeepTheOthersInTheirPlaces)
+{
+    SafetyScene scene;
+    const auto north = SafetyScene::Kingdom("north");
+    std::vector<Game::SafetyEmitter*> emitters;
+    for (int i = 0; i < 5; ++i)
+        emitters.push_back(Game::Extender<Game::SafetyEmitter>(
+            scene.Emitter(north, -60.0f + 30.0f * float(i), 0, "{power 1}{radius 2}")));
+    scene.Step(40);
+    // Leaving in any order, then changing the last: it still writes alone.
+    for (int i : {1, 3, 0})
+        emitters[size_t(i)]->Deactivate();
+    SafetyScene::Load(*emitters[4], "{power 6}");
+    scene.Step(2000);
+    const float expected[] = {0, 0, 1, 0, 6};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(SafetyScene::Field().GetValue(north, Vec3(-60.0f + 30.0f * float(i), 0, 0)), expected[i]) << i;
 }
 
 TEST(SafetyWritersTest, AnEmitterWritesAsItIsAtEachUpdate)
