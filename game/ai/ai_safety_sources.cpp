@@ -108,13 +108,10 @@ void SafetyField::WriteSources(eEvent& event)
             continue;
         if (source.state == Source::kUnread && !Read(source))
             continue;
-        const xEntity::eEntity* owner = source.owner;
-        if (!owner->Spawned()) {
-            source.state = Source::kUnread;
-            continue;
-        }
+        // An owner read standing stands until it is destroyed, and the
+        // emitter leaves with it: only its place is read again.
         const float power = source.state == Source::kReadLevelled ? source.emitter->GetEmissionPower() : source.power;
-        EmitWeighed(source.kingdom, owner->Position(), source.radius, power);
+        EmitWeighed(source.kingdom, source.owner->Position(), source.radius, power);
     }
     walking_ = nested;
     if (!nested && gaps_ != 0)
