@@ -40,9 +40,9 @@ SafetyField::SafetyField() = default;
 
 SafetyField::~SafetyField()
 {
-    for (Source& source : sources_)
-        if (source.link)
-            source.link->field_ = nullptr;
+    for (Writer& writer : writers_)
+        if (writer.link)
+            writer.link->field_ = nullptr;
 }
 
 void SafetyField::Init()

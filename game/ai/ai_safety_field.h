@@ -103,6 +103,7 @@ public:
 private:
     friend class SafetySourceLink;
     struct Source;
+    struct Writer;
 
     Grid* FindGrid(const KingdomDescriptor& kingdom);
     void Join(SafetySourceLink& link, SafetyEmitter* emitter, ::eEventable* receiver);
@@ -111,7 +112,7 @@ private:
     // The joined writers' turns of an update, in their order.
     void WriteSources(eEvent& event);
     // What the field keeps of an emitter; false when it writes nothing now.
-    bool Read(Source& source);
+    static bool Read(Source& source, const SafetyEmitter& emitter);
     void Compact();
     // Emit of every grid weighed by its kingdom's relation.
     void EmitWeighed(const KingdomDescriptor& kingdom, const Vec3& position, float radius, float power);
@@ -163,6 +164,7 @@ private:
     // The joined writers in their order; the slots of writers that left
     // are emptied (gaps_ of them), and removed later.
     std::vector<Source> sources_;
+    std::vector<Writer> writers_;
     size_t gaps_ = 0;
     bool walking_ = false;
 };

@@ -40,12 +40,11 @@ void SafetySourceLink::Changed()
 void SafetyField::Join(SafetySourceLink& link, SafetyEmitter* emitter, ::eEventable* receiver)
 {
     Source source;
-    source.link = &link;
-    source.emitter = emitter;
-    source.receiver = receiver;
+    source.state = receiver ? Source::kReceiver : Source::kUnread;
     link.field_ = this;
     link.index_ = sources_.size();
     sources_.push_back(std::move(source));
+    writers_.push_back({&link, emitter, receiver});
 }
 
 void SafetyField::Leave(SafetySourceLink& link)
@@ -54,26 +53,40 @@ void SafetyField::Leave(SafetySourceLink& link)
     // stands; the empty slots go at the end of an update, or once they are
     // half the array.
     sources_[link.index_] = Source();
+    writers_[link.index_] = Writer();
     link.field_ = nullptr;
     ++gaps_;
     if (!walking_ && gaps_ * 2 > sources_.size())
         Compact();
 }
 
-void SafetyField::Changed(SafetySourceLink& link) { sources_[link.index_].state = Source::kUnread; }
+void SafetyField::Changed(SafetySourceLink& link)
+{
+    Source& source = sources_[link.index_];
+    if (source.state != Source::kReceiver)
+        source.state = Source::kUnread;
+}
 
 void SafetyField::Compact()
 {
-    sources_.erase(std::remove_if(sources_.begin(), sources_.end(), [](const Source& s) { return !s.link; }),
-                   sources_.end());
-    for (size_t i = 0; i < sources_.size(); ++i)
-        sources_[i].link->index_ = i;
+    size_t kept = 0;
+    for (size_t i = 0; i < sources_.size(); ++i) {
+        if (!writers_[i].link)
+            continue;
+        if (kept != i) {
+            sources_[kept] = std::move(sources_[i]);
+            writers_[kept] = writers_[i];
+        }
+        writers_[kept].link->index_ = kept;
+        ++kept;
+    }
+    sources_.resize(kept);
+    writers_.resize(kept);
     gaps_ = 0;
 }
 
-bool SafetyField::Read(Source& source)
+bool SafetyField::Read(Source& source, const SafetyEmitter& emitter)
 {
-    const SafetyEmitter& emitter = *source.emitter;
     const xEntity::eEntity* owner = emitter.Owner();
     source.owner = owner;
     // Prototypes are joined too, but stand nowhere; the nationality is
@@ -95,22 +108,29 @@ void SafetyField::WriteSources(eEvent& event)
     const bool nested = walking_;
     walking_ = true;
     // Writers joining meanwhile write from the next update on; a
-    // receiver's turn may make the array move, so no reference is kept
+    // receiver's turn may make the arrays move, so no reference is kept
     // across it.
     const size_t count = sources_.size();
     for (size_t i = 0; i < count; ++i) {
         Source& source = sources_[i];
-        if (source.receiver) {
-            source.receiver->HandleEvent(event);
-            continue;
+        switch (source.state) {
+            case Source::kEmpty:
+                continue;
+            case Source::kReceiver:
+                writers_[i].receiver->HandleEvent(event);
+                continue;
+            case Source::kUnread:
+                if (!Read(source, *writers_[i].emitter))
+                    continue;
+                break;
+            case Source::kRead:
+            case Source::kReadLevelled:
+                break;
         }
-        if (!source.emitter)
-            continue;
-        if (source.state == Source::kUnread && !Read(source))
-            continue;
         // An owner read standing stands until it is destroyed, and the
         // emitter leaves with it: only its place is read again.
-        const float power = source.state == Source::kReadLevelled ? source.emitter->GetEmissionPower() : source.power;
+        const float power =
+            source.state == Source::kReadLevelled ? writers_[i].emitter->GetEmissionPower() : source.power;
         EmitWeighed(source.kingdom, source.owner->Position(), source.radius, power);
     }
     walking_ = nested;
