@@ -32,7 +32,7 @@ class SafetyField;
 class SafetySourceLink;
 
 // The data of the 7000206 that the field's update sends: the field, so
-// that each of the many emitters need not look it up.
+// that its hearers need not look it up.
 struct GAME_API SafetyEmission final : eEventData {
     explicit SafetyEmission(SafetyField* field) : field(field) {}
     SafetyField* field;
