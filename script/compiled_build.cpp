@@ -248,6 +248,22 @@ bool eCompiler::ListedValue(const eAtom* child, eSlot dst)
     return done;
 }
 
+bool eCompiler::ConsumedRef(const eAtom* operand, eSlot* ref)
+{
+    const eAtom* was = consumed_;
+    consumed_ = operand;
+    const bool done = Ref(operand, ref);
+    consumed_ = was;
+    return done;
+}
+
+bool eCompiler::SameScope(bool same)
+{
+    const bool was = sameScope_;
+    sameScope_ = same;
+    return was;
+}
+
 void eCompiler::DeclareOperand(const string& name, eSlot slot)
 {
     scopes_.back().push_back({name, slot});
@@ -366,7 +382,9 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
         atStatement_ = true;
         dropped_ = !stoppable_ && (i > 0 || !valued);
         valueIn_ = -1;
+        const bool same = SameScope(true);
         const bool done = statement->Compile(*this, into);
+        SameScope(same);
         atStatement_ = false;
         dropped_ = false;
         if (!done || full_)
@@ -523,11 +541,15 @@ eSlot eCompiler::Visible()
 
 bool eCompiler::DeclaredHere(const string& name) const
 {
-    for (const eLocal& local : scopes_.back())
-        if (local.name == name) {
-            refused_ = refused_ || local.slot == kUnsure;
-            return true;
-        }
+    // A text's outermost statements are declared beside the variables
+    // given, as on the tree's stack.
+    const size_t from = text_ && scopes_.size() == 2 ? 0 : scopes_.size() - 1;
+    for (size_t scope = from; scope < scopes_.size(); ++scope)
+        for (const eLocal& local : scopes_[scope])
+            if (local.name == name) {
+                refused_ = refused_ || local.slot == kUnsure;
+                return true;
+            }
     return false;
 }
 
