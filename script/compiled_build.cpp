@@ -230,31 +230,32 @@ bool eCompiler::Ref(const eAtom* operand, eSlot* ref)
     return Value(operand, *ref);
 }
 
+namespace {
+// Compiles with the marker naming the operand, as it was after.
+template <class F>
+bool Marked(const eAtom*& marker, const eAtom* operand, F compile)
+{
+    const eAtom* was = marker;
+    marker = operand;
+    const bool done = compile();
+    marker = was;
+    return done;
+}
+}  // namespace
+
 bool eCompiler::ListedRef(const eAtom* child, eSlot* ref)
 {
-    const eAtom* was = listed_;
-    listed_ = child;
-    const bool done = Ref(child, ref);
-    listed_ = was;
-    return done;
+    return Marked(listed_, child, [&] { return Ref(child, ref); });
 }
 
 bool eCompiler::ListedValue(const eAtom* child, eSlot dst)
 {
-    const eAtom* was = listed_;
-    listed_ = child;
-    const bool done = Value(child, dst);
-    listed_ = was;
-    return done;
+    return Marked(listed_, child, [&] { return Value(child, dst); });
 }
 
 bool eCompiler::ConsumedRef(const eAtom* operand, eSlot* ref)
 {
-    const eAtom* was = consumed_;
-    consumed_ = operand;
-    const bool done = Ref(operand, ref);
-    consumed_ = was;
-    return done;
+    return Marked(consumed_, operand, [&] { return Ref(operand, ref); });
 }
 
 bool eCompiler::SameScope(bool same)
