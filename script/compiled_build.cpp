@@ -380,6 +380,8 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
             open_.back().index = int32_t(i);
             open_.back().start = Here();
         }
+        if (text_ && !scope && scopes_.size() == 2)
+            rootAt_ = int32_t(i);
         atStatement_ = true;
         dropped_ = !stoppable_ && (i > 0 || !valued);
         valueIn_ = -1;
@@ -434,15 +436,28 @@ bool eCompiler::Items(const eAtom* items, eSlot dst)
 void eCompiler::Declared(const string& name, eSlot slot)
 {
     StatementValueIn(slot);
-    if (!stoppable_ || open_.empty()) {
+    const bool outermost = text_ && scopes_.size() == 2;
+    const bool stops = stoppable_ && !open_.empty();
+    if (!stops && !outermost) {
         Emit({opDeclared});
         return;
     }
-    // A stop names the variable with its id, as the tree's list holds it.
-    eOpenList& open = open_.back();
+    // A stop, and a text's end, name the variable with its id, as the
+    // tree's stack holds it.
     const eSlot counter = Counters(1);
-    open.vars.push_back({Name(name), open.index, counter});
+    if (stops)
+        open_.back().vars.push_back({Name(name), open_.back().index, counter});
+    if (outermost)
+        code_.outermost.push_back({Name(name), rootAt_, counter});
     Emit({opDeclared, 1, 0, 0, counter});
+}
+
+bool eCompiler::OutermostKept() const
+{
+    for (const eLocal& local : scopes_.back())
+        if (local.slot == kUnsure)
+            return false;
+    return scopes_.back().size() == code_.outermost.size();
 }
 
 void eStop::Count()
@@ -756,6 +771,9 @@ bool eCompiler::Verify() const
         if (!fits)
             return false;
     }
+    for (const eStop::eVar& var : code_.outermost)
+        if (var.name >= code_.names.size() || var.counter >= code_.counters || var.at < 0)
+            return false;
     for (const eStop& stop : code_.stops) {
         if (stop.resume < 0 || size_t(stop.resume) >= n || !stop.atom || stop.levels.empty() ||
             (stop.how == eStop::stopKept ? !ref(stop.value) : !slot(stop.value)))
@@ -1011,8 +1029,9 @@ const eCode* TextCodeOf(const eAtom& root, const strings& given)
             bool done = list ? compiler.Statements(&root, value, false) : compiler.Value(&root, value);
             compiler.Emit({opReturn, 0, value});
             // Variables declared outside every scope stay on the tree's
-            // stack after the text: such a text keeps the tree evaluator.
-            if (Finished(compiler, done && compiler.OutermostEmpty(), code, &root.text_)) {
+            // stack after the text: only those of its root list's
+            // statements are left there as the tree leaves them.
+            if (Finished(compiler, done && compiler.OutermostKept(), code, &root.text_)) {
                 if (stoppable && !StopsPay(*root.text_))
                     root.text_.reset();
                 else

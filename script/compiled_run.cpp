@@ -305,8 +305,11 @@ public:
     bool Left(const eCode& code, xRix::eValue* values, size_t count)
     {
         LeaveText(values, count);
-        if (!stop_)
+        if (!stop_) {
+            if (!code.outermost.empty())
+                stack_.TextKept(code, counters_.data());
             return true;
+        }
         void* held = held_;
         held_ = nullptr;
         stack_.Stopped(code, *stop_, slots_.data(), counters_.data(), held,

@@ -256,6 +256,10 @@ public:
     // cannot tell. The next run goes on in the compiled code.
     SCRIPT_LOCAL void Stopped(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
                               const int32_t* counters, void* held, const xRix::eValue* kept);
+    // Compiled code of the text on the root frame ended: the variables
+    // its root list declared stay, as the tree leaves them, naming the
+    // places their statements' values took (ids in the counters given).
+    SCRIPT_LOCAL void TextKept(const xInternal::eCode& code, const int32_t* counters);
     // The other way, for a run going on from the stop: the values into
     // the slots, the ids into the counters, the variables given back to
     // where the text began; the frames above the root go (held: the

@@ -56,6 +56,14 @@ void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop,
     VarsChanged();
 }
 
+void eStack::TextKept(const xInternal::eCode& code, const int32_t* counters)
+{
+    const int32_t given = int32_t(code.given.size());
+    for (const xInternal::eStop::eVar& var : code.outermost)
+        variables_.push_back({given + var.at, depth_, counters[var.counter], code.names[var.name]});
+    VarsChanged();
+}
+
 xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::eStop& stop, xRix::eValue* slots,
                                 int32_t* counters, void** held)
 {

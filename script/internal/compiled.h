@@ -174,6 +174,9 @@ struct eCode {
     strings given;
     // Where a text's run may stop (opStop).
     std::vector<eStop> stops;
+    // A text's variables declared by statements of its root list, which
+    // stay on the stack once it ends, as the tree leaves them there.
+    std::vector<eStop::eVar> outermost;
     eSlot slots = 0;
     eSlot counters = 0;  // int counters of the loops
     eSlot parameters = 0;
@@ -199,8 +202,9 @@ public:
     // Whether the code is a text's, outside any call.
     bool Text() const { return text_; }
     // Once the code is built, whether the text's outermost scope declares
-    // nothing (its variables there would outlive its run on the stack).
-    bool OutermostEmpty() const { return scopes_.back().empty(); }
+    // only what statements of its root list declared (eCode::outermost):
+    // those outlive its run on the stack as the tree leaves them.
+    bool OutermostKept() const;
 
     // A new temporary slot.
     eSlot Temp();
@@ -407,6 +411,8 @@ private:
     eSlot forVariable_ = 0;
     eSlot forName_ = 0;
     std::vector<eOpenList> open_;
+    // The statement of a text's root list being compiled.
+    int32_t rootAt_ = 0;
 };
 
 // The bound CompiledBudget sets (function.h); 0 for none.

@@ -8,10 +8,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/format.h"
 #include "both_ways.h"
 #include "language_fixture.h"
 #include "rix/value_pack.h"
 #include "script/function.h"
+#include "script/stack.h"
+#include "support/console_capture.h"
 #include "test_paths.h"
 
 namespace {
@@ -256,9 +259,10 @@ TEST_F(BothWays, NativeCallsOfCompiledBodiesDoWhatTheTreeDoes)
     EXPECT_EQ(std::string(xTest::TraceNative(*instance, "Counts", {value(3)}, false).thrown), "");
 }
 
-// A text that declares nothing outside its scopes runs compiled from its
-// root; one whose variables would stay on the stack after it, or that
-// returns outside any call, keeps the tree.
+// A text runs compiled from its root, a "return" there (outside any
+// call) its value and nothing more; one whose variables other than those
+// of its root list's statements would stay on the stack after it keeps
+// the tree.
 TEST_F(BothWays, TextsRunCompiledFromTheirRoot)
 {
     AddModules({{"x", "{twice func {x}}{{return {* x 2}}}"}});
@@ -272,16 +276,43 @@ TEST_F(BothWays, TextsRunCompiledFromTheirRoot)
     const std::pair<const char*, bool> texts[] = {
         {"{for t 1 3 {con t}}", true},
         {"{block {var a 1} {for t 1 3 {+= a t}}}", true},
-        {"{var a 1} {for t 1 3 {+= a t}}", false},
+        {"{var a 1} {for t 1 3 {+= a t}}", true},
         // The variable a break keeps outlives the text too.
         {"{for t 1 3 {+ 1 1}} {for u 1 2 {break}}", false},
         {"{for t 1 3 {+ 1 1}} {block {for u 1 2 {break}}}", true},
-        {"{for t 1 3 {+ 1 1}} {return 1}", false},
+        {"{for t 1 3 {+ 1 1}} {return 1}", true},
+        {"{for t 1 3 {+ 1 1}} {con {var a 1}}", false},
+        {"{for t 1 3 {+ 1 1}} {var a 1} {var b \"x\"} {var a 2} {return {+ 1 2}}", true},
     };
     for (const auto& [text, compiled] : texts) {
         const xTest::eTrace run = xTest::TraceRun(*instance, Compile(text), true);
         EXPECT_EQ(run.thrown == xScript::xInternal::eCodeBudgetSpent().what(), compiled) << text;
     }
+}
+
+// The variables a text's root list declares stay on its stack once it
+// ends, as the tree leaves them: a text set on that stack next finds them
+// where its own statements' values lie.
+TEST_F(BothWays, VariablesOfATextsRootStayOnItsStack)
+{
+    const xScript::eAtom* first = Compile("{for t 1 3 {+ 1 1}} {var a 1} {var b \"x\"} {var a 2} {return {+ 1 2}}");
+    const xScript::eAtom* next = Compile("{+ 5 0} {+ 6 0} {+ 7 0} {con a b}");
+    std::string seen[2];
+    for (int compiled = 0; compiled < 2; ++compiled) {
+        xTest::eCompiledScope scope(compiled != 0);
+        xScript::eStack* s = xScript::eStack::Create(instance.get());
+        xTest::eConsoleCapture capture;
+        s->SetCode(first);
+        s->Exec();
+        for (const xScript::eStack::eVariable& v : s->Variables())
+            seen[compiled] += format("%1% %2% %3% %4%\n") % v.name % v.index % v.depth % v.id;
+        s->SetCode(next);
+        s->Exec();
+        seen[compiled] += capture.Text();
+        s->Destroy();
+    }
+    EXPECT_EQ(seen[0], "a 1 0 2\nb 2 0 3\na: local 'a' already declared\n6\n7\n");
+    EXPECT_EQ(seen[0], seen[1]);
 }
 
 // A thread's body that does not wait runs compiled over the copies of the
