@@ -152,11 +152,12 @@ private:
 constexpr size_t kAnalysisWordsMax = size_t(1) << 22;
 }  // namespace
 
-eCompiler::eCompiler(eCode& code, const eFunction& function) : code_(code)
+eCompiler::eCompiler(eCode& code, const eFunction& function, bool parameters) : code_(code)
 {
     scopes_.emplace_back();
-    for (const eFunction::eArg& parameter : function.parameters)
-        Declare(parameter.name);
+    if (parameters)
+        for (const eFunction::eArg& parameter : function.parameters)
+            Declare(parameter.name);
     code_.parameters = code_.slots;
 }
 
@@ -964,21 +965,58 @@ bool Finished(eCompiler& compiler, bool done, std::unique_ptr<eCode, eCodeDelete
 }
 }  // namespace
 
-const eCode* CodeOf(const eFunction& function)
+namespace {
+// The function's body built with its parameters or without into kept,
+// once (state: -1 before, then 0 or 1).
+const eCode* BodyOf(const eFunction& function, bool parameters, int8_t& state,
+                    std::unique_ptr<eCode, eCodeDeleter>& kept)
 {
-    if (function.compileState_ < 0) {
-        function.compileState_ = 0;
+    if (state < 0) {
+        state = 0;
         auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
         const eAtom* body = function.code.get();
-        eCompiler compiler(*code, function);
+        eCompiler compiler(*code, function, parameters);
         // The body's statements run in the scope of the parameters; the
         // list's value is dropped, a call that runs off its end is empty.
         bool done = body != nullptr && compiler.Statements(body, compiler.Temp(), false, false);
         compiler.Emit({opReturnEmpty});
-        if (Finished(compiler, done, code, &function.compiled_))
-            function.compileState_ = 1;
+        if (Finished(compiler, done, code, &kept))
+            state = 1;
     }
-    return function.compiled_.get();
+    return kept.get();
+}
+}  // namespace
+
+const eCode* CodeOf(const eFunction& function)
+{
+    return BodyOf(function, true, function.compileState_, function.compiled_);
+}
+
+const eCode* CodeBelowOf(const eFunction& function)
+{
+    return BodyOf(function, false, function.compileBelowState_, function.compiledBelow_);
+}
+
+bool ClosedBelow(const eInstance& instance, size_t index)
+{
+    const std::vector<eInstance::eFunctionEntry>& table = instance.FunctionTable();
+    for (size_t j = SharedFrom(instance, index); j < index; ++j) {
+        const eCode* below = table[j].function ? CodeBelowOf(*table[j].function) : nullptr;
+        if (!below || !Closed(*below, instance))
+            return false;
+    }
+    return true;
+}
+
+size_t SharedFrom(const eInstance& instance, size_t index)
+{
+    const std::vector<eInstance::eFunctionEntry>& table = instance.FunctionTable();
+    const eFunction* f = table[index].function;
+    size_t from = index;
+    if (!f || !f->exclusive)
+        while (from > 0 && table[from - 1].key == table[index].key)
+            --from;
+    return from;
 }
 
 namespace {
@@ -1053,22 +1091,25 @@ bool Closed(const eCode& code, const eInstance& instance)
     // The codes reached so far; a body reached again adds nothing.
     std::vector<const eCode*> reached{&code};
     bool closed = true;
+    const auto reach = [&](const eCode* callee) {
+        closed = callee != nullptr;
+        if (!closed)
+            return;
+        for (const eCode* r : reached)
+            if (r == callee)
+                return;
+        reached.push_back(callee);
+    };
     for (size_t next = 0; closed && next < reached.size(); ++next) {
         for (const string& name : reached[next]->calls) {
             for (size_t i = 0; closed && i < table.size(); ++i) {
                 const eFunction* f = table[i].function;
                 if (!f || f->name != name)
                     continue;
-                const eCode* callee = CodeOf(*f);
-                const bool alone = f->exclusive || i == 0 || table[i - 1].key != table[i].key;
-                closed = callee && alone;
-                if (closed) {
-                    bool known = false;
-                    for (const eCode* r : reached)
-                        known = known || r == callee;
-                    if (!known)
-                        reached.push_back(callee);
-                }
+                reach(CodeOf(*f));
+                // The functions below it that share its key run first.
+                for (size_t j = SharedFrom(instance, i); closed && j < i; ++j)
+                    reach(table[j].function ? CodeBelowOf(*table[j].function) : nullptr);
             }
         }
     }

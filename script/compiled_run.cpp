@@ -263,6 +263,28 @@ public:
         for (size_t k = 0; k < count; ++k)
             values[k] = std::move(slots_[k]);
     }
+    // The functions right below the one of that index that share its key,
+    // each a call of its own without the parameters, above the frame of
+    // the call of it, so that the lowest runs first; their values go to
+    // ret, which the call's own value takes once it ends.
+    [[gnu::noinline]] void EnterBelow(size_t index, size_t ret)
+    {
+        const eInstance& instance = *stack_.Instance();
+        const eFunction none;
+        for (size_t j = index; j-- > SharedFrom(instance, index);)
+            // Closed() made sure of each body before the run began.
+            if (const eFunction* below = instance.FunctionTable()[j].function)
+                if (const eCode* code = CodeBelowOf(*below))
+                    Enter(none, *code, nullptr, 0, 0, false, ret);
+    }
+    // A slot below every frame, which takes what no frame reads.
+    size_t Scratch()
+    {
+        const size_t at = top_++;
+        if (slots_.size() < top_)
+            slots_.resize(top_);
+        return at;
+    }
     // A call by name from the frame whose slots begin at base: whether it
     // pushed the callee's frame (else its value is the error marker).
     [[gnu::noinline]] bool CallNamed(const eOp& op, const eOp* next, xRix::eValue* s)
@@ -283,6 +305,8 @@ public:
         }
         ValuesByName(*function, named_, &byName_);
         Enter(*function, *callee, byName_.data(), 0, function->parameters.size(), false, base + op.a);
+        if (SharedFrom(instance, size_t(index)) != size_t(index))
+            EnterBelow(size_t(index), base + op.a);
         return true;
     }
 
@@ -339,8 +363,10 @@ private:
     }
     void Off() { stack_.Current(ePosition()); }
     // The function and compiled body a positional call runs, found in the
-    // instance's table and kept by the call; null when none fits.
-    [[gnu::noinline]] const eCode* Callee(const eOp& op, const xRix::eValue* s, const eFunction** function)
+    // instance's table and kept by the call when it runs alone (else its
+    // index into *shared); null when none fits.
+    [[gnu::noinline]] const eCode* Callee(const eOp& op, const xRix::eValue* s, const eFunction** function,
+                                          int* shared)
     {
         At(op.atom);
         const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op.atom);
@@ -350,7 +376,8 @@ private:
         // Closed() made sure of the callee's code before the run began.
         const eCode* callee = *function ? CodeOf(**function) : nullptr;
         Off();
-        if (callee)
+        *shared = callee && SharedFrom(instance, size_t(index)) != size_t(index) ? index : -1;
+        if (callee && *shared < 0)
             call.KeepCode(instance.FunctionsStamp(), s + op.b, s + op.b + op.c, *function, callee);
         return callee;
     }
@@ -551,6 +578,14 @@ void eRun::Loop(xRix::eValue* result)
     const auto V = [&](eSlot ref) -> const xRix::eValue& {
         return (ref & kConstantBit) ? code->constants[ref & ~kConstantBit] : s[ref];
     };
+    // The frame on top begins its code.
+    const auto begin = [&] {
+        frame = &frames_.back();
+        code = frame->code;
+        pc = code->ops.data();
+        s = slots_.data() + frame->base;
+        n = counters_.data() + frame->counters;
+    };
     for (;;) {
         const eOp& op = *pc++;
         switch (op.code) {
@@ -694,9 +729,18 @@ void eRun::Loop(xRix::eValue* result)
             const eFunction* function = nullptr;
             const eCode* callee = call.Cached(stack_.Instance()->FunctionsStamp(), s + op.b, s + op.b + op.c, &function);
             if (!callee) [[unlikely]] {
-                callee = Callee(op, s, &function);
+                int shared = -1;
+                callee = Callee(op, s, &function, &shared);
                 if (!callee) {
                     PutErr(s[op.a]);
+                    break;
+                }
+                if (shared >= 0) {
+                    frame->pc = pc;
+                    const size_t ret = frame->base + op.a;
+                    Enter(*function, *callee, nullptr, frame->base + op.b, op.c, true, ret);
+                    EnterBelow(size_t(shared), ret);
+                    begin();
                     break;
                 }
             }
@@ -714,13 +758,8 @@ void eRun::Loop(xRix::eValue* result)
                 return;
             break;
         case opCallNamed:
-            if (CallNamed(op, pc, s)) {
-                frame = &frames_.back();
-                code = frame->code;
-                pc = code->ops.data();
-                s = slots_.data() + frame->base;
-                n = counters_.data() + frame->counters;
-            }
+            if (CallNamed(op, pc, s))
+                begin();
             break;
         default:
             if (const int32_t target = Cold(op, *code, s); target >= 0)
@@ -802,6 +841,16 @@ void RunCode(eStack& stack, const eFunction& function, const eCode& code, const 
 {
     eRun run(stack);
     run.Enter(function, code, begin, 0, size_t(end - begin), false, 0);
+    run.Loop(result);
+}
+
+void RunShared(eStack& stack, size_t index, const eCode& code, const xRix::eValue* begin, const xRix::eValue* end,
+               xRix::eValue* result)
+{
+    eRun run(stack);
+    const size_t scratch = run.Scratch();
+    run.Enter(*stack.Instance()->FunctionTable()[index].function, code, begin, 0, size_t(end - begin), false, 0);
+    run.EnterBelow(index, scratch);
     run.Loop(result);
 }
 

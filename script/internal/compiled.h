@@ -195,7 +195,9 @@ struct eCode {
 // (eAtom::Compile).
 class SCRIPT_LOCAL eCompiler {
 public:
-    eCompiler(eCode& code, const eFunction& function);
+    // For a function's body; without parameters, as it runs below a
+    // function that shares its key (its parameter names are globals).
+    eCompiler(eCode& code, const eFunction& function, bool parameters = true);
     // For a text run from its root: the variables given on its stack as
     // its first slots, no call to return from.
     eCompiler(eCode& code, const strings& given);
@@ -449,14 +451,34 @@ inline void TextGrown(size_t bytes)
 // holds a form without a compiled one.
 SCRIPT_LOCAL const eCode* CodeOf(const eFunction& function);
 
+// The function's body compiled to run below a function that shares its
+// key: in a call of its own, without the parameters (CodeOf otherwise).
+SCRIPT_LOCAL const eCode* CodeBelowOf(const eFunction& function);
+
 // Whether every function the code can call through the instance's table is
-// compiled and runs alone (no function of the same key below it).
+// compiled, and so is each function sharing its key below it, which the
+// call runs first (the lowest first), each in a call of its own.
 SCRIPT_LOCAL bool Closed(const eCode& code, const eInstance& instance);
+
+// Whether each function right below the one of that index that shares
+// its key has a compiled form, and every function they can call too.
+SCRIPT_LOCAL bool ClosedBelow(const eInstance& instance, size_t index);
+
+// The first index of the functions right below the one of that index in
+// the instance's table that share its key, which a call of it runs first, the lowest
+// first; the index itself when it runs alone (exclusive, or none below).
+SCRIPT_LOCAL size_t SharedFrom(const eInstance& instance, size_t index);
 
 // Runs the function's compiled body on the stack with the call's values;
 // the call's value into result.
 SCRIPT_LOCAL void RunCode(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,
                           const xRix::eValue* end, xRix::eValue* result);
+// The same for the function of that index in the stack's instance's
+// table, which shares its key with functions below it: those run first,
+// the lowest first, each in a call of its own without the parameters, then
+// the function itself; its value into result.
+SCRIPT_LOCAL void RunShared(eStack& stack, size_t index, const eCode& code, const xRix::eValue* begin,
+                            const xRix::eValue* end, xRix::eValue* result);
 // The same with the values as given, none converted to its parameter's
 // type: a call from native code hands its values to the body as they are.
 SCRIPT_LOCAL void RunCodeAsGiven(eStack& stack, const eFunction& function, const eCode& code,

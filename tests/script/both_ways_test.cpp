@@ -214,6 +214,31 @@ TEST_F(BothWays, StandaloneAtomsOfOtherLibrariesRunCompiled)
     xTest::ExpectCompiledBodies(*instance, {{"{for t 1 3 {log {add t 1}}}", true}, {"{for t 1 3 {let u t}}", false}});
 }
 
+// A function sharing its key with functions below it runs them first, the
+// lowest first, each in a call of its own that sees none of the
+// parameters, and then itself: called from the tree, from compiled code,
+// by position and by name, it runs compiled when every one of them can.
+TEST_F(BothWays, FunctionsSharingAKeyRunCompiledOneAfterTheOther)
+{
+    AddModules({{"a", "{Add func {n int}}{{con n} {var k {* n 2}} {return k}}"
+                      "{Mix func {n int}}{{con \"mix\" n}}"
+                      "{Outer func {n int}}{{return {+ {Add n} {call Add {n {+ n 1}}}}}}"
+                      "{Stops func}{{con 1}}"},
+                {"b", "{Add func {n int}}{{con n} {var n 5} {con n} {return 9}}"
+                      "{Mix func {n int}}{{for i 1 2 {if {== i 2} {break}} {con i}} {= n 3}}"
+                      "{Stops func}{{halt} {con 2}}"},
+                {"c", "{Add func {n int}}{{var n 7} {thread {con \"t\" n}} {return}}"}});
+    Check({
+        {"{con {Add 4}}", "none", "var 'n' not found\n<error>\n5\nt\n7\n4\n8\n"},
+        {"{Mix 2}", "none", "1\nvar 'n' not found\nvar 'n' not found\nmix\n2\n"},
+        {"{Outer 1}", "int 6",
+         "var 'n' not found\n<error>\n5\nt\n7\n1\nvar 'n' not found\n<error>\n5\nt\n7\n2\n"},
+    });
+    xTest::ExpectCompiledBodies(*instance, {{"{for t 1 3 {+ 1 1}} {Add 1}", true},
+                                            {"{for t 1 3 {+ 1 1}} {call Mix {n 2}}", true},
+                                            {"{for t 1 3 {+ 1 1}} {Stops}", false}});
+}
+
 // A function that native code calls with its parameters' values runs its
 // compiled body at once as the tree would run it as a thread: a function
 // sharing its key, a body that waits or one that calls such a body keeps
