@@ -152,10 +152,13 @@ private:
 constexpr size_t kAnalysisWordsMax = size_t(1) << 22;
 }  // namespace
 
-eCompiler::eCompiler(eCode& code, const eFunction& function, bool parameters) : code_(code)
+eCompiler::eCompiler(eCode& code, const eFunction& function, const strings* names) : code_(code)
 {
     scopes_.emplace_back();
-    if (parameters)
+    if (names)
+        for (const string& name : *names)
+            Declare(name);
+    else
         for (const eFunction::eArg& parameter : function.parameters)
             Declare(parameter.name);
     code_.parameters = code_.slots;
@@ -966,16 +969,18 @@ bool Finished(eCompiler& compiler, bool done, std::unique_ptr<eCode, eCodeDelete
 }  // namespace
 
 namespace {
-// The function's body built with its parameters or without into kept,
-// once (state: -1 before, then 0 or 1).
-const eCode* BodyOf(const eFunction& function, bool parameters, int8_t& state,
+// The function's body built with its parameters, or the locals named
+// first, into kept, once (state: -1 before, then 0 or 1).
+const eCode* BodyOf(const eFunction& function, const strings* names, int8_t& state,
                     std::unique_ptr<eCode, eCodeDeleter>& kept)
 {
     if (state < 0) {
         state = 0;
         auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
         const eAtom* body = function.code.get();
-        eCompiler compiler(*code, function, parameters);
+        eCompiler compiler(*code, function, names);
+        if (names)
+            code->given = *names;
         // The body's statements run in the scope of the parameters; the
         // list's value is dropped, a call that runs off its end is empty.
         bool done = body != nullptr && compiler.Statements(body, compiler.Temp(), false, false);
@@ -989,12 +994,19 @@ const eCode* BodyOf(const eFunction& function, bool parameters, int8_t& state,
 
 const eCode* CodeOf(const eFunction& function)
 {
-    return BodyOf(function, true, function.compileState_, function.compiled_);
+    return BodyOf(function, nullptr, function.compileState_, function.compiled_);
 }
 
 const eCode* CodeBelowOf(const eFunction& function)
 {
-    return BodyOf(function, false, function.compileBelowState_, function.compiledBelow_);
+    const strings none;
+    return BodyOf(function, &none, function.compileBelowState_, function.compiledBelow_);
+}
+
+const eCode* CodeGivenOf(const eFunction& function, const strings& names)
+{
+    const eCode* code = BodyOf(function, &names, function.compileGivenState_, function.compiledGiven_);
+    return code && code->given == names ? code : nullptr;
 }
 
 bool ClosedBelow(const eInstance& instance, size_t index)

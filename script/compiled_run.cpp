@@ -213,7 +213,6 @@ public:
     // were left when its code writes every slot before it reads it
     // (eCode::fresh tells), and a value left behind costs nothing until the
     // slot is written again or the run ends.
-    template <bool converting = true>
     void Enter(const eFunction& function, const eCode& code, const xRix::eValue* args, size_t argAt, size_t count,
                bool inSlots, size_t ret)
     {
@@ -232,8 +231,7 @@ public:
             xRix::eValue& slot = slots_[base + k];
             if (k >= count) {
                 slot = parameter.value;
-            } else if (const std::type_info* type = parameter.value.Type();
-                       !converting || !type || values[k].Type() == type) {
+            } else if (const std::type_info* type = parameter.value.Type(); !type || values[k].Type() == type) {
                 slot = values[k];  // what ArgumentFor gives without converting
             } else {
                 bool converted = true;
@@ -255,6 +253,17 @@ public:
         Enter(none, code, nullptr, 0, 0, false, 0);
         for (size_t k = 0; k < count; ++k)
             slots_[k] = values[k];
+    }
+    // The frame of a run from native code: the values as given, none
+    // converted, its first locals, declared there as the tree's stack
+    // declares them.
+    void EnterGiven(const eCode& code, const xRix::eValue* values, size_t count)
+    {
+        const eFunction none;
+        Enter(none, code, nullptr, 0, 0, false, 0);
+        for (size_t k = 0; k < count; ++k)
+            slots_[k] = values[k];
+        stack_.VarsCounted(count);
     }
     // The variables' values as the text left them, back where they lie on
     // the stack (the text's own value came from a slot of its own).
@@ -854,11 +863,11 @@ void RunShared(eStack& stack, size_t index, const eCode& code, const xRix::eValu
     run.Loop(result);
 }
 
-void RunCodeAsGiven(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,
-                    const xRix::eValue* end, xRix::eValue* result)
+void RunCodeAsGiven(eStack& stack, const eCode& code, const xRix::eValue* begin, const xRix::eValue* end,
+                    xRix::eValue* result)
 {
     eRun run(stack);
-    run.Enter<false>(function, code, begin, 0, size_t(end - begin), false, 0);
+    run.EnterGiven(code, begin, size_t(end - begin));
     run.Loop(result);
 }
 

@@ -25,6 +25,7 @@ class eFunction;
 namespace xInternal {
 SCRIPT_LOCAL const eCode* CodeOf(const eFunction& function);
 SCRIPT_LOCAL const eCode* CodeBelowOf(const eFunction& function);
+SCRIPT_LOCAL const eCode* CodeGivenOf(const eFunction& function, const strings& names);
 
 // The test seam of the compact form: whether calls run compiled bodies (on
 // by default). Off, every call runs on the tree evaluator, so that a test
@@ -102,6 +103,7 @@ public:
 private:
     friend const xInternal::eCode* xInternal::CodeOf(const eFunction&);
     friend const xInternal::eCode* xInternal::CodeBelowOf(const eFunction&);
+    friend const xInternal::eCode* xInternal::CodeGivenOf(const eFunction&, const strings&);
     // The compiled body (internal/compiled.h), made on first use; the state
     // is -1 before, 0 when the body has no compiled form, 1 when it has.
     mutable std::unique_ptr<xInternal::eCode, xInternal::eCodeDeleter> compiled_;
@@ -110,6 +112,10 @@ private:
     // in a call of its own without the parameters.
     mutable std::unique_ptr<xInternal::eCode, xInternal::eCodeDeleter> compiledBelow_;
     mutable int8_t compileBelowState_ = -1;
+    // The same for the body run from native code with values of other
+    // names than the parameters: built for the first such names.
+    mutable std::unique_ptr<xInternal::eCode, xInternal::eCodeDeleter> compiledGiven_;
+    mutable int8_t compileGivenState_ = -1;
 };
 
 // The code atom of a function: after the statements it unwinds the stack to

@@ -134,11 +134,10 @@ public:
     // The bytes at the start of the stack that a step of the evaluation
     // loop reads.
     static constexpr size_t kHeadBytes = 120;
-    // Runs the function's compiled body (internal/compiled.h) as the
-    // current stack with the values of its parameters, as given; the value
-    // is the stack's result.
-    SCRIPT_LOCAL void ExecCompiled(const eFunction& function, const xInternal::eCode& code,
-                                   const std::vector<xRix::eValue>& values);
+    // Runs a function's compiled body (internal/compiled.h) as the
+    // current stack with the values of its first locals, as given; the
+    // value is the stack's result.
+    SCRIPT_LOCAL void ExecCompiled(const xInternal::eCode& code, const std::vector<xRix::eValue>& values);
     // Runs until the first atom completes.
     void ExecSingleStep();
     // Evaluates a tree of pure atoms (see eAtom::Pure) as its frames would,

@@ -195,9 +195,10 @@ struct eCode {
 // (eAtom::Compile).
 class SCRIPT_LOCAL eCompiler {
 public:
-    // For a function's body; without parameters, as it runs below a
-    // function that shares its key (its parameter names are globals).
-    eCompiler(eCode& code, const eFunction& function, bool parameters = true);
+    // For a function's body: its locals first are the parameters, or the
+    // names given (a run below a function sharing its key has none, one
+    // from native code those of its values).
+    eCompiler(eCode& code, const eFunction& function, const strings* names = nullptr);
     // For a text run from its root: the variables given on its stack as
     // its first slots, no call to return from.
     eCompiler(eCode& code, const strings& given);
@@ -455,6 +456,12 @@ SCRIPT_LOCAL const eCode* CodeOf(const eFunction& function);
 // key: in a call of its own, without the parameters (CodeOf otherwise).
 SCRIPT_LOCAL const eCode* CodeBelowOf(const eFunction& function);
 
+// The function's body compiled for a run from native code whose values
+// name those variables, in order, in place of the parameters (none need
+// be one): the values are its first locals. Built for the first names
+// asked; null for others, and for a body without a compiled form.
+SCRIPT_LOCAL const eCode* CodeGivenOf(const eFunction& function, const strings& names);
+
 // Whether every function the code can call through the instance's table is
 // compiled, and so is each function sharing its key below it, which the
 // call runs first (the lowest first), each in a call of its own.
@@ -479,10 +486,11 @@ SCRIPT_LOCAL void RunCode(eStack& stack, const eFunction& function, const eCode&
 // the function itself; its value into result.
 SCRIPT_LOCAL void RunShared(eStack& stack, size_t index, const eCode& code, const xRix::eValue* begin,
                             const xRix::eValue* end, xRix::eValue* result);
-// The same with the values as given, none converted to its parameter's
-// type: a call from native code hands its values to the body as they are.
-SCRIPT_LOCAL void RunCodeAsGiven(eStack& stack, const eFunction& function, const eCode& code,
-                                 const xRix::eValue* begin, const xRix::eValue* end, xRix::eValue* result);
+// A body run from native code with the values as given, none converted:
+// they are its first locals (the parameters, or the names it was built
+// for, CodeGivenOf), one each.
+SCRIPT_LOCAL void RunCodeAsGiven(eStack& stack, const eCode& code, const xRix::eValue* begin,
+                                 const xRix::eValue* end, xRix::eValue* result);
 
 // Runs a text's compiled form on the stack with the values of the
 // variables given, which take the values the text leaves them; its value

@@ -128,8 +128,8 @@ TEST_F(BothWaysForms, BreakCountsReadAtRunTime)
 
 // A run from native code hands the body its values as given, of whatever
 // type: a body that runs alone runs compiled with them unconverted, as the
-// tree's variables hold them. Values that do not name the parameters in
-// their order keep the tree.
+// tree's variables hold them; so do values that name other variables (see
+// below).
 TEST_F(BothWaysForms, NativeRunsWithValuesOfOtherTypes)
 {
     AddModules({{"n", "{Half func {x float}}{{con {/ x 2}} {return x}}"
@@ -173,6 +173,60 @@ TEST_F(BothWaysForms, NativeRunsWithValuesOfOtherTypes)
         const xTest::eTrace bounded = xTest::TraceArgs(*instance, index(run.function), run.args, true);
         EXPECT_EQ(bounded.thrown == xScript::xInternal::eCodeBudgetSpent().what(), run.compiled) << run.function;
     }
+}
+
+// A run from native code whose values name other variables than the
+// parameters, or fewer, or one twice, runs the body with those variables
+// (the newest of a name is the one seen) and the parameters not named as
+// globals; one of a function sharing its key runs each body below it
+// first, each with the values. The body is built for the first names it
+// is run with.
+TEST_F(BothWaysForms, NativeRunsWithValuesOfOtherNames)
+{
+    const string body = "{{for t 1 3 {+ 1 1}} {var s 0} {for i 1 n {+= s i}} {con s m} {var m 1} {return s}}";
+    AddModules({{"a", "{Swapped func {n int} {m int}}" + body + "{Twice func {n int}}" + body + "{None func {n int}}" +
+                          body + "{Hook func {n int}}{{for t 1 3 {+ 1 1}} {con \"a\" n} {return n}}"},
+                {"b", "{Hook func {n int}}{{for t 1 3 {+ 1 1}} {con \"b\" n} {var n 4} {return 0}}"}});
+    const auto arg = [](const char* name, int v) {
+        xScript::eFunction::eArg a;
+        a.name = name;
+        xRix::Pack(v, &a.value);
+        return a;
+    };
+    const auto index = [&](const char* name) {
+        const auto& table = instance->FunctionTable();
+        for (size_t k = table.size(); k-- > 0;)
+            if (table[k].function->name == name)
+                return int(k);
+        return -1;
+    };
+    const struct {
+        const char* function;
+        std::vector<xScript::eFunction::eArg> args;
+        const char* value;
+        const char* console;
+    } runs[] = {
+        {"Swapped", {arg("m", 2), arg("n", 3)}, "int 6", "6\n2\nm: local 'm' already declared\n"},
+        {"Twice", {arg("n", 1), arg("m", 5), arg("n", 4)}, "int 10", "10\n5\nm: local 'm' already declared\n"},
+        {"None", {}, "int 0", "var 'n' not found\nfor: type of expr2 is wrong <error> (req <int>)\n"
+                               "var 'm' not found\n0\n<error>\n"},
+        {"Hook", {arg("n", 2)}, "int 2", "b\n2\nn: local 'n' already declared\na\n2\n"},
+    };
+    for (const auto& run : runs) {
+        const xTest::eTrace tree = xTest::TraceArgs(*instance, index(run.function), run.args, false);
+        const xTest::eTrace compiled = xTest::TraceArgs(*instance, index(run.function), run.args, true);
+        EXPECT_EQ(std::string(tree.value), run.value) << run.function;
+        EXPECT_EQ(std::string(tree.console), run.console) << run.function;
+        EXPECT_EQ(std::string(tree.value), std::string(compiled.value)) << run.function;
+        EXPECT_EQ(std::string(tree.console), std::string(compiled.console)) << run.function;
+        EXPECT_EQ(std::string(tree.stored), std::string(compiled.stored)) << run.function;
+        xTest::eBudgetScope bound(1, size_t(1) << 20);
+        const xTest::eTrace bounded = xTest::TraceArgs(*instance, index(run.function), run.args, true);
+        EXPECT_EQ(std::string(bounded.thrown), xScript::xInternal::eCodeBudgetSpent().what()) << run.function;
+    }
+    // Other names than the first ones keep the tree.
+    xTest::eBudgetScope bound(1, size_t(1) << 20);
+    EXPECT_EQ(std::string(xTest::TraceArgs(*instance, index("Swapped"), {arg("n", 3)}, true).thrown), "");
 }
 
 }  // namespace
