@@ -15,6 +15,51 @@ namespace {
 
 using BothWaysForms = xTest::LanguageFixture;
 
+// A value named as native code hands it to a function.
+template <class T>
+xScript::eFunction::eArg Arg(const char* name, T v)
+{
+    xScript::eFunction::eArg a;
+    a.name = name;
+    xRix::Pack(v, &a.value);
+    return a;
+}
+
+// A run from native code (eInstance::Execute) of the function of that
+// name (the last entry of the table that has it), with what the tree
+// shows, and whether compiled code makes the turns of the body's loop.
+struct eNativeRun {
+    const char* function;
+    std::vector<xScript::eFunction::eArg> args;
+    const char* value;
+    const char* console;
+    bool compiled;
+};
+
+void CheckNativeRuns(const xScript::eInstance& instance, const std::vector<eNativeRun>& runs)
+{
+    const auto index = [&](const char* name) {
+        const auto& table = instance.FunctionTable();
+        for (size_t k = table.size(); k-- > 0;)
+            if (table[k].function->name == name)
+                return int(k);
+        return -1;
+    };
+    for (const eNativeRun& run : runs) {
+        const xTest::eTrace tree = xTest::TraceArgs(instance, index(run.function), run.args, false);
+        const xTest::eTrace compiled = xTest::TraceArgs(instance, index(run.function), run.args, true);
+        EXPECT_EQ(std::string(tree.value), run.value) << run.function;
+        EXPECT_EQ(std::string(tree.console), run.console) << run.function;
+        EXPECT_EQ(std::string(tree.value), std::string(compiled.value)) << run.function;
+        EXPECT_EQ(std::string(tree.console), std::string(compiled.console)) << run.function;
+        EXPECT_EQ(std::string(tree.stored), std::string(compiled.stored)) << run.function;
+        // Three turns spend a bound of one only where the body runs compiled.
+        xTest::eBudgetScope bound(1, size_t(1) << 20);
+        const xTest::eTrace bounded = xTest::TraceArgs(instance, index(run.function), run.args, true);
+        EXPECT_EQ(bounded.thrown == xScript::xInternal::eCodeBudgetSpent().what(), run.compiled) << run.function;
+    }
+}
+
 // A loop's test runs outside its turns: a break in the condition of
 // "while", or in the bounds of "for" read again after a turn, leaves the
 // loops around it, as on the tree.
@@ -134,45 +179,13 @@ TEST_F(BothWaysForms, NativeRunsWithValuesOfOtherTypes)
 {
     AddModules({{"n", "{Half func {x float}}{{con {/ x 2}} {return x}}"
                       "{Counts func {n int}}{{for i 1 n {+ 1 1}} {return n}}"}});
-    const auto arg = [](const char* name, auto v) {
-        xScript::eFunction::eArg a;
-        a.name = name;
-        xRix::Pack(v, &a.value);
-        return a;
-    };
-    const auto index = [&](const char* name) {
-        const auto& table = instance->FunctionTable();
-        for (size_t k = 0; k < table.size(); ++k)
-            if (table[k].function->name == name)
-                return int(k);
-        return -1;
-    };
-    const struct {
-        const char* function;
-        std::vector<xScript::eFunction::eArg> args;
-        const char* value;
-        const char* console;
-        bool compiled;
-    } runs[] = {
-        {"Half", {arg("x", 3)}, "int 3", "1\n", false},
-        {"Half", {arg("x", string("ab"))}, "string ab", "invalid types {/ <string> <int>}\n<error>\n", false},
-        {"Counts", {arg("n", 3.0f)}, "float 3", "", true},
-        {"Counts", {arg("m", 3)}, "error",
+    CheckNativeRuns(*instance, {
+        {"Half", {Arg("x", 3)}, "int 3", "1\n", false},
+        {"Half", {Arg("x", string("ab"))}, "string ab", "invalid types {/ <string> <int>}\n<error>\n", false},
+        {"Counts", {Arg("n", 3.0f)}, "float 3", "", true},
+        {"Counts", {Arg("m", 3)}, "error",
          "var 'n' not found\nfor: type of expr2 is wrong <error> (req <int>)\nvar 'n' not found\n", false},
-    };
-    for (const auto& run : runs) {
-        const xTest::eTrace tree = xTest::TraceArgs(*instance, index(run.function), run.args, false);
-        const xTest::eTrace compiled = xTest::TraceArgs(*instance, index(run.function), run.args, true);
-        EXPECT_EQ(std::string(tree.value), run.value) << run.function;
-        EXPECT_EQ(std::string(tree.console), run.console) << run.function;
-        EXPECT_EQ(std::string(tree.value), std::string(compiled.value)) << run.function;
-        EXPECT_EQ(std::string(tree.console), std::string(compiled.console)) << run.function;
-        EXPECT_EQ(std::string(tree.stored), std::string(compiled.stored)) << run.function;
-        // Three turns spend a bound of one only where the body runs compiled.
-        xTest::eBudgetScope bound(1, size_t(1) << 20);
-        const xTest::eTrace bounded = xTest::TraceArgs(*instance, index(run.function), run.args, true);
-        EXPECT_EQ(bounded.thrown == xScript::xInternal::eCodeBudgetSpent().what(), run.compiled) << run.function;
-    }
+    });
 }
 
 // A run from native code whose values name other variables than the
@@ -187,46 +200,15 @@ TEST_F(BothWaysForms, NativeRunsWithValuesOfOtherNames)
     AddModules({{"a", "{Swapped func {n int} {m int}}" + body + "{Twice func {n int}}" + body + "{None func {n int}}" +
                           body + "{Hook func {n int}}{{for t 1 3 {+ 1 1}} {con \"a\" n} {return n}}"},
                 {"b", "{Hook func {n int}}{{for t 1 3 {+ 1 1}} {con \"b\" n} {var n 4} {return 0}}"}});
-    const auto arg = [](const char* name, int v) {
-        xScript::eFunction::eArg a;
-        a.name = name;
-        xRix::Pack(v, &a.value);
-        return a;
-    };
-    const auto index = [&](const char* name) {
-        const auto& table = instance->FunctionTable();
-        for (size_t k = table.size(); k-- > 0;)
-            if (table[k].function->name == name)
-                return int(k);
-        return -1;
-    };
-    const struct {
-        const char* function;
-        std::vector<xScript::eFunction::eArg> args;
-        const char* value;
-        const char* console;
-    } runs[] = {
-        {"Swapped", {arg("m", 2), arg("n", 3)}, "int 6", "6\n2\nm: local 'm' already declared\n"},
-        {"Twice", {arg("n", 1), arg("m", 5), arg("n", 4)}, "int 10", "10\n5\nm: local 'm' already declared\n"},
+    CheckNativeRuns(*instance, {
+        {"Swapped", {Arg("m", 2), Arg("n", 3)}, "int 6", "6\n2\nm: local 'm' already declared\n", true},
+        {"Twice", {Arg("n", 1), Arg("m", 5), Arg("n", 4)}, "int 10", "10\n5\nm: local 'm' already declared\n", true},
         {"None", {}, "int 0", "var 'n' not found\nfor: type of expr2 is wrong <error> (req <int>)\n"
-                               "var 'm' not found\n0\n<error>\n"},
-        {"Hook", {arg("n", 2)}, "int 2", "b\n2\nn: local 'n' already declared\na\n2\n"},
-    };
-    for (const auto& run : runs) {
-        const xTest::eTrace tree = xTest::TraceArgs(*instance, index(run.function), run.args, false);
-        const xTest::eTrace compiled = xTest::TraceArgs(*instance, index(run.function), run.args, true);
-        EXPECT_EQ(std::string(tree.value), run.value) << run.function;
-        EXPECT_EQ(std::string(tree.console), run.console) << run.function;
-        EXPECT_EQ(std::string(tree.value), std::string(compiled.value)) << run.function;
-        EXPECT_EQ(std::string(tree.console), std::string(compiled.console)) << run.function;
-        EXPECT_EQ(std::string(tree.stored), std::string(compiled.stored)) << run.function;
-        xTest::eBudgetScope bound(1, size_t(1) << 20);
-        const xTest::eTrace bounded = xTest::TraceArgs(*instance, index(run.function), run.args, true);
-        EXPECT_EQ(std::string(bounded.thrown), xScript::xInternal::eCodeBudgetSpent().what()) << run.function;
-    }
+                               "var 'm' not found\n0\n<error>\n", true},
+        {"Hook", {Arg("n", 2)}, "int 2", "b\n2\nn: local 'n' already declared\na\n2\n", true},
+    });
     // Other names than the first ones keep the tree.
-    xTest::eBudgetScope bound(1, size_t(1) << 20);
-    EXPECT_EQ(std::string(xTest::TraceArgs(*instance, index("Swapped"), {arg("n", 3)}, true).thrown), "");
+    CheckNativeRuns(*instance, {{"Swapped", {Arg("n", 3)}, "int 6", "var 'm' not found\n6\n<error>\n", false}});
 }
 
 }  // namespace
