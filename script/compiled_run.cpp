@@ -272,6 +272,25 @@ public:
         for (size_t k = 0; k < count; ++k)
             values[k] = std::move(slots_[k]);
     }
+    // A positional call the call's cache does not hold: whether it pushed
+    // the callee's frame (else its value is the error marker).
+    [[gnu::noinline]] bool CallFound(const eOp& op, const eOp* next, xRix::eValue* s)
+    {
+        const eFunction* function = nullptr;
+        int shared = -1;
+        const eCode* callee = Callee(op, s, &function, &shared);
+        if (!callee) {
+            PutErr(s[op.a]);
+            return false;
+        }
+        eCodeFrame& frame = frames_.back();
+        frame.pc = next;
+        const size_t ret = frame.base + op.a;
+        Enter(*function, *callee, nullptr, frame.base + op.b, op.c, true, ret);
+        if (shared >= 0)
+            EnterBelow(size_t(shared), ret);
+        return true;
+    }
     // The functions right below the one of that index that share its key,
     // each a call of its own without the parameters, above the frame of
     // the call of it, so that the lowest runs first; their values go to
@@ -738,20 +757,9 @@ void eRun::Loop(xRix::eValue* result)
             const eFunction* function = nullptr;
             const eCode* callee = call.Cached(stack_.Instance()->FunctionsStamp(), s + op.b, s + op.b + op.c, &function);
             if (!callee) [[unlikely]] {
-                int shared = -1;
-                callee = Callee(op, s, &function, &shared);
-                if (!callee) {
-                    PutErr(s[op.a]);
-                    break;
-                }
-                if (shared >= 0) {
-                    frame->pc = pc;
-                    const size_t ret = frame->base + op.a;
-                    Enter(*function, *callee, nullptr, frame->base + op.b, op.c, true, ret);
-                    EnterBelow(size_t(shared), ret);
+                if (CallFound(op, pc, s))
                     begin();
-                    break;
-                }
+                break;
             }
             frame->pc = pc;
             Enter(*function, *callee, nullptr, frame->base + op.b, op.c, true, frame->base + op.a);
@@ -767,8 +775,13 @@ void eRun::Loop(xRix::eValue* result)
                 return;
             break;
         case opCallNamed:
-            if (CallNamed(op, pc, s))
-                begin();
+            if (CallNamed(op, pc, s)) {
+                frame = &frames_.back();
+                code = frame->code;
+                pc = code->ops.data();
+                s = slots_.data() + frame->base;
+                n = counters_.data() + frame->counters;
+            }
             break;
         default:
             if (const int32_t target = Cold(op, *code, s); target >= 0)
