@@ -41,6 +41,23 @@ void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop,
         for (const xInternal::eStop::eVar& var : open.vars)
             variables_.push_back({base + var.at, depth, counters[var.counter], code.names[var.name]});
     }
+    // Inside an expression: each atom's frame waits above the operands
+    // still to run (pushed with the values there when it began), their
+    // values before it; the innermost one's operands begin where the
+    // waiting atom's frame stands.
+    int32_t at = int32_t(data_.size());
+    for (const xInternal::eStop::eExpr& expr : stop.exprs) {
+        frames_.push_back({expr.atom, expr.atom->DataCreate(), base, frameChildrenPushed});
+        const std::vector<eAtom*>& operands = expr.atom->Children();
+        for (size_t k = operands.size(); k-- > size_t(expr.index) + 1;)
+            frames_.push_back({operands[k], operands[k]->DataCreate(), at, 0});
+        for (const xInternal::eStop::eOperand& value : expr.values)
+            data_.push_back((value.ref & xInternal::kConstantBit)
+                                ? code.constants[value.ref & ~xInternal::kConstantBit]
+                                : slots[value.ref]);
+        base = at;
+        at += expr.index;
+    }
     if (stop.how != xInternal::eStop::stopAfter) {
         const bool keeps = stop.how == xInternal::eStop::stopKept;
         frames_.push_back({stop.atom, held, base, uint8_t(keeps ? frameChildrenPushed : 0)});
@@ -63,9 +80,11 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
     for (size_t k = 0; k < given; ++k)
         slots[k] = data_[k];
     size_t frame = 1;
+    size_t at = given;  // past the values taken back
     for (size_t level = 0; level < stop.levels.size(); ++level) {
         const xInternal::eStop::eLevel& open = stop.levels[level];
         const size_t base = given + size_t(open.dataAt);
+        at = base + open.values.size();
         if (level > 0) {
             if (open.counters >= 0) {
                 const eForData& turn = *static_cast<const eForData*>(frames_[frame].data);
@@ -86,6 +105,12 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
                 if (v.index == int32_t(base) + var.at)
                     counters[var.counter] = v.id;
     }
+    for (const xInternal::eStop::eExpr& expr : stop.exprs)
+        for (const xInternal::eStop::eOperand& value : expr.values) {
+            if (value.temp)
+                slots[value.ref] = std::move(data_[at]);
+            ++at;
+        }
     if (stop.how == xInternal::eStop::stopKept) {
         // The operand the atom keeps, and its frame data, go on with it.
         if (!(stop.value & xInternal::kConstantBit))
@@ -176,6 +201,17 @@ const xInternal::eStop* eStack::StopHeld(const xInternal::eCode& code) const
                         variables_[vars].name == code.names[var.name];
                 ++vars;
             }
+        }
+        int32_t at = int32_t(values);
+        for (size_t k = 0; holds && k < stop.exprs.size(); ++k) {
+            const xInternal::eStop::eExpr& expr = stop.exprs[k];
+            frameIs(expr.atom, base, frameChildrenPushed);
+            const std::vector<eAtom*>& operands = expr.atom->Children();
+            for (size_t i = operands.size(); holds && i-- > size_t(expr.index) + 1;)
+                frameIs(operands[i], at, 0);
+            values += expr.values.size();
+            base = at;
+            at += expr.index;
         }
         if (stop.how != xInternal::eStop::stopAfter) {
             const bool keeps = stop.how == xInternal::eStop::stopKept;

@@ -128,11 +128,26 @@ struct eStop {
         stopIn,     // the atom's frame waits, its operands evaluated again
         stopKept,   // the atom's frame waits with its operand and data kept
     };
+    // Where the stop stands inside an expression of the innermost
+    // statement: each atom whose frame waits for its operands, outermost
+    // (the statement) first, the operand running, and the values of those
+    // before it. A value in a temporary of its own comes back to it on
+    // resume; a constant or a local read in place is only shown.
+    struct eOperand {
+        eSlot ref;
+        bool temp;
+    };
+    struct eExpr {
+        const eAtom* atom;
+        int32_t index;
+        std::vector<eOperand> values;
+    };
     eHow how = stopAfter;
     const eAtom* atom = nullptr;
     eSlot value = 0;        // stopAfter: the statement's value; stopKept: the operand
     int32_t resume = 0;     // the instruction the run goes on with
     std::vector<eLevel> levels;
+    std::vector<eExpr> exprs;
     // The tree's frames above the root, its values and its variables
     // besides those given there.
     size_t frames = 0;
@@ -358,7 +373,19 @@ private:
         eSlot variable = 0;
         eSlot name = 0;
         bool context = false;
+        // The operands being evaluated in the running statement.
+        std::vector<eStop::eExpr> exprs;
     };
+    // An atom's operands compiled in order in a stoppable text: the
+    // expression level that a stop among them stands in, -1 for none.
+    int ExprOpen(const eAtom& atom);
+    void ExprAt(int expr, size_t index);
+    void ExprValue(int expr, eSlot ref, bool temp);
+    void ExprClose(int expr);
+    // Whether a stop compiled now stands among operands whose frames the
+    // tree holds as the levels tell (each the running operand of the one
+    // before, the first the statement, the last holding the atom).
+    bool InExpression(const eAtom& atom) const;
 
     eCode& code_;
     bool text_ = false;

@@ -159,6 +159,19 @@ const char* const kTexts[] = {
     "{with unit {halt} {log 6}}",
     "{block {var n 0} {while {< n 2} {+= n 1} {with pos {delay 1} {log n}} {with unit {wait g} {log 7}}}}",
     "{while 1 {with unit {halt} {break}}}{log 8}",
+    // Stops among the operands of a statement, nested, before operands
+    // still to run (a delay's timer made when its frame is pushed), after
+    // constants, locals and globals read.
+    "{log {delay 1}}{log 2}",
+    "{block {var x 0} {= x {wait g}} {log x}}",
+    "{log 1 {+ 2 {halt}} 3}",
+    "{log {halt} {delay 1} 2}",
+    "{block {var a 3} {log a {== {wait g} true} a}}",
+    "{log g {halt} {wait g}}",
+    "{block {var n 0} {while {< n 3} {+= n 1} {log n {wait g} {+ n {halt}}}}}",
+    "{for i 1 2 {log i {delay 1}}}",
+    "{block {var a {wait g}} {log a}}",
+    "{with unit {log {halt}}}",
 };
 
 // A loop that turns between the stops: a text that stops runs compiled only
@@ -199,6 +212,8 @@ TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
                              "{for i 1 2 {halt}} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{switch 2 {case 2 {halt}}} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{with unit {halt}} {block {var n 0} {while {< n 3} {+= n 1}}}",
+                             "{log {delay 1} {wait g}} {block {var n 0} {while {< n 3} {+= n 1}}}",
+                             "{block {var n 0} {var k 0} {= k {wait g}} {log {+ 1 {halt}}} {while {< n 3} {+= n 1}}}",
                              "{thread {wait g} {halt} {block {var n 0} {while {< n 3} {+= n 1}}}} {halt} {signal g}"}) {
         xInternal::CompiledBudget(1, size_t(1) << 20);
         const eRunTrace compiled = Run(CompileTimed(text), true);
@@ -216,6 +231,7 @@ TEST_F(Stopped, AStoredThreadGoesOnCompiled)
     const std::pair<const char*, strings> texts[] = {
         {"{block {var a 1} {halt} {var n 0} {while {< n 3} {+= n 1}} {log n a}}", {"3", "1"}},
         {"{for i 1 2 {halt}} {block {var n 0} {while {< n 3} {+= n 1}} {log n}}", {"3"}},
+        {"{block {var a 1} {log a {+ 2 {halt}}} {var n 0} {while {< n 3} {+= n 1}} {log n a}}", {"1", "<error>", "3", "1"}},
     };
     for (const auto& [text, log] : texts) {
         const eAtom* code = CompileTimed(text);
