@@ -75,7 +75,8 @@ public:
         for (const eAtom* part : branches_->Children()) {
             const eAtomSingleIf* branch = static_cast<const eAtomSingleIf*>(part);
             xInternal::eSlot condition = 0;
-            if (!compiler.Ref(branch->Children().empty() ? nullptr : branch->Children().front(), &condition))
+            if (!compiler.Condition(*branch, int32_t(ends.size() / 2),
+                                    branch->Children().empty() ? nullptr : branch->Children().front(), &condition))
                 return false;
             const size_t test = compiler.Emit({xInternal::opTest, 0, condition, dst, 0, 0, 0, branch});
             ends.push_back(test);
@@ -134,6 +135,18 @@ private:
 };
 
 namespace xInternal {
+
+void* BranchData(const eAtom& branch, int32_t index)
+{
+    void* data = branch.DataCreate();
+    *static_cast<int32_t*>(data) = index;
+    return data;
+}
+
+bool BranchDataIs(const void* data, int32_t index)
+{
+    return data && *static_cast<const int32_t*>(data) == index;
+}
 
 void RegisterIfAtom(eBase& base)
 {

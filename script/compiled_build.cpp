@@ -288,6 +288,26 @@ void eCompiler::ExprClose(int expr)
         open_.back().exprs.resize(size_t(expr));
 }
 
+bool eCompiler::OnlyOperand(const eAtom& atom, eSlot dst)
+{
+    const int expr = atom.Children().size() == 1 ? ExprOpen(atom) : -1;
+    if (!Value(atom.Children().front(), dst))
+        return false;
+    ExprClose(expr);
+    return true;
+}
+
+bool eCompiler::Condition(const eAtom& branch, int32_t index, const eAtom* condition, eSlot* ref)
+{
+    const int expr = atStatement_ && branch.Children().size() == 1 ? ExprOpen(branch) : -1;
+    if (expr >= 0)
+        open_.back().exprs.back().branch = index;
+    if (!Ref(condition, ref))
+        return false;
+    ExprClose(expr);
+    return true;
+}
+
 bool eCompiler::InExpression(const eAtom& atom) const
 {
     // A local declared among operands, or a loop's bounds read again
@@ -297,9 +317,13 @@ bool eCompiler::InExpression(const eAtom& atom) const
         return false;
     const eOpenList& open = open_.back();
     const std::vector<eStop::eExpr>& exprs = open.exprs;
-    if (exprs.empty() || exprs.front().atom != open.list->Children()[size_t(open.index)])
+    // A branch's condition stands first, its "if" the statement.
+    if (exprs.empty() ||
+        (exprs.front().branch < 0 && exprs.front().atom != open.list->Children()[size_t(open.index)]))
         return false;
     for (size_t k = 0; k < exprs.size(); ++k) {
+        if (k > 0 && exprs[k].branch >= 0)
+            return false;
         const std::vector<eAtom*>& children = exprs[k].atom->Children();
         const size_t index = size_t(exprs[k].index);
         if (index >= children.size() || exprs[k].values.size() != index)
@@ -835,7 +859,8 @@ bool eCompiler::Verify() const
         }
         for (const eStop::eExpr& expr : stop.exprs) {
             if (!expr.atom || expr.index < 0 || size_t(expr.index) >= expr.atom->Children().size() ||
-                expr.values.size() > size_t(expr.index) + 1)
+                expr.values.size() > size_t(expr.index) + 1 ||
+                (expr.branch >= 0 && (&expr != &stop.exprs.front() || expr.atom->Children().size() != 1)))
                 return false;
             for (const eStop::eOperand& value : expr.values)
                 if (value.temp ? !slot(value.ref) : !ref(value.ref))

@@ -7,6 +7,14 @@
 
 namespace xScript {
 
+namespace {
+// The scopes of the "if" branches whose conditions the stop stands in.
+int32_t Branches(const xInternal::eStop& stop)
+{
+    return !stop.exprs.empty() && stop.exprs.front().branch >= 0 ? 1 : 0;
+}
+}  // namespace
+
 void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
                      const int32_t* counters, void* held, const xRix::eValue* kept)
 {
@@ -47,7 +55,14 @@ void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop,
     // waiting atom's frame stands.
     int32_t at = int32_t(data_.size());
     for (const xInternal::eStop::eExpr& expr : stop.exprs) {
-        frames_.push_back({expr.atom, expr.atom->DataCreate(), base, frameChildrenPushed});
+        if (expr.branch >= 0) {
+            // An "if" handed its place to the branch testing its condition.
+            ++depth;
+            frames_.push_back({expr.atom, xInternal::BranchData(*expr.atom, expr.branch), at,
+                               uint8_t(frameChildrenPushed | frameScope)});
+        } else {
+            frames_.push_back({expr.atom, expr.atom->DataCreate(), base, frameChildrenPushed});
+        }
         const std::vector<eAtom*>& operands = expr.atom->Children();
         for (size_t k = operands.size(); k-- > size_t(expr.index) + 1;)
             frames_.push_back({operands[k], operands[k]->DataCreate(), at, 0});
@@ -126,7 +141,7 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
     }
     data_.resize(given);
     variables_.resize(given);
-    depth_ -= int32_t(stop.levels.size()) - 1;
+    depth_ -= int32_t(stop.levels.size()) - 1 + Branches(stop);
     VarsChanged();
     return data_.data();
 }
@@ -161,7 +176,7 @@ const xInternal::eStop* eStack::StopHeld(const xInternal::eCode& code) const
         if (frames_.size() != stop.frames + 1 || data_.size() != stop.values + size_t(given) ||
             variables_.size() != stop.vars + size_t(given) || contexts_.size() != stop.contexts + (hasThis_ ? 1u : 0u))
             continue;
-        const int32_t depth0 = depth_ - (int32_t(stop.levels.size()) - 1);
+        const int32_t depth0 = depth_ - (int32_t(stop.levels.size()) - 1) - Branches(stop);
         if (depth0 < 0 || ((flags_ & flagSuspended) != 0) != (stop.how != xInternal::eStop::stopAfter))
             continue;
         size_t frame = 1;
@@ -205,7 +220,12 @@ const xInternal::eStop* eStack::StopHeld(const xInternal::eCode& code) const
         int32_t at = int32_t(values);
         for (size_t k = 0; holds && k < stop.exprs.size(); ++k) {
             const xInternal::eStop::eExpr& expr = stop.exprs[k];
-            frameIs(expr.atom, base, frameChildrenPushed);
+            if (expr.branch >= 0) {
+                frameIs(expr.atom, at, uint8_t(frameChildrenPushed | frameScope));
+                holds = holds && xInternal::BranchDataIs(frames_[frame - 1].data, expr.branch);
+            } else {
+                frameIs(expr.atom, base, frameChildrenPushed);
+            }
             const std::vector<eAtom*>& operands = expr.atom->Children();
             for (size_t i = operands.size(); holds && i-- > size_t(expr.index) + 1;)
                 frameIs(operands[i], at, 0);

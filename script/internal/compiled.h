@@ -137,10 +137,14 @@ struct eStop {
         eSlot ref;
         bool temp;
     };
+    // A branch of an "if" (branch: its index, else -1) stands for its
+    // condition: its frame is a scope above the "if"'s place, with the
+    // "if"'s frame data telling the branch.
     struct eExpr {
         const eAtom* atom;
         int32_t index;
         std::vector<eOperand> values;
+        int32_t branch = -1;
     };
     eHow how = stopAfter;
     const eAtom* atom = nullptr;
@@ -279,6 +283,11 @@ public:
     // the frame the tree pushes for them: a break that would leave the
     // list past the pop of the context keeps the text with the tree.
     bool Items(const eAtom* items, eSlot dst);
+    // The atom's one operand into dst, as its frame evaluates it.
+    bool OnlyOperand(const eAtom& atom, eSlot dst);
+    // The condition of the "if" branch given, the index-th, into *ref: the
+    // "if" being a statement, a stop inside it stands in the branch's frame.
+    bool Condition(const eAtom& branch, int32_t index, const eAtom* condition, eSlot* ref);
     // The atom, a statement, that may suspend or yield the stack, over
     // its operand (null for none); how it waits when it suspends.
     bool Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::eHow suspended);
@@ -493,6 +502,11 @@ SCRIPT_LOCAL void ArithCompute(const eAtom& atom, eArithKind kind, const xRix::e
 // (atom_switch.cpp); values that have none are warned about for the case
 // and are not equal.
 SCRIPT_LOCAL bool CaseHolds(const eAtom& part, const xRix::eValue& wanted, const xRix::eValue& value);
+
+// The frame data of an "if" whose branch of that index tests its
+// condition, and whether a frame's data tells that branch (atom_if.cpp).
+SCRIPT_LOCAL void* BranchData(const eAtom& branch, int32_t index);
+SCRIPT_LOCAL bool BranchDataIs(const void* data, int32_t index);
 
 // The warning of a break that leaves more loops than stand around it
 // (atom_block.cpp).
