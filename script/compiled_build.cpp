@@ -230,22 +230,39 @@ bool eCompiler::Ref(const eAtom* operand, eSlot* ref)
     return Value(operand, *ref);
 }
 
+namespace {
+// Compiles with the marker naming the operand, as it was after.
+template <class F>
+bool Marked(const eAtom*& marker, const eAtom* operand, F compile)
+{
+    const eAtom* was = marker;
+    marker = operand;
+    const bool done = compile();
+    marker = was;
+    return done;
+}
+}  // namespace
+
 bool eCompiler::ListedRef(const eAtom* child, eSlot* ref)
 {
-    const eAtom* was = listed_;
-    listed_ = child;
-    const bool done = Ref(child, ref);
-    listed_ = was;
-    return done;
+    return Marked(listed_, child, [&] { return Ref(child, ref); });
 }
 
 bool eCompiler::ListedValue(const eAtom* child, eSlot dst)
 {
-    const eAtom* was = listed_;
-    listed_ = child;
-    const bool done = Value(child, dst);
-    listed_ = was;
-    return done;
+    return Marked(listed_, child, [&] { return Value(child, dst); });
+}
+
+bool eCompiler::ConsumedRef(const eAtom* operand, eSlot* ref)
+{
+    return Marked(consumed_, operand, [&] { return Ref(operand, ref); });
+}
+
+bool eCompiler::SameScope(bool same)
+{
+    const bool was = sameScope_;
+    sameScope_ = same;
+    return was;
 }
 
 void eCompiler::DeclareOperand(const string& name, eSlot slot)
@@ -302,7 +319,7 @@ bool eCompiler::Condition(const eAtom& branch, int32_t index, const eAtom* condi
     const int expr = atStatement_ && branch.Children().size() == 1 ? ExprOpen(branch) : -1;
     if (expr >= 0)
         open_.back().exprs.back().branch = index;
-    if (!Ref(condition, ref))
+    if (!ConsumedRef(condition, ref))
         return false;
     ExprClose(expr);
     return true;
@@ -461,7 +478,9 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
         atStatement_ = true;
         dropped_ = !stoppable_ && (i > 0 || !valued);
         valueIn_ = -1;
+        const bool same = SameScope(true);
         const bool done = statement->Compile(*this, into);
+        SameScope(same);
         atStatement_ = false;
         dropped_ = false;
         if (!done || full_)
@@ -628,11 +647,15 @@ eSlot eCompiler::Visible()
 
 bool eCompiler::DeclaredHere(const string& name) const
 {
-    for (const eLocal& local : scopes_.back())
-        if (local.name == name) {
-            refused_ = refused_ || local.slot == kUnsure;
-            return true;
-        }
+    // A text's outermost statements are declared beside the variables
+    // given, as on the tree's stack.
+    const size_t from = text_ && scopes_.size() == 2 ? 0 : scopes_.size() - 1;
+    for (size_t scope = from; scope < scopes_.size(); ++scope)
+        for (const eLocal& local : scopes_[scope])
+            if (local.name == name) {
+                refused_ = refused_ || local.slot == kUnsure;
+                return true;
+            }
     return false;
 }
 

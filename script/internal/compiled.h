@@ -259,6 +259,19 @@ public:
     // list ends, that place holds other values: code that names it
     // afterwards is not compiled.
     void DeclareOperand(const string& name, eSlot slot);
+    // The operand's value into a place an instruction reads, for a parent
+    // that reads it once and then ends what a "var" there declares before
+    // any code names it (the test of an "if" branch, a "return"'s value).
+    bool ConsumedRef(const eAtom* operand, eSlot* ref);
+    // Whether the atom being compiled is that operand.
+    bool Consumed(const eAtom& atom) const { return consumed_ == &atom; }
+    // Whether the innermost scope is the one the tree evaluator declares
+    // in here, on every run of this code: false where the tree reads an
+    // operand again in a scope of its own (a loop's test after a turn, a
+    // "switch"'s value and its cases). Whether a name is declared there
+    // already is told only where it is. Sets the answer; the one before.
+    bool SameScope(bool same);
+    bool SameScope() const { return sameScope_; }
 
     // The statement being compiled declared the local of that slot.
     void Declared(const string& name, eSlot slot);
@@ -408,6 +421,8 @@ private:
     // The operand Refs or Operands is compiling; the locals DeclareOperand
     // made, as their scope and place there.
     const eAtom* listed_ = nullptr;
+    const eAtom* consumed_ = nullptr;
+    bool sameScope_ = true;
     struct eOperandLocal {
         size_t scope;
         size_t local;
