@@ -76,7 +76,7 @@ public:
         }
         const xInternal::eSlot value = compiler.Temp();
         if (operand) {
-            if (!compiler.Value(operand, value))
+            if (!compiler.OnlyOperand(*this, value))
                 return false;
         } else {
             compiler.Emit({xInternal::opClear, 0, value});

@@ -79,8 +79,9 @@ public:
             xInternal::eSlot condition = 0;
             compiler.ScopePush();
             const bool same = compiler.SameScope(true);
-            const bool tested =
-                compiler.ConsumedRef(branch->Children().empty() ? nullptr : branch->Children().front(), &condition);
+            const bool tested = compiler.Condition(*branch, int32_t(ends.size() / 2),
+                                                   branch->Children().empty() ? nullptr : branch->Children().front(),
+                                                   &condition);
             compiler.SameScope(same);
             compiler.ScopePop();
             if (!tested)
@@ -142,6 +143,18 @@ private:
 };
 
 namespace xInternal {
+
+void* BranchData(const eAtom& branch, int32_t index)
+{
+    void* data = branch.DataCreate();
+    *static_cast<int32_t*>(data) = index;
+    return data;
+}
+
+bool BranchDataIs(const void* data, int32_t index)
+{
+    return data && *static_cast<const int32_t*>(data) == index;
+}
 
 void RegisterIfAtom(eBase& base)
 {

@@ -7,6 +7,14 @@
 
 namespace xScript {
 
+namespace {
+// The scopes of the "if" branches whose conditions the stop stands in.
+int32_t Branches(const xInternal::eStop& stop)
+{
+    return !stop.exprs.empty() && stop.exprs.front().branch >= 0 ? 1 : 0;
+}
+}  // namespace
+
 void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
                      const int32_t* counters, void* held, const xRix::eValue* kept)
 {
@@ -41,6 +49,30 @@ void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop,
         for (const xInternal::eStop::eVar& var : open.vars)
             variables_.push_back({base + var.at, depth, counters[var.counter], code.names[var.name]});
     }
+    // Inside an expression: each atom's frame waits above the operands
+    // still to run (pushed with the values there when it began), their
+    // values before it; the innermost one's operands begin where the
+    // waiting atom's frame stands.
+    int32_t at = int32_t(data_.size());
+    for (const xInternal::eStop::eExpr& expr : stop.exprs) {
+        if (expr.branch >= 0) {
+            // An "if" handed its place to the branch testing its condition.
+            ++depth;
+            frames_.push_back({expr.atom, xInternal::BranchData(*expr.atom, expr.branch), at,
+                               uint8_t(frameChildrenPushed | frameScope)});
+        } else {
+            frames_.push_back({expr.atom, expr.atom->DataCreate(), base, frameChildrenPushed});
+        }
+        const std::vector<eAtom*>& operands = expr.atom->Children();
+        for (size_t k = operands.size(); k-- > size_t(expr.index) + 1;)
+            frames_.push_back({operands[k], operands[k]->DataCreate(), at, 0});
+        for (const xInternal::eStop::eOperand& value : expr.values)
+            data_.push_back((value.ref & xInternal::kConstantBit)
+                                ? code.constants[value.ref & ~xInternal::kConstantBit]
+                                : slots[value.ref]);
+        base = at;
+        at += expr.index;
+    }
     if (stop.how != xInternal::eStop::stopAfter) {
         const bool keeps = stop.how == xInternal::eStop::stopKept;
         frames_.push_back({stop.atom, held, base, uint8_t(keeps ? frameChildrenPushed : 0)});
@@ -71,9 +103,11 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
     for (size_t k = 0; k < given; ++k)
         slots[k] = data_[k];
     size_t frame = 1;
+    size_t at = given;  // past the values taken back
     for (size_t level = 0; level < stop.levels.size(); ++level) {
         const xInternal::eStop::eLevel& open = stop.levels[level];
         const size_t base = given + size_t(open.dataAt);
+        at = base + open.values.size();
         if (level > 0) {
             if (open.counters >= 0) {
                 const eForData& turn = *static_cast<const eForData*>(frames_[frame].data);
@@ -94,6 +128,12 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
                 if (v.index == int32_t(base) + var.at)
                     counters[var.counter] = v.id;
     }
+    for (const xInternal::eStop::eExpr& expr : stop.exprs)
+        for (const xInternal::eStop::eOperand& value : expr.values) {
+            if (value.temp)
+                slots[value.ref] = std::move(data_[at]);
+            ++at;
+        }
     if (stop.how == xInternal::eStop::stopKept) {
         // The operand the atom keeps, and its frame data, go on with it.
         if (!(stop.value & xInternal::kConstantBit))
@@ -109,7 +149,7 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
     }
     data_.resize(given);
     variables_.resize(given);
-    depth_ -= int32_t(stop.levels.size()) - 1;
+    depth_ -= int32_t(stop.levels.size()) - 1 + Branches(stop);
     VarsChanged();
     return data_.data();
 }
@@ -144,7 +184,7 @@ const xInternal::eStop* eStack::StopHeld(const xInternal::eCode& code) const
         if (frames_.size() != stop.frames + 1 || data_.size() != stop.values + size_t(given) ||
             variables_.size() != stop.vars + size_t(given) || contexts_.size() != stop.contexts + (hasThis_ ? 1u : 0u))
             continue;
-        const int32_t depth0 = depth_ - (int32_t(stop.levels.size()) - 1);
+        const int32_t depth0 = depth_ - (int32_t(stop.levels.size()) - 1) - Branches(stop);
         if (depth0 < 0 || ((flags_ & flagSuspended) != 0) != (stop.how != xInternal::eStop::stopAfter))
             continue;
         size_t frame = 1;
@@ -184,6 +224,22 @@ const xInternal::eStop* eStack::StopHeld(const xInternal::eCode& code) const
                         variables_[vars].name == code.names[var.name];
                 ++vars;
             }
+        }
+        int32_t at = int32_t(values);
+        for (size_t k = 0; holds && k < stop.exprs.size(); ++k) {
+            const xInternal::eStop::eExpr& expr = stop.exprs[k];
+            if (expr.branch >= 0) {
+                frameIs(expr.atom, at, uint8_t(frameChildrenPushed | frameScope));
+                holds = holds && xInternal::BranchDataIs(frames_[frame - 1].data, expr.branch);
+            } else {
+                frameIs(expr.atom, base, frameChildrenPushed);
+            }
+            const std::vector<eAtom*>& operands = expr.atom->Children();
+            for (size_t i = operands.size(); holds && i-- > size_t(expr.index) + 1;)
+                frameIs(operands[i], at, 0);
+            values += expr.values.size();
+            base = at;
+            at += expr.index;
         }
         if (stop.how != xInternal::eStop::stopAfter) {
             const bool keeps = stop.how == xInternal::eStop::stopKept;
