@@ -79,6 +79,7 @@ void ForEachRead(const eOp& op, F read)
     case opArith:
     case opCompare:
     case opCall:
+    case opCallStop:
     case opCallNamed:
         for (size_t k = 0; k < op.c; ++k)
             read(eSlot(op.b + k));
@@ -428,7 +429,7 @@ void eCompiler::Declared(const string& name, eSlot slot)
 
 void eStop::Count()
 {
-    frames = how == stopAfter ? 0 : 1;
+    frames = how == stopAfter || how == stopCall ? 0 : 1;
     values = how == stopKept ? 1 : 0;
     vars = 0;
     contexts = 0;
@@ -480,6 +481,36 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
     const int32_t stops = int32_t(code_.stops.size());
     Emit({opStop, uint8_t(suspended), dst, ref, eSlot(operand ? 1 : 0), stops - 2, stops - 1, &atom});
     return true;
+}
+
+int eCompiler::CallSite(const eAtom& call, eSlot dst)
+{
+    // The tree holds no frame of the call while its callee runs: the
+    // lists around it, as they stand, tell where it is.
+    if (!stoppable_ || !atStatement_ || open_.empty())
+        return -1;
+    for (const eOpenList& open : open_)
+        if (!open.frame)
+            return -1;
+    eStop at;
+    at.how = eStop::stopCall;
+    at.atom = &call;
+    at.value = dst;
+    for (const eOpenList& open : open_)
+        at.levels.push_back({open.list, open.dataAt, open.index, open.values, open.vars, open.counters, open.variable,
+                             open.name, open.context});
+    at.resume = int32_t(Here() + 1);
+    at.Count();
+    code_.stops.push_back(std::move(at));
+    return int(code_.stops.size() - 1);
+}
+
+void eCompiler::StopCalls(const string& name)
+{
+    for (const string& known : code_.stopCalls)
+        if (known == name)
+            return;
+    code_.stopCalls.push_back(name);
 }
 
 bool eCompiler::Generic(const eAtom& atom, eSlot dst)
@@ -693,6 +724,15 @@ bool eCompiler::Verify() const
         case opCompare:
         case opCall:
         case opCallNamed: fits = slot(op.a) && range(op.b, op.c) && op.atom; break;
+        case opCallStop: {
+            // Its stop is a call's, going on just after it.
+            const size_t at = size_t(&op - code_.ops.data());
+            fits = slot(op.a) && range(op.b, op.c) && op.atom && op.other >= 0 &&
+                   size_t(op.other) < code_.stops.size() && code_.stops[size_t(op.other)].how == eStop::stopCall &&
+                   code_.stops[size_t(op.other)].atom == op.atom && size_t(code_.stops[size_t(op.other)].resume) == at + 1 &&
+                   code_.stops[size_t(op.other)].value == op.a;
+            break;
+        }
         case opEnter: fits = slot(op.a) && range(op.b, op.c) && jump(op.target) && op.atom; break;
         case opArith2:
         case opCompare2: fits = slot(op.a) && ref(op.b) && ref(op.c) && op.atom; break;
@@ -940,6 +980,24 @@ const eCode* CodeOf(const eFunction& function)
     return function.compiled_.get();
 }
 
+const eCode* StopCodeOf(const eFunction& function)
+{
+    if (function.stopState_ < 0) {
+        function.stopState_ = 0;
+        auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
+        const eAtom* body = function.code.get();
+        eCompiler compiler(*code, function);
+        compiler.Stoppable();
+        // The body's list is the frame the call pushes.
+        compiler.RootFrame();
+        bool done = body != nullptr && compiler.Statements(body, compiler.Temp(), false, false);
+        compiler.Emit({opReturnEmpty});
+        if (Finished(compiler, done, code, &function.stopCompiled_))
+            function.stopState_ = 1;
+    }
+    return function.stopCompiled_.get();
+}
+
 namespace {
 // Whether a text that stops gains by running compiled: each stop builds
 // the tree's frames and each run from it takes them apart, which costs
@@ -949,7 +1007,7 @@ bool StopsPay(const eCode& code)
 {
     for (size_t at = 0; at < code.ops.size(); ++at) {
         const eOp& op = code.ops[at];
-        if (op.code == opCall || op.code == opCallNamed)
+        if (op.code == opCall || op.code == opCallStop || op.code == opCallNamed)
             return true;
         int32_t back = -1;
         if (op.code == opJump && op.target <= int32_t(at))
@@ -1002,6 +1060,31 @@ const eCode* TextCodeOf(const eAtom& root, const strings& given)
     return root.text_ && root.text_->given == given ? root.text_.get() : nullptr;
 }
 
+const eCode* StopTextCodeOf(const eAtom& root, const strings& given)
+{
+    const eCode* text = TextCodeOf(root, given);
+    if (!text || !text->stops.empty())
+        return text;
+    if (text->stoppingState < 0) {
+        text->stoppingState = 0;
+        auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
+        eCompiler compiler(*code, given);
+        compiler.Stoppable();
+        const eSlot value = compiler.Temp();
+        const bool list = typeid(root) == typeid(eAtom);
+        if (list)
+            compiler.RootFrame();
+        bool done = list ? compiler.Statements(&root, value, false) : compiler.Value(&root, value);
+        compiler.Emit({opReturn, 0, value});
+        if (Finished(compiler, done && compiler.OutermostEmpty(), code, &text->stopping) &&
+            !text->stopping->stops.empty())
+            text->stoppingState = 1;
+        else
+            text->stopping.reset();
+    }
+    return text->stopping.get();
+}
+
 bool Closed(const eCode& code, const eInstance& instance)
 {
     const uint64_t stamp = instance.FunctionsStamp();
@@ -1020,6 +1103,29 @@ bool Closed(const eCode& code, const eInstance& instance)
                 const eCode* callee = CodeOf(*f);
                 const bool alone = f->exclusive || i == 0 || table[i - 1].key != table[i].key;
                 closed = callee && alone;
+                if (closed) {
+                    bool known = false;
+                    for (const eCode* r : reached)
+                        known = known || r == callee;
+                    if (!known)
+                        reached.push_back(callee);
+                }
+            }
+        }
+        // Where the callee may stop: a body that reaches no stop runs in
+        // its plain form, any other in its form that stops.
+        for (const string& name : reached[next]->stopCalls) {
+            for (size_t i = 0; closed && i < table.size(); ++i) {
+                const eFunction* f = table[i].function;
+                if (!f || f->name != name)
+                    continue;
+                closed = f->exclusive || i == 0 || table[i - 1].key != table[i].key;
+                if (!closed)
+                    break;
+                if (const eCode* plain = CodeOf(*f); plain && Closed(*plain, instance))
+                    continue;
+                const eCode* callee = StopCodeOf(*f);
+                closed = callee != nullptr;
                 if (closed) {
                     bool known = false;
                     for (const eCode* r : reached)

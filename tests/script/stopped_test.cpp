@@ -9,8 +9,11 @@
 #include <utility>
 
 #include "both_ways.h"
+#include "io/buffer_stream.h"
+#include "io/sdl_reader.h"
 #include "rix/value_pack.h"
 #include "script/function.h"
+#include "script/module.h"
 #include "tests/support/sdl_text.h"
 #include "timed_fixture.h"
 
@@ -40,7 +43,20 @@ protected:
         auto made = std::make_unique<eInstance>(&collection, &executor, &xTest::TimedBase());
         made->Globals().push_back({"g", xRix::eValue(), false});
         xRix::Pack(false, &made->Globals()[0].value);
+        if (functions)
+            made->Add(functions);
         return made;
+    }
+    // The functions every fresh instance has, from a module's text.
+    void Functions(const string& text)
+    {
+        eChangeCollection current(&collection, &xTest::TimedBase());
+        xIo::eBufferStream stream(text.c_str(), static_cast<unsigned long>(text.size() + 1));
+        xIo::xSdl::eReader reader(&stream);
+        auto module = std::make_unique<eModule>("calls");
+        module->Load(reader, &collection);
+        functions = module.get();
+        collection.ModuleAdd(std::move(module));
     }
     static string Stored(const eInstance& from)
     {
@@ -96,6 +112,11 @@ protected:
         Finish(*target, pass + 1, capture, &trace);
         return trace;
     }
+
+    const eModule* functions = nullptr;
+    // The text tree beside compiled over the passes; threads stored by
+    // either at the first passes resumed under the other.
+    void ExpectTreeAlike(const eAtom* code, const string& text);
 
 private:
     // The passes from the first one given, what they logged and wrote.
@@ -165,22 +186,87 @@ const char* const kTexts[] = {
 // with one (else its stops would cost what they save).
 constexpr const char* kTurning = "{block {var z 0} {while {< z 2} {+= z 1}}}";
 
+void Stopped::ExpectTreeAlike(const eAtom* code, const string& text)
+{
+    const eRunTrace tree = Run(code, false);
+    const eRunTrace compiled = Run(code, true);
+    ExpectSame(tree, compiled, text);
+    EXPECT_FALSE(tree.log.empty()) << text;
+    for (int pass = 0; pass < 3 && size_t(pass) < tree.stored.size(); ++pass) {
+        const string what = text + " from pass " + std::to_string(pass);
+        ExpectSame(Resumed(tree.stored[size_t(pass)], pass, false), Resumed(tree.stored[size_t(pass)], pass, true),
+                   what);
+        ExpectSame(Resumed(tree.stored[size_t(pass)], pass, false), Resumed(compiled.stored[size_t(pass)], pass, true),
+                   what);
+    }
+}
+
 TEST_F(Stopped, EveryPassStoresWhatTheTreeStores)
 {
     for (const char* stops : kTexts) {
         const string text = string(stops) + kTurning;
+        ExpectTreeAlike(CompileTimed(text), text);
+    }
+}
+
+// Functions that halt, wait and delay, called from texts that stop and
+// from each other: parameters and locals alive across the stop, a loop
+// inside the function, nested calls, recursion, the value returned after
+// the stop, a call inside an expression (which stays with the tree).
+constexpr const char* kWaiting =
+    "{w func}{{log 1} {halt} {log 2}}"
+    "{wp func {a int}}{{var b {* a 2}} {halt} {log a b} {return {+ a b}}}"
+    "{wl func {n int}}{{var s 0} {for i 1 n {+= s i} {halt}} {return s}}"
+    "{nest func {x int}}{{log x} {w} {block {var y 5} {wp {+ x y}} {log y}} {log x}}"
+    "{rec func {n int}}{{if {> n 0} {halt} {rec {- n 1}} {log n}}}"
+    "{wd func {t float}}{{delay t} {wait g} {log 5}}"
+    "{plain func {n int}}{{return {* n 3}}}";
+
+const char* const kCallTexts[] = {
+    "{w}{log 3}",
+    "{block {var t 7} {wp t} {halt} {log t}}",
+    "{wl 3}{halt}{log 9}",
+    "{nest 4}",
+    "{rec 2}{log 8}",
+    "{block {var k 1} {while {< k 3} {wd 0.5} {+= k 1}} {log k}}",
+    "{log {+ 1 {wp 2}}}",
+    "{with unit {w} {log 6}}",
+    "{plain 2}{halt}{w}",
+};
+
+TEST_F(Stopped, CallsThatWaitStoreWhatTheTreeStores)
+{
+    Functions(kWaiting);
+    for (const char* text : kCallTexts)
+        ExpectTreeAlike(CompileTimed(text), text);
+}
+
+// Under a bound of one turn: a loop in a function that stops runs compiled
+// before the stop and after it, also when the stopped thread is read back
+// from the tree's stored form or from the compiled one.
+TEST_F(Stopped, FunctionsThatStopRunCompiledOnBothSides)
+{
+    Functions("{before func}{{var n 0} {while {< n 3} {+= n 1}} {halt} {log n}}"
+              "{after func {m int}}{{halt} {var n 0} {while {< n m} {+= n 1}} {log n}}"
+              "{outer func}{{block {var z 2} {after z} {log z}}}");
+    const xInternal::eCodeBudgetSpent spent;
+    for (const char* text : {"{before}", "{after 3}", "{outer}"}) {
         const eAtom* code = CompileTimed(text);
-        const eRunTrace tree = Run(code, false);
+        xInternal::CompiledBudget(1, size_t(1) << 20);
         const eRunTrace compiled = Run(code, true);
-        ExpectSame(tree, compiled, text);
-        EXPECT_FALSE(tree.log.empty()) << text;
-        // A thread stored mid-way by either resumes alike under the other.
-        for (int pass = 0; pass < 3 && size_t(pass) < tree.stored.size(); ++pass) {
-            const string what = text + " from pass " + std::to_string(pass);
-            ExpectSame(Resumed(tree.stored[size_t(pass)], pass, false), Resumed(tree.stored[size_t(pass)], pass, true),
-                       what);
-            ExpectSame(Resumed(tree.stored[size_t(pass)], pass, false),
-                       Resumed(compiled.stored[size_t(pass)], pass, true), what);
+        xInternal::CompiledBudget(0, 0);
+        EXPECT_EQ(std::string(compiled.thrown), spent.what()) << text;
+    }
+    for (const char* text : {"{after 3}", "{outer}"}) {
+        const eAtom* code = CompileTimed(text);
+        for (const bool storedCompiled : {false, true}) {
+            const eRunTrace stored = Run(code, storedCompiled);
+            ASSERT_FALSE(stored.stored.empty());
+            xInternal::CompiledBudget(1, size_t(1) << 20);
+            const eRunTrace resumed = Resumed(stored.stored.front(), 0, true);
+            xInternal::CompiledBudget(0, 0);
+            EXPECT_EQ(std::string(resumed.thrown), spent.what()) << text << storedCompiled;
+            EXPECT_FALSE(Resumed(stored.stored.front(), 0, true).log.empty()) << text << storedCompiled;
         }
     }
 }
