@@ -963,38 +963,38 @@ bool Finished(eCompiler& compiler, bool done, std::unique_ptr<eCode, eCodeDelete
 }
 }  // namespace
 
+namespace {
+// The function's body built, or made to stop (eCompiler::Stoppable), into
+// kept; whether it was.
+bool BodyBuilt(const eFunction& function, bool stoppable, std::unique_ptr<eCode, eCodeDeleter>* kept)
+{
+    auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
+    const eAtom* body = function.code.get();
+    eCompiler compiler(*code, function);
+    // The body's list is the frame the call pushes.
+    if (stoppable) {
+        compiler.Stoppable();
+        compiler.RootFrame();
+    }
+    // The body's statements run in the scope of the parameters; the
+    // list's value is dropped, a call that runs off its end is empty.
+    bool done = body != nullptr && compiler.Statements(body, compiler.Temp(), false, false);
+    compiler.Emit({opReturnEmpty});
+    return Finished(compiler, done, code, kept);
+}
+}  // namespace
+
 const eCode* CodeOf(const eFunction& function)
 {
-    if (function.compileState_ < 0) {
-        function.compileState_ = 0;
-        auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
-        const eAtom* body = function.code.get();
-        eCompiler compiler(*code, function);
-        // The body's statements run in the scope of the parameters; the
-        // list's value is dropped, a call that runs off its end is empty.
-        bool done = body != nullptr && compiler.Statements(body, compiler.Temp(), false, false);
-        compiler.Emit({opReturnEmpty});
-        if (Finished(compiler, done, code, &function.compiled_))
-            function.compileState_ = 1;
-    }
+    if (function.compileState_ < 0)
+        function.compileState_ = BodyBuilt(function, false, &function.compiled_) ? 1 : 0;
     return function.compiled_.get();
 }
 
 const eCode* StopCodeOf(const eFunction& function)
 {
-    if (function.stopState_ < 0) {
-        function.stopState_ = 0;
-        auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
-        const eAtom* body = function.code.get();
-        eCompiler compiler(*code, function);
-        compiler.Stoppable();
-        // The body's list is the frame the call pushes.
-        compiler.RootFrame();
-        bool done = body != nullptr && compiler.Statements(body, compiler.Temp(), false, false);
-        compiler.Emit({opReturnEmpty});
-        if (Finished(compiler, done, code, &function.stopCompiled_))
-            function.stopState_ = 1;
-    }
+    if (function.stopState_ < 0)
+        function.stopState_ = BodyBuilt(function, true, &function.stopCompiled_) ? 1 : 0;
     return function.stopCompiled_.get();
 }
 
@@ -1026,6 +1026,31 @@ bool StopsPay(const eCode& code)
 }
 }  // namespace
 
+namespace {
+// The text built, or made to stop, into kept; whether it was. The
+// compiler tells whether it would stop.
+bool TextBuilt(const eAtom& root, const strings& given, bool stoppable, std::unique_ptr<eCode, eCodeDeleter>* kept,
+               bool* wouldStop)
+{
+    auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
+    eCompiler compiler(*code, given);
+    if (stoppable)
+        compiler.Stoppable();
+    // A list of statements (a loaded text) is their value as a list; any
+    // other root is its own value.
+    const eSlot value = compiler.Temp();
+    const bool list = typeid(root) == typeid(eAtom);
+    if (list)
+        compiler.RootFrame();
+    bool done = list ? compiler.Statements(&root, value, false) : compiler.Value(&root, value);
+    compiler.Emit({opReturn, 0, value});
+    *wouldStop = compiler.WouldStop();
+    // Variables declared outside every scope stay on the tree's stack
+    // after the text: such a text keeps the tree evaluator.
+    return Finished(compiler, done && compiler.OutermostEmpty(), code, kept);
+}
+}  // namespace
+
 const eCode* TextCodeOf(const eAtom& root, const strings& given)
 {
     if (root.textState_ < 0) {
@@ -1033,26 +1058,13 @@ const eCode* TextCodeOf(const eAtom& root, const strings& given)
         // A text that would stop is built again keeping what the tree
         // keeps at its stops.
         for (int stoppable = 0; stoppable < 2 && root.textState_ == 0; ++stoppable) {
-            auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
-            eCompiler compiler(*code, given);
-            if (stoppable)
-                compiler.Stoppable();
-            // A list of statements (a loaded text) is their value as a
-            // list; any other root is its own value.
-            const eSlot value = compiler.Temp();
-            const bool list = typeid(root) == typeid(eAtom);
-            if (list)
-                compiler.RootFrame();
-            bool done = list ? compiler.Statements(&root, value, false) : compiler.Value(&root, value);
-            compiler.Emit({opReturn, 0, value});
-            // Variables declared outside every scope stay on the tree's
-            // stack after the text: such a text keeps the tree evaluator.
-            if (Finished(compiler, done && compiler.OutermostEmpty(), code, &root.text_)) {
+            bool wouldStop = false;
+            if (TextBuilt(root, given, stoppable != 0, &root.text_, &wouldStop)) {
                 if (stoppable && !StopsPay(*root.text_))
                     root.text_.reset();
                 else
                     root.textState_ = 1;
-            } else if (!compiler.WouldStop()) {
+            } else if (!wouldStop) {
                 break;
             }
         }
@@ -1066,18 +1078,9 @@ const eCode* StopTextCodeOf(const eAtom& root, const strings& given)
     if (!text || !text->stops.empty())
         return text;
     if (text->stoppingState < 0) {
+        bool wouldStop = false;
         text->stoppingState = 0;
-        auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
-        eCompiler compiler(*code, given);
-        compiler.Stoppable();
-        const eSlot value = compiler.Temp();
-        const bool list = typeid(root) == typeid(eAtom);
-        if (list)
-            compiler.RootFrame();
-        bool done = list ? compiler.Statements(&root, value, false) : compiler.Value(&root, value);
-        compiler.Emit({opReturn, 0, value});
-        if (Finished(compiler, done && compiler.OutermostEmpty(), code, &text->stopping) &&
-            !text->stopping->stops.empty())
+        if (TextBuilt(root, given, true, &text->stopping, &wouldStop) && !text->stopping->stops.empty())
             text->stoppingState = 1;
         else
             text->stopping.reset();
@@ -1094,44 +1097,29 @@ bool Closed(const eCode& code, const eInstance& instance)
     // The codes reached so far; a body reached again adds nothing.
     std::vector<const eCode*> reached{&code};
     bool closed = true;
+    const auto reach = [&](const eCode* callee) {
+        bool known = false;
+        for (const eCode* r : reached)
+            known = known || r == callee;
+        if (!known)
+            reached.push_back(callee);
+    };
     for (size_t next = 0; closed && next < reached.size(); ++next) {
-        for (const string& name : reached[next]->calls) {
-            for (size_t i = 0; closed && i < table.size(); ++i) {
-                const eFunction* f = table[i].function;
-                if (!f || f->name != name)
-                    continue;
-                const eCode* callee = CodeOf(*f);
-                const bool alone = f->exclusive || i == 0 || table[i - 1].key != table[i].key;
-                closed = callee && alone;
-                if (closed) {
-                    bool known = false;
-                    for (const eCode* r : reached)
-                        known = known || r == callee;
-                    if (!known)
-                        reached.push_back(callee);
-                }
-            }
-        }
-        // Where the callee may stop: a body that reaches no stop runs in
-        // its plain form, any other in its form that stops.
-        for (const string& name : reached[next]->stopCalls) {
-            for (size_t i = 0; closed && i < table.size(); ++i) {
-                const eFunction* f = table[i].function;
-                if (!f || f->name != name)
-                    continue;
-                closed = f->exclusive || i == 0 || table[i - 1].key != table[i].key;
-                if (!closed)
-                    break;
-                if (const eCode* plain = CodeOf(*f); plain && Closed(*plain, instance))
-                    continue;
-                const eCode* callee = StopCodeOf(*f);
-                closed = callee != nullptr;
-                if (closed) {
-                    bool known = false;
-                    for (const eCode* r : reached)
-                        known = known || r == callee;
-                    if (!known)
-                        reached.push_back(callee);
+        // Where the callee may stop (opCallStop), a body that reaches no
+        // stop runs in its plain form, any other in its form that stops.
+        for (int stopping = 0; closed && stopping < 2; ++stopping) {
+            for (const string& name : stopping ? reached[next]->stopCalls : reached[next]->calls) {
+                for (size_t i = 0; closed && i < table.size(); ++i) {
+                    const eFunction* f = table[i].function;
+                    if (!f || f->name != name)
+                        continue;
+                    const eCode* callee = CodeOf(*f);
+                    if (stopping && !(callee && Closed(*callee, instance)))
+                        callee = StopCodeOf(*f);
+                    const bool alone = f->exclusive || i == 0 || table[i - 1].key != table[i].key;
+                    closed = callee && alone;
+                    if (closed)
+                        reach(callee);
                 }
             }
         }

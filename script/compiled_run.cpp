@@ -207,6 +207,20 @@ public:
     }
     eRun& operator=(const eRun&) = delete;
 
+    // The slots and counters of a frame of the code above those in use;
+    // where they begin.
+    size_t Reserve(const eCode& code, size_t* counters)
+    {
+        const size_t base = top_;
+        top_ = base + code.slots;
+        if (slots_.size() < top_)
+            slots_.resize(top_);
+        *counters = countersTop_;
+        countersTop_ = *counters + code.counters;
+        if (counters_.size() < countersTop_)
+            counters_.resize(countersTop_);
+        return base;
+    }
     // Pushes the frame of a call whose values are at args (in the slots
     // when inSlots, then an index into them). The slot stack only grows
     // during a run: a frame takes the slots above its caller's as they
@@ -217,14 +231,8 @@ public:
     void Enter(const eFunction& function, const eCode& code, const xRix::eValue* args, size_t argAt, size_t count,
                bool inSlots, size_t ret)
     {
-        const size_t base = top_;
-        top_ = base + code.slots;
-        if (slots_.size() < top_)
-            slots_.resize(top_);
-        const size_t counters = countersTop_;
-        countersTop_ = counters + code.counters;
-        if (counters_.size() < countersTop_)
-            counters_.resize(countersTop_);
+        size_t counters = 0;
+        const size_t base = Reserve(code, &counters);
         const xRix::eValue* values = inSlots ? slots_.data() + argAt : args;
         const size_t parameters = function.parameters.size();
         for (size_t k = 0; k < parameters; ++k) {
@@ -326,14 +334,8 @@ public:
         for (size_t k = 1; k < links.size(); ++k) {
             const eCode& code = *links[k].code;
             const eCodeFrame& caller = frames_.back();
-            const size_t base = top_;
-            top_ = base + code.slots;
-            if (slots_.size() < top_)
-                slots_.resize(top_);
-            const size_t counters = countersTop_;
-            countersTop_ = counters + code.counters;
-            if (counters_.size() < countersTop_)
-                counters_.resize(countersTop_);
+            size_t counters = 0;
+            const size_t base = Reserve(code, &counters);
             if (code.fresh)
                 for (size_t i = base; i < top_; ++i)
                     slots_[i] = xRix::eValue();
@@ -391,7 +393,7 @@ public:
             const eCodeFrame& frame = frames_[k];
             const eStop* at = k + 1 < frames_.size() ? &frame.code->stops[size_t(frame.pc[-1].other)] : stop_;
             links.push_back({frame.code, at, frame.function, frame.ids, slots_.data() + frame.base,
-                             counters_.data() + frame.counters});
+                             counters_.data() + frame.counters, frame.contexts});
         }
         stack_.Stopped(links, held, kept);
         return false;
@@ -794,16 +796,8 @@ void eRun::Loop(xRix::eValue* result)
                 return;
             break;
         case opCallStop:
-            if (CallStop(op, pc, s)) {
-                frame = &frames_.back();
-                code = frame->code;
-                pc = code->ops.data();
-                s = slots_.data() + frame->base;
-                n = counters_.data() + frame->counters;
-            }
-            break;
         case opCallNamed:
-            if (CallNamed(op, pc, s)) {
+            if (op.code == opCallStop ? CallStop(op, pc, s) : CallNamed(op, pc, s)) {
                 frame = &frames_.back();
                 code = frame->code;
                 pc = code->ops.data();

@@ -79,7 +79,7 @@ void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held,
         if (k > 0) {
             // The call as the tree's leaves it: its record, the parameters,
             // the body's frame with the call's own value above.
-            calls_.push_back({contexts, int32_t(frames_.size()), int32_t(data_.size()),
+            calls_.push_back({link.contexts >= 0 ? link.contexts : contexts, int32_t(frames_.size()), int32_t(data_.size()),
                               variables_.empty() ? 0 : variables_.back().id});
             int32_t id = link.ids;
             for (size_t p = 0; p < link.function->parameters.size(); ++p) {
@@ -304,14 +304,18 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
                         ++held.frame;
                         held.values += keeps ? 1 : 0;
                     }
+                    // A stack read back is not suspended: the waiting
+                    // atom's frame on top tells.
                     if (held.frame != frames_.size() || held.values != data_.size() ||
                         held.vars != variables_.size() || contexts_.size() != open ||
-                        ((flags_ & flagSuspended) != 0) != (stop.how != xInternal::eStop::stopAfter))
+                        ((flags_ & flagSuspended) && stop.how == xInternal::eStop::stopAfter))
                         continue;
                 } else {
                     const eCallRecord& record = calls_[k];
+                    // "this", bound again once a stack is read back, may
+                    // stand below the contexts a record counts.
                     if (size_t(record.frames) != held.frame || size_t(record.values) != held.values ||
-                        size_t(record.contexts) != open ||
+                        (size_t(record.contexts) != open && !(hasThis_ && size_t(record.contexts) + 1 == open)) ||
                         record.newestVar != (held.vars == 0 ? 0 : variables_[held.vars - 1].id))
                         continue;
                 }

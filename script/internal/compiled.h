@@ -175,6 +175,9 @@ struct eStopLink {
     int32_t ids;                // the first parameter's id
     xRix::eValue* slots = nullptr;
     int32_t* counters = nullptr;
+    // A call's contexts when it began, as its record keeps them; -1 for
+    // those below the lists' own.
+    int contexts = -1;
 };
 
 // One compiled body.

@@ -241,40 +241,18 @@ TEST_F(Stopped, CallsThatWaitStoreWhatTheTreeStores)
         ExpectTreeAlike(CompileTimed(text), text);
 }
 
-// Under a bound of one turn: a loop in a function that stops runs compiled
-// before the stop and after it, also when the stopped thread is read back
-// from the tree's stored form or from the compiled one.
-TEST_F(Stopped, FunctionsThatStopRunCompiledOnBothSides)
-{
-    Functions("{before func}{{var n 0} {while {< n 3} {+= n 1}} {halt} {log n}}"
-              "{after func {m int}}{{halt} {var n 0} {while {< n m} {+= n 1}} {log n}}"
-              "{outer func}{{block {var z 2} {after z} {log z}}}");
-    const xInternal::eCodeBudgetSpent spent;
-    for (const char* text : {"{before}", "{after 3}", "{outer}"}) {
-        const eAtom* code = CompileTimed(text);
-        xInternal::CompiledBudget(1, size_t(1) << 20);
-        const eRunTrace compiled = Run(code, true);
-        xInternal::CompiledBudget(0, 0);
-        EXPECT_EQ(std::string(compiled.thrown), spent.what()) << text;
-    }
-    for (const char* text : {"{after 3}", "{outer}"}) {
-        const eAtom* code = CompileTimed(text);
-        for (const bool storedCompiled : {false, true}) {
-            const eRunTrace stored = Run(code, storedCompiled);
-            ASSERT_FALSE(stored.stored.empty());
-            xInternal::CompiledBudget(1, size_t(1) << 20);
-            const eRunTrace resumed = Resumed(stored.stored.front(), 0, true);
-            xInternal::CompiledBudget(0, 0);
-            EXPECT_EQ(std::string(resumed.thrown), spent.what()) << text << storedCompiled;
-            EXPECT_FALSE(Resumed(stored.stored.front(), 0, true).log.empty()) << text << storedCompiled;
-        }
-    }
-}
+// Functions with a loop before their stop, after it, and called from
+// another function.
+constexpr const char* kLooping = "{before func}{{var n 0} {while {< n 3} {+= n 1}} {halt} {log n}}"
+                                 "{after func {m int}}{{halt} {var n 0} {while {< n m} {+= n 1}} {log n}}"
+                                 "{outer func}{{block {var z 2} {after z} {log z}}}";
 
 // Under a bound of one turn a compiled loop spends it at once: a text
-// that stops runs compiled before its stop, and again after it.
+// that stops, or a function it calls that stops, runs compiled before its
+// stop, and again after it.
 TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
 {
+    Functions(kLooping);
     const xInternal::eCodeBudgetSpent spent;
     // A thread woken by a signal takes one step on the tree; it goes on
     // compiled from the next stop the tree reaches.
@@ -285,7 +263,8 @@ TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
                              "{for i 1 2 {halt}} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{switch 2 {case 2 {halt}}} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{with unit {halt}} {block {var n 0} {while {< n 3} {+= n 1}}}",
-                             "{thread {wait g} {halt} {block {var n 0} {while {< n 3} {+= n 1}}}} {halt} {signal g}"}) {
+                             "{thread {wait g} {halt} {block {var n 0} {while {< n 3} {+= n 1}}}} {halt} {signal g}",
+                             "{before}", "{after 3}", "{outer}"}) {
         xInternal::CompiledBudget(1, size_t(1) << 20);
         const eRunTrace compiled = Run(CompileTimed(text), true);
         xInternal::CompiledBudget(0, 0);
@@ -295,13 +274,17 @@ TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
 
 // A thread stored by the tree at a stop, and one stored by compiled code,
 // go on compiled once loaded; so does one stored inside a "for" whose
-// variable lies where a thread's copies would.
+// variable lies where a thread's copies would, and one stopped inside
+// calls.
 TEST_F(Stopped, AStoredThreadGoesOnCompiled)
 {
+    Functions(kLooping);
     const xInternal::eCodeBudgetSpent spent;
     const std::pair<const char*, strings> texts[] = {
         {"{block {var a 1} {halt} {var n 0} {while {< n 3} {+= n 1}} {log n a}}", {"3", "1"}},
         {"{for i 1 2 {halt}} {block {var n 0} {while {< n 3} {+= n 1}} {log n}}", {"3"}},
+        {"{after 3}", {"3"}},
+        {"{outer}", {"2", "2"}},
     };
     for (const auto& [text, log] : texts) {
         const eAtom* code = CompileTimed(text);
