@@ -113,7 +113,7 @@ public:
             return false;
         // Without an operand the value is the error marker.
         xInternal::eSlot value = 0;
-        if (!compiler.Ref(Children().empty() ? nullptr : Children().front(), &value))
+        if (!compiler.ConsumedRef(Children().empty() ? nullptr : Children().front(), &value))
             return false;
         compiler.Emit({xInternal::opReturn, 0, value});
         return true;

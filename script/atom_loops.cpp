@@ -87,8 +87,11 @@ public:
         compiler.ForFrame(variable, counters, name_);
         if (!compiler.Statements(loop_.get(), compiler.Temp(), true, false))
             return false;
+        // Read again in a scope of the tree's own after each turn.
         compiler.LoopAside();
+        const bool same = compiler.SameScope(false);
         const bool again = compiler.Refs(*this, &bounds);
+        compiler.SameScope(same);
         compiler.LoopBack();
         if (!again)
             return false;
@@ -202,8 +205,12 @@ public:
         // A break in the condition leaves the loops around this one.
         const bool dropped = compiler.Dropped();
         const size_t again = compiler.Here();
+        // After a turn the tree reads it in a scope of its own.
         eSlot condition = 0;
-        if (!compiler.Ref(Children()[0], &condition))
+        const bool same = compiler.SameScope(false);
+        const bool read = compiler.Ref(Children()[0], &condition);
+        compiler.SameScope(same);
+        if (!read)
             return false;
         const size_t test = compiler.Emit({opTest, 0, condition, dst, 0, 0, 0, this});
         compiler.LoopPush(dst, dropped, -1);

@@ -231,22 +231,39 @@ bool eCompiler::Ref(const eAtom* operand, eSlot* ref)
     return Value(operand, *ref);
 }
 
+namespace {
+// Compiles with the marker naming the operand, as it was after.
+template <class F>
+bool Marked(const eAtom*& marker, const eAtom* operand, F compile)
+{
+    const eAtom* was = marker;
+    marker = operand;
+    const bool done = compile();
+    marker = was;
+    return done;
+}
+}  // namespace
+
 bool eCompiler::ListedRef(const eAtom* child, eSlot* ref)
 {
-    const eAtom* was = listed_;
-    listed_ = child;
-    const bool done = Ref(child, ref);
-    listed_ = was;
-    return done;
+    return Marked(listed_, child, [&] { return Ref(child, ref); });
 }
 
 bool eCompiler::ListedValue(const eAtom* child, eSlot dst)
 {
-    const eAtom* was = listed_;
-    listed_ = child;
-    const bool done = Value(child, dst);
-    listed_ = was;
-    return done;
+    return Marked(listed_, child, [&] { return Value(child, dst); });
+}
+
+bool eCompiler::ConsumedRef(const eAtom* operand, eSlot* ref)
+{
+    return Marked(consumed_, operand, [&] { return Ref(operand, ref); });
+}
+
+bool eCompiler::SameScope(bool same)
+{
+    const bool was = sameScope_;
+    sameScope_ = same;
+    return was;
 }
 
 void eCompiler::DeclareOperand(const string& name, eSlot slot)
@@ -262,18 +279,101 @@ void eCompiler::ListEnd(size_t mark)
     operandLocals_.resize(mark);
 }
 
+int eCompiler::ExprOpen(const eAtom& atom)
+{
+    if (!stoppable_ || open_.empty())
+        return -1;
+    std::vector<eStop::eExpr>& exprs = open_.back().exprs;
+    exprs.push_back({&atom, 0, {}});
+    return int(exprs.size() - 1);
+}
+
+void eCompiler::ExprAt(int expr, size_t index)
+{
+    if (expr >= 0 && size_t(expr) < open_.back().exprs.size())
+        open_.back().exprs[size_t(expr)].index = int32_t(index);
+}
+
+void eCompiler::ExprValue(int expr, eSlot ref, bool temp)
+{
+    if (expr >= 0 && size_t(expr) < open_.back().exprs.size())
+        open_.back().exprs[size_t(expr)].values.push_back({ref, temp});
+}
+
+void eCompiler::ExprClose(int expr)
+{
+    if (expr >= 0 && size_t(expr) < open_.back().exprs.size())
+        open_.back().exprs.resize(size_t(expr));
+}
+
+bool eCompiler::OnlyOperand(const eAtom& atom, eSlot dst)
+{
+    const int expr = atom.Children().size() == 1 ? ExprOpen(atom) : -1;
+    if (!Value(atom.Children().front(), dst))
+        return false;
+    ExprClose(expr);
+    return true;
+}
+
+bool eCompiler::Condition(const eAtom& branch, int32_t index, const eAtom* condition, eSlot* ref)
+{
+    const int expr = atStatement_ && branch.Children().size() == 1 ? ExprOpen(branch) : -1;
+    if (expr >= 0)
+        open_.back().exprs.back().branch = index;
+    if (!ConsumedRef(condition, ref))
+        return false;
+    ExprClose(expr);
+    return true;
+}
+
+bool eCompiler::InExpression(const eAtom& atom) const
+{
+    // A local declared among operands, or a loop's bounds read again
+    // after a turn (in frames of the loop's own), would stand elsewhere
+    // on the tree.
+    if (open_.empty() || !operandLocals_.empty() || !aside_.empty())
+        return false;
+    const eOpenList& open = open_.back();
+    const std::vector<eStop::eExpr>& exprs = open.exprs;
+    // A branch's condition stands first, its "if" the statement.
+    if (exprs.empty() ||
+        (exprs.front().branch < 0 && exprs.front().atom != open.list->Children()[size_t(open.index)]))
+        return false;
+    for (size_t k = 0; k < exprs.size(); ++k) {
+        if (k > 0 && exprs[k].branch >= 0)
+            return false;
+        const std::vector<eAtom*>& children = exprs[k].atom->Children();
+        const size_t index = size_t(exprs[k].index);
+        if (index >= children.size() || exprs[k].values.size() != index)
+            return false;
+        // Each operand still to run stands as a frame of its own.
+        for (const eAtom* child : children)
+            if (!child)
+                return false;
+        const eAtom* running = k + 1 < exprs.size() ? exprs[k + 1].atom : &atom;
+        if (children[index] != running)
+            return false;
+    }
+    return true;
+}
+
 bool eCompiler::Refs(const eAtom& atom, std::vector<eSlot>* refs)
 {
     const std::vector<eAtom*>& children = atom.Children();
     const size_t mark = Here();
+    const size_t stops = code_.stops.size();
     const size_t locals = scopes_.back().size();
     const size_t operandLocals = operandLocals_.size();
     refs->clear();
+    const int expr = ExprOpen(atom);
     std::vector<size_t> from;  // for each operand, where the code after it begins
-    for (const eAtom* child : children) {
+    for (size_t k = 0; k < children.size(); ++k) {
+        const eAtom* child = children[k];
         eSlot ref = 0;
+        ExprAt(expr, k);
         if (!ListedRef(child, &ref))
             return false;
+        ExprValue(expr, ref, !(ref & kConstantBit) && LocalOf(child) != int(ref));
         refs->push_back(ref);
         from.push_back(Here());
     }
@@ -287,6 +387,7 @@ bool eCompiler::Refs(const eAtom& atom, std::vector<eSlot>* refs)
     }
     if (safe) {
         ListEnd(operandLocals);
+        ExprClose(expr);
         return true;
     }
     // A later operand assigns a local read before it: every operand is
@@ -294,19 +395,25 @@ bool eCompiler::Refs(const eAtom& atom, std::vector<eSlot>* refs)
     // What the first pass declared and the breaks it emitted go with its
     // code.
     code_.ops.resize(mark);
+    code_.stops.resize(stops);
     scopes_.back().resize(locals);
     operandLocals_.resize(operandLocals);
     for (std::vector<eLoop>* loops : {&loops_, &aside_})
         for (eLoop& loop : *loops)
             std::erase_if(loop.breaks, [&](size_t at) { return at >= mark; });
     refs->clear();
-    for (const eAtom* child : children) {
+    ExprClose(expr);
+    const int again = ExprOpen(atom);
+    for (size_t k = 0; k < children.size(); ++k) {
         const eSlot temp = Temp();
-        if (!ListedValue(child, temp))
+        ExprAt(again, k);
+        if (!ListedValue(children[k], temp))
             return false;
+        ExprValue(again, temp, true);
         refs->push_back(temp);
     }
     ListEnd(operandLocals);
+    ExprClose(again);
     return !full_;
 }
 
@@ -315,10 +422,15 @@ bool eCompiler::Operands(const eAtom& atom, eSlot* first)
     const std::vector<eAtom*>& children = atom.Children();
     const size_t operandLocals = operandLocals_.size();
     *first = Temps(children.size());
-    for (size_t i = 0; i < children.size(); ++i)
+    const int expr = ExprOpen(atom);
+    for (size_t i = 0; i < children.size(); ++i) {
+        ExprAt(expr, i);
         if (!ListedValue(children[i], eSlot(*first + i)))
             return false;
+        ExprValue(expr, eSlot(*first + i), true);
+    }
     ListEnd(operandLocals);
+    ExprClose(expr);
     return !full_;
 }
 
@@ -348,7 +460,7 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
         int32_t dataAt = open_.empty() ? 0 : open_.back().dataAt + open_.back().index;
         if (forCounters >= 0)
             ++dataAt;
-        open_.push_back({list, frame, dataAt, 0, 0, {}, {}, forCounters, forVariable_, forName_, context});
+        open_.push_back({list, frame, dataAt, 0, 0, {}, {}, forCounters, forVariable_, forName_, context, {}});
     }
     // The first statement's value is the list's, read when the list ends: a
     // "var" first is its variable, which later statements may change.
@@ -367,7 +479,9 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
         atStatement_ = true;
         dropped_ = !stoppable_ && (i > 0 || !valued);
         valueIn_ = -1;
+        const bool same = SameScope(true);
         const bool done = statement->Compile(*this, into);
+        SameScope(same);
         atStatement_ = false;
         dropped_ = false;
         if (!done || full_)
@@ -442,6 +556,10 @@ void eStop::Count()
         vars += open.vars.size() + loop;
         contexts += open.context ? 1 : 0;
     }
+    for (const eExpr& expr : exprs) {
+        frames += expr.atom->Children().size() - size_t(expr.index);
+        values += expr.values.size();
+    }
 }
 
 bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::eHow suspended)
@@ -451,12 +569,13 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
         return false;
     }
     // Only a statement of lists whose frames the tree would hold as they
-    // stand here.
-    if (!atStatement_ || open_.empty())
+    // stand here, or an operand among the statement's operands.
+    if (open_.empty() || (!atStatement_ && !InExpression(atom)))
         return false;
     for (const eOpenList& open : open_)
         if (!open.frame)
             return false;
+    const size_t start = Here();
     eSlot ref = 0;
     if (operand && !Ref(operand, &ref))
         return false;
@@ -467,12 +586,17 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
     for (const eOpenList& open : open_)
         in.levels.push_back({open.list, open.dataAt, open.index, open.values, open.vars, open.counters, open.variable,
                              open.name, open.context});
+    if (!atStatement_)
+        in.exprs = open_.back().exprs;
     // A suspended atom's operands are evaluated again, unless it keeps them.
-    in.resume = int32_t(suspended == eStop::stopIn ? open_.back().start : Here());
+    in.resume = int32_t(suspended != eStop::stopIn ? Here() : atStatement_ ? open_.back().start : start);
     eStop after = in;
     after.how = eStop::stopAfter;
     after.value = dst;
-    after.levels.back().values.push_back(dst);
+    if (atStatement_)
+        after.levels.back().values.push_back(dst);
+    else
+        after.exprs.back().values.push_back({dst, true});
     after.resume = int32_t(Here() + 1);
     in.Count();
     after.Count();
@@ -554,11 +678,15 @@ eSlot eCompiler::Visible()
 
 bool eCompiler::DeclaredHere(const string& name) const
 {
-    for (const eLocal& local : scopes_.back())
-        if (local.name == name) {
-            refused_ = refused_ || local.slot == kUnsure;
-            return true;
-        }
+    // A text's outermost statements are declared beside the variables
+    // given, as on the tree's stack.
+    const size_t from = text_ && scopes_.size() == 2 ? 0 : scopes_.size() - 1;
+    for (size_t scope = from; scope < scopes_.size(); ++scope)
+        for (const eLocal& local : scopes_[scope])
+            if (local.name == name) {
+                refused_ = refused_ || local.slot == kUnsure;
+                return true;
+            }
     return false;
 }
 
@@ -790,6 +918,15 @@ bool eCompiler::Verify() const
             for (const eStop::eVar& var : level.vars)
                 if (var.name >= code_.names.size() || var.counter >= code_.counters || var.at < 0 ||
                     size_t(var.at) >= level.values.size())
+                    return false;
+        }
+        for (const eStop::eExpr& expr : stop.exprs) {
+            if (!expr.atom || expr.index < 0 || size_t(expr.index) >= expr.atom->Children().size() ||
+                expr.values.size() > size_t(expr.index) + 1 ||
+                (expr.branch >= 0 && (&expr != &stop.exprs.front() || expr.atom->Children().size() != 1)))
+                return false;
+            for (const eStop::eOperand& value : expr.values)
+                if (value.temp ? !slot(value.ref) : !ref(value.ref))
                     return false;
         }
     }

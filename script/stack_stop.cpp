@@ -16,6 +16,18 @@ int32_t NextId(int32_t id)
 {
     return id + 1 == 0 ? 1 : id + 1;
 }
+
+// The scopes of the "if" branches whose conditions the stop stands in.
+int32_t Branches(const xInternal::eStop& stop)
+{
+    return !stop.exprs.empty() && stop.exprs.front().branch >= 0 ? 1 : 0;
+}
+
+// The scopes a stop's lists and branches open above its first list.
+int32_t Scopes(const xInternal::eStop& stop)
+{
+    return int32_t(stop.levels.size()) - 1 + Branches(stop);
+}
 }  // namespace
 
 int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
@@ -48,6 +60,30 @@ int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop&
             data_.push_back(slots[value]);
         for (const xInternal::eStop::eVar& var : open.vars)
             variables_.push_back({base + var.at, *depth, counters[var.counter], code.names[var.name]});
+    }
+    // Inside an expression: each atom's frame waits above the operands
+    // still to run (pushed with the values there when it began), their
+    // values before it; the innermost one's operands begin where the
+    // waiting atom's frame stands.
+    int32_t at = int32_t(data_.size());
+    for (const xInternal::eStop::eExpr& expr : stop.exprs) {
+        if (expr.branch >= 0) {
+            // An "if" handed its place to the branch testing its condition.
+            ++*depth;
+            frames_.push_back({expr.atom, xInternal::BranchData(*expr.atom, expr.branch), at,
+                               uint8_t(frameChildrenPushed | frameScope)});
+        } else {
+            frames_.push_back({expr.atom, expr.atom->DataCreate(), base, frameChildrenPushed});
+        }
+        const std::vector<eAtom*>& operands = expr.atom->Children();
+        for (size_t k = operands.size(); k-- > size_t(expr.index) + 1;)
+            frames_.push_back({operands[k], operands[k]->DataCreate(), at, 0});
+        for (const xInternal::eStop::eOperand& value : expr.values)
+            data_.push_back((value.ref & xInternal::kConstantBit)
+                                ? code.constants[value.ref & ~xInternal::kConstantBit]
+                                : slots[value.ref]);
+        base = at;
+        at += expr.index;
     }
     return base;
 }
@@ -121,9 +157,11 @@ void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held,
 void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& stop, xRix::eValue* slots,
                         int32_t* counters, size_t origin, size_t* frame)
 {
+    size_t at = origin;  // past the values taken back
     for (size_t level = 0; level < stop.levels.size(); ++level) {
         const xInternal::eStop::eLevel& open = stop.levels[level];
         const size_t base = origin + size_t(open.dataAt);
+        at = base + open.values.size();
         if (level > 0) {
             if (open.counters >= 0) {
                 const eForData& turn = *static_cast<const eForData*>(frames_[*frame].data);
@@ -143,6 +181,15 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
             for (const eVariable& v : variables_)
                 if (v.index == int32_t(base) + var.at)
                     counters[var.counter] = v.id;
+    }
+    for (const xInternal::eStop::eExpr& expr : stop.exprs) {
+        for (const xInternal::eStop::eOperand& value : expr.values) {
+            if (value.temp)
+                slots[value.ref] = std::move(data_[at]);
+            ++at;
+        }
+        // Past the expression's own frame and the operands still to run.
+        *frame += expr.atom->Children().size() - size_t(expr.index);
     }
     (void)code;
 }
@@ -179,7 +226,7 @@ xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void**
             origin = size_t(record.values) + parameters + 1;
         }
         LevelsPull(*link.code, *link.stop, link.slots, link.counters, origin, &frame);
-        levels += int32_t(link.stop->levels.size()) - 1;
+        levels += Scopes(*link.stop);
     }
     const xInternal::eStop& stop = *links.back().stop;
     if (stop.how == xInternal::eStop::stopKept) {
@@ -264,6 +311,22 @@ bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& st
             ++at->vars;
         }
     }
+    int32_t values = int32_t(at->values);
+    for (size_t k = 0; holds && k < stop.exprs.size(); ++k) {
+        const xInternal::eStop::eExpr& expr = stop.exprs[k];
+        if (expr.branch >= 0) {
+            frameIs(expr.atom, values, uint8_t(frameChildrenPushed | frameScope));
+            holds = holds && xInternal::BranchDataIs(frames_[at->frame - 1].data, expr.branch);
+        } else {
+            frameIs(expr.atom, at->base, frameChildrenPushed);
+        }
+        const std::vector<eAtom*>& operands = expr.atom->Children();
+        for (size_t i = operands.size(); holds && i-- > size_t(expr.index) + 1;)
+            frameIs(operands[i], values, 0);
+        at->values += expr.values.size();
+        at->base = values;
+        values += expr.index;
+    }
     return holds;
 }
 
@@ -326,9 +389,9 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
             if (!found)
                 return false;
             stoppedLinks_.push_back({code, found, function, ids, nullptr, nullptr});
-            levels += int32_t(found->levels.size()) - 1;
+            levels += Scopes(*found);
             if (depth >= 0)
-                depth += int32_t(found->levels.size()) - 1;
+                depth += Scopes(*found);
             contexts += int32_t(found->contexts);
             if (last)
                 break;

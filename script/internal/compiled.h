@@ -132,11 +132,30 @@ struct eStop {
                     // callee's parameters and its body's frames stand above;
                     // value: the slot that takes the call's value
     };
+    // Where the stop stands inside an expression of the innermost
+    // statement: each atom whose frame waits for its operands, outermost
+    // (the statement) first, the operand running, and the values of those
+    // before it. A value in a temporary of its own comes back to it on
+    // resume; a constant or a local read in place is only shown.
+    struct eOperand {
+        eSlot ref;
+        bool temp;
+    };
+    // A branch of an "if" (branch: its index, else -1) stands for its
+    // condition: its frame is a scope above the "if"'s place, with the
+    // "if"'s frame data telling the branch.
+    struct eExpr {
+        const eAtom* atom;
+        int32_t index;
+        std::vector<eOperand> values;
+        int32_t branch = -1;
+    };
     eHow how = stopAfter;
     const eAtom* atom = nullptr;
     eSlot value = 0;        // stopAfter: the statement's value; stopKept: the operand
     int32_t resume = 0;     // the instruction the run goes on with
     std::vector<eLevel> levels;
+    std::vector<eExpr> exprs;
     // The tree's frames above the root, its values and its variables
     // besides those given there.
     size_t frames = 0;
@@ -269,6 +288,19 @@ public:
     // list ends, that place holds other values: code that names it
     // afterwards is not compiled.
     void DeclareOperand(const string& name, eSlot slot);
+    // The operand's value into a place an instruction reads, for a parent
+    // that reads it once and then ends what a "var" there declares before
+    // any code names it (the test of an "if" branch, a "return"'s value).
+    bool ConsumedRef(const eAtom* operand, eSlot* ref);
+    // Whether the atom being compiled is that operand.
+    bool Consumed(const eAtom& atom) const { return consumed_ == &atom; }
+    // Whether the innermost scope is the one the tree evaluator declares
+    // in here, on every run of this code: false where the tree reads an
+    // operand again in a scope of its own (a loop's test after a turn, a
+    // "switch"'s value and its cases). Whether a name is declared there
+    // already is told only where it is. Sets the answer; the one before.
+    bool SameScope(bool same);
+    bool SameScope() const { return sameScope_; }
 
     // The statement being compiled declared the local of that slot.
     void Declared(const string& name, eSlot slot);
@@ -293,6 +325,11 @@ public:
     // the frame the tree pushes for them: a break that would leave the
     // list past the pop of the context keeps the text with the tree.
     bool Items(const eAtom* items, eSlot dst);
+    // The atom's one operand into dst, as its frame evaluates it.
+    bool OnlyOperand(const eAtom& atom, eSlot dst);
+    // The condition of the "if" branch given, the index-th, into *ref: the
+    // "if" being a statement, a stop inside it stands in the branch's frame.
+    bool Condition(const eAtom& branch, int32_t index, const eAtom* condition, eSlot* ref);
     // The atom, a statement, that may suspend or yield the stack, over
     // its operand (null for none); how it waits when it suspends.
     bool Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::eHow suspended);
@@ -392,7 +429,19 @@ private:
         eSlot variable = 0;
         eSlot name = 0;
         bool context = false;
+        // The operands being evaluated in the running statement.
+        std::vector<eStop::eExpr> exprs;
     };
+    // An atom's operands compiled in order in a stoppable text: the
+    // expression level that a stop among them stands in, -1 for none.
+    int ExprOpen(const eAtom& atom);
+    void ExprAt(int expr, size_t index);
+    void ExprValue(int expr, eSlot ref, bool temp);
+    void ExprClose(int expr);
+    // Whether a stop compiled now stands among operands whose frames the
+    // tree holds as the levels tell (each the running operand of the one
+    // before, the first the statement, the last holding the atom).
+    bool InExpression(const eAtom& atom) const;
 
     eCode& code_;
     bool text_ = false;
@@ -406,6 +455,8 @@ private:
     // The operand Refs or Operands is compiling; the locals DeclareOperand
     // made, as their scope and place there.
     const eAtom* listed_ = nullptr;
+    const eAtom* consumed_ = nullptr;
+    bool sameScope_ = true;
     struct eOperandLocal {
         size_t scope;
         size_t local;
@@ -512,6 +563,11 @@ SCRIPT_LOCAL void ArithCompute(const eAtom& atom, eArithKind kind, const xRix::e
 // (atom_switch.cpp); values that have none are warned about for the case
 // and are not equal.
 SCRIPT_LOCAL bool CaseHolds(const eAtom& part, const xRix::eValue& wanted, const xRix::eValue& value);
+
+// The frame data of an "if" whose branch of that index tests its
+// condition, and whether a frame's data tells that branch (atom_if.cpp).
+SCRIPT_LOCAL void* BranchData(const eAtom& branch, int32_t index);
+SCRIPT_LOCAL bool BranchDataIs(const void* data, int32_t index);
 
 // The warning of a break that leaves more loops than stand around it
 // (atom_block.cpp).

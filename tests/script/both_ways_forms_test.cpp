@@ -47,8 +47,54 @@ TEST_F(BothWaysForms, VariablesDeclaredInsideAnExpression)
                                                {"{for t 1 2 {con {var a t} a}}", true},
                                                {"{for t 1 2 {con {var a t} {= a 5}} {var b 1}}", true},
                                                {"{for t 1 2 {con {var a t}} {con a}}", false},
-                                               {"{for t 1 2 {if {var a t} {con a}}}", false},
-                                               {"{var a 1} {for t 1 2 {con {var a t} a}}", false},
+                                               {"{for t 1 2 {if {var a t} {con a}}}", true},
+                                               {"{var a 1} {for t 1 2 {con {var a t} a}}", true},
+                                           });
+}
+
+// A "var" as the test of "if", or as the value of "return", is gone
+// before any code names it: the test or the call reads its value, and a
+// name its scope holds already is warned about and gives an empty value.
+// A test is read in the branch's own scope, the operand of "switch" and
+// a loop's test after a turn in scopes the tree makes afresh.
+TEST_F(BothWaysForms, VariablesATestOrAReturnReads)
+{
+    Check({
+        {"{if {var a 1} {con a}}", "none", "var 'a' not found\n<error>\n"},
+        {"{block {var a 5} {if {var a 1} {con a}}}", "int 5", "5\n"},
+        {"{block {var a 5} {if {== {var a 1} 1} {con a}} {con a}}", "int 5", "5\n5\n"},
+        {"{block {var a 5} {if {var a 0} {con 0} elif {var a 2} {con a}}}", "int 5", "5\n"},
+        {"{if {var a \"x\"} {con 1}}", "error", "if: type of expr is wrong <string> (req <bool>)\n"},
+        {"{if {var a} {con 1}}", "error", "if: type of expr is wrong <unknown> (req <bool>)\n"},
+        {"{for i 1 2 {if {var i 3} {con i}}}", "error", "1\n2\n"},
+        {"{block {var a 2} {block {con {var a 3} a}} {con a}}", "int 2", "3\n3\n2\n"},
+    });
+    // As a function's body, called once: the call's value.
+    const struct {
+        const char* body;
+        const char* value;
+        const char* console;
+    } bodies[] = {
+        {"{return {var a 4}}", "int 4", ""},
+        {"{var a 1} {return {var a 2}}", "none", "a: local 'a' already declared\n"},
+        {"{return {var a}}", "none", ""},
+        {"{var a 1} {block {return {var a 2}}}", "int 2", ""},
+        {"{return {var a {+ {var a 1} 2}}}", "int 3", ""},
+    };
+    for (const auto& body : bodies) {
+        const xTest::eTrace tree = xTest::TraceBody(*instance, body.body, false);
+        EXPECT_EQ(std::string(tree.value), body.value) << body.body;
+        EXPECT_EQ(std::string(tree.console), body.console) << body.body;
+    }
+    const string before = "{for t 1 2 {+ 1 1}} ";
+    xTest::ExpectCompiledBodies(*instance, {
+                                               {"{for t 1 2 {block {var a 1} {if {== {var a t} 1} {con a}}}}", true},
+                                               {"{for t 1 2 {var a 1} {if {var a t} {con a}}}", true},
+                                               {before + "{return {var a 2}}", true},
+                                               {before + "{var a 1} {return {var a 2}}", true},
+                                               {"{for t 1 2 {var a 1} {switch {+ {var a 2} 0} {case 2 {con a}}}}",
+                                                false},
+                                               {"{for t 1 2 {var a 1} {while {== {+ {var a 2} 0} 3}}}", false},
                                            });
 }
 

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "both_ways.h"
 #include "io/buffer_stream.h"
@@ -182,6 +184,26 @@ const char* const kTexts[] = {
     "{while 1 {with unit {halt} {break}}}{log 8}",
 };
 
+// Stops among the operands of a statement, nested, before operands still
+// to run (a delay's timer made when its frame is pushed), after constants,
+// locals and globals read; in the condition of a branch.
+const char* const kInside[] = {
+    "{log {delay 1}}{log 2}",
+    "{block {var x 0} {= x {wait g}} {log x}}",
+    "{log 1 {+ 2 {halt}} 3}",
+    "{log {halt} {delay 1} 2}",
+    "{block {var a 3} {log a {== {wait g} true} a}}",
+    "{log g {halt} {wait g}}",
+    "{block {var n 0} {while {< n 3} {+= n 1} {log n {wait g} {+ n {halt}}}}}",
+    "{for i 1 2 {log i {delay 1}}}",
+    "{block {var a {wait g}} {log a}}",
+    "{with unit {log {halt}}}",
+    "{if {wait g} {log 1} else {log 2}}",
+    "{block {var n 1} {if {== n 2} {log 0} elif {== {halt} n} {log 1} elif {wait g} {log 3}} {log n}}",
+    "{block {var n 0} {while {< n 3} {+= n 1} {if {< n 2} {log n} elif {wait g} {log {+ n 5}}}}}",
+    "{block {var d 0} {if {== {delay 0.5} d} {log 1}} {log d}}",
+};
+
 // A loop that turns between the stops: a text that stops runs compiled only
 // with one (else its stops would cost what they save).
 constexpr const char* kTurning = "{block {var z 0} {while {< z 2} {+= z 1}}}";
@@ -201,9 +223,16 @@ void Stopped::ExpectTreeAlike(const eAtom* code, const string& text)
     }
 }
 
+std::vector<const char*> AllTexts()
+{
+    std::vector<const char*> all(std::begin(kTexts), std::end(kTexts));
+    all.insert(all.end(), std::begin(kInside), std::end(kInside));
+    return all;
+}
+
 TEST_F(Stopped, EveryPassStoresWhatTheTreeStores)
 {
-    for (const char* stops : kTexts) {
+    for (const char* stops : AllTexts()) {
         const string text = string(stops) + kTurning;
         ExpectTreeAlike(CompileTimed(text), text);
     }
@@ -263,8 +292,25 @@ TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
                              "{for i 1 2 {halt}} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{switch 2 {case 2 {halt}}} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{with unit {halt}} {block {var n 0} {while {< n 3} {+= n 1}}}",
+                             "{log {delay 1} {wait g}} {block {var n 0} {while {< n 3} {+= n 1}}}",
+                             "{if {== 1 {wait g}} {halt}} {block {var n 0} {while {< n 3} {+= n 1}}}",
+                             "{block {var n 0} {var k 0} {= k {wait g}} {log {+ 1 {halt}}} {while {< n 3} {+= n 1}}}",
                              "{thread {wait g} {halt} {block {var n 0} {while {< n 3} {+= n 1}}}} {halt} {signal g}",
                              "{before}", "{after 3}", "{outer}"}) {
+        xInternal::CompiledBudget(1, size_t(1) << 20);
+        const eRunTrace compiled = Run(CompileTimed(text), true);
+        xInternal::CompiledBudget(0, 0);
+        EXPECT_EQ(std::string(compiled.thrown), spent.what()) << text;
+    }
+}
+
+// Each text that stops inside an expression goes on compiled after its
+// last stop: the loop after it spends the bound.
+TEST_F(Stopped, StopsInsideExpressionsRunCompiled)
+{
+    const xInternal::eCodeBudgetSpent spent;
+    for (const char* stops : kInside) {
+        const string text = string(stops) + kTurning;
         xInternal::CompiledBudget(1, size_t(1) << 20);
         const eRunTrace compiled = Run(CompileTimed(text), true);
         xInternal::CompiledBudget(0, 0);
@@ -283,6 +329,7 @@ TEST_F(Stopped, AStoredThreadGoesOnCompiled)
     const std::pair<const char*, strings> texts[] = {
         {"{block {var a 1} {halt} {var n 0} {while {< n 3} {+= n 1}} {log n a}}", {"3", "1"}},
         {"{for i 1 2 {halt}} {block {var n 0} {while {< n 3} {+= n 1}} {log n}}", {"3"}},
+        {"{block {var a 1} {log a {+ 2 {halt}}} {var n 0} {while {< n 3} {+= n 1}} {log n a}}", {"1", "<error>", "3", "1"}},
         {"{after 3}", {"3"}},
         {"{outer}", {"2", "2"}},
     };
