@@ -562,12 +562,8 @@ void eStop::Count()
     }
 }
 
-bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::eHow suspended)
+bool eCompiler::Standing(const eAtom& atom) const
 {
-    if (!stoppable_) {
-        wouldStop_ = true;
-        return false;
-    }
     // Only a statement of lists whose frames the tree would hold as they
     // stand here, or an operand among the statement's operands.
     if (open_.empty() || (!atStatement_ && !InExpression(atom)))
@@ -575,19 +571,36 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
     for (const eOpenList& open : open_)
         if (!open.frame)
             return false;
+    return true;
+}
+
+eStop eCompiler::StopHere(const eAtom& atom, eStop::eHow how, eSlot value) const
+{
+    eStop at;
+    at.how = how;
+    at.atom = &atom;
+    at.value = value;
+    for (const eOpenList& open : open_)
+        at.levels.push_back({open.list, open.dataAt, open.index, open.values, open.vars, open.counters, open.variable,
+                             open.name, open.context});
+    if (!atStatement_)
+        at.exprs = open_.back().exprs;
+    return at;
+}
+
+bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::eHow suspended)
+{
+    if (!stoppable_) {
+        wouldStop_ = true;
+        return false;
+    }
+    if (!Standing(atom))
+        return false;
     const size_t start = Here();
     eSlot ref = 0;
     if (operand && !Ref(operand, &ref))
         return false;
-    eStop in;
-    in.how = suspended;
-    in.atom = &atom;
-    in.value = ref;
-    for (const eOpenList& open : open_)
-        in.levels.push_back({open.list, open.dataAt, open.index, open.values, open.vars, open.counters, open.variable,
-                             open.name, open.context});
-    if (!atStatement_)
-        in.exprs = open_.back().exprs;
+    eStop in = StopHere(atom, suspended, ref);
     // A suspended atom's operands are evaluated again, unless it keeps them.
     in.resume = int32_t(suspended != eStop::stopIn ? Here() : atStatement_ ? open_.back().start : start);
     eStop after = in;
@@ -610,19 +623,10 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
 int eCompiler::CallSite(const eAtom& call, eSlot dst)
 {
     // The tree holds no frame of the call while its callee runs: the
-    // lists around it, as they stand, tell where it is.
-    if (!stoppable_ || !atStatement_ || open_.empty())
+    // lists around it, and the operands it stands among, tell where it is.
+    if (!stoppable_ || !Standing(call))
         return -1;
-    for (const eOpenList& open : open_)
-        if (!open.frame)
-            return -1;
-    eStop at;
-    at.how = eStop::stopCall;
-    at.atom = &call;
-    at.value = dst;
-    for (const eOpenList& open : open_)
-        at.levels.push_back({open.list, open.dataAt, open.index, open.values, open.vars, open.counters, open.variable,
-                             open.name, open.context});
+    eStop at = StopHere(call, eStop::stopCall, dst);
     at.resume = int32_t(Here() + 1);
     at.Count();
     code_.stops.push_back(std::move(at));

@@ -442,6 +442,11 @@ private:
     // tree holds as the levels tell (each the running operand of the one
     // before, the first the statement, the last holding the atom).
     bool InExpression(const eAtom& atom) const;
+    // Whether a stop of the atom compiled now stands where the tree's
+    // frames tell (a statement or an operand among its operands), and the
+    // stop there as far as the lists and operands tell.
+    bool Standing(const eAtom& atom) const;
+    eStop StopHere(const eAtom& atom, eStop::eHow how, eSlot value) const;
 
     eCode& code_;
     bool text_ = false;

@@ -259,6 +259,9 @@ const char* const kCallTexts[] = {
     "{rec 2}{log 8}",
     "{block {var k 1} {while {< k 3} {wd 0.5} {+= k 1}} {log k}}",
     "{log {+ 1 {wp 2}}}",
+    "{block {var r {wl 2}} {log r} {= r {wp r}} {log {+ r 1}}}",
+    "{if {== {wp 1} 3} {log 1}}",
+    "{block {var s 0} {while {< s 3} {+= s {wp 1}}} {log s}}",
     "{with unit {w} {log 6}}",
     "{plain 2}{halt}{w}",
 };
@@ -296,7 +299,7 @@ TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
                              "{if {== 1 {wait g}} {halt}} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{block {var n 0} {var k 0} {= k {wait g}} {log {+ 1 {halt}}} {while {< n 3} {+= n 1}}}",
                              "{thread {wait g} {halt} {block {var n 0} {while {< n 3} {+= n 1}}}} {halt} {signal g}",
-                             "{before}", "{after 3}", "{outer}"}) {
+                             "{before}", "{after 3}", "{outer}", "{log {+ 1 {after 3}}}", "{block {var r {before}}}"}) {
         xInternal::CompiledBudget(1, size_t(1) << 20);
         const eRunTrace compiled = Run(CompileTimed(text), true);
         xInternal::CompiledBudget(0, 0);
@@ -332,6 +335,7 @@ TEST_F(Stopped, AStoredThreadGoesOnCompiled)
         {"{block {var a 1} {log a {+ 2 {halt}}} {var n 0} {while {< n 3} {+= n 1}} {log n a}}", {"1", "<error>", "3", "1"}},
         {"{after 3}", {"3"}},
         {"{outer}", {"2", "2"}},
+        {"{block {var r {after 3}} {log 7}}", {"3", "7"}},
     };
     for (const auto& [text, log] : texts) {
         const eAtom* code = CompileTimed(text);
