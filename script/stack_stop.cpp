@@ -264,6 +264,10 @@ bool eStack::Resume()
             return false;
         at = stoppedLinks_.front().stop;
     }
+    // Each body stopped in still calls only compiled bodies.
+    for (size_t k = 1; k < stoppedLinks_.size(); ++k)
+        if (!xInternal::Closed(*stoppedLinks_[k].code, *instance_))
+            return false;
     flags_ &= uint8_t(~(flagSuspended | flagTimed | flagStopped));
     xRix::eValue value;
     const bool done = stoppedLinks_.size() > 1 ? xInternal::ResumeLinks(*this, stoppedLinks_, &value)

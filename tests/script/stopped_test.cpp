@@ -264,6 +264,7 @@ const char* const kCallTexts[] = {
     "{block {var s 0} {while {< s 3} {+= s {wp 1}}} {log s}}",
     "{with unit {w} {log 6}}",
     "{plain 2}{halt}{w}",
+    "{thread {wd 0.5} {log 4}} {halt} {signal g} {halt} {log 3}",
 };
 
 TEST_F(Stopped, CallsThatWaitStoreWhatTheTreeStores)
