@@ -271,41 +271,20 @@ public:
         for (size_t k = 0; k < count; ++k)
             values[k] = std::move(slots_[k]);
     }
-    // A call by name from the frame whose slots begin at base: whether it
+    // A call by name, or one whose callee may stop: a body that reaches no
+    // stop runs in its plain form, any other in its form that stops, its
+    // frame telling its function and its parameters' first id. Whether it
     // pushed the callee's frame (else its value is the error marker).
-    [[gnu::noinline]] bool CallNamed(const eOp& op, const eOp* next, xRix::eValue* s)
-    {
-        Spend();
-        eInstance& instance = *stack_.Instance();
-        frames_.back().pc = next;
-        const size_t base = frames_.back().base;
-        At(op.atom);
-        const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op.atom);
-        const int index = call.ResolveNamed(instance, s + op.b, s + op.b + op.c, &named_);
-        const eFunction* function = index < 0 ? nullptr : instance.FunctionTable()[size_t(index)].function;
-        const eCode* callee = function ? CodeOf(*function) : nullptr;
-        Off();
-        if (!callee) {
-            PutErr(s[op.a]);
-            return false;
-        }
-        ValuesByName(*function, named_, &byName_);
-        Enter(*function, *callee, byName_.data(), 0, function->parameters.size(), false, base + op.a);
-        return true;
-    }
-
-    // A call whose callee may stop: a body that reaches no stop runs in
-    // its plain form, any other in its form that stops, its frame telling
-    // its function and its parameters' first id. Whether it pushed the
-    // callee's frame (else its value is the error marker).
     [[gnu::noinline]] bool CallStop(const eOp& op, const eOp* next, xRix::eValue* s)
     {
+        const bool byName = op.code == opCallNamed || op.kind;
         Spend();
         eInstance& instance = *stack_.Instance();
         eCodeFrame& caller = frames_.back();
         At(op.atom);
         const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op.atom);
-        const int index = call.Resolve(instance, s + op.b, s + op.b + op.c);
+        const int index = byName ? call.ResolveNamed(instance, s + op.b, s + op.b + op.c, &named_)
+                                  : call.Resolve(instance, s + op.b, s + op.b + op.c);
         const eFunction* function = index < 0 ? nullptr : instance.FunctionTable()[size_t(index)].function;
         const eCode* callee = function ? CodeOf(*function) : nullptr;
         const bool stops = !callee || !Closed(*callee, instance);
@@ -318,7 +297,13 @@ public:
         }
         caller.pc = next;
         const int32_t before = stack_.IdCounter();
-        Enter(*function, *callee, nullptr, caller.base + op.b, op.c, true, caller.base + op.a);
+        if (byName) {
+            // Each parameter takes the value named after it.
+            ValuesByName(*function, named_, &byName_);
+            Enter(*function, *callee, byName_.data(), 0, function->parameters.size(), false, caller.base + op.a);
+        } else {
+            Enter(*function, *callee, nullptr, caller.base + op.b, op.c, true, caller.base + op.a);
+        }
         if (stops) {
             frames_.back().function = function;
             frames_.back().ids = before + 1 == 0 ? 1 : before + 1;
@@ -797,7 +782,7 @@ void eRun::Loop(xRix::eValue* result)
             break;
         case opCallStop:
         case opCallNamed:
-            if (op.code == opCallStop ? CallStop(op, pc, s) : CallNamed(op, pc, s)) {
+            if (CallStop(op, pc, s)) {
                 frame = &frames_.back();
                 code = frame->code;
                 pc = code->ops.data();

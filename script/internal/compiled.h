@@ -80,7 +80,8 @@ enum eOpCode : uint8_t {
     opReturnEmpty,  // the call's value is empty
     opStop,         // s[a] = the atom's Eval over the value at b (c: 1) or none; when it suspends,
                     // the run stops at stops[other], when it yields at stops[target]
-    opCallStop,     // opCall whose callee may stop: the call stands at stops[other] meanwhile
+    opCallStop,     // opCall (kind 1: opCallNamed) whose callee may stop: the call stands at
+                    // stops[other] meanwhile
 };
 
 // Arithmetic and comparison kinds.

@@ -265,6 +265,7 @@ const char* const kCallTexts[] = {
     "{with unit {w} {log 6}}",
     "{plain 2}{halt}{w}",
     "{thread {wd 0.5} {log 4}} {halt} {signal g} {halt} {log 3}",
+    "{call wp {a 4}}{log {call wl {n 2}}}",
 };
 
 TEST_F(Stopped, CallsThatWaitStoreWhatTheTreeStores)
@@ -300,7 +301,8 @@ TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
                              "{if {== 1 {wait g}} {halt}} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{block {var n 0} {var k 0} {= k {wait g}} {log {+ 1 {halt}}} {while {< n 3} {+= n 1}}}",
                              "{thread {wait g} {halt} {block {var n 0} {while {< n 3} {+= n 1}}}} {halt} {signal g}",
-                             "{before}", "{after 3}", "{outer}", "{log {+ 1 {after 3}}}", "{block {var r {before}}}"}) {
+                             "{before}", "{after 3}", "{outer}", "{log {+ 1 {after 3}}}", "{block {var r {before}}}",
+                             "{call after {m 3}}"}) {
         xInternal::CompiledBudget(1, size_t(1) << 20);
         const eRunTrace compiled = Run(CompileTimed(text), true);
         xInternal::CompiledBudget(0, 0);
