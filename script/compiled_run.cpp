@@ -209,7 +209,7 @@ public:
 
     // The slots and counters of a frame of the code above those in use;
     // where they begin.
-    size_t Reserve(const eCode& code, size_t* counters)
+    [[gnu::always_inline]] size_t Reserve(const eCode& code, size_t* counters)
     {
         const size_t base = top_;
         top_ = base + code.slots;
