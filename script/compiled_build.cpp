@@ -79,6 +79,7 @@ void ForEachRead(const eOp& op, F read)
     case opArith:
     case opCompare:
     case opCall:
+    case opCallStop:
     case opCallNamed:
         for (size_t k = 0; k < op.c; ++k)
             read(eSlot(op.b + k));
@@ -561,7 +562,7 @@ bool eCompiler::OutermostKept() const
 
 void eStop::Count()
 {
-    frames = how == stopAfter ? 0 : 1;
+    frames = how == stopAfter || how == stopCall ? 0 : 1;
     values = how == stopKept ? 1 : 0;
     vars = 0;
     contexts = 0;
@@ -580,12 +581,8 @@ void eStop::Count()
     }
 }
 
-bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::eHow suspended)
+bool eCompiler::Standing(const eAtom& atom) const
 {
-    if (!stoppable_) {
-        wouldStop_ = true;
-        return false;
-    }
     // Only a statement of lists whose frames the tree would hold as they
     // stand here, or an operand among the statement's operands.
     if (open_.empty() || (!atStatement_ && !InExpression(atom)))
@@ -593,19 +590,36 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
     for (const eOpenList& open : open_)
         if (!open.frame)
             return false;
+    return true;
+}
+
+eStop eCompiler::StopHere(const eAtom& atom, eStop::eHow how, eSlot value) const
+{
+    eStop at;
+    at.how = how;
+    at.atom = &atom;
+    at.value = value;
+    for (const eOpenList& open : open_)
+        at.levels.push_back({open.list, open.dataAt, open.index, open.values, open.vars, open.counters, open.variable,
+                             open.name, open.context});
+    if (!atStatement_)
+        at.exprs = open_.back().exprs;
+    return at;
+}
+
+bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::eHow suspended)
+{
+    if (!stoppable_) {
+        wouldStop_ = true;
+        return false;
+    }
+    if (!Standing(atom))
+        return false;
     const size_t start = Here();
     eSlot ref = 0;
     if (operand && !Ref(operand, &ref))
         return false;
-    eStop in;
-    in.how = suspended;
-    in.atom = &atom;
-    in.value = ref;
-    for (const eOpenList& open : open_)
-        in.levels.push_back({open.list, open.dataAt, open.index, open.values, open.vars, open.counters, open.variable,
-                             open.name, open.context});
-    if (!atStatement_)
-        in.exprs = open_.back().exprs;
+    eStop in = StopHere(atom, suspended, ref);
     // A suspended atom's operands are evaluated again, unless it keeps them.
     in.resume = int32_t(suspended != eStop::stopIn ? Here() : atStatement_ ? open_.back().start : start);
     eStop after = in;
@@ -623,6 +637,27 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
     const int32_t stops = int32_t(code_.stops.size());
     Emit({opStop, uint8_t(suspended), dst, ref, eSlot(operand ? 1 : 0), stops - 2, stops - 1, &atom});
     return true;
+}
+
+int eCompiler::CallSite(const eAtom& call, eSlot dst)
+{
+    // The tree holds no frame of the call while its callee runs: the
+    // lists around it, and the operands it stands among, tell where it is.
+    if (!stoppable_ || !Standing(call))
+        return -1;
+    eStop at = StopHere(call, eStop::stopCall, dst);
+    at.resume = int32_t(Here() + 1);
+    at.Count();
+    code_.stops.push_back(std::move(at));
+    return int(code_.stops.size() - 1);
+}
+
+void eCompiler::StopCalls(const string& name)
+{
+    for (const string& known : code_.stopCalls)
+        if (known == name)
+            return;
+    code_.stopCalls.push_back(name);
 }
 
 bool eCompiler::Generic(const eAtom& atom, eSlot dst)
@@ -840,6 +875,15 @@ bool eCompiler::Verify() const
         case opCompare:
         case opCall:
         case opCallNamed: fits = slot(op.a) && range(op.b, op.c) && op.atom; break;
+        case opCallStop: {
+            // Its stop is a call's, going on just after it.
+            const size_t at = size_t(&op - code_.ops.data());
+            fits = slot(op.a) && range(op.b, op.c) && op.atom && op.other >= 0 &&
+                   size_t(op.other) < code_.stops.size() && code_.stops[size_t(op.other)].how == eStop::stopCall &&
+                   code_.stops[size_t(op.other)].atom == op.atom && size_t(code_.stops[size_t(op.other)].resume) == at + 1 &&
+                   code_.stops[size_t(op.other)].value == op.a;
+            break;
+        }
         case opEnter: fits = slot(op.a) && range(op.b, op.c) && jump(op.target) && op.atom; break;
         case opArith2:
         case opCompare2: fits = slot(op.a) && ref(op.b) && ref(op.c) && op.atom; break;
@@ -1084,42 +1128,49 @@ bool Finished(eCompiler& compiler, bool done, std::unique_ptr<eCode, eCodeDelete
 
 namespace {
 // The function's body built with its parameters, or the locals named
-// first, into kept, once (state: -1 before, then 0 or 1).
-const eCode* BodyOf(const eFunction& function, const strings* names, int8_t& state,
-                    std::unique_ptr<eCode, eCodeDeleter>& kept)
+// first, or made to stop (eCompiler::Stoppable), into kept; whether it
+// was.
+bool BodyBuilt(const eFunction& function, const strings* names, bool stoppable,
+               std::unique_ptr<eCode, eCodeDeleter>* kept)
 {
-    if (state < 0) {
-        state = 0;
-        auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
-        const eAtom* body = function.code.get();
-        eCompiler compiler(*code, function, names);
-        if (names)
-            code->given = *names;
-        // The body's statements run in the scope of the parameters; the
-        // list's value is dropped, a call that runs off its end is empty.
-        bool done = body != nullptr && compiler.Statements(body, compiler.Temp(), false, false);
-        compiler.Emit({opReturnEmpty});
-        if (Finished(compiler, done, code, &kept))
-            state = 1;
+    auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
+    const eAtom* body = function.code.get();
+    eCompiler compiler(*code, function, names);
+    if (names)
+        code->given = *names;
+    // The body's list is the frame the call pushes.
+    if (stoppable) {
+        compiler.Stoppable();
+        compiler.RootFrame();
     }
-    return kept.get();
+    // The body's statements run in the scope of the parameters; the
+    // list's value is dropped, a call that runs off its end is empty.
+    bool done = body != nullptr && compiler.Statements(body, compiler.Temp(), false, false);
+    compiler.Emit({opReturnEmpty});
+    return Finished(compiler, done, code, kept);
 }
 }  // namespace
 
 const eCode* CodeOf(const eFunction& function)
 {
-    return BodyOf(function, nullptr, function.compileState_, function.compiled_);
+    if (function.compileState_ < 0)
+        function.compileState_ = BodyBuilt(function, nullptr, false, &function.compiled_) ? 1 : 0;
+    return function.compiled_.get();
 }
 
 const eCode* CodeBelowOf(const eFunction& function)
 {
     const strings none;
-    return BodyOf(function, &none, function.compileBelowState_, function.compiledBelow_);
+    if (function.compileBelowState_ < 0)
+        function.compileBelowState_ = BodyBuilt(function, &none, false, &function.compiledBelow_) ? 1 : 0;
+    return function.compiledBelow_.get();
 }
 
 const eCode* CodeGivenOf(const eFunction& function, const strings& names)
 {
-    const eCode* code = BodyOf(function, &names, function.compileGivenState_, function.compiledGiven_);
+    if (function.compileGivenState_ < 0)
+        function.compileGivenState_ = BodyBuilt(function, &names, false, &function.compiledGiven_) ? 1 : 0;
+    const eCode* code = function.compiledGiven_.get();
     return code && code->given == names ? code : nullptr;
 }
 
@@ -1145,6 +1196,13 @@ size_t SharedFrom(const eInstance& instance, size_t index)
     return from;
 }
 
+const eCode* StopCodeOf(const eFunction& function)
+{
+    if (function.stopState_ < 0)
+        function.stopState_ = BodyBuilt(function, nullptr, true, &function.stopCompiled_) ? 1 : 0;
+    return function.stopCompiled_.get();
+}
+
 namespace {
 // Whether a text that stops gains by running compiled: each stop builds
 // the tree's frames and each run from it takes them apart, which costs
@@ -1154,7 +1212,7 @@ bool StopsPay(const eCode& code)
 {
     for (size_t at = 0; at < code.ops.size(); ++at) {
         const eOp& op = code.ops[at];
-        if (op.code == opCall || op.code == opCallNamed)
+        if (op.code == opCall || op.code == opCallStop || op.code == opCallNamed)
             return true;
         int32_t back = -1;
         if (op.code == opJump && op.target <= int32_t(at))
@@ -1173,6 +1231,32 @@ bool StopsPay(const eCode& code)
 }
 }  // namespace
 
+namespace {
+// The text built, or made to stop, into kept; whether it was. The
+// compiler tells whether it would stop.
+bool TextBuilt(const eAtom& root, const strings& given, bool stoppable, std::unique_ptr<eCode, eCodeDeleter>* kept,
+               bool* wouldStop)
+{
+    auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
+    eCompiler compiler(*code, given);
+    if (stoppable)
+        compiler.Stoppable();
+    // A list of statements (a loaded text) is their value as a list; any
+    // other root is its own value.
+    const eSlot value = compiler.Temp();
+    const bool list = typeid(root) == typeid(eAtom);
+    if (list)
+        compiler.RootFrame();
+    bool done = list ? compiler.Statements(&root, value, false) : compiler.Value(&root, value);
+    compiler.Emit({opReturn, 0, value});
+    *wouldStop = compiler.WouldStop();
+    // Variables declared outside every scope stay on the tree's stack
+    // after the text: only those of its root list's statements are left
+    // there as the tree leaves them.
+    return Finished(compiler, done && compiler.OutermostKept(), code, kept);
+}
+}  // namespace
+
 const eCode* TextCodeOf(const eAtom& root, const strings& given)
 {
     if (root.textState_ < 0) {
@@ -1180,32 +1264,34 @@ const eCode* TextCodeOf(const eAtom& root, const strings& given)
         // A text that would stop is built again keeping what the tree
         // keeps at its stops.
         for (int stoppable = 0; stoppable < 2 && root.textState_ == 0; ++stoppable) {
-            auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
-            eCompiler compiler(*code, given);
-            if (stoppable)
-                compiler.Stoppable();
-            // A list of statements (a loaded text) is their value as a
-            // list; any other root is its own value.
-            const eSlot value = compiler.Temp();
-            const bool list = typeid(root) == typeid(eAtom);
-            if (list)
-                compiler.RootFrame();
-            bool done = list ? compiler.Statements(&root, value, false) : compiler.Value(&root, value);
-            compiler.Emit({opReturn, 0, value});
-            // Variables declared outside every scope stay on the tree's
-            // stack after the text: only those of its root list's
-            // statements are left there as the tree leaves them.
-            if (Finished(compiler, done && compiler.OutermostKept(), code, &root.text_)) {
+            bool wouldStop = false;
+            if (TextBuilt(root, given, stoppable != 0, &root.text_, &wouldStop)) {
                 if (stoppable && !StopsPay(*root.text_))
                     root.text_.reset();
                 else
                     root.textState_ = 1;
-            } else if (!compiler.WouldStop()) {
+            } else if (!wouldStop) {
                 break;
             }
         }
     }
     return root.text_ && root.text_->given == given ? root.text_.get() : nullptr;
+}
+
+const eCode* StopTextCodeOf(const eAtom& root, const strings& given)
+{
+    const eCode* text = TextCodeOf(root, given);
+    if (!text || !text->stops.empty())
+        return text;
+    if (text->stoppingState < 0) {
+        bool wouldStop = false;
+        text->stoppingState = 0;
+        if (TextBuilt(root, given, true, &text->stopping, &wouldStop) && !text->stopping->stops.empty())
+            text->stoppingState = 1;
+        else
+            text->stopping.reset();
+    }
+    return text->stopping.get();
 }
 
 bool Closed(const eCode& code, const eInstance& instance)
@@ -1227,15 +1313,24 @@ bool Closed(const eCode& code, const eInstance& instance)
         reached.push_back(callee);
     };
     for (size_t next = 0; closed && next < reached.size(); ++next) {
-        for (const string& name : reached[next]->calls) {
-            for (size_t i = 0; closed && i < table.size(); ++i) {
-                const eFunction* f = table[i].function;
-                if (!f || f->name != name)
-                    continue;
-                reach(CodeOf(*f));
-                // The functions below it that share its key run first.
-                for (size_t j = SharedFrom(instance, i); closed && j < i; ++j)
-                    reach(table[j].function ? CodeBelowOf(*table[j].function) : nullptr);
+        // Where the callee may stop (opCallStop), a body that reaches no
+        // stop runs in its plain form, any other in its form that stops.
+        for (int stopping = 0; closed && stopping < 2; ++stopping) {
+            for (const string& name : stopping ? reached[next]->stopCalls : reached[next]->calls) {
+                for (size_t i = 0; closed && i < table.size(); ++i) {
+                    const eFunction* f = table[i].function;
+                    if (!f || f->name != name)
+                        continue;
+                    const eCode* callee = CodeOf(*f);
+                    if (stopping && !(callee && Closed(*callee, instance)))
+                        callee = StopCodeOf(*f);
+                    // The functions below it that share its key run first,
+                    // where the call cannot stop.
+                    const size_t from = SharedFrom(instance, i);
+                    reach(stopping && from != i ? nullptr : callee);
+                    for (size_t j = from; closed && j < i; ++j)
+                        reach(table[j].function ? CodeBelowOf(*table[j].function) : nullptr);
+                }
             }
         }
     }
