@@ -31,7 +31,8 @@ bool Writes(const eOp& op, eSlot slot)
     case opCase:
     case opDeclared:
     case opWarnDeclared:
-    case opWarnOutside: return false;
+    case opWarnOutside:
+    case opKept: return false;
     case opSignal: return op.kind && op.a == slot;
     case opTest:
     case opForTurn: return op.b == slot;
@@ -105,6 +106,10 @@ void ForEachJump(const eOp& op, F jump)
     case opEnter:
     case opForStart:
     case opForTurn: jump(op.target); break;
+    case opKept:
+        if (op.kind)
+            jump(op.target);
+        break;
     case opForBounds:
         jump(op.target);
         jump(op.other);
@@ -217,7 +222,13 @@ bool eCompiler::Value(const eAtom* operand, eSlot dst)
 int eCompiler::LocalOf(const eAtom* operand) const
 {
     const eAtomValueVar* variable = dynamic_cast<const eAtomValueVar*>(operand);
-    return variable && variable->Pure() ? Local(variable->Name()) : -1;
+    if (!variable || !variable->Pure())
+        return -1;
+    // A variable a break kept is read through Read, never in place.
+    const ePlace at = Find(variable->Name(), {});
+    if (at.scope >= 0 && scopes_[size_t(at.scope)][size_t(at.local)].kept >= 0)
+        return -1;
+    return Local(variable->Name());
 }
 
 bool eCompiler::Ref(const eAtom* operand, eSlot* ref)
@@ -671,16 +682,29 @@ bool eCompiler::Generic(const eAtom& atom, eSlot dst)
 
 int eCompiler::Local(const string& name) const
 {
-    for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope)
-        for (auto local = scope->rbegin(); local != scope->rend(); ++local)
-            if (local->name == name) {
-                if (local->slot == kUnsure) {
-                    refused_ = true;
-                    return -1;
-                }
-                return local->slot;
-            }
-    return -1;
+    const ePlace at = Find(name, {});
+    if (at.scope < 0)
+        return -1;
+    const eLocal& local = scopes_[size_t(at.scope)][size_t(at.local)];
+    if (local.slot == kUnsure || local.kept >= 0) {
+        refused_ = true;
+        return -1;
+    }
+    return local.slot;
+}
+
+eCompiler::ePlace eCompiler::Find(const string& name, ePlace before) const
+{
+    int scope = before.scope < 0 ? int(scopes_.size()) - 1 : before.scope;
+    int local = before.scope < 0 ? int(scopes_.back().size()) : before.local;
+    for (; scope >= 0; --scope) {
+        if (scope != before.scope)
+            local = int(scopes_[size_t(scope)].size());
+        while (local-- > 0)
+            if (scopes_[size_t(scope)][size_t(local)].name == name)
+                return {scope, local};
+    }
+    return {};
 }
 
 eSlot eCompiler::Visible()
@@ -688,7 +712,7 @@ eSlot eCompiler::Visible()
     std::vector<eCode::eVisible> seen;
     for (const std::vector<eLocal>& scope : scopes_)
         for (const eLocal& local : scope) {
-            refused_ = refused_ || local.slot == kUnsure;
+            refused_ = refused_ || local.slot == kUnsure || local.kept >= 0;
             seen.push_back({Name(local.name), local.slot});
         }
     if (code_.visible.size() >= kIndexMax) {
@@ -707,15 +731,15 @@ bool eCompiler::DeclaredHere(const string& name) const
     for (size_t scope = from; scope < scopes_.size(); ++scope)
         for (const eLocal& local : scopes_[scope])
             if (local.name == name) {
-                refused_ = refused_ || local.slot == kUnsure;
+                refused_ = refused_ || local.slot == kUnsure || local.kept >= 0;
                 return true;
             }
     return false;
 }
 
-void eCompiler::LoopPush(eSlot dst, bool dropped, int variable)
+void eCompiler::LoopPush(eSlot dst, bool dropped, int variable, int kept)
 {
-    loops_.push_back({dst, dropped, variable, {}, withs_});
+    loops_.push_back({dst, dropped, variable, kept, {}, withs_});
 }
 
 bool eCompiler::LoopPop()
@@ -754,7 +778,10 @@ bool eCompiler::Break(int count)
         else
             Emit({opClear, 0, loop.dst});
     }
-    if (loop.variable >= 0)
+    // The kept variable's id tells later code that it lives.
+    if (loop.kept >= 0)
+        Emit({opDeclared, 1, 0, 0, eSlot(loop.kept)});
+    else if (loop.variable >= 0)
         Emit({opDeclared});
     loop.breaks.push_back(Emit({opJump}));
     return true;
@@ -763,6 +790,11 @@ bool eCompiler::Break(int count)
 void eCompiler::Unsure(const string& name)
 {
     scopes_.back().push_back({name, kUnsure});
+}
+
+void eCompiler::Kept(const string& name, eSlot slot, eSlot kept)
+{
+    scopes_.back().push_back({name, slot, int(kept)});
 }
 
 eSlot eCompiler::Declare(const string& name)
@@ -832,20 +864,64 @@ void eCompiler::Calls(const string& name)
 
 bool eCompiler::Read(const eAtom& variable, const string& name, eSlot dst)
 {
-    if (const int local = Local(name); local >= 0)
-        Emit({opMove, 0, dst, eSlot(local)});
-    else
-        Emit({opGlobalGet, 0, dst, Name(name), 0, 0, 0, &variable});
-    return !full_;
+    return ReadAt(variable, name, dst, Find(name, {}));
 }
 
 bool eCompiler::Assign(const eAtom& variable, const string& name, eSlot value)
 {
-    if (const int local = Local(name); local >= 0)
-        Emit({opMove, 0, eSlot(local), value});
-    else
+    return AssignAt(variable, name, value, Find(name, {}));
+}
+
+// A variable a break kept is asked first: while it does not live, the
+// name reaches the local older than it, or the global.
+bool eCompiler::ReadAt(const eAtom& variable, const string& name, eSlot dst, ePlace at)
+{
+    if (at.scope < 0) {
+        Emit({opGlobalGet, 0, dst, Name(name), 0, 0, 0, &variable});
+        return !full_;
+    }
+    const eLocal& local = scopes_[size_t(at.scope)][size_t(at.local)];
+    if (local.slot == kUnsure) {
+        refused_ = true;
+        return false;
+    }
+    if (local.kept < 0) {
+        Emit({opMove, 0, dst, local.slot});
+        return true;
+    }
+    const size_t test = Emit({opKept, 1, 0, 0, eSlot(local.kept)});
+    Emit({opMove, 0, dst, local.slot});
+    const size_t done = Emit({opJump});
+    At(test).target = int32_t(Here());
+    if (!ReadAt(variable, name, dst, Find(name, at)))
+        return false;
+    At(done).target = int32_t(Here());
+    return true;
+}
+
+bool eCompiler::AssignAt(const eAtom& variable, const string& name, eSlot value, ePlace at)
+{
+    if (at.scope < 0) {
         Emit({opGlobalSet, 0, value, Name(name), 0, 0, 0, &variable});
-    return !full_;
+        return !full_;
+    }
+    const eLocal& local = scopes_[size_t(at.scope)][size_t(at.local)];
+    if (local.slot == kUnsure) {
+        refused_ = true;
+        return false;
+    }
+    if (local.kept < 0) {
+        Emit({opMove, 0, local.slot, value});
+        return true;
+    }
+    const size_t test = Emit({opKept, 1, 0, 0, eSlot(local.kept)});
+    Emit({opMove, 0, local.slot, value});
+    const size_t done = Emit({opJump});
+    At(test).target = int32_t(Here());
+    if (!AssignAt(variable, name, value, Find(name, at)))
+        return false;
+    At(done).target = int32_t(Here());
+    return true;
 }
 
 bool eCompiler::Verify() const
@@ -904,6 +980,7 @@ bool eCompiler::Verify() const
         case opWarnDeclared:
         case opWarnOutside: fits = op.atom != nullptr; break;
         case opJump: fits = jump(op.target); break;
+        case opKept: fits = op.c < code_.counters && (op.kind == 0 || jump(op.target)); break;
         case opTest: fits = ref(op.a) && slot(op.b) && jump(op.target) && jump(op.other) && op.atom; break;
         case opForStart:
             fits = ref(op.a) && ref(op.b) && op.other >= 0 && slot(size_t(op.other)) &&
@@ -1062,6 +1139,11 @@ bool eCompiler::ReadsUnwritten() const
                 after.Add(size_t(op.other));
             else if (op.code == opForTurn)
                 after.Add(op.b);
+            next(after);
+            break;
+        case opKept:
+            if (op.kind)
+                reach(size_t(op.target), after);
             next(after);
             break;
         case opGlobalSet:

@@ -512,6 +512,14 @@ private:
     [[gnu::noinline]] int32_t Cold(const eOp& op, const eCode& code, xRix::eValue* s)
     {
         switch (op.code) {
+        case opKept: {
+            int32_t& id = counters_[frames_.back().counters + op.c];
+            if (op.kind == 0)
+                id = 0;
+            else if (id == 0)
+                return op.target;
+            break;
+        }
         case opGlobalGet: {
             At(op.atom);
             const eVarAccessor access = eVarAccessor::SearchGlobals(stack_.Instance(), code.names[op.b]);

@@ -82,6 +82,8 @@ enum eOpCode : uint8_t {
                     // the run stops at stops[other], when it yields at stops[target]
     opCallStop,     // opCall (kind 1: opCallNamed) whose callee may stop: the call stands at
                     // stops[other] meanwhile
+    opKept,         // kind 0: n[c] = 0; kind 1: unless n[c] (the id of the variable a break
+                    // of a "for" kept, 0 while none) is set, jump to target
 };
 
 // Arithmetic and comparison kinds.
@@ -380,7 +382,9 @@ public:
     // last, which a "break" leaves: each with the slot of its value,
     // whether that value is dropped, and the slot of its variable (-1 for
     // none).
-    void LoopPush(eSlot dst, bool dropped, int variable);
+    // A "for" gives the counter that takes the id of the variable a break
+    // keeps (-1 for none).
+    void LoopPush(eSlot dst, bool dropped, int variable, int kept = -1);
     // Ends the innermost loop here, where its breaks go on; whether a
     // break leaves it.
     bool LoopPop();
@@ -398,6 +402,11 @@ public:
     // The variable a loop left by a break keeps lives on in the innermost
     // scope on that path only: code that names it there is not compiled.
     void Unsure(const string& name);
+    // The same for a "for" that is a statement: the variable lives on in
+    // its slot while the counter given holds its id, and code that reads
+    // or assigns the name asks the counter first (else it reaches what the
+    // name reaches without it).
+    void Kept(const string& name, eSlot slot, eSlot kept);
 
     // Whether the slots, counters, constants, names and jumps all fit, and
     // nothing named an unsure variable.
@@ -413,12 +422,24 @@ public:
 private:
     struct eLocal {
         string name;
-        eSlot slot;  // kUnsure for a name that code must not reach
+        eSlot slot;      // kUnsure for a name that code must not reach
+        int kept = -1;   // the counter telling whether it lives (Kept)
     };
+    // Where a local stands in scopes_; scope -1 for none.
+    struct ePlace {
+        int scope = -1;
+        int local = -1;
+    };
+    // The newest local of the name older than the place (the newest of
+    // all for none).
+    ePlace Find(const string& name, ePlace before) const;
+    bool ReadAt(const eAtom& variable, const string& name, eSlot dst, ePlace at);
+    bool AssignAt(const eAtom& variable, const string& name, eSlot value, ePlace at);
     struct eLoop {
         eSlot dst;
         bool dropped;
         int variable;
+        int kept;
         std::vector<size_t> breaks;
         int withs = 0;  // the "with" items open around the loop
     };

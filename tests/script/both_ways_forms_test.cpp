@@ -143,6 +143,33 @@ TEST_F(BothWaysForms, VariablesATestOrAReturnReads)
                                            });
 }
 
+// The variable a "for" left by a break keeps lives on where the loop's
+// value lies, on that path only: code after the loop reads and assigns
+// it while it lives, else what the name reaches without it (an older
+// local, or a global), and the list's value is it when the loop is first.
+TEST_F(BothWaysForms, TheVariableABreakKeeps)
+{
+    Check({
+        {"{block {for i 1 3 {break}} {con i}}", "int 1", "1\n"},
+        {"{block {var i 10} {for i 1 3 {if {== i 2} {break}}} {con i} {for i 1 2} {con i}}", "int 10", "2\n2\n"},
+        {"{block {var i 10} {for i 1 3 {if {== i 9} {break}}} {con i {+ i 1}}}", "int 10", "10\n11\n"},
+        {"{con {block {for i 1 3 {break}} {= i 7}}}", "none", "7\n"},
+        {"{con {block {for i 1 3 {if {> i 5} {break}}} {= i 7}}}", "none",
+         "var 'i' not found\nvar 'i' not found\n<error>\n"},
+        {"{for t 1 2 {block {for i 1 3 {if {== i t} {break}}} {+= i 5} {con i}}}", "error", "6\n7\n"},
+        {"{block {while 1 {for i 1 3 {break 2}}} {con i}}", "none", "var 'i' not found\n<error>\n"},
+        {"{block {for i 1 2 {while 1 {break 2}}} {con i}}", "int 1", "1\n"},
+        {"{block {for i 1 3 {break}} {thread {con i}}}", "int 1", "1\n"},
+    });
+    const string before = "{for t 1 2 {+ 1 1}} ";
+    xTest::ExpectCompiledBodies(*instance, {
+                                               {before + "{for i 1 3 {break}} {con {+ i 1}}", true},
+                                               {"{for t 1 2 {for i 1 3 {if {== i t} {break}}} {= i 4}}", true},
+                                               {before + "{for i 1 3 {break}} {var i 2}", false},
+                                               {before + "{for i 1 3 {break}} {thread {con i}}", false},
+                                           });
+}
+
 // A break's count read at run time: an int within the loops leaves that
 // many, one past them leaves them all and is warned, one below one leaves
 // nothing, and a value that is no int is warned and leaves nothing.

@@ -129,7 +129,8 @@ TEST_F(BothWays, CompiledBreakDoesWhatTheTreeDoes)
                       "{cases func {n int}}{{var c 0} {while 1 {switch n {case 1 {break}} {default {-= n 1}}}"
                       " {+= c 1}} {return c}}"
                       "{operand func}{{for i 1 3 {con {break}}} {return 5}}"
-                      // The variable a break keeps is named after the loop: these stay with the tree.
+                      // The variable a break keeps is named after the loop; a "var" of its name
+                      // stays with the tree.
                       "{kept func}{{for i 1 3 {break}} {return i}}"
                       "{shadow func}{{var i 10} {for i 1 3 {if {== i 2} {break}}} {return i}}"
                       "{again func}{{for i 1 3 {break}} {var i 2} {return i}}"
