@@ -864,20 +864,23 @@ void eCompiler::Calls(const string& name)
 
 bool eCompiler::Read(const eAtom& variable, const string& name, eSlot dst)
 {
-    return ReadAt(variable, name, dst, Find(name, {}));
+    return NameAt(variable, name, dst, Find(name, {}), false);
 }
 
 bool eCompiler::Assign(const eAtom& variable, const string& name, eSlot value)
 {
-    return AssignAt(variable, name, value, Find(name, {}));
+    return NameAt(variable, name, value, Find(name, {}), true);
 }
 
 // A variable a break kept is asked first: while it does not live, the
 // name reaches the local older than it, or the global.
-bool eCompiler::ReadAt(const eAtom& variable, const string& name, eSlot dst, ePlace at)
+bool eCompiler::NameAt(const eAtom& variable, const string& name, eSlot value, ePlace at, bool assigns)
 {
     if (at.scope < 0) {
-        Emit({opGlobalGet, 0, dst, Name(name), 0, 0, 0, &variable});
+        if (assigns)
+            Emit({opGlobalSet, 0, value, Name(name), 0, 0, 0, &variable});
+        else
+            Emit({opGlobalGet, 0, value, Name(name), 0, 0, 0, &variable});
         return !full_;
     }
     const eLocal& local = scopes_[size_t(at.scope)][size_t(at.local)];
@@ -885,40 +888,16 @@ bool eCompiler::ReadAt(const eAtom& variable, const string& name, eSlot dst, ePl
         refused_ = true;
         return false;
     }
+    const eOp move = assigns ? eOp{opMove, 0, local.slot, value} : eOp{opMove, 0, value, local.slot};
     if (local.kept < 0) {
-        Emit({opMove, 0, dst, local.slot});
+        Emit(move);
         return true;
     }
     const size_t test = Emit({opKept, 1, 0, 0, eSlot(local.kept)});
-    Emit({opMove, 0, dst, local.slot});
+    Emit(move);
     const size_t done = Emit({opJump});
     At(test).target = int32_t(Here());
-    if (!ReadAt(variable, name, dst, Find(name, at)))
-        return false;
-    At(done).target = int32_t(Here());
-    return true;
-}
-
-bool eCompiler::AssignAt(const eAtom& variable, const string& name, eSlot value, ePlace at)
-{
-    if (at.scope < 0) {
-        Emit({opGlobalSet, 0, value, Name(name), 0, 0, 0, &variable});
-        return !full_;
-    }
-    const eLocal& local = scopes_[size_t(at.scope)][size_t(at.local)];
-    if (local.slot == kUnsure) {
-        refused_ = true;
-        return false;
-    }
-    if (local.kept < 0) {
-        Emit({opMove, 0, local.slot, value});
-        return true;
-    }
-    const size_t test = Emit({opKept, 1, 0, 0, eSlot(local.kept)});
-    Emit({opMove, 0, local.slot, value});
-    const size_t done = Emit({opJump});
-    At(test).target = int32_t(Here());
-    if (!AssignAt(variable, name, value, Find(name, at)))
+    if (!NameAt(variable, name, value, Find(name, at), assigns))
         return false;
     At(done).target = int32_t(Here());
     return true;

@@ -433,8 +433,9 @@ private:
     // The newest local of the name older than the place (the newest of
     // all for none).
     ePlace Find(const string& name, ePlace before) const;
-    bool ReadAt(const eAtom& variable, const string& name, eSlot dst, ePlace at);
-    bool AssignAt(const eAtom& variable, const string& name, eSlot value, ePlace at);
+    // Reading (into value) or assigning (value) the name as found at the
+    // place.
+    bool NameAt(const eAtom& variable, const string& name, eSlot value, ePlace at, bool assigns);
     struct eLoop {
         eSlot dst;
         bool dropped;
