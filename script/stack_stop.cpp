@@ -158,7 +158,8 @@ void eStack::TextKept(const xInternal::eCode& code, const int32_t* counters)
 {
     const int32_t given = int32_t(code.given.size());
     for (const xInternal::eStop::eVar& var : code.outermost)
-        variables_.push_back({given + var.at, depth_, counters[var.counter], code.names[var.name]});
+        if (counters[var.counter] != 0)
+            variables_.push_back({given + var.at, depth_, counters[var.counter], code.names[var.name]});
     VarsChanged();
 }
 
