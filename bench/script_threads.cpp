@@ -1,5 +1,7 @@
 // Script threads at scale: one check-up of an instance whose 10,000 threads
-// each halt once per pass (in a loop of another library's, and in "while"),
+// each halt once per pass (in a loop of another library's, in "while", and
+// in a "while" that turns a loop between its halts, compiled and on the
+// tree),
 // of one whose 1,000 threads sum twenty numbers between their halts, and
 // of one whose 10,000 threads wait in delays
 // that do not run out; a signal waking 1,000 threads that wait on it,
@@ -17,6 +19,7 @@
 #include "script/atom.h"
 #include "script/base.h"
 #include "script/collection.h"
+#include "script/function.h"
 #include "script/instance.h"
 #include "script/load.h"
 #include "script/stack.h"
@@ -143,6 +146,22 @@ void CheckupHaltedLoop(benchmark::State& state)
     Checkups(state, "{while 1 {halt}}");
 }
 
+// A halt loop with one turn of a loop between its halts, which runs
+// compiled, and the same on the tree evaluator beside it.
+constexpr const char* kHaltedTurn = "{while 1 {halt} {block {var z 0} {while {< z 1} {+= z 1}}}}";
+
+void CheckupHaltedTurn(benchmark::State& state)
+{
+    Checkups(state, kHaltedTurn);
+}
+
+void CheckupHaltedTurnTree(benchmark::State& state)
+{
+    xInternal::CompiledCalls(false);
+    Checkups(state, kHaltedTurn);
+    xInternal::CompiledCalls(true);
+}
+
 // Threads that work between their halts: each pass sums twenty numbers in
 // a loop, which runs compiled.
 void CheckupWorking(benchmark::State& state)
@@ -211,6 +230,8 @@ void LoadSuspended(benchmark::State& state)
 
 BENCHMARK(CheckupHalted)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupHaltedLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupHaltedTurn)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupHaltedTurnTree)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupWorking)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupDelayed)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SignalWaking)->Arg(1000)->Unit(benchmark::kMicrosecond);

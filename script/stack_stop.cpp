@@ -13,11 +13,24 @@ int32_t Branches(const xInternal::eStop& stop)
 {
     return !stop.exprs.empty() && stop.exprs.front().branch >= 0 ? 1 : 0;
 }
+// The scopes the stop's frames open above the root's.
+int32_t Depth(const xInternal::eStop& stop)
+{
+    return int32_t(stop.levels.size()) - 1 + Branches(stop);
+}
 }  // namespace
 
 void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
                      const int32_t* counters, void* held, const xRix::eValue* kept)
 {
+    // Stopped where the run began, the frames of that stop stand as they
+    // were: only the values, the ids and the loops' turns are written again.
+    if (keptAt_ == &stop) {
+        keptAt_ = nullptr;
+        StoppedAgain(code, stop, slots, counters, held, kept);
+        return;
+    }
+    KeptDrop(code);
     const int32_t given = int32_t(code.given.size());
     frames_.front().flags |= frameChildrenPushed;
     int32_t depth = depth_;
@@ -52,7 +65,7 @@ void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop,
     // Inside an expression: each atom's frame waits above the operands
     // still to run (pushed with the values there when it began), their
     // values before it; the innermost one's operands begin where the
-    // waiting atom's frame stands.
+    // waiting atom's frame stands (stop.atomBase).
     int32_t at = int32_t(data_.size());
     for (const xInternal::eStop::eExpr& expr : stop.exprs) {
         if (expr.branch >= 0) {
@@ -73,19 +86,47 @@ void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop,
         base = at;
         at += expr.index;
     }
+    depth_ = depth;
+    StopFrame(code, stop, held, kept);
+}
+
+void eStack::StopFrame(const xInternal::eCode& code, const xInternal::eStop& stop, void* held,
+                       const xRix::eValue* kept)
+{
     if (stop.how != xInternal::eStop::stopAfter) {
         const bool keeps = stop.how == xInternal::eStop::stopKept;
+        const int32_t base = int32_t(code.given.size()) + stop.atomBase;
         frames_.push_back({stop.atom, held, base, uint8_t(keeps ? frameChildrenPushed : 0)});
         if (keeps && kept)
             data_.push_back(*kept);
     } else if (held) {
         stop.atom->DataDestroy(held);
     }
-    depth_ = depth;
     flags_ = uint8_t((flags_ & ~(flagKeepArgs | flagSingleStep)) | flagStopped);
     stoppedCode_ = &code;
     stoppedAt_ = &stop;
     VarsChanged();
+}
+
+void eStack::StoppedAgain(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
+                          const int32_t* counters, void* held, const xRix::eValue* kept)
+{
+    const size_t given = code.given.size();
+    xRix::eValue* data = data_.data() + given;
+    for (const xInternal::eStop::ePlace& move : stop.moves)
+        data[move.at] = slots[move.slot];
+    for (const xInternal::eStop::ePlace& show : stop.shown)
+        data[show.at] = (show.slot & xInternal::kConstantBit) ? code.constants[show.slot & ~xInternal::kConstantBit]
+                                                              : slots[show.slot];
+    for (const xInternal::eStop::eTurn& turn : stop.turns) {
+        const int32_t* loop = counters + turn.counters;
+        data[turn.at] = slots[turn.variable];
+        variables_[given + turn.var].id = loop[3];
+        *static_cast<eForData*>(frames_[turn.frame].data) = {loop[3], loop[0], loop[1], loop[2]};
+    }
+    for (const xInternal::eStop::ePlace& id : stop.ids)
+        variables_[given + id.at].id = counters[id.slot];
+    StopFrame(code, stop, held, kept);
 }
 
 xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::eStop& stop, xRix::eValue* slots,
@@ -94,45 +135,46 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
     const size_t given = code.given.size();
     for (size_t k = 0; k < given; ++k)
         slots[k] = data_[k];
-    size_t frame = 1;
-    size_t at = given;  // past the values taken back
-    for (size_t level = 0; level < stop.levels.size(); ++level) {
-        const xInternal::eStop::eLevel& open = stop.levels[level];
-        const size_t base = given + size_t(open.dataAt);
-        at = base + open.values.size();
-        if (level > 0) {
-            if (open.counters >= 0) {
-                const eForData& turn = *static_cast<const eForData*>(frames_[frame].data);
-                int32_t* loop = counters + open.counters;
-                loop[0] = turn.current;
-                loop[1] = turn.step;
-                loop[2] = turn.end;
-                loop[3] = turn.variable;
-                slots[open.variable] = std::move(data_[base - 1]);
-            }
-            ++frame;
-        }
-        frame += open.list->Children().size() - size_t(open.index) - 1;
-        for (size_t k = 0; k < open.values.size(); ++k)
-            slots[open.values[k]] = std::move(data_[base + k]);
-        for (const xInternal::eStop::eVar& var : open.vars)
-            for (const eVariable& v : variables_)
-                if (v.index == int32_t(base) + var.at)
-                    counters[var.counter] = v.id;
+    xRix::eValue* data = data_.data() + given;
+    for (const xInternal::eStop::ePlace& move : stop.moves)
+        slots[move.slot] = std::move(data[move.at]);
+    for (const xInternal::eStop::eTurn& turn : stop.turns) {
+        const eForData& at = *static_cast<const eForData*>(frames_[turn.frame].data);
+        int32_t* loop = counters + turn.counters;
+        loop[0] = at.current;
+        loop[1] = at.step;
+        loop[2] = at.end;
+        loop[3] = at.variable;
+        slots[turn.variable] = std::move(data[turn.at]);
     }
-    for (const xInternal::eStop::eExpr& expr : stop.exprs)
-        for (const xInternal::eStop::eOperand& value : expr.values) {
-            if (value.temp)
-                slots[value.ref] = std::move(data_[at]);
-            ++at;
-        }
+    for (const xInternal::eStop::ePlace& id : stop.ids)
+        counters[id.slot] = variables_[given + id.at].id;
     if (stop.how == xInternal::eStop::stopKept) {
         // The operand the atom keeps, and its frame data, go on with it.
         if (!(stop.value & xInternal::kConstantBit))
             slots[stop.value] = std::move(data_.back());
         *held = frames_.back().data;
         frames_.back().data = nullptr;
+        data_.pop_back();
     }
+    // The waiting atom's frame goes; the frames below it stay while the
+    // run goes on, for the next stop at the same place to write again
+    // (KeptDrop takes them apart otherwise).
+    if (stop.how != xInternal::eStop::stopAfter) {
+        const eFrame& top = frames_.back();
+        if (top.data)
+            top.atom->DataDestroy(top.data);
+        frames_.pop_back();
+    }
+    keptAt_ = &stop;
+    return data_.data();
+}
+
+void eStack::KeptDrop(const xInternal::eCode& code)
+{
+    if (!keptAt_)
+        return;
+    const size_t given = code.given.size();
     while (frames_.size() > 1) {
         const eFrame& frame = frames_.back();
         if (frame.data)
@@ -141,9 +183,9 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
     }
     data_.resize(given);
     variables_.resize(given);
-    depth_ -= int32_t(stop.levels.size()) - 1 + Branches(stop);
+    depth_ -= Depth(*keptAt_);
+    keptAt_ = nullptr;
     VarsChanged();
-    return data_.data();
 }
 
 bool eStack::Resume()
@@ -176,7 +218,7 @@ const xInternal::eStop* eStack::StopHeld(const xInternal::eCode& code) const
         if (frames_.size() != stop.frames + 1 || data_.size() != stop.values + size_t(given) ||
             variables_.size() != stop.vars + size_t(given) || contexts_.size() != stop.contexts + (hasThis_ ? 1u : 0u))
             continue;
-        const int32_t depth0 = depth_ - (int32_t(stop.levels.size()) - 1) - Branches(stop);
+        const int32_t depth0 = depth_ - Depth(stop);
         if (depth0 < 0 || ((flags_ & flagSuspended) != 0) != (stop.how != xInternal::eStop::stopAfter))
             continue;
         size_t frame = 1;
