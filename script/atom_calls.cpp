@@ -32,8 +32,16 @@ bool eAtomCallScript::Compile(xInternal::eCompiler& compiler, uint16_t dst) cons
     xInternal::eSlot first = 0;
     if (!compiler.Operands(*this, &first))
         return false;
+    const xInternal::eSlot count = xInternal::eSlot(Children().size());
+    // A call whose callee may stop stands where the tree can tell (kind 1:
+    // by name).
+    if (const int site = compiler.CallSite(*this, dst); site >= 0) {
+        compiler.Emit({xInternal::opCallStop, uint8_t(argNames_.empty() ? 0 : 1), dst, first, count, 0, site, this});
+        compiler.StopCalls(name_);
+        return true;
+    }
     const xInternal::eOpCode call = argNames_.empty() ? xInternal::opCall : xInternal::opCallNamed;
-    compiler.Emit({call, 0, dst, first, xInternal::eSlot(Children().size()), 0, 0, this});
+    compiler.Emit({call, 0, dst, first, count, 0, 0, this});
     compiler.Calls(name_);
     return true;
 }

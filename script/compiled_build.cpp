@@ -79,6 +79,7 @@ void ForEachRead(const eOp& op, F read)
     case opArith:
     case opCompare:
     case opCall:
+    case opCallStop:
     case opCallNamed:
         for (size_t k = 0; k < op.c; ++k)
             read(eSlot(op.b + k));
@@ -542,7 +543,7 @@ void eCompiler::Declared(const string& name, eSlot slot)
 
 void eStop::Count()
 {
-    frames = how == stopAfter ? 0 : 1;
+    frames = how == stopAfter || how == stopCall ? 0 : 1;
     values = how == stopKept ? 1 : 0;
     vars = 0;
     contexts = 0;
@@ -591,12 +592,8 @@ void eStop::Count()
     atomBase = base;
 }
 
-bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::eHow suspended)
+bool eCompiler::Standing(const eAtom& atom) const
 {
-    if (!stoppable_) {
-        wouldStop_ = true;
-        return false;
-    }
     // Only a statement of lists whose frames the tree would hold as they
     // stand here, or an operand among the statement's operands.
     if (open_.empty() || (!atStatement_ && !InExpression(atom)))
@@ -604,19 +601,36 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
     for (const eOpenList& open : open_)
         if (!open.frame)
             return false;
+    return true;
+}
+
+eStop eCompiler::StopHere(const eAtom& atom, eStop::eHow how, eSlot value) const
+{
+    eStop at;
+    at.how = how;
+    at.atom = &atom;
+    at.value = value;
+    for (const eOpenList& open : open_)
+        at.levels.push_back({open.list, open.dataAt, open.index, open.values, open.vars, open.counters, open.variable,
+                             open.name, open.context});
+    if (!atStatement_)
+        at.exprs = open_.back().exprs;
+    return at;
+}
+
+bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::eHow suspended)
+{
+    if (!stoppable_) {
+        wouldStop_ = true;
+        return false;
+    }
+    if (!Standing(atom))
+        return false;
     const size_t start = Here();
     eSlot ref = 0;
     if (operand && !Ref(operand, &ref))
         return false;
-    eStop in;
-    in.how = suspended;
-    in.atom = &atom;
-    in.value = ref;
-    for (const eOpenList& open : open_)
-        in.levels.push_back({open.list, open.dataAt, open.index, open.values, open.vars, open.counters, open.variable,
-                             open.name, open.context});
-    if (!atStatement_)
-        in.exprs = open_.back().exprs;
+    eStop in = StopHere(atom, suspended, ref);
     // A suspended atom's operands are evaluated again, unless it keeps them.
     in.resume = int32_t(suspended != eStop::stopIn ? Here() : atStatement_ ? open_.back().start : start);
     eStop after = in;
@@ -634,6 +648,27 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
     const int32_t stops = int32_t(code_.stops.size());
     Emit({opStop, uint8_t(suspended), dst, ref, eSlot(operand ? 1 : 0), stops - 2, stops - 1, &atom});
     return true;
+}
+
+int eCompiler::CallSite(const eAtom& call, eSlot dst)
+{
+    // The tree holds no frame of the call while its callee runs: the
+    // lists around it, and the operands it stands among, tell where it is.
+    if (!stoppable_ || !Standing(call))
+        return -1;
+    eStop at = StopHere(call, eStop::stopCall, dst);
+    at.resume = int32_t(Here() + 1);
+    at.Count();
+    code_.stops.push_back(std::move(at));
+    return int(code_.stops.size() - 1);
+}
+
+void eCompiler::StopCalls(const string& name)
+{
+    for (const string& known : code_.stopCalls)
+        if (known == name)
+            return;
+    code_.stopCalls.push_back(name);
 }
 
 bool eCompiler::Generic(const eAtom& atom, eSlot dst)
@@ -851,6 +886,15 @@ bool eCompiler::Verify() const
         case opCompare:
         case opCall:
         case opCallNamed: fits = slot(op.a) && range(op.b, op.c) && op.atom; break;
+        case opCallStop: {
+            // Its stop is a call's, going on just after it.
+            const size_t at = size_t(&op - code_.ops.data());
+            fits = slot(op.a) && range(op.b, op.c) && op.atom && op.other >= 0 &&
+                   size_t(op.other) < code_.stops.size() && code_.stops[size_t(op.other)].how == eStop::stopCall &&
+                   code_.stops[size_t(op.other)].atom == op.atom && size_t(code_.stops[size_t(op.other)].resume) == at + 1 &&
+                   code_.stops[size_t(op.other)].value == op.a;
+            break;
+        }
         case opEnter: fits = slot(op.a) && range(op.b, op.c) && jump(op.target) && op.atom; break;
         case opArith2:
         case opCompare2: fits = slot(op.a) && ref(op.b) && ref(op.c) && op.atom; break;
@@ -1090,21 +1134,39 @@ bool Finished(eCompiler& compiler, bool done, std::unique_ptr<eCode, eCodeDelete
 }
 }  // namespace
 
+namespace {
+// The function's body built, or made to stop (eCompiler::Stoppable), into
+// kept; whether it was.
+bool BodyBuilt(const eFunction& function, bool stoppable, std::unique_ptr<eCode, eCodeDeleter>* kept)
+{
+    auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
+    const eAtom* body = function.code.get();
+    eCompiler compiler(*code, function);
+    // The body's list is the frame the call pushes.
+    if (stoppable) {
+        compiler.Stoppable();
+        compiler.RootFrame();
+    }
+    // The body's statements run in the scope of the parameters; the
+    // list's value is dropped, a call that runs off its end is empty.
+    bool done = body != nullptr && compiler.Statements(body, compiler.Temp(), false, false);
+    compiler.Emit({opReturnEmpty});
+    return Finished(compiler, done, code, kept);
+}
+}  // namespace
+
 const eCode* CodeOf(const eFunction& function)
 {
-    if (function.compileState_ < 0) {
-        function.compileState_ = 0;
-        auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
-        const eAtom* body = function.code.get();
-        eCompiler compiler(*code, function);
-        // The body's statements run in the scope of the parameters; the
-        // list's value is dropped, a call that runs off its end is empty.
-        bool done = body != nullptr && compiler.Statements(body, compiler.Temp(), false, false);
-        compiler.Emit({opReturnEmpty});
-        if (Finished(compiler, done, code, &function.compiled_))
-            function.compileState_ = 1;
-    }
+    if (function.compileState_ < 0)
+        function.compileState_ = BodyBuilt(function, false, &function.compiled_) ? 1 : 0;
     return function.compiled_.get();
+}
+
+const eCode* StopCodeOf(const eFunction& function)
+{
+    if (function.stopState_ < 0)
+        function.stopState_ = BodyBuilt(function, true, &function.stopCompiled_) ? 1 : 0;
+    return function.stopCompiled_.get();
 }
 
 namespace {
@@ -1117,7 +1179,7 @@ bool StopsPay(const eCode& code)
 {
     for (size_t at = 0; at < code.ops.size(); ++at) {
         const eOp& op = code.ops[at];
-        if (op.code == opCall || op.code == opCallNamed)
+        if (op.code == opCall || op.code == opCallStop || op.code == opCallNamed)
             return true;
         int32_t back = -1;
         if (op.code == opJump && op.target <= int32_t(at))
@@ -1136,6 +1198,31 @@ bool StopsPay(const eCode& code)
 }
 }  // namespace
 
+namespace {
+// The text built, or made to stop, into kept; whether it was. The
+// compiler tells whether it would stop.
+bool TextBuilt(const eAtom& root, const strings& given, bool stoppable, std::unique_ptr<eCode, eCodeDeleter>* kept,
+               bool* wouldStop)
+{
+    auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
+    eCompiler compiler(*code, given);
+    if (stoppable)
+        compiler.Stoppable();
+    // A list of statements (a loaded text) is their value as a list; any
+    // other root is its own value.
+    const eSlot value = compiler.Temp();
+    const bool list = typeid(root) == typeid(eAtom);
+    if (list)
+        compiler.RootFrame();
+    bool done = list ? compiler.Statements(&root, value, false) : compiler.Value(&root, value);
+    compiler.Emit({opReturn, 0, value});
+    *wouldStop = compiler.WouldStop();
+    // Variables declared outside every scope stay on the tree's stack
+    // after the text: such a text keeps the tree evaluator.
+    return Finished(compiler, done && compiler.OutermostEmpty(), code, kept);
+}
+}  // namespace
+
 const eCode* TextCodeOf(const eAtom& root, const strings& given)
 {
     if (root.textState_ < 0) {
@@ -1143,31 +1230,34 @@ const eCode* TextCodeOf(const eAtom& root, const strings& given)
         // A text that would stop is built again keeping what the tree
         // keeps at its stops.
         for (int stoppable = 0; stoppable < 2 && root.textState_ == 0; ++stoppable) {
-            auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
-            eCompiler compiler(*code, given);
-            if (stoppable)
-                compiler.Stoppable();
-            // A list of statements (a loaded text) is their value as a
-            // list; any other root is its own value.
-            const eSlot value = compiler.Temp();
-            const bool list = typeid(root) == typeid(eAtom);
-            if (list)
-                compiler.RootFrame();
-            bool done = list ? compiler.Statements(&root, value, false) : compiler.Value(&root, value);
-            compiler.Emit({opReturn, 0, value});
-            // Variables declared outside every scope stay on the tree's
-            // stack after the text: such a text keeps the tree evaluator.
-            if (Finished(compiler, done && compiler.OutermostEmpty(), code, &root.text_)) {
+            bool wouldStop = false;
+            if (TextBuilt(root, given, stoppable != 0, &root.text_, &wouldStop)) {
                 if (stoppable && !StopsPay(*root.text_))
                     root.text_.reset();
                 else
                     root.textState_ = 1;
-            } else if (!compiler.WouldStop()) {
+            } else if (!wouldStop) {
                 break;
             }
         }
     }
     return root.text_ && root.text_->given == given ? root.text_.get() : nullptr;
+}
+
+const eCode* StopTextCodeOf(const eAtom& root, const strings& given)
+{
+    const eCode* text = TextCodeOf(root, given);
+    if (!text || !text->stops.empty())
+        return text;
+    if (text->stoppingState < 0) {
+        bool wouldStop = false;
+        text->stoppingState = 0;
+        if (TextBuilt(root, given, true, &text->stopping, &wouldStop) && !text->stopping->stops.empty())
+            text->stoppingState = 1;
+        else
+            text->stopping.reset();
+    }
+    return text->stopping.get();
 }
 
 bool Closed(const eCode& code, const eInstance& instance)
@@ -1179,21 +1269,29 @@ bool Closed(const eCode& code, const eInstance& instance)
     // The codes reached so far; a body reached again adds nothing.
     std::vector<const eCode*> reached{&code};
     bool closed = true;
+    const auto reach = [&](const eCode* callee) {
+        bool known = false;
+        for (const eCode* r : reached)
+            known = known || r == callee;
+        if (!known)
+            reached.push_back(callee);
+    };
     for (size_t next = 0; closed && next < reached.size(); ++next) {
-        for (const string& name : reached[next]->calls) {
-            for (size_t i = 0; closed && i < table.size(); ++i) {
-                const eFunction* f = table[i].function;
-                if (!f || f->name != name)
-                    continue;
-                const eCode* callee = CodeOf(*f);
-                const bool alone = f->exclusive || i == 0 || table[i - 1].key != table[i].key;
-                closed = callee && alone;
-                if (closed) {
-                    bool known = false;
-                    for (const eCode* r : reached)
-                        known = known || r == callee;
-                    if (!known)
-                        reached.push_back(callee);
+        // Where the callee may stop (opCallStop), a body that reaches no
+        // stop runs in its plain form, any other in its form that stops.
+        for (int stopping = 0; closed && stopping < 2; ++stopping) {
+            for (const string& name : stopping ? reached[next]->stopCalls : reached[next]->calls) {
+                for (size_t i = 0; closed && i < table.size(); ++i) {
+                    const eFunction* f = table[i].function;
+                    if (!f || f->name != name)
+                        continue;
+                    const eCode* callee = CodeOf(*f);
+                    if (stopping && !(callee && Closed(*callee, instance)))
+                        callee = StopCodeOf(*f);
+                    const bool alone = f->exclusive || i == 0 || table[i - 1].key != table[i].key;
+                    closed = callee && alone;
+                    if (closed)
+                        reach(callee);
                 }
             }
         }

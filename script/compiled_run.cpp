@@ -207,6 +207,20 @@ public:
     }
     eRun& operator=(const eRun&) = delete;
 
+    // The slots and counters of a frame of the code above those in use;
+    // where they begin.
+    [[gnu::always_inline]] size_t Reserve(const eCode& code, size_t* counters)
+    {
+        const size_t base = top_;
+        top_ = base + code.slots;
+        if (slots_.size() < top_)
+            slots_.resize(top_);
+        *counters = countersTop_;
+        countersTop_ = *counters + code.counters;
+        if (counters_.size() < countersTop_)
+            counters_.resize(countersTop_);
+        return base;
+    }
     // Pushes the frame of a call whose values are at args (in the slots
     // when inSlots, then an index into them). The slot stack only grows
     // during a run: a frame takes the slots above its caller's as they
@@ -217,8 +231,9 @@ public:
     void Enter(const eFunction& function, const eCode& code, const xRix::eValue* args, size_t argAt, size_t count,
                bool inSlots, size_t ret)
     {
-        const size_t base = top_;
-        const size_t made = Reserve(code);
+        size_t counters = 0;
+        const size_t made = slots_.size();
+        const size_t base = Reserve(code, &counters);
         const xRix::eValue* values = inSlots ? slots_.data() + argAt : args;
         const size_t parameters = function.parameters.size();
         for (size_t k = 0; k < parameters; ++k) {
@@ -234,17 +249,31 @@ public:
                 slot = ArgumentFor(parameter, values[k], &converted);
             }
         }
-        Push(code, base, parameters, made, ret);
+        Fresh(code, base + parameters, made);
+        stack_.VarsCounted(parameters);
+        frames_.push_back({&code, code.ops.data(), base, counters, ret, -1});
     }
 
     // The frame of a text whose stack holds count variables, their values
     // at values: its first slots, already counted as declared there.
     void EnterText(const eCode& code, const xRix::eValue* values, size_t count)
     {
-        const size_t made = Reserve(code);
-        Push(code, 0, 0, made, 0);
+        size_t counters = 0;
+        const size_t made = slots_.size();
+        const size_t base = Reserve(code, &counters);
+        Fresh(code, base, made);
+        frames_.push_back({&code, code.ops.data(), base, counters, 0, -1});
         for (size_t k = 0; k < count; ++k)
             slots_[k] = values[k];
+    }
+    // A frame's slots from the one given up empty, unless its code writes
+    // each before reading it; those the buffer made just now (from made
+    // on) are empty already.
+    void Fresh(const eCode& code, size_t from, size_t made)
+    {
+        if (code.fresh)
+            for (size_t k = from; k < top_ && k < made; ++k)
+                slots_[k] = xRix::eValue();
     }
     // The variables' values as the text left them, back where they lie on
     // the stack (the text's own value came from a slot of its own).
@@ -253,27 +282,76 @@ public:
         for (size_t k = 0; k < count; ++k)
             values[k] = std::move(slots_[k]);
     }
-    // A call by name from the frame whose slots begin at base: whether it
+    // A call by name, or one whose callee may stop: a body that reaches no
+    // stop runs in its plain form, any other in its form that stops, its
+    // frame telling its function and its parameters' first id. Whether it
     // pushed the callee's frame (else its value is the error marker).
-    [[gnu::noinline]] bool CallNamed(const eOp& op, const eOp* next, xRix::eValue* s)
+    [[gnu::noinline]] bool CallStop(const eOp& op, const eOp* next, xRix::eValue* s)
     {
+        const bool byName = op.code == opCallNamed || op.kind;
         Spend();
         eInstance& instance = *stack_.Instance();
-        frames_.back().pc = next;
-        const size_t base = frames_.back().base;
+        eCodeFrame& caller = frames_.back();
         At(op.atom);
         const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op.atom);
-        const int index = call.ResolveNamed(instance, s + op.b, s + op.b + op.c, &named_);
+        const int index = byName ? call.ResolveNamed(instance, s + op.b, s + op.b + op.c, &named_)
+                                  : call.Resolve(instance, s + op.b, s + op.b + op.c);
         const eFunction* function = index < 0 ? nullptr : instance.FunctionTable()[size_t(index)].function;
         const eCode* callee = function ? CodeOf(*function) : nullptr;
+        const bool stops = !callee || !Closed(*callee, instance);
+        if (function && stops)
+            callee = StopCodeOf(*function);
         Off();
         if (!callee) {
             PutErr(s[op.a]);
             return false;
         }
-        ValuesByName(*function, named_, &byName_);
-        Enter(*function, *callee, byName_.data(), 0, function->parameters.size(), false, base + op.a);
+        caller.pc = next;
+        const int32_t before = stack_.IdCounter();
+        if (byName) {
+            // Each parameter takes the value named after it.
+            ValuesByName(*function, named_, &byName_);
+            Enter(*function, *callee, byName_.data(), 0, function->parameters.size(), false, caller.base + op.a);
+        } else {
+            Enter(*function, *callee, nullptr, caller.base + op.b, op.c, true, caller.base + op.a);
+        }
+        if (stops) {
+            frames_.back().function = function;
+            frames_.back().ids = before + 1 == 0 ? 1 : before + 1;
+        }
         return true;
+    }
+    // The frames of a run stopped inside calls, entered again: each
+    // callee's above its caller's (nothing declared, no value converted),
+    // its value going where its call stands; then each link's slots and
+    // counters.
+    void EnterLinks(std::vector<eStopLink>& links)
+    {
+        for (size_t k = 1; k < links.size(); ++k) {
+            const eCode& code = *links[k].code;
+            const eCodeFrame& caller = frames_.back();
+            size_t counters = 0;
+            const size_t base = Reserve(code, &counters);
+            if (code.fresh)
+                for (size_t i = base; i < top_; ++i)
+                    slots_[i] = xRix::eValue();
+            frames_.push_back({&code, code.ops.data(), base, counters, caller.base + links[k - 1].stop->value,
+                               stack_.Calls()[k - 1].contexts, links[k].function, 0});
+        }
+        for (size_t k = 0; k < links.size(); ++k) {
+            links[k].slots = slots_.data() + frames_[k].base;
+            links[k].counters = counters_.data() + frames_[k].counters;
+        }
+    }
+    // Each frame goes on at its link's stop, the innermost one with the
+    // waiting atom's frame data (held) given back to it.
+    void ResumeLinksAt(const std::vector<eStopLink>& links, void* held)
+    {
+        for (size_t k = 0; k < links.size(); ++k) {
+            frames_[k].pc = links[k].code->ops.data() + links[k].stop->resume;
+            frames_[k].ids = links[k].ids;
+        }
+        held_ = held;
     }
 
     // Runs until the first frame returns, its value into result, or a
@@ -301,35 +379,25 @@ public:
         }
         void* held = held_;
         held_ = nullptr;
-        stack_.Stopped(code, *stop_, slots_.data(), counters_.data(), held,
-                       stop_->how == eStop::stopKept ? &kept_ : nullptr);
+        const xRix::eValue* kept = stop_->how == eStop::stopKept ? &kept_ : nullptr;
+        if (frames_.size() == 1) {
+            stack_.Stopped(code, *stop_, slots_.data(), counters_.data(), held, kept);
+            return false;
+        }
+        // Inside calls: every frame but the last stands at its call.
+        std::vector<eStopLink>& links = stack_.StoppedLinks();
+        links.clear();
+        for (size_t k = 0; k < frames_.size(); ++k) {
+            const eCodeFrame& frame = frames_[k];
+            const eStop* at = k + 1 < frames_.size() ? &frame.code->stops[size_t(frame.pc[-1].other)] : stop_;
+            links.push_back({frame.code, at, frame.function, frame.ids, slots_.data() + frame.base,
+                             counters_.data() + frame.counters, frame.contexts});
+        }
+        stack_.Stopped(links, held, kept);
         return false;
     }
 
 private:
-    // The slots and counters of a frame beginning at the top; how many
-    // slots there were before (those above are empty as made).
-    size_t Reserve(const eCode& code)
-    {
-        const size_t made = slots_.size();
-        top_ += code.slots;
-        if (made < top_)
-            slots_.resize(top_);
-        countersTop_ += code.counters;
-        if (counters_.size() < countersTop_)
-            counters_.resize(countersTop_);
-        return made;
-    }
-    // The frame pushed, its slots above the parameters empty unless the
-    // body writes each before reading it.
-    void Push(const eCode& code, size_t base, size_t parameters, size_t made, size_t ret)
-    {
-        if (code.fresh)
-            for (size_t k = base + parameters; k < top_ && k < made; ++k)
-                slots_[k] = xRix::eValue();
-        stack_.VarsCounted(parameters);
-        frames_.push_back({&code, code.ops.data(), base, countersTop_ - code.counters, ret, -1});
-    }
     void At(const eAtom* atom) { stack_.Current(atom->position); }
     // The general path of a two-operand instruction: the operator over
     // copies of the operands, as the tree hands them to it.
@@ -725,8 +793,9 @@ void eRun::Loop(xRix::eValue* result)
             if (Stop(op, *code, s))
                 return;
             break;
+        case opCallStop:
         case opCallNamed:
-            if (CallNamed(op, pc, s)) {
+            if (CallStop(op, pc, s)) {
                 frame = &frames_.back();
                 code = frame->code;
                 pc = code->ops.data();
@@ -813,6 +882,19 @@ bool ResumeText(eStack& stack, const eCode& code, const eStop& stop, xRix::eValu
     run.ResumeAt(code, stop, held);
     run.Loop(result);
     return run.Left(code, given, code.given.size());
+}
+
+bool ResumeLinks(eStack& stack, std::vector<eStopLink>& links, xRix::eValue* result)
+{
+    const eCode& text = *links.front().code;
+    eRun run(stack);
+    run.EnterText(text, nullptr, 0);
+    run.EnterLinks(links);
+    void* held = nullptr;
+    xRix::eValue* given = stack.Unstopped(links, &held);
+    run.ResumeLinksAt(links, held);
+    run.Loop(result);
+    return run.Left(text, given, text.given.size());
 }
 
 void RunCode(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,

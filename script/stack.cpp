@@ -129,6 +129,10 @@ bool eStack::RunText()
         given.push_back(variables_[i].name);
     }
     const xInternal::eCode* code = xInternal::TextCodeOf(*frames_.front().atom, given);
+    // A text that calls functions which stop runs in its form that stops
+    // inside them.
+    if (code && !xInternal::Closed(*code, *instance_))
+        code = xInternal::StopTextCodeOf(*frames_.front().atom, given);
     if (!code || !xInternal::Closed(*code, *instance_))
         return false;
     flags_ &= uint8_t(~(flagSuspended | flagTimed));

@@ -34,6 +34,7 @@ namespace xInternal {
 struct eCode;
 struct eCodeFrame;
 struct eStop;
+struct eStopLink;
 }
 
 enum eSuspendAction : int {
@@ -266,18 +267,26 @@ public:
     SCRIPT_LOCAL xRix::eValue* Unstopped(const xInternal::eCode& code, const xInternal::eStop& stop,
                                          xRix::eValue* slots, int32_t* counters, void** held);
     // Stopped again where the run began (the frames kept): the values,
-    // ids and turns written into them, then the waiting atom's frame.
+    // ids and turns written into them, then the waiting atom's frame and
+    // the flags of a stack stopped there.
     SCRIPT_LOCAL void StoppedAgain(const xInternal::eCode& code, const xInternal::eStop& stop,
                                    const xRix::eValue* slots, const int32_t* counters, void* held,
                                    const xRix::eValue* kept);
-    // The waiting atom's frame (with its operand kept) and the flags of a
-    // stack stopped there.
-    SCRIPT_LOCAL void StopFrame(const xInternal::eCode& code, const xInternal::eStop& stop, void* held,
-                                const xRix::eValue* kept);
     // The frames, values and variables a run from a stop kept go, those
     // of the variables given staying where the text began; nothing when
     // none are kept.
     SCRIPT_LOCAL void KeptDrop(const xInternal::eCode& code);
+    // The same for a run stopped inside calls, one link a frame, the
+    // text's first (eStopLink): each call's record, parameters and body
+    // frame stand above its caller's lists as the tree's call leaves
+    // them. The links, as given, are where the next run goes on.
+    SCRIPT_LOCAL void Stopped(const std::vector<xInternal::eStopLink>& links, void* held, const xRix::eValue* kept);
+    // The other way, the links' slots and counters set: also each
+    // parameter's id, the first one's into the link.
+    SCRIPT_LOCAL xRix::eValue* Unstopped(std::vector<xInternal::eStopLink>& links, void** held);
+    // The links of the run stopped inside calls (kept between runs, so
+    // that stopping allocates nothing once warm).
+    SCRIPT_LOCAL std::vector<xInternal::eStopLink>& StoppedLinks() { return stoppedLinks_; }
 
     // Check-point description: the current atom's file and line.
     string DebugStack_GetTitle() override;
@@ -308,9 +317,30 @@ private:
     // For a stack read back: whether its text has a compiled form that
     // stops, for the names of the variables it began with.
     SCRIPT_LOCAL void FindStoppable();
-    // The stop of the code whose frames, values and variables the stack
-    // holds exactly; null when none.
-    SCRIPT_LOCAL const xInternal::eStop* StopHeld(const xInternal::eCode& code) const;
+    // Whether the stack holds exactly the frames, values and variables of
+    // a stop of the code, or of its call and the calls above it as their
+    // stops tell: then the links into stoppedLinks_, the text's first.
+    SCRIPT_LOCAL bool LinksHeld(const xInternal::eCode& code);
+    // Pushes one frame's lists of a stop as the tree holds them, their
+    // values from origin on and their scopes from depth on; the innermost
+    // list's base.
+    SCRIPT_LOCAL int32_t LevelsPush(const xInternal::eCode& code, const xInternal::eStop& stop,
+                                    const xRix::eValue* slots, const int32_t* counters, int32_t origin,
+                                    int32_t* depth);
+    // The other way: the values back into the slots, the ids into the
+    // counters, frame moving past the lists' frames.
+    SCRIPT_LOCAL void LevelsPull(const xInternal::eCode& code, const xInternal::eStop& stop, xRix::eValue* slots,
+                                 int32_t* counters, size_t origin, size_t* frame);
+    // Whether the frames, values and variables from those given on are
+    // the lists of the stop, its scopes from depth0 on; moves past them.
+    struct eHeldAt {
+        size_t frame;
+        size_t values;
+        size_t vars;
+        int32_t base;
+    };
+    SCRIPT_LOCAL bool LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& stop, int32_t origin,
+                                 int32_t depth0, eHeldAt* at) const;
     // Goes on from where compiled code stopped; false when the stack
     // must run on the tree.
     SCRIPT_LOCAL bool Resume();
@@ -376,6 +406,9 @@ private:
     // While compiled code runs on from a stop: that stop, whose frames
     // stay below the run (see Unstopped).
     const xInternal::eStop* keptAt_ = nullptr;
+    // Where a run stopped inside calls stands, when stoppedAt_ is the
+    // first link's stop.
+    std::vector<xInternal::eStopLink> stoppedLinks_;
 };
 
 // The stack being run, or null.

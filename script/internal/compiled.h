@@ -80,6 +80,8 @@ enum eOpCode : uint8_t {
     opReturnEmpty,  // the call's value is empty
     opStop,         // s[a] = the atom's Eval over the value at b (c: 1) or none; when it suspends,
                     // the run stops at stops[other], when it yields at stops[target]
+    opCallStop,     // opCall (kind 1: opCallNamed) whose callee may stop: the call stands at
+                    // stops[other] meanwhile
 };
 
 // Arithmetic and comparison kinds.
@@ -127,6 +129,9 @@ struct eStop {
         stopAfter,  // the atom completed, its value is the statement's
         stopIn,     // the atom's frame waits, its operands evaluated again
         stopKept,   // the atom's frame waits with its operand and data kept
+        stopCall,   // a call (atom) whose callee stopped: the call's record, the
+                    // callee's parameters and its body's frames stand above;
+                    // value: the slot that takes the call's value
     };
     // Where the stop stands inside an expression of the innermost
     // statement: each atom whose frame waits for its operands, outermost
@@ -194,6 +199,25 @@ struct eCodeFrame {
     // The stack's contexts when the call began, which its end comes back
     // to; -1 while no "with" of the call ran.
     int contexts;
+    // A call's that may stop (opCallStop): its function, null for a text,
+    // and the id its first parameter was declared with.
+    const eFunction* function = nullptr;
+    int32_t ids = 0;
+};
+
+// One frame of a run stopped inside calls, outermost (the text) first:
+// its code, where it stands (a call's stop for every frame but the
+// last) and, while the run is still on, its slots and counters.
+struct eStopLink {
+    const eCode* code;
+    const eStop* stop;
+    const eFunction* function;  // null for the text
+    int32_t ids;                // the first parameter's id
+    xRix::eValue* slots = nullptr;
+    int32_t* counters = nullptr;
+    // A call's contexts when it began, as its record keeps them; -1 for
+    // those below the lists' own.
+    int contexts = -1;
 };
 
 // One compiled body.
@@ -202,6 +226,8 @@ struct eCode {
     std::vector<xRix::eValue> constants;
     strings names;  // globals by name
     strings calls;  // the functions the body calls, by name
+    // The functions called where a callee may stop (opCallStop), by name.
+    strings stopCalls;
     // For each thread started, the locals it sees, oldest first: the
     // names (in names) and their slots.
     struct eVisible {
@@ -224,6 +250,10 @@ struct eCode {
     // for the function table of that stamp.
     mutable uint64_t closedStamp = 0;
     mutable bool closed = false;
+    // A text's that calls without stopping itself: its form built to
+    // stop inside the functions it calls (StopTextCodeOf).
+    mutable std::unique_ptr<eCode, eCodeDeleter> stopping;
+    mutable int8_t stoppingState = -1;
 };
 
 // Where a body stands while it is compiled: the scopes of its locals, the
@@ -324,6 +354,11 @@ public:
     // The atom, a statement, that may suspend or yield the stack, over
     // its operand (null for none); how it waits when it suspends.
     bool Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::eHow suspended);
+    // For a call atom, a statement, compiled next as opCallStop: the stop
+    // it stands at while its callee waits; -1 when a stop there could not
+    // tell (the call is then compiled as a plain one).
+    int CallSite(const eAtom& call, eSlot dst);
+    void StopCalls(const string& name);
 
     // The slot of the local of that name the code sees here, -1 for none
     // (then it is a global).
@@ -428,6 +463,11 @@ private:
     // tree holds as the levels tell (each the running operand of the one
     // before, the first the statement, the last holding the atom).
     bool InExpression(const eAtom& atom) const;
+    // Whether a stop of the atom compiled now stands where the tree's
+    // frames tell (a statement or an operand among its operands), and the
+    // stop there as far as the lists and operands tell.
+    bool Standing(const eAtom& atom) const;
+    eStop StopHere(const eAtom& atom, eStop::eHow how, eSlot value) const;
 
     eCode& code_;
     bool text_ = false;
@@ -499,8 +539,17 @@ inline void TextGrown(size_t bytes)
 // holds a form without a compiled one.
 SCRIPT_LOCAL const eCode* CodeOf(const eFunction& function);
 
+// The form of the function's body that may stop, built on first use: its
+// lists keep their values as the tree's data stack does (eCompiler::
+// Stoppable); null when it has none.
+SCRIPT_LOCAL const eCode* StopCodeOf(const eFunction& function);
+// For a text whose compiled form calls functions that may stop: its form
+// that can stop inside them; the text's own when that stops already.
+SCRIPT_LOCAL const eCode* StopTextCodeOf(const eAtom& root, const strings& given);
+
 // Whether every function the code can call through the instance's table is
-// compiled and runs alone (no function of the same key below it).
+// compiled and runs alone (no function of the same key below it). A call
+// where the callee may stop (opCallStop) may reach a body that stops.
 SCRIPT_LOCAL bool Closed(const eCode& code, const eInstance& instance);
 
 // Runs the function's compiled body on the stack with the call's values;
@@ -522,6 +571,9 @@ SCRIPT_LOCAL bool RunText(eStack& stack, const eCode& code, xRix::eValue* begin,
 // the statements' values and the ids of the variables come back to the
 // slots, then the tree's frames go.
 SCRIPT_LOCAL bool ResumeText(eStack& stack, const eCode& code, const eStop& stop, xRix::eValue* result);
+// The same from a stop inside calls: the links, the text's first, as
+// Stopped left them (slots and counters unset).
+SCRIPT_LOCAL bool ResumeLinks(eStack& stack, std::vector<eStopLink>& links, xRix::eValue* result);
 
 // The values of a call by name in the order of the function's parameters:
 // the last value named after each, else its default.
