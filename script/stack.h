@@ -276,6 +276,9 @@ public:
     // of the variables given staying where the text began; nothing when
     // none are kept.
     SCRIPT_LOCAL void KeptDrop(const xInternal::eCode& code);
+    // Every frame above the root's goes, the values and variables past
+    // those given with them.
+    SCRIPT_LOCAL void RootOnly(size_t given);
     // The same for a run stopped inside calls, one link a frame, the
     // text's first (eStopLink): each call's record, parameters and body
     // frame stand above its caller's lists as the tree's call leaves

@@ -278,19 +278,23 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
     return data_.data();
 }
 
-void eStack::KeptDrop(const xInternal::eCode& code)
+void eStack::RootOnly(size_t given)
 {
-    if (!keptAt_)
-        return;
-    const size_t given = code.given.size();
     while (frames_.size() > 1) {
-        const eFrame& frame = frames_.back();
-        if (frame.data)
-            frame.atom->DataDestroy(frame.data);
+        const eFrame& top = frames_.back();
+        if (top.data)
+            top.atom->DataDestroy(top.data);
         frames_.pop_back();
     }
     data_.resize(given);
     variables_.resize(given);
+}
+
+void eStack::KeptDrop(const xInternal::eCode& code)
+{
+    if (!keptAt_)
+        return;
+    RootOnly(code.given.size());
     depth_ -= Scopes(*keptAt_);
     keptAt_ = nullptr;
     VarsChanged();
@@ -330,14 +334,7 @@ xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void**
         *held = frames_.back().data;
         frames_.back().data = nullptr;
     }
-    while (frames_.size() > 1) {
-        const eFrame& top = frames_.back();
-        if (top.data)
-            top.atom->DataDestroy(top.data);
-        frames_.pop_back();
-    }
-    data_.resize(given);
-    variables_.resize(given);
+    RootOnly(given);
     calls_.clear();
     depth_ -= levels;
     VarsChanged();
