@@ -309,6 +309,16 @@ private:
     // a stop of the code, or of its call and the calls above it as their
     // stops tell: then the links into stoppedLinks_, the text's first.
     SCRIPT_LOCAL bool LinksHeld(const xInternal::eCode& code);
+    // The end of a stop: the waiting atom's frame, the depth, the flags
+    // and where the next run goes on (first: the text's own stop).
+    SCRIPT_LOCAL void StopEnd(const xInternal::eCode& text, const xInternal::eStop& first,
+                              const xInternal::eStop& stop, int32_t base, int32_t depth, void* held,
+                              const xRix::eValue* kept);
+    // The end of taking a stop back: the waiting atom's operand into its
+    // slot, every frame but the root's gone, the values and variables
+    // given left, scopes fewer.
+    SCRIPT_LOCAL xRix::eValue* UnstopEnd(const xInternal::eStop& stop, xRix::eValue* slots, size_t given,
+                                         int32_t scopes, void** held);
     // Pushes one frame's lists of a stop as the tree holds them, their
     // values from origin on and their scopes from depth on; the innermost
     // list's base.

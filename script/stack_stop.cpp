@@ -30,6 +30,7 @@ int32_t Scopes(const xInternal::eStop& stop)
 }
 }  // namespace
 
+[[gnu::always_inline]] inline
 int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
                            const int32_t* counters, int32_t origin, int32_t* depth)
 {
@@ -91,11 +92,30 @@ int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop&
 void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
                      const int32_t* counters, void* held, const xRix::eValue* kept)
 {
-    xInternal::eStopLink link{&code, &stop, nullptr, 0, const_cast<xRix::eValue*>(slots),
-                              const_cast<int32_t*>(counters)};
+    frames_.front().flags |= frameChildrenPushed;
+    int32_t depth = depth_;
+    const int32_t base = LevelsPush(code, stop, slots, counters, int32_t(code.given.size()), &depth);
     stoppedLinks_.clear();
-    stoppedLinks_.push_back(link);
-    Stopped(stoppedLinks_, held, kept);
+    StopEnd(code, stop, stop, base, depth, held, kept);
+}
+
+[[gnu::always_inline]] inline
+void eStack::StopEnd(const xInternal::eCode& text, const xInternal::eStop& first, const xInternal::eStop& stop,
+                     int32_t base, int32_t depth, void* held, const xRix::eValue* kept)
+{
+    if (stop.how != xInternal::eStop::stopAfter) {
+        const bool keeps = stop.how == xInternal::eStop::stopKept;
+        frames_.push_back({stop.atom, held, base, uint8_t(keeps ? frameChildrenPushed : 0)});
+        if (keeps && kept)
+            data_.push_back(*kept);
+    } else if (held) {
+        stop.atom->DataDestroy(held);
+    }
+    depth_ = depth;
+    flags_ = uint8_t((flags_ & ~(flagKeepArgs | flagSingleStep)) | flagStopped);
+    stoppedCode_ = &text;
+    stoppedAt_ = &first;
+    VarsChanged();
 }
 
 void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held, const xRix::eValue* kept)
@@ -115,8 +135,8 @@ void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held,
         if (k > 0) {
             // The call as the tree's leaves it: its record, the parameters,
             // the body's frame with the call's own value above.
-            calls_.push_back({link.contexts >= 0 ? link.contexts : contexts, int32_t(frames_.size()), int32_t(data_.size()),
-                              variables_.empty() ? 0 : variables_.back().id});
+            calls_.push_back({link.contexts >= 0 ? link.contexts : contexts, int32_t(frames_.size()),
+                              int32_t(data_.size()), variables_.empty() ? 0 : variables_.back().id});
             int32_t id = link.ids;
             for (size_t p = 0; p < link.function->parameters.size(); ++p) {
                 variables_.push_back({int32_t(data_.size()), depth, id, link.function->parameters[p].name});
@@ -132,28 +152,16 @@ void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held,
         base = LevelsPush(*link.code, *link.stop, link.slots, link.counters, origin, &depth);
         contexts += int32_t(link.stop->contexts);
     }
-    const xInternal::eStop& stop = *links.back().stop;
-    if (stop.how != xInternal::eStop::stopAfter) {
-        const bool keeps = stop.how == xInternal::eStop::stopKept;
-        frames_.push_back({stop.atom, held, base, uint8_t(keeps ? frameChildrenPushed : 0)});
-        if (keeps && kept)
-            data_.push_back(*kept);
-    } else if (held) {
-        stop.atom->DataDestroy(held);
-    }
-    depth_ = depth;
-    flags_ = uint8_t((flags_ & ~(flagKeepArgs | flagSingleStep)) | flagStopped);
-    stoppedCode_ = &text;
-    stoppedAt_ = links.front().stop;
     if (&links != &stoppedLinks_)
         stoppedLinks_ = links;
     for (xInternal::eStopLink& link : stoppedLinks_) {
         link.slots = nullptr;
         link.counters = nullptr;
     }
-    VarsChanged();
+    StopEnd(text, *links.front().stop, *links.back().stop, base, depth, held, kept);
 }
 
+[[gnu::always_inline]] inline
 void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& stop, xRix::eValue* slots,
                         int32_t* counters, size_t origin, size_t* frame)
 {
@@ -197,9 +205,37 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
 xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::eStop& stop, xRix::eValue* slots,
                                 int32_t* counters, void** held)
 {
-    stoppedLinks_.clear();
-    stoppedLinks_.push_back({&code, &stop, nullptr, 0, slots, counters});
-    return Unstopped(stoppedLinks_, held);
+    const size_t given = code.given.size();
+    for (size_t k = 0; k < given; ++k)
+        slots[k] = data_[k];
+    size_t frame = 1;
+    LevelsPull(code, stop, slots, counters, given, &frame);
+    return UnstopEnd(stop, slots, given, Scopes(stop), held);
+}
+
+[[gnu::always_inline]] inline
+xRix::eValue* eStack::UnstopEnd(const xInternal::eStop& stop, xRix::eValue* slots, size_t given, int32_t scopes,
+                                void** held)
+{
+    if (stop.how == xInternal::eStop::stopKept) {
+        // The operand the atom keeps, and its frame data, go on with it.
+        if (!(stop.value & xInternal::kConstantBit))
+            slots[stop.value] = std::move(data_.back());
+        *held = frames_.back().data;
+        frames_.back().data = nullptr;
+    }
+    while (frames_.size() > 1) {
+        const eFrame& top = frames_.back();
+        if (top.data)
+            top.atom->DataDestroy(top.data);
+        frames_.pop_back();
+    }
+    data_.resize(given);
+    variables_.resize(given);
+    calls_.clear();
+    depth_ -= scopes;
+    VarsChanged();
+    return data_.data();
 }
 
 xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void** held)
@@ -228,26 +264,7 @@ xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void**
         LevelsPull(*link.code, *link.stop, link.slots, link.counters, origin, &frame);
         levels += Scopes(*link.stop);
     }
-    const xInternal::eStop& stop = *links.back().stop;
-    if (stop.how == xInternal::eStop::stopKept) {
-        // The operand the atom keeps, and its frame data, go on with it.
-        if (!(stop.value & xInternal::kConstantBit))
-            links.back().slots[stop.value] = std::move(data_.back());
-        *held = frames_.back().data;
-        frames_.back().data = nullptr;
-    }
-    while (frames_.size() > 1) {
-        const eFrame& top = frames_.back();
-        if (top.data)
-            top.atom->DataDestroy(top.data);
-        frames_.pop_back();
-    }
-    data_.resize(given);
-    variables_.resize(given);
-    calls_.clear();
-    depth_ -= levels;
-    VarsChanged();
-    return data_.data();
+    return UnstopEnd(*links.back().stop, links.back().slots, given, levels, held);
 }
 
 bool eStack::Resume()
@@ -258,11 +275,14 @@ bool eStack::Resume()
     if ((flags_ & flagSingleStep) || !stoppedCode_ || !instance_ || !xInternal::CompiledCalls() ||
         !xInternal::Closed(*stoppedCode_, *instance_))
         return false;
-    // Where the tree (or a stored stack) stopped, if it is a stop.
-    if (!at || stoppedLinks_.empty() || stoppedLinks_.front().stop != at) {
+    // Where the tree (or a stored stack) stopped, if it is a stop: inside
+    // calls when the links say so.
+    if (!at) {
         if (!LinksHeld(*stoppedCode_))
             return false;
         at = stoppedLinks_.front().stop;
+    } else if (stoppedLinks_.empty() || stoppedLinks_.front().stop != at) {
+        stoppedLinks_.clear();
     }
     // Each body stopped in still calls only compiled bodies.
     for (size_t k = 1; k < stoppedLinks_.size(); ++k)
