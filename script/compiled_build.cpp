@@ -560,6 +560,36 @@ void eStop::Count()
         frames += expr.atom->Children().size() - size_t(expr.index);
         values += expr.values.size();
     }
+    // The places in the order the tree's stack holds them.
+    moves.clear();
+    shown.clear();
+    ids.clear();
+    turns.clear();
+    uint32_t data = 0;
+    uint32_t var = 0;
+    uint32_t frame = 1;
+    for (size_t level = 0; level < levels.size(); ++level) {
+        const eLevel& open = levels[level];
+        if (level > 0) {
+            if (open.counters >= 0)
+                turns.push_back({frame, open.counters, open.variable, data++, var++});
+            ++frame;
+        }
+        frame += uint32_t(open.list->Children().size() - size_t(open.index) - 1);
+        for (eSlot value : open.values)
+            moves.push_back({data++, value});
+        for (const eVar& v : open.vars)
+            ids.push_back({var++, v.counter});
+    }
+    int32_t base = levels.empty() ? 0 : levels.back().dataAt;
+    int32_t at = int32_t(data);
+    for (const eExpr& expr : exprs) {
+        for (const eOperand& value : expr.values)
+            (value.temp ? moves : shown).push_back({data++, value.ref});
+        base = at;
+        at += expr.index;
+    }
+    atomBase = base;
 }
 
 bool eCompiler::Standing(const eAtom& atom) const
@@ -1142,10 +1172,11 @@ const eCode* StopCodeOf(const eFunction& function)
 }
 
 namespace {
-// Whether a text that stops gains by running compiled: each stop builds
-// the tree's frames and each run from it takes them apart, which costs
-// about what a pass of the tree costs, so only a text with a loop that
-// turns between its stops, or a call, runs so.
+// Whether a text that stops gains by running compiled: a run from a stop
+// takes the values back into slots and writes them into the tree's frames
+// again at the next stop, which still costs more than a pass of the tree
+// that only halts, so only a text with a loop that turns between its
+// stops, or a call, runs so.
 bool StopsPay(const eCode& code)
 {
     for (size_t at = 0; at < code.ops.size(); ++at) {

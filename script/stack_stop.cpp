@@ -89,16 +89,6 @@ int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop&
     return base;
 }
 
-void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
-                     const int32_t* counters, void* held, const xRix::eValue* kept)
-{
-    frames_.front().flags |= frameChildrenPushed;
-    int32_t depth = depth_;
-    const int32_t base = LevelsPush(code, stop, slots, counters, int32_t(code.given.size()), &depth);
-    stoppedLinks_.clear();
-    StopEnd(code, stop, stop, base, depth, held, kept);
-}
-
 [[gnu::always_inline]] inline
 void eStack::StopEnd(const xInternal::eCode& text, const xInternal::eStop& first, const xInternal::eStop& stop,
                      int32_t base, int32_t depth, void* held, const xRix::eValue* kept)
@@ -118,9 +108,56 @@ void eStack::StopEnd(const xInternal::eCode& text, const xInternal::eStop& first
     VarsChanged();
 }
 
+void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
+                     const int32_t* counters, void* held, const xRix::eValue* kept)
+{
+    stoppedLinks_.clear();
+    // Stopped where the run began, the frames of that stop stand as they
+    // were: only the values, the ids and the loops' turns are written again.
+    if (keptAt_ == &stop) {
+        keptAt_ = nullptr;
+        StoppedAgain(code, stop, slots, counters, held, kept);
+        return;
+    }
+    KeptDrop(code);
+    frames_.front().flags |= frameChildrenPushed;
+    int32_t depth = depth_;
+    LevelsPush(code, stop, slots, counters, int32_t(code.given.size()), &depth);
+    depth_ = depth;
+    StopFrame(code, stop, held, kept);
+}
+
+void eStack::StopFrame(const xInternal::eCode& code, const xInternal::eStop& stop, void* held,
+                       const xRix::eValue* kept)
+{
+    StopEnd(code, stop, stop, int32_t(code.given.size()) + stop.atomBase, depth_, held, kept);
+}
+
+void eStack::StoppedAgain(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
+                          const int32_t* counters, void* held, const xRix::eValue* kept)
+{
+    const size_t given = code.given.size();
+    xRix::eValue* data = data_.data() + given;
+    for (const xInternal::eStop::ePlace& move : stop.moves)
+        data[move.at] = slots[move.slot];
+    for (const xInternal::eStop::ePlace& show : stop.shown)
+        data[show.at] = (show.slot & xInternal::kConstantBit) ? code.constants[show.slot & ~xInternal::kConstantBit]
+                                                              : slots[show.slot];
+    for (const xInternal::eStop::eTurn& turn : stop.turns) {
+        const int32_t* loop = counters + turn.counters;
+        data[turn.at] = slots[turn.variable];
+        variables_[given + turn.var].id = loop[3];
+        *static_cast<eForData*>(frames_[turn.frame].data) = {loop[3], loop[0], loop[1], loop[2]};
+    }
+    for (const xInternal::eStop::ePlace& id : stop.ids)
+        variables_[given + id.at].id = counters[id.slot];
+    StopFrame(code, stop, held, kept);
+}
+
 void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held, const xRix::eValue* kept)
 {
     const xInternal::eCode& text = *links.front().code;
+    KeptDrop(text);
     frames_.front().flags |= frameChildrenPushed;
     int32_t depth = depth_;
     // The contexts below the lists', which the "with" items of the lists
@@ -208,9 +245,39 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
     const size_t given = code.given.size();
     for (size_t k = 0; k < given; ++k)
         slots[k] = data_[k];
-    size_t frame = 1;
-    LevelsPull(code, stop, slots, counters, given, &frame);
-    return UnstopEnd(stop, slots, given, Scopes(stop), held);
+    xRix::eValue* data = data_.data() + given;
+    for (const xInternal::eStop::ePlace& move : stop.moves)
+        slots[move.slot] = std::move(data[move.at]);
+    for (const xInternal::eStop::eTurn& turn : stop.turns) {
+        const eForData& at = *static_cast<const eForData*>(frames_[turn.frame].data);
+        int32_t* loop = counters + turn.counters;
+        loop[0] = at.current;
+        loop[1] = at.step;
+        loop[2] = at.end;
+        loop[3] = at.variable;
+        slots[turn.variable] = std::move(data[turn.at]);
+    }
+    for (const xInternal::eStop::ePlace& id : stop.ids)
+        counters[id.slot] = variables_[given + id.at].id;
+    if (stop.how == xInternal::eStop::stopKept) {
+        // The operand the atom keeps, and its frame data, go on with it.
+        if (!(stop.value & xInternal::kConstantBit))
+            slots[stop.value] = std::move(data_.back());
+        *held = frames_.back().data;
+        frames_.back().data = nullptr;
+        data_.pop_back();
+    }
+    // The waiting atom's frame goes; the frames below it stay while the
+    // run goes on, for the next stop at the same place to write again
+    // (KeptDrop takes them apart otherwise).
+    if (stop.how != xInternal::eStop::stopAfter) {
+        const eFrame& top = frames_.back();
+        if (top.data)
+            top.atom->DataDestroy(top.data);
+        frames_.pop_back();
+    }
+    keptAt_ = &stop;
+    return data_.data();
 }
 
 [[gnu::always_inline]] inline
@@ -265,6 +332,24 @@ xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void**
         levels += Scopes(*link.stop);
     }
     return UnstopEnd(*links.back().stop, links.back().slots, given, levels, held);
+}
+
+void eStack::KeptDrop(const xInternal::eCode& code)
+{
+    if (!keptAt_)
+        return;
+    const size_t given = code.given.size();
+    while (frames_.size() > 1) {
+        const eFrame& frame = frames_.back();
+        if (frame.data)
+            frame.atom->DataDestroy(frame.data);
+        frames_.pop_back();
+    }
+    data_.resize(given);
+    variables_.resize(given);
+    depth_ -= Scopes(*keptAt_);
+    keptAt_ = nullptr;
+    VarsChanged();
 }
 
 bool eStack::Resume()

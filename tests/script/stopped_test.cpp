@@ -182,6 +182,7 @@ const char* const kTexts[] = {
     "{with unit {halt} {log 6}}",
     "{block {var n 0} {while {< n 2} {+= n 1} {with pos {delay 1} {log n}} {with unit {wait g} {log 7}}}}",
     "{while 1 {with unit {halt} {break}}}{log 8}",
+    "{block {var n 0} {while {< n 3} {+= n 1} {with pos {if {== n 2} {break}} {halt}}} {wait g} {log n 'x'}}",
 };
 
 // Stops among the operands of a statement, nested, before operands still
