@@ -31,7 +31,8 @@ bool Writes(const eOp& op, eSlot slot)
     case opCase:
     case opDeclared:
     case opWarnDeclared:
-    case opWarnOutside: return false;
+    case opWarnOutside:
+    case opKept: return false;
     case opSignal: return op.kind && op.a == slot;
     case opTest:
     case opForTurn: return op.b == slot;
@@ -105,6 +106,10 @@ void ForEachJump(const eOp& op, F jump)
     case opEnter:
     case opForStart:
     case opForTurn: jump(op.target); break;
+    case opKept:
+        if (op.kind)
+            jump(op.target);
+        break;
     case opForBounds:
         jump(op.target);
         jump(op.other);
@@ -153,11 +158,15 @@ private:
 constexpr size_t kAnalysisWordsMax = size_t(1) << 22;
 }  // namespace
 
-eCompiler::eCompiler(eCode& code, const eFunction& function) : code_(code)
+eCompiler::eCompiler(eCode& code, const eFunction& function, const strings* names) : code_(code)
 {
     scopes_.emplace_back();
-    for (const eFunction::eArg& parameter : function.parameters)
-        Declare(parameter.name);
+    if (names)
+        for (const string& name : *names)
+            Declare(name);
+    else
+        for (const eFunction::eArg& parameter : function.parameters)
+            Declare(parameter.name);
     code_.parameters = code_.slots;
 }
 
@@ -213,7 +222,13 @@ bool eCompiler::Value(const eAtom* operand, eSlot dst)
 int eCompiler::LocalOf(const eAtom* operand) const
 {
     const eAtomValueVar* variable = dynamic_cast<const eAtomValueVar*>(operand);
-    return variable && variable->Pure() ? Local(variable->Name()) : -1;
+    if (!variable || !variable->Pure())
+        return -1;
+    // A variable a break kept is read through Read, never in place.
+    const ePlace at = Find(variable->Name(), {});
+    if (at.scope >= 0 && scopes_[size_t(at.scope)][size_t(at.local)].kept >= 0)
+        return -1;
+    return Local(variable->Name());
 }
 
 bool eCompiler::Ref(const eAtom* operand, eSlot* ref)
@@ -476,6 +491,8 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
             open_.back().index = int32_t(i);
             open_.back().start = Here();
         }
+        if (text_ && !scope && scopes_.size() == 2)
+            rootAt_ = int32_t(i);
         atStatement_ = true;
         dropped_ = !stoppable_ && (i > 0 || !valued);
         valueIn_ = -1;
@@ -530,15 +547,28 @@ bool eCompiler::Items(const eAtom* items, eSlot dst)
 void eCompiler::Declared(const string& name, eSlot slot)
 {
     StatementValueIn(slot);
-    if (!stoppable_ || open_.empty()) {
+    const bool outermost = text_ && scopes_.size() == 2;
+    const bool stops = stoppable_ && !open_.empty();
+    if (!stops && !outermost) {
         Emit({opDeclared});
         return;
     }
-    // A stop names the variable with its id, as the tree's list holds it.
-    eOpenList& open = open_.back();
+    // A stop, and a text's end, name the variable with its id, as the
+    // tree's stack holds it.
     const eSlot counter = Counters(1);
-    open.vars.push_back({Name(name), open.index, counter});
+    if (stops)
+        open_.back().vars.push_back({Name(name), open_.back().index, counter});
+    if (outermost)
+        code_.outermost.push_back({Name(name), rootAt_, counter});
     Emit({opDeclared, 1, 0, 0, counter});
+}
+
+bool eCompiler::OutermostKept() const
+{
+    for (const eLocal& local : scopes_.back())
+        if (local.slot == kUnsure)
+            return false;
+    return scopes_.back().size() == code_.outermost.size();
 }
 
 void eStop::Count()
@@ -682,16 +712,29 @@ bool eCompiler::Generic(const eAtom& atom, eSlot dst)
 
 int eCompiler::Local(const string& name) const
 {
-    for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope)
-        for (auto local = scope->rbegin(); local != scope->rend(); ++local)
-            if (local->name == name) {
-                if (local->slot == kUnsure) {
-                    refused_ = true;
-                    return -1;
-                }
-                return local->slot;
-            }
-    return -1;
+    const ePlace at = Find(name, {});
+    if (at.scope < 0)
+        return -1;
+    const eLocal& local = scopes_[size_t(at.scope)][size_t(at.local)];
+    if (local.slot == kUnsure || local.kept >= 0) {
+        refused_ = true;
+        return -1;
+    }
+    return local.slot;
+}
+
+eCompiler::ePlace eCompiler::Find(const string& name, ePlace before) const
+{
+    int scope = before.scope < 0 ? int(scopes_.size()) - 1 : before.scope;
+    int local = before.scope < 0 ? int(scopes_.back().size()) : before.local;
+    for (; scope >= 0; --scope) {
+        if (scope != before.scope)
+            local = int(scopes_[size_t(scope)].size());
+        while (local-- > 0)
+            if (scopes_[size_t(scope)][size_t(local)].name == name)
+                return {scope, local};
+    }
+    return {};
 }
 
 eSlot eCompiler::Visible()
@@ -699,7 +742,7 @@ eSlot eCompiler::Visible()
     std::vector<eCode::eVisible> seen;
     for (const std::vector<eLocal>& scope : scopes_)
         for (const eLocal& local : scope) {
-            refused_ = refused_ || local.slot == kUnsure;
+            refused_ = refused_ || local.slot == kUnsure || local.kept >= 0;
             seen.push_back({Name(local.name), local.slot});
         }
     if (code_.visible.size() >= kIndexMax) {
@@ -718,15 +761,15 @@ bool eCompiler::DeclaredHere(const string& name) const
     for (size_t scope = from; scope < scopes_.size(); ++scope)
         for (const eLocal& local : scopes_[scope])
             if (local.name == name) {
-                refused_ = refused_ || local.slot == kUnsure;
+                refused_ = refused_ || local.slot == kUnsure || local.kept >= 0;
                 return true;
             }
     return false;
 }
 
-void eCompiler::LoopPush(eSlot dst, bool dropped, int variable)
+void eCompiler::LoopPush(eSlot dst, bool dropped, int variable, int kept)
 {
-    loops_.push_back({dst, dropped, variable, {}, withs_});
+    loops_.push_back({dst, dropped, variable, kept, {}, withs_});
 }
 
 bool eCompiler::LoopPop()
@@ -765,7 +808,10 @@ bool eCompiler::Break(int count)
         else
             Emit({opClear, 0, loop.dst});
     }
-    if (loop.variable >= 0)
+    // The kept variable's id tells later code that it lives.
+    if (loop.kept >= 0)
+        Emit({opDeclared, 1, 0, 0, eSlot(loop.kept)});
+    else if (loop.variable >= 0)
         Emit({opDeclared});
     loop.breaks.push_back(Emit({opJump}));
     return true;
@@ -774,6 +820,11 @@ bool eCompiler::Break(int count)
 void eCompiler::Unsure(const string& name)
 {
     scopes_.back().push_back({name, kUnsure});
+}
+
+void eCompiler::Kept(const string& name, eSlot slot, eSlot kept)
+{
+    scopes_.back().push_back({name, slot, int(kept)});
 }
 
 eSlot eCompiler::Declare(const string& name)
@@ -843,20 +894,43 @@ void eCompiler::Calls(const string& name)
 
 bool eCompiler::Read(const eAtom& variable, const string& name, eSlot dst)
 {
-    if (const int local = Local(name); local >= 0)
-        Emit({opMove, 0, dst, eSlot(local)});
-    else
-        Emit({opGlobalGet, 0, dst, Name(name), 0, 0, 0, &variable});
-    return !full_;
+    return NameAt(variable, name, dst, Find(name, {}), false);
 }
 
 bool eCompiler::Assign(const eAtom& variable, const string& name, eSlot value)
 {
-    if (const int local = Local(name); local >= 0)
-        Emit({opMove, 0, eSlot(local), value});
-    else
-        Emit({opGlobalSet, 0, value, Name(name), 0, 0, 0, &variable});
-    return !full_;
+    return NameAt(variable, name, value, Find(name, {}), true);
+}
+
+// A variable a break kept is asked first: while it does not live, the
+// name reaches the local older than it, or the global.
+bool eCompiler::NameAt(const eAtom& variable, const string& name, eSlot value, ePlace at, bool assigns)
+{
+    if (at.scope < 0) {
+        if (assigns)
+            Emit({opGlobalSet, 0, value, Name(name), 0, 0, 0, &variable});
+        else
+            Emit({opGlobalGet, 0, value, Name(name), 0, 0, 0, &variable});
+        return !full_;
+    }
+    const eLocal& local = scopes_[size_t(at.scope)][size_t(at.local)];
+    if (local.slot == kUnsure) {
+        refused_ = true;
+        return false;
+    }
+    const eOp move = assigns ? eOp{opMove, 0, local.slot, value} : eOp{opMove, 0, value, local.slot};
+    if (local.kept < 0) {
+        Emit(move);
+        return true;
+    }
+    const size_t test = Emit({opKept, 1, 0, 0, eSlot(local.kept)});
+    Emit(move);
+    const size_t done = Emit({opJump});
+    At(test).target = int32_t(Here());
+    if (!NameAt(variable, name, value, Find(name, at), assigns))
+        return false;
+    At(done).target = int32_t(Here());
+    return true;
 }
 
 bool eCompiler::Verify() const
@@ -917,6 +991,7 @@ bool eCompiler::Verify() const
         case opWarnDeclared:
         case opWarnOutside: fits = op.atom != nullptr; break;
         case opJump: fits = jump(op.target); break;
+        case opKept: fits = op.c < code_.counters && (op.kind == 0 || jump(op.target)); break;
         case opTest: fits = ref(op.a) && slot(op.b) && jump(op.target) && jump(op.other) && op.atom; break;
         case opForStart:
             fits = ref(op.a) && ref(op.b) && op.other >= 0 && slot(size_t(op.other)) &&
@@ -937,6 +1012,9 @@ bool eCompiler::Verify() const
         if (!fits)
             return false;
     }
+    for (const eStop::eVar& var : code_.outermost)
+        if (var.name >= code_.names.size() || var.counter >= code_.counters || var.at < 0)
+            return false;
     for (const eStop& stop : code_.stops) {
         if (stop.resume < 0 || size_t(stop.resume) >= n || !stop.atom || stop.levels.empty() ||
             (stop.how == eStop::stopKept ? !ref(stop.value) : !slot(stop.value)))
@@ -1074,6 +1152,11 @@ bool eCompiler::ReadsUnwritten() const
                 after.Add(op.b);
             next(after);
             break;
+        case opKept:
+            if (op.kind)
+                reach(size_t(op.target), after);
+            next(after);
+            break;
         case opGlobalSet:
         case opSignal:
         case opDeclared:
@@ -1137,13 +1220,17 @@ bool Finished(eCompiler& compiler, bool done, std::unique_ptr<eCode, eCodeDelete
 }  // namespace
 
 namespace {
-// The function's body built, or made to stop (eCompiler::Stoppable), into
-// kept; whether it was.
-bool BodyBuilt(const eFunction& function, bool stoppable, std::unique_ptr<eCode, eCodeDeleter>* kept)
+// The function's body built with its parameters, or the locals named
+// first, or made to stop (eCompiler::Stoppable), into kept; whether it
+// was.
+bool BodyBuilt(const eFunction& function, const strings* names, bool stoppable,
+               std::unique_ptr<eCode, eCodeDeleter>* kept)
 {
     auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
     const eAtom* body = function.code.get();
-    eCompiler compiler(*code, function);
+    eCompiler compiler(*code, function, names);
+    if (names)
+        code->given = *names;
     // The body's list is the frame the call pushes.
     if (stoppable) {
         compiler.Stoppable();
@@ -1160,14 +1247,52 @@ bool BodyBuilt(const eFunction& function, bool stoppable, std::unique_ptr<eCode,
 const eCode* CodeOf(const eFunction& function)
 {
     if (function.compileState_ < 0)
-        function.compileState_ = BodyBuilt(function, false, &function.compiled_) ? 1 : 0;
+        function.compileState_ = BodyBuilt(function, nullptr, false, &function.compiled_) ? 1 : 0;
     return function.compiled_.get();
+}
+
+const eCode* CodeBelowOf(const eFunction& function)
+{
+    const strings none;
+    if (function.compileBelowState_ < 0)
+        function.compileBelowState_ = BodyBuilt(function, &none, false, &function.compiledBelow_) ? 1 : 0;
+    return function.compiledBelow_.get();
+}
+
+const eCode* CodeGivenOf(const eFunction& function, const strings& names)
+{
+    if (function.compileGivenState_ < 0)
+        function.compileGivenState_ = BodyBuilt(function, &names, false, &function.compiledGiven_) ? 1 : 0;
+    const eCode* code = function.compiledGiven_.get();
+    return code && code->given == names ? code : nullptr;
+}
+
+bool ClosedBelow(const eInstance& instance, size_t index)
+{
+    const std::vector<eInstance::eFunctionEntry>& table = instance.FunctionTable();
+    for (size_t j = SharedFrom(instance, index); j < index; ++j) {
+        const eCode* below = table[j].function ? CodeBelowOf(*table[j].function) : nullptr;
+        if (!below || !Closed(*below, instance))
+            return false;
+    }
+    return true;
+}
+
+size_t SharedFrom(const eInstance& instance, size_t index)
+{
+    const std::vector<eInstance::eFunctionEntry>& table = instance.FunctionTable();
+    const eFunction* f = table[index].function;
+    size_t from = index;
+    if (!f || !f->exclusive)
+        while (from > 0 && table[from - 1].key == table[index].key)
+            --from;
+    return from;
 }
 
 const eCode* StopCodeOf(const eFunction& function)
 {
     if (function.stopState_ < 0)
-        function.stopState_ = BodyBuilt(function, true, &function.stopCompiled_) ? 1 : 0;
+        function.stopState_ = BodyBuilt(function, nullptr, true, &function.stopCompiled_) ? 1 : 0;
     return function.stopCompiled_.get();
 }
 
@@ -1220,8 +1345,9 @@ bool TextBuilt(const eAtom& root, const strings& given, bool stoppable, std::uni
     compiler.Emit({opReturn, 0, value});
     *wouldStop = compiler.WouldStop();
     // Variables declared outside every scope stay on the tree's stack
-    // after the text: such a text keeps the tree evaluator.
-    return Finished(compiler, done && compiler.OutermostEmpty(), code, kept);
+    // after the text: only those of its root list's statements are left
+    // there as the tree leaves them.
+    return Finished(compiler, done && compiler.OutermostKept(), code, kept);
 }
 }  // namespace
 
@@ -1272,11 +1398,13 @@ bool Closed(const eCode& code, const eInstance& instance)
     std::vector<const eCode*> reached{&code};
     bool closed = true;
     const auto reach = [&](const eCode* callee) {
-        bool known = false;
+        closed = callee != nullptr;
+        if (!closed)
+            return;
         for (const eCode* r : reached)
-            known = known || r == callee;
-        if (!known)
-            reached.push_back(callee);
+            if (r == callee)
+                return;
+        reached.push_back(callee);
     };
     for (size_t next = 0; closed && next < reached.size(); ++next) {
         // Where the callee may stop (opCallStop), a body that reaches no
@@ -1290,10 +1418,12 @@ bool Closed(const eCode& code, const eInstance& instance)
                     const eCode* callee = CodeOf(*f);
                     if (stopping && !(callee && Closed(*callee, instance)))
                         callee = StopCodeOf(*f);
-                    const bool alone = f->exclusive || i == 0 || table[i - 1].key != table[i].key;
-                    closed = callee && alone;
-                    if (closed)
-                        reach(callee);
+                    // The functions below it that share its key run first,
+                    // where the call cannot stop.
+                    const size_t from = SharedFrom(instance, i);
+                    reach(stopping && from != i ? nullptr : callee);
+                    for (size_t j = from; closed && j < i; ++j)
+                        reach(table[j].function ? CodeBelowOf(*table[j].function) : nullptr);
                 }
             }
         }

@@ -213,7 +213,6 @@ public:
     // were left when its code writes every slot before it reads it
     // (eCode::fresh tells), and a value left behind costs nothing until the
     // slot is written again or the run ends.
-    template <bool converting = true>
     void Enter(const eFunction& function, const eCode& code, const xRix::eValue* args, size_t argAt, size_t count,
                bool inSlots, size_t ret)
     {
@@ -226,8 +225,7 @@ public:
             xRix::eValue& slot = slots_[base + k];
             if (k >= count) {
                 slot = parameter.value;
-            } else if (const std::type_info* type = parameter.value.Type();
-                       !converting || !type || values[k].Type() == type) {
+            } else if (const std::type_info* type = parameter.value.Type(); !type || values[k].Type() == type) {
                 slot = values[k];  // what ArgumentFor gives without converting
             } else {
                 bool converted = true;
@@ -246,12 +244,64 @@ public:
         for (size_t k = 0; k < count; ++k)
             slots_[k] = values[k];
     }
+    // The frame of a run from native code: the values as given, none
+    // converted, its first locals, declared there as the tree's stack
+    // declares them.
+    void EnterGiven(const eCode& code, const xRix::eValue* values, size_t count)
+    {
+        const eFunction none;
+        Enter(none, code, nullptr, 0, 0, false, 0);
+        for (size_t k = 0; k < count; ++k)
+            slots_[k] = values[k];
+        stack_.VarsCounted(count);
+    }
     // The variables' values as the text left them, back where they lie on
     // the stack (the text's own value came from a slot of its own).
     void LeaveText(xRix::eValue* values, size_t count)
     {
         for (size_t k = 0; k < count; ++k)
             values[k] = std::move(slots_[k]);
+    }
+    // A positional call the call's cache does not hold: whether it pushed
+    // the callee's frame (else its value is the error marker).
+    [[gnu::noinline]] bool CallFound(const eOp& op, const eOp* next, xRix::eValue* s)
+    {
+        const eFunction* function = nullptr;
+        int shared = -1;
+        const eCode* callee = Callee(op, s, &function, &shared);
+        if (!callee) {
+            PutErr(s[op.a]);
+            return false;
+        }
+        eCodeFrame& frame = frames_.back();
+        frame.pc = next;
+        const size_t ret = frame.base + op.a;
+        Enter(*function, *callee, nullptr, frame.base + op.b, op.c, true, ret);
+        if (shared >= 0)
+            EnterBelow(size_t(shared), ret);
+        return true;
+    }
+    // The functions right below the one of that index that share its key,
+    // each a call of its own without the parameters, above the frame of
+    // the call of it, so that the lowest runs first; their values go to
+    // ret, which the call's own value takes once it ends.
+    [[gnu::noinline]] void EnterBelow(size_t index, size_t ret)
+    {
+        const eInstance& instance = *stack_.Instance();
+        const eFunction none;
+        for (size_t j = index; j-- > SharedFrom(instance, index);)
+            // Closed() made sure of each body before the run began.
+            if (const eFunction* below = instance.FunctionTable()[j].function)
+                if (const eCode* code = CodeBelowOf(*below))
+                    Enter(none, *code, nullptr, 0, 0, false, ret);
+    }
+    // A slot below every frame, which takes what no frame reads.
+    size_t Scratch()
+    {
+        const size_t at = top_++;
+        if (slots_.size() < top_)
+            slots_.resize(top_);
+        return at;
     }
     // A call by name, or one whose callee may stop: a body that reaches no
     // stop runs in its plain form, any other in its form that stops, its
@@ -278,6 +328,7 @@ public:
             return false;
         }
         caller.pc = next;
+        const size_t ret = caller.base + op.a;
         const int32_t before = stack_.IdCounter();
         if (byName) {
             // Each parameter takes the value named after it.
@@ -289,6 +340,8 @@ public:
         if (stops) {
             frames_.back().function = function;
             frames_.back().ids = before + 1 == 0 ? 1 : before + 1;
+        } else if (SharedFrom(instance, size_t(index)) != size_t(index)) {
+            EnterBelow(size_t(index), ret);
         }
         return true;
     }
@@ -346,6 +399,8 @@ public:
         LeaveText(values, count);
         if (!stop_) {
             stack_.KeptDrop(code);
+            if (!code.outermost.empty())
+                stack_.TextKept(code, counters_.data());
             return true;
         }
         void* held = held_;
@@ -413,8 +468,10 @@ private:
     }
     void Off() { stack_.Current(ePosition()); }
     // The function and compiled body a positional call runs, found in the
-    // instance's table and kept by the call; null when none fits.
-    [[gnu::noinline]] const eCode* Callee(const eOp& op, const xRix::eValue* s, const eFunction** function)
+    // instance's table and kept by the call when it runs alone (else its
+    // index into *shared); null when none fits.
+    [[gnu::noinline]] const eCode* Callee(const eOp& op, const xRix::eValue* s, const eFunction** function,
+                                          int* shared)
     {
         At(op.atom);
         const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op.atom);
@@ -424,7 +481,8 @@ private:
         // Closed() made sure of the callee's code before the run began.
         const eCode* callee = *function ? CodeOf(**function) : nullptr;
         Off();
-        if (callee)
+        *shared = callee && SharedFrom(instance, size_t(index)) != size_t(index) ? index : -1;
+        if (callee && *shared < 0)
             call.KeepCode(instance.FunctionsStamp(), s + op.b, s + op.b + op.c, *function, callee);
         return callee;
     }
@@ -460,6 +518,14 @@ private:
     [[gnu::noinline]] int32_t Cold(const eOp& op, const eCode& code, xRix::eValue* s)
     {
         switch (op.code) {
+        case opKept: {
+            int32_t& id = counters_[frames_.back().counters + op.c];
+            if (op.kind == 0)
+                id = 0;
+            else if (id == 0)
+                return op.target;
+            break;
+        }
         case opGlobalGet: {
             At(op.atom);
             const eVarAccessor access = eVarAccessor::SearchGlobals(stack_.Instance(), code.names[op.b]);
@@ -625,6 +691,14 @@ void eRun::Loop(xRix::eValue* result)
     const auto V = [&](eSlot ref) -> const xRix::eValue& {
         return (ref & kConstantBit) ? code->constants[ref & ~kConstantBit] : s[ref];
     };
+    // The frame on top begins its code.
+    const auto begin = [&] {
+        frame = &frames_.back();
+        code = frame->code;
+        pc = code->ops.data();
+        s = slots_.data() + frame->base;
+        n = counters_.data() + frame->counters;
+    };
     for (;;) {
         const eOp& op = *pc++;
         switch (op.code) {
@@ -768,11 +842,9 @@ void eRun::Loop(xRix::eValue* result)
             const eFunction* function = nullptr;
             const eCode* callee = call.Cached(stack_.Instance()->FunctionsStamp(), s + op.b, s + op.b + op.c, &function);
             if (!callee) [[unlikely]] {
-                callee = Callee(op, s, &function);
-                if (!callee) {
-                    PutErr(s[op.a]);
-                    break;
-                }
+                if (CallFound(op, pc, s))
+                    begin();
+                break;
             }
             frame->pc = pc;
             Enter(*function, *callee, nullptr, frame->base + op.b, op.c, true, frame->base + op.a);
@@ -899,11 +971,21 @@ void RunCode(eStack& stack, const eFunction& function, const eCode& code, const 
     run.Loop(result);
 }
 
-void RunCodeAsGiven(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,
-                    const xRix::eValue* end, xRix::eValue* result)
+void RunShared(eStack& stack, size_t index, const eCode& code, const xRix::eValue* begin, const xRix::eValue* end,
+               xRix::eValue* result)
 {
     eRun run(stack);
-    run.Enter<false>(function, code, begin, 0, size_t(end - begin), false, 0);
+    const size_t scratch = run.Scratch();
+    run.Enter(*stack.Instance()->FunctionTable()[index].function, code, begin, 0, size_t(end - begin), false, 0);
+    run.EnterBelow(index, scratch);
+    run.Loop(result);
+}
+
+void RunCodeAsGiven(eStack& stack, const eCode& code, const xRix::eValue* begin, const xRix::eValue* end,
+                    xRix::eValue* result)
+{
+    eRun run(stack);
+    run.EnterGiven(code, begin, size_t(end - begin));
     run.Loop(result);
 }
 

@@ -166,13 +166,12 @@ void eStack::ExecInPass()
     Run();
 }
 
-void eStack::ExecCompiled(const eFunction& function, const xInternal::eCode& code,
-                          const std::vector<xRix::eValue>& values)
+void eStack::ExecCompiled(const xInternal::eCode& code, const std::vector<xRix::eValue>& values)
 {
     eCurrentStack current(this);
     eCheckPointScope checkPoint(this);
     xRix::eValue value;
-    xInternal::RunCodeAsGiven(*this, function, code, values.data(), values.data() + values.size(), &value);
+    xInternal::RunCodeAsGiven(*this, code, values.data(), values.data() + values.size(), &value);
     result_ = std::move(value);
 }
 

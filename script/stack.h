@@ -135,11 +135,10 @@ public:
     // The bytes at the start of the stack that a step of the evaluation
     // loop reads.
     static constexpr size_t kHeadBytes = 120;
-    // Runs the function's compiled body (internal/compiled.h) as the
-    // current stack with the values of its parameters, as given; the value
-    // is the stack's result.
-    SCRIPT_LOCAL void ExecCompiled(const eFunction& function, const xInternal::eCode& code,
-                                   const std::vector<xRix::eValue>& values);
+    // Runs a function's compiled body (internal/compiled.h) as the
+    // current stack with the values of its first locals, as given; the
+    // value is the stack's result.
+    SCRIPT_LOCAL void ExecCompiled(const xInternal::eCode& code, const std::vector<xRix::eValue>& values);
     // Runs until the first atom completes.
     void ExecSingleStep();
     // Evaluates a tree of pure atoms (see eAtom::Pure) as its frames would,
@@ -257,6 +256,10 @@ public:
     // cannot tell. The next run goes on in the compiled code.
     SCRIPT_LOCAL void Stopped(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
                               const int32_t* counters, void* held, const xRix::eValue* kept);
+    // Compiled code of the text on the root frame ended: the variables
+    // its root list declared stay, as the tree leaves them, naming the
+    // places their statements' values took (ids in the counters given).
+    SCRIPT_LOCAL void TextKept(const xInternal::eCode& code, const int32_t* counters);
     // The other way, for a run going on from the stop: the values into
     // the slots, the ids into the counters; the waiting atom's frame goes
     // (held: its frame data, handed over). The frames, values and

@@ -198,6 +198,14 @@ void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held,
     StopEnd(text, *links.front().stop, *links.back().stop, base, depth, held, kept);
 }
 
+void eStack::TextKept(const xInternal::eCode& code, const int32_t* counters)
+{
+    const int32_t given = int32_t(code.given.size());
+    for (const xInternal::eStop::eVar& var : code.outermost)
+        variables_.push_back({given + var.at, depth_, counters[var.counter], code.names[var.name]});
+    VarsChanged();
+}
+
 [[gnu::always_inline]] inline
 void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& stop, xRix::eValue* slots,
                         int32_t* counters, size_t origin, size_t* frame)

@@ -82,6 +82,8 @@ enum eOpCode : uint8_t {
                     // the run stops at stops[other], when it yields at stops[target]
     opCallStop,     // opCall (kind 1: opCallNamed) whose callee may stop: the call stands at
                     // stops[other] meanwhile
+    opKept,         // kind 0: n[c] = 0; kind 1: unless n[c] (the id of the variable a break
+                    // of a "for" kept, 0 while none) is set, jump to target
 };
 
 // Arithmetic and comparison kinds.
@@ -239,6 +241,9 @@ struct eCode {
     strings given;
     // Where a text's run may stop (opStop).
     std::vector<eStop> stops;
+    // A text's variables declared by statements of its root list, which
+    // stay on the stack once it ends, as the tree leaves them there.
+    std::vector<eStop::eVar> outermost;
     eSlot slots = 0;
     eSlot counters = 0;  // int counters of the loops
     eSlot parameters = 0;
@@ -261,15 +266,19 @@ struct eCode {
 // (eAtom::Compile).
 class SCRIPT_LOCAL eCompiler {
 public:
-    eCompiler(eCode& code, const eFunction& function);
+    // For a function's body: its locals first are the parameters, or the
+    // names given (a run below a function sharing its key has none, one
+    // from native code those of its values).
+    eCompiler(eCode& code, const eFunction& function, const strings* names = nullptr);
     // For a text run from its root: the variables given on its stack as
     // its first slots, no call to return from.
     eCompiler(eCode& code, const strings& given);
     // Whether the code is a text's, outside any call.
     bool Text() const { return text_; }
     // Once the code is built, whether the text's outermost scope declares
-    // nothing (its variables there would outlive its run on the stack).
-    bool OutermostEmpty() const { return scopes_.back().empty(); }
+    // only what statements of its root list declared (eCode::outermost):
+    // those outlive its run on the stack as the tree leaves them.
+    bool OutermostKept() const;
 
     // A new temporary slot.
     eSlot Temp();
@@ -393,7 +402,9 @@ public:
     // last, which a "break" leaves: each with the slot of its value,
     // whether that value is dropped, and the slot of its variable (-1 for
     // none).
-    void LoopPush(eSlot dst, bool dropped, int variable);
+    // A "for" gives the counter that takes the id of the variable a break
+    // keeps (-1 for none).
+    void LoopPush(eSlot dst, bool dropped, int variable, int kept = -1);
     // Ends the innermost loop here, where its breaks go on; whether a
     // break leaves it.
     bool LoopPop();
@@ -411,6 +422,11 @@ public:
     // The variable a loop left by a break keeps lives on in the innermost
     // scope on that path only: code that names it there is not compiled.
     void Unsure(const string& name);
+    // The same for a "for" that is a statement: the variable lives on in
+    // its slot while the counter given holds its id, and code that reads
+    // or assigns the name asks the counter first (else it reaches what the
+    // name reaches without it).
+    void Kept(const string& name, eSlot slot, eSlot kept);
 
     // Whether the slots, counters, constants, names and jumps all fit, and
     // nothing named an unsure variable.
@@ -426,12 +442,25 @@ public:
 private:
     struct eLocal {
         string name;
-        eSlot slot;  // kUnsure for a name that code must not reach
+        eSlot slot;      // kUnsure for a name that code must not reach
+        int kept = -1;   // the counter telling whether it lives (Kept)
     };
+    // Where a local stands in scopes_; scope -1 for none.
+    struct ePlace {
+        int scope = -1;
+        int local = -1;
+    };
+    // The newest local of the name older than the place (the newest of
+    // all for none).
+    ePlace Find(const string& name, ePlace before) const;
+    // Reading (into value) or assigning (value) the name as found at the
+    // place.
+    bool NameAt(const eAtom& variable, const string& name, eSlot value, ePlace at, bool assigns);
     struct eLoop {
         eSlot dst;
         bool dropped;
         int variable;
+        int kept;
         std::vector<size_t> breaks;
         int withs = 0;  // the "with" items open around the loop
     };
@@ -503,6 +532,8 @@ private:
     eSlot forVariable_ = 0;
     eSlot forName_ = 0;
     std::vector<eOpenList> open_;
+    // The statement of a text's root list being compiled.
+    int32_t rootAt_ = 0;
 };
 
 // The bound CompiledBudget sets (function.h); 0 for none.
@@ -539,6 +570,16 @@ inline void TextGrown(size_t bytes)
 // holds a form without a compiled one.
 SCRIPT_LOCAL const eCode* CodeOf(const eFunction& function);
 
+// The function's body compiled to run below a function that shares its
+// key: in a call of its own, without the parameters (CodeOf otherwise).
+SCRIPT_LOCAL const eCode* CodeBelowOf(const eFunction& function);
+
+// The function's body compiled for a run from native code whose values
+// name those variables, in order, in place of the parameters (none need
+// be one): the values are its first locals. Built for the first names
+// asked; null for others, and for a body without a compiled form.
+SCRIPT_LOCAL const eCode* CodeGivenOf(const eFunction& function, const strings& names);
+
 // The form of the function's body that may stop, built on first use: its
 // lists keep their values as the tree's data stack does (eCompiler::
 // Stoppable); null when it has none.
@@ -548,18 +589,36 @@ SCRIPT_LOCAL const eCode* StopCodeOf(const eFunction& function);
 SCRIPT_LOCAL const eCode* StopTextCodeOf(const eAtom& root, const strings& given);
 
 // Whether every function the code can call through the instance's table is
-// compiled and runs alone (no function of the same key below it). A call
-// where the callee may stop (opCallStop) may reach a body that stops.
+// compiled, and so is each function sharing its key below it, which the
+// call runs first (the lowest first), each in a call of its own. A call
+// where the callee may stop (opCallStop) may reach a body that stops, one
+// that runs alone.
 SCRIPT_LOCAL bool Closed(const eCode& code, const eInstance& instance);
+
+// Whether each function right below the one of that index that shares
+// its key has a compiled form, and every function they can call too.
+SCRIPT_LOCAL bool ClosedBelow(const eInstance& instance, size_t index);
+
+// The first index of the functions right below the one of that index in
+// the instance's table that share its key, which a call of it runs first, the lowest
+// first; the index itself when it runs alone (exclusive, or none below).
+SCRIPT_LOCAL size_t SharedFrom(const eInstance& instance, size_t index);
 
 // Runs the function's compiled body on the stack with the call's values;
 // the call's value into result.
 SCRIPT_LOCAL void RunCode(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,
                           const xRix::eValue* end, xRix::eValue* result);
-// The same with the values as given, none converted to its parameter's
-// type: a call from native code hands its values to the body as they are.
-SCRIPT_LOCAL void RunCodeAsGiven(eStack& stack, const eFunction& function, const eCode& code,
-                                 const xRix::eValue* begin, const xRix::eValue* end, xRix::eValue* result);
+// The same for the function of that index in the stack's instance's
+// table, which shares its key with functions below it: those run first,
+// the lowest first, each in a call of its own without the parameters, then
+// the function itself; its value into result.
+SCRIPT_LOCAL void RunShared(eStack& stack, size_t index, const eCode& code, const xRix::eValue* begin,
+                            const xRix::eValue* end, xRix::eValue* result);
+// A body run from native code with the values as given, none converted:
+// they are its first locals (the parameters, or the names it was built
+// for, CodeGivenOf), one each.
+SCRIPT_LOCAL void RunCodeAsGiven(eStack& stack, const eCode& code, const xRix::eValue* begin,
+                                 const xRix::eValue* end, xRix::eValue* result);
 
 // Runs a text's compiled form on the stack with the values of the
 // variables given, which take the values the text leaves them; its value

@@ -153,9 +153,9 @@ void ExpectSame(const eRunTrace& tree, const eRunTrace& compiled, const string& 
 }
 
 // Stops at the root, inside blocks, loops and branches, with locals
-// declared before them, in a thread's body over its copies, and texts
-// whose stops stay with the tree (a "for" left by a break, a "with" a
-// break leaves).
+// declared before them or by the root list, in a thread's body over its
+// copies, and texts whose stops stay with the tree (a "for" left by a
+// break, a "with" a break leaves).
 const char* const kTexts[] = {
     "{log 1}{halt}{log 2}{halt}{log 3}",
     "{block {var a 1} {halt} {+= a 1} {log a} {halt} {log a}}{log 9}",
@@ -183,6 +183,8 @@ const char* const kTexts[] = {
     "{block {var n 0} {while {< n 2} {+= n 1} {with pos {delay 1} {log n}} {with unit {wait g} {log 7}}}}",
     "{while 1 {with unit {halt} {break}}}{log 8}",
     "{block {var n 0} {while {< n 3} {+= n 1} {with pos {if {== n 2} {break}} {halt}}} {wait g} {log n 'x'}}",
+    "{var a 1}{halt}{+= a 1}{log a}{var a 3}{delay 1}{var b {+ a 1}}{return b}{log b}",
+    "{var v 5}{thread {var v 6} {var w v} {halt} {log v w}}{halt}{log v}",
 };
 
 // Stops among the operands of a statement, nested, before operands still
@@ -298,6 +300,7 @@ TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
                              "{for i 1 2 {halt}} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{switch 2 {case 2 {halt}}} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{with unit {halt}} {block {var n 0} {while {< n 3} {+= n 1}}}",
+                             "{var a 1} {halt} {block {var n 0} {while {< n 3} {+= n a}}} {log a}",
                              "{log {delay 1} {wait g}} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{if {== 1 {wait g}} {halt}} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{block {var n 0} {var k 0} {= k {wait g}} {log {+ 1 {halt}}} {while {< n 3} {+= n 1}}}",
