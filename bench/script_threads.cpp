@@ -1,8 +1,9 @@
 // Script threads at scale: one check-up of an instance whose 10,000 threads
 // each halt once per pass (in a loop of another library's, in "while", and
 // in a "while" that turns a loop between its halts, compiled and on the
-// tree), of one whose 1,000 threads sum twenty numbers between their halts
-// (in their text, and in a function they call that halts), and
+// tree),
+// of one whose 1,000 threads sum twenty numbers between their halts (in
+// their text, and in a function they call that halts), and
 // of one whose 10,000 threads wait in delays
 // that do not run out; a signal waking 1,000 threads that wait on it,
 // with the check-up that completes their waits; and the stored form of an

@@ -963,10 +963,12 @@ bool eCompiler::Verify() const
         case opCallStop: {
             // Its stop is a call's, going on just after it.
             const size_t at = size_t(&op - code_.ops.data());
-            fits = slot(op.a) && range(op.b, op.c) && op.atom && op.other >= 0 &&
-                   size_t(op.other) < code_.stops.size() && code_.stops[size_t(op.other)].how == eStop::stopCall &&
-                   code_.stops[size_t(op.other)].atom == op.atom && size_t(code_.stops[size_t(op.other)].resume) == at + 1 &&
-                   code_.stops[size_t(op.other)].value == op.a;
+            fits = slot(op.a) && range(op.b, op.c) && op.atom && op.other >= 0 && size_t(op.other) < code_.stops.size();
+            if (fits) {
+                const eStop& stop = code_.stops[size_t(op.other)];
+                fits = stop.how == eStop::stopCall && stop.atom == op.atom && size_t(stop.resume) == at + 1 &&
+                       stop.value == op.a;
+            }
             break;
         }
         case opEnter: fits = slot(op.a) && range(op.b, op.c) && jump(op.target) && op.atom; break;
@@ -1428,6 +1430,13 @@ bool Closed(const eCode& code, const eInstance& instance)
     }
     code.closedStamp = stamp;
     code.closed = closed;
+    // Every code reached reaches only codes that were reached: all of
+    // them are closed as well.
+    if (closed)
+        for (const eCode* r : reached) {
+            r->closedStamp = stamp;
+            r->closed = true;
+        }
     return closed;
 }
 

@@ -282,7 +282,8 @@ TEST_F(Stopped, CallsThatWaitStoreWhatTheTreeStores)
 // another function.
 constexpr const char* kLooping = "{before func}{{var n 0} {while {< n 3} {+= n 1}} {halt} {log n}}"
                                  "{after func {m int}}{{halt} {var n 0} {while {< n m} {+= n 1}} {log n}}"
-                                 "{outer func}{{block {var z 2} {after z} {log z}}}";
+                                 "{outer func}{{block {var z 2} {after z} {log z}}}"
+                                 "{woken func}{{wait g} {halt} {var n 0} {while {< n 3} {+= n 1}}}";
 
 // Under a bound of one turn a compiled loop spends it at once: a text
 // that stops, or a function it calls that stops, runs compiled before its
@@ -306,7 +307,7 @@ TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
                              "{block {var n 0} {var k 0} {= k {wait g}} {log {+ 1 {halt}}} {while {< n 3} {+= n 1}}}",
                              "{thread {wait g} {halt} {block {var n 0} {while {< n 3} {+= n 1}}}} {halt} {signal g}",
                              "{before}", "{after 3}", "{outer}", "{log {+ 1 {after 3}}}", "{block {var r {before}}}",
-                             "{call after {m 3}}"}) {
+                             "{call after {m 3}}", "{thread {woken}} {halt} {signal g}"}) {
         xInternal::CompiledBudget(1, size_t(1) << 20);
         const eRunTrace compiled = Run(CompileTimed(text), true);
         xInternal::CompiledBudget(0, 0);
