@@ -293,6 +293,9 @@ public:
     // of the variables given staying where the text began; nothing when
     // none are kept.
     SCRIPT_LOCAL void KeptDrop(const xInternal::eCode& code);
+    // Every frame above the root's goes, the values and variables past
+    // those given with them.
+    SCRIPT_LOCAL void RootOnly(size_t given);
 
     // Check-point description: the current atom's file and line.
     string DebugStack_GetTitle() override;

@@ -299,14 +299,7 @@ xRix::eValue* eStack::UnstopEnd(const xInternal::eStop& stop, xRix::eValue* slot
         *held = frames_.back().data;
         frames_.back().data = nullptr;
     }
-    while (frames_.size() > 1) {
-        const eFrame& top = frames_.back();
-        if (top.data)
-            top.atom->DataDestroy(top.data);
-        frames_.pop_back();
-    }
-    data_.resize(given);
-    variables_.resize(given);
+    RootOnly(given);
     calls_.clear();
     depth_ -= scopes;
     VarsChanged();
@@ -342,19 +335,23 @@ xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void**
     return UnstopEnd(*links.back().stop, links.back().slots, given, levels, held);
 }
 
-void eStack::KeptDrop(const xInternal::eCode& code)
+void eStack::RootOnly(size_t given)
 {
-    if (!keptAt_)
-        return;
-    const size_t given = code.given.size();
     while (frames_.size() > 1) {
-        const eFrame& frame = frames_.back();
-        if (frame.data)
-            frame.atom->DataDestroy(frame.data);
+        const eFrame& top = frames_.back();
+        if (top.data)
+            top.atom->DataDestroy(top.data);
         frames_.pop_back();
     }
     data_.resize(given);
     variables_.resize(given);
+}
+
+void eStack::KeptDrop(const xInternal::eCode& code)
+{
+    if (!keptAt_)
+        return;
+    RootOnly(code.given.size());
     depth_ -= Scopes(*keptAt_);
     keptAt_ = nullptr;
     VarsChanged();
