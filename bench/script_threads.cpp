@@ -1,5 +1,7 @@
 // Script threads at scale: one check-up of an instance whose 10,000 threads
-// each halt once per pass (in a loop of another library's, and in "while"),
+// each halt once per pass (in a loop of another library's, in "while", and
+// in a "while" that turns a loop between its halts, compiled and on the
+// tree),
 // of one whose 1,000 threads sum twenty numbers between their halts (in
 // their text, and in a function they call that halts), and
 // of one whose 10,000 threads wait in delays
@@ -19,6 +21,7 @@
 #include "script/atom.h"
 #include "script/base.h"
 #include "script/collection.h"
+#include "script/function.h"
 #include "script/instance.h"
 #include "script/load.h"
 #include "script/module.h"
@@ -156,6 +159,22 @@ void CheckupHaltedLoop(benchmark::State& state)
     Checkups(state, "{while 1 {halt}}");
 }
 
+// A halt loop with one turn of a loop between its halts, which runs
+// compiled, and the same on the tree evaluator beside it.
+constexpr const char* kHaltedTurn = "{while 1 {halt} {block {var z 0} {while {< z 1} {+= z 1}}}}";
+
+void CheckupHaltedTurn(benchmark::State& state)
+{
+    Checkups(state, kHaltedTurn);
+}
+
+void CheckupHaltedTurnTree(benchmark::State& state)
+{
+    xInternal::CompiledCalls(false);
+    Checkups(state, kHaltedTurn);
+    xInternal::CompiledCalls(true);
+}
+
 // Threads that work between their halts: each pass sums twenty numbers in
 // a loop, which runs compiled.
 void CheckupWorking(benchmark::State& state)
@@ -230,6 +249,8 @@ void LoadSuspended(benchmark::State& state)
 
 BENCHMARK(CheckupHalted)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupHaltedLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupHaltedTurn)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupHaltedTurnTree)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupWorking)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupCalling)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupDelayed)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -590,6 +590,36 @@ void eStop::Count()
         frames += expr.atom->Children().size() - size_t(expr.index);
         values += expr.values.size();
     }
+    // The places in the order the tree's stack holds them.
+    moves.clear();
+    shown.clear();
+    ids.clear();
+    turns.clear();
+    uint32_t data = 0;
+    uint32_t var = 0;
+    uint32_t frame = 1;
+    for (size_t level = 0; level < levels.size(); ++level) {
+        const eLevel& open = levels[level];
+        if (level > 0) {
+            if (open.counters >= 0)
+                turns.push_back({frame, open.counters, open.variable, data++, var++});
+            ++frame;
+        }
+        frame += uint32_t(open.list->Children().size() - size_t(open.index) - 1);
+        for (eSlot value : open.values)
+            moves.push_back({data++, value});
+        for (const eVar& v : open.vars)
+            ids.push_back({var++, v.counter});
+    }
+    int32_t base = levels.empty() ? 0 : levels.back().dataAt;
+    int32_t at = int32_t(data);
+    for (const eExpr& expr : exprs) {
+        for (const eOperand& value : expr.values)
+            (value.temp ? moves : shown).push_back({data++, value.ref});
+        base = at;
+        at += expr.index;
+    }
+    atomBase = base;
 }
 
 bool eCompiler::Standing(const eAtom& atom) const
@@ -937,10 +967,12 @@ bool eCompiler::Verify() const
         case opCallStop: {
             // Its stop is a call's, going on just after it.
             const size_t at = size_t(&op - code_.ops.data());
-            fits = slot(op.a) && range(op.b, op.c) && op.atom && op.other >= 0 &&
-                   size_t(op.other) < code_.stops.size() && code_.stops[size_t(op.other)].how == eStop::stopCall &&
-                   code_.stops[size_t(op.other)].atom == op.atom && size_t(code_.stops[size_t(op.other)].resume) == at + 1 &&
-                   code_.stops[size_t(op.other)].value == op.a;
+            fits = slot(op.a) && range(op.b, op.c) && op.atom && op.other >= 0 && size_t(op.other) < code_.stops.size();
+            if (fits) {
+                const eStop& stop = code_.stops[size_t(op.other)];
+                fits = stop.how == eStop::stopCall && stop.atom == op.atom && size_t(stop.resume) == at + 1 &&
+                       stop.value == op.a;
+            }
             break;
         }
         case opEnter: fits = slot(op.a) && range(op.b, op.c) && jump(op.target) && op.atom; break;
@@ -1269,10 +1301,11 @@ const eCode* StopCodeOf(const eFunction& function)
 }
 
 namespace {
-// Whether a text that stops gains by running compiled: each stop builds
-// the tree's frames and each run from it takes them apart, which costs
-// about what a pass of the tree costs, so only a text with a loop that
-// turns between its stops, or a call, runs so.
+// Whether a text that stops gains by running compiled: a run from a stop
+// takes the values back into slots and writes them into the tree's frames
+// again at the next stop, which still costs more than a pass of the tree
+// that only halts, so only a text with a loop that turns between its
+// stops, or a call, runs so.
 bool StopsPay(const eCode& code)
 {
     for (size_t at = 0; at < code.ops.size(); ++at) {
@@ -1401,6 +1434,13 @@ bool Closed(const eCode& code, const eInstance& instance)
     }
     code.closedStamp = stamp;
     code.closed = closed;
+    // Every code reached reaches only codes that were reached: all of
+    // them are closed as well.
+    if (closed)
+        for (const eCode* r : reached) {
+            r->closedStamp = stamp;
+            r->closed = true;
+        }
     return closed;
 }
 

@@ -207,20 +207,6 @@ public:
     }
     eRun& operator=(const eRun&) = delete;
 
-    // The slots and counters of a frame of the code above those in use;
-    // where they begin.
-    [[gnu::always_inline]] size_t Reserve(const eCode& code, size_t* counters)
-    {
-        const size_t base = top_;
-        top_ = base + code.slots;
-        if (slots_.size() < top_)
-            slots_.resize(top_);
-        *counters = countersTop_;
-        countersTop_ = *counters + code.counters;
-        if (counters_.size() < countersTop_)
-            counters_.resize(countersTop_);
-        return base;
-    }
     // Pushes the frame of a call whose values are at args (in the slots
     // when inSlots, then an index into them). The slot stack only grows
     // during a run: a frame takes the slots above its caller's as they
@@ -230,8 +216,8 @@ public:
     void Enter(const eFunction& function, const eCode& code, const xRix::eValue* args, size_t argAt, size_t count,
                bool inSlots, size_t ret)
     {
-        size_t counters = 0;
-        const size_t base = Reserve(code, &counters);
+        const size_t base = top_;
+        const size_t made = Reserve(code);
         const xRix::eValue* values = inSlots ? slots_.data() + argAt : args;
         const size_t parameters = function.parameters.size();
         for (size_t k = 0; k < parameters; ++k) {
@@ -246,19 +232,15 @@ public:
                 slot = ArgumentFor(parameter, values[k], &converted);
             }
         }
-        if (code.fresh)
-            for (size_t k = base + parameters; k < top_; ++k)
-                slots_[k] = xRix::eValue();
-        stack_.VarsCounted(parameters);
-        frames_.push_back({&code, code.ops.data(), base, counters, ret, -1});
+        Push(code, base, parameters, made, ret);
     }
 
     // The frame of a text whose stack holds count variables, their values
     // at values: its first slots, already counted as declared there.
     void EnterText(const eCode& code, const xRix::eValue* values, size_t count)
     {
-        const eFunction none;
-        Enter(none, code, nullptr, 0, 0, false, 0);
+        const size_t made = Reserve(code);
+        Push(code, 0, 0, made, 0);
         for (size_t k = 0; k < count; ++k)
             slots_[k] = values[k];
     }
@@ -371,13 +353,13 @@ public:
     {
         for (size_t k = 1; k < links.size(); ++k) {
             const eCode& code = *links[k].code;
-            const eCodeFrame& caller = frames_.back();
-            size_t counters = 0;
-            const size_t base = Reserve(code, &counters);
+            const size_t ret = frames_.back().base + links[k - 1].stop->value;
+            const size_t base = top_;
+            const size_t made = Reserve(code);
             if (code.fresh)
-                for (size_t i = base; i < top_; ++i)
+                for (size_t i = base; i < top_ && i < made; ++i)
                     slots_[i] = xRix::eValue();
-            frames_.push_back({&code, code.ops.data(), base, counters, caller.base + links[k - 1].stop->value,
+            frames_.push_back({&code, code.ops.data(), base, countersTop_ - code.counters, ret,
                                stack_.Calls()[k - 1].contexts, links[k].function, 0});
         }
         for (size_t k = 0; k < links.size(); ++k) {
@@ -416,6 +398,7 @@ public:
     {
         LeaveText(values, count);
         if (!stop_) {
+            stack_.KeptDrop(code);
             if (!code.outermost.empty())
                 stack_.TextKept(code, counters_.data());
             return true;
@@ -441,6 +424,29 @@ public:
     }
 
 private:
+    // The slots and counters of a frame beginning at the top; how many
+    // slots there were before (those above are empty as made).
+    [[gnu::always_inline]] size_t Reserve(const eCode& code)
+    {
+        const size_t made = slots_.size();
+        top_ += code.slots;
+        if (made < top_)
+            slots_.resize(top_);
+        countersTop_ += code.counters;
+        if (counters_.size() < countersTop_)
+            counters_.resize(countersTop_);
+        return made;
+    }
+    // The frame pushed, its slots above the parameters empty unless the
+    // body writes each before reading it.
+    void Push(const eCode& code, size_t base, size_t parameters, size_t made, size_t ret)
+    {
+        if (code.fresh)
+            for (size_t k = base + parameters; k < top_ && k < made; ++k)
+                slots_[k] = xRix::eValue();
+        stack_.VarsCounted(parameters);
+        frames_.push_back({&code, code.ops.data(), base, countersTop_ - code.counters, ret, -1});
+    }
     void At(const eAtom* atom) { stack_.Current(atom->position); }
     // The general path of a two-operand instruction: the operator over
     // copies of the operands, as the tree hands them to it.
@@ -932,6 +938,12 @@ bool ResumeText(eStack& stack, const eCode& code, const eStop& stop, xRix::eValu
     eRun run(stack);
     run.EnterText(code, nullptr, 0);
     void* held = nullptr;
+    // A run that throws leaves no frames of the stop behind.
+    struct eKept {
+        eStack& stack;
+        const eCode& code;
+        ~eKept() { stack.KeptDrop(code); }
+    } kept{stack, code};
     xRix::eValue* given = stack.Unstopped(code, stop, run.Slots(), run.Counters(), &held);
     run.ResumeAt(code, stop, held);
     run.Loop(result);

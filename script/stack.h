@@ -261,10 +261,12 @@ public:
     // places their statements' values took (ids in the counters given).
     SCRIPT_LOCAL void TextKept(const xInternal::eCode& code, const int32_t* counters);
     // The other way, for a run going on from the stop: the values into
-    // the slots, the ids into the counters, the variables given back to
-    // where the text began; the frames above the root go (held: the
-    // waiting atom's frame data, handed over).
-    // Returns where the values of the variables given lie.
+    // the slots, the ids into the counters; the waiting atom's frame goes
+    // (held: its frame data, handed over). The frames, values and
+    // variables below it stay while the run goes on: a stop at the same
+    // place writes only what changed into them, anything else takes them
+    // apart first (KeptDrop). Returns where the values of the variables
+    // given lie.
     SCRIPT_LOCAL xRix::eValue* Unstopped(const xInternal::eCode& code, const xInternal::eStop& stop,
                                          xRix::eValue* slots, int32_t* counters, void** held);
     // The same for a run stopped inside calls, one link a frame, the
@@ -278,6 +280,22 @@ public:
     // The links of the run stopped inside calls (kept between runs, so
     // that stopping allocates nothing once warm).
     SCRIPT_LOCAL std::vector<xInternal::eStopLink>& StoppedLinks() { return stoppedLinks_; }
+    // Stopped again where the run began (the frames kept): the values,
+    // ids and turns written into them, then the waiting atom's frame.
+    SCRIPT_LOCAL void StoppedAgain(const xInternal::eCode& code, const xInternal::eStop& stop,
+                                   const xRix::eValue* slots, const int32_t* counters, void* held,
+                                   const xRix::eValue* kept);
+    // The waiting atom's frame (with its operand kept) and the flags of a
+    // stack stopped there.
+    SCRIPT_LOCAL void StopFrame(const xInternal::eCode& code, const xInternal::eStop& stop, void* held,
+                                const xRix::eValue* kept);
+    // The frames, values and variables a run from a stop kept go, those
+    // of the variables given staying where the text began; nothing when
+    // none are kept.
+    SCRIPT_LOCAL void KeptDrop(const xInternal::eCode& code);
+    // Every frame above the root's goes, the values and variables past
+    // those given with them.
+    SCRIPT_LOCAL void RootOnly(size_t given);
 
     // Check-point description: the current atom's file and line.
     string DebugStack_GetTitle() override;
@@ -312,6 +330,16 @@ private:
     // a stop of the code, or of its call and the calls above it as their
     // stops tell: then the links into stoppedLinks_, the text's first.
     SCRIPT_LOCAL bool LinksHeld(const xInternal::eCode& code);
+    // The end of a stop: the waiting atom's frame, the depth, the flags
+    // and where the next run goes on (first: the text's own stop).
+    SCRIPT_LOCAL void StopEnd(const xInternal::eCode& text, const xInternal::eStop& first,
+                              const xInternal::eStop& stop, int32_t base, int32_t depth, void* held,
+                              const xRix::eValue* kept);
+    // The end of taking a stop back: the waiting atom's operand into its
+    // slot, every frame but the root's gone, the values and variables
+    // given left, scopes fewer.
+    SCRIPT_LOCAL xRix::eValue* UnstopEnd(const xInternal::eStop& stop, xRix::eValue* slots, size_t given,
+                                         int32_t scopes, void** held);
     // Pushes one frame's lists of a stop as the tree holds them, their
     // values from origin on and their scopes from depth on; the innermost
     // list's base.
@@ -397,6 +425,9 @@ private:
     // Where a run stopped inside calls stands, when stoppedAt_ is the
     // first link's stop.
     std::vector<xInternal::eStopLink> stoppedLinks_;
+    // While compiled code runs on from a stop: that stop, whose frames
+    // stay below the run (see Unstopped).
+    const xInternal::eStop* keptAt_ = nullptr;
 };
 
 // The stack being run, or null.

@@ -30,6 +30,7 @@ int32_t Scopes(const xInternal::eStop& stop)
 }
 }  // namespace
 
+[[gnu::always_inline]] inline
 int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
                            const int32_t* counters, int32_t origin, int32_t* depth)
 {
@@ -88,19 +89,75 @@ int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop&
     return base;
 }
 
+[[gnu::always_inline]] inline
+void eStack::StopEnd(const xInternal::eCode& text, const xInternal::eStop& first, const xInternal::eStop& stop,
+                     int32_t base, int32_t depth, void* held, const xRix::eValue* kept)
+{
+    if (stop.how != xInternal::eStop::stopAfter) {
+        const bool keeps = stop.how == xInternal::eStop::stopKept;
+        frames_.push_back({stop.atom, held, base, uint8_t(keeps ? frameChildrenPushed : 0)});
+        if (keeps && kept)
+            data_.push_back(*kept);
+    } else if (held) {
+        stop.atom->DataDestroy(held);
+    }
+    depth_ = depth;
+    flags_ = uint8_t((flags_ & ~(flagKeepArgs | flagSingleStep)) | flagStopped);
+    stoppedCode_ = &text;
+    stoppedAt_ = &first;
+    VarsChanged();
+}
+
 void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
                      const int32_t* counters, void* held, const xRix::eValue* kept)
 {
-    xInternal::eStopLink link{&code, &stop, nullptr, 0, const_cast<xRix::eValue*>(slots),
-                              const_cast<int32_t*>(counters)};
     stoppedLinks_.clear();
-    stoppedLinks_.push_back(link);
-    Stopped(stoppedLinks_, held, kept);
+    // Stopped where the run began, the frames of that stop stand as they
+    // were: only the values, the ids and the loops' turns are written again.
+    if (keptAt_ == &stop) {
+        keptAt_ = nullptr;
+        StoppedAgain(code, stop, slots, counters, held, kept);
+        return;
+    }
+    KeptDrop(code);
+    frames_.front().flags |= frameChildrenPushed;
+    int32_t depth = depth_;
+    LevelsPush(code, stop, slots, counters, int32_t(code.given.size()), &depth);
+    depth_ = depth;
+    StopFrame(code, stop, held, kept);
+}
+
+void eStack::StopFrame(const xInternal::eCode& code, const xInternal::eStop& stop, void* held,
+                       const xRix::eValue* kept)
+{
+    StopEnd(code, stop, stop, int32_t(code.given.size()) + stop.atomBase, depth_, held, kept);
+}
+
+void eStack::StoppedAgain(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
+                          const int32_t* counters, void* held, const xRix::eValue* kept)
+{
+    const size_t given = code.given.size();
+    xRix::eValue* data = data_.data() + given;
+    for (const xInternal::eStop::ePlace& move : stop.moves)
+        data[move.at] = slots[move.slot];
+    for (const xInternal::eStop::ePlace& show : stop.shown)
+        data[show.at] = (show.slot & xInternal::kConstantBit) ? code.constants[show.slot & ~xInternal::kConstantBit]
+                                                              : slots[show.slot];
+    for (const xInternal::eStop::eTurn& turn : stop.turns) {
+        const int32_t* loop = counters + turn.counters;
+        data[turn.at] = slots[turn.variable];
+        variables_[given + turn.var].id = loop[3];
+        *static_cast<eForData*>(frames_[turn.frame].data) = {loop[3], loop[0], loop[1], loop[2]};
+    }
+    for (const xInternal::eStop::ePlace& id : stop.ids)
+        variables_[given + id.at].id = counters[id.slot];
+    StopFrame(code, stop, held, kept);
 }
 
 void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held, const xRix::eValue* kept)
 {
     const xInternal::eCode& text = *links.front().code;
+    KeptDrop(text);
     frames_.front().flags |= frameChildrenPushed;
     int32_t depth = depth_;
     // The contexts below the lists', which the "with" items of the lists
@@ -115,8 +172,8 @@ void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held,
         if (k > 0) {
             // The call as the tree's leaves it: its record, the parameters,
             // the body's frame with the call's own value above.
-            calls_.push_back({link.contexts >= 0 ? link.contexts : contexts, int32_t(frames_.size()), int32_t(data_.size()),
-                              variables_.empty() ? 0 : variables_.back().id});
+            calls_.push_back({link.contexts >= 0 ? link.contexts : contexts, int32_t(frames_.size()),
+                              int32_t(data_.size()), variables_.empty() ? 0 : variables_.back().id});
             int32_t id = link.ids;
             for (size_t p = 0; p < link.function->parameters.size(); ++p) {
                 variables_.push_back({int32_t(data_.size()), depth, id, link.function->parameters[p].name});
@@ -132,26 +189,13 @@ void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held,
         base = LevelsPush(*link.code, *link.stop, link.slots, link.counters, origin, &depth);
         contexts += int32_t(link.stop->contexts);
     }
-    const xInternal::eStop& stop = *links.back().stop;
-    if (stop.how != xInternal::eStop::stopAfter) {
-        const bool keeps = stop.how == xInternal::eStop::stopKept;
-        frames_.push_back({stop.atom, held, base, uint8_t(keeps ? frameChildrenPushed : 0)});
-        if (keeps && kept)
-            data_.push_back(*kept);
-    } else if (held) {
-        stop.atom->DataDestroy(held);
-    }
-    depth_ = depth;
-    flags_ = uint8_t((flags_ & ~(flagKeepArgs | flagSingleStep)) | flagStopped);
-    stoppedCode_ = &text;
-    stoppedAt_ = links.front().stop;
     if (&links != &stoppedLinks_)
         stoppedLinks_ = links;
     for (xInternal::eStopLink& link : stoppedLinks_) {
         link.slots = nullptr;
         link.counters = nullptr;
     }
-    VarsChanged();
+    StopEnd(text, *links.front().stop, *links.back().stop, base, depth, held, kept);
 }
 
 void eStack::TextKept(const xInternal::eCode& code, const int32_t* counters)
@@ -163,6 +207,7 @@ void eStack::TextKept(const xInternal::eCode& code, const int32_t* counters)
     VarsChanged();
 }
 
+[[gnu::always_inline]] inline
 void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& stop, xRix::eValue* slots,
                         int32_t* counters, size_t origin, size_t* frame)
 {
@@ -206,9 +251,60 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
 xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::eStop& stop, xRix::eValue* slots,
                                 int32_t* counters, void** held)
 {
-    stoppedLinks_.clear();
-    stoppedLinks_.push_back({&code, &stop, nullptr, 0, slots, counters});
-    return Unstopped(stoppedLinks_, held);
+    const size_t given = code.given.size();
+    for (size_t k = 0; k < given; ++k)
+        slots[k] = data_[k];
+    xRix::eValue* data = data_.data() + given;
+    for (const xInternal::eStop::ePlace& move : stop.moves)
+        slots[move.slot] = std::move(data[move.at]);
+    for (const xInternal::eStop::eTurn& turn : stop.turns) {
+        const eForData& at = *static_cast<const eForData*>(frames_[turn.frame].data);
+        int32_t* loop = counters + turn.counters;
+        loop[0] = at.current;
+        loop[1] = at.step;
+        loop[2] = at.end;
+        loop[3] = at.variable;
+        slots[turn.variable] = std::move(data[turn.at]);
+    }
+    for (const xInternal::eStop::ePlace& id : stop.ids)
+        counters[id.slot] = variables_[given + id.at].id;
+    if (stop.how == xInternal::eStop::stopKept) {
+        // The operand the atom keeps, and its frame data, go on with it.
+        if (!(stop.value & xInternal::kConstantBit))
+            slots[stop.value] = std::move(data_.back());
+        *held = frames_.back().data;
+        frames_.back().data = nullptr;
+        data_.pop_back();
+    }
+    // The waiting atom's frame goes; the frames below it stay while the
+    // run goes on, for the next stop at the same place to write again
+    // (KeptDrop takes them apart otherwise).
+    if (stop.how != xInternal::eStop::stopAfter) {
+        const eFrame& top = frames_.back();
+        if (top.data)
+            top.atom->DataDestroy(top.data);
+        frames_.pop_back();
+    }
+    keptAt_ = &stop;
+    return data_.data();
+}
+
+[[gnu::always_inline]] inline
+xRix::eValue* eStack::UnstopEnd(const xInternal::eStop& stop, xRix::eValue* slots, size_t given, int32_t scopes,
+                                void** held)
+{
+    if (stop.how == xInternal::eStop::stopKept) {
+        // The operand the atom keeps, and its frame data, go on with it.
+        if (!(stop.value & xInternal::kConstantBit))
+            slots[stop.value] = std::move(data_.back());
+        *held = frames_.back().data;
+        frames_.back().data = nullptr;
+    }
+    RootOnly(given);
+    calls_.clear();
+    depth_ -= scopes;
+    VarsChanged();
+    return data_.data();
 }
 
 xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void** held)
@@ -237,14 +333,11 @@ xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void**
         LevelsPull(*link.code, *link.stop, link.slots, link.counters, origin, &frame);
         levels += Scopes(*link.stop);
     }
-    const xInternal::eStop& stop = *links.back().stop;
-    if (stop.how == xInternal::eStop::stopKept) {
-        // The operand the atom keeps, and its frame data, go on with it.
-        if (!(stop.value & xInternal::kConstantBit))
-            links.back().slots[stop.value] = std::move(data_.back());
-        *held = frames_.back().data;
-        frames_.back().data = nullptr;
-    }
+    return UnstopEnd(*links.back().stop, links.back().slots, given, levels, held);
+}
+
+void eStack::RootOnly(size_t given)
+{
     while (frames_.size() > 1) {
         const eFrame& top = frames_.back();
         if (top.data)
@@ -253,10 +346,16 @@ xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void**
     }
     data_.resize(given);
     variables_.resize(given);
-    calls_.clear();
-    depth_ -= levels;
+}
+
+void eStack::KeptDrop(const xInternal::eCode& code)
+{
+    if (!keptAt_)
+        return;
+    RootOnly(code.given.size());
+    depth_ -= Scopes(*keptAt_);
+    keptAt_ = nullptr;
     VarsChanged();
-    return data_.data();
 }
 
 bool eStack::Resume()
@@ -267,11 +366,14 @@ bool eStack::Resume()
     if ((flags_ & flagSingleStep) || !stoppedCode_ || !instance_ || !xInternal::CompiledCalls() ||
         !xInternal::Closed(*stoppedCode_, *instance_))
         return false;
-    // Where the tree (or a stored stack) stopped, if it is a stop.
-    if (!at || stoppedLinks_.empty() || stoppedLinks_.front().stop != at) {
+    // Where the tree (or a stored stack) stopped, if it is a stop: inside
+    // calls when the links say so.
+    if (!at) {
         if (!LinksHeld(*stoppedCode_))
             return false;
         at = stoppedLinks_.front().stop;
+    } else if (stoppedLinks_.empty() || stoppedLinks_.front().stop != at) {
+        stoppedLinks_.clear();
     }
     // Each body stopped in still calls only compiled bodies.
     for (size_t k = 1; k < stoppedLinks_.size(); ++k)

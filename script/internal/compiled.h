@@ -165,7 +165,27 @@ struct eStop {
     size_t values = 0;
     size_t vars = 0;
     size_t contexts = 0;  // pushed by the "with" items it stands in
-    // Works out the three counts from the levels.
+    // The same places flat, past the variables given: the values taken
+    // back into slots (moves) or only shown (a constant or a local read
+    // in place), the ids of the variables and the "for" turns.
+    struct ePlace {
+        uint32_t at;  // in the data, or the variables
+        eSlot slot;   // the slot, constant or counter
+    };
+    struct eTurn {
+        uint32_t frame;  // the body's frame, counted from the root's
+        int32_t counters;
+        eSlot variable;
+        uint32_t at;   // the variable's value
+        uint32_t var;  // the variable
+    };
+    std::vector<ePlace> moves;
+    std::vector<ePlace> shown;
+    // Where the waiting atom's frame begins, past the variables given.
+    int32_t atomBase = 0;
+    std::vector<ePlace> ids;
+    std::vector<eTurn> turns;
+    // Works out the counts and the places from the levels.
     void Count();
 };
 

@@ -182,6 +182,7 @@ const char* const kTexts[] = {
     "{with unit {halt} {log 6}}",
     "{block {var n 0} {while {< n 2} {+= n 1} {with pos {delay 1} {log n}} {with unit {wait g} {log 7}}}}",
     "{while 1 {with unit {halt} {break}}}{log 8}",
+    "{block {var n 0} {while {< n 3} {+= n 1} {with pos {if {== n 2} {break}} {halt}}} {wait g} {log n 'x'}}",
     "{var a 1}{halt}{+= a 1}{log a}{var a 3}{delay 1}{var b {+ a 1}}{return b}{log b}",
     "{var v 5}{thread {var v 6} {var w v} {halt} {log v w}}{halt}{log v}",
 };
@@ -281,7 +282,8 @@ TEST_F(Stopped, CallsThatWaitStoreWhatTheTreeStores)
 // another function.
 constexpr const char* kLooping = "{before func}{{var n 0} {while {< n 3} {+= n 1}} {halt} {log n}}"
                                  "{after func {m int}}{{halt} {var n 0} {while {< n m} {+= n 1}} {log n}}"
-                                 "{outer func}{{block {var z 2} {after z} {log z}}}";
+                                 "{outer func}{{block {var z 2} {after z} {log z}}}"
+                                 "{woken func}{{wait g} {halt} {var n 0} {while {< n 3} {+= n 1}}}";
 
 // Under a bound of one turn a compiled loop spends it at once: a text
 // that stops, or a function it calls that stops, runs compiled before its
@@ -305,7 +307,7 @@ TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
                              "{block {var n 0} {var k 0} {= k {wait g}} {log {+ 1 {halt}}} {while {< n 3} {+= n 1}}}",
                              "{thread {wait g} {halt} {block {var n 0} {while {< n 3} {+= n 1}}}} {halt} {signal g}",
                              "{before}", "{after 3}", "{outer}", "{log {+ 1 {after 3}}}", "{block {var r {before}}}",
-                             "{call after {m 3}}"}) {
+                             "{call after {m 3}}", "{thread {woken}} {halt} {signal g}"}) {
         xInternal::CompiledBudget(1, size_t(1) << 20);
         const eRunTrace compiled = Run(CompileTimed(text), true);
         xInternal::CompiledBudget(0, 0);
@@ -324,6 +326,9 @@ TEST_F(Stopped, StopsInsideExpressionsRunCompiled)
         const eRunTrace compiled = Run(CompileTimed(text), true);
         xInternal::CompiledBudget(0, 0);
         EXPECT_EQ(std::string(compiled.thrown), spent.what()) << text;
+        // The run cut short after a stop left none of the stop's frames
+        // or values behind.
+        EXPECT_EQ(std::string(compiled.console).find("stack not empty"), std::string::npos) << text;
     }
 }
 
