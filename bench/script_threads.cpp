@@ -1,6 +1,9 @@
 // Script threads at scale: one check-up of an instance whose 10,000 threads
-// each halt once per pass (in a loop of another library's, and in "while"),
-// of one whose 1,000 threads sum twenty numbers between their halts, and
+// each halt once per pass (in a loop of another library's, in "while", and
+// in a "while" that turns a loop between its halts, compiled and on the
+// tree),
+// of one whose 1,000 threads sum twenty numbers between their halts (in
+// their text, and in a function they call that halts), and
 // of one whose 10,000 threads wait in delays
 // that do not run out; a signal waking 1,000 threads that wait on it,
 // with the check-up that completes their waits; and the stored form of an
@@ -9,6 +12,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
@@ -17,8 +21,10 @@
 #include "script/atom.h"
 #include "script/base.h"
 #include "script/collection.h"
+#include "script/function.h"
 #include "script/instance.h"
 #include "script/load.h"
+#include "script/module.h"
 #include "script/stack.h"
 #include "script/timer.h"
 #include "heap_counting.h"
@@ -95,11 +101,21 @@ eBase& BenchBase()
 
 // A collection with its code and an instance running threads of it.
 struct eScripts {
-    explicit eScripts(const char* text)
+    // With the functions of a module's text, when given.
+    explicit eScripts(const char* text, const char* functions = nullptr)
     {
         eChangeCollection scope(&collection, nullptr);
         code.reset(LoadAtom(text, nullptr));
         instance = std::make_unique<eInstance>(&collection, &executor, nullptr);
+        if (functions) {
+            const std::string module(functions);
+            xIo::eBufferStream stream(module.c_str(), static_cast<unsigned long>(module.size() + 1));
+            xIo::xSdl::eReader reader(&stream);
+            auto loaded = std::make_unique<eModule>("functions");
+            loaded->Load(reader, &collection);
+            instance->Add(loaded.get());
+            collection.ModuleAdd(std::move(loaded));
+        }
         instance->Globals().push_back({"s", xRix::eValue(), false});
         xRix::Pack(false, &instance->Globals()[0].value);
     }
@@ -120,9 +136,9 @@ struct eScripts {
 
 // One check-up of an instance of that many threads running the text,
 // which allocates nothing.
-void Checkups(benchmark::State& state, const char* text)
+void Checkups(benchmark::State& state, const char* text, const char* functions = nullptr)
 {
-    eScripts scripts(text);
+    eScripts scripts(text, functions);
     scripts.Start(int(state.range(0)));
     {
         xBench::eAllocationCount count(state, state.range(0));
@@ -143,11 +159,33 @@ void CheckupHaltedLoop(benchmark::State& state)
     Checkups(state, "{while 1 {halt}}");
 }
 
+// A halt loop with one turn of a loop between its halts, which runs
+// compiled, and the same on the tree evaluator beside it.
+constexpr const char* kHaltedTurn = "{while 1 {halt} {block {var z 0} {while {< z 1} {+= z 1}}}}";
+
+void CheckupHaltedTurn(benchmark::State& state)
+{
+    Checkups(state, kHaltedTurn);
+}
+
+void CheckupHaltedTurnTree(benchmark::State& state)
+{
+    xInternal::CompiledCalls(false);
+    Checkups(state, kHaltedTurn);
+    xInternal::CompiledCalls(true);
+}
+
 // Threads that work between their halts: each pass sums twenty numbers in
 // a loop, which runs compiled.
 void CheckupWorking(benchmark::State& state)
 {
     Checkups(state, "{while 1 {block {var s 0} {for i 1 20 {+= s i}}} {halt}}");
+}
+
+// The same work in a function that halts, which the thread calls.
+void CheckupCalling(benchmark::State& state)
+{
+    Checkups(state, "{while 1 {work}}", "{work func}{{block {var s 0} {for i 1 20 {+= s i}}} {halt}}");
 }
 
 void CheckupDelayed(benchmark::State& state)
@@ -211,7 +249,10 @@ void LoadSuspended(benchmark::State& state)
 
 BENCHMARK(CheckupHalted)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupHaltedLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupHaltedTurn)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupHaltedTurnTree)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupWorking)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupCalling)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupDelayed)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SignalWaking)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StoreSuspended)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -76,7 +76,7 @@ public:
         }
         const xInternal::eSlot value = compiler.Temp();
         if (operand) {
-            if (!compiler.Value(operand, value))
+            if (!compiler.OnlyOperand(*this, value))
                 return false;
         } else {
             compiler.Emit({xInternal::opClear, 0, value});
@@ -108,21 +108,32 @@ public:
     }
 
 private:
-    // Inside an expression, as an operand its parent reads at once: the
-    // variable lives where the value lies, for the operands after it.
-    // Elsewhere (a name the code sees already, the test of "if") it keeps
-    // the tree.
+    // Inside an expression. As an operand its parent reads at once the
+    // variable lives where the value lies, for the operands after it; as
+    // one its parent reads and then ends (the test of "if", a "return"'s
+    // value) it is gone before anything names it. A name the innermost
+    // scope holds already is warned about and the value is empty, where
+    // that scope is the tree's. Elsewhere it keeps the tree.
     bool Operand(xInternal::eCompiler& compiler, const eAtom* operand, uint16_t dst) const
     {
-        if (!compiler.Listed(*this) || compiler.Local(name_) >= 0)
+        const bool listed = compiler.Listed(*this);
+        if (!listed && !compiler.Consumed(*this))
             return false;
+        if (compiler.DeclaredHere(name_)) {
+            if (!compiler.SameScope() || (operand && !compiler.Value(operand, compiler.Temp())))
+                return false;
+            compiler.Emit({xInternal::opWarnDeclared, 0, 0, 0, 0, 0, 0, this});
+            compiler.Emit({xInternal::opClear, 0, dst});
+            return true;
+        }
         if (operand) {
             if (!compiler.Value(operand, dst))
                 return false;
         } else {
             compiler.Emit({xInternal::opClear, 0, dst});
         }
-        compiler.DeclareOperand(name_, dst);
+        if (listed)
+            compiler.DeclareOperand(name_, dst);
         compiler.Emit({xInternal::opDeclared});
         return true;
     }

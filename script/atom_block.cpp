@@ -106,14 +106,15 @@ class eAtomReturn : public eAtom {
 public:
     void Load(xIo::xSdl::eReader& reader) override { OptionalOperandLoad(*this, reader); }
     // Compiled code runs inside a call, which the return ends.
-    bool Compile(xInternal::eCompiler& compiler, uint16_t) const override
+    bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
     {
-        // Outside a call a return ends nothing: a text keeps the tree.
-        if (compiler.Text())
-            return false;
         // Without an operand the value is the error marker.
         xInternal::eSlot value = 0;
-        if (!compiler.Ref(Children().empty() ? nullptr : Children().front(), &value))
+        // Outside a call a return ends nothing: in a text it is its value,
+        // and what a "var" there declares stays.
+        if (compiler.Text())
+            return compiler.Value(Children().empty() ? nullptr : Children().front(), dst);
+        if (!compiler.ConsumedRef(Children().empty() ? nullptr : Children().front(), &value))
             return false;
         compiler.Emit({xInternal::opReturn, 0, value});
         return true;

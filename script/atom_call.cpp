@@ -51,10 +51,11 @@ public:
         call->position = position;
         Append(std::move(call));
     }
-    // The call it holds, whose value is its own.
+    // The call it holds, whose value is its own; its frame waits while
+    // the call runs.
     bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
     {
-        return Children().size() == 1 && Children().front() && compiler.Value(Children().front(), dst);
+        return Children().size() == 1 && Children().front() && compiler.OnlyOperand(*this, dst);
     }
 };
 

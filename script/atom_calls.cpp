@@ -32,8 +32,16 @@ bool eAtomCallScript::Compile(xInternal::eCompiler& compiler, uint16_t dst) cons
     xInternal::eSlot first = 0;
     if (!compiler.Operands(*this, &first))
         return false;
+    const xInternal::eSlot count = xInternal::eSlot(Children().size());
+    // A call whose callee may stop stands where the tree can tell (kind 1:
+    // by name).
+    if (const int site = compiler.CallSite(*this, dst); site >= 0) {
+        compiler.Emit({xInternal::opCallStop, uint8_t(argNames_.empty() ? 0 : 1), dst, first, count, 0, site, this});
+        compiler.StopCalls(name_);
+        return true;
+    }
     const xInternal::eOpCode call = argNames_.empty() ? xInternal::opCall : xInternal::opCallNamed;
-    compiler.Emit({call, 0, dst, first, xInternal::eSlot(Children().size()), 0, 0, this});
+    compiler.Emit({call, 0, dst, first, count, 0, 0, this});
     compiler.Calls(name_);
     return true;
 }
@@ -105,21 +113,25 @@ const eAtom* eAtomCallScript::Eval(xRix::eValue* result, const xRix::eValue* beg
     const std::vector<eInstance::eFunctionEntry>& table = instance->FunctionTable();
     const eInstance::eFunctionEntry& entry = table[size_t(index)];
     // A body with a compiled form, all of whose callees have one too, runs
-    // to its end here; stepping atom by atom keeps the tree's frames.
+    // to its end here, after the bodies below it that share its key (each
+    // compiled too); stepping atom by atom keeps the tree's frames.
     const bool alone =
         entry.function->exclusive || index == 0 || table[size_t(index) - 1].key != entry.key;
-    if (alone && !stack->Stepping() && xInternal::CompiledCalls())
+    if (!stack->Stepping() && xInternal::CompiledCalls())
         if (const xInternal::eCode* code = xInternal::CodeOf(*entry.function);
-            code && xInternal::Closed(*code, *instance)) {
+            code && xInternal::Closed(*code, *instance) &&
+            (alone || xInternal::ClosedBelow(*instance, size_t(index)))) {
             xRix::eValue value;
-            if (argNames_.empty()) {
-                xInternal::RunCode(*stack, *entry.function, *code, begin, end, &value);
-            } else {
-                std::vector<xRix::eValue> values;
+            std::vector<xRix::eValue> values;
+            if (!argNames_.empty()) {
                 xInternal::ValuesByName(*entry.function, named, &values);
-                xInternal::RunCode(*stack, *entry.function, *code, values.data(), values.data() + values.size(),
-                                   &value);
+                begin = values.data();
+                end = values.data() + values.size();
             }
+            if (alone)
+                xInternal::RunCode(*stack, *entry.function, *code, begin, end, &value);
+            else
+                xInternal::RunShared(*stack, size_t(index), *code, begin, end, &value);
             if (result)
                 *result = std::move(value);
             return nullptr;

@@ -74,8 +74,17 @@ public:
         std::vector<size_t> ends;
         for (const eAtom* part : branches_->Children()) {
             const eAtomSingleIf* branch = static_cast<const eAtomSingleIf*>(part);
+            // The tree tests the condition in the branch's own scope,
+            // which ends before the statements run.
             xInternal::eSlot condition = 0;
-            if (!compiler.Ref(branch->Children().empty() ? nullptr : branch->Children().front(), &condition))
+            compiler.ScopePush();
+            const bool same = compiler.SameScope(true);
+            const bool tested = compiler.Condition(*branch, int32_t(ends.size() / 2),
+                                                   branch->Children().empty() ? nullptr : branch->Children().front(),
+                                                   &condition);
+            compiler.SameScope(same);
+            compiler.ScopePop();
+            if (!tested)
                 return false;
             const size_t test = compiler.Emit({xInternal::opTest, 0, condition, dst, 0, 0, 0, branch});
             ends.push_back(test);
@@ -134,6 +143,18 @@ private:
 };
 
 namespace xInternal {
+
+void* BranchData(const eAtom& branch, int32_t index)
+{
+    void* data = branch.DataCreate();
+    *static_cast<int32_t*>(data) = index;
+    return data;
+}
+
+bool BranchDataIs(const void* data, int32_t index)
+{
+    return data && *static_cast<const int32_t*>(data) == index;
+}
 
 void RegisterIfAtom(eBase& base)
 {

@@ -76,9 +76,15 @@ public:
         // A stoppable text keeps the variable's id as a fourth counter.
         const bool ids = compiler.KeepsValues();
         const eSlot counters = compiler.Counters(ids ? 4 : 3);
+        // A statement's variable, kept by a break, lives on in its slot on
+        // that path only: a counter takes its id there.
+        const bool keeps = compiler.AtStatement() && !ids;
+        const eSlot kept = keeps ? compiler.Counters(1) : 0;
+        if (keeps)
+            compiler.Emit({opKept, 0, 0, 0, kept});
         compiler.ScopePush();
         const eSlot variable = compiler.Declare(name_);
-        compiler.LoopPush(dst, dropped, variable);
+        compiler.LoopPush(dst, dropped, variable, keeps ? int(kept) : -1);
         std::vector<size_t> ends;
         ends.push_back(
             compiler.Emit({opForStart, uint8_t(ids ? 1 : 0), bounds[0], bounds[1], counters, 0, variable, this}));
@@ -87,8 +93,11 @@ public:
         compiler.ForFrame(variable, counters, name_);
         if (!compiler.Statements(loop_.get(), compiler.Temp(), true, false))
             return false;
+        // Read again in a scope of the tree's own after each turn.
         compiler.LoopAside();
+        const bool same = compiler.SameScope(false);
         const bool again = compiler.Refs(*this, &bounds);
+        compiler.SameScope(same);
         compiler.LoopBack();
         if (!again)
             return false;
@@ -98,8 +107,18 @@ public:
             compiler.At(at).target = int32_t(compiler.Here());
         if (!dropped)
             compiler.Emit({opErr, 0, dst});
-        if (compiler.LoopPop())
-            compiler.Unsure(name_);
+        // The statement's value is where the kept variable lies: the error
+        // marker when no break left.
+        if (keeps) {
+            compiler.Emit({opErr, 0, variable});
+            compiler.StatementValueIn(variable);
+        }
+        if (compiler.LoopPop()) {
+            if (keeps)
+                compiler.Kept(name_, variable, kept);
+            else
+                compiler.Unsure(name_);
+        }
         return true;
     }
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue*, void* data,
@@ -202,8 +221,12 @@ public:
         // A break in the condition leaves the loops around this one.
         const bool dropped = compiler.Dropped();
         const size_t again = compiler.Here();
+        // After a turn the tree reads it in a scope of its own.
         eSlot condition = 0;
-        if (!compiler.Ref(Children()[0], &condition))
+        const bool same = compiler.SameScope(false);
+        const bool read = compiler.Ref(Children()[0], &condition);
+        compiler.SameScope(same);
+        if (!read)
             return false;
         const size_t test = compiler.Emit({opTest, 0, condition, dst, 0, 0, 0, this});
         compiler.LoopPush(dst, dropped, -1);

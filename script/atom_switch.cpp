@@ -119,37 +119,11 @@ public:
     // runs its statements, and the "switch" ends with their value.
     bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
     {
-        if (Children().size() != 1)
-            return false;
-        const eAtom* operand = Children().front();
-        const xInternal::eSlot kept = compiler.Temp();
-        if (!compiler.Value(operand, kept))
-            return false;
-        const bool valued = !compiler.Dropped();
-        std::vector<size_t> ends;
-        const std::vector<eAtom*>& cases = cases_->Children();
-        for (size_t i = 0; i < cases.size(); ++i) {
-            const eAtomCase* part = static_cast<const eAtomCase*>(cases[i]);
-            if (i > 0 && !compiler.Value(operand, compiler.Temp()))
-                return false;
-            xInternal::eSlot value = 0;
-            if (part->Children().size() != 1 || !compiler.Ref(part->Children().front(), &value))
-                return false;
-            const size_t test = compiler.Emit({xInternal::opCase, 0, kept, value, 0, 0, 0, part});
-            compiler.ListFrame();
-            if (!compiler.Statements(part->Body(), dst, true, valued))
-                return false;
-            ends.push_back(compiler.Emit({xInternal::opJump}));
-            compiler.At(test).target = int32_t(compiler.Here());
-        }
-        if (!cases.empty() && !compiler.Value(operand, compiler.Temp()))
-            return false;
-        compiler.ListFrame();
-        if (!compiler.Statements(otherwise_.get(), dst, true, valued))
-            return false;
-        for (size_t at : ends)
-            compiler.At(at).target = int32_t(compiler.Here());
-        return true;
+        // The tree reads the value and the cases again in scopes of its own.
+        const bool same = compiler.SameScope(false);
+        const bool done = CompileCases(compiler, dst);
+        compiler.SameScope(same);
+        return done;
     }
     // The operand is evaluated at every turn; the value kept at the first
     // is the one compared.
@@ -184,6 +158,40 @@ public:
     }
 
 private:
+    bool CompileCases(xInternal::eCompiler& compiler, uint16_t dst) const
+    {
+        if (Children().size() != 1)
+            return false;
+        const eAtom* operand = Children().front();
+        const xInternal::eSlot kept = compiler.Temp();
+        if (!compiler.Value(operand, kept))
+            return false;
+        const bool valued = !compiler.Dropped();
+        std::vector<size_t> ends;
+        const std::vector<eAtom*>& cases = cases_->Children();
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const eAtomCase* part = static_cast<const eAtomCase*>(cases[i]);
+            if (i > 0 && !compiler.Value(operand, compiler.Temp()))
+                return false;
+            xInternal::eSlot value = 0;
+            if (part->Children().size() != 1 || !compiler.Ref(part->Children().front(), &value))
+                return false;
+            const size_t test = compiler.Emit({xInternal::opCase, 0, kept, value, 0, 0, 0, part});
+            compiler.ListFrame();
+            if (!compiler.Statements(part->Body(), dst, true, valued))
+                return false;
+            ends.push_back(compiler.Emit({xInternal::opJump}));
+            compiler.At(test).target = int32_t(compiler.Here());
+        }
+        if (!cases.empty() && !compiler.Value(operand, compiler.Temp()))
+            return false;
+        compiler.ListFrame();
+        if (!compiler.Statements(otherwise_.get(), dst, true, valued))
+            return false;
+        for (size_t at : ends)
+            compiler.At(at).target = int32_t(compiler.Here());
+        return true;
+    }
     std::unique_ptr<eAtom> cases_;
     std::unique_ptr<eAtom> otherwise_;
     mutable xInternal::eDataPool<eSwitchData> blocks_;

@@ -31,7 +31,8 @@ bool Writes(const eOp& op, eSlot slot)
     case opCase:
     case opDeclared:
     case opWarnDeclared:
-    case opWarnOutside: return false;
+    case opWarnOutside:
+    case opKept: return false;
     case opSignal: return op.kind && op.a == slot;
     case opTest:
     case opForTurn: return op.b == slot;
@@ -79,6 +80,7 @@ void ForEachRead(const eOp& op, F read)
     case opArith:
     case opCompare:
     case opCall:
+    case opCallStop:
     case opCallNamed:
         for (size_t k = 0; k < op.c; ++k)
             read(eSlot(op.b + k));
@@ -104,6 +106,10 @@ void ForEachJump(const eOp& op, F jump)
     case opEnter:
     case opForStart:
     case opForTurn: jump(op.target); break;
+    case opKept:
+        if (op.kind)
+            jump(op.target);
+        break;
     case opForBounds:
         jump(op.target);
         jump(op.other);
@@ -152,11 +158,15 @@ private:
 constexpr size_t kAnalysisWordsMax = size_t(1) << 22;
 }  // namespace
 
-eCompiler::eCompiler(eCode& code, const eFunction& function) : code_(code)
+eCompiler::eCompiler(eCode& code, const eFunction& function, const strings* names) : code_(code)
 {
     scopes_.emplace_back();
-    for (const eFunction::eArg& parameter : function.parameters)
-        Declare(parameter.name);
+    if (names)
+        for (const string& name : *names)
+            Declare(name);
+    else
+        for (const eFunction::eArg& parameter : function.parameters)
+            Declare(parameter.name);
     code_.parameters = code_.slots;
 }
 
@@ -212,7 +222,13 @@ bool eCompiler::Value(const eAtom* operand, eSlot dst)
 int eCompiler::LocalOf(const eAtom* operand) const
 {
     const eAtomValueVar* variable = dynamic_cast<const eAtomValueVar*>(operand);
-    return variable && variable->Pure() ? Local(variable->Name()) : -1;
+    if (!variable || !variable->Pure())
+        return -1;
+    // A variable a break kept is read through Read, never in place.
+    const ePlace at = Find(variable->Name(), {});
+    if (at.scope >= 0 && scopes_[size_t(at.scope)][size_t(at.local)].kept >= 0)
+        return -1;
+    return Local(variable->Name());
 }
 
 bool eCompiler::Ref(const eAtom* operand, eSlot* ref)
@@ -230,22 +246,39 @@ bool eCompiler::Ref(const eAtom* operand, eSlot* ref)
     return Value(operand, *ref);
 }
 
+namespace {
+// Compiles with the marker naming the operand, as it was after.
+template <class F>
+bool Marked(const eAtom*& marker, const eAtom* operand, F compile)
+{
+    const eAtom* was = marker;
+    marker = operand;
+    const bool done = compile();
+    marker = was;
+    return done;
+}
+}  // namespace
+
 bool eCompiler::ListedRef(const eAtom* child, eSlot* ref)
 {
-    const eAtom* was = listed_;
-    listed_ = child;
-    const bool done = Ref(child, ref);
-    listed_ = was;
-    return done;
+    return Marked(listed_, child, [&] { return Ref(child, ref); });
 }
 
 bool eCompiler::ListedValue(const eAtom* child, eSlot dst)
 {
-    const eAtom* was = listed_;
-    listed_ = child;
-    const bool done = Value(child, dst);
-    listed_ = was;
-    return done;
+    return Marked(listed_, child, [&] { return Value(child, dst); });
+}
+
+bool eCompiler::ConsumedRef(const eAtom* operand, eSlot* ref)
+{
+    return Marked(consumed_, operand, [&] { return Ref(operand, ref); });
+}
+
+bool eCompiler::SameScope(bool same)
+{
+    const bool was = sameScope_;
+    sameScope_ = same;
+    return was;
 }
 
 void eCompiler::DeclareOperand(const string& name, eSlot slot)
@@ -261,18 +294,101 @@ void eCompiler::ListEnd(size_t mark)
     operandLocals_.resize(mark);
 }
 
+int eCompiler::ExprOpen(const eAtom& atom)
+{
+    if (!stoppable_ || open_.empty())
+        return -1;
+    std::vector<eStop::eExpr>& exprs = open_.back().exprs;
+    exprs.push_back({&atom, 0, {}});
+    return int(exprs.size() - 1);
+}
+
+void eCompiler::ExprAt(int expr, size_t index)
+{
+    if (expr >= 0 && size_t(expr) < open_.back().exprs.size())
+        open_.back().exprs[size_t(expr)].index = int32_t(index);
+}
+
+void eCompiler::ExprValue(int expr, eSlot ref, bool temp)
+{
+    if (expr >= 0 && size_t(expr) < open_.back().exprs.size())
+        open_.back().exprs[size_t(expr)].values.push_back({ref, temp});
+}
+
+void eCompiler::ExprClose(int expr)
+{
+    if (expr >= 0 && size_t(expr) < open_.back().exprs.size())
+        open_.back().exprs.resize(size_t(expr));
+}
+
+bool eCompiler::OnlyOperand(const eAtom& atom, eSlot dst)
+{
+    const int expr = atom.Children().size() == 1 ? ExprOpen(atom) : -1;
+    if (!Value(atom.Children().front(), dst))
+        return false;
+    ExprClose(expr);
+    return true;
+}
+
+bool eCompiler::Condition(const eAtom& branch, int32_t index, const eAtom* condition, eSlot* ref)
+{
+    const int expr = atStatement_ && branch.Children().size() == 1 ? ExprOpen(branch) : -1;
+    if (expr >= 0)
+        open_.back().exprs.back().branch = index;
+    if (!ConsumedRef(condition, ref))
+        return false;
+    ExprClose(expr);
+    return true;
+}
+
+bool eCompiler::InExpression(const eAtom& atom) const
+{
+    // A local declared among operands, or a loop's bounds read again
+    // after a turn (in frames of the loop's own), would stand elsewhere
+    // on the tree.
+    if (open_.empty() || !operandLocals_.empty() || !aside_.empty())
+        return false;
+    const eOpenList& open = open_.back();
+    const std::vector<eStop::eExpr>& exprs = open.exprs;
+    // A branch's condition stands first, its "if" the statement.
+    if (exprs.empty() ||
+        (exprs.front().branch < 0 && exprs.front().atom != open.list->Children()[size_t(open.index)]))
+        return false;
+    for (size_t k = 0; k < exprs.size(); ++k) {
+        if (k > 0 && exprs[k].branch >= 0)
+            return false;
+        const std::vector<eAtom*>& children = exprs[k].atom->Children();
+        const size_t index = size_t(exprs[k].index);
+        if (index >= children.size() || exprs[k].values.size() != index)
+            return false;
+        // Each operand still to run stands as a frame of its own.
+        for (const eAtom* child : children)
+            if (!child)
+                return false;
+        const eAtom* running = k + 1 < exprs.size() ? exprs[k + 1].atom : &atom;
+        if (children[index] != running)
+            return false;
+    }
+    return true;
+}
+
 bool eCompiler::Refs(const eAtom& atom, std::vector<eSlot>* refs)
 {
     const std::vector<eAtom*>& children = atom.Children();
     const size_t mark = Here();
+    const size_t stops = code_.stops.size();
     const size_t locals = scopes_.back().size();
     const size_t operandLocals = operandLocals_.size();
     refs->clear();
+    const int expr = ExprOpen(atom);
     std::vector<size_t> from;  // for each operand, where the code after it begins
-    for (const eAtom* child : children) {
+    for (size_t k = 0; k < children.size(); ++k) {
+        const eAtom* child = children[k];
         eSlot ref = 0;
+        ExprAt(expr, k);
         if (!ListedRef(child, &ref))
             return false;
+        ExprValue(expr, ref, !(ref & kConstantBit) && LocalOf(child) != int(ref));
         refs->push_back(ref);
         from.push_back(Here());
     }
@@ -286,6 +402,7 @@ bool eCompiler::Refs(const eAtom& atom, std::vector<eSlot>* refs)
     }
     if (safe) {
         ListEnd(operandLocals);
+        ExprClose(expr);
         return true;
     }
     // A later operand assigns a local read before it: every operand is
@@ -293,19 +410,25 @@ bool eCompiler::Refs(const eAtom& atom, std::vector<eSlot>* refs)
     // What the first pass declared and the breaks it emitted go with its
     // code.
     code_.ops.resize(mark);
+    code_.stops.resize(stops);
     scopes_.back().resize(locals);
     operandLocals_.resize(operandLocals);
     for (std::vector<eLoop>* loops : {&loops_, &aside_})
         for (eLoop& loop : *loops)
             std::erase_if(loop.breaks, [&](size_t at) { return at >= mark; });
     refs->clear();
-    for (const eAtom* child : children) {
+    ExprClose(expr);
+    const int again = ExprOpen(atom);
+    for (size_t k = 0; k < children.size(); ++k) {
         const eSlot temp = Temp();
-        if (!ListedValue(child, temp))
+        ExprAt(again, k);
+        if (!ListedValue(children[k], temp))
             return false;
+        ExprValue(again, temp, true);
         refs->push_back(temp);
     }
     ListEnd(operandLocals);
+    ExprClose(again);
     return !full_;
 }
 
@@ -314,10 +437,15 @@ bool eCompiler::Operands(const eAtom& atom, eSlot* first)
     const std::vector<eAtom*>& children = atom.Children();
     const size_t operandLocals = operandLocals_.size();
     *first = Temps(children.size());
-    for (size_t i = 0; i < children.size(); ++i)
+    const int expr = ExprOpen(atom);
+    for (size_t i = 0; i < children.size(); ++i) {
+        ExprAt(expr, i);
         if (!ListedValue(children[i], eSlot(*first + i)))
             return false;
+        ExprValue(expr, eSlot(*first + i), true);
+    }
     ListEnd(operandLocals);
+    ExprClose(expr);
     return !full_;
 }
 
@@ -347,7 +475,7 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
         int32_t dataAt = open_.empty() ? 0 : open_.back().dataAt + open_.back().index;
         if (forCounters >= 0)
             ++dataAt;
-        open_.push_back({list, frame, dataAt, 0, 0, {}, {}, forCounters, forVariable_, forName_, context});
+        open_.push_back({list, frame, dataAt, 0, 0, {}, {}, forCounters, forVariable_, forName_, context, {}});
     }
     // The first statement's value is the list's, read when the list ends: a
     // "var" first is its variable, which later statements may change.
@@ -363,10 +491,14 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
             open_.back().index = int32_t(i);
             open_.back().start = Here();
         }
+        if (text_ && !scope && scopes_.size() == 2)
+            rootAt_ = int32_t(i);
         atStatement_ = true;
         dropped_ = !stoppable_ && (i > 0 || !valued);
         valueIn_ = -1;
+        const bool same = SameScope(true);
         const bool done = statement->Compile(*this, into);
+        SameScope(same);
         atStatement_ = false;
         dropped_ = false;
         if (!done || full_)
@@ -415,20 +547,33 @@ bool eCompiler::Items(const eAtom* items, eSlot dst)
 void eCompiler::Declared(const string& name, eSlot slot)
 {
     StatementValueIn(slot);
-    if (!stoppable_ || open_.empty()) {
+    const bool outermost = text_ && scopes_.size() == 2;
+    const bool stops = stoppable_ && !open_.empty();
+    if (!stops && !outermost) {
         Emit({opDeclared});
         return;
     }
-    // A stop names the variable with its id, as the tree's list holds it.
-    eOpenList& open = open_.back();
+    // A stop, and a text's end, name the variable with its id, as the
+    // tree's stack holds it.
     const eSlot counter = Counters(1);
-    open.vars.push_back({Name(name), open.index, counter});
+    if (stops)
+        open_.back().vars.push_back({Name(name), open_.back().index, counter});
+    if (outermost)
+        code_.outermost.push_back({Name(name), rootAt_, counter});
     Emit({opDeclared, 1, 0, 0, counter});
+}
+
+bool eCompiler::OutermostKept() const
+{
+    for (const eLocal& local : scopes_.back())
+        if (local.slot == kUnsure)
+            return false;
+    return scopes_.back().size() == code_.outermost.size();
 }
 
 void eStop::Count()
 {
-    frames = how == stopAfter ? 0 : 1;
+    frames = how == stopAfter || how == stopCall ? 0 : 1;
     values = how == stopKept ? 1 : 0;
     vars = 0;
     contexts = 0;
@@ -441,6 +586,66 @@ void eStop::Count()
         vars += open.vars.size() + loop;
         contexts += open.context ? 1 : 0;
     }
+    for (const eExpr& expr : exprs) {
+        frames += expr.atom->Children().size() - size_t(expr.index);
+        values += expr.values.size();
+    }
+    // The places in the order the tree's stack holds them.
+    moves.clear();
+    shown.clear();
+    ids.clear();
+    turns.clear();
+    uint32_t data = 0;
+    uint32_t var = 0;
+    uint32_t frame = 1;
+    for (size_t level = 0; level < levels.size(); ++level) {
+        const eLevel& open = levels[level];
+        if (level > 0) {
+            if (open.counters >= 0)
+                turns.push_back({frame, open.counters, open.variable, data++, var++});
+            ++frame;
+        }
+        frame += uint32_t(open.list->Children().size() - size_t(open.index) - 1);
+        for (eSlot value : open.values)
+            moves.push_back({data++, value});
+        for (const eVar& v : open.vars)
+            ids.push_back({var++, v.counter});
+    }
+    int32_t base = levels.empty() ? 0 : levels.back().dataAt;
+    int32_t at = int32_t(data);
+    for (const eExpr& expr : exprs) {
+        for (const eOperand& value : expr.values)
+            (value.temp ? moves : shown).push_back({data++, value.ref});
+        base = at;
+        at += expr.index;
+    }
+    atomBase = base;
+}
+
+bool eCompiler::Standing(const eAtom& atom) const
+{
+    // Only a statement of lists whose frames the tree would hold as they
+    // stand here, or an operand among the statement's operands.
+    if (open_.empty() || (!atStatement_ && !InExpression(atom)))
+        return false;
+    for (const eOpenList& open : open_)
+        if (!open.frame)
+            return false;
+    return true;
+}
+
+eStop eCompiler::StopHere(const eAtom& atom, eStop::eHow how, eSlot value) const
+{
+    eStop at;
+    at.how = how;
+    at.atom = &atom;
+    at.value = value;
+    for (const eOpenList& open : open_)
+        at.levels.push_back({open.list, open.dataAt, open.index, open.values, open.vars, open.counters, open.variable,
+                             open.name, open.context});
+    if (!atStatement_)
+        at.exprs = open_.back().exprs;
+    return at;
 }
 
 bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::eHow suspended)
@@ -449,29 +654,22 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
         wouldStop_ = true;
         return false;
     }
-    // Only a statement of lists whose frames the tree would hold as they
-    // stand here.
-    if (!atStatement_ || open_.empty())
+    if (!Standing(atom))
         return false;
-    for (const eOpenList& open : open_)
-        if (!open.frame)
-            return false;
+    const size_t start = Here();
     eSlot ref = 0;
     if (operand && !Ref(operand, &ref))
         return false;
-    eStop in;
-    in.how = suspended;
-    in.atom = &atom;
-    in.value = ref;
-    for (const eOpenList& open : open_)
-        in.levels.push_back({open.list, open.dataAt, open.index, open.values, open.vars, open.counters, open.variable,
-                             open.name, open.context});
+    eStop in = StopHere(atom, suspended, ref);
     // A suspended atom's operands are evaluated again, unless it keeps them.
-    in.resume = int32_t(suspended == eStop::stopIn ? open_.back().start : Here());
+    in.resume = int32_t(suspended != eStop::stopIn ? Here() : atStatement_ ? open_.back().start : start);
     eStop after = in;
     after.how = eStop::stopAfter;
     after.value = dst;
-    after.levels.back().values.push_back(dst);
+    if (atStatement_)
+        after.levels.back().values.push_back(dst);
+    else
+        after.exprs.back().values.push_back({dst, true});
     after.resume = int32_t(Here() + 1);
     in.Count();
     after.Count();
@@ -480,6 +678,27 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
     const int32_t stops = int32_t(code_.stops.size());
     Emit({opStop, uint8_t(suspended), dst, ref, eSlot(operand ? 1 : 0), stops - 2, stops - 1, &atom});
     return true;
+}
+
+int eCompiler::CallSite(const eAtom& call, eSlot dst)
+{
+    // The tree holds no frame of the call while its callee runs: the
+    // lists around it, and the operands it stands among, tell where it is.
+    if (!stoppable_ || !Standing(call))
+        return -1;
+    eStop at = StopHere(call, eStop::stopCall, dst);
+    at.resume = int32_t(Here() + 1);
+    at.Count();
+    code_.stops.push_back(std::move(at));
+    return int(code_.stops.size() - 1);
+}
+
+void eCompiler::StopCalls(const string& name)
+{
+    for (const string& known : code_.stopCalls)
+        if (known == name)
+            return;
+    code_.stopCalls.push_back(name);
 }
 
 bool eCompiler::Generic(const eAtom& atom, eSlot dst)
@@ -493,16 +712,29 @@ bool eCompiler::Generic(const eAtom& atom, eSlot dst)
 
 int eCompiler::Local(const string& name) const
 {
-    for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope)
-        for (auto local = scope->rbegin(); local != scope->rend(); ++local)
-            if (local->name == name) {
-                if (local->slot == kUnsure) {
-                    refused_ = true;
-                    return -1;
-                }
-                return local->slot;
-            }
-    return -1;
+    const ePlace at = Find(name, {});
+    if (at.scope < 0)
+        return -1;
+    const eLocal& local = scopes_[size_t(at.scope)][size_t(at.local)];
+    if (local.slot == kUnsure || local.kept >= 0) {
+        refused_ = true;
+        return -1;
+    }
+    return local.slot;
+}
+
+eCompiler::ePlace eCompiler::Find(const string& name, ePlace before) const
+{
+    int scope = before.scope < 0 ? int(scopes_.size()) - 1 : before.scope;
+    int local = before.scope < 0 ? int(scopes_.back().size()) : before.local;
+    for (; scope >= 0; --scope) {
+        if (scope != before.scope)
+            local = int(scopes_[size_t(scope)].size());
+        while (local-- > 0)
+            if (scopes_[size_t(scope)][size_t(local)].name == name)
+                return {scope, local};
+    }
+    return {};
 }
 
 eSlot eCompiler::Visible()
@@ -510,7 +742,7 @@ eSlot eCompiler::Visible()
     std::vector<eCode::eVisible> seen;
     for (const std::vector<eLocal>& scope : scopes_)
         for (const eLocal& local : scope) {
-            refused_ = refused_ || local.slot == kUnsure;
+            refused_ = refused_ || local.slot == kUnsure || local.kept >= 0;
             seen.push_back({Name(local.name), local.slot});
         }
     if (code_.visible.size() >= kIndexMax) {
@@ -523,17 +755,21 @@ eSlot eCompiler::Visible()
 
 bool eCompiler::DeclaredHere(const string& name) const
 {
-    for (const eLocal& local : scopes_.back())
-        if (local.name == name) {
-            refused_ = refused_ || local.slot == kUnsure;
-            return true;
-        }
+    // A text's outermost statements are declared beside the variables
+    // given, as on the tree's stack.
+    const size_t from = text_ && scopes_.size() == 2 ? 0 : scopes_.size() - 1;
+    for (size_t scope = from; scope < scopes_.size(); ++scope)
+        for (const eLocal& local : scopes_[scope])
+            if (local.name == name) {
+                refused_ = refused_ || local.slot == kUnsure || local.kept >= 0;
+                return true;
+            }
     return false;
 }
 
-void eCompiler::LoopPush(eSlot dst, bool dropped, int variable)
+void eCompiler::LoopPush(eSlot dst, bool dropped, int variable, int kept)
 {
-    loops_.push_back({dst, dropped, variable, {}, withs_});
+    loops_.push_back({dst, dropped, variable, kept, {}, withs_});
 }
 
 bool eCompiler::LoopPop()
@@ -572,7 +808,10 @@ bool eCompiler::Break(int count)
         else
             Emit({opClear, 0, loop.dst});
     }
-    if (loop.variable >= 0)
+    // The kept variable's id tells later code that it lives.
+    if (loop.kept >= 0)
+        Emit({opDeclared, 1, 0, 0, eSlot(loop.kept)});
+    else if (loop.variable >= 0)
         Emit({opDeclared});
     loop.breaks.push_back(Emit({opJump}));
     return true;
@@ -581,6 +820,15 @@ bool eCompiler::Break(int count)
 void eCompiler::Unsure(const string& name)
 {
     scopes_.back().push_back({name, kUnsure});
+}
+
+void eCompiler::Kept(const string& name, eSlot slot, eSlot kept)
+{
+    scopes_.back().push_back({name, slot, int(kept)});
+    // At a text's root it stays on the stack once the text ends, as the
+    // tree leaves it, when it lives.
+    if (text_ && scopes_.size() == 2)
+        code_.outermost.push_back({Name(name), rootAt_, kept});
 }
 
 eSlot eCompiler::Declare(const string& name)
@@ -650,20 +898,43 @@ void eCompiler::Calls(const string& name)
 
 bool eCompiler::Read(const eAtom& variable, const string& name, eSlot dst)
 {
-    if (const int local = Local(name); local >= 0)
-        Emit({opMove, 0, dst, eSlot(local)});
-    else
-        Emit({opGlobalGet, 0, dst, Name(name), 0, 0, 0, &variable});
-    return !full_;
+    return NameAt(variable, name, dst, Find(name, {}), false);
 }
 
 bool eCompiler::Assign(const eAtom& variable, const string& name, eSlot value)
 {
-    if (const int local = Local(name); local >= 0)
-        Emit({opMove, 0, eSlot(local), value});
-    else
-        Emit({opGlobalSet, 0, value, Name(name), 0, 0, 0, &variable});
-    return !full_;
+    return NameAt(variable, name, value, Find(name, {}), true);
+}
+
+// A variable a break kept is asked first: while it does not live, the
+// name reaches the local older than it, or the global.
+bool eCompiler::NameAt(const eAtom& variable, const string& name, eSlot value, ePlace at, bool assigns)
+{
+    if (at.scope < 0) {
+        if (assigns)
+            Emit({opGlobalSet, 0, value, Name(name), 0, 0, 0, &variable});
+        else
+            Emit({opGlobalGet, 0, value, Name(name), 0, 0, 0, &variable});
+        return !full_;
+    }
+    const eLocal& local = scopes_[size_t(at.scope)][size_t(at.local)];
+    if (local.slot == kUnsure) {
+        refused_ = true;
+        return false;
+    }
+    const eOp move = assigns ? eOp{opMove, 0, local.slot, value} : eOp{opMove, 0, value, local.slot};
+    if (local.kept < 0) {
+        Emit(move);
+        return true;
+    }
+    const size_t test = Emit({opKept, 1, 0, 0, eSlot(local.kept)});
+    Emit(move);
+    const size_t done = Emit({opJump});
+    At(test).target = int32_t(Here());
+    if (!NameAt(variable, name, value, Find(name, at), assigns))
+        return false;
+    At(done).target = int32_t(Here());
+    return true;
 }
 
 bool eCompiler::Verify() const
@@ -693,6 +964,17 @@ bool eCompiler::Verify() const
         case opCompare:
         case opCall:
         case opCallNamed: fits = slot(op.a) && range(op.b, op.c) && op.atom; break;
+        case opCallStop: {
+            // Its stop is a call's, going on just after it.
+            const size_t at = size_t(&op - code_.ops.data());
+            fits = slot(op.a) && range(op.b, op.c) && op.atom && op.other >= 0 && size_t(op.other) < code_.stops.size();
+            if (fits) {
+                const eStop& stop = code_.stops[size_t(op.other)];
+                fits = stop.how == eStop::stopCall && stop.atom == op.atom && size_t(stop.resume) == at + 1 &&
+                       stop.value == op.a;
+            }
+            break;
+        }
         case opEnter: fits = slot(op.a) && range(op.b, op.c) && jump(op.target) && op.atom; break;
         case opArith2:
         case opCompare2: fits = slot(op.a) && ref(op.b) && ref(op.c) && op.atom; break;
@@ -713,6 +995,7 @@ bool eCompiler::Verify() const
         case opWarnDeclared:
         case opWarnOutside: fits = op.atom != nullptr; break;
         case opJump: fits = jump(op.target); break;
+        case opKept: fits = op.c < code_.counters && (op.kind == 0 || jump(op.target)); break;
         case opTest: fits = ref(op.a) && slot(op.b) && jump(op.target) && jump(op.other) && op.atom; break;
         case opForStart:
             fits = ref(op.a) && ref(op.b) && op.other >= 0 && slot(size_t(op.other)) &&
@@ -733,6 +1016,9 @@ bool eCompiler::Verify() const
         if (!fits)
             return false;
     }
+    for (const eStop::eVar& var : code_.outermost)
+        if (var.name >= code_.names.size() || var.counter >= code_.counters || var.at < 0)
+            return false;
     for (const eStop& stop : code_.stops) {
         if (stop.resume < 0 || size_t(stop.resume) >= n || !stop.atom || stop.levels.empty() ||
             (stop.how == eStop::stopKept ? !ref(stop.value) : !slot(stop.value)))
@@ -750,6 +1036,15 @@ bool eCompiler::Verify() const
             for (const eStop::eVar& var : level.vars)
                 if (var.name >= code_.names.size() || var.counter >= code_.counters || var.at < 0 ||
                     size_t(var.at) >= level.values.size())
+                    return false;
+        }
+        for (const eStop::eExpr& expr : stop.exprs) {
+            if (!expr.atom || expr.index < 0 || size_t(expr.index) >= expr.atom->Children().size() ||
+                expr.values.size() > size_t(expr.index) + 1 ||
+                (expr.branch >= 0 && (&expr != &stop.exprs.front() || expr.atom->Children().size() != 1)))
+                return false;
+            for (const eStop::eOperand& value : expr.values)
+                if (value.temp ? !slot(value.ref) : !ref(value.ref))
                     return false;
         }
     }
@@ -861,6 +1156,11 @@ bool eCompiler::ReadsUnwritten() const
                 after.Add(op.b);
             next(after);
             break;
+        case opKept:
+            if (op.kind)
+                reach(size_t(op.target), after);
+            next(after);
+            break;
         case opGlobalSet:
         case opSignal:
         case opDeclared:
@@ -923,33 +1223,94 @@ bool Finished(eCompiler& compiler, bool done, std::unique_ptr<eCode, eCodeDelete
 }
 }  // namespace
 
+namespace {
+// The function's body built with its parameters, or the locals named
+// first, or made to stop (eCompiler::Stoppable), into kept; whether it
+// was.
+bool BodyBuilt(const eFunction& function, const strings* names, bool stoppable,
+               std::unique_ptr<eCode, eCodeDeleter>* kept)
+{
+    auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
+    const eAtom* body = function.code.get();
+    eCompiler compiler(*code, function, names);
+    if (names)
+        code->given = *names;
+    // The body's list is the frame the call pushes.
+    if (stoppable) {
+        compiler.Stoppable();
+        compiler.RootFrame();
+    }
+    // The body's statements run in the scope of the parameters; the
+    // list's value is dropped, a call that runs off its end is empty.
+    bool done = body != nullptr && compiler.Statements(body, compiler.Temp(), false, false);
+    compiler.Emit({opReturnEmpty});
+    return Finished(compiler, done, code, kept);
+}
+}  // namespace
+
 const eCode* CodeOf(const eFunction& function)
 {
-    if (function.compileState_ < 0) {
-        function.compileState_ = 0;
-        auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
-        const eAtom* body = function.code.get();
-        eCompiler compiler(*code, function);
-        // The body's statements run in the scope of the parameters; the
-        // list's value is dropped, a call that runs off its end is empty.
-        bool done = body != nullptr && compiler.Statements(body, compiler.Temp(), false, false);
-        compiler.Emit({opReturnEmpty});
-        if (Finished(compiler, done, code, &function.compiled_))
-            function.compileState_ = 1;
-    }
+    if (function.compileState_ < 0)
+        function.compileState_ = BodyBuilt(function, nullptr, false, &function.compiled_) ? 1 : 0;
     return function.compiled_.get();
 }
 
+const eCode* CodeBelowOf(const eFunction& function)
+{
+    const strings none;
+    if (function.compileBelowState_ < 0)
+        function.compileBelowState_ = BodyBuilt(function, &none, false, &function.compiledBelow_) ? 1 : 0;
+    return function.compiledBelow_.get();
+}
+
+const eCode* CodeGivenOf(const eFunction& function, const strings& names)
+{
+    if (function.compileGivenState_ < 0)
+        function.compileGivenState_ = BodyBuilt(function, &names, false, &function.compiledGiven_) ? 1 : 0;
+    const eCode* code = function.compiledGiven_.get();
+    return code && code->given == names ? code : nullptr;
+}
+
+bool ClosedBelow(const eInstance& instance, size_t index)
+{
+    const std::vector<eInstance::eFunctionEntry>& table = instance.FunctionTable();
+    for (size_t j = SharedFrom(instance, index); j < index; ++j) {
+        const eCode* below = table[j].function ? CodeBelowOf(*table[j].function) : nullptr;
+        if (!below || !Closed(*below, instance))
+            return false;
+    }
+    return true;
+}
+
+size_t SharedFrom(const eInstance& instance, size_t index)
+{
+    const std::vector<eInstance::eFunctionEntry>& table = instance.FunctionTable();
+    const eFunction* f = table[index].function;
+    size_t from = index;
+    if (!f || !f->exclusive)
+        while (from > 0 && table[from - 1].key == table[index].key)
+            --from;
+    return from;
+}
+
+const eCode* StopCodeOf(const eFunction& function)
+{
+    if (function.stopState_ < 0)
+        function.stopState_ = BodyBuilt(function, nullptr, true, &function.stopCompiled_) ? 1 : 0;
+    return function.stopCompiled_.get();
+}
+
 namespace {
-// Whether a text that stops gains by running compiled: each stop builds
-// the tree's frames and each run from it takes them apart, which costs
-// about what a pass of the tree costs, so only a text with a loop that
-// turns between its stops, or a call, runs so.
+// Whether a text that stops gains by running compiled: a run from a stop
+// takes the values back into slots and writes them into the tree's frames
+// again at the next stop, which still costs more than a pass of the tree
+// that only halts, so only a text with a loop that turns between its
+// stops, or a call, runs so.
 bool StopsPay(const eCode& code)
 {
     for (size_t at = 0; at < code.ops.size(); ++at) {
         const eOp& op = code.ops[at];
-        if (op.code == opCall || op.code == opCallNamed)
+        if (op.code == opCall || op.code == opCallStop || op.code == opCallNamed)
             return true;
         int32_t back = -1;
         if (op.code == opJump && op.target <= int32_t(at))
@@ -968,6 +1329,32 @@ bool StopsPay(const eCode& code)
 }
 }  // namespace
 
+namespace {
+// The text built, or made to stop, into kept; whether it was. The
+// compiler tells whether it would stop.
+bool TextBuilt(const eAtom& root, const strings& given, bool stoppable, std::unique_ptr<eCode, eCodeDeleter>* kept,
+               bool* wouldStop)
+{
+    auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
+    eCompiler compiler(*code, given);
+    if (stoppable)
+        compiler.Stoppable();
+    // A list of statements (a loaded text) is their value as a list; any
+    // other root is its own value.
+    const eSlot value = compiler.Temp();
+    const bool list = typeid(root) == typeid(eAtom);
+    if (list)
+        compiler.RootFrame();
+    bool done = list ? compiler.Statements(&root, value, false) : compiler.Value(&root, value);
+    compiler.Emit({opReturn, 0, value});
+    *wouldStop = compiler.WouldStop();
+    // Variables declared outside every scope stay on the tree's stack
+    // after the text: only those of its root list's statements are left
+    // there as the tree leaves them.
+    return Finished(compiler, done && compiler.OutermostKept(), code, kept);
+}
+}  // namespace
+
 const eCode* TextCodeOf(const eAtom& root, const strings& given)
 {
     if (root.textState_ < 0) {
@@ -975,31 +1362,34 @@ const eCode* TextCodeOf(const eAtom& root, const strings& given)
         // A text that would stop is built again keeping what the tree
         // keeps at its stops.
         for (int stoppable = 0; stoppable < 2 && root.textState_ == 0; ++stoppable) {
-            auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
-            eCompiler compiler(*code, given);
-            if (stoppable)
-                compiler.Stoppable();
-            // A list of statements (a loaded text) is their value as a
-            // list; any other root is its own value.
-            const eSlot value = compiler.Temp();
-            const bool list = typeid(root) == typeid(eAtom);
-            if (list)
-                compiler.RootFrame();
-            bool done = list ? compiler.Statements(&root, value, false) : compiler.Value(&root, value);
-            compiler.Emit({opReturn, 0, value});
-            // Variables declared outside every scope stay on the tree's
-            // stack after the text: such a text keeps the tree evaluator.
-            if (Finished(compiler, done && compiler.OutermostEmpty(), code, &root.text_)) {
+            bool wouldStop = false;
+            if (TextBuilt(root, given, stoppable != 0, &root.text_, &wouldStop)) {
                 if (stoppable && !StopsPay(*root.text_))
                     root.text_.reset();
                 else
                     root.textState_ = 1;
-            } else if (!compiler.WouldStop()) {
+            } else if (!wouldStop) {
                 break;
             }
         }
     }
     return root.text_ && root.text_->given == given ? root.text_.get() : nullptr;
+}
+
+const eCode* StopTextCodeOf(const eAtom& root, const strings& given)
+{
+    const eCode* text = TextCodeOf(root, given);
+    if (!text || !text->stops.empty())
+        return text;
+    if (text->stoppingState < 0) {
+        bool wouldStop = false;
+        text->stoppingState = 0;
+        if (TextBuilt(root, given, true, &text->stopping, &wouldStop) && !text->stopping->stops.empty())
+            text->stoppingState = 1;
+        else
+            text->stopping.reset();
+    }
+    return text->stopping.get();
 }
 
 bool Closed(const eCode& code, const eInstance& instance)
@@ -1011,27 +1401,46 @@ bool Closed(const eCode& code, const eInstance& instance)
     // The codes reached so far; a body reached again adds nothing.
     std::vector<const eCode*> reached{&code};
     bool closed = true;
+    const auto reach = [&](const eCode* callee) {
+        closed = callee != nullptr;
+        if (!closed)
+            return;
+        for (const eCode* r : reached)
+            if (r == callee)
+                return;
+        reached.push_back(callee);
+    };
     for (size_t next = 0; closed && next < reached.size(); ++next) {
-        for (const string& name : reached[next]->calls) {
-            for (size_t i = 0; closed && i < table.size(); ++i) {
-                const eFunction* f = table[i].function;
-                if (!f || f->name != name)
-                    continue;
-                const eCode* callee = CodeOf(*f);
-                const bool alone = f->exclusive || i == 0 || table[i - 1].key != table[i].key;
-                closed = callee && alone;
-                if (closed) {
-                    bool known = false;
-                    for (const eCode* r : reached)
-                        known = known || r == callee;
-                    if (!known)
-                        reached.push_back(callee);
+        // Where the callee may stop (opCallStop), a body that reaches no
+        // stop runs in its plain form, any other in its form that stops.
+        for (int stopping = 0; closed && stopping < 2; ++stopping) {
+            for (const string& name : stopping ? reached[next]->stopCalls : reached[next]->calls) {
+                for (size_t i = 0; closed && i < table.size(); ++i) {
+                    const eFunction* f = table[i].function;
+                    if (!f || f->name != name)
+                        continue;
+                    const eCode* callee = CodeOf(*f);
+                    if (stopping && !(callee && Closed(*callee, instance)))
+                        callee = StopCodeOf(*f);
+                    // The functions below it that share its key run first,
+                    // where the call cannot stop.
+                    const size_t from = SharedFrom(instance, i);
+                    reach(stopping && from != i ? nullptr : callee);
+                    for (size_t j = from; closed && j < i; ++j)
+                        reach(table[j].function ? CodeBelowOf(*table[j].function) : nullptr);
                 }
             }
         }
     }
     code.closedStamp = stamp;
     code.closed = closed;
+    // Every code reached reaches only codes that were reached: all of
+    // them are closed as well.
+    if (closed)
+        for (const eCode* r : reached) {
+            r->closedStamp = stamp;
+            r->closed = true;
+        }
     return closed;
 }
 

@@ -213,18 +213,11 @@ public:
     // were left when its code writes every slot before it reads it
     // (eCode::fresh tells), and a value left behind costs nothing until the
     // slot is written again or the run ends.
-    template <bool converting = true>
     void Enter(const eFunction& function, const eCode& code, const xRix::eValue* args, size_t argAt, size_t count,
                bool inSlots, size_t ret)
     {
         const size_t base = top_;
-        top_ = base + code.slots;
-        if (slots_.size() < top_)
-            slots_.resize(top_);
-        const size_t counters = countersTop_;
-        countersTop_ = counters + code.counters;
-        if (counters_.size() < countersTop_)
-            counters_.resize(countersTop_);
+        const size_t made = Reserve(code);
         const xRix::eValue* values = inSlots ? slots_.data() + argAt : args;
         const size_t parameters = function.parameters.size();
         for (size_t k = 0; k < parameters; ++k) {
@@ -232,29 +225,35 @@ public:
             xRix::eValue& slot = slots_[base + k];
             if (k >= count) {
                 slot = parameter.value;
-            } else if (const std::type_info* type = parameter.value.Type();
-                       !converting || !type || values[k].Type() == type) {
+            } else if (const std::type_info* type = parameter.value.Type(); !type || values[k].Type() == type) {
                 slot = values[k];  // what ArgumentFor gives without converting
             } else {
                 bool converted = true;
                 slot = ArgumentFor(parameter, values[k], &converted);
             }
         }
-        if (code.fresh)
-            for (size_t k = base + parameters; k < top_; ++k)
-                slots_[k] = xRix::eValue();
-        stack_.VarsCounted(parameters);
-        frames_.push_back({&code, code.ops.data(), base, counters, ret, -1});
+        Push(code, base, parameters, made, ret);
     }
 
     // The frame of a text whose stack holds count variables, their values
     // at values: its first slots, already counted as declared there.
     void EnterText(const eCode& code, const xRix::eValue* values, size_t count)
     {
+        const size_t made = Reserve(code);
+        Push(code, 0, 0, made, 0);
+        for (size_t k = 0; k < count; ++k)
+            slots_[k] = values[k];
+    }
+    // The frame of a run from native code: the values as given, none
+    // converted, its first locals, declared there as the tree's stack
+    // declares them.
+    void EnterGiven(const eCode& code, const xRix::eValue* values, size_t count)
+    {
         const eFunction none;
         Enter(none, code, nullptr, 0, 0, false, 0);
         for (size_t k = 0; k < count; ++k)
             slots_[k] = values[k];
+        stack_.VarsCounted(count);
     }
     // The variables' values as the text left them, back where they lie on
     // the stack (the text's own value came from a slot of its own).
@@ -263,27 +262,120 @@ public:
         for (size_t k = 0; k < count; ++k)
             values[k] = std::move(slots_[k]);
     }
-    // A call by name from the frame whose slots begin at base: whether it
-    // pushed the callee's frame (else its value is the error marker).
-    [[gnu::noinline]] bool CallNamed(const eOp& op, const eOp* next, xRix::eValue* s)
+    // A positional call the call's cache does not hold: whether it pushed
+    // the callee's frame (else its value is the error marker).
+    [[gnu::noinline]] bool CallFound(const eOp& op, const eOp* next, xRix::eValue* s)
     {
+        const eFunction* function = nullptr;
+        int shared = -1;
+        const eCode* callee = Callee(op, s, &function, &shared);
+        if (!callee) {
+            PutErr(s[op.a]);
+            return false;
+        }
+        eCodeFrame& frame = frames_.back();
+        frame.pc = next;
+        const size_t ret = frame.base + op.a;
+        Enter(*function, *callee, nullptr, frame.base + op.b, op.c, true, ret);
+        if (shared >= 0)
+            EnterBelow(size_t(shared), ret);
+        return true;
+    }
+    // The functions right below the one of that index that share its key,
+    // each a call of its own without the parameters, above the frame of
+    // the call of it, so that the lowest runs first; their values go to
+    // ret, which the call's own value takes once it ends.
+    [[gnu::noinline]] void EnterBelow(size_t index, size_t ret)
+    {
+        const eInstance& instance = *stack_.Instance();
+        const eFunction none;
+        for (size_t j = index; j-- > SharedFrom(instance, index);)
+            // Closed() made sure of each body before the run began.
+            if (const eFunction* below = instance.FunctionTable()[j].function)
+                if (const eCode* code = CodeBelowOf(*below))
+                    Enter(none, *code, nullptr, 0, 0, false, ret);
+    }
+    // A slot below every frame, which takes what no frame reads.
+    size_t Scratch()
+    {
+        const size_t at = top_++;
+        if (slots_.size() < top_)
+            slots_.resize(top_);
+        return at;
+    }
+    // A call by name, or one whose callee may stop: a body that reaches no
+    // stop runs in its plain form, any other in its form that stops, its
+    // frame telling its function and its parameters' first id. Whether it
+    // pushed the callee's frame (else its value is the error marker).
+    [[gnu::noinline]] bool CallStop(const eOp& op, const eOp* next, xRix::eValue* s)
+    {
+        const bool byName = op.code == opCallNamed || op.kind;
         Spend();
         eInstance& instance = *stack_.Instance();
-        frames_.back().pc = next;
-        const size_t base = frames_.back().base;
+        eCodeFrame& caller = frames_.back();
         At(op.atom);
         const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op.atom);
-        const int index = call.ResolveNamed(instance, s + op.b, s + op.b + op.c, &named_);
+        const int index = byName ? call.ResolveNamed(instance, s + op.b, s + op.b + op.c, &named_)
+                                  : call.Resolve(instance, s + op.b, s + op.b + op.c);
         const eFunction* function = index < 0 ? nullptr : instance.FunctionTable()[size_t(index)].function;
         const eCode* callee = function ? CodeOf(*function) : nullptr;
+        const bool stops = !callee || !Closed(*callee, instance);
+        if (function && stops)
+            callee = StopCodeOf(*function);
         Off();
         if (!callee) {
             PutErr(s[op.a]);
             return false;
         }
-        ValuesByName(*function, named_, &byName_);
-        Enter(*function, *callee, byName_.data(), 0, function->parameters.size(), false, base + op.a);
+        caller.pc = next;
+        const size_t ret = caller.base + op.a;
+        const int32_t before = stack_.IdCounter();
+        if (byName) {
+            // Each parameter takes the value named after it.
+            ValuesByName(*function, named_, &byName_);
+            Enter(*function, *callee, byName_.data(), 0, function->parameters.size(), false, caller.base + op.a);
+        } else {
+            Enter(*function, *callee, nullptr, caller.base + op.b, op.c, true, caller.base + op.a);
+        }
+        if (stops) {
+            frames_.back().function = function;
+            frames_.back().ids = before + 1 == 0 ? 1 : before + 1;
+        } else if (SharedFrom(instance, size_t(index)) != size_t(index)) {
+            EnterBelow(size_t(index), ret);
+        }
         return true;
+    }
+    // The frames of a run stopped inside calls, entered again: each
+    // callee's above its caller's (nothing declared, no value converted),
+    // its value going where its call stands; then each link's slots and
+    // counters.
+    void EnterLinks(std::vector<eStopLink>& links)
+    {
+        for (size_t k = 1; k < links.size(); ++k) {
+            const eCode& code = *links[k].code;
+            const size_t ret = frames_.back().base + links[k - 1].stop->value;
+            const size_t base = top_;
+            const size_t made = Reserve(code);
+            if (code.fresh)
+                for (size_t i = base; i < top_ && i < made; ++i)
+                    slots_[i] = xRix::eValue();
+            frames_.push_back({&code, code.ops.data(), base, countersTop_ - code.counters, ret,
+                               stack_.Calls()[k - 1].contexts, links[k].function, 0});
+        }
+        for (size_t k = 0; k < links.size(); ++k) {
+            links[k].slots = slots_.data() + frames_[k].base;
+            links[k].counters = counters_.data() + frames_[k].counters;
+        }
+    }
+    // Each frame goes on at its link's stop, the innermost one with the
+    // waiting atom's frame data (held) given back to it.
+    void ResumeLinksAt(const std::vector<eStopLink>& links, void* held)
+    {
+        for (size_t k = 0; k < links.size(); ++k) {
+            frames_[k].pc = links[k].code->ops.data() + links[k].stop->resume;
+            frames_[k].ids = links[k].ids;
+        }
+        held_ = held;
     }
 
     // Runs until the first frame returns, its value into result, or a
@@ -305,16 +397,56 @@ public:
     bool Left(const eCode& code, xRix::eValue* values, size_t count)
     {
         LeaveText(values, count);
-        if (!stop_)
+        if (!stop_) {
+            stack_.KeptDrop(code);
+            if (!code.outermost.empty())
+                stack_.TextKept(code, counters_.data());
             return true;
+        }
         void* held = held_;
         held_ = nullptr;
-        stack_.Stopped(code, *stop_, slots_.data(), counters_.data(), held,
-                       stop_->how == eStop::stopKept ? &kept_ : nullptr);
+        const xRix::eValue* kept = stop_->how == eStop::stopKept ? &kept_ : nullptr;
+        if (frames_.size() == 1) {
+            stack_.Stopped(code, *stop_, slots_.data(), counters_.data(), held, kept);
+            return false;
+        }
+        // Inside calls: every frame but the last stands at its call.
+        std::vector<eStopLink>& links = stack_.StoppedLinks();
+        links.clear();
+        for (size_t k = 0; k < frames_.size(); ++k) {
+            const eCodeFrame& frame = frames_[k];
+            const eStop* at = k + 1 < frames_.size() ? &frame.code->stops[size_t(frame.pc[-1].other)] : stop_;
+            links.push_back({frame.code, at, frame.function, frame.ids, slots_.data() + frame.base,
+                             counters_.data() + frame.counters, frame.contexts});
+        }
+        stack_.Stopped(links, held, kept);
         return false;
     }
 
 private:
+    // The slots and counters of a frame beginning at the top; how many
+    // slots there were before (those above are empty as made).
+    [[gnu::always_inline]] size_t Reserve(const eCode& code)
+    {
+        const size_t made = slots_.size();
+        top_ += code.slots;
+        if (made < top_)
+            slots_.resize(top_);
+        countersTop_ += code.counters;
+        if (counters_.size() < countersTop_)
+            counters_.resize(countersTop_);
+        return made;
+    }
+    // The frame pushed, its slots above the parameters empty unless the
+    // body writes each before reading it.
+    void Push(const eCode& code, size_t base, size_t parameters, size_t made, size_t ret)
+    {
+        if (code.fresh)
+            for (size_t k = base + parameters; k < top_ && k < made; ++k)
+                slots_[k] = xRix::eValue();
+        stack_.VarsCounted(parameters);
+        frames_.push_back({&code, code.ops.data(), base, countersTop_ - code.counters, ret, -1});
+    }
     void At(const eAtom* atom) { stack_.Current(atom->position); }
     // The general path of a two-operand instruction: the operator over
     // copies of the operands, as the tree hands them to it.
@@ -336,8 +468,10 @@ private:
     }
     void Off() { stack_.Current(ePosition()); }
     // The function and compiled body a positional call runs, found in the
-    // instance's table and kept by the call; null when none fits.
-    [[gnu::noinline]] const eCode* Callee(const eOp& op, const xRix::eValue* s, const eFunction** function)
+    // instance's table and kept by the call when it runs alone (else its
+    // index into *shared); null when none fits.
+    [[gnu::noinline]] const eCode* Callee(const eOp& op, const xRix::eValue* s, const eFunction** function,
+                                          int* shared)
     {
         At(op.atom);
         const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op.atom);
@@ -347,7 +481,8 @@ private:
         // Closed() made sure of the callee's code before the run began.
         const eCode* callee = *function ? CodeOf(**function) : nullptr;
         Off();
-        if (callee)
+        *shared = callee && SharedFrom(instance, size_t(index)) != size_t(index) ? index : -1;
+        if (callee && *shared < 0)
             call.KeepCode(instance.FunctionsStamp(), s + op.b, s + op.b + op.c, *function, callee);
         return callee;
     }
@@ -383,6 +518,14 @@ private:
     [[gnu::noinline]] int32_t Cold(const eOp& op, const eCode& code, xRix::eValue* s)
     {
         switch (op.code) {
+        case opKept: {
+            int32_t& id = counters_[frames_.back().counters + op.c];
+            if (op.kind == 0)
+                id = 0;
+            else if (id == 0)
+                return op.target;
+            break;
+        }
         case opGlobalGet: {
             At(op.atom);
             const eVarAccessor access = eVarAccessor::SearchGlobals(stack_.Instance(), code.names[op.b]);
@@ -548,6 +691,14 @@ void eRun::Loop(xRix::eValue* result)
     const auto V = [&](eSlot ref) -> const xRix::eValue& {
         return (ref & kConstantBit) ? code->constants[ref & ~kConstantBit] : s[ref];
     };
+    // The frame on top begins its code.
+    const auto begin = [&] {
+        frame = &frames_.back();
+        code = frame->code;
+        pc = code->ops.data();
+        s = slots_.data() + frame->base;
+        n = counters_.data() + frame->counters;
+    };
     for (;;) {
         const eOp& op = *pc++;
         switch (op.code) {
@@ -691,11 +842,9 @@ void eRun::Loop(xRix::eValue* result)
             const eFunction* function = nullptr;
             const eCode* callee = call.Cached(stack_.Instance()->FunctionsStamp(), s + op.b, s + op.b + op.c, &function);
             if (!callee) [[unlikely]] {
-                callee = Callee(op, s, &function);
-                if (!callee) {
-                    PutErr(s[op.a]);
-                    break;
-                }
+                if (CallFound(op, pc, s))
+                    begin();
+                break;
             }
             frame->pc = pc;
             Enter(*function, *callee, nullptr, frame->base + op.b, op.c, true, frame->base + op.a);
@@ -710,8 +859,9 @@ void eRun::Loop(xRix::eValue* result)
             if (Stop(op, *code, s))
                 return;
             break;
+        case opCallStop:
         case opCallNamed:
-            if (CallNamed(op, pc, s)) {
+            if (CallStop(op, pc, s)) {
                 frame = &frames_.back();
                 code = frame->code;
                 pc = code->ops.data();
@@ -788,10 +938,29 @@ bool ResumeText(eStack& stack, const eCode& code, const eStop& stop, xRix::eValu
     eRun run(stack);
     run.EnterText(code, nullptr, 0);
     void* held = nullptr;
+    // A run that throws leaves no frames of the stop behind.
+    struct eKept {
+        eStack& stack;
+        const eCode& code;
+        ~eKept() { stack.KeptDrop(code); }
+    } kept{stack, code};
     xRix::eValue* given = stack.Unstopped(code, stop, run.Slots(), run.Counters(), &held);
     run.ResumeAt(code, stop, held);
     run.Loop(result);
     return run.Left(code, given, code.given.size());
+}
+
+bool ResumeLinks(eStack& stack, std::vector<eStopLink>& links, xRix::eValue* result)
+{
+    const eCode& text = *links.front().code;
+    eRun run(stack);
+    run.EnterText(text, nullptr, 0);
+    run.EnterLinks(links);
+    void* held = nullptr;
+    xRix::eValue* given = stack.Unstopped(links, &held);
+    run.ResumeLinksAt(links, held);
+    run.Loop(result);
+    return run.Left(text, given, text.given.size());
 }
 
 void RunCode(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,
@@ -802,11 +971,21 @@ void RunCode(eStack& stack, const eFunction& function, const eCode& code, const 
     run.Loop(result);
 }
 
-void RunCodeAsGiven(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,
-                    const xRix::eValue* end, xRix::eValue* result)
+void RunShared(eStack& stack, size_t index, const eCode& code, const xRix::eValue* begin, const xRix::eValue* end,
+               xRix::eValue* result)
 {
     eRun run(stack);
-    run.Enter<false>(function, code, begin, 0, size_t(end - begin), false, 0);
+    const size_t scratch = run.Scratch();
+    run.Enter(*stack.Instance()->FunctionTable()[index].function, code, begin, 0, size_t(end - begin), false, 0);
+    run.EnterBelow(index, scratch);
+    run.Loop(result);
+}
+
+void RunCodeAsGiven(eStack& stack, const eCode& code, const xRix::eValue* begin, const xRix::eValue* end,
+                    xRix::eValue* result)
+{
+    eRun run(stack);
+    run.EnterGiven(code, begin, size_t(end - begin));
     run.Loop(result);
 }
 

@@ -24,6 +24,9 @@ class eFunction;
 
 namespace xInternal {
 SCRIPT_LOCAL const eCode* CodeOf(const eFunction& function);
+SCRIPT_LOCAL const eCode* CodeBelowOf(const eFunction& function);
+SCRIPT_LOCAL const eCode* CodeGivenOf(const eFunction& function, const strings& names);
+SCRIPT_LOCAL const eCode* StopCodeOf(const eFunction& function);
 
 // The test seam of the compact form: whether calls run compiled bodies (on
 // by default). Off, every call runs on the tree evaluator, so that a test
@@ -100,10 +103,24 @@ public:
 
 private:
     friend const xInternal::eCode* xInternal::CodeOf(const eFunction&);
+    friend const xInternal::eCode* xInternal::CodeBelowOf(const eFunction&);
+    friend const xInternal::eCode* xInternal::CodeGivenOf(const eFunction&, const strings&);
+    friend const xInternal::eCode* xInternal::StopCodeOf(const eFunction&);
     // The compiled body (internal/compiled.h), made on first use; the state
     // is -1 before, 0 when the body has no compiled form, 1 when it has.
     mutable std::unique_ptr<xInternal::eCode, xInternal::eCodeDeleter> compiled_;
     mutable int8_t compileState_ = -1;
+    // The same for the body as it runs below a function sharing its key,
+    // in a call of its own without the parameters.
+    mutable std::unique_ptr<xInternal::eCode, xInternal::eCodeDeleter> compiledBelow_;
+    mutable int8_t compileBelowState_ = -1;
+    // The same for the body run from native code with values of other
+    // names than the parameters: built for the first such names.
+    mutable std::unique_ptr<xInternal::eCode, xInternal::eCodeDeleter> compiledGiven_;
+    mutable int8_t compileGivenState_ = -1;
+    // The form that may stop (StopCodeOf), made on first use, likewise.
+    mutable std::unique_ptr<xInternal::eCode, xInternal::eCodeDeleter> stopCompiled_;
+    mutable int8_t stopState_ = -1;
 };
 
 // The code atom of a function: after the statements it unwinds the stack to

@@ -141,32 +141,54 @@ eInstance::eExecId eInstance::Execute(int index, eStack* s, const std::vector<eF
     return Execute(s, suspended, result);
 }
 
+namespace {
+// The body a run from native code takes with those values: compiled for
+// the parameters when the values name them in their order, else for the
+// values' names; null when it has no compiled form there.
+const xInternal::eCode* NativeCodeOf(const eFunction& function, const std::vector<eFunction::eArg>& args,
+                                     strings* names)
+{
+    bool asParameters = args.size() == function.parameters.size();
+    for (size_t k = 0; asParameters && k < args.size(); ++k)
+        asParameters = args[k].name == function.parameters[k].name;
+    if (asParameters)
+        return xInternal::CodeOf(function);
+    if (names->empty())
+        for (const eFunction::eArg& arg : args)
+            names->push_back(arg.name);
+    return xInternal::CodeGivenOf(function, *names);
+}
+}  // namespace
+
 bool eInstance::ExecuteCompiled(int index, const std::vector<eFunction::eArg>& args, xRix::eValue* result)
 {
     if (index < 0 || size_t(index) >= functions_.size() || !xInternal::CompiledCalls())
         return false;
-    const eFunction* function = functions_[size_t(index)].function;
-    const bool alone = index == 0 || (function && function->exclusive) ||
-                       functions_[size_t(index) - 1].key != functions_[size_t(index)].key;
-    if (!function || !function->code || !alone || args.size() != function->parameters.size())
-        return false;
-    // The values name the parameters in their order: the body's slots
-    // take them as given, unconverted, as the stack's variables would
-    // hold them.
+    // The functions Execute would stand on the stack: this one and those
+    // below it sharing its key, down to one that is exclusive; the lowest
+    // runs first, each in a call of its own with the values as variables.
+    size_t from = size_t(index);
+    while (from > 0 && !(functions_[from].function && functions_[from].function->exclusive) &&
+           functions_[from - 1].key == functions_[from].key)
+        --from;
+    strings names;
+    for (size_t j = from; j <= size_t(index); ++j) {
+        const eFunction* function = functions_[j].function;
+        const xInternal::eCode* code = function && function->code ? NativeCodeOf(*function, args, &names) : nullptr;
+        if (!code || !xInternal::Closed(*code, *this))
+            return false;
+    }
+    // The body's slots take the values as given, unconverted, as the
+    // stack's variables would hold them.
     std::vector<xRix::eValue> values;
     values.reserve(args.size());
-    for (size_t k = 0; k < args.size(); ++k) {
-        if (args[k].name != function->parameters[k].name)
-            return false;
-        values.push_back(args[k].value);
-    }
-    const xInternal::eCode* code = xInternal::CodeOf(*function);
-    if (!code || !xInternal::Closed(*code, *this))
-        return false;
+    for (const eFunction::eArg& arg : args)
+        values.push_back(arg.value);
     std::unique_ptr<eStack, void (*)(eStack*)> s(eStack::Create(this), [](eStack* made) { made->Destroy(); });
     s->This(owner_);
     SetErr(result);
-    s->ExecCompiled(*function, *code, values);
+    for (size_t j = from; j <= size_t(index); ++j)
+        s->ExecCompiled(*NativeCodeOf(*functions_[j].function, args, &names), values);
     if (result)
         *result = s->Result();
     return true;

@@ -120,10 +120,10 @@ private:
     SCRIPT_LOCAL void Unwind(eStack* stack);
     SCRIPT_LOCAL void AddModule(const eModule* module);
     SCRIPT_LOCAL void FunctionsChanged();
-    // Execute of the function at that index with exactly its parameters'
-    // values run as its compiled body, at once to its end, when it has one
-    // whose callees are compiled too and no function shares its key below
-    // it; false, having done nothing, otherwise.
+    // Execute of the function at that index run as its compiled body, at
+    // once to its end, after those of the functions below it that share
+    // its key, when each has one for the values' names whose callees are
+    // compiled too; false, having done nothing, otherwise.
     SCRIPT_LOCAL bool ExecuteCompiled(int index, const std::vector<eFunction::eArg>& args, xRix::eValue* result);
 
     std::vector<eGlobalVar> globals_;

@@ -129,6 +129,10 @@ bool eStack::RunText()
         given.push_back(variables_[i].name);
     }
     const xInternal::eCode* code = xInternal::TextCodeOf(*frames_.front().atom, given);
+    // A text that calls functions which stop runs in its form that stops
+    // inside them.
+    if (code && !xInternal::Closed(*code, *instance_))
+        code = xInternal::StopTextCodeOf(*frames_.front().atom, given);
     if (!code || !xInternal::Closed(*code, *instance_))
         return false;
     flags_ &= uint8_t(~(flagSuspended | flagTimed));
@@ -162,13 +166,12 @@ void eStack::ExecInPass()
     Run();
 }
 
-void eStack::ExecCompiled(const eFunction& function, const xInternal::eCode& code,
-                          const std::vector<xRix::eValue>& values)
+void eStack::ExecCompiled(const xInternal::eCode& code, const std::vector<xRix::eValue>& values)
 {
     eCurrentStack current(this);
     eCheckPointScope checkPoint(this);
     xRix::eValue value;
-    xInternal::RunCodeAsGiven(*this, function, code, values.data(), values.data() + values.size(), &value);
+    xInternal::RunCodeAsGiven(*this, code, values.data(), values.data() + values.size(), &value);
     result_ = std::move(value);
 }
 

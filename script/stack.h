@@ -34,6 +34,7 @@ namespace xInternal {
 struct eCode;
 struct eCodeFrame;
 struct eStop;
+struct eStopLink;
 }
 
 enum eSuspendAction : int {
@@ -134,11 +135,10 @@ public:
     // The bytes at the start of the stack that a step of the evaluation
     // loop reads.
     static constexpr size_t kHeadBytes = 120;
-    // Runs the function's compiled body (internal/compiled.h) as the
-    // current stack with the values of its parameters, as given; the value
-    // is the stack's result.
-    SCRIPT_LOCAL void ExecCompiled(const eFunction& function, const xInternal::eCode& code,
-                                   const std::vector<xRix::eValue>& values);
+    // Runs a function's compiled body (internal/compiled.h) as the
+    // current stack with the values of its first locals, as given; the
+    // value is the stack's result.
+    SCRIPT_LOCAL void ExecCompiled(const xInternal::eCode& code, const std::vector<xRix::eValue>& values);
     // Runs until the first atom completes.
     void ExecSingleStep();
     // Evaluates a tree of pure atoms (see eAtom::Pure) as its frames would,
@@ -256,13 +256,46 @@ public:
     // cannot tell. The next run goes on in the compiled code.
     SCRIPT_LOCAL void Stopped(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
                               const int32_t* counters, void* held, const xRix::eValue* kept);
+    // Compiled code of the text on the root frame ended: the variables
+    // its root list declared stay, as the tree leaves them, naming the
+    // places their statements' values took (ids in the counters given).
+    SCRIPT_LOCAL void TextKept(const xInternal::eCode& code, const int32_t* counters);
     // The other way, for a run going on from the stop: the values into
-    // the slots, the ids into the counters, the variables given back to
-    // where the text began; the frames above the root go (held: the
-    // waiting atom's frame data, handed over).
-    // Returns where the values of the variables given lie.
+    // the slots, the ids into the counters; the waiting atom's frame goes
+    // (held: its frame data, handed over). The frames, values and
+    // variables below it stay while the run goes on: a stop at the same
+    // place writes only what changed into them, anything else takes them
+    // apart first (KeptDrop). Returns where the values of the variables
+    // given lie.
     SCRIPT_LOCAL xRix::eValue* Unstopped(const xInternal::eCode& code, const xInternal::eStop& stop,
                                          xRix::eValue* slots, int32_t* counters, void** held);
+    // The same for a run stopped inside calls, one link a frame, the
+    // text's first (eStopLink): each call's record, parameters and body
+    // frame stand above its caller's lists as the tree's call leaves
+    // them. The links, as given, are where the next run goes on.
+    SCRIPT_LOCAL void Stopped(const std::vector<xInternal::eStopLink>& links, void* held, const xRix::eValue* kept);
+    // The other way, the links' slots and counters set: also each
+    // parameter's id, the first one's into the link.
+    SCRIPT_LOCAL xRix::eValue* Unstopped(std::vector<xInternal::eStopLink>& links, void** held);
+    // The links of the run stopped inside calls (kept between runs, so
+    // that stopping allocates nothing once warm).
+    SCRIPT_LOCAL std::vector<xInternal::eStopLink>& StoppedLinks() { return stoppedLinks_; }
+    // Stopped again where the run began (the frames kept): the values,
+    // ids and turns written into them, then the waiting atom's frame.
+    SCRIPT_LOCAL void StoppedAgain(const xInternal::eCode& code, const xInternal::eStop& stop,
+                                   const xRix::eValue* slots, const int32_t* counters, void* held,
+                                   const xRix::eValue* kept);
+    // The waiting atom's frame (with its operand kept) and the flags of a
+    // stack stopped there.
+    SCRIPT_LOCAL void StopFrame(const xInternal::eCode& code, const xInternal::eStop& stop, void* held,
+                                const xRix::eValue* kept);
+    // The frames, values and variables a run from a stop kept go, those
+    // of the variables given staying where the text began; nothing when
+    // none are kept.
+    SCRIPT_LOCAL void KeptDrop(const xInternal::eCode& code);
+    // Every frame above the root's goes, the values and variables past
+    // those given with them.
+    SCRIPT_LOCAL void RootOnly(size_t given);
 
     // Check-point description: the current atom's file and line.
     string DebugStack_GetTitle() override;
@@ -293,9 +326,40 @@ private:
     // For a stack read back: whether its text has a compiled form that
     // stops, for the names of the variables it began with.
     SCRIPT_LOCAL void FindStoppable();
-    // The stop of the code whose frames, values and variables the stack
-    // holds exactly; null when none.
-    SCRIPT_LOCAL const xInternal::eStop* StopHeld(const xInternal::eCode& code) const;
+    // Whether the stack holds exactly the frames, values and variables of
+    // a stop of the code, or of its call and the calls above it as their
+    // stops tell: then the links into stoppedLinks_, the text's first.
+    SCRIPT_LOCAL bool LinksHeld(const xInternal::eCode& code);
+    // The end of a stop: the waiting atom's frame, the depth, the flags
+    // and where the next run goes on (first: the text's own stop).
+    SCRIPT_LOCAL void StopEnd(const xInternal::eCode& text, const xInternal::eStop& first,
+                              const xInternal::eStop& stop, int32_t base, int32_t depth, void* held,
+                              const xRix::eValue* kept);
+    // The end of taking a stop back: the waiting atom's operand into its
+    // slot, every frame but the root's gone, the values and variables
+    // given left, scopes fewer.
+    SCRIPT_LOCAL xRix::eValue* UnstopEnd(const xInternal::eStop& stop, xRix::eValue* slots, size_t given,
+                                         int32_t scopes, void** held);
+    // Pushes one frame's lists of a stop as the tree holds them, their
+    // values from origin on and their scopes from depth on; the innermost
+    // list's base.
+    SCRIPT_LOCAL int32_t LevelsPush(const xInternal::eCode& code, const xInternal::eStop& stop,
+                                    const xRix::eValue* slots, const int32_t* counters, int32_t origin,
+                                    int32_t* depth);
+    // The other way: the values back into the slots, the ids into the
+    // counters, frame moving past the lists' frames.
+    SCRIPT_LOCAL void LevelsPull(const xInternal::eCode& code, const xInternal::eStop& stop, xRix::eValue* slots,
+                                 int32_t* counters, size_t origin, size_t* frame);
+    // Whether the frames, values and variables from those given on are
+    // the lists of the stop, its scopes from depth0 on; moves past them.
+    struct eHeldAt {
+        size_t frame;
+        size_t values;
+        size_t vars;
+        int32_t base;
+    };
+    SCRIPT_LOCAL bool LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& stop, int32_t origin,
+                                 int32_t depth0, eHeldAt* at) const;
     // Goes on from where compiled code stopped; false when the stack
     // must run on the tree.
     SCRIPT_LOCAL bool Resume();
@@ -358,6 +422,12 @@ private:
     // stopped (see flagStopped).
     const xInternal::eCode* stoppedCode_ = nullptr;
     const xInternal::eStop* stoppedAt_ = nullptr;
+    // Where a run stopped inside calls stands, when stoppedAt_ is the
+    // first link's stop.
+    std::vector<xInternal::eStopLink> stoppedLinks_;
+    // While compiled code runs on from a stop: that stop, whose frames
+    // stay below the run (see Unstopped).
+    const xInternal::eStop* keptAt_ = nullptr;
 };
 
 // The stack being run, or null.

@@ -1,22 +1,43 @@
 // Stacks: where compiled code stopped a text, the frames, values and
 // variables the tree evaluator keeps at that place, and the way back.
+#include "script/error_marker.h"
 #include "script/function.h"
+#include "script/instance.h"
 #include "script/internal/compiled.h"
 #include "script/internal/loop_atom.h"
 #include "script/stack.h"
 
 namespace xScript {
 
-void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
-                     const int32_t* counters, void* held, const xRix::eValue* kept)
+namespace {
+// The id the next variable declared takes after the one given, as the
+// stack's counter moves on.
+int32_t NextId(int32_t id)
 {
-    const int32_t given = int32_t(code.given.size());
-    frames_.front().flags |= frameChildrenPushed;
-    int32_t depth = depth_;
-    int32_t base = given;
+    return id + 1 == 0 ? 1 : id + 1;
+}
+
+// The scopes of the "if" branches whose conditions the stop stands in.
+int32_t Branches(const xInternal::eStop& stop)
+{
+    return !stop.exprs.empty() && stop.exprs.front().branch >= 0 ? 1 : 0;
+}
+
+// The scopes a stop's lists and branches open above its first list.
+int32_t Scopes(const xInternal::eStop& stop)
+{
+    return int32_t(stop.levels.size()) - 1 + Branches(stop);
+}
+}  // namespace
+
+[[gnu::always_inline]] inline
+int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
+                           const int32_t* counters, int32_t origin, int32_t* depth)
+{
+    int32_t base = origin;
     for (size_t level = 0; level < stop.levels.size(); ++level) {
         const xInternal::eStop::eLevel& open = stop.levels[level];
-        base = given + open.dataAt;
+        base = origin + open.dataAt;
         // A nested list stands in its statement's place, a scope of its own;
         // a "for" body's above the loop's variable, with the loop's turn.
         if (level > 0) {
@@ -24,11 +45,11 @@ void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop,
             if (open.counters >= 0) {
                 const int32_t* turn = counters + open.counters;
                 data_.push_back(slots[open.variable]);
-                variables_.push_back({base - 1, depth, turn[3], code.names[open.name]});
+                variables_.push_back({base - 1, *depth, turn[3], code.names[open.name]});
                 data = open.list->DataCreate();
                 *static_cast<eForData*>(data) = {turn[3], turn[0], turn[1], turn[2]};
             }
-            ++depth;
+            ++*depth;
             frames_.push_back({open.list, data, base, uint8_t(frameChildrenPushed | frameScope)});
         }
         // The statements still to run were pushed with the list, the last
@@ -39,8 +60,39 @@ void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop,
         for (xInternal::eSlot value : open.values)
             data_.push_back(slots[value]);
         for (const xInternal::eStop::eVar& var : open.vars)
-            variables_.push_back({base + var.at, depth, counters[var.counter], code.names[var.name]});
+            variables_.push_back({base + var.at, *depth, counters[var.counter], code.names[var.name]});
     }
+    // Inside an expression: each atom's frame waits above the operands
+    // still to run (pushed with the values there when it began), their
+    // values before it; the innermost one's operands begin where the
+    // waiting atom's frame stands.
+    int32_t at = int32_t(data_.size());
+    for (const xInternal::eStop::eExpr& expr : stop.exprs) {
+        if (expr.branch >= 0) {
+            // An "if" handed its place to the branch testing its condition.
+            ++*depth;
+            frames_.push_back({expr.atom, xInternal::BranchData(*expr.atom, expr.branch), at,
+                               uint8_t(frameChildrenPushed | frameScope)});
+        } else {
+            frames_.push_back({expr.atom, expr.atom->DataCreate(), base, frameChildrenPushed});
+        }
+        const std::vector<eAtom*>& operands = expr.atom->Children();
+        for (size_t k = operands.size(); k-- > size_t(expr.index) + 1;)
+            frames_.push_back({operands[k], operands[k]->DataCreate(), at, 0});
+        for (const xInternal::eStop::eOperand& value : expr.values)
+            data_.push_back((value.ref & xInternal::kConstantBit)
+                                ? code.constants[value.ref & ~xInternal::kConstantBit]
+                                : slots[value.ref]);
+        base = at;
+        at += expr.index;
+    }
+    return base;
+}
+
+[[gnu::always_inline]] inline
+void eStack::StopEnd(const xInternal::eCode& text, const xInternal::eStop& first, const xInternal::eStop& stop,
+                     int32_t base, int32_t depth, void* held, const xRix::eValue* kept)
+{
     if (stop.how != xInternal::eStop::stopAfter) {
         const bool keeps = stop.how == xInternal::eStop::stopKept;
         frames_.push_back({stop.atom, held, base, uint8_t(keeps ? frameChildrenPushed : 0)});
@@ -51,9 +103,149 @@ void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop,
     }
     depth_ = depth;
     flags_ = uint8_t((flags_ & ~(flagKeepArgs | flagSingleStep)) | flagStopped);
-    stoppedCode_ = &code;
-    stoppedAt_ = &stop;
+    stoppedCode_ = &text;
+    stoppedAt_ = &first;
     VarsChanged();
+}
+
+void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
+                     const int32_t* counters, void* held, const xRix::eValue* kept)
+{
+    stoppedLinks_.clear();
+    // Stopped where the run began, the frames of that stop stand as they
+    // were: only the values, the ids and the loops' turns are written again.
+    if (keptAt_ == &stop) {
+        keptAt_ = nullptr;
+        StoppedAgain(code, stop, slots, counters, held, kept);
+        return;
+    }
+    KeptDrop(code);
+    frames_.front().flags |= frameChildrenPushed;
+    int32_t depth = depth_;
+    LevelsPush(code, stop, slots, counters, int32_t(code.given.size()), &depth);
+    depth_ = depth;
+    StopFrame(code, stop, held, kept);
+}
+
+void eStack::StopFrame(const xInternal::eCode& code, const xInternal::eStop& stop, void* held,
+                       const xRix::eValue* kept)
+{
+    StopEnd(code, stop, stop, int32_t(code.given.size()) + stop.atomBase, depth_, held, kept);
+}
+
+void eStack::StoppedAgain(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
+                          const int32_t* counters, void* held, const xRix::eValue* kept)
+{
+    const size_t given = code.given.size();
+    xRix::eValue* data = data_.data() + given;
+    for (const xInternal::eStop::ePlace& move : stop.moves)
+        data[move.at] = slots[move.slot];
+    for (const xInternal::eStop::ePlace& show : stop.shown)
+        data[show.at] = (show.slot & xInternal::kConstantBit) ? code.constants[show.slot & ~xInternal::kConstantBit]
+                                                              : slots[show.slot];
+    for (const xInternal::eStop::eTurn& turn : stop.turns) {
+        const int32_t* loop = counters + turn.counters;
+        data[turn.at] = slots[turn.variable];
+        variables_[given + turn.var].id = loop[3];
+        *static_cast<eForData*>(frames_[turn.frame].data) = {loop[3], loop[0], loop[1], loop[2]};
+    }
+    for (const xInternal::eStop::ePlace& id : stop.ids)
+        variables_[given + id.at].id = counters[id.slot];
+    StopFrame(code, stop, held, kept);
+}
+
+void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held, const xRix::eValue* kept)
+{
+    const xInternal::eCode& text = *links.front().code;
+    KeptDrop(text);
+    frames_.front().flags |= frameChildrenPushed;
+    int32_t depth = depth_;
+    // The contexts below the lists', which the "with" items of the lists
+    // pushed on top.
+    int32_t contexts = int32_t(contexts_.size());
+    for (const xInternal::eStopLink& link : links)
+        contexts -= int32_t(link.stop->contexts);
+    int32_t base = 0;
+    for (size_t k = 0; k < links.size(); ++k) {
+        const xInternal::eStopLink& link = links[k];
+        int32_t origin = int32_t(text.given.size());
+        if (k > 0) {
+            // The call as the tree's leaves it: its record, the parameters,
+            // the body's frame with the call's own value above.
+            calls_.push_back({link.contexts >= 0 ? link.contexts : contexts, int32_t(frames_.size()),
+                              int32_t(data_.size()), variables_.empty() ? 0 : variables_.back().id});
+            int32_t id = link.ids;
+            for (size_t p = 0; p < link.function->parameters.size(); ++p) {
+                variables_.push_back({int32_t(data_.size()), depth, id, link.function->parameters[p].name});
+                data_.push_back(link.slots[p]);
+                id = NextId(id);
+            }
+            const eAtom* body = link.function->code.get();
+            frames_.push_back({body, body->DataCreate(), int32_t(data_.size()), frameChildrenPushed});
+            data_.emplace_back();
+            SetErr(&data_.back());
+            origin = int32_t(data_.size());
+        }
+        base = LevelsPush(*link.code, *link.stop, link.slots, link.counters, origin, &depth);
+        contexts += int32_t(link.stop->contexts);
+    }
+    if (&links != &stoppedLinks_)
+        stoppedLinks_ = links;
+    for (xInternal::eStopLink& link : stoppedLinks_) {
+        link.slots = nullptr;
+        link.counters = nullptr;
+    }
+    StopEnd(text, *links.front().stop, *links.back().stop, base, depth, held, kept);
+}
+
+void eStack::TextKept(const xInternal::eCode& code, const int32_t* counters)
+{
+    const int32_t given = int32_t(code.given.size());
+    for (const xInternal::eStop::eVar& var : code.outermost)
+        if (counters[var.counter] != 0)
+            variables_.push_back({given + var.at, depth_, counters[var.counter], code.names[var.name]});
+    VarsChanged();
+}
+
+[[gnu::always_inline]] inline
+void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& stop, xRix::eValue* slots,
+                        int32_t* counters, size_t origin, size_t* frame)
+{
+    size_t at = origin;  // past the values taken back
+    for (size_t level = 0; level < stop.levels.size(); ++level) {
+        const xInternal::eStop::eLevel& open = stop.levels[level];
+        const size_t base = origin + size_t(open.dataAt);
+        at = base + open.values.size();
+        if (level > 0) {
+            if (open.counters >= 0) {
+                const eForData& turn = *static_cast<const eForData*>(frames_[*frame].data);
+                int32_t* loop = counters + open.counters;
+                loop[0] = turn.current;
+                loop[1] = turn.step;
+                loop[2] = turn.end;
+                loop[3] = turn.variable;
+                slots[open.variable] = std::move(data_[base - 1]);
+            }
+            ++*frame;
+        }
+        *frame += open.list->Children().size() - size_t(open.index) - 1;
+        for (size_t k = 0; k < open.values.size(); ++k)
+            slots[open.values[k]] = std::move(data_[base + k]);
+        for (const xInternal::eStop::eVar& var : open.vars)
+            for (const eVariable& v : variables_)
+                if (v.index == int32_t(base) + var.at)
+                    counters[var.counter] = v.id;
+    }
+    for (const xInternal::eStop::eExpr& expr : stop.exprs) {
+        for (const xInternal::eStop::eOperand& value : expr.values) {
+            if (value.temp)
+                slots[value.ref] = std::move(data_[at]);
+            ++at;
+        }
+        // Past the expression's own frame and the operands still to run.
+        *frame += expr.atom->Children().size() - size_t(expr.index);
+    }
+    (void)code;
 }
 
 xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::eStop& stop, xRix::eValue* slots,
@@ -62,30 +254,45 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
     const size_t given = code.given.size();
     for (size_t k = 0; k < given; ++k)
         slots[k] = data_[k];
-    size_t frame = 1;
-    for (size_t level = 0; level < stop.levels.size(); ++level) {
-        const xInternal::eStop::eLevel& open = stop.levels[level];
-        const size_t base = given + size_t(open.dataAt);
-        if (level > 0) {
-            if (open.counters >= 0) {
-                const eForData& turn = *static_cast<const eForData*>(frames_[frame].data);
-                int32_t* loop = counters + open.counters;
-                loop[0] = turn.current;
-                loop[1] = turn.step;
-                loop[2] = turn.end;
-                loop[3] = turn.variable;
-                slots[open.variable] = std::move(data_[base - 1]);
-            }
-            ++frame;
-        }
-        frame += open.list->Children().size() - size_t(open.index) - 1;
-        for (size_t k = 0; k < open.values.size(); ++k)
-            slots[open.values[k]] = std::move(data_[base + k]);
-        for (const xInternal::eStop::eVar& var : open.vars)
-            for (const eVariable& v : variables_)
-                if (v.index == int32_t(base) + var.at)
-                    counters[var.counter] = v.id;
+    xRix::eValue* data = data_.data() + given;
+    for (const xInternal::eStop::ePlace& move : stop.moves)
+        slots[move.slot] = std::move(data[move.at]);
+    for (const xInternal::eStop::eTurn& turn : stop.turns) {
+        const eForData& at = *static_cast<const eForData*>(frames_[turn.frame].data);
+        int32_t* loop = counters + turn.counters;
+        loop[0] = at.current;
+        loop[1] = at.step;
+        loop[2] = at.end;
+        loop[3] = at.variable;
+        slots[turn.variable] = std::move(data[turn.at]);
     }
+    for (const xInternal::eStop::ePlace& id : stop.ids)
+        counters[id.slot] = variables_[given + id.at].id;
+    if (stop.how == xInternal::eStop::stopKept) {
+        // The operand the atom keeps, and its frame data, go on with it.
+        if (!(stop.value & xInternal::kConstantBit))
+            slots[stop.value] = std::move(data_.back());
+        *held = frames_.back().data;
+        frames_.back().data = nullptr;
+        data_.pop_back();
+    }
+    // The waiting atom's frame goes; the frames below it stay while the
+    // run goes on, for the next stop at the same place to write again
+    // (KeptDrop takes them apart otherwise).
+    if (stop.how != xInternal::eStop::stopAfter) {
+        const eFrame& top = frames_.back();
+        if (top.data)
+            top.atom->DataDestroy(top.data);
+        frames_.pop_back();
+    }
+    keptAt_ = &stop;
+    return data_.data();
+}
+
+[[gnu::always_inline]] inline
+xRix::eValue* eStack::UnstopEnd(const xInternal::eStop& stop, xRix::eValue* slots, size_t given, int32_t scopes,
+                                void** held)
+{
     if (stop.how == xInternal::eStop::stopKept) {
         // The operand the atom keeps, and its frame data, go on with it.
         if (!(stop.value & xInternal::kConstantBit))
@@ -93,17 +300,62 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
         *held = frames_.back().data;
         frames_.back().data = nullptr;
     }
+    RootOnly(given);
+    calls_.clear();
+    depth_ -= scopes;
+    VarsChanged();
+    return data_.data();
+}
+
+xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void** held)
+{
+    const size_t given = links.front().code->given.size();
+    for (size_t k = 0; k < given; ++k)
+        links.front().slots[k] = data_[k];
+    size_t frame = 1;
+    int32_t levels = 0;
+    for (size_t k = 0; k < links.size(); ++k) {
+        xInternal::eStopLink& link = links[k];
+        size_t origin = given;
+        if (k > 0) {
+            const eCallRecord& record = calls_[k - 1];
+            const size_t parameters = link.function->parameters.size();
+            for (size_t p = 0; p < parameters; ++p)
+                link.slots[p] = std::move(data_[size_t(record.values) + p]);
+            if (parameters > 0)
+                for (const eVariable& v : variables_)
+                    if (v.index == record.values)
+                        link.ids = v.id;
+            // Past the body's frame and the call's own value.
+            frame = size_t(record.frames) + 1;
+            origin = size_t(record.values) + parameters + 1;
+        }
+        LevelsPull(*link.code, *link.stop, link.slots, link.counters, origin, &frame);
+        levels += Scopes(*link.stop);
+    }
+    return UnstopEnd(*links.back().stop, links.back().slots, given, levels, held);
+}
+
+void eStack::RootOnly(size_t given)
+{
     while (frames_.size() > 1) {
-        const eFrame& frame = frames_.back();
-        if (frame.data)
-            frame.atom->DataDestroy(frame.data);
+        const eFrame& top = frames_.back();
+        if (top.data)
+            top.atom->DataDestroy(top.data);
         frames_.pop_back();
     }
     data_.resize(given);
     variables_.resize(given);
-    depth_ -= int32_t(stop.levels.size()) - 1;
+}
+
+void eStack::KeptDrop(const xInternal::eCode& code)
+{
+    if (!keptAt_)
+        return;
+    RootOnly(code.given.size());
+    depth_ -= Scopes(*keptAt_);
+    keptAt_ = nullptr;
     VarsChanged();
-    return data_.data();
 }
 
 bool eStack::Resume()
@@ -114,78 +366,191 @@ bool eStack::Resume()
     if ((flags_ & flagSingleStep) || !stoppedCode_ || !instance_ || !xInternal::CompiledCalls() ||
         !xInternal::Closed(*stoppedCode_, *instance_))
         return false;
-    // Where the tree (or a stored stack) stopped, if it is a stop.
-    if (!at)
-        at = StopHeld(*stoppedCode_);
-    if (!at)
-        return false;
+    // Where the tree (or a stored stack) stopped, if it is a stop: inside
+    // calls when the links say so.
+    if (!at) {
+        if (!LinksHeld(*stoppedCode_))
+            return false;
+        at = stoppedLinks_.front().stop;
+    } else if (stoppedLinks_.empty() || stoppedLinks_.front().stop != at) {
+        stoppedLinks_.clear();
+    }
+    // Each body stopped in still calls only compiled bodies.
+    for (size_t k = 1; k < stoppedLinks_.size(); ++k)
+        if (!xInternal::Closed(*stoppedLinks_[k].code, *instance_))
+            return false;
     flags_ &= uint8_t(~(flagSuspended | flagTimed | flagStopped));
     xRix::eValue value;
-    if (xInternal::ResumeText(*this, *stoppedCode_, *at, &value))
+    const bool done = stoppedLinks_.size() > 1 ? xInternal::ResumeLinks(*this, stoppedLinks_, &value)
+                                               : xInternal::ResumeText(*this, *stoppedCode_, *at, &value);
+    if (done)
         TextDone(std::move(value));
     return true;
 }
 
-const xInternal::eStop* eStack::StopHeld(const xInternal::eCode& code) const
+bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& stop, int32_t origin, int32_t depth0,
+                        eHeldAt* at) const
 {
-    const int32_t given = int32_t(code.given.size());
-    if (frames_.empty() || !calls_.empty() || int32_t(variables_.size()) < given || frames_.front().base != given ||
-        dataBase_ != given)
-        return nullptr;
-    for (const xInternal::eStop& stop : code.stops) {
-        if (frames_.size() != stop.frames + 1 || data_.size() != stop.values + size_t(given) ||
-            variables_.size() != stop.vars + size_t(given) || contexts_.size() != stop.contexts + (hasThis_ ? 1u : 0u))
-            continue;
-        const int32_t depth0 = depth_ - (int32_t(stop.levels.size()) - 1);
-        if (depth0 < 0 || ((flags_ & flagSuspended) != 0) != (stop.how != xInternal::eStop::stopAfter))
-            continue;
-        size_t frame = 1;
-        size_t values = size_t(given);
-        size_t vars = size_t(given);
-        int32_t base = given;
-        bool holds = true;
-        const auto frameIs = [&](const eAtom* atom, int32_t at, uint8_t flags) {
-            holds = holds && frame < frames_.size() && frames_[frame].atom == atom && frames_[frame].base == at &&
-                    frames_[frame].flags == flags;
-            ++frame;
-        };
-        for (size_t level = 0; holds && level < stop.levels.size(); ++level) {
-            const xInternal::eStop::eLevel& open = stop.levels[level];
-            base = given + open.dataAt;
-            if (level > 0) {
-                // A "for" body's variable lies below it, declared outside it.
-                if (open.counters >= 0) {
-                    holds = holds && values + 1 == size_t(base) && vars < variables_.size() &&
-                            variables_[vars].index == base - 1 &&
-                            variables_[vars].depth == depth0 + int32_t(level) - 1 &&
-                            variables_[vars].name == code.names[open.name];
-                    ++values;
-                    ++vars;
-                }
-                frameIs(open.list, base, uint8_t(frameChildrenPushed | frameScope));
-                holds = holds && (frames_[frame - 1].data != nullptr) == (open.counters >= 0);
+    bool holds = true;
+    const auto frameIs = [&](const eAtom* atom, int32_t base, uint8_t flags) {
+        holds = holds && at->frame < frames_.size() && frames_[at->frame].atom == atom &&
+                frames_[at->frame].base == base && frames_[at->frame].flags == flags;
+        ++at->frame;
+    };
+    // A depth below zero names none: the variables' depths are not asked.
+    const auto depthIs = [&](const eVariable& v, int32_t level) { return depth0 < 0 || v.depth == depth0 + level; };
+    for (size_t level = 0; holds && level < stop.levels.size(); ++level) {
+        const xInternal::eStop::eLevel& open = stop.levels[level];
+        at->base = origin + open.dataAt;
+        if (level > 0) {
+            // A "for" body's variable lies below it, declared outside it.
+            if (open.counters >= 0) {
+                holds = holds && at->values + 1 == size_t(at->base) && at->vars < variables_.size() &&
+                        variables_[at->vars].index == at->base - 1 &&
+                        depthIs(variables_[at->vars], int32_t(level) - 1) &&
+                        variables_[at->vars].name == code.names[open.name];
+                ++at->values;
+                ++at->vars;
             }
-            const std::vector<eAtom*>& statements = open.list->Children();
-            for (size_t k = statements.size(); holds && k-- > size_t(open.index) + 1;)
-                frameIs(statements[k], base, 0);
-            holds = holds && values == size_t(base);
-            values += open.values.size();
-            for (const xInternal::eStop::eVar& var : open.vars) {
-                holds = holds && vars < variables_.size() && variables_[vars].index == base + var.at &&
-                        variables_[vars].depth == depth0 + int32_t(level) &&
-                        variables_[vars].name == code.names[var.name];
-                ++vars;
-            }
+            frameIs(open.list, at->base, uint8_t(frameChildrenPushed | frameScope));
+            holds = holds && (frames_[at->frame - 1].data != nullptr) == (open.counters >= 0);
         }
-        if (stop.how != xInternal::eStop::stopAfter) {
-            const bool keeps = stop.how == xInternal::eStop::stopKept;
-            frameIs(stop.atom, base, uint8_t(keeps ? frameChildrenPushed : 0));
-            values += keeps ? 1 : 0;
+        const std::vector<eAtom*>& statements = open.list->Children();
+        for (size_t k = statements.size(); holds && k-- > size_t(open.index) + 1;)
+            frameIs(statements[k], at->base, 0);
+        holds = holds && at->values == size_t(at->base);
+        at->values += open.values.size();
+        for (const xInternal::eStop::eVar& var : open.vars) {
+            holds = holds && at->vars < variables_.size() && variables_[at->vars].index == at->base + var.at &&
+                    depthIs(variables_[at->vars], int32_t(level)) && variables_[at->vars].name == code.names[var.name];
+            ++at->vars;
         }
-        if (holds && frame == frames_.size() && values == data_.size() && vars == variables_.size())
-            return &stop;
     }
-    return nullptr;
+    int32_t values = int32_t(at->values);
+    for (size_t k = 0; holds && k < stop.exprs.size(); ++k) {
+        const xInternal::eStop::eExpr& expr = stop.exprs[k];
+        if (expr.branch >= 0) {
+            frameIs(expr.atom, values, uint8_t(frameChildrenPushed | frameScope));
+            holds = holds && xInternal::BranchDataIs(frames_[at->frame - 1].data, expr.branch);
+        } else {
+            frameIs(expr.atom, at->base, frameChildrenPushed);
+        }
+        const std::vector<eAtom*>& operands = expr.atom->Children();
+        for (size_t i = operands.size(); holds && i-- > size_t(expr.index) + 1;)
+            frameIs(operands[i], values, 0);
+        at->values += expr.values.size();
+        at->base = values;
+        values += expr.index;
+    }
+    return holds;
+}
+
+bool eStack::LinksHeld(const xInternal::eCode& text)
+{
+    const int32_t given = int32_t(text.given.size());
+    if (frames_.empty() || int32_t(variables_.size()) < given || frames_.front().base != given || dataBase_ != given)
+        return false;
+    // First without the scopes' depths, which the links found tell.
+    int32_t depth0 = -1;
+    for (int pass = 0; pass < 2; ++pass) {
+        stoppedLinks_.clear();
+        const xInternal::eCode* code = &text;
+        const eFunction* function = nullptr;
+        int32_t ids = 0;
+        int32_t origin = given;
+        eHeldAt at{1, size_t(given), size_t(given), given};
+        int32_t depth = depth0;
+        int32_t levels = 0;
+        int32_t contexts = hasThis_ ? 1 : 0;
+        for (size_t k = 0;; ++k) {
+            const bool last = k == calls_.size();
+            const xInternal::eStop* found = nullptr;
+            for (const xInternal::eStop& stop : code->stops) {
+                if ((stop.how == xInternal::eStop::stopCall) == last)
+                    continue;
+                eHeldAt held = at;
+                if (!LevelsHeld(*code, stop, origin, depth, &held))
+                    continue;
+                const size_t open = contexts + stop.contexts;
+                if (last) {
+                    const bool keeps = stop.how == xInternal::eStop::stopKept;
+                    if (stop.how != xInternal::eStop::stopAfter) {
+                        if (held.frame >= frames_.size() || frames_[held.frame].atom != stop.atom ||
+                            frames_[held.frame].base != held.base ||
+                            frames_[held.frame].flags != (keeps ? frameChildrenPushed : 0))
+                            continue;
+                        ++held.frame;
+                        held.values += keeps ? 1 : 0;
+                    }
+                    // A stack read back is not suspended: the waiting
+                    // atom's frame on top tells.
+                    if (held.frame != frames_.size() || held.values != data_.size() ||
+                        held.vars != variables_.size() || contexts_.size() != open ||
+                        ((flags_ & flagSuspended) && stop.how == xInternal::eStop::stopAfter))
+                        continue;
+                } else {
+                    const eCallRecord& record = calls_[k];
+                    // "this", bound again once a stack is read back, may
+                    // stand below the contexts a record counts.
+                    if (size_t(record.frames) != held.frame || size_t(record.values) != held.values ||
+                        (size_t(record.contexts) != open && !(hasThis_ && size_t(record.contexts) + 1 == open)) ||
+                        record.newestVar != (held.vars == 0 ? 0 : variables_[held.vars - 1].id))
+                        continue;
+                }
+                found = &stop;
+                at = held;
+                break;
+            }
+            if (!found)
+                return false;
+            stoppedLinks_.push_back({code, found, function, ids, nullptr, nullptr});
+            levels += Scopes(*found);
+            if (depth >= 0)
+                depth += Scopes(*found);
+            contexts += int32_t(found->contexts);
+            if (last)
+                break;
+            // The callee: the function of that name whose body's frame
+            // stands above the call, its parameters below that frame.
+            if (at.frame >= frames_.size())
+                return false;
+            const eFrame& body = frames_[at.frame];
+            const string name = found->atom->Name();
+            function = nullptr;
+            for (const eInstance::eFunctionEntry& entry : instance_->FunctionTable())
+                if (entry.function && entry.function->name == name && entry.function->code.get() == body.atom)
+                    function = entry.function;
+            if (!function)
+                return false;
+            const size_t parameters = function->parameters.size();
+            if (body.flags != frameChildrenPushed || size_t(body.base) != at.values + parameters ||
+                at.values + parameters >= data_.size() || !IsErr(data_[at.values + parameters]) ||
+                at.vars + parameters > variables_.size())
+                return false;
+            for (size_t p = 0; p < parameters; ++p) {
+                const eVariable& v = variables_[at.vars + p];
+                if (v.index != int32_t(at.values + p) || (depth >= 0 && v.depth != depth) ||
+                    v.name != function->parameters[p].name)
+                    return false;
+            }
+            ids = parameters ? variables_[at.vars].id : 0;
+            // A body whose plain form runs alone cannot stop.
+            const xInternal::eCode* plain = xInternal::CodeOf(*function);
+            code = plain && xInternal::Closed(*plain, *instance_) ? nullptr : xInternal::StopCodeOf(*function);
+            if (!code)
+                return false;
+            ++at.frame;
+            at.values += parameters + 1;
+            at.vars += parameters;
+            origin = int32_t(at.values);
+        }
+        if (pass == 1)
+            return true;
+        depth0 = depth_ - levels;
+        if (depth0 < 0)
+            return false;
+    }
+    return false;
 }
 
 void eStack::FindStoppable()
@@ -201,7 +566,7 @@ void eStack::FindStoppable()
             return;
         given.push_back(variables_[i].name);
     }
-    const xInternal::eCode* code = xInternal::TextCodeOf(*frames_.front().atom, given);
+    const xInternal::eCode* code = xInternal::StopTextCodeOf(*frames_.front().atom, given);
     if (!code || code->stops.empty())
         return;
     flags_ |= flagStopped;

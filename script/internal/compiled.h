@@ -80,6 +80,10 @@ enum eOpCode : uint8_t {
     opReturnEmpty,  // the call's value is empty
     opStop,         // s[a] = the atom's Eval over the value at b (c: 1) or none; when it suspends,
                     // the run stops at stops[other], when it yields at stops[target]
+    opCallStop,     // opCall (kind 1: opCallNamed) whose callee may stop: the call stands at
+                    // stops[other] meanwhile
+    opKept,         // kind 0: n[c] = 0; kind 1: unless n[c] (the id of the variable a break
+                    // of a "for" kept, 0 while none) is set, jump to target
 };
 
 // Arithmetic and comparison kinds.
@@ -127,19 +131,61 @@ struct eStop {
         stopAfter,  // the atom completed, its value is the statement's
         stopIn,     // the atom's frame waits, its operands evaluated again
         stopKept,   // the atom's frame waits with its operand and data kept
+        stopCall,   // a call (atom) whose callee stopped: the call's record, the
+                    // callee's parameters and its body's frames stand above;
+                    // value: the slot that takes the call's value
+    };
+    // Where the stop stands inside an expression of the innermost
+    // statement: each atom whose frame waits for its operands, outermost
+    // (the statement) first, the operand running, and the values of those
+    // before it. A value in a temporary of its own comes back to it on
+    // resume; a constant or a local read in place is only shown.
+    struct eOperand {
+        eSlot ref;
+        bool temp;
+    };
+    // A branch of an "if" (branch: its index, else -1) stands for its
+    // condition: its frame is a scope above the "if"'s place, with the
+    // "if"'s frame data telling the branch.
+    struct eExpr {
+        const eAtom* atom;
+        int32_t index;
+        std::vector<eOperand> values;
+        int32_t branch = -1;
     };
     eHow how = stopAfter;
     const eAtom* atom = nullptr;
     eSlot value = 0;        // stopAfter: the statement's value; stopKept: the operand
     int32_t resume = 0;     // the instruction the run goes on with
     std::vector<eLevel> levels;
+    std::vector<eExpr> exprs;
     // The tree's frames above the root, its values and its variables
     // besides those given there.
     size_t frames = 0;
     size_t values = 0;
     size_t vars = 0;
     size_t contexts = 0;  // pushed by the "with" items it stands in
-    // Works out the three counts from the levels.
+    // The same places flat, past the variables given: the values taken
+    // back into slots (moves) or only shown (a constant or a local read
+    // in place), the ids of the variables and the "for" turns.
+    struct ePlace {
+        uint32_t at;  // in the data, or the variables
+        eSlot slot;   // the slot, constant or counter
+    };
+    struct eTurn {
+        uint32_t frame;  // the body's frame, counted from the root's
+        int32_t counters;
+        eSlot variable;
+        uint32_t at;   // the variable's value
+        uint32_t var;  // the variable
+    };
+    std::vector<ePlace> moves;
+    std::vector<ePlace> shown;
+    // Where the waiting atom's frame begins, past the variables given.
+    int32_t atomBase = 0;
+    std::vector<ePlace> ids;
+    std::vector<eTurn> turns;
+    // Works out the counts and the places from the levels.
     void Count();
 };
 
@@ -155,6 +201,25 @@ struct eCodeFrame {
     // The stack's contexts when the call began, which its end comes back
     // to; -1 while no "with" of the call ran.
     int contexts;
+    // A call's that may stop (opCallStop): its function, null for a text,
+    // and the id its first parameter was declared with.
+    const eFunction* function = nullptr;
+    int32_t ids = 0;
+};
+
+// One frame of a run stopped inside calls, outermost (the text) first:
+// its code, where it stands (a call's stop for every frame but the
+// last) and, while the run is still on, its slots and counters.
+struct eStopLink {
+    const eCode* code;
+    const eStop* stop;
+    const eFunction* function;  // null for the text
+    int32_t ids;                // the first parameter's id
+    xRix::eValue* slots = nullptr;
+    int32_t* counters = nullptr;
+    // A call's contexts when it began, as its record keeps them; -1 for
+    // those below the lists' own.
+    int contexts = -1;
 };
 
 // One compiled body.
@@ -163,6 +228,8 @@ struct eCode {
     std::vector<xRix::eValue> constants;
     strings names;  // globals by name
     strings calls;  // the functions the body calls, by name
+    // The functions called where a callee may stop (opCallStop), by name.
+    strings stopCalls;
     // For each thread started, the locals it sees, oldest first: the
     // names (in names) and their slots.
     struct eVisible {
@@ -174,6 +241,10 @@ struct eCode {
     strings given;
     // Where a text's run may stop (opStop).
     std::vector<eStop> stops;
+    // A text's variables declared by statements of its root list, which
+    // stay on the stack once it ends, as the tree leaves them there (a
+    // loop variable a break kept only when its id was taken).
+    std::vector<eStop::eVar> outermost;
     eSlot slots = 0;
     eSlot counters = 0;  // int counters of the loops
     eSlot parameters = 0;
@@ -185,6 +256,10 @@ struct eCode {
     // for the function table of that stamp.
     mutable uint64_t closedStamp = 0;
     mutable bool closed = false;
+    // A text's that calls without stopping itself: its form built to
+    // stop inside the functions it calls (StopTextCodeOf).
+    mutable std::unique_ptr<eCode, eCodeDeleter> stopping;
+    mutable int8_t stoppingState = -1;
 };
 
 // Where a body stands while it is compiled: the scopes of its locals, the
@@ -192,15 +267,19 @@ struct eCode {
 // (eAtom::Compile).
 class SCRIPT_LOCAL eCompiler {
 public:
-    eCompiler(eCode& code, const eFunction& function);
+    // For a function's body: its locals first are the parameters, or the
+    // names given (a run below a function sharing its key has none, one
+    // from native code those of its values).
+    eCompiler(eCode& code, const eFunction& function, const strings* names = nullptr);
     // For a text run from its root: the variables given on its stack as
     // its first slots, no call to return from.
     eCompiler(eCode& code, const strings& given);
     // Whether the code is a text's, outside any call.
     bool Text() const { return text_; }
     // Once the code is built, whether the text's outermost scope declares
-    // nothing (its variables there would outlive its run on the stack).
-    bool OutermostEmpty() const { return scopes_.back().empty(); }
+    // only what statements of its root list declared (eCode::outermost):
+    // those outlive its run on the stack as the tree leaves them.
+    bool OutermostKept() const;
 
     // A new temporary slot.
     eSlot Temp();
@@ -240,6 +319,19 @@ public:
     // list ends, that place holds other values: code that names it
     // afterwards is not compiled.
     void DeclareOperand(const string& name, eSlot slot);
+    // The operand's value into a place an instruction reads, for a parent
+    // that reads it once and then ends what a "var" there declares before
+    // any code names it (the test of an "if" branch, a "return"'s value).
+    bool ConsumedRef(const eAtom* operand, eSlot* ref);
+    // Whether the atom being compiled is that operand.
+    bool Consumed(const eAtom& atom) const { return consumed_ == &atom; }
+    // Whether the innermost scope is the one the tree evaluator declares
+    // in here, on every run of this code: false where the tree reads an
+    // operand again in a scope of its own (a loop's test after a turn, a
+    // "switch"'s value and its cases). Whether a name is declared there
+    // already is told only where it is. Sets the answer; the one before.
+    bool SameScope(bool same);
+    bool SameScope() const { return sameScope_; }
 
     // The statement being compiled declared the local of that slot.
     void Declared(const string& name, eSlot slot);
@@ -264,9 +356,19 @@ public:
     // the frame the tree pushes for them: a break that would leave the
     // list past the pop of the context keeps the text with the tree.
     bool Items(const eAtom* items, eSlot dst);
+    // The atom's one operand into dst, as its frame evaluates it.
+    bool OnlyOperand(const eAtom& atom, eSlot dst);
+    // The condition of the "if" branch given, the index-th, into *ref: the
+    // "if" being a statement, a stop inside it stands in the branch's frame.
+    bool Condition(const eAtom& branch, int32_t index, const eAtom* condition, eSlot* ref);
     // The atom, a statement, that may suspend or yield the stack, over
     // its operand (null for none); how it waits when it suspends.
     bool Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::eHow suspended);
+    // For a call atom, a statement, compiled next as opCallStop: the stop
+    // it stands at while its callee waits; -1 when a stop there could not
+    // tell (the call is then compiled as a plain one).
+    int CallSite(const eAtom& call, eSlot dst);
+    void StopCalls(const string& name);
 
     // The slot of the local of that name the code sees here, -1 for none
     // (then it is a global).
@@ -301,7 +403,9 @@ public:
     // last, which a "break" leaves: each with the slot of its value,
     // whether that value is dropped, and the slot of its variable (-1 for
     // none).
-    void LoopPush(eSlot dst, bool dropped, int variable);
+    // A "for" gives the counter that takes the id of the variable a break
+    // keeps (-1 for none).
+    void LoopPush(eSlot dst, bool dropped, int variable, int kept = -1);
     // Ends the innermost loop here, where its breaks go on; whether a
     // break leaves it.
     bool LoopPop();
@@ -319,6 +423,11 @@ public:
     // The variable a loop left by a break keeps lives on in the innermost
     // scope on that path only: code that names it there is not compiled.
     void Unsure(const string& name);
+    // The same for a "for" that is a statement: the variable lives on in
+    // its slot while the counter given holds its id, and code that reads
+    // or assigns the name asks the counter first (else it reaches what the
+    // name reaches without it).
+    void Kept(const string& name, eSlot slot, eSlot kept);
 
     // Whether the slots, counters, constants, names and jumps all fit, and
     // nothing named an unsure variable.
@@ -334,12 +443,25 @@ public:
 private:
     struct eLocal {
         string name;
-        eSlot slot;  // kUnsure for a name that code must not reach
+        eSlot slot;      // kUnsure for a name that code must not reach
+        int kept = -1;   // the counter telling whether it lives (Kept)
     };
+    // Where a local stands in scopes_; scope -1 for none.
+    struct ePlace {
+        int scope = -1;
+        int local = -1;
+    };
+    // The newest local of the name older than the place (the newest of
+    // all for none).
+    ePlace Find(const string& name, ePlace before) const;
+    // Reading (into value) or assigning (value) the name as found at the
+    // place.
+    bool NameAt(const eAtom& variable, const string& name, eSlot value, ePlace at, bool assigns);
     struct eLoop {
         eSlot dst;
         bool dropped;
         int variable;
+        int kept;
         std::vector<size_t> breaks;
         int withs = 0;  // the "with" items open around the loop
     };
@@ -358,7 +480,24 @@ private:
         eSlot variable = 0;
         eSlot name = 0;
         bool context = false;
+        // The operands being evaluated in the running statement.
+        std::vector<eStop::eExpr> exprs;
     };
+    // An atom's operands compiled in order in a stoppable text: the
+    // expression level that a stop among them stands in, -1 for none.
+    int ExprOpen(const eAtom& atom);
+    void ExprAt(int expr, size_t index);
+    void ExprValue(int expr, eSlot ref, bool temp);
+    void ExprClose(int expr);
+    // Whether a stop compiled now stands among operands whose frames the
+    // tree holds as the levels tell (each the running operand of the one
+    // before, the first the statement, the last holding the atom).
+    bool InExpression(const eAtom& atom) const;
+    // Whether a stop of the atom compiled now stands where the tree's
+    // frames tell (a statement or an operand among its operands), and the
+    // stop there as far as the lists and operands tell.
+    bool Standing(const eAtom& atom) const;
+    eStop StopHere(const eAtom& atom, eStop::eHow how, eSlot value) const;
 
     eCode& code_;
     bool text_ = false;
@@ -372,6 +511,8 @@ private:
     // The operand Refs or Operands is compiling; the locals DeclareOperand
     // made, as their scope and place there.
     const eAtom* listed_ = nullptr;
+    const eAtom* consumed_ = nullptr;
+    bool sameScope_ = true;
     struct eOperandLocal {
         size_t scope;
         size_t local;
@@ -392,6 +533,8 @@ private:
     eSlot forVariable_ = 0;
     eSlot forName_ = 0;
     std::vector<eOpenList> open_;
+    // The statement of a text's root list being compiled.
+    int32_t rootAt_ = 0;
 };
 
 // The bound CompiledBudget sets (function.h); 0 for none.
@@ -428,18 +571,55 @@ inline void TextGrown(size_t bytes)
 // holds a form without a compiled one.
 SCRIPT_LOCAL const eCode* CodeOf(const eFunction& function);
 
+// The function's body compiled to run below a function that shares its
+// key: in a call of its own, without the parameters (CodeOf otherwise).
+SCRIPT_LOCAL const eCode* CodeBelowOf(const eFunction& function);
+
+// The function's body compiled for a run from native code whose values
+// name those variables, in order, in place of the parameters (none need
+// be one): the values are its first locals. Built for the first names
+// asked; null for others, and for a body without a compiled form.
+SCRIPT_LOCAL const eCode* CodeGivenOf(const eFunction& function, const strings& names);
+
+// The form of the function's body that may stop, built on first use: its
+// lists keep their values as the tree's data stack does (eCompiler::
+// Stoppable); null when it has none.
+SCRIPT_LOCAL const eCode* StopCodeOf(const eFunction& function);
+// For a text whose compiled form calls functions that may stop: its form
+// that can stop inside them; the text's own when that stops already.
+SCRIPT_LOCAL const eCode* StopTextCodeOf(const eAtom& root, const strings& given);
+
 // Whether every function the code can call through the instance's table is
-// compiled and runs alone (no function of the same key below it).
+// compiled, and so is each function sharing its key below it, which the
+// call runs first (the lowest first), each in a call of its own. A call
+// where the callee may stop (opCallStop) may reach a body that stops, one
+// that runs alone.
 SCRIPT_LOCAL bool Closed(const eCode& code, const eInstance& instance);
+
+// Whether each function right below the one of that index that shares
+// its key has a compiled form, and every function they can call too.
+SCRIPT_LOCAL bool ClosedBelow(const eInstance& instance, size_t index);
+
+// The first index of the functions right below the one of that index in
+// the instance's table that share its key, which a call of it runs first, the lowest
+// first; the index itself when it runs alone (exclusive, or none below).
+SCRIPT_LOCAL size_t SharedFrom(const eInstance& instance, size_t index);
 
 // Runs the function's compiled body on the stack with the call's values;
 // the call's value into result.
 SCRIPT_LOCAL void RunCode(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,
                           const xRix::eValue* end, xRix::eValue* result);
-// The same with the values as given, none converted to its parameter's
-// type: a call from native code hands its values to the body as they are.
-SCRIPT_LOCAL void RunCodeAsGiven(eStack& stack, const eFunction& function, const eCode& code,
-                                 const xRix::eValue* begin, const xRix::eValue* end, xRix::eValue* result);
+// The same for the function of that index in the stack's instance's
+// table, which shares its key with functions below it: those run first,
+// the lowest first, each in a call of its own without the parameters, then
+// the function itself; its value into result.
+SCRIPT_LOCAL void RunShared(eStack& stack, size_t index, const eCode& code, const xRix::eValue* begin,
+                            const xRix::eValue* end, xRix::eValue* result);
+// A body run from native code with the values as given, none converted:
+// they are its first locals (the parameters, or the names it was built
+// for, CodeGivenOf), one each.
+SCRIPT_LOCAL void RunCodeAsGiven(eStack& stack, const eCode& code, const xRix::eValue* begin,
+                                 const xRix::eValue* end, xRix::eValue* result);
 
 // Runs a text's compiled form on the stack with the values of the
 // variables given, which take the values the text leaves them; its value
@@ -451,6 +631,9 @@ SCRIPT_LOCAL bool RunText(eStack& stack, const eCode& code, xRix::eValue* begin,
 // the statements' values and the ids of the variables come back to the
 // slots, then the tree's frames go.
 SCRIPT_LOCAL bool ResumeText(eStack& stack, const eCode& code, const eStop& stop, xRix::eValue* result);
+// The same from a stop inside calls: the links, the text's first, as
+// Stopped left them (slots and counters unset).
+SCRIPT_LOCAL bool ResumeLinks(eStack& stack, std::vector<eStopLink>& links, xRix::eValue* result);
 
 // The values of a call by name in the order of the function's parameters:
 // the last value named after each, else its default.
@@ -466,6 +649,11 @@ SCRIPT_LOCAL void ArithCompute(const eAtom& atom, eArithKind kind, const xRix::e
 // (atom_switch.cpp); values that have none are warned about for the case
 // and are not equal.
 SCRIPT_LOCAL bool CaseHolds(const eAtom& part, const xRix::eValue& wanted, const xRix::eValue& value);
+
+// The frame data of an "if" whose branch of that index tests its
+// condition, and whether a frame's data tells that branch (atom_if.cpp).
+SCRIPT_LOCAL void* BranchData(const eAtom& branch, int32_t index);
+SCRIPT_LOCAL bool BranchDataIs(const void* data, int32_t index);
 
 // The warning of a break that leaves more loops than stand around it
 // (atom_block.cpp).

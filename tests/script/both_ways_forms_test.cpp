@@ -15,6 +15,51 @@ namespace {
 
 using BothWaysForms = xTest::LanguageFixture;
 
+// A value named as native code hands it to a function.
+template <class T>
+xScript::eFunction::eArg Arg(const char* name, T v)
+{
+    xScript::eFunction::eArg a;
+    a.name = name;
+    xRix::Pack(v, &a.value);
+    return a;
+}
+
+// A run from native code (eInstance::Execute) of the function of that
+// name (the last entry of the table that has it), with what the tree
+// shows, and whether compiled code makes the turns of the body's loop.
+struct eNativeRun {
+    const char* function;
+    std::vector<xScript::eFunction::eArg> args;
+    const char* value;
+    const char* console;
+    bool compiled;
+};
+
+void CheckNativeRuns(const xScript::eInstance& instance, const std::vector<eNativeRun>& runs)
+{
+    const auto index = [&](const char* name) {
+        const auto& table = instance.FunctionTable();
+        for (size_t k = table.size(); k-- > 0;)
+            if (table[k].function->name == name)
+                return int(k);
+        return -1;
+    };
+    for (const eNativeRun& run : runs) {
+        const xTest::eTrace tree = xTest::TraceArgs(instance, index(run.function), run.args, false);
+        const xTest::eTrace compiled = xTest::TraceArgs(instance, index(run.function), run.args, true);
+        EXPECT_EQ(std::string(tree.value), run.value) << run.function;
+        EXPECT_EQ(std::string(tree.console), run.console) << run.function;
+        EXPECT_EQ(std::string(tree.value), std::string(compiled.value)) << run.function;
+        EXPECT_EQ(std::string(tree.console), std::string(compiled.console)) << run.function;
+        EXPECT_EQ(std::string(tree.stored), std::string(compiled.stored)) << run.function;
+        // Three turns spend a bound of one only where the body runs compiled.
+        xTest::eBudgetScope bound(1, size_t(1) << 20);
+        const xTest::eTrace bounded = xTest::TraceArgs(instance, index(run.function), run.args, true);
+        EXPECT_EQ(bounded.thrown == xScript::xInternal::eCodeBudgetSpent().what(), run.compiled) << run.function;
+    }
+}
+
 // A loop's test runs outside its turns: a break in the condition of
 // "while", or in the bounds of "for" read again after a turn, leaves the
 // loops around it, as on the tree.
@@ -47,8 +92,81 @@ TEST_F(BothWaysForms, VariablesDeclaredInsideAnExpression)
                                                {"{for t 1 2 {con {var a t} a}}", true},
                                                {"{for t 1 2 {con {var a t} {= a 5}} {var b 1}}", true},
                                                {"{for t 1 2 {con {var a t}} {con a}}", false},
-                                               {"{for t 1 2 {if {var a t} {con a}}}", false},
-                                               {"{var a 1} {for t 1 2 {con {var a t} a}}", false},
+                                               {"{for t 1 2 {if {var a t} {con a}}}", true},
+                                               {"{var a 1} {for t 1 2 {con {var a t} a}}", true},
+                                           });
+}
+
+// A "var" as the test of "if", or as the value of "return", is gone
+// before any code names it: the test or the call reads its value, and a
+// name its scope holds already is warned about and gives an empty value.
+// A test is read in the branch's own scope, the operand of "switch" and
+// a loop's test after a turn in scopes the tree makes afresh.
+TEST_F(BothWaysForms, VariablesATestOrAReturnReads)
+{
+    Check({
+        {"{if {var a 1} {con a}}", "none", "var 'a' not found\n<error>\n"},
+        {"{block {var a 5} {if {var a 1} {con a}}}", "int 5", "5\n"},
+        {"{block {var a 5} {if {== {var a 1} 1} {con a}} {con a}}", "int 5", "5\n5\n"},
+        {"{block {var a 5} {if {var a 0} {con 0} elif {var a 2} {con a}}}", "int 5", "5\n"},
+        {"{if {var a \"x\"} {con 1}}", "error", "if: type of expr is wrong <string> (req <bool>)\n"},
+        {"{if {var a} {con 1}}", "error", "if: type of expr is wrong <unknown> (req <bool>)\n"},
+        {"{for i 1 2 {if {var i 3} {con i}}}", "error", "1\n2\n"},
+        {"{block {var a 2} {block {con {var a 3} a}} {con a}}", "int 2", "3\n3\n2\n"},
+    });
+    // As a function's body, called once: the call's value.
+    const struct {
+        const char* body;
+        const char* value;
+        const char* console;
+    } bodies[] = {
+        {"{return {var a 4}}", "int 4", ""},
+        {"{var a 1} {return {var a 2}}", "none", "a: local 'a' already declared\n"},
+        {"{return {var a}}", "none", ""},
+        {"{var a 1} {block {return {var a 2}}}", "int 2", ""},
+        {"{return {var a {+ {var a 1} 2}}}", "int 3", ""},
+    };
+    for (const auto& body : bodies) {
+        const xTest::eTrace tree = xTest::TraceBody(*instance, body.body, false);
+        EXPECT_EQ(std::string(tree.value), body.value) << body.body;
+        EXPECT_EQ(std::string(tree.console), body.console) << body.body;
+    }
+    const string before = "{for t 1 2 {+ 1 1}} ";
+    xTest::ExpectCompiledBodies(*instance, {
+                                               {"{for t 1 2 {block {var a 1} {if {== {var a t} 1} {con a}}}}", true},
+                                               {"{for t 1 2 {var a 1} {if {var a t} {con a}}}", true},
+                                               {before + "{return {var a 2}}", true},
+                                               {before + "{var a 1} {return {var a 2}}", true},
+                                               {"{for t 1 2 {var a 1} {switch {+ {var a 2} 0} {case 2 {con a}}}}",
+                                                false},
+                                               {"{for t 1 2 {var a 1} {while {== {+ {var a 2} 0} 3}}}", false},
+                                           });
+}
+
+// The variable a "for" left by a break keeps lives on where the loop's
+// value lies, on that path only: code after the loop reads and assigns
+// it while it lives, else what the name reaches without it (an older
+// local, or a global), and the list's value is it when the loop is first.
+TEST_F(BothWaysForms, TheVariableABreakKeeps)
+{
+    Check({
+        {"{block {for i 1 3 {break}} {con i}}", "int 1", "1\n"},
+        {"{block {var i 10} {for i 1 3 {if {== i 2} {break}}} {con i} {for i 1 2} {con i}}", "int 10", "2\n2\n"},
+        {"{block {var i 10} {for i 1 3 {if {== i 9} {break}}} {con i {+ i 1}}}", "int 10", "10\n11\n"},
+        {"{con {block {for i 1 3 {break}} {= i 7}}}", "none", "7\n"},
+        {"{con {block {for i 1 3 {if {> i 5} {break}}} {= i 7}}}", "none",
+         "var 'i' not found\nvar 'i' not found\n<error>\n"},
+        {"{for t 1 2 {block {for i 1 3 {if {== i t} {break}}} {+= i 5} {con i}}}", "error", "6\n7\n"},
+        {"{block {while 1 {for i 1 3 {break 2}}} {con i}}", "none", "var 'i' not found\n<error>\n"},
+        {"{block {for i 1 2 {while 1 {break 2}}} {con i}}", "int 1", "1\n"},
+        {"{block {for i 1 3 {break}} {thread {con i}}}", "int 1", "1\n"},
+    });
+    const string before = "{for t 1 2 {+ 1 1}} ";
+    xTest::ExpectCompiledBodies(*instance, {
+                                               {before + "{for i 1 3 {break}} {con {+ i 1}}", true},
+                                               {"{for t 1 2 {for i 1 3 {if {== i t} {break}}} {= i 4}}", true},
+                                               {before + "{for i 1 3 {break}} {var i 2}", false},
+                                               {before + "{for i 1 3 {break}} {thread {con i}}", false},
                                            });
 }
 
@@ -82,51 +200,42 @@ TEST_F(BothWaysForms, BreakCountsReadAtRunTime)
 
 // A run from native code hands the body its values as given, of whatever
 // type: a body that runs alone runs compiled with them unconverted, as the
-// tree's variables hold them. Values that do not name the parameters in
-// their order keep the tree.
+// tree's variables hold them; so do values that name other variables (see
+// below).
 TEST_F(BothWaysForms, NativeRunsWithValuesOfOtherTypes)
 {
     AddModules({{"n", "{Half func {x float}}{{con {/ x 2}} {return x}}"
                       "{Counts func {n int}}{{for i 1 n {+ 1 1}} {return n}}"}});
-    const auto arg = [](const char* name, auto v) {
-        xScript::eFunction::eArg a;
-        a.name = name;
-        xRix::Pack(v, &a.value);
-        return a;
-    };
-    const auto index = [&](const char* name) {
-        const auto& table = instance->FunctionTable();
-        for (size_t k = 0; k < table.size(); ++k)
-            if (table[k].function->name == name)
-                return int(k);
-        return -1;
-    };
-    const struct {
-        const char* function;
-        std::vector<xScript::eFunction::eArg> args;
-        const char* value;
-        const char* console;
-        bool compiled;
-    } runs[] = {
-        {"Half", {arg("x", 3)}, "int 3", "1\n", false},
-        {"Half", {arg("x", string("ab"))}, "string ab", "invalid types {/ <string> <int>}\n<error>\n", false},
-        {"Counts", {arg("n", 3.0f)}, "float 3", "", true},
-        {"Counts", {arg("m", 3)}, "error",
+    CheckNativeRuns(*instance, {
+        {"Half", {Arg("x", 3)}, "int 3", "1\n", false},
+        {"Half", {Arg("x", string("ab"))}, "string ab", "invalid types {/ <string> <int>}\n<error>\n", false},
+        {"Counts", {Arg("n", 3.0f)}, "float 3", "", true},
+        {"Counts", {Arg("m", 3)}, "error",
          "var 'n' not found\nfor: type of expr2 is wrong <error> (req <int>)\nvar 'n' not found\n", false},
-    };
-    for (const auto& run : runs) {
-        const xTest::eTrace tree = xTest::TraceArgs(*instance, index(run.function), run.args, false);
-        const xTest::eTrace compiled = xTest::TraceArgs(*instance, index(run.function), run.args, true);
-        EXPECT_EQ(std::string(tree.value), run.value) << run.function;
-        EXPECT_EQ(std::string(tree.console), run.console) << run.function;
-        EXPECT_EQ(std::string(tree.value), std::string(compiled.value)) << run.function;
-        EXPECT_EQ(std::string(tree.console), std::string(compiled.console)) << run.function;
-        EXPECT_EQ(std::string(tree.stored), std::string(compiled.stored)) << run.function;
-        // Three turns spend a bound of one only where the body runs compiled.
-        xTest::eBudgetScope bound(1, size_t(1) << 20);
-        const xTest::eTrace bounded = xTest::TraceArgs(*instance, index(run.function), run.args, true);
-        EXPECT_EQ(bounded.thrown == xScript::xInternal::eCodeBudgetSpent().what(), run.compiled) << run.function;
-    }
+    });
+}
+
+// A run from native code whose values name other variables than the
+// parameters, or fewer, or one twice, runs the body with those variables
+// (the newest of a name is the one seen) and the parameters not named as
+// globals; one of a function sharing its key runs each body below it
+// first, each with the values. The body is built for the first names it
+// is run with.
+TEST_F(BothWaysForms, NativeRunsWithValuesOfOtherNames)
+{
+    const string body = "{{for t 1 3 {+ 1 1}} {var s 0} {for i 1 n {+= s i}} {con s m} {var m 1} {return s}}";
+    AddModules({{"a", "{Swapped func {n int} {m int}}" + body + "{Twice func {n int}}" + body + "{None func {n int}}" +
+                          body + "{Hook func {n int}}{{for t 1 3 {+ 1 1}} {con \"a\" n} {return n}}"},
+                {"b", "{Hook func {n int}}{{for t 1 3 {+ 1 1}} {con \"b\" n} {var n 4} {return 0}}"}});
+    CheckNativeRuns(*instance, {
+        {"Swapped", {Arg("m", 2), Arg("n", 3)}, "int 6", "6\n2\nm: local 'm' already declared\n", true},
+        {"Twice", {Arg("n", 1), Arg("m", 5), Arg("n", 4)}, "int 10", "10\n5\nm: local 'm' already declared\n", true},
+        {"None", {}, "int 0", "var 'n' not found\nfor: type of expr2 is wrong <error> (req <int>)\n"
+                               "var 'm' not found\n0\n<error>\n", true},
+        {"Hook", {Arg("n", 2)}, "int 2", "b\n2\nn: local 'n' already declared\na\n2\n", true},
+    });
+    // Other names than the first ones keep the tree.
+    CheckNativeRuns(*instance, {{"Swapped", {Arg("n", 3)}, "int 6", "var 'm' not found\n6\n<error>\n", false}});
 }
 
 }  // namespace

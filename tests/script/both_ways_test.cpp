@@ -8,10 +8,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/format.h"
 #include "both_ways.h"
 #include "language_fixture.h"
 #include "rix/value_pack.h"
 #include "script/function.h"
+#include "script/stack.h"
+#include "support/console_capture.h"
 #include "test_paths.h"
 
 namespace {
@@ -126,7 +129,8 @@ TEST_F(BothWays, CompiledBreakDoesWhatTheTreeDoes)
                       "{cases func {n int}}{{var c 0} {while 1 {switch n {case 1 {break}} {default {-= n 1}}}"
                       " {+= c 1}} {return c}}"
                       "{operand func}{{for i 1 3 {con {break}}} {return 5}}"
-                      // The variable a break keeps is named after the loop: these stay with the tree.
+                      // The variable a break keeps is named after the loop; a "var" of its name
+                      // stays with the tree.
                       "{kept func}{{for i 1 3 {break}} {return i}}"
                       "{shadow func}{{var i 10} {for i 1 3 {if {== i 2} {break}}} {return i}}"
                       "{again func}{{for i 1 3 {break}} {var i 2} {return i}}"
@@ -211,6 +215,31 @@ TEST_F(BothWays, StandaloneAtomsOfOtherLibrariesRunCompiled)
     xTest::ExpectCompiledBodies(*instance, {{"{for t 1 3 {log {add t 1}}}", true}, {"{for t 1 3 {let u t}}", false}});
 }
 
+// A function sharing its key with functions below it runs them first, the
+// lowest first, each in a call of its own that sees none of the
+// parameters, and then itself: called from the tree, from compiled code,
+// by position and by name, it runs compiled when every one of them can.
+TEST_F(BothWays, FunctionsSharingAKeyRunCompiledOneAfterTheOther)
+{
+    AddModules({{"a", "{Add func {n int}}{{con n} {var k {* n 2}} {return k}}"
+                      "{Mix func {n int}}{{con \"mix\" n}}"
+                      "{Outer func {n int}}{{return {+ {Add n} {call Add {n {+ n 1}}}}}}"
+                      "{Stops func}{{con 1}}"},
+                {"b", "{Add func {n int}}{{con n} {var n 5} {con n} {return 9}}"
+                      "{Mix func {n int}}{{for i 1 2 {if {== i 2} {break}} {con i}} {= n 3}}"
+                      "{Stops func}{{halt} {con 2}}"},
+                {"c", "{Add func {n int}}{{var n 7} {thread {con \"t\" n}} {return}}"}});
+    Check({
+        {"{con {Add 4}}", "none", "var 'n' not found\n<error>\n5\nt\n7\n4\n8\n"},
+        {"{Mix 2}", "none", "1\nvar 'n' not found\nvar 'n' not found\nmix\n2\n"},
+        {"{Outer 1}", "int 6",
+         "var 'n' not found\n<error>\n5\nt\n7\n1\nvar 'n' not found\n<error>\n5\nt\n7\n2\n"},
+    });
+    xTest::ExpectCompiledBodies(*instance, {{"{for t 1 3 {+ 1 1}} {Add 1}", true},
+                                            {"{for t 1 3 {+ 1 1}} {call Mix {n 2}}", true},
+                                            {"{for t 1 3 {+ 1 1}} {Stops}", false}});
+}
+
 // A function that native code calls with its parameters' values runs its
 // compiled body at once as the tree would run it as a thread: a function
 // sharing its key, a body that waits or one that calls such a body keeps
@@ -256,9 +285,10 @@ TEST_F(BothWays, NativeCallsOfCompiledBodiesDoWhatTheTreeDoes)
     EXPECT_EQ(std::string(xTest::TraceNative(*instance, "Counts", {value(3)}, false).thrown), "");
 }
 
-// A text that declares nothing outside its scopes runs compiled from its
-// root; one whose variables would stay on the stack after it, or that
-// returns outside any call, keeps the tree.
+// A text runs compiled from its root, a "return" there (outside any
+// call) its value and nothing more; one whose variables other than those
+// of its root list's statements would stay on the stack after it keeps
+// the tree.
 TEST_F(BothWays, TextsRunCompiledFromTheirRoot)
 {
     AddModules({{"x", "{twice func {x}}{{return {* x 2}}}"}});
@@ -272,16 +302,45 @@ TEST_F(BothWays, TextsRunCompiledFromTheirRoot)
     const std::pair<const char*, bool> texts[] = {
         {"{for t 1 3 {con t}}", true},
         {"{block {var a 1} {for t 1 3 {+= a t}}}", true},
-        {"{var a 1} {for t 1 3 {+= a t}}", false},
+        {"{var a 1} {for t 1 3 {+= a t}}", true},
         // The variable a break keeps outlives the text too.
-        {"{for t 1 3 {+ 1 1}} {for u 1 2 {break}}", false},
+        {"{for t 1 3 {+ 1 1}} {for u 1 2 {break}}", true},
+        {"{for t 1 3 {+ 1 1}} {for u 1 2 {break}} {con {var a 1}}", false},
         {"{for t 1 3 {+ 1 1}} {block {for u 1 2 {break}}}", true},
-        {"{for t 1 3 {+ 1 1}} {return 1}", false},
+        {"{for t 1 3 {+ 1 1}} {return 1}", true},
+        {"{for t 1 3 {+ 1 1}} {con {var a 1}}", false},
+        {"{for t 1 3 {+ 1 1}} {var a 1} {var b \"x\"} {var a 2} {return {+ 1 2}}", true},
     };
     for (const auto& [text, compiled] : texts) {
         const xTest::eTrace run = xTest::TraceRun(*instance, Compile(text), true);
         EXPECT_EQ(run.thrown == xScript::xInternal::eCodeBudgetSpent().what(), compiled) << text;
     }
+}
+
+// The variables a text's root list declares stay on its stack once it
+// ends, as the tree leaves them: a text set on that stack next finds them
+// where its own statements' values lie.
+TEST_F(BothWays, VariablesOfATextsRootStayOnItsStack)
+{
+    const xScript::eAtom* first = Compile(
+        "{for t 1 3 {+ 1 1}} {var a 1} {var b \"x\"} {var a 2} {for u 1 2 {break}} {for w 1 2} {return {+ 1 2}}");
+    const xScript::eAtom* next = Compile("{+ 5 0} {+ 6 0} {+ 7 0} {+ 8 0} {+ 9 0} {con a b u}");
+    std::string seen[2];
+    for (int compiled = 0; compiled < 2; ++compiled) {
+        xTest::eCompiledScope scope(compiled != 0);
+        xScript::eStack* s = xScript::eStack::Create(instance.get());
+        xTest::eConsoleCapture capture;
+        s->SetCode(first);
+        s->Exec();
+        for (const xScript::eStack::eVariable& v : s->Variables())
+            seen[compiled] += format("%1% %2% %3% %4%\n") % v.name % v.index % v.depth % v.id;
+        s->SetCode(next);
+        s->Exec();
+        seen[compiled] += capture.Text();
+        s->Destroy();
+    }
+    EXPECT_EQ(seen[0], "a 1 0 2\nb 2 0 3\nu 4 0 5\na: local 'a' already declared\n6\n7\n9\n");
+    EXPECT_EQ(seen[0], seen[1]);
 }
 
 // A thread's body that does not wait runs compiled over the copies of the

@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "both_ways.h"
+#include "io/buffer_stream.h"
+#include "io/sdl_reader.h"
 #include "rix/value_pack.h"
 #include "script/function.h"
+#include "script/module.h"
 #include "tests/support/sdl_text.h"
 #include "timed_fixture.h"
 
@@ -40,7 +45,20 @@ protected:
         auto made = std::make_unique<eInstance>(&collection, &executor, &xTest::TimedBase());
         made->Globals().push_back({"g", xRix::eValue(), false});
         xRix::Pack(false, &made->Globals()[0].value);
+        if (functions)
+            made->Add(functions);
         return made;
+    }
+    // The functions every fresh instance has, from a module's text.
+    void Functions(const string& text)
+    {
+        eChangeCollection current(&collection, &xTest::TimedBase());
+        xIo::eBufferStream stream(text.c_str(), static_cast<unsigned long>(text.size() + 1));
+        xIo::xSdl::eReader reader(&stream);
+        auto module = std::make_unique<eModule>("calls");
+        module->Load(reader, &collection);
+        functions = module.get();
+        collection.ModuleAdd(std::move(module));
     }
     static string Stored(const eInstance& from)
     {
@@ -97,6 +115,11 @@ protected:
         return trace;
     }
 
+    const eModule* functions = nullptr;
+    // The text tree beside compiled over the passes; threads stored by
+    // either at the first passes resumed under the other.
+    void ExpectTreeAlike(const eAtom* code, const string& text);
+
 private:
     // The passes from the first one given, what they logged and wrote.
     void Finish(eInstance& target, int first, const xTest::eConsoleCapture& capture, eRunTrace* trace)
@@ -130,9 +153,9 @@ void ExpectSame(const eRunTrace& tree, const eRunTrace& compiled, const string& 
 }
 
 // Stops at the root, inside blocks, loops and branches, with locals
-// declared before them, in a thread's body over its copies, and texts
-// whose stops stay with the tree (a "for" left by a break, a "with" a
-// break leaves).
+// declared before them or by the root list, in a thread's body over its
+// copies, and texts whose stops stay with the tree (a "for" left by a
+// break, a "with" a break leaves).
 const char* const kTexts[] = {
     "{log 1}{halt}{log 2}{halt}{log 3}",
     "{block {var a 1} {halt} {+= a 1} {log a} {halt} {log a}}{log 9}",
@@ -159,36 +182,115 @@ const char* const kTexts[] = {
     "{with unit {halt} {log 6}}",
     "{block {var n 0} {while {< n 2} {+= n 1} {with pos {delay 1} {log n}} {with unit {wait g} {log 7}}}}",
     "{while 1 {with unit {halt} {break}}}{log 8}",
+    "{block {var n 0} {while {< n 3} {+= n 1} {with pos {if {== n 2} {break}} {halt}}} {wait g} {log n 'x'}}",
+    "{var a 1}{halt}{+= a 1}{log a}{var a 3}{delay 1}{var b {+ a 1}}{return b}{log b}",
+    "{var v 5}{thread {var v 6} {var w v} {halt} {log v w}}{halt}{log v}",
+};
+
+// Stops among the operands of a statement, nested, before operands still
+// to run (a delay's timer made when its frame is pushed), after constants,
+// locals and globals read; in the condition of a branch.
+const char* const kInside[] = {
+    "{log {delay 1}}{log 2}",
+    "{block {var x 0} {= x {wait g}} {log x}}",
+    "{log 1 {+ 2 {halt}} 3}",
+    "{log {halt} {delay 1} 2}",
+    "{block {var a 3} {log a {== {wait g} true} a}}",
+    "{log g {halt} {wait g}}",
+    "{block {var n 0} {while {< n 3} {+= n 1} {log n {wait g} {+ n {halt}}}}}",
+    "{for i 1 2 {log i {delay 1}}}",
+    "{block {var a {wait g}} {log a}}",
+    "{with unit {log {halt}}}",
+    "{if {wait g} {log 1} else {log 2}}",
+    "{block {var n 1} {if {== n 2} {log 0} elif {== {halt} n} {log 1} elif {wait g} {log 3}} {log n}}",
+    "{block {var n 0} {while {< n 3} {+= n 1} {if {< n 2} {log n} elif {wait g} {log {+ n 5}}}}}",
+    "{block {var d 0} {if {== {delay 0.5} d} {log 1}} {log d}}",
 };
 
 // A loop that turns between the stops: a text that stops runs compiled only
 // with one (else its stops would cost what they save).
 constexpr const char* kTurning = "{block {var z 0} {while {< z 2} {+= z 1}}}";
 
-TEST_F(Stopped, EveryPassStoresWhatTheTreeStores)
+void Stopped::ExpectTreeAlike(const eAtom* code, const string& text)
 {
-    for (const char* stops : kTexts) {
-        const string text = string(stops) + kTurning;
-        const eAtom* code = CompileTimed(text);
-        const eRunTrace tree = Run(code, false);
-        const eRunTrace compiled = Run(code, true);
-        ExpectSame(tree, compiled, text);
-        EXPECT_FALSE(tree.log.empty()) << text;
-        // A thread stored mid-way by either resumes alike under the other.
-        for (int pass = 0; pass < 3 && size_t(pass) < tree.stored.size(); ++pass) {
-            const string what = text + " from pass " + std::to_string(pass);
-            ExpectSame(Resumed(tree.stored[size_t(pass)], pass, false), Resumed(tree.stored[size_t(pass)], pass, true),
-                       what);
-            ExpectSame(Resumed(tree.stored[size_t(pass)], pass, false),
-                       Resumed(compiled.stored[size_t(pass)], pass, true), what);
-        }
+    const eRunTrace tree = Run(code, false);
+    const eRunTrace compiled = Run(code, true);
+    ExpectSame(tree, compiled, text);
+    EXPECT_FALSE(tree.log.empty()) << text;
+    for (int pass = 0; pass < 3 && size_t(pass) < tree.stored.size(); ++pass) {
+        const string what = text + " from pass " + std::to_string(pass);
+        ExpectSame(Resumed(tree.stored[size_t(pass)], pass, false), Resumed(tree.stored[size_t(pass)], pass, true),
+                   what);
+        ExpectSame(Resumed(tree.stored[size_t(pass)], pass, false), Resumed(compiled.stored[size_t(pass)], pass, true),
+                   what);
     }
 }
 
+std::vector<const char*> AllTexts()
+{
+    std::vector<const char*> all(std::begin(kTexts), std::end(kTexts));
+    all.insert(all.end(), std::begin(kInside), std::end(kInside));
+    return all;
+}
+
+TEST_F(Stopped, EveryPassStoresWhatTheTreeStores)
+{
+    for (const char* stops : AllTexts()) {
+        const string text = string(stops) + kTurning;
+        ExpectTreeAlike(CompileTimed(text), text);
+    }
+}
+
+// Functions that halt, wait and delay, called from texts that stop and
+// from each other: parameters and locals alive across the stop, a loop
+// inside the function, nested calls, recursion, the value returned after
+// the stop, a call inside an expression (which stays with the tree).
+constexpr const char* kWaiting =
+    "{w func}{{log 1} {halt} {log 2}}"
+    "{wp func {a int}}{{var b {* a 2}} {halt} {log a b} {return {+ a b}}}"
+    "{wl func {n int}}{{var s 0} {for i 1 n {+= s i} {halt}} {return s}}"
+    "{nest func {x int}}{{log x} {w} {block {var y 5} {wp {+ x y}} {log y}} {log x}}"
+    "{rec func {n int}}{{if {> n 0} {halt} {rec {- n 1}} {log n}}}"
+    "{wd func {t float}}{{delay t} {wait g} {log 5}}"
+    "{plain func {n int}}{{return {* n 3}}}";
+
+const char* const kCallTexts[] = {
+    "{w}{log 3}",
+    "{block {var t 7} {wp t} {halt} {log t}}",
+    "{wl 3}{halt}{log 9}",
+    "{nest 4}",
+    "{rec 2}{log 8}",
+    "{block {var k 1} {while {< k 3} {wd 0.5} {+= k 1}} {log k}}",
+    "{log {+ 1 {wp 2}}}",
+    "{block {var r {wl 2}} {log r} {= r {wp r}} {log {+ r 1}}}",
+    "{if {== {wp 1} 3} {log 1}}",
+    "{block {var s 0} {while {< s 3} {+= s {wp 1}}} {log s}}",
+    "{with unit {w} {log 6}}",
+    "{plain 2}{halt}{w}",
+    "{thread {wd 0.5} {log 4}} {halt} {signal g} {halt} {log 3}",
+    "{call wp {a 4}}{log {call wl {n 2}}}",
+};
+
+TEST_F(Stopped, CallsThatWaitStoreWhatTheTreeStores)
+{
+    Functions(kWaiting);
+    for (const char* text : kCallTexts)
+        ExpectTreeAlike(CompileTimed(text), text);
+}
+
+// Functions with a loop before their stop, after it, and called from
+// another function.
+constexpr const char* kLooping = "{before func}{{var n 0} {while {< n 3} {+= n 1}} {halt} {log n}}"
+                                 "{after func {m int}}{{halt} {var n 0} {while {< n m} {+= n 1}} {log n}}"
+                                 "{outer func}{{block {var z 2} {after z} {log z}}}"
+                                 "{woken func}{{wait g} {halt} {var n 0} {while {< n 3} {+= n 1}}}";
+
 // Under a bound of one turn a compiled loop spends it at once: a text
-// that stops runs compiled before its stop, and again after it.
+// that stops, or a function it calls that stops, runs compiled before its
+// stop, and again after it.
 TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
 {
+    Functions(kLooping);
     const xInternal::eCodeBudgetSpent spent;
     // A thread woken by a signal takes one step on the tree; it goes on
     // compiled from the next stop the tree reaches.
@@ -199,7 +301,13 @@ TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
                              "{for i 1 2 {halt}} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{switch 2 {case 2 {halt}}} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{with unit {halt}} {block {var n 0} {while {< n 3} {+= n 1}}}",
-                             "{thread {wait g} {halt} {block {var n 0} {while {< n 3} {+= n 1}}}} {halt} {signal g}"}) {
+                             "{var a 1} {halt} {block {var n 0} {while {< n 3} {+= n a}}} {log a}",
+                             "{log {delay 1} {wait g}} {block {var n 0} {while {< n 3} {+= n 1}}}",
+                             "{if {== 1 {wait g}} {halt}} {block {var n 0} {while {< n 3} {+= n 1}}}",
+                             "{block {var n 0} {var k 0} {= k {wait g}} {log {+ 1 {halt}}} {while {< n 3} {+= n 1}}}",
+                             "{thread {wait g} {halt} {block {var n 0} {while {< n 3} {+= n 1}}}} {halt} {signal g}",
+                             "{before}", "{after 3}", "{outer}", "{log {+ 1 {after 3}}}", "{block {var r {before}}}",
+                             "{call after {m 3}}", "{thread {woken}} {halt} {signal g}"}) {
         xInternal::CompiledBudget(1, size_t(1) << 20);
         const eRunTrace compiled = Run(CompileTimed(text), true);
         xInternal::CompiledBudget(0, 0);
@@ -207,15 +315,38 @@ TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
     }
 }
 
+// Each text that stops inside an expression goes on compiled after its
+// last stop: the loop after it spends the bound.
+TEST_F(Stopped, StopsInsideExpressionsRunCompiled)
+{
+    const xInternal::eCodeBudgetSpent spent;
+    for (const char* stops : kInside) {
+        const string text = string(stops) + kTurning;
+        xInternal::CompiledBudget(1, size_t(1) << 20);
+        const eRunTrace compiled = Run(CompileTimed(text), true);
+        xInternal::CompiledBudget(0, 0);
+        EXPECT_EQ(std::string(compiled.thrown), spent.what()) << text;
+        // The run cut short after a stop left none of the stop's frames
+        // or values behind.
+        EXPECT_EQ(std::string(compiled.console).find("stack not empty"), std::string::npos) << text;
+    }
+}
+
 // A thread stored by the tree at a stop, and one stored by compiled code,
 // go on compiled once loaded; so does one stored inside a "for" whose
-// variable lies where a thread's copies would.
+// variable lies where a thread's copies would, and one stopped inside
+// calls.
 TEST_F(Stopped, AStoredThreadGoesOnCompiled)
 {
+    Functions(kLooping);
     const xInternal::eCodeBudgetSpent spent;
     const std::pair<const char*, strings> texts[] = {
         {"{block {var a 1} {halt} {var n 0} {while {< n 3} {+= n 1}} {log n a}}", {"3", "1"}},
         {"{for i 1 2 {halt}} {block {var n 0} {while {< n 3} {+= n 1}} {log n}}", {"3"}},
+        {"{block {var a 1} {log a {+ 2 {halt}}} {var n 0} {while {< n 3} {+= n 1}} {log n a}}", {"1", "<error>", "3", "1"}},
+        {"{after 3}", {"3"}},
+        {"{outer}", {"2", "2"}},
+        {"{block {var r {after 3}} {log 7}}", {"3", "7"}},
     };
     for (const auto& [text, log] : texts) {
         const eAtom* code = CompileTimed(text);
