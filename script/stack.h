@@ -337,6 +337,9 @@ private:
     // given left, scopes fewer.
     SCRIPT_LOCAL xRix::eValue* UnstopEnd(const xInternal::eStop& stop, xRix::eValue* slots, size_t given,
                                          int32_t scopes, void** held);
+    // Every frame but the root's goes, and every call record; the values
+    // and variables given stay, scopes fewer.
+    SCRIPT_LOCAL void FramesDrop(size_t given, int32_t scopes);
     // Pushes one frame's lists of a stop as the tree holds them, their
     // values from origin on and their scopes from depth on; the innermost
     // list's base.

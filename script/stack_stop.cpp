@@ -299,6 +299,12 @@ xRix::eValue* eStack::UnstopEnd(const xInternal::eStop& stop, xRix::eValue* slot
         *held = frames_.back().data;
         frames_.back().data = nullptr;
     }
+    FramesDrop(given, scopes);
+    return data_.data();
+}
+
+void eStack::FramesDrop(size_t given, int32_t scopes)
+{
     while (frames_.size() > 1) {
         const eFrame& top = frames_.back();
         if (top.data)
@@ -310,7 +316,6 @@ xRix::eValue* eStack::UnstopEnd(const xInternal::eStop& stop, xRix::eValue* slot
     calls_.clear();
     depth_ -= scopes;
     VarsChanged();
-    return data_.data();
 }
 
 xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void** held)
@@ -346,18 +351,9 @@ void eStack::KeptDrop(const xInternal::eCode& code)
 {
     if (!keptAt_)
         return;
-    const size_t given = code.given.size();
-    while (frames_.size() > 1) {
-        const eFrame& frame = frames_.back();
-        if (frame.data)
-            frame.atom->DataDestroy(frame.data);
-        frames_.pop_back();
-    }
-    data_.resize(given);
-    variables_.resize(given);
-    depth_ -= Scopes(*keptAt_);
+    const int32_t scopes = Scopes(*keptAt_);
     keptAt_ = nullptr;
-    VarsChanged();
+    FramesDrop(code.given.size(), scopes);
 }
 
 bool eStack::Resume()
