@@ -825,6 +825,10 @@ void eCompiler::Unsure(const string& name)
 void eCompiler::Kept(const string& name, eSlot slot, eSlot kept)
 {
     scopes_.back().push_back({name, slot, int(kept)});
+    // At a text's root it stays on the stack once the text ends, as the
+    // tree leaves it, when it lives.
+    if (text_ && scopes_.size() == 2)
+        code_.outermost.push_back({Name(name), rootAt_, kept});
 }
 
 eSlot eCompiler::Declare(const string& name)

@@ -293,6 +293,9 @@ public:
     // of the variables given staying where the text began; nothing when
     // none are kept.
     SCRIPT_LOCAL void KeptDrop(const xInternal::eCode& code);
+    // Every frame above the root's goes, the values and variables past
+    // those given with them.
+    SCRIPT_LOCAL void RootOnly(size_t given);
 
     // Check-point description: the current atom's file and line.
     string DebugStack_GetTitle() override;
@@ -337,9 +340,6 @@ private:
     // given left, scopes fewer.
     SCRIPT_LOCAL xRix::eValue* UnstopEnd(const xInternal::eStop& stop, xRix::eValue* slots, size_t given,
                                          int32_t scopes, void** held);
-    // Every frame but the root's goes, and every call record; the values
-    // and variables given stay, scopes fewer.
-    SCRIPT_LOCAL void FramesDrop(size_t given, int32_t scopes);
     // Pushes one frame's lists of a stop as the tree holds them, their
     // values from origin on and their scopes from depth on; the innermost
     // list's base.

@@ -202,7 +202,8 @@ void eStack::TextKept(const xInternal::eCode& code, const int32_t* counters)
 {
     const int32_t given = int32_t(code.given.size());
     for (const xInternal::eStop::eVar& var : code.outermost)
-        variables_.push_back({given + var.at, depth_, counters[var.counter], code.names[var.name]});
+        if (counters[var.counter] != 0)
+            variables_.push_back({given + var.at, depth_, counters[var.counter], code.names[var.name]});
     VarsChanged();
 }
 
@@ -299,23 +300,11 @@ xRix::eValue* eStack::UnstopEnd(const xInternal::eStop& stop, xRix::eValue* slot
         *held = frames_.back().data;
         frames_.back().data = nullptr;
     }
-    FramesDrop(given, scopes);
-    return data_.data();
-}
-
-void eStack::FramesDrop(size_t given, int32_t scopes)
-{
-    while (frames_.size() > 1) {
-        const eFrame& top = frames_.back();
-        if (top.data)
-            top.atom->DataDestroy(top.data);
-        frames_.pop_back();
-    }
-    data_.resize(given);
-    variables_.resize(given);
+    RootOnly(given);
     calls_.clear();
     depth_ -= scopes;
     VarsChanged();
+    return data_.data();
 }
 
 xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void** held)
@@ -347,13 +336,26 @@ xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void**
     return UnstopEnd(*links.back().stop, links.back().slots, given, levels, held);
 }
 
+void eStack::RootOnly(size_t given)
+{
+    while (frames_.size() > 1) {
+        const eFrame& top = frames_.back();
+        if (top.data)
+            top.atom->DataDestroy(top.data);
+        frames_.pop_back();
+    }
+    data_.resize(given);
+    variables_.resize(given);
+}
+
 void eStack::KeptDrop(const xInternal::eCode& code)
 {
     if (!keptAt_)
         return;
-    const int32_t scopes = Scopes(*keptAt_);
+    RootOnly(code.given.size());
+    depth_ -= Scopes(*keptAt_);
     keptAt_ = nullptr;
-    FramesDrop(code.given.size(), scopes);
+    VarsChanged();
 }
 
 bool eStack::Resume()

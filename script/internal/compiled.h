@@ -242,7 +242,8 @@ struct eCode {
     // Where a text's run may stop (opStop).
     std::vector<eStop> stops;
     // A text's variables declared by statements of its root list, which
-    // stay on the stack once it ends, as the tree leaves them there.
+    // stay on the stack once it ends, as the tree leaves them there (a
+    // loop variable a break kept only when its id was taken).
     std::vector<eStop::eVar> outermost;
     eSlot slots = 0;
     eSlot counters = 0;  // int counters of the loops

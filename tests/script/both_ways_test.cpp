@@ -304,7 +304,8 @@ TEST_F(BothWays, TextsRunCompiledFromTheirRoot)
         {"{block {var a 1} {for t 1 3 {+= a t}}}", true},
         {"{var a 1} {for t 1 3 {+= a t}}", true},
         // The variable a break keeps outlives the text too.
-        {"{for t 1 3 {+ 1 1}} {for u 1 2 {break}}", false},
+        {"{for t 1 3 {+ 1 1}} {for u 1 2 {break}}", true},
+        {"{for t 1 3 {+ 1 1}} {for u 1 2 {break}} {con {var a 1}}", false},
         {"{for t 1 3 {+ 1 1}} {block {for u 1 2 {break}}}", true},
         {"{for t 1 3 {+ 1 1}} {return 1}", true},
         {"{for t 1 3 {+ 1 1}} {con {var a 1}}", false},
@@ -321,8 +322,9 @@ TEST_F(BothWays, TextsRunCompiledFromTheirRoot)
 // where its own statements' values lie.
 TEST_F(BothWays, VariablesOfATextsRootStayOnItsStack)
 {
-    const xScript::eAtom* first = Compile("{for t 1 3 {+ 1 1}} {var a 1} {var b \"x\"} {var a 2} {return {+ 1 2}}");
-    const xScript::eAtom* next = Compile("{+ 5 0} {+ 6 0} {+ 7 0} {con a b}");
+    const xScript::eAtom* first = Compile(
+        "{for t 1 3 {+ 1 1}} {var a 1} {var b \"x\"} {var a 2} {for u 1 2 {break}} {for w 1 2} {return {+ 1 2}}");
+    const xScript::eAtom* next = Compile("{+ 5 0} {+ 6 0} {+ 7 0} {+ 8 0} {+ 9 0} {con a b u}");
     std::string seen[2];
     for (int compiled = 0; compiled < 2; ++compiled) {
         xTest::eCompiledScope scope(compiled != 0);
@@ -337,7 +339,7 @@ TEST_F(BothWays, VariablesOfATextsRootStayOnItsStack)
         seen[compiled] += capture.Text();
         s->Destroy();
     }
-    EXPECT_EQ(seen[0], "a 1 0 2\nb 2 0 3\na: local 'a' already declared\n6\n7\n");
+    EXPECT_EQ(seen[0], "a 1 0 2\nb 2 0 3\nu 4 0 5\na: local 'a' already declared\n6\n7\n9\n");
     EXPECT_EQ(seen[0], seen[1]);
 }
 

@@ -329,6 +329,9 @@ TEST_F(Stopped, StopsInsideExpressionsRunCompiled)
         const eRunTrace compiled = Run(CompileTimed(text), true);
         xInternal::CompiledBudget(0, 0);
         EXPECT_EQ(std::string(compiled.thrown), spent.what()) << text;
+        // The run cut short after a stop left none of the stop's frames
+        // or values behind.
+        EXPECT_EQ(std::string(compiled.console).find("stack not empty"), std::string::npos) << text;
     }
 }
 
