@@ -252,7 +252,8 @@ constexpr const char* kWaiting =
     "{nest func {x int}}{{log x} {w} {block {var y 5} {wp {+ x y}} {log y}} {log x}}"
     "{rec func {n int}}{{if {> n 0} {halt} {rec {- n 1}} {log n}}}"
     "{wd func {t float}}{{delay t} {wait g} {log 5}}"
-    "{plain func {n int}}{{return {* n 3}}}";
+    "{plain func {n int}}{{return {* n 3}}}"
+    "{inside func {a int}}{{log a {wait g} {+ a {halt}}} {if {== {delay 0.5} a} {log 0} elif {wait g} {log a}}}";
 
 const char* const kCallTexts[] = {
     "{w}{log 3}",
@@ -269,6 +270,7 @@ const char* const kCallTexts[] = {
     "{plain 2}{halt}{w}",
     "{thread {wd 0.5} {log 4}} {halt} {signal g} {halt} {log 3}",
     "{call wp {a 4}}{log {call wl {n 2}}}",
+    "{block {var k 2} {inside k} {log {+ k {inside 1}}}}",
 };
 
 TEST_F(Stopped, CallsThatWaitStoreWhatTheTreeStores)
@@ -283,7 +285,8 @@ TEST_F(Stopped, CallsThatWaitStoreWhatTheTreeStores)
 constexpr const char* kLooping = "{before func}{{var n 0} {while {< n 3} {+= n 1}} {halt} {log n}}"
                                  "{after func {m int}}{{halt} {var n 0} {while {< n m} {+= n 1}} {log n}}"
                                  "{outer func}{{block {var z 2} {after z} {log z}}}"
-                                 "{woken func}{{wait g} {halt} {var n 0} {while {< n 3} {+= n 1}}}";
+                                 "{woken func}{{wait g} {halt} {var n 0} {while {< n 3} {+= n 1}}}"
+                                 "{among func}{{log {+ 1 {halt}}} {var n 0} {while {< n 3} {+= n 1}}}";
 
 // Under a bound of one turn a compiled loop spends it at once: a text
 // that stops, or a function it calls that stops, runs compiled before its
@@ -307,7 +310,7 @@ TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
                              "{block {var n 0} {var k 0} {= k {wait g}} {log {+ 1 {halt}}} {while {< n 3} {+= n 1}}}",
                              "{thread {wait g} {halt} {block {var n 0} {while {< n 3} {+= n 1}}}} {halt} {signal g}",
                              "{before}", "{after 3}", "{outer}", "{log {+ 1 {after 3}}}", "{block {var r {before}}}",
-                             "{call after {m 3}}", "{thread {woken}} {halt} {signal g}"}) {
+                             "{call after {m 3}}", "{thread {woken}} {halt} {signal g}", "{among}"}) {
         xInternal::CompiledBudget(1, size_t(1) << 20);
         const eRunTrace compiled = Run(CompileTimed(text), true);
         xInternal::CompiledBudget(0, 0);
