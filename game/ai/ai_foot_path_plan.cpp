@@ -86,9 +86,11 @@ bool FootPath::BuildLocomotion(xEntity::eEntity* entity, const FootMovement& mov
     if (waypoints.empty() || (waypoints.back().position - at).Norm2() >= 0.1f)
         return false;
     points_.clear();
+    if (points_.capacity() < kPoints)
+        points_.reserve(kPoints);
     for (auto it = waypoints.rbegin(); it != waypoints.rend(); ++it)
         points_.push_back(it->position);
-    locomotion_ = xPather::xLocomotion::ePath();
+    locomotion_.Tasks().clear();
     controller_.Init(nullptr);
     if (PathSettings::mode == PathSettings::kArcs) {
         const Vec2 forward(entity->Forward().x, entity->Forward().y);
