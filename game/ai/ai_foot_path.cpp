@@ -264,12 +264,8 @@ void FootPath::Advance(xEntity::eEntity* entity, const FootMovement& movement)
     }
     const Vec3 position(next.x, next.y, 0.0f);
     entity->SetPlacement(&position, &forward);
-    if (PathSettings::mode != PathSettings::kStraight) {
-        // Room for a crowd around the unit, so that steering does not grow it.
-        if (neighbours_.capacity() < kNeighbours)
-            neighbours_.reserve(kNeighbours);
+    if (PathSettings::mode != PathSettings::kStraight)
         SteerAroundNeighbours(entity, profile_, old, next, drift_, neighbours_);
-    }
     blockCounter_ = 0;
 }
 
