@@ -19,9 +19,6 @@ constexpr float kPi = std::numbers::pi_v<float>;
 // A turn of one degree or less is none.
 constexpr float kOneDegree = 0.017453292f;
 
-constexpr size_t kNeighbours = 32;
-constexpr size_t kPoints = 32;
-
 float Wrap(float angle)
 {
     if (angle > kPi)
@@ -37,18 +34,16 @@ Vec2 Ground(const Vec3& v) { return Vec2(v.x, v.y); }
 
 }  // namespace
 
-FootPath::FootPath(int id, const xPather::eProfile* profile) : id_(id), profile_(profile)
-{
-    // Room for a crowd around the unit, so that steering does not grow it.
-    neighbours_.reserve(kNeighbours);
-    points_.reserve(kPoints);
-    Reset();
-}
+// A new handle is as Reset leaves one; its scratch room comes with its
+// first walk, so that a handle made by a load and never walked costs no
+// more than its own members.
+FootPath::FootPath(int id, const xPather::eProfile* profile) : id_(id), profile_(profile) {}
 
 void FootPath::Reset()
 {
     waypoints_.Clear();
-    locomotion_ = xPather::xLocomotion::ePath();
+    // The pieces' room stays for the next path.
+    locomotion_.Tasks().clear();
     controller_.Init(nullptr);
     drift_ = Vec2(0.0f, 0.0f);
 }

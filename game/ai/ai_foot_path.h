@@ -99,6 +99,11 @@ public:
     bool BuildLocomotion(xEntity::eEntity* entity, const FootMovement& movement);
 
 private:
+    // The room the steering's neighbours and the walking points get with
+    // the first walk, so that a warm quant allocates nothing.
+    static constexpr size_t kNeighbours = 32;
+    static constexpr size_t kPoints = 32;
+
     void Working();
     void Done();
     void Stopped();
@@ -112,23 +117,24 @@ private:
     void Advance(xEntity::eEntity* entity, const FootMovement& movement);
     bool OnEdge() const;
 
+    // What a save keeps, and what each quant reads first, in one line.
     Action activity_ = STOP;
     Action requested_ = STOP;
     Phase phase_ = PHASE_NONE;
-    xPather::ePath waypoints_;
-    xPather::xLocomotion::ePath locomotion_;
-    xPather::xLocomotion::eController controller_;
-    Vec2 drift_{0.0f, 0.0f};
     int id_;
     PathFlags flags_ = 0;
     PathState state_ = 0;
     Vec2 destination_{0.0f, 0.0f};
     Vec2 lookAt_{1.0f, 1.0f};
     float attackDistance_ = -1.0f;
+    int blockCounter_ = 0;
+    const xPather::eProfile* profile_;
     bool spawned_ = true;
     bool replan_ = false;
-    const xPather::eProfile* profile_;
-    int blockCounter_ = 0;
+    Vec2 drift_{0.0f, 0.0f};
+    xPather::xLocomotion::eController controller_;
+    xPather::ePath waypoints_;
+    xPather::xLocomotion::ePath locomotion_;
     PathLookAhead lookAhead_;
     // The steering's area list, kept so that a warm quant allocates nothing.
     std::vector<const xSpatial::eArea*> neighbours_;

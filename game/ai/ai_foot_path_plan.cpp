@@ -85,10 +85,17 @@ bool FootPath::BuildLocomotion(xEntity::eEntity* entity, const FootMovement& mov
     const Vec2 at(entity->Position().x, entity->Position().y);
     if (waypoints.empty() || (waypoints.back().position - at).Norm2() >= 0.1f)
         return false;
+    // The room of the walk's scratch lists comes with the first locomotion:
+    // the quants that walk it, turns included, allocate nothing. Room for a
+    // crowd around the unit, so that steering does not grow its list.
+    if (neighbours_.capacity() < kNeighbours)
+        neighbours_.reserve(kNeighbours);
+    if (points_.capacity() < kPoints)
+        points_.reserve(kPoints);
     points_.clear();
     for (auto it = waypoints.rbegin(); it != waypoints.rend(); ++it)
         points_.push_back(it->position);
-    locomotion_ = xPather::xLocomotion::ePath();
+    locomotion_.Tasks().clear();
     controller_.Init(nullptr);
     if (PathSettings::mode == PathSettings::kArcs) {
         const Vec2 forward(entity->Forward().x, entity->Forward().y);

@@ -2,11 +2,11 @@
 #include <iterator>
 
 #include "base/console.h"
+#include "base/text.h"
 #include "game/ai/ai_foot_path.h"
 #include "game/ai/ai_placement.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/stdlib/stdlib_report.h"
-#include "game/utility/utility_text.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -31,13 +31,12 @@ const char* NameOf(const char* const (&table)[N], int32_t value)
     return value >= 0 && size_t(value) < N ? table[value] : "";
 }
 
-// The index of the lower-cased name, or -1.
+// The index of the name without regard to case, or -1.
 template <size_t N>
 int32_t IndexOf(const char* const (&table)[N], const string& name)
 {
-    const string lowered = Utility::ToLower(name);
     for (size_t i = 0; i < N; ++i)
-        if (lowered == table[i])
+        if (EqualNoCase(name, table[i]))
             return int32_t(i);
     return -1;
 }

@@ -27,12 +27,6 @@ void Close(PathLookAhead::Ranges& ranges)
 
 }  // namespace
 
-PathLookAhead::PathLookAhead()
-{
-    waypoints_.reserve(kReserved);
-    locomotion_.reserve(kReserved);
-}
-
 void PathLookAhead::Reset()
 {
     waypoints_.clear();
@@ -43,6 +37,11 @@ void PathLookAhead::Reset()
 void PathLookAhead::Build(const xPather::ePath& waypoints, const xPather::xLocomotion::ePath& locomotion)
 {
     Reset();
+    // The room comes with the first path, not with the handle.
+    if (waypoints_.capacity() < kReserved)
+        waypoints_.reserve(kReserved);
+    if (locomotion_.capacity() < kReserved)
+        locomotion_.reserve(kReserved);
     const auto& points = waypoints.Points();
     if (points.size() >= 2) {
         const float whole = std::max(waypoints.Length(), kFloor);

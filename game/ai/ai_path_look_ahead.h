@@ -28,7 +28,8 @@ public:
     // (from, to) parts of the whole length, 0 to 1.
     using Ranges = std::vector<std::pair<float, float>>;
 
-    PathLookAhead();
+    // Empty tables: their room comes with the first Build.
+    PathLookAhead() = default;
 
     // Both tables from the paths; not blocked.
     void Build(const xPather::ePath& waypoints, const xPather::xLocomotion::ePath& locomotion);

@@ -14,6 +14,7 @@
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_ns.h"
 #include "scene/entity/internal/entity_frames.h"
+#include "scene/entity/internal/entity_name_index.h"
 #include "scene/entity/internal/entity_quant_roster.h"
 #include "scene/scene/scene.h"
 
@@ -194,6 +195,7 @@ eExtenders::~eExtenders()
         roster_->Forget(rosterAt_);
     ::operator delete(quant_);
     quant_ = nullptr;
+    names_.reset();
     std::vector<eExtender*> attached;
     attached.swap(attached_);
     synced_.clear();
@@ -205,6 +207,10 @@ eExtenders::~eExtenders()
 
 eExtender* eExtenders::Find(const char* name) const
 {
+    if (names_) {
+        const int slot = name ? names_->SlotOf(name) : -1;
+        return slot >= 0 ? attached_[static_cast<size_t>(slot)] : nullptr;
+    }
     for (eExtender* extender : attached_)
         if (extender && SameName(extender->Name(), name))
             return extender;
@@ -258,6 +264,7 @@ void eExtenders::Add(eExtender* extender, bool registerNow)
                                     extender->Name() % static_cast<int>(MAX_EXTENDERS));
     const size_t slot = attached_.size();
     attached_.push_back(extender);
+    names_.reset();
     extender->slot_ = eSlotId(static_cast<uint8_t>(slot));
     if (!extender->syncsNothing_.known) {
         synced_.push_back(extender);
@@ -308,6 +315,7 @@ void eExtenders::Detach(eExtender* extender, size_t slot)
         if (attached_[later])
             attached_[later]->slot_ = eSlotId(static_cast<uint8_t>(later - 1));
     attached_.erase(attached_.begin() + static_cast<std::ptrdiff_t>(slot));
+    names_.reset();
     UpdateSynced();
     DropScripts(slot, true);
 }
@@ -457,6 +465,7 @@ void eExtenders::PutAt(size_t slot, eExtender* extender)
         extender->slot_ = eSlotId(static_cast<uint8_t>(slot));
     }
     attached_[slot] = extender;
+    names_.reset();
     if (old && idler_ == old)
         QuantIdle(nullptr, 0, 0);
     UpdateSynced();
@@ -468,9 +477,14 @@ std::unique_ptr<eExtenders> eExtenders::Clone() const
 {
     auto clone = std::make_unique<eExtenders>();
     clone->byFastId_.assign(byFastId_.size(), nullptr);
+    // Whether each slot of the clone holds the extender of the same slot
+    // here, of the same class and so of the same name.
+    bool sameSlots = true;
     for (eExtender* extender : attached_) {
-        if (!extender)
+        if (!extender) {
+            sameSlots = false;
             continue;
+        }
         eExtender* taken = nullptr;
         if (extender->Options() & eExtender::eO_Shared) {
             extender->AddReference();
@@ -480,6 +494,13 @@ std::unique_ptr<eExtenders> eExtenders::Clone() const
         }
         if (taken)
             clone->Add(taken, false);
+        else
+            sameSlots = false;
+    }
+    if (sameSlots) {
+        if (!names_)
+            names_ = std::make_shared<const xInternal::eNameIndex>(attached_);
+        clone->names_ = names_;
     }
     clone->Rebuild(-1);
     return clone;

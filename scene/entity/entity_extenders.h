@@ -24,6 +24,9 @@ namespace xEntity {
 
 struct eRosterItem;
 class eQuantRoster;
+namespace xInternal {
+class eNameIndex;
+}
 
 // At most this many extenders on one entity: slot 255 means none.
 constexpr size_t MAX_EXTENDERS = 255;
@@ -262,6 +265,12 @@ private:
     bool syncs_ = false;
     bool built_ = false;
     std::vector<eExtender*> attached_;
+    // The slots by name, while they are those of the table it was made
+    // from (a prototype's, shared by its clones), or null: Find then asks
+    // each extender. Dropped by every change of a slot; a prototype makes
+    // one when it is first cloned. Beside the slots, which a look-up reads
+    // next.
+    mutable std::shared_ptr<const xInternal::eNameIndex> names_;
     eDispatchLists lists_;
     // What Sync asks: the attached extenders, but those known to feed nothing.
     std::vector<eExtender*> synced_;

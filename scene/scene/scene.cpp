@@ -183,14 +183,12 @@ void eScene::RemoveQuantable(xEntity::eEntity* entity)
 
 xEntity::eEntity* eScene::FindEntity(const xEntity::eEntityId& id) const
 {
-    const auto found = entityById_.find(id.Get());
-    return found != entityById_.end() ? found->second : nullptr;
+    return entityById_.Find(id.Get());
 }
 
 xEntity::eEntity* eScene::FindActor(const xEntity::eActorId& id) const
 {
-    const auto found = actorById_.find(id.Get());
-    return found != actorById_.end() ? found->second : nullptr;
+    return actorById_.Find(id.Get());
 }
 
 void eScene::Validate(xEntity::eEntityId& id) const { id = xEntity::eEntityId(entityIds_.Validate(id.Get())); }

@@ -23,6 +23,7 @@
 #include "rix/server.h"
 #include "scene/entity/entity_ids.h"
 #include "scene/scene/scene_extender.h"
+#include "scene/scene/scene_id_table.h"
 #include "scene/scene/scene_ids.h"
 #include "scene/scene/scene_location.h"
 #include "scene/scene/scene_range.h"
@@ -215,8 +216,8 @@ private:
     eEntities actors_;
     std::unique_ptr<eExtenders> extenders_;
     eSpecialSpawner* specialSpawners_[256] = {};
-    std::map<uint16_t, xEntity::eEntity*> entityById_;
-    std::map<uint16_t, xEntity::eEntity*> actorById_;
+    eIdTable entityById_;
+    eIdTable actorById_;
     eEntities polygonExtractors_;
     bool purgePending_ = false;
     eIdRegistry entityIds_;

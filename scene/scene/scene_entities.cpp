@@ -53,19 +53,17 @@ void eScene::RegisterEntity(xEntity::eEntity* entity, bool add)
             xConsole::eWriter(0) << "Remap entity_id " << xEntity::Dump(entity) << "to " << ToString(unsigned(id), true)
                                  << xConsole::endl;
         entity->Id(xEntity::eEntityId(id));
-        entityById_[id] = entity;
+        entityById_.Set(id, entity);
         entities_.push_back(entity);
         return;
     }
     if (entity->UsingQuant())
         RemoveQuantable(entity);
     const uint16_t id = entity->Id().Get();
-    const auto found = entityById_.find(id);
     // Only the entity registered under the id gives it up. While the scene
     // unloads no id is given back: none could be taken again before the
     // allocator goes (an id rests 60 quants).
-    if (found != entityById_.end() && found->second == entity) {
-        entityById_.erase(found);
+    if (entityById_.Erase(id, entity)) {
         if (!state.Unloading())
             entityIds_.Free(id);
     }
@@ -81,15 +79,13 @@ void eScene::RegisterActor(xEntity::eEntity* entity, bool add)
         if (remapped)
             xConsole::eWriter(0) << "Remap actor_id " << xEntity::Dump(entity) << "to " << int(id) << xConsole::endl;
         entity->ActorId(xEntity::eActorId(id));
-        actorById_[id] = entity;
+        actorById_.Set(id, entity);
         actors_.push_back(entity);
         return;
     }
     const uint16_t id = entity->ActorId().Get();
-    const auto found = actorById_.find(id);
-    if (found == actorById_.end() || found->second != entity)
+    if (!actorById_.Erase(id, entity))
         return;
-    actorById_.erase(found);
     // An ordinary entity's actor id is never given to another: what refers
     // to the actor by it finds no one rather than a stranger.
     if (entity->Flag(xEntity::xFlags::temporary_uid))

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "probe.h"
@@ -361,6 +364,57 @@ TEST(ExtenderClone, RemovingASharedExtenderFromTheInstanceLeavesItAlive)
     EXPECT_TRUE(clone->Attached().empty());
     EXPECT_EQ(eProbe::alive, alive + 1);
     EXPECT_EQ(prototype.ExtenderFind("look"), shared);
+}
+
+// The first attached extender of the name, asking each one.
+eExtender* ScanFor(const eExtenders& table, const char* name)
+{
+    for (eExtender* extender : table.Attached())
+        if (extender && std::string_view(extender->Name()) == name)
+            return extender;
+    return nullptr;
+}
+
+TEST(ExtenderClone, FindByNameAgreesWithTheAttachOrderThroughEveryChange)
+{
+    eTestEntity prototype;
+    for (const char* name : {"b", "a", "b", "c"})
+        prototype.Probe(name, {Plain<NC_Quant>()}, nullptr);
+    static_cast<eProbe*>(prototype.ExtenderFind("c"))->WithOptions(eExtender::eO_Shared);
+    std::unique_ptr<eExtenders> clone = prototype.Extenders()->Clone();
+    std::unique_ptr<eExtender> replaced;
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"as cloned", [] {}},
+        {"a slot substituted by another name",
+         [&] { clone->Substitute(clone->Attached()[1], new eProbe("z", {Plain<NC_Quant>()}, nullptr)); }},
+        {"the first of a name replaced",
+         [&] {
+             replaced.reset(clone->Find("b"));
+             clone->Replace("b", new eProbe("c", {Plain<NC_Quant>()}, nullptr));
+         }},
+        {"a slot emptied",
+         [&] {
+             replaced.reset(clone->Find("z"));
+             clone->Replace("z", nullptr);
+         }},
+        {"a removal", [&] { clone->Remove(clone->Attached()[2]); }},
+        {"an addition", [&] { clone->Add(new eProbe("a", {Plain<NC_Quant>()}, nullptr), true); }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        for (const char* name : {"a", "b", "c", "z", "", "B"})
+            EXPECT_EQ(clone->Find(name), ScanFor(*clone, name)) << what << ": \"" << name << "\"";
+        EXPECT_EQ(clone->Find(nullptr), nullptr) << what;
+    }
+    // The prototype's own changes count for it and for later clones only.
+    std::unique_ptr<eExtenders> before = prototype.Extenders()->Clone();
+    eProbe* added = prototype.Probe("d", {Plain<NC_Quant>()}, nullptr);
+    EXPECT_EQ(prototype.ExtenderFind("d"), added);
+    EXPECT_EQ(before->Find("d"), nullptr);
+    EXPECT_EQ(before->Find("b"), before->Attached()[0]);
+    std::unique_ptr<eExtenders> after = prototype.Extenders()->Clone();
+    EXPECT_EQ(after->Find("d"), after->Attached()[4]);
+    EXPECT_EQ(after->Find("c"), prototype.ExtenderFind("c"));
 }
 
 }  // namespace
