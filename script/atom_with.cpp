@@ -10,6 +10,7 @@
 #include "script/base.h"
 #include "script/internal/compiled.h"
 #include "script/internal/keywords_objects.h"
+#include "script/internal/with_items.h"
 #include "script/load.h"
 #include "script/manipulator.h"
 #include "script/stack.h"
@@ -35,6 +36,18 @@ public:
     bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override { return compiler.Generic(*this, dst); }
 };
 
+// A "with" left by a break: its context goes without a word, whether or
+// not the object outlived a stop.
+class eAtomContextLeave : public eAtom {
+public:
+    const eAtom* Eval(xRix::eValue*, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
+    {
+        if (stack)
+            stack->ContextPop();
+        return nullptr;
+    }
+};
+
 class eAtomWith : public eAtom {
 public:
     void Load(xIo::xSdl::eReader& reader) override
@@ -43,6 +56,7 @@ public:
         items_ = std::make_unique<eAtom>();
         items_->ValuesLoad(reader);
         items_->Append(std::make_unique<eAtomContextPop>());
+        leave_ = std::make_unique<eAtomContextLeave>();
     }
 
     const eAtom* Eval(xRix::eValue*, const xRix::eValue* begin, const xRix::eValue* end, void*,
@@ -84,7 +98,7 @@ public:
         const size_t enter = compiler.Emit({opEnter, 0, dst, object, eSlot(Children().size()), 0, 0, this});
         // A stoppable text keeps the items' values as the tree's list does.
         if (compiler.KeepsValues()) {
-            if (!compiler.Items(items_.get(), dst))
+            if (!compiler.Items(items_.get(), leave_.get(), dst))
                 return false;
             compiler.At(enter).target = int32_t(compiler.Here());
             return true;
@@ -92,9 +106,13 @@ public:
         const std::vector<eAtom*>& items = items_->Children();
         const eSlot first = compiler.Temps(items.size());
         compiler.ScopePush();
+        compiler.WithOpen(leave_.get());
         for (size_t i = 0; i < items.size(); ++i)
-            if (!compiler.Value(items[i], eSlot(first + i)))
+            if (!compiler.Value(items[i], eSlot(first + i))) {
+                compiler.WithClose();
                 return false;
+            }
+        compiler.WithClose();
         compiler.ScopePop();
         compiler.Emit({opMove, 0, dst, first});
         compiler.At(enter).target = int32_t(compiler.Here());
@@ -103,11 +121,18 @@ public:
 
 private:
     std::unique_ptr<eAtom> items_;
+    std::unique_ptr<eAtom> leave_;
 };
 
 }  // namespace
 
 namespace xInternal {
+
+bool HoldsContext(const eAtom& atom)
+{
+    const std::vector<eAtom*>& items = atom.Children();
+    return !items.empty() && dynamic_cast<const eAtomContextPop*>(items.back()) != nullptr;
+}
 
 void RegisterWithAtom(eBase& base)
 {

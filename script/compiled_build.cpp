@@ -534,13 +534,13 @@ void eCompiler::ForFrame(eSlot variable, eSlot counters, const string& name)
     forName_ = Name(name);
 }
 
-bool eCompiler::Items(const eAtom* items, eSlot dst)
+bool eCompiler::Items(const eAtom* items, const eAtom* leave, eSlot dst)
 {
     ListFrame();
     withFrame_ = listFrame_;
-    ++withs_;
+    WithOpen(leave);
     const bool done = Statements(items, dst, true);
-    --withs_;
+    WithClose();
     return done;
 }
 
@@ -769,7 +769,7 @@ bool eCompiler::DeclaredHere(const string& name) const
 
 void eCompiler::LoopPush(eSlot dst, bool dropped, int variable, int kept)
 {
-    loops_.push_back({dst, dropped, variable, kept, {}, withs_});
+    loops_.push_back({dst, dropped, variable, kept, {}, int(withs_.size())});
 }
 
 bool eCompiler::LoopPop()
@@ -798,10 +798,14 @@ bool eCompiler::Break(int count)
     if (count <= 0 || size_t(count) > loops_.size())
         return false;
     eLoop& loop = loops_[loops_.size() - size_t(count)];
-    // The variable it keeps would be the tree's too at a later stop; a
-    // context it leaves behind would stay on the stack after a stop.
-    if (stoppable_ && (loop.variable >= 0 || loop.withs != withs_))
+    // The variable it keeps would be the tree's too at a later stop; so
+    // would the values a "with" it leaves kept on the tree's data stack, if
+    // the text threw after a later stop.
+    if (stoppable_ && (loop.variable >= 0 || loop.withs != int(withs_.size())))
         return false;
+    // Each "with" it leaves removes its context, innermost first.
+    for (size_t w = withs_.size(); w > size_t(loop.withs); --w)
+        Emit({opEval, 0, Temp(), 0, 0, 0, 0, withs_[w - 1]});
     if (!loop.dropped) {
         if (loop.variable >= 0)
             Emit({opMove, 0, loop.dst, eSlot(loop.variable)});

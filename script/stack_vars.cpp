@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "script/instance.h"
+#include "script/internal/with_items.h"
 
 namespace xScript {
 
@@ -199,8 +200,13 @@ bool eStack::LoopBreak()
         if (!frames_[i - 1].atom->IsCyclic())
             continue;
         const int32_t base = frames_[i - 1].base;
-        while (frames_.size() >= i)
+        // Each "with" left takes its context with it, as leaving it at its
+        // end does.
+        while (frames_.size() >= i) {
+            if (xInternal::HoldsContext(*frames_.back().atom) && !contexts_.empty())
+                ContextPop();
             UnwindFrame();
+        }
         Truncate(size_t(base));
         return true;
     }

@@ -354,8 +354,12 @@ public:
     bool KeepsValues() const { return stoppable_; }
     // The items of a "with" that pushed its context, run as a list on
     // the frame the tree pushes for them: a break that would leave the
-    // list past the pop of the context keeps the text with the tree.
-    bool Items(const eAtom* items, eSlot dst);
+    // list keeps the text with the tree; elsewhere a break that leaves
+    // the items runs leave (which removes the context) first.
+    bool Items(const eAtom* items, const eAtom* leave, eSlot dst);
+    // Items of a "with" compiled in between, outside a stoppable text.
+    void WithOpen(const eAtom* leave) { withs_.push_back(leave); }
+    void WithClose() { withs_.pop_back(); }
     // The atom's one operand into dst, as its frame evaluates it.
     bool OnlyOperand(const eAtom& atom, eSlot dst);
     // The condition of the "if" branch given, the index-th, into *ref: the
@@ -529,7 +533,8 @@ private:
     bool listFrame_ = false;
     int32_t forCounters_ = -1;
     bool withFrame_ = false;
-    int withs_ = 0;
+    // The leave atom of each "with" whose items are being compiled.
+    std::vector<const eAtom*> withs_;
     eSlot forVariable_ = 0;
     eSlot forName_ = 0;
     std::vector<eOpenList> open_;

@@ -159,7 +159,8 @@ TEST_F(BothWays, CompiledBreakDoesWhatTheTreeDoes)
 
 // Calls by name run compiled callees with each parameter given by its
 // name or its default; the contexts a call's "with" pushed end with the
-// call, however it ends.
+// call, however it ends, and a break that leaves a "with" ends its
+// context at once.
 TEST_F(BothWays, CompiledNamedCallsAndContextsDoWhatTheTreeDoes)
 {
     AddModules({{"n", "{pair func {a int} {b float 2.5}}{{return {+ a b}}}"
@@ -174,8 +175,8 @@ TEST_F(BothWays, CompiledNamedCallsAndContextsDoWhatTheTreeDoes)
         {"{partly}", "float 3.5", ""},
         {"{call pair {a 2}}", "float 4.5", ""},
         {"{inner}", "float 2", ""},
-        {"{left}", "float 3", ""},
-        {"{outer}", "none", "2\n3\nabs: function not found\n"},
+        {"{left}", "none", "abs: function not found\n"},
+        {"{outer}", "none", "abs: function not found\n2\nabs: function not found\n"},
     });
     Run("{wrong}");
 }

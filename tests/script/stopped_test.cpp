@@ -366,3 +366,48 @@ TEST_F(Stopped, AStoredThreadGoesOnCompiled)
 }
 
 }  // namespace
+
+// A break that leaves a "with" takes the with's context with it, as the
+// with's end does, whether the text stops or not, nested "with"s inside a
+// "for" inside a "while", for one loop and two: paths after it no longer
+// reach the object and no context is left at the next stop. A text
+// without stops runs compiled (unless its break leaves a "for", whose kept
+// variable stays with the tree); one that stops, and whose break leaves a
+// "with", stays with the tree.
+TEST_F(Stopped, ABreakLeavingAWithTakesItsContext)
+{
+    const xInternal::eCodeBudgetSpent spent;
+    const string after = "{log {safe_param \"hp\" 0} {safe_param \"x\" 0}}";
+    const std::pair<const char*, bool> texts[] = {
+        {"{while 1 {with unit {break}}}", true},
+        {"{for i 1 3 {with unit {if {== i 2} {break}}}}", false},
+        {"{while 1 {for i 1 2 {with pos {with unit {break 2}}}}}", true},
+        {"{block {var n 0} {while {< n 3} {+= n 1} {with pos {with unit {if {== n 2} {break}}}}} {log n}}", true},
+        {"{while 1 {with unit {break}}}{halt}", false},
+        {"{while 1 {with unit {halt} {break}}}{halt}", false},
+        {"{for i 1 3 {with unit {if {== i 2} {break}} {halt}}}{halt}", false},
+        {"{while 1 {for i 1 2 {with pos {with unit {break 2}}}}}{halt}", false},
+        {"{while 1 {for i 1 2 {with pos {halt} {with unit {break}}}} {break}}{wait g}", false},
+        {"{block {var n 0} {while {< n 3} {+= n 1} {with pos {delay 1} {with unit {if {== n 2} {break 1}}}}}"
+         " {halt} {log n}}",
+         false},
+    };
+    for (const auto& [text, compiles] : texts) {
+        const string whole = text + after + kTurning;
+        const eAtom* code = CompileTimed(whole);
+        ExpectTreeAlike(code, whole);
+        const eRunTrace tree = Run(code, false);
+        ASSERT_GE(tree.log.size(), 2u) << whole;
+        EXPECT_EQ(std::string(tree.log[tree.log.size() - 2]) + " " + std::string(tree.log.back()), "0 0") << whole;
+        // The last stop stands outside every "with".
+        std::string last;
+        for (const string& stored : tree.stored)
+            if (std::string(stored).find("{thread") != std::string::npos)
+                last = stored;
+        EXPECT_EQ(last.find("{context"), std::string::npos) << whole << "\n" << last;
+        xInternal::CompiledBudget(1, size_t(1) << 20);
+        const eRunTrace compiled = Run(code, true);
+        xInternal::CompiledBudget(0, 0);
+        EXPECT_EQ(std::string(compiled.thrown), compiles ? spent.what() : "") << whole;
+    }
+}
