@@ -380,7 +380,7 @@ TEST_F(Stopped, ABreakLeavingAWithTakesItsContext)
     const string after = "{log {safe_param \"hp\" 0} {safe_param \"x\" 0}}";
     const std::pair<const char*, bool> texts[] = {
         {"{while 1 {with unit {break}}}", true},
-        {"{for i 1 3 {with unit {if {== i 2} {break}}}}", false},
+        {"{for i 1 3 {with unit {if {== i 2} {break}}}}", true},
         {"{while 1 {for i 1 2 {with pos {with unit {break 2}}}}}", true},
         {"{block {var n 0} {while {< n 3} {+= n 1} {with pos {with unit {if {== n 2} {break}}}}} {log n}}", true},
         {"{while 1 {with unit {break}}}{halt}", false},
