@@ -49,8 +49,7 @@ void eExtenders::Move(eExtender* extender, size_t slot)
         if (attached_[at])
             attached_[at]->slot_ = eSlotId(static_cast<uint8_t>(at));
     UpdateSynced();
-    if (built_)
-        Rebuild(saved);
+    Rebuild(saved);
 }
 
 }  // namespace xEntity
