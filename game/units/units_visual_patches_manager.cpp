@@ -50,7 +50,7 @@ void VisualPatchesManager::Destroy() { Follow(false); }
 void VisualPatchesManager::Follow(bool on)
 {
     for (uint32_t id : {uint32_t(xScene::EVENT_INIT_BEGIN), kBuildingBought, kBuildingPlaced, kExchangePatches,
-                        uint32_t(xEntity::EVENT_SPAWNED)})
+                        uint32_t(xEntity::EVENT_SPAWNED), uint32_t(xEntity::EVENT_SKELETON_LOADED)})
         SetHandler(id, on);
 }
 
@@ -66,6 +66,9 @@ void VisualPatchesManager::HandleEvent(eEvent& event)
             OnBuildingPlaced(data->entity);
     } else if (event == kExchangePatches) {
         OnExchangePatches();
+    } else if (event == xEntity::EVENT_SKELETON_LOADED) {
+        if (const auto* data = dynamic_cast<const xEntity::eEntityEventData*>(event.Data()))
+            OnSkeletonLoaded(data->entity);
     }
     // A spawn (13023) is heard and left alone.
 }

@@ -99,6 +99,10 @@ private:
     void OnBuildingBought(const BuildingBoughtData& data);
     void OnBuildingPlaced(xEntity::eEntity* building);
     void OnExchangePatches();
+    // An entity being read wears another prototype's look: the model's
+    // extenders are made from that prototype, as the re-skin made them,
+    // before the blocks of its stored form are read into them.
+    void OnSkeletonLoaded(xEntity::eEntity* entity);
     // Every (kingdom entry, known patch) pair whose kingdom matches (the
     // empty tag of an entry matches all), each item of the raw.
     template <class F>

@@ -32,32 +32,10 @@ constexpr float kDummyReach = 0.1f;
 // Below this share of its maximum a building shows damage.
 constexpr float kFullHealth = 0.999f;
 
-void Remove(xEntity::eEntity* entity, const char* name)
-{
-    if (xEntity::eExtender* own = entity->ExtenderFind(name))
-        entity->Extenders()->Remove(own);
-}
-
-// The entity's extender of the name replaced by an instance of the
-// prototype's, or removed when the prototype has none; the new one or null.
-// It takes the slot of the one it replaces, so that the entity's table keeps
-// the order a load of its stored form builds: its raw's prototype's, then
-// the extenders of other names.
-xEntity::eExtender* Rebuild(xEntity::eEntity* entity, const xEntity::eEntity* prototype, const char* name)
-{
-    const xEntity::eExtender* original = prototype->ExtenderFind(name);
-    if (!original) {
-        Remove(entity, name);
-        return nullptr;
-    }
-    xEntity::eExtender* made = xEntity::Recreate(entity, original->FullName());
-    if (!made)
-        return nullptr;
-    made->MakeInstance(original, 0);
-    xEntity::eNotify ownerSet(xEntity::NOTIFY_OWNER_SET);
-    made->OnNotify(ownerSet);
-    return made;
-}
+// What of the entity's life the new look takes over: a living one's state
+// and places, a dead one's nothing; an entity being read takes its state
+// from its blocks, read after the new extenders are made.
+enum class Carried { Living, Dead, Loaded };
 
 void ReplacePlacer(xEntity::eEntity* entity, const xEntity::eEntity* prototype, bool dead,
                    std::vector<xEntity::eExtender*>& fresh)
@@ -67,7 +45,7 @@ void ReplacePlacer(xEntity::eEntity* entity, const xEntity::eEntity* prototype, 
             if (xEntity::eEntity* occupant = place.Occupant(); occupant && !IsDead(occupant))
                 xEntity::Delete(occupant, xEntity::DM_QUIET);
     }
-    if (xEntity::eExtender* made = Rebuild(entity, prototype, "placer"); made && !dead)
+    if (xEntity::eExtender* made = xEntity::RecreateFrom(entity, prototype, "placer"); made && !dead)
         fresh.push_back(made);
 }
 
@@ -92,24 +70,42 @@ void RemoveDummy(const xEntity::eEntity* entity)
     }
 }
 
-xEntity::eExtender* RebuildBuilding(xEntity::eEntity* entity, const xEntity::eEntity* prototype, bool dead)
+xEntity::eExtender* RebuildBuilding(xEntity::eEntity* entity, const xEntity::eEntity* prototype, Carried carried)
 {
     Building::LogicState kept;
-    if (Building* old = Extender<Building>(entity)) {
-        if (!dead) {
+    Building* old = carried == Carried::Loaded ? nullptr : Extender<Building>(entity);
+    if (old) {
+        if (carried == Carried::Living) {
             if (xEntity::eEntity* extra = old->extraEntity.Get())
                 xEntity::Delete(extra, xEntity::DM_QUIET);
             RemoveDummy(entity);
         }
         kept = old->TakeLogicState();
     }
-    xEntity::eExtender* made = Rebuild(entity, prototype, "building");
-    if (auto* building = static_cast<Building*>(made)) {
+    xEntity::eExtender* made = xEntity::RecreateFrom(entity, prototype, "building");
+    if (auto* building = static_cast<Building*>(made); building && carried != Carried::Loaded) {
         building->recreated = true;
-        if (!dead)
+        if (carried == Carried::Living)
             building->GiveLogicState(std::move(kept));
     }
     return made;
+}
+
+// The model's extenders after the skeleton and the placer, in their order.
+void RebuildModel(xEntity::eEntity* entity, const xEntity::eEntity* prototype, Carried carried,
+                  std::vector<xEntity::eExtender*>& fresh)
+{
+    for (const char* name : kBeforeBuilding)
+        fresh.push_back(xEntity::RecreateFrom(entity, prototype, name));
+    fresh.push_back(RebuildBuilding(entity, prototype, carried));
+    for (const char* name : kAfterBuilding) {
+        xEntity::eExtender* made = xEntity::RecreateFrom(entity, prototype, name);
+        // New zones take the radius, obstacle and boundary of the new look;
+        // an entity being read sets them up when it spawns.
+        if (auto* zones = dynamic_cast<xEntity::eZones*>(made); zones && carried != Carried::Loaded)
+            zones->SetupStructure();
+        fresh.push_back(made);
+    }
 }
 
 // A damaged building is shown whole, rebuilt for the new look, then given
@@ -152,16 +148,7 @@ void VisualPatchesManager::ReplaceSkeleton(xEntity::eEntity* entity, const xEnti
         std::vector<xEntity::eExtender*> fresh;
         ReplacePlacer(entity, prototype, dead, fresh);
         xEntity::SetSkeleton(entity, raw, false);
-        for (const char* name : kBeforeBuilding)
-            fresh.push_back(Rebuild(entity, prototype, name));
-        fresh.push_back(RebuildBuilding(entity, prototype, dead));
-        for (const char* name : kAfterBuilding) {
-            xEntity::eExtender* made = Rebuild(entity, prototype, name);
-            // New zones take the radius, obstacle and boundary of the new look.
-            if (auto* zones = dynamic_cast<xEntity::eZones*>(made))
-                zones->SetupStructure();
-            fresh.push_back(made);
-        }
+        RebuildModel(entity, prototype, dead ? Carried::Dead : Carried::Living, fresh);
         if (!dead) {
             // The entity spawned once; its new extenders hear of it now.
             xEntity::Respawn(entity, fresh);
@@ -170,6 +157,17 @@ void VisualPatchesManager::ReplaceSkeleton(xEntity::eEntity* entity, const xEnti
         ShowDamage(entity);
     }
     eEvent(kSkeletonReplaced, &data).Send();
+}
+
+void VisualPatchesManager::OnSkeletonLoaded(xEntity::eEntity* entity)
+{
+    // The load has read the model's prototype for its skeleton already.
+    const xEntity::eEntity* prototype = entity ? entity->SkeletonOrigin().Entity() : nullptr;
+    if (!prototype || prototype == entity)
+        return;
+    std::vector<xEntity::eExtender*> fresh;
+    xEntity::RecreateFrom(entity, prototype, "placer");
+    RebuildModel(entity, prototype, Carried::Loaded, fresh);
 }
 
 }  // namespace Game

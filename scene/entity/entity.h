@@ -70,6 +70,11 @@ enum : uint32_t {
     EVENT_SPAWNED = 13023,
     EVENT_DELETING = 13031,
     EVENT_QUANT_USAGE = 13032,
+    // An instance read the skeleton source of its stored form, which comes
+    // before the blocks of its extenders: whoever re-skins entities makes
+    // the extenders that follow the look from that model now
+    // (xEntity::RecreateFrom), so that the blocks find them.
+    EVENT_SKELETON_LOADED = 13096,
 };
 
 struct SCENE_API eEntityEventData : eEventData {

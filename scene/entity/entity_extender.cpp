@@ -46,7 +46,7 @@ bool Record(int code, bool first, uint8_t flags, const char* before, const char*
 
 eExtender::~eExtender() = default;
 
-void eExtender::Sync(eSyncer&) { syncsNothing_.known = true; }
+void eExtender::Sync(eSyncer&) { marks_.syncsNothing = true; }
 
 bool eExtender::Notify(int code, uint8_t flags)
 {

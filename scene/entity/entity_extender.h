@@ -151,6 +151,12 @@ public:
     // the owner recomputes its quant use.
     void UpdateQuantUse();
 
+    // Whether the extender was made from the prototype whose look its owner
+    // wears (a re-skin) instead of the owner's own prototype: its stored
+    // block then differs from that one's. A copy is not.
+    bool FromModel() const { return marks_.fromModel; }
+    void FromModel(bool on) { marks_.fromModel = on; }
+
     // A new extender of the first factory whose name equals name without
     // regard to case, or null.
     static eExtender* Create(const char* name);
@@ -172,14 +178,16 @@ private:
     const uint8_t* Entry(int code) const;
 
     eSlotId slot_;
-    // Set when the base Sync was reached: the class feeds nothing. A copy
-    // learns it afresh, as its class may be another.
-    struct eSyncsNothing {
-        eSyncsNothing() = default;
-        eSyncsNothing(const eSyncsNothing&) {}
-        eSyncsNothing& operator=(const eSyncsNothing&) { return *this; }
-        bool known = false;
-    } syncsNothing_;
+    // Marks of this object alone, which a copy learns afresh: whether the
+    // base Sync was reached (the class feeds nothing, and a copy's class may
+    // be another), and whether it was made from a model (FromModel).
+    struct eMarks {
+        eMarks() = default;
+        eMarks(const eMarks&) {}
+        eMarks& operator=(const eMarks&) { return *this; }
+        bool syncsNothing = false;
+        bool fromModel = false;
+    } marks_;
     eEntity* owner_ = nullptr;
 };
 

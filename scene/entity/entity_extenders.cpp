@@ -266,7 +266,7 @@ void eExtenders::Add(eExtender* extender, bool registerNow)
     attached_.push_back(extender);
     names_.reset();
     extender->slot_ = eSlotId(static_cast<uint8_t>(slot));
-    if (!extender->syncsNothing_.known) {
+    if (!extender->marks_.syncsNothing) {
         synced_.push_back(extender);
         syncs_ = true;
     }
@@ -519,6 +519,11 @@ void eExtenders::Rebuild(int removedSlot)
             const int slot = removedSlot >= 0 && entry.slot > removedSlot ? entry.slot - 1 : entry.slot;
             saved.push_back({code, static_cast<uint8_t>(slot), entry.flags});
         }
+    Rebuild(saved);
+}
+
+void eExtenders::Rebuild(const std::vector<eSaved>& saved)
+{
     Unshare();
     lists_.Clear();
     for (size_t slot = 0; slot < attached_.size(); ++slot)
@@ -846,7 +851,8 @@ void eQuantRoster::Send(const std::vector<eEntity*>& entities, size_t count, uin
         eExtenders::SendRest(entities, next, count, notify);
 }
 
-void eExtenders::Store(xIo::xSdl::eWriter& writer, bool secondGroup, const eExtenders* prototype) const
+void eExtenders::Store(xIo::xSdl::eWriter& writer, bool secondGroup, const eExtenders* prototype,
+                       const eExtenders* model) const
 {
     for (const eExtender* extender : attached_) {
         if (!extender)
@@ -860,8 +866,10 @@ void eExtenders::Store(xIo::xSdl::eWriter& writer, bool secondGroup, const eExte
             writer << xIo::xSdl::endl;
         if (options & eExtender::eO_StoreRix)
             xRix::xService::Store(extender, writer);
+        else if (const eExtenders* base = model && extender->FromModel() ? model : prototype)
+            extender->Store(writer, base->Find(extender->Name()));
         else
-            extender->Store(writer, prototype ? prototype->Find(extender->Name()) : nullptr);
+            extender->Store(writer, nullptr);
         writer << xIo::xSdl::endb << xIo::xSdl::endl;
     }
 }
@@ -871,7 +879,7 @@ void eExtenders::UpdateSynced()
     // A table whose extenders all sync nothing holds no block for the list.
     std::vector<eExtender*> synced;
     for (eExtender* extender : attached_)
-        if (extender && !extender->syncsNothing_.known)
+        if (extender && !extender->marks_.syncsNothing)
             synced.push_back(extender);
     synced_.swap(synced);
     syncs_ = !synced_.empty();
@@ -884,7 +892,7 @@ void eExtenders::SyncEach(eSyncer& syncer)
     for (size_t index = 0; index < synced_.size(); ++index) {
         eExtender* extender = synced_[index];
         extender->Sync(syncer);
-        learnt |= extender->syncsNothing_.known;
+        learnt |= extender->marks_.syncsNothing;
     }
     if (learnt)
         UpdateSynced();

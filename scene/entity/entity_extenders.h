@@ -94,6 +94,11 @@ public:
     // at the end of the outermost dispatch running on the table. Nothing for
     // an old one not attached. No owner is set.
     void Substitute(eExtender* old, eExtender* made);
+    // Moves the attached extender to the slot (less than the table's size),
+    // those from there to its old slot one slot later; entry states and
+    // script subscriptions go with their extenders. Nothing during a
+    // dispatch on the table.
+    void Move(eExtender* extender, size_t slot);
     // A table for an instance: shared extenders taken over (one more
     // reference), every other one instanced; lists built. The caller sets
     // the owner of the non-shared ones.
@@ -129,8 +134,10 @@ public:
     // Writes the blocks of the extenders of one store group (option
     // eO_SecondGroup clear for the first) that are stored, in attach order,
     // each under its quoted name;
-    // the prototype's extender of the same name is the base of each.
-    void Store(xIo::xSdl::eWriter& writer, bool secondGroup, const eExtenders* prototype) const;
+    // the prototype's extender of the same name is the base of each, the
+    // model's for those made from the model (eExtender::FromModel).
+    void Store(xIo::xSdl::eWriter& writer, bool secondGroup, const eExtenders* prototype,
+               const eExtenders* model = nullptr) const;
     // The extender's NC_Quant changes nothing while the quant clock lies in
     // [from, from + span): the scene's quant may pass it over meanwhile. One
     // extender of the table at a time: a later one takes the place.
@@ -215,6 +222,9 @@ private:
     void Register(size_t slot, bool plain);
     // Rebuild, the slot removed (none: -1) taken out of the saved states.
     void Rebuild(int removedSlot);
+    // Builds every list again, then gives the entries of the saved slots
+    // their states.
+    void Rebuild(const std::vector<eSaved>& saved);
     void Detach(eExtender* extender, size_t slot);
     // The attached extenders not known to sync nothing, in attach order,
     // after the attach order or such knowledge changed.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/debug.h"
+#include "base/event.h"
 #include "base/format.h"
 #include "base/named_enum.h"
 #include "geometry/text_form.h"
@@ -90,6 +91,10 @@ void eEntity::LoadLocal(xIo::xSdl::eReaderIterator& item)
         xIo::NormalizeName(&source);
         skeletonSource_ = xRaw::eId(source);
         SetSkeleton(this, skeletonSource_, false);
+        if (!Raw()) {
+            eEntityEventData data(this);
+            eEvent(EVENT_SKELETON_LOADED, &data).Send();
+        }
     } else if (item.IsKey("manager")) {
         Manager(static_cast<uint8_t>(reader.GetInt()));
     } else if (item.IsKey("flags")) {

@@ -8,6 +8,7 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_property.h"
+#include "scene/entity/entity_recreate.h"
 #include "scene/scene/scene_manager_flags.h"
 
 namespace xEntity {
@@ -108,7 +109,7 @@ void eEntity::StoreLocal(xIo::xSdl::eWriter& writer, const eEntity& base) const
     if (skeletonSource_.Valid())
         writer["skeletonsrc"] << skeletonSource_.Text();
     if (extenders_)
-        extenders_->Store(writer, false, base.extenders_.get());
+        extenders_->Store(writer, false, base.extenders_.get(), ModelExtenders(this));
     if (properties_ != eProperties::Empty())
         properties_->Store(writer, base.properties_);
     if (ConstrainMode() != base.ConstrainMode()) {

@@ -7,6 +7,7 @@
 #include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_placer.h"
+#include "scene/entity/entity_recreate.h"
 #include "scene/entity/entity_tags.h"
 #include "scene/scene/internal/scene_place_links.h"
 #include "scene/scene/internal/scene_place_state.h"
@@ -78,7 +79,7 @@ void WriteExtendersBlock(eWriter& writer, const eEntity* entity)
     writer << xIo::xSdl::begb << xIo::xSdl::ident("extenders");
     xInternal::WriteId(writer, entity->Id());
     writer << xIo::xSdl::endl << xIo::xSdl::stateof;
-    entity->Extenders()->Store(writer, true, prototype ? prototype->Extenders() : nullptr);
+    entity->Extenders()->Store(writer, true, prototype ? prototype->Extenders() : nullptr, xEntity::ModelExtenders(entity));
     writer << xIo::xSdl::endbl;
 }
 

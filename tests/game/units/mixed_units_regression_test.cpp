@@ -6,6 +6,7 @@
 // alike.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "loombase/randomizer.h"
 #include "mixed_world.h"
 #include "scene/entity/entity.h"
+#include "scene/entity/entity_extenders.h"
+#include "scene/entity/entity_placer.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_location.h"
 #include "tests/support/scene_runner.h"
@@ -34,6 +37,21 @@ protected:
         const xEntity::eEntity* farm = Entity(id);
         return farm && farm->RawId() == xEntity::xRaw::eId("farm") &&
                farm->SkeletonOrigin() == xEntity::xRaw::eId("farm_red");
+    }
+    // The entity's extenders in table order, then its places.
+    static std::vector<std::string> Layout(uint16_t id)
+    {
+        std::vector<std::string> layout;
+        const xEntity::eEntity* entity = Entity(id);
+        if (!entity)
+            return layout;
+        for (const xEntity::eExtender* extender : entity->Extenders()->Attached())
+            if (extender)
+                layout.push_back(extender->Name());
+        if (const auto* placer = static_cast<const xEntity::xLinkage::ePlacer*>(entity->ExtenderFind("placer")))
+            for (const auto& place : placer->Places())
+                layout.push_back("place " + place.name.str());
+        return layout;
     }
     // Whether the north's grave holds the unit, and it alone.
     static bool Graved(uint16_t id)
@@ -114,10 +132,15 @@ TEST_F(MixedUnitsTest, ASaveLoadedHalfwaySavesTheSameTextAndEveryLoadOfItGoesOnA
     Found();
     broken.Run(kHalfway, events);
     const std::string half = Saved(broken, "half");
+    const std::vector<std::string> farm = Layout(kNorthFarm);
+    EXPECT_EQ(std::count(farm.begin(), farm.end(), "fxattachment"), 1);
+    EXPECT_EQ(std::count(farm.begin(), farm.end(), "itemsattachment"), 0);
     Restore("half");
-    // The loaded farms wear their red look already: left as they were read.
+    // The loaded farms wear their red look already: left as they were read,
+    // with the extenders and places of that look.
     EXPECT_TRUE(Reskinned(kNorthFarm));
     EXPECT_FALSE(Game::Extender<Game::Building>(Entity(kNorthFarm))->recreated);
+    EXPECT_EQ(Layout(kNorthFarm), farm);
     EXPECT_TRUE(SameGame(Saved(broken, "again"), half)) << "the loaded game saved another text";
     broken.Run(300, events);
     EXPECT_EQ(broken.Quants(), 600u);
@@ -134,6 +157,7 @@ TEST_F(MixedUnitsTest, ASaveLoadedHalfwaySavesTheSameTextAndEveryLoadOfItGoesOnA
     static_assert(kHeroFalls < kHalfway && kCastleFalls < kHalfway);
     xTest::eSceneRunner again;
     Restore("half");
+    EXPECT_EQ(Layout(kNorthFarm), farm);
     again.Run(300);
     ASSERT_EQ(again.Trace().size(), 300u);
     for (size_t i = 0; i < 300; ++i) {

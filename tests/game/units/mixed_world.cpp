@@ -75,8 +75,11 @@ MixedWorld::MixedWorld()
         {"Castle", BuildingDef("\"building\" \"castle\"")},
         {"Market", BuildingDef("\"building\" \"market\"")},
         {"Guild", BuildingDef("\"building\" \"warrior\"")},
-        {"Farm", BuildingDef("\"building\" \"peasant_house\"")},
-        {"Farm_Red", BuildingDef("\"building\" \"peasant_house\"", " {fxattachment}")},
+        // The red farm's model lacks one extender of the farm's, brings
+        // another and has other places.
+        {"Farm", BuildingDef("\"building\" \"peasant_house\"", " {itemsattachment} {placer {place \"yard\"}}")},
+        {"Farm_Red", BuildingDef("\"building\" \"peasant_house\"",
+                                 " {fxattachment} {placer {place \"porch\"} {place \"well\"}}")},
         {"Tower", BuildingDef("\"building\" \"tower_guard\"",
                               " {vhsensor} {test_rpg} {test_imover} "
                               "{\"behaviour.guardtowerbehaviour\"}")},

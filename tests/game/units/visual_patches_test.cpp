@@ -85,6 +85,39 @@ protected:
 
     static void Send(uint32_t id, const eEventData* data = nullptr) { eEvent(id, data).Send(); }
 
+    // The house's stored form, against its raw's prototype.
+    static std::string Saved(const xEntity::eEntity* entity)
+    {
+        return xTest::Written([&](auto& w) { entity->Store(w, eId("house").Entity()); });
+    }
+    // The names of the table's extenders, in its order.
+    static strings Names(const xEntity::eEntity* entity)
+    {
+        strings found;
+        for (const xEntity::eExtender* extender : entity->Extenders()->Attached())
+            if (extender)
+                found.push_back(extender->Name());
+        return found;
+    }
+    // The names of the placer's places and their bones, in order.
+    static strings Places(const xEntity::eEntity* entity)
+    {
+        strings found;
+        if (const auto* placer = static_cast<const xEntity::xLinkage::ePlacer*>(entity->ExtenderFind("placer")))
+            for (const auto& place : placer->Places())
+                found.push_back(place.name.str() + (place.bone ? " on a bone" : ""));
+        return found;
+    }
+    // A spawned instance of the house in the north, read from the text.
+    xEntity::eEntity* Loaded(const std::string& text)
+    {
+        xEntity::eEntity* loaded = Place("house", "north", false);
+        xTest::eTextReader in(text);
+        loaded->Load(in.reader);
+        loaded->Spawn();
+        return loaded;
+    }
+
     std::unique_ptr<ExtenderScene> scene;
     VisualPatchesManager* manager = nullptr;
 };
@@ -167,31 +200,40 @@ TEST_F(VisualPatchesTest, AReskinnedEntityLoadedFromItsStoredFormIsNotReskinnedA
 
 TEST_F(VisualPatchesTest, AReskinnedBuildingKeepsItsTablesOrderAndSavesTheSameTextAfterALoad)
 {
-    const auto saved = [](const xEntity::eEntity* entity) {
-        return xTest::Written([&](auto& w) { entity->Store(w, eId("house").Entity()); });
-    };
-    const auto names = [](const xEntity::eEntity* entity) {
-        strings found;
-        for (const xEntity::eExtender* extender : entity->Extenders()->Attached())
-            if (extender)
-                found.push_back(extender->Name());
-        return found;
-    };
     xEntity::eEntity* house = Place("house", "north");
-    const strings before = names(house);
+    const strings before = Names(house);
     manager->ReplaceSkeleton(house, eId("house_blue"));
     ASSERT_EQ(house->SkeletonOrigin(), eId("house_blue"));
     // The re-created ones took the places of those they replace.
     EXPECT_EQ(before, (strings{"fxattachment", "building", "placer", "nationality"}));
-    EXPECT_EQ(names(house), before);
-    const std::string text = saved(house);
+    EXPECT_EQ(Names(house), before);
+    const std::string text = Saved(house);
 
-    xEntity::eEntity* loaded = Place("house", "north", false);
-    xTest::eTextReader in(text);
-    loaded->Load(in.reader);
-    loaded->Spawn();
-    EXPECT_EQ(names(loaded), names(house));
-    EXPECT_EQ(saved(loaded), text);
+    xEntity::eEntity* loaded = Loaded(text);
+    EXPECT_EQ(Names(loaded), Names(house));
+    EXPECT_EQ(Saved(loaded), text);
+}
+
+// The model lacks one extender of the raw's prototype, brings two it lacks,
+// and other places: a load builds them as the re-skin did, before it reads
+// their blocks, however often the same text is loaded.
+TEST_F(VisualPatchesTest, AnEntityReskinnedToAModelOfOtherExtendersLoadsBackAsItWas)
+{
+    xEntity::eEntity* house = Place("house", "north");
+    manager->ReplaceSkeleton(house, eId("house_red"));
+    // The model's new ones come before those the entity was given itself.
+    ASSERT_EQ(Names(house), (strings{"building", "placer", "itemsattachment", "zones", "nationality"}));
+    ASSERT_EQ(Places(house), (strings{"lookout on a bone"}));
+    const std::string text = Saved(house);
+
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        xEntity::eEntity* loaded = Loaded(text);
+        EXPECT_EQ(loaded->SkeletonOrigin(), eId("house_red"));
+        EXPECT_EQ(Names(loaded), Names(house));
+        EXPECT_EQ(Places(loaded), Places(house));
+        EXPECT_EQ(Saved(loaded), text);
+    }
 }
 
 TEST_F(VisualPatchesTest, TheSceneInitialisationAppliesTheRecordOnlyWithAMission)

@@ -1,5 +1,5 @@
 // The extender table: registration order, entry states, removal during a
-// dispatch, the size limit, replace and clone.
+// dispatch, the size limit, replace, move and clone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -323,6 +323,33 @@ TEST(ExtenderReplace, ASubstituteTakesTheSlotAsANewExtenderAndTheOldGoesWhenTheD
     entity.Extenders()->Substitute(&stranger, &spare);
     EXPECT_EQ(entity.ExtenderFind("b"), fresh);
     EXPECT_FALSE(spare.Id().IsValid());
+}
+
+TEST(ExtenderMove, AMovedExtenderTakesItsEntryStatesAlongAndNothingMovesDuringADispatch)
+{
+    eTestEntity entity;
+    eLog log;
+    eProbe* a = entity.Probe("a", {Plain<NC_Quant>()}, &log);
+    eProbe* b = entity.Probe("b", {Plain<NC_Quant>()}, &log);
+    eProbe* c = entity.Probe("c", {Plain<NC_Quant>()}, &log);
+    a->NotifyEnable<NC_Quant>(false);
+    entity.Extenders()->Move(c, 0);
+    EXPECT_EQ(c->Id(), 0);
+    EXPECT_EQ(a->Id(), 1);
+    EXPECT_EQ(b->Id(), 2);
+    EXPECT_EQ(Order(entity, NC_Quant::Id()), (strings{"c", "a", "b"}));
+    EXPECT_FALSE(a->NotifyEnabled<NC_Quant>());
+    EXPECT_TRUE(c->NotifyEnabled<NC_Quant>());
+    NC_Quant().Send(&entity);
+    EXPECT_EQ(log, (eLog{"c:9", "b:9"}));
+
+    entity.Extenders()->Move(c, 2);
+    EXPECT_EQ(Order(entity, NC_Quant::Id()), (strings{"a", "b", "c"}));
+    EXPECT_FALSE(a->NotifyEnabled<NC_Quant>());
+    b->On(NC_Quant::Id(), [&](eProbe&, eNotify&) { entity.Extenders()->Move(c, 0); });
+    NC_Quant().Send(&entity);
+    EXPECT_EQ(Order(entity, NC_Quant::Id()), (strings{"a", "b", "c"}));
+    EXPECT_EQ(c->Id(), 2);
 }
 
 TEST(ExtenderClone, SharedExtendersAreTakenOverAndOthersInstanced)
