@@ -73,13 +73,13 @@ void eEventable::RemoveHandlers()
     count_ = 0;
 }
 
-eEventRouter::eEventRouter() = default;
+eEventRouter::eEventRouter() : lists_(std::make_unique<eEventReceiverLists>()) {}
 
 eEventRouter::~eEventRouter() = default;
 
 eEventRouter::eEventRouter(const eEventRouter& other)
     : routers_(other.routers_),
-      lists_(other.lists_ ? std::make_unique<eEventReceiverLists>(*other.lists_) : nullptr)
+      lists_(std::make_unique<eEventReceiverLists>(*other.lists_))
 {
 }
 
@@ -91,12 +91,7 @@ eEventRouter& eEventRouter::operator=(const eEventRouter& other)
             if (router->Reaches(this))
                 xDebug::Error(kAssign, kAssignCycle);
         routers_ = other.routers_;
-        if (!other.lists_)
-            lists_.reset();
-        else if (lists_)
-            *lists_ = *other.lists_;
-        else
-            lists_ = std::make_unique<eEventReceiverLists>(*other.lists_);
+        lists_ = std::make_unique<eEventReceiverLists>(*other.lists_);
     }
     return *this;
 }
@@ -111,22 +106,17 @@ eEventRouter* eEventRouter::Global()
 
 bool eEventRouter::Add(eEventable* receiver, uint32_t id)
 {
-    if (!receiver)
-        return false;
-    if (!lists_)
-        lists_ = std::make_unique<eEventReceiverLists>();
     return lists_->Add(receiver, id, depth_ > 0);
 }
 
 bool eEventRouter::Remove(eEventable* receiver, uint32_t id)
 {
-    return lists_ && lists_->Remove(receiver, id, depth_ > 0);
+    return lists_->Remove(receiver, id, depth_ > 0);
 }
 
 void eEventRouter::Remove(eEventable* receiver)
 {
-    if (lists_)
-        lists_->Remove(receiver, depth_ > 0);
+    lists_->Remove(receiver, depth_ > 0);
 }
 
 void eEventRouter::AddRouter(eEventRouter* router)
@@ -168,7 +158,7 @@ void eEventRouter::RemoveRouter(eEventRouter* router)
 void eEventRouter::Process(eEvent& event)
 {
     ++depth_;
-    if (const eEventReceiverLists::eList* list = lists_ ? lists_->Find(event) : nullptr) {
+    if (const eEventReceiverLists::eList* list = lists_->Find(event)) {
         // The list stays put while a delivery runs, even when handlers
         // register receivers for other ids; receivers added to it during the
         // delivery come after count and hear the next event.
@@ -182,6 +172,6 @@ void eEventRouter::Process(eEvent& event)
     for (size_t i = 0; i < chained && i < routers_.size(); ++i)
         routers_[i]->Process(event);
     // Only the outermost delivery settles: nested ones rely on the slots.
-    if (--depth_ == 0 && lists_)
+    if (--depth_ == 0)
         lists_->Settle();
 }

@@ -99,7 +99,7 @@ private:
     bool Reaches(const eEventRouter* target) const;
 
     std::vector<eEventRouter*> routers_;
-    // Made at the first registration. A receiver removed while a delivery
+    // A receiver removed while a delivery
     // runs leaves an empty slot, so that slot positions stay stable until
     // the outermost delivery ends.
     std::unique_ptr<eEventReceiverLists> lists_;

@@ -1,13 +1,15 @@
 #pragma once
 // Internal to the base library: the receiver lists of one event router.
 //
-// Each id has a list of slots in the order of registration; an index from a
-// receiver and an id to the receiver's slot finds a registration without
-// walking a list, and all of one receiver's registrations without walking
-// every list. A removed registration leaves its slot empty. While a delivery
-// runs nothing moves, since the delivery walks the slots by position; outside
-// deliveries a list is compacted once it is more empty than full, so that
-// adding and removing cost the same at any length.
+// Each id has a list of slots in the order of registration. A short list is
+// searched by walking it; once a list grows long, an index from a receiver
+// and its list to the receiver's slot finds a registration without walking,
+// and all of one receiver's registrations in long lists without walking
+// them. A registration removed while a delivery runs leaves its slot empty,
+// since the delivery walks the slots by position; outside deliveries a short
+// list closes up at once and a long one once it is more empty than full, so
+// that adding and removing cost the same at any length.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -20,10 +22,17 @@ class eEventable;
 class BASE_LOCAL eEventReceiverLists {
 public:
     struct eList {
-        std::vector<eEventable*> slots;  // null where a receiver was removed
+        uint32_t id = 0;
         uint32_t holes = 0;              // the null slots
+        bool indexed = false;            // its registrations are in index_
         bool queued = false;             // in pending_, to be settled
+        std::vector<eEventable*> slots;  // null where a receiver was removed
     };
+
+    eEventReceiverLists() = default;
+    // The copy's index points into its own lists.
+    eEventReceiverLists(const eEventReceiverLists& other);
+    eEventReceiverLists& operator=(const eEventReceiverLists&) = delete;
 
     // The id's list, or null. The list stays where it is, and its slots keep
     // their positions, until Settle or a change outside a delivery.
@@ -37,36 +46,50 @@ public:
     // Removes the receiver from every list.
     void Remove(eEventable* receiver, bool delivering);
 
-    // Once no delivery runs: compacts or drops the lists that removals during
-    // deliveries left more empty than full.
+    // Once no delivery runs: closes up the lists that removals during
+    // deliveries left with holes.
     void Settle();
 
 private:
     struct eEntry {
         eEventable* receiver = nullptr;  // null: a free entry
-        uint32_t id = 0;
+        eList* list = nullptr;
         uint32_t slot = 0;
     };
     using eLists = std::unordered_map<uint32_t, eList>;
+
+    // The slot of the receiver in the list, or none.
+    static constexpr uint32_t kNone = UINT32_MAX;
+    uint32_t Slot(const eList& list, const eEventable* receiver)
+    {
+        if (list.indexed)
+            return IndexedSlot(list, receiver);
+        const auto slot = std::find(list.slots.begin(), list.slots.end(), receiver);
+        return slot == list.slots.end() ? kNone : static_cast<uint32_t>(slot - list.slots.begin());
+    }
+    uint32_t IndexedSlot(const eList& list, const eEventable* receiver);
 
     // Open addressing with linear probing; an entry's home depends on its
     // receiver alone, so one receiver's entries lie in one run of entries.
     size_t Home(const eEventable* receiver) const;
     size_t Next(size_t at) const { return (at + 1) & (index_.size() - 1); }
-    eEntry* Entry(const eEventable* receiver, uint32_t id);
-    // Makes room for one more entry.
-    void Reserve();
-    void Place(eEventable* receiver, uint32_t id, uint32_t slot);
+    eEntry* Entry(const eEventable* receiver, const eList& list);
+    // Makes room for count more entries.
+    void Reserve(size_t count);
+    void Place(eEventable* receiver, eList& list, uint32_t slot);
     // Frees an entry, moving later entries of its run back so that each
     // stays reachable from its home.
     void Erase(size_t at);
+    // Puts a list that has grown long into the index.
+    void Index(eList& list);
 
     // Empties a slot of the list and, outside a delivery, tidies it.
-    void Empty(eLists::iterator list, uint32_t slot, bool delivering);
-    // Drops an empty list, compacts one more empty than full.
-    void Tidy(eLists::iterator list);
+    void Empty(eList& list, uint32_t slot, bool delivering);
+    // Drops an empty list; closes up a short one with holes and a long one
+    // more empty than full.
+    void Tidy(eList& list);
     // Moves the receivers to the front, keeping their order.
-    void Compact(uint32_t id, eList& list);
+    void Compact(eList& list);
 
     eLists lists_;
     std::vector<eEntry> index_;  // empty, or a power of two entries
