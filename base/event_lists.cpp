@@ -1,29 +1,87 @@
 #include "base/internal/event_lists.h"
 
-#include <algorithm>
-#include <iterator>
+#include "base/internal/linear_probing.h"
 
 namespace {
 
 // A list this long is indexed: shorter ones are walked faster than hashed.
 constexpr size_t kIndexFrom = 16;
-constexpr size_t kLeastIndex = 32;
+constexpr size_t kLeastTable = 16;
+
+// The size, a power of two, that keeps count entries at most half full.
+size_t TableSize(size_t now, size_t count)
+{
+    size_t size = std::max(kLeastTable, now);
+    while (size < count * 2)
+        size *= 2;
+    return size;
+}
+
+// 64 less the bits of a power of two.
+int ShiftFor(size_t size)
+{
+    int shift = 64;
+    for (; size > 1; size /= 2)
+        --shift;
+    return shift;
+}
 
 } // namespace
 
 eEventReceiverLists::eEventReceiverLists(const eEventReceiverLists& other)
-    : lists_(other.lists_), index_(other.index_), used_(other.used_), shift_(other.shift_),
-      pending_(other.pending_)
+    : lists_(other.lists_), listShift_(other.listShift_), index_(other.index_), used_(other.used_),
+      shift_(other.shift_), pending_(other.pending_)
 {
+    for (const auto& list : other.all_)
+        all_.push_back(std::make_unique<eList>(*list));
+    for (eListEntry& entry : lists_)
+        if (entry.list)
+            entry.list = all_[entry.list->place].get();
     for (eEntry& entry : index_)
         if (entry.receiver)
-            entry.list = &lists_.at(entry.list->id);
+            entry.list = all_[entry.list->place].get();
 }
 
-const eEventReceiverLists::eList* eEventReceiverLists::Find(uint32_t id) const
+eEventReceiverLists::eList& eEventReceiverLists::Make(uint32_t id)
 {
-    const auto found = lists_.find(id);
-    return found == lists_.end() ? nullptr : &found->second;
+    if ((all_.size() + 1) * 2 > lists_.size()) {
+        std::vector<eListEntry> old(TableSize(lists_.size(), all_.size() + 1));
+        old.swap(lists_);
+        listShift_ = ShiftFor(lists_.size());
+        for (const eListEntry& entry : old) {
+            if (!entry.list)
+                continue;
+            size_t at = ListHome(entry.id);
+            while (lists_[at].list)
+                at = (at + 1) & (lists_.size() - 1);
+            lists_[at] = entry;
+        }
+    }
+    auto made = std::make_unique<eList>();
+    made->id = id;
+    made->place = static_cast<uint32_t>(all_.size());
+    all_.push_back(std::move(made));
+    eList& list = *all_.back();
+    size_t at = ListHome(id);
+    while (lists_[at].list)
+        at = (at + 1) & (lists_.size() - 1);
+    lists_[at] = {id, &list};
+    return list;
+}
+
+void eEventReceiverLists::DropList(eList& list)
+{
+    size_t at = ListHome(list.id);
+    while (lists_[at].list != &list)
+        at = (at + 1) & (lists_.size() - 1);
+    ProbingErase(
+        lists_, at, [this](const eListEntry& entry) { return ListHome(entry.id); },
+        [](const eListEntry& entry) { return !entry.list; });
+    // The last list takes the dropped one's place.
+    const uint32_t place = list.place;
+    all_.back()->place = place;
+    std::swap(all_[place], all_.back());
+    all_.pop_back();
 }
 
 uint32_t eEventReceiverLists::IndexedSlot(const eList& list, const eEventable* receiver)
@@ -56,18 +114,11 @@ eEventReceiverLists::eEntry* eEventReceiverLists::Entry(const eEventable* receiv
 
 void eEventReceiverLists::Reserve(size_t count)
 {
-    // At most half full, so that runs stay short and an entry is always
-    // free.
     if ((used_ + count) * 2 <= index_.size())
         return;
-    size_t size = std::max(kLeastIndex, index_.size());
-    while (size < (used_ + count) * 2)
-        size *= 2;
-    std::vector<eEntry> old(size);
+    std::vector<eEntry> old(TableSize(index_.size(), used_ + count));
     old.swap(index_);
-    shift_ = 64;
-    for (size_t bits = index_.size(); bits > 1; bits /= 2)
-        --shift_;
+    shift_ = ShiftFor(index_.size());
     used_ = 0;
     for (const eEntry& entry : old)
         if (entry.receiver)
@@ -85,18 +136,9 @@ void eEventReceiverLists::Place(eEventable* receiver, eList& list, uint32_t slot
 
 void eEventReceiverLists::Erase(size_t at)
 {
-    size_t hole = at;
-    const size_t mask = index_.size() - 1;
-    for (size_t next = Next(at); index_[next].receiver; next = Next(next)) {
-        // The entry may fill the hole when its home is not after the hole
-        // on the way to it.
-        const size_t fromHome = (next - Home(index_[next].receiver)) & mask;
-        if (fromHome >= ((next - hole) & mask)) {
-            index_[hole] = index_[next];
-            hole = next;
-        }
-    }
-    index_[hole] = {};
+    ProbingErase(
+        index_, at, [this](const eEntry& entry) { return Home(entry.receiver); },
+        [](const eEntry& entry) { return !entry.receiver; });
     --used_;
 }
 
@@ -113,67 +155,40 @@ bool eEventReceiverLists::Add(eEventable* receiver, uint32_t id, bool delivering
 {
     if (!receiver)
         return false;
-    const auto [found, made] = lists_.try_emplace(id);
-    eList& list = found->second;
-    if (made)
-        list.id = id;
-    else if (Slot(list, receiver) != kNone)
+    eList* list = Get(id);
+    if (!list)
+        list = &Make(id);
+    else if (Slot(*list, receiver) != kNone)
         return false;
     // Closing up first keeps a list that only ever loses receivers during
     // deliveries from growing with every registration.
-    if (!delivering && list.holes != 0 && (!list.indexed || list.holes * 2 > list.slots.size()))
-        Compact(list);
-    if (list.indexed)
+    if (!delivering && list->holes != 0 && (!list->indexed || list->holes * 2 > list->slots.size()))
+        Compact(*list);
+    if (list->indexed)
         Reserve(1);
-    list.slots.push_back(receiver);
-    if (list.indexed)
-        Place(receiver, list, static_cast<uint32_t>(list.slots.size() - 1));
-    else if (list.slots.size() >= kIndexFrom)
-        Index(list);
+    list->slots.push_back(receiver);
+    if (list->indexed)
+        Place(receiver, *list, static_cast<uint32_t>(list->slots.size() - 1));
+    else if (list->slots.size() >= kIndexFrom)
+        Index(*list);
     return true;
-}
-
-void eEventReceiverLists::Empty(eList& list, uint32_t slot, bool delivering)
-{
-    if (!delivering && !list.indexed) {
-        list.slots.erase(list.slots.begin() + slot);
-    } else {
-        list.slots[slot] = nullptr;
-        ++list.holes;
-        if (delivering) {
-            if (!list.queued) {
-                list.queued = true;
-                pending_.push_back(list.id);
-            }
-            return;
-        }
-    }
-    Tidy(list);
 }
 
 bool eEventReceiverLists::Remove(eEventable* receiver, uint32_t id, bool delivering)
 {
-    const auto found = receiver ? lists_.find(id) : lists_.end();
-    if (found == lists_.end())
+    eList* list = receiver ? Get(id) : nullptr;
+    if (!list)
         return false;
-    eList& list = found->second;
     uint32_t slot = kNone;
-    if (!list.indexed) {
-        slot = Slot(list, receiver);
-        // A short list outside deliveries closes up at once.
-        if (slot != kNone && !delivering && list.holes == 0) {
-            list.slots.erase(list.slots.begin() + slot);
-            if (list.slots.empty())
-                lists_.erase(found);
-            return true;
-        }
-    } else if (eEntry* entry = Entry(receiver, list)) {
+    if (!list->indexed) {
+        slot = Slot(*list, receiver);
+    } else if (eEntry* entry = Entry(receiver, *list)) {
         slot = entry->slot;
         Erase(static_cast<size_t>(entry - index_.data()));
     }
     if (slot == kNone)
         return false;
-    Empty(list, slot, delivering);
+    Drop(*list, slot, delivering);
     return true;
 }
 
@@ -194,24 +209,41 @@ void eEventReceiverLists::Remove(eEventable* receiver, bool delivering)
         Erase(at);
         Empty(list, slot, delivering);
     }
-    // The short ones by walking them; tidying may drop the list walked.
-    for (auto list = lists_.begin(); list != lists_.end();) {
-        const auto next = std::next(list);
-        if (!list->second.indexed) {
-            const uint32_t slot = Slot(list->second, receiver);
-            if (slot != kNone)
-                Empty(list->second, slot, delivering);
+    // The short ones by walking them. The last list takes a dropped one's
+    // place, so that place is looked at again.
+    for (size_t place = 0; place < all_.size();) {
+        eList& list = *all_[place];
+        if (!list.indexed) {
+            const uint32_t slot = Slot(list, receiver);
+            if (slot != kNone && Drop(list, slot, delivering))
+                continue;
         }
-        list = next;
+        ++place;
     }
 }
 
-void eEventReceiverLists::Tidy(eList& list)
+bool eEventReceiverLists::Empty(eList& list, uint32_t slot, bool delivering)
 {
-    if (list.holes == list.slots.size())
-        lists_.erase(list.id);
-    else if (list.holes != 0 && (!list.indexed || list.holes * 2 > list.slots.size()))
+    list.slots[slot] = nullptr;
+    ++list.holes;
+    if (!delivering)
+        return Tidy(list);
+    if (!list.queued) {
+        list.queued = true;
+        pending_.push_back(list.id);
+    }
+    return false;
+}
+
+bool eEventReceiverLists::Tidy(eList& list)
+{
+    if (list.holes == list.slots.size()) {
+        DropList(list);
+        return true;
+    }
+    if (list.holes != 0 && (!list.indexed || list.holes * 2 > list.slots.size()))
         Compact(list);
+    return false;
 }
 
 void eEventReceiverLists::Compact(eList& list)
@@ -232,14 +264,13 @@ void eEventReceiverLists::Compact(eList& list)
     list.holes = 0;
 }
 
-void eEventReceiverLists::Settle()
+void eEventReceiverLists::SettlePending()
 {
     for (uint32_t id : pending_) {
-        const auto list = lists_.find(id);
-        if (list == lists_.end())
-            continue;
-        list->second.queued = false;
-        Tidy(list->second);
+        if (eList* list = Get(id)) {
+            list->queued = false;
+            Tidy(*list);
+        }
     }
     pending_.clear();
 }
