@@ -48,24 +48,16 @@ eEventReceiverLists::eList& eEventReceiverLists::Make(uint32_t id)
         std::vector<eListEntry> old(TableSize(lists_.size(), all_.size() + 1));
         old.swap(lists_);
         listShift_ = ShiftFor(lists_.size());
-        for (const eListEntry& entry : old) {
-            if (!entry.list)
-                continue;
-            size_t at = ListHome(entry.id);
-            while (lists_[at].list)
-                at = (at + 1) & (lists_.size() - 1);
-            lists_[at] = entry;
-        }
+        for (const eListEntry& entry : old)
+            if (entry.list)
+                lists_[ProbingFree(lists_, ListHome(entry.id), FreeList)] = entry;
     }
     auto made = std::make_unique<eList>();
     made->id = id;
     made->place = static_cast<uint32_t>(all_.size());
     all_.push_back(std::move(made));
     eList& list = *all_.back();
-    size_t at = ListHome(id);
-    while (lists_[at].list)
-        at = (at + 1) & (lists_.size() - 1);
-    lists_[at] = {id, &list};
+    lists_[ProbingFree(lists_, ListHome(id), FreeList)] = {id, &list};
     return list;
 }
 
@@ -74,9 +66,7 @@ void eEventReceiverLists::DropList(eList& list)
     size_t at = ListHome(list.id);
     while (lists_[at].list != &list)
         at = (at + 1) & (lists_.size() - 1);
-    ProbingErase(
-        lists_, at, [this](const eListEntry& entry) { return ListHome(entry.id); },
-        [](const eListEntry& entry) { return !entry.list; });
+    ProbingErase(lists_, at, [this](const eListEntry& entry) { return ListHome(entry.id); }, FreeList);
     // The last list takes the dropped one's place.
     const uint32_t place = list.place;
     all_.back()->place = place;
@@ -127,18 +117,13 @@ void eEventReceiverLists::Reserve(size_t count)
 
 void eEventReceiverLists::Place(eEventable* receiver, eList& list, uint32_t slot)
 {
-    size_t at = Home(receiver);
-    while (index_[at].receiver)
-        at = Next(at);
-    index_[at] = {receiver, &list, slot};
+    index_[ProbingFree(index_, Home(receiver), FreeEntry)] = {receiver, &list, slot};
     ++used_;
 }
 
 void eEventReceiverLists::Erase(size_t at)
 {
-    ProbingErase(
-        index_, at, [this](const eEntry& entry) { return Home(entry.receiver); },
-        [](const eEntry& entry) { return !entry.receiver; });
+    ProbingErase(index_, at, [this](const eEntry& entry) { return Home(entry.receiver); }, FreeEntry);
     --used_;
 }
 

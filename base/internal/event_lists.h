@@ -62,6 +62,7 @@ private:
         uint32_t id = 0;
         eList* list = nullptr;  // null: a free entry
     };
+    static bool FreeList(const eListEntry& entry) { return !entry.list; }
     size_t ListHome(uint32_t id) const
     {
         return static_cast<size_t>((id * 0x9E3779B97F4A7C15ull) >> listShift_);
@@ -87,6 +88,7 @@ private:
         eList* list = nullptr;
         uint32_t slot = 0;
     };
+    static bool FreeEntry(const eEntry& entry) { return !entry.receiver; }
     size_t Home(const eEventable* receiver) const;
     size_t Next(size_t at) const { return (at + 1) & (index_.size() - 1); }
     eEntry* Entry(const eEventable* receiver, const eList& list);

@@ -6,6 +6,17 @@
 #include <utility>
 #include <vector>
 
+// The first free entry from home on; the table has one.
+template <class eEntry, class eIsFree>
+size_t ProbingFree(const std::vector<eEntry>& table, size_t home, eIsFree isFree)
+{
+    const size_t mask = table.size() - 1;
+    size_t at = home;
+    while (!isFree(table[at]))
+        at = (at + 1) & mask;
+    return at;
+}
+
 // Frees table[at]. Later entries of its run move back into the hole when
 // their home does not lie after the hole on the way to them. home(entry) is
 // an entry's home, isFree(entry) tells a free one; the size is a power of
