@@ -3,6 +3,7 @@
 // coming back while the others stay, a receiver of three ids destroyed and
 // made again, and one event delivered to all. Costs are per receiver where a
 // step touches all of them.
+//     base_bench --benchmark_filter=Events_
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
