@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/debug.h"
+#include "base/internal/event_lists.h"
 
 namespace {
 
@@ -72,9 +73,13 @@ void eEventable::RemoveHandlers()
     count_ = 0;
 }
 
+eEventRouter::eEventRouter() : lists_(std::make_unique<eEventReceiverLists>()) {}
+
+eEventRouter::~eEventRouter() = default;
+
 eEventRouter::eEventRouter(const eEventRouter& other)
-    : routers_(other.routers_), receivers_(other.receivers_),
-      hasEmptySlots_(other.hasEmptySlots_)
+    : routers_(other.routers_),
+      lists_(std::make_unique<eEventReceiverLists>(*other.lists_))
 {
 }
 
@@ -86,8 +91,7 @@ eEventRouter& eEventRouter::operator=(const eEventRouter& other)
             if (router->Reaches(this))
                 xDebug::Error(kAssign, kAssignCycle);
         routers_ = other.routers_;
-        receivers_ = other.receivers_;
-        hasEmptySlots_ = hasEmptySlots_ || other.hasEmptySlots_;
+        lists_ = std::make_unique<eEventReceiverLists>(*other.lists_);
     }
     return *this;
 }
@@ -102,55 +106,17 @@ eEventRouter* eEventRouter::Global()
 
 bool eEventRouter::Add(eEventable* receiver, uint32_t id)
 {
-    if (!receiver)
-        return false;
-    eReceivers& list = receivers_[id];
-    if (std::find(list.begin(), list.end(), receiver) != list.end())
-        return false;
-    list.push_back(receiver);
-    return true;
-}
-
-void eEventRouter::Empty(eReceivers& list, size_t slot)
-{
-    if (depth_ > 0) {
-        list[slot] = nullptr;
-        hasEmptySlots_ = true;
-    } else {
-        // Outside any delivery nothing holds slot positions.
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(slot));
-    }
+    return lists_->Add(receiver, id, depth_ > 0);
 }
 
 bool eEventRouter::Remove(eEventable* receiver, uint32_t id)
 {
-    const auto found = receivers_.find(id);
-    if (!receiver || found == receivers_.end())
-        return false;
-    eReceivers& list = found->second;
-    const auto slot = std::find(list.begin(), list.end(), receiver);
-    if (slot == list.end())
-        return false;
-    Empty(list, static_cast<size_t>(slot - list.begin()));
-    if (depth_ == 0 && list.empty())
-        receivers_.erase(found);
-    return true;
+    return lists_->Remove(receiver, id, depth_ > 0);
 }
 
 void eEventRouter::Remove(eEventable* receiver)
 {
-    if (!receiver)
-        return;
-    for (auto entry = receivers_.begin(); entry != receivers_.end();) {
-        eReceivers& list = entry->second;
-        const auto slot = std::find(list.begin(), list.end(), receiver);
-        if (slot != list.end())
-            Empty(list, static_cast<size_t>(slot - list.begin()));
-        if (depth_ == 0 && list.empty())
-            entry = receivers_.erase(entry);
-        else
-            ++entry;
-    }
+    lists_->Remove(receiver, depth_ > 0);
 }
 
 void eEventRouter::AddRouter(eEventRouter* router)
@@ -189,34 +155,23 @@ void eEventRouter::RemoveRouter(eEventRouter* router)
         routers_.erase(found);
 }
 
-void eEventRouter::Compact()
-{
-    for (auto& entry : receivers_) {
-        eReceivers& list = entry.second;
-        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-    }
-    hasEmptySlots_ = false;
-}
-
 void eEventRouter::Process(eEvent& event)
 {
     ++depth_;
-    const auto found = receivers_.find(event);
-    if (found != receivers_.end()) {
-        // Map entries stay while a delivery runs, so the list stays put even
-        // when handlers register receivers for other ids.
-        eReceivers& list = found->second;
-        const size_t count = list.size();
+    if (const eEventReceiverLists::eList* list = lists_->Find(event)) {
+        // The list stays put while a delivery runs, even when handlers
+        // register receivers for other ids; receivers added to it during the
+        // delivery come after count and hear the next event.
+        const size_t count = list->slots.size();
         for (size_t i = 0; i < count; ++i) {
-            if (eEventable* receiver = list[i])
+            if (eEventable* receiver = list->slots[i])
                 receiver->HandleEvent(event);
         }
     }
-    // Only the outermost delivery compacts: nested ones rely on the slots.
-    if (depth_ == 1 && hasEmptySlots_)
-        Compact();
     const size_t chained = routers_.size();
     for (size_t i = 0; i < chained && i < routers_.size(); ++i)
         routers_[i]->Process(event);
-    --depth_;
+    // Only the outermost delivery settles: nested ones rely on the slots.
+    if (--depth_ == 0)
+        lists_->Settle();
 }

@@ -9,14 +9,14 @@
 // that the process is closing).
 //
 // Routers and receivers are used from the main thread only.
-#include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
 #include "base/base_api.h"
 
 class eEventable;
+class eEventReceiverLists;
 class eEventRouter;
 
 // The base of event payloads.
@@ -71,7 +71,8 @@ private:
 
 class BASE_API eEventRouter {
 public:
-    eEventRouter() = default;
+    eEventRouter();
+    ~eEventRouter();
     // A copy takes the lists; no delivery is running in it. Assigning a chain
     // that reaches this router is an error, as for AddRouter.
     eEventRouter(const eEventRouter& other);
@@ -94,17 +95,13 @@ public:
     void Process(eEvent& event);
 
 private:
-    using eReceivers = std::vector<eEventable*>;
-
-    void Empty(eReceivers& list, size_t slot);
     // This router is the target or passes events on to it.
     bool Reaches(const eEventRouter* target) const;
-    void Compact();
 
     std::vector<eEventRouter*> routers_;
-    // A receiver removed while a delivery runs leaves a null slot, so that
-    // slot positions stay stable until the outermost delivery compacts them.
-    std::unordered_map<uint32_t, eReceivers> receivers_;
+    // A receiver removed while a delivery
+    // runs leaves an empty slot, so that slot positions stay stable until
+    // the outermost delivery ends.
+    std::unique_ptr<eEventReceiverLists> lists_;
     int depth_ = 0;
-    bool hasEmptySlots_ = false;
 };

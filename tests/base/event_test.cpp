@@ -257,6 +257,156 @@ TEST_F(Events, ManyReceiversComingAndGoingKeepTheOrderOfRegistration)
     }
 }
 
+// A receiver of many ids among others, in short lists and in lists long
+// enough to be indexed: removing it everywhere or from some ids leaves every
+// other list in its order.
+TEST_F(Events, AReceiverOfManyIdsLeavesThemAll)
+{
+    constexpr uint32_t kIds = 200;
+    for (const int fillers : {0, 20}) {
+        std::vector<std::unique_ptr<eRecorder>> filling;
+        for (int i = 0; i < fillers; ++i)
+            filling.push_back(Make(("filler" + std::to_string(i)).c_str(), {}));
+        auto before = Make("before", {});
+        auto many = Make("many", {});
+        auto after = Make("after", {});
+        for (uint32_t id = 0; id < kIds; ++id) {
+            for (auto& filler : filling)
+                filler->Listen(id);
+            if (id % 3 == 0)
+                before->Listen(id);
+            many->Listen(id);
+            if (id % 2 == 0)
+                after->Listen(id);
+        }
+        const auto heard = [&](uint32_t id) {
+            log.clear();
+            Send(id);
+            return log;
+        };
+        // The others' names; "many" goes where its registration puts it.
+        const auto others = [&](uint32_t id, bool withMany) {
+            eLog want;
+            for (int i = 0; i < fillers; ++i)
+                want.push_back("filler" + std::to_string(i));
+            if (id % 3 == 0)
+                want.push_back("before");
+            if (withMany)
+                want.push_back("many");
+            if (id % 2 == 0)
+                want.push_back("after");
+            return want;
+        };
+        for (uint32_t id = 0; id < kIds; id += 2)
+            many->Listen(id, false);
+        for (uint32_t id = 0; id < kIds; ++id)
+            ASSERT_EQ(heard(id), others(id, id % 2 == 1)) << fillers << " fillers, id " << id;
+        many->Forget();
+        for (uint32_t id = 0; id < kIds; ++id)
+            ASSERT_EQ(heard(id), others(id, false)) << fillers << " fillers, id " << id;
+        // Registered again, it comes last everywhere.
+        for (uint32_t id = 0; id < kIds; ++id)
+            many->Listen(id);
+        for (uint32_t id = 0; id < kIds; ++id) {
+            eLog want = others(id, false);
+            want.push_back("many");
+            ASSERT_EQ(heard(id), want) << fillers << " fillers, id " << id;
+        }
+    }
+}
+
+// A receiver removed and registered again while a delivery runs, by itself
+// or by another, is not called again by that delivery and comes last after.
+TEST_F(Events, RegisteredAgainDuringDeliveryComesLast)
+{
+    auto a = Make("a", {1});
+    auto b = Make("b", {1});
+    auto c = Make("c", {1});
+    auto d = Make("d", {1});
+    a->action = [&](eEvent&) {
+        if (a->calls == 1) {
+            a->Listen(1, false);
+            a->Listen(1);
+        }
+    };
+    b->action = [&](eEvent&) {
+        if (b->calls == 1) {
+            d->Listen(1, false);
+            d->Listen(1);
+            d->Listen(1);  // already there again
+        }
+    };
+    Send(1);
+    EXPECT_EQ(log, (eLog{"a", "b", "c"}));
+    log.clear();
+    Send(1);
+    EXPECT_EQ(log, (eLog{"b", "c", "a", "d"}));
+}
+
+// Removals made by a nested delivery, or by a chained router's receiver,
+// keep the outer delivery's slots: the removed are skipped, the others heard.
+TEST_F(Events, RemovalsInsideNestedDeliveriesKeepTheOuterOne)
+{
+    std::vector<std::unique_ptr<eRecorder>> all;
+    for (int i = 0; i < 10; ++i)
+        all.push_back(Make(std::to_string(i).c_str(), {1}));
+    std::unique_ptr<eRecorder> fresh;
+    auto remover = Make("remover", {2});
+    remover->action = [&](eEvent&) {
+        for (int i = 1; i < 9; ++i)
+            all[static_cast<size_t>(i)]->Forget();
+        fresh = Make("fresh", {1});
+    };
+    all[0]->action = [&](eEvent&) {
+        if (all[0]->calls == 1)
+            Send(2);
+    };
+    eEventRouter chained;
+    eRecorder late("late", log, &chained);
+    late.Listen(1);
+    late.action = [&](eEvent&) { router.Remove(all[9].get(), 1); };
+    router.AddRouter(&chained);
+    Send(1);
+    EXPECT_EQ(log, (eLog{"0", "remover", "9", "late"}));
+    log.clear();
+    router.RemoveRouter(&chained);
+    Send(1);
+    EXPECT_EQ(log, (eLog{"0", "fresh"}));
+}
+
+// A copy takes the lists as they are, holes of a running delivery included,
+// and from then on each router keeps its own.
+TEST_F(Events, CopiesKeepTheirOwnLists)
+{
+    auto a = Make("a", {1});
+    auto b = Make("b", {1});
+    auto c = Make("c", {1});
+    std::unique_ptr<eEventRouter> copy;
+    b->action = [&](eEvent&) {
+        if (!copy) {
+            a->Listen(1, false);
+            copy = std::make_unique<eEventRouter>(router);
+        }
+    };
+    Send(1);
+    EXPECT_EQ(log, (eLog{"a", "b", "c"}));
+    c->Listen(1, false);
+    router.Add(a.get(), 1);
+    log.clear();
+    Send(1);
+    eTestEvent event(1);
+    copy->Process(event);
+    EXPECT_EQ(log, (eLog{"b", "a", "b", "c"}));
+    b->action = nullptr;
+    copy->Remove(b.get());
+    log.clear();
+    copy->Process(event);
+    EXPECT_EQ(log, (eLog{"c"}));
+    // The receivers' own removals go to the router they belong to.
+    router.Remove(a.get());
+    copy->Remove(c.get());
+}
+
 TEST_F(Events, ChainedRoutersFollowTheReceivers)
 {
     eEventRouter first, second;
