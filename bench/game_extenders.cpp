@@ -309,7 +309,9 @@ BENCHMARK(BM_GameExtenders_HeroNameTable)->Unit(benchmark::kMicrosecond);
 // placement of an entity of the same scene ("placement_ratio"). "allocs" 0.
 // A creature whose carrier stands still is not placed again: it compares
 // the bone's world stamp, the ground's revision and its own placement with
-// what its last placement left. With "moving" 1 every carrier's bone steps
+// what its last placement left, and while all of it holds its quant
+// sleeps, woken by the bone, the trees, the entity or the ground when they
+// change. With "moving" 1 every carrier's bone steps
 // between two places each quant, before the scene's quant and before the
 // placement floor's (the step is timed in both; the dispatch floor has
 // none, so only "placement_ratio" compares like with like there).

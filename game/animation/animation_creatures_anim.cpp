@@ -113,6 +113,7 @@ const xBone::eAnimationEventId& CreaturesAnim::TraFinished()
 void CreaturesAnim::OnNotify(xEntity::eNotify& notify)
 {
     if (uint32_t(notify) == xEntity::NOTIFY_OWNER_SET && Owner()) {
+        sleep_.Wake();
         Owner()->Flag(xEntity::xFlags::dont_store_skeleton_state, true);
         // The creature places itself.
         Owner()->ConstrainMode(xEntity::eEntity::eCM_None);
@@ -130,17 +131,20 @@ void CreaturesAnim::OnNotify(xEntity::eNotify& notify)
         else
             Cycle();
     } else if (Notify<xEntity::NC_Spawn>()) {
+        sleep_.Wake();
         if (Live(Owner()))
             Spawned();
     } else if (Notify<xEntity::NC_Skeleton>()) {
         // Another skeleton takes its base from the next placement.
         kept_.Forget();
+        sleep_.Wake();
     }
 }
 
 void CreaturesAnim::OnNotifyScript(xEntity::eNotifyScript& notify, int parameter)
 {
     eExtender::OnNotifyScript(notify, parameter);
+    sleep_.Wake();
     const auto* end = dynamic_cast<const xEntity::NS_AnimationEnd*>(&notify);
     if (!end)
         return;
@@ -240,8 +244,15 @@ void CreaturesAnim::FollowStep()
         return;
     }
     const uint32_t revision = xScene::GroundRevision();
-    if (!kept_.Holds(bone, Owner(), revision))
+    if (!kept_.Holds(bone, Owner(), revision)) {
         PlaceAfter(bone, revision);
+        return;
+    }
+    // Nothing to place, nor until something the test reads changes; an
+    // idle time that runs down meanwhile (a flight begun by Follow) keeps
+    // the quant going.
+    if (idleTimer_ <= 0.0f)
+        sleep_.Sleep(bone, followedTree_.Get());
 }
 
 void CreaturesAnim::PlaceAfter(xBone::eBone* bone, uint32_t revision)
@@ -271,6 +282,7 @@ void CreaturesAnim::Carry(xEntity::eEntity* carrier)
 {
     carrier_ = carrier;
     followedTree_ = nullptr;
+    sleep_.Wake();
 }
 
 xBone::eBone* CreaturesAnim::FindFollowedBone()
@@ -289,6 +301,7 @@ xBone::eBone* CreaturesAnim::FindFollowedBone()
 void CreaturesAnim::LoadIt(xIo::xSdl::eReaderIterator& item)
 {
     kept_.Forget();
+    sleep_.Wake();
     if (!(item.Flags() & xIo::xSdl::eReaderIterator::onItem)) {
         eExtender::LoadIt(item);
         return;
@@ -320,6 +333,7 @@ void CreaturesAnim::MakeInstance(const eResource* prototype, unsigned long key)
 {
     eExtender::MakeInstance(prototype, key);
     kept_.Forget();
+    sleep_.Wake();
     const auto* source = dynamic_cast<const CreaturesAnim*>(prototype);
     if (!source)
         return;

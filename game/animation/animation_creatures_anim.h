@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/animation/internal/animation_creature_sleep.h"
 #include "game/animation/internal/animation_kept_placement.h"
 #include "game/game_api.h"
 #include "loombase/soft_link.h"
@@ -54,6 +55,9 @@ public:
     }
 
     int32_t State() const { return state_; }
+    // Whether its quant idles until what it follows, its owner or the
+    // ground change.
+    bool Asleep() const { return sleep_.Asleep(); }
     float IdleTimer() const { return idleTimer_; }
     xEntity::eEntity* Carrier() const { return carrier_.Get(); }
     const std::vector<eTag>& Anims() const { return anims_; }
@@ -93,6 +97,8 @@ private:
     float speed_ = 1.0f;
     bool randomFacing_ = false;
     bool hydrophobia_ = false;
+    // While nothing the kept placement reads changes, the quant idles.
+    xInternal::eCreatureSleep sleep_{this};
 };
 
 }  // namespace Game::Animation

@@ -48,6 +48,7 @@ void eBone::CopyOwn(const eBone& other)
     syncFrame_ = other.syncFrame_;
     // The stamp is this bone's own: its world may be another now.
     ++worldStamp_;
+    Changed();
     // The copy is no skeleton unless it is one by its own class; a lone
     // bone's world is its base.
     bits_ = uint16_t((other.bits_ & ~kClassBits) | (bits_ & kClassBits) | eB_Dirty);
@@ -55,6 +56,7 @@ void eBone::CopyOwn(const eBone& other)
 
 eBone::~eBone()
 {
+    Changed();
     for (eBone* child : childs_) {
         child->parent_ = nullptr;
         delete child;
@@ -92,8 +94,10 @@ void eBone::Name(const eTag& name)
     name_ = name;
     if (index)
         index->AddOne(this);
-    if (root->IsSkeleton())
+    if (root->IsSkeleton()) {
         ++static_cast<eSkeleton*>(root)->treeSerial_;
+        root->Changed();
+    }
 }
 
 void eBone::Color(eRGBAColor color)
@@ -211,6 +215,7 @@ bool eBone::InvalidateBelow()
     bits_ = uint16_t(bits_ | eB_Dirty);
     ++syncFrame_;
     ++worldStamp_;
+    Changed();
     for (eBone* child : childs_)
         turned = child->InvalidateBelow() || turned;
     return turned;

@@ -25,6 +25,7 @@
 #include "loombase/parameters.h"
 #include "loombase/resource.h"
 #include "loombase/tag.h"
+#include "scene/scene/scene_wake_list.h"
 #include "scene/scene_api.h"
 
 class eView;
@@ -151,6 +152,10 @@ public:
     // Takes the views that pick accepts out of the list, keeping the order
     // of the rest, and hands them to the caller, still on this bone.
     eViews TakeViews(bool (*pick)(const eView* view));
+    // The link is told once, and let go, at the next change of the bone's
+    // world stamp, of its tree's serial when the bone is a skeleton, or
+    // when the bone goes.
+    void Watch(xScene::eWakeLink& link) { watches_.Add(link); }
     // For this bone and every bone below it that has a name: takes the world
     // matrix of source's bone of that name; without one there, a bone that
     // other has is disabled.
@@ -197,6 +202,8 @@ public:
 protected:
     // Sets or clears bits of the state word.
     void Bit(uint16_t bits, bool on) { bits_ = on ? uint16_t(bits_ | bits) : uint16_t(bits_ & ~bits); }
+    // What the watches wait for changed (Watch).
+    void Changed() { watches_.Wake(); }
 
 private:
     friend class xInternal::eNameIndex;
@@ -225,6 +232,9 @@ private:
     uint16_t syncFrame_ = 0;
     mutable uint16_t bits_ = eB_Visible | eB_Enabled;
     uint32_t worldStamp_ = 0;
+    // Beside the stamp, which every change counts: an unwatched bone's
+    // change reads nothing more.
+    xScene::eWakeList watches_;
 };
 
 // The names every skeleton gives itself ("root") and that the features look

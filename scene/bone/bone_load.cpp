@@ -159,6 +159,7 @@ void eBone::MakeInstanceLocal(const eBone* prototype, unsigned long flags)
     base_ = prototype->base_;
     world_ = prototype->world_;
     ++worldStamp_;
+    Changed();
     // The bits that tell the class stay this bone's own.
     const uint16_t classBits = eB_Skeleton | eB_IK_Available;
     bits_ = uint16_t((prototype->bits_ & ~classBits) | (bits_ & classBits));

@@ -177,6 +177,7 @@ public:
     void OnTreeChanged() override
     {
         ++treeSerial_;
+        Changed();
         animations_->OnSkeletonChanged();
     }
     // One more at every bone linked into the tree, unlinked from it or

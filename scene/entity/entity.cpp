@@ -152,6 +152,7 @@ void eEntity::OnInactive()
 
 void eEntity::OnPlayer(ePlayerId player)
 {
+    placementWatches_.Wake();
     if (player_.IsValid()) {
         NC_PlayerChanging(player).Send(this);
         player_ = player;
@@ -168,6 +169,7 @@ void eEntity::OnPlayer(ePlayerId player)
 void eEntity::OnScale()
 {
     scale_ = std::clamp(scale_, kMinScale, kMaxScale);
+    placementWatches_.Wake();
     if (!xScene::state.Ready())
         return;
     OnPlacementChange(PC_ALL, nullptr);
@@ -181,8 +183,10 @@ xBone::eBone* eEntity::RootBone() const { return skeleton_.get(); }
 
 void eEntity::CreateSkeleton()
 {
-    if (!skeleton_)
+    if (!skeleton_) {
         skeleton_ = std::make_unique<eSkeleton>();
+        placementWatches_.Wake();
+    }
     skeleton_->Owner(this);
 }
 
@@ -201,6 +205,7 @@ void eEntity::Skeleton(eSkeleton* skeleton, const xRaw::eId& source)
     }
     skeletonSource_ = source;
     old.reset();
+    placementWatches_.Wake();
     NC_Skeleton().Send(this);
     UpdateInView();
 }
@@ -216,8 +221,13 @@ void eEntity::UpdateInView()
 
 void eEntity::UpdateSkeletonMatrix()
 {
-    if (!skeleton_)
+    // The skeleton's watches hear of the placement as the skeleton takes
+    // it, the entity's own ones only where there is none: an entity's
+    // sleeper watches its skeleton too.
+    if (!skeleton_) {
+        placementWatches_.Wake();
         return;
+    }
     Matrix33 scaled = orientation_;
     scaled.Scale(scale_);
     skeleton_->MatrixBase(Matrix34(scaled, position_));
@@ -337,6 +347,7 @@ void eEntity::MakeInstanceLocal(const eEntity* prototype, unsigned long)
     SetBit(eS_Actor, prototype->IsActor());
     rawId_ = prototype->rawId_;
     scale_ = prototype->scale_;
+    placementWatches_.Wake();
 
     if (prototype->skeleton_) {
         // An instance's skeleton comes from its own prototype, when that

@@ -29,6 +29,7 @@
 #include "scene/entity/entity_ids.h"
 #include "scene/entity/entity_raw_id.h"
 #include "scene/land/land_type.h"
+#include "scene/scene/scene_wake_list.h"
 #include "scene/scene_api.h"
 
 class eSkeleton;
@@ -194,6 +195,12 @@ public:
     uint16_t PlacementFrame() const { return placementFrame_; }
     // Put back as a saved game had it, after the entity's placement is.
     void PlacementFrame(uint16_t frame) { placementFrame_ = frame; }
+    // The link is told once, and let go, at the next change of the
+    // entity's scale, player or skeleton, of its placement (whoever makes
+    // it) while it has no skeleton, or when the entity goes. With a
+    // skeleton, the skeleton's watches hear of each placement (it moves
+    // the skeleton).
+    void WatchPlacement(xScene::eWakeLink& link) { placementWatches_.Add(link); }
     // The one name every entity gives as its origin: "no origin".
     const xIo::eResourceName& Origin() const;
 
@@ -376,6 +383,8 @@ private:
     Vec3 position_;
     float scale_ = 1.0f;
     std::unique_ptr<eSkeleton> skeleton_;
+    // Beside the skeleton, which every placement change reads.
+    xScene::eWakeList placementWatches_;
     xRaw::eId skeletonSource_;
     xRaw::eId rawId_;
     eProperties* properties_;

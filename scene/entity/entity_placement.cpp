@@ -129,6 +129,8 @@ void eEntity::InitPlacement(const Vec3& pos, const Vec3& dir, int flags)
 
 void eEntity::OnPlacementChange(ePlacementChanges changes, eExtender* source)
 {
+    // Whoever watches the placement hears of it here: through the
+    // skeleton's watches, or the entity's own where it has none.
     UpdateSkeletonMatrix();
     ++placementFrame_;
     if (!IsPlacementValid()) {

@@ -61,6 +61,8 @@ void eEntity::LoadIt(xIo::xSdl::eReaderIterator& item) { LoadLocal(item); }
 
 void eEntity::LoadLocal(xIo::xSdl::eReaderIterator& item)
 {
+    // The keys below set the placement and the skeleton without telling.
+    placementWatches_.Wake();
     const uint8_t mark = item.Flags();
     if (mark & eReaderIterator::opening) {
         // An instance's block may begin with its entity id.

@@ -28,6 +28,7 @@
 #include "scene/scene/scene_location.h"
 #include "scene/scene/scene_range.h"
 #include "scene/scene/scene_state.h"
+#include "scene/scene/scene_wake_list.h"
 
 struct Matrix34;
 class eSyncer;
@@ -146,7 +147,14 @@ public:
     // land and its water, the clippers, the scene extenders, the game
     // mode). Never 0, so that 0 can stand for "not known".
     uint32_t GroundRevision() const { return groundRevision_; }
-    void GroundChanged() { groundRevision_ = groundRevision_ == UINT32_MAX ? 1 : groundRevision_ + 1; }
+    void GroundChanged()
+    {
+        groundRevision_ = groundRevision_ == UINT32_MAX ? 1 : groundRevision_ + 1;
+        groundSleepers_.Wake();
+    }
+    // The link is told once, and let go, at the next GroundChanged, or when
+    // the scene goes.
+    void SleepOnGround(eWakeLink& link) { groundSleepers_.Add(link); }
 
     // The quant number, the floating-point state, the synchronised
     // generator, the entities and the extenders, into the checksum.
@@ -235,6 +243,9 @@ private:
     eExtenderStorePlace loadPlace_ = ESP_None;
     // Links and tags read and not yet applied; made with the first.
     std::shared_ptr<xInternal::ePendingPlaces> pending_;
+    // Last, so that its sleepers hear of the scene's end before anything
+    // else of it goes.
+    eWakeList groundSleepers_;
 };
 
 }  // namespace xScene

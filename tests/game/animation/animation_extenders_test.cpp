@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "../support/extender_scene.h"
@@ -27,6 +29,7 @@
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/land/land_extender.h"
+#include "scene/land/land_queries.h"
 #include "scene/scene/scene_clippers.h"
 #include "support/repository_fixture.h"
 #include "support/sdl_text.h"
@@ -142,6 +145,36 @@ protected:
         Place(bird, at);
         bird->Spawn();
         return anim;
+    }
+    // A creature 0.5 above the ground that follows its carrier's bone
+    // "traectory_point" among the bones given, placed once after it at
+    // (1, 2).
+    struct eFollower {
+        // Whether the creature stands where the bone says.
+        bool Follows() const
+        {
+            const Vec3& at = point->MatrixWorld().Position();
+            return bird->Position() == Vec3(at.x, at.y, 0.5f);
+        }
+        CreaturesAnim* anim = nullptr;
+        xEntity::eEntity* bird = nullptr;
+        xEntity::eEntity* carrier = nullptr;
+        xBone::eBone* point = nullptr;
+    };
+    eFollower Follower(std::initializer_list<const char*> bones)
+    {
+        eFollower f;
+        f.anim = Creature("{offset 0.5} {min 0} {max 0}", Vec3(1, 1, 0));
+        f.bird = f.anim->Owner();
+        f.carrier = f.anim->Carrier();
+        if (!f.carrier)
+            return f;
+        ExtenderScene::Bones(f.carrier, bones);
+        f.point = f.carrier->Skeleton()->Find(eTag("traectory_point"));
+        f.point->MatrixBase(Matrix34(Matrix34::ID.Rotation(), Vec3(1, 2, 0)));
+        f.anim->Follow(f.carrier);
+        scene.Step(40);
+        return f;
     }
     static WorkClipAnimator* Clip(const xEntity::eEntity* entity, const char* name)
     {
@@ -282,19 +315,13 @@ TEST_F(CreaturesAnimTest, TheCreatureFollowsWhicheverBoneBearsTheNameNow)
 // place it again, where the bone and the ground say.
 TEST_F(CreaturesAnimTest, AStillCreatureIsPlacedAgainOnlyWhenWhatItFollowsChanged)
 {
-    CreaturesAnim* anim = Creature("{offset 0.5} {min 0} {max 0}", Vec3(1, 1, 0));
-    xEntity::eEntity* bird = anim->Owner();
-    xEntity::eEntity* carrier = anim->Carrier();
-    ASSERT_NE(carrier, nullptr);
-    ExtenderScene::Bones(carrier, {"traectory_point"});
-    xBone::eBone* point = carrier->Skeleton()->Childs()[0];
-    point->MatrixBase(Matrix34(Matrix34::ID.Rotation(), Vec3(1, 2, 0)));
-    anim->Follow(carrier);
-    scene.Step(40);
-    const auto follows = [&] {
-        const Vec3& at = point->MatrixWorld().Position();
-        return bird->Position() == Vec3(at.x, at.y, 0.5f);
-    };
+    const eFollower f = Follower({"traectory_point"});
+    ASSERT_NE(f.point, nullptr);
+    CreaturesAnim* anim = f.anim;
+    xEntity::eEntity* bird = f.bird;
+    xEntity::eEntity* carrier = f.carrier;
+    xBone::eBone* point = f.point;
+    const auto follows = [&f] { return f.Follows(); };
     ASSERT_TRUE(follows());
     xScene::eClipperManager* clippers = xScene::eClipperManager::Get();
     ASSERT_NE(clippers, nullptr);
@@ -334,6 +361,90 @@ TEST_F(CreaturesAnimTest, AStillCreatureIsPlacedAgainOnlyWhenWhatItFollowsChange
     clippers->Set(eTag(), xEntity::ePlayerId());
     scene.Step(40);
     EXPECT_EQ(anim->State(), CreaturesAnim::kPathEnded);
+}
+
+// A still creature's quant sleeps; each change to what its next placement
+// reads wakes it at once, and the quant after places it as an awake one
+// would: where the bone and the ground say, its placement frame moved on
+// only when it was placed. Its stored text does not know it slept.
+TEST_F(CreaturesAnimTest, ASleepingCreatureWakesAtEachChangeOfWhatItsPlacementReads)
+{
+    const eFollower f = Follower({"other", "traectory_point"});
+    ASSERT_NE(f.point, nullptr);
+    CreaturesAnim* anim = f.anim;
+    xEntity::eEntity* bird = f.bird;
+    xEntity::eEntity* carrier = f.carrier;
+    xBone::eBone* point = f.point;
+    xBone::eBone* other = carrier->Skeleton()->Childs()[0];
+    const auto follows = [&f] { return f.Follows(); };
+    ASSERT_TRUE(follows());
+    EXPECT_FALSE(anim->Asleep());
+    const auto stored = [bird] { return xTest::Written([bird](auto& w) { bird->Store(w, nullptr); }); };
+    const std::string awake = stored();
+    scene.Step(40);
+    ASSERT_TRUE(anim->Asleep());
+    EXPECT_EQ(stored(), awake);
+
+    xBone::eBone lone;
+    lone.Name(eTag("traectory_point"));
+    const auto at = [](float x, float y) { return Matrix34(Matrix34::ID.Rotation(), Vec3(x, y, 0)); };
+    const struct {
+        const char* change;
+        std::function<void()> act;
+        bool woken;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"another bone of the carrier moved", [&] { other->MatrixBase(at(-2, -2)); }, false},
+        {"the bone was read", [&] { (void)point->MatrixWorld(); }, false},
+        {"the bone was copied over", [&] { lone.MatrixBase(at(3, 1)); *point = lone; }, true},
+        {"the bone was made an instance",
+         [&] {
+             lone.MatrixBase(at(1, 3));
+             point->MakeInstance(&lone, 0);
+         },
+         true},
+        {"the carrier's skeleton moved", [&] { carrier->Skeleton()->MatrixBase(at(0.5f, 0.5f)); }, true},
+        {"a bone joined the carrier's tree", [&] { ExtenderScene::Bones(carrier, {"new"}); }, true},
+        {"a bone of the carrier was renamed", [&] { other->Name(eTag("renamed")); }, true},
+        {"the ground changed", [] { xScene::GroundChanged(); }, true},
+        {"the creature shrank", [bird] { bird->Scale(0.5f); }, true},
+        {"the creature was placed", [bird] { Place(bird, Vec3(-3, 2, 1)); }, true},
+        {"the creature changed hands", [bird] { bird->Player(xEntity::ePlayerId(5)); }, true},
+        {"its skeleton moved", [bird, &at] { bird->Skeleton()->MatrixBase(at(4, 4)); }, true},
+        {"it got another skeleton", [bird] { bird->Skeleton(new eSkeleton, xEntity::xRaw::eId()); }, true},
+        {"it follows the carrier anew", [&] { anim->Follow(carrier); }, true},
+        {"nothing again", [] {}, false},
+    };
+    for (const auto& c : cases) {
+        c.act();
+        EXPECT_EQ(!anim->Asleep(), c.woken) << c.change;
+        const uint16_t frame = bird->PlacementFrame();
+        scene.Step(40);
+        EXPECT_EQ(bird->PlacementFrame() != frame, c.woken) << c.change;
+        EXPECT_TRUE(follows()) << c.change;
+        EXPECT_EQ(anim->State(), CreaturesAnim::kFollowing) << c.change;
+        // Placed again, it sleeps at the next quant that finds nothing to do.
+        scene.Step(40);
+        EXPECT_TRUE(anim->Asleep()) << c.change;
+    }
+
+    // The carrier's path ends while it sleeps: its notifier wakes it.
+    carrier->Skeleton()->CreateAnimationSystem();
+    carrier->Skeleton()->Animations()->NotifyEnd(eTag("fly"), CreaturesAnim::TraFinished());
+    EXPECT_EQ(anim->State(), CreaturesAnim::kPathEnded);
+    EXPECT_FALSE(anim->Asleep());
+    scene.Step(40);
+    EXPECT_EQ(anim->State(), CreaturesAnim::kIdling);
+
+    // Gone while asleep, the bone and then the creature leave no link behind.
+    anim->Follow(carrier);
+    scene.Step(40);
+    scene.Step(40);
+    ASSERT_TRUE(anim->Asleep());
+    carrier->Skeleton()->KillChilds();
+    EXPECT_FALSE(anim->Asleep());
+    scene.Step(40);
+    EXPECT_EQ(anim->State(), CreaturesAnim::kStart);
 }
 
 TEST(HumanDollTest, ReadsItsPathHandleStatusAndRequestsInFileOrder)
