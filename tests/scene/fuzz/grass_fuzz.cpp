@@ -41,8 +41,10 @@ struct eScene {
             list.push_back(pattern);
         }
     }
-    xScene::eExtenders extenders;
+    // The router outlives the extenders, whose handlers leave it as they go
+    // at the process's end.
     eEventRouter router;
+    xScene::eExtenders extenders;
 };
 
 void Run(const uint8_t* data, size_t size)
