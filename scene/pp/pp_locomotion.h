@@ -12,7 +12,6 @@
 //     float left = 100;
 //     at.MoveToCorner(left);                           // at the end of piece 0, 90 left
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -56,7 +55,9 @@ public:
 
 class SCENE_API ePath {
 public:
-    using eTasks = std::deque<eTask>;
+    // An empty path holds no heap block: a handle made by a load and not
+    // yet walked costs only its members. Pieces are only ever appended.
+    using eTasks = std::vector<eTask>;
 
     // Appends a line; false, and nothing added, when the ends are within
     // 0.00001 of each other in both coordinates.
@@ -86,6 +87,9 @@ public:
     bool Empty() const { return tasks_.empty(); }
 
 private:
+    // The pieces the first one makes room for.
+    static constexpr size_t kRoom = 8;
+
     eTasks tasks_;
 };
 

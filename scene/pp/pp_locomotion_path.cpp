@@ -35,6 +35,9 @@ eTask::~eTask() = default;
 
 void ePath::Insert(int32_t waypoint, std::unique_ptr<xTrajectory::eBasic> segment)
 {
+    // Room for a usual path at once, kept by clear() for the next one.
+    if (tasks_.capacity() == 0)
+        tasks_.reserve(kRoom);
     eTask& task = tasks_.emplace_back();
     task.waypoint = uint8_t(waypoint);
     task.trajectory = std::move(segment);
