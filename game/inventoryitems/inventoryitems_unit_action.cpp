@@ -40,14 +40,13 @@ float Distance(const xEntity::eEntity* a, const xEntity::eEntity* b)
 
 }  // namespace
 
-UnitAction::UnitAction() { InstallGroupTests(); }
+UnitAction::UnitAction() = default;
 
-UnitAction::UnitAction(const ActionRecord* record) : record_(record) { InstallGroupTests(); }
+UnitAction::UnitAction(const ActionRecord* record) : record_(record) {}
 
 UnitAction::UnitAction(const UnitAction& other)
     : record_(other.record_), coolDownEnd_(other.coolDownEnd_), petCount_(other.petCount_)
 {
-    InstallGroupTests();
     for (uint32_t i = 0; i < kMaxPets; ++i)
         pets_[i] = other.pets_[i];
 }

@@ -93,11 +93,8 @@ public:
     bool AddPet(xEntity::eEntity* pet);
 
 private:
-    // The tests of the nine groups.
-    void InstallGroupTests();
     const ActionRecord& CheckedRecord() const;
 
-    GroupTest groups_[kGroups] = {};
     const ActionRecord* record_ = nullptr;
     uint32_t coolDownEnd_ = 0;
     uint32_t petCount_ = 0;

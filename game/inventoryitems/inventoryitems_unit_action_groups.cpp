@@ -22,20 +22,21 @@ bool Related(const xEntity::eEntity* owner, const xEntity::eEntity* target)
 
 bool Self(const xEntity::eEntity* owner, const xEntity::eEntity* target) { return owner == target; }
 
-}  // namespace
+// The same for every action: one table for all, not a copy in each, so
+// that an action is a few cache lines smaller.
+constexpr UnitAction::GroupTest kGroupTests[UnitAction::kGroups] = {
+    &Self,
+    &Related<false, Diplomacy::same>,
+    &Related<false, Diplomacy::ally>,
+    &Related<false, Diplomacy::enemy>,
+    &Related<false, Diplomacy::neutral>,
+    &Related<true, Diplomacy::same>,
+    &Related<true, Diplomacy::ally>,
+    &Related<true, Diplomacy::enemy>,
+    &Related<true, Diplomacy::neutral>,
+};
 
-void UnitAction::InstallGroupTests()
-{
-    groups_[0] = &Self;
-    groups_[1] = &Related<false, Diplomacy::same>;
-    groups_[2] = &Related<false, Diplomacy::ally>;
-    groups_[3] = &Related<false, Diplomacy::enemy>;
-    groups_[4] = &Related<false, Diplomacy::neutral>;
-    groups_[5] = &Related<true, Diplomacy::same>;
-    groups_[6] = &Related<true, Diplomacy::ally>;
-    groups_[7] = &Related<true, Diplomacy::enemy>;
-    groups_[8] = &Related<true, Diplomacy::neutral>;
-}
+}  // namespace
 
 bool UnitAction::CanTarget(const xEntity::eEntity* owner, const xEntity::eEntity* target, float& weight) const
 {
@@ -47,7 +48,7 @@ bool UnitAction::CanTarget(const xEntity::eEntity* owner, const xEntity::eEntity
     }
     bool fits = record_->targets == 0;
     for (int group = 0; group < kGroups && !fits; ++group)
-        fits = (record_->targets & (1u << group)) && groups_[group](owner, target);
+        fits = (record_->targets & (1u << group)) && kGroupTests[group](owner, target);
     if (fits)
         weight = record_->weight;
     return fits;
