@@ -33,10 +33,9 @@ Behaviour::~Behaviour()
 {
     // The current task is one of ours: nobody is to stop it afterwards.
     currentTask_ = nullptr;
-    for (std::unique_ptr<TaskList>& list : strategies_)
-        if (list)
-            for (Task* task : *list)
-                delete task;
+    for (TaskList& list : strategies_)
+        for (Task* task : list)
+            delete task;
 }
 
 const char* Behaviour::FullName() const
@@ -81,17 +80,16 @@ bool Behaviour::AddTask(int32_t strategy, Task* task)
 {
     if (!task || (strategy != kGolem && strategy != kEveryday))
         return false;
-    std::unique_ptr<TaskList>& list = strategies_[size_t(strategy)];
+    TaskList& list = strategies_[size_t(strategy)];
     std::vector<const char*>& ids = taskIds_[size_t(strategy)];
-    if (!list) {
-        list = std::make_unique<TaskList>();
-        list->reserve(kTaskRoom);
+    if (list.capacity() == 0) {
+        list.reserve(kTaskRoom);
         ids.reserve(kTaskRoom);
     }
     const char* id = task->GetId();
     if (FindTask(strategy, id))
         return false;
-    list->push_back(task);
+    list.push_back(task);
     ids.push_back(id);
     return true;
 }
@@ -110,7 +108,10 @@ Task* Behaviour::FindTask(int32_t strategy, const char* id) const
 
 const Behaviour::TaskList* Behaviour::Tasks(int32_t strategy) const
 {
-    return strategy == kGolem || strategy == kEveryday ? strategies_[size_t(strategy)].get() : nullptr;
+    if (strategy != kGolem && strategy != kEveryday)
+        return nullptr;
+    const TaskList& list = strategies_[size_t(strategy)];
+    return list.empty() ? nullptr : &list;
 }
 
 void Behaviour::StartTask(Task* task)

@@ -257,7 +257,10 @@ private:
     Utility::QuantTimer safetyTimer_;
     QuantTimer safetyCheckTimer_;
     QuantTimer askTimer_;
-    std::array<std::unique_ptr<TaskList>, 2> strategies_;
+    // Each strategy's tasks, held here rather than in a block of their own:
+    // a look-up reads one heap block fewer. Tasks are only ever added, so a
+    // strategy without tasks is one that has no list.
+    std::array<TaskList, 2> strategies_;
     // The ids of each strategy's tasks, in the order of its list: a look-up
     // by id reads these, not every task of the list.
     std::array<std::vector<const char*>, 2> taskIds_;

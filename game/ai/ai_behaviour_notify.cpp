@@ -52,10 +52,9 @@ void Behaviour::OnOtherNotify(xEntity::eNotify& notify)
     QuantWake();
     const uint32_t code = uint32_t(notify) & ~xEntity::NOTIFY_ANSWERED;
     if (code == xEntity::NOTIFY_OWNER_SET) {
-        for (const std::unique_ptr<TaskList>& list : strategies_)
-            if (list)
-                for (Task* task : *list)
-                    task->Init(Owner(), GetPurchaser(), GetTargetManager());
+        for (const TaskList& list : strategies_)
+            for (Task* task : list)
+                task->Init(Owner(), GetPurchaser(), GetTargetManager());
         // A unit loaded suspended keeps its quant: the quant's lock check
         // frees it once its knockback is over.
         OnAttached();
