@@ -33,6 +33,7 @@
 #include "game/engine_control/engine_control_registration.h"
 #include "game/gamestates/gamestates_application.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
+#include "heap_counting.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
@@ -377,7 +378,10 @@ struct OursLoad {
     void Prepare()
     {
         fresh.reset();
+        const uint64_t blocks = xBench::Allocations();
+        const int64_t bytes = xBench::BytesHeld();
         fresh = std::make_unique<SavesWorld>(units, false);
+        made = {xBench::Allocations() - blocks, xBench::BytesHeld() - bytes};
     }
     __attribute__((noinline)) void Quant()
     {
@@ -387,6 +391,11 @@ struct OursLoad {
     CheckedSaves& saves;
     int units;
     std::unique_ptr<SavesWorld> fresh;
+    // The heap blocks and bytes of the last world as made, before its load.
+    struct {
+        uint64_t blocks;
+        int64_t bytes;
+    } made{};
 };
 // Reads after units were made as for our load, so that both start from
 // the same caches.
@@ -414,6 +423,10 @@ void BM_AiSaves_Load(benchmark::State& state)
     OursLoad ours{saves, units, nullptr};
     FloorRead floor{saves, ours};
     xBench::QuantBesideFloor(state, ours, floor, units, "unit");
+    // What each unit's memory is made of before its load: the fewer and
+    // smaller its blocks, the fewer cache lines and pages a load walks.
+    state.counters["made_blocks_per_unit"] = double(ours.made.blocks) / units;
+    state.counters["made_bytes_per_unit"] = double(ours.made.bytes) / units;
 }
 BENCHMARK(BM_AiSaves_Load)->ArgName("units")->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
