@@ -371,6 +371,15 @@ void eEntity::MakeInstanceLocal(const eEntity* prototype, unsigned long)
         for (eExtender* extender : extenders_->Attached())
             if (extender && !(extender->Options() & eExtender::eO_Shared))
                 extender->SetOwner(this);
+        // A prototype re-skinned since it was read hands its instances the
+        // model's look and extenders: they wear the model as a re-skin of
+        // their own would give it, and store and load so ("skeletonsrc").
+        if (prototype->Raw() && prototype->skeletonSource_.Valid())
+            for (const eExtender* extender : extenders_->Attached())
+                if (extender && extender->FromModel()) {
+                    skeletonSource_ = prototype->skeletonSource_;
+                    break;
+                }
     }
 }
 

@@ -14,19 +14,41 @@
 namespace xEntity {
 namespace {
 
-// The slot behind the last extender that the entity's prototype or a model
-// gave it: those of its prototype's names, and those made from a model.
-size_t BehindTheLastGiven(const eEntity* entity, const eExtender* made)
+// The place of the name in the entity's own prototype, or none.
+constexpr size_t kNone = static_cast<size_t>(-1);
+size_t OwnPlace(const eExtenders* prototype, const char* name)
+{
+    if (!prototype)
+        return kNone;
+    const std::vector<eExtender*>& own = prototype->Attached();
+    for (size_t place = 0; place < own.size(); ++place)
+        if (own[place] && EqualNoCase(own[place]->Name(), name))
+            return place;
+    return kNone;
+}
+
+// The slot that a load of the entity's stored form gives the extender made
+// from the model, counted among the others: one of its own prototype's
+// names stands behind those that come before it there; any other behind the
+// last one that the prototype or a model gave, so that those made in the
+// re-skin's order stand in that order, however many re-skins came before.
+size_t SlotOfMade(const eEntity* entity, const eExtender* made)
 {
     const eEntity* own = entity->RawId().Entity();
     const eExtenders* prototype = own ? own->Extenders() : nullptr;
-    const std::vector<eExtender*>& attached = entity->Extenders()->Attached();
+    const size_t place = OwnPlace(prototype, made->Name());
     size_t behind = 0;
-    for (size_t slot = 0; slot < attached.size(); ++slot) {
-        const eExtender* extender = attached[slot];
-        if (extender && extender != made &&
-            (extender->FromModel() || (prototype && prototype->Find(extender->Name()))))
-            behind = slot + 1;
+    size_t slot = 0;
+    for (const eExtender* extender : entity->Extenders()->Attached()) {
+        if (extender == made)
+            continue;
+        ++slot;
+        if (!extender)
+            continue;
+        const size_t theirs = OwnPlace(prototype, extender->Name());
+        const bool before = place != kNone ? theirs < place : theirs != kNone || extender->FromModel();
+        if (before)
+            behind = slot;
     }
     return behind;
 }
@@ -73,16 +95,11 @@ eExtender* RecreateFrom(eEntity* entity, const eEntity* model, const char* name)
             entity->Extenders()->Remove(own);
         return nullptr;
     }
-    const bool attached = entity->ExtenderFind(original->Name()) != nullptr;
     eExtender* made = Recreate(entity, original->FullName());
     if (!made)
         return nullptr;
     made->FromModel(true);
-    if (!attached) {
-        const size_t slot = BehindTheLastGiven(entity, made);
-        if (slot < entity->Extenders()->Attached().size())
-            entity->Extenders()->Move(made, slot);
-    }
+    entity->Extenders()->Move(made, SlotOfMade(entity, made));
     made->MakeInstance(original, 0);
     eNotify ownerSet(NOTIFY_OWNER_SET);
     made->OnNotify(ownerSet);

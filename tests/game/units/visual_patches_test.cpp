@@ -50,6 +50,10 @@ protected:
         Write("d/Entity/Buildings/House_Blue.def",
               "{entity {constrain zero} {skeleton {bone \"roof\"} {bone \"chimney\"}}} {fxattachment} {test_building}"
               " {placer {place \"seat\" {linkbone \"roof\"}}}");
+        // The house's look and extenders with zones of its own.
+        Write("d/Entity/Buildings/House_Zoned.def",
+              "{entity {constrain zero} {skeleton {bone \"roof\"}}} {fxattachment} {test_building} {zones}"
+              " {placer {place \"seat\" {linkbone \"roof\"}}}");
         Write("d/Entity/Buildings/Tower.def", "{entity {constrain zero}} {test_building}");
         Write("d/Entity/vhdummy.def", "{entity {constrain zero}}");
         xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
@@ -233,6 +237,69 @@ TEST_F(VisualPatchesTest, AnEntityReskinnedToAModelOfOtherExtendersLoadsBackAsIt
         EXPECT_EQ(Names(loaded), Names(house));
         EXPECT_EQ(Places(loaded), Places(house));
         EXPECT_EQ(Saved(loaded), text);
+    }
+}
+
+// Re-skinned twice, the second time to a model that brings one the first
+// one lacked, which comes before the first one's own in the rebuild, or
+// one of the raw's own that the first one took away: the table stands as a
+// single re-skin to the second model gives it, which is what a load builds.
+TEST_F(VisualPatchesTest, AnEntityReskinnedTwiceStandsAndLoadsAsReskinnedOnce)
+{
+    const struct {
+        const char* first;
+        const char* second;
+    } cases[] = {{"house_zoned", "house_red"}, {"house_red", "house_blue"}, {"house_red", "house_zoned"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+        xEntity::eEntity* house = Place("house", "north");
+        manager->ReplaceSkeleton(house, eId(c.first));
+        manager->ReplaceSkeleton(house, eId(c.second));
+        xEntity::eEntity* once = Place("house", "north");
+        manager->ReplaceSkeleton(once, eId(c.second));
+        EXPECT_EQ(Names(house), Names(once));
+        const std::string text = Saved(house);
+        EXPECT_EQ(text, Saved(once));
+
+        xEntity::eEntity* loaded = Loaded(text);
+        EXPECT_EQ(loaded->SkeletonOrigin(), eId(c.second));
+        EXPECT_EQ(Names(loaded), Names(house));
+        EXPECT_EQ(Places(loaded), Places(house));
+        EXPECT_EQ(Saved(loaded), text);
+    }
+}
+
+// A building placed from a prototype re-skinned on purchase wears the
+// model as its own re-skin would: saved, it loads back as it was, beside
+// that prototype or beside one read afresh (another session's).
+TEST_F(VisualPatchesTest, ABuildingOfAPrototypeReskinnedOnPurchaseLoadsBackAsItWas)
+{
+    VisualPatchesStaticData::Get().SetKingdom(0, eTag("north"));
+    VisualPatchesStaticData::Get().AddPatch(0, "red_roofs");
+    const Game::BuildingBoughtData bought(eId("house"), eTag("north"));
+    Send(VisualPatchesManager::kBuildingBought, &bought);
+    // Placed for the buyer (re-skinned itself on placing) and for a
+    // kingdom without the patch (left as the prototype made it).
+    for (const char* kingdom : {"north", "south"}) {
+        SCOPED_TRACE(kingdom);
+        xEntity::eEntity* placed = Place("house", kingdom);
+        xEntity::eEntityEventData data(placed);
+        Send(VisualPatchesManager::kBuildingPlaced, &data);
+        EXPECT_EQ(placed->SkeletonOrigin(), eId("house_red"));
+        ASSERT_EQ(Names(placed), (strings{"building", "placer", "itemsattachment", "zones", "nationality"}));
+        const std::string text = Saved(placed);
+
+        xEntity::eEntity* beside = Loaded(text);
+        EXPECT_EQ(Names(beside), Names(placed));
+        EXPECT_EQ(Saved(beside), text);
+
+        eId("house").Destroy();
+        xEntity::eEntity* afresh = Loaded(text);
+        EXPECT_EQ(afresh->SkeletonOrigin(), eId("house_red"));
+        EXPECT_EQ(Names(afresh), Names(placed));
+        EXPECT_EQ(Places(afresh), Places(placed));
+        EXPECT_EQ(Saved(afresh), text);
+        Send(VisualPatchesManager::kBuildingBought, &bought);
     }
 }
 
