@@ -10,19 +10,49 @@
 #include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_raw.h"
+#include "scene/entity/internal/entity_raw_registry.h"
 
 namespace xEntity {
 namespace {
 
-// The place of the name in the entity's own prototype, or none.
-constexpr size_t kNone = static_cast<size_t>(-1);
-size_t OwnPlace(const eExtenders* prototype, const char* name)
+// The names of the entity's own prototype's extenders, in the order it was
+// read with: the one its description keeps for a prototype re-skinned
+// since, else its table's.
+std::vector<const char*> OwnOrder(const eEntity* entity)
 {
-    if (!prototype)
-        return kNone;
-    const std::vector<eExtender*>& own = prototype->Attached();
-    for (size_t place = 0; place < own.size(); ++place)
-        if (own[place] && EqualNoCase(own[place]->Name(), name))
+    std::vector<const char*> names;
+    const xRaw::eDesc* desc = entity->RawId().Desc();
+    if (desc && desc->readOrder) {
+        for (const string& name : *desc->readOrder)
+            names.push_back(name.c_str());
+    } else if (const eEntity* own = entity->RawId().Entity(); own && own->Extenders()) {
+        for (const eExtender* extender : own->Extenders()->Attached())
+            if (extender)
+                names.push_back(extender->Name());
+    }
+    return names;
+}
+
+// A prototype keeps the order it was read with before its first re-skin
+// changes its table.
+void KeepReadOrder(const eEntity* entity)
+{
+    xRaw::eDesc* desc = entity->Raw() ? xRaw::xInternal::Lookup(entity->RawId()) : nullptr;
+    if (!desc || desc->prototype != entity || desc->readOrder)
+        return;
+    desc->readOrder.emplace();
+    if (entity->Extenders())
+        for (const eExtender* extender : entity->Extenders()->Attached())
+            if (extender)
+                desc->readOrder->push_back(extender->Name());
+}
+
+// The place of the name in the order, or none.
+constexpr size_t kNone = static_cast<size_t>(-1);
+size_t PlaceIn(const std::vector<const char*>& order, const char* name)
+{
+    for (size_t place = 0; place < order.size(); ++place)
+        if (EqualNoCase(order[place], name))
             return place;
     return kNone;
 }
@@ -34,9 +64,8 @@ size_t OwnPlace(const eExtenders* prototype, const char* name)
 // re-skin's order stand in that order, however many re-skins came before.
 size_t SlotOfMade(const eEntity* entity, const eExtender* made)
 {
-    const eEntity* own = entity->RawId().Entity();
-    const eExtenders* prototype = own ? own->Extenders() : nullptr;
-    const size_t place = OwnPlace(prototype, made->Name());
+    const std::vector<const char*> own = OwnOrder(entity);
+    const size_t place = PlaceIn(own, made->Name());
     size_t behind = 0;
     size_t slot = 0;
     for (const eExtender* extender : entity->Extenders()->Attached()) {
@@ -45,7 +74,7 @@ size_t SlotOfMade(const eEntity* entity, const eExtender* made)
         ++slot;
         if (!extender)
             continue;
-        const size_t theirs = OwnPlace(prototype, extender->Name());
+        const size_t theirs = PlaceIn(own, extender->Name());
         const bool before = place != kNone ? theirs < place : theirs != kNone || extender->FromModel();
         if (before)
             behind = slot;
@@ -89,6 +118,7 @@ eExtender* RecreateFrom(eEntity* entity, const eEntity* model, const char* name)
 {
     if (!entity || !name)
         return nullptr;
+    KeepReadOrder(entity);
     const eExtender* original = model ? model->ExtenderFind(name) : nullptr;
     if (!original) {
         if (eExtender* own = entity->ExtenderFind(name))

@@ -269,37 +269,55 @@ TEST_F(VisualPatchesTest, AnEntityReskinnedTwiceStandsAndLoadsAsReskinnedOnce)
     }
 }
 
-// A building placed from a prototype re-skinned on purchase wears the
-// model as its own re-skin would: saved, it loads back as it was, beside
-// that prototype or beside one read afresh (another session's).
+// A building placed from a prototype re-skinned on purchase, once or by two
+// kingdoms' patches in turn, wears its model as its own re-skin would: for
+// the buyer it is re-skinned on placing, for a kingdom without a patch it
+// keeps the prototype's look. Saved, it loads back as it was, beside that
+// prototype or beside one read afresh (another session's).
 TEST_F(VisualPatchesTest, ABuildingOfAPrototypeReskinnedOnPurchaseLoadsBackAsItWas)
 {
+    VisualPatchesDatabase::Get().Add({"blue_roofs", {{eId("house"), eId("house_blue")}}});
     VisualPatchesStaticData::Get().SetKingdom(0, eTag("north"));
     VisualPatchesStaticData::Get().AddPatch(0, "red_roofs");
-    const Game::BuildingBoughtData bought(eId("house"), eTag("north"));
-    Send(VisualPatchesManager::kBuildingBought, &bought);
-    // Placed for the buyer (re-skinned itself on placing) and for a
-    // kingdom without the patch (left as the prototype made it).
-    for (const char* kingdom : {"north", "south"}) {
-        SCOPED_TRACE(kingdom);
-        xEntity::eEntity* placed = Place("house", kingdom);
+    VisualPatchesStaticData::Get().SetKingdom(1, eTag("south"));
+    VisualPatchesStaticData::Get().AddPatch(1, "blue_roofs");
+    const strings red{"building", "placer", "itemsattachment", "zones", "nationality"};
+    const strings blue{"fxattachment", "building", "placer", "nationality"};
+    const struct {
+        std::vector<const char*> buyers;
+        const char* kingdom;
+        const char* look;
+        const strings& names;
+    } cases[] = {
+        {{"north"}, "north", "house_red", red},
+        {{"north"}, "west", "house_red", red},
+        {{"north", "south"}, "north", "house_red", red},
+        {{"north", "south"}, "west", "house_blue", blue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kingdom) + " after " + std::to_string(c.buyers.size()) + " purchases");
+        eId("house").Destroy();
+        for (const char* buyer : c.buyers) {
+            const Game::BuildingBoughtData bought(eId("house"), eTag(buyer));
+            Send(VisualPatchesManager::kBuildingBought, &bought);
+        }
+        xEntity::eEntity* placed = Place("house", c.kingdom);
         xEntity::eEntityEventData data(placed);
         Send(VisualPatchesManager::kBuildingPlaced, &data);
-        EXPECT_EQ(placed->SkeletonOrigin(), eId("house_red"));
-        ASSERT_EQ(Names(placed), (strings{"building", "placer", "itemsattachment", "zones", "nationality"}));
+        EXPECT_EQ(placed->SkeletonOrigin(), eId(c.look));
+        EXPECT_EQ(Names(placed), c.names);
         const std::string text = Saved(placed);
 
         xEntity::eEntity* beside = Loaded(text);
-        EXPECT_EQ(Names(beside), Names(placed));
+        EXPECT_EQ(Names(beside), c.names);
         EXPECT_EQ(Saved(beside), text);
 
         eId("house").Destroy();
         xEntity::eEntity* afresh = Loaded(text);
-        EXPECT_EQ(afresh->SkeletonOrigin(), eId("house_red"));
-        EXPECT_EQ(Names(afresh), Names(placed));
+        EXPECT_EQ(afresh->SkeletonOrigin(), eId(c.look));
+        EXPECT_EQ(Names(afresh), c.names);
         EXPECT_EQ(Places(afresh), Places(placed));
         EXPECT_EQ(Saved(afresh), text);
-        Send(VisualPatchesManager::kBuildingBought, &bought);
     }
 }
 
