@@ -15,6 +15,7 @@
 #include "scene/entity/entity_ns_classes.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_property.h"
+#include "scene/entity/entity_raw.h"
 #include "scene/scene/scene_state.h"
 #include "scene/view/view.h"
 
@@ -372,6 +373,13 @@ void eEntity::MakeInstanceLocal(const eEntity* prototype, unsigned long)
             if (extender && !(extender->Options() & eExtender::eO_Shared))
                 extender->SetOwner(this);
     }
+    // A prototype re-skinned since it was read (its description keeps the
+    // order it was read with) hands its instances the model's look and
+    // extenders: they wear the model as a re-skin of their own would give
+    // it, and store and load so ("skeletonsrc").
+    if (prototype->Raw() && prototype->skeletonSource_.Valid())
+        if (const xRaw::eDesc* desc = rawId_.Desc(); desc && desc->prototype == prototype && desc->readOrder)
+            skeletonSource_ = prototype->skeletonSource_;
 }
 
 eExtender* eEntity::ExtenderFind(const char* name) const { return extenders_ ? extenders_->Find(name) : nullptr; }

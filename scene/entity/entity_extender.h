@@ -153,7 +153,8 @@ public:
 
     // Whether the extender was made from the prototype whose look its owner
     // wears (a re-skin) instead of the owner's own prototype: its stored
-    // block then differs from that one's. A copy is not.
+    // block then differs from that one's. A copy is not; the instance that a
+    // table's clone makes of it is (eExtenders::Clone).
     bool FromModel() const { return marks_.fromModel; }
     void FromModel(bool on) { marks_.fromModel = on; }
 

@@ -491,6 +491,9 @@ std::unique_ptr<eExtenders> eExtenders::Clone() const
             taken = extender;
         } else {
             taken = extender->GetInstance(1);
+            // An instance of one made from a model is made from it too.
+            if (taken)
+                taken->marks_.fromModel = extender->marks_.fromModel;
         }
         if (taken)
             clone->Add(taken, false);

@@ -100,8 +100,8 @@ public:
     // dispatch on the table.
     void Move(eExtender* extender, size_t slot);
     // A table for an instance: shared extenders taken over (one more
-    // reference), every other one instanced; lists built. The caller sets
-    // the owner of the non-shared ones.
+    // reference), every other one instanced, with its eExtender::FromModel
+    // mark; lists built. The caller sets the owner of the non-shared ones.
     std::unique_ptr<eExtenders> Clone() const;
     // Builds every list again; entry states other than enabled survive.
     void Rebuild();

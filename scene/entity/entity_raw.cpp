@@ -34,6 +34,7 @@ void Forget(eDesc& desc)
     eEntity* prototype = desc.prototype;
     desc.prototype = nullptr;
     desc.failed = false;
+    desc.readOrder.reset();
     if (prototype)
         prototype->Destroy();
 }

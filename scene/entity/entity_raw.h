@@ -15,6 +15,7 @@
 // folder when there is one; a ".parameters" file in the folder of a
 // ".mdl"-based prototype adds entity keys last.
 #include <map>
+#include <optional>
 
 #include "base/global_module.h"
 #include "io/name.h"
@@ -36,6 +37,10 @@ struct SCENE_API eDesc {
     eEntity* prototype = nullptr;
     // Its last load failed: it is not read again until Destroy or Purge.
     bool failed = false;
+    // The names of the prototype's extenders in the order it was read
+    // with, kept when a re-skin first changes them (xEntity::RecreateFrom):
+    // a load of an instance's stored form starts from that order.
+    std::optional<strings> readOrder;
 
     // Whether the description is a ".def" (else a ".mdl").
     bool IsDef() const;

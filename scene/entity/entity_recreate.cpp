@@ -10,23 +10,74 @@
 #include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_raw.h"
+#include "scene/entity/internal/entity_raw_registry.h"
 
 namespace xEntity {
 namespace {
 
-// The slot behind the last extender that the entity's prototype or a model
-// gave it: those of its prototype's names, and those made from a model.
-size_t BehindTheLastGiven(const eEntity* entity, const eExtender* made)
+// The names of the entity's own prototype's extenders, in the order it was
+// read with: the one its description keeps for a prototype re-skinned
+// since, else its table's.
+std::vector<const char*> OwnOrder(const eEntity* entity)
 {
-    const eEntity* own = entity->RawId().Entity();
-    const eExtenders* prototype = own ? own->Extenders() : nullptr;
-    const std::vector<eExtender*>& attached = entity->Extenders()->Attached();
+    std::vector<const char*> names;
+    const xRaw::eDesc* desc = entity->RawId().Desc();
+    if (desc && desc->readOrder) {
+        for (const string& name : *desc->readOrder)
+            names.push_back(name.c_str());
+    } else if (const eEntity* own = entity->RawId().Entity(); own && own->Extenders()) {
+        for (const eExtender* extender : own->Extenders()->Attached())
+            if (extender)
+                names.push_back(extender->Name());
+    }
+    return names;
+}
+
+// A prototype keeps the order it was read with before its first re-skin
+// changes its table.
+void KeepReadOrder(const eEntity* entity)
+{
+    xRaw::eDesc* desc = entity->Raw() ? xRaw::xInternal::Lookup(entity->RawId()) : nullptr;
+    if (!desc || desc->prototype != entity || desc->readOrder)
+        return;
+    desc->readOrder.emplace();
+    if (entity->Extenders())
+        for (const eExtender* extender : entity->Extenders()->Attached())
+            if (extender)
+                desc->readOrder->push_back(extender->Name());
+}
+
+// The place of the name in the order, or none.
+constexpr size_t kNone = static_cast<size_t>(-1);
+size_t PlaceIn(const std::vector<const char*>& order, const char* name)
+{
+    for (size_t place = 0; place < order.size(); ++place)
+        if (EqualNoCase(order[place], name))
+            return place;
+    return kNone;
+}
+
+// The slot that a load of the entity's stored form gives the extender made
+// from the model, counted among the others: one of its own prototype's
+// names stands behind those that come before it there; any other behind the
+// last one that the prototype or a model gave, so that those made in the
+// re-skin's order stand in that order, however many re-skins came before.
+size_t SlotOfMade(const eEntity* entity, const eExtender* made)
+{
+    const std::vector<const char*> own = OwnOrder(entity);
+    const size_t place = PlaceIn(own, made->Name());
     size_t behind = 0;
-    for (size_t slot = 0; slot < attached.size(); ++slot) {
-        const eExtender* extender = attached[slot];
-        if (extender && extender != made &&
-            (extender->FromModel() || (prototype && prototype->Find(extender->Name()))))
-            behind = slot + 1;
+    size_t slot = 0;
+    for (const eExtender* extender : entity->Extenders()->Attached()) {
+        if (extender == made)
+            continue;
+        ++slot;
+        if (!extender)
+            continue;
+        const size_t theirs = PlaceIn(own, extender->Name());
+        const bool before = place != kNone ? theirs < place : theirs != kNone || extender->FromModel();
+        if (before)
+            behind = slot;
     }
     return behind;
 }
@@ -67,22 +118,18 @@ eExtender* RecreateFrom(eEntity* entity, const eEntity* model, const char* name)
 {
     if (!entity || !name)
         return nullptr;
+    KeepReadOrder(entity);
     const eExtender* original = model ? model->ExtenderFind(name) : nullptr;
     if (!original) {
         if (eExtender* own = entity->ExtenderFind(name))
             entity->Extenders()->Remove(own);
         return nullptr;
     }
-    const bool attached = entity->ExtenderFind(original->Name()) != nullptr;
     eExtender* made = Recreate(entity, original->FullName());
     if (!made)
         return nullptr;
     made->FromModel(true);
-    if (!attached) {
-        const size_t slot = BehindTheLastGiven(entity, made);
-        if (slot < entity->Extenders()->Attached().size())
-            entity->Extenders()->Move(made, slot);
-    }
+    entity->Extenders()->Move(made, SlotOfMade(entity, made));
     made->MakeInstance(original, 0);
     eNotify ownerSet(NOTIFY_OWNER_SET);
     made->OnNotify(ownerSet);

@@ -26,11 +26,12 @@ SCENE_API eExtender* Recreate(eEntity* entity, const char* name);
 // The entity's extender of the name made anew as an instance of the model's
 // (the prototype whose look the entity takes), marked as made from the
 // model (eExtender::FromModel), and told of its owner; the attached one is
-// removed, and null given, when the model has none. It takes the slot of
-// the one it replaces; a new one goes behind the last extender that the
-// entity's prototype or a model gave it, before those the entity was given
-// later, so that the table keeps the order a load of its stored form
-// builds.
+// removed, and null given, when the model has none. It stands where a load
+// of the entity's stored form puts it, however many re-skins came before:
+// one of its prototype's names behind those that come before it in the
+// order the prototype was read with, any other behind the last extender
+// that the prototype or a model gave, before those the entity was given
+// later.
 //
 //     xEntity::RecreateFrom(house, xEntity::xRaw::eId("house_red").Entity(), "zones");
 SCENE_API eExtender* RecreateFrom(eEntity* entity, const eEntity* model, const char* name);

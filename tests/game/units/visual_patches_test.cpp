@@ -50,6 +50,13 @@ protected:
         Write("d/Entity/Buildings/House_Blue.def",
               "{entity {constrain zero} {skeleton {bone \"roof\"} {bone \"chimney\"}}} {fxattachment} {test_building}"
               " {placer {place \"seat\" {linkbone \"roof\"}}}");
+        // The house's look and extenders with zones of its own.
+        Write("d/Entity/Buildings/House_Zoned.def",
+              "{entity {constrain zero} {skeleton {bone \"roof\"}}} {fxattachment} {test_building} {zones}"
+              " {placer {place \"seat\" {linkbone \"roof\"}}}");
+        // A look without any of the extenders that follow the model.
+        Write("d/Entity/Buildings/Shed.def", "{entity {constrain zero} {skeleton {bone \"roof\"}}}");
+        Write("d/Entity/Buildings/Shed_Plain.def", "{entity {constrain zero} {skeleton {bone \"beam\"}}}");
         Write("d/Entity/Buildings/Tower.def", "{entity {constrain zero}} {test_building}");
         Write("d/Entity/vhdummy.def", "{entity {constrain zero}}");
         xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
@@ -85,10 +92,10 @@ protected:
 
     static void Send(uint32_t id, const eEventData* data = nullptr) { eEvent(id, data).Send(); }
 
-    // The house's stored form, against its raw's prototype.
+    // The entity's stored form, against its raw's prototype.
     static std::string Saved(const xEntity::eEntity* entity)
     {
-        return xTest::Written([&](auto& w) { entity->Store(w, eId("house").Entity()); });
+        return xTest::Written([&](auto& w) { entity->Store(w, entity->RawId().Entity()); });
     }
     // The names of the table's extenders, in its order.
     static strings Names(const xEntity::eEntity* entity)
@@ -108,10 +115,10 @@ protected:
                 found.push_back(place.name.str() + (place.bone ? " on a bone" : ""));
         return found;
     }
-    // A spawned instance of the house in the north, read from the text.
-    xEntity::eEntity* Loaded(const std::string& text)
+    // A spawned instance of the raw in the north, read from the text.
+    xEntity::eEntity* Loaded(const std::string& text, const char* raw = "house")
     {
-        xEntity::eEntity* loaded = Place("house", "north", false);
+        xEntity::eEntity* loaded = Place(raw, "north", false);
         xTest::eTextReader in(text);
         loaded->Load(in.reader);
         loaded->Spawn();
@@ -233,6 +240,94 @@ TEST_F(VisualPatchesTest, AnEntityReskinnedToAModelOfOtherExtendersLoadsBackAsIt
         EXPECT_EQ(Names(loaded), Names(house));
         EXPECT_EQ(Places(loaded), Places(house));
         EXPECT_EQ(Saved(loaded), text);
+    }
+}
+
+// Re-skinned twice, the second time to a model that brings one the first
+// one lacked, which comes before the first one's own in the rebuild, or
+// one of the raw's own that the first one took away: the table stands as a
+// single re-skin to the second model gives it, which is what a load builds.
+TEST_F(VisualPatchesTest, AnEntityReskinnedTwiceStandsAndLoadsAsReskinnedOnce)
+{
+    const struct {
+        const char* first;
+        const char* second;
+    } cases[] = {{"house_zoned", "house_red"}, {"house_red", "house_blue"}, {"house_red", "house_zoned"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+        xEntity::eEntity* house = Place("house", "north");
+        manager->ReplaceSkeleton(house, eId(c.first));
+        manager->ReplaceSkeleton(house, eId(c.second));
+        xEntity::eEntity* once = Place("house", "north");
+        manager->ReplaceSkeleton(once, eId(c.second));
+        EXPECT_EQ(Names(house), Names(once));
+        const std::string text = Saved(house);
+        EXPECT_EQ(text, Saved(once));
+
+        xEntity::eEntity* loaded = Loaded(text);
+        EXPECT_EQ(loaded->SkeletonOrigin(), eId(c.second));
+        EXPECT_EQ(Names(loaded), Names(house));
+        EXPECT_EQ(Places(loaded), Places(house));
+        EXPECT_EQ(Saved(loaded), text);
+    }
+}
+
+// A building placed from a prototype re-skinned on purchase, once or by two
+// kingdoms' patches in turn, wears its model as its own re-skin would: for
+// the buyer it is re-skinned on placing, for a kingdom without a patch it
+// keeps the prototype's look. Saved, it loads back as it was, beside that
+// prototype or beside one read afresh (another session's).
+TEST_F(VisualPatchesTest, ABuildingOfAPrototypeReskinnedOnPurchaseLoadsBackAsItWas)
+{
+    VisualPatchesDatabase::Get().Add({"blue_roofs", {{eId("house"), eId("house_blue")}}});
+    VisualPatchesDatabase::Get().Add({"plain_sheds", {{eId("shed"), eId("shed_plain")}}});
+    VisualPatchesStaticData::Get().SetKingdom(0, eTag("north"));
+    VisualPatchesStaticData::Get().AddPatch(0, "red_roofs");
+    VisualPatchesStaticData::Get().AddPatch(0, "plain_sheds");
+    VisualPatchesStaticData::Get().SetKingdom(1, eTag("south"));
+    VisualPatchesStaticData::Get().AddPatch(1, "blue_roofs");
+    const strings red{"building", "placer", "itemsattachment", "zones", "nationality"};
+    const strings blue{"fxattachment", "building", "placer", "nationality"};
+    // A shed's model brings none of the extenders a re-skin rebuilds.
+    const strings bare{"nationality"};
+    const struct {
+        const char* raw;
+        std::vector<const char*> buyers;
+        const char* kingdom;
+        const char* look;
+        const strings& names;
+    } cases[] = {
+        {"house", {"north"}, "north", "house_red", red},
+        {"house", {"north"}, "west", "house_red", red},
+        {"house", {"north", "south"}, "north", "house_red", red},
+        {"house", {"north", "south"}, "west", "house_blue", blue},
+        {"shed", {"north"}, "west", "shed_plain", bare},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.raw) + " for " + c.kingdom + " after " + std::to_string(c.buyers.size()) +
+                     " purchases");
+        eId(c.raw).Destroy();
+        for (const char* buyer : c.buyers) {
+            const Game::BuildingBoughtData bought(eId(c.raw), eTag(buyer));
+            Send(VisualPatchesManager::kBuildingBought, &bought);
+        }
+        xEntity::eEntity* placed = Place(c.raw, c.kingdom);
+        xEntity::eEntityEventData data(placed);
+        Send(VisualPatchesManager::kBuildingPlaced, &data);
+        EXPECT_EQ(placed->SkeletonOrigin(), eId(c.look));
+        EXPECT_EQ(Names(placed), c.names);
+        const std::string text = Saved(placed);
+
+        xEntity::eEntity* beside = Loaded(text, c.raw);
+        EXPECT_EQ(Names(beside), c.names);
+        EXPECT_EQ(Saved(beside), text);
+
+        eId(c.raw).Destroy();
+        xEntity::eEntity* afresh = Loaded(text, c.raw);
+        EXPECT_EQ(afresh->SkeletonOrigin(), eId(c.look));
+        EXPECT_EQ(Names(afresh), c.names);
+        EXPECT_EQ(Places(afresh), Places(placed));
+        EXPECT_EQ(Saved(afresh), text);
     }
 }
 
