@@ -81,16 +81,20 @@ bool Behaviour::AddTask(int32_t strategy, Task* task)
     if (!task || (strategy != kGolem && strategy != kEveryday))
         return false;
     TaskList& list = strategies_[size_t(strategy)];
-    std::vector<const char*>& ids = taskIds_[size_t(strategy)];
-    if (list.capacity() == 0) {
-        list.reserve(kTaskRoom);
-        ids.reserve(kTaskRoom);
-    }
     const char* id = task->GetId();
     if (FindTask(strategy, id))
         return false;
+    std::shared_ptr<std::vector<const char*>>& ids = taskIds_[size_t(strategy)];
+    if (!ids)
+        ids = std::make_shared<std::vector<const char*>>();
+    else if (ids.use_count() > 1)
+        ids = std::make_shared<std::vector<const char*>>(*ids);
+    if (list.capacity() == 0) {
+        list.reserve(kTaskRoom);
+        ids->reserve(kTaskRoom);
+    }
     list.push_back(task);
-    ids.push_back(id);
+    ids->push_back(id);
     return true;
 }
 
@@ -99,7 +103,7 @@ Task* Behaviour::FindTask(int32_t strategy, const char* id) const
     const TaskList* list = Tasks(strategy);
     if (!list || !id)
         return nullptr;
-    const std::vector<const char*>& ids = taskIds_[size_t(strategy)];
+    const std::vector<const char*>& ids = *taskIds_[size_t(strategy)];
     for (size_t i = 0; i < ids.size(); ++i)
         if (ids[i] == id)
             return (*list)[i];

@@ -243,6 +243,10 @@ private:
     uint32_t lock_ = 0;
     bool isStart_ = false;
     bool isForce_ = false;
+    // Whether the table was told that the quant idles and not yet told
+    // otherwise: only then does a wake read the table (a load wakes on
+    // every key).
+    bool quantIdles_ = false;
     Utility::QuantTimer updateTimer_;
     QuantTimer elixirTimer_;
     std::unique_ptr<Order> order_;
@@ -262,8 +266,10 @@ private:
     // strategy without tasks is one that has no list.
     std::array<TaskList, 2> strategies_;
     // The ids of each strategy's tasks, in the order of its list: a look-up
-    // by id reads these, not every task of the list.
-    std::array<std::vector<const char*>, 2> taskIds_;
+    // by id reads these, not every task of the list. An instance whose ids
+    // are its prototype's shares the prototype's (copied before a change):
+    // a look-up on a load then reads ids that are already at hand.
+    std::array<std::shared_ptr<std::vector<const char*>>, 2> taskIds_;
     int32_t newStrategy_ = kNoStrategy;
     int32_t currentStrategy_ = kNoStrategy;
     eSoftLink<xEntity::eEntity> fighter_;

@@ -220,6 +220,11 @@ void Behaviour::MakeInstance(const eResource* prototype, unsigned long key)
     newStrategy_ = base->newStrategy_;
     currentStrategy_ = base->currentStrategy_;
     attackTarget_ = base->attackTarget_.Get();
+    for (size_t strategy = 0; strategy < taskIds_.size(); ++strategy) {
+        const auto& ids = base->taskIds_[strategy];
+        if (ids && taskIds_[strategy] && *taskIds_[strategy] == *ids)
+            taskIds_[strategy] = ids;
+    }
     QuantWake();
 }
 

@@ -91,10 +91,14 @@ void Behaviour::QuantIdle()
     if (updateTimer_.IsSet())
         span = std::min(span, updateTimer_.deadline - now);
     table->QuantIdle(this, now, std::min<uint32_t>(span, INT32_MAX));
+    quantIdles_ = true;
 }
 
 void Behaviour::QuantWake()
 {
+    if (!quantIdles_)
+        return;
+    quantIdles_ = false;
     if (xEntity::eExtenders* table = Owner() ? Owner()->Extenders() : nullptr)
         table->QuantWake(this);
 }

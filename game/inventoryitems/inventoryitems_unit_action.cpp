@@ -44,24 +44,41 @@ UnitAction::UnitAction() = default;
 
 UnitAction::UnitAction(const ActionRecord* record) : record_(record) {}
 
-UnitAction::UnitAction(const UnitAction& other)
-    : record_(other.record_), coolDownEnd_(other.coolDownEnd_), petCount_(other.petCount_)
+UnitAction::UnitAction(const UnitAction& other) : record_(other.record_), coolDownEnd_(other.coolDownEnd_)
 {
-    for (uint32_t i = 0; i < kMaxPets; ++i)
-        pets_[i] = other.pets_[i];
+    CopyPets(other);
 }
 
 UnitAction& UnitAction::operator=(const UnitAction& other)
 {
+    if (this == &other)
+        return *this;
     record_ = other.record_;
     coolDownEnd_ = other.coolDownEnd_;
-    petCount_ = other.petCount_;
-    for (uint32_t i = 0; i < kMaxPets; ++i)
-        pets_[i] = other.pets_[i];
+    CopyPets(other);
     return *this;
 }
 
-UnitAction::~UnitAction() = default;
+UnitAction::~UnitAction() { ClearPets(); }
+
+void UnitAction::PushPet(xEntity::eEntity* pet)
+{
+    new (&PetAt(petCount_)) PetLink(pet);
+    ++petCount_;
+}
+
+void UnitAction::CopyPets(const UnitAction& other)
+{
+    ClearPets();
+    for (uint32_t i = 0; i < other.petCount_; ++i)
+        PushPet(other.PetAt(i).Get());
+}
+
+void UnitAction::ClearPets()
+{
+    while (petCount_ != 0)
+        PetAt(--petCount_).~PetLink();
+}
 
 const ActionRecord& UnitAction::CheckedRecord() const
 {
@@ -93,7 +110,7 @@ bool UnitAction::CanStart(const xEntity::eEntity* owner, const xEntity::eEntity*
     if (record.maxPets > 0) {
         uint32_t alive = 0;
         for (uint32_t i = 0; i < petCount_; ++i)
-            alive += pets_[i].Get() != nullptr;
+            alive += PetAt(i).Get() != nullptr;
         if (alive >= record.maxPets)
             return false;
     }
@@ -174,13 +191,13 @@ bool UnitAction::AddPet(xEntity::eEntity* pet)
 {
     // Slots of pets that are gone are taken again first.
     for (uint32_t i = 0; i < petCount_; ++i)
-        if (!pets_[i].Get()) {
-            pets_[i] = pet;
+        if (!PetAt(i).Get()) {
+            PetAt(i) = pet;
             return true;
         }
     if (petCount_ >= kMaxPets)
         return false;
-    pets_[petCount_++] = pet;
+    PushPet(pet);
     return true;
 }
 
@@ -189,7 +206,7 @@ void UnitAction::OnRemove()
     if (!record_ || !record_->dismissPets)
         return;
     for (uint32_t i = 0; i < petCount_; ++i)
-        if (xEntity::eEntity* pet = pets_[i].Get())
+        if (xEntity::eEntity* pet = PetAt(i).Get())
             NC_Remove().Send(pet);
 }
 
@@ -205,7 +222,7 @@ void UnitAction::Store(xIo::xSdl::eWriter& writer) const
     xIo::xSdl::eWriter::eBlock pets(writer, "pets");
     pets << int(petCount_);
     for (uint32_t i = 0; i < petCount_; ++i)
-        xEntity::Store(pets_[i].Get(), writer);
+        xEntity::Store(PetAt(i).Get(), writer);
 }
 
 eTag UnitAction::Load(xIo::xSdl::eReader& reader, const ActionsDB& db)
@@ -229,11 +246,11 @@ eTag UnitAction::Load(xIo::xSdl::eReader& reader, const ActionsDB& db)
         } else if (item.IsKey("pets")) {
             int count = 0;
             item >> count;
-            petCount_ = 0;
+            ClearPets();
             for (int i = 0; i < count && i < int(kMaxPets); ++i) {
                 int id = -1;
                 item >> id;
-                pets_[petCount_++] = Utility::EntityOfStoredId(id);
+                PushPet(Utility::EntityOfStoredId(id));
             }
         } else {
             SkipItem(item);

@@ -14,7 +14,9 @@
 //         if (action.Apply(owner, target, hits))                    // cool-down from now
 //             action.RunEvent(ActionRecord::OnApply, owner, target, *action.Record(), hits);
 //     }
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "game/game_api.h"
@@ -88,17 +90,33 @@ public:
     uint32_t CoolDownEnd() const { return coolDownEnd_; }
     void SetCoolDownEnd(uint32_t end) { coolDownEnd_ = end; }
     uint32_t PetCount() const { return petCount_; }
-    xEntity::eEntity* Pet(uint32_t index) const { return pets_[index].Get(); }
+    // Null past the count.
+    xEntity::eEntity* Pet(uint32_t index) const { return index < petCount_ ? PetAt(index).Get() : nullptr; }
     // Appends a pet; false when all slots are taken.
     bool AddPet(xEntity::eEntity* pet);
 
 private:
+    using PetLink = eSoftLink<xEntity::eEntity>;
+
     const ActionRecord& CheckedRecord() const;
+    PetLink& PetAt(uint32_t index) { return *std::launder(reinterpret_cast<PetLink*>(petRoom_) + index); }
+    const PetLink& PetAt(uint32_t index) const
+    {
+        return *std::launder(reinterpret_cast<const PetLink*>(petRoom_) + index);
+    }
+    // Appends a slot linked to the pet; the count must be below kMaxPets.
+    void PushPet(xEntity::eEntity* pet);
+    // Takes the other's pets in place of its own.
+    void CopyPets(const UnitAction& other);
+    void ClearPets();
 
     const ActionRecord* record_ = nullptr;
     uint32_t coolDownEnd_ = 0;
     uint32_t petCount_ = 0;
-    eSoftLink<xEntity::eEntity> pets_[kMaxPets];
+    // The pets' links: only the first petCount_ are made, so that an action
+    // with few pets writes a line or two of its room, not all of it (a unit's
+    // actions are made or copied on every load).
+    alignas(PetLink) std::byte petRoom_[kMaxPets * sizeof(PetLink)];
 };
 
 }  // namespace Game::UnitActions

@@ -108,14 +108,16 @@ void ActionManager::LoadIt(xIo::xSdl::eReaderIterator& item)
                 reader.SkipBlock(true);
                 continue;
             }
-            UnitAction action;
+            // Read in its place: the room for kMaxActions is held, and a copy
+            // would link its pets twice.
+            UnitAction& action = actions_.emplace_back();
             const eTag name = action.Load(entry.Reader(), db);
             if (!action.Record()) {
                 // An action without its record could never be started or tested.
+                actions_.pop_back();
                 ReportError(kWhere, StrUtils::Format("Unknown action name \"%s\" at %d", name.c_str(), position));
                 continue;
             }
-            actions_.push_back(action);
         }
     } else if (item.IsKey("active_action")) {
         int index = -1;

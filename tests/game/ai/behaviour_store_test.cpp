@@ -123,4 +123,30 @@ TEST(BehaviourStoreTest, AnInstanceTakesThePrototypesOrderFlagsAndStrategies)
     EXPECT_EQ(instance.CurrentTask(), nullptr);
 }
 
+// An instance's tasks and their ids stay its own when it or its prototype
+// takes a task after it was made.
+TEST(BehaviourStoreTest, ATaskTakenAfterAnInstanceWasMadeStaysOnItsSide)
+{
+    static const char* const kExtra = "ExtraTask";
+    BehaviourWorld world;
+    world.Start();
+    TestBehaviour& prototype = *world.behaviour;
+    TestBehaviour instance;
+    instance.MakeInstance(&prototype, 0);
+    auto* theirs = new StubTask(kExtra);
+    ASSERT_TRUE(prototype.AddTask(Game::AI::kEveryday, theirs));
+    EXPECT_EQ(instance.FindTask(Game::AI::kEveryday, kExtra), nullptr);
+    auto* ours = new StubTask(kExtra);
+    ASSERT_TRUE(instance.AddTask(Game::AI::kEveryday, ours));
+    EXPECT_EQ(instance.FindTask(Game::AI::kEveryday, kExtra), ours);
+    EXPECT_EQ(prototype.FindTask(Game::AI::kEveryday, kExtra), theirs);
+    for (TestBehaviour* side : {&prototype, &instance}) {
+        StubTask* walk = side->Everyday("RandomWalkTask");
+        ASSERT_NE(walk, nullptr);
+        EXPECT_EQ(side->FindTask(Game::AI::kEveryday, walk->GetId()), walk);
+        EXPECT_EQ(side->FindTask(Game::AI::kGolem, walk->GetId()), nullptr);
+    }
+    EXPECT_NE(instance.Everyday("RandomWalkTask"), prototype.Everyday("RandomWalkTask"));
+}
+
 }  // namespace

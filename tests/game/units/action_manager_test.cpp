@@ -16,6 +16,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
 #include "game/extenders/extenders_mana.h"
+#include "game/gamestates/gamestates_application.h"
 #include "game/units/units_action_manager.h"
 #include "rix/service.h"
 #include "rix/value_pack.h"
@@ -277,6 +278,58 @@ TEST_F(ActionManagerTest, TheBlockKeepsWhatIsSetAndALoadIsBoundedByTheList)
     EXPECT_EQ(copy->Action(0).CoolDownEnd(), manager->Action(0).CoolDownEnd());
     EXPECT_EQ(copy->Action(0).Pet(0), target);
     EXPECT_EQ(copy->Target(), target);
+}
+
+// An action holds links to exactly its pets: copies and assignments take
+// the other's (fewer or more), a load replaces them, and a pet that goes,
+// or an action that goes first, leaves no link behind.
+TEST_F(ActionManagerTest, AnActionsPetsFollowItsCopiesAssignmentsAndLoads)
+{
+    using Game::UnitActions::UnitAction;
+    ASSERT_TRUE(manager->AddAction(eTag("slash")));
+    const ActionRecord* record = manager->Action(0).Record();
+    const std::vector<xEntity::eEntity*> pets = {scene.Entity({"health"}), scene.Entity({"health"}),
+                                                 scene.Entity({"health"})};
+    UnitAction three(record);
+    for (xEntity::eEntity* pet : pets)
+        ASSERT_TRUE(three.AddPet(pet));
+    UnitAction one(record);
+    ASSERT_TRUE(one.AddPet(pets[2]));
+    {
+        UnitAction copy(three);
+        EXPECT_EQ(copy.PetCount(), 3u);
+        EXPECT_EQ(copy.Pet(1), pets[1]);
+        copy = one;
+        EXPECT_EQ(copy.PetCount(), 1u);
+        EXPECT_EQ(copy.Pet(0), pets[2]);
+        EXPECT_EQ(copy.Pet(1), nullptr);
+        copy = three;
+        EXPECT_EQ(copy.PetCount(), 3u);
+        EXPECT_EQ(copy.Pet(2), pets[2]);
+    }
+
+    // Stored ids of a pet and of no entity.
+    xTest::eTextReader in("{name \"slash\"} {pets 2 " + std::to_string(int(pets[0]->Id())) + " 65000}");
+    three.Load(in.reader, Game::Application::Instance().GetUnitActionsDB());
+    ASSERT_EQ(three.PetCount(), 2u);
+    EXPECT_EQ(three.Pet(0), pets[0]);
+    EXPECT_EQ(three.Pet(1), nullptr);
+
+    // The slot of a pet that went is taken again first; ten at the most.
+    xEntity::Delete(pets[0], xEntity::DM_PLAIN);
+    scene.Step(40);
+    EXPECT_EQ(three.Pet(0), nullptr);
+    xEntity::eEntity* fresh = scene.Entity({"health"});
+    ASSERT_TRUE(three.AddPet(fresh));
+    EXPECT_EQ(three.Pet(0), fresh);
+    EXPECT_EQ(three.PetCount(), 2u);
+    UnitAction full(record);
+    for (uint32_t i = 0; i < UnitAction::kMaxPets; ++i)
+        ASSERT_TRUE(full.AddPet(pets[1]));
+    EXPECT_FALSE(full.AddPet(pets[2]));
+    xEntity::Delete(pets[1], xEntity::DM_PLAIN);
+    scene.Step(40);
+    EXPECT_EQ(full.Pet(UnitAction::kMaxPets - 1), nullptr);
 }
 
 TEST_F(ActionManagerTest, TheEditorsEditsAreCheckedAndTheWeightQueryAnswersWithoutActions)
