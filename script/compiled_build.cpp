@@ -1222,6 +1222,7 @@ bool Finished(eCompiler& compiler, bool done, std::unique_ptr<eCode, eCodeDelete
     if (!done || !compiler.Verify())
         return false;
     code->fresh = compiler.ReadsUnwritten();
+    FindCycles(*code);
     *kept = std::move(code);
     return true;
 }
@@ -1305,35 +1306,6 @@ const eCode* StopCodeOf(const eFunction& function)
 }
 
 namespace {
-// Whether a text that stops gains by running compiled: a run from a stop
-// takes the values back into slots and writes them into the tree's frames
-// again at the next stop, which still costs more than a pass of the tree
-// that only halts, so only a text with a loop that turns between its
-// stops, or a call, runs so.
-bool StopsPay(const eCode& code)
-{
-    for (size_t at = 0; at < code.ops.size(); ++at) {
-        const eOp& op = code.ops[at];
-        if (op.code == opCall || op.code == opCallStop || op.code == opCallNamed)
-            return true;
-        int32_t back = -1;
-        if (op.code == opJump && op.target <= int32_t(at))
-            back = op.target;
-        else if (op.code == opForBounds && op.other <= int32_t(at))
-            back = op.other;
-        if (back < 0)
-            continue;
-        bool stops = false;
-        for (size_t k = size_t(back); k <= at && !stops; ++k)
-            stops = code.ops[k].code == opStop;
-        if (!stops)
-            return true;
-    }
-    return false;
-}
-}  // namespace
-
-namespace {
 // The text built, or made to stop, into kept; whether it was. The
 // compiler tells whether it would stop.
 bool TextBuilt(const eAtom& root, const strings& given, bool stoppable, std::unique_ptr<eCode, eCodeDeleter>* kept,
@@ -1368,10 +1340,7 @@ const eCode* TextCodeOf(const eAtom& root, const strings& given)
         for (int stoppable = 0; stoppable < 2 && root.textState_ == 0; ++stoppable) {
             bool wouldStop = false;
             if (TextBuilt(root, given, stoppable != 0, &root.text_, &wouldStop)) {
-                if (stoppable && !StopsPay(*root.text_))
-                    root.text_.reset();
-                else
-                    root.textState_ = 1;
+                root.textState_ = 1;
             } else if (!wouldStop) {
                 break;
             }

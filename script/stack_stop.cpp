@@ -154,6 +154,28 @@ void eStack::StoppedAgain(const xInternal::eCode& code, const xInternal::eStop& 
     StopFrame(code, stop, held, kept);
 }
 
+void eStack::StoppedOnce(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* atom,
+                         const xRix::eValue* read, void* held)
+{
+    stoppedLinks_.clear();
+    xRix::eValue* data = data_.data() + code.given.size();
+    for (const xInternal::eStop::eShown& shown : stop.cycleShown)
+        if (const xRix::eValue* value = shown.read ? read : atom)
+            data[shown.at] = *value;
+    // The waiting atom's frame stands as the stop pushed it: only its data
+    // is new.
+    if (stop.how != xInternal::eStop::stopAfter) {
+        eFrame& top = frames_.back();
+        if (top.data)
+            top.atom->DataDestroy(top.data);
+        top.data = held;
+    }
+    flags_ = uint8_t((flags_ & ~(flagKeepArgs | flagSingleStep)) | flagStopped);
+    stoppedCode_ = &code;
+    stoppedAt_ = &stop;
+    VarsChanged();
+}
+
 void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held, const xRix::eValue* kept)
 {
     const xInternal::eCode& text = *links.front().code;
@@ -364,7 +386,8 @@ bool eStack::Resume()
     const xInternal::eStop* at = stoppedAt_;
     stoppedAt_ = nullptr;
     if ((flags_ & flagSingleStep) || !stoppedCode_ || !instance_ || !xInternal::CompiledCalls() ||
-        !xInternal::Closed(*stoppedCode_, *instance_))
+        (!(stoppedCode_->calls.empty() && stoppedCode_->stopCalls.empty()) &&
+         !xInternal::Closed(*stoppedCode_, *instance_)))
         return false;
     // Where the tree (or a stored stack) stopped, if it is a stop: inside
     // calls when the links say so.

@@ -185,6 +185,22 @@ struct eStop {
     int32_t atomBase = 0;
     std::vector<ePlace> ids;
     std::vector<eTurn> turns;
+    // A stop whose run goes back to the same atom, stopping the same way,
+    // through jumps, tests of constants and the read of the global that
+    // is its operand alone: the atom's instruction (-1 for none). A run
+    // from here evaluates the atom again before anything else, and where
+    // it stops here again only the values it and the read wrote are new
+    // (FindCycles).
+    int32_t cycle = -1;
+    // The global its operand reads on the way (opGlobalGet), -1 for none.
+    int32_t cycleRead = -1;
+    // The places past the variables given that show what the atom (or,
+    // with read, the read of its operand) wrote.
+    struct eShown {
+        uint32_t at;
+        bool read;
+    };
+    std::vector<eShown> cycleShown;
     // Works out the counts and the places from the levels.
     void Count();
 };
@@ -593,6 +609,9 @@ SCRIPT_LOCAL const eCode* StopCodeOf(const eFunction& function);
 // For a text whose compiled form calls functions that may stop: its form
 // that can stop inside them; the text's own when that stops already.
 SCRIPT_LOCAL const eCode* StopTextCodeOf(const eAtom& root, const strings& given);
+
+// Finds each stop's cycle (eStop::cycle) in the code built.
+SCRIPT_LOCAL void FindCycles(eCode& code);
 
 // Whether every function the code can call through the instance's table is
 // compiled, and so is each function sharing its key below it, which the
