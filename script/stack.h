@@ -331,6 +331,9 @@ private:
     // once to its end; false, having done nothing, when it has none or the
     // stack holds more than the text.
     SCRIPT_LOCAL bool RunText();
+    // Tells a tally why a text about to begin runs on the tree (given: the
+    // names of the variables it began with, null when they do not fit).
+    SCRIPT_LOCAL void TallyText(const strings* given) const;
     // The text on the root frame ran to its end with that value.
     SCRIPT_LOCAL void TextDone(xRix::eValue&& value);
     // For a stack read back: whether its text has a compiled form that

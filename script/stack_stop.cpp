@@ -387,21 +387,32 @@ bool eStack::Resume()
     stoppedAt_ = nullptr;
     if ((flags_ & flagSingleStep) || !stoppedCode_ || !instance_ || !xInternal::CompiledCalls() ||
         (!(stoppedCode_->calls.empty() && stoppedCode_->stopCalls.empty()) &&
-         !xInternal::Closed(*stoppedCode_, *instance_)))
+         !xInternal::Closed(*stoppedCode_, *instance_))) {
+        if (xInternal::treeTally && stoppedCode_ && instance_ && xInternal::CompiledCalls()) [[unlikely]]
+            xInternal::TreeFellBack((flags_ & flagSingleStep) ? xInternal::eTreeReason::singleStep
+                                                              : xInternal::OpenReason(*stoppedCode_, *instance_),
+                                    frames_.empty() ? nullptr : frames_.front().atom);
         return false;
+    }
     // Where the tree (or a stored stack) stopped, if it is a stop: inside
     // calls when the links say so.
     if (!at) {
-        if (!LinksHeld(*stoppedCode_))
+        if (!LinksHeld(*stoppedCode_)) {
+            xInternal::TreeFellBack(xInternal::eTreeReason::stopNotFound,
+                                    frames_.empty() ? nullptr : frames_.front().atom);
             return false;
+        }
         at = stoppedLinks_.front().stop;
     } else if (stoppedLinks_.empty() || stoppedLinks_.front().stop != at) {
         stoppedLinks_.clear();
     }
     // Each body stopped in still calls only compiled bodies.
     for (size_t k = 1; k < stoppedLinks_.size(); ++k)
-        if (!xInternal::Closed(*stoppedLinks_[k].code, *instance_))
+        if (!xInternal::Closed(*stoppedLinks_[k].code, *instance_)) {
+            xInternal::TreeFellBack(xInternal::OpenReason(*stoppedLinks_[k].code, *instance_),
+                                    frames_.empty() ? nullptr : frames_.front().atom);
             return false;
+        }
     flags_ &= uint8_t(~(flagSuspended | flagTimed | flagStopped));
     xRix::eValue value;
     const bool done = stoppedLinks_.size() > 1 ? xInternal::ResumeLinks(*this, stoppedLinks_, &value)

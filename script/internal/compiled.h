@@ -26,6 +26,7 @@
 #include "base/string.h"
 #include "rix/value.h"
 #include "script/function.h"
+#include "script/internal/tree_tally.h"
 #include "script/script_api.h"
 #include "script/stack.h"
 
@@ -460,6 +461,12 @@ public:
     // tell): eCode::fresh.
     bool ReadsUnwritten() const;
 
+    // The first reason the build declined for (eTreeReason::count while
+    // none), and the atom where; Decline sets it unless one is set, and
+    // is false.
+    bool Decline(eTreeReason reason, const eAtom* where);
+    eTreeReason Reason(const eAtom** where) const;
+
 private:
     struct eLocal {
         string name;
@@ -556,6 +563,9 @@ private:
     std::vector<eOpenList> open_;
     // The statement of a text's root list being compiled.
     int32_t rootAt_ = 0;
+    mutable eTreeReason reason_ = eTreeReason::count;
+    mutable const eAtom* where_ = nullptr;
+    void Refused(eTreeReason reason) const;
 };
 
 // The bound CompiledBudget sets (function.h); 0 for none.
