@@ -1,7 +1,8 @@
 // Script threads at scale: one check-up of an instance whose 10,000 threads
 // each halt once per pass (in a loop of another library's, in "while", and
 // in a "while" that turns a loop between its halts, compiled and on the
-// tree), or wait on a global that stays false (compiled and on the tree),
+// tree), or wait on a global that stays false, or count their passes in a
+// local (each compiled and on the tree),
 // of one whose 1,000 threads sum twenty numbers between their halts (in
 // their text, and in a function they call that halts), and
 // of one whose 10,000 threads wait in delays
@@ -184,6 +185,19 @@ void CheckupWaitingTree(benchmark::State& state)
     TreeCheckups(state, "{while 1 {wait s}}");
 }
 
+// Threads counting their passes in a local, compiled and on the tree.
+constexpr const char* kCounting = "{block {var n 0} {while 1 {+= n 1} {halt}}}";
+
+void CheckupCounting(benchmark::State& state)
+{
+    Checkups(state, kCounting);
+}
+
+void CheckupCountingTree(benchmark::State& state)
+{
+    TreeCheckups(state, kCounting);
+}
+
 // A halt loop with one turn of a loop between its halts, which runs
 // compiled, and the same on the tree evaluator beside it.
 constexpr const char* kHaltedTurn = "{while 1 {halt} {block {var z 0} {while {< z 1} {+= z 1}}}}";
@@ -275,6 +289,8 @@ BENCHMARK(CheckupHaltedLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupHaltedLoopTree)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupWaiting)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupWaitingTree)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupCounting)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupCountingTree)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupHaltedTurn)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupHaltedTurnTree)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupWorking)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -1114,7 +1114,7 @@ void eCompiler::Fuse()
     }
 }
 
-bool eCompiler::ReadsUnwritten() const
+bool eCompiler::ReadsUnwritten(const eStop* from) const
 {
     const size_t count = code_.ops.size();
     const size_t words = (size_t(code_.slots) + 63) / 64;
@@ -1136,7 +1136,15 @@ bool eCompiler::ReadsUnwritten() const
     eSlotSet start(code_.slots);
     for (size_t k = 0; k < code_.parameters; ++k)
         start.Add(k);
-    reach(0, start);
+    if (from) {
+        for (const eStop::ePlace& move : from->moves)
+            start.Add(move.slot);
+        for (const eStop::eTurn& turn : from->turns)
+            start.Add(turn.variable);
+        if (from->how == eStop::stopKept && !(from->value & kConstantBit))
+            start.Add(from->value);
+    }
+    reach(from ? size_t(from->resume) : 0, start);
     while (!work.empty()) {
         const size_t at = work.back();
         work.pop_back();
@@ -1259,6 +1267,8 @@ bool Finished(eCompiler& compiler, bool done, std::unique_ptr<eCode, eCodeDelete
     if (!done)
         return false;
     code->fresh = compiler.ReadsUnwritten();
+    for (eStop& stop : code->stops)
+        stop.fresh = compiler.ReadsUnwritten(&stop);
     FindCycles(*code);
     *kept = std::move(code);
     return true;
