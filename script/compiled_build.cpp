@@ -1060,7 +1060,7 @@ bool eCompiler::Verify() const
             return false;
     for (const eStop& stop : code_.stops) {
         if (stop.resume < 0 || size_t(stop.resume) >= n || !stop.atom || stop.levels.empty() ||
-            (stop.how == eStop::stopKept ? !ref(stop.value) : !slot(stop.value)))
+            (stop.how == eStop::stopKept || stop.how == eStop::stopIn ? !ref(stop.value) : !slot(stop.value)))
             return false;
         for (const eStop::eLevel& level : stop.levels) {
             if (!level.list || level.dataAt < 0 || level.index < 0 ||

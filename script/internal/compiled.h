@@ -156,7 +156,7 @@ struct eStop {
     };
     eHow how = stopAfter;
     const eAtom* atom = nullptr;
-    eSlot value = 0;        // stopAfter: the statement's value; stopKept: the operand
+    eSlot value = 0;        // stopAfter: the statement's value; stopKept, stopIn: the operand
     int32_t resume = 0;     // the instruction the run goes on with
     std::vector<eLevel> levels;
     std::vector<eExpr> exprs;
