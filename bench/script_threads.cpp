@@ -1,7 +1,8 @@
 // Script threads at scale: one check-up of an instance whose 10,000 threads
 // each halt once per pass (in a loop of another library's, in "while", and
 // in a "while" that turns a loop between its halts, compiled and on the
-// tree),
+// tree), or wait on a global that stays false, or count their passes in a
+// local (each compiled and on the tree),
 // of one whose 1,000 threads sum twenty numbers between their halts (in
 // their text, and in a function they call that halts), and
 // of one whose 10,000 threads wait in delays
@@ -150,15 +151,53 @@ void Checkups(benchmark::State& state, const char* text, const char* functions =
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The same on the tree evaluator.
+void TreeCheckups(benchmark::State& state, const char* text)
+{
+    xInternal::CompiledCalls(false);
+    Checkups(state, text);
+    xInternal::CompiledCalls(true);
+}
+
 void CheckupHalted(benchmark::State& state)
 {
     Checkups(state, "{forever {halt}}");
 }
 
-// The same with the language's own loop, whose text stays with the tree.
+// The same with the language's own loop, compiled, and on the tree
+// evaluator beside it.
 void CheckupHaltedLoop(benchmark::State& state)
 {
     Checkups(state, "{while 1 {halt}}");
+}
+
+void CheckupHaltedLoopTree(benchmark::State& state)
+{
+    TreeCheckups(state, "{while 1 {halt}}");
+}
+
+// Threads waiting on a global that stays false, compiled and on the tree.
+void CheckupWaiting(benchmark::State& state)
+{
+    Checkups(state, "{while 1 {wait s}}");
+}
+
+void CheckupWaitingTree(benchmark::State& state)
+{
+    TreeCheckups(state, "{while 1 {wait s}}");
+}
+
+// Threads counting their passes in a local, compiled and on the tree.
+constexpr const char* kCounting = "{block {var n 0} {while 1 {+= n 1} {halt}}}";
+
+void CheckupCounting(benchmark::State& state)
+{
+    Checkups(state, kCounting);
+}
+
+void CheckupCountingTree(benchmark::State& state)
+{
+    TreeCheckups(state, kCounting);
 }
 
 // A halt loop with one turn of a loop between its halts, which runs
@@ -172,9 +211,7 @@ void CheckupHaltedTurn(benchmark::State& state)
 
 void CheckupHaltedTurnTree(benchmark::State& state)
 {
-    xInternal::CompiledCalls(false);
-    Checkups(state, kHaltedTurn);
-    xInternal::CompiledCalls(true);
+    TreeCheckups(state, kHaltedTurn);
 }
 
 // Threads that work between their halts: each pass sums twenty numbers in
@@ -278,6 +315,11 @@ void HandlerRunOwn(benchmark::State& state)
 
 BENCHMARK(CheckupHalted)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupHaltedLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupHaltedLoopTree)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupWaiting)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupWaitingTree)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupCounting)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupCountingTree)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupHaltedTurn)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupHaltedTurnTree)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupWorking)->Arg(1000)->Unit(benchmark::kMicrosecond);

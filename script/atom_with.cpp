@@ -8,6 +8,7 @@
 #include "rix/type_name.h"
 #include "script/atom.h"
 #include "script/base.h"
+#include "script/context_frame.h"
 #include "script/internal/compiled.h"
 #include "script/internal/keywords_objects.h"
 #include "script/internal/with_items.h"
@@ -126,10 +127,14 @@ private:
 
 }  // namespace
 
+eContextFrame::~eContextFrame() = default;
+
 namespace xInternal {
 
-bool HoldsContext(const eAtom& atom)
+bool HoldsContext(const eAtom& atom, const void* data)
 {
+    if (const auto* loop = dynamic_cast<const eContextFrame*>(&atom))
+        return loop->HoldsContext(data);
     const std::vector<eAtom*>& items = atom.Children();
     return !items.empty() && dynamic_cast<const eAtomContextPop*>(items.back()) != nullptr;
 }

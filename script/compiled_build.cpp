@@ -1059,11 +1059,8 @@ bool eCompiler::Verify() const
         if (var.name >= code_.names.size() || var.counter >= code_.counters || var.at < 0)
             return false;
     for (const eStop& stop : code_.stops) {
-        // A waiting atom's operand may be a constant (a "wait 1"): read in
-        // place, never written.
-        const bool operand = stop.how == eStop::stopKept || stop.how == eStop::stopIn;
         if (stop.resume < 0 || size_t(stop.resume) >= n || !stop.atom || stop.levels.empty() ||
-            (operand ? !ref(stop.value) : !slot(stop.value)))
+            (stop.how == eStop::stopKept || stop.how == eStop::stopIn ? !ref(stop.value) : !slot(stop.value)))
             return false;
         for (const eStop::eLevel& level : stop.levels) {
             if (!level.list || level.dataAt < 0 || level.index < 0 ||
@@ -1117,7 +1114,7 @@ void eCompiler::Fuse()
     }
 }
 
-bool eCompiler::ReadsUnwritten() const
+bool eCompiler::ReadsUnwritten(const eStop* from) const
 {
     const size_t count = code_.ops.size();
     const size_t words = (size_t(code_.slots) + 63) / 64;
@@ -1139,7 +1136,15 @@ bool eCompiler::ReadsUnwritten() const
     eSlotSet start(code_.slots);
     for (size_t k = 0; k < code_.parameters; ++k)
         start.Add(k);
-    reach(0, start);
+    if (from) {
+        for (const eStop::ePlace& move : from->moves)
+            start.Add(move.slot);
+        for (const eStop::eTurn& turn : from->turns)
+            start.Add(turn.variable);
+        if (from->how == eStop::stopKept && !(from->value & kConstantBit))
+            start.Add(from->value);
+    }
+    reach(from ? size_t(from->resume) : 0, start);
     while (!work.empty()) {
         const size_t at = work.back();
         work.pop_back();
@@ -1262,6 +1267,9 @@ bool Finished(eCompiler& compiler, bool done, std::unique_ptr<eCode, eCodeDelete
     if (!done)
         return false;
     code->fresh = compiler.ReadsUnwritten();
+    for (eStop& stop : code->stops)
+        stop.fresh = compiler.ReadsUnwritten(&stop);
+    FindCycles(*code);
     *kept = std::move(code);
     return true;
 }
@@ -1349,35 +1357,6 @@ const eCode* StopCodeOf(const eFunction& function)
 }
 
 namespace {
-// Whether a text that stops gains by running compiled: a run from a stop
-// takes the values back into slots and writes them into the tree's frames
-// again at the next stop, which still costs more than a pass of the tree
-// that only halts, so only a text with a loop that turns between its
-// stops, or a call, runs so.
-bool StopsPay(const eCode& code)
-{
-    for (size_t at = 0; at < code.ops.size(); ++at) {
-        const eOp& op = code.ops[at];
-        if (op.code == opCall || op.code == opCallStop || op.code == opCallNamed)
-            return true;
-        int32_t back = -1;
-        if (op.code == opJump && op.target <= int32_t(at))
-            back = op.target;
-        else if (op.code == opForBounds && op.other <= int32_t(at))
-            back = op.other;
-        if (back < 0)
-            continue;
-        bool stops = false;
-        for (size_t k = size_t(back); k <= at && !stops; ++k)
-            stops = code.ops[k].code == opStop;
-        if (!stops)
-            return true;
-    }
-    return false;
-}
-}  // namespace
-
-namespace {
 // The text built, or made to stop, into kept; whether it was. The
 // compiler tells whether it would stop.
 bool TextBuilt(const eAtom& root, const strings& given, bool stoppable, std::unique_ptr<eCode, eCodeDeleter>* kept,
@@ -1417,10 +1396,7 @@ const eCode* TextCodeOf(const eAtom& root, const strings& given)
         for (int stoppable = 0; stoppable < 2 && root.textState_ == 0; ++stoppable) {
             bool wouldStop = false;
             if (TextBuilt(root, given, stoppable != 0, &root.text_, &wouldStop)) {
-                if (stoppable && !StopsPay(*root.text_))
-                    root.text_.reset();
-                else
-                    root.textState_ = 1;
+                root.textState_ = 1;
             } else if (!wouldStop) {
                 break;
             }
@@ -1516,7 +1492,7 @@ eTreeReason WhyNotCompiledText(const eAtom& root, const strings& given, const eA
         std::unique_ptr<eCode, eCodeDeleter> kept;
         bool wouldStop = false;
         if (TextBuilt(root, given, stoppable != 0, &kept, &wouldStop, &why, where))
-            return stoppable && !StopsPay(*kept) ? eTreeReason::stopsDoNotPay : eTreeReason::count;
+            return eTreeReason::count;
         if (!wouldStop)
             break;
     }

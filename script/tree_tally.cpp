@@ -20,7 +20,6 @@ const char* TreeReasonName(eTreeReason reason)
     switch (reason) {
     case eTreeReason::atomWithoutCode: return "an atom without a compiled form";
     case eTreeReason::bodyWaits: return "a body that stops, in its plain form";
-    case eTreeReason::stopsDoNotPay: return "a stopping text with no loop between stops and no call";
     case eTreeReason::stopInLoopTest: return "a stop in a loop's test or bounds, or a switch's value";
     case eTreeReason::stopAfterOperandVar: return "a stop after a var among operands";
     case eTreeReason::stopOutsideFrames: return "a stop in a list without a frame of its own";

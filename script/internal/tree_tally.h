@@ -26,7 +26,6 @@ enum class eTreeReason : uint8_t {
     // The build declined the form.
     atomWithoutCode,       // an atom has no compiled form here (its name tells which)
     bodyWaits,             // a body that stops, in its plain form (runs compiled only where a stopping text calls it)
-    stopsDoNotPay,         // a stopping text with no loop turning between its stops and no call
     stopInLoopTest,        // a stop in what the tree reads again in scopes of its own: a loop's test or bounds, a switch's value
     stopAfterOperandVar,   // a stop after a "var" declared among operands
     stopOutsideFrames,     // a stop in a list whose frame the tree does not hold there (a "with" no statement)

@@ -82,7 +82,7 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
         std::set<eKey> reasons;
     } cases[] = {
         {"{for i 1 3 {con {echo i}}}", {}},
-        {"{while 1 {halt}}", {{eTreeReason::stopsDoNotPay, ""}}},
+        {"{while 1 {halt}}", {}},
         {"{for i 1 3 {halt}} {waits}", {}},
         {"{var n 0} {while {< n {halt}} {+= n 1}}", {{eTreeReason::stopInLoopTest, ""}}},
         {"{switch {halt} {case 1 {con 1}}}", {{eTreeReason::stopInLoopTest, ""}}},

@@ -27,6 +27,7 @@
 #include "script/module.h"
 #include "selection_support.h"
 #include "support/console_capture.h"
+#include "support/script_text_run.h"
 #include "support/sdl_text.h"
 
 namespace {
@@ -386,6 +387,51 @@ TEST_F(BuiltinCommandsTest, ForEachVisitsTheSelectionLastFirstAndSkipsTheDeleted
     EXPECT_EQ(Count(capture, "each done"), 1u) << capture.Text();
     // Outside the loop the context is the trigger's again.
     EXPECT_EQ(xEntity::ScriptContextEntity(), nullptr);
+}
+
+// A break out of the loop (into a loop around it, for the loop itself is
+// none) takes the entity it pushed with it, also when it comes from the
+// selector number read again before the next entity. Tree and compiled
+// runs visit alike.
+TEST_F(BuiltinCommandsTest, ABreakLeavingForEachTakesItsEntity)
+{
+    xEntity::eEntity* first = Place(1, 1);
+    xEntity::eEntity* second = Place(2, 2);
+    listed = {first, second};
+    eCS_EntityForEach each;
+    each.selector.Source("t.listed");
+    const string n = std::to_string(each.number.Get());
+    std::vector<xEntity::eEntity*> visited;
+    visit = [&](xEntity::eEntity* entity) { visited.push_back(entity); };
+    const struct {
+        string text;
+        std::vector<xEntity::eEntity*> visits;
+    } cases[] = {
+        {"{while 1 {\"entity.for_each\" " + n + " {break}}} {t_visit}", {nullptr}},
+        {"{for i 1 3 {\"entity.for_each\" " + n + " {t_visit} {break}}} {t_visit}", {second, nullptr}},
+        {"{for i 1 3 {while 1 {\"entity.for_each\" " + n + " {t_visit} {break}}}} {t_visit}",
+         {second, second, second, nullptr}},
+        {"{while 1 {for i 1 2 {\"entity.for_each\" " + n + " {t_visit} {break 2}}}} {t_visit}", {second, nullptr}},
+        {"{var k 0} {while 1 {\"entity.for_each\" {block {+ " + n +
+             " 0} {+= k 1} {if {== k 2} {break}}} {t_visit}}} {t_visit}",
+         {second, nullptr}},
+        // Without a break the last entity goes at the loop's end.
+        {"{\"entity.for_each\" " + n + " {t_visit}} {t_visit}", {second, first, nullptr}},
+    };
+    for (const auto& c : cases) {
+        std::vector<xEntity::eEntity*> runs[2];
+        xTest::eTextRun outcomes[2];
+        for (const bool compiled : {false, true}) {
+            visited.clear();
+            outcomes[compiled] = xTest::RunText(xEntity::StaticBase(), c.text, compiled, 0);
+            runs[compiled] = visited;
+        }
+        EXPECT_EQ(runs[0], c.visits) << c.text;
+        EXPECT_EQ(runs[1], runs[0]) << c.text;
+        EXPECT_EQ(std::string(outcomes[0].console), "") << c.text;
+        EXPECT_EQ(std::string(outcomes[1].console), std::string(outcomes[0].console)) << c.text;
+        EXPECT_EQ(std::string(outcomes[1].thrown), std::string(outcomes[0].thrown)) << c.text;
+    }
 }
 
 TEST_F(BuiltinCommandsTest, ASpawnAsksForItsPrototypeByResourceName)
