@@ -84,6 +84,11 @@ enum eOpCode : uint8_t {
                     // stops[other] meanwhile
     opKept,         // kind 0: n[c] = 0; kind 1: unless n[c] (the id of the variable a break
                     // of a "for" kept, 0 while none) is set, jump to target
+    opEach,         // a loop over objects (eContextFrame) with data of its own, the run's:
+                    // kind 0: the data made, s[a] = atom's Eval over s[b] .. s[b + c) with it;
+                    // when it names no turn, the data goes and the run jumps to target;
+                    // kind 1: the same Eval after a turn; another turn jumps to target;
+                    // kind 2: a break leaving a turn removes its context and the data
 };
 
 // Arithmetic and comparison kinds.
@@ -358,8 +363,10 @@ public:
     // the items runs leave (which removes the context) first.
     bool Items(const eAtom* items, const eAtom* leave, eSlot dst);
     // Items of a "with" compiled in between, outside a stoppable text.
-    void WithOpen(const eAtom* leave) { withs_.push_back(leave); }
+    void WithOpen(const eAtom* leave) { withs_.push_back({leave, false}); }
     void WithClose() { withs_.pop_back(); }
+    // The turns of a loop over objects (opEach) compiled in between.
+    void EachOpen(const eAtom* loop) { withs_.push_back({loop, true}); }
     // The atom's one operand into dst, as its frame evaluates it.
     bool OnlyOperand(const eAtom& atom, eSlot dst);
     // The condition of the "if" branch given, the index-th, into *ref: the
@@ -533,8 +540,13 @@ private:
     bool listFrame_ = false;
     int32_t forCounters_ = -1;
     bool withFrame_ = false;
-    // The leave atom of each "with" whose items are being compiled.
-    std::vector<const eAtom*> withs_;
+    // The leave atom of each "with" whose items are being compiled, or the
+    // loop over objects (each) whose turn is.
+    struct eOpenContext {
+        const eAtom* atom;
+        bool each;
+    };
+    std::vector<eOpenContext> withs_;
     eSlot forVariable_ = 0;
     eSlot forName_ = 0;
     std::vector<eOpenList> open_;
