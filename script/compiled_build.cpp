@@ -1283,10 +1283,25 @@ const eCode* CodeBelowOf(const eFunction& function)
 
 const eCode* CodeGivenOf(const eFunction& function, const strings& names)
 {
+    // The forms built so far, in the order their names were first asked;
+    // names without a compiled form keep an empty one, which tells.
+    std::unique_ptr<eCode, eCodeDeleter>* link = &function.compiledGiven_;
+    while (*link) {
+        if ((*link)->given == names)
+            return (*link)->ops.empty() ? nullptr : link->get();
+        link = &(*link)->nextGiven;
+    }
     if (function.compileGivenState_ < 0)
-        function.compileGivenState_ = BodyBuilt(function, &names, false, &function.compiledGiven_) ? 1 : 0;
-    const eCode* code = function.compiledGiven_.get();
-    return code && code->given == names ? code : nullptr;
+        function.compileGivenState_ = 0;
+    if (function.compileGivenState_ >= kGivenFormsMax)
+        return nullptr;
+    ++function.compileGivenState_;
+    if (!BodyBuilt(function, &names, false, link)) {
+        link->reset(new eCode);
+        (*link)->given = names;
+        return nullptr;
+    }
+    return link->get();
 }
 
 bool ClosedBelow(const eInstance& instance, size_t index)

@@ -265,6 +265,9 @@ struct eCode {
     // stop inside the functions it calls (StopTextCodeOf).
     mutable std::unique_ptr<eCode, eCodeDeleter> stopping;
     mutable int8_t stoppingState = -1;
+    // A body's built for the names given (CodeGivenOf): the one built for
+    // the next names asked, null when none.
+    std::unique_ptr<eCode, eCodeDeleter> nextGiven;
 };
 
 // Where a body stands while it is compiled: the scopes of its locals, the
@@ -594,8 +597,10 @@ SCRIPT_LOCAL const eCode* CodeBelowOf(const eFunction& function);
 
 // The function's body compiled for a run from native code whose values
 // name those variables, in order, in place of the parameters (none need
-// be one): the values are its first locals. Built for the first names
-// asked; null for others, and for a body without a compiled form.
+// be one): the values are its first locals. Built once for each set of
+// names asked, up to kGivenFormsMax sets; null for names past those, and
+// for a body without a compiled form for them.
+constexpr int kGivenFormsMax = 8;
 SCRIPT_LOCAL const eCode* CodeGivenOf(const eFunction& function, const strings& names);
 
 // The form of the function's body that may stop, built on first use: its

@@ -219,8 +219,8 @@ TEST_F(BothWaysForms, NativeRunsWithValuesOfOtherTypes)
 // parameters, or fewer, or one twice, runs the body with those variables
 // (the newest of a name is the one seen) and the parameters not named as
 // globals; one of a function sharing its key runs each body below it
-// first, each with the values. The body is built for the first names it
-// is run with.
+// first, each with the values. The body is built once for each set of
+// names it is run with, up to eight sets; later ones keep the tree.
 TEST_F(BothWaysForms, NativeRunsWithValuesOfOtherNames)
 {
     const string body = "{{for t 1 3 {+ 1 1}} {var s 0} {for i 1 n {+= s i}} {con s m} {var m 1} {return s}}";
@@ -234,8 +234,33 @@ TEST_F(BothWaysForms, NativeRunsWithValuesOfOtherNames)
                                "var 'm' not found\n0\n<error>\n", true},
         {"Hook", {Arg("n", 2)}, "int 2", "b\n2\nn: local 'n' already declared\na\n2\n", true},
     });
-    // Other names than the first ones keep the tree.
-    CheckNativeRuns(*instance, {{"Swapped", {Arg("n", 3)}, "int 6", "var 'm' not found\n6\n<error>\n", false}});
+    // Other names than the first ones have forms of their own, and the
+    // first ones still theirs.
+    CheckNativeRuns(*instance, {
+        {"Swapped", {Arg("n", 3)}, "int 6", "var 'm' not found\n6\n<error>\n", true},
+        {"Swapped", {Arg("n", 2), Arg("m", 1)}, "int 3", "3\n1\nm: local 'm' already declared\n", true},
+        {"Swapped", {Arg("m", 2), Arg("n", 3)}, "int 6", "6\n2\nm: local 'm' already declared\n", true},
+    });
+    // Past eight sets of names a body keeps the tree for further ones.
+    std::vector<eNativeRun> more;
+    strings values;
+    strings consoles;
+    const auto& table = instance->FunctionTable();
+    int swapped = 0;
+    while (table[size_t(swapped)].function->name != "Swapped")
+        ++swapped;
+    // Two sets so far, the parameters' own not counted.
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
+        const xTest::eTrace tree = xTest::TraceArgs(*instance, swapped, {Arg(name, 1), Arg("n", 2)}, false);
+        more.push_back({"Swapped", {Arg(name, 1), Arg("n", 2)}, "", "", more.size() < 6});
+        values.push_back(tree.value);
+        consoles.push_back(tree.console);
+    }
+    for (size_t k = 0; k < more.size(); ++k) {
+        more[k].value = values[k].c_str();
+        more[k].console = consoles[k].c_str();
+    }
+    CheckNativeRuns(*instance, more);
 }
 
 }  // namespace
