@@ -1,7 +1,7 @@
 // Script threads at scale: one check-up of an instance whose 10,000 threads
 // each halt once per pass (in a loop of another library's, in "while", and
 // in a "while" that turns a loop between its halts, compiled and on the
-// tree),
+// tree), or wait on a global that stays false (compiled and on the tree),
 // of one whose 1,000 threads sum twenty numbers between their halts (in
 // their text, and in a function they call that halts), and
 // of one whose 10,000 threads wait in delays
@@ -148,15 +148,40 @@ void Checkups(benchmark::State& state, const char* text, const char* functions =
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The same on the tree evaluator.
+void TreeCheckups(benchmark::State& state, const char* text)
+{
+    xInternal::CompiledCalls(false);
+    Checkups(state, text);
+    xInternal::CompiledCalls(true);
+}
+
 void CheckupHalted(benchmark::State& state)
 {
     Checkups(state, "{forever {halt}}");
 }
 
-// The same with the language's own loop, whose text stays with the tree.
+// The same with the language's own loop, compiled, and on the tree
+// evaluator beside it.
 void CheckupHaltedLoop(benchmark::State& state)
 {
     Checkups(state, "{while 1 {halt}}");
+}
+
+void CheckupHaltedLoopTree(benchmark::State& state)
+{
+    TreeCheckups(state, "{while 1 {halt}}");
+}
+
+// Threads waiting on a global that stays false, compiled and on the tree.
+void CheckupWaiting(benchmark::State& state)
+{
+    Checkups(state, "{while 1 {wait s}}");
+}
+
+void CheckupWaitingTree(benchmark::State& state)
+{
+    TreeCheckups(state, "{while 1 {wait s}}");
 }
 
 // A halt loop with one turn of a loop between its halts, which runs
@@ -170,9 +195,7 @@ void CheckupHaltedTurn(benchmark::State& state)
 
 void CheckupHaltedTurnTree(benchmark::State& state)
 {
-    xInternal::CompiledCalls(false);
-    Checkups(state, kHaltedTurn);
-    xInternal::CompiledCalls(true);
+    TreeCheckups(state, kHaltedTurn);
 }
 
 // Threads that work between their halts: each pass sums twenty numbers in
@@ -249,6 +272,9 @@ void LoadSuspended(benchmark::State& state)
 
 BENCHMARK(CheckupHalted)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupHaltedLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupHaltedLoopTree)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupWaiting)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupWaitingTree)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupHaltedTurn)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupHaltedTurnTree)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupWorking)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -217,6 +217,8 @@ bool eCompiler::Value(const eAtom* operand, eSlot dst)
     atStatement_ = false;
     dropped_ = false;
     const bool done = operand->Compile(*this, dst);
+    if (!done || full_)
+        Decline(full_ ? eTreeReason::tooLarge : eTreeReason::atomWithoutCode, operand);
     atStatement_ = was;
     dropped_ = wasDropped;
     return done && !full_;
@@ -488,7 +490,7 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
     for (size_t i = 0; i < statements.size(); ++i) {
         const eAtom* statement = statements[i];
         if (!statement)
-            return false;
+            return Decline(eTreeReason::missingAtom, nullptr);
         const eSlot into = i == 0 || stoppable_ ? Temp() : rest;
         if (stoppable_) {
             open_.back().index = int32_t(i);
@@ -505,7 +507,7 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
         atStatement_ = false;
         dropped_ = false;
         if (!done || full_)
-            return false;
+            return Decline(full_ ? eTreeReason::tooLarge : eTreeReason::atomWithoutCode, statement);
         if (i == 0) {
             first = valueIn_ >= 0 ? eSlot(valueIn_) : into;
             moveFirst = true;
@@ -655,10 +657,18 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
 {
     if (!stoppable_) {
         wouldStop_ = true;
-        return false;
+        return Decline(eTreeReason::bodyWaits, &atom);
     }
-    if (!Standing(atom))
-        return false;
+    if (!Standing(atom)) {
+        bool framed = true;
+        for (const eOpenList& open : open_)
+            framed = framed && open.frame;
+        return Decline(!aside_.empty() || !sameScope_ ? eTreeReason::stopInLoopTest
+                       : !operandLocals_.empty()      ? eTreeReason::stopAfterOperandVar
+                       : !framed                      ? eTreeReason::stopOutsideFrames
+                                                      : eTreeReason::stopInExpression,
+                       &atom);
+    }
     const size_t start = Here();
     eSlot ref = 0;
     if (operand && !Ref(operand, &ref))
@@ -720,7 +730,7 @@ int eCompiler::Local(const string& name) const
         return -1;
     const eLocal& local = scopes_[size_t(at.scope)][size_t(at.local)];
     if (local.slot == kUnsure || local.kept >= 0) {
-        refused_ = true;
+        Refused(local.slot == kUnsure ? eTreeReason::namesUnsureVar : eTreeReason::namesKeptVar);
         return -1;
     }
     return local.slot;
@@ -745,7 +755,8 @@ eSlot eCompiler::Visible()
     std::vector<eCode::eVisible> seen;
     for (const std::vector<eLocal>& scope : scopes_)
         for (const eLocal& local : scope) {
-            refused_ = refused_ || local.slot == kUnsure || local.kept >= 0;
+            if (local.slot == kUnsure || local.kept >= 0)
+                Refused(local.slot == kUnsure ? eTreeReason::namesUnsureVar : eTreeReason::namesKeptVar);
             seen.push_back({Name(local.name), local.slot});
         }
     if (code_.visible.size() >= kIndexMax) {
@@ -764,7 +775,8 @@ bool eCompiler::DeclaredHere(const string& name) const
     for (size_t scope = from; scope < scopes_.size(); ++scope)
         for (const eLocal& local : scopes_[scope])
             if (local.name == name) {
-                refused_ = refused_ || local.slot == kUnsure || local.kept >= 0;
+                if (local.slot == kUnsure || local.kept >= 0)
+                    Refused(local.slot == kUnsure ? eTreeReason::namesUnsureVar : eTreeReason::namesKeptVar);
                 return true;
             }
     return false;
@@ -805,7 +817,7 @@ bool eCompiler::Break(int count)
     // would the values a "with" it leaves kept on the tree's data stack, if
     // the text threw after a later stop.
     if (stoppable_ && (loop.variable >= 0 || loop.withs != int(withs_.size())))
-        return false;
+        return Decline(loop.variable >= 0 ? eTreeReason::breakLeavesFor : eTreeReason::breakLeavesWith, nullptr);
     // Each "with" it leaves removes its context, innermost first.
     for (size_t w = withs_.size(); w > size_t(loop.withs); --w)
         Emit({withs_[w - 1].each ? opEach : opEval, uint8_t(withs_[w - 1].each ? 2 : 0), Temp(), 0, 0, 0, 0,
@@ -927,7 +939,7 @@ bool eCompiler::NameAt(const eAtom& variable, const string& name, eSlot value, e
     }
     const eLocal& local = scopes_[size_t(at.scope)][size_t(at.local)];
     if (local.slot == kUnsure) {
-        refused_ = true;
+        Refused(eTreeReason::namesUnsureVar);
         return false;
     }
     const eOp move = assigns ? eOp{opMove, 0, local.slot, value} : eOp{opMove, 0, value, local.slot};
@@ -943,6 +955,29 @@ bool eCompiler::NameAt(const eAtom& variable, const string& name, eSlot value, e
         return false;
     At(done).target = int32_t(Here());
     return true;
+}
+
+bool eCompiler::Decline(eTreeReason reason, const eAtom* where)
+{
+    if (reason_ == eTreeReason::count) {
+        reason_ = reason;
+        where_ = where;
+    }
+    return false;
+}
+
+void eCompiler::Refused(eTreeReason reason) const
+{
+    refused_ = true;
+    if (reason_ == eTreeReason::count)
+        reason_ = reason;
+}
+
+eTreeReason eCompiler::Reason(const eAtom** where) const
+{
+    if (where)
+        *where = where_;
+    return reason_ == eTreeReason::count ? eTreeReason::unverified : reason_;
 }
 
 bool eCompiler::Verify() const
@@ -1233,9 +1268,12 @@ bool Finished(eCompiler& compiler, bool done, std::unique_ptr<eCode, eCodeDelete
 {
     if (done)
         compiler.Fuse();
-    if (!done || !compiler.Verify())
+    if (done && !compiler.Verify())
+        done = compiler.Decline(eTreeReason::unverified, nullptr);
+    if (!done)
         return false;
     code->fresh = compiler.ReadsUnwritten();
+    FindCycles(*code);
     *kept = std::move(code);
     return true;
 }
@@ -1246,7 +1284,7 @@ namespace {
 // first, or made to stop (eCompiler::Stoppable), into kept; whether it
 // was.
 bool BodyBuilt(const eFunction& function, const strings* names, bool stoppable,
-               std::unique_ptr<eCode, eCodeDeleter>* kept)
+               std::unique_ptr<eCode, eCodeDeleter>* kept, eTreeReason* why = nullptr, const eAtom** where = nullptr)
 {
     auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
     const eAtom* body = function.code.get();
@@ -1260,9 +1298,13 @@ bool BodyBuilt(const eFunction& function, const strings* names, bool stoppable,
     }
     // The body's statements run in the scope of the parameters; the
     // list's value is dropped, a call that runs off its end is empty.
-    bool done = body != nullptr && compiler.Statements(body, compiler.Temp(), false, false);
+    bool done = body ? compiler.Statements(body, compiler.Temp(), false, false)
+                     : compiler.Decline(eTreeReason::missingAtom, nullptr);
     compiler.Emit({opReturnEmpty});
-    return Finished(compiler, done, code, kept);
+    const bool built = Finished(compiler, done, code, kept);
+    if (why)
+        *why = compiler.Reason(where);
+    return built;
 }
 }  // namespace
 
@@ -1334,39 +1376,10 @@ const eCode* StopCodeOf(const eFunction& function)
 }
 
 namespace {
-// Whether a text that stops gains by running compiled: a run from a stop
-// takes the values back into slots and writes them into the tree's frames
-// again at the next stop, which still costs more than a pass of the tree
-// that only halts, so only a text with a loop that turns between its
-// stops, or a call, runs so.
-bool StopsPay(const eCode& code)
-{
-    for (size_t at = 0; at < code.ops.size(); ++at) {
-        const eOp& op = code.ops[at];
-        if (op.code == opCall || op.code == opCallStop || op.code == opCallNamed)
-            return true;
-        int32_t back = -1;
-        if (op.code == opJump && op.target <= int32_t(at))
-            back = op.target;
-        else if (op.code == opForBounds && op.other <= int32_t(at))
-            back = op.other;
-        if (back < 0)
-            continue;
-        bool stops = false;
-        for (size_t k = size_t(back); k <= at && !stops; ++k)
-            stops = code.ops[k].code == opStop;
-        if (!stops)
-            return true;
-    }
-    return false;
-}
-}  // namespace
-
-namespace {
 // The text built, or made to stop, into kept; whether it was. The
 // compiler tells whether it would stop.
 bool TextBuilt(const eAtom& root, const strings& given, bool stoppable, std::unique_ptr<eCode, eCodeDeleter>* kept,
-               bool* wouldStop)
+               bool* wouldStop, eTreeReason* why = nullptr, const eAtom** where = nullptr)
 {
     auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
     eCompiler compiler(*code, given);
@@ -1384,7 +1397,12 @@ bool TextBuilt(const eAtom& root, const strings& given, bool stoppable, std::uni
     // Variables declared outside every scope stay on the tree's stack
     // after the text: only those of its root list's statements are left
     // there as the tree leaves them.
-    return Finished(compiler, done && compiler.OutermostKept(), code, kept);
+    if (done && !compiler.OutermostKept())
+        done = compiler.Decline(eTreeReason::declaresOutsideRoot, nullptr);
+    const bool built = Finished(compiler, done, code, kept);
+    if (why)
+        *why = compiler.Reason(where);
+    return built;
 }
 }  // namespace
 
@@ -1397,10 +1415,7 @@ const eCode* TextCodeOf(const eAtom& root, const strings& given)
         for (int stoppable = 0; stoppable < 2 && root.textState_ == 0; ++stoppable) {
             bool wouldStop = false;
             if (TextBuilt(root, given, stoppable != 0, &root.text_, &wouldStop)) {
-                if (stoppable && !StopsPay(*root.text_))
-                    root.text_.reset();
-                else
-                    root.textState_ = 1;
+                root.textState_ = 1;
             } else if (!wouldStop) {
                 break;
             }
@@ -1475,6 +1490,32 @@ bool Closed(const eCode& code, const eInstance& instance)
             r->closed = true;
         }
     return closed;
+}
+
+eTreeReason WhyNotCompiled(const eFunction& function, bool stopping, const eAtom** where)
+{
+    std::unique_ptr<eCode, eCodeDeleter> kept;
+    eTreeReason why = eTreeReason::count;
+    *where = nullptr;
+    if (BodyBuilt(function, nullptr, stopping, &kept, &why, where))
+        return eTreeReason::count;
+    return why;
+}
+
+eTreeReason WhyNotCompiledText(const eAtom& root, const strings& given, const eAtom** where)
+{
+    // As TextCodeOf builds it: a text that would stop is built again to stop.
+    *where = nullptr;
+    eTreeReason why = eTreeReason::count;
+    for (int stoppable = 0; stoppable < 2; ++stoppable) {
+        std::unique_ptr<eCode, eCodeDeleter> kept;
+        bool wouldStop = false;
+        if (TextBuilt(root, given, stoppable != 0, &kept, &wouldStop, &why, where))
+            return eTreeReason::count;
+        if (!wouldStop)
+            break;
+    }
+    return why;
 }
 
 }  // namespace xScript::xInternal

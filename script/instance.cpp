@@ -122,6 +122,9 @@ eInstance::eExecId eInstance::Execute(int index, eStack* s, const std::vector<eF
     eInstanceScope scope(collection_, base_);
     if (!s && !suspended && args && ExecuteCompiled(index, *args, result))
         return eExecId(-1);
+    if (xInternal::treeTally && (s || suspended) && xInternal::CompiledCalls() && index >= 0 &&
+        size_t(index) < functions_.size() && functions_[size_t(index)].function) [[unlikely]]
+        xInternal::TreeFellBack(xInternal::eTreeReason::nativeOnStack, functions_[size_t(index)].function->code.get());
     if (!s) {
         s = eStack::Create(this);
         s->This(owner_);
@@ -175,8 +178,11 @@ bool eInstance::ExecuteCompiled(int index, const std::vector<eFunction::eArg>& a
     for (size_t j = from; j <= size_t(index); ++j) {
         const eFunction* function = functions_[j].function;
         const xInternal::eCode* code = function && function->code ? NativeCodeOf(*function, args, &names) : nullptr;
-        if (!code || !xInternal::Closed(*code, *this))
+        if (!code || !xInternal::Closed(*code, *this)) {
+            if (xInternal::treeTally && function && function->code) [[unlikely]]
+                xInternal::TallyNative(*this, *function, code, !names.empty());
             return false;
+        }
     }
     // The body's slots take the values as given, unconverted, as the
     // stack's variables would hold them.

@@ -154,6 +154,28 @@ void eStack::StoppedAgain(const xInternal::eCode& code, const xInternal::eStop& 
     StopFrame(code, stop, held, kept);
 }
 
+void eStack::StoppedOnce(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* atom,
+                         const xRix::eValue* read, void* held)
+{
+    stoppedLinks_.clear();
+    xRix::eValue* data = data_.data() + code.given.size();
+    for (const xInternal::eStop::eShown& shown : stop.cycleShown)
+        if (const xRix::eValue* value = shown.read ? read : atom)
+            data[shown.at] = *value;
+    // The waiting atom's frame stands as the stop pushed it: only its data
+    // is new.
+    if (stop.how != xInternal::eStop::stopAfter) {
+        eFrame& top = frames_.back();
+        if (top.data)
+            top.atom->DataDestroy(top.data);
+        top.data = held;
+    }
+    flags_ = uint8_t((flags_ & ~(flagKeepArgs | flagSingleStep)) | flagStopped);
+    stoppedCode_ = &code;
+    stoppedAt_ = &stop;
+    VarsChanged();
+}
+
 void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held, const xRix::eValue* kept)
 {
     const xInternal::eCode& text = *links.front().code;
@@ -364,21 +386,33 @@ bool eStack::Resume()
     const xInternal::eStop* at = stoppedAt_;
     stoppedAt_ = nullptr;
     if ((flags_ & flagSingleStep) || !stoppedCode_ || !instance_ || !xInternal::CompiledCalls() ||
-        !xInternal::Closed(*stoppedCode_, *instance_))
+        (!(stoppedCode_->calls.empty() && stoppedCode_->stopCalls.empty()) &&
+         !xInternal::Closed(*stoppedCode_, *instance_))) {
+        if (xInternal::treeTally && stoppedCode_ && instance_ && xInternal::CompiledCalls()) [[unlikely]]
+            xInternal::TreeFellBack((flags_ & flagSingleStep) ? xInternal::eTreeReason::singleStep
+                                                              : xInternal::OpenReason(*stoppedCode_, *instance_),
+                                    frames_.empty() ? nullptr : frames_.front().atom);
         return false;
+    }
     // Where the tree (or a stored stack) stopped, if it is a stop: inside
     // calls when the links say so.
     if (!at) {
-        if (!LinksHeld(*stoppedCode_))
+        if (!LinksHeld(*stoppedCode_)) {
+            xInternal::TreeFellBack(xInternal::eTreeReason::stopNotFound,
+                                    frames_.empty() ? nullptr : frames_.front().atom);
             return false;
+        }
         at = stoppedLinks_.front().stop;
     } else if (stoppedLinks_.empty() || stoppedLinks_.front().stop != at) {
         stoppedLinks_.clear();
     }
     // Each body stopped in still calls only compiled bodies.
     for (size_t k = 1; k < stoppedLinks_.size(); ++k)
-        if (!xInternal::Closed(*stoppedLinks_[k].code, *instance_))
+        if (!xInternal::Closed(*stoppedLinks_[k].code, *instance_)) {
+            xInternal::TreeFellBack(xInternal::OpenReason(*stoppedLinks_[k].code, *instance_),
+                                    frames_.empty() ? nullptr : frames_.front().atom);
             return false;
+        }
     flags_ &= uint8_t(~(flagSuspended | flagTimed | flagStopped));
     xRix::eValue value;
     const bool done = stoppedLinks_.size() > 1 ? xInternal::ResumeLinks(*this, stoppedLinks_, &value)

@@ -26,6 +26,7 @@
 #include "base/string.h"
 #include "rix/value.h"
 #include "script/function.h"
+#include "script/internal/tree_tally.h"
 #include "script/script_api.h"
 #include "script/stack.h"
 
@@ -190,6 +191,22 @@ struct eStop {
     int32_t atomBase = 0;
     std::vector<ePlace> ids;
     std::vector<eTurn> turns;
+    // A stop whose run goes back to the same atom, stopping the same way,
+    // through jumps, tests of constants and the read of the global that
+    // is its operand alone: the atom's instruction (-1 for none). A run
+    // from here evaluates the atom again before anything else, and where
+    // it stops here again only the values it and the read wrote are new
+    // (FindCycles).
+    int32_t cycle = -1;
+    // The global its operand reads on the way (opGlobalGet), -1 for none.
+    int32_t cycleRead = -1;
+    // The places past the variables given that show what the atom (or,
+    // with read, the read of its operand) wrote.
+    struct eShown {
+        uint32_t at;
+        bool read;
+    };
+    std::vector<eShown> cycleShown;
     // Works out the counts and the places from the levels.
     void Count();
 };
@@ -454,6 +471,12 @@ public:
     // tell): eCode::fresh.
     bool ReadsUnwritten() const;
 
+    // The first reason the build declined for (eTreeReason::count while
+    // none), and the atom where; Decline sets it unless one is set, and
+    // is false.
+    bool Decline(eTreeReason reason, const eAtom* where);
+    eTreeReason Reason(const eAtom** where) const;
+
 private:
     struct eLocal {
         string name;
@@ -555,6 +578,9 @@ private:
     std::vector<eOpenList> open_;
     // The statement of a text's root list being compiled.
     int32_t rootAt_ = 0;
+    mutable eTreeReason reason_ = eTreeReason::count;
+    mutable const eAtom* where_ = nullptr;
+    void Refused(eTreeReason reason) const;
 };
 
 // The bound CompiledBudget sets (function.h); 0 for none.
@@ -610,6 +636,9 @@ SCRIPT_LOCAL const eCode* StopCodeOf(const eFunction& function);
 // For a text whose compiled form calls functions that may stop: its form
 // that can stop inside them; the text's own when that stops already.
 SCRIPT_LOCAL const eCode* StopTextCodeOf(const eAtom& root, const strings& given);
+
+// Finds each stop's cycle (eStop::cycle) in the code built.
+SCRIPT_LOCAL void FindCycles(eCode& code);
 
 // Whether every function the code can call through the instance's table is
 // compiled, and so is each function sharing its key below it, which the

@@ -241,6 +241,32 @@ TEST_F(Stopped, EveryPassStoresWhatTheTreeStores)
     }
 }
 
+// Texts whose stops come back to the same atom without a loop turning
+// between them: the halt or wait alone in a "while" of a constant test
+// (a thread, inside a "with", behind branches of constant tests, with
+// locals alive), one whose wait completes and goes on to a halt, tests
+// of constants that are no condition, and a while that never turns.
+const char* const kCycling[] = {
+    "{log 1}{while 1 {halt}}",
+    "{block {var a 3} {log a} {while true {if 1 {halt}}}}",
+    "{while 1 {wait g} {log 2} {halt}}",
+    "{log 0}{while 1 {with unit {wait g} {log 3} {halt}}}",
+    "{thread {while 1 {halt}}}{while 1 {wait g} {log 4} {delay 1}}",
+    "{while 0 {halt}}{halt}{log 5}{while 1 {if 0 {log 6} else {wait g}} {halt} {log 7}}",
+    "{log 8}{while \"x\" {halt}}",
+    "{block {var n 0} {while {< n 1} {+= n 1} {while 1 {halt} {break}} {log n}}}",
+};
+
+// Every text above once more without a loop turning between its stops, and
+// those whose stops come back to the same atom.
+TEST_F(Stopped, TextsWithoutTurnsStoreWhatTheTreeStores)
+{
+    std::vector<const char*> all = AllTexts();
+    all.insert(all.end(), std::begin(kCycling), std::end(kCycling));
+    for (const char* text : all)
+        ExpectTreeAlike(CompileTimed(text), text);
+}
+
 // Functions that halt, wait and delay, called from texts that stop and
 // from each other: parameters and locals alive across the stop, a loop
 // inside the function, nested calls, recursion, the value returned after

@@ -1,0 +1,94 @@
+// The tally of the runs that take the tree evaluator's way, for tests.
+#include "script/internal/tree_tally.h"
+
+#include "script/function.h"
+#include "script/instance.h"
+#include "script/internal/compiled.h"
+#include "script/stack.h"
+
+namespace xScript::xInternal {
+
+eTreeTally treeTally = nullptr;
+
+void TreeTallyTo(eTreeTally tally)
+{
+    treeTally = tally;
+}
+
+const char* TreeReasonName(eTreeReason reason)
+{
+    switch (reason) {
+    case eTreeReason::atomWithoutCode: return "an atom without a compiled form";
+    case eTreeReason::bodyWaits: return "a body that stops, in its plain form";
+    case eTreeReason::stopInLoopTest: return "a stop in a loop's test or bounds, or a switch's value";
+    case eTreeReason::stopAfterOperandVar: return "a stop after a var among operands";
+    case eTreeReason::stopOutsideFrames: return "a stop in a list without a frame of its own";
+    case eTreeReason::stopInExpression: return "a stop among operands the frames cannot tell";
+    case eTreeReason::breakLeavesWith: return "a break leaving a with in a text that stops";
+    case eTreeReason::breakLeavesFor: return "a break leaving a for in a text that stops";
+    case eTreeReason::namesUnsureVar: return "a name of a variable living on one path";
+    case eTreeReason::namesKeptVar: return "a var, thread or signal naming a kept loop variable";
+    case eTreeReason::declaresOutsideRoot: return "a text declaring outside its root list";
+    case eTreeReason::tooLarge: return "a body past the form's indices";
+    case eTreeReason::unverified: return "a form its check refused";
+    case eTreeReason::missingAtom: return "a missing body or statement";
+    case eTreeReason::singleStep: return "single steps";
+    case eTreeReason::calleeOnTree: return "a callee without a compiled form";
+    case eTreeReason::waitingBodyFromTree: return "a body that stops, called from tree-run code";
+    case eTreeReason::waitingBodyFromNative: return "a body that stops, called from native code";
+    case eTreeReason::sharedKeyMayStop: return "a call that may stop of a function sharing its key";
+    case eTreeReason::nativeOtherNames: return "a native run with a second set of names";
+    case eTreeReason::nativeOnStack: return "a native run on a stack given or as a thread";
+    case eTreeReason::textMidway: return "a text begun on a stack holding other values";
+    case eTreeReason::stopNotFound: return "a stopped stack matching no compiled stop";
+    case eTreeReason::count: break;
+    }
+    return "none";
+}
+
+eTreeReason OpenReason(const eCode& code, const eInstance& instance)
+{
+    const std::vector<eInstance::eFunctionEntry>& table = instance.FunctionTable();
+    for (const string& name : code.stopCalls)
+        for (size_t i = 0; i < table.size(); ++i)
+            if (table[i].function && table[i].function->name == name && SharedFrom(instance, i) != i)
+                return eTreeReason::sharedKeyMayStop;
+    return eTreeReason::calleeOnTree;
+}
+
+void TallyTreeCall(const eStack& stack, const eInstance& instance, size_t index)
+{
+    if (!treeTally || !CompiledCalls())
+        return;
+    const eFunction& function = *instance.FunctionTable()[index].function;
+    const eAtom* body = function.code.get();
+    if (stack.Stepping())
+        return TreeFellBack(eTreeReason::singleStep, body);
+    if (const eCode* code = CodeOf(function); code) {
+        TreeFellBack(Closed(*code, instance) ? eTreeReason::calleeOnTree : OpenReason(*code, instance), body);
+        return;
+    }
+    const eAtom* where = nullptr;
+    const eTreeReason why = WhyNotCompiled(function, false, &where);
+    if (why == eTreeReason::bodyWaits && StopCodeOf(function))
+        return TreeFellBack(eTreeReason::waitingBodyFromTree, body, where);
+    TreeFellBack(why, body, where);
+}
+
+void TallyNative(const eInstance& instance, const eFunction& function, const eCode* code, bool names)
+{
+    if (!treeTally)
+        return;
+    const eAtom* body = function.code.get();
+    if (code)
+        return TreeFellBack(OpenReason(*code, instance), body);
+    const eAtom* where = nullptr;
+    const eTreeReason why = WhyNotCompiled(function, false, &where);
+    if (why == eTreeReason::count && names)
+        return TreeFellBack(eTreeReason::nativeOtherNames, body);
+    if (why == eTreeReason::bodyWaits && StopCodeOf(function))
+        return TreeFellBack(eTreeReason::waitingBodyFromNative, body, where);
+    TreeFellBack(why, body, where);
+}
+
+}  // namespace xScript::xInternal
