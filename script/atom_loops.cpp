@@ -224,7 +224,7 @@ public:
         // After a turn the tree reads it in a scope of its own.
         eSlot condition = 0;
         const bool same = compiler.SameScope(false);
-        const bool read = compiler.Ref(Children()[0], &condition);
+        const bool read = compiler.TestRef(Children()[0], &condition);
         compiler.SameScope(same);
         if (!read)
             return false;

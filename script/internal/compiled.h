@@ -350,6 +350,13 @@ public:
     bool ConsumedRef(const eAtom* operand, eSlot* ref);
     // Whether the atom being compiled is that operand.
     bool Consumed(const eAtom& atom) const { return consumed_ == &atom; }
+    // The test of a "while" into *ref: a "var" there declares in the scope
+    // around the loop when the tree first reads it, and in a scope of its
+    // own, gone at once, after each turn. Its place holds other values
+    // later (or none), so code that names it afterwards is not compiled.
+    bool TestRef(const eAtom* operand, eSlot* ref);
+    // Whether the atom being compiled is that test.
+    bool Tested(const eAtom& atom) const { return tested_ == &atom; }
     // Whether the innermost scope is the one the tree evaluator declares
     // in here, on every run of this code: false where the tree reads an
     // operand again in a scope of its own (a loop's test after a turn, a
@@ -549,6 +556,7 @@ private:
     // made, as their scope and place there.
     const eAtom* listed_ = nullptr;
     const eAtom* consumed_ = nullptr;
+    const eAtom* tested_ = nullptr;
     bool sameScope_ = true;
     struct eOperandLocal {
         size_t scope;

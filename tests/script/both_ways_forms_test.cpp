@@ -97,6 +97,35 @@ TEST_F(BothWaysForms, VariablesDeclaredInsideAnExpression)
                                            });
 }
 
+// A "var" as the test of "while" declares in the scope around the loop
+// on the first reading, where the tree's variable then names a place that
+// later holds other values or none, and afresh after each turn, gone at
+// once. A body that never names it again runs compiled; one that names it
+// (the loop's statements, a "var" of that name after the loop, a thread
+// seeing it) keeps the tree, as does a text.
+TEST_F(BothWaysForms, VariablesAWhileTestDeclares)
+{
+    Check({
+        {"{var n 0} {while {var a {< n 2}} {+= n 1} {con n}} {return n}", "int 2", "1\n2\n"},
+        {"{while {var a 0}} {return 1}", "error", ""},
+        {"{var a 1} {while {var a 0}} {return a}", "int 1",
+         "a: local 'a' already declared\nwhile: type of expr is wrong <unknown> (req <bool>)\n"},
+        // The place the tree's variable names holds the value of "+=".
+        {"{var n 0} {while {var a {< n 2}} {+= n 1} {con a}}", "int 2", "1\n2\n"},
+        {"{var n 0} {while {var a {< n 2}} {+= n 1}} {var a 5} {return a}", "int 2",
+         "a: local 'a' already declared\n"},
+        {"{var n 0} {while {var a {< n 2}} {+= n 1} {var a 7} {con a}} {return n}", "int 2", "7\n7\n"},
+        {"{var n 0} {while {var a {< n 1}} {+= n 1} {thread {con n}}} {return n}", "int 1", "1\n"},
+    });
+    xTest::ExpectCompiledBodies(*instance, {
+                                               {"{var n 0} {while {var a {< n 2}} {+= n 1}}", true},
+                                               {"{var n 0} {while {var a {< n 2}} {+= n 1} {var a 7} {con a}}", true},
+                                               {"{var n 0} {while {var a {< n 2}} {+= n 1} {con a}}", false},
+                                               {"{var n 0} {while {var a {< n 2}} {+= n 1}} {var a 5}", false},
+                                               {"{var a 1} {var n 0} {while {var a {< n 2}} {+= n 1}}", false},
+                                           });
+}
+
 // A "var" as the test of "if", or as the value of "return", is gone
 // before any code names it: the test or the call reads its value, and a
 // name its scope holds already is warned about and gives an empty value.
