@@ -130,7 +130,9 @@ TEST_F(BothWaysForms, VariablesAWhileTestDeclares)
 // before any code names it: the test or the call reads its value, and a
 // name its scope holds already is warned about and gives an empty value.
 // A test is read in the branch's own scope, the operand of "switch" and
-// a loop's test after a turn in scopes the tree makes afresh.
+// a loop's test after a turn in scopes the tree makes afresh: a "while"'s
+// test is built twice, the second reading in a scope of its own, where
+// a name the loop's scope holds is no longer declared already.
 TEST_F(BothWaysForms, VariablesATestOrAReturnReads)
 {
     Check({
@@ -142,6 +144,12 @@ TEST_F(BothWaysForms, VariablesATestOrAReturnReads)
         {"{if {var a} {con 1}}", "error", "if: type of expr is wrong <unknown> (req <bool>)\n"},
         {"{for i 1 2 {if {var i 3} {con i}}}", "error", "1\n2\n"},
         {"{block {var a 2} {block {con {var a 3} a}} {con a}}", "int 2", "3\n3\n2\n"},
+        {"{var n 0} {while {< {+ {var a n} 0} 2} {+= n 1}} {con n}", "int 2", "2\n"},
+        // Only the first reading finds the loop's scope holding the name.
+        {"{var n 0} {var a 5} {while {< {+ {var a n} 0} 2} {+= n 1}} {con n a}", "int 2",
+         "a: local 'a' already declared\n2\n5\n"},
+        {"{var n 0} {while {< {+ {var a n} {var a 1}} 2} {+= n 1}} {con n}", "int 2",
+         "a: local 'a' already declared\na: local 'a' already declared\na: local 'a' already declared\n2\n"},
     });
     // As a function's body, called once: the call's value.
     const struct {
@@ -168,7 +176,10 @@ TEST_F(BothWaysForms, VariablesATestOrAReturnReads)
                                                {before + "{var a 1} {return {var a 2}}", true},
                                                {"{for t 1 2 {var a 1} {switch {+ {var a 2} 0} {case 2 {con a}}}}",
                                                 false},
-                                               {"{for t 1 2 {var a 1} {while {== {+ {var a 2} 0} 3}}}", false},
+                                               {"{for t 1 2 {var a 1} {while {== {+ {var a 2} 0} 3}}}", true},
+                                               {"{var n 0} {while {< {+ {var a n} 0} 2} {+= n 1}}", true},
+                                               {"{var n 0} {var a 0} {while {< {+ {var a n} 0} 2} {+= n 1}}",
+                                                true},
                                            });
 }
 
