@@ -145,6 +145,12 @@ TEST_F(BothWaysForms, VariablesATestOrAReturnReads)
         {"{for i 1 2 {if {var i 3} {con i}}}", "error", "1\n2\n"},
         {"{block {var a 2} {block {con {var a 3} a}} {con a}}", "int 2", "3\n3\n2\n"},
         {"{var n 0} {while {< {+ {var a n} 0} 2} {+= n 1}} {con n}", "int 2", "2\n"},
+        // A "switch" reads its value first in the scope it stands in, its
+        // cases' values and the value again each in a scope of their own.
+        {"{var a 1} {switch {+ {var a 2} 0} {case 2 {con a}} {default {con {+ {var a 3} a}}}}", "int 1",
+         "a: local 'a' already declared\n6\n"},
+        {"{switch 2 {case {+ {var a 1} 0} {con a}} {case {+ {var a 2} 0} {con a}}}", "none",
+         "var 'a' not found\n<error>\n"},
         // Only the first reading finds the loop's scope holding the name.
         {"{var n 0} {var a 5} {while {< {+ {var a n} 0} 2} {+= n 1}} {con n a}", "int 2",
          "a: local 'a' already declared\n2\n5\n"},
@@ -175,7 +181,10 @@ TEST_F(BothWaysForms, VariablesATestOrAReturnReads)
                                                {before + "{return {var a 2}}", true},
                                                {before + "{var a 1} {return {var a 2}}", true},
                                                {"{for t 1 2 {var a 1} {switch {+ {var a 2} 0} {case 2 {con a}}}}",
-                                                false},
+                                                true},
+                                               {"{for t 1 2 {switch t {case {+ {var a 1} 0} {con a}}"
+                                                " {case {+ {var a 2} t} {con 2}}}}",
+                                                true},
                                                {"{for t 1 2 {var a 1} {while {== {+ {var a 2} 0} 3}}}", true},
                                                {"{var n 0} {while {< {+ {var a n} 0} 2} {+= n 1}}", true},
                                                {"{var n 0} {var a 0} {while {< {+ {var a n} 0} 2} {+= n 1}}",
