@@ -117,7 +117,10 @@ private:
     bool Operand(xInternal::eCompiler& compiler, const eAtom* operand, uint16_t dst) const
     {
         const bool listed = compiler.Listed(*this);
-        if (!listed && !compiler.Consumed(*this))
+        // A loop's test outside a function's body would leave the variable
+        // on the text's stack, or in what a stop stores.
+        const bool tested = compiler.Tested(*this) && !compiler.Text() && !compiler.KeepsValues();
+        if (!listed && !tested && !compiler.Consumed(*this))
             return false;
         if (compiler.DeclaredHere(name_)) {
             if (!compiler.SameScope() || (operand && !compiler.Value(operand, compiler.Temp())))
@@ -134,6 +137,8 @@ private:
         }
         if (listed)
             compiler.DeclareOperand(name_, dst);
+        else if (tested)
+            compiler.Unsure(name_);
         compiler.Emit({xInternal::opDeclared});
         return true;
     }

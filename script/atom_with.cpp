@@ -104,16 +104,15 @@ public:
             compiler.At(enter).target = int32_t(compiler.Here());
             return true;
         }
-        const std::vector<eAtom*>& items = items_->Children();
-        const eSlot first = compiler.Temps(items.size());
+        // The items are the operands of their list, in its scope: a "var"
+        // among them names the place of its own value, as on the tree.
         compiler.ScopePush();
         compiler.WithOpen(leave_.get());
-        for (size_t i = 0; i < items.size(); ++i)
-            if (!compiler.Value(items[i], eSlot(first + i))) {
-                compiler.WithClose();
-                return false;
-            }
+        eSlot first = 0;
+        const bool compiled = compiler.Operands(*items_, &first);
         compiler.WithClose();
+        if (!compiled)
+            return false;
         compiler.ScopePop();
         compiler.Emit({opMove, 0, dst, first});
         compiler.At(enter).target = int32_t(compiler.Here());

@@ -8,6 +8,7 @@
 
 #include "script/atom.h"
 #include "script/atom_values.h"
+#include "script/context_frame.h"
 #include "script/function.h"
 #include "script/instance.h"
 #include "script/internal/compiled.h"
@@ -77,6 +78,7 @@ void ForEachRead(const eOp& op, F read)
         break;
     case opEval:
     case opEnter:
+    case opEach:
     case opArith:
     case opCompare:
     case opCall:
@@ -107,7 +109,8 @@ void ForEachJump(const eOp& op, F jump)
     case opForStart:
     case opForTurn: jump(op.target); break;
     case opKept:
-        if (op.kind)
+    case opEach:
+        if (op.code == opKept ? op.kind != 0 : op.kind < 2)
             jump(op.target);
         break;
     case opForBounds:
@@ -274,6 +277,11 @@ bool eCompiler::ListedValue(const eAtom* child, eSlot dst)
 bool eCompiler::ConsumedRef(const eAtom* operand, eSlot* ref)
 {
     return Marked(consumed_, operand, [&] { return Ref(operand, ref); });
+}
+
+bool eCompiler::TestRef(const eAtom* operand, eSlot* ref)
+{
+    return Marked(tested_, operand, [&] { return Ref(operand, ref); });
 }
 
 bool eCompiler::SameScope(bool same)
@@ -817,7 +825,8 @@ bool eCompiler::Break(int count)
         return Decline(loop.variable >= 0 ? eTreeReason::breakLeavesFor : eTreeReason::breakLeavesWith, nullptr);
     // Each "with" it leaves removes its context, innermost first.
     for (size_t w = withs_.size(); w > size_t(loop.withs); --w)
-        Emit({opEval, 0, Temp(), 0, 0, 0, 0, withs_[w - 1]});
+        Emit({withs_[w - 1].each ? opEach : opEval, uint8_t(withs_[w - 1].each ? 2 : 0), Temp(), 0, 0, 0, 0,
+              withs_[w - 1].atom});
     if (!loop.dropped) {
         if (loop.variable >= 0)
             Emit({opMove, 0, loop.dst, eSlot(loop.variable)});
@@ -1015,6 +1024,10 @@ bool eCompiler::Verify() const
             break;
         }
         case opEnter: fits = slot(op.a) && range(op.b, op.c) && jump(op.target) && op.atom; break;
+        case opEach:
+            fits = slot(op.a) && range(op.b, op.c) && op.kind <= 2 && (op.kind == 2 || jump(op.target)) &&
+                   dynamic_cast<const eContextFrame*>(op.atom) != nullptr;
+            break;
         case opArith2:
         case opCompare2: fits = slot(op.a) && ref(op.b) && ref(op.c) && op.atom; break;
         case opCompareTest: {
@@ -1059,8 +1072,11 @@ bool eCompiler::Verify() const
         if (var.name >= code_.names.size() || var.counter >= code_.counters || var.at < 0)
             return false;
     for (const eStop& stop : code_.stops) {
+        // A waiting atom's operand may be a constant (a "wait 1"): read in
+        // place, never written.
+        const bool operand = stop.how == eStop::stopKept || stop.how == eStop::stopIn;
         if (stop.resume < 0 || size_t(stop.resume) >= n || !stop.atom || stop.levels.empty() ||
-            (stop.how == eStop::stopKept || stop.how == eStop::stopIn ? !ref(stop.value) : !slot(stop.value)))
+            (operand ? !ref(stop.value) : !slot(stop.value)))
             return false;
         for (const eStop::eLevel& level : stop.levels) {
             if (!level.list || level.dataAt < 0 || level.index < 0 ||
@@ -1175,6 +1191,12 @@ bool eCompiler::ReadsUnwritten(const eStop* from) const
             after.Add(op.a);
             next(after);
             reach(size_t(op.target), after);
+            break;
+        case opEach:
+            after.Add(op.a);
+            next(after);
+            if (op.kind < 2)
+                reach(size_t(op.target), after);
             break;
         case opCompareTest: {
             // A number pair goes where the test would; else the test reads a.
@@ -1321,10 +1343,25 @@ const eCode* CodeBelowOf(const eFunction& function)
 
 const eCode* CodeGivenOf(const eFunction& function, const strings& names)
 {
+    // The forms built so far, in the order their names were first asked;
+    // names without a compiled form keep an empty one, which tells.
+    std::unique_ptr<eCode, eCodeDeleter>* link = &function.compiledGiven_;
+    while (*link) {
+        if ((*link)->given == names)
+            return (*link)->ops.empty() ? nullptr : link->get();
+        link = &(*link)->nextGiven;
+    }
     if (function.compileGivenState_ < 0)
-        function.compileGivenState_ = BodyBuilt(function, &names, false, &function.compiledGiven_) ? 1 : 0;
-    const eCode* code = function.compiledGiven_.get();
-    return code && code->given == names ? code : nullptr;
+        function.compileGivenState_ = 0;
+    if (function.compileGivenState_ >= kGivenFormsMax)
+        return nullptr;
+    ++function.compileGivenState_;
+    if (!BodyBuilt(function, &names, false, link)) {
+        link->reset(new eCode);
+        (*link)->given = names;
+        return nullptr;
+    }
+    return link->get();
 }
 
 bool ClosedBelow(const eInstance& instance, size_t index)

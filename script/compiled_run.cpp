@@ -220,6 +220,8 @@ public:
     // may read before it writes them (eCode::fresh, eStop::fresh).
     ~eRun()
     {
+        while (!loops_.empty())
+            Release();
         counters_.clear();
         eCodeBuffers& kept = stack_.CodeBuffers();
         if (slots_.capacity() >= kept.slots.capacity())
@@ -578,6 +580,36 @@ private:
         Off();
         return next != nullptr;
     }
+    // A loop over objects (opEach): its data block lives while its turns
+    // run, owned by the run (a throw, a break or a return ends it too).
+    [[gnu::noinline]] int32_t Each(const eOp& op, xRix::eValue* s)
+    {
+        if (op.kind == 2) {
+            stack_.ContextPop();
+            Release();
+            return -1;
+        }
+        eCodeFrame& frame = frames_.back();
+        if (frame.contexts < 0)
+            frame.contexts = stack_.ContextCount();
+        if (op.kind == 0)
+            loops_.push_back({op.atom, op.atom->DataCreate(), frames_.size()});
+        At(op.atom);
+        xRix::eValue value;
+        void* dataOut = nullptr;
+        const bool turn = op.atom->Eval(&value, s + op.b, s + op.b + op.c, loops_.back().data, &dataOut) != nullptr;
+        s[op.a] = std::move(value);
+        Off();
+        if (!turn)
+            Release();
+        return turn == (op.kind == 1) ? op.target : -1;
+    }
+    void Release()
+    {
+        const eLoopData loop = loops_.back();
+        loops_.pop_back();
+        loop.atom->DataDestroy(loop.data);
+    }
     // The instructions that call out of the loop anyway: kept apart so
     // that the loop's own instructions keep their registers. A jump
     // target, or -1 to go on with the next instruction.
@@ -655,6 +687,7 @@ private:
             Off();
             break;
         case opThread: Thread(op, code, s); break;
+        case opEach: return Each(op, s);
         case opSignal: Signal(op, code, s); break;
         default: break;
         }
@@ -724,6 +757,14 @@ private:
     std::vector<xRix::eValue> slots_;
     std::vector<int32_t> counters_;
     std::vector<eCodeFrame> frames_;
+    // The data of each loop over objects running, innermost last, with
+    // the count of frames when it began.
+    struct eLoopData {
+        const eAtom* atom;
+        void* data;
+        size_t frame;
+    };
+    std::vector<eLoopData> loops_;
     size_t top_ = 0;          // slots in use by the frames
     size_t countersTop_ = 0;  // counters in use
     size_t turns_ = 0;
@@ -939,9 +980,12 @@ void eRun::Loop(xRix::eValue* result)
             frames_.pop_back();
             // The contexts the call pushed ("with" left by a break or a
             // return) end with it, as they end with a call record.
-            if (done.contexts >= 0) [[unlikely]]
+            if (done.contexts >= 0) [[unlikely]] {
                 while (stack_.ContextCount() > done.contexts)
                     stack_.ContextPop();
+                while (!loops_.empty() && loops_.back().frame > frames_.size())
+                    Release();
+            }
             top_ = done.base;
             countersTop_ = done.counters;
             xRix::eValue& to = frames_.empty() ? *result : slots_[done.ret];

@@ -209,6 +209,8 @@ void eStack::ExecSingleStep()
     stoppedAt_ = nullptr;
     flags_ |= flagSingleStep;
     eCheckPointScope checkPoint(this);
+    if (xInternal::treeTally && xInternal::CompiledCalls() && !frames_.empty()) [[unlikely]]
+        xInternal::TreeFellBack(xInternal::eTreeReason::singleStep, frames_.front().atom, frames_.back().atom);
     Run();
 }
 

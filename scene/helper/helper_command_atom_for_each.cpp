@@ -114,6 +114,11 @@ bool eEntityForEach::HoldsContext(const void* data) const
     return data && static_cast<const eLoopData*>(data)->started;
 }
 
+bool eEntityForEach::Compile(xScript::xInternal::eCompiler& compiler, uint16_t dst) const
+{
+    return loop_ && xScript::xInternal::CompileObjectLoop(compiler, *this, *loop_, dst);
+}
+
 void* eEntityForEach::DataCreate() const { return new eLoopData; }
 
 void eEntityForEach::DataDestroy(void* data) const { delete static_cast<eLoopData*>(data); }

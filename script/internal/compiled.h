@@ -85,6 +85,11 @@ enum eOpCode : uint8_t {
                     // stops[other] meanwhile
     opKept,         // kind 0: n[c] = 0; kind 1: unless n[c] (the id of the variable a break
                     // of a "for" kept, 0 while none) is set, jump to target
+    opEach,         // a loop over objects (eContextFrame) with data of its own, the run's:
+                    // kind 0: the data made, s[a] = atom's Eval over s[b] .. s[b + c) with it;
+                    // when it names no turn, the data goes and the run jumps to target;
+                    // kind 1: the same Eval after a turn; another turn jumps to target;
+                    // kind 2: a break leaving a turn removes its context and the data
 };
 
 // Arithmetic and comparison kinds.
@@ -281,6 +286,9 @@ struct eCode {
     // stop inside the functions it calls (StopTextCodeOf).
     mutable std::unique_ptr<eCode, eCodeDeleter> stopping;
     mutable int8_t stoppingState = -1;
+    // A body's built for the names given (CodeGivenOf): the one built for
+    // the next names asked, null when none.
+    std::unique_ptr<eCode, eCodeDeleter> nextGiven;
 };
 
 // Where a body stands while it is compiled: the scopes of its locals, the
@@ -346,6 +354,13 @@ public:
     bool ConsumedRef(const eAtom* operand, eSlot* ref);
     // Whether the atom being compiled is that operand.
     bool Consumed(const eAtom& atom) const { return consumed_ == &atom; }
+    // The test of a "while" into *ref: a "var" there declares in the scope
+    // around the loop when the tree first reads it, and in a scope of its
+    // own, gone at once, after each turn. Its place holds other values
+    // later (or none), so code that names it afterwards is not compiled.
+    bool TestRef(const eAtom* operand, eSlot* ref);
+    // Whether the atom being compiled is that test.
+    bool Tested(const eAtom& atom) const { return tested_ == &atom; }
     // Whether the innermost scope is the one the tree evaluator declares
     // in here, on every run of this code: false where the tree reads an
     // operand again in a scope of its own (a loop's test after a turn, a
@@ -379,8 +394,10 @@ public:
     // the items runs leave (which removes the context) first.
     bool Items(const eAtom* items, const eAtom* leave, eSlot dst);
     // Items of a "with" compiled in between, outside a stoppable text.
-    void WithOpen(const eAtom* leave) { withs_.push_back(leave); }
+    void WithOpen(const eAtom* leave) { withs_.push_back({leave, false}); }
     void WithClose() { withs_.pop_back(); }
+    // The turns of a loop over objects (opEach) compiled in between.
+    void EachOpen(const eAtom* loop) { withs_.push_back({loop, true}); }
     // The atom's one operand into dst, as its frame evaluates it.
     bool OnlyOperand(const eAtom& atom, eSlot dst);
     // The condition of the "if" branch given, the index-th, into *ref: the
@@ -544,6 +561,7 @@ private:
     // made, as their scope and place there.
     const eAtom* listed_ = nullptr;
     const eAtom* consumed_ = nullptr;
+    const eAtom* tested_ = nullptr;
     bool sameScope_ = true;
     struct eOperandLocal {
         size_t scope;
@@ -561,8 +579,13 @@ private:
     bool listFrame_ = false;
     int32_t forCounters_ = -1;
     bool withFrame_ = false;
-    // The leave atom of each "with" whose items are being compiled.
-    std::vector<const eAtom*> withs_;
+    // The leave atom of each "with" whose items are being compiled, or the
+    // loop over objects (each) whose turn is.
+    struct eOpenContext {
+        const eAtom* atom;
+        bool each;
+    };
+    std::vector<eOpenContext> withs_;
     eSlot forVariable_ = 0;
     eSlot forName_ = 0;
     std::vector<eOpenList> open_;
@@ -613,8 +636,10 @@ SCRIPT_LOCAL const eCode* CodeBelowOf(const eFunction& function);
 
 // The function's body compiled for a run from native code whose values
 // name those variables, in order, in place of the parameters (none need
-// be one): the values are its first locals. Built for the first names
-// asked; null for others, and for a body without a compiled form.
+// be one): the values are its first locals. Built once for each set of
+// names asked, up to kGivenFormsMax sets; null for names past those, and
+// for a body without a compiled form for them.
+constexpr int kGivenFormsMax = 8;
 SCRIPT_LOCAL const eCode* CodeGivenOf(const eFunction& function, const strings& names);
 
 // The form of the function's body that may stop, built on first use: its

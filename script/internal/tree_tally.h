@@ -44,7 +44,7 @@ enum class eTreeReason : uint8_t {
     waitingBodyFromTree,   // a body that stops, called from tree-run code
     waitingBodyFromNative, // a body that stops, called from native code
     sharedKeyMayStop,      // a call that may stop of a function sharing its key with functions below it
-    nativeOtherNames,      // a run from native code with values naming other variables than its first run's
+    nativeOtherNames,      // a run from native code naming other variables, past the sets of names kept
     nativeOnStack,         // a function run from native code on a stack given, or started as a thread
     textMidway,            // a text begun on a stack that holds other values or variables already
     stopNotFound,          // a stopped stack whose place matches no stop of the compiled form

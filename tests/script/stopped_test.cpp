@@ -338,7 +338,9 @@ TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
                              "{block {var n 0} {var k 0} {= k {wait g}} {log {+ 1 {halt}}} {while {< n 3} {+= n 1}}}",
                              "{thread {wait g} {halt} {block {var n 0} {while {< n 3} {+= n 1}}}} {halt} {signal g}",
                              "{before}", "{after 3}", "{outer}", "{log {+ 1 {after 3}}}", "{block {var r {before}}}",
-                             "{call after {m 3}}", "{thread {woken}} {halt} {signal g}", "{among}"}) {
+                             "{call after {m 3}}", "{thread {woken}} {halt} {signal g}", "{among}",
+                             "{wait 1} {block {var n 0} {while {< n 3} {+= n 1}}}",
+                             "{log {wait \"x\"}} {block {var n 0} {while {< n 3} {+= n 1}}}"}) {
         xInternal::CompiledBudget(1, size_t(1) << 20);
         const eRunTrace compiled = Run(CompileTimed(text), true);
         xInternal::CompiledBudget(0, 0);

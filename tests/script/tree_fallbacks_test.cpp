@@ -101,7 +101,7 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
 }
 
 // Runs from native code: the values naming the parameters, other names
-// than the first run's, and a body that stops.
+// past the sets a body keeps forms for, and a body that stops.
 TEST_F(TreeFallbacks, NativeRunsTellTheirReasons)
 {
     AddModules({{"m", "{echo func {n}}{{return n}}{waits func}{{halt} {return 1}}"}});
@@ -120,16 +120,20 @@ TEST_F(TreeFallbacks, NativeRunsTellTheirReasons)
     };
     const int echo = index("echo");
     EXPECT_TRUE(ReasonsOf([&] { (void)xTest::TraceArgs(*instance, echo, {arg("n", 1)}, true); }).empty());
-    // The copies share the functions: the first names asked stay built.
-    EXPECT_EQ(ReasonsOf([&] {
-                  xScript::eInstance copy(*instance);
-                  xRix::eValue result;
-                  const std::vector<xScript::eFunction::eArg> first{arg("a", 1)};
-                  const std::vector<xScript::eFunction::eArg> second{arg("b", 2)};
-                  copy.Execute(echo, nullptr, &first, false, &result);
-                  copy.Execute(echo, nullptr, &second, false, &result);
-              }),
-              (std::set<eKey>{{eTreeReason::nativeOtherNames, ""}}));
+    // The copies share the functions: the names asked stay built, eight
+    // sets of them; a ninth takes the tree.
+    const auto runs = [&](std::initializer_list<const char*> names) {
+        return ReasonsOf([&] {
+            xScript::eInstance copy(*instance);
+            xRix::eValue result;
+            for (const char* name : names) {
+                const std::vector<xScript::eFunction::eArg> values{arg(name, 1)};
+                copy.Execute(echo, nullptr, &values, false, &result);
+            }
+        });
+    };
+    EXPECT_TRUE(runs({"a", "b", "c", "d", "e", "f", "g", "h", "a"}).empty());
+    EXPECT_EQ(runs({"i"}), (std::set<eKey>{{eTreeReason::nativeOtherNames, ""}}));
     EXPECT_EQ(ReasonsOf([&] { (void)xTest::TraceArgs(*instance, index("waits"), {}, true); }),
               (std::set<eKey>{{eTreeReason::waitingBodyFromNative, ""}}));
 }

@@ -66,6 +66,8 @@ public:
     void DataStore(const void* data, xIo::xSdl::eWriter& writer) const override;
     // While its frame reads the number again after a turn.
     bool HoldsContext(const void* data) const override;
+    // Compiled with its number a constant, outside a text that may stop.
+    bool Compile(xScript::xInternal::eCompiler& compiler, uint16_t dst) const override;
 
 private:
     std::unique_ptr<xScript::eAtom> loop_;
