@@ -7,13 +7,15 @@
 // their text, and in a function they call that halts), and
 // of one whose 10,000 threads wait in delays
 // that do not run out; a signal waking 1,000 threads that wait on it,
-// with the check-up that completes their waits; and the stored form of an
-// instance with 1,000 threads suspended in delays, written and read back.
+// with the check-up that completes their waits; the stored form of an
+// instance with 1,000 threads suspended in delays, written and read back;
+// and 1,000 runs of a function from native code on stacks made for them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
@@ -282,6 +284,33 @@ void LoadSuspended(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// That many runs from native code of a function summing twenty numbers,
+// each on a stack made for it (a handler's run), or on one of the
+// instance's own (the peer: no stack given).
+void HandlerRuns(benchmark::State& state, bool given)
+{
+    eScripts scripts("{halt}", "{h func {n int}}{{var s 0} {for i 1 n {+= s i}} {return s}}");
+    std::vector<eFunction::eArg> args(1);
+    args[0].name = "n";
+    xRix::Pack(20, &args[0].value);
+    for (auto _ : state)
+        for (int64_t i = 0; i < state.range(0); ++i) {
+            xRix::eValue result;
+            scripts.instance->Execute(0, given ? eStack::Create(scripts.instance.get()) : nullptr, &args, false,
+                                      &result);
+            benchmark::DoNotOptimize(result);
+        }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+void HandlerRunGiven(benchmark::State& state)
+{
+    HandlerRuns(state, true);
+}
+void HandlerRunOwn(benchmark::State& state)
+{
+    HandlerRuns(state, false);
+}
+
 }  // namespace
 
 BENCHMARK(CheckupHalted)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -299,3 +328,5 @@ BENCHMARK(CheckupDelayed)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SignalWaking)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StoreSuspended)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadSuspended)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HandlerRunGiven)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HandlerRunOwn)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -1072,11 +1072,8 @@ bool eCompiler::Verify() const
         if (var.name >= code_.names.size() || var.counter >= code_.counters || var.at < 0)
             return false;
     for (const eStop& stop : code_.stops) {
-        // A waiting atom's operand may be a constant (a "wait 1"): read in
-        // place, never written.
-        const bool operand = stop.how == eStop::stopKept || stop.how == eStop::stopIn;
         if (stop.resume < 0 || size_t(stop.resume) >= n || !stop.atom || stop.levels.empty() ||
-            (operand ? !ref(stop.value) : !slot(stop.value)))
+            (stop.how == eStop::stopKept || stop.how == eStop::stopIn ? !ref(stop.value) : !slot(stop.value)))
             return false;
         for (const eStop::eLevel& level : stop.levels) {
             if (!level.list || level.dataAt < 0 || level.index < 0 ||
