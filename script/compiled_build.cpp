@@ -1072,11 +1072,8 @@ bool eCompiler::Verify() const
         if (var.name >= code_.names.size() || var.counter >= code_.counters || var.at < 0)
             return false;
     for (const eStop& stop : code_.stops) {
-        // A waiting atom's operand may be a constant (a "wait 1"): read in
-        // place, never written.
-        const bool operand = stop.how == eStop::stopKept || stop.how == eStop::stopIn;
         if (stop.resume < 0 || size_t(stop.resume) >= n || !stop.atom || stop.levels.empty() ||
-            (operand ? !ref(stop.value) : !slot(stop.value)))
+            (stop.how == eStop::stopKept || stop.how == eStop::stopIn ? !ref(stop.value) : !slot(stop.value)))
             return false;
         for (const eStop::eLevel& level : stop.levels) {
             if (!level.list || level.dataAt < 0 || level.index < 0 ||
@@ -1130,7 +1127,7 @@ void eCompiler::Fuse()
     }
 }
 
-bool eCompiler::ReadsUnwritten() const
+bool eCompiler::ReadsUnwritten(const eStop* from) const
 {
     const size_t count = code_.ops.size();
     const size_t words = (size_t(code_.slots) + 63) / 64;
@@ -1152,7 +1149,15 @@ bool eCompiler::ReadsUnwritten() const
     eSlotSet start(code_.slots);
     for (size_t k = 0; k < code_.parameters; ++k)
         start.Add(k);
-    reach(0, start);
+    if (from) {
+        for (const eStop::ePlace& move : from->moves)
+            start.Add(move.slot);
+        for (const eStop::eTurn& turn : from->turns)
+            start.Add(turn.variable);
+        if (from->how == eStop::stopKept && !(from->value & kConstantBit))
+            start.Add(from->value);
+    }
+    reach(from ? size_t(from->resume) : 0, start);
     while (!work.empty()) {
         const size_t at = work.back();
         work.pop_back();
@@ -1281,6 +1286,8 @@ bool Finished(eCompiler& compiler, bool done, std::unique_ptr<eCode, eCodeDelete
     if (!done)
         return false;
     code->fresh = compiler.ReadsUnwritten();
+    for (eStop& stop : code->stops)
+        stop.fresh = compiler.ReadsUnwritten(&stop);
     FindCycles(*code);
     *kept = std::move(code);
     return true;

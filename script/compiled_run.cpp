@@ -213,15 +213,15 @@ public:
         slots_.swap(kept.slots);
         counters_.swap(kept.counters);
         frames_.swap(kept.frames);
-        slots_.clear();
         counters_.clear();
         frames_.clear();
     }
+    // The slots keep what the run left in them: a frame clears those it
+    // may read before it writes them (eCode::fresh, eStop::fresh).
     ~eRun()
     {
         while (!loops_.empty())
             Release();
-        slots_.clear();
         counters_.clear();
         eCodeBuffers& kept = stack_.CodeBuffers();
         if (slots_.capacity() >= kept.slots.capacity())
@@ -279,7 +279,14 @@ public:
                 slot = ArgumentFor(parameter, values[k], &converted);
             }
         }
-        Push(code, base, parameters, made, ret);
+        Push(code, base, parameters, made, ret, code.fresh);
+    }
+    // The frame of a text going on from the stop (its slots as the stop
+    // gives them back).
+    [[gnu::always_inline]] void EnterStopped(const eCode& code, const eStop& stop)
+    {
+        const size_t made = Reserve(code);
+        Push(code, 0, 0, made, 0, stop.fresh);
     }
 
     // The frame of a text whose stack holds count variables, their values
@@ -287,7 +294,7 @@ public:
     [[gnu::always_inline]] void EnterText(const eCode& code, const xRix::eValue* values, size_t count)
     {
         const size_t made = Reserve(code);
-        Push(code, 0, 0, made, 0);
+        Push(code, 0, 0, made, 0, code.fresh);
         for (size_t k = 0; k < count; ++k)
             slots_[k] = values[k];
     }
@@ -403,7 +410,7 @@ public:
             const size_t ret = frames_.back().base + links[k - 1].stop->value;
             const size_t base = top_;
             const size_t made = Reserve(code);
-            if (code.fresh)
+            if (links[k].stop->fresh)
                 for (size_t i = base; i < top_ && i < made; ++i)
                     slots_[i] = xRix::eValue();
             frames_.push_back({&code, code.ops.data(), base, countersTop_ - code.counters, ret,
@@ -500,9 +507,9 @@ private:
     }
     // The frame pushed, its slots above the parameters empty unless the
     // body writes each before reading it.
-    void Push(const eCode& code, size_t base, size_t parameters, size_t made, size_t ret)
+    void Push(const eCode& code, size_t base, size_t parameters, size_t made, size_t ret, bool fresh)
     {
-        if (code.fresh)
+        if (fresh)
             for (size_t k = base + parameters; k < top_ && k < made; ++k)
                 slots_[k] = xRix::eValue();
         stack_.VarsCounted(parameters);
@@ -717,7 +724,7 @@ private:
                 kept_ = *operand;
             return true;
         }
-        s[op.a] = std::move(*value);
+        ValueTake(s[op.a], *value);
         if (stack_.Stepping()) {
             stop_ = &code.stops[size_t(op.target)];
             return true;
@@ -1123,7 +1130,7 @@ bool ResumeText(eStack& stack, const eCode& code, const eStop& stop, xRix::eValu
         if (StoppedInCycle(stack, code, stop, &cycle))
             return false;
         eRun run(stack);
-        run.EnterText(code, nullptr, 0);
+        run.EnterStopped(code, stop);
         eKept kept{stack, code};
         void* held = nullptr;
         xRix::eValue* given = stack.Unstopped(code, stop, run.Slots(), run.Counters(), &held);
@@ -1132,7 +1139,7 @@ bool ResumeText(eStack& stack, const eCode& code, const eStop& stop, xRix::eValu
         return run.Left(code, given, code.given.size());
     }
     eRun run(stack);
-    run.EnterText(code, nullptr, 0);
+    run.EnterStopped(code, stop);
     void* held = nullptr;
     eKept kept{stack, code};
     xRix::eValue* given = stack.Unstopped(code, stop, run.Slots(), run.Counters(), &held);
@@ -1145,7 +1152,7 @@ bool ResumeLinks(eStack& stack, std::vector<eStopLink>& links, xRix::eValue* res
 {
     const eCode& text = *links.front().code;
     eRun run(stack);
-    run.EnterText(text, nullptr, 0);
+    run.EnterStopped(text, *links.front().stop);
     run.EnterLinks(links);
     void* held = nullptr;
     xRix::eValue* given = stack.Unstopped(links, &held);

@@ -120,14 +120,16 @@ bool eStack::RunText()
     // yet started, not stepping.
     if (frames_.size() != 1 || frames_.front().flags != 0 || !calls_.empty() || data_.size() != size_t(dataBase_) ||
         data_.size() != variables_.size() || (flags_ & flagSingleStep) || !instance_ || !xInternal::CompiledCalls()) {
-        TallyText(nullptr);
+        if (xInternal::treeTally) [[unlikely]]
+            TallyText(nullptr);
         return false;
     }
     strings given;
     given.reserve(variables_.size());
     for (size_t i = 0; i < variables_.size(); ++i) {
         if (variables_[i].index != int32_t(i) || variables_[i].depth != 0) {
-            TallyText(nullptr);
+            if (xInternal::treeTally) [[unlikely]]
+                TallyText(nullptr);
             return false;
         }
         given.push_back(variables_[i].name);
@@ -138,7 +140,8 @@ bool eStack::RunText()
     if (code && !xInternal::Closed(*code, *instance_))
         code = xInternal::StopTextCodeOf(*frames_.front().atom, given);
     if (!code || !xInternal::Closed(*code, *instance_)) {
-        TallyText(&given);
+        if (xInternal::treeTally) [[unlikely]]
+            TallyText(&given);
         return false;
     }
     flags_ &= uint8_t(~(flagSuspended | flagTimed));

@@ -192,6 +192,13 @@ public:
             __builtin_prefetch(&data_.back());
     }
     bool Completed() const { return frames_.empty(); }
+    // Whether nothing ran on the stack yet, and nothing stands on it but
+    // its contexts.
+    SCRIPT_LOCAL bool Unstarted() const
+    {
+        return frames_.empty() && calls_.empty() && data_.empty() && variables_.empty() &&
+               !(flags_ & (flagSuspended | flagSingleStep | flagStopped | flagTimed));
+    }
     const xRix::eValue& Result() const { return result_; }
     eInstance* Instance() const { return instance_; }
 

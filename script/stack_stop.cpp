@@ -246,13 +246,13 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
                 loop[1] = turn.step;
                 loop[2] = turn.end;
                 loop[3] = turn.variable;
-                slots[open.variable] = std::move(data_[base - 1]);
+                xInternal::ValueTake(slots[open.variable], data_[base - 1]);
             }
             ++*frame;
         }
         *frame += open.list->Children().size() - size_t(open.index) - 1;
         for (size_t k = 0; k < open.values.size(); ++k)
-            slots[open.values[k]] = std::move(data_[base + k]);
+            xInternal::ValueTake(slots[open.values[k]], data_[base + k]);
         for (const xInternal::eStop::eVar& var : open.vars)
             for (const eVariable& v : variables_)
                 if (v.index == int32_t(base) + var.at)
@@ -261,7 +261,7 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
     for (const xInternal::eStop::eExpr& expr : stop.exprs) {
         for (const xInternal::eStop::eOperand& value : expr.values) {
             if (value.temp)
-                slots[value.ref] = std::move(data_[at]);
+                xInternal::ValueTake(slots[value.ref], data_[at]);
             ++at;
         }
         // Past the expression's own frame and the operands still to run.
@@ -278,7 +278,7 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
         slots[k] = data_[k];
     xRix::eValue* data = data_.data() + given;
     for (const xInternal::eStop::ePlace& move : stop.moves)
-        slots[move.slot] = std::move(data[move.at]);
+        xInternal::ValueTake(slots[move.slot], data[move.at]);
     for (const xInternal::eStop::eTurn& turn : stop.turns) {
         const eForData& at = *static_cast<const eForData*>(frames_[turn.frame].data);
         int32_t* loop = counters + turn.counters;
@@ -286,7 +286,7 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
         loop[1] = at.step;
         loop[2] = at.end;
         loop[3] = at.variable;
-        slots[turn.variable] = std::move(data[turn.at]);
+        xInternal::ValueTake(slots[turn.variable], data[turn.at]);
     }
     for (const xInternal::eStop::ePlace& id : stop.ids)
         counters[id.slot] = variables_[given + id.at].id;

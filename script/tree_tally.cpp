@@ -38,7 +38,7 @@ const char* TreeReasonName(eTreeReason reason)
     case eTreeReason::waitingBodyFromNative: return "a body that stops, called from native code";
     case eTreeReason::sharedKeyMayStop: return "a call that may stop of a function sharing its key";
     case eTreeReason::nativeOtherNames: return "a native run past the sets of names kept";
-    case eTreeReason::nativeOnStack: return "a native run on a stack given or as a thread";
+    case eTreeReason::nativeOnStack: return "a native run as a thread or on a stack used";
     case eTreeReason::textMidway: return "a text begun on a stack holding other values";
     case eTreeReason::stopNotFound: return "a stopped stack matching no compiled stop";
     case eTreeReason::count: break;
@@ -56,6 +56,21 @@ eTreeReason OpenReason(const eCode& code, const eInstance& instance)
     return eTreeReason::calleeOnTree;
 }
 
+namespace {
+// Why the body runs on the tree where it is called from outside compiled
+// code that stops: a body that waits is told as waiting when its form
+// that stops is built, else by what kept that one from being built.
+eTreeReason BodyReason(const eFunction& function, eTreeReason waiting, const eAtom** where)
+{
+    const eTreeReason plain = WhyNotCompiled(function, false, where);
+    if (plain != eTreeReason::bodyWaits)
+        return plain;
+    if (StopCodeOf(function))
+        return waiting;
+    return WhyNotCompiled(function, true, where);
+}
+}  // namespace
+
 void TallyTreeCall(const eStack& stack, const eInstance& instance, size_t index)
 {
     if (!treeTally || !CompiledCalls())
@@ -69,9 +84,7 @@ void TallyTreeCall(const eStack& stack, const eInstance& instance, size_t index)
         return;
     }
     const eAtom* where = nullptr;
-    const eTreeReason why = WhyNotCompiled(function, false, &where);
-    if (why == eTreeReason::bodyWaits && StopCodeOf(function))
-        return TreeFellBack(eTreeReason::waitingBodyFromTree, body, where);
+    const eTreeReason why = BodyReason(function, eTreeReason::waitingBodyFromTree, &where);
     TreeFellBack(why, body, where);
 }
 
@@ -83,11 +96,9 @@ void TallyNative(const eInstance& instance, const eFunction& function, const eCo
     if (code)
         return TreeFellBack(OpenReason(*code, instance), body);
     const eAtom* where = nullptr;
-    const eTreeReason why = WhyNotCompiled(function, false, &where);
+    const eTreeReason why = BodyReason(function, eTreeReason::waitingBodyFromNative, &where);
     if (why == eTreeReason::count && names)
         return TreeFellBack(eTreeReason::nativeOtherNames, body);
-    if (why == eTreeReason::bodyWaits && StopCodeOf(function))
-        return TreeFellBack(eTreeReason::waitingBodyFromNative, body, where);
     TreeFellBack(why, body, where);
 }
 

@@ -161,7 +161,7 @@ struct eStop {
     };
     eHow how = stopAfter;
     const eAtom* atom = nullptr;
-    eSlot value = 0;        // stopAfter: the statement's value; stopKept: the operand
+    eSlot value = 0;        // stopAfter: the statement's value; stopKept, stopIn: the operand
     int32_t resume = 0;     // the instruction the run goes on with
     std::vector<eLevel> levels;
     std::vector<eExpr> exprs;
@@ -207,6 +207,10 @@ struct eStop {
         bool read;
     };
     std::vector<eShown> cycleShown;
+    // Whether a run from here may read a slot before it writes it, of
+    // those the stop does not give back: then the run clears them first
+    // (they hold what the last run there left otherwise).
+    bool fresh = true;
     // Works out the counts and the places from the levels.
     void Count();
 };
@@ -475,8 +479,9 @@ public:
     void Fuse();
     // Whether some slot above the parameters may be read, on some path
     // from the start, before it is written (or the body is too large to
-    // tell): eCode::fresh.
-    bool ReadsUnwritten() const;
+    // tell): eCode::fresh. With a stop, the same from where a run from
+    // it goes on, the slots it gives back written (eStop::fresh).
+    bool ReadsUnwritten(const eStop* from = nullptr) const;
 
     // The first reason the build declined for (eTreeReason::count while
     // none), and the atom where; Decline sets it unless one is set, and
@@ -644,6 +649,16 @@ SCRIPT_LOCAL const eCode* StopCodeOf(const eFunction& function);
 // For a text whose compiled form calls functions that may stop: its form
 // that can stop inside them; the text's own when that stops already.
 SCRIPT_LOCAL const eCode* StopTextCodeOf(const eAtom& root, const strings& given);
+
+// A value moved between the stack and the slots: a few bytes copy inline
+// (the place left keeps them), a heap block moves.
+inline void ValueTake(xRix::eValue& to, xRix::eValue& from)
+{
+    if (to.OnHeap() || from.OnHeap())
+        to = std::move(from);
+    else
+        to = from;
+}
 
 // Finds each stop's cycle (eStop::cycle) in the code built.
 SCRIPT_LOCAL void FindCycles(eCode& code);

@@ -245,7 +245,8 @@ TEST_F(Stopped, EveryPassStoresWhatTheTreeStores)
 // between them: the halt or wait alone in a "while" of a constant test
 // (a thread, inside a "with", behind branches of constant tests, with
 // locals alive), one whose wait completes and goes on to a halt, tests
-// of constants that are no condition, and a while that never turns.
+// of constants that are no condition, a while that never turns, and a
+// wait on a constant.
 const char* const kCycling[] = {
     "{log 1}{while 1 {halt}}",
     "{block {var a 3} {log a} {while true {if 1 {halt}}}}",
@@ -254,6 +255,7 @@ const char* const kCycling[] = {
     "{thread {while 1 {halt}}}{while 1 {wait g} {log 4} {delay 1}}",
     "{while 0 {halt}}{halt}{log 5}{while 1 {if 0 {log 6} else {wait g}} {halt} {log 7}}",
     "{log 8}{while \"x\" {halt}}",
+    "{log 9}{while 1 {wait 0}}",
     "{block {var n 0} {while {< n 1} {+= n 1} {while 1 {halt} {break}} {log n}}}",
 };
 
