@@ -97,6 +97,29 @@ TEST_F(BothWaysForms, VariablesDeclaredInsideAnExpression)
                                            });
 }
 
+// A "var" whose operand is a "var": both variables name the place of the
+// one value, so that assigning either changes the other; where the outer
+// name is declared already, that place holds the statement's empty value.
+TEST_F(BothWaysForms, VariablesAVarDeclaresInItsOperand)
+{
+    Check({
+        {"{var b {var a 2}} {= a 5} {con b} {= b 7} {con a}", "int 7", "5\n7\n"},
+        {"{var b 0} {var b {var a 2}} {con a b}", "int 0", "b: local 'b' already declared\n0\n"},
+        {"{var a 0} {var b {var a 2}} {con a b}", "int 0", "a: local 'a' already declared\n0\n"},
+        // The outer one does not find the inner one of its name, whose
+        // place lies past the data stack's end then: both name it.
+        {"{var a {var a 2}} {con a}", "int 2", "2\n"},
+        {"{var b {var a}} {con a b} {+= a 1} {con b}", "int 1", "1\n"},
+    });
+    const string before = "{for t 1 2 {+ 1 1}} ";
+    xTest::ExpectCompiledBodies(*instance, {
+                                               {before + "{var b {var a t}} {= a 5} {con b}", true},
+                                               {before + "{var b 0} {var b {var a 2}} {con a b}", true},
+                                               {before + "{var a {var a 2}} {con a}", true},
+                                               {"{var b {var a 2}} {for t 1 2 {con {+ a b}}}", true},
+                                           });
+}
+
 // A "var" as the test of "while" declares in the scope around the loop
 // on the first reading, where the tree's variable then names a place that
 // later holds other values or none, and afresh after each turn, gone at
