@@ -279,6 +279,11 @@ bool eCompiler::ConsumedRef(const eAtom* operand, eSlot* ref)
     return Marked(consumed_, operand, [&] { return Ref(operand, ref); });
 }
 
+bool eCompiler::VarOperand(const eAtom* operand, eSlot dst)
+{
+    return Marked(ofVar_, operand, [&] { return Value(operand, dst); });
+}
+
 bool eCompiler::TestRef(const eAtom* operand, eSlot* ref)
 {
     return Marked(tested_, operand, [&] { return Ref(operand, ref); });

@@ -361,6 +361,13 @@ public:
     bool TestRef(const eAtom* operand, eSlot* ref);
     // Whether the atom being compiled is that test.
     bool Tested(const eAtom& atom) const { return tested_ == &atom; }
+    // The operand of a "var" statement that is a "var" itself into dst: on
+    // the tree both variables name the place of that one value, so the
+    // inner one is declared in that slot (Share), and so is the outer.
+    bool VarOperand(const eAtom* operand, eSlot dst);
+    bool OfVar(const eAtom& atom) const { return ofVar_ == &atom; }
+    // Declares a local in the innermost scope in the slot given.
+    void Share(const string& name, eSlot slot) { scopes_.back().push_back({name, slot}); }
     // Whether the innermost scope is the one the tree evaluator declares
     // in here, on every run of this code: false where the tree reads an
     // operand again in a scope of its own (a loop's test after a turn, a
@@ -562,6 +569,7 @@ private:
     const eAtom* listed_ = nullptr;
     const eAtom* consumed_ = nullptr;
     const eAtom* tested_ = nullptr;
+    const eAtom* ofVar_ = nullptr;
     bool sameScope_ = true;
     struct eOperandLocal {
         size_t scope;

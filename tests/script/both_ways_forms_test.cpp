@@ -97,6 +97,29 @@ TEST_F(BothWaysForms, VariablesDeclaredInsideAnExpression)
                                            });
 }
 
+// A "var" whose operand is a "var": both variables name the place of the
+// one value, so that assigning either changes the other; where the outer
+// name is declared already, that place holds the statement's empty value.
+TEST_F(BothWaysForms, VariablesAVarDeclaresInItsOperand)
+{
+    Check({
+        {"{var b {var a 2}} {= a 5} {con b} {= b 7} {con a}", "int 7", "5\n7\n"},
+        {"{var b 0} {var b {var a 2}} {con a b}", "int 0", "b: local 'b' already declared\n0\n"},
+        {"{var a 0} {var b {var a 2}} {con a b}", "int 0", "a: local 'a' already declared\n0\n"},
+        // The outer one does not find the inner one of its name, whose
+        // place lies past the data stack's end then: both name it.
+        {"{var a {var a 2}} {con a}", "int 2", "2\n"},
+        {"{var b {var a}} {con a b} {+= a 1} {con b}", "int 1", "1\n"},
+    });
+    const string before = "{for t 1 2 {+ 1 1}} ";
+    xTest::ExpectCompiledBodies(*instance, {
+                                               {before + "{var b {var a t}} {= a 5} {con b}", true},
+                                               {before + "{var b 0} {var b {var a 2}} {con a b}", true},
+                                               {before + "{var a {var a 2}} {con a}", true},
+                                               {"{var b {var a 2}} {for t 1 2 {con {+ a b}}}", true},
+                                           });
+}
+
 // A "var" as the test of "while" declares in the scope around the loop
 // on the first reading, where the tree's variable then names a place that
 // later holds other values or none, and afresh after each turn, gone at
@@ -145,6 +168,12 @@ TEST_F(BothWaysForms, VariablesATestOrAReturnReads)
         {"{for i 1 2 {if {var i 3} {con i}}}", "error", "1\n2\n"},
         {"{block {var a 2} {block {con {var a 3} a}} {con a}}", "int 2", "3\n3\n2\n"},
         {"{var n 0} {while {< {+ {var a n} 0} 2} {+= n 1}} {con n}", "int 2", "2\n"},
+        // A "switch" reads its value first in the scope it stands in, its
+        // cases' values and the value again each in a scope of their own.
+        {"{var a 1} {switch {+ {var a 2} 0} {case 2 {con a}} {default {con {+ {var a 3} a}}}}", "int 1",
+         "a: local 'a' already declared\n6\n"},
+        {"{switch 2 {case {+ {var a 1} 0} {con a}} {case {+ {var a 2} 0} {con a}}}", "none",
+         "var 'a' not found\n<error>\n"},
         // Only the first reading finds the loop's scope holding the name.
         {"{var n 0} {var a 5} {while {< {+ {var a n} 0} 2} {+= n 1}} {con n a}", "int 2",
          "a: local 'a' already declared\n2\n5\n"},
@@ -175,7 +204,10 @@ TEST_F(BothWaysForms, VariablesATestOrAReturnReads)
                                                {before + "{return {var a 2}}", true},
                                                {before + "{var a 1} {return {var a 2}}", true},
                                                {"{for t 1 2 {var a 1} {switch {+ {var a 2} 0} {case 2 {con a}}}}",
-                                                false},
+                                                true},
+                                               {"{for t 1 2 {switch t {case {+ {var a 1} 0} {con a}}"
+                                                " {case {+ {var a 2} t} {con 2}}}}",
+                                                true},
                                                {"{for t 1 2 {var a 1} {while {== {+ {var a 2} 0} 3}}}", true},
                                                {"{var n 0} {while {< {+ {var a n} 0} 2} {+= n 1}}", true},
                                                {"{var n 0} {var a 0} {while {< {+ {var a n} 0} 2} {+= n 1}}",
