@@ -1,18 +1,21 @@
 // Script threads at scale: one check-up of an instance whose 10,000 threads
 // each halt once per pass (in a loop of another library's, in "while", and
 // in a "while" that turns a loop between its halts, compiled and on the
-// tree),
+// tree), or wait on a global that stays false, or count their passes in a
+// local (each compiled and on the tree),
 // of one whose 1,000 threads sum twenty numbers between their halts (in
 // their text, and in a function they call that halts), and
 // of one whose 10,000 threads wait in delays
 // that do not run out; a signal waking 1,000 threads that wait on it,
-// with the check-up that completes their waits; and the stored form of an
-// instance with 1,000 threads suspended in delays, written and read back.
+// with the check-up that completes their waits; the stored form of an
+// instance with 1,000 threads suspended in delays, written and read back;
+// and 1,000 runs of a function from native code on stacks made for them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
@@ -148,15 +151,53 @@ void Checkups(benchmark::State& state, const char* text, const char* functions =
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The same on the tree evaluator.
+void TreeCheckups(benchmark::State& state, const char* text)
+{
+    xInternal::CompiledCalls(false);
+    Checkups(state, text);
+    xInternal::CompiledCalls(true);
+}
+
 void CheckupHalted(benchmark::State& state)
 {
     Checkups(state, "{forever {halt}}");
 }
 
-// The same with the language's own loop, whose text stays with the tree.
+// The same with the language's own loop, compiled, and on the tree
+// evaluator beside it.
 void CheckupHaltedLoop(benchmark::State& state)
 {
     Checkups(state, "{while 1 {halt}}");
+}
+
+void CheckupHaltedLoopTree(benchmark::State& state)
+{
+    TreeCheckups(state, "{while 1 {halt}}");
+}
+
+// Threads waiting on a global that stays false, compiled and on the tree.
+void CheckupWaiting(benchmark::State& state)
+{
+    Checkups(state, "{while 1 {wait s}}");
+}
+
+void CheckupWaitingTree(benchmark::State& state)
+{
+    TreeCheckups(state, "{while 1 {wait s}}");
+}
+
+// Threads counting their passes in a local, compiled and on the tree.
+constexpr const char* kCounting = "{block {var n 0} {while 1 {+= n 1} {halt}}}";
+
+void CheckupCounting(benchmark::State& state)
+{
+    Checkups(state, kCounting);
+}
+
+void CheckupCountingTree(benchmark::State& state)
+{
+    TreeCheckups(state, kCounting);
 }
 
 // A halt loop with one turn of a loop between its halts, which runs
@@ -170,9 +211,7 @@ void CheckupHaltedTurn(benchmark::State& state)
 
 void CheckupHaltedTurnTree(benchmark::State& state)
 {
-    xInternal::CompiledCalls(false);
-    Checkups(state, kHaltedTurn);
-    xInternal::CompiledCalls(true);
+    TreeCheckups(state, kHaltedTurn);
 }
 
 // Threads that work between their halts: each pass sums twenty numbers in
@@ -245,10 +284,42 @@ void LoadSuspended(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// That many runs from native code of a function summing twenty numbers,
+// each on a stack made for it (a handler's run), or on one of the
+// instance's own (the peer: no stack given).
+void HandlerRuns(benchmark::State& state, bool given)
+{
+    eScripts scripts("{halt}", "{h func {n int}}{{var s 0} {for i 1 n {+= s i}} {return s}}");
+    std::vector<eFunction::eArg> args(1);
+    args[0].name = "n";
+    xRix::Pack(20, &args[0].value);
+    for (auto _ : state)
+        for (int64_t i = 0; i < state.range(0); ++i) {
+            xRix::eValue result;
+            scripts.instance->Execute(0, given ? eStack::Create(scripts.instance.get()) : nullptr, &args, false,
+                                      &result);
+            benchmark::DoNotOptimize(result);
+        }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+void HandlerRunGiven(benchmark::State& state)
+{
+    HandlerRuns(state, true);
+}
+void HandlerRunOwn(benchmark::State& state)
+{
+    HandlerRuns(state, false);
+}
+
 }  // namespace
 
 BENCHMARK(CheckupHalted)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupHaltedLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupHaltedLoopTree)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupWaiting)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupWaitingTree)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupCounting)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupCountingTree)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupHaltedTurn)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupHaltedTurnTree)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupWorking)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -257,3 +328,5 @@ BENCHMARK(CheckupDelayed)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SignalWaking)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StoreSuspended)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LoadSuspended)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HandlerRunGiven)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HandlerRunOwn)->Arg(1000)->Unit(benchmark::kMicrosecond);

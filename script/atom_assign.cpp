@@ -67,6 +67,8 @@ public:
         const eAtom* operand = Children().empty() ? nullptr : Children().front();
         if (!compiler.AtStatement())
             return Operand(compiler, operand, dst);
+        if (const auto* inner = dynamic_cast<const eAtomVar*>(operand))
+            return OverVar(compiler, *inner, dst);
         if (compiler.DeclaredHere(name_)) {
             if (operand && !compiler.Value(operand, compiler.Temp()))
                 return false;
@@ -117,7 +119,11 @@ private:
     bool Operand(xInternal::eCompiler& compiler, const eAtom* operand, uint16_t dst) const
     {
         const bool listed = compiler.Listed(*this);
-        if (!listed && !compiler.Consumed(*this))
+        // A loop's test outside a function's body would leave the variable
+        // on the text's stack, or in what a stop stores.
+        const bool tested = compiler.Tested(*this) && !compiler.Text() && !compiler.KeepsValues();
+        const bool shared = compiler.OfVar(*this);
+        if (!listed && !tested && !shared && !compiler.Consumed(*this))
             return false;
         if (compiler.DeclaredHere(name_)) {
             if (!compiler.SameScope() || (operand && !compiler.Value(operand, compiler.Temp())))
@@ -134,7 +140,38 @@ private:
         }
         if (listed)
             compiler.DeclareOperand(name_, dst);
+        else if (tested)
+            compiler.Unsure(name_);
+        else if (shared)
+            compiler.Share(name_, dst);
         compiler.Emit({xInternal::opDeclared});
+        return true;
+    }
+
+    // A statement whose operand is a "var": the inner variable names the
+    // place of its value, which the outer one then takes too, so that
+    // assigning either changes both; when the outer one's name is declared
+    // already, that place holds the statement's empty value. In a
+    // function's body only (a text's root keeps both on its stack).
+    bool OverVar(xInternal::eCompiler& compiler, const eAtomVar& inner, uint16_t dst) const
+    {
+        if (compiler.Text() || compiler.KeepsValues())
+            return false;
+        // The inner variable names a place past the data stack's end when
+        // the outer one looks for its name: of the same name, it is not
+        // found there.
+        const bool innerDeclares = !compiler.DeclaredHere(inner.Name());
+        const xInternal::eSlot value = compiler.Temp();
+        if (!compiler.VarOperand(&inner, value))
+            return false;
+        if (inner.Name() == name_ ? !innerDeclares : compiler.DeclaredHere(name_)) {
+            compiler.Emit({xInternal::opWarnDeclared, 0, 0, 0, 0, 0, 0, this});
+            compiler.Emit({xInternal::opClear, 0, value});
+            compiler.Emit({xInternal::opClear, 0, dst});
+            return true;
+        }
+        compiler.Share(name_, value);
+        compiler.Declared(name_, value);
         return true;
     }
 

@@ -136,6 +136,8 @@ const eAtom* eAtomCallScript::Eval(xRix::eValue* result, const xRix::eValue* beg
                 *result = std::move(value);
             return nullptr;
         }
+    if (xInternal::treeTally) [[unlikely]]
+        xInternal::TallyTreeCall(*stack, *instance, size_t(index));
     stack->CallPush();
     for (size_t k = 0; k < entry.function->parameters.size(); ++k) {
         const eFunction::eArg& parameter = entry.function->parameters[k];

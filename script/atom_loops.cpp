@@ -218,13 +218,15 @@ public:
     bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
     {
         using namespace xInternal;
+        if (!compiler.KeepsValues())
+            return CompileReadTwice(compiler, dst);
         // A break in the condition leaves the loops around this one.
         const bool dropped = compiler.Dropped();
         const size_t again = compiler.Here();
         // After a turn the tree reads it in a scope of its own.
         eSlot condition = 0;
         const bool same = compiler.SameScope(false);
-        const bool read = compiler.Ref(Children()[0], &condition);
+        const bool read = compiler.TestRef(Children()[0], &condition);
         compiler.SameScope(same);
         if (!read)
             return false;
@@ -261,6 +263,44 @@ private:
     {
         bool again = false;
         return ArgGet(&again, condition, *this, "") && again;
+    }
+    // Outside a text that may stop the condition is built twice, as the
+    // tree reads it: first in the scope the loop stands in, then after each
+    // turn in a scope of its own (a break there leaves the loops around
+    // this one), so that a "var" in it is warned about, or declared, where
+    // the tree's is.
+    bool CompileReadTwice(xInternal::eCompiler& compiler, uint16_t dst) const
+    {
+        using namespace xInternal;
+        const bool dropped = compiler.Dropped();
+        eSlot condition = 0;
+        if (!compiler.TestRef(Children()[0], &condition))
+            return false;
+        const size_t first = compiler.Emit({opTest, 0, condition, dst, 0, 0, 0, this});
+        const size_t enter = compiler.Emit({opJump});
+        // The reading after a turn stands before the turn, so that the jump
+        // back to it ends the turn (and spends it) before it runs.
+        // A break in either reading leaves the loops around this one.
+        const int32_t again = int32_t(compiler.Here());
+        compiler.ScopePush();
+        const bool same = compiler.SameScope(true);
+        const bool read = compiler.TestRef(Children()[0], &condition);
+        compiler.SameScope(same);
+        compiler.ScopePop();
+        if (!read)
+            return false;
+        const size_t next = compiler.Emit({opTest, 0, condition, dst, 0, 0, 0, this});
+        compiler.At(enter).target = int32_t(compiler.Here());
+        compiler.LoopPush(dst, dropped, -1);
+        compiler.ListFrame();
+        if (!compiler.Statements(loop_.get(), compiler.Temp(), true, false))
+            return false;
+        compiler.Emit({opJump, 0, 0, 0, 0, again});
+        for (const size_t test : {first, next})
+            compiler.At(test).target = compiler.At(test).other = int32_t(compiler.Here());
+        compiler.Emit({opErr, 0, dst});
+        compiler.LoopPop();
+        return true;
     }
 
     std::unique_ptr<eAtomLoopUnconditional> loop_;

@@ -119,8 +119,10 @@ public:
     // runs its statements, and the "switch" ends with their value.
     bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
     {
-        // The tree reads the value and the cases again in scopes of its own.
-        const bool same = compiler.SameScope(false);
+        // The tree reads the cases and the value again in scopes of its own
+        // (below); a text that may stop reads none of them in a scope it
+        // tells apart.
+        const bool same = compiler.SameScope(compiler.KeepsValues() ? false : compiler.SameScope());
         const bool done = CompileCases(compiler, dst);
         compiler.SameScope(same);
         return done;
@@ -169,12 +171,26 @@ private:
         const bool valued = !compiler.Dropped();
         std::vector<size_t> ends;
         const std::vector<eAtom*>& cases = cases_->Children();
+        // The tree reads a case's value, and the operand again, each in a
+        // scope of its own (a frame of the case, or of the "switch" again).
+        const auto fresh = [&](const auto& read) {
+            if (compiler.KeepsValues())
+                return read();
+            compiler.ScopePush();
+            const bool same = compiler.SameScope(true);
+            const bool done = read();
+            compiler.SameScope(same);
+            compiler.ScopePop();
+            return done;
+        };
+        const auto again = [&] { return fresh([&] { return compiler.Value(operand, compiler.Temp()); }); };
         for (size_t i = 0; i < cases.size(); ++i) {
             const eAtomCase* part = static_cast<const eAtomCase*>(cases[i]);
-            if (i > 0 && !compiler.Value(operand, compiler.Temp()))
+            if (i > 0 && !again())
                 return false;
             xInternal::eSlot value = 0;
-            if (part->Children().size() != 1 || !compiler.Ref(part->Children().front(), &value))
+            if (part->Children().size() != 1 ||
+                !fresh([&] { return compiler.Ref(part->Children().front(), &value); }))
                 return false;
             const size_t test = compiler.Emit({xInternal::opCase, 0, kept, value, 0, 0, 0, part});
             compiler.ListFrame();
@@ -183,7 +199,7 @@ private:
             ends.push_back(compiler.Emit({xInternal::opJump}));
             compiler.At(test).target = int32_t(compiler.Here());
         }
-        if (!cases.empty() && !compiler.Value(operand, compiler.Temp()))
+        if (!cases.empty() && !again())
             return false;
         compiler.ListFrame();
         if (!compiler.Statements(otherwise_.get(), dst, true, valued))

@@ -8,6 +8,7 @@
 #include "rix/type_name.h"
 #include "script/atom.h"
 #include "script/base.h"
+#include "script/context_frame.h"
 #include "script/internal/compiled.h"
 #include "script/internal/keywords_objects.h"
 #include "script/internal/with_items.h"
@@ -103,16 +104,15 @@ public:
             compiler.At(enter).target = int32_t(compiler.Here());
             return true;
         }
-        const std::vector<eAtom*>& items = items_->Children();
-        const eSlot first = compiler.Temps(items.size());
+        // The items are the operands of their list, in its scope: a "var"
+        // among them names the place of its own value, as on the tree.
         compiler.ScopePush();
         compiler.WithOpen(leave_.get());
-        for (size_t i = 0; i < items.size(); ++i)
-            if (!compiler.Value(items[i], eSlot(first + i))) {
-                compiler.WithClose();
-                return false;
-            }
+        eSlot first = 0;
+        const bool compiled = compiler.Operands(*items_, &first);
         compiler.WithClose();
+        if (!compiled)
+            return false;
         compiler.ScopePop();
         compiler.Emit({opMove, 0, dst, first});
         compiler.At(enter).target = int32_t(compiler.Here());
@@ -126,10 +126,14 @@ private:
 
 }  // namespace
 
+eContextFrame::~eContextFrame() = default;
+
 namespace xInternal {
 
-bool HoldsContext(const eAtom& atom)
+bool HoldsContext(const eAtom& atom, const void* data)
 {
+    if (const auto* loop = dynamic_cast<const eContextFrame*>(&atom))
+        return loop->HoldsContext(data);
     const std::vector<eAtom*>& items = atom.Children();
     return !items.empty() && dynamic_cast<const eAtomContextPop*>(items.back()) != nullptr;
 }

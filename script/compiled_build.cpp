@@ -8,6 +8,7 @@
 
 #include "script/atom.h"
 #include "script/atom_values.h"
+#include "script/context_frame.h"
 #include "script/function.h"
 #include "script/instance.h"
 #include "script/internal/compiled.h"
@@ -77,6 +78,7 @@ void ForEachRead(const eOp& op, F read)
         break;
     case opEval:
     case opEnter:
+    case opEach:
     case opArith:
     case opCompare:
     case opCall:
@@ -107,7 +109,8 @@ void ForEachJump(const eOp& op, F jump)
     case opForStart:
     case opForTurn: jump(op.target); break;
     case opKept:
-        if (op.kind)
+    case opEach:
+        if (op.code == opKept ? op.kind != 0 : op.kind < 2)
             jump(op.target);
         break;
     case opForBounds:
@@ -214,6 +217,8 @@ bool eCompiler::Value(const eAtom* operand, eSlot dst)
     atStatement_ = false;
     dropped_ = false;
     const bool done = operand->Compile(*this, dst);
+    if (!done || full_)
+        Decline(full_ ? eTreeReason::tooLarge : eTreeReason::atomWithoutCode, operand);
     atStatement_ = was;
     dropped_ = wasDropped;
     return done && !full_;
@@ -272,6 +277,16 @@ bool eCompiler::ListedValue(const eAtom* child, eSlot dst)
 bool eCompiler::ConsumedRef(const eAtom* operand, eSlot* ref)
 {
     return Marked(consumed_, operand, [&] { return Ref(operand, ref); });
+}
+
+bool eCompiler::VarOperand(const eAtom* operand, eSlot dst)
+{
+    return Marked(ofVar_, operand, [&] { return Value(operand, dst); });
+}
+
+bool eCompiler::TestRef(const eAtom* operand, eSlot* ref)
+{
+    return Marked(tested_, operand, [&] { return Ref(operand, ref); });
 }
 
 bool eCompiler::SameScope(bool same)
@@ -485,7 +500,7 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
     for (size_t i = 0; i < statements.size(); ++i) {
         const eAtom* statement = statements[i];
         if (!statement)
-            return false;
+            return Decline(eTreeReason::missingAtom, nullptr);
         const eSlot into = i == 0 || stoppable_ ? Temp() : rest;
         if (stoppable_) {
             open_.back().index = int32_t(i);
@@ -502,7 +517,7 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
         atStatement_ = false;
         dropped_ = false;
         if (!done || full_)
-            return false;
+            return Decline(full_ ? eTreeReason::tooLarge : eTreeReason::atomWithoutCode, statement);
         if (i == 0) {
             first = valueIn_ >= 0 ? eSlot(valueIn_) : into;
             moveFirst = true;
@@ -652,10 +667,18 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
 {
     if (!stoppable_) {
         wouldStop_ = true;
-        return false;
+        return Decline(eTreeReason::bodyWaits, &atom);
     }
-    if (!Standing(atom))
-        return false;
+    if (!Standing(atom)) {
+        bool framed = true;
+        for (const eOpenList& open : open_)
+            framed = framed && open.frame;
+        return Decline(!aside_.empty() || !sameScope_ ? eTreeReason::stopInLoopTest
+                       : !operandLocals_.empty()      ? eTreeReason::stopAfterOperandVar
+                       : !framed                      ? eTreeReason::stopOutsideFrames
+                                                      : eTreeReason::stopInExpression,
+                       &atom);
+    }
     const size_t start = Here();
     eSlot ref = 0;
     if (operand && !Ref(operand, &ref))
@@ -717,7 +740,7 @@ int eCompiler::Local(const string& name) const
         return -1;
     const eLocal& local = scopes_[size_t(at.scope)][size_t(at.local)];
     if (local.slot == kUnsure || local.kept >= 0) {
-        refused_ = true;
+        Refused(local.slot == kUnsure ? eTreeReason::namesUnsureVar : eTreeReason::namesKeptVar);
         return -1;
     }
     return local.slot;
@@ -742,7 +765,8 @@ eSlot eCompiler::Visible()
     std::vector<eCode::eVisible> seen;
     for (const std::vector<eLocal>& scope : scopes_)
         for (const eLocal& local : scope) {
-            refused_ = refused_ || local.slot == kUnsure || local.kept >= 0;
+            if (local.slot == kUnsure || local.kept >= 0)
+                Refused(local.slot == kUnsure ? eTreeReason::namesUnsureVar : eTreeReason::namesKeptVar);
             seen.push_back({Name(local.name), local.slot});
         }
     if (code_.visible.size() >= kIndexMax) {
@@ -761,7 +785,8 @@ bool eCompiler::DeclaredHere(const string& name) const
     for (size_t scope = from; scope < scopes_.size(); ++scope)
         for (const eLocal& local : scopes_[scope])
             if (local.name == name) {
-                refused_ = refused_ || local.slot == kUnsure || local.kept >= 0;
+                if (local.slot == kUnsure || local.kept >= 0)
+                    Refused(local.slot == kUnsure ? eTreeReason::namesUnsureVar : eTreeReason::namesKeptVar);
                 return true;
             }
     return false;
@@ -802,10 +827,11 @@ bool eCompiler::Break(int count)
     // would the values a "with" it leaves kept on the tree's data stack, if
     // the text threw after a later stop.
     if (stoppable_ && (loop.variable >= 0 || loop.withs != int(withs_.size())))
-        return false;
+        return Decline(loop.variable >= 0 ? eTreeReason::breakLeavesFor : eTreeReason::breakLeavesWith, nullptr);
     // Each "with" it leaves removes its context, innermost first.
     for (size_t w = withs_.size(); w > size_t(loop.withs); --w)
-        Emit({opEval, 0, Temp(), 0, 0, 0, 0, withs_[w - 1]});
+        Emit({withs_[w - 1].each ? opEach : opEval, uint8_t(withs_[w - 1].each ? 2 : 0), Temp(), 0, 0, 0, 0,
+              withs_[w - 1].atom});
     if (!loop.dropped) {
         if (loop.variable >= 0)
             Emit({opMove, 0, loop.dst, eSlot(loop.variable)});
@@ -923,7 +949,7 @@ bool eCompiler::NameAt(const eAtom& variable, const string& name, eSlot value, e
     }
     const eLocal& local = scopes_[size_t(at.scope)][size_t(at.local)];
     if (local.slot == kUnsure) {
-        refused_ = true;
+        Refused(eTreeReason::namesUnsureVar);
         return false;
     }
     const eOp move = assigns ? eOp{opMove, 0, local.slot, value} : eOp{opMove, 0, value, local.slot};
@@ -939,6 +965,29 @@ bool eCompiler::NameAt(const eAtom& variable, const string& name, eSlot value, e
         return false;
     At(done).target = int32_t(Here());
     return true;
+}
+
+bool eCompiler::Decline(eTreeReason reason, const eAtom* where)
+{
+    if (reason_ == eTreeReason::count) {
+        reason_ = reason;
+        where_ = where;
+    }
+    return false;
+}
+
+void eCompiler::Refused(eTreeReason reason) const
+{
+    refused_ = true;
+    if (reason_ == eTreeReason::count)
+        reason_ = reason;
+}
+
+eTreeReason eCompiler::Reason(const eAtom** where) const
+{
+    if (where)
+        *where = where_;
+    return reason_ == eTreeReason::count ? eTreeReason::unverified : reason_;
 }
 
 bool eCompiler::Verify() const
@@ -980,6 +1029,10 @@ bool eCompiler::Verify() const
             break;
         }
         case opEnter: fits = slot(op.a) && range(op.b, op.c) && jump(op.target) && op.atom; break;
+        case opEach:
+            fits = slot(op.a) && range(op.b, op.c) && op.kind <= 2 && (op.kind == 2 || jump(op.target)) &&
+                   dynamic_cast<const eContextFrame*>(op.atom) != nullptr;
+            break;
         case opArith2:
         case opCompare2: fits = slot(op.a) && ref(op.b) && ref(op.c) && op.atom; break;
         case opCompareTest: {
@@ -1025,7 +1078,7 @@ bool eCompiler::Verify() const
             return false;
     for (const eStop& stop : code_.stops) {
         if (stop.resume < 0 || size_t(stop.resume) >= n || !stop.atom || stop.levels.empty() ||
-            (stop.how == eStop::stopKept ? !ref(stop.value) : !slot(stop.value)))
+            (stop.how == eStop::stopKept || stop.how == eStop::stopIn ? !ref(stop.value) : !slot(stop.value)))
             return false;
         for (const eStop::eLevel& level : stop.levels) {
             if (!level.list || level.dataAt < 0 || level.index < 0 ||
@@ -1079,7 +1132,7 @@ void eCompiler::Fuse()
     }
 }
 
-bool eCompiler::ReadsUnwritten() const
+bool eCompiler::ReadsUnwritten(const eStop* from) const
 {
     const size_t count = code_.ops.size();
     const size_t words = (size_t(code_.slots) + 63) / 64;
@@ -1101,7 +1154,15 @@ bool eCompiler::ReadsUnwritten() const
     eSlotSet start(code_.slots);
     for (size_t k = 0; k < code_.parameters; ++k)
         start.Add(k);
-    reach(0, start);
+    if (from) {
+        for (const eStop::ePlace& move : from->moves)
+            start.Add(move.slot);
+        for (const eStop::eTurn& turn : from->turns)
+            start.Add(turn.variable);
+        if (from->how == eStop::stopKept && !(from->value & kConstantBit))
+            start.Add(from->value);
+    }
+    reach(from ? size_t(from->resume) : 0, start);
     while (!work.empty()) {
         const size_t at = work.back();
         work.pop_back();
@@ -1132,6 +1193,12 @@ bool eCompiler::ReadsUnwritten() const
             after.Add(op.a);
             next(after);
             reach(size_t(op.target), after);
+            break;
+        case opEach:
+            after.Add(op.a);
+            next(after);
+            if (op.kind < 2)
+                reach(size_t(op.target), after);
             break;
         case opCompareTest: {
             // A number pair goes where the test would; else the test reads a.
@@ -1219,9 +1286,14 @@ bool Finished(eCompiler& compiler, bool done, std::unique_ptr<eCode, eCodeDelete
 {
     if (done)
         compiler.Fuse();
-    if (!done || !compiler.Verify())
+    if (done && !compiler.Verify())
+        done = compiler.Decline(eTreeReason::unverified, nullptr);
+    if (!done)
         return false;
     code->fresh = compiler.ReadsUnwritten();
+    for (eStop& stop : code->stops)
+        stop.fresh = compiler.ReadsUnwritten(&stop);
+    FindCycles(*code);
     *kept = std::move(code);
     return true;
 }
@@ -1232,7 +1304,7 @@ namespace {
 // first, or made to stop (eCompiler::Stoppable), into kept; whether it
 // was.
 bool BodyBuilt(const eFunction& function, const strings* names, bool stoppable,
-               std::unique_ptr<eCode, eCodeDeleter>* kept)
+               std::unique_ptr<eCode, eCodeDeleter>* kept, eTreeReason* why = nullptr, const eAtom** where = nullptr)
 {
     auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
     const eAtom* body = function.code.get();
@@ -1246,9 +1318,13 @@ bool BodyBuilt(const eFunction& function, const strings* names, bool stoppable,
     }
     // The body's statements run in the scope of the parameters; the
     // list's value is dropped, a call that runs off its end is empty.
-    bool done = body != nullptr && compiler.Statements(body, compiler.Temp(), false, false);
+    bool done = body ? compiler.Statements(body, compiler.Temp(), false, false)
+                     : compiler.Decline(eTreeReason::missingAtom, nullptr);
     compiler.Emit({opReturnEmpty});
-    return Finished(compiler, done, code, kept);
+    const bool built = Finished(compiler, done, code, kept);
+    if (why)
+        *why = compiler.Reason(where);
+    return built;
 }
 }  // namespace
 
@@ -1269,10 +1345,25 @@ const eCode* CodeBelowOf(const eFunction& function)
 
 const eCode* CodeGivenOf(const eFunction& function, const strings& names)
 {
+    // The forms built so far, in the order their names were first asked;
+    // names without a compiled form keep an empty one, which tells.
+    std::unique_ptr<eCode, eCodeDeleter>* link = &function.compiledGiven_;
+    while (*link) {
+        if ((*link)->given == names)
+            return (*link)->ops.empty() ? nullptr : link->get();
+        link = &(*link)->nextGiven;
+    }
     if (function.compileGivenState_ < 0)
-        function.compileGivenState_ = BodyBuilt(function, &names, false, &function.compiledGiven_) ? 1 : 0;
-    const eCode* code = function.compiledGiven_.get();
-    return code && code->given == names ? code : nullptr;
+        function.compileGivenState_ = 0;
+    if (function.compileGivenState_ >= kGivenFormsMax)
+        return nullptr;
+    ++function.compileGivenState_;
+    if (!BodyBuilt(function, &names, false, link)) {
+        link->reset(new eCode);
+        (*link)->given = names;
+        return nullptr;
+    }
+    return link->get();
 }
 
 bool ClosedBelow(const eInstance& instance, size_t index)
@@ -1305,39 +1396,10 @@ const eCode* StopCodeOf(const eFunction& function)
 }
 
 namespace {
-// Whether a text that stops gains by running compiled: a run from a stop
-// takes the values back into slots and writes them into the tree's frames
-// again at the next stop, which still costs more than a pass of the tree
-// that only halts, so only a text with a loop that turns between its
-// stops, or a call, runs so.
-bool StopsPay(const eCode& code)
-{
-    for (size_t at = 0; at < code.ops.size(); ++at) {
-        const eOp& op = code.ops[at];
-        if (op.code == opCall || op.code == opCallStop || op.code == opCallNamed)
-            return true;
-        int32_t back = -1;
-        if (op.code == opJump && op.target <= int32_t(at))
-            back = op.target;
-        else if (op.code == opForBounds && op.other <= int32_t(at))
-            back = op.other;
-        if (back < 0)
-            continue;
-        bool stops = false;
-        for (size_t k = size_t(back); k <= at && !stops; ++k)
-            stops = code.ops[k].code == opStop;
-        if (!stops)
-            return true;
-    }
-    return false;
-}
-}  // namespace
-
-namespace {
 // The text built, or made to stop, into kept; whether it was. The
 // compiler tells whether it would stop.
 bool TextBuilt(const eAtom& root, const strings& given, bool stoppable, std::unique_ptr<eCode, eCodeDeleter>* kept,
-               bool* wouldStop)
+               bool* wouldStop, eTreeReason* why = nullptr, const eAtom** where = nullptr)
 {
     auto code = std::unique_ptr<eCode, eCodeDeleter>(new eCode);
     eCompiler compiler(*code, given);
@@ -1355,7 +1417,12 @@ bool TextBuilt(const eAtom& root, const strings& given, bool stoppable, std::uni
     // Variables declared outside every scope stay on the tree's stack
     // after the text: only those of its root list's statements are left
     // there as the tree leaves them.
-    return Finished(compiler, done && compiler.OutermostKept(), code, kept);
+    if (done && !compiler.OutermostKept())
+        done = compiler.Decline(eTreeReason::declaresOutsideRoot, nullptr);
+    const bool built = Finished(compiler, done, code, kept);
+    if (why)
+        *why = compiler.Reason(where);
+    return built;
 }
 }  // namespace
 
@@ -1368,10 +1435,7 @@ const eCode* TextCodeOf(const eAtom& root, const strings& given)
         for (int stoppable = 0; stoppable < 2 && root.textState_ == 0; ++stoppable) {
             bool wouldStop = false;
             if (TextBuilt(root, given, stoppable != 0, &root.text_, &wouldStop)) {
-                if (stoppable && !StopsPay(*root.text_))
-                    root.text_.reset();
-                else
-                    root.textState_ = 1;
+                root.textState_ = 1;
             } else if (!wouldStop) {
                 break;
             }
@@ -1446,6 +1510,32 @@ bool Closed(const eCode& code, const eInstance& instance)
             r->closed = true;
         }
     return closed;
+}
+
+eTreeReason WhyNotCompiled(const eFunction& function, bool stopping, const eAtom** where)
+{
+    std::unique_ptr<eCode, eCodeDeleter> kept;
+    eTreeReason why = eTreeReason::count;
+    *where = nullptr;
+    if (BodyBuilt(function, nullptr, stopping, &kept, &why, where))
+        return eTreeReason::count;
+    return why;
+}
+
+eTreeReason WhyNotCompiledText(const eAtom& root, const strings& given, const eAtom** where)
+{
+    // As TextCodeOf builds it: a text that would stop is built again to stop.
+    *where = nullptr;
+    eTreeReason why = eTreeReason::count;
+    for (int stoppable = 0; stoppable < 2; ++stoppable) {
+        std::unique_ptr<eCode, eCodeDeleter> kept;
+        bool wouldStop = false;
+        if (TextBuilt(root, given, stoppable != 0, &kept, &wouldStop, &why, where))
+            return eTreeReason::count;
+        if (!wouldStop)
+            break;
+    }
+    return why;
 }
 
 }  // namespace xScript::xInternal

@@ -157,6 +157,51 @@ bool BoundOf(const xRix::eValue& value, int* n, const eAtom& atom, const char* n
     return IntOf(value, n) || ArgGet(n, value, atom, number);
 }
 
+// The global an opGlobalGet reads, warned when missing, at its atom.
+void GlobalRead(eStack& stack, const eOp& op, const eCode& code, xRix::eValue* value)
+{
+    stack.Current(op.atom->position);
+    const eVarAccessor access = eVarAccessor::SearchGlobals(stack.Instance(), code.names[op.b]);
+    if (!access.Valid()) {
+        xDebug::Warning(0, "atom_generic", kVarNotFoundReadLine, format("var '%1%' not found") % code.names[op.b]);
+        SetErr(value);
+    } else {
+        access.Get(value);
+    }
+    stack.Current(ePosition());
+}
+
+// The frame data of a waiting atom while it is the run's to destroy.
+struct eHeldData {
+    eHeldData(const eAtom* of, void* made) : atom(of), data(made) {}
+    eHeldData(const eHeldData&) = delete;
+    eHeldData& operator=(const eHeldData&) = delete;
+    ~eHeldData()
+    {
+        if (data)
+            atom->DataDestroy(data);
+    }
+    // The data, no longer the run's to destroy.
+    void* Take()
+    {
+        void* taken = data;
+        data = nullptr;
+        return taken;
+    }
+    const eAtom* atom;
+    void* data;
+};
+
+// What a run from a stop with a cycle evaluated of it: the global read,
+// the operand, the atom's value and its frame data.
+struct eCycleRun {
+    eCycleRun(const eAtom* atom, const xRix::eValue* constant) : operand(constant), data(atom, atom->DataCreate()) {}
+    xRix::eValue read;
+    const xRix::eValue* operand;
+    xRix::eValue value;
+    eHeldData data;
+};
+
 // A run of compiled code on a stack, with the stack's buffers taken for
 // its duration (a nested run takes fresh ones) and given back after, also
 // when an error leaves it.
@@ -168,13 +213,15 @@ public:
         slots_.swap(kept.slots);
         counters_.swap(kept.counters);
         frames_.swap(kept.frames);
-        slots_.clear();
         counters_.clear();
         frames_.clear();
     }
+    // The slots keep what the run left in them: a frame clears those it
+    // may read before it writes them (eCode::fresh, eStop::fresh).
     ~eRun()
     {
-        slots_.clear();
+        while (!loops_.empty())
+            Release();
         counters_.clear();
         eCodeBuffers& kept = stack_.CodeBuffers();
         if (slots_.capacity() >= kept.slots.capacity())
@@ -232,15 +279,22 @@ public:
                 slot = ArgumentFor(parameter, values[k], &converted);
             }
         }
-        Push(code, base, parameters, made, ret);
+        Push(code, base, parameters, made, ret, code.fresh);
+    }
+    // The frame of a text going on from the stop (its slots as the stop
+    // gives them back).
+    [[gnu::always_inline]] void EnterStopped(const eCode& code, const eStop& stop)
+    {
+        const size_t made = Reserve(code);
+        Push(code, 0, 0, made, 0, stop.fresh);
     }
 
     // The frame of a text whose stack holds count variables, their values
     // at values: its first slots, already counted as declared there.
-    void EnterText(const eCode& code, const xRix::eValue* values, size_t count)
+    [[gnu::always_inline]] void EnterText(const eCode& code, const xRix::eValue* values, size_t count)
     {
         const size_t made = Reserve(code);
-        Push(code, 0, 0, made, 0);
+        Push(code, 0, 0, made, 0, code.fresh);
         for (size_t k = 0; k < count; ++k)
             slots_[k] = values[k];
     }
@@ -356,7 +410,7 @@ public:
             const size_t ret = frames_.back().base + links[k - 1].stop->value;
             const size_t base = top_;
             const size_t made = Reserve(code);
-            if (code.fresh)
+            if (links[k].stop->fresh)
                 for (size_t i = base; i < top_ && i < made; ++i)
                     slots_[i] = xRix::eValue();
             frames_.push_back({&code, code.ops.data(), base, countersTop_ - code.counters, ret,
@@ -390,6 +444,20 @@ public:
     {
         frames_.back().pc = code.ops.data() + stop.resume;
         held_ = held;
+    }
+    // The text's frame goes on past the stop's cycle, its atom evaluated
+    // already (value, data): unless the run stops there.
+    bool ResumePast(const eCode& code, const eStop& stop, eCycleRun* cycle)
+    {
+        const eOp& op = code.ops[size_t(stop.cycle)];
+        xRix::eValue* s = slots_.data();
+        const xRix::eValue* operand = cycle->operand;
+        if (stop.cycleRead >= 0) {
+            s[op.b] = std::move(cycle->read);
+            operand = &s[op.b];
+        }
+        frames_.back().pc = &op + 1;
+        return Landed(op, code, s, operand, &cycle->value, &cycle->data);
     }
     // The end of a text's run: the variables given get the values it left
     // them; where it stopped, the stack becomes the tree's there. Whether
@@ -439,9 +507,9 @@ private:
     }
     // The frame pushed, its slots above the parameters empty unless the
     // body writes each before reading it.
-    void Push(const eCode& code, size_t base, size_t parameters, size_t made, size_t ret)
+    void Push(const eCode& code, size_t base, size_t parameters, size_t made, size_t ret, bool fresh)
     {
-        if (code.fresh)
+        if (fresh)
             for (size_t k = base + parameters; k < top_ && k < made; ++k)
                 slots_[k] = xRix::eValue();
         stack_.VarsCounted(parameters);
@@ -512,6 +580,36 @@ private:
         Off();
         return next != nullptr;
     }
+    // A loop over objects (opEach): its data block lives while its turns
+    // run, owned by the run (a throw, a break or a return ends it too).
+    [[gnu::noinline]] int32_t Each(const eOp& op, xRix::eValue* s)
+    {
+        if (op.kind == 2) {
+            stack_.ContextPop();
+            Release();
+            return -1;
+        }
+        eCodeFrame& frame = frames_.back();
+        if (frame.contexts < 0)
+            frame.contexts = stack_.ContextCount();
+        if (op.kind == 0)
+            loops_.push_back({op.atom, op.atom->DataCreate(), frames_.size()});
+        At(op.atom);
+        xRix::eValue value;
+        void* dataOut = nullptr;
+        const bool turn = op.atom->Eval(&value, s + op.b, s + op.b + op.c, loops_.back().data, &dataOut) != nullptr;
+        s[op.a] = std::move(value);
+        Off();
+        if (!turn)
+            Release();
+        return turn == (op.kind == 1) ? op.target : -1;
+    }
+    void Release()
+    {
+        const eLoopData loop = loops_.back();
+        loops_.pop_back();
+        loop.atom->DataDestroy(loop.data);
+    }
     // The instructions that call out of the loop anyway: kept apart so
     // that the loop's own instructions keep their registers. A jump
     // target, or -1 to go on with the next instruction.
@@ -527,18 +625,9 @@ private:
             break;
         }
         case opGlobalGet: {
-            At(op.atom);
-            const eVarAccessor access = eVarAccessor::SearchGlobals(stack_.Instance(), code.names[op.b]);
             xRix::eValue value;
-            if (!access.Valid()) {
-                xDebug::Warning(0, "atom_generic", kVarNotFoundReadLine,
-                                format("var '%1%' not found") % code.names[op.b]);
-                SetErr(&value);
-            } else {
-                access.Get(&value);
-            }
+            GlobalRead(stack_, op, code, &value);
             s[op.a] = std::move(value);
-            Off();
             break;
         }
         case opGlobalSet: {
@@ -598,6 +687,7 @@ private:
             Off();
             break;
         case opThread: Thread(op, code, s); break;
+        case opEach: return Each(op, s);
         case opSignal: Signal(op, code, s); break;
         default: break;
         }
@@ -611,30 +701,30 @@ private:
         const xRix::eValue* operand = nullptr;
         if (op.c)
             operand = (op.b & kConstantBit) ? &code.constants[op.b & ~kConstantBit] : &s[op.b];
-        struct eData {
-            const eAtom* atom;
-            void* data;
-            ~eData()
-            {
-                if (data)
-                    atom->DataDestroy(data);
-            }
-        } data{op.atom, held_ ? held_ : op.atom->DataCreate()};
+        eHeldData data{op.atom, held_ ? held_ : op.atom->DataCreate()};
         held_ = nullptr;
         xRix::eValue value;
         void* dataOut = nullptr;
         At(op.atom);
         op.atom->Eval(&value, operand, operand + op.c, data.data, &dataOut);
         Off();
+        return Landed(op, code, s, operand, &value, &data);
+    }
+    // After the waiting atom's evaluation: whether the run stops there
+    // (its frame data then held for the stop), else its value into its
+    // slot.
+    [[gnu::always_inline]] bool Landed(const eOp& op, const eCode& code, xRix::eValue* s,
+                                       const xRix::eValue* operand, xRix::eValue* value, eHeldData* data)
+    {
         if (stack_.Suspended()) {
             stop_ = &code.stops[size_t(op.other)];
-            held_ = data.data;
-            data.data = nullptr;
+            held_ = data->data;
+            data->data = nullptr;
             if (operand)
                 kept_ = *operand;
             return true;
         }
-        s[op.a] = std::move(value);
+        ValueTake(s[op.a], *value);
         if (stack_.Stepping()) {
             stop_ = &code.stops[size_t(op.target)];
             return true;
@@ -667,6 +757,14 @@ private:
     std::vector<xRix::eValue> slots_;
     std::vector<int32_t> counters_;
     std::vector<eCodeFrame> frames_;
+    // The data of each loop over objects running, innermost last, with
+    // the count of frames when it began.
+    struct eLoopData {
+        const eAtom* atom;
+        void* data;
+        size_t frame;
+    };
+    std::vector<eLoopData> loops_;
     size_t top_ = 0;          // slots in use by the frames
     size_t countersTop_ = 0;  // counters in use
     size_t turns_ = 0;
@@ -882,9 +980,12 @@ void eRun::Loop(xRix::eValue* result)
             frames_.pop_back();
             // The contexts the call pushed ("with" left by a break or a
             // return) end with it, as they end with a call record.
-            if (done.contexts >= 0) [[unlikely]]
+            if (done.contexts >= 0) [[unlikely]] {
                 while (stack_.ContextCount() > done.contexts)
                     stack_.ContextPop();
+                while (!loops_.empty() && loops_.back().frame > frames_.size())
+                    Release();
+            }
             top_ = done.base;
             countersTop_ = done.counters;
             xRix::eValue& to = frames_.empty() ? *result : slots_[done.ret];
@@ -925,6 +1026,59 @@ void ValuesByName(const eFunction& function, const std::vector<eFunction::eArg>&
     }
 }
 
+namespace {
+// A run from a stop that throws leaves no frames of the stop behind.
+struct eKept {
+    eStack& stack;
+    const eCode& code;
+    ~eKept() { stack.KeptDrop(code); }
+};
+}  // namespace
+
+void FindCycles(eCode& code)
+{
+    for (size_t k = 0; k < code.stops.size(); ++k) {
+        eStop& stop = code.stops[k];
+        if (stop.how != eStop::stopAfter && stop.how != eStop::stopIn)
+            continue;
+        size_t at = size_t(stop.resume);
+        int32_t read = -1;
+        // Each instruction passed once at most: a longer way turns in a
+        // loop of its own.
+        for (size_t steps = 0; steps < code.ops.size() && at < code.ops.size(); ++steps) {
+            const eOp& op = code.ops[at];
+            bool holds = false;
+            if (op.code == opJump) {
+                at = size_t(op.target);
+            } else if (op.code == opTest && (op.a & kConstantBit) &&
+                       TestOf(code.constants[op.a & ~kConstantBit], &holds)) {
+                at = holds ? at + 1 : size_t(op.target);
+            } else if (op.code == opGlobalGet && read < 0) {
+                read = int32_t(at++);
+            } else {
+                // The atom stops here again the way this stop was made; its
+                // operand, if any, a constant or the global read.
+                const bool again = size_t(stop.how == eStop::stopAfter ? op.target : op.other) == k;
+                const bool operand = op.c == 0 ? read < 0
+                                               : op.c == 1 && ((op.b & kConstantBit) ? read < 0
+                                                                                     : read >= 0 && code.ops[size_t(read)].a == op.b);
+                if (op.code == opStop && op.kind != eStop::stopKept && again && operand) {
+                    stop.cycle = int32_t(at);
+                    stop.cycleRead = read;
+                    for (const std::vector<eStop::ePlace>* places : {&stop.moves, &stop.shown})
+                        for (const eStop::ePlace& place : *places) {
+                            if (place.slot == op.a)
+                                stop.cycleShown.push_back({place.at, false});
+                            else if (read >= 0 && place.slot == op.b)
+                                stop.cycleShown.push_back({place.at, true});
+                        }
+                }
+                break;
+            }
+        }
+    }
+}
+
 bool RunText(eStack& stack, const eCode& code, xRix::eValue* begin, xRix::eValue* end, xRix::eValue* result)
 {
     eRun run(stack);
@@ -933,17 +1087,61 @@ bool RunText(eStack& stack, const eCode& code, xRix::eValue* begin, xRix::eValue
     return run.Left(code, begin, size_t(end - begin));
 }
 
+namespace {
+// A run from a stop with a cycle (eStop::cycle), outside any bound: the
+// global its operand reads and the atom are evaluated first, as the run
+// would reach them, and stopping there again leaves the stack as it was
+// but for the values they wrote. Whether it did; else the cycle holds
+// what the run goes on with.
+bool StoppedInCycle(eStack& stack, const eCode& code, const eStop& stop, eCycleRun* cycle)
+{
+    const eOp& op = code.ops[size_t(stop.cycle)];
+    const ePosition position = stack.Current();
+    void* dataOut = nullptr;
+    try {
+        if (stop.cycleRead >= 0) {
+            GlobalRead(stack, code.ops[size_t(stop.cycleRead)], code, &cycle->read);
+            cycle->operand = &cycle->read;
+        }
+        stack.Current(op.atom->position);
+        op.atom->Eval(&cycle->value, cycle->operand, cycle->operand + op.c, cycle->data.data, &dataOut);
+    } catch (...) {
+        // As a run that took the values and threw.
+        stack.Current(position);
+        stack.KeptAt(stop);
+        stack.KeptDrop(code);
+        throw;
+    }
+    stack.Current(position);
+    const bool suspended = stack.Suspended();
+    if (suspended ? &code.stops[size_t(op.other)] != &stop : !stack.Stepping() || &code.stops[size_t(op.target)] != &stop)
+        return false;
+    stack.StoppedOnce(code, stop, suspended ? nullptr : &cycle->value, &cycle->read,
+                      suspended ? cycle->data.Take() : nullptr);
+    return true;
+}
+}  // namespace
+
 bool ResumeText(eStack& stack, const eCode& code, const eStop& stop, xRix::eValue* result)
 {
+    if (stop.cycle >= 0 && !counting) {
+        const eOp& op = code.ops[size_t(stop.cycle)];
+        eCycleRun cycle{op.atom, (op.c && (op.b & kConstantBit)) ? &code.constants[op.b & ~kConstantBit] : nullptr};
+        if (StoppedInCycle(stack, code, stop, &cycle))
+            return false;
+        eRun run(stack);
+        run.EnterStopped(code, stop);
+        eKept kept{stack, code};
+        void* held = nullptr;
+        xRix::eValue* given = stack.Unstopped(code, stop, run.Slots(), run.Counters(), &held);
+        if (!run.ResumePast(code, stop, &cycle))
+            run.Loop(result);
+        return run.Left(code, given, code.given.size());
+    }
     eRun run(stack);
-    run.EnterText(code, nullptr, 0);
+    run.EnterStopped(code, stop);
     void* held = nullptr;
-    // A run that throws leaves no frames of the stop behind.
-    struct eKept {
-        eStack& stack;
-        const eCode& code;
-        ~eKept() { stack.KeptDrop(code); }
-    } kept{stack, code};
+    eKept kept{stack, code};
     xRix::eValue* given = stack.Unstopped(code, stop, run.Slots(), run.Counters(), &held);
     run.ResumeAt(code, stop, held);
     run.Loop(result);
@@ -954,7 +1152,7 @@ bool ResumeLinks(eStack& stack, std::vector<eStopLink>& links, xRix::eValue* res
 {
     const eCode& text = *links.front().code;
     eRun run(stack);
-    run.EnterText(text, nullptr, 0);
+    run.EnterStopped(text, *links.front().stop);
     run.EnterLinks(links);
     void* held = nullptr;
     xRix::eValue* given = stack.Unstopped(links, &held);

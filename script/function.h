@@ -115,7 +115,8 @@ private:
     mutable std::unique_ptr<xInternal::eCode, xInternal::eCodeDeleter> compiledBelow_;
     mutable int8_t compileBelowState_ = -1;
     // The same for the body run from native code with values of other
-    // names than the parameters: built for the first such names.
+    // names than the parameters: a form for each set of such names, each
+    // holding the next (CodeGivenOf); the state counts the sets.
     mutable std::unique_ptr<xInternal::eCode, xInternal::eCodeDeleter> compiledGiven_;
     mutable int8_t compileGivenState_ = -1;
     // The form that may stop (StopCodeOf), made on first use, likewise.

@@ -120,8 +120,18 @@ eInstance::eExecId eInstance::Execute(int index, eStack* s, const std::vector<eF
                                       bool suspended, xRix::eValue* result)
 {
     eInstanceScope scope(collection_, base_);
-    if (!s && !suspended && args && ExecuteCompiled(index, *args, result))
+    // A body without a wait runs to its end at once, on a stack of its own
+    // or on the one given when nothing ran on that yet, which then goes as
+    // it would after the tree's run; without values none are variables.
+    const std::vector<eFunction::eArg> none;
+    if (!suspended && (!s || s->Unstarted()) && ExecuteCompiled(index, args ? *args : none, result, s)) {
+        if (s)
+            s->Destroy();
         return eExecId(-1);
+    }
+    if (xInternal::treeTally && (suspended || (s && !s->Unstarted())) && xInternal::CompiledCalls() && index >= 0 &&
+        size_t(index) < functions_.size() && functions_[size_t(index)].function) [[unlikely]]
+        xInternal::TreeFellBack(xInternal::eTreeReason::nativeOnStack, functions_[size_t(index)].function->code.get());
     if (!s) {
         s = eStack::Create(this);
         s->This(owner_);
@@ -160,7 +170,8 @@ const xInternal::eCode* NativeCodeOf(const eFunction& function, const std::vecto
 }
 }  // namespace
 
-bool eInstance::ExecuteCompiled(int index, const std::vector<eFunction::eArg>& args, xRix::eValue* result)
+bool eInstance::ExecuteCompiled(int index, const std::vector<eFunction::eArg>& args, xRix::eValue* result,
+                                eStack* given)
 {
     if (index < 0 || size_t(index) >= functions_.size() || !xInternal::CompiledCalls())
         return false;
@@ -175,8 +186,11 @@ bool eInstance::ExecuteCompiled(int index, const std::vector<eFunction::eArg>& a
     for (size_t j = from; j <= size_t(index); ++j) {
         const eFunction* function = functions_[j].function;
         const xInternal::eCode* code = function && function->code ? NativeCodeOf(*function, args, &names) : nullptr;
-        if (!code || !xInternal::Closed(*code, *this))
+        if (!code || !xInternal::Closed(*code, *this)) {
+            if (xInternal::treeTally && function && function->code) [[unlikely]]
+                xInternal::TallyNative(*this, *function, code, !names.empty());
             return false;
+        }
     }
     // The body's slots take the values as given, unconverted, as the
     // stack's variables would hold them.
@@ -184,8 +198,11 @@ bool eInstance::ExecuteCompiled(int index, const std::vector<eFunction::eArg>& a
     values.reserve(args.size());
     for (const eFunction::eArg& arg : args)
         values.push_back(arg.value);
-    std::unique_ptr<eStack, void (*)(eStack*)> s(eStack::Create(this), [](eStack* made) { made->Destroy(); });
-    s->This(owner_);
+    std::unique_ptr<eStack, void (*)(eStack*)> made(given ? nullptr : eStack::Create(this),
+                                                    [](eStack* stack) { stack->Destroy(); });
+    eStack* s = given ? given : made.get();
+    if (made)
+        s->This(owner_);
     SetErr(result);
     for (size_t j = from; j <= size_t(index); ++j)
         s->ExecCompiled(*NativeCodeOf(*functions_[j].function, args, &names), values);

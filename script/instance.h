@@ -123,8 +123,11 @@ private:
     // Execute of the function at that index run as its compiled body, at
     // once to its end, after those of the functions below it that share
     // its key, when each has one for the values' names whose callees are
-    // compiled too; false, having done nothing, otherwise.
-    SCRIPT_LOCAL bool ExecuteCompiled(int index, const std::vector<eFunction::eArg>& args, xRix::eValue* result);
+    // compiled too; false, having done nothing, otherwise. On the stack
+    // given (one nothing ran on yet), which then goes as the tree's
+    // would once the run ended; else on one of its own.
+    SCRIPT_LOCAL bool ExecuteCompiled(int index, const std::vector<eFunction::eArg>& args, xRix::eValue* result,
+                                      eStack* given = nullptr);
 
     std::vector<eGlobalVar> globals_;
     std::vector<eGlobalFlag> flags_;

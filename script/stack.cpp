@@ -119,13 +119,19 @@ bool eStack::RunText()
     // those of the variables a thread's stack begins with, its root not
     // yet started, not stepping.
     if (frames_.size() != 1 || frames_.front().flags != 0 || !calls_.empty() || data_.size() != size_t(dataBase_) ||
-        data_.size() != variables_.size() || (flags_ & flagSingleStep) || !instance_ || !xInternal::CompiledCalls())
+        data_.size() != variables_.size() || (flags_ & flagSingleStep) || !instance_ || !xInternal::CompiledCalls()) {
+        if (xInternal::treeTally) [[unlikely]]
+            TallyText(nullptr);
         return false;
+    }
     strings given;
     given.reserve(variables_.size());
     for (size_t i = 0; i < variables_.size(); ++i) {
-        if (variables_[i].index != int32_t(i) || variables_[i].depth != 0)
+        if (variables_[i].index != int32_t(i) || variables_[i].depth != 0) {
+            if (xInternal::treeTally) [[unlikely]]
+                TallyText(nullptr);
             return false;
+        }
         given.push_back(variables_[i].name);
     }
     const xInternal::eCode* code = xInternal::TextCodeOf(*frames_.front().atom, given);
@@ -133,8 +139,11 @@ bool eStack::RunText()
     // inside them.
     if (code && !xInternal::Closed(*code, *instance_))
         code = xInternal::StopTextCodeOf(*frames_.front().atom, given);
-    if (!code || !xInternal::Closed(*code, *instance_))
+    if (!code || !xInternal::Closed(*code, *instance_)) {
+        if (xInternal::treeTally) [[unlikely]]
+            TallyText(&given);
         return false;
+    }
     flags_ &= uint8_t(~(flagSuspended | flagTimed));
     stoppedCode_ = code;
     // The root's frame stays while the text runs, as the tree's does.
@@ -143,6 +152,27 @@ bool eStack::RunText()
         return true;
     TextDone(std::move(value));
     return true;
+}
+
+void eStack::TallyText(const strings* given) const
+{
+    // A text about to begin (its root not yet started, no call on the
+    // stack: a function run from native code is told where it is run).
+    if (!xInternal::treeTally || !xInternal::CompiledCalls() || frames_.size() != 1 || frames_.front().flags != 0 ||
+        !calls_.empty() || !instance_) [[likely]]
+        return;
+    const eAtom* root = frames_.front().atom;
+    if (flags_ & flagSingleStep)
+        return xInternal::TreeFellBack(xInternal::eTreeReason::singleStep, root);
+    if (!given)
+        return xInternal::TreeFellBack(xInternal::eTreeReason::textMidway, root);
+    if (const xInternal::eCode* code = xInternal::TextCodeOf(*root, *given)) {
+        const xInternal::eCode* stopping = xInternal::StopTextCodeOf(*root, *given);
+        return xInternal::TreeFellBack(xInternal::OpenReason(stopping ? *stopping : *code, *instance_), root);
+    }
+    const eAtom* where = nullptr;
+    const xInternal::eTreeReason why = xInternal::WhyNotCompiledText(*root, *given, &where);
+    xInternal::TreeFellBack(why, root, where);
 }
 
 void eStack::TextDone(xRix::eValue&& value)
@@ -182,6 +212,8 @@ void eStack::ExecSingleStep()
     stoppedAt_ = nullptr;
     flags_ |= flagSingleStep;
     eCheckPointScope checkPoint(this);
+    if (xInternal::treeTally && xInternal::CompiledCalls() && !frames_.empty()) [[unlikely]]
+        xInternal::TreeFellBack(xInternal::eTreeReason::singleStep, frames_.front().atom, frames_.back().atom);
     Run();
 }
 

@@ -192,6 +192,13 @@ public:
             __builtin_prefetch(&data_.back());
     }
     bool Completed() const { return frames_.empty(); }
+    // Whether nothing ran on the stack yet, and nothing stands on it but
+    // its contexts.
+    SCRIPT_LOCAL bool Unstarted() const
+    {
+        return frames_.empty() && calls_.empty() && data_.empty() && variables_.empty() &&
+               !(flags_ & (flagSuspended | flagSingleStep | flagStopped | flagTimed));
+    }
     const xRix::eValue& Result() const { return result_; }
     eInstance* Instance() const { return instance_; }
 
@@ -289,6 +296,16 @@ public:
     // stack stopped there.
     SCRIPT_LOCAL void StopFrame(const xInternal::eCode& code, const xInternal::eStop& stop, void* held,
                                 const xRix::eValue* kept);
+    // Stopped again at the stop it went on from, having run only the
+    // waiting atom again (eStop::cycle): the frames, values and variables
+    // stand as they are, the values the atom and the read of its operand
+    // wrote (atom: null when it wrote none) in the places that show them;
+    // the waiting atom's frame, if any, with its new data (held).
+    SCRIPT_LOCAL void StoppedOnce(const xInternal::eCode& code, const xInternal::eStop& stop,
+                                  const xRix::eValue* atom, const xRix::eValue* read, void* held);
+    // The frames of the stop kept as a run from it keeps them, for a run
+    // that left before it took the values (KeptDrop then takes them apart).
+    SCRIPT_LOCAL void KeptAt(const xInternal::eStop& stop) { keptAt_ = &stop; }
     // The frames, values and variables a run from a stop kept go, those
     // of the variables given staying where the text began; nothing when
     // none are kept.
@@ -321,6 +338,9 @@ private:
     // once to its end; false, having done nothing, when it has none or the
     // stack holds more than the text.
     SCRIPT_LOCAL bool RunText();
+    // Tells a tally why a text about to begin runs on the tree (given: the
+    // names of the variables it began with, null when they do not fit).
+    SCRIPT_LOCAL void TallyText(const strings* given) const;
     // The text on the root frame ran to its end with that value.
     SCRIPT_LOCAL void TextDone(xRix::eValue&& value);
     // For a stack read back: whether its text has a compiled form that

@@ -154,6 +154,28 @@ void eStack::StoppedAgain(const xInternal::eCode& code, const xInternal::eStop& 
     StopFrame(code, stop, held, kept);
 }
 
+void eStack::StoppedOnce(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* atom,
+                         const xRix::eValue* read, void* held)
+{
+    stoppedLinks_.clear();
+    xRix::eValue* data = data_.data() + code.given.size();
+    for (const xInternal::eStop::eShown& shown : stop.cycleShown)
+        if (const xRix::eValue* value = shown.read ? read : atom)
+            data[shown.at] = *value;
+    // The waiting atom's frame stands as the stop pushed it: only its data
+    // is new.
+    if (stop.how != xInternal::eStop::stopAfter) {
+        eFrame& top = frames_.back();
+        if (top.data)
+            top.atom->DataDestroy(top.data);
+        top.data = held;
+    }
+    flags_ = uint8_t((flags_ & ~(flagKeepArgs | flagSingleStep)) | flagStopped);
+    stoppedCode_ = &code;
+    stoppedAt_ = &stop;
+    VarsChanged();
+}
+
 void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held, const xRix::eValue* kept)
 {
     const xInternal::eCode& text = *links.front().code;
@@ -224,13 +246,13 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
                 loop[1] = turn.step;
                 loop[2] = turn.end;
                 loop[3] = turn.variable;
-                slots[open.variable] = std::move(data_[base - 1]);
+                xInternal::ValueTake(slots[open.variable], data_[base - 1]);
             }
             ++*frame;
         }
         *frame += open.list->Children().size() - size_t(open.index) - 1;
         for (size_t k = 0; k < open.values.size(); ++k)
-            slots[open.values[k]] = std::move(data_[base + k]);
+            xInternal::ValueTake(slots[open.values[k]], data_[base + k]);
         for (const xInternal::eStop::eVar& var : open.vars)
             for (const eVariable& v : variables_)
                 if (v.index == int32_t(base) + var.at)
@@ -239,7 +261,7 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
     for (const xInternal::eStop::eExpr& expr : stop.exprs) {
         for (const xInternal::eStop::eOperand& value : expr.values) {
             if (value.temp)
-                slots[value.ref] = std::move(data_[at]);
+                xInternal::ValueTake(slots[value.ref], data_[at]);
             ++at;
         }
         // Past the expression's own frame and the operands still to run.
@@ -256,7 +278,7 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
         slots[k] = data_[k];
     xRix::eValue* data = data_.data() + given;
     for (const xInternal::eStop::ePlace& move : stop.moves)
-        slots[move.slot] = std::move(data[move.at]);
+        xInternal::ValueTake(slots[move.slot], data[move.at]);
     for (const xInternal::eStop::eTurn& turn : stop.turns) {
         const eForData& at = *static_cast<const eForData*>(frames_[turn.frame].data);
         int32_t* loop = counters + turn.counters;
@@ -264,7 +286,7 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
         loop[1] = at.step;
         loop[2] = at.end;
         loop[3] = at.variable;
-        slots[turn.variable] = std::move(data[turn.at]);
+        xInternal::ValueTake(slots[turn.variable], data[turn.at]);
     }
     for (const xInternal::eStop::ePlace& id : stop.ids)
         counters[id.slot] = variables_[given + id.at].id;
@@ -364,21 +386,33 @@ bool eStack::Resume()
     const xInternal::eStop* at = stoppedAt_;
     stoppedAt_ = nullptr;
     if ((flags_ & flagSingleStep) || !stoppedCode_ || !instance_ || !xInternal::CompiledCalls() ||
-        !xInternal::Closed(*stoppedCode_, *instance_))
+        (!(stoppedCode_->calls.empty() && stoppedCode_->stopCalls.empty()) &&
+         !xInternal::Closed(*stoppedCode_, *instance_))) {
+        if (xInternal::treeTally && stoppedCode_ && instance_ && xInternal::CompiledCalls()) [[unlikely]]
+            xInternal::TreeFellBack((flags_ & flagSingleStep) ? xInternal::eTreeReason::singleStep
+                                                              : xInternal::OpenReason(*stoppedCode_, *instance_),
+                                    frames_.empty() ? nullptr : frames_.front().atom);
         return false;
+    }
     // Where the tree (or a stored stack) stopped, if it is a stop: inside
     // calls when the links say so.
     if (!at) {
-        if (!LinksHeld(*stoppedCode_))
+        if (!LinksHeld(*stoppedCode_)) {
+            xInternal::TreeFellBack(xInternal::eTreeReason::stopNotFound,
+                                    frames_.empty() ? nullptr : frames_.front().atom);
             return false;
+        }
         at = stoppedLinks_.front().stop;
     } else if (stoppedLinks_.empty() || stoppedLinks_.front().stop != at) {
         stoppedLinks_.clear();
     }
     // Each body stopped in still calls only compiled bodies.
     for (size_t k = 1; k < stoppedLinks_.size(); ++k)
-        if (!xInternal::Closed(*stoppedLinks_[k].code, *instance_))
+        if (!xInternal::Closed(*stoppedLinks_[k].code, *instance_)) {
+            xInternal::TreeFellBack(xInternal::OpenReason(*stoppedLinks_[k].code, *instance_),
+                                    frames_.empty() ? nullptr : frames_.front().atom);
             return false;
+        }
     flags_ &= uint8_t(~(flagSuspended | flagTimed | flagStopped));
     xRix::eValue value;
     const bool done = stoppedLinks_.size() > 1 ? xInternal::ResumeLinks(*this, stoppedLinks_, &value)
@@ -566,9 +600,24 @@ void eStack::FindStoppable()
             return;
         given.push_back(variables_[i].name);
     }
-    const xInternal::eCode* code = xInternal::StopTextCodeOf(*frames_.front().atom, given);
-    if (!code || code->stops.empty())
+    // A call below the root frame (a function run from native code) makes
+    // the root a body, never a text.
+    const eAtom* root = frames_.front().atom;
+    if (!calls_.empty() && calls_.front().frames == 0) {
+        if (xInternal::treeTally && xInternal::CompiledCalls()) [[unlikely]]
+            xInternal::TreeFellBack(xInternal::eTreeReason::waitingBodyFromNative, root);
         return;
+    }
+    const xInternal::eCode* code = xInternal::StopTextCodeOf(*root, given);
+    if (!code || code->stops.empty()) {
+        if (xInternal::treeTally && xInternal::CompiledCalls()) [[unlikely]] {
+            const eAtom* where = nullptr;
+            const xInternal::eTreeReason why = xInternal::WhyNotCompiledText(*root, given, &where);
+            xInternal::TreeFellBack(why == xInternal::eTreeReason::count ? xInternal::eTreeReason::stopNotFound : why,
+                                    root, where);
+        }
+        return;
+    }
     flags_ |= flagStopped;
     stoppedCode_ = code;
 }

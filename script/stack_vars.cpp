@@ -203,7 +203,7 @@ bool eStack::LoopBreak()
         // Each "with" left takes its context with it, as leaving it at its
         // end does.
         while (frames_.size() >= i) {
-            if (xInternal::HoldsContext(*frames_.back().atom) && !contexts_.empty())
+            if (xInternal::HoldsContext(*frames_.back().atom, frames_.back().data) && !contexts_.empty())
                 ContextPop();
             UnwindFrame();
         }

@@ -34,10 +34,12 @@ struct eLoopData {
 };
 
 // The code of one turn: it runs the code, then hands the loop data back to
-// its keyword. Its data is the keyword's.
-class eForEachTurn : public xScript::eAtom {
+// its keyword. Its data is the keyword's; its frame stands above the
+// entity the keyword pushed for the turn.
+class eForEachTurn : public xScript::eAtom, public xScript::eContextFrame {
 public:
     explicit eForEachTurn(const eAtom* keyword) : keyword_(keyword) {}
+    bool HoldsContext(const void*) const override { return true; }
     const eAtom* Eval(xRix::eValue*, const xRix::eValue*, const xRix::eValue*, void* data,
                       void** dataOut) const override
     {
@@ -103,6 +105,18 @@ const xScript::eAtom* eEntityForEach::Eval(xRix::eValue* result, const xRix::eVa
         return loop_.get();
     }
     return nullptr;
+}
+
+bool eEntityForEach::HoldsContext(const void* data) const
+{
+    // Once started, the keyword's frame reads its number again above the
+    // entity of the turn before, which it removes next.
+    return data && static_cast<const eLoopData*>(data)->started;
+}
+
+bool eEntityForEach::Compile(xScript::xInternal::eCompiler& compiler, uint16_t dst) const
+{
+    return loop_ && xScript::xInternal::CompileObjectLoop(compiler, *this, *loop_, dst);
 }
 
 void* eEntityForEach::DataCreate() const { return new eLoopData; }

@@ -26,6 +26,7 @@
 #include "base/string.h"
 #include "rix/value.h"
 #include "script/function.h"
+#include "script/internal/tree_tally.h"
 #include "script/script_api.h"
 #include "script/stack.h"
 
@@ -84,6 +85,11 @@ enum eOpCode : uint8_t {
                     // stops[other] meanwhile
     opKept,         // kind 0: n[c] = 0; kind 1: unless n[c] (the id of the variable a break
                     // of a "for" kept, 0 while none) is set, jump to target
+    opEach,         // a loop over objects (eContextFrame) with data of its own, the run's:
+                    // kind 0: the data made, s[a] = atom's Eval over s[b] .. s[b + c) with it;
+                    // when it names no turn, the data goes and the run jumps to target;
+                    // kind 1: the same Eval after a turn; another turn jumps to target;
+                    // kind 2: a break leaving a turn removes its context and the data
 };
 
 // Arithmetic and comparison kinds.
@@ -155,7 +161,7 @@ struct eStop {
     };
     eHow how = stopAfter;
     const eAtom* atom = nullptr;
-    eSlot value = 0;        // stopAfter: the statement's value; stopKept: the operand
+    eSlot value = 0;        // stopAfter: the statement's value; stopKept, stopIn: the operand
     int32_t resume = 0;     // the instruction the run goes on with
     std::vector<eLevel> levels;
     std::vector<eExpr> exprs;
@@ -185,6 +191,26 @@ struct eStop {
     int32_t atomBase = 0;
     std::vector<ePlace> ids;
     std::vector<eTurn> turns;
+    // A stop whose run goes back to the same atom, stopping the same way,
+    // through jumps, tests of constants and the read of the global that
+    // is its operand alone: the atom's instruction (-1 for none). A run
+    // from here evaluates the atom again before anything else, and where
+    // it stops here again only the values it and the read wrote are new
+    // (FindCycles).
+    int32_t cycle = -1;
+    // The global its operand reads on the way (opGlobalGet), -1 for none.
+    int32_t cycleRead = -1;
+    // The places past the variables given that show what the atom (or,
+    // with read, the read of its operand) wrote.
+    struct eShown {
+        uint32_t at;
+        bool read;
+    };
+    std::vector<eShown> cycleShown;
+    // Whether a run from here may read a slot before it writes it, of
+    // those the stop does not give back: then the run clears them first
+    // (they hold what the last run there left otherwise).
+    bool fresh = true;
     // Works out the counts and the places from the levels.
     void Count();
 };
@@ -260,6 +286,9 @@ struct eCode {
     // stop inside the functions it calls (StopTextCodeOf).
     mutable std::unique_ptr<eCode, eCodeDeleter> stopping;
     mutable int8_t stoppingState = -1;
+    // A body's built for the names given (CodeGivenOf): the one built for
+    // the next names asked, null when none.
+    std::unique_ptr<eCode, eCodeDeleter> nextGiven;
 };
 
 // Where a body stands while it is compiled: the scopes of its locals, the
@@ -325,6 +354,20 @@ public:
     bool ConsumedRef(const eAtom* operand, eSlot* ref);
     // Whether the atom being compiled is that operand.
     bool Consumed(const eAtom& atom) const { return consumed_ == &atom; }
+    // The test of a "while" into *ref: a "var" there declares in the scope
+    // around the loop when the tree first reads it, and in a scope of its
+    // own, gone at once, after each turn. Its place holds other values
+    // later (or none), so code that names it afterwards is not compiled.
+    bool TestRef(const eAtom* operand, eSlot* ref);
+    // Whether the atom being compiled is that test.
+    bool Tested(const eAtom& atom) const { return tested_ == &atom; }
+    // The operand of a "var" statement that is a "var" itself into dst: on
+    // the tree both variables name the place of that one value, so the
+    // inner one is declared in that slot (Share), and so is the outer.
+    bool VarOperand(const eAtom* operand, eSlot dst);
+    bool OfVar(const eAtom& atom) const { return ofVar_ == &atom; }
+    // Declares a local in the innermost scope in the slot given.
+    void Share(const string& name, eSlot slot) { scopes_.back().push_back({name, slot}); }
     // Whether the innermost scope is the one the tree evaluator declares
     // in here, on every run of this code: false where the tree reads an
     // operand again in a scope of its own (a loop's test after a turn, a
@@ -358,8 +401,10 @@ public:
     // the items runs leave (which removes the context) first.
     bool Items(const eAtom* items, const eAtom* leave, eSlot dst);
     // Items of a "with" compiled in between, outside a stoppable text.
-    void WithOpen(const eAtom* leave) { withs_.push_back(leave); }
+    void WithOpen(const eAtom* leave) { withs_.push_back({leave, false}); }
     void WithClose() { withs_.pop_back(); }
+    // The turns of a loop over objects (opEach) compiled in between.
+    void EachOpen(const eAtom* loop) { withs_.push_back({loop, true}); }
     // The atom's one operand into dst, as its frame evaluates it.
     bool OnlyOperand(const eAtom& atom, eSlot dst);
     // The condition of the "if" branch given, the index-th, into *ref: the
@@ -441,8 +486,15 @@ public:
     void Fuse();
     // Whether some slot above the parameters may be read, on some path
     // from the start, before it is written (or the body is too large to
-    // tell): eCode::fresh.
-    bool ReadsUnwritten() const;
+    // tell): eCode::fresh. With a stop, the same from where a run from
+    // it goes on, the slots it gives back written (eStop::fresh).
+    bool ReadsUnwritten(const eStop* from = nullptr) const;
+
+    // The first reason the build declined for (eTreeReason::count while
+    // none), and the atom where; Decline sets it unless one is set, and
+    // is false.
+    bool Decline(eTreeReason reason, const eAtom* where);
+    eTreeReason Reason(const eAtom** where) const;
 
 private:
     struct eLocal {
@@ -516,6 +568,8 @@ private:
     // made, as their scope and place there.
     const eAtom* listed_ = nullptr;
     const eAtom* consumed_ = nullptr;
+    const eAtom* tested_ = nullptr;
+    const eAtom* ofVar_ = nullptr;
     bool sameScope_ = true;
     struct eOperandLocal {
         size_t scope;
@@ -533,13 +587,21 @@ private:
     bool listFrame_ = false;
     int32_t forCounters_ = -1;
     bool withFrame_ = false;
-    // The leave atom of each "with" whose items are being compiled.
-    std::vector<const eAtom*> withs_;
+    // The leave atom of each "with" whose items are being compiled, or the
+    // loop over objects (each) whose turn is.
+    struct eOpenContext {
+        const eAtom* atom;
+        bool each;
+    };
+    std::vector<eOpenContext> withs_;
     eSlot forVariable_ = 0;
     eSlot forName_ = 0;
     std::vector<eOpenList> open_;
     // The statement of a text's root list being compiled.
     int32_t rootAt_ = 0;
+    mutable eTreeReason reason_ = eTreeReason::count;
+    mutable const eAtom* where_ = nullptr;
+    void Refused(eTreeReason reason) const;
 };
 
 // The bound CompiledBudget sets (function.h); 0 for none.
@@ -582,8 +644,10 @@ SCRIPT_LOCAL const eCode* CodeBelowOf(const eFunction& function);
 
 // The function's body compiled for a run from native code whose values
 // name those variables, in order, in place of the parameters (none need
-// be one): the values are its first locals. Built for the first names
-// asked; null for others, and for a body without a compiled form.
+// be one): the values are its first locals. Built once for each set of
+// names asked, up to kGivenFormsMax sets; null for names past those, and
+// for a body without a compiled form for them.
+constexpr int kGivenFormsMax = 8;
 SCRIPT_LOCAL const eCode* CodeGivenOf(const eFunction& function, const strings& names);
 
 // The form of the function's body that may stop, built on first use: its
@@ -593,6 +657,19 @@ SCRIPT_LOCAL const eCode* StopCodeOf(const eFunction& function);
 // For a text whose compiled form calls functions that may stop: its form
 // that can stop inside them; the text's own when that stops already.
 SCRIPT_LOCAL const eCode* StopTextCodeOf(const eAtom& root, const strings& given);
+
+// A value moved between the stack and the slots: a few bytes copy inline
+// (the place left keeps them), a heap block moves.
+inline void ValueTake(xRix::eValue& to, xRix::eValue& from)
+{
+    if (to.OnHeap() || from.OnHeap())
+        to = std::move(from);
+    else
+        to = from;
+}
+
+// Finds each stop's cycle (eStop::cycle) in the code built.
+SCRIPT_LOCAL void FindCycles(eCode& code);
 
 // Whether every function the code can call through the instance's table is
 // compiled, and so is each function sharing its key below it, which the

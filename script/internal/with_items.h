@@ -9,8 +9,9 @@ class eAtom;
 
 namespace xScript::xInternal {
 
-// Whether the atom is a "with"'s items list, which ends by removing the
-// context pushed for it.
-SCRIPT_LOCAL bool HoldsContext(const eAtom& atom);
+// Whether a frame of the atom with that data stands above a context of its
+// own: a "with"'s items list, which ends by removing the context pushed for
+// it, or an eContextFrame's that says so.
+SCRIPT_LOCAL bool HoldsContext(const eAtom& atom, const void* data);
 
 }  // namespace xScript::xInternal

@@ -178,6 +178,24 @@ eTrace TraceArgs(const xScript::eInstance& instance, int index, const std::vecto
     });
 }
 
+eTrace TraceOnStack(const xScript::eInstance& instance, int index, const std::vector<xScript::eFunction::eArg>* args,
+                    bool compiled)
+{
+    return TraceCall(instance, compiled, [&](xScript::eInstance& copy, string& value) {
+        xRix::eValue result;
+        xScript::eStack* s = xScript::eStack::Create(&copy);
+        try {
+            copy.Execute(index, s, args, false, &result);
+        } catch (...) {
+            // A run that threw left its stack to whoever gave it.
+            eConsoleCapture quiet;
+            s->Destroy();
+            throw;
+        }
+        value = Describe(result);
+    });
+}
+
 void ExpectCompiledBodies(const xScript::eInstance& instance, const std::vector<std::pair<string, bool>>& bodies)
 {
     eBudgetScope bound(1, size_t(1) << 20);

@@ -72,6 +72,10 @@ eTrace TraceNative(const xScript::eInstance& instance, const string& name, const
 // given (eInstance::Execute), on a copy of the instance, compiled or not.
 eTrace TraceArgs(const xScript::eInstance& instance, int index, const std::vector<xScript::eFunction::eArg>& args,
                  bool compiled);
+// The same on a stack made for the run (eInstance::Execute with a stack,
+// as a handler's run is), the values as given, none for null.
+eTrace TraceOnStack(const xScript::eInstance& instance, int index, const std::vector<xScript::eFunction::eArg>* args,
+                    bool compiled);
 // Each text as a function body with whether it runs compiled: under a
 // bound of one turn, a loop of it spends the bound only then.
 void ExpectCompiledBodies(const xScript::eInstance& instance, const std::vector<std::pair<string, bool>>& bodies);

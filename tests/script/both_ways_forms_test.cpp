@@ -97,11 +97,65 @@ TEST_F(BothWaysForms, VariablesDeclaredInsideAnExpression)
                                            });
 }
 
+// A "var" whose operand is a "var": both variables name the place of the
+// one value, so that assigning either changes the other; where the outer
+// name is declared already, that place holds the statement's empty value.
+TEST_F(BothWaysForms, VariablesAVarDeclaresInItsOperand)
+{
+    Check({
+        {"{var b {var a 2}} {= a 5} {con b} {= b 7} {con a}", "int 7", "5\n7\n"},
+        {"{var b 0} {var b {var a 2}} {con a b}", "int 0", "b: local 'b' already declared\n0\n"},
+        {"{var a 0} {var b {var a 2}} {con a b}", "int 0", "a: local 'a' already declared\n0\n"},
+        // The outer one does not find the inner one of its name, whose
+        // place lies past the data stack's end then: both name it.
+        {"{var a {var a 2}} {con a}", "int 2", "2\n"},
+        {"{var b {var a}} {con a b} {+= a 1} {con b}", "int 1", "1\n"},
+    });
+    const string before = "{for t 1 2 {+ 1 1}} ";
+    xTest::ExpectCompiledBodies(*instance, {
+                                               {before + "{var b {var a t}} {= a 5} {con b}", true},
+                                               {before + "{var b 0} {var b {var a 2}} {con a b}", true},
+                                               {before + "{var a {var a 2}} {con a}", true},
+                                               {"{var b {var a 2}} {for t 1 2 {con {+ a b}}}", true},
+                                           });
+}
+
+// A "var" as the test of "while" declares in the scope around the loop
+// on the first reading, where the tree's variable then names a place that
+// later holds other values or none, and afresh after each turn, gone at
+// once. A body that never names it again runs compiled; one that names it
+// (the loop's statements, a "var" of that name after the loop, a thread
+// seeing it) keeps the tree, as does a text.
+TEST_F(BothWaysForms, VariablesAWhileTestDeclares)
+{
+    Check({
+        {"{var n 0} {while {var a {< n 2}} {+= n 1} {con n}} {return n}", "int 2", "1\n2\n"},
+        {"{while {var a 0}} {return 1}", "error", ""},
+        {"{var a 1} {while {var a 0}} {return a}", "int 1",
+         "a: local 'a' already declared\nwhile: type of expr is wrong <unknown> (req <bool>)\n"},
+        // The place the tree's variable names holds the value of "+=".
+        {"{var n 0} {while {var a {< n 2}} {+= n 1} {con a}}", "int 2", "1\n2\n"},
+        {"{var n 0} {while {var a {< n 2}} {+= n 1}} {var a 5} {return a}", "int 2",
+         "a: local 'a' already declared\n"},
+        {"{var n 0} {while {var a {< n 2}} {+= n 1} {var a 7} {con a}} {return n}", "int 2", "7\n7\n"},
+        {"{var n 0} {while {var a {< n 1}} {+= n 1} {thread {con n}}} {return n}", "int 1", "1\n"},
+    });
+    xTest::ExpectCompiledBodies(*instance, {
+                                               {"{var n 0} {while {var a {< n 2}} {+= n 1}}", true},
+                                               {"{var n 0} {while {var a {< n 2}} {+= n 1} {var a 7} {con a}}", true},
+                                               {"{var n 0} {while {var a {< n 2}} {+= n 1} {con a}}", false},
+                                               {"{var n 0} {while {var a {< n 2}} {+= n 1}} {var a 5}", false},
+                                               {"{var a 1} {var n 0} {while {var a {< n 2}} {+= n 1}}", false},
+                                           });
+}
+
 // A "var" as the test of "if", or as the value of "return", is gone
 // before any code names it: the test or the call reads its value, and a
 // name its scope holds already is warned about and gives an empty value.
 // A test is read in the branch's own scope, the operand of "switch" and
-// a loop's test after a turn in scopes the tree makes afresh.
+// a loop's test after a turn in scopes the tree makes afresh: a "while"'s
+// test is built twice, the second reading in a scope of its own, where
+// a name the loop's scope holds is no longer declared already.
 TEST_F(BothWaysForms, VariablesATestOrAReturnReads)
 {
     Check({
@@ -113,6 +167,18 @@ TEST_F(BothWaysForms, VariablesATestOrAReturnReads)
         {"{if {var a} {con 1}}", "error", "if: type of expr is wrong <unknown> (req <bool>)\n"},
         {"{for i 1 2 {if {var i 3} {con i}}}", "error", "1\n2\n"},
         {"{block {var a 2} {block {con {var a 3} a}} {con a}}", "int 2", "3\n3\n2\n"},
+        {"{var n 0} {while {< {+ {var a n} 0} 2} {+= n 1}} {con n}", "int 2", "2\n"},
+        // A "switch" reads its value first in the scope it stands in, its
+        // cases' values and the value again each in a scope of their own.
+        {"{var a 1} {switch {+ {var a 2} 0} {case 2 {con a}} {default {con {+ {var a 3} a}}}}", "int 1",
+         "a: local 'a' already declared\n6\n"},
+        {"{switch 2 {case {+ {var a 1} 0} {con a}} {case {+ {var a 2} 0} {con a}}}", "none",
+         "var 'a' not found\n<error>\n"},
+        // Only the first reading finds the loop's scope holding the name.
+        {"{var n 0} {var a 5} {while {< {+ {var a n} 0} 2} {+= n 1}} {con n a}", "int 2",
+         "a: local 'a' already declared\n2\n5\n"},
+        {"{var n 0} {while {< {+ {var a n} {var a 1}} 2} {+= n 1}} {con n}", "int 2",
+         "a: local 'a' already declared\na: local 'a' already declared\na: local 'a' already declared\n2\n"},
     });
     // As a function's body, called once: the call's value.
     const struct {
@@ -138,8 +204,14 @@ TEST_F(BothWaysForms, VariablesATestOrAReturnReads)
                                                {before + "{return {var a 2}}", true},
                                                {before + "{var a 1} {return {var a 2}}", true},
                                                {"{for t 1 2 {var a 1} {switch {+ {var a 2} 0} {case 2 {con a}}}}",
-                                                false},
-                                               {"{for t 1 2 {var a 1} {while {== {+ {var a 2} 0} 3}}}", false},
+                                                true},
+                                               {"{for t 1 2 {switch t {case {+ {var a 1} 0} {con a}}"
+                                                " {case {+ {var a 2} t} {con 2}}}}",
+                                                true},
+                                               {"{for t 1 2 {var a 1} {while {== {+ {var a 2} 0} 3}}}", true},
+                                               {"{var n 0} {while {< {+ {var a n} 0} 2} {+= n 1}}", true},
+                                               {"{var n 0} {var a 0} {while {< {+ {var a n} 0} 2} {+= n 1}}",
+                                                true},
                                            });
 }
 
@@ -219,8 +291,8 @@ TEST_F(BothWaysForms, NativeRunsWithValuesOfOtherTypes)
 // parameters, or fewer, or one twice, runs the body with those variables
 // (the newest of a name is the one seen) and the parameters not named as
 // globals; one of a function sharing its key runs each body below it
-// first, each with the values. The body is built for the first names it
-// is run with.
+// first, each with the values. The body is built once for each set of
+// names it is run with, up to eight sets; later ones keep the tree.
 TEST_F(BothWaysForms, NativeRunsWithValuesOfOtherNames)
 {
     const string body = "{{for t 1 3 {+ 1 1}} {var s 0} {for i 1 n {+= s i}} {con s m} {var m 1} {return s}}";
@@ -234,8 +306,33 @@ TEST_F(BothWaysForms, NativeRunsWithValuesOfOtherNames)
                                "var 'm' not found\n0\n<error>\n", true},
         {"Hook", {Arg("n", 2)}, "int 2", "b\n2\nn: local 'n' already declared\na\n2\n", true},
     });
-    // Other names than the first ones keep the tree.
-    CheckNativeRuns(*instance, {{"Swapped", {Arg("n", 3)}, "int 6", "var 'm' not found\n6\n<error>\n", false}});
+    // Other names than the first ones have forms of their own, and the
+    // first ones still theirs.
+    CheckNativeRuns(*instance, {
+        {"Swapped", {Arg("n", 3)}, "int 6", "var 'm' not found\n6\n<error>\n", true},
+        {"Swapped", {Arg("n", 2), Arg("m", 1)}, "int 3", "3\n1\nm: local 'm' already declared\n", true},
+        {"Swapped", {Arg("m", 2), Arg("n", 3)}, "int 6", "6\n2\nm: local 'm' already declared\n", true},
+    });
+    // Past eight sets of names a body keeps the tree for further ones.
+    std::vector<eNativeRun> more;
+    strings values;
+    strings consoles;
+    const auto& table = instance->FunctionTable();
+    int swapped = 0;
+    while (table[size_t(swapped)].function->name != "Swapped")
+        ++swapped;
+    // Two sets so far, the parameters' own not counted.
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
+        const xTest::eTrace tree = xTest::TraceArgs(*instance, swapped, {Arg(name, 1), Arg("n", 2)}, false);
+        more.push_back({"Swapped", {Arg(name, 1), Arg("n", 2)}, "", "", more.size() < 6});
+        values.push_back(tree.value);
+        consoles.push_back(tree.console);
+    }
+    for (size_t k = 0; k < more.size(); ++k) {
+        more[k].value = values[k].c_str();
+        more[k].console = consoles[k].c_str();
+    }
+    CheckNativeRuns(*instance, more);
 }
 
 }  // namespace

@@ -69,6 +69,23 @@ TEST_F(BothWaysObjects, PathsReadAndSetAsTheTreeDoes)
         ExpectSame(text);
 }
 
+// A "var" among a "with"'s items lives in the items' scope, in the place
+// of its value: the items after it read and assign it, one of a name the
+// items declared already is warned about, and after the "with" the name
+// reaches what it reached before.
+TEST_F(BothWaysObjects, VariablesAmongAWithsItems)
+{
+    for (const char* text : {
+             "{with pos {var a 'x'} {con a} {= a 4} {con a 'y'}} {return a}",
+             "{var a 1} {with pos {var a 2} {con a}} {return a}",
+             "{with unit {var a 1} {var a 2} {con a}} {return 0}",
+             "{var n 0} {for i 1 3 {with unit {var h 'hp'} {+= n h} {if {== i 2} {break}}}} {return n}",
+             "{return {with pos {var a 3} {+ a 'x'}}}",
+             "{with pos {with unit {var a 'hp'} {con a}} {var a 'x'} {con a}} {return 1}",
+         })
+        ExpectSame(text);
+}
+
 TEST_F(BothWaysObjects, CallsAndContextsAsTheTreeDoes)
 {
     for (const char* text : {

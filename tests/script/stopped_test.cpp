@@ -241,6 +241,34 @@ TEST_F(Stopped, EveryPassStoresWhatTheTreeStores)
     }
 }
 
+// Texts whose stops come back to the same atom without a loop turning
+// between them: the halt or wait alone in a "while" of a constant test
+// (a thread, inside a "with", behind branches of constant tests, with
+// locals alive), one whose wait completes and goes on to a halt, tests
+// of constants that are no condition, a while that never turns, and a
+// wait on a constant.
+const char* const kCycling[] = {
+    "{log 1}{while 1 {halt}}",
+    "{block {var a 3} {log a} {while true {if 1 {halt}}}}",
+    "{while 1 {wait g} {log 2} {halt}}",
+    "{log 0}{while 1 {with unit {wait g} {log 3} {halt}}}",
+    "{thread {while 1 {halt}}}{while 1 {wait g} {log 4} {delay 1}}",
+    "{while 0 {halt}}{halt}{log 5}{while 1 {if 0 {log 6} else {wait g}} {halt} {log 7}}",
+    "{log 8}{while \"x\" {halt}}",
+    "{log 9}{while 1 {wait 0}}",
+    "{block {var n 0} {while {< n 1} {+= n 1} {while 1 {halt} {break}} {log n}}}",
+};
+
+// Every text above once more without a loop turning between its stops, and
+// those whose stops come back to the same atom.
+TEST_F(Stopped, TextsWithoutTurnsStoreWhatTheTreeStores)
+{
+    std::vector<const char*> all = AllTexts();
+    all.insert(all.end(), std::begin(kCycling), std::end(kCycling));
+    for (const char* text : all)
+        ExpectTreeAlike(CompileTimed(text), text);
+}
+
 // Functions that halt, wait and delay, called from texts that stop and
 // from each other: parameters and locals alive across the stop, a loop
 // inside the function, nested calls, recursion, the value returned after
@@ -310,7 +338,9 @@ TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
                              "{block {var n 0} {var k 0} {= k {wait g}} {log {+ 1 {halt}}} {while {< n 3} {+= n 1}}}",
                              "{thread {wait g} {halt} {block {var n 0} {while {< n 3} {+= n 1}}}} {halt} {signal g}",
                              "{before}", "{after 3}", "{outer}", "{log {+ 1 {after 3}}}", "{block {var r {before}}}",
-                             "{call after {m 3}}", "{thread {woken}} {halt} {signal g}", "{among}"}) {
+                             "{call after {m 3}}", "{thread {woken}} {halt} {signal g}", "{among}",
+                             "{wait 1} {block {var n 0} {while {< n 3} {+= n 1}}}",
+                             "{log {wait \"x\"}} {block {var n 0} {while {< n 3} {+= n 1}}}"}) {
         xInternal::CompiledBudget(1, size_t(1) << 20);
         const eRunTrace compiled = Run(CompileTimed(text), true);
         xInternal::CompiledBudget(0, 0);
@@ -409,5 +439,32 @@ TEST_F(Stopped, ABreakLeavingAWithTakesItsContext)
         const eRunTrace compiled = Run(code, true);
         xInternal::CompiledBudget(0, 0);
         EXPECT_EQ(std::string(compiled.thrown), compiles ? spent.what() : "") << whole;
+    }
+}
+
+// A function run from native code that waits is a thread whose stack
+// holds the call below its body: read back, its body goes on as a body
+// (a "return" ends it) however the thread then runs.
+TEST_F(Stopped, ANativeRunReadBackGoesOnAsABody)
+{
+    Functions("{waits func}{{log 1} {halt} {log 2} {return 3} {log 4}}"
+              "{loops func}{{halt} {var n 0} {while {< n 3} {+= n 1}} {return n} {log 5}}"
+              "{turns func}{{halt} {for i 1 2 {log i}} {return 1} {log 5}}");
+    for (const char* name : {"waits", "loops", "turns"}) {
+        std::unique_ptr<eInstance> target = Fresh();
+        int index = -1;
+        for (size_t k = 0; k < target->FunctionTable().size(); ++k)
+            if (target->FunctionTable()[k].function->name == name)
+                index = int(k);
+        const std::vector<eFunction::eArg> none;
+        target->Execute(index, nullptr, &none, false, nullptr);
+        ASSERT_EQ(target->ThreadsCount(), 1) << name;
+        const string stored = Stored(*target);
+        target->StopAll();
+        const eRunTrace tree = Resumed(stored, 0, false);
+        const eRunTrace compiled = Resumed(stored, 0, true);
+        EXPECT_EQ(tree.log, compiled.log) << name;
+        EXPECT_EQ(Joined(tree.stored), Joined(compiled.stored)) << name;
+        EXPECT_EQ(std::string(tree.console), std::string(compiled.console)) << name;
     }
 }

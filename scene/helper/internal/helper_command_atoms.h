@@ -11,6 +11,7 @@
 #include "base/string.h"
 #include "scene/scene_api.h"
 #include "script/atom.h"
+#include "script/context_frame.h"
 
 namespace xScript {
 class eBase;
@@ -50,7 +51,7 @@ public:
 // entity and yields its loop atom, which runs the code and hands back to
 // it; without one the loop ends. The thread's loop data holds the entities
 // as soft links and is stored with the ids in hexadecimal.
-class SCENE_LOCAL eEntityForEach : public xScript::eAtom {
+class SCENE_LOCAL eEntityForEach : public xScript::eAtom, public xScript::eContextFrame {
 public:
     eEntityForEach();
     ~eEntityForEach() override;
@@ -63,6 +64,10 @@ public:
     void DataDestroy(void* data) const override;
     void DataLoad(void* data, xIo::xSdl::eReader& reader) const override;
     void DataStore(const void* data, xIo::xSdl::eWriter& writer) const override;
+    // While its frame reads the number again after a turn.
+    bool HoldsContext(const void* data) const override;
+    // Compiled with its number a constant, outside a text that may stop.
+    bool Compile(xScript::xInternal::eCompiler& compiler, uint16_t dst) const override;
 
 private:
     std::unique_ptr<xScript::eAtom> loop_;

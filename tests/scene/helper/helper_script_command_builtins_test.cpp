@@ -27,6 +27,7 @@
 #include "script/module.h"
 #include "selection_support.h"
 #include "support/console_capture.h"
+#include "support/script_text_run.h"
 #include "support/sdl_text.h"
 
 namespace {
@@ -45,10 +46,11 @@ public:
 xSelection::eEngine* MakeListed() { return new eListed; }
 const xSelection::eEngine::eInfo listedEngine("t.listed", &MakeListed);
 
-// {t_visit}: tells the test which entity the script works on.
+// {t_visit}: tells the test which entity the script works on. It reads
+// only the context, so compiled code runs it as one instruction.
 std::function<void(xEntity::eEntity*)> visit;
 
-class eVisit : public xScript::eAtom {
+class eVisit : public xScript::eStandaloneAtom {
 public:
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue*, const xRix::eValue*, void*, void**) const override
     {
@@ -386,6 +388,130 @@ TEST_F(BuiltinCommandsTest, ForEachVisitsTheSelectionLastFirstAndSkipsTheDeleted
     EXPECT_EQ(Count(capture, "each done"), 1u) << capture.Text();
     // Outside the loop the context is the trigger's again.
     EXPECT_EQ(xEntity::ScriptContextEntity(), nullptr);
+}
+
+// A text run on a stack of its own, tree or compiled (its loops bounded to
+// that many turns, 0 for none), and the entities {t_visit} found.
+struct eVisits {
+    xTest::eTextRun run;
+    std::vector<xEntity::eEntity*> visited;
+};
+
+eVisits RunVisiting(const string& text, bool compiled, size_t turns = 0)
+{
+    eVisits visits;
+    visit = [&](xEntity::eEntity* entity) { visits.visited.push_back(entity); };
+    visits.run = xTest::RunText(xEntity::StaticBase(), text, compiled, turns);
+    visit = nullptr;
+    return visits;
+}
+
+// Runs the text both ways; the tree's outcome, the compiled one expected
+// the same.
+eVisits ExpectSameVisits(const string& text)
+{
+    const eVisits tree = RunVisiting(text, false);
+    const eVisits compiled = RunVisiting(text, true);
+    EXPECT_EQ(compiled.visited, tree.visited) << text;
+    EXPECT_EQ(std::string(compiled.run.console), std::string(tree.run.console)) << text;
+    EXPECT_EQ(std::string(compiled.run.thrown), std::string(tree.run.thrown)) << text;
+    return tree;
+}
+
+// Two entities the selector of a loop lists, first to last; n is the
+// selector's number.
+class ForEachTextTest : public BuiltinCommandsTest {
+protected:
+    ForEachTextTest()
+    {
+        listed = {first, second};
+        each.selector.Source("t.listed");
+    }
+
+    xEntity::eEntity* first = Place(1, 1);
+    xEntity::eEntity* second = Place(2, 2);
+    eCS_EntityForEach each;
+    const string n = std::to_string(each.number.Get());
+};
+
+// A break out of the loop (into a loop around it, for the loop itself is
+// none) takes the entity it pushed with it, also when it comes from the
+// selector number read again before the next entity.
+TEST_F(ForEachTextTest, ABreakLeavingForEachTakesItsEntity)
+{
+    const struct {
+        string text;
+        std::vector<xEntity::eEntity*> visits;
+    } cases[] = {
+        {"{while 1 {\"entity.for_each\" " + n + " {break}}} {t_visit}", {nullptr}},
+        {"{for i 1 3 {\"entity.for_each\" " + n + " {t_visit} {break}}} {t_visit}", {second, nullptr}},
+        {"{for i 1 3 {while 1 {\"entity.for_each\" " + n + " {t_visit} {break}}}} {t_visit}",
+         {second, second, second, nullptr}},
+        {"{while 1 {for i 1 2 {\"entity.for_each\" " + n + " {t_visit} {break 2}}}} {t_visit}", {second, nullptr}},
+        {"{while 1 {\"entity.for_each\" " + n + " {\"entity.for_each\" " + n + " {t_visit} {break}}}} {t_visit}",
+         {second, nullptr}},
+        {"{var k 0} {while 1 {\"entity.for_each\" {block {+ " + n +
+             " 0} {+= k 1} {if {== k 2} {break}}} {t_visit}}} {t_visit}",
+         {second, nullptr}},
+        // A break inside the turn that leaves a loop of the turn's own.
+        {"{\"entity.for_each\" " + n + " {while 1 {break}} {t_visit}} {t_visit}", {second, first, nullptr}},
+        // Without a break the last entity goes at the loop's end.
+        {"{\"entity.for_each\" " + n + " {t_visit}} {t_visit}", {second, first, nullptr}},
+    };
+    for (const auto& c : cases) {
+        const eVisits tree = ExpectSameVisits(c.text);
+        EXPECT_EQ(tree.visited, c.visits) << c.text;
+        EXPECT_EQ(std::string(tree.run.console), "") << c.text;
+    }
+}
+
+// The loop runs compiled where its selector number is a constant and the
+// text cannot stop, and does there what the tree does: the value, the
+// warnings, the turns' own scopes, loops inside loops.
+TEST_F(ForEachTextTest, ForEachRunsCompiledAsOnTheTree)
+{
+    const string loop = "{\"entity.for_each\" " + n;
+    const struct {
+        string text;
+        std::vector<xEntity::eEntity*> visits;
+        const char* console;  // a line it holds, "" for none
+    } cases[] = {
+        {loop + " {var x 1} {t_visit} {con x}} {con {+ 1 2}}", {second, first}, "3"},
+        {"{var x 5} " + loop + " {var x {+ x 1}} {var x 9} {con x}} {con x}", {}, "already declared"},
+        {"{var x 5} " + loop + " {+= x 1} {t_visit}} {con {* x 10}}", {second, first}, "70"},
+        {loop + " {var z 1}} {con z}", {}, "z"},
+        {loop + " " + loop + " {t_visit}} {t_visit}}", {second, first, second, second, first, first}, ""},
+        {"{var v " + loop + " {t_visit}}} {con v}", {second, first}, ""},
+        {"{\"entity.for_each\" 99999 {t_visit}} {t_visit}", {nullptr}, "entities extractor not found"},
+        {"{\"entity.for_each\"} {t_visit}", {nullptr}, "type of expr is wrong"},
+        {"{\"entity.for_each\" \"abc\" {t_visit}} {t_visit}", {nullptr}, "entity.for_each"},
+        {"{var k " + n + "} {\"entity.for_each\" k {t_visit}}", {second, first}, ""},
+        {"{for i 1 2 " + loop + " {t_visit} {if {== i 2} {return 7}}}} {t_visit}",
+         {second, first, second, first, nullptr},
+         ""},
+    };
+    for (const auto& c : cases) {
+        const eVisits tree = ExpectSameVisits(c.text);
+        EXPECT_EQ(tree.visited, c.visits) << c.text;
+        if (*c.console) {
+            EXPECT_NE(std::string(tree.run.console).find(c.console), std::string::npos)
+                << c.text << "\n" << tree.run.console;
+        }
+    }
+    // A bound of one turn stops the loop around it only where it runs
+    // compiled.
+    const xScript::xInternal::eCodeBudgetSpent spent;
+    const std::pair<string, bool> bounded[] = {
+        {"{for i 1 2 " + loop + " {t_visit}}}", true},
+        {"{for i 1 2 " + loop + " {t_visit} {var y i}}}", true},
+        {"{var y 0} {for i 1 2 " + loop + " {var y i} {var y 2} {con y}}} {con y}", true},
+        {"{var k " + n + "} {for i 1 2 {\"entity.for_each\" k {t_visit}}}", false},
+        {"{for i 1 2 " + loop + " {t_visit}}} {halt}", false},
+    };
+    for (const auto& [text, compiles] : bounded) {
+        EXPECT_EQ(std::string(RunVisiting(text, true, 1).run.thrown), compiles ? spent.what() : "") << text;
+        EXPECT_EQ(std::string(RunVisiting(text, false, 1).run.thrown), "") << text;
+    }
 }
 
 TEST_F(BuiltinCommandsTest, ASpawnAsksForItsPrototypeByResourceName)

@@ -1,0 +1,45 @@
+// The compact form of a loop over objects that pushes one a turn as the top
+// context (eContextFrame): the keyword's Eval runs as an instruction before
+// the first turn and after each, on a data block the run owns.
+#include <vector>
+
+#include "script/atom.h"
+#include "script/context_frame.h"
+#include "script/internal/compiled.h"
+
+namespace xScript::xInternal {
+
+bool CompileObjectLoop(eCompiler& compiler, const eAtom& keyword, const eAtom& turn, uint16_t dst)
+{
+    // A text that may stop keeps the tree's frames, which hold the data.
+    if (compiler.KeepsValues() || !dynamic_cast<const eContextFrame*>(&keyword))
+        return false;
+    const std::vector<eAtom*>& operands = keyword.Children();
+    if (operands.size() > 1)
+        return false;
+    const eSlot first = compiler.Temps(operands.size());
+    if (!operands.empty()) {
+        eSlot ref = 0;
+        if (!operands[0] || !compiler.Ref(operands[0], &ref) || !(ref & kConstantBit))
+            return false;
+        compiler.Emit({opMove, 0, first, ref});
+    }
+    const eSlot count = eSlot(operands.size());
+    const size_t start = compiler.Emit({opEach, 0, dst, first, count, 0, 0, &keyword});
+    const int32_t body = int32_t(compiler.Here());
+    // The turn's children are its operands, in the turn's scope: a "var"
+    // among them names the place of its own value, as the tree's does.
+    compiler.ScopePush();
+    compiler.EachOpen(&keyword);
+    eSlot values = 0;
+    const bool compiled = compiler.Operands(turn, &values);
+    compiler.WithClose();
+    if (!compiled)
+        return false;
+    compiler.ScopePop();
+    compiler.Emit({opEach, 1, dst, first, count, body, 0, &keyword});
+    compiler.At(start).target = int32_t(compiler.Here());
+    return true;
+}
+
+}  // namespace xScript::xInternal

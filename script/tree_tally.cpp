@@ -1,0 +1,105 @@
+// The tally of the runs that take the tree evaluator's way, for tests.
+#include "script/internal/tree_tally.h"
+
+#include "script/function.h"
+#include "script/instance.h"
+#include "script/internal/compiled.h"
+#include "script/stack.h"
+
+namespace xScript::xInternal {
+
+eTreeTally treeTally = nullptr;
+
+void TreeTallyTo(eTreeTally tally)
+{
+    treeTally = tally;
+}
+
+const char* TreeReasonName(eTreeReason reason)
+{
+    switch (reason) {
+    case eTreeReason::atomWithoutCode: return "an atom without a compiled form";
+    case eTreeReason::bodyWaits: return "a body that stops, in its plain form";
+    case eTreeReason::stopInLoopTest: return "a stop in a loop's test or bounds, or a switch's value";
+    case eTreeReason::stopAfterOperandVar: return "a stop after a var among operands";
+    case eTreeReason::stopOutsideFrames: return "a stop in a list without a frame of its own";
+    case eTreeReason::stopInExpression: return "a stop among operands the frames cannot tell";
+    case eTreeReason::breakLeavesWith: return "a break leaving a with in a text that stops";
+    case eTreeReason::breakLeavesFor: return "a break leaving a for in a text that stops";
+    case eTreeReason::namesUnsureVar: return "a name of a variable living on one path";
+    case eTreeReason::namesKeptVar: return "a var, thread or signal naming a kept loop variable";
+    case eTreeReason::declaresOutsideRoot: return "a text declaring outside its root list";
+    case eTreeReason::tooLarge: return "a body past the form's indices";
+    case eTreeReason::unverified: return "a form its check refused";
+    case eTreeReason::missingAtom: return "a missing body or statement";
+    case eTreeReason::singleStep: return "single steps";
+    case eTreeReason::calleeOnTree: return "a callee without a compiled form";
+    case eTreeReason::waitingBodyFromTree: return "a body that stops, called from tree-run code";
+    case eTreeReason::waitingBodyFromNative: return "a body that stops, called from native code";
+    case eTreeReason::sharedKeyMayStop: return "a call that may stop of a function sharing its key";
+    case eTreeReason::nativeOtherNames: return "a native run past the sets of names kept";
+    case eTreeReason::nativeOnStack: return "a native run as a thread or on a stack used";
+    case eTreeReason::textMidway: return "a text begun on a stack holding other values";
+    case eTreeReason::stopNotFound: return "a stopped stack matching no compiled stop";
+    case eTreeReason::count: break;
+    }
+    return "none";
+}
+
+eTreeReason OpenReason(const eCode& code, const eInstance& instance)
+{
+    const std::vector<eInstance::eFunctionEntry>& table = instance.FunctionTable();
+    for (const string& name : code.stopCalls)
+        for (size_t i = 0; i < table.size(); ++i)
+            if (table[i].function && table[i].function->name == name && SharedFrom(instance, i) != i)
+                return eTreeReason::sharedKeyMayStop;
+    return eTreeReason::calleeOnTree;
+}
+
+namespace {
+// Why the body runs on the tree where it is called from outside compiled
+// code that stops: a body that waits is told as waiting when its form
+// that stops is built, else by what kept that one from being built.
+eTreeReason BodyReason(const eFunction& function, eTreeReason waiting, const eAtom** where)
+{
+    const eTreeReason plain = WhyNotCompiled(function, false, where);
+    if (plain != eTreeReason::bodyWaits)
+        return plain;
+    if (StopCodeOf(function))
+        return waiting;
+    return WhyNotCompiled(function, true, where);
+}
+}  // namespace
+
+void TallyTreeCall(const eStack& stack, const eInstance& instance, size_t index)
+{
+    if (!treeTally || !CompiledCalls())
+        return;
+    const eFunction& function = *instance.FunctionTable()[index].function;
+    const eAtom* body = function.code.get();
+    if (stack.Stepping())
+        return TreeFellBack(eTreeReason::singleStep, body);
+    if (const eCode* code = CodeOf(function); code) {
+        TreeFellBack(Closed(*code, instance) ? eTreeReason::calleeOnTree : OpenReason(*code, instance), body);
+        return;
+    }
+    const eAtom* where = nullptr;
+    const eTreeReason why = BodyReason(function, eTreeReason::waitingBodyFromTree, &where);
+    TreeFellBack(why, body, where);
+}
+
+void TallyNative(const eInstance& instance, const eFunction& function, const eCode* code, bool names)
+{
+    if (!treeTally)
+        return;
+    const eAtom* body = function.code.get();
+    if (code)
+        return TreeFellBack(OpenReason(*code, instance), body);
+    const eAtom* where = nullptr;
+    const eTreeReason why = BodyReason(function, eTreeReason::waitingBodyFromNative, &where);
+    if (why == eTreeReason::count && names)
+        return TreeFellBack(eTreeReason::nativeOtherNames, body);
+    TreeFellBack(why, body, where);
+}
+
+}  // namespace xScript::xInternal

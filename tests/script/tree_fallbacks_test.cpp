@@ -1,0 +1,154 @@
+// Every run that takes the tree evaluator's way while calls run compiled,
+// counted over the whole test program (every script of the script tests
+// and the fuzz corpus) by reason, and printed once the tests end, with one
+// text for each: what still stands between the tree and its going. The
+// report passes; the tests below check that the reasons are told where
+// they arise.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "both_ways.h"
+#include "language_fixture.h"
+#include "rix/value.h"
+#include "rix/value_pack.h"
+#include "script/function.h"
+#include "script/atom.h"
+#include "script/instance.h"
+#include "script/internal/tree_tally.h"
+#include "support/tree_tally_report.h"
+
+namespace {
+
+using xScript::xInternal::eTreeReason;
+
+using xTest::CountWhole;
+using xTest::eKey;
+using xTest::eTally;
+
+const testing::Environment* const environment = xTest::TreeTallyReport();
+
+// The reasons one run told, for a test: the whole program's tally is
+// counted as well.
+eTally* local = nullptr;
+void CountLocal(eTreeReason reason, const xScript::eAtom* body, const xScript::eAtom* where)
+{
+    xTest::Count(*local, reason, body, where);
+    CountWhole(reason, body, where);
+}
+
+class TreeFallbacks : public xTest::LanguageFixture {
+protected:
+    // The reasons a compiled run told, each once.
+    template <class F>
+    std::set<eKey> ReasonsOf(F run)
+    {
+        eTally tally;
+        local = &tally;
+        xScript::xInternal::TreeTallyTo(&CountLocal);
+        {
+            xTest::eRunBoundScope bound(200, size_t(1) << 16);
+            run();
+        }
+        xScript::xInternal::TreeTallyTo(&CountWhole);
+        local = nullptr;
+        std::set<eKey> reasons;
+        for (const auto& entry : tally.counts)
+            reasons.insert(entry.first);
+        return reasons;
+    }
+    std::set<eKey> Reasons(const string& text)
+    {
+        const xScript::eAtom* code = Compile(text);
+        EXPECT_NE(code, nullptr) << text;
+        return ReasonsOf([&] {
+            if (code)
+                (void)xTest::TraceRun(*instance, code, true);
+        });
+    }
+};
+
+// Each text runs on the tree for the one reason given, and a text the
+// compact form runs tells none; the tree's own runs (calls compiled off)
+// are no fall-backs.
+TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
+{
+    AddModules({{"m",
+                 "{echo func {n}}{{return n}}"
+                 "{waits func}{{halt} {return 1}}"
+                 "{grows func}{{var x 1} {return x}}"}});
+    const struct {
+        const char* text;
+        std::set<eKey> reasons;
+    } cases[] = {
+        {"{for i 1 3 {con {echo i}}}", {}},
+        {"{while 1 {halt}}", {}},
+        {"{for i 1 3 {halt}} {waits}", {}},
+        {"{var n 0} {while {< n {halt}} {+= n 1}}", {{eTreeReason::stopInLoopTest, ""}}},
+        {"{switch {halt} {case 1 {con 1}}}", {{eTreeReason::stopInLoopTest, ""}}},
+        // A text on the tree calls a body that stops: that body runs there.
+        {"{con {var a 1} {waits} a}",
+         {{eTreeReason::declaresOutsideRoot, ""}, {eTreeReason::waitingBodyFromTree, ""}}},
+        {"{echo {while {var q 1} {break}}}", {{eTreeReason::atomWithoutCode, "var"}}},
+        // The signal gives the waiting thread one step on the tree.
+        {"{var f 0} {thread {wait f} {for i 1 3 {con i}}} {signal f}", {{eTreeReason::singleStep, ""}}},
+        {"{con {var a 1} {halt} a}", {{eTreeReason::stopAfterOperandVar, ""}}},
+        {"{for i 1 2 {halt} {break}} {echo 1}", {{eTreeReason::breakLeavesFor, ""}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Reasons(c.text), c.reasons) << c.text;
+
+    const xScript::eAtom* code = Compile("{while 1 {halt}}");
+    EXPECT_TRUE(ReasonsOf([&] { (void)xTest::TraceRun(*instance, code, false); }).empty());
+}
+
+// Runs from native code: the values naming the parameters, other names
+// past the sets a body keeps forms for, and a body that stops.
+TEST_F(TreeFallbacks, NativeRunsTellTheirReasons)
+{
+    AddModules({{"m", "{echo func {n}}{{return n}}{waits func}{{halt} {return 1}}"}});
+    const auto arg = [](const char* name, int v) {
+        xScript::eFunction::eArg a;
+        a.name = name;
+        xRix::Pack(v, &a.value);
+        return a;
+    };
+    const auto index = [&](const char* name) {
+        const auto& table = instance->FunctionTable();
+        for (size_t k = 0; k < table.size(); ++k)
+            if (table[k].function->name == name)
+                return int(k);
+        return -1;
+    };
+    const int echo = index("echo");
+    EXPECT_TRUE(ReasonsOf([&] { (void)xTest::TraceArgs(*instance, echo, {arg("n", 1)}, true); }).empty());
+    // The copies share the functions: the names asked stay built, eight
+    // sets of them; a ninth takes the tree.
+    const auto runs = [&](std::initializer_list<const char*> names) {
+        return ReasonsOf([&] {
+            xScript::eInstance copy(*instance);
+            xRix::eValue result;
+            for (const char* name : names) {
+                const std::vector<xScript::eFunction::eArg> values{arg(name, 1)};
+                copy.Execute(echo, nullptr, &values, false, &result);
+            }
+        });
+    };
+    EXPECT_TRUE(runs({"a", "b", "c", "d", "e", "f", "g", "h", "a"}).empty());
+    EXPECT_EQ(runs({"i"}), (std::set<eKey>{{eTreeReason::nativeOtherNames, ""}}));
+    EXPECT_EQ(ReasonsOf([&] { (void)xTest::TraceArgs(*instance, index("waits"), {}, true); }),
+              (std::set<eKey>{{eTreeReason::waitingBodyFromNative, ""}}));
+    // On a stack made for the run alike; started as a thread, it is told
+    // where it starts.
+    EXPECT_EQ(ReasonsOf([&] { (void)xTest::TraceOnStack(*instance, index("waits"), nullptr, true); }),
+              (std::set<eKey>{{eTreeReason::waitingBodyFromNative, ""}}));
+    EXPECT_EQ(ReasonsOf([&] {
+                  xScript::eInstance copy(*instance);
+                  const std::vector<xScript::eFunction::eArg> values{arg("n", 1)};
+                  copy.Execute(echo, nullptr, &values, true, nullptr);
+                  copy.StopAll();
+              }),
+              (std::set<eKey>{{eTreeReason::nativeOnStack, ""}}));
+}
+
+}  // namespace
