@@ -115,10 +115,10 @@ void eStack::Exec()
 
 bool eStack::RunText()
 {
-    // A text about to begin on a stack of its own: no call, no value but
-    // those of the variables a thread's stack begins with, its root not
-    // yet started, not stepping.
-    if (frames_.size() != 1 || frames_.front().flags != 0 || !calls_.empty() || data_.size() != size_t(dataBase_) ||
+    // A text about to begin: no call, no value but those of the variables
+    // the stack holds (a thread's stack begins with them, a text run before
+    // on the stack leaves them), its root not yet started, not stepping.
+    if (frames_.size() != 1 || frames_.front().flags != 0 || !calls_.empty() || data_.size() < size_t(dataBase_) ||
         data_.size() != variables_.size() || (flags_ & flagSingleStep) || !instance_ || !xInternal::CompiledCalls()) {
         if (xInternal::treeTally) [[unlikely]]
             TallyText(nullptr);
@@ -142,6 +142,13 @@ bool eStack::RunText()
     if (!code || !xInternal::Closed(*code, *instance_)) {
         if (xInternal::treeTally) [[unlikely]]
             TallyText(&given);
+        return false;
+    }
+    // Variables other than those the stack began with: the stops find the
+    // text's values above the stack's data base only.
+    if (data_.size() != size_t(dataBase_) && !code->stops.empty()) {
+        if (xInternal::treeTally) [[unlikely]]
+            TallyText(nullptr);
         return false;
     }
     flags_ &= uint8_t(~(flagSuspended | flagTimed));
@@ -187,10 +194,12 @@ void eStack::TextDone(xRix::eValue&& value)
 void eStack::ExecInPass()
 {
     stack = this;
-    if (flags_ & (flagTimed | flagStopped)) [[unlikely]] {
+    if (flags_ & (flagTimed | flagStopped | flagNativeBegun)) [[unlikely]] {
         if ((flags_ & flagTimed) && StillWaiting())
             return;
         if ((flags_ & flagStopped) && Resume())
+            return;
+        if ((flags_ & flagNativeBegun) && RunBegun())
             return;
     }
     Run();
@@ -267,7 +276,7 @@ inline void eStack::FrameDone(const eFrame& frame, const eAtom* atom, const void
 
 void eStack::Run()
 {
-    flags_ &= uint8_t(~(flagSuspended | flagTimed));
+    flags_ &= uint8_t(~(flagSuspended | flagTimed | flagNativeBegun));
     if (frames_.empty())
         return;
     // The frame on top; every way round the loop leaves one there or

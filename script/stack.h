@@ -73,13 +73,16 @@ public:
     // has a compiled form that stops (stoppedCode_) and the stack may stand
     // at one of its stops, so that the next run goes on in the compiled
     // code (stoppedAt_ tells which when compiled code stopped it there and
-    // nothing ran it since; else its frames tell).
+    // nothing ran it since; else its frames tell). flagNativeBegun: a
+    // function run from native code started as a thread, nothing run yet
+    // (see NativeBegun).
     enum : uint8_t {
         flagSuspended = 2,
         flagKeepArgs = 4,
         flagSingleStep = 8,
         flagTimed = 16,
         flagStopped = 32,
+        flagNativeBegun = 64,
     };
     enum : uint8_t { frameChildrenPushed = 1, frameScope = 2 };
 
@@ -139,6 +142,14 @@ public:
     // current stack with the values of its first locals, as given; the
     // value is the stack's result.
     SCRIPT_LOCAL void ExecCompiled(const xInternal::eCode& code, const std::vector<xRix::eValue>& values);
+    // The stack holds the call of the function of that index in its
+    // instance's table, started as a thread: its first run takes the
+    // function's compiled body when it has one (stack_native.cpp).
+    SCRIPT_LOCAL void NativeBegun(size_t index)
+    {
+        flags_ |= flagNativeBegun;
+        nativeIndex_ = index;
+    }
     // Runs until the first atom completes.
     void ExecSingleStep();
     // Evaluates a tree of pure atoms (see eAtom::Pure) as its frames would,
@@ -338,6 +349,9 @@ private:
     // once to its end; false, having done nothing, when it has none or the
     // stack holds more than the text.
     SCRIPT_LOCAL bool RunText();
+    // The same for the call NativeBegun told of, run as its compiled body
+    // when it still stands as it began; false, having done nothing, else.
+    SCRIPT_LOCAL bool RunBegun();
     // Tells a tally why a text about to begin runs on the tree (given: the
     // names of the variables it began with, null when they do not fit).
     SCRIPT_LOCAL void TallyText(const strings* given) const;
@@ -448,6 +462,8 @@ private:
     // While compiled code runs on from a stop: that stop, whose frames
     // stay below the run (see Unstopped).
     const xInternal::eStop* keptAt_ = nullptr;
+    // The function's index NativeBegun told, while flagNativeBegun is set.
+    size_t nativeIndex_ = 0;
 };
 
 // The stack being run, or null.

@@ -15,15 +15,7 @@ namespace {
 
 using BothWaysForms = xTest::LanguageFixture;
 
-// A value named as native code hands it to a function.
-template <class T>
-xScript::eFunction::eArg Arg(const char* name, T v)
-{
-    xScript::eFunction::eArg a;
-    a.name = name;
-    xRix::Pack(v, &a.value);
-    return a;
-}
+using xTest::Arg;
 
 // A run from native code (eInstance::Execute) of the function of that
 // name (the last entry of the table that has it), with what the tree

@@ -138,17 +138,30 @@ TEST_F(TreeFallbacks, NativeRunsTellTheirReasons)
     EXPECT_EQ(runs({"i"}), (std::set<eKey>{{eTreeReason::nativeOtherNames, ""}}));
     EXPECT_EQ(ReasonsOf([&] { (void)xTest::TraceArgs(*instance, index("waits"), {}, true); }),
               (std::set<eKey>{{eTreeReason::waitingBodyFromNative, ""}}));
-    // On a stack made for the run alike; started as a thread, it is told
-    // where it starts.
+    // On a stack made for the run alike; started as a thread, where it
+    // first runs; on a stack a text ran on, where it is run.
     EXPECT_EQ(ReasonsOf([&] { (void)xTest::TraceOnStack(*instance, index("waits"), nullptr, true); }),
               (std::set<eKey>{{eTreeReason::waitingBodyFromNative, ""}}));
-    EXPECT_EQ(ReasonsOf([&] {
-                  xScript::eInstance copy(*instance);
-                  const std::vector<xScript::eFunction::eArg> values{arg("n", 1)};
-                  copy.Execute(echo, nullptr, &values, true, nullptr);
-                  copy.StopAll();
-              }),
-              (std::set<eKey>{{eTreeReason::nativeOnStack, ""}}));
+    const auto asThread = [&](int function, bool used) {
+        return ReasonsOf([&] {
+            xScript::eInstance copy(*instance);
+            const std::vector<xScript::eFunction::eArg> values{arg("n", 1)};
+            if (used) {
+                xScript::eStack* s = xScript::eStack::Create(&copy);
+                s->SetCode(Compile("{var a 1}"));
+                s->Exec();
+                xRix::eValue result;
+                copy.Execute(function, s, &values, false, &result);
+            } else {
+                copy.Execute(function, nullptr, &values, true, nullptr);
+                copy.Checkup();
+            }
+            copy.StopAll();
+        });
+    };
+    EXPECT_TRUE(asThread(echo, false).empty());
+    EXPECT_EQ(asThread(index("waits"), false), (std::set<eKey>{{eTreeReason::waitingBodyFromNative, ""}}));
+    EXPECT_EQ(asThread(echo, true), (std::set<eKey>{{eTreeReason::nativeOnStack, ""}}));
 }
 
 }  // namespace
