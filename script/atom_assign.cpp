@@ -69,13 +69,16 @@ public:
             return Operand(compiler, operand, dst);
         if (const auto* inner = dynamic_cast<const eAtomVar*>(operand))
             return OverVar(compiler, *inner, dst);
-        if (compiler.DeclaredHere(name_)) {
+        std::vector<xInternal::eSlot> kept;
+        if (compiler.DeclaredHere(name_, &kept)) {
             if (operand && !compiler.Value(operand, compiler.Temp()))
                 return false;
             compiler.Emit({xInternal::opWarnDeclared, 0, 0, 0, 0, 0, 0, this});
             compiler.Emit({xInternal::opClear, 0, dst});
             return true;
         }
+        if (!kept.empty())
+            return AfterKept(compiler, operand, kept);
         const xInternal::eSlot value = compiler.Temp();
         if (operand) {
             if (!compiler.OnlyOperand(*this, value))
@@ -172,6 +175,42 @@ private:
         }
         compiler.Share(name_, value);
         compiler.Declared(name_, value);
+        return true;
+    }
+
+    // A statement naming what a break may have kept in its scope: declared
+    // only while none of those lives (else warned about, its value empty),
+    // so that the name then reaches it while its own counter is set.
+    bool AfterKept(xInternal::eCompiler& compiler, const eAtom* operand,
+                   const std::vector<xInternal::eSlot>& kept) const
+    {
+        using namespace xInternal;
+        const eSlot value = compiler.Temp();
+        if (operand) {
+            if (!compiler.OnlyOperand(*this, value))
+                return false;
+        } else {
+            compiler.Emit({opClear, 0, value});
+        }
+        const eSlot own = compiler.Counters(1);
+        compiler.Emit({opKept, 0, 0, 0, own});
+        std::vector<size_t> lives;
+        for (const eSlot counter : kept) {
+            const size_t test = compiler.Emit({opKept, 1, 0, 0, counter});
+            lives.push_back(compiler.Emit({opJump}));
+            compiler.At(test).target = int32_t(compiler.Here());
+        }
+        const eSlot slot = compiler.Temp();
+        compiler.Emit({opMove, 0, slot, value});
+        compiler.Emit({opDeclared, 1, 0, 0, own});
+        const size_t done = compiler.Emit({opJump});
+        for (const size_t at : lives)
+            compiler.At(at).target = int32_t(compiler.Here());
+        compiler.Emit({opWarnDeclared, 0, 0, 0, 0, 0, 0, this});
+        compiler.Emit({opClear, 0, slot});
+        compiler.At(done).target = int32_t(compiler.Here());
+        compiler.StatementValueIn(slot);
+        compiler.Kept(name_, slot, own);
         return true;
     }
 
