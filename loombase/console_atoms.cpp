@@ -8,6 +8,7 @@
 #include "loombase/internal/console_exec.h"
 #include "rix/check_type.h"
 #include "rix/value_text.h"
+#include "script/atom.h"
 #include "script/base.h"
 #include "script/conversion.h"
 #include "script/error_marker.h"
@@ -32,7 +33,9 @@ public:
     }
 };
 
-class eAtomSilentCon : public xScript::eAtom {
+// It reads only its operands and writes the console: compiled code runs
+// it as one instruction.
+class eAtomSilentCon : public xScript::eStandaloneAtom {
 public:
     const eAtom* Eval(xRix::eValue* result, const xRix::eValue* begin, const xRix::eValue* end, void*,
                       void**) const override

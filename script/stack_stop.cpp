@@ -600,9 +600,24 @@ void eStack::FindStoppable()
             return;
         given.push_back(variables_[i].name);
     }
-    const xInternal::eCode* code = xInternal::StopTextCodeOf(*frames_.front().atom, given);
-    if (!code || code->stops.empty())
+    // A call below the root frame (a function run from native code) makes
+    // the root a body, never a text.
+    const eAtom* root = frames_.front().atom;
+    if (!calls_.empty() && calls_.front().frames == 0) {
+        if (xInternal::treeTally && xInternal::CompiledCalls()) [[unlikely]]
+            xInternal::TreeFellBack(xInternal::eTreeReason::waitingBodyFromNative, root);
         return;
+    }
+    const xInternal::eCode* code = xInternal::StopTextCodeOf(*root, given);
+    if (!code || code->stops.empty()) {
+        if (xInternal::treeTally && xInternal::CompiledCalls()) [[unlikely]] {
+            const eAtom* where = nullptr;
+            const xInternal::eTreeReason why = xInternal::WhyNotCompiledText(*root, given, &where);
+            xInternal::TreeFellBack(why == xInternal::eTreeReason::count ? xInternal::eTreeReason::stopNotFound : why,
+                                    root, where);
+        }
+        return;
+    }
     flags_ |= flagStopped;
     stoppedCode_ = code;
 }

@@ -441,3 +441,30 @@ TEST_F(Stopped, ABreakLeavingAWithTakesItsContext)
         EXPECT_EQ(std::string(compiled.thrown), compiles ? spent.what() : "") << whole;
     }
 }
+
+// A function run from native code that waits is a thread whose stack
+// holds the call below its body: read back, its body goes on as a body
+// (a "return" ends it) however the thread then runs.
+TEST_F(Stopped, ANativeRunReadBackGoesOnAsABody)
+{
+    Functions("{waits func}{{log 1} {halt} {log 2} {return 3} {log 4}}"
+              "{loops func}{{halt} {var n 0} {while {< n 3} {+= n 1}} {return n} {log 5}}"
+              "{turns func}{{halt} {for i 1 2 {log i}} {return 1} {log 5}}");
+    for (const char* name : {"waits", "loops", "turns"}) {
+        std::unique_ptr<eInstance> target = Fresh();
+        int index = -1;
+        for (size_t k = 0; k < target->FunctionTable().size(); ++k)
+            if (target->FunctionTable()[k].function->name == name)
+                index = int(k);
+        const std::vector<eFunction::eArg> none;
+        target->Execute(index, nullptr, &none, false, nullptr);
+        ASSERT_EQ(target->ThreadsCount(), 1) << name;
+        const string stored = Stored(*target);
+        target->StopAll();
+        const eRunTrace tree = Resumed(stored, 0, false);
+        const eRunTrace compiled = Resumed(stored, 0, true);
+        EXPECT_EQ(tree.log, compiled.log) << name;
+        EXPECT_EQ(Joined(tree.stored), Joined(compiled.stored)) << name;
+        EXPECT_EQ(std::string(tree.console), std::string(compiled.console)) << name;
+    }
+}

@@ -91,6 +91,8 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
         {"{con {var a 1} {waits} a}",
          {{eTreeReason::declaresOutsideRoot, ""}, {eTreeReason::waitingBodyFromTree, ""}}},
         {"{echo {while {var q 1} {break}}}", {{eTreeReason::atomWithoutCode, "var"}}},
+        // The signal gives the waiting thread one step on the tree.
+        {"{var f 0} {thread {wait f} {for i 1 3 {con i}}} {signal f}", {{eTreeReason::singleStep, ""}}},
         {"{con {var a 1} {halt} a}", {{eTreeReason::stopAfterOperandVar, ""}}},
         {"{for i 1 2 {halt} {break}} {echo 1}", {{eTreeReason::breakLeavesFor, ""}}},
     };
@@ -137,6 +139,17 @@ TEST_F(TreeFallbacks, NativeRunsTellTheirReasons)
     EXPECT_EQ(runs({"i"}), (std::set<eKey>{{eTreeReason::nativeOtherNames, ""}}));
     EXPECT_EQ(ReasonsOf([&] { (void)xTest::TraceArgs(*instance, index("waits"), {}, true); }),
               (std::set<eKey>{{eTreeReason::waitingBodyFromNative, ""}}));
+    // On a stack made for the run alike; started as a thread, it is told
+    // where it starts.
+    EXPECT_EQ(ReasonsOf([&] { (void)xTest::TraceOnStack(*instance, index("waits"), nullptr, true); }),
+              (std::set<eKey>{{eTreeReason::waitingBodyFromNative, ""}}));
+    EXPECT_EQ(ReasonsOf([&] {
+                  xScript::eInstance copy(*instance);
+                  const std::vector<xScript::eFunction::eArg> values{arg("n", 1)};
+                  copy.Execute(echo, nullptr, &values, true, nullptr);
+                  copy.StopAll();
+              }),
+              (std::set<eKey>{{eTreeReason::nativeOnStack, ""}}));
 }
 
 }  // namespace
