@@ -141,12 +141,14 @@ private:
         } else {
             compiler.Emit({xInternal::opClear, 0, dst});
         }
+        if (shared) {
+            compiler.Shared(name_, dst);
+            return true;
+        }
         if (listed)
             compiler.DeclareOperand(name_, dst);
         else if (tested)
             compiler.Unsure(name_);
-        else if (shared)
-            compiler.Share(name_, dst);
         compiler.Emit({xInternal::opDeclared});
         return true;
     }
@@ -154,11 +156,12 @@ private:
     // A statement whose operand is a "var": the inner variable names the
     // place of its value, which the outer one then takes too, so that
     // assigning either changes both; when the outer one's name is declared
-    // already, that place holds the statement's empty value. In a
-    // function's body only (a text's root keeps both on its stack).
+    // already, that place holds the statement's empty value. A text's
+    // root keeps both on its stack, the inner one first; a text that may
+    // stop keeps the tree.
     bool OverVar(xInternal::eCompiler& compiler, const eAtomVar& inner, uint16_t dst) const
     {
-        if (compiler.Text() || compiler.KeepsValues())
+        if (compiler.KeepsValues())
             return false;
         // The inner variable names a place past the data stack's end when
         // the outer one looks for its name: of the same name, it is not

@@ -578,6 +578,18 @@ void eCompiler::Declared(const string& name, eSlot slot)
     Emit({opDeclared, 1, 0, 0, counter});
 }
 
+void eCompiler::Shared(const string& name, eSlot slot)
+{
+    Share(name, slot);
+    if (!text_ || scopes_.size() != 2) {
+        Emit({opDeclared});
+        return;
+    }
+    const eSlot counter = Counters(1);
+    code_.outermost.push_back({Name(name), rootAt_, counter});
+    Emit({opDeclared, 1, 0, 0, counter});
+}
+
 bool eCompiler::OutermostKept() const
 {
     for (const eLocal& local : scopes_.back())

@@ -369,6 +369,9 @@ public:
     bool OfVar(const eAtom& atom) const { return ofVar_ == &atom; }
     // Declares a local in the innermost scope in the slot given.
     void Share(const string& name, eSlot slot) { scopes_.back().push_back({name, slot}); }
+    // Share for a "var" that is the operand of a "var" statement, declared
+    // now: at a text's root it stays on the stack once the text ends.
+    void Shared(const string& name, eSlot slot);
     // Whether the innermost scope is the one the tree evaluator declares
     // in here, on every run of this code: false where the tree reads an
     // operand again in a scope of its own (a loop's test after a turn, a
