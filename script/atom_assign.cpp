@@ -122,9 +122,9 @@ private:
     bool Operand(xInternal::eCompiler& compiler, const eAtom* operand, uint16_t dst) const
     {
         const bool listed = compiler.Listed(*this);
-        // A loop's test outside a function's body would leave the variable
-        // on the text's stack, or in what a stop stores.
-        const bool tested = compiler.Tested(*this) && !compiler.Text() && !compiler.KeepsValues();
+        // A loop's test at a text's root would leave the variable on the
+        // text's stack, and in a text that may stop in what a stop stores.
+        const bool tested = compiler.Tested(*this) && !compiler.TextRoot() && !compiler.KeepsValues();
         const bool shared = compiler.OfVar(*this);
         if (!listed && !tested && !shared && !compiler.Consumed(*this))
             return false;

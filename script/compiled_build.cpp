@@ -562,7 +562,7 @@ bool eCompiler::Items(const eAtom* items, const eAtom* leave, eSlot dst)
 void eCompiler::Declared(const string& name, eSlot slot)
 {
     StatementValueIn(slot);
-    const bool outermost = text_ && scopes_.size() == 2;
+    const bool outermost = TextRoot();
     const bool stops = stoppable_ && !open_.empty();
     if (!stops && !outermost) {
         Emit({opDeclared});
@@ -793,7 +793,7 @@ bool eCompiler::DeclaredHere(const string& name) const
 {
     // A text's outermost statements are declared beside the variables
     // given, as on the tree's stack.
-    const size_t from = text_ && scopes_.size() == 2 ? 0 : scopes_.size() - 1;
+    const size_t from = TextRoot() ? 0 : scopes_.size() - 1;
     for (size_t scope = from; scope < scopes_.size(); ++scope)
         for (const eLocal& local : scopes_[scope])
             if (local.name == name) {
@@ -807,7 +807,7 @@ bool eCompiler::DeclaredHere(const string& name) const
 bool eCompiler::DeclaredHere(const string& name, std::vector<eSlot>* kept) const
 {
     kept->clear();
-    const size_t from = text_ && scopes_.size() == 2 ? 0 : scopes_.size() - 1;
+    const size_t from = TextRoot() ? 0 : scopes_.size() - 1;
     for (size_t scope = from; scope < scopes_.size(); ++scope)
         for (const eLocal& local : scopes_[scope])
             if (local.name == name) {
@@ -885,7 +885,7 @@ void eCompiler::Kept(const string& name, eSlot slot, eSlot kept)
     scopes_.back().push_back({name, slot, int(kept)});
     // At a text's root it stays on the stack once the text ends, as the
     // tree leaves it, when it lives.
-    if (text_ && scopes_.size() == 2)
+    if (TextRoot())
         code_.outermost.push_back({Name(name), rootAt_, kept});
 }
 

@@ -306,6 +306,9 @@ public:
     eCompiler(eCode& code, const strings& given);
     // Whether the code is a text's, outside any call.
     bool Text() const { return text_; }
+    // Whether the code built now stands in a text's outermost scope, whose
+    // variables stay on the stack once the text ends.
+    bool TextRoot() const { return text_ && scopes_.size() == 2; }
     // Once the code is built, whether the text's outermost scope declares
     // only what statements of its root list declared (eCode::outermost):
     // those outlive its run on the stack as the tree leaves them.

@@ -125,7 +125,7 @@ TEST_F(BothWaysForms, VariablesAVarDeclaresInItsOperand)
 // later holds other values or none, and afresh after each turn, gone at
 // once. A body that never names it again runs compiled; one that names it
 // (the loop's statements, a "var" of that name after the loop, a thread
-// seeing it) keeps the tree, as does a text.
+// seeing it) keeps the tree, as does a text's root list.
 TEST_F(BothWaysForms, VariablesAWhileTestDeclares)
 {
     Check({
@@ -139,6 +139,10 @@ TEST_F(BothWaysForms, VariablesAWhileTestDeclares)
          "a: local 'a' already declared\n"},
         {"{var n 0} {while {var a {< n 2}} {+= n 1} {var a 7} {con a}} {return n}", "int 2", "7\n7\n"},
         {"{var n 0} {while {var a {< n 1}} {+= n 1} {thread {con n}}} {return n}", "int 1", "1\n"},
+        // Inside a text's block, gone with it.
+        {"{block {var n 0} {while {var a {< n 2}} {+= n 1} {con n}}} {con a}", "int 2",
+         "1\n2\nvar 'a' not found\n<error>\n"},
+        {"{for t 1 2 {while {var a {< t 0}}} {con t}}", "error", "1\n2\n"},
     });
     xTest::ExpectCompiledBodies(*instance, {
                                                {"{var n 0} {while {var a {< n 2}} {+= n 1}}", true},
