@@ -93,11 +93,18 @@ public:
         compiler.ForFrame(variable, counters, name_);
         if (!compiler.Statements(loop_.get(), compiler.Temp(), true, false))
             return false;
-        // Read again in a scope of the tree's own after each turn.
+        // Read again in a scope of the tree's own after each turn, where
+        // a "var" of the loop variable's name declares afresh (a text that
+        // may stop keeps its variables where the stops find them).
         compiler.LoopAside();
-        const bool same = compiler.SameScope(false);
+        const bool fresh = !ids;
+        if (fresh)
+            compiler.ScopePush();
+        const bool same = compiler.SameScope(fresh);
         const bool again = compiler.Refs(*this, &bounds);
         compiler.SameScope(same);
+        if (fresh)
+            compiler.ScopePop();
         compiler.LoopBack();
         if (!again)
             return false;

@@ -275,6 +275,23 @@ TEST_F(BothWaysForms, NamesOfTheVariableABreakMayKeep)
     });
 }
 
+// The bounds of "for" are read again after each turn in a scope of their
+// own: a "var" there of the loop variable's name declares afresh, one
+// named twice there warns, and the first reading warns about a name the
+// scope around holds.
+TEST_F(BothWaysForms, TheBoundsReadAgainDeclareAfresh)
+{
+    Check({
+        {"{for a 1 {+ {var a 3} 0} {con a}}", "error", "1\n2\n3\n"},
+        {"{var b 0} {for a 1 {+ {var b 3} 0} {con a b}}", "int 0", "b: local 'b' already declared\n1\n0\n0\n0\n"},
+        {"{for a 3 {+ {var a 1} {var a 0}} {con a}}", "error",
+         "a: local 'a' already declared\n3\na: local 'a' already declared\n2\na: local 'a' already declared\n1\n"
+         "a: local 'a' already declared\n"},
+    });
+    xTest::ExpectCompiledBodies(*instance, {{"{for t 1 2 {+ 1 1}} {for a 1 {+ {var a 3} 0} {con a}}", true},
+                                            {"{for t 1 2 {+ 1 1}} {for a 3 {+ {var a 1} {var a 0}}}", true}});
+}
+
 // A break's count read at run time: an int within the loops leaves that
 // many, one past them leaves them all and is warned, one below one leaves
 // nothing, and a value that is no int is warned and leaves nothing.
