@@ -102,6 +102,8 @@ eInstance::eExecId eInstance::Execute(eStack* s, bool suspended, xRix::eValue* r
 {
     eInstanceScope scope(collection_, base_);
     SetErr(result);
+    if (suspended)
+        s->Begun();
     if (!suspended) {
         s->Exec();
         if (s->Completed()) {

@@ -179,7 +179,9 @@ void eStack::TallyText(const strings* given) const
     }
     const eAtom* where = nullptr;
     const xInternal::eTreeReason why = xInternal::WhyNotCompiledText(*root, *given, &where);
-    xInternal::TreeFellBack(why, root, where);
+    // Built for these names as well, the text keeps the form of the first.
+    xInternal::TreeFellBack(why == xInternal::eTreeReason::count ? xInternal::eTreeReason::textOtherNames : why, root,
+                            where);
 }
 
 void eStack::TextDone(xRix::eValue&& value)
@@ -194,12 +196,12 @@ void eStack::TextDone(xRix::eValue&& value)
 void eStack::ExecInPass()
 {
     stack = this;
-    if (flags_ & (flagTimed | flagStopped | flagNativeBegun)) [[unlikely]] {
+    if (flags_ & (flagTimed | flagStopped | flagBegun)) [[unlikely]] {
         if ((flags_ & flagTimed) && StillWaiting())
             return;
         if ((flags_ & flagStopped) && Resume())
             return;
-        if ((flags_ & flagNativeBegun) && RunBegun())
+        if ((flags_ & flagBegun) && RunBegun())
             return;
     }
     Run();
@@ -276,7 +278,7 @@ inline void eStack::FrameDone(const eFrame& frame, const eAtom* atom, const void
 
 void eStack::Run()
 {
-    flags_ &= uint8_t(~(flagSuspended | flagTimed | flagNativeBegun));
+    flags_ &= uint8_t(~(flagSuspended | flagTimed | flagBegun));
     if (frames_.empty())
         return;
     // The frame on top; every way round the loop leaves one there or

@@ -1,5 +1,5 @@
-// Stacks: the first run of a function run from native code started as a
-// thread, as its compiled body.
+// Stacks: the first run of a stack started as a thread, a text or a
+// function run from native code, in its compiled form.
 #include "script/stack.h"
 
 #include "script/instance.h"
@@ -9,7 +9,13 @@ namespace xScript {
 
 bool eStack::RunBegun()
 {
-    flags_ &= uint8_t(~flagNativeBegun);
+    flags_ &= uint8_t(~flagBegun);
+    const size_t index = nativeIndex_;
+    nativeIndex_ = kNoIndex;
+    if (calls_.empty())
+        return RunText();
+    if (index == kNoIndex)
+        return false;
     // The stack as Execute left it: one call, holding the values as its
     // variables and nothing else, its body's root not yet started.
     if (frames_.size() != 1 || frames_.front().flags != 0 || calls_.size() != 1 || calls_.front().frames != 0 ||
@@ -23,7 +29,7 @@ bool eStack::RunBegun()
         args[i].name = variables_[i].name;
         args[i].value = data_[i];
     }
-    const xInternal::eCode* code = instance_->BegunCode(nativeIndex_, frames_.front().atom, args);
+    const xInternal::eCode* code = instance_->BegunCode(index, frames_.front().atom, args);
     if (!code)
         return false;
     // The call goes as its end would; the compiled run declares the

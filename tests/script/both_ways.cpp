@@ -207,6 +207,18 @@ eTrace TraceAsThread(const xScript::eInstance& instance, int index, const std::v
     });
 }
 
+eTrace TraceAsThread(const xScript::eInstance& instance, const xScript::eAtom* code, bool compiled, int passes)
+{
+    return TraceCall(instance, compiled, [&](xScript::eInstance& copy, string& value) {
+        xScript::eStack* s = xScript::eStack::Create(&copy);
+        s->SetCode(code);
+        copy.Execute(s, true, nullptr);
+        value = Written([&](xIo::xSdl::eWriter& w) { copy.Store(w); });
+        for (int k = 0; k < passes && copy.Checkup(); ++k) {
+        }
+    });
+}
+
 void ExpectCompiledBodies(const xScript::eInstance& instance, const std::vector<std::pair<string, bool>>& bodies)
 {
     eBudgetScope bound(1, size_t(1) << 20);

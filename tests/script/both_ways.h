@@ -92,6 +92,8 @@ eTrace TraceOnStack(const xScript::eInstance& instance, int index, const std::ve
 // before the first check-up.
 eTrace TraceAsThread(const xScript::eInstance& instance, int index, const std::vector<xScript::eFunction::eArg>& args,
                      bool compiled, int passes = 4);
+// The same for a text set on a stack of its own.
+eTrace TraceAsThread(const xScript::eInstance& instance, const xScript::eAtom* code, bool compiled, int passes = 4);
 // Each text as a function body with whether it runs compiled: under a
 // bound of one turn, a loop of it spends the bound only then.
 void ExpectCompiledBodies(const xScript::eInstance& instance, const std::vector<std::pair<string, bool>>& bodies);

@@ -39,6 +39,26 @@ int IndexOf(const xScript::eInstance& instance, const char* name)
     return -1;
 }
 
+// The run both ways does the same, the tree's console as given (unless
+// none is); under a bound of one turn, a loop of it spends the bound only
+// where the run is compiled.
+template <class Run>
+void ExpectSameThreads(const Run& run, const char* console, bool compiled, const string& what)
+{
+    const xTest::eTrace tree = run(false);
+    const xTest::eTrace made = run(true);
+    if (console[0]) {
+        EXPECT_EQ(std::string(tree.console), console) << what;
+    }
+    EXPECT_EQ(std::string(tree.value), std::string(made.value)) << what;
+    EXPECT_EQ(std::string(tree.console), std::string(made.console)) << what;
+    EXPECT_EQ(tree.log, made.log) << what;
+    EXPECT_EQ(std::string(tree.thrown), std::string(made.thrown)) << what;
+    EXPECT_EQ(std::string(tree.stored), std::string(made.stored)) << what;
+    xTest::eBudgetScope bound(1, size_t(1) << 20);
+    EXPECT_EQ(run(true).thrown == xScript::xInternal::eCodeBudgetSpent().what(), compiled) << what;
+}
+
 // Started as a thread, the call first runs at the next check-up: its
 // body there is the compiled one where it has one for the values' names
 // (a bound of one turn stops its loop then), else the tree's.
@@ -70,19 +90,31 @@ TEST_F(BothWaysBegun, FunctionsStartedAsThreads)
     };
     for (const auto& run : runs) {
         const int index = IndexOf(*instance, run.function);
-        const xTest::eTrace tree = xTest::TraceAsThread(*instance, index, run.args, false);
-        const xTest::eTrace compiled = xTest::TraceAsThread(*instance, index, run.args, true);
-        if (run.console[0]) {
-            EXPECT_EQ(std::string(tree.console), run.console) << run.function;
-        }
-        EXPECT_EQ(std::string(tree.value), std::string(compiled.value)) << run.function;
-        EXPECT_EQ(std::string(tree.console), std::string(compiled.console)) << run.function;
-        EXPECT_EQ(tree.log, compiled.log) << run.function;
-        EXPECT_EQ(std::string(tree.thrown), std::string(compiled.thrown)) << run.function;
-        EXPECT_EQ(std::string(tree.stored), std::string(compiled.stored)) << run.function;
-        xTest::eBudgetScope bound(1, size_t(1) << 20);
-        const xTest::eTrace bounded = xTest::TraceAsThread(*instance, index, run.args, true);
-        EXPECT_EQ(bounded.thrown == xScript::xInternal::eCodeBudgetSpent().what(), run.compiled) << run.function;
+        ExpectSameThreads([&](bool compiled) { return xTest::TraceAsThread(*instance, index, run.args, compiled); },
+                          run.console, run.compiled, run.function);
+    }
+}
+
+// A text started as a thread first runs at the next check-up, compiled
+// where it would run so at once: to its end, or to a stop the next
+// check-ups go on from.
+TEST_F(BothWaysBegun, TextsStartedAsThreads)
+{
+    AddModules({{"m", "{Twice func {n int}}{{return {* n 2}}}"}});
+    const struct {
+        const char* text;
+        const char* console;
+        bool compiled;
+    } texts[] = {
+        {"{var a 1} {for i 1 3 {+= a {Twice i}}} {con a}", "13\n", true},
+        {"{var a 1} {for i 1 3 {+= a i}} {halt} {con a}", "7\n", true},
+        {"{var a 1} {for i 1 2 {+= a i}} {con {var b a} b}", "4\n4\n", false},
+        {"{for i 1 2 {con {/ i 0}}}", "", true},
+    };
+    for (const auto& t : texts) {
+        const xScript::eAtom* code = Compile(t.text);
+        ExpectSameThreads([&](bool compiled) { return xTest::TraceAsThread(*instance, code, compiled); }, t.console,
+                          t.compiled, t.text);
     }
 }
 

@@ -16,6 +16,8 @@
 #include "script/atom.h"
 #include "script/instance.h"
 #include "script/internal/tree_tally.h"
+#include "script/stack.h"
+#include "support/console_capture.h"
 #include "support/tree_tally_report.h"
 
 namespace {
@@ -166,6 +168,34 @@ TEST_F(TreeFallbacks, NativeRunsTellTheirReasons)
     EXPECT_TRUE(asThread(echo, false).empty());
     EXPECT_EQ(asThread(index("waits"), false), (std::set<eKey>{{eTreeReason::waitingBodyFromNative, ""}}));
     EXPECT_EQ(asThread(echo, true), (std::set<eKey>{{eTreeReason::nativeOnStack, ""}}));
+}
+
+// Texts begun on stacks holding variables: pushed there, which the text
+// runs compiled over, for the names its one form was built for; left by a
+// text before it, which keeps the tree.
+TEST_F(TreeFallbacks, TextsOnStacksHoldingVariables)
+{
+    const xScript::eAtom* code = Compile("{con a}");
+    const auto on = [&](std::initializer_list<const char*> names, const char* before) {
+        return ReasonsOf([&] {
+            xTest::eConsoleCapture quiet;
+            xScript::eInstance copy(*instance);
+            xScript::eStack* s = xScript::eStack::Create(&copy);
+            for (const char* name : names)
+                s->VarPush(name, xRix::eValue(), true);
+            if (before) {
+                s->SetCode(Compile(before));
+                s->Exec();
+            }
+            s->SetCode(code);
+            s->Exec();
+            s->Destroy();
+        });
+    };
+    EXPECT_TRUE(on({"a"}, nullptr).empty());
+    EXPECT_TRUE(on({"a"}, nullptr).empty());
+    EXPECT_EQ(on({"b", "a"}, nullptr), (std::set<eKey>{{eTreeReason::textOtherNames, ""}}));
+    EXPECT_EQ(on({}, "{var a 1}"), (std::set<eKey>{{eTreeReason::textMidway, ""}}));
 }
 
 }  // namespace
