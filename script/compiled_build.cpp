@@ -302,6 +302,12 @@ void eCompiler::DeclareOperand(const string& name, eSlot slot)
     operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1});
 }
 
+void eCompiler::KeptOperand(const string& name, eSlot slot, eSlot kept)
+{
+    scopes_.back().push_back({name, slot, int(kept)});
+    operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1});
+}
+
 void eCompiler::ListEnd(size_t mark)
 {
     for (size_t k = mark; k < operandLocals_.size(); ++k)
@@ -861,8 +867,10 @@ bool eCompiler::Break(int count)
         Emit({withs_[w - 1].each ? opEach : opEval, uint8_t(withs_[w - 1].each ? 2 : 0), Temp(), 0, 0, 0, 0,
               withs_[w - 1].atom});
     if (!loop.dropped) {
-        if (loop.variable >= 0)
-            Emit({opMove, 0, loop.dst, eSlot(loop.variable)});
+        if (loop.variable >= 0) {
+            if (loop.dst != eSlot(loop.variable))
+                Emit({opMove, 0, loop.dst, eSlot(loop.variable)});
+        }
         else
             Emit({opClear, 0, loop.dst});
     }
