@@ -125,7 +125,7 @@ TEST_F(BothWaysForms, VariablesAVarDeclaresInItsOperand)
 // later holds other values or none, and afresh after each turn, gone at
 // once. A body that never names it again runs compiled; one that names it
 // (the loop's statements, a "var" of that name after the loop, a thread
-// seeing it) keeps the tree, as does a text's root list.
+// seeing it) keeps the tree.
 TEST_F(BothWaysForms, VariablesAWhileTestDeclares)
 {
     Check({
