@@ -122,9 +122,12 @@ private:
     bool Operand(xInternal::eCompiler& compiler, const eAtom* operand, uint16_t dst) const
     {
         const bool listed = compiler.Listed(*this);
-        // A loop's test at a text's root would leave the variable on the
-        // text's stack, and in a text that may stop in what a stop stores.
-        const bool tested = compiler.Tested(*this) && !compiler.TextRoot() && !compiler.KeepsValues();
+        // The test of a loop that is a statement of a text's root list
+        // leaves the variable on the text's stack; one in a text that may
+        // stop would be in what a stop stores.
+        const bool rootTest = compiler.RootTest(*this);
+        const bool tested =
+            compiler.Tested(*this) && (!compiler.TextRoot() || rootTest) && !compiler.KeepsValues();
         const bool shared = compiler.OfVar(*this);
         if (!listed && !tested && !shared && !compiler.Consumed(*this))
             return false;
@@ -143,6 +146,10 @@ private:
         }
         if (shared) {
             compiler.Shared(name_, dst);
+            return true;
+        }
+        if (tested && rootTest) {
+            compiler.UnsureKept(name_);
             return true;
         }
         if (listed)

@@ -286,7 +286,11 @@ bool eCompiler::VarOperand(const eAtom* operand, eSlot dst)
 
 bool eCompiler::TestRef(const eAtom* operand, eSlot* ref)
 {
-    return Marked(tested_, operand, [&] { return Ref(operand, ref); });
+    const bool was = testAtStatement_;
+    testAtStatement_ = atStatement_;
+    const bool done = Marked(tested_, operand, [&] { return Ref(operand, ref); });
+    testAtStatement_ = was;
+    return done;
 }
 
 bool eCompiler::SameScope(bool same)
@@ -299,6 +303,12 @@ bool eCompiler::SameScope(bool same)
 void eCompiler::DeclareOperand(const string& name, eSlot slot)
 {
     scopes_.back().push_back({name, slot});
+    operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1});
+}
+
+void eCompiler::KeptOperand(const string& name, eSlot slot, eSlot kept)
+{
+    scopes_.back().push_back({name, slot, int(kept)});
     operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1});
 }
 
@@ -593,7 +603,7 @@ void eCompiler::Shared(const string& name, eSlot slot)
 bool eCompiler::OutermostKept() const
 {
     for (const eLocal& local : scopes_.back())
-        if (local.slot == kUnsure)
+        if (local.slot == kUnsure && !local.outermost)
             return false;
     return scopes_.back().size() == code_.outermost.size();
 }
@@ -861,8 +871,10 @@ bool eCompiler::Break(int count)
         Emit({withs_[w - 1].each ? opEach : opEval, uint8_t(withs_[w - 1].each ? 2 : 0), Temp(), 0, 0, 0, 0,
               withs_[w - 1].atom});
     if (!loop.dropped) {
-        if (loop.variable >= 0)
-            Emit({opMove, 0, loop.dst, eSlot(loop.variable)});
+        if (loop.variable >= 0) {
+            if (loop.dst != eSlot(loop.variable))
+                Emit({opMove, 0, loop.dst, eSlot(loop.variable)});
+        }
         else
             Emit({opClear, 0, loop.dst});
     }
@@ -878,6 +890,14 @@ bool eCompiler::Break(int count)
 void eCompiler::Unsure(const string& name)
 {
     scopes_.back().push_back({name, kUnsure});
+}
+
+void eCompiler::UnsureKept(const string& name)
+{
+    scopes_.back().push_back({name, kUnsure, -1, true});
+    const eSlot counter = Counters(1);
+    code_.outermost.push_back({Name(name), rootAt_, counter});
+    Emit({opDeclared, 1, 0, 0, counter});
 }
 
 void eCompiler::Kept(const string& name, eSlot slot, eSlot kept)

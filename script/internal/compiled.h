@@ -352,6 +352,9 @@ public:
     // list ends, that place holds other values: code that names it
     // afterwards is not compiled.
     void DeclareOperand(const string& name, eSlot slot);
+    // The same for the variable a break of a listed "for" keeps (Kept),
+    // where the loop's value lies.
+    void KeptOperand(const string& name, eSlot slot, eSlot kept);
     // The operand's value into a place an instruction reads, for a parent
     // that reads it once and then ends what a "var" there declares before
     // any code names it (the test of an "if" branch, a "return"'s value).
@@ -365,6 +368,12 @@ public:
     bool TestRef(const eAtom* operand, eSlot* ref);
     // Whether the atom being compiled is that test.
     bool Tested(const eAtom& atom) const { return tested_ == &atom; }
+    // Whether it is the test of a "while" that is a statement of a text's
+    // root list, read the first time: its variable stays on the stack once
+    // the text ends, at the loop's place (UnsureKept).
+    bool RootTest(const eAtom& atom) const { return Tested(atom) && testAtStatement_ && TextRoot(); }
+    // Unsure, for that variable.
+    void UnsureKept(const string& name);
     // The operand of a "var" statement that is a "var" itself into dst: on
     // the tree both variables name the place of that one value, so the
     // inner one is declared in that slot (Share), and so is the outer.
@@ -516,6 +525,7 @@ private:
         string name;
         eSlot slot;      // kUnsure for a name that code must not reach
         int kept = -1;   // the counter telling whether it lives (Kept)
+        bool outermost = false;  // unsure, yet in eCode::outermost
     };
     // Where a local stands in scopes_; scope -1 for none.
     struct ePlace {
@@ -596,6 +606,7 @@ private:
     bool ListedValue(const eAtom* child, eSlot dst);
     // The locals DeclareOperand made since mark end with their list.
     void ListEnd(size_t mark);
+    bool testAtStatement_ = false;
     mutable bool refused_ = false;
     bool stoppable_ = false;
     bool wouldStop_ = false;

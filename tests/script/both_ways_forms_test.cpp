@@ -117,7 +117,7 @@ TEST_F(BothWaysForms, VariablesAVarDeclaresInItsOperand)
 // later holds other values or none, and afresh after each turn, gone at
 // once. A body that never names it again runs compiled; one that names it
 // (the loop's statements, a "var" of that name after the loop, a thread
-// seeing it) keeps the tree, as does a text's root list.
+// seeing it) keeps the tree.
 TEST_F(BothWaysForms, VariablesAWhileTestDeclares)
 {
     Check({
@@ -291,6 +291,23 @@ TEST_F(BothWaysForms, TheBoundsReadAgainDeclareAfresh)
     xTest::ExpectCompiledBodies(*instance, {{"{for t 1 2 {+ 1 1}} {for a 1 {+ {var a 3} 0} {con a}}", true},
                                             {"{for t 1 2 {+ 1 1}} {for a 3 {+ {var a 1} {var a 0}}}", true}});
 }
+
+// A "for" among its parent's operands, left by a break, keeps its variable
+// where the loop's value lies, for the operands after it: they read and
+// assign that value; else the name reaches an older local or a global.
+TEST_F(BothWaysForms, TheVariableABreakKeepsAmongOperands)
+{
+    Check({
+        {"{con {for i 1 3 {break}} i {= i 5} i}", "none", "5\n1\n5\n"},
+        {"{con {for i 1 3 {if {== i 9} {break}}} i}", "none", "var 'i' not found\n<error>\n<error>\n"},
+        {"{var i 7} {con {for i 1 3 {if {== i 9} {break}}} i}", "int 7", "<error>\n7\n"},
+        {"{for t 1 2 {con {for i 1 3 {if {== i t} {break}}} {+ i 1}}}", "error", "1\n2\n2\n3\n"},
+        {"{con {+ {for i 4 6 {break}} i}}", "none", "8\n"},
+        {"{con {for i 1 3 {break}} {for i 5 6 {break}} i}", "none", "1\n5\n5\n"},
+    });
+    xTest::ExpectCompiledBodies(*instance, {{"{for t 1 2 {+ 1 1}} {con {for i 1 3 {break}} i {= i 5} i}", true}});
+}
+
 
 // A break's count read at run time: an int within the loops leaves that
 // many, one past them leaves them all and is warned, one below one leaves

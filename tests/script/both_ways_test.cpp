@@ -364,6 +364,18 @@ TEST_F(BothWays, SharedAndKeptNamesOfATextsRootStayOnItsStack)
     EXPECT_EQ(seen[0], seen[1]);
 }
 
+// The variable a "while" of the root list declares in its test the first
+// time stays at the loop's place, with the id it took then; each reading
+// after a turn took one more.
+TEST_F(BothWays, AWhileTestsVariableStaysOnItsTextsStack)
+{
+    const xScript::eAtom* first = Compile("{var n 0} {con 1} {while {var a {< n 2}} {+= n 1}} {var b 1}");
+    const xScript::eAtom* next = Compile("{+ 5 0} {+ 6 0} {+ 7 0} {+ 8 0} {con a}");
+    const std::string seen[2] = {StackAfter(*instance, first, next, false), StackAfter(*instance, first, next, true)};
+    EXPECT_EQ(seen[0], "n 0 0 1\na 2 0 2\nb 3 0 5\n1\n7\n");
+    EXPECT_EQ(seen[0], seen[1]);
+}
+
 // A thread's body that does not wait runs compiled over the copies of the
 // variables its stack begins with, which it reads and assigns as the
 // tree's lookup by name would.

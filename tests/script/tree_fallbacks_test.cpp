@@ -89,7 +89,9 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
         {"{for i 1 3 {break}} {var i 2} {thread {con i}} {signal i}", {}},
         {"{var b {var a 2}} {var a {var c 1}} {con a b c}", {}},
         {"{block {var n 0} {while {var a {< n 2}} {+= n 1}}}", {}},
-        {"{var n 0} {while {var a {< n 2}} {+= n 1}}", {{eTreeReason::atomWithoutCode, "var"}}},
+        {"{block {con {for i 1 3 {break}} i}}", {}},
+        {"{var n 0} {while {var a {< n 2}} {+= n 1}}", {}},
+        {"{var n 0} {while {var a {< n 2}} {+= n 1}} {con a}", {{eTreeReason::namesUnsureVar, ""}}},
         {"{var n 0} {while {< n {halt}} {+= n 1}}", {{eTreeReason::stopInLoopTest, ""}}},
         {"{switch {halt} {case 1 {con 1}}}", {{eTreeReason::stopInLoopTest, ""}}},
         // A text on the tree calls a body that stops: that body runs there.
