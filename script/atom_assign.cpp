@@ -69,13 +69,16 @@ public:
             return Operand(compiler, operand, dst);
         if (const auto* inner = dynamic_cast<const eAtomVar*>(operand))
             return OverVar(compiler, *inner, dst);
-        if (compiler.DeclaredHere(name_)) {
+        std::vector<xInternal::eSlot> kept;
+        if (compiler.DeclaredHere(name_, &kept)) {
             if (operand && !compiler.Value(operand, compiler.Temp()))
                 return false;
             compiler.Emit({xInternal::opWarnDeclared, 0, 0, 0, 0, 0, 0, this});
             compiler.Emit({xInternal::opClear, 0, dst});
             return true;
         }
+        if (!kept.empty())
+            return AfterKept(compiler, operand, kept);
         const xInternal::eSlot value = compiler.Temp();
         if (operand) {
             if (!compiler.OnlyOperand(*this, value))
@@ -119,9 +122,12 @@ private:
     bool Operand(xInternal::eCompiler& compiler, const eAtom* operand, uint16_t dst) const
     {
         const bool listed = compiler.Listed(*this);
-        // A loop's test outside a function's body would leave the variable
-        // on the text's stack, or in what a stop stores.
-        const bool tested = compiler.Tested(*this) && !compiler.Text() && !compiler.KeepsValues();
+        // The test of a loop that is a statement of a text's root list
+        // leaves the variable on the text's stack; one in a text that may
+        // stop would be in what a stop stores.
+        const bool rootTest = compiler.RootTest(*this);
+        const bool tested =
+            compiler.Tested(*this) && (!compiler.TextRoot() || rootTest) && !compiler.KeepsValues();
         const bool shared = compiler.OfVar(*this);
         if (!listed && !tested && !shared && !compiler.Consumed(*this))
             return false;
@@ -138,12 +144,18 @@ private:
         } else {
             compiler.Emit({xInternal::opClear, 0, dst});
         }
+        if (shared) {
+            compiler.Shared(name_, dst);
+            return true;
+        }
+        if (tested && rootTest) {
+            compiler.UnsureKept(name_);
+            return true;
+        }
         if (listed)
             compiler.DeclareOperand(name_, dst);
         else if (tested)
             compiler.Unsure(name_);
-        else if (shared)
-            compiler.Share(name_, dst);
         compiler.Emit({xInternal::opDeclared});
         return true;
     }
@@ -151,11 +163,12 @@ private:
     // A statement whose operand is a "var": the inner variable names the
     // place of its value, which the outer one then takes too, so that
     // assigning either changes both; when the outer one's name is declared
-    // already, that place holds the statement's empty value. In a
-    // function's body only (a text's root keeps both on its stack).
+    // already, that place holds the statement's empty value. A text's
+    // root keeps both on its stack, the inner one first; a text that may
+    // stop keeps the tree.
     bool OverVar(xInternal::eCompiler& compiler, const eAtomVar& inner, uint16_t dst) const
     {
-        if (compiler.Text() || compiler.KeepsValues())
+        if (compiler.KeepsValues())
             return false;
         // The inner variable names a place past the data stack's end when
         // the outer one looks for its name: of the same name, it is not
@@ -172,6 +185,42 @@ private:
         }
         compiler.Share(name_, value);
         compiler.Declared(name_, value);
+        return true;
+    }
+
+    // A statement naming what a break may have kept in its scope: declared
+    // only while none of those lives (else warned about, its value empty),
+    // so that the name then reaches it while its own counter is set.
+    bool AfterKept(xInternal::eCompiler& compiler, const eAtom* operand,
+                   const std::vector<xInternal::eSlot>& kept) const
+    {
+        using namespace xInternal;
+        const eSlot value = compiler.Temp();
+        if (operand) {
+            if (!compiler.OnlyOperand(*this, value))
+                return false;
+        } else {
+            compiler.Emit({opClear, 0, value});
+        }
+        const eSlot own = compiler.Counters(1);
+        compiler.Emit({opKept, 0, 0, 0, own});
+        std::vector<size_t> lives;
+        for (const eSlot counter : kept) {
+            const size_t test = compiler.Emit({opKept, 1, 0, 0, counter});
+            lives.push_back(compiler.Emit({opJump}));
+            compiler.At(test).target = int32_t(compiler.Here());
+        }
+        const eSlot slot = compiler.Temp();
+        compiler.Emit({opMove, 0, slot, value});
+        compiler.Emit({opDeclared, 1, 0, 0, own});
+        const size_t done = compiler.Emit({opJump});
+        for (const size_t at : lives)
+            compiler.At(at).target = int32_t(compiler.Here());
+        compiler.Emit({opWarnDeclared, 0, 0, 0, 0, 0, 0, this});
+        compiler.Emit({opClear, 0, slot});
+        compiler.At(done).target = int32_t(compiler.Here());
+        compiler.StatementValueIn(slot);
+        compiler.Kept(name_, slot, own);
         return true;
     }
 

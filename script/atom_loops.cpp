@@ -77,13 +77,19 @@ public:
         const bool ids = compiler.KeepsValues();
         const eSlot counters = compiler.Counters(ids ? 4 : 3);
         // A statement's variable, kept by a break, lives on in its slot on
-        // that path only: a counter takes its id there.
-        const bool keeps = compiler.AtStatement() && !ids;
+        // that path only: a counter takes its id there. One of a listed
+        // operand lives where the loop's value lies, for the operands after.
+        const bool listed = compiler.Listed(*this) && !dropped && !ids;
+        const bool keeps = (compiler.AtStatement() || listed) && !ids;
         const eSlot kept = keeps ? compiler.Counters(1) : 0;
         if (keeps)
             compiler.Emit({opKept, 0, 0, 0, kept});
         compiler.ScopePush();
-        const eSlot variable = compiler.Declare(name_);
+        eSlot variable = dst;
+        if (listed)
+            compiler.Share(name_, dst);
+        else
+            variable = compiler.Declare(name_);
         compiler.LoopPush(dst, dropped, variable, keeps ? int(kept) : -1);
         std::vector<size_t> ends;
         ends.push_back(
@@ -93,11 +99,18 @@ public:
         compiler.ForFrame(variable, counters, name_);
         if (!compiler.Statements(loop_.get(), compiler.Temp(), true, false))
             return false;
-        // Read again in a scope of the tree's own after each turn.
+        // Read again in a scope of the tree's own after each turn, where
+        // a "var" of the loop variable's name declares afresh (a text that
+        // may stop keeps its variables where the stops find them).
         compiler.LoopAside();
-        const bool same = compiler.SameScope(false);
+        const bool fresh = !ids;
+        if (fresh)
+            compiler.ScopePush();
+        const bool same = compiler.SameScope(fresh);
         const bool again = compiler.Refs(*this, &bounds);
         compiler.SameScope(same);
+        if (fresh)
+            compiler.ScopePop();
         compiler.LoopBack();
         if (!again)
             return false;
@@ -109,12 +122,14 @@ public:
             compiler.Emit({opErr, 0, dst});
         // The statement's value is where the kept variable lies: the error
         // marker when no break left.
-        if (keeps) {
+        if (keeps && !listed) {
             compiler.Emit({opErr, 0, variable});
             compiler.StatementValueIn(variable);
         }
         if (compiler.LoopPop()) {
-            if (keeps)
+            if (listed)
+                compiler.KeptOperand(name_, variable, kept);
+            else if (keeps)
                 compiler.Kept(name_, variable, kept);
             else
                 compiler.Unsure(name_);

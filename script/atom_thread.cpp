@@ -86,9 +86,10 @@ public:
     // The local of that name, else the global.
     bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
     {
-        const int local = compiler.Local(name_);
-        compiler.Emit({xInternal::opSignal, uint8_t(local >= 0 ? 1 : 0), xInternal::eSlot(local >= 0 ? local : 0),
-                       compiler.Name(name_), 0, 0, 0, this});
+        using xInternal::eOp;
+        if (!compiler.Named(name_, {xInternal::opSignal, 0, 0, 0, 0, 0, 0, this},
+                            {xInternal::opSignal, 1, 0, compiler.Name(name_), 0, 0, 0, this}, &eOp::a))
+            return false;
         compiler.Emit({xInternal::opClear, 0, dst});
         return true;
     }

@@ -286,7 +286,11 @@ bool eCompiler::VarOperand(const eAtom* operand, eSlot dst)
 
 bool eCompiler::TestRef(const eAtom* operand, eSlot* ref)
 {
-    return Marked(tested_, operand, [&] { return Ref(operand, ref); });
+    const bool was = testAtStatement_;
+    testAtStatement_ = atStatement_;
+    const bool done = Marked(tested_, operand, [&] { return Ref(operand, ref); });
+    testAtStatement_ = was;
+    return done;
 }
 
 bool eCompiler::SameScope(bool same)
@@ -299,6 +303,12 @@ bool eCompiler::SameScope(bool same)
 void eCompiler::DeclareOperand(const string& name, eSlot slot)
 {
     scopes_.back().push_back({name, slot});
+    operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1});
+}
+
+void eCompiler::KeptOperand(const string& name, eSlot slot, eSlot kept)
+{
+    scopes_.back().push_back({name, slot, int(kept)});
     operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1});
 }
 
@@ -562,7 +572,7 @@ bool eCompiler::Items(const eAtom* items, const eAtom* leave, eSlot dst)
 void eCompiler::Declared(const string& name, eSlot slot)
 {
     StatementValueIn(slot);
-    const bool outermost = text_ && scopes_.size() == 2;
+    const bool outermost = TextRoot();
     const bool stops = stoppable_ && !open_.empty();
     if (!stops && !outermost) {
         Emit({opDeclared});
@@ -578,10 +588,22 @@ void eCompiler::Declared(const string& name, eSlot slot)
     Emit({opDeclared, 1, 0, 0, counter});
 }
 
+void eCompiler::Shared(const string& name, eSlot slot)
+{
+    Share(name, slot);
+    if (!text_ || scopes_.size() != 2) {
+        Emit({opDeclared});
+        return;
+    }
+    const eSlot counter = Counters(1);
+    code_.outermost.push_back({Name(name), rootAt_, counter});
+    Emit({opDeclared, 1, 0, 0, counter});
+}
+
 bool eCompiler::OutermostKept() const
 {
     for (const eLocal& local : scopes_.back())
-        if (local.slot == kUnsure)
+        if (local.slot == kUnsure && !local.outermost)
             return false;
     return scopes_.back().size() == code_.outermost.size();
 }
@@ -765,9 +787,9 @@ eSlot eCompiler::Visible()
     std::vector<eCode::eVisible> seen;
     for (const std::vector<eLocal>& scope : scopes_)
         for (const eLocal& local : scope) {
-            if (local.slot == kUnsure || local.kept >= 0)
-                Refused(local.slot == kUnsure ? eTreeReason::namesUnsureVar : eTreeReason::namesKeptVar);
-            seen.push_back({Name(local.name), local.slot});
+            if (local.slot == kUnsure)
+                Refused(eTreeReason::namesUnsureVar);
+            seen.push_back({Name(local.name), local.slot, local.kept});
         }
     if (code_.visible.size() >= kIndexMax) {
         full_ = true;
@@ -781,13 +803,29 @@ bool eCompiler::DeclaredHere(const string& name) const
 {
     // A text's outermost statements are declared beside the variables
     // given, as on the tree's stack.
-    const size_t from = text_ && scopes_.size() == 2 ? 0 : scopes_.size() - 1;
+    const size_t from = TextRoot() ? 0 : scopes_.size() - 1;
     for (size_t scope = from; scope < scopes_.size(); ++scope)
         for (const eLocal& local : scopes_[scope])
             if (local.name == name) {
                 if (local.slot == kUnsure || local.kept >= 0)
                     Refused(local.slot == kUnsure ? eTreeReason::namesUnsureVar : eTreeReason::namesKeptVar);
                 return true;
+            }
+    return false;
+}
+
+bool eCompiler::DeclaredHere(const string& name, std::vector<eSlot>* kept) const
+{
+    kept->clear();
+    const size_t from = TextRoot() ? 0 : scopes_.size() - 1;
+    for (size_t scope = from; scope < scopes_.size(); ++scope)
+        for (const eLocal& local : scopes_[scope])
+            if (local.name == name) {
+                if (local.slot == kUnsure)
+                    Refused(eTreeReason::namesUnsureVar);
+                if (local.kept < 0)
+                    return true;
+                kept->push_back(eSlot(local.kept));
             }
     return false;
 }
@@ -833,8 +871,10 @@ bool eCompiler::Break(int count)
         Emit({withs_[w - 1].each ? opEach : opEval, uint8_t(withs_[w - 1].each ? 2 : 0), Temp(), 0, 0, 0, 0,
               withs_[w - 1].atom});
     if (!loop.dropped) {
-        if (loop.variable >= 0)
-            Emit({opMove, 0, loop.dst, eSlot(loop.variable)});
+        if (loop.variable >= 0) {
+            if (loop.dst != eSlot(loop.variable))
+                Emit({opMove, 0, loop.dst, eSlot(loop.variable)});
+        }
         else
             Emit({opClear, 0, loop.dst});
     }
@@ -852,12 +892,20 @@ void eCompiler::Unsure(const string& name)
     scopes_.back().push_back({name, kUnsure});
 }
 
+void eCompiler::UnsureKept(const string& name)
+{
+    scopes_.back().push_back({name, kUnsure, -1, true});
+    const eSlot counter = Counters(1);
+    code_.outermost.push_back({Name(name), rootAt_, counter});
+    Emit({opDeclared, 1, 0, 0, counter});
+}
+
 void eCompiler::Kept(const string& name, eSlot slot, eSlot kept)
 {
     scopes_.back().push_back({name, slot, int(kept)});
     // At a text's root it stays on the stack once the text ends, as the
     // tree leaves it, when it lives.
-    if (text_ && scopes_.size() == 2)
+    if (TextRoot())
         code_.outermost.push_back({Name(name), rootAt_, kept});
 }
 
@@ -928,40 +976,47 @@ void eCompiler::Calls(const string& name)
 
 bool eCompiler::Read(const eAtom& variable, const string& name, eSlot dst)
 {
-    return NameAt(variable, name, dst, Find(name, {}), false);
+    return NameWay(name, {opGlobalGet, 0, dst, 0, 0, 0, 0, &variable}, {opMove, 0, dst}, &eOp::b,
+                   Find(name, {}));
 }
 
 bool eCompiler::Assign(const eAtom& variable, const string& name, eSlot value)
 {
-    return NameAt(variable, name, value, Find(name, {}), true);
+    return NameWay(name, {opGlobalSet, 0, value, 0, 0, 0, 0, &variable}, {opMove, 0, 0, value},
+                   &eOp::a, Find(name, {}));
+}
+
+bool eCompiler::Named(const string& name, const eOp& global, const eOp& local, eSlot eOp::*slot)
+{
+    return NameWay(name, global, local, slot, Find(name, {}));
 }
 
 // A variable a break kept is asked first: while it does not live, the
 // name reaches the local older than it, or the global.
-bool eCompiler::NameAt(const eAtom& variable, const string& name, eSlot value, ePlace at, bool assigns)
+bool eCompiler::NameWay(const string& name, const eOp& global, const eOp& local, eSlot eOp::*slot, ePlace at)
 {
     if (at.scope < 0) {
-        if (assigns)
-            Emit({opGlobalSet, 0, value, Name(name), 0, 0, 0, &variable});
-        else
-            Emit({opGlobalGet, 0, value, Name(name), 0, 0, 0, &variable});
+        eOp named = global;
+        named.b = Name(name);
+        Emit(named);
         return !full_;
     }
-    const eLocal& local = scopes_[size_t(at.scope)][size_t(at.local)];
-    if (local.slot == kUnsure) {
+    const eLocal& found = scopes_[size_t(at.scope)][size_t(at.local)];
+    if (found.slot == kUnsure) {
         Refused(eTreeReason::namesUnsureVar);
         return false;
     }
-    const eOp move = assigns ? eOp{opMove, 0, local.slot, value} : eOp{opMove, 0, value, local.slot};
-    if (local.kept < 0) {
-        Emit(move);
+    eOp reach = local;
+    reach.*slot = found.slot;
+    if (found.kept < 0) {
+        Emit(reach);
         return true;
     }
-    const size_t test = Emit({opKept, 1, 0, 0, eSlot(local.kept)});
-    Emit(move);
+    const size_t test = Emit({opKept, 1, 0, 0, eSlot(found.kept)});
+    Emit(reach);
     const size_t done = Emit({opJump});
     At(test).target = int32_t(Here());
-    if (!NameAt(variable, name, value, Find(name, at), assigns))
+    if (!NameWay(name, global, local, slot, Find(name, at)))
         return false;
     At(done).target = int32_t(Here());
     return true;
@@ -1064,7 +1119,8 @@ bool eCompiler::Verify() const
         case opThread: {
             fits = slot(op.a) && op.b < code_.visible.size() && op.atom;
             for (size_t k = 0; fits && k < code_.visible[op.b].size(); ++k)
-                fits = code_.visible[op.b][k].name < code_.names.size() && slot(code_.visible[op.b][k].slot);
+                fits = code_.visible[op.b][k].name < code_.names.size() && slot(code_.visible[op.b][k].slot) &&
+                       code_.visible[op.b][k].kept < int(code_.counters);
             break;
         }
         case opSignal: fits = (op.kind == 0 || slot(op.a)) && op.b < code_.names.size() && op.atom; break;

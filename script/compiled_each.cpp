@@ -9,6 +9,22 @@
 
 namespace xScript::xInternal {
 
+namespace {
+
+// The keyword's operand into its place: read before the first turn and,
+// in a scope of its own, again after each, above the turn's object, as
+// the keyword's frame reads it on the tree.
+bool OperandRead(eCompiler& compiler, const eAtom* operand, eSlot first)
+{
+    eSlot ref = 0;
+    if (!operand || !compiler.Ref(operand, &ref))
+        return false;
+    compiler.Emit({opMove, 0, first, ref});
+    return true;
+}
+
+}  // namespace
+
 bool CompileObjectLoop(eCompiler& compiler, const eAtom& keyword, const eAtom& turn, uint16_t dst)
 {
     // A text that may stop keeps the tree's frames, which hold the data.
@@ -18,12 +34,8 @@ bool CompileObjectLoop(eCompiler& compiler, const eAtom& keyword, const eAtom& t
     if (operands.size() > 1)
         return false;
     const eSlot first = compiler.Temps(operands.size());
-    if (!operands.empty()) {
-        eSlot ref = 0;
-        if (!operands[0] || !compiler.Ref(operands[0], &ref) || !(ref & kConstantBit))
-            return false;
-        compiler.Emit({opMove, 0, first, ref});
-    }
+    if (!operands.empty() && !OperandRead(compiler, operands[0], first))
+        return false;
     const eSlot count = eSlot(operands.size());
     const size_t start = compiler.Emit({opEach, 0, dst, first, count, 0, 0, &keyword});
     const int32_t body = int32_t(compiler.Here());
@@ -32,11 +44,19 @@ bool CompileObjectLoop(eCompiler& compiler, const eAtom& keyword, const eAtom& t
     compiler.ScopePush();
     compiler.EachOpen(&keyword);
     eSlot values = 0;
-    const bool compiled = compiler.Operands(turn, &values);
+    bool compiled = compiler.Operands(turn, &values);
+    compiler.ScopePop();
+    // A break there removes the turn's object, which still stands.
+    if (compiled && !operands.empty()) {
+        compiler.ScopePush();
+        const bool same = compiler.SameScope(false);
+        compiled = OperandRead(compiler, operands[0], first);
+        compiler.SameScope(same);
+        compiler.ScopePop();
+    }
     compiler.WithClose();
     if (!compiled)
         return false;
-    compiler.ScopePop();
     compiler.Emit({opEach, 1, dst, first, count, body, 0, &keyword});
     compiler.At(start).target = int32_t(compiler.Here());
     return true;

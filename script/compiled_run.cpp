@@ -745,7 +745,8 @@ private:
         std::vector<eStack::eVisibleVar> visible;
         visible.reserve(seen.size());
         for (auto local = seen.rbegin(); local != seen.rend(); ++local)
-            visible.push_back({&code.names[local->name], &s[local->slot]});
+            if (local->kept < 0 || counters_[frames_.back().counters + size_t(local->kept)] != 0)
+                visible.push_back({&code.names[local->name], &s[local->slot]});
         At(op.atom);
         ThreadStart(*op.atom, visible);
         Off();

@@ -102,6 +102,8 @@ eInstance::eExecId eInstance::Execute(eStack* s, bool suspended, xRix::eValue* r
 {
     eInstanceScope scope(collection_, base_);
     SetErr(result);
+    if (suspended)
+        s->Begun();
     if (!suspended) {
         s->Exec();
         if (s->Completed()) {
@@ -129,13 +131,18 @@ eInstance::eExecId eInstance::Execute(int index, eStack* s, const std::vector<eF
             s->Destroy();
         return eExecId(-1);
     }
-    if (xInternal::treeTally && (suspended || (s && !s->Unstarted())) && xInternal::CompiledCalls() && index >= 0 &&
+    // Started as a thread on a stack nothing ran on, the call is looked at
+    // again when it first runs (eStack::RunBegun).
+    const bool begins = suspended && (!s || s->Unstarted());
+    if (xInternal::treeTally && !begins && s && !s->Unstarted() && xInternal::CompiledCalls() && index >= 0 &&
         size_t(index) < functions_.size() && functions_[size_t(index)].function) [[unlikely]]
         xInternal::TreeFellBack(xInternal::eTreeReason::nativeOnStack, functions_[size_t(index)].function->code.get());
     if (!s) {
         s = eStack::Create(this);
         s->This(owner_);
     }
+    if (begins && index >= 0 && size_t(index) < functions_.size())
+        s->NativeBegun(size_t(index));
     for (int i = index; i >= 0 && size_t(i) < functions_.size(); --i) {
         const eFunction* function = functions_[size_t(i)].function;
         s->CallPush();
@@ -169,6 +176,27 @@ const xInternal::eCode* NativeCodeOf(const eFunction& function, const std::vecto
     return xInternal::CodeGivenOf(function, *names);
 }
 }  // namespace
+
+const xInternal::eCode* eInstance::BegunCode(size_t index, const eAtom* root,
+                                             const std::vector<eFunction::eArg>& args) const
+{
+    if (index >= functions_.size() || !xInternal::CompiledCalls())
+        return nullptr;
+    const eFunction* function = functions_[index].function;
+    if (!function || !function->code || function->code.get() != root)
+        return nullptr;
+    // Alone as Execute's loop stood it: no function below shares its key.
+    if (index > 0 && !function->exclusive && functions_[index - 1].key == functions_[index].key)
+        return nullptr;
+    strings names;
+    const xInternal::eCode* code = NativeCodeOf(*function, args, &names);
+    if (!code || !xInternal::Closed(*code, *this)) {
+        if (xInternal::treeTally) [[unlikely]]
+            xInternal::TallyNative(*this, *function, code, !names.empty());
+        return nullptr;
+    }
+    return code;
+}
 
 bool eInstance::ExecuteCompiled(int index, const std::vector<eFunction::eArg>& args, xRix::eValue* result,
                                 eStack* given)

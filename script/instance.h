@@ -30,6 +30,9 @@ class eExecutor;
 class eModule;
 class eStack;
 struct eCodeBuffers;
+namespace xInternal {
+struct eCode;
+}
 
 class SCRIPT_API eInstance {
 public:
@@ -114,6 +117,11 @@ public:
     // What runs of compiled code on the instance's stacks take and give
     // back (internal/compiled.h); a copy starts with none.
     SCRIPT_LOCAL eCodeBuffers& CodeBuffers() { return *codeBuffers_; }
+    // The compiled body the function of that index takes for the values
+    // when it runs alone (no function below it shares its key), its body
+    // being root and its callees compiled too; null, told to a tally, else.
+    SCRIPT_LOCAL const xInternal::eCode* BegunCode(size_t index, const eAtom* root,
+                                                   const std::vector<eFunction::eArg>& args) const;
 
 private:
     SCRIPT_LOCAL void AddThread(eStack* stack, int id);

@@ -115,10 +115,10 @@ void eStack::Exec()
 
 bool eStack::RunText()
 {
-    // A text about to begin on a stack of its own: no call, no value but
-    // those of the variables a thread's stack begins with, its root not
-    // yet started, not stepping.
-    if (frames_.size() != 1 || frames_.front().flags != 0 || !calls_.empty() || data_.size() != size_t(dataBase_) ||
+    // A text about to begin: no call, no value but those of the variables
+    // the stack holds (a thread's stack begins with them, a text run before
+    // on the stack leaves them), its root not yet started, not stepping.
+    if (frames_.size() != 1 || frames_.front().flags != 0 || !calls_.empty() || data_.size() < size_t(dataBase_) ||
         data_.size() != variables_.size() || (flags_ & flagSingleStep) || !instance_ || !xInternal::CompiledCalls()) {
         if (xInternal::treeTally) [[unlikely]]
             TallyText(nullptr);
@@ -142,6 +142,13 @@ bool eStack::RunText()
     if (!code || !xInternal::Closed(*code, *instance_)) {
         if (xInternal::treeTally) [[unlikely]]
             TallyText(&given);
+        return false;
+    }
+    // Variables other than those the stack began with: the stops find the
+    // text's values above the stack's data base only.
+    if (data_.size() != size_t(dataBase_) && !code->stops.empty()) {
+        if (xInternal::treeTally) [[unlikely]]
+            TallyText(nullptr);
         return false;
     }
     flags_ &= uint8_t(~(flagSuspended | flagTimed));
@@ -172,7 +179,9 @@ void eStack::TallyText(const strings* given) const
     }
     const eAtom* where = nullptr;
     const xInternal::eTreeReason why = xInternal::WhyNotCompiledText(*root, *given, &where);
-    xInternal::TreeFellBack(why, root, where);
+    // Built for these names as well, the text keeps the form of the first.
+    xInternal::TreeFellBack(why == xInternal::eTreeReason::count ? xInternal::eTreeReason::textOtherNames : why, root,
+                            where);
 }
 
 void eStack::TextDone(xRix::eValue&& value)
@@ -187,10 +196,12 @@ void eStack::TextDone(xRix::eValue&& value)
 void eStack::ExecInPass()
 {
     stack = this;
-    if (flags_ & (flagTimed | flagStopped)) [[unlikely]] {
+    if (flags_ & (flagTimed | flagStopped | flagBegun)) [[unlikely]] {
         if ((flags_ & flagTimed) && StillWaiting())
             return;
         if ((flags_ & flagStopped) && Resume())
+            return;
+        if ((flags_ & flagBegun) && RunBegun())
             return;
     }
     Run();
@@ -267,7 +278,7 @@ inline void eStack::FrameDone(const eFrame& frame, const eAtom* atom, const void
 
 void eStack::Run()
 {
-    flags_ &= uint8_t(~(flagSuspended | flagTimed));
+    flags_ &= uint8_t(~(flagSuspended | flagTimed | flagBegun));
     if (frames_.empty())
         return;
     // The frame on top; every way round the loop leaves one there or

@@ -73,13 +73,16 @@ public:
     // has a compiled form that stops (stoppedCode_) and the stack may stand
     // at one of its stops, so that the next run goes on in the compiled
     // code (stoppedAt_ tells which when compiled code stopped it there and
-    // nothing ran it since; else its frames tell).
+    // nothing ran it since; else its frames tell). flagBegun: started as
+    // a thread (eInstance::Execute suspended), nothing run on it since
+    // (see RunBegun).
     enum : uint8_t {
         flagSuspended = 2,
         flagKeepArgs = 4,
         flagSingleStep = 8,
         flagTimed = 16,
         flagStopped = 32,
+        flagBegun = 64,
     };
     enum : uint8_t { frameChildrenPushed = 1, frameScope = 2 };
 
@@ -139,6 +142,16 @@ public:
     // current stack with the values of its first locals, as given; the
     // value is the stack's result.
     SCRIPT_LOCAL void ExecCompiled(const xInternal::eCode& code, const std::vector<xRix::eValue>& values);
+    // Started as a thread: its first run, at a check-up, takes the text's
+    // compiled form as Exec would. NativeBegun: the stack holds the call of
+    // the function of that index in its instance's table, which takes the
+    // function's compiled body (stack_native.cpp).
+    SCRIPT_LOCAL void Begun() { flags_ |= flagBegun; }
+    SCRIPT_LOCAL void NativeBegun(size_t index)
+    {
+        flags_ |= flagBegun;
+        nativeIndex_ = index;
+    }
     // Runs until the first atom completes.
     void ExecSingleStep();
     // Evaluates a tree of pure atoms (see eAtom::Pure) as its frames would,
@@ -338,6 +351,10 @@ private:
     // once to its end; false, having done nothing, when it has none or the
     // stack holds more than the text.
     SCRIPT_LOCAL bool RunText();
+    // The first run of a stack started as a thread: its text as RunText,
+    // or the call NativeBegun told of as its compiled body when it still
+    // stands as it began; false, having done nothing, else.
+    SCRIPT_LOCAL bool RunBegun();
     // Tells a tally why a text about to begin runs on the tree (given: the
     // names of the variables it began with, null when they do not fit).
     SCRIPT_LOCAL void TallyText(const strings* given) const;
@@ -448,6 +465,9 @@ private:
     // While compiled code runs on from a stop: that stop, whose frames
     // stay below the run (see Unstopped).
     const xInternal::eStop* keptAt_ = nullptr;
+    // The function's index NativeBegun told, kNoIndex when none.
+    static constexpr size_t kNoIndex = ~size_t(0);
+    size_t nativeIndex_ = kNoIndex;
 };
 
 // The stack being run, or null.

@@ -38,9 +38,10 @@ const char* TreeReasonName(eTreeReason reason)
     case eTreeReason::waitingBodyFromNative: return "a body that stops, called from native code";
     case eTreeReason::sharedKeyMayStop: return "a call that may stop of a function sharing its key";
     case eTreeReason::nativeOtherNames: return "a native run past the sets of names kept";
-    case eTreeReason::nativeOnStack: return "a native run as a thread or on a stack used";
+    case eTreeReason::nativeOnStack: return "a native run on a stack used";
     case eTreeReason::textMidway: return "a text begun on a stack holding other values";
     case eTreeReason::stopNotFound: return "a stopped stack matching no compiled stop";
+    case eTreeReason::textOtherNames: return "a text begun over other variables than its form's";
     case eTreeReason::count: break;
     }
     return "none";

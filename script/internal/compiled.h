@@ -261,6 +261,7 @@ struct eCode {
     struct eVisible {
         eSlot name;
         eSlot slot;
+        int kept = -1;  // the counter telling whether it lives, for a variable a break kept
     };
     std::vector<std::vector<eVisible>> visible;
     // A text's: the names of the variables its stack held, its first slots.
@@ -305,6 +306,9 @@ public:
     eCompiler(eCode& code, const strings& given);
     // Whether the code is a text's, outside any call.
     bool Text() const { return text_; }
+    // Whether the code built now stands in a text's outermost scope, whose
+    // variables stay on the stack once the text ends.
+    bool TextRoot() const { return text_ && scopes_.size() == 2; }
     // Once the code is built, whether the text's outermost scope declares
     // only what statements of its root list declared (eCode::outermost):
     // those outlive its run on the stack as the tree leaves them.
@@ -348,6 +352,9 @@ public:
     // list ends, that place holds other values: code that names it
     // afterwards is not compiled.
     void DeclareOperand(const string& name, eSlot slot);
+    // The same for the variable a break of a listed "for" keeps (Kept),
+    // where the loop's value lies.
+    void KeptOperand(const string& name, eSlot slot, eSlot kept);
     // The operand's value into a place an instruction reads, for a parent
     // that reads it once and then ends what a "var" there declares before
     // any code names it (the test of an "if" branch, a "return"'s value).
@@ -361,6 +368,12 @@ public:
     bool TestRef(const eAtom* operand, eSlot* ref);
     // Whether the atom being compiled is that test.
     bool Tested(const eAtom& atom) const { return tested_ == &atom; }
+    // Whether it is the test of a "while" that is a statement of a text's
+    // root list, read the first time: its variable stays on the stack once
+    // the text ends, at the loop's place (UnsureKept).
+    bool RootTest(const eAtom& atom) const { return Tested(atom) && testAtStatement_ && TextRoot(); }
+    // Unsure, for that variable.
+    void UnsureKept(const string& name);
     // The operand of a "var" statement that is a "var" itself into dst: on
     // the tree both variables name the place of that one value, so the
     // inner one is declared in that slot (Share), and so is the outer.
@@ -368,6 +381,9 @@ public:
     bool OfVar(const eAtom& atom) const { return ofVar_ == &atom; }
     // Declares a local in the innermost scope in the slot given.
     void Share(const string& name, eSlot slot) { scopes_.back().push_back({name, slot}); }
+    // Share for a "var" that is the operand of a "var" statement, declared
+    // now: at a text's root it stays on the stack once the text ends.
+    void Shared(const string& name, eSlot slot);
     // Whether the innermost scope is the one the tree evaluator declares
     // in here, on every run of this code: false where the tree reads an
     // operand again in a scope of its own (a loop's test after a turn, a
@@ -423,11 +439,19 @@ public:
     // (then it is a global).
     int Local(const string& name) const;
     // Every local the code sees here, oldest first, as a new entry of
-    // eCode::visible; its index. A variable that lives on one path only
-    // refuses the body.
+    // eCode::visible; its index. A variable a break kept is seen while it
+    // lives; one that code must not reach refuses the body.
     eSlot Visible();
     // Whether the innermost scope declares the name already.
     bool DeclaredHere(const string& name) const;
+    // The same where a break may have kept variables of that name in the
+    // innermost scope: false when only those hold it, their counters in
+    // kept (it is declared there while one of them is set).
+    bool DeclaredHere(const string& name, std::vector<eSlot>* kept) const;
+    // Emits the way to the name's variable: local with its slot in the
+    // field given, or global with the name's index in b; a variable a break kept is asked for at run
+    // time, the name reaching what is older than it while it does not live.
+    bool Named(const string& name, const eOp& global, const eOp& local, eSlot eOp::*slot);
     // Declares a local in the innermost scope; its slot.
     eSlot Declare(const string& name);
     void ScopePush();
@@ -501,6 +525,7 @@ private:
         string name;
         eSlot slot;      // kUnsure for a name that code must not reach
         int kept = -1;   // the counter telling whether it lives (Kept)
+        bool outermost = false;  // unsure, yet in eCode::outermost
     };
     // Where a local stands in scopes_; scope -1 for none.
     struct ePlace {
@@ -512,7 +537,7 @@ private:
     ePlace Find(const string& name, ePlace before) const;
     // Reading (into value) or assigning (value) the name as found at the
     // place.
-    bool NameAt(const eAtom& variable, const string& name, eSlot value, ePlace at, bool assigns);
+    bool NameWay(const string& name, const eOp& global, const eOp& local, eSlot eOp::*slot, ePlace at);
     struct eLoop {
         eSlot dst;
         bool dropped;
@@ -581,6 +606,7 @@ private:
     bool ListedValue(const eAtom* child, eSlot dst);
     // The locals DeclareOperand made since mark end with their list.
     void ListEnd(size_t mark);
+    bool testAtStatement_ = false;
     mutable bool refused_ = false;
     bool stoppable_ = false;
     bool wouldStop_ = false;

@@ -45,9 +45,10 @@ enum class eTreeReason : uint8_t {
     waitingBodyFromNative, // a body that stops, called from native code
     sharedKeyMayStop,      // a call that may stop of a function sharing its key with functions below it
     nativeOtherNames,      // a run from native code naming other variables, past the sets of names kept
-    nativeOnStack,         // a function run from native code started as a thread, or on a stack already used
+    nativeOnStack,         // a function run from native code on a stack already used
     textMidway,            // a text begun on a stack that holds other values or variables already
     stopNotFound,          // a stopped stack whose place matches no stop of the compiled form
+    textOtherNames,        // a text begun over other variables than those its one compiled form was built for
     count
 };
 

@@ -196,6 +196,29 @@ eTrace TraceOnStack(const xScript::eInstance& instance, int index, const std::ve
     });
 }
 
+eTrace TraceAsThread(const xScript::eInstance& instance, int index, const std::vector<xScript::eFunction::eArg>& args,
+                     bool compiled, int passes)
+{
+    return TraceCall(instance, compiled, [&](xScript::eInstance& copy, string& value) {
+        copy.Execute(index, nullptr, &args, true, nullptr);
+        value = Written([&](xIo::xSdl::eWriter& w) { copy.Store(w); });
+        for (int k = 0; k < passes && copy.Checkup(); ++k) {
+        }
+    });
+}
+
+eTrace TraceAsThread(const xScript::eInstance& instance, const xScript::eAtom* code, bool compiled, int passes)
+{
+    return TraceCall(instance, compiled, [&](xScript::eInstance& copy, string& value) {
+        xScript::eStack* s = xScript::eStack::Create(&copy);
+        s->SetCode(code);
+        copy.Execute(s, true, nullptr);
+        value = Written([&](xIo::xSdl::eWriter& w) { copy.Store(w); });
+        for (int k = 0; k < passes && copy.Checkup(); ++k) {
+        }
+    });
+}
+
 void ExpectCompiledBodies(const xScript::eInstance& instance, const std::vector<std::pair<string, bool>>& bodies)
 {
     eBudgetScope bound(1, size_t(1) << 20);

@@ -16,9 +16,20 @@
 #include "script/atom.h"
 #include "script/base.h"
 #include "script/function.h"
+#include "rix/value_pack.h"
 #include "script/instance.h"
 
 namespace xTest {
+
+// A value named as native code hands it to a function.
+template <class T>
+xScript::eFunction::eArg Arg(const char* name, T v)
+{
+    xScript::eFunction::eArg a;
+    a.name = name;
+    xRix::Pack(v, &a.value);
+    return a;
+}
 
 // Bounds the compiled runs of a test; none after.
 class eBudgetScope {
@@ -76,6 +87,13 @@ eTrace TraceArgs(const xScript::eInstance& instance, int index, const std::vecto
 // as a handler's run is), the values as given, none for null.
 eTrace TraceOnStack(const xScript::eInstance& instance, int index, const std::vector<xScript::eFunction::eArg>* args,
                     bool compiled);
+// The same started as a thread (eInstance::Execute, suspended) and run by
+// check-ups until it ends, at most that many; the value is the stored form
+// before the first check-up.
+eTrace TraceAsThread(const xScript::eInstance& instance, int index, const std::vector<xScript::eFunction::eArg>& args,
+                     bool compiled, int passes = 4);
+// The same for a text set on a stack of its own.
+eTrace TraceAsThread(const xScript::eInstance& instance, const xScript::eAtom* code, bool compiled, int passes = 4);
 // Each text as a function body with whether it runs compiled: under a
 // bound of one turn, a loop of it spends the bound only then.
 void ExpectCompiledBodies(const xScript::eInstance& instance, const std::vector<std::pair<string, bool>>& bodies);

@@ -15,15 +15,7 @@ namespace {
 
 using BothWaysForms = xTest::LanguageFixture;
 
-// A value named as native code hands it to a function.
-template <class T>
-xScript::eFunction::eArg Arg(const char* name, T v)
-{
-    xScript::eFunction::eArg a;
-    a.name = name;
-    xRix::Pack(v, &a.value);
-    return a;
-}
+using xTest::Arg;
 
 // A run from native code (eInstance::Execute) of the function of that
 // name (the last entry of the table that has it), with what the tree
@@ -125,7 +117,7 @@ TEST_F(BothWaysForms, VariablesAVarDeclaresInItsOperand)
 // later holds other values or none, and afresh after each turn, gone at
 // once. A body that never names it again runs compiled; one that names it
 // (the loop's statements, a "var" of that name after the loop, a thread
-// seeing it) keeps the tree, as does a text.
+// seeing it) keeps the tree.
 TEST_F(BothWaysForms, VariablesAWhileTestDeclares)
 {
     Check({
@@ -139,6 +131,10 @@ TEST_F(BothWaysForms, VariablesAWhileTestDeclares)
          "a: local 'a' already declared\n"},
         {"{var n 0} {while {var a {< n 2}} {+= n 1} {var a 7} {con a}} {return n}", "int 2", "7\n7\n"},
         {"{var n 0} {while {var a {< n 1}} {+= n 1} {thread {con n}}} {return n}", "int 1", "1\n"},
+        // Inside a text's block, gone with it.
+        {"{block {var n 0} {while {var a {< n 2}} {+= n 1} {con n}}} {con a}", "int 2",
+         "1\n2\nvar 'a' not found\n<error>\n"},
+        {"{for t 1 2 {while {var a {< t 0}}} {con t}}", "error", "1\n2\n"},
     });
     xTest::ExpectCompiledBodies(*instance, {
                                                {"{var n 0} {while {var a {< n 2}} {+= n 1}}", true},
@@ -237,10 +233,81 @@ TEST_F(BothWaysForms, TheVariableABreakKeeps)
     xTest::ExpectCompiledBodies(*instance, {
                                                {before + "{for i 1 3 {break}} {con {+ i 1}}", true},
                                                {"{for t 1 2 {for i 1 3 {if {== i t} {break}}} {= i 4}}", true},
-                                               {before + "{for i 1 3 {break}} {var i 2}", false},
-                                               {before + "{for i 1 3 {break}} {thread {con i}}", false},
+                                               {before + "{for i 1 3 {break}} {var i 2}", true},
+                                               {before + "{for i 1 3 {break}} {thread {con i}}", true},
+                                               {before + "{for i 1 3 {break}} {signal i}", true},
                                            });
 }
+
+// A "var" naming what a break may have kept in its scope is declared only
+// while that does not live (else it is warned about and its value is
+// empty); a thread sees the kept variable, and a signal flips it, only
+// while it lives.
+TEST_F(BothWaysForms, NamesOfTheVariableABreakMayKeep)
+{
+    Check({
+        {"{block {for i 1 3 {break}} {var i {con 4}} {con i}}", "int 1",
+         "4\ni: local 'i' already declared\n1\n"},
+        {"{block {for i 1 3 {if {== i 9} {break}}} {var i 2} {con i} {= i 3} {con i}}", "error",
+         "2\n3\n"},
+        {"{for t 1 2 {block {for i 1 t {if {== i 2} {break}}} {var i 5} {con i}}}", "error",
+         "5\ni: local 'i' already declared\n2\n"},
+        {"{block {for i 1 2 {if {== i 9} {break}}} {for i 1 3 {if {== i 2} {break}}} {var i} {con i}}", "error",
+         "i: local 'i' already declared\n2\n"},
+        {"{block {var i 10} {for i 1 3 {break}} {var i 2} {con i}}", "int 10",
+         "i: local 'i' already declared\n1\n"},
+        {"{for i 1 3 {break}} {var i 2} {con i}", "int 1",
+         "i: local 'i' already declared\n1\n"},
+        {"{for i 1 3 {if {== i 9} {break}}} {var i 2} {con i}", "error",
+         "2\n"},
+        {"{block {var i 10} {for i 1 3 {if {== i 9} {break}}} {thread {con i}}}", "int 10",
+         "10\n"},
+        {"{block {var i 10} {for i 1 3 {break}} {thread {con i}}}", "int 10",
+         "10\n"},
+        {"{block {for i 1 3 {if {== i 9} {break}}} {thread {con i}}}", "error",
+         "var 'i' not found\n<error>\n"},
+        {"{block {for f 0 3 {break}} {thread {wait f} {con \"woke\"}} {signal f} {con f}}", "int 0",
+         "0\n"},
+        {"{block {var f 0} {for f 1 3 {if {== f 9} {break}}} {thread {wait f} {con \"woke\"}} {signal f} {con f}}", "int 0",
+         "0\n"},
+        {"{block {for f 1 3 {if {== f 9} {break}}} {signal f}}", "error",
+         "signal: unknown var 'f'\n"},
+    });
+}
+
+// The bounds of "for" are read again after each turn in a scope of their
+// own: a "var" there of the loop variable's name declares afresh, one
+// named twice there warns, and the first reading warns about a name the
+// scope around holds.
+TEST_F(BothWaysForms, TheBoundsReadAgainDeclareAfresh)
+{
+    Check({
+        {"{for a 1 {+ {var a 3} 0} {con a}}", "error", "1\n2\n3\n"},
+        {"{var b 0} {for a 1 {+ {var b 3} 0} {con a b}}", "int 0", "b: local 'b' already declared\n1\n0\n0\n0\n"},
+        {"{for a 3 {+ {var a 1} {var a 0}} {con a}}", "error",
+         "a: local 'a' already declared\n3\na: local 'a' already declared\n2\na: local 'a' already declared\n1\n"
+         "a: local 'a' already declared\n"},
+    });
+    xTest::ExpectCompiledBodies(*instance, {{"{for t 1 2 {+ 1 1}} {for a 1 {+ {var a 3} 0} {con a}}", true},
+                                            {"{for t 1 2 {+ 1 1}} {for a 3 {+ {var a 1} {var a 0}}}", true}});
+}
+
+// A "for" among its parent's operands, left by a break, keeps its variable
+// where the loop's value lies, for the operands after it: they read and
+// assign that value; else the name reaches an older local or a global.
+TEST_F(BothWaysForms, TheVariableABreakKeepsAmongOperands)
+{
+    Check({
+        {"{con {for i 1 3 {break}} i {= i 5} i}", "none", "5\n1\n5\n"},
+        {"{con {for i 1 3 {if {== i 9} {break}}} i}", "none", "var 'i' not found\n<error>\n<error>\n"},
+        {"{var i 7} {con {for i 1 3 {if {== i 9} {break}}} i}", "int 7", "<error>\n7\n"},
+        {"{for t 1 2 {con {for i 1 3 {if {== i t} {break}}} {+ i 1}}}", "error", "1\n2\n2\n3\n"},
+        {"{con {+ {for i 4 6 {break}} i}}", "none", "8\n"},
+        {"{con {for i 1 3 {break}} {for i 5 6 {break}} i}", "none", "1\n5\n5\n"},
+    });
+    xTest::ExpectCompiledBodies(*instance, {{"{for t 1 2 {+ 1 1}} {con {for i 1 3 {break}} i {= i 5} i}", true}});
+}
+
 
 // A break's count read at run time: an int within the loops leaves that
 // many, one past them leaves them all and is warned, one below one leaves

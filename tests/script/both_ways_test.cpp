@@ -320,27 +320,59 @@ TEST_F(BothWays, TextsRunCompiledFromTheirRoot)
 
 // The variables a text's root list declares stay on its stack once it
 // ends, as the tree leaves them: a text set on that stack next finds them
-// where its own statements' values lie.
+// where its own statements' values lie. What the stack holds after the
+// first text, and the console of both, tree (0) and compiled (1).
+std::string StackAfter(xScript::eInstance& instance, const xScript::eAtom* first, const xScript::eAtom* next,
+                       bool compiled)
+{
+    xTest::eCompiledScope scope(compiled);
+    xScript::eStack* s = xScript::eStack::Create(&instance);
+    xTest::eConsoleCapture capture;
+    s->SetCode(first);
+    s->Exec();
+    std::string seen;
+    for (const xScript::eStack::eVariable& v : s->Variables())
+        seen += format("%1% %2% %3% %4%\n") % v.name % v.index % v.depth % v.id;
+    s->SetCode(next);
+    s->Exec();
+    seen += capture.Text();
+    s->Destroy();
+    return seen;
+}
+
 TEST_F(BothWays, VariablesOfATextsRootStayOnItsStack)
 {
     const xScript::eAtom* first = Compile(
         "{for t 1 3 {+ 1 1}} {var a 1} {var b \"x\"} {var a 2} {for u 1 2 {break}} {for w 1 2} {return {+ 1 2}}");
     const xScript::eAtom* next = Compile("{+ 5 0} {+ 6 0} {+ 7 0} {+ 8 0} {+ 9 0} {con a b u}");
-    std::string seen[2];
-    for (int compiled = 0; compiled < 2; ++compiled) {
-        xTest::eCompiledScope scope(compiled != 0);
-        xScript::eStack* s = xScript::eStack::Create(instance.get());
-        xTest::eConsoleCapture capture;
-        s->SetCode(first);
-        s->Exec();
-        for (const xScript::eStack::eVariable& v : s->Variables())
-            seen[compiled] += format("%1% %2% %3% %4%\n") % v.name % v.index % v.depth % v.id;
-        s->SetCode(next);
-        s->Exec();
-        seen[compiled] += capture.Text();
-        s->Destroy();
-    }
+    const std::string seen[2] = {StackAfter(*instance, first, next, false), StackAfter(*instance, first, next, true)};
     EXPECT_EQ(seen[0], "a 1 0 2\nb 2 0 3\nu 4 0 5\na: local 'a' already declared\n6\n7\n9\n");
+    EXPECT_EQ(seen[0], seen[1]);
+}
+
+// Both variables of a "var" over a "var" name the one place, the inner one
+// first; a "var" after a loop whose break kept its name stays only when
+// it was declared.
+TEST_F(BothWays, SharedAndKeptNamesOfATextsRootStayOnItsStack)
+{
+    const xScript::eAtom* first = Compile("{for t 1 3 {+ 1 1}} {var c {var d 3}} {for i 1 2 {break}} {var i 4}"
+                                          " {for j 1 2 {if {== j 9} {break}}} {var j 5} {var d {var e 6}}");
+    const xScript::eAtom* next = Compile("{+ 5 0} {+ 6 0} {+ 7 0} {+ 8 0} {+ 9 0} {+ 10 0} {+ 11 0} {con c d e i j}");
+    const std::string seen[2] = {StackAfter(*instance, first, next, false), StackAfter(*instance, first, next, true)};
+    EXPECT_EQ(seen[0], "d 1 0 2\nc 1 0 3\ni 2 0 5\nj 5 0 7\ne 6 0 8\ni: local 'i' already declared\n"
+                       "d: local 'd' already declared\n6\n6\n11\n7\n10\n");
+    EXPECT_EQ(seen[0], seen[1]);
+}
+
+// The variable a "while" of the root list declares in its test the first
+// time stays at the loop's place, with the id it took then; each reading
+// after a turn took one more.
+TEST_F(BothWays, AWhileTestsVariableStaysOnItsTextsStack)
+{
+    const xScript::eAtom* first = Compile("{var n 0} {con 1} {while {var a {< n 2}} {+= n 1}} {var b 1}");
+    const xScript::eAtom* next = Compile("{+ 5 0} {+ 6 0} {+ 7 0} {+ 8 0} {con a}");
+    const std::string seen[2] = {StackAfter(*instance, first, next, false), StackAfter(*instance, first, next, true)};
+    EXPECT_EQ(seen[0], "n 0 0 1\na 2 0 2\nb 3 0 5\n1\n7\n");
     EXPECT_EQ(seen[0], seen[1]);
 }
 

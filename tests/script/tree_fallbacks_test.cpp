@@ -16,6 +16,8 @@
 #include "script/atom.h"
 #include "script/instance.h"
 #include "script/internal/tree_tally.h"
+#include "script/stack.h"
+#include "support/console_capture.h"
 #include "support/tree_tally_report.h"
 
 namespace {
@@ -84,6 +86,12 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
         {"{for i 1 3 {con {echo i}}}", {}},
         {"{while 1 {halt}}", {}},
         {"{for i 1 3 {halt}} {waits}", {}},
+        {"{for i 1 3 {break}} {var i 2} {thread {con i}} {signal i}", {}},
+        {"{var b {var a 2}} {var a {var c 1}} {con a b c}", {}},
+        {"{block {var n 0} {while {var a {< n 2}} {+= n 1}}}", {}},
+        {"{block {con {for i 1 3 {break}} i}}", {}},
+        {"{var n 0} {while {var a {< n 2}} {+= n 1}}", {}},
+        {"{var n 0} {while {var a {< n 2}} {+= n 1}} {con a}", {{eTreeReason::namesUnsureVar, ""}}},
         {"{var n 0} {while {< n {halt}} {+= n 1}}", {{eTreeReason::stopInLoopTest, ""}}},
         {"{switch {halt} {case 1 {con 1}}}", {{eTreeReason::stopInLoopTest, ""}}},
         // A text on the tree calls a body that stops: that body runs there.
@@ -138,17 +146,58 @@ TEST_F(TreeFallbacks, NativeRunsTellTheirReasons)
     EXPECT_EQ(runs({"i"}), (std::set<eKey>{{eTreeReason::nativeOtherNames, ""}}));
     EXPECT_EQ(ReasonsOf([&] { (void)xTest::TraceArgs(*instance, index("waits"), {}, true); }),
               (std::set<eKey>{{eTreeReason::waitingBodyFromNative, ""}}));
-    // On a stack made for the run alike; started as a thread, it is told
-    // where it starts.
+    // On a stack made for the run alike; started as a thread, where it
+    // first runs; on a stack a text ran on, where it is run.
     EXPECT_EQ(ReasonsOf([&] { (void)xTest::TraceOnStack(*instance, index("waits"), nullptr, true); }),
               (std::set<eKey>{{eTreeReason::waitingBodyFromNative, ""}}));
-    EXPECT_EQ(ReasonsOf([&] {
-                  xScript::eInstance copy(*instance);
-                  const std::vector<xScript::eFunction::eArg> values{arg("n", 1)};
-                  copy.Execute(echo, nullptr, &values, true, nullptr);
-                  copy.StopAll();
-              }),
-              (std::set<eKey>{{eTreeReason::nativeOnStack, ""}}));
+    const auto asThread = [&](int function, bool used) {
+        return ReasonsOf([&] {
+            xScript::eInstance copy(*instance);
+            const std::vector<xScript::eFunction::eArg> values{arg("n", 1)};
+            if (used) {
+                xScript::eStack* s = xScript::eStack::Create(&copy);
+                s->SetCode(Compile("{var a 1}"));
+                s->Exec();
+                xRix::eValue result;
+                copy.Execute(function, s, &values, false, &result);
+            } else {
+                copy.Execute(function, nullptr, &values, true, nullptr);
+                copy.Checkup();
+            }
+            copy.StopAll();
+        });
+    };
+    EXPECT_TRUE(asThread(echo, false).empty());
+    EXPECT_EQ(asThread(index("waits"), false), (std::set<eKey>{{eTreeReason::waitingBodyFromNative, ""}}));
+    EXPECT_EQ(asThread(echo, true), (std::set<eKey>{{eTreeReason::nativeOnStack, ""}}));
+}
+
+// Texts begun on stacks holding variables: pushed there, which the text
+// runs compiled over, for the names its one form was built for; left by a
+// text before it, which keeps the tree.
+TEST_F(TreeFallbacks, TextsOnStacksHoldingVariables)
+{
+    const xScript::eAtom* code = Compile("{con a}");
+    const auto on = [&](std::initializer_list<const char*> names, const char* before) {
+        return ReasonsOf([&] {
+            xTest::eConsoleCapture quiet;
+            xScript::eInstance copy(*instance);
+            xScript::eStack* s = xScript::eStack::Create(&copy);
+            for (const char* name : names)
+                s->VarPush(name, xRix::eValue(), true);
+            if (before) {
+                s->SetCode(Compile(before));
+                s->Exec();
+            }
+            s->SetCode(code);
+            s->Exec();
+            s->Destroy();
+        });
+    };
+    EXPECT_TRUE(on({"a"}, nullptr).empty());
+    EXPECT_TRUE(on({"a"}, nullptr).empty());
+    EXPECT_EQ(on({"b", "a"}, nullptr), (std::set<eKey>{{eTreeReason::textOtherNames, ""}}));
+    EXPECT_EQ(on({}, "{var a 1}"), (std::set<eKey>{{eTreeReason::textMidway, ""}}));
 }
 
 }  // namespace

@@ -465,8 +465,7 @@ TEST_F(ForEachTextTest, ABreakLeavingForEachTakesItsEntity)
     }
 }
 
-// The loop runs compiled where its selector number is a constant and the
-// text cannot stop, and does there what the tree does: the value, the
+// The loop runs compiled where the text cannot stop, and does there what the tree does: the value, the
 // warnings, the turns' own scopes, loops inside loops.
 TEST_F(ForEachTextTest, ForEachRunsCompiledAsOnTheTree)
 {
@@ -489,6 +488,15 @@ TEST_F(ForEachTextTest, ForEachRunsCompiledAsOnTheTree)
         {"{for i 1 2 " + loop + " {t_visit} {if {== i 2} {return 7}}}} {t_visit}",
          {second, first, second, first, nullptr},
          ""},
+        // The number read again after each turn, above the turn's entity;
+        // what it reads then no longer matters.
+        {"{\"entity.for_each\" {block {+ " + n + " 0} {t_visit}} {t_visit}} {t_visit}",
+         {nullptr, second, second, first, first, nullptr},
+         ""},
+        {"{var k " + n + "} {\"entity.for_each\" {block {+ k 0} {con k}} {= k \"abc\"} {t_visit}}",
+         {second, first},
+         "abc"},
+        {"{\"entity.for_each\" {block {+ " + n + " 0} {con missing}} {t_visit}}", {second, first}, "missing"},
     };
     for (const auto& c : cases) {
         const eVisits tree = ExpectSameVisits(c.text);
@@ -505,7 +513,8 @@ TEST_F(ForEachTextTest, ForEachRunsCompiledAsOnTheTree)
         {"{for i 1 2 " + loop + " {t_visit}}}", true},
         {"{for i 1 2 " + loop + " {t_visit} {var y i}}}", true},
         {"{var y 0} {for i 1 2 " + loop + " {var y i} {var y 2} {con y}}} {con y}", true},
-        {"{var k " + n + "} {for i 1 2 {\"entity.for_each\" k {t_visit}}}", false},
+        {"{var k " + n + "} {for i 1 2 {\"entity.for_each\" k {t_visit}}}", true},
+        {"{var k 0} {for i 1 2 {\"entity.for_each\" {block {+ " + n + " 0} {+= k 1}} {t_visit}}}", true},
         {"{for i 1 2 " + loop + " {t_visit}}} {halt}", false},
     };
     for (const auto& [text, compiles] : bounded) {
