@@ -42,7 +42,8 @@ class eAtom;
 namespace xInternal {
 // The compact form of a text run from its root atom on a stack holding
 // variables of those names (oldest first; a thread's copies), built on
-// first use; null when the text has none, or was built for other names.
+// first use for each set of names, up to kGivenFormsMax sets; null when
+// the text has none for them, and for names past those sets.
 SCRIPT_LOCAL const eCode* TextCodeOf(const eAtom& root, const std::vector<string>& given);
 }
 
@@ -158,8 +159,9 @@ private:
 
     const char* name_ = nullptr;
     std::vector<eAtom*> children_;
-    // The compact form of the text this atom is the root of (TextCodeOf);
-    // the state is -1 before it is built, 0 when there is none, 1 else.
+    // The compact forms of the text this atom is the root of, one for each
+    // set of variables it was begun over, each holding the next
+    // (TextCodeOf); the state counts the sets, -1 before the first.
     mutable std::unique_ptr<xInternal::eCode, xInternal::eCodeDeleter> text_;
     int32_t id_ = -1;
     mutable int8_t pureHeight_ = -1;

@@ -1399,27 +1399,50 @@ const eCode* CodeBelowOf(const eFunction& function)
     return function.compiledBelow_.get();
 }
 
-const eCode* CodeGivenOf(const eFunction& function, const strings& names)
+namespace {
+// The forms kept for sets of names, one for each set, in the order the
+// names were first asked, each holding the next; names without a compiled
+// form keep an empty one, which tells. The form found for the names (null
+// when they have none), or where the form for names asked first is to be
+// built: null past kGivenFormsMax sets, which the state counts.
+std::unique_ptr<eCode, eCodeDeleter>* GivenPlace(std::unique_ptr<eCode, eCodeDeleter>& first, int8_t& state,
+                                                 const strings& names, const eCode** found)
 {
-    // The forms built so far, in the order their names were first asked;
-    // names without a compiled form keep an empty one, which tells.
-    std::unique_ptr<eCode, eCodeDeleter>* link = &function.compiledGiven_;
+    *found = nullptr;
+    std::unique_ptr<eCode, eCodeDeleter>* link = &first;
     while (*link) {
-        if ((*link)->given == names)
-            return (*link)->ops.empty() ? nullptr : link->get();
+        if ((*link)->given == names) {
+            if (!(*link)->ops.empty())
+                *found = link->get();
+            return nullptr;
+        }
         link = &(*link)->nextGiven;
     }
-    if (function.compileGivenState_ < 0)
-        function.compileGivenState_ = 0;
-    if (function.compileGivenState_ >= kGivenFormsMax)
+    if (state < 0)
+        state = 0;
+    if (state >= kGivenFormsMax)
         return nullptr;
-    ++function.compileGivenState_;
-    if (!BodyBuilt(function, &names, false, link)) {
-        link->reset(new eCode);
-        (*link)->given = names;
-        return nullptr;
-    }
-    return link->get();
+    ++state;
+    return link;
+}
+
+// Names for which no compiled form was built keep an empty one.
+const eCode* GivenNone(std::unique_ptr<eCode, eCodeDeleter>* link, const strings& names)
+{
+    link->reset(new eCode);
+    (*link)->given = names;
+    return nullptr;
+}
+}  // namespace
+
+const eCode* CodeGivenOf(const eFunction& function, const strings& names)
+{
+    const eCode* found = nullptr;
+    std::unique_ptr<eCode, eCodeDeleter>* link =
+        GivenPlace(function.compiledGiven_, function.compileGivenState_, names, &found);
+    if (!link)
+        return found;
+    return BodyBuilt(function, &names, false, link) ? link->get() : GivenNone(link, names);
 }
 
 bool ClosedBelow(const eInstance& instance, size_t index)
@@ -1484,20 +1507,22 @@ bool TextBuilt(const eAtom& root, const strings& given, bool stoppable, std::uni
 
 const eCode* TextCodeOf(const eAtom& root, const strings& given)
 {
-    if (root.textState_ < 0) {
-        root.textState_ = 0;
-        // A text that would stop is built again keeping what the tree
-        // keeps at its stops.
-        for (int stoppable = 0; stoppable < 2 && root.textState_ == 0; ++stoppable) {
-            bool wouldStop = false;
-            if (TextBuilt(root, given, stoppable != 0, &root.text_, &wouldStop)) {
-                root.textState_ = 1;
-            } else if (!wouldStop) {
-                break;
-            }
-        }
+    // A form for each set of names the text is begun over, as a native
+    // run's are kept.
+    const eCode* found = nullptr;
+    std::unique_ptr<eCode, eCodeDeleter>* link = GivenPlace(root.text_, root.textState_, given, &found);
+    if (!link)
+        return found;
+    // A text that would stop is built again keeping what the tree keeps
+    // at its stops.
+    for (int stoppable = 0; stoppable < 2; ++stoppable) {
+        bool wouldStop = false;
+        if (TextBuilt(root, given, stoppable != 0, link, &wouldStop))
+            return link->get();
+        if (!wouldStop)
+            break;
     }
-    return root.text_ && root.text_->given == given ? root.text_.get() : nullptr;
+    return GivenNone(link, given);
 }
 
 const eCode* StopTextCodeOf(const eAtom& root, const strings& given)

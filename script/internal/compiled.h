@@ -287,8 +287,8 @@ struct eCode {
     // stop inside the functions it calls (StopTextCodeOf).
     mutable std::unique_ptr<eCode, eCodeDeleter> stopping;
     mutable int8_t stoppingState = -1;
-    // A body's built for the names given (CodeGivenOf): the one built for
-    // the next names asked, null when none.
+    // A body's or a text's built for the names given (CodeGivenOf,
+    // TextCodeOf): the one built for the next names asked, null when none.
     std::unique_ptr<eCode, eCodeDeleter> nextGiven;
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "base/format.h"
@@ -15,6 +16,7 @@
 #include "script/instance.h"
 #include "script/stack.h"
 #include "support/console_capture.h"
+#include "support/sdl_text.h"
 
 namespace {
 
@@ -121,7 +123,9 @@ TEST_F(BothWaysBegun, TextsStartedAsThreads)
 // A text set on a stack that holds variables pushed there (no data base
 // counts them) reads, assigns and shadows them as the tree's look-up by
 // name does, and leaves the stack as the tree leaves it: the variables'
-// values, the stack's warnings when it goes.
+// values, the stored form while a thread it began waits, the stack's
+// warnings when it goes. The same text begun over a second set of names
+// runs compiled over those as well.
 TEST_F(BothWaysBegun, TextsBegunOnAStackHoldingVariables)
 {
     const struct {
@@ -137,18 +141,23 @@ TEST_F(BothWaysBegun, TextsBegunOnAStackHoldingVariables)
         // A text that stops keeps the tree's way there.
         {"{halt} {for i 1 2 {+= a i}} {con a}", "5\n", false},
     };
-    const auto run = [&](const xScript::eAtom* code, bool compiled, string* thrown) {
+    using eVariables = std::vector<std::pair<const char*, xRix::eValue>>;
+    const eVariables sets[] = {
+        {{"a", Value(1)}, {"b", Value(string("x"))}, {"a", Value(2)}},
+        {{"b", Value(string("y"))}, {"a", Value(3)}},
+    };
+    const auto run = [&](const xScript::eAtom* code, const eVariables& variables, bool compiled, string* thrown) {
         xTest::eCompiledScope scope(compiled);
         xScript::eInstance copy(*instance);
         string seen;
         xTest::eConsoleCapture capture;
         xScript::eStack* s = xScript::eStack::Create(&copy);
-        s->VarPush("a", Value(1), true);
-        s->VarPush("b", Value(string("x")), true);
-        s->VarPush("a", Value(2), true);
+        for (const auto& [name, value] : variables)
+            s->VarPush(name, value, true);
         try {
             s->SetCode(code);
             s->Exec();
+            seen += xTest::Written([&](xIo::xSdl::eWriter& w) { copy.Store(w); }) + "\n";
             for (int k = 0; k < 4; ++k) {
                 copy.Checkup();
                 if (!s->Completed())
@@ -167,15 +176,20 @@ TEST_F(BothWaysBegun, TextsBegunOnAStackHoldingVariables)
     };
     for (const auto& t : texts) {
         const xScript::eAtom* code = Compile(t.text);
-        string thrown[3];
-        const string tree = run(code, false, &thrown[0]);
-        EXPECT_EQ(run(code, true, &thrown[1]), tree) << t.text;
-        EXPECT_EQ(thrown[0], thrown[1]) << t.text;
-        EXPECT_NE(tree.find(t.shown), string::npos) << t.text << "\n" << tree;
-        EXPECT_NE(tree.find("Data stack not empty"), string::npos) << t.text;
-        xTest::eBudgetScope bound(1, size_t(1) << 20);
-        (void)run(code, true, &thrown[2]);
-        EXPECT_EQ(thrown[2] == xScript::xInternal::eCodeBudgetSpent().what(), t.compiled) << t.text;
+        for (const eVariables& variables : sets) {
+            const string what = format("%1% over %2% names") % t.text % variables.size();
+            string thrown[3];
+            const string tree = run(code, variables, false, &thrown[0]);
+            EXPECT_EQ(run(code, variables, true, &thrown[1]), tree) << what;
+            EXPECT_EQ(thrown[0], thrown[1]) << what;
+            if (&variables == &sets[0]) {
+                EXPECT_NE(tree.find(t.shown), string::npos) << what << "\n" << tree;
+            }
+            EXPECT_NE(tree.find("Data stack not empty"), string::npos) << what;
+            xTest::eBudgetScope bound(1, size_t(1) << 20);
+            (void)run(code, variables, true, &thrown[2]);
+            EXPECT_EQ(thrown[2] == xScript::xInternal::eCodeBudgetSpent().what(), t.compiled) << what;
+        }
     }
 }
 

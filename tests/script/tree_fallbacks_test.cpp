@@ -6,6 +6,7 @@
 // they arise.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 
 #include "both_ways.h"
@@ -173,8 +174,9 @@ TEST_F(TreeFallbacks, NativeRunsTellTheirReasons)
 }
 
 // Texts begun on stacks holding variables: pushed there, which the text
-// runs compiled over, for the names its one form was built for; left by a
-// text before it, which keeps the tree.
+// runs compiled over, a form for each set of names up to the sets kept (a
+// set past those keeps the tree); left by a text before it, which keeps
+// the tree.
 TEST_F(TreeFallbacks, TextsOnStacksHoldingVariables)
 {
     const xScript::eAtom* code = Compile("{con a}");
@@ -196,7 +198,12 @@ TEST_F(TreeFallbacks, TextsOnStacksHoldingVariables)
     };
     EXPECT_TRUE(on({"a"}, nullptr).empty());
     EXPECT_TRUE(on({"a"}, nullptr).empty());
-    EXPECT_EQ(on({"b", "a"}, nullptr), (std::set<eKey>{{eTreeReason::textOtherNames, ""}}));
+    EXPECT_TRUE(on({"b", "a"}, nullptr).empty());
+    using eNames = std::initializer_list<const char*>;
+    for (const eNames& names : {eNames{"c"}, eNames{"d", "a"}, eNames{"e"}, eNames{"f"}, eNames{"g"}, eNames{"h"}})
+        EXPECT_TRUE(on(names, nullptr).empty()) << *names.begin();
+    EXPECT_EQ(on({"i"}, nullptr), (std::set<eKey>{{eTreeReason::textOtherNames, ""}}));
+    EXPECT_TRUE(on({"b", "a"}, nullptr).empty());
     EXPECT_EQ(on({}, "{var a 1}"), (std::set<eKey>{{eTreeReason::textMidway, ""}}));
 }
 
