@@ -179,7 +179,7 @@ void eStack::TallyText(const strings* given) const
     }
     const eAtom* where = nullptr;
     const xInternal::eTreeReason why = xInternal::WhyNotCompiledText(*root, *given, &where);
-    // Built for these names as well, the text keeps the form of the first.
+    // These names would compile as well: they came after the sets of names the text keeps forms for.
     xInternal::TreeFellBack(why == xInternal::eTreeReason::count ? xInternal::eTreeReason::textOtherNames : why, root,
                             where);
 }

@@ -41,7 +41,7 @@ const char* TreeReasonName(eTreeReason reason)
     case eTreeReason::nativeOnStack: return "a native run on a stack used";
     case eTreeReason::textMidway: return "a text begun on a stack holding other values";
     case eTreeReason::stopNotFound: return "a stopped stack matching no compiled stop";
-    case eTreeReason::textOtherNames: return "a text begun over other variables than its form's";
+    case eTreeReason::textOtherNames: return "a text begun past the sets of names kept";
     case eTreeReason::count: break;
     }
     return "none";

@@ -48,7 +48,7 @@ enum class eTreeReason : uint8_t {
     nativeOnStack,         // a function run from native code on a stack already used
     textMidway,            // a text begun on a stack that holds other values or variables already
     stopNotFound,          // a stopped stack whose place matches no stop of the compiled form
-    textOtherNames,        // a text begun over other variables than those its one compiled form was built for
+    textOtherNames,        // a text begun over a set of names past those its compiled forms are kept for
     count
 };
 
