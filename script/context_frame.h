@@ -34,9 +34,9 @@ namespace xInternal {
 // pushed as the top context), or none when the loop is done; each later
 // Eval with that data, its operand read again, first removes the object of
 // the turn before. The turn's children run as its operands, in a scope of
-// their own. False (the tree keeps the code) in a text that may stop, and
-// for an operand that is no constant, which the tree reads again after
-// each turn.
+// their own; the operand is read before the first turn and again after
+// each, as the tree reads it. False (the tree keeps the code) in a text
+// that may stop, or for more than one operand.
 SCRIPT_API bool CompileObjectLoop(eCompiler& compiler, const eAtom& keyword, const eAtom& turn, uint16_t dst);
 
 }  // namespace xInternal
