@@ -703,8 +703,11 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
     }
     const size_t start = Here();
     eSlot ref = 0;
+    // A stop in the operand stands in this atom's frame, which waits for it.
+    const int expr = operand ? ExprOpen(atom) : -1;
     if (operand && !Ref(operand, &ref))
         return false;
+    ExprClose(expr);
     eStop in = StopHere(atom, suspended, ref);
     // A suspended atom's operands are evaluated again, unless it keeps them.
     in.resume = int32_t(suspended != eStop::stopIn ? Here() : atStatement_ ? open_.back().start : start);

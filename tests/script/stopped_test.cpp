@@ -205,6 +205,9 @@ const char* const kInside[] = {
     "{block {var n 1} {if {== n 2} {log 0} elif {== {halt} n} {log 1} elif {wait g} {log 3}} {log n}}",
     "{block {var n 0} {while {< n 3} {+= n 1} {if {< n 2} {log n} elif {wait g} {log {+ n 5}}}}}",
     "{block {var d 0} {if {== {delay 0.5} d} {log 1}} {log d}}",
+    // Stops in the operand of a stop, whose frame waits above it.
+    "{delay {wait g}}{log 1}",
+    "{log 1 {delay {+ 0.5 {wait g}}} 2}",
 };
 
 // A loop that turns between the stops: a text that stops runs compiled only
