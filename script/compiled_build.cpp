@@ -303,13 +303,24 @@ bool eCompiler::SameScope(bool same)
 void eCompiler::DeclareOperand(const string& name, eSlot slot)
 {
     scopes_.back().push_back({name, slot});
-    operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1});
+    // In a text that may stop, a stop among the operands after it shows
+    // the variable with the id it was declared with.
+    const bool framed = stoppable_ && !open_.empty() && !open_.back().exprs.empty();
+    operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1, framed});
+    if (!framed) {
+        Emit({opDeclared});
+        return;
+    }
+    eStop::eExpr& expr = open_.back().exprs.back();
+    const eSlot counter = Counters(1);
+    expr.vars.push_back({Name(name), expr.index, counter});
+    Emit({opDeclared, 1, 0, 0, counter});
 }
 
 void eCompiler::KeptOperand(const string& name, eSlot slot, eSlot kept)
 {
     scopes_.back().push_back({name, slot, int(kept)});
-    operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1});
+    operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1, false});
 }
 
 void eCompiler::ListEnd(size_t mark)
@@ -324,7 +335,7 @@ int eCompiler::ExprOpen(const eAtom& atom)
     if (!stoppable_ || open_.empty())
         return -1;
     std::vector<eStop::eExpr>& exprs = open_.back().exprs;
-    exprs.push_back({&atom, 0, {}});
+    exprs.push_back({&atom, 0, {}, -1, {}});
     return int(exprs.size() - 1);
 }
 
@@ -371,8 +382,11 @@ bool eCompiler::InExpression(const eAtom& atom) const
     // A local declared among operands, or a loop's bounds read again
     // after a turn (in frames of the loop's own), would stand elsewhere
     // on the tree.
-    if (open_.empty() || !operandLocals_.empty() || !aside_.empty())
+    if (open_.empty() || !aside_.empty())
         return false;
+    for (const eOperandLocal& local : operandLocals_)
+        if (!local.framed)
+            return false;
     const eOpenList& open = open_.back();
     const std::vector<eStop::eExpr>& exprs = open.exprs;
     // A branch's condition stands first, its "if" the statement.
@@ -626,6 +640,7 @@ void eStop::Count()
     for (const eExpr& expr : exprs) {
         frames += expr.atom->Children().size() - size_t(expr.index);
         values += expr.values.size();
+        vars += expr.vars.size();
     }
     // The places in the order the tree's stack holds them.
     moves.clear();
@@ -653,6 +668,8 @@ void eStop::Count()
     for (const eExpr& expr : exprs) {
         for (const eOperand& value : expr.values)
             (value.temp ? moves : shown).push_back({data++, value.ref});
+        for (const eVar& v : expr.vars)
+            ids.push_back({var++, v.counter});
         base = at;
         at += expr.index;
     }
@@ -1161,6 +1178,10 @@ bool eCompiler::Verify() const
                 return false;
             for (const eStop::eOperand& value : expr.values)
                 if (value.temp ? !slot(value.ref) : !ref(value.ref))
+                    return false;
+            for (const eStop::eVar& var : expr.vars)
+                if (var.name >= code_.names.size() || var.counter >= code_.counters || var.at < 0 ||
+                    size_t(var.at) >= expr.values.size())
                     return false;
         }
     }

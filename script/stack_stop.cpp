@@ -83,6 +83,8 @@ int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop&
             data_.push_back((value.ref & xInternal::kConstantBit)
                                 ? code.constants[value.ref & ~xInternal::kConstantBit]
                                 : slots[value.ref]);
+        for (const xInternal::eStop::eVar& var : expr.vars)
+            variables_.push_back({at + var.at, *depth, counters[var.counter], code.names[var.name]});
         base = at;
         at += expr.index;
     }
@@ -259,6 +261,10 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
                     counters[var.counter] = v.id;
     }
     for (const xInternal::eStop::eExpr& expr : stop.exprs) {
+        for (const xInternal::eStop::eVar& var : expr.vars)
+            for (const eVariable& v : variables_)
+                if (v.index == int32_t(at) + var.at)
+                    counters[var.counter] = v.id;
         for (const xInternal::eStop::eOperand& value : expr.values) {
             if (value.temp)
                 xInternal::ValueTake(slots[value.ref], data_[at]);
@@ -473,6 +479,11 @@ bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& st
         for (size_t i = operands.size(); holds && i-- > size_t(expr.index) + 1;)
             frameIs(operands[i], values, 0);
         at->values += expr.values.size();
+        for (const xInternal::eStop::eVar& var : expr.vars) {
+            holds = holds && at->vars < variables_.size() && variables_[at->vars].index == values + var.at &&
+                    depthIs(variables_[at->vars], Scopes(stop)) && variables_[at->vars].name == code.names[var.name];
+            ++at->vars;
+        }
         at->base = values;
         values += expr.index;
     }

@@ -153,11 +153,14 @@ struct eStop {
     // A branch of an "if" (branch: its index, else -1) stands for its
     // condition: its frame is a scope above the "if"'s place, with the
     // "if"'s frame data telling the branch.
+    // A "var" among the operands names the place of its own value: its
+    // variable's at is the operand's index.
     struct eExpr {
         const eAtom* atom;
         int32_t index;
         std::vector<eOperand> values;
         int32_t branch = -1;
+        std::vector<eVar> vars;
     };
     eHow how = stopAfter;
     const eAtom* atom = nullptr;
@@ -348,9 +351,9 @@ public:
     bool Listed(const eAtom& atom) const { return listed_ == &atom; }
     // Declares a local that lives in the slot of the listed operand being
     // compiled (a "var" inside an expression: on the tree the variable
-    // names where its value lies among the parent's operands). Once the
-    // list ends, that place holds other values: code that names it
-    // afterwards is not compiled.
+    // names where its value lies among the parent's operands), and emits
+    // its declaration. Once the list ends, that place holds other values:
+    // code that names it afterwards is not compiled.
     void DeclareOperand(const string& name, eSlot slot);
     // The same for the variable a break of a listed "for" keeps (Kept),
     // where the loop's value lies.
@@ -599,6 +602,7 @@ private:
     struct eOperandLocal {
         size_t scope;
         size_t local;
+        bool framed;  // a stop among the operands after it names it (eStop::eExpr::vars)
     };
     std::vector<eOperandLocal> operandLocals_;
     // Compiles the child as a listed operand.

@@ -208,6 +208,10 @@ const char* const kInside[] = {
     // Stops in the operand of a stop, whose frame waits above it.
     "{delay {wait g}}{log 1}",
     "{log 1 {delay {+ 0.5 {wait g}}} 2}",
+    // After a "var" among the operands, which names the place of its value.
+    "{block {log {var a 1} {halt} a {wait g} {+ a 1}} {log 3}}",
+    "{block {var n 0} {while {< n 2} {+= n 1} {log n {var b {* n 2}} {+ b {halt}} b}}}",
+    "{block {if {== {var c 4} {wait g}} {log c} else {log 2}}}",
 };
 
 // A loop that turns between the stops: a text that stops runs compiled only

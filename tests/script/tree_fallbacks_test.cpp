@@ -101,7 +101,7 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
         {"{echo {while {var q 1} {break}}}", {{eTreeReason::atomWithoutCode, "var"}}},
         // The signal gives the waiting thread one step on the tree.
         {"{var f 0} {thread {wait f} {for i 1 3 {con i}}} {signal f}", {{eTreeReason::singleStep, ""}}},
-        {"{con {var a 1} {halt} a}", {{eTreeReason::stopAfterOperandVar, ""}}},
+        {"{block {con {var a 1} {halt} a}}", {}},
         {"{for i 1 2 {halt} {break}} {echo 1}", {{eTreeReason::breakLeavesFor, ""}}},
     };
     for (const auto& c : cases)
