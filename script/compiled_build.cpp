@@ -293,6 +293,17 @@ bool eCompiler::TestRef(const eAtom* operand, eSlot* ref)
     return done;
 }
 
+bool eCompiler::LoopTestRef(const eAtom& loop, const eAtom* operand, eSlot* ref, bool again)
+{
+    const int expr = atStatement_ && loop.Children().size() == 1 ? ExprOpen(loop) : -1;
+    if (expr >= 0)
+        open_.back().exprs.back().again = again;
+    if (!TestRef(operand, ref))
+        return false;
+    ExprClose(expr);
+    return true;
+}
+
 bool eCompiler::SameScope(bool same)
 {
     const bool was = sameScope_;
@@ -303,17 +314,29 @@ bool eCompiler::SameScope(bool same)
 void eCompiler::DeclareOperand(const string& name, eSlot slot)
 {
     scopes_.back().push_back({name, slot});
-    // In a text that may stop, a stop among the operands after it shows
-    // the variable with the id it was declared with.
-    const bool framed = stoppable_ && !open_.empty() && !open_.back().exprs.empty();
-    operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1, framed});
-    if (!framed) {
+    // In a text that may stop, a stop after it shows the variable with
+    // the id it was declared with: in the list's scope, where it outlives
+    // the expression, or in the scope of the frame it stands in.
+    eOpenList* open = stoppable_ && !open_.empty() && !open_.back().exprs.empty() ? &open_.back() : nullptr;
+    const bool inList = open && scopes_.size() == open->scopes;
+    const bool inFrame = open && !inList && open->exprs.front().Scope() && scopes_.size() == open->scopes + 1;
+    operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1, inList || inFrame});
+    if (!inList && !inFrame) {
         Emit({opDeclared});
         return;
     }
-    eStop::eExpr& expr = open_.back().exprs.back();
     const eSlot counter = Counters(1);
-    expr.vars.push_back({Name(name), expr.index, counter});
+    if (inList) {
+        // Its place: the statement's, then each operand's within the one
+        // before.
+        int32_t at = open->index;
+        for (const eStop::eExpr& expr : open->exprs)
+            at += expr.index;
+        open->vars.push_back({Name(name), at, counter});
+    } else {
+        eStop::eExpr& expr = open->exprs.back();
+        expr.vars.push_back({Name(name), expr.index, counter});
+    }
     Emit({opDeclared, 1, 0, 0, counter});
 }
 
@@ -394,7 +417,7 @@ bool eCompiler::InExpression(const eAtom& atom) const
         (exprs.front().branch < 0 && exprs.front().atom != open.list->Children()[size_t(open.index)]))
         return false;
     for (size_t k = 0; k < exprs.size(); ++k) {
-        if (k > 0 && exprs[k].branch >= 0)
+        if (k > 0 && exprs[k].Scope())
             return false;
         const std::vector<eAtom*>& children = exprs[k].atom->Children();
         const size_t index = size_t(exprs[k].index);
@@ -514,7 +537,8 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
         int32_t dataAt = open_.empty() ? 0 : open_.back().dataAt + open_.back().index;
         if (forCounters >= 0)
             ++dataAt;
-        open_.push_back({list, frame, dataAt, 0, 0, {}, {}, forCounters, forVariable_, forName_, context, {}});
+        open_.push_back(
+            {list, frame, dataAt, 0, 0, {}, {}, forCounters, forVariable_, forName_, context, {}, scopes_.size()});
     }
     // The first statement's value is the list's, read when the list ends: a
     // "var" first is its variable, which later statements may change.
@@ -1166,15 +1190,17 @@ bool eCompiler::Verify() const
             if (level.counters >= 0 && (&level == &stop.levels.front() || size_t(level.counters) + 4 > code_.counters ||
                                         !slot(level.variable) || level.name >= code_.names.size()))
                 return false;
+            // A "var" among operands may name a place past the values.
             for (const eStop::eVar& var : level.vars)
                 if (var.name >= code_.names.size() || var.counter >= code_.counters || var.at < 0 ||
-                    size_t(var.at) >= level.values.size())
+                    size_t(var.at) >= level.values.size() + kIndexMax)
                     return false;
         }
         for (const eStop::eExpr& expr : stop.exprs) {
             if (!expr.atom || expr.index < 0 || size_t(expr.index) >= expr.atom->Children().size() ||
                 expr.values.size() > size_t(expr.index) + 1 ||
-                (expr.branch >= 0 && (&expr != &stop.exprs.front() || expr.atom->Children().size() != 1)))
+                (expr.branch >= 0 && (&expr != &stop.exprs.front() || expr.atom->Children().size() != 1)) ||
+                (expr.again && &expr != &stop.exprs.front()))
                 return false;
             for (const eStop::eOperand& value : expr.values)
                 if (value.temp ? !slot(value.ref) : !ref(value.ref))

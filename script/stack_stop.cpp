@@ -20,7 +20,7 @@ int32_t NextId(int32_t id)
 // The scopes of the "if" branches whose conditions the stop stands in.
 int32_t Branches(const xInternal::eStop& stop)
 {
-    return !stop.exprs.empty() && stop.exprs.front().branch >= 0 ? 1 : 0;
+    return !stop.exprs.empty() && stop.exprs.front().Scope() ? 1 : 0;
 }
 
 // The scopes a stop's lists and branches open above its first list.
@@ -68,11 +68,13 @@ int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop&
     // waiting atom's frame stands.
     int32_t at = int32_t(data_.size());
     for (const xInternal::eStop::eExpr& expr : stop.exprs) {
-        if (expr.branch >= 0) {
-            // An "if" handed its place to the branch testing its condition.
+        if (expr.Scope()) {
+            // An "if" handed its place to the branch testing its condition;
+            // a loop stands again in its own to read its test.
             ++*depth;
-            frames_.push_back({expr.atom, xInternal::BranchData(*expr.atom, expr.branch), at,
-                               uint8_t(frameChildrenPushed | frameScope)});
+            frames_.push_back({expr.atom,
+                               expr.branch >= 0 ? xInternal::BranchData(*expr.atom, expr.branch) : expr.atom->DataCreate(),
+                               at, uint8_t(frameChildrenPushed | frameScope)});
         } else {
             frames_.push_back({expr.atom, expr.atom->DataCreate(), base, frameChildrenPushed});
         }
@@ -255,15 +257,16 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
         *frame += open.list->Children().size() - size_t(open.index) - 1;
         for (size_t k = 0; k < open.values.size(); ++k)
             xInternal::ValueTake(slots[open.values[k]], data_[base + k]);
+        // A "var" among operands may share its place with another.
         for (const xInternal::eStop::eVar& var : open.vars)
             for (const eVariable& v : variables_)
-                if (v.index == int32_t(base) + var.at)
+                if (v.index == int32_t(base) + var.at && v.name == code.names[var.name])
                     counters[var.counter] = v.id;
     }
     for (const xInternal::eStop::eExpr& expr : stop.exprs) {
         for (const xInternal::eStop::eVar& var : expr.vars)
             for (const eVariable& v : variables_)
-                if (v.index == int32_t(at) + var.at)
+                if (v.index == int32_t(at) + var.at && v.name == code.names[var.name])
                     counters[var.counter] = v.id;
         for (const xInternal::eStop::eOperand& value : expr.values) {
             if (value.temp)
@@ -469,9 +472,10 @@ bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& st
     int32_t values = int32_t(at->values);
     for (size_t k = 0; holds && k < stop.exprs.size(); ++k) {
         const xInternal::eStop::eExpr& expr = stop.exprs[k];
-        if (expr.branch >= 0) {
+        if (expr.Scope()) {
             frameIs(expr.atom, values, uint8_t(frameChildrenPushed | frameScope));
-            holds = holds && xInternal::BranchDataIs(frames_[at->frame - 1].data, expr.branch);
+            holds = holds && (expr.branch >= 0 ? xInternal::BranchDataIs(frames_[at->frame - 1].data, expr.branch)
+                                               : !frames_[at->frame - 1].data);
         } else {
             frameIs(expr.atom, at->base, frameChildrenPushed);
         }

@@ -115,7 +115,7 @@ struct eStop {
     // "block", loop or branch list it stands in (their frames are scopes).
     struct eVar {
         eSlot name;     // in eCode::names
-        int32_t at;     // the statement that declared it
+        int32_t at;     // the statement that declared it (its value's place past the list's first)
         eSlot counter;  // where its id is kept
     };
     struct eLevel {
@@ -152,15 +152,22 @@ struct eStop {
     };
     // A branch of an "if" (branch: its index, else -1) stands for its
     // condition: its frame is a scope above the "if"'s place, with the
-    // "if"'s frame data telling the branch.
-    // A "var" among the operands names the place of its own value: its
-    // variable's at is the operand's index.
+    // "if"'s frame data telling the branch. So does a loop whose test is
+    // read again after a turn (again): the loop's frame stands again in
+    // its place, a scope of its own.
+    // A "var" among the operands in such a scope names the place of its
+    // own value: its variable's at is the operand's index. (Elsewhere the
+    // variable outlives the expression in the list's scope: the list's
+    // vars hold it, its at counted from the list's first value.)
     struct eExpr {
         const eAtom* atom;
         int32_t index;
         std::vector<eOperand> values;
         int32_t branch = -1;
         std::vector<eVar> vars;
+        bool again = false;
+        // Whether its frame is a scope of its own.
+        bool Scope() const { return branch >= 0 || again; }
     };
     eHow how = stopAfter;
     const eAtom* atom = nullptr;
@@ -369,6 +376,11 @@ public:
     // own, gone at once, after each turn. Its place holds other values
     // later (or none), so code that names it afterwards is not compiled.
     bool TestRef(const eAtom* operand, eSlot* ref);
+    // The same for a loop that is a statement of a text that may stop,
+    // the loop's frame waiting for it: read first (again false) in the
+    // frame the list pushed, or after a turn in the frame the loop stands
+    // in again, a scope of its own.
+    bool LoopTestRef(const eAtom& loop, const eAtom* operand, eSlot* ref, bool again);
     // Whether the atom being compiled is that test.
     bool Tested(const eAtom& atom) const { return tested_ == &atom; }
     // Whether it is the test of a "while" that is a statement of a text's
@@ -566,6 +578,8 @@ private:
         bool context = false;
         // The operands being evaluated in the running statement.
         std::vector<eStop::eExpr> exprs;
+        // How many scopes the compiler holds inside the list.
+        size_t scopes = 0;
     };
     // An atom's operands compiled in order in a stoppable text: the
     // expression level that a stop among them stands in, -1 for none.

@@ -212,6 +212,15 @@ const char* const kInside[] = {
     "{block {log {var a 1} {halt} a {wait g} {+ a 1}} {log 3}}",
     "{block {var n 0} {while {< n 2} {+= n 1} {log n {var b {* n 2}} {+ b {halt}} b}}}",
     "{block {if {== {var c 4} {wait g}} {log c} else {log 2}}}",
+    // A "var" among operands outlives its expression in the list's scope.
+    "{block {con {var a 1}} {halt} {log 2}}",
+    "{block {delay {+ {var a 0.5} 0}} {halt} {log 1}}",
+    // In a loop's test, read first and again after each turn, a scope of
+    // its own where a "var" declares afresh.
+    "{block {var n 0} {while {< n {halt}} {+= n 1}} {log n}}",
+    "{block {var n 0} {while {< {var q n} {wait g}} {+= n 1} {halt}} {log n}}",
+    "{block {var n 0} {while {< {var q n} 2} {+= n 1} {halt}} {log n}}",
+    "{block {var q 5} {var n 0} {while {< {var q n} 3} {+= n 1} {halt}} {log n q}}",
 };
 
 // A loop that turns between the stops: a text that stops runs compiled only
