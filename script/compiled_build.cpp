@@ -359,6 +359,11 @@ int eCompiler::ExprOpen(const eAtom& atom)
         return -1;
     std::vector<eStop::eExpr>& exprs = open_.back().exprs;
     exprs.push_back({&atom, 0, {}, -1, {}});
+    if (&atom == eachTurn_) {
+        exprs.back().again = true;
+        exprs.back().each = true;
+        eachTurn_ = nullptr;
+    }
     return int(exprs.size() - 1);
 }
 
@@ -412,9 +417,10 @@ bool eCompiler::InExpression(const eAtom& atom) const
             return false;
     const eOpenList& open = open_.back();
     const std::vector<eStop::eExpr>& exprs = open.exprs;
-    // A branch's condition stands first, its "if" the statement.
-    if (exprs.empty() ||
-        (exprs.front().branch < 0 && exprs.front().atom != open.list->Children()[size_t(open.index)]))
+    // A branch's condition stands first, its "if" the statement; so does
+    // the turn of a loop over objects.
+    if (exprs.empty() || (exprs.front().branch < 0 && !exprs.front().each &&
+                          exprs.front().atom != open.list->Children()[size_t(open.index)]))
         return false;
     for (size_t k = 0; k < exprs.size(); ++k) {
         if (k > 0 && exprs[k].Scope())
@@ -509,6 +515,14 @@ bool eCompiler::Operands(const eAtom& atom, eSlot* first)
     ListEnd(operandLocals);
     ExprClose(expr);
     return !full_;
+}
+
+bool eCompiler::TurnOperands(const eAtom& turn, eSlot* first)
+{
+    eachTurn_ = atStatement_ && stoppable_ && !open_.empty() && open_.back().exprs.empty() ? &turn : nullptr;
+    const bool done = Operands(turn, first);
+    eachTurn_ = nullptr;
+    return done;
 }
 
 bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued)
@@ -661,10 +675,12 @@ void eStop::Count()
         vars += open.vars.size() + loop;
         contexts += open.context ? 1 : 0;
     }
+    eachFrame = -1;
     for (const eExpr& expr : exprs) {
         frames += expr.atom->Children().size() - size_t(expr.index);
         values += expr.values.size();
         vars += expr.vars.size();
+        contexts += expr.each ? 1 : 0;
     }
     // The places in the order the tree's stack holds them.
     moves.clear();
@@ -689,6 +705,8 @@ void eStop::Count()
     }
     int32_t base = levels.empty() ? 0 : levels.back().dataAt;
     int32_t at = int32_t(data);
+    if (!exprs.empty() && exprs.front().each)
+        eachFrame = int32_t(frame);
     for (const eExpr& expr : exprs) {
         for (const eOperand& value : expr.values)
             (value.temp ? moves : shown).push_back({data++, value.ref});
@@ -773,7 +791,9 @@ int eCompiler::CallSite(const eAtom& call, eSlot dst)
 {
     // The tree holds no frame of the call while its callee runs: the
     // lists around it, and the operands it stands among, tell where it is.
-    if (!stoppable_ || !Standing(call))
+    // A call in a loop over objects' turn stays plain: its data is the
+    // text's run's alone.
+    if (!stoppable_ || !Standing(call) || (!open_.back().exprs.empty() && open_.back().exprs.front().each))
         return -1;
     eStop at = StopHere(call, eStop::stopCall, dst);
     at.resume = int32_t(Here() + 1);
@@ -1200,7 +1220,7 @@ bool eCompiler::Verify() const
             if (!expr.atom || expr.index < 0 || size_t(expr.index) >= expr.atom->Children().size() ||
                 expr.values.size() > size_t(expr.index) + 1 ||
                 (expr.branch >= 0 && (&expr != &stop.exprs.front() || expr.atom->Children().size() != 1)) ||
-                (expr.again && &expr != &stop.exprs.front()))
+                (expr.again && &expr != &stop.exprs.front()) || (expr.each && !expr.again))
                 return false;
             for (const eStop::eOperand& value : expr.values)
                 if (value.temp ? !slot(value.ref) : !ref(value.ref))

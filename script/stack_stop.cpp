@@ -72,8 +72,11 @@ int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop&
             // An "if" handed its place to the branch testing its condition;
             // a loop stands again in its own to read its test.
             ++*depth;
+            // A turn's data is the run's, given to its frame once pushed.
             frames_.push_back({expr.atom,
-                               expr.branch >= 0 ? xInternal::BranchData(*expr.atom, expr.branch) : expr.atom->DataCreate(),
+                               expr.branch >= 0 ? xInternal::BranchData(*expr.atom, expr.branch)
+                               : expr.each      ? nullptr
+                                                : expr.atom->DataCreate(),
                                at, uint8_t(frameChildrenPushed | frameScope)});
         } else {
             frames_.push_back({expr.atom, expr.atom->DataCreate(), base, frameChildrenPushed});
@@ -222,6 +225,18 @@ void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held,
         link.counters = nullptr;
     }
     StopEnd(text, *links.front().stop, *links.back().stop, base, depth, held, kept);
+}
+
+void eStack::EachGive(const xInternal::eStop& stop, void* data)
+{
+    frames_[size_t(stop.eachFrame)].data = data;
+}
+
+void* eStack::EachTake(const xInternal::eStop& stop)
+{
+    void* data = frames_[size_t(stop.eachFrame)].data;
+    frames_[size_t(stop.eachFrame)].data = nullptr;
+    return data;
 }
 
 void eStack::TextKept(const xInternal::eCode& code, const int32_t* counters)
@@ -474,8 +489,8 @@ bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& st
         const xInternal::eStop::eExpr& expr = stop.exprs[k];
         if (expr.Scope()) {
             frameIs(expr.atom, values, uint8_t(frameChildrenPushed | frameScope));
-            holds = holds && (expr.branch >= 0 ? xInternal::BranchDataIs(frames_[at->frame - 1].data, expr.branch)
-                                               : !frames_[at->frame - 1].data);
+            const void* data = at->frame - 1 < frames_.size() ? frames_[at->frame - 1].data : nullptr;
+            holds = holds && (expr.branch >= 0 ? xInternal::BranchDataIs(data, expr.branch) : !data == !expr.each);
         } else {
             frameIs(expr.atom, at->base, frameChildrenPushed);
         }

@@ -166,6 +166,10 @@ struct eStop {
         int32_t branch = -1;
         std::vector<eVar> vars;
         bool again = false;
+        // A loop over objects' turn (again too), which the loop ran in its
+        // place: its frame holds the loop's data, the run's while it runs,
+        // above the turn's object, the top context.
+        bool each = false;
         // Whether its frame is a scope of its own.
         bool Scope() const { return branch >= 0 || again; }
     };
@@ -199,6 +203,9 @@ struct eStop {
     std::vector<ePlace> shown;
     // Where the waiting atom's frame begins, past the variables given.
     int32_t atomBase = 0;
+    // The frame of the loop over objects' turn it stands in (eExpr::each),
+    // counted from the root's; -1 for none.
+    int32_t eachFrame = -1;
     std::vector<ePlace> ids;
     std::vector<eTurn> turns;
     // A stop whose run goes back to the same atom, stopping the same way,
@@ -436,6 +443,10 @@ public:
     void WithClose() { withs_.pop_back(); }
     // The turns of a loop over objects (opEach) compiled in between.
     void EachOpen(const eAtom* loop) { withs_.push_back({loop, true}); }
+    // A turn's children as Operands: in a text that may stop, where the
+    // loop is a statement, a stop among them stands in the turn's frame,
+    // which the loop runs in its place.
+    bool TurnOperands(const eAtom& turn, eSlot* first);
     // The atom's one operand into dst, as its frame evaluates it.
     bool OnlyOperand(const eAtom& atom, eSlot dst);
     // The condition of the "if" branch given, the index-th, into *ref: the
@@ -638,6 +649,7 @@ private:
         bool each;
     };
     std::vector<eOpenContext> withs_;
+    const eAtom* eachTurn_ = nullptr;
     eSlot forVariable_ = 0;
     eSlot forName_ = 0;
     std::vector<eOpenList> open_;
