@@ -304,6 +304,20 @@ bool eCompiler::LoopTestRef(const eAtom& loop, const eAtom* operand, eSlot* ref,
     return true;
 }
 
+bool eCompiler::SwitchRead(const eAtom& keyword, const eAtom* operand, eSlot dst, int32_t turn, eSlot kept)
+{
+    const int expr = atStatement_ && keyword.Children().size() == 1 ? ExprOpen(keyword) : -1;
+    if (expr >= 0 && turn >= 0) {
+        open_.back().exprs.back().again = true;
+        open_.back().exprs.back().turn = turn;
+        open_.back().exprs.back().kept = kept;
+    }
+    if (!Value(operand, dst))
+        return false;
+    ExprClose(expr);
+    return true;
+}
+
 bool eCompiler::SameScope(bool same)
 {
     const bool was = sameScope_;
@@ -675,7 +689,7 @@ void eStop::Count()
         vars += open.vars.size() + loop;
         contexts += open.context ? 1 : 0;
     }
-    eachFrame = -1;
+    againFrame = -1;
     for (const eExpr& expr : exprs) {
         frames += expr.atom->Children().size() - size_t(expr.index);
         values += expr.values.size();
@@ -705,8 +719,8 @@ void eStop::Count()
     }
     int32_t base = levels.empty() ? 0 : levels.back().dataAt;
     int32_t at = int32_t(data);
-    if (!exprs.empty() && exprs.front().each)
-        eachFrame = int32_t(frame);
+    if (!exprs.empty() && (exprs.front().each || exprs.front().turn >= 0))
+        againFrame = int32_t(frame);
     for (const eExpr& expr : exprs) {
         for (const eOperand& value : expr.values)
             (value.temp ? moves : shown).push_back({data++, value.ref});
@@ -1220,7 +1234,8 @@ bool eCompiler::Verify() const
             if (!expr.atom || expr.index < 0 || size_t(expr.index) >= expr.atom->Children().size() ||
                 expr.values.size() > size_t(expr.index) + 1 ||
                 (expr.branch >= 0 && (&expr != &stop.exprs.front() || expr.atom->Children().size() != 1)) ||
-                (expr.again && &expr != &stop.exprs.front()) || (expr.each && !expr.again))
+                (expr.again && &expr != &stop.exprs.front()) || ((expr.each || expr.turn >= 0) && !expr.again) ||
+                (expr.turn >= 0 && !slot(expr.kept)))
                 return false;
             for (const eStop::eOperand& value : expr.values)
                 if (value.temp ? !slot(value.ref) : !ref(value.ref))
@@ -1287,6 +1302,8 @@ bool eCompiler::ReadsUnwritten(const eStop* from) const
             start.Add(turn.variable);
         if (from->how == eStop::stopKept && !(from->value & kConstantBit))
             start.Add(from->value);
+        if (!from->exprs.empty() && from->exprs.front().turn >= 0)
+            start.Add(from->exprs.front().kept);
     }
     reach(from ? size_t(from->resume) : 0, start);
     while (!work.empty()) {

@@ -442,7 +442,7 @@ public:
     // on in, taken from the turn's frame: the run's again.
     void EachHeld(const eStop& stop)
     {
-        if (stop.eachFrame >= 0)
+        if (stop.againFrame >= 0 && stop.exprs.front().each)
             loops_.push_back({stop.exprs.front().atom, stack_.EachTake(stop), 1});
     }
     // The text's frame goes on at the stop, the waiting atom's frame data
@@ -484,12 +484,13 @@ public:
         if (frames_.size() == 1) {
             // A loop over objects' data goes to its turn's frame.
             void* each = nullptr;
-            if (stop_->eachFrame >= 0 && !loops_.empty()) {
+            const bool owned = stop_->againFrame >= 0 && stop_->exprs.front().each;
+            if (owned && !loops_.empty()) {
                 each = loops_.back().data;
                 loops_.pop_back();
             }
             stack_.Stopped(code, *stop_, slots_.data(), counters_.data(), held, kept);
-            if (stop_->eachFrame >= 0)
+            if (owned)
                 stack_.EachGive(*stop_, each);
             return false;
         }

@@ -277,7 +277,7 @@ public:
     SCRIPT_LOCAL void Stopped(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
                               const int32_t* counters, void* held, const xRix::eValue* kept);
     // The data of the loop over objects whose turn the stop stands in
-    // (eStop::eachFrame), the run's: handed to the turn's frame once the
+    // (eStop::againFrame), the run's: handed to the turn's frame once the
     // stack stopped there, and taken back by a run going on from it.
     SCRIPT_LOCAL void EachGive(const xInternal::eStop& stop, void* data);
     SCRIPT_LOCAL void* EachTake(const xInternal::eStop& stop);

@@ -76,6 +76,7 @@ int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop&
             frames_.push_back({expr.atom,
                                expr.branch >= 0 ? xInternal::BranchData(*expr.atom, expr.branch)
                                : expr.each      ? nullptr
+                               : expr.turn >= 0 ? xInternal::SwitchData(*expr.atom, expr.turn, slots[expr.kept])
                                                 : expr.atom->DataCreate(),
                                at, uint8_t(frameChildrenPushed | frameScope)});
         } else {
@@ -158,6 +159,10 @@ void eStack::StoppedAgain(const xInternal::eCode& code, const xInternal::eStop& 
     }
     for (const xInternal::eStop::ePlace& id : stop.ids)
         variables_[given + id.at].id = counters[id.slot];
+    if (stop.againFrame >= 0 && stop.exprs.front().turn >= 0) {
+        const xInternal::eStop::eExpr& expr = stop.exprs.front();
+        xInternal::SwitchData(*expr.atom, expr.turn, slots[expr.kept], frames_[size_t(stop.againFrame)].data);
+    }
     StopFrame(code, stop, held, kept);
 }
 
@@ -229,13 +234,13 @@ void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held,
 
 void eStack::EachGive(const xInternal::eStop& stop, void* data)
 {
-    frames_[size_t(stop.eachFrame)].data = data;
+    frames_[size_t(stop.againFrame)].data = data;
 }
 
 void* eStack::EachTake(const xInternal::eStop& stop)
 {
-    void* data = frames_[size_t(stop.eachFrame)].data;
-    frames_[size_t(stop.eachFrame)].data = nullptr;
+    void* data = frames_[size_t(stop.againFrame)].data;
+    frames_[size_t(stop.againFrame)].data = nullptr;
     return data;
 }
 
@@ -288,6 +293,9 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
                 xInternal::ValueTake(slots[value.ref], data_[at]);
             ++at;
         }
+        if (expr.turn >= 0)
+            if (const xRix::eValue* kept = xInternal::SwitchKept(frames_[*frame].data, expr.turn))
+                slots[expr.kept] = *kept;
         // Past the expression's own frame and the operands still to run.
         *frame += expr.atom->Children().size() - size_t(expr.index);
     }
@@ -314,6 +322,11 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
     }
     for (const xInternal::eStop::ePlace& id : stop.ids)
         counters[id.slot] = variables_[given + id.at].id;
+    // A "switch" read again keeps the value its first reading made.
+    if (stop.againFrame >= 0 && stop.exprs.front().turn >= 0)
+        if (const xRix::eValue* value = xInternal::SwitchKept(frames_[size_t(stop.againFrame)].data,
+                                                              stop.exprs.front().turn))
+            slots[stop.exprs.front().kept] = *value;
     if (stop.how == xInternal::eStop::stopKept) {
         // The operand the atom keeps, and its frame data, go on with it.
         if (!(stop.value & xInternal::kConstantBit))
@@ -490,7 +503,9 @@ bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& st
         if (expr.Scope()) {
             frameIs(expr.atom, values, uint8_t(frameChildrenPushed | frameScope));
             const void* data = at->frame - 1 < frames_.size() ? frames_[at->frame - 1].data : nullptr;
-            holds = holds && (expr.branch >= 0 ? xInternal::BranchDataIs(data, expr.branch) : !data == !expr.each);
+            holds = holds && (expr.branch >= 0 ? xInternal::BranchDataIs(data, expr.branch)
+                              : expr.turn >= 0 ? xInternal::SwitchKept(data, expr.turn) != nullptr
+                                               : !data == !expr.each);
         } else {
             frameIs(expr.atom, at->base, frameChildrenPushed);
         }

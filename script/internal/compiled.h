@@ -170,6 +170,11 @@ struct eStop {
         // place: its frame holds the loop's data, the run's while it runs,
         // above the turn's object, the top context.
         bool each = false;
+        // A "switch" reading its value again (again too) before the case
+        // after that one, turn: its frame's data tells that case and the
+        // value the first reading kept, in the slot kept; -1 for none.
+        int32_t turn = -1;
+        eSlot kept = 0;
         // Whether its frame is a scope of its own.
         bool Scope() const { return branch >= 0 || again; }
     };
@@ -204,8 +209,9 @@ struct eStop {
     // Where the waiting atom's frame begins, past the variables given.
     int32_t atomBase = 0;
     // The frame of the loop over objects' turn it stands in (eExpr::each),
-    // counted from the root's; -1 for none.
-    int32_t eachFrame = -1;
+    // or of the "switch" reading its value again (eExpr::turn), counted
+    // from the root's; -1 for none.
+    int32_t againFrame = -1;
     std::vector<ePlace> ids;
     std::vector<eTurn> turns;
     // A stop whose run goes back to the same atom, stopping the same way,
@@ -388,6 +394,10 @@ public:
     // frame the list pushed, or after a turn in the frame the loop stands
     // in again, a scope of its own.
     bool LoopTestRef(const eAtom& loop, const eAtom* operand, eSlot* ref, bool again);
+    // The value of a "switch" that is a statement of a text that may stop
+    // into dst, the switch's frame waiting for it: first (turn -1), or
+    // again before the case after that one, the value first read in kept.
+    bool SwitchRead(const eAtom& keyword, const eAtom* operand, eSlot dst, int32_t turn, eSlot kept);
     // Whether the atom being compiled is that test.
     bool Tested(const eAtom& atom) const { return tested_ == &atom; }
     // Whether it is the test of a "while" that is a statement of a text's
@@ -792,6 +802,12 @@ SCRIPT_LOCAL bool CaseHolds(const eAtom& part, const xRix::eValue& wanted, const
 // condition, and whether a frame's data tells that branch (atom_if.cpp).
 SCRIPT_LOCAL void* BranchData(const eAtom& branch, int32_t index);
 SCRIPT_LOCAL bool BranchDataIs(const void* data, int32_t index);
+
+// The frame data of a "switch" that tried the case of that index (-1 none)
+// and keeps the value given (atom_switch.cpp): made, or written into data;
+// the value such data keeps, null when it tells another case.
+SCRIPT_LOCAL void* SwitchData(const eAtom& keyword, int32_t index, const xRix::eValue& value, void* data = nullptr);
+SCRIPT_LOCAL const xRix::eValue* SwitchKept(const void* data, int32_t index);
 
 // The warning of a break that leaves more loops than stand around it
 // (atom_block.cpp).

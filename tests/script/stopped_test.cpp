@@ -221,6 +221,12 @@ const char* const kInside[] = {
     "{block {var n 0} {while {< {var q n} {wait g}} {+= n 1} {halt}} {log n}}",
     "{block {var n 0} {while {< {var q n} 2} {+= n 1} {halt}} {log n}}",
     "{block {var q 5} {var n 0} {while {< {var q n} 3} {+= n 1} {halt}} {log n q}}",
+    // In a switch's value, read first and again before each case after
+    // the first (the value first read kept in the switch's frame).
+    "{block {var n 2} {switch {+ n {halt}} {case 1 {log 1}} {case 3 {log 3}}} {log n}}",
+    "{block {var n 0} {while {< n 3} {+= n 1} {switch {+ n {wait g}} {case 0 {log 0}} {case 2 {log 2}}"
+    " {default {log 9}}}}}",
+    "{block {switch {+ {var q 1} {halt}} {case 5 {log 5}} {case 2 {halt} {log 2}}} {log 3}}",
 };
 
 // A loop that turns between the stops: a text that stops runs compiled only

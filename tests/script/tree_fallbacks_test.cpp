@@ -94,7 +94,7 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
         {"{var n 0} {while {var a {< n 2}} {+= n 1}}", {}},
         {"{var n 0} {while {var a {< n 2}} {+= n 1}} {con a}", {{eTreeReason::namesUnsureVar, ""}}},
         {"{var n 0} {while {< n {halt}} {+= n 1}}", {}},
-        {"{switch {halt} {case 1 {con 1}}}", {{eTreeReason::stopInLoopTest, ""}}},
+        {"{switch {halt} {case 1 {con 1}}}", {}},
         // A text on the tree calls a body that stops: that body runs there.
         {"{con {var a 1} {waits} a}",
          {{eTreeReason::declaresOutsideRoot, ""}, {eTreeReason::waitingBodyFromTree, ""}}},
