@@ -100,17 +100,14 @@ public:
         if (!compiler.Statements(loop_.get(), compiler.Temp(), true, false))
             return false;
         // Read again in a scope of the tree's own after each turn, where
-        // a "var" of the loop variable's name declares afresh (a text that
-        // may stop keeps its variables where the stops find them).
+        // a "var" of the loop variable's name declares afresh (in a text
+        // that may stop, a stop there stands in the loop's frame again).
         compiler.LoopAside();
-        const bool fresh = !ids;
-        if (fresh)
-            compiler.ScopePush();
-        const bool same = compiler.SameScope(fresh);
-        const bool again = compiler.Refs(*this, &bounds);
+        compiler.ScopePush();
+        const bool same = compiler.SameScope(true);
+        const bool again = compiler.ForBoundsAgain(*this, variable, counters, name_, &bounds);
         compiler.SameScope(same);
-        if (fresh)
-            compiler.ScopePop();
+        compiler.ScopePop();
         compiler.LoopBack();
         if (!again)
             return false;

@@ -333,7 +333,10 @@ void eCompiler::DeclareOperand(const string& name, eSlot slot)
     // the expression, or in the scope of the frame it stands in.
     eOpenList* open = stoppable_ && !open_.empty() && !open_.back().exprs.empty() ? &open_.back() : nullptr;
     const bool inList = open && scopes_.size() == open->scopes;
-    const bool inFrame = open && !inList && open->exprs.front().Scope() && scopes_.size() == open->scopes + 1;
+    // A "for" holds its variable in a scope of the compiler's own, which
+    // the tree's has not.
+    const bool inFrame = open && !inList && open->exprs.front().Scope() &&
+                         scopes_.size() == open->scopes + (open->exprs.front().counters >= 0 ? 2 : 1);
     operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1, inList || inFrame});
     if (!inList && !inFrame) {
         Emit({opDeclared});
@@ -377,6 +380,12 @@ int eCompiler::ExprOpen(const eAtom& atom)
         exprs.back().again = true;
         exprs.back().each = true;
         eachTurn_ = nullptr;
+    }
+    if (&atom == forAgain_ && exprs.size() == 1) {
+        exprs.back().again = true;
+        exprs.back().counters = forAgainAt_.counters;
+        exprs.back().variable = forAgainAt_.variable;
+        exprs.back().name = forAgainAt_.name;
     }
     return int(exprs.size() - 1);
 }
@@ -424,7 +433,11 @@ bool eCompiler::InExpression(const eAtom& atom) const
     // A local declared among operands, or a loop's bounds read again
     // after a turn (in frames of the loop's own), would stand elsewhere
     // on the tree.
-    if (open_.empty() || !aside_.empty())
+    if (open_.empty())
+        return false;
+    // Past the loop the bounds read again stand aside from, only the
+    // loop's own frame standing again tells where they are.
+    if (!aside_.empty() && (aside_.size() != 1 || open_.back().exprs.empty() || open_.back().exprs.front().counters < 0))
         return false;
     for (const eOperandLocal& local : operandLocals_)
         if (!local.framed)
@@ -615,6 +628,20 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
     return true;
 }
 
+bool eCompiler::ForBoundsAgain(const eAtom& loop, eSlot variable, eSlot counters, const string& name,
+                               std::vector<eSlot>* refs)
+{
+    const bool framed = atStatement_ && stoppable_ && !open_.empty() && open_.back().exprs.empty();
+    const eAtom* was = forAgain_;
+    forAgain_ = framed ? &loop : nullptr;
+    forAgainAt_.counters = int32_t(counters);
+    forAgainAt_.variable = variable;
+    forAgainAt_.name = framed ? Name(name) : eSlot(0);
+    const bool done = Refs(loop, refs);
+    forAgain_ = was;
+    return done;
+}
+
 void eCompiler::ForFrame(eSlot variable, eSlot counters, const string& name)
 {
     ListFrame();
@@ -693,7 +720,8 @@ void eStop::Count()
     for (const eExpr& expr : exprs) {
         frames += expr.atom->Children().size() - size_t(expr.index);
         values += expr.values.size();
-        vars += expr.vars.size();
+        vars += expr.vars.size() + (expr.counters >= 0 ? 1 : 0);
+        values += expr.counters >= 0 ? 1 : 0;
         contexts += expr.each ? 1 : 0;
     }
     // The places in the order the tree's stack holds them.
@@ -721,6 +749,11 @@ void eStop::Count()
     int32_t at = int32_t(data);
     if (!exprs.empty() && (exprs.front().each || exprs.front().turn >= 0))
         againFrame = int32_t(frame);
+    // A "for" reading its bounds again stands above its variable.
+    if (!exprs.empty() && exprs.front().counters >= 0) {
+        turns.push_back({frame, exprs.front().counters, exprs.front().variable, data++, var++});
+        at = int32_t(data);
+    }
     for (const eExpr& expr : exprs) {
         for (const eOperand& value : expr.values)
             (value.temp ? moves : shown).push_back({data++, value.ref});
@@ -1235,7 +1268,9 @@ bool eCompiler::Verify() const
                 expr.values.size() > size_t(expr.index) + 1 ||
                 (expr.branch >= 0 && (&expr != &stop.exprs.front() || expr.atom->Children().size() != 1)) ||
                 (expr.again && &expr != &stop.exprs.front()) || ((expr.each || expr.turn >= 0) && !expr.again) ||
-                (expr.turn >= 0 && !slot(expr.kept)))
+                (expr.turn >= 0 && !slot(expr.kept)) ||
+                (expr.counters >= 0 && (!expr.again || size_t(expr.counters) + 4 > code_.counters ||
+                                        !slot(expr.variable) || expr.name >= code_.names.size())))
                 return false;
             for (const eStop::eOperand& value : expr.values)
                 if (value.temp ? !slot(value.ref) : !ref(value.ref))

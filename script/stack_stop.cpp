@@ -68,6 +68,16 @@ int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop&
     // waiting atom's frame stands.
     int32_t at = int32_t(data_.size());
     for (const xInternal::eStop::eExpr& expr : stop.exprs) {
+        void* turnData = nullptr;
+        if (expr.counters >= 0) {
+            // A "for" reading its bounds again, above its variable.
+            const int32_t* turn = counters + expr.counters;
+            data_.push_back(slots[expr.variable]);
+            variables_.push_back({at, *depth, turn[3], code.names[expr.name]});
+            turnData = expr.atom->DataCreate();
+            *static_cast<eForData*>(turnData) = {turn[3], turn[0], turn[1], turn[2]};
+            ++at;
+        }
         if (expr.Scope()) {
             // An "if" handed its place to the branch testing its condition;
             // a loop stands again in its own to read its test.
@@ -77,6 +87,7 @@ int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop&
                                expr.branch >= 0 ? xInternal::BranchData(*expr.atom, expr.branch)
                                : expr.each      ? nullptr
                                : expr.turn >= 0 ? xInternal::SwitchData(*expr.atom, expr.turn, slots[expr.kept])
+                               : turnData       ? turnData
                                                 : expr.atom->DataCreate(),
                                at, uint8_t(frameChildrenPushed | frameScope)});
         } else {
@@ -284,6 +295,16 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
                     counters[var.counter] = v.id;
     }
     for (const xInternal::eStop::eExpr& expr : stop.exprs) {
+        if (expr.counters >= 0) {
+            const eForData& turn = *static_cast<const eForData*>(frames_[*frame].data);
+            int32_t* loop = counters + expr.counters;
+            loop[0] = turn.current;
+            loop[1] = turn.step;
+            loop[2] = turn.end;
+            loop[3] = turn.variable;
+            xInternal::ValueTake(slots[expr.variable], data_[at]);
+            ++at;
+        }
         for (const xInternal::eStop::eVar& var : expr.vars)
             for (const eVariable& v : variables_)
                 if (v.index == int32_t(at) + var.at && v.name == code.names[var.name])
@@ -500,12 +521,21 @@ bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& st
     int32_t values = int32_t(at->values);
     for (size_t k = 0; holds && k < stop.exprs.size(); ++k) {
         const xInternal::eStop::eExpr& expr = stop.exprs[k];
+        if (expr.counters >= 0) {
+            // A "for" reading its bounds again stands above its variable.
+            holds = holds && at->vars < variables_.size() && variables_[at->vars].index == values &&
+                    depthIs(variables_[at->vars], int32_t(stop.levels.size()) - 1) &&
+                    variables_[at->vars].name == code.names[expr.name];
+            ++at->values;
+            ++at->vars;
+            ++values;
+        }
         if (expr.Scope()) {
             frameIs(expr.atom, values, uint8_t(frameChildrenPushed | frameScope));
             const void* data = at->frame - 1 < frames_.size() ? frames_[at->frame - 1].data : nullptr;
             holds = holds && (expr.branch >= 0 ? xInternal::BranchDataIs(data, expr.branch)
                               : expr.turn >= 0 ? xInternal::SwitchKept(data, expr.turn) != nullptr
-                                               : !data == !expr.each);
+                                               : !data == (!expr.each && expr.counters < 0));
         } else {
             frameIs(expr.atom, at->base, frameChildrenPushed);
         }

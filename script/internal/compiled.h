@@ -175,6 +175,12 @@ struct eStop {
         // value the first reading kept, in the slot kept; -1 for none.
         int32_t turn = -1;
         eSlot kept = 0;
+        // A "for" reading its bounds again (again too): its frame's data is
+        // the loop's turn from its counters, and its variable (of that
+        // name) lies just below the frame; -1 for none.
+        int32_t counters = -1;
+        eSlot variable = 0;
+        eSlot name = 0;
         // Whether its frame is a scope of its own.
         bool Scope() const { return branch >= 0 || again; }
     };
@@ -441,6 +447,11 @@ public:
     // The same for a "for" body, whose frame holds the loop's counters
     // and stands above its variable.
     void ForFrame(eSlot variable, eSlot counters, const string& name);
+    // The bounds of a "for" that is a statement of a text that may stop,
+    // read again after a turn into *refs (Refs): the loop's frame stands
+    // again in its place, a scope of its own, above its variable.
+    bool ForBoundsAgain(const eAtom& loop, eSlot variable, eSlot counters, const string& name,
+                        std::vector<eSlot>* refs);
     // Whether lists keep every statement's value (Stoppable).
     bool KeepsValues() const { return stoppable_; }
     // The items of a "with" that pushed its context, run as a list on
@@ -660,6 +671,9 @@ private:
     };
     std::vector<eOpenContext> withs_;
     const eAtom* eachTurn_ = nullptr;
+    // The "for" whose bounds ForBoundsAgain reads, and its variable.
+    const eAtom* forAgain_ = nullptr;
+    eStop::eExpr forAgainAt_{nullptr, 0, {}, -1, {}};
     eSlot forVariable_ = 0;
     eSlot forName_ = 0;
     std::vector<eOpenList> open_;

@@ -227,6 +227,11 @@ const char* const kInside[] = {
     "{block {var n 0} {while {< n 3} {+= n 1} {switch {+ n {wait g}} {case 0 {log 0}} {case 2 {log 2}}"
     " {default {log 9}}}}}",
     "{block {switch {+ {var q 1} {halt}} {case 5 {log 5}} {case 2 {halt} {log 2}}} {log 3}}",
+    // In a for's bounds, read first and again after each turn above the
+    // loop's variable.
+    "{block {var m 2} {for i 1 {+ m {wait g}} {log i}} {log m}}",
+    "{for i {halt} 3 {log i}}{log 4}",
+    "{block {for i 1 {+ {var e 1} {halt}} {log i} {halt}} {log 5}}",
 };
 
 // A loop that turns between the stops: a text that stops runs compiled only
@@ -321,6 +326,12 @@ const char* const kCallTexts[] = {
     "{thread {wd 0.5} {log 4}} {halt} {signal g} {halt} {log 3}",
     "{call wp {a 4}}{log {call wl {n 2}}}",
     "{block {var k 2} {inside k} {log {+ k {inside 1}}}}",
+    // A loop's test, a for's bounds and a switch's value read again after
+    // a turn (or a case) stop inside the call, in the frames read again.
+    "{block {var s 0} {while {< s {wp 1}} {+= s 1}} {log s}}",
+    "{for i 1 {wp 1} {log i} {halt}}{log 9}",
+    "{block {var n 0} {for i {- {wp 0} 1} {+ {var e 1} {wp 1}} {+= n i}} {log n}}",
+    "{switch {wp 1} {case 1 {log 1}} {case 2 {log 2}} {default {log {wp 0}}}}",
 };
 
 TEST_F(Stopped, CallsThatWaitStoreWhatTheTreeStores)
