@@ -102,6 +102,9 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
         // The signal gives the waiting thread one step on the tree.
         {"{var f 0} {thread {wait f} {for i 1 3 {con i}}} {signal f}", {{eTreeReason::singleStep, ""}}},
         {"{block {con {var a 1} {halt} a}}", {}},
+        // A "with" among operands runs its items in a frame above the
+        // operands of its parent: the stop cannot tell them.
+        {"{block {con 1 {with g {halt}} 2}}", {{eTreeReason::stopOutsideFrames, ""}}},
         {"{for i 1 2 {halt} {break}} {echo 1}", {{eTreeReason::breakLeavesFor, ""}}},
     };
     for (const auto& c : cases)
