@@ -97,8 +97,9 @@ public:
         if (!compiler.Operands(*this, &object))
             return false;
         const size_t enter = compiler.Emit({opEnter, 0, dst, object, eSlot(Children().size()), 0, 0, this});
-        // A stoppable text keeps the items' values as the tree's list does.
-        if (compiler.KeepsValues()) {
+        // A stoppable text keeps the items' values as the tree's list does
+        // (among operands, as their list's operands).
+        if (compiler.KeepsValues() && compiler.AtStatement()) {
             if (!compiler.Items(items_.get(), leave_.get(), dst))
                 return false;
             compiler.At(enter).target = int32_t(compiler.Here());
@@ -109,7 +110,7 @@ public:
         compiler.ScopePush();
         compiler.WithOpen(leave_.get());
         eSlot first = 0;
-        const bool compiled = compiler.Operands(*items_, &first);
+        const bool compiled = compiler.ItemsOperands(*items_, *this, &first);
         compiler.WithClose();
         if (!compiled)
             return false;

@@ -381,6 +381,11 @@ int eCompiler::ExprOpen(const eAtom& atom)
         exprs.back().each = true;
         eachTurn_ = nullptr;
     }
+    if (&atom == itemsOf_ && exprs.size() > 1) {
+        exprs.back().again = true;
+        exprs.back().in = itemsIn_;
+        itemsOf_ = nullptr;
+    }
     if (&atom == forAgain_ && exprs.size() == 1) {
         exprs.back().again = true;
         exprs.back().counters = forAgainAt_.counters;
@@ -449,9 +454,11 @@ bool eCompiler::InExpression(const eAtom& atom) const
     if (exprs.empty() || (exprs.front().branch < 0 && !exprs.front().each &&
                           exprs.front().atom != open.list->Children()[size_t(open.index)]))
         return false;
+    bool inner = false;  // a scope of its own past the first
     for (size_t k = 0; k < exprs.size(); ++k) {
-        if (k > 0 && exprs[k].Scope())
+        if (k > 0 && exprs[k].Scope() && !exprs[k].in)
             return false;
+        inner = inner || (k > 0 && exprs[k].in);
         const std::vector<eAtom*>& children = exprs[k].atom->Children();
         const size_t index = size_t(exprs[k].index);
         if (index >= children.size() || exprs[k].values.size() != index)
@@ -460,10 +467,15 @@ bool eCompiler::InExpression(const eAtom& atom) const
         for (const eAtom* child : children)
             if (!child)
                 return false;
-        const eAtom* running = k + 1 < exprs.size() ? exprs[k + 1].atom : &atom;
+        const eAtom* running = k + 1 < exprs.size() ? (exprs[k + 1].in ? exprs[k + 1].in : exprs[k + 1].atom) : &atom;
         if (children[index] != running)
             return false;
     }
+    // The variables an expression in a scope declared are told in the
+    // first one's.
+    for (const eStop::eExpr& expr : exprs)
+        if (inner && !expr.vars.empty())
+            return false;
     return true;
 }
 
@@ -542,6 +554,16 @@ bool eCompiler::Operands(const eAtom& atom, eSlot* first)
     ListEnd(operandLocals);
     ExprClose(expr);
     return !full_;
+}
+
+bool eCompiler::ItemsOperands(const eAtom& items, const eAtom& with, eSlot* first)
+{
+    // Only where the "with" is the running operand of the expression.
+    itemsOf_ = Listed(with) ? &items : nullptr;
+    itemsIn_ = &with;
+    const bool done = Operands(items, first);
+    itemsOf_ = nullptr;
+    return done;
 }
 
 bool eCompiler::TurnOperands(const eAtom& turn, eSlot* first)
@@ -722,7 +744,7 @@ void eStop::Count()
         values += expr.values.size();
         vars += expr.vars.size() + (expr.counters >= 0 ? 1 : 0);
         values += expr.counters >= 0 ? 1 : 0;
-        contexts += expr.each ? 1 : 0;
+        contexts += expr.each || expr.in ? 1 : 0;
     }
     // The places in the order the tree's stack holds them.
     moves.clear();
@@ -1267,7 +1289,8 @@ bool eCompiler::Verify() const
             if (!expr.atom || expr.index < 0 || size_t(expr.index) >= expr.atom->Children().size() ||
                 expr.values.size() > size_t(expr.index) + 1 ||
                 (expr.branch >= 0 && (&expr != &stop.exprs.front() || expr.atom->Children().size() != 1)) ||
-                (expr.again && &expr != &stop.exprs.front()) || ((expr.each || expr.turn >= 0) && !expr.again) ||
+                (expr.again && &expr != &stop.exprs.front() && !expr.in) ||
+                ((expr.each || expr.turn >= 0 || expr.in) && !expr.again) ||
                 (expr.turn >= 0 && !slot(expr.kept)) ||
                 (expr.counters >= 0 && (!expr.again || size_t(expr.counters) + 4 > code_.counters ||
                                         !slot(expr.variable) || expr.name >= code_.names.size())))

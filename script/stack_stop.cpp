@@ -17,10 +17,14 @@ int32_t NextId(int32_t id)
     return id + 1 == 0 ? 1 : id + 1;
 }
 
-// The scopes of the "if" branches whose conditions the stop stands in.
+// The scopes of the frames standing in another's place that the stop
+// stands in: an "if" branch, a loop read again, a "with"'s items.
 int32_t Branches(const xInternal::eStop& stop)
 {
-    return !stop.exprs.empty() && stop.exprs.front().Scope() ? 1 : 0;
+    int32_t scopes = 0;
+    for (const xInternal::eStop::eExpr& expr : stop.exprs)
+        scopes += expr.Scope() ? 1 : 0;
+    return scopes;
 }
 
 // The scopes a stop's lists and branches open above its first list.

@@ -181,6 +181,10 @@ struct eStop {
         int32_t counters = -1;
         eSlot variable = 0;
         eSlot name = 0;
+        // The items of a "with" among its parent's operands (again too),
+        // which the "with" (in) ran in its place: a list whose frame holds
+        // no data, above the object it pushed as the top context.
+        const eAtom* in = nullptr;
         // Whether its frame is a scope of its own.
         bool Scope() const { return branch >= 0 || again; }
     };
@@ -464,6 +468,10 @@ public:
     void WithClose() { withs_.pop_back(); }
     // The turns of a loop over objects (opEach) compiled in between.
     void EachOpen(const eAtom* loop) { withs_.push_back({loop, true}); }
+    // The items of a "with" that is no statement as Operands (the "with"
+    // among its parent's operands): a stop among them stands in the
+    // items' frame.
+    bool ItemsOperands(const eAtom& items, const eAtom& with, eSlot* first);
     // A turn's children as Operands: in a text that may stop, where the
     // loop is a statement, a stop among them stands in the turn's frame,
     // which the loop runs in its place.
@@ -671,6 +679,8 @@ private:
     };
     std::vector<eOpenContext> withs_;
     const eAtom* eachTurn_ = nullptr;
+    const eAtom* itemsOf_ = nullptr;
+    const eAtom* itemsIn_ = nullptr;
     // The "for" whose bounds ForBoundsAgain reads, and its variable.
     const eAtom* forAgain_ = nullptr;
     eStop::eExpr forAgainAt_{nullptr, 0, {}, -1, {}};

@@ -231,6 +231,10 @@ const char* const kInside[] = {
     // loop's variable.
     "{block {var m 2} {for i 1 {+ m {wait g}} {log i}} {log m}}",
     "{for i {halt} 3 {log i}}{log 4}",
+    // In the items of a "with" among operands, a list standing in its
+    // place above the object it pushed.
+    "{block {var n 1} {con n {with unit {halt} {+ n {wait g}}} {with pos {delay 0.5}} n} {log 2}}",
+    "{for i 1 2 {con {+ i 1} {with unit {con i} {halt} 3} i} {log i}}",
     "{block {for i 1 {+ {var e 1} {halt}} {log i} {halt}} {log 5}}",
 };
 
