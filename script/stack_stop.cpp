@@ -27,6 +27,17 @@ int32_t Branches(const xInternal::eStop& stop)
     return scopes;
 }
 
+// A "for" turn's frame data into the loop's counters (current, step,
+// end, the variable's id).
+inline void TurnTake(const void* data, int32_t* loop)
+{
+    const eForData& turn = *static_cast<const eForData*>(data);
+    loop[0] = turn.current;
+    loop[1] = turn.step;
+    loop[2] = turn.end;
+    loop[3] = turn.variable;
+}
+
 // The scopes a stop's lists and branches open above its first list.
 int32_t Scopes(const xInternal::eStop& stop)
 {
@@ -279,12 +290,7 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
         at = base + open.values.size();
         if (level > 0) {
             if (open.counters >= 0) {
-                const eForData& turn = *static_cast<const eForData*>(frames_[*frame].data);
-                int32_t* loop = counters + open.counters;
-                loop[0] = turn.current;
-                loop[1] = turn.step;
-                loop[2] = turn.end;
-                loop[3] = turn.variable;
+                TurnTake(frames_[*frame].data, counters + open.counters);
                 xInternal::ValueTake(slots[open.variable], data_[base - 1]);
             }
             ++*frame;
@@ -300,12 +306,7 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
     }
     for (const xInternal::eStop::eExpr& expr : stop.exprs) {
         if (expr.counters >= 0) {
-            const eForData& turn = *static_cast<const eForData*>(frames_[*frame].data);
-            int32_t* loop = counters + expr.counters;
-            loop[0] = turn.current;
-            loop[1] = turn.step;
-            loop[2] = turn.end;
-            loop[3] = turn.variable;
+            TurnTake(frames_[*frame].data, counters + expr.counters);
             xInternal::ValueTake(slots[expr.variable], data_[at]);
             ++at;
         }
@@ -337,12 +338,7 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
     for (const xInternal::eStop::ePlace& move : stop.moves)
         xInternal::ValueTake(slots[move.slot], data[move.at]);
     for (const xInternal::eStop::eTurn& turn : stop.turns) {
-        const eForData& at = *static_cast<const eForData*>(frames_[turn.frame].data);
-        int32_t* loop = counters + turn.counters;
-        loop[0] = at.current;
-        loop[1] = at.step;
-        loop[2] = at.end;
-        loop[3] = at.variable;
+        TurnTake(frames_[turn.frame].data, counters + turn.counters);
         xInternal::ValueTake(slots[turn.variable], data[turn.at]);
     }
     for (const xInternal::eStop::ePlace& id : stop.ids)
