@@ -435,9 +435,9 @@ bool eCompiler::Condition(const eAtom& branch, int32_t index, const eAtom* condi
 
 bool eCompiler::InExpression(const eAtom& atom) const
 {
-    // A local declared among operands, or a loop's bounds read again
-    // after a turn (in frames of the loop's own), would stand elsewhere
-    // on the tree.
+    // A local declared among operands where no stop shows it, or a
+    // frame read again that no expression tells, would stand elsewhere on
+    // the tree.
     if (open_.empty())
         return false;
     // Past the loop the bounds read again stand aside from, only the
