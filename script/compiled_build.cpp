@@ -559,7 +559,13 @@ bool eCompiler::Operands(const eAtom& atom, eSlot* first)
 bool eCompiler::ItemsOperands(const eAtom& items, const eAtom& with, eSlot* first)
 {
     // Only where the "with" is the running operand of the expression.
-    itemsOf_ = Listed(with) ? &items : nullptr;
+    bool running = stoppable_ && !open_.empty() && !open_.back().exprs.empty();
+    if (running) {
+        const eStop::eExpr& expr = open_.back().exprs.back();
+        const std::vector<eAtom*>& operands = expr.atom->Children();
+        running = size_t(expr.index) < operands.size() && operands[size_t(expr.index)] == &with;
+    }
+    itemsOf_ = running ? &items : nullptr;
     itemsIn_ = &with;
     const bool done = Operands(items, first);
     itemsOf_ = nullptr;

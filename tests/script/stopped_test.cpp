@@ -235,6 +235,7 @@ const char* const kInside[] = {
     // place above the object it pushed.
     "{block {var n 1} {con n {with unit {halt} {+ n {wait g}}} {with pos {delay 0.5}} n} {log 2}}",
     "{for i 1 2 {con {+ i 1} {with unit {con i} {halt} 3} i} {log i}}",
+    "{block {var w {with pos {wait g} 3}} {log w}}",
     "{block {for i 1 {+ {var e 1} {halt}} {log i} {halt}} {log 5}}",
 };
 

@@ -103,10 +103,9 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
         {"{var f 0} {thread {wait f} {for i 1 3 {con i}}} {signal f}", {{eTreeReason::singleStep, ""}}},
         {"{block {con {var a 1} {halt} a}}", {}},
         // A "with" among operands runs its items in a frame above the
-        // operands of its parent; one that is an operand no parent lists
-        // stands where no stop can tell.
+        // operands of its parent.
         {"{block {con 1 {with g {halt}} 2}}", {}},
-        {"{block {var w {with g {halt}}}}", {{eTreeReason::stopInExpression, ""}}},
+        {"{block {var w {with g {halt}}}}", {}},
         {"{for i 1 2 {halt} {break}} {echo 1}", {{eTreeReason::breakLeavesFor, ""}}},
     };
     for (const auto& c : cases)
