@@ -122,7 +122,7 @@ void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop,
     KeptDrop(code);
     frames_.front().flags |= frameChildrenPushed;
     int32_t depth = depth_;
-    LevelsPush(code, stop, slots, counters, int32_t(code.given.size()), &depth);
+    LevelsPush(code, stop, slots, counters, int32_t(code.parameters), &depth);
     depth_ = depth;
     StopFrame(code, stop, held, kept);
 }
@@ -130,13 +130,13 @@ void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop,
 void eStack::StopFrame(const xInternal::eCode& code, const xInternal::eStop& stop, void* held,
                        const xRix::eValue* kept)
 {
-    StopEnd(code, stop, stop, int32_t(code.given.size()) + stop.atomBase, depth_, held, kept);
+    StopEnd(code, stop, stop, int32_t(code.parameters) + stop.atomBase, depth_, held, kept);
 }
 
 void eStack::StoppedAgain(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
                           const int32_t* counters, void* held, const xRix::eValue* kept)
 {
-    const size_t given = code.given.size();
+    const size_t given = code.parameters;
     xRix::eValue* data = data_.data() + given;
     for (const xInternal::eStop::ePlace& move : stop.moves)
         data[move.at] = slots[move.slot];
@@ -158,7 +158,7 @@ void eStack::StoppedOnce(const xInternal::eCode& code, const xInternal::eStop& s
                          const xRix::eValue* read, void* held)
 {
     stoppedLinks_.clear();
-    xRix::eValue* data = data_.data() + code.given.size();
+    xRix::eValue* data = data_.data() + code.parameters;
     for (const xInternal::eStop::eShown& shown : stop.cycleShown)
         if (const xRix::eValue* value = shown.read ? read : atom)
             data[shown.at] = *value;
@@ -190,7 +190,7 @@ void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held,
     int32_t base = 0;
     for (size_t k = 0; k < links.size(); ++k) {
         const xInternal::eStopLink& link = links[k];
-        int32_t origin = int32_t(text.given.size());
+        int32_t origin = int32_t(text.parameters);
         if (k > 0) {
             // The call as the tree's leaves it: its record, the parameters,
             // the body's frame with the call's own value above.
@@ -222,7 +222,7 @@ void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held,
 
 void eStack::TextKept(const xInternal::eCode& code, const int32_t* counters)
 {
-    const int32_t given = int32_t(code.given.size());
+    const int32_t given = int32_t(code.parameters);
     for (const xInternal::eStop::eVar& var : code.outermost)
         if (counters[var.counter] != 0)
             variables_.push_back({given + var.at, depth_, counters[var.counter], code.names[var.name]});
@@ -273,7 +273,7 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
 xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::eStop& stop, xRix::eValue* slots,
                                 int32_t* counters, void** held)
 {
-    const size_t given = code.given.size();
+    const size_t given = code.parameters;
     for (size_t k = 0; k < given; ++k)
         slots[k] = data_[k];
     xRix::eValue* data = data_.data() + given;
@@ -323,7 +323,7 @@ xRix::eValue* eStack::UnstopEnd(const xInternal::eStop& stop, xRix::eValue* slot
         frames_.back().data = nullptr;
     }
     RootOnly(given);
-    calls_.clear();
+    calls_.resize(RootCalls());
     depth_ -= scopes;
     VarsChanged();
     return data_.data();
@@ -331,7 +331,7 @@ xRix::eValue* eStack::UnstopEnd(const xInternal::eStop& stop, xRix::eValue* slot
 
 xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void** held)
 {
-    const size_t given = links.front().code->given.size();
+    const size_t given = links.front().code->parameters;
     for (size_t k = 0; k < given; ++k)
         links.front().slots[k] = data_[k];
     size_t frame = 1;
@@ -340,7 +340,7 @@ xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void**
         xInternal::eStopLink& link = links[k];
         size_t origin = given;
         if (k > 0) {
-            const eCallRecord& record = calls_[k - 1];
+            const eCallRecord& record = calls_[k - 1 + RootCalls()];
             const size_t parameters = link.function->parameters.size();
             for (size_t p = 0; p < parameters; ++p)
                 link.slots[p] = std::move(data_[size_t(record.values) + p]);
@@ -374,7 +374,7 @@ void eStack::KeptDrop(const xInternal::eCode& code)
 {
     if (!keptAt_)
         return;
-    RootOnly(code.given.size());
+    RootOnly(code.parameters);
     depth_ -= Scopes(*keptAt_);
     keptAt_ = nullptr;
     VarsChanged();
@@ -418,7 +418,7 @@ bool eStack::Resume()
     const bool done = stoppedLinks_.size() > 1 ? xInternal::ResumeLinks(*this, stoppedLinks_, &value)
                                                : xInternal::ResumeText(*this, *stoppedCode_, *at, &value);
     if (done)
-        TextDone(std::move(value));
+        RootDone(std::move(value));
     return true;
 }
 
@@ -481,8 +481,12 @@ bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& st
 
 bool eStack::LinksHeld(const xInternal::eCode& text)
 {
-    const int32_t given = int32_t(text.given.size());
-    if (frames_.empty() || int32_t(variables_.size()) < given || frames_.front().base != given || dataBase_ != given)
+    // A body run from native code holds its values below its frame as
+    // its call's variables, which no data base counts.
+    const size_t root = RootCalls();
+    const int32_t given = int32_t(text.parameters);
+    if (frames_.empty() || int32_t(variables_.size()) < given || frames_.front().base != given ||
+        dataBase_ != (root ? 0 : given) || (root && calls_.front().values != 0))
         return false;
     // First without the scopes' depths, which the links found tell.
     int32_t depth0 = -1;
@@ -497,7 +501,7 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
         int32_t levels = 0;
         int32_t contexts = hasThis_ ? 1 : 0;
         for (size_t k = 0;; ++k) {
-            const bool last = k == calls_.size();
+            const bool last = k + root == calls_.size();
             const xInternal::eStop* found = nullptr;
             for (const xInternal::eStop& stop : code->stops) {
                 if ((stop.how == xInternal::eStop::stopCall) == last)
@@ -523,7 +527,7 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
                         ((flags_ & flagSuspended) && stop.how == xInternal::eStop::stopAfter))
                         continue;
                 } else {
-                    const eCallRecord& record = calls_[k];
+                    const eCallRecord& record = calls_[k + root];
                     // "this", bound again once a stack is read back, may
                     // stand below the contexts a record counts.
                     if (size_t(record.frames) != held.frame || size_t(record.values) != held.values ||
@@ -603,9 +607,11 @@ void eStack::FindStoppable()
     // A call below the root frame (a function run from native code) makes
     // the root a body, never a text.
     const eAtom* root = frames_.front().atom;
-    if (!calls_.empty() && calls_.front().frames == 0) {
-        if (xInternal::treeTally && xInternal::CompiledCalls()) [[unlikely]]
-            xInternal::TreeFellBack(xInternal::eTreeReason::waitingBodyFromNative, root);
+    if (RootCalls()) {
+        if (const xInternal::eCode* code = RootBodyCode()) {
+            flags_ |= flagStopped;
+            stoppedCode_ = code;
+        }
         return;
     }
     const xInternal::eCode* code = xInternal::StopTextCodeOf(*root, given);
