@@ -311,7 +311,8 @@ constexpr const char* kWaiting =
     "{rec func {n int}}{{if {> n 0} {halt} {rec {- n 1}} {log n}}}"
     "{wd func {t float}}{{delay t} {wait g} {log 5}}"
     "{plain func {n int}}{{return {* n 3}}}"
-    "{inside func {a int}}{{log a {wait g} {+ a {halt}}} {if {== {delay 0.5} a} {log 0} elif {wait g} {log a}}}";
+    "{inside func {a int}}{{log a {wait g} {+ a {halt}}} {if {== {delay 0.5} a} {log 0} elif {wait g} {log a}}}"
+    "{relay func {a int}}{{return {wp {+ a 1}}}}";
 
 const char* const kCallTexts[] = {
     "{w}{log 3}",
@@ -329,6 +330,7 @@ const char* const kCallTexts[] = {
     "{thread {wd 0.5} {log 4}} {halt} {signal g} {halt} {log 3}",
     "{call wp {a 4}}{log {call wl {n 2}}}",
     "{block {var k 2} {inside k} {log {+ k {inside 1}}}}",
+    "{log {relay 2}}",
 };
 
 TEST_F(Stopped, CallsThatWaitStoreWhatTheTreeStores)
@@ -344,7 +346,8 @@ constexpr const char* kLooping = "{before func}{{var n 0} {while {< n 3} {+= n 1
                                  "{after func {m int}}{{halt} {var n 0} {while {< n m} {+= n 1}} {log n}}"
                                  "{outer func}{{block {var z 2} {after z} {log z}}}"
                                  "{woken func}{{wait g} {halt} {var n 0} {while {< n 3} {+= n 1}}}"
-                                 "{among func}{{log {+ 1 {halt}}} {var n 0} {while {< n 3} {+= n 1}}}";
+                                 "{among func}{{log {+ 1 {halt}}} {var n 0} {while {< n 3} {+= n 1}}}"
+                                 "{hands func}{{return {after 3}}}";
 
 // Under a bound of one turn a compiled loop spends it at once: a text
 // that stops, or a function it calls that stops, runs compiled before its
@@ -368,7 +371,7 @@ TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
                              "{block {var n 0} {var k 0} {= k {wait g}} {log {+ 1 {halt}}} {while {< n 3} {+= n 1}}}",
                              "{thread {wait g} {halt} {block {var n 0} {while {< n 3} {+= n 1}}}} {halt} {signal g}",
                              "{before}", "{after 3}", "{outer}", "{log {+ 1 {after 3}}}", "{block {var r {before}}}",
-                             "{call after {m 3}}", "{thread {woken}} {halt} {signal g}", "{among}",
+                             "{call after {m 3}}", "{thread {woken}} {halt} {signal g}", "{among}", "{hands}",
                              "{wait 1} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{log {wait \"x\"}} {block {var n 0} {while {< n 3} {+= n 1}}}"}) {
         xInternal::CompiledBudget(1, size_t(1) << 20);
@@ -505,6 +508,8 @@ TEST_F(Stopped, NativeRunsThatWaitStoreWhatTheTreeStores)
         {"after", {arg("m", 3)}, true},
         {"outer", {}, true},
         {"back", {arg("n", 4)}, false},
+        {"relay", {arg("a", 2)}, false},
+        {"hands", {}, true},
         {"fails", {arg("n", 4)}, false},
         // The values as given, unconverted, as the tree's variables hold them.
         {"wp", {arg("a", string("x"))}, false},
