@@ -1474,6 +1474,19 @@ const eCode* StopCodeOf(const eFunction& function)
     return function.stopCompiled_.get();
 }
 
+const eCode* StopCodeGivenOf(const eFunction& function, const strings& names)
+{
+    (void)CodeGivenOf(function, names);
+    for (const eCode* link = function.compiledGiven_.get(); link; link = link->nextGiven.get()) {
+        if (link->given != names)
+            continue;
+        if (link->stoppingState < 0)
+            link->stoppingState = BodyBuilt(function, &names, true, &link->stopping) ? 1 : 0;
+        return link->stopping.get();
+    }
+    return nullptr;
+}
+
 namespace {
 // The text built, or made to stop, into kept; whether it was. The
 // compiler tells whether it would stop.

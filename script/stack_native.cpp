@@ -91,10 +91,11 @@ bool AsParameters(const eFunction& function, const strings& names)
 }
 
 // The form that stops of the function's body for a run from native code
-// whose values have those names: the parameters' in their order.
+// whose values have those names: the parameters', or built for the names.
 const xInternal::eCode* StopBodyCodeOf(const eFunction& function, const strings& names)
 {
-    return AsParameters(function, names) ? xInternal::StopCodeOf(function) : nullptr;
+    return AsParameters(function, names) ? xInternal::StopCodeOf(function)
+                                         : xInternal::StopCodeGivenOf(function, names);
 }
 
 // Tells a tally why the body runs on the tree: what keeps its form that
@@ -103,6 +104,9 @@ void TallyBody(const eInstance& instance, const eFunction& function, const strin
                const xInternal::eCode* stopping)
 {
     const bool asParameters = AsParameters(function, names);
+    // Names past the sets kept keep the tree, as they do a body that never stops.
+    if (!asParameters && !stopping && xInternal::StopCodeOf(function) && !xInternal::CodeGivenOf(function, names))
+        return xInternal::TreeFellBack(xInternal::eTreeReason::nativeOtherNames, function.code.get());
     const xInternal::eCode* plain = asParameters ? xInternal::CodeOf(function) : xInternal::CodeGivenOf(function, names);
     xInternal::TallyNative(instance, function, stopping ? stopping : plain, !asParameters);
 }

@@ -287,7 +287,8 @@ struct eCode {
     mutable uint64_t closedStamp = 0;
     mutable bool closed = false;
     // A text's that calls without stopping itself: its form built to
-    // stop inside the functions it calls (StopTextCodeOf).
+    // stop inside the functions it calls (StopTextCodeOf); a body's for
+    // the names given, its form that may stop (StopCodeGivenOf).
     mutable std::unique_ptr<eCode, eCodeDeleter> stopping;
     mutable int8_t stoppingState = -1;
     // A body's or a text's built for the names given (CodeGivenOf,
@@ -683,6 +684,10 @@ SCRIPT_LOCAL const eCode* CodeGivenOf(const eFunction& function, const strings& 
 // lists keep their values as the tree's data stack does (eCompiler::
 // Stoppable); null when it has none.
 SCRIPT_LOCAL const eCode* StopCodeOf(const eFunction& function);
+// The same for a run from native code whose values name those variables
+// (CodeGivenOf): kept with the plain form for those names, null past the
+// sets kept.
+SCRIPT_LOCAL const eCode* StopCodeGivenOf(const eFunction& function, const strings& names);
 // For a text whose compiled form calls functions that may stop: its form
 // that can stop inside them; the text's own when that stops already.
 SCRIPT_LOCAL const eCode* StopTextCodeOf(const eAtom& root, const strings& given);

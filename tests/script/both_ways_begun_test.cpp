@@ -88,6 +88,7 @@ TEST_F(BothWaysBegun, FunctionsStartedAsThreads)
         {"Calls", {Arg("n", 3)}, "2\n4\n6\n", true},
         {"Spawn", {Arg("n", 2)}, "4\n2\n7\n1\n", true},
         {"Waits", {Arg("n", 2)}, "1\n2\n", true},
+        {"Waits", {Arg("k", 1), Arg("n", 2)}, "1\n2\n", true},
         {"Fails", {Arg("n", 4)}, "", true},
     };
     for (const auto& run : runs) {

@@ -476,7 +476,7 @@ TEST_F(Stopped, ABreakLeavingAWithTakesItsContext)
 }
 
 // Functions that halt, wait and delay run from native code, their values
-// naming their parameters: the thread's stack holds the call below the
+// naming their parameters or other variables: the thread's stack holds the call below the
 // body, stored at every pass as the tree stores it and resumed either way;
 // those with a loop run compiled on both sides of their stops (a bound of
 // one turn is spent). A function called inside an expression stays with
@@ -513,6 +513,10 @@ TEST_F(Stopped, NativeRunsThatWaitStoreWhatTheTreeStores)
         {"fails", {arg("n", 4)}, false},
         // The values as given, unconverted, as the tree's variables hold them.
         {"wp", {arg("a", string("x"))}, false},
+        // Values of other names are the variables the body reads.
+        {"wp", {arg("b", 1), arg("a", 5)}, false},
+        {"after", {arg("k", 7), arg("m", 3)}, true},
+        {"w", {arg("a", 1)}, false},
     };
     const xInternal::eCodeBudgetSpent spent;
     for (const auto& run : runs) {

@@ -145,10 +145,10 @@ TEST_F(TreeFallbacks, NativeRunsTellTheirReasons)
     };
     EXPECT_TRUE(runs({"a", "b", "c", "d", "e", "f", "g", "h", "a"}).empty());
     EXPECT_EQ(runs({"i"}), (std::set<eKey>{{eTreeReason::nativeOtherNames, ""}}));
-    // A body that stops runs compiled from native code, its values naming
-    // its parameters; on a stack made for the run alike. Started as a
-    // thread with values of other names, it takes the tree where it first
-    // runs; on a stack a text ran on, where it is run.
+    // A body that stops runs compiled from native code; on a stack made
+    // for the run alike, and started as a thread, with values of other
+    // names than its parameters, where it first runs; on a stack a text
+    // ran on, where it is run, a body keeps the tree.
     EXPECT_TRUE(ReasonsOf([&] { (void)xTest::TraceArgs(*instance, index("waits"), {}, true); }).empty());
     EXPECT_TRUE(ReasonsOf([&] { (void)xTest::TraceOnStack(*instance, index("waits"), nullptr, true); }).empty());
     const auto asThread = [&](int function, bool used) {
@@ -169,8 +169,17 @@ TEST_F(TreeFallbacks, NativeRunsTellTheirReasons)
         });
     };
     EXPECT_TRUE(asThread(echo, false).empty());
-    EXPECT_EQ(asThread(index("waits"), false), (std::set<eKey>{{eTreeReason::waitingBodyFromNative, ""}}));
+    EXPECT_TRUE(asThread(index("waits"), false).empty());
     EXPECT_EQ(asThread(echo, true), (std::set<eKey>{{eTreeReason::nativeOnStack, ""}}));
+    // One that stops and shares its key with one above it, which runs it
+    // first, keeps the tree.
+    AddModules({{"n", "{waits func}{{halt} {return 2}}"}});
+    int upper = -1;
+    for (size_t k = 0; k < instance->FunctionTable().size(); ++k)
+        if (instance->FunctionTable()[k].function->name == "waits")
+            upper = int(k);
+    EXPECT_EQ(ReasonsOf([&] { (void)xTest::TraceArgs(*instance, upper, {}, true); }),
+              (std::set<eKey>{{eTreeReason::waitingBodyFromNative, ""}}));
 }
 
 // Texts begun on stacks holding variables: pushed there, which the text
