@@ -405,6 +405,7 @@ public:
     // counters.
     void EnterLinks(std::vector<eStopLink>& links)
     {
+        const size_t root = stack_.RootCalls();
         for (size_t k = 1; k < links.size(); ++k) {
             const eCode& code = *links[k].code;
             const size_t ret = frames_.back().base + links[k - 1].stop->value;
@@ -414,7 +415,7 @@ public:
                 for (size_t i = base; i < top_ && i < made; ++i)
                     slots_[i] = xRix::eValue();
             frames_.push_back({&code, code.ops.data(), base, countersTop_ - code.counters, ret,
-                               stack_.Calls()[k - 1 + stack_.RootCalls()].contexts, links[k].function, 0});
+                               stack_.Calls()[k - 1 + root].contexts, links[k].function, 0});
         }
         for (size_t k = 0; k < links.size(); ++k) {
             links[k].slots = slots_.data() + frames_[k].base;

@@ -109,7 +109,7 @@ void eStack::Exec()
     eCheckPointScope checkPoint(this);
     if ((flags_ & flagStopped) && Resume())
         return;
-    if (!RunText() && !RunBody(kNoIndex))
+    if (!RunText() && !(RootCalls() && RunBody(kNoIndex)))
         Run();
 }
 

@@ -323,7 +323,10 @@ xRix::eValue* eStack::UnstopEnd(const xInternal::eStop& stop, xRix::eValue* slot
         frames_.back().data = nullptr;
     }
     RootOnly(given);
-    calls_.resize(RootCalls());
+    if (RootCalls())
+        calls_.resize(1);
+    else
+        calls_.clear();
     depth_ -= scopes;
     VarsChanged();
     return data_.data();
@@ -334,13 +337,14 @@ xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void**
     const size_t given = links.front().code->parameters;
     for (size_t k = 0; k < given; ++k)
         links.front().slots[k] = data_[k];
+    const size_t root = RootCalls();
     size_t frame = 1;
     int32_t levels = 0;
     for (size_t k = 0; k < links.size(); ++k) {
         xInternal::eStopLink& link = links[k];
         size_t origin = given;
         if (k > 0) {
-            const eCallRecord& record = calls_[k - 1 + RootCalls()];
+            const eCallRecord& record = calls_[k - 1 + root];
             const size_t parameters = link.function->parameters.size();
             for (size_t p = 0; p < parameters; ++p)
                 link.slots[p] = std::move(data_[size_t(record.values) + p]);
