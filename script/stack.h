@@ -367,9 +367,13 @@ private:
     // function of that index, or found by its body when kNoIndex); false,
     // having done nothing, when it has none or the stack holds more.
     SCRIPT_LOCAL bool RunBody(size_t index);
-    // The function the root frame runs as the body of the call below it,
-    // the values named as given; null when none runs alone there.
-    SCRIPT_LOCAL const eFunction* RootFunction(size_t index, strings* names) const;
+    // The function the root frame runs as the body of the call below it
+    // (the one of that index, found when kNoIndex, its index then), the
+    // values named as given; null when none runs alone there.
+    SCRIPT_LOCAL const eFunction* RootFunction(size_t* index, strings* names) const;
+    // For a stack read back whose root is such a body, not yet begun: its
+    // first run takes the body's compiled form as a thread's first run.
+    SCRIPT_LOCAL void RootBegun();
     // For a stack read back whose root is such a body, begun: its form
     // that stops (a tally told why when none).
     SCRIPT_LOCAL const xInternal::eCode* RootBodyCode() const;

@@ -48,8 +48,9 @@ bool eStack::RunBegun()
     return true;
 }
 
-const eFunction* eStack::RootFunction(size_t index, strings* names) const
+const eFunction* eStack::RootFunction(size_t* found, strings* names) const
 {
+    size_t index = *found;
     // Execute's call below the body's frame, its values the first
     // variables, each at its own place outside every scope.
     if (frames_.empty() || !RootCalls() || calls_.front().values != 0 || dataBase_ != 0 || !instance_)
@@ -75,6 +76,7 @@ const eFunction* eStack::RootFunction(size_t index, strings* names) const
     const eFunction* function = table[index].function;
     if (index > 0 && !function->exclusive && table[index - 1].key == table[index].key)
         return nullptr;
+    *found = index;
     return function;
 }
 
@@ -120,7 +122,7 @@ bool eStack::RunBody(size_t index)
         (flags_ & (flagSingleStep | flagStopped | flagTimed)) || !instance_ || !xInternal::CompiledCalls())
         return false;
     strings names;
-    const eFunction* function = RootFunction(index, &names);
+    const eFunction* function = RootFunction(&index, &names);
     const xInternal::eCode* code = function ? StopBodyCodeOf(*function, names) : nullptr;
     if (!code || !xInternal::Closed(*code, *instance_)) {
         if (xInternal::treeTally && function) [[unlikely]]
@@ -140,13 +142,24 @@ bool eStack::RunBody(size_t index)
 const xInternal::eCode* eStack::RootBodyCode() const
 {
     strings names;
-    const eFunction* function = RootFunction(kNoIndex, &names);
+    size_t index = kNoIndex;
+    const eFunction* function = RootFunction(&index, &names);
     if (!function || !(frames_.front().flags & frameChildrenPushed))
         return nullptr;
     const xInternal::eCode* code = StopBodyCodeOf(*function, names);
     if (!code && xInternal::treeTally && xInternal::CompiledCalls()) [[unlikely]]
         TallyBody(*instance_, *function, names, nullptr);
     return code;
+}
+
+void eStack::RootBegun()
+{
+    // Read back before its first run: that run looks at the call again as
+    // at the first run of a thread started so (RunBegun).
+    strings names;
+    size_t index = kNoIndex;
+    if (frames_.size() == 1 && frames_.front().flags == 0 && calls_.size() == 1 && RootFunction(&index, &names))
+        NativeBegun(index);
 }
 
 void eStack::RootDone(xRix::eValue&& value)

@@ -612,6 +612,8 @@ void eStack::FindStoppable()
     // the root a body, never a text.
     const eAtom* root = frames_.front().atom;
     if (RootCalls()) {
+        if (!(frames_.front().flags & frameChildrenPushed))
+            return RootBegun();
         if (const xInternal::eCode* code = RootBodyCode()) {
             flags_ |= flagStopped;
             stoppedCode_ = code;

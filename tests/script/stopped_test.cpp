@@ -528,6 +528,24 @@ TEST_F(Stopped, NativeRunsThatWaitStoreWhatTheTreeStores)
         xInternal::CompiledBudget(0, 0);
         EXPECT_EQ(std::string(bounded.thrown), spent.what()) << run.name;
     }
+    // Started as a thread and stored before its first run, it goes on
+    // compiled once read back, where its body is compiled.
+    for (const char* name : {"after", "before"}) {
+        std::unique_ptr<eInstance> target = Fresh();
+        int index = -1;
+        for (size_t k = 0; k < target->FunctionTable().size(); ++k)
+            if (target->FunctionTable()[k].function->name == name)
+                index = int(k);
+        const std::vector<eFunction::eArg> args{arg("m", 3)};
+        target->Execute(index, nullptr, &args, true, nullptr);
+        const string stored = Stored(*target);
+        target->StopAll();
+        ExpectSame(Resumed(stored, 0, false), Resumed(stored, 0, true), string(name) + " begun");
+        xInternal::CompiledBudget(1, size_t(1) << 20);
+        const eRunTrace bounded = Resumed(stored, 0, true);
+        xInternal::CompiledBudget(0, 0);
+        EXPECT_EQ(std::string(bounded.thrown), spent.what()) << name;
+    }
     // A run that throws before its first stop takes the stack made for it
     // apart, either way (one left behind would leak).
     const auto bounded = [&](bool compiled) {
