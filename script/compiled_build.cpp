@@ -435,6 +435,8 @@ bool eCompiler::Refs(const eAtom& atom, std::vector<eSlot>* refs)
     // What the first pass declared and the breaks it emitted go with its
     // code.
     code_.ops.resize(mark);
+    if (code_.holds.size() > mark)
+        code_.holds.resize(mark);
     code_.stops.resize(stops);
     scopes_.back().resize(locals);
     operandLocals_.resize(operandLocals);
@@ -861,11 +863,9 @@ bool eCompiler::Break(int count)
     if (count <= 0 || size_t(count) > loops_.size())
         return false;
     eLoop& loop = loops_[loops_.size() - size_t(count)];
-    // The variable it keeps would be the tree's too at a later stop; so
-    // would the values a "with" it leaves kept on the tree's data stack, if
-    // the text threw after a later stop.
-    if (stoppable_ && (loop.variable >= 0 || loop.withs != int(withs_.size())))
-        return Decline(loop.variable >= 0 ? eTreeReason::breakLeavesFor : eTreeReason::breakLeavesWith, nullptr);
+    // The variable it keeps would be the tree's too at a later stop.
+    if (stoppable_ && loop.variable >= 0)
+        return Decline(eTreeReason::breakLeavesFor, nullptr);
     // Each "with" it leaves removes its context, innermost first.
     for (size_t w = withs_.size(); w > size_t(loop.withs); --w)
         Emit({withs_[w - 1].each ? opEach : opEval, uint8_t(withs_[w - 1].each ? 2 : 0), Temp(), 0, 0, 0, 0,
@@ -928,8 +928,35 @@ void eCompiler::ScopePop()
 
 size_t eCompiler::Emit(const eOp& op)
 {
+    if (holding_)
+        code_.holds.push_back(Holding(op));
     code_.ops.push_back(op);
     return code_.ops.size() - 1;
+}
+
+bool eCompiler::Holding(const eOp& op) const
+{
+    if (rootAt_ > 0)
+        return true;
+    for (const eOpenList& open : open_) {
+        if (open.dataAt > 0 || open.index > 0 || !open.vars.empty() || open.counters >= 0 || open.context)
+            return true;
+        for (const eStop::eExpr& expr : open.exprs)
+            if (!expr.values.empty())
+                return true;
+    }
+    switch (op.code) {
+    case opEval:
+    case opEnter:
+    case opEach:
+    case opCall:
+    case opCallNamed:
+    case opCallStop:
+    case opArith:
+    case opCompare: return op.c > 0;
+    case opStop: return op.c == 1;
+    default: return true;
+    }
 }
 
 eSlot eCompiler::Constant(const xRix::eValue& value)

@@ -287,6 +287,7 @@ public:
     {
         const size_t made = Reserve(code);
         Push(code, 0, 0, made, 0, stop.fresh);
+        text_ = true;
     }
 
     // The frame of a text whose stack holds count variables, their values
@@ -297,6 +298,7 @@ public:
         Push(code, 0, 0, made, 0, code.fresh);
         for (size_t k = 0; k < count; ++k)
             slots_[k] = values[k];
+        text_ = true;
     }
     // The frame of a run from native code: the values as given, none
     // converted, its first locals, declared there as the tree's stack
@@ -435,6 +437,9 @@ public:
     // Runs until the first frame returns, its value into result, or a
     // text stops (stop_).
     void Loop(xRix::eValue* result);
+    // The same for a text's run, which an error leaves as the tree's
+    // would leave its data stack (Thrown).
+    void TextLoop(xRix::eValue* result);
 
     xRix::eValue* Slots() { return slots_.data(); }
     int32_t* Counters() { return counters_.data(); }
@@ -777,7 +782,38 @@ private:
     const eStop* stop_ = nullptr;
     void* held_ = nullptr;
     xRix::eValue kept_;
+    // Whether the first frame is a text's.
+    bool text_ = false;
+    [[gnu::cold, gnu::noinline]] void Thrown();
 };
+
+// An error leaves the text's run: inside a call, at the call, else at an
+// instruction of its own frame, which the run does not keep (the stack
+// then takes the text for one that holds values there).
+void eRun::Thrown()
+{
+    if (!text_ || frames_.empty())
+        return;
+    const eCodeFrame& text = frames_.front();
+    const eOp* ops = text.code->ops.data();
+    size_t at = text.code->ops.size();
+    if (frames_.size() > 1 && text.pc > ops && text.pc <= ops + at)
+        at = size_t(text.pc - 1 - ops);
+    stack_.Thrown(*text.code, at);
+}
+
+void eRun::TextLoop(xRix::eValue* result)
+{
+    try {
+        Loop(result);
+    } catch (const eCodeBudgetSpent&) {
+        // The compiled form's own bound: the tree has none to leave.
+        throw;
+    } catch (...) {
+        Thrown();
+        throw;
+    }
+}
 
 void eRun::Loop(xRix::eValue* result)
 {
@@ -1084,7 +1120,7 @@ bool RunText(eStack& stack, const eCode& code, xRix::eValue* begin, xRix::eValue
 {
     eRun run(stack);
     run.EnterText(code, begin, size_t(end - begin));
-    run.Loop(result);
+    run.TextLoop(result);
     return run.Left(code, begin, size_t(end - begin));
 }
 
@@ -1110,7 +1146,7 @@ bool StoppedInCycle(eStack& stack, const eCode& code, const eStop& stop, eCycleR
         // As a run that took the values and threw.
         stack.Current(position);
         stack.KeptAt(stop);
-        stack.KeptDrop(code);
+        stack.Thrown(code, size_t(stop.cycle));
         throw;
     }
     stack.Current(position);
@@ -1136,7 +1172,7 @@ bool ResumeText(eStack& stack, const eCode& code, const eStop& stop, xRix::eValu
         void* held = nullptr;
         xRix::eValue* given = stack.Unstopped(code, stop, run.Slots(), run.Counters(), &held);
         if (!run.ResumePast(code, stop, &cycle))
-            run.Loop(result);
+            run.TextLoop(result);
         return run.Left(code, given, code.given.size());
     }
     eRun run(stack);
@@ -1145,7 +1181,7 @@ bool ResumeText(eStack& stack, const eCode& code, const eStop& stop, xRix::eValu
     eKept kept{stack, code};
     xRix::eValue* given = stack.Unstopped(code, stop, run.Slots(), run.Counters(), &held);
     run.ResumeAt(code, stop, held);
-    run.Loop(result);
+    run.TextLoop(result);
     return run.Left(code, given, code.given.size());
 }
 
@@ -1158,7 +1194,7 @@ bool ResumeLinks(eStack& stack, std::vector<eStopLink>& links, xRix::eValue* res
     void* held = nullptr;
     xRix::eValue* given = stack.Unstopped(links, &held);
     run.ResumeLinksAt(links, held);
-    run.Loop(result);
+    run.TextLoop(result);
     return run.Left(text, given, text.given.size());
 }
 

@@ -323,6 +323,12 @@ public:
     // of the variables given staying where the text began; nothing when
     // none are kept.
     SCRIPT_LOCAL void KeptDrop(const xInternal::eCode& code);
+    // An error left the compiled text at that instruction: what a run from
+    // a stop kept goes (KeptDrop), and where the tree's data stack would
+    // hold values of the text there, one empty value stands for them, so
+    // that the stack's end warns as the tree's does. An instruction past
+    // the code is one not known: a text that may stop holds values there.
+    SCRIPT_LOCAL void Thrown(const xInternal::eCode& code, size_t at);
     // Every frame above the root's goes, the values and variables past
     // those given with them.
     SCRIPT_LOCAL void RootOnly(size_t given);

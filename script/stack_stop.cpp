@@ -380,6 +380,14 @@ void eStack::KeptDrop(const xInternal::eCode& code)
     VarsChanged();
 }
 
+void eStack::Thrown(const xInternal::eCode& code, size_t at)
+{
+    KeptDrop(code);
+    const bool holds = at < code.holds.size() ? bool(code.holds[at]) : !code.holds.empty();
+    if (holds && data_.size() <= size_t(dataBase_))
+        data_.emplace_back();
+}
+
 bool eStack::Resume()
 {
     // While the tree runs the text, each run looks for a stop again.

@@ -268,6 +268,10 @@ struct eCode {
     strings given;
     // Where a text's run may stop (opStop).
     std::vector<eStop> stops;
+    // A text's that may stop: for each instruction, whether the tree's data
+    // stack holds values of the text while it runs there (an error there
+    // leaves them behind, and the stack's end warns of them).
+    std::vector<bool> holds;
     // A text's variables declared by statements of its root list, which
     // stay on the stack once it ends, as the tree leaves them there (a
     // loop variable a break kept only when its id was taken).
@@ -398,7 +402,11 @@ public:
     // For a text: whether its lists keep every statement's value, as the
     // tree's data stack does, so that its runs can stop (Stop). A text
     // is first built without; one that would stop is built again with.
-    void Stoppable() { stoppable_ = true; }
+    void Stoppable()
+    {
+        stoppable_ = true;
+        holding_ = text_;
+    }
     bool WouldStop() const { return wouldStop_; }
     // The statement list compiled next is the frame of its own that the
     // tree pushes in place of the statement being compiled (a "block",
@@ -579,6 +587,10 @@ private:
     // stop there as far as the lists and operands tell.
     bool Standing(const eAtom& atom) const;
     eStop StopHere(const eAtom& atom, eStop::eHow how, eSlot value) const;
+    // Whether the tree's data stack holds values of the text while the
+    // instruction runs: the statements before it, the variables, the
+    // object of a "with", the operands read so far or its own.
+    bool Holding(const eOp& op) const;
 
     eCode& code_;
     bool text_ = false;
@@ -609,6 +621,9 @@ private:
     bool testAtStatement_ = false;
     mutable bool refused_ = false;
     bool stoppable_ = false;
+    // A text that may stop: each instruction tells what the tree holds
+    // there (eCode::holds).
+    bool holding_ = false;
     bool wouldStop_ = false;
     bool listFrame_ = false;
     int32_t forCounters_ = -1;

@@ -154,8 +154,8 @@ void ExpectSame(const eRunTrace& tree, const eRunTrace& compiled, const string& 
 
 // Stops at the root, inside blocks, loops and branches, with locals
 // declared before them or by the root list, in a thread's body over its
-// copies, and texts whose stops stay with the tree (a "for" left by a
-// break, a "with" a break leaves).
+// copies, after a break that left a "with", and texts that throw after a
+// stop, leaving what the tree leaves on its stack.
 const char* const kTexts[] = {
     "{log 1}{halt}{log 2}{halt}{log 3}",
     "{block {var a 1} {halt} {+= a 1} {log a} {halt} {log a}}{log 9}",
@@ -183,6 +183,8 @@ const char* const kTexts[] = {
     "{block {var n 0} {while {< n 2} {+= n 1} {with pos {delay 1} {log n}} {with unit {wait g} {log 7}}}}",
     "{while 1 {with unit {halt} {break}}}{log 8}",
     "{block {var n 0} {while {< n 3} {+= n 1} {with pos {if {== n 2} {break}} {halt}}} {wait g} {log n 'x'}}",
+    "{block {var n 0} {while {< n 3} {+= n 1} {with pos {halt}}} {wait g} {log n 'x'}}",
+    "{while 1 {halt} {log 1} {log 'x'}}",
     "{var a 1}{halt}{+= a 1}{log a}{var a 3}{delay 1}{var b {+ a 1}}{return b}{log b}",
     "{var v 5}{thread {var v 6} {var w v} {halt} {log v w}}{halt}{log v}",
 };
@@ -400,10 +402,9 @@ TEST_F(Stopped, AStoredThreadGoesOnCompiled)
 // A break that leaves a "with" takes the with's context with it, as the
 // with's end does, whether the text stops or not, nested "with"s inside a
 // "for" inside a "while", for one loop and two: paths after it no longer
-// reach the object and no context is left at the next stop. A text
-// without stops runs compiled (unless its break leaves a "for", whose kept
-// variable stays with the tree); one that stops, and whose break leaves a
-// "with", stays with the tree.
+// reach the object and no context is left at the next stop. Each runs
+// compiled, unless it stops and its break leaves a "for", whose kept
+// variable stays with the tree.
 TEST_F(Stopped, ABreakLeavingAWithTakesItsContext)
 {
     const xInternal::eCodeBudgetSpent spent;
@@ -413,14 +414,14 @@ TEST_F(Stopped, ABreakLeavingAWithTakesItsContext)
         {"{for i 1 3 {with unit {if {== i 2} {break}}}}", true},
         {"{while 1 {for i 1 2 {with pos {with unit {break 2}}}}}", true},
         {"{block {var n 0} {while {< n 3} {+= n 1} {with pos {with unit {if {== n 2} {break}}}}} {log n}}", true},
-        {"{while 1 {with unit {break}}}{halt}", false},
-        {"{while 1 {with unit {halt} {break}}}{halt}", false},
+        {"{while 1 {with unit {break}}}{halt}", true},
+        {"{while 1 {with unit {halt} {break}}}{halt}", true},
         {"{for i 1 3 {with unit {if {== i 2} {break}} {halt}}}{halt}", false},
-        {"{while 1 {for i 1 2 {with pos {with unit {break 2}}}}}{halt}", false},
+        {"{while 1 {for i 1 2 {with pos {with unit {break 2}}}}}{halt}", true},
         {"{while 1 {for i 1 2 {with pos {halt} {with unit {break}}}} {break}}{wait g}", false},
         {"{block {var n 0} {while {< n 3} {+= n 1} {with pos {delay 1} {with unit {if {== n 2} {break 1}}}}}"
          " {halt} {log n}}",
-         false},
+         true},
     };
     for (const auto& [text, compiles] : texts) {
         const string whole = text + after + kTurning;
