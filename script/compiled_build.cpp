@@ -634,6 +634,7 @@ void eStop::Count()
     shown.clear();
     ids.clear();
     turns.clear();
+    keeps = false;
     uint32_t data = 0;
     uint32_t var = 0;
     uint32_t frame = 1;
@@ -647,8 +648,10 @@ void eStop::Count()
         frame += uint32_t(open.list->Children().size() - size_t(open.index) - 1);
         for (eSlot value : open.values)
             moves.push_back({data++, value});
-        for (const eVar& v : open.vars)
+        for (const eVar& v : open.vars) {
             ids.push_back({var++, v.counter});
+            keeps = keeps || v.kept;
+        }
     }
     int32_t base = levels.empty() ? 0 : levels.back().dataAt;
     int32_t at = int32_t(data);
@@ -863,8 +866,9 @@ bool eCompiler::Break(int count)
     if (count <= 0 || size_t(count) > loops_.size())
         return false;
     eLoop& loop = loops_[loops_.size() - size_t(count)];
-    // The variable it keeps would be the tree's too at a later stop.
-    if (stoppable_ && loop.variable >= 0)
+    // In a text that stops, only a "for" that is a statement keeps its
+    // variable where later stops find it (Kept).
+    if (stoppable_ && loop.variable >= 0 && loop.kept < 0)
         return Decline(eTreeReason::breakLeavesFor, nullptr);
     // Each "with" it leaves removes its context, innermost first.
     for (size_t w = withs_.size(); w > size_t(loop.withs); --w)
@@ -903,6 +907,9 @@ void eCompiler::UnsureKept(const string& name)
 void eCompiler::Kept(const string& name, eSlot slot, eSlot kept)
 {
     scopes_.back().push_back({name, slot, int(kept)});
+    // A later stop in the list holds it while it lives.
+    if (stoppable_ && !open_.empty())
+        open_.back().vars.push_back({Name(name), open_.back().index, kept, true});
     // At a text's root it stays on the stack once the text ends, as the
     // tree leaves it, when it lives.
     if (TextRoot())

@@ -332,6 +332,9 @@ public:
     // Every frame above the root's goes, the values and variables past
     // those given with them.
     SCRIPT_LOCAL void RootOnly(size_t given);
+    // The ids of the stop's variables into their counters, each found by
+    // its place in the data (0 for one a break kept that does not live).
+    SCRIPT_LOCAL void IdsByPlace(const xInternal::eCode& code, const xInternal::eStop& stop, int32_t* counters) const;
 
     // Check-point description: the current atom's file and line.
     string DebugStack_GetTitle() override;

@@ -60,7 +60,8 @@ int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop&
         for (xInternal::eSlot value : open.values)
             data_.push_back(slots[value]);
         for (const xInternal::eStop::eVar& var : open.vars)
-            variables_.push_back({base + var.at, *depth, counters[var.counter], code.names[var.name]});
+            if (!var.kept || counters[var.counter] != 0)
+                variables_.push_back({base + var.at, *depth, counters[var.counter], code.names[var.name]});
     }
     // Inside an expression: each atom's frame waits above the operands
     // still to run (pushed with the values there when it began), their
@@ -113,8 +114,9 @@ void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop,
 {
     stoppedLinks_.clear();
     // Stopped where the run began, the frames of that stop stand as they
-    // were: only the values, the ids and the loops' turns are written again.
-    if (keptAt_ == &stop) {
+    // were: only the values, the ids and the loops' turns are written again
+    // (all of it where a variable lives on a break's path only).
+    if (keptAt_ == &stop && !stop.keeps) {
         keptAt_ = nullptr;
         StoppedAgain(code, stop, slots, counters, held, kept);
         return;
@@ -288,8 +290,11 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
         loop[3] = at.variable;
         xInternal::ValueTake(slots[turn.variable], data[turn.at]);
     }
-    for (const xInternal::eStop::ePlace& id : stop.ids)
-        counters[id.slot] = variables_[given + id.at].id;
+    if (stop.keeps)
+        IdsByPlace(code, stop, counters);
+    else
+        for (const xInternal::eStop::ePlace& id : stop.ids)
+            counters[id.slot] = variables_[given + id.at].id;
     if (stop.how == xInternal::eStop::stopKept) {
         // The operand the atom keeps, and its frame data, go on with it.
         if (!(stop.value & xInternal::kConstantBit))
@@ -309,6 +314,18 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
     }
     keptAt_ = &stop;
     return data_.data();
+}
+
+void eStack::IdsByPlace(const xInternal::eCode& code, const xInternal::eStop& stop, int32_t* counters) const
+{
+    const int32_t given = int32_t(code.given.size());
+    for (const xInternal::eStop::eLevel& open : stop.levels)
+        for (const xInternal::eStop::eVar& var : open.vars) {
+            counters[var.counter] = 0;
+            for (size_t k = size_t(given); k < variables_.size(); ++k)
+                if (variables_[k].index == given + open.dataAt + var.at && variables_[k].name == code.names[var.name])
+                    counters[var.counter] = variables_[k].id;
+        }
 }
 
 [[gnu::always_inline]] inline
@@ -463,8 +480,13 @@ bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& st
         holds = holds && at->values == size_t(at->base);
         at->values += open.values.size();
         for (const xInternal::eStop::eVar& var : open.vars) {
-            holds = holds && at->vars < variables_.size() && variables_[at->vars].index == at->base + var.at &&
-                    depthIs(variables_[at->vars], int32_t(level)) && variables_[at->vars].name == code.names[var.name];
+            const bool here = at->vars < variables_.size() && variables_[at->vars].index == at->base + var.at &&
+                              depthIs(variables_[at->vars], int32_t(level)) &&
+                              variables_[at->vars].name == code.names[var.name];
+            // A variable a break kept may not live.
+            if (!here && var.kept)
+                continue;
+            holds = holds && here;
             ++at->vars;
         }
     }

@@ -24,7 +24,7 @@ const char* TreeReasonName(eTreeReason reason)
     case eTreeReason::stopAfterOperandVar: return "a stop after a var among operands";
     case eTreeReason::stopOutsideFrames: return "a stop in a list without a frame of its own";
     case eTreeReason::stopInExpression: return "a stop among operands the frames cannot tell";
-    case eTreeReason::breakLeavesFor: return "a break leaving a for in a text that stops";
+    case eTreeReason::breakLeavesFor: return "a break leaving a for that is an operand in a text that stops";
     case eTreeReason::namesUnsureVar: return "a name of a variable living on one path";
     case eTreeReason::namesKeptVar: return "a var, thread or signal naming a kept loop variable";
     case eTreeReason::declaresOutsideRoot: return "a text declaring outside its root list";

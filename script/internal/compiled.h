@@ -117,6 +117,9 @@ struct eStop {
         eSlot name;     // in eCode::names
         int32_t at;     // the statement that declared it
         eSlot counter;  // where its id is kept
+        // A loop variable a break kept: it lives only while its counter
+        // holds an id (never 0), on the break's path.
+        bool kept = false;
     };
     struct eLevel {
         const eAtom* list;
@@ -207,6 +210,10 @@ struct eStop {
         bool read;
     };
     std::vector<eShown> cycleShown;
+    // Whether one of its variables lives on a break's path only
+    // (eVar::kept): the flat places of the variables past it do not hold
+    // then, and the variables are found by their places in the data.
+    bool keeps = false;
     // Whether a run from here may read a slot before it writes it, of
     // those the stop does not give back: then the run clears them first
     // (they hold what the last run there left otherwise).

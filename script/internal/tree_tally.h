@@ -30,7 +30,7 @@ enum class eTreeReason : uint8_t {
     stopAfterOperandVar,   // a stop after a "var" declared among operands
     stopOutsideFrames,     // a stop in a list whose frame the tree does not hold there (a "with" no statement)
     stopInExpression,      // a stop among operands the stack's frames cannot tell
-    breakLeavesFor,        // a break leaving a "for" in a text that stops
+    breakLeavesFor,        // a break leaving a "for" that is an operand in a text that stops
     namesUnsureVar,        // code names a variable living on one path only (a "var" among operands, a loop's kept variable)
     namesKeptVar,          // "var", "thread" or "signal" naming the variable a break of a "for" keeps
     declaresOutsideRoot,   // a text declaring outside its scopes other than by statements of its root list

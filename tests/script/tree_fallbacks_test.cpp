@@ -102,7 +102,7 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
         // The signal gives the waiting thread one step on the tree.
         {"{var f 0} {thread {wait f} {for i 1 3 {con i}}} {signal f}", {{eTreeReason::singleStep, ""}}},
         {"{con {var a 1} {halt} a}", {{eTreeReason::stopAfterOperandVar, ""}}},
-        {"{for i 1 2 {halt} {break}} {echo 1}", {{eTreeReason::breakLeavesFor, ""}}},
+        {"{echo {for i 1 2 {break}}} {halt}", {{eTreeReason::breakLeavesFor, ""}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Reasons(c.text), c.reasons) << c.text;
