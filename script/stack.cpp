@@ -144,13 +144,6 @@ bool eStack::RunText()
             TallyText(&given);
         return false;
     }
-    // Variables other than those the stack began with: the stops find the
-    // text's values above the stack's data base only.
-    if (data_.size() != size_t(dataBase_) && !code->stops.empty()) {
-        if (xInternal::treeTally) [[unlikely]]
-            TallyText(nullptr);
-        return false;
-    }
     flags_ &= uint8_t(~(flagSuspended | flagTimed));
     stoppedCode_ = code;
     // The root's frame stays while the text runs, as the tree's does.

@@ -482,7 +482,7 @@ bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& st
 bool eStack::LinksHeld(const xInternal::eCode& text)
 {
     const int32_t given = int32_t(text.given.size());
-    if (frames_.empty() || int32_t(variables_.size()) < given || frames_.front().base != given || dataBase_ != given)
+    if (frames_.empty() || int32_t(variables_.size()) < given || frames_.front().base != given || dataBase_ > given)
         return false;
     // First without the scopes' depths, which the links found tell.
     int32_t depth0 = -1;
@@ -589,11 +589,14 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
 
 void eStack::FindStoppable()
 {
-    // The variables a thread's stack began with lie first, outside every
-    // scope, each at its own place: the values below the data base.
+    // The variables the text was begun over lie first, outside every
+    // scope, each at its own place: the values below the root's frame (a
+    // thread's copies, below the data base, or variables pushed there).
     strings given;
-    const size_t begun = size_t(dataBase_);
-    if (frames_.empty() || variables_.size() < begun)
+    if (frames_.empty() || frames_.front().base < dataBase_)
+        return;
+    const size_t begun = size_t(frames_.front().base);
+    if (variables_.size() < begun)
         return;
     for (size_t i = 0; i < begun; ++i) {
         if (variables_[i].index != int32_t(i) || variables_[i].depth != 0)
