@@ -671,6 +671,22 @@ bool eCompiler::Standing(const eAtom& atom) const
     return true;
 }
 
+namespace {
+// Where a single step left a waiting atom that evaluates its operand
+// again: its frame with the operand evaluated above it, as a kept
+// operand's frame stands. The run goes on at the atom with that value
+// (the operand's own temporary or a constant: a local read in place
+// keeps the tree there), as the tree's next run evaluates it.
+void StepStop(std::vector<eStop>& stops, const eStop& in, int32_t at)
+{
+    eStop stepped = in;
+    stepped.how = eStop::stopKept;
+    stepped.resume = at;
+    stepped.Count();
+    stops.push_back(std::move(stepped));
+}
+}  // namespace
+
 eStop eCompiler::StopHere(const eAtom& atom, eStop::eHow how, eSlot value) const
 {
     eStop at;
@@ -722,6 +738,8 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
     code_.stops.push_back(std::move(in));
     const int32_t stops = int32_t(code_.stops.size());
     Emit({opStop, uint8_t(suspended), dst, ref, eSlot(operand ? 1 : 0), stops - 2, stops - 1, &atom});
+    if (suspended == eStop::stopIn && operand && ((ref & kConstantBit) || LocalOf(operand) != int(ref)))
+        StepStop(code_.stops, code_.stops.back(), int32_t(Here() - 1));
     return true;
 }
 

@@ -185,6 +185,9 @@ const char* const kTexts[] = {
     "{block {var n 0} {while {< n 3} {+= n 1} {with pos {if {== n 2} {break}} {halt}}} {wait g} {log n 'x'}}",
     "{var a 1}{halt}{+= a 1}{log a}{var a 3}{delay 1}{var b {+ a 1}}{return b}{log b}",
     "{var v 5}{thread {var v 6} {var w v} {halt} {log v w}}{halt}{log v}",
+    // A signal steps a waiting thread: the wait's operand evaluated, the
+    // wait itself not yet.
+    "{thread {block {var k 2} {log k {+ k {wait g}}} {wait {== g 0}} {log k}}} {halt} {signal g} {halt} {log 1}",
 };
 
 // Stops among the operands of a statement, nested, before operands still
