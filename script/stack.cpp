@@ -168,7 +168,7 @@ void eStack::TallyText(const strings* given) const
         return xInternal::TreeFellBack(xInternal::eTreeReason::textMidway, root);
     if (const xInternal::eCode* code = xInternal::TextCodeOf(*root, *given)) {
         const xInternal::eCode* stopping = xInternal::StopTextCodeOf(*root, *given);
-        return xInternal::TreeFellBack(xInternal::OpenReason(stopping ? *stopping : *code, *instance_), root);
+        return xInternal::TellOpen(stopping ? *stopping : *code, *instance_, root);
     }
     const eAtom* where = nullptr;
     const xInternal::eTreeReason why = xInternal::WhyNotCompiledText(*root, *given, &where);

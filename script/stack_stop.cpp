@@ -388,10 +388,13 @@ bool eStack::Resume()
     if ((flags_ & flagSingleStep) || !stoppedCode_ || !instance_ || !xInternal::CompiledCalls() ||
         (!(stoppedCode_->calls.empty() && stoppedCode_->stopCalls.empty()) &&
          !xInternal::Closed(*stoppedCode_, *instance_))) {
-        if (xInternal::treeTally && stoppedCode_ && instance_ && xInternal::CompiledCalls()) [[unlikely]]
-            xInternal::TreeFellBack((flags_ & flagSingleStep) ? xInternal::eTreeReason::singleStep
-                                                              : xInternal::OpenReason(*stoppedCode_, *instance_),
-                                    frames_.empty() ? nullptr : frames_.front().atom);
+        if (xInternal::treeTally && stoppedCode_ && instance_ && xInternal::CompiledCalls()) [[unlikely]] {
+            const eAtom* root = frames_.empty() ? nullptr : frames_.front().atom;
+            if (flags_ & flagSingleStep)
+                xInternal::TreeFellBack(xInternal::eTreeReason::singleStep, root);
+            else
+                xInternal::TellOpen(*stoppedCode_, *instance_, root);
+        }
         return false;
     }
     // Where the tree (or a stored stack) stopped, if it is a stop: inside
@@ -409,8 +412,7 @@ bool eStack::Resume()
     // Each body stopped in still calls only compiled bodies.
     for (size_t k = 1; k < stoppedLinks_.size(); ++k)
         if (!xInternal::Closed(*stoppedLinks_[k].code, *instance_)) {
-            xInternal::TreeFellBack(xInternal::OpenReason(*stoppedLinks_[k].code, *instance_),
-                                    frames_.empty() ? nullptr : frames_.front().atom);
+            xInternal::TellOpen(*stoppedLinks_[k].code, *instance_, frames_.empty() ? nullptr : frames_.front().atom);
             return false;
         }
     flags_ &= uint8_t(~(flagSuspended | flagTimed | flagStopped));
