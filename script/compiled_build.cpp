@@ -718,8 +718,11 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
                        &atom);
     }
     const size_t start = Here();
+    // A missing operand is the error marker, as the tree's error atom
+    // evaluates there.
+    const bool given = operand || !atom.Children().empty();
     eSlot ref = 0;
-    if (operand && !Ref(operand, &ref))
+    if (given && !Ref(operand, &ref))
         return false;
     eStop in = StopHere(atom, suspended, ref);
     // A suspended atom's operands are evaluated again, unless it keeps them.
@@ -737,8 +740,8 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
     code_.stops.push_back(std::move(after));
     code_.stops.push_back(std::move(in));
     const int32_t stops = int32_t(code_.stops.size());
-    Emit({opStop, uint8_t(suspended), dst, ref, eSlot(operand ? 1 : 0), stops - 2, stops - 1, &atom});
-    if (suspended == eStop::stopIn && operand && ((ref & kConstantBit) || LocalOf(operand) != int(ref)))
+    Emit({opStop, uint8_t(suspended), dst, ref, eSlot(given ? 1 : 0), stops - 2, stops - 1, &atom});
+    if (suspended == eStop::stopIn && given && ((ref & kConstantBit) || LocalOf(operand) != int(ref)))
         StepStop(code_.stops, code_.stops.back(), int32_t(Here() - 1));
     return true;
 }

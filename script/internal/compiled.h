@@ -427,7 +427,8 @@ public:
     // "if" being a statement, a stop inside it stands in the branch's frame.
     bool Condition(const eAtom& branch, int32_t index, const eAtom* condition, eSlot* ref);
     // The atom, a statement, that may suspend or yield the stack, over
-    // its operand (null for none); how it waits when it suspends.
+    // its operand (null for none, or for a missing one where the atom has
+    // a child: the error marker); how it waits when it suspends.
     bool Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::eHow suspended);
     // For a call atom, a statement, compiled next as opCallStop: the stop
     // it stands at while its callee waits; -1 when a stop there could not
@@ -766,6 +767,9 @@ SCRIPT_LOCAL bool BranchDataIs(const void* data, int32_t index);
 // The warning of a break that leaves more loops than stand around it
 // (atom_block.cpp).
 SCRIPT_LOCAL void WarnOutsideCycle(const eAtom& atom);
+
+// Whether the atom is a "var" (atom_assign.cpp).
+SCRIPT_LOCAL bool IsVar(const eAtom* atom);
 
 // "thread" and "signal" (atom_thread.cpp) from compiled code: the thread
 // sees the locals given, newest first; the signal's variable is the local
