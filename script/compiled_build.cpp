@@ -508,8 +508,11 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
     bool moveFirst = false;
     const eSlot rest = statements.size() > 1 && !stoppable_ ? Temp() : 0;
     for (size_t i = 0; i < statements.size(); ++i) {
+        // A missing statement is the error marker, as the tree's error atom
+        // evaluates there; a text that may stop keeps the tree, whose frames
+        // there name the stack's own error atom.
         const eAtom* statement = statements[i];
-        if (!statement)
+        if (!statement && stoppable_)
             return Decline(eTreeReason::missingAtom, nullptr);
         const eSlot into = i == 0 || stoppable_ ? Temp() : rest;
         if (stoppable_) {
@@ -522,7 +525,7 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
         dropped_ = !stoppable_ && (i > 0 || !valued);
         valueIn_ = -1;
         const bool same = SameScope(true);
-        const bool done = statement->Compile(*this, into);
+        const bool done = statement ? statement->Compile(*this, into) : Value(nullptr, into);
         SameScope(same);
         atStatement_ = false;
         dropped_ = false;
