@@ -154,9 +154,11 @@ private:
             compiler.UnsureKept(name_);
             return true;
         }
-        if (listed)
+        if (listed) {
             compiler.DeclareOperand(name_, dst);
-        else if (tested)
+            return true;
+        }
+        if (tested)
             compiler.Unsure(name_);
         compiler.Emit({xInternal::opDeclared});
         return true;

@@ -438,6 +438,13 @@ public:
 
     xRix::eValue* Slots() { return slots_.data(); }
     int32_t* Counters() { return counters_.data(); }
+    // The data of the loop over objects whose turn the text's frame goes
+    // on in, taken from the turn's frame: the run's again.
+    void EachHeld(const eStop& stop)
+    {
+        if (stop.againFrame >= 0 && stop.exprs.front().each)
+            loops_.push_back({stop.exprs.front().atom, stack_.EachTake(stop), 1});
+    }
     // The text's frame goes on at the stop, the waiting atom's frame data
     // (held) given back to it.
     void ResumeAt(const eCode& code, const eStop& stop, void* held)
@@ -475,7 +482,16 @@ public:
         held_ = nullptr;
         const xRix::eValue* kept = stop_->how == eStop::stopKept ? &kept_ : nullptr;
         if (frames_.size() == 1) {
+            // A loop over objects' data goes to its turn's frame.
+            void* each = nullptr;
+            const bool owned = stop_->againFrame >= 0 && stop_->exprs.front().each;
+            if (owned && !loops_.empty()) {
+                each = loops_.back().data;
+                loops_.pop_back();
+            }
             stack_.Stopped(code, *stop_, slots_.data(), counters_.data(), held, kept);
+            if (owned)
+                stack_.EachGive(*stop_, each);
             return false;
         }
         // Inside calls: every frame but the last stands at its call.
@@ -1135,6 +1151,7 @@ bool ResumeText(eStack& stack, const eCode& code, const eStop& stop, xRix::eValu
         eKept kept{stack, code};
         void* held = nullptr;
         xRix::eValue* given = stack.Unstopped(code, stop, run.Slots(), run.Counters(), &held);
+        run.EachHeld(stop);
         if (!run.ResumePast(code, stop, &cycle))
             run.Loop(result);
         return run.Left(code, given, code.given.size());
@@ -1144,6 +1161,7 @@ bool ResumeText(eStack& stack, const eCode& code, const eStop& stop, xRix::eValu
     void* held = nullptr;
     eKept kept{stack, code};
     xRix::eValue* given = stack.Unstopped(code, stop, run.Slots(), run.Counters(), &held);
+    run.EachHeld(stop);
     run.ResumeAt(code, stop, held);
     run.Loop(result);
     return run.Left(code, given, code.given.size());

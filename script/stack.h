@@ -276,6 +276,11 @@ public:
     // cannot tell. The next run goes on in the compiled code.
     SCRIPT_LOCAL void Stopped(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
                               const int32_t* counters, void* held, const xRix::eValue* kept);
+    // The data of the loop over objects whose turn the stop stands in
+    // (eStop::againFrame), the run's: handed to the turn's frame once the
+    // stack stopped there, and taken back by a run going on from it.
+    SCRIPT_LOCAL void EachGive(const xInternal::eStop& stop, void* data);
+    SCRIPT_LOCAL void* EachTake(const xInternal::eStop& stop);
     // Compiled code of the text on the root frame ended: the variables
     // its root list declared stay, as the tree leaves them, naming the
     // places their statements' values took (ids in the counters given).

@@ -20,7 +20,7 @@ int32_t NextId(int32_t id)
 // The scopes of the "if" branches whose conditions the stop stands in.
 int32_t Branches(const xInternal::eStop& stop)
 {
-    return !stop.exprs.empty() && stop.exprs.front().branch >= 0 ? 1 : 0;
+    return !stop.exprs.empty() && stop.exprs.front().Scope() ? 1 : 0;
 }
 
 // The scopes a stop's lists and branches open above its first list.
@@ -68,11 +68,17 @@ int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop&
     // waiting atom's frame stands.
     int32_t at = int32_t(data_.size());
     for (const xInternal::eStop::eExpr& expr : stop.exprs) {
-        if (expr.branch >= 0) {
-            // An "if" handed its place to the branch testing its condition.
+        if (expr.Scope()) {
+            // An "if" handed its place to the branch testing its condition;
+            // a loop stands again in its own to read its test.
             ++*depth;
-            frames_.push_back({expr.atom, xInternal::BranchData(*expr.atom, expr.branch), at,
-                               uint8_t(frameChildrenPushed | frameScope)});
+            // A turn's data is the run's, given to its frame once pushed.
+            frames_.push_back({expr.atom,
+                               expr.branch >= 0 ? xInternal::BranchData(*expr.atom, expr.branch)
+                               : expr.each      ? nullptr
+                               : expr.turn >= 0 ? xInternal::SwitchData(*expr.atom, expr.turn, slots[expr.kept])
+                                                : expr.atom->DataCreate(),
+                               at, uint8_t(frameChildrenPushed | frameScope)});
         } else {
             frames_.push_back({expr.atom, expr.atom->DataCreate(), base, frameChildrenPushed});
         }
@@ -83,6 +89,8 @@ int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop&
             data_.push_back((value.ref & xInternal::kConstantBit)
                                 ? code.constants[value.ref & ~xInternal::kConstantBit]
                                 : slots[value.ref]);
+        for (const xInternal::eStop::eVar& var : expr.vars)
+            variables_.push_back({at + var.at, *depth, counters[var.counter], code.names[var.name]});
         base = at;
         at += expr.index;
     }
@@ -151,6 +159,10 @@ void eStack::StoppedAgain(const xInternal::eCode& code, const xInternal::eStop& 
     }
     for (const xInternal::eStop::ePlace& id : stop.ids)
         variables_[given + id.at].id = counters[id.slot];
+    if (stop.againFrame >= 0 && stop.exprs.front().turn >= 0) {
+        const xInternal::eStop::eExpr& expr = stop.exprs.front();
+        xInternal::SwitchData(*expr.atom, expr.turn, slots[expr.kept], frames_[size_t(stop.againFrame)].data);
+    }
     StopFrame(code, stop, held, kept);
 }
 
@@ -220,6 +232,18 @@ void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held,
     StopEnd(text, *links.front().stop, *links.back().stop, base, depth, held, kept);
 }
 
+void eStack::EachGive(const xInternal::eStop& stop, void* data)
+{
+    frames_[size_t(stop.againFrame)].data = data;
+}
+
+void* eStack::EachTake(const xInternal::eStop& stop)
+{
+    void* data = frames_[size_t(stop.againFrame)].data;
+    frames_[size_t(stop.againFrame)].data = nullptr;
+    return data;
+}
+
 void eStack::TextKept(const xInternal::eCode& code, const int32_t* counters)
 {
     const int32_t given = int32_t(code.given.size());
@@ -253,17 +277,25 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
         *frame += open.list->Children().size() - size_t(open.index) - 1;
         for (size_t k = 0; k < open.values.size(); ++k)
             xInternal::ValueTake(slots[open.values[k]], data_[base + k]);
+        // A "var" among operands may share its place with another.
         for (const xInternal::eStop::eVar& var : open.vars)
             for (const eVariable& v : variables_)
-                if (v.index == int32_t(base) + var.at)
+                if (v.index == int32_t(base) + var.at && v.name == code.names[var.name])
                     counters[var.counter] = v.id;
     }
     for (const xInternal::eStop::eExpr& expr : stop.exprs) {
+        for (const xInternal::eStop::eVar& var : expr.vars)
+            for (const eVariable& v : variables_)
+                if (v.index == int32_t(at) + var.at && v.name == code.names[var.name])
+                    counters[var.counter] = v.id;
         for (const xInternal::eStop::eOperand& value : expr.values) {
             if (value.temp)
                 xInternal::ValueTake(slots[value.ref], data_[at]);
             ++at;
         }
+        if (expr.turn >= 0)
+            if (const xRix::eValue* kept = xInternal::SwitchKept(frames_[*frame].data, expr.turn))
+                slots[expr.kept] = *kept;
         // Past the expression's own frame and the operands still to run.
         *frame += expr.atom->Children().size() - size_t(expr.index);
     }
@@ -290,6 +322,11 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
     }
     for (const xInternal::eStop::ePlace& id : stop.ids)
         counters[id.slot] = variables_[given + id.at].id;
+    // A "switch" read again keeps the value its first reading made.
+    if (stop.againFrame >= 0 && stop.exprs.front().turn >= 0)
+        if (const xRix::eValue* value = xInternal::SwitchKept(frames_[size_t(stop.againFrame)].data,
+                                                              stop.exprs.front().turn))
+            slots[stop.exprs.front().kept] = *value;
     if (stop.how == xInternal::eStop::stopKept) {
         // The operand the atom keeps, and its frame data, go on with it.
         if (!(stop.value & xInternal::kConstantBit))
@@ -465,9 +502,12 @@ bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& st
     int32_t values = int32_t(at->values);
     for (size_t k = 0; holds && k < stop.exprs.size(); ++k) {
         const xInternal::eStop::eExpr& expr = stop.exprs[k];
-        if (expr.branch >= 0) {
+        if (expr.Scope()) {
             frameIs(expr.atom, values, uint8_t(frameChildrenPushed | frameScope));
-            holds = holds && xInternal::BranchDataIs(frames_[at->frame - 1].data, expr.branch);
+            const void* data = at->frame - 1 < frames_.size() ? frames_[at->frame - 1].data : nullptr;
+            holds = holds && (expr.branch >= 0 ? xInternal::BranchDataIs(data, expr.branch)
+                              : expr.turn >= 0 ? xInternal::SwitchKept(data, expr.turn) != nullptr
+                                               : !data == !expr.each);
         } else {
             frameIs(expr.atom, at->base, frameChildrenPushed);
         }
@@ -475,6 +515,11 @@ bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& st
         for (size_t i = operands.size(); holds && i-- > size_t(expr.index) + 1;)
             frameIs(operands[i], values, 0);
         at->values += expr.values.size();
+        for (const xInternal::eStop::eVar& var : expr.vars) {
+            holds = holds && at->vars < variables_.size() && variables_[at->vars].index == values + var.at &&
+                    depthIs(variables_[at->vars], Scopes(stop)) && variables_[at->vars].name == code.names[var.name];
+            ++at->vars;
+        }
         at->base = values;
         values += expr.index;
     }

@@ -208,6 +208,28 @@ const char* const kInside[] = {
     "{block {var n 1} {if {== n 2} {log 0} elif {== {halt} n} {log 1} elif {wait g} {log 3}} {log n}}",
     "{block {var n 0} {while {< n 3} {+= n 1} {if {< n 2} {log n} elif {wait g} {log {+ n 5}}}}}",
     "{block {var d 0} {if {== {delay 0.5} d} {log 1}} {log d}}",
+    // Stops in the operand of a stop, whose frame waits above it.
+    "{delay {wait g}}{log 1}",
+    "{log 1 {delay {+ 0.5 {wait g}}} 2}",
+    // After a "var" among the operands, which names the place of its value.
+    "{block {log {var a 1} {halt} a {wait g} {+ a 1}} {log 3}}",
+    "{block {var n 0} {while {< n 2} {+= n 1} {log n {var b {* n 2}} {+ b {halt}} b}}}",
+    "{block {if {== {var c 4} {wait g}} {log c} else {log 2}}}",
+    // A "var" among operands outlives its expression in the list's scope.
+    "{block {con {var a 1}} {halt} {log 2}}",
+    "{block {delay {+ {var a 0.5} 0}} {halt} {log 1}}",
+    // In a loop's test, read first and again after each turn, a scope of
+    // its own where a "var" declares afresh.
+    "{block {var n 0} {while {< n {halt}} {+= n 1}} {log n}}",
+    "{block {var n 0} {while {< {var q n} {wait g}} {+= n 1} {halt}} {log n}}",
+    "{block {var n 0} {while {< {var q n} 2} {+= n 1} {halt}} {log n}}",
+    "{block {var q 5} {var n 0} {while {< {var q n} 3} {+= n 1} {halt}} {log n q}}",
+    // In a switch's value, read first and again before each case after
+    // the first (the value first read kept in the switch's frame).
+    "{block {var n 2} {switch {+ n {halt}} {case 1 {log 1}} {case 3 {log 3}}} {log n}}",
+    "{block {var n 0} {while {< n 3} {+= n 1} {switch {+ n {wait g}} {case 0 {log 0}} {case 2 {log 2}}"
+    " {default {log 9}}}}}",
+    "{block {switch {+ {var q 1} {halt}} {case 5 {log 5}} {case 2 {halt} {log 2}}} {log 3}}",
 };
 
 // A loop that turns between the stops: a text that stops runs compiled only

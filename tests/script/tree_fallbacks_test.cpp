@@ -97,15 +97,15 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
         {"{block {con {for i 1 3 {break}} i}}", {}},
         {"{var n 0} {while {var a {< n 2}} {+= n 1}}", {}},
         {"{var n 0} {while {var a {< n 2}} {+= n 1}} {con a}", {{eTreeReason::namesUnsureVar, ""}}},
-        {"{var n 0} {while {< n {halt}} {+= n 1}}", {{eTreeReason::stopInLoopTest, ""}}},
-        {"{switch {halt} {case 1 {con 1}}}", {{eTreeReason::stopInLoopTest, ""}}},
+        {"{var n 0} {while {< n {halt}} {+= n 1}}", {}},
+        {"{switch {halt} {case 1 {con 1}}}", {}},
         // A text on the tree calls a body that stops: that body runs there.
         {"{con {var a 1} {waits} a}",
          {{eTreeReason::declaresOutsideRoot, ""}, {eTreeReason::waitingBodyFromTree, ""}}},
         {"{echo {while {var q 1} {break}}}", {{eTreeReason::atomWithoutCode, "var"}}},
         // The signal gives the waiting thread one step on the tree.
         {"{var f 0} {thread {wait f} {for i 1 3 {con i}}} {signal f}", {{eTreeReason::singleStep, ""}}},
-        {"{con {var a 1} {halt} a}", {{eTreeReason::stopAfterOperandVar, ""}}},
+        {"{block {con {var a 1} {halt} a}}", {}},
         {"{for i 1 2 {halt} {break}} {echo 1}", {{eTreeReason::breakLeavesFor, ""}}},
         // A text calling a body without a compiled form tells that body's
         // reason as well; the body runs on the tree for its own.
