@@ -120,8 +120,14 @@ public:
                 return operand->Compile(compiler, dst);
             return compiler.Value(operand, dst);
         }
-        if (!compiler.ConsumedRef(Children().empty() ? nullptr : Children().front(), &value))
+        // In a body that may stop the operand runs where the return's frame
+        // waits for it, as on the tree: a call there may stop inside.
+        if (compiler.KeepsValues() && !Children().empty()) {
+            if (!compiler.Operands(*this, &value))
+                return false;
+        } else if (!compiler.ConsumedRef(Children().empty() ? nullptr : Children().front(), &value)) {
             return false;
+        }
         compiler.Emit({xInternal::opReturn, 0, value});
         return true;
     }

@@ -414,7 +414,7 @@ public:
                 for (size_t i = base; i < top_ && i < made; ++i)
                     slots_[i] = xRix::eValue();
             frames_.push_back({&code, code.ops.data(), base, countersTop_ - code.counters, ret,
-                               stack_.Calls()[k - 1].contexts, links[k].function, 0});
+                               stack_.Calls()[k - 1 + stack_.RootCalls()].contexts, links[k].function, 0});
         }
         for (size_t k = 0; k < links.size(); ++k) {
             links[k].slots = slots_.data() + frames_[k].base;
@@ -471,8 +471,8 @@ public:
     // it ran to its end.
     bool Left(const eCode& code, xRix::eValue* values, size_t count)
     {
-        LeaveText(values, count);
         if (!stop_) {
+            LeaveText(values, count);
             stack_.KeptDrop(code);
             if (!code.outermost.empty())
                 stack_.TextKept(code, counters_.data());
@@ -481,6 +481,8 @@ public:
         void* held = held_;
         held_ = nullptr;
         const xRix::eValue* kept = stop_->how == eStop::stopKept ? &kept_ : nullptr;
+        // The stop shows a variable given that an operand reads in place
+        // from its slot: the variables take their values after it.
         if (frames_.size() == 1) {
             // A loop over objects' data goes to its turn's frame.
             void* each = nullptr;
@@ -492,6 +494,7 @@ public:
             stack_.Stopped(code, *stop_, slots_.data(), counters_.data(), held, kept);
             if (owned)
                 stack_.EachGive(*stop_, each);
+            LeaveText(stack_.GivenValues(), count);
             return false;
         }
         // Inside calls: every frame but the last stands at its call.
@@ -504,6 +507,7 @@ public:
                              counters_.data() + frame.counters, frame.contexts});
         }
         stack_.Stopped(links, held, kept);
+        LeaveText(stack_.GivenValues(), count);
         return false;
     }
 
@@ -1154,7 +1158,7 @@ bool ResumeText(eStack& stack, const eCode& code, const eStop& stop, xRix::eValu
         run.EachHeld(stop);
         if (!run.ResumePast(code, stop, &cycle))
             run.Loop(result);
-        return run.Left(code, given, code.given.size());
+        return run.Left(code, given, code.parameters);
     }
     eRun run(stack);
     run.EnterStopped(code, stop);
@@ -1164,7 +1168,7 @@ bool ResumeText(eStack& stack, const eCode& code, const eStop& stop, xRix::eValu
     run.EachHeld(stop);
     run.ResumeAt(code, stop, held);
     run.Loop(result);
-    return run.Left(code, given, code.given.size());
+    return run.Left(code, given, code.parameters);
 }
 
 bool ResumeLinks(eStack& stack, std::vector<eStopLink>& links, xRix::eValue* result)
@@ -1177,7 +1181,7 @@ bool ResumeLinks(eStack& stack, std::vector<eStopLink>& links, xRix::eValue* res
     xRix::eValue* given = stack.Unstopped(links, &held);
     run.ResumeLinksAt(links, held);
     run.Loop(result);
-    return run.Left(text, given, text.given.size());
+    return run.Left(text, given, text.parameters);
 }
 
 void RunCode(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,

@@ -109,7 +109,7 @@ void eStack::Exec()
     eCheckPointScope checkPoint(this);
     if ((flags_ & flagStopped) && Resume())
         return;
-    if (!RunText())
+    if (!RunText() && !RunBody(kNoIndex))
         Run();
 }
 

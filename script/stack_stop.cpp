@@ -130,7 +130,7 @@ void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop,
     KeptDrop(code);
     frames_.front().flags |= frameChildrenPushed;
     int32_t depth = depth_;
-    LevelsPush(code, stop, slots, counters, int32_t(code.given.size()), &depth);
+    LevelsPush(code, stop, slots, counters, int32_t(code.parameters), &depth);
     depth_ = depth;
     StopFrame(code, stop, held, kept);
 }
@@ -138,13 +138,13 @@ void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop,
 void eStack::StopFrame(const xInternal::eCode& code, const xInternal::eStop& stop, void* held,
                        const xRix::eValue* kept)
 {
-    StopEnd(code, stop, stop, int32_t(code.given.size()) + stop.atomBase, depth_, held, kept);
+    StopEnd(code, stop, stop, int32_t(code.parameters) + stop.atomBase, depth_, held, kept);
 }
 
 void eStack::StoppedAgain(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
                           const int32_t* counters, void* held, const xRix::eValue* kept)
 {
-    const size_t given = code.given.size();
+    const size_t given = code.parameters;
     xRix::eValue* data = data_.data() + given;
     for (const xInternal::eStop::ePlace& move : stop.moves)
         data[move.at] = slots[move.slot];
@@ -170,7 +170,7 @@ void eStack::StoppedOnce(const xInternal::eCode& code, const xInternal::eStop& s
                          const xRix::eValue* read, void* held)
 {
     stoppedLinks_.clear();
-    xRix::eValue* data = data_.data() + code.given.size();
+    xRix::eValue* data = data_.data() + code.parameters;
     for (const xInternal::eStop::eShown& shown : stop.cycleShown)
         if (const xRix::eValue* value = shown.read ? read : atom)
             data[shown.at] = *value;
@@ -202,7 +202,7 @@ void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held,
     int32_t base = 0;
     for (size_t k = 0; k < links.size(); ++k) {
         const xInternal::eStopLink& link = links[k];
-        int32_t origin = int32_t(text.given.size());
+        int32_t origin = int32_t(text.parameters);
         if (k > 0) {
             // The call as the tree's leaves it: its record, the parameters,
             // the body's frame with the call's own value above.
@@ -246,7 +246,7 @@ void* eStack::EachTake(const xInternal::eStop& stop)
 
 void eStack::TextKept(const xInternal::eCode& code, const int32_t* counters)
 {
-    const int32_t given = int32_t(code.given.size());
+    const int32_t given = int32_t(code.parameters);
     for (const xInternal::eStop::eVar& var : code.outermost)
         if (counters[var.counter] != 0)
             variables_.push_back({given + var.at, depth_, counters[var.counter], code.names[var.name]});
@@ -305,7 +305,7 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
 xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::eStop& stop, xRix::eValue* slots,
                                 int32_t* counters, void** held)
 {
-    const size_t given = code.given.size();
+    const size_t given = code.parameters;
     for (size_t k = 0; k < given; ++k)
         slots[k] = data_[k];
     xRix::eValue* data = data_.data() + given;
@@ -360,7 +360,7 @@ xRix::eValue* eStack::UnstopEnd(const xInternal::eStop& stop, xRix::eValue* slot
         frames_.back().data = nullptr;
     }
     RootOnly(given);
-    calls_.clear();
+    calls_.resize(RootCalls());
     depth_ -= scopes;
     VarsChanged();
     return data_.data();
@@ -368,7 +368,7 @@ xRix::eValue* eStack::UnstopEnd(const xInternal::eStop& stop, xRix::eValue* slot
 
 xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void** held)
 {
-    const size_t given = links.front().code->given.size();
+    const size_t given = links.front().code->parameters;
     for (size_t k = 0; k < given; ++k)
         links.front().slots[k] = data_[k];
     size_t frame = 1;
@@ -377,7 +377,7 @@ xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void**
         xInternal::eStopLink& link = links[k];
         size_t origin = given;
         if (k > 0) {
-            const eCallRecord& record = calls_[k - 1];
+            const eCallRecord& record = calls_[k - 1 + RootCalls()];
             const size_t parameters = link.function->parameters.size();
             for (size_t p = 0; p < parameters; ++p)
                 link.slots[p] = std::move(data_[size_t(record.values) + p]);
@@ -411,7 +411,7 @@ void eStack::KeptDrop(const xInternal::eCode& code)
 {
     if (!keptAt_)
         return;
-    RootOnly(code.given.size());
+    RootOnly(code.parameters);
     depth_ -= Scopes(*keptAt_);
     keptAt_ = nullptr;
     VarsChanged();
@@ -457,7 +457,7 @@ bool eStack::Resume()
     const bool done = stoppedLinks_.size() > 1 ? xInternal::ResumeLinks(*this, stoppedLinks_, &value)
                                                : xInternal::ResumeText(*this, *stoppedCode_, *at, &value);
     if (done)
-        TextDone(std::move(value));
+        RootDone(std::move(value));
     return true;
 }
 
@@ -528,8 +528,13 @@ bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& st
 
 bool eStack::LinksHeld(const xInternal::eCode& text)
 {
-    const int32_t given = int32_t(text.given.size());
-    if (frames_.empty() || int32_t(variables_.size()) < given || frames_.front().base != given || dataBase_ > given)
+    // A body run from native code holds its values below its frame as
+    // its call's variables, which no data base counts; a text's variables
+    // lie below its root's frame, those a data base counts or pushed there.
+    const size_t root = RootCalls();
+    const int32_t given = int32_t(text.parameters);
+    if (frames_.empty() || int32_t(variables_.size()) < given || frames_.front().base != given ||
+        (root ? dataBase_ != 0 : dataBase_ > given) || (root && calls_.front().values != 0))
         return false;
     // First without the scopes' depths, which the links found tell.
     int32_t depth0 = -1;
@@ -544,7 +549,7 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
         int32_t levels = 0;
         int32_t contexts = hasThis_ ? 1 : 0;
         for (size_t k = 0;; ++k) {
-            const bool last = k == calls_.size();
+            const bool last = k + root == calls_.size();
             const xInternal::eStop* found = nullptr;
             for (const xInternal::eStop& stop : code->stops) {
                 if ((stop.how == xInternal::eStop::stopCall) == last)
@@ -570,7 +575,7 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
                         ((flags_ & flagSuspended) && stop.how == xInternal::eStop::stopAfter))
                         continue;
                 } else {
-                    const eCallRecord& record = calls_[k];
+                    const eCallRecord& record = calls_[k + root];
                     // "this", bound again once a stack is read back, may
                     // stand below the contexts a record counts.
                     if (size_t(record.frames) != held.frame || size_t(record.values) != held.values ||
@@ -636,28 +641,35 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
 
 void eStack::FindStoppable()
 {
-    // The variables the text was begun over lie first, outside every
-    // scope, each at its own place: the values below the root's frame (a
-    // thread's copies, below the data base, or variables pushed there).
-    strings given;
-    if (frames_.empty() || frames_.front().base < dataBase_)
+    // The variables a stack begins with lie first, outside every scope,
+    // each at its own place: a thread's copies, below the data base, and
+    // for a text those pushed there, below its root's frame.
+    const auto firstOwn = [&](size_t count) {
+        if (variables_.size() < count)
+            return false;
+        for (size_t i = 0; i < count; ++i)
+            if (variables_[i].index != int32_t(i) || variables_[i].depth != 0)
+                return false;
+        return true;
+    };
+    if (frames_.empty() || !firstOwn(size_t(dataBase_)))
         return;
-    const size_t begun = size_t(frames_.front().base);
-    if (variables_.size() < begun)
-        return;
-    for (size_t i = 0; i < begun; ++i) {
-        if (variables_[i].index != int32_t(i) || variables_[i].depth != 0)
-            return;
-        given.push_back(variables_[i].name);
-    }
     // A call below the root frame (a function run from native code) makes
     // the root a body, never a text.
     const eAtom* root = frames_.front().atom;
-    if (!calls_.empty() && calls_.front().frames == 0) {
-        if (xInternal::treeTally && xInternal::CompiledCalls()) [[unlikely]]
-            xInternal::TreeFellBack(xInternal::eTreeReason::waitingBodyFromNative, root);
+    if (RootCalls()) {
+        if (const xInternal::eCode* code = RootBodyCode()) {
+            flags_ |= flagStopped;
+            stoppedCode_ = code;
+        }
         return;
     }
+    const size_t begun = size_t(frames_.front().base);
+    if (begun < size_t(dataBase_) || !firstOwn(begun))
+        return;
+    strings given;
+    for (size_t i = 0; i < begun; ++i)
+        given.push_back(variables_[i].name);
     const xInternal::eCode* code = xInternal::StopTextCodeOf(*root, given);
     if (!code || code->stops.empty()) {
         if (xInternal::treeTally && xInternal::CompiledCalls()) [[unlikely]] {

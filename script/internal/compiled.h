@@ -297,6 +297,9 @@ struct eCode {
     std::vector<eStop::eVar> outermost;
     eSlot slots = 0;
     eSlot counters = 0;  // int counters of the loops
+    // The first slots, which a run is given: a body's parameters (or the
+    // names it was built for), a text's variables given. At a stack's
+    // root they are its first values and variables.
     eSlot parameters = 0;
     // Whether a slot above the parameters may be read before the body
     // writes it: then a call clears them all on entry (otherwise it takes

@@ -88,7 +88,7 @@ TEST_F(BothWaysBegun, FunctionsStartedAsThreads)
                     "var 'n' not found\nvar 'what' not found\n<error>\n<error>\nvar 'n' not found\n", true},
         {"Calls", {Arg("n", 3)}, "2\n4\n6\n", true},
         {"Spawn", {Arg("n", 2)}, "4\n2\n7\n1\n", true},
-        {"Waits", {Arg("n", 2)}, "1\n2\n", false},
+        {"Waits", {Arg("n", 2)}, "1\n2\n", true},
         {"Fails", {Arg("n", 4)}, "", true},
     };
     for (const auto& run : runs) {

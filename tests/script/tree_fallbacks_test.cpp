@@ -155,12 +155,12 @@ TEST_F(TreeFallbacks, NativeRunsTellTheirReasons)
     };
     EXPECT_TRUE(runs({"a", "b", "c", "d", "e", "f", "g", "h", "a"}).empty());
     EXPECT_EQ(runs({"i"}), (std::set<eKey>{{eTreeReason::nativeOtherNames, ""}}));
-    EXPECT_EQ(ReasonsOf([&] { (void)xTest::TraceArgs(*instance, index("waits"), {}, true); }),
-              (std::set<eKey>{{eTreeReason::waitingBodyFromNative, ""}}));
-    // On a stack made for the run alike; started as a thread, where it
-    // first runs; on a stack a text ran on, where it is run.
-    EXPECT_EQ(ReasonsOf([&] { (void)xTest::TraceOnStack(*instance, index("waits"), nullptr, true); }),
-              (std::set<eKey>{{eTreeReason::waitingBodyFromNative, ""}}));
+    // A body that stops runs compiled from native code, its values naming
+    // its parameters; on a stack made for the run alike. Started as a
+    // thread with values of other names, it takes the tree where it first
+    // runs; on a stack a text ran on, where it is run.
+    EXPECT_TRUE(ReasonsOf([&] { (void)xTest::TraceArgs(*instance, index("waits"), {}, true); }).empty());
+    EXPECT_TRUE(ReasonsOf([&] { (void)xTest::TraceOnStack(*instance, index("waits"), nullptr, true); }).empty());
     const auto asThread = [&](int function, bool used) {
         return ReasonsOf([&] {
             xScript::eInstance copy(*instance);
