@@ -416,7 +416,7 @@ public:
                 for (size_t i = base; i < top_ && i < made; ++i)
                     slots_[i] = xRix::eValue();
             frames_.push_back({&code, code.ops.data(), base, countersTop_ - code.counters, ret,
-                               stack_.Calls()[k - 1].contexts, links[k].function, 0});
+                               stack_.Calls()[k - 1 + stack_.RootCalls()].contexts, links[k].function, 0});
         }
         for (size_t k = 0; k < links.size(); ++k) {
             links[k].slots = slots_.data() + frames_[k].base;
@@ -443,6 +443,13 @@ public:
 
     xRix::eValue* Slots() { return slots_.data(); }
     int32_t* Counters() { return counters_.data(); }
+    // The data of the loop over objects whose turn the text's frame goes
+    // on in, taken from the turn's frame: the run's again.
+    void EachHeld(const eStop& stop)
+    {
+        if (stop.againFrame >= 0 && stop.exprs.front().each)
+            loops_.push_back({stop.exprs.front().atom, stack_.EachTake(stop), 1});
+    }
     // The text's frame goes on at the stop, the waiting atom's frame data
     // (held) given back to it.
     void ResumeAt(const eCode& code, const eStop& stop, void* held)
@@ -469,8 +476,8 @@ public:
     // it ran to its end.
     bool Left(const eCode& code, xRix::eValue* values, size_t count)
     {
-        LeaveText(values, count);
         if (!stop_) {
+            LeaveText(values, count);
             stack_.KeptDrop(code);
             if (!code.outermost.empty())
                 stack_.TextKept(code, counters_.data());
@@ -479,8 +486,20 @@ public:
         void* held = held_;
         held_ = nullptr;
         const xRix::eValue* kept = stop_->how == eStop::stopKept ? &kept_ : nullptr;
+        // The stop shows a variable given that an operand reads in place
+        // from its slot: the variables take their values after it.
         if (frames_.size() == 1) {
+            // A loop over objects' data goes to its turn's frame.
+            void* each = nullptr;
+            const bool owned = stop_->againFrame >= 0 && stop_->exprs.front().each;
+            if (owned && !loops_.empty()) {
+                each = loops_.back().data;
+                loops_.pop_back();
+            }
             stack_.Stopped(code, *stop_, slots_.data(), counters_.data(), held, kept);
+            if (owned)
+                stack_.EachGive(*stop_, each);
+            LeaveText(stack_.GivenValues(), count);
             return false;
         }
         // Inside calls: every frame but the last stands at its call.
@@ -493,6 +512,7 @@ public:
                              counters_.data() + frame.counters, frame.contexts});
         }
         stack_.Stopped(links, held, kept);
+        LeaveText(stack_.GivenValues(), count);
         return false;
     }
 
@@ -1171,18 +1191,20 @@ bool ResumeText(eStack& stack, const eCode& code, const eStop& stop, xRix::eValu
         eKept kept{stack, code};
         void* held = nullptr;
         xRix::eValue* given = stack.Unstopped(code, stop, run.Slots(), run.Counters(), &held);
+        run.EachHeld(stop);
         if (!run.ResumePast(code, stop, &cycle))
             run.TextLoop(result);
-        return run.Left(code, given, code.given.size());
+        return run.Left(code, given, code.parameters);
     }
     eRun run(stack);
     run.EnterStopped(code, stop);
     void* held = nullptr;
     eKept kept{stack, code};
     xRix::eValue* given = stack.Unstopped(code, stop, run.Slots(), run.Counters(), &held);
+    run.EachHeld(stop);
     run.ResumeAt(code, stop, held);
     run.TextLoop(result);
-    return run.Left(code, given, code.given.size());
+    return run.Left(code, given, code.parameters);
 }
 
 bool ResumeLinks(eStack& stack, std::vector<eStopLink>& links, xRix::eValue* result)
@@ -1195,7 +1217,7 @@ bool ResumeLinks(eStack& stack, std::vector<eStopLink>& links, xRix::eValue* res
     xRix::eValue* given = stack.Unstopped(links, &held);
     run.ResumeLinksAt(links, held);
     run.TextLoop(result);
-    return run.Left(text, given, text.given.size());
+    return run.Left(text, given, text.parameters);
 }
 
 void RunCode(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,

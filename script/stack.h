@@ -269,6 +269,12 @@ public:
                 ++idCounter_;
     }
     SCRIPT_LOCAL eCodeBuffers& CodeBuffers();
+    // The call records below the root frame: one for a body run from
+    // native code (its call's record), none for a text.
+    SCRIPT_LOCAL size_t RootCalls() const { return !calls_.empty() && calls_.front().frames == 0 ? 1 : 0; }
+    // Where the values of the variables a text began with (a body's
+    // values) lie, the stack's first.
+    SCRIPT_LOCAL xRix::eValue* GivenValues() { return data_.data(); }
     // Compiled code of the text on the root frame stopped at the stop,
     // its slots and counters as given: the frames, values and variables
     // become those the tree has there (held: the waiting atom's frame
@@ -276,6 +282,11 @@ public:
     // cannot tell. The next run goes on in the compiled code.
     SCRIPT_LOCAL void Stopped(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
                               const int32_t* counters, void* held, const xRix::eValue* kept);
+    // The data of the loop over objects whose turn the stop stands in
+    // (eStop::againFrame), the run's: handed to the turn's frame once the
+    // stack stopped there, and taken back by a run going on from it.
+    SCRIPT_LOCAL void EachGive(const xInternal::eStop& stop, void* data);
+    SCRIPT_LOCAL void* EachTake(const xInternal::eStop& stop);
     // Compiled code of the text on the root frame ended: the variables
     // its root list declared stay, as the tree leaves them, naming the
     // places their statements' values took (ids in the counters given).
@@ -364,6 +375,21 @@ private:
     // or the call NativeBegun told of as its compiled body when it still
     // stands as it began; false, having done nothing, else.
     SCRIPT_LOCAL bool RunBegun();
+    // A function's body run from native code (Execute's call below its
+    // frame, the values as its variables, not yet started) that may stop:
+    // its form that stops runs from the root as a text's does (the
+    // function of that index, or found by its body when kNoIndex); false,
+    // having done nothing, when it has none or the stack holds more.
+    SCRIPT_LOCAL bool RunBody(size_t index);
+    // The function the root frame runs as the body of the call below it,
+    // the values named as given; null when none runs alone there.
+    SCRIPT_LOCAL const eFunction* RootFunction(size_t index, strings* names) const;
+    // For a stack read back whose root is such a body, begun: its form
+    // that stops (a tally told why when none).
+    SCRIPT_LOCAL const xInternal::eCode* RootBodyCode() const;
+    // The text or body on the root frame ran to its end with that value:
+    // a body's call ends with it, as its list's end ends it on the tree.
+    SCRIPT_LOCAL void RootDone(xRix::eValue&& value);
     // Tells a tally why a text about to begin runs on the tree (given: the
     // names of the variables it began with, null when they do not fit).
     SCRIPT_LOCAL void TallyText(const strings* given) const;

@@ -20,7 +20,7 @@ int32_t NextId(int32_t id)
 // The scopes of the "if" branches whose conditions the stop stands in.
 int32_t Branches(const xInternal::eStop& stop)
 {
-    return !stop.exprs.empty() && stop.exprs.front().branch >= 0 ? 1 : 0;
+    return !stop.exprs.empty() && stop.exprs.front().Scope() ? 1 : 0;
 }
 
 // The scopes a stop's lists and branches open above its first list.
@@ -69,11 +69,17 @@ int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop&
     // waiting atom's frame stands.
     int32_t at = int32_t(data_.size());
     for (const xInternal::eStop::eExpr& expr : stop.exprs) {
-        if (expr.branch >= 0) {
-            // An "if" handed its place to the branch testing its condition.
+        if (expr.Scope()) {
+            // An "if" handed its place to the branch testing its condition;
+            // a loop stands again in its own to read its test.
             ++*depth;
-            frames_.push_back({expr.atom, xInternal::BranchData(*expr.atom, expr.branch), at,
-                               uint8_t(frameChildrenPushed | frameScope)});
+            // A turn's data is the run's, given to its frame once pushed.
+            frames_.push_back({expr.atom,
+                               expr.branch >= 0 ? xInternal::BranchData(*expr.atom, expr.branch)
+                               : expr.each      ? nullptr
+                               : expr.turn >= 0 ? xInternal::SwitchData(*expr.atom, expr.turn, slots[expr.kept])
+                                                : expr.atom->DataCreate(),
+                               at, uint8_t(frameChildrenPushed | frameScope)});
         } else {
             frames_.push_back({expr.atom, expr.atom->DataCreate(), base, frameChildrenPushed});
         }
@@ -84,6 +90,8 @@ int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop&
             data_.push_back((value.ref & xInternal::kConstantBit)
                                 ? code.constants[value.ref & ~xInternal::kConstantBit]
                                 : slots[value.ref]);
+        for (const xInternal::eStop::eVar& var : expr.vars)
+            variables_.push_back({at + var.at, *depth, counters[var.counter], code.names[var.name]});
         base = at;
         at += expr.index;
     }
@@ -124,7 +132,7 @@ void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop,
     KeptDrop(code);
     frames_.front().flags |= frameChildrenPushed;
     int32_t depth = depth_;
-    LevelsPush(code, stop, slots, counters, int32_t(code.given.size()), &depth);
+    LevelsPush(code, stop, slots, counters, int32_t(code.parameters), &depth);
     depth_ = depth;
     StopFrame(code, stop, held, kept);
 }
@@ -132,13 +140,13 @@ void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop,
 void eStack::StopFrame(const xInternal::eCode& code, const xInternal::eStop& stop, void* held,
                        const xRix::eValue* kept)
 {
-    StopEnd(code, stop, stop, int32_t(code.given.size()) + stop.atomBase, depth_, held, kept);
+    StopEnd(code, stop, stop, int32_t(code.parameters) + stop.atomBase, depth_, held, kept);
 }
 
 void eStack::StoppedAgain(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
                           const int32_t* counters, void* held, const xRix::eValue* kept)
 {
-    const size_t given = code.given.size();
+    const size_t given = code.parameters;
     xRix::eValue* data = data_.data() + given;
     for (const xInternal::eStop::ePlace& move : stop.moves)
         data[move.at] = slots[move.slot];
@@ -153,6 +161,10 @@ void eStack::StoppedAgain(const xInternal::eCode& code, const xInternal::eStop& 
     }
     for (const xInternal::eStop::ePlace& id : stop.ids)
         variables_[given + id.at].id = counters[id.slot];
+    if (stop.againFrame >= 0 && stop.exprs.front().turn >= 0) {
+        const xInternal::eStop::eExpr& expr = stop.exprs.front();
+        xInternal::SwitchData(*expr.atom, expr.turn, slots[expr.kept], frames_[size_t(stop.againFrame)].data);
+    }
     StopFrame(code, stop, held, kept);
 }
 
@@ -160,7 +172,7 @@ void eStack::StoppedOnce(const xInternal::eCode& code, const xInternal::eStop& s
                          const xRix::eValue* read, void* held)
 {
     stoppedLinks_.clear();
-    xRix::eValue* data = data_.data() + code.given.size();
+    xRix::eValue* data = data_.data() + code.parameters;
     for (const xInternal::eStop::eShown& shown : stop.cycleShown)
         if (const xRix::eValue* value = shown.read ? read : atom)
             data[shown.at] = *value;
@@ -192,7 +204,7 @@ void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held,
     int32_t base = 0;
     for (size_t k = 0; k < links.size(); ++k) {
         const xInternal::eStopLink& link = links[k];
-        int32_t origin = int32_t(text.given.size());
+        int32_t origin = int32_t(text.parameters);
         if (k > 0) {
             // The call as the tree's leaves it: its record, the parameters,
             // the body's frame with the call's own value above.
@@ -222,9 +234,21 @@ void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held,
     StopEnd(text, *links.front().stop, *links.back().stop, base, depth, held, kept);
 }
 
+void eStack::EachGive(const xInternal::eStop& stop, void* data)
+{
+    frames_[size_t(stop.againFrame)].data = data;
+}
+
+void* eStack::EachTake(const xInternal::eStop& stop)
+{
+    void* data = frames_[size_t(stop.againFrame)].data;
+    frames_[size_t(stop.againFrame)].data = nullptr;
+    return data;
+}
+
 void eStack::TextKept(const xInternal::eCode& code, const int32_t* counters)
 {
-    const int32_t given = int32_t(code.given.size());
+    const int32_t given = int32_t(code.parameters);
     for (const xInternal::eStop::eVar& var : code.outermost)
         if (counters[var.counter] != 0)
             variables_.push_back({given + var.at, depth_, counters[var.counter], code.names[var.name]});
@@ -255,17 +279,25 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
         *frame += open.list->Children().size() - size_t(open.index) - 1;
         for (size_t k = 0; k < open.values.size(); ++k)
             xInternal::ValueTake(slots[open.values[k]], data_[base + k]);
+        // A "var" among operands may share its place with another.
         for (const xInternal::eStop::eVar& var : open.vars)
             for (const eVariable& v : variables_)
-                if (v.index == int32_t(base) + var.at)
+                if (v.index == int32_t(base) + var.at && v.name == code.names[var.name])
                     counters[var.counter] = v.id;
     }
     for (const xInternal::eStop::eExpr& expr : stop.exprs) {
+        for (const xInternal::eStop::eVar& var : expr.vars)
+            for (const eVariable& v : variables_)
+                if (v.index == int32_t(at) + var.at && v.name == code.names[var.name])
+                    counters[var.counter] = v.id;
         for (const xInternal::eStop::eOperand& value : expr.values) {
             if (value.temp)
                 xInternal::ValueTake(slots[value.ref], data_[at]);
             ++at;
         }
+        if (expr.turn >= 0)
+            if (const xRix::eValue* kept = xInternal::SwitchKept(frames_[*frame].data, expr.turn))
+                slots[expr.kept] = *kept;
         // Past the expression's own frame and the operands still to run.
         *frame += expr.atom->Children().size() - size_t(expr.index);
     }
@@ -275,7 +307,7 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
 xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::eStop& stop, xRix::eValue* slots,
                                 int32_t* counters, void** held)
 {
-    const size_t given = code.given.size();
+    const size_t given = code.parameters;
     for (size_t k = 0; k < given; ++k)
         slots[k] = data_[k];
     xRix::eValue* data = data_.data() + given;
@@ -295,6 +327,11 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
     else
         for (const xInternal::eStop::ePlace& id : stop.ids)
             counters[id.slot] = variables_[given + id.at].id;
+    // A "switch" read again keeps the value its first reading made.
+    if (stop.againFrame >= 0 && stop.exprs.front().turn >= 0)
+        if (const xRix::eValue* value = xInternal::SwitchKept(frames_[size_t(stop.againFrame)].data,
+                                                              stop.exprs.front().turn))
+            slots[stop.exprs.front().kept] = *value;
     if (stop.how == xInternal::eStop::stopKept) {
         // The operand the atom keeps, and its frame data, go on with it.
         if (!(stop.value & xInternal::kConstantBit))
@@ -318,7 +355,7 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
 
 void eStack::IdsByPlace(const xInternal::eCode& code, const xInternal::eStop& stop, int32_t* counters) const
 {
-    const int32_t given = int32_t(code.given.size());
+    const int32_t given = int32_t(code.parameters);
     for (const xInternal::eStop::eLevel& open : stop.levels)
         for (const xInternal::eStop::eVar& var : open.vars) {
             counters[var.counter] = 0;
@@ -340,7 +377,7 @@ xRix::eValue* eStack::UnstopEnd(const xInternal::eStop& stop, xRix::eValue* slot
         frames_.back().data = nullptr;
     }
     RootOnly(given);
-    calls_.clear();
+    calls_.resize(RootCalls());
     depth_ -= scopes;
     VarsChanged();
     return data_.data();
@@ -348,7 +385,7 @@ xRix::eValue* eStack::UnstopEnd(const xInternal::eStop& stop, xRix::eValue* slot
 
 xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void** held)
 {
-    const size_t given = links.front().code->given.size();
+    const size_t given = links.front().code->parameters;
     for (size_t k = 0; k < given; ++k)
         links.front().slots[k] = data_[k];
     size_t frame = 1;
@@ -357,7 +394,7 @@ xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void**
         xInternal::eStopLink& link = links[k];
         size_t origin = given;
         if (k > 0) {
-            const eCallRecord& record = calls_[k - 1];
+            const eCallRecord& record = calls_[k - 1 + RootCalls()];
             const size_t parameters = link.function->parameters.size();
             for (size_t p = 0; p < parameters; ++p)
                 link.slots[p] = std::move(data_[size_t(record.values) + p]);
@@ -391,7 +428,7 @@ void eStack::KeptDrop(const xInternal::eCode& code)
 {
     if (!keptAt_)
         return;
-    RootOnly(code.given.size());
+    RootOnly(code.parameters);
     depth_ -= Scopes(*keptAt_);
     keptAt_ = nullptr;
     VarsChanged();
@@ -413,10 +450,13 @@ bool eStack::Resume()
     if ((flags_ & flagSingleStep) || !stoppedCode_ || !instance_ || !xInternal::CompiledCalls() ||
         (!(stoppedCode_->calls.empty() && stoppedCode_->stopCalls.empty()) &&
          !xInternal::Closed(*stoppedCode_, *instance_))) {
-        if (xInternal::treeTally && stoppedCode_ && instance_ && xInternal::CompiledCalls()) [[unlikely]]
-            xInternal::TreeFellBack((flags_ & flagSingleStep) ? xInternal::eTreeReason::singleStep
-                                                              : xInternal::OpenReason(*stoppedCode_, *instance_),
-                                    frames_.empty() ? nullptr : frames_.front().atom);
+        if (xInternal::treeTally && stoppedCode_ && instance_ && xInternal::CompiledCalls()) [[unlikely]] {
+            const eAtom* root = frames_.empty() ? nullptr : frames_.front().atom;
+            if (flags_ & flagSingleStep)
+                xInternal::TreeFellBack(xInternal::eTreeReason::singleStep, root);
+            else
+                xInternal::TellOpen(*stoppedCode_, *instance_, root);
+        }
         return false;
     }
     // Where the tree (or a stored stack) stopped, if it is a stop: inside
@@ -434,8 +474,7 @@ bool eStack::Resume()
     // Each body stopped in still calls only compiled bodies.
     for (size_t k = 1; k < stoppedLinks_.size(); ++k)
         if (!xInternal::Closed(*stoppedLinks_[k].code, *instance_)) {
-            xInternal::TreeFellBack(xInternal::OpenReason(*stoppedLinks_[k].code, *instance_),
-                                    frames_.empty() ? nullptr : frames_.front().atom);
+            xInternal::TellOpen(*stoppedLinks_[k].code, *instance_, frames_.empty() ? nullptr : frames_.front().atom);
             return false;
         }
     flags_ &= uint8_t(~(flagSuspended | flagTimed | flagStopped));
@@ -443,7 +482,7 @@ bool eStack::Resume()
     const bool done = stoppedLinks_.size() > 1 ? xInternal::ResumeLinks(*this, stoppedLinks_, &value)
                                                : xInternal::ResumeText(*this, *stoppedCode_, *at, &value);
     if (done)
-        TextDone(std::move(value));
+        RootDone(std::move(value));
     return true;
 }
 
@@ -493,9 +532,12 @@ bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& st
     int32_t values = int32_t(at->values);
     for (size_t k = 0; holds && k < stop.exprs.size(); ++k) {
         const xInternal::eStop::eExpr& expr = stop.exprs[k];
-        if (expr.branch >= 0) {
+        if (expr.Scope()) {
             frameIs(expr.atom, values, uint8_t(frameChildrenPushed | frameScope));
-            holds = holds && xInternal::BranchDataIs(frames_[at->frame - 1].data, expr.branch);
+            const void* data = at->frame - 1 < frames_.size() ? frames_[at->frame - 1].data : nullptr;
+            holds = holds && (expr.branch >= 0 ? xInternal::BranchDataIs(data, expr.branch)
+                              : expr.turn >= 0 ? xInternal::SwitchKept(data, expr.turn) != nullptr
+                                               : !data == !expr.each);
         } else {
             frameIs(expr.atom, at->base, frameChildrenPushed);
         }
@@ -503,6 +545,11 @@ bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& st
         for (size_t i = operands.size(); holds && i-- > size_t(expr.index) + 1;)
             frameIs(operands[i], values, 0);
         at->values += expr.values.size();
+        for (const xInternal::eStop::eVar& var : expr.vars) {
+            holds = holds && at->vars < variables_.size() && variables_[at->vars].index == values + var.at &&
+                    depthIs(variables_[at->vars], Scopes(stop)) && variables_[at->vars].name == code.names[var.name];
+            ++at->vars;
+        }
         at->base = values;
         values += expr.index;
     }
@@ -511,8 +558,13 @@ bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& st
 
 bool eStack::LinksHeld(const xInternal::eCode& text)
 {
-    const int32_t given = int32_t(text.given.size());
-    if (frames_.empty() || int32_t(variables_.size()) < given || frames_.front().base != given || dataBase_ != given)
+    // A body run from native code holds its values below its frame as
+    // its call's variables, which no data base counts; a text's variables
+    // lie below its root's frame, those a data base counts or pushed there.
+    const size_t root = RootCalls();
+    const int32_t given = int32_t(text.parameters);
+    if (frames_.empty() || int32_t(variables_.size()) < given || frames_.front().base != given ||
+        (root ? dataBase_ != 0 : dataBase_ > given) || (root && calls_.front().values != 0))
         return false;
     // First without the scopes' depths, which the links found tell.
     int32_t depth0 = -1;
@@ -527,7 +579,7 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
         int32_t levels = 0;
         int32_t contexts = hasThis_ ? 1 : 0;
         for (size_t k = 0;; ++k) {
-            const bool last = k == calls_.size();
+            const bool last = k + root == calls_.size();
             const xInternal::eStop* found = nullptr;
             for (const xInternal::eStop& stop : code->stops) {
                 if ((stop.how == xInternal::eStop::stopCall) == last)
@@ -553,7 +605,7 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
                         ((flags_ & flagSuspended) && stop.how == xInternal::eStop::stopAfter))
                         continue;
                 } else {
-                    const eCallRecord& record = calls_[k];
+                    const eCallRecord& record = calls_[k + root];
                     // "this", bound again once a stack is read back, may
                     // stand below the contexts a record counts.
                     if (size_t(record.frames) != held.frame || size_t(record.values) != held.values ||
@@ -619,25 +671,35 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
 
 void eStack::FindStoppable()
 {
-    // The variables a thread's stack began with lie first, outside every
-    // scope, each at its own place: the values below the data base.
-    strings given;
-    const size_t begun = size_t(dataBase_);
-    if (frames_.empty() || variables_.size() < begun)
+    // The variables a stack begins with lie first, outside every scope,
+    // each at its own place: a thread's copies, below the data base, and
+    // for a text those pushed there, below its root's frame.
+    const auto firstOwn = [&](size_t count) {
+        if (variables_.size() < count)
+            return false;
+        for (size_t i = 0; i < count; ++i)
+            if (variables_[i].index != int32_t(i) || variables_[i].depth != 0)
+                return false;
+        return true;
+    };
+    if (frames_.empty() || !firstOwn(size_t(dataBase_)))
         return;
-    for (size_t i = 0; i < begun; ++i) {
-        if (variables_[i].index != int32_t(i) || variables_[i].depth != 0)
-            return;
-        given.push_back(variables_[i].name);
-    }
     // A call below the root frame (a function run from native code) makes
     // the root a body, never a text.
     const eAtom* root = frames_.front().atom;
-    if (!calls_.empty() && calls_.front().frames == 0) {
-        if (xInternal::treeTally && xInternal::CompiledCalls()) [[unlikely]]
-            xInternal::TreeFellBack(xInternal::eTreeReason::waitingBodyFromNative, root);
+    if (RootCalls()) {
+        if (const xInternal::eCode* code = RootBodyCode()) {
+            flags_ |= flagStopped;
+            stoppedCode_ = code;
+        }
         return;
     }
+    const size_t begun = size_t(frames_.front().base);
+    if (begun < size_t(dataBase_) || !firstOwn(begun))
+        return;
+    strings given;
+    for (size_t i = 0; i < begun; ++i)
+        given.push_back(variables_[i].name);
     const xInternal::eCode* code = xInternal::StopTextCodeOf(*root, given);
     if (!code || code->stops.empty()) {
         if (xInternal::treeTally && xInternal::CompiledCalls()) [[unlikely]] {

@@ -80,20 +80,45 @@ protected:
     // the passes, compiled or not.
     eRunTrace Run(const eAtom* code, bool compiled)
     {
+        eStack* s = nullptr;
+        return Started(compiled, [&](eInstance& target) {
+            s = eStack::Create(&target);
+            s->SetCode(code);
+            try {
+                target.Execute(s, false, &result);
+            } catch (...) {
+                // A run that threw left its stack to whoever started it.
+                s->Destroy();
+                throw;
+            }
+        });
+    }
+    // The same for the function of that name run from native code with
+    // the values given.
+    eRunTrace RunNative(const string& name, const std::vector<eFunction::eArg>& args, bool compiled)
+    {
+        return Started(compiled, [&](eInstance& target) {
+            int index = -1;
+            for (size_t k = 0; k < target.FunctionTable().size(); ++k)
+                if (target.FunctionTable()[k].function->name == name)
+                    index = int(k);
+            target.Execute(index, nullptr, &args, false, &result);
+        });
+    }
+    // A fresh instance started as given, then run through the passes.
+    template <class Start>
+    eRunTrace Started(bool compiled, const Start& start)
+    {
         xTest::eCompiledScope scope(compiled);
         eRunTrace trace;
         Log().clear();
         std::unique_ptr<eInstance> target = Fresh();
         xTest::eConsoleCapture capture;
-        eStack* s = eStack::Create(target.get());
-        s->SetCode(code);
         try {
-            target->Execute(s, false, &result);
+            start(*target);
             trace.stored.push_back(Stored(*target));
         } catch (const std::exception& e) {
-            // A run that threw left its stack to whoever started it.
             trace.thrown = e.what();
-            s->Destroy();
         }
         if (trace.thrown.empty())
             Finish(*target, 1, capture, &trace);
@@ -119,6 +144,8 @@ protected:
     // The text tree beside compiled over the passes; threads stored by
     // either at the first passes resumed under the other.
     void ExpectTreeAlike(const eAtom* code, const string& text);
+    // The same for the runs given, tree and compiled.
+    void ExpectTreeAlike(const eRunTrace& tree, const eRunTrace& compiled, const string& text);
 
 private:
     // The passes from the first one given, what they logged and wrote.
@@ -192,6 +219,9 @@ const char* const kTexts[] = {
     "{block {for i 1 2 {break}} {while 1 {halt} {log i} {break}} {for j 1 2 {halt}} {log i}}",
     "{var a 1}{halt}{+= a 1}{log a}{var a 3}{delay 1}{var b {+ a 1}}{return b}{log b}",
     "{var v 5}{thread {var v 6} {var w v} {halt} {log v w}}{halt}{log v}",
+    // A signal steps a waiting thread: the wait's operand evaluated, the
+    // wait itself not yet.
+    "{thread {block {var k 2} {log k {+ k {wait g}}} {wait {== g 0}} {log k}}} {halt} {signal g} {halt} {log 1}",
 };
 
 // Stops among the operands of a statement, nested, before operands still
@@ -212,6 +242,28 @@ const char* const kInside[] = {
     "{block {var n 1} {if {== n 2} {log 0} elif {== {halt} n} {log 1} elif {wait g} {log 3}} {log n}}",
     "{block {var n 0} {while {< n 3} {+= n 1} {if {< n 2} {log n} elif {wait g} {log {+ n 5}}}}}",
     "{block {var d 0} {if {== {delay 0.5} d} {log 1}} {log d}}",
+    // Stops in the operand of a stop, whose frame waits above it.
+    "{delay {wait g}}{log 1}",
+    "{log 1 {delay {+ 0.5 {wait g}}} 2}",
+    // After a "var" among the operands, which names the place of its value.
+    "{block {log {var a 1} {halt} a {wait g} {+ a 1}} {log 3}}",
+    "{block {var n 0} {while {< n 2} {+= n 1} {log n {var b {* n 2}} {+ b {halt}} b}}}",
+    "{block {if {== {var c 4} {wait g}} {log c} else {log 2}}}",
+    // A "var" among operands outlives its expression in the list's scope.
+    "{block {con {var a 1}} {halt} {log 2}}",
+    "{block {delay {+ {var a 0.5} 0}} {halt} {log 1}}",
+    // In a loop's test, read first and again after each turn, a scope of
+    // its own where a "var" declares afresh.
+    "{block {var n 0} {while {< n {halt}} {+= n 1}} {log n}}",
+    "{block {var n 0} {while {< {var q n} {wait g}} {+= n 1} {halt}} {log n}}",
+    "{block {var n 0} {while {< {var q n} 2} {+= n 1} {halt}} {log n}}",
+    "{block {var q 5} {var n 0} {while {< {var q n} 3} {+= n 1} {halt}} {log n q}}",
+    // In a switch's value, read first and again before each case after
+    // the first (the value first read kept in the switch's frame).
+    "{block {var n 2} {switch {+ n {halt}} {case 1 {log 1}} {case 3 {log 3}}} {log n}}",
+    "{block {var n 0} {while {< n 3} {+= n 1} {switch {+ n {wait g}} {case 0 {log 0}} {case 2 {log 2}}"
+    " {default {log 9}}}}}",
+    "{block {switch {+ {var q 1} {halt}} {case 5 {log 5}} {case 2 {halt} {log 2}}} {log 3}}",
 };
 
 // A loop that turns between the stops: a text that stops runs compiled only
@@ -220,8 +272,11 @@ constexpr const char* kTurning = "{block {var z 0} {while {< z 2} {+= z 1}}}";
 
 void Stopped::ExpectTreeAlike(const eAtom* code, const string& text)
 {
-    const eRunTrace tree = Run(code, false);
-    const eRunTrace compiled = Run(code, true);
+    ExpectTreeAlike(Run(code, false), Run(code, true), text);
+}
+
+void Stopped::ExpectTreeAlike(const eRunTrace& tree, const eRunTrace& compiled, const string& text)
+{
     ExpectSame(tree, compiled, text);
     EXPECT_FALSE(tree.log.empty()) << text;
     for (int pass = 0; pass < 3 && size_t(pass) < tree.stored.size(); ++pass) {
@@ -290,7 +345,8 @@ constexpr const char* kWaiting =
     "{wd func {t float}}{{delay t} {wait g} {log 5}}"
     "{plain func {n int}}{{return {* n 3}}}"
     "{wb func {n int}}{{for i 1 n {if {== i 2} {break}}} {halt} {return i}}"
-    "{inside func {a int}}{{log a {wait g} {+ a {halt}}} {if {== {delay 0.5} a} {log 0} elif {wait g} {log a}}}";
+    "{inside func {a int}}{{log a {wait g} {+ a {halt}}} {if {== {delay 0.5} a} {log 0} elif {wait g} {log a}}}"
+    "{relay func {a int}}{{return {wp {+ a 1}}}}";
 
 const char* const kCallTexts[] = {
     "{w}{log 3}",
@@ -310,6 +366,7 @@ const char* const kCallTexts[] = {
     "{block {var k 2} {inside k} {log {+ k {inside 1}}}}",
     "{block {for i 1 3 {if {== i 2} {break}}} {wp i} {halt} {log i}}",
     "{log {wb 3}}{log {wb 1}}",
+    "{log {relay 2}}",
 };
 
 TEST_F(Stopped, CallsThatWaitStoreWhatTheTreeStores)
@@ -325,7 +382,8 @@ constexpr const char* kLooping = "{before func}{{var n 0} {while {< n 3} {+= n 1
                                  "{after func {m int}}{{halt} {var n 0} {while {< n m} {+= n 1}} {log n}}"
                                  "{outer func}{{block {var z 2} {after z} {log z}}}"
                                  "{woken func}{{wait g} {halt} {var n 0} {while {< n 3} {+= n 1}}}"
-                                 "{among func}{{log {+ 1 {halt}}} {var n 0} {while {< n 3} {+= n 1}}}";
+                                 "{among func}{{log {+ 1 {halt}}} {var n 0} {while {< n 3} {+= n 1}}}"
+                                 "{hands func}{{return {after 3}}}";
 
 // Under a bound of one turn a compiled loop spends it at once: a text
 // that stops, or a function it calls that stops, runs compiled before its
@@ -349,7 +407,7 @@ TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
                              "{block {var n 0} {var k 0} {= k {wait g}} {log {+ 1 {halt}}} {while {< n 3} {+= n 1}}}",
                              "{thread {wait g} {halt} {block {var n 0} {while {< n 3} {+= n 1}}}} {halt} {signal g}",
                              "{before}", "{after 3}", "{outer}", "{log {+ 1 {after 3}}}", "{block {var r {before}}}",
-                             "{call after {m 3}}", "{thread {woken}} {halt} {signal g}", "{among}",
+                             "{call after {m 3}}", "{thread {woken}} {halt} {signal g}", "{among}", "{hands}",
                              "{wait 1} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{log {wait \"x\"}} {block {var n 0} {while {< n 3} {+= n 1}}}"}) {
         xInternal::CompiledBudget(1, size_t(1) << 20);
@@ -452,6 +510,68 @@ TEST_F(Stopped, ABreakLeavingAWithTakesItsContext)
         xInternal::CompiledBudget(0, 0);
         EXPECT_EQ(std::string(compiled.thrown), compiles ? spent.what() : "") << whole;
     }
+}
+
+// Functions that halt, wait and delay run from native code, their values
+// naming their parameters: the thread's stack holds the call below the
+// body, stored at every pass as the tree stores it and resumed either way;
+// those with a loop run compiled on both sides of their stops (a bound of
+// one turn is spent). A function called inside an expression stays with
+// the tree ("inside").
+TEST_F(Stopped, NativeRunsThatWaitStoreWhatTheTreeStores)
+{
+    Functions(string(kWaiting) + kLooping + "{back func {n int}}{{with unit {halt} {return n}} {log 0}}"
+                                            "{fails func {n int}}{{halt} {log {/ n 0}} {log {nothing}}}"
+                                            "{turns func {n int}}{{var s 0} {for i 1 n {+= s i} {halt}} {log s}}");
+    const auto arg = [](const char* name, auto v) {
+        eFunction::eArg a;
+        a.name = name;
+        xRix::Pack(v, &a.value);
+        return a;
+    };
+    const struct {
+        const char* name;
+        std::vector<eFunction::eArg> args;
+        bool loops;
+    } runs[] = {
+        {"w", {}, false},
+        {"wp", {arg("a", 3)}, false},
+        {"turns", {arg("n", 3)}, false},
+        {"nest", {arg("x", 2)}, false},
+        {"rec", {arg("n", 2)}, false},
+        {"wd", {arg("t", 0.5f)}, false},
+        {"inside", {arg("a", 1)}, false},
+        {"before", {}, true},
+        {"after", {arg("m", 3)}, true},
+        {"outer", {}, true},
+        {"back", {arg("n", 4)}, false},
+        {"relay", {arg("a", 2)}, false},
+        {"hands", {}, true},
+        {"fails", {arg("n", 4)}, false},
+        // The values as given, unconverted, as the tree's variables hold them.
+        {"wp", {arg("a", string("x"))}, false},
+    };
+    const xInternal::eCodeBudgetSpent spent;
+    for (const auto& run : runs) {
+        ExpectTreeAlike(RunNative(run.name, run.args, false), RunNative(run.name, run.args, true), run.name);
+        if (!run.loops)
+            continue;
+        xInternal::CompiledBudget(1, size_t(1) << 20);
+        const eRunTrace bounded = RunNative(run.name, run.args, true);
+        xInternal::CompiledBudget(0, 0);
+        EXPECT_EQ(std::string(bounded.thrown), spent.what()) << run.name;
+    }
+    // A run that throws before its first stop takes the stack made for it
+    // apart, either way (one left behind would leak).
+    const auto bounded = [&](bool compiled) {
+        xInternal::RunBudget(1, size_t(1) << 20);
+        const eRunTrace trace = RunNative("before", {}, compiled);
+        xInternal::RunBudget(0, 0);
+        return trace;
+    };
+    const eRunTrace tree = bounded(false);
+    EXPECT_EQ(std::string(tree.thrown), xInternal::eRunBudgetSpent().what());
+    ExpectSame(tree, bounded(true), "before, bounded");
 }
 
 // A function run from native code that waits is a thread whose stack
