@@ -217,6 +217,9 @@ const char* const kTexts[] = {
     "{block {for i 1 3 {if {== i 2} {break}}} {+= i 5} {halt} {log i}}",
     "{for i 1 3 {if {== i 2} {break}}}{thread {halt} {log i}}{halt}{log i}",
     "{block {for i 1 2 {break}} {while 1 {halt} {log i} {break}} {for j 1 2 {halt}} {log i}}",
+    "{block {for i 1 3 {if {== i 2} {break}}} {var i 4} {halt} {log i}}",
+    "{block {for i 1 3 {if 0 {break}}} {var i 4} {halt} {log i}}",
+    "{block {var n 0} {while {< n 2} {+= n 1} {for i 1 2 {if {== n 1} {break}}} {halt} {var i 7} {halt} {log n i}}}",
     "{var a 1}{halt}{+= a 1}{log a}{var a 3}{delay 1}{var b {+ a 1}}{return b}{log b}",
     "{var v 5}{thread {var v 6} {var w v} {halt} {log v w}}{halt}{log v}",
     // A signal steps a waiting thread: the wait's operand evaluated, the
