@@ -80,7 +80,7 @@ public:
         // that path only: a counter takes its id there. One of a listed
         // operand lives where the loop's value lies, for the operands after.
         const bool listed = compiler.Listed(*this) && !dropped && !ids;
-        const bool keeps = (compiler.AtStatement() || listed) && !ids;
+        const bool keeps = compiler.AtStatement() || listed;
         const eSlot kept = keeps ? compiler.Counters(1) : 0;
         if (keeps)
             compiler.Emit({opKept, 0, 0, 0, kept});
@@ -238,13 +238,13 @@ public:
         // A break in the condition leaves the loops around this one.
         const bool dropped = compiler.Dropped();
         const size_t again = compiler.Here();
-        // After a turn the tree reads it in a scope of its own.
         eSlot condition = 0;
-        const bool same = compiler.SameScope(false);
-        const bool read = compiler.TestRef(Children()[0], &condition);
-        compiler.SameScope(same);
-        if (!read)
+        if (!compiler.LoopTestRef(*this, Children()[0], &condition, false))
             return false;
+        // A test that runs code is read twice, as the tree reads it (a stop
+        // or a "var" in it stands where the frames tell).
+        if (compiler.Here() != again)
+            return CompileStoppable(compiler, dst, condition);
         const size_t test = compiler.Emit({opTest, 0, condition, dst, 0, 0, 0, this});
         compiler.LoopPush(dst, dropped, -1);
         compiler.ListFrame();
@@ -278,6 +278,36 @@ private:
     {
         bool again = false;
         return ArgGet(&again, condition, *this, "") && again;
+    }
+    // In a text that may stop, a condition that runs code is built twice as
+    // well, the first reading done (its value in condition): the reading
+    // after a turn stands in the loop's frame again, a scope of its own.
+    bool CompileStoppable(xInternal::eCompiler& compiler, uint16_t dst, xInternal::eSlot condition) const
+    {
+        using namespace xInternal;
+        const bool dropped = compiler.Dropped();
+        const size_t first = compiler.Emit({opTest, 0, condition, dst, 0, 0, 0, this});
+        const size_t enter = compiler.Emit({opJump});
+        const int32_t again = int32_t(compiler.Here());
+        compiler.ScopePush();
+        const bool same = compiler.SameScope(true);
+        const bool read = compiler.LoopTestRef(*this, Children()[0], &condition, true);
+        compiler.SameScope(same);
+        compiler.ScopePop();
+        if (!read)
+            return false;
+        const size_t next = compiler.Emit({opTest, 0, condition, dst, 0, 0, 0, this});
+        compiler.At(enter).target = int32_t(compiler.Here());
+        compiler.LoopPush(dst, dropped, -1);
+        compiler.ListFrame();
+        if (!compiler.Statements(loop_.get(), compiler.Temp(), true, false))
+            return false;
+        compiler.Emit({opJump, 0, 0, 0, 0, again});
+        for (const size_t test : {first, next})
+            compiler.At(test).target = compiler.At(test).other = int32_t(compiler.Here());
+        compiler.Emit({opErr, 0, dst});
+        compiler.LoopPop();
+        return true;
     }
     // Outside a text that may stop the condition is built twice, as the
     // tree reads it: first in the scope the loop stands in, then after each

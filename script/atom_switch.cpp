@@ -61,6 +61,20 @@ bool CaseHolds(const eAtom& part, const xRix::eValue& wanted, const xRix::eValue
     return InType(wanted, common) == InType(value, common);
 }
 
+void* SwitchData(const eAtom& keyword, int32_t index, const xRix::eValue& value, void* data)
+{
+    eSwitchData& turn = *static_cast<eSwitchData*>(data ? data : keyword.DataCreate());
+    turn.index = index;
+    turn.value = value;
+    return &turn;
+}
+
+const xRix::eValue* SwitchKept(const void* data, int32_t index)
+{
+    const eSwitchData* turn = static_cast<const eSwitchData*>(data);
+    return turn && turn->index == index ? &turn->value : nullptr;
+}
+
 }  // namespace xInternal
 
 // One value and its statements; named "case".
@@ -120,12 +134,8 @@ public:
     bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
     {
         // The tree reads the cases and the value again in scopes of its own
-        // (below); a text that may stop reads none of them in a scope it
-        // tells apart.
-        const bool same = compiler.SameScope(compiler.KeepsValues() ? false : compiler.SameScope());
-        const bool done = CompileCases(compiler, dst);
-        compiler.SameScope(same);
-        return done;
+        // (below).
+        return CompileCases(compiler, dst);
     }
     // The operand is evaluated at every turn; the value kept at the first
     // is the one compared.
@@ -166,7 +176,7 @@ private:
             return false;
         const eAtom* operand = Children().front();
         const xInternal::eSlot kept = compiler.Temp();
-        if (!compiler.Value(operand, kept))
+        if (!compiler.SwitchRead(*this, operand, kept, -1, kept))
             return false;
         const bool valued = !compiler.Dropped();
         std::vector<size_t> ends;
@@ -174,8 +184,6 @@ private:
         // The tree reads a case's value, and the operand again, each in a
         // scope of its own (a frame of the case, or of the "switch" again).
         const auto fresh = [&](const auto& read) {
-            if (compiler.KeepsValues())
-                return read();
             compiler.ScopePush();
             const bool same = compiler.SameScope(true);
             const bool done = read();
@@ -183,10 +191,13 @@ private:
             compiler.ScopePop();
             return done;
         };
-        const auto again = [&] { return fresh([&] { return compiler.Value(operand, compiler.Temp()); }); };
+        // Read again before the case of that index, or the default.
+        const auto again = [&](size_t before) {
+            return fresh([&] { return compiler.SwitchRead(*this, operand, compiler.Temp(), int32_t(before) - 1, kept); });
+        };
         for (size_t i = 0; i < cases.size(); ++i) {
             const eAtomCase* part = static_cast<const eAtomCase*>(cases[i]);
-            if (i > 0 && !again())
+            if (i > 0 && !again(i))
                 return false;
             xInternal::eSlot value = 0;
             if (part->Children().size() != 1 ||
@@ -199,7 +210,7 @@ private:
             ends.push_back(compiler.Emit({xInternal::opJump}));
             compiler.At(test).target = int32_t(compiler.Here());
         }
-        if (!cases.empty() && !again())
+        if (!cases.empty() && !again(cases.size()))
             return false;
         compiler.ListFrame();
         if (!compiler.Statements(otherwise_.get(), dst, true, valued))

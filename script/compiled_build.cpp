@@ -293,6 +293,31 @@ bool eCompiler::TestRef(const eAtom* operand, eSlot* ref)
     return done;
 }
 
+bool eCompiler::LoopTestRef(const eAtom& loop, const eAtom* operand, eSlot* ref, bool again)
+{
+    const int expr = atStatement_ && loop.Children().size() == 1 ? ExprOpen(loop) : -1;
+    if (expr >= 0)
+        open_.back().exprs.back().again = again;
+    if (!TestRef(operand, ref))
+        return false;
+    ExprClose(expr);
+    return true;
+}
+
+bool eCompiler::SwitchRead(const eAtom& keyword, const eAtom* operand, eSlot dst, int32_t turn, eSlot kept)
+{
+    const int expr = atStatement_ && keyword.Children().size() == 1 ? ExprOpen(keyword) : -1;
+    if (expr >= 0 && turn >= 0) {
+        open_.back().exprs.back().again = true;
+        open_.back().exprs.back().turn = turn;
+        open_.back().exprs.back().kept = kept;
+    }
+    if (!Value(operand, dst))
+        return false;
+    ExprClose(expr);
+    return true;
+}
+
 bool eCompiler::SameScope(bool same)
 {
     const bool was = sameScope_;
@@ -303,13 +328,36 @@ bool eCompiler::SameScope(bool same)
 void eCompiler::DeclareOperand(const string& name, eSlot slot)
 {
     scopes_.back().push_back({name, slot});
-    operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1});
+    // In a text that may stop, a stop after it shows the variable with
+    // the id it was declared with: in the list's scope, where it outlives
+    // the expression, or in the scope of the frame it stands in.
+    eOpenList* open = stoppable_ && !open_.empty() && !open_.back().exprs.empty() ? &open_.back() : nullptr;
+    const bool inList = open && scopes_.size() == open->scopes;
+    const bool inFrame = open && !inList && open->exprs.front().Scope() && scopes_.size() == open->scopes + 1;
+    operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1, inList || inFrame});
+    if (!inList && !inFrame) {
+        Emit({opDeclared});
+        return;
+    }
+    const eSlot counter = Counters(1);
+    if (inList) {
+        // Its place: the statement's, then each operand's within the one
+        // before.
+        int32_t at = open->index;
+        for (const eStop::eExpr& expr : open->exprs)
+            at += expr.index;
+        open->vars.push_back({Name(name), at, counter});
+    } else {
+        eStop::eExpr& expr = open->exprs.back();
+        expr.vars.push_back({Name(name), expr.index, counter});
+    }
+    Emit({opDeclared, 1, 0, 0, counter});
 }
 
 void eCompiler::KeptOperand(const string& name, eSlot slot, eSlot kept)
 {
     scopes_.back().push_back({name, slot, int(kept)});
-    operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1});
+    operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1, false});
 }
 
 void eCompiler::ListEnd(size_t mark)
@@ -324,7 +372,12 @@ int eCompiler::ExprOpen(const eAtom& atom)
     if (!stoppable_ || open_.empty())
         return -1;
     std::vector<eStop::eExpr>& exprs = open_.back().exprs;
-    exprs.push_back({&atom, 0, {}});
+    exprs.push_back({&atom, 0, {}, -1, {}});
+    if (&atom == eachTurn_) {
+        exprs.back().again = true;
+        exprs.back().each = true;
+        eachTurn_ = nullptr;
+    }
     return int(exprs.size() - 1);
 }
 
@@ -371,16 +424,20 @@ bool eCompiler::InExpression(const eAtom& atom) const
     // A local declared among operands, or a loop's bounds read again
     // after a turn (in frames of the loop's own), would stand elsewhere
     // on the tree.
-    if (open_.empty() || !operandLocals_.empty() || !aside_.empty())
+    if (open_.empty() || !aside_.empty())
         return false;
+    for (const eOperandLocal& local : operandLocals_)
+        if (!local.framed)
+            return false;
     const eOpenList& open = open_.back();
     const std::vector<eStop::eExpr>& exprs = open.exprs;
-    // A branch's condition stands first, its "if" the statement.
-    if (exprs.empty() ||
-        (exprs.front().branch < 0 && exprs.front().atom != open.list->Children()[size_t(open.index)]))
+    // A branch's condition stands first, its "if" the statement; so does
+    // the turn of a loop over objects.
+    if (exprs.empty() || (exprs.front().branch < 0 && !exprs.front().each &&
+                          exprs.front().atom != open.list->Children()[size_t(open.index)]))
         return false;
     for (size_t k = 0; k < exprs.size(); ++k) {
-        if (k > 0 && exprs[k].branch >= 0)
+        if (k > 0 && exprs[k].Scope())
             return false;
         const std::vector<eAtom*>& children = exprs[k].atom->Children();
         const size_t index = size_t(exprs[k].index);
@@ -435,6 +492,8 @@ bool eCompiler::Refs(const eAtom& atom, std::vector<eSlot>* refs)
     // What the first pass declared and the breaks it emitted go with its
     // code.
     code_.ops.resize(mark);
+    if (code_.holds.size() > mark)
+        code_.holds.resize(mark);
     code_.stops.resize(stops);
     scopes_.back().resize(locals);
     operandLocals_.resize(operandLocals);
@@ -474,6 +533,14 @@ bool eCompiler::Operands(const eAtom& atom, eSlot* first)
     return !full_;
 }
 
+bool eCompiler::TurnOperands(const eAtom& turn, eSlot* first)
+{
+    eachTurn_ = atStatement_ && stoppable_ && !open_.empty() && open_.back().exprs.empty() ? &turn : nullptr;
+    const bool done = Operands(turn, first);
+    eachTurn_ = nullptr;
+    return done;
+}
+
 bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued)
 {
     const bool frame = listFrame_;
@@ -500,7 +567,8 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
         int32_t dataAt = open_.empty() ? 0 : open_.back().dataAt + open_.back().index;
         if (forCounters >= 0)
             ++dataAt;
-        open_.push_back({list, frame, dataAt, 0, 0, {}, {}, forCounters, forVariable_, forName_, context, {}});
+        open_.push_back(
+            {list, frame, dataAt, 0, 0, {}, {}, forCounters, forVariable_, forName_, context, {}, scopes_.size()});
     }
     // The first statement's value is the list's, read when the list ends: a
     // "var" first is its variable, which later statements may change.
@@ -508,8 +576,11 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
     bool moveFirst = false;
     const eSlot rest = statements.size() > 1 && !stoppable_ ? Temp() : 0;
     for (size_t i = 0; i < statements.size(); ++i) {
+        // A missing statement is the error marker, as the tree's error atom
+        // evaluates there; a text that may stop keeps the tree, whose frames
+        // there name the stack's own error atom.
         const eAtom* statement = statements[i];
-        if (!statement)
+        if (!statement && stoppable_)
             return Decline(eTreeReason::missingAtom, nullptr);
         const eSlot into = i == 0 || stoppable_ ? Temp() : rest;
         if (stoppable_) {
@@ -522,7 +593,7 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
         dropped_ = !stoppable_ && (i > 0 || !valued);
         valueIn_ = -1;
         const bool same = SameScope(true);
-        const bool done = statement->Compile(*this, into);
+        const bool done = statement ? statement->Compile(*this, into) : Value(nullptr, into);
         SameScope(same);
         atStatement_ = false;
         dropped_ = false;
@@ -623,15 +694,19 @@ void eStop::Count()
         vars += open.vars.size() + loop;
         contexts += open.context ? 1 : 0;
     }
+    againFrame = -1;
     for (const eExpr& expr : exprs) {
         frames += expr.atom->Children().size() - size_t(expr.index);
         values += expr.values.size();
+        vars += expr.vars.size();
+        contexts += expr.each ? 1 : 0;
     }
     // The places in the order the tree's stack holds them.
     moves.clear();
     shown.clear();
     ids.clear();
     turns.clear();
+    keeps = false;
     uint32_t data = 0;
     uint32_t var = 0;
     uint32_t frame = 1;
@@ -645,14 +720,20 @@ void eStop::Count()
         frame += uint32_t(open.list->Children().size() - size_t(open.index) - 1);
         for (eSlot value : open.values)
             moves.push_back({data++, value});
-        for (const eVar& v : open.vars)
+        for (const eVar& v : open.vars) {
             ids.push_back({var++, v.counter});
+            keeps = keeps || v.kept;
+        }
     }
     int32_t base = levels.empty() ? 0 : levels.back().dataAt;
     int32_t at = int32_t(data);
+    if (!exprs.empty() && (exprs.front().each || exprs.front().turn >= 0))
+        againFrame = int32_t(frame);
     for (const eExpr& expr : exprs) {
         for (const eOperand& value : expr.values)
             (value.temp ? moves : shown).push_back({data++, value.ref});
+        for (const eVar& v : expr.vars)
+            ids.push_back({var++, v.counter});
         base = at;
         at += expr.index;
     }
@@ -670,6 +751,22 @@ bool eCompiler::Standing(const eAtom& atom) const
             return false;
     return true;
 }
+
+namespace {
+// Where a single step left a waiting atom that evaluates its operand
+// again: its frame with the operand evaluated above it, as a kept
+// operand's frame stands. The run goes on at the atom with that value
+// (the operand's own temporary or a constant: a local read in place
+// keeps the tree there), as the tree's next run evaluates it.
+void StepStop(std::vector<eStop>& stops, const eStop& in, int32_t at)
+{
+    eStop stepped = in;
+    stepped.how = eStop::stopKept;
+    stepped.resume = at;
+    stepped.Count();
+    stops.push_back(std::move(stepped));
+}
+}  // namespace
 
 eStop eCompiler::StopHere(const eAtom& atom, eStop::eHow how, eSlot value) const
 {
@@ -702,9 +799,15 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
                        &atom);
     }
     const size_t start = Here();
+    // A missing operand is the error marker, as the tree's error atom
+    // evaluates there.
+    const bool given = operand || !atom.Children().empty();
     eSlot ref = 0;
-    if (operand && !Ref(operand, &ref))
+    // A stop in the operand stands in this atom's frame, which waits for it.
+    const int expr = operand ? ExprOpen(atom) : -1;
+    if (given && !Ref(operand, &ref))
         return false;
+    ExprClose(expr);
     eStop in = StopHere(atom, suspended, ref);
     // A suspended atom's operands are evaluated again, unless it keeps them.
     in.resume = int32_t(suspended != eStop::stopIn ? Here() : atStatement_ ? open_.back().start : start);
@@ -721,7 +824,9 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
     code_.stops.push_back(std::move(after));
     code_.stops.push_back(std::move(in));
     const int32_t stops = int32_t(code_.stops.size());
-    Emit({opStop, uint8_t(suspended), dst, ref, eSlot(operand ? 1 : 0), stops - 2, stops - 1, &atom});
+    Emit({opStop, uint8_t(suspended), dst, ref, eSlot(given ? 1 : 0), stops - 2, stops - 1, &atom});
+    if (suspended == eStop::stopIn && given && ((ref & kConstantBit) || LocalOf(operand) != int(ref)))
+        StepStop(code_.stops, code_.stops.back(), int32_t(Here() - 1));
     return true;
 }
 
@@ -729,7 +834,9 @@ int eCompiler::CallSite(const eAtom& call, eSlot dst)
 {
     // The tree holds no frame of the call while its callee runs: the
     // lists around it, and the operands it stands among, tell where it is.
-    if (!stoppable_ || !Standing(call))
+    // A call in a loop over objects' turn stays plain: its data is the
+    // text's run's alone.
+    if (!stoppable_ || !Standing(call) || (!open_.back().exprs.empty() && open_.back().exprs.front().each))
         return -1;
     eStop at = StopHere(call, eStop::stopCall, dst);
     at.resume = int32_t(Here() + 1);
@@ -861,11 +968,10 @@ bool eCompiler::Break(int count)
     if (count <= 0 || size_t(count) > loops_.size())
         return false;
     eLoop& loop = loops_[loops_.size() - size_t(count)];
-    // The variable it keeps would be the tree's too at a later stop; so
-    // would the values a "with" it leaves kept on the tree's data stack, if
-    // the text threw after a later stop.
-    if (stoppable_ && (loop.variable >= 0 || loop.withs != int(withs_.size())))
-        return Decline(loop.variable >= 0 ? eTreeReason::breakLeavesFor : eTreeReason::breakLeavesWith, nullptr);
+    // In a text that stops, only a "for" that is a statement keeps its
+    // variable where later stops find it (Kept).
+    if (stoppable_ && loop.variable >= 0 && loop.kept < 0)
+        return Decline(eTreeReason::breakLeavesFor, nullptr);
     // Each "with" it leaves removes its context, innermost first.
     for (size_t w = withs_.size(); w > size_t(loop.withs); --w)
         Emit({withs_[w - 1].each ? opEach : opEval, uint8_t(withs_[w - 1].each ? 2 : 0), Temp(), 0, 0, 0, 0,
@@ -903,6 +1009,9 @@ void eCompiler::UnsureKept(const string& name)
 void eCompiler::Kept(const string& name, eSlot slot, eSlot kept)
 {
     scopes_.back().push_back({name, slot, int(kept)});
+    // A later stop in the list holds it while it lives.
+    if (stoppable_ && !open_.empty())
+        open_.back().vars.push_back({Name(name), open_.back().index, kept, true});
     // At a text's root it stays on the stack once the text ends, as the
     // tree leaves it, when it lives.
     if (TextRoot())
@@ -928,8 +1037,35 @@ void eCompiler::ScopePop()
 
 size_t eCompiler::Emit(const eOp& op)
 {
+    if (holding_)
+        code_.holds.push_back(Holding(op));
     code_.ops.push_back(op);
     return code_.ops.size() - 1;
+}
+
+bool eCompiler::Holding(const eOp& op) const
+{
+    if (rootAt_ > 0)
+        return true;
+    for (const eOpenList& open : open_) {
+        if (open.dataAt > 0 || open.index > 0 || !open.vars.empty() || open.counters >= 0 || open.context)
+            return true;
+        for (const eStop::eExpr& expr : open.exprs)
+            if (!expr.values.empty())
+                return true;
+    }
+    switch (op.code) {
+    case opEval:
+    case opEnter:
+    case opEach:
+    case opCall:
+    case opCallNamed:
+    case opCallStop:
+    case opArith:
+    case opCompare: return op.c > 0;
+    case opStop: return op.c == 1;
+    default: return true;
+    }
 }
 
 eSlot eCompiler::Constant(const xRix::eValue& value)
@@ -1146,18 +1282,25 @@ bool eCompiler::Verify() const
             if (level.counters >= 0 && (&level == &stop.levels.front() || size_t(level.counters) + 4 > code_.counters ||
                                         !slot(level.variable) || level.name >= code_.names.size()))
                 return false;
+            // A "var" among operands may name a place past the values.
             for (const eStop::eVar& var : level.vars)
                 if (var.name >= code_.names.size() || var.counter >= code_.counters || var.at < 0 ||
-                    size_t(var.at) >= level.values.size())
+                    size_t(var.at) >= level.values.size() + kIndexMax)
                     return false;
         }
         for (const eStop::eExpr& expr : stop.exprs) {
             if (!expr.atom || expr.index < 0 || size_t(expr.index) >= expr.atom->Children().size() ||
                 expr.values.size() > size_t(expr.index) + 1 ||
-                (expr.branch >= 0 && (&expr != &stop.exprs.front() || expr.atom->Children().size() != 1)))
+                (expr.branch >= 0 && (&expr != &stop.exprs.front() || expr.atom->Children().size() != 1)) ||
+                (expr.again && &expr != &stop.exprs.front()) || ((expr.each || expr.turn >= 0) && !expr.again) ||
+                (expr.turn >= 0 && !slot(expr.kept)))
                 return false;
             for (const eStop::eOperand& value : expr.values)
                 if (value.temp ? !slot(value.ref) : !ref(value.ref))
+                    return false;
+            for (const eStop::eVar& var : expr.vars)
+                if (var.name >= code_.names.size() || var.counter >= code_.counters || var.at < 0 ||
+                    size_t(var.at) >= expr.values.size())
                     return false;
         }
     }
@@ -1217,6 +1360,8 @@ bool eCompiler::ReadsUnwritten(const eStop* from) const
             start.Add(turn.variable);
         if (from->how == eStop::stopKept && !(from->value & kConstantBit))
             start.Add(from->value);
+        if (!from->exprs.empty() && from->exprs.front().turn >= 0)
+            start.Add(from->exprs.front().kept);
     }
     reach(from ? size_t(from->resume) : 0, start);
     while (!work.empty()) {

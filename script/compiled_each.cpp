@@ -13,11 +13,12 @@ namespace {
 
 // The keyword's operand into its place: read before the first turn and,
 // in a scope of its own, again after each, above the turn's object, as
-// the keyword's frame reads it on the tree.
+// the keyword's frame reads it on the tree (a missing one is the error
+// marker).
 bool OperandRead(eCompiler& compiler, const eAtom* operand, eSlot first)
 {
     eSlot ref = 0;
-    if (!operand || !compiler.Ref(operand, &ref))
+    if (!compiler.Ref(operand, &ref))
         return false;
     compiler.Emit({opMove, 0, first, ref});
     return true;
@@ -27,8 +28,7 @@ bool OperandRead(eCompiler& compiler, const eAtom* operand, eSlot first)
 
 bool CompileObjectLoop(eCompiler& compiler, const eAtom& keyword, const eAtom& turn, uint16_t dst)
 {
-    // A text that may stop keeps the tree's frames, which hold the data.
-    if (compiler.KeepsValues() || !dynamic_cast<const eContextFrame*>(&keyword))
+    if (!dynamic_cast<const eContextFrame*>(&keyword))
         return false;
     const std::vector<eAtom*>& operands = keyword.Children();
     if (operands.size() > 1)
@@ -44,7 +44,7 @@ bool CompileObjectLoop(eCompiler& compiler, const eAtom& keyword, const eAtom& t
     compiler.ScopePush();
     compiler.EachOpen(&keyword);
     eSlot values = 0;
-    bool compiled = compiler.Operands(turn, &values);
+    bool compiled = compiler.TurnOperands(turn, &values);
     compiler.ScopePop();
     // A break there removes the turn's object, which still stands.
     if (compiled && !operands.empty()) {

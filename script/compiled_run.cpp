@@ -287,6 +287,7 @@ public:
     {
         const size_t made = Reserve(code);
         Push(code, 0, 0, made, 0, stop.fresh);
+        text_ = true;
     }
 
     // The frame of a text whose stack holds count variables, their values
@@ -297,6 +298,7 @@ public:
         Push(code, 0, 0, made, 0, code.fresh);
         for (size_t k = 0; k < count; ++k)
             slots_[k] = values[k];
+        text_ = true;
     }
     // The frame of a run from native code: the values as given, none
     // converted, its first locals, declared there as the tree's stack
@@ -436,9 +438,19 @@ public:
     // Runs until the first frame returns, its value into result, or a
     // text stops (stop_).
     void Loop(xRix::eValue* result);
+    // The same for a text's run, which an error leaves as the tree's
+    // would leave its data stack (Thrown).
+    void TextLoop(xRix::eValue* result);
 
     xRix::eValue* Slots() { return slots_.data(); }
     int32_t* Counters() { return counters_.data(); }
+    // The data of the loop over objects whose turn the text's frame goes
+    // on in, taken from the turn's frame: the run's again.
+    void EachHeld(const eStop& stop)
+    {
+        if (stop.againFrame >= 0 && stop.exprs.front().each)
+            loops_.push_back({stop.exprs.front().atom, stack_.EachTake(stop), 1});
+    }
     // The text's frame goes on at the stop, the waiting atom's frame data
     // (held) given back to it.
     void ResumeAt(const eCode& code, const eStop& stop, void* held)
@@ -478,7 +490,16 @@ public:
         // The stop shows a variable given that an operand reads in place
         // from its slot: the variables take their values after it.
         if (frames_.size() == 1) {
+            // A loop over objects' data goes to its turn's frame.
+            void* each = nullptr;
+            const bool owned = stop_->againFrame >= 0 && stop_->exprs.front().each;
+            if (owned && !loops_.empty()) {
+                each = loops_.back().data;
+                loops_.pop_back();
+            }
             stack_.Stopped(code, *stop_, slots_.data(), counters_.data(), held, kept);
+            if (owned)
+                stack_.EachGive(*stop_, each);
             LeaveText(stack_.GivenValues(), count);
             return false;
         }
@@ -782,7 +803,38 @@ private:
     const eStop* stop_ = nullptr;
     void* held_ = nullptr;
     xRix::eValue kept_;
+    // Whether the first frame is a text's.
+    bool text_ = false;
+    [[gnu::cold, gnu::noinline]] void Thrown();
 };
+
+// An error leaves the text's run: inside a call, at the call, else at an
+// instruction of its own frame, which the run does not keep (the stack
+// then takes the text for one that holds values there).
+void eRun::Thrown()
+{
+    if (!text_ || frames_.empty())
+        return;
+    const eCodeFrame& text = frames_.front();
+    const eOp* ops = text.code->ops.data();
+    size_t at = text.code->ops.size();
+    if (frames_.size() > 1 && text.pc > ops && text.pc <= ops + at)
+        at = size_t(text.pc - 1 - ops);
+    stack_.Thrown(*text.code, at);
+}
+
+void eRun::TextLoop(xRix::eValue* result)
+{
+    try {
+        Loop(result);
+    } catch (const eCodeBudgetSpent&) {
+        // The compiled form's own bound: the tree has none to leave.
+        throw;
+    } catch (...) {
+        Thrown();
+        throw;
+    }
+}
 
 void eRun::Loop(xRix::eValue* result)
 {
@@ -1089,7 +1141,7 @@ bool RunText(eStack& stack, const eCode& code, xRix::eValue* begin, xRix::eValue
 {
     eRun run(stack);
     run.EnterText(code, begin, size_t(end - begin));
-    run.Loop(result);
+    run.TextLoop(result);
     return run.Left(code, begin, size_t(end - begin));
 }
 
@@ -1115,7 +1167,7 @@ bool StoppedInCycle(eStack& stack, const eCode& code, const eStop& stop, eCycleR
         // As a run that took the values and threw.
         stack.Current(position);
         stack.KeptAt(stop);
-        stack.KeptDrop(code);
+        stack.Thrown(code, size_t(stop.cycle));
         throw;
     }
     stack.Current(position);
@@ -1140,8 +1192,9 @@ bool ResumeText(eStack& stack, const eCode& code, const eStop& stop, xRix::eValu
         eKept kept{stack, code};
         void* held = nullptr;
         xRix::eValue* given = stack.Unstopped(code, stop, run.Slots(), run.Counters(), &held);
+        run.EachHeld(stop);
         if (!run.ResumePast(code, stop, &cycle))
-            run.Loop(result);
+            run.TextLoop(result);
         return run.Left(code, given, code.parameters);
     }
     eRun run(stack);
@@ -1149,8 +1202,9 @@ bool ResumeText(eStack& stack, const eCode& code, const eStop& stop, xRix::eValu
     void* held = nullptr;
     eKept kept{stack, code};
     xRix::eValue* given = stack.Unstopped(code, stop, run.Slots(), run.Counters(), &held);
+    run.EachHeld(stop);
     run.ResumeAt(code, stop, held);
-    run.Loop(result);
+    run.TextLoop(result);
     return run.Left(code, given, code.parameters);
 }
 
@@ -1163,7 +1217,7 @@ bool ResumeLinks(eStack& stack, std::vector<eStopLink>& links, xRix::eValue* res
     void* held = nullptr;
     xRix::eValue* given = stack.Unstopped(links, &held);
     run.ResumeLinksAt(links, held);
-    run.Loop(result);
+    run.TextLoop(result);
     return run.Left(text, given, text.parameters);
 }
 

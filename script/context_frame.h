@@ -35,8 +35,10 @@ namespace xInternal {
 // Eval with that data, its operand read again, first removes the object of
 // the turn before. The turn's children run as its operands, in a scope of
 // their own; the operand is read before the first turn and again after
-// each, as the tree reads it. False (the tree keeps the code) in a text
-// that may stop, or for more than one operand.
+// each, as the tree reads it. In a text that may stop, a stop among the
+// turn's children (the loop a statement) leaves the loop's data in the
+// turn's frame, as the tree's; one in the operand keeps the tree. False
+// (the tree keeps the code) for more than one operand.
 SCRIPT_API bool CompileObjectLoop(eCompiler& compiler, const eAtom& keyword, const eAtom& turn, uint16_t dst);
 
 }  // namespace xInternal

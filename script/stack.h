@@ -282,6 +282,11 @@ public:
     // cannot tell. The next run goes on in the compiled code.
     SCRIPT_LOCAL void Stopped(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
                               const int32_t* counters, void* held, const xRix::eValue* kept);
+    // The data of the loop over objects whose turn the stop stands in
+    // (eStop::againFrame), the run's: handed to the turn's frame once the
+    // stack stopped there, and taken back by a run going on from it.
+    SCRIPT_LOCAL void EachGive(const xInternal::eStop& stop, void* data);
+    SCRIPT_LOCAL void* EachTake(const xInternal::eStop& stop);
     // Compiled code of the text on the root frame ended: the variables
     // its root list declared stay, as the tree leaves them, naming the
     // places their statements' values took (ids in the counters given).
@@ -329,9 +334,18 @@ public:
     // of the variables given staying where the text began; nothing when
     // none are kept.
     SCRIPT_LOCAL void KeptDrop(const xInternal::eCode& code);
+    // An error left the compiled text at that instruction: what a run from
+    // a stop kept goes (KeptDrop), and where the tree's data stack would
+    // hold values of the text there, one empty value stands for them, so
+    // that the stack's end warns as the tree's does. An instruction past
+    // the code is one not known: a text that may stop holds values there.
+    SCRIPT_LOCAL void Thrown(const xInternal::eCode& code, size_t at);
     // Every frame above the root's goes, the values and variables past
     // those given with them.
     SCRIPT_LOCAL void RootOnly(size_t given);
+    // The ids of the stop's variables into their counters, each found by
+    // its place in the data (0 for one a break kept that does not live).
+    SCRIPT_LOCAL void IdsByPlace(const xInternal::eCode& code, const xInternal::eStop& stop, int32_t* counters) const;
 
     // Check-point description: the current atom's file and line.
     string DebugStack_GetTitle() override;

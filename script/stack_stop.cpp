@@ -20,7 +20,7 @@ int32_t NextId(int32_t id)
 // The scopes of the "if" branches whose conditions the stop stands in.
 int32_t Branches(const xInternal::eStop& stop)
 {
-    return !stop.exprs.empty() && stop.exprs.front().branch >= 0 ? 1 : 0;
+    return !stop.exprs.empty() && stop.exprs.front().Scope() ? 1 : 0;
 }
 
 // The scopes a stop's lists and branches open above its first list.
@@ -60,7 +60,8 @@ int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop&
         for (xInternal::eSlot value : open.values)
             data_.push_back(slots[value]);
         for (const xInternal::eStop::eVar& var : open.vars)
-            variables_.push_back({base + var.at, *depth, counters[var.counter], code.names[var.name]});
+            if (!var.kept || counters[var.counter] != 0)
+                variables_.push_back({base + var.at, *depth, counters[var.counter], code.names[var.name]});
     }
     // Inside an expression: each atom's frame waits above the operands
     // still to run (pushed with the values there when it began), their
@@ -68,11 +69,17 @@ int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop&
     // waiting atom's frame stands.
     int32_t at = int32_t(data_.size());
     for (const xInternal::eStop::eExpr& expr : stop.exprs) {
-        if (expr.branch >= 0) {
-            // An "if" handed its place to the branch testing its condition.
+        if (expr.Scope()) {
+            // An "if" handed its place to the branch testing its condition;
+            // a loop stands again in its own to read its test.
             ++*depth;
-            frames_.push_back({expr.atom, xInternal::BranchData(*expr.atom, expr.branch), at,
-                               uint8_t(frameChildrenPushed | frameScope)});
+            // A turn's data is the run's, given to its frame once pushed.
+            frames_.push_back({expr.atom,
+                               expr.branch >= 0 ? xInternal::BranchData(*expr.atom, expr.branch)
+                               : expr.each      ? nullptr
+                               : expr.turn >= 0 ? xInternal::SwitchData(*expr.atom, expr.turn, slots[expr.kept])
+                                                : expr.atom->DataCreate(),
+                               at, uint8_t(frameChildrenPushed | frameScope)});
         } else {
             frames_.push_back({expr.atom, expr.atom->DataCreate(), base, frameChildrenPushed});
         }
@@ -83,6 +90,8 @@ int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop&
             data_.push_back((value.ref & xInternal::kConstantBit)
                                 ? code.constants[value.ref & ~xInternal::kConstantBit]
                                 : slots[value.ref]);
+        for (const xInternal::eStop::eVar& var : expr.vars)
+            variables_.push_back({at + var.at, *depth, counters[var.counter], code.names[var.name]});
         base = at;
         at += expr.index;
     }
@@ -113,8 +122,9 @@ void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop,
 {
     stoppedLinks_.clear();
     // Stopped where the run began, the frames of that stop stand as they
-    // were: only the values, the ids and the loops' turns are written again.
-    if (keptAt_ == &stop) {
+    // were: only the values, the ids and the loops' turns are written again
+    // (all of it where a variable lives on a break's path only).
+    if (keptAt_ == &stop && !stop.keeps) {
         keptAt_ = nullptr;
         StoppedAgain(code, stop, slots, counters, held, kept);
         return;
@@ -151,6 +161,10 @@ void eStack::StoppedAgain(const xInternal::eCode& code, const xInternal::eStop& 
     }
     for (const xInternal::eStop::ePlace& id : stop.ids)
         variables_[given + id.at].id = counters[id.slot];
+    if (stop.againFrame >= 0 && stop.exprs.front().turn >= 0) {
+        const xInternal::eStop::eExpr& expr = stop.exprs.front();
+        xInternal::SwitchData(*expr.atom, expr.turn, slots[expr.kept], frames_[size_t(stop.againFrame)].data);
+    }
     StopFrame(code, stop, held, kept);
 }
 
@@ -220,6 +234,18 @@ void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held,
     StopEnd(text, *links.front().stop, *links.back().stop, base, depth, held, kept);
 }
 
+void eStack::EachGive(const xInternal::eStop& stop, void* data)
+{
+    frames_[size_t(stop.againFrame)].data = data;
+}
+
+void* eStack::EachTake(const xInternal::eStop& stop)
+{
+    void* data = frames_[size_t(stop.againFrame)].data;
+    frames_[size_t(stop.againFrame)].data = nullptr;
+    return data;
+}
+
 void eStack::TextKept(const xInternal::eCode& code, const int32_t* counters)
 {
     const int32_t given = int32_t(code.parameters);
@@ -253,17 +279,25 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
         *frame += open.list->Children().size() - size_t(open.index) - 1;
         for (size_t k = 0; k < open.values.size(); ++k)
             xInternal::ValueTake(slots[open.values[k]], data_[base + k]);
+        // A "var" among operands may share its place with another.
         for (const xInternal::eStop::eVar& var : open.vars)
             for (const eVariable& v : variables_)
-                if (v.index == int32_t(base) + var.at)
+                if (v.index == int32_t(base) + var.at && v.name == code.names[var.name])
                     counters[var.counter] = v.id;
     }
     for (const xInternal::eStop::eExpr& expr : stop.exprs) {
+        for (const xInternal::eStop::eVar& var : expr.vars)
+            for (const eVariable& v : variables_)
+                if (v.index == int32_t(at) + var.at && v.name == code.names[var.name])
+                    counters[var.counter] = v.id;
         for (const xInternal::eStop::eOperand& value : expr.values) {
             if (value.temp)
                 xInternal::ValueTake(slots[value.ref], data_[at]);
             ++at;
         }
+        if (expr.turn >= 0)
+            if (const xRix::eValue* kept = xInternal::SwitchKept(frames_[*frame].data, expr.turn))
+                slots[expr.kept] = *kept;
         // Past the expression's own frame and the operands still to run.
         *frame += expr.atom->Children().size() - size_t(expr.index);
     }
@@ -288,8 +322,16 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
         loop[3] = at.variable;
         xInternal::ValueTake(slots[turn.variable], data[turn.at]);
     }
-    for (const xInternal::eStop::ePlace& id : stop.ids)
-        counters[id.slot] = variables_[given + id.at].id;
+    if (stop.keeps)
+        IdsByPlace(code, stop, counters);
+    else
+        for (const xInternal::eStop::ePlace& id : stop.ids)
+            counters[id.slot] = variables_[given + id.at].id;
+    // A "switch" read again keeps the value its first reading made.
+    if (stop.againFrame >= 0 && stop.exprs.front().turn >= 0)
+        if (const xRix::eValue* value = xInternal::SwitchKept(frames_[size_t(stop.againFrame)].data,
+                                                              stop.exprs.front().turn))
+            slots[stop.exprs.front().kept] = *value;
     if (stop.how == xInternal::eStop::stopKept) {
         // The operand the atom keeps, and its frame data, go on with it.
         if (!(stop.value & xInternal::kConstantBit))
@@ -309,6 +351,18 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
     }
     keptAt_ = &stop;
     return data_.data();
+}
+
+void eStack::IdsByPlace(const xInternal::eCode& code, const xInternal::eStop& stop, int32_t* counters) const
+{
+    const int32_t given = int32_t(code.parameters);
+    for (const xInternal::eStop::eLevel& open : stop.levels)
+        for (const xInternal::eStop::eVar& var : open.vars) {
+            counters[var.counter] = 0;
+            for (size_t k = size_t(given); k < variables_.size(); ++k)
+                if (variables_[k].index == given + open.dataAt + var.at && variables_[k].name == code.names[var.name])
+                    counters[var.counter] = variables_[k].id;
+        }
 }
 
 [[gnu::always_inline]] inline
@@ -384,6 +438,14 @@ void eStack::KeptDrop(const xInternal::eCode& code)
     VarsChanged();
 }
 
+void eStack::Thrown(const xInternal::eCode& code, size_t at)
+{
+    KeptDrop(code);
+    const bool holds = at < code.holds.size() ? bool(code.holds[at]) : !code.holds.empty();
+    if (holds && data_.size() <= size_t(dataBase_))
+        data_.emplace_back();
+}
+
 bool eStack::Resume()
 {
     // While the tree runs the text, each run looks for a stop again.
@@ -392,10 +454,13 @@ bool eStack::Resume()
     if ((flags_ & flagSingleStep) || !stoppedCode_ || !instance_ || !xInternal::CompiledCalls() ||
         (!(stoppedCode_->calls.empty() && stoppedCode_->stopCalls.empty()) &&
          !xInternal::Closed(*stoppedCode_, *instance_))) {
-        if (xInternal::treeTally && stoppedCode_ && instance_ && xInternal::CompiledCalls()) [[unlikely]]
-            xInternal::TreeFellBack((flags_ & flagSingleStep) ? xInternal::eTreeReason::singleStep
-                                                              : xInternal::OpenReason(*stoppedCode_, *instance_),
-                                    frames_.empty() ? nullptr : frames_.front().atom);
+        if (xInternal::treeTally && stoppedCode_ && instance_ && xInternal::CompiledCalls()) [[unlikely]] {
+            const eAtom* root = frames_.empty() ? nullptr : frames_.front().atom;
+            if (flags_ & flagSingleStep)
+                xInternal::TreeFellBack(xInternal::eTreeReason::singleStep, root);
+            else
+                xInternal::TellOpen(*stoppedCode_, *instance_, root);
+        }
         return false;
     }
     // Where the tree (or a stored stack) stopped, if it is a stop: inside
@@ -413,8 +478,7 @@ bool eStack::Resume()
     // Each body stopped in still calls only compiled bodies.
     for (size_t k = 1; k < stoppedLinks_.size(); ++k)
         if (!xInternal::Closed(*stoppedLinks_[k].code, *instance_)) {
-            xInternal::TreeFellBack(xInternal::OpenReason(*stoppedLinks_[k].code, *instance_),
-                                    frames_.empty() ? nullptr : frames_.front().atom);
+            xInternal::TellOpen(*stoppedLinks_[k].code, *instance_, frames_.empty() ? nullptr : frames_.front().atom);
             return false;
         }
     flags_ &= uint8_t(~(flagSuspended | flagTimed | flagStopped));
@@ -459,17 +523,25 @@ bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& st
         holds = holds && at->values == size_t(at->base);
         at->values += open.values.size();
         for (const xInternal::eStop::eVar& var : open.vars) {
-            holds = holds && at->vars < variables_.size() && variables_[at->vars].index == at->base + var.at &&
-                    depthIs(variables_[at->vars], int32_t(level)) && variables_[at->vars].name == code.names[var.name];
+            const bool here = at->vars < variables_.size() && variables_[at->vars].index == at->base + var.at &&
+                              depthIs(variables_[at->vars], int32_t(level)) &&
+                              variables_[at->vars].name == code.names[var.name];
+            // A variable a break kept may not live.
+            if (!here && var.kept)
+                continue;
+            holds = holds && here;
             ++at->vars;
         }
     }
     int32_t values = int32_t(at->values);
     for (size_t k = 0; holds && k < stop.exprs.size(); ++k) {
         const xInternal::eStop::eExpr& expr = stop.exprs[k];
-        if (expr.branch >= 0) {
+        if (expr.Scope()) {
             frameIs(expr.atom, values, uint8_t(frameChildrenPushed | frameScope));
-            holds = holds && xInternal::BranchDataIs(frames_[at->frame - 1].data, expr.branch);
+            const void* data = at->frame - 1 < frames_.size() ? frames_[at->frame - 1].data : nullptr;
+            holds = holds && (expr.branch >= 0 ? xInternal::BranchDataIs(data, expr.branch)
+                              : expr.turn >= 0 ? xInternal::SwitchKept(data, expr.turn) != nullptr
+                                               : !data == !expr.each);
         } else {
             frameIs(expr.atom, at->base, frameChildrenPushed);
         }
@@ -477,6 +549,11 @@ bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& st
         for (size_t i = operands.size(); holds && i-- > size_t(expr.index) + 1;)
             frameIs(operands[i], values, 0);
         at->values += expr.values.size();
+        for (const xInternal::eStop::eVar& var : expr.vars) {
+            holds = holds && at->vars < variables_.size() && variables_[at->vars].index == values + var.at &&
+                    depthIs(variables_[at->vars], Scopes(stop)) && variables_[at->vars].name == code.names[var.name];
+            ++at->vars;
+        }
         at->base = values;
         values += expr.index;
     }
@@ -486,11 +563,12 @@ bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& st
 bool eStack::LinksHeld(const xInternal::eCode& text)
 {
     // A body run from native code holds its values below its frame as
-    // its call's variables, which no data base counts.
+    // its call's variables, which no data base counts; a text's variables
+    // lie below its root's frame, those a data base counts or pushed there.
     const size_t root = RootCalls();
     const int32_t given = int32_t(text.parameters);
     if (frames_.empty() || int32_t(variables_.size()) < given || frames_.front().base != given ||
-        dataBase_ != (root ? 0 : given) || (root && calls_.front().values != 0))
+        (root ? dataBase_ != 0 : dataBase_ > given) || (root && calls_.front().values != 0))
         return false;
     // First without the scopes' depths, which the links found tell.
     int32_t depth0 = -1;
@@ -597,17 +675,19 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
 
 void eStack::FindStoppable()
 {
-    // The variables a thread's stack began with lie first, outside every
-    // scope, each at its own place: the values below the data base.
-    strings given;
-    const size_t begun = size_t(dataBase_);
-    if (frames_.empty() || variables_.size() < begun)
+    // The variables a stack begins with lie first, outside every scope,
+    // each at its own place: a thread's copies, below the data base, and
+    // for a text those pushed there, below its root's frame.
+    const auto firstOwn = [&](size_t count) {
+        if (variables_.size() < count)
+            return false;
+        for (size_t i = 0; i < count; ++i)
+            if (variables_[i].index != int32_t(i) || variables_[i].depth != 0)
+                return false;
+        return true;
+    };
+    if (frames_.empty() || !firstOwn(size_t(dataBase_)))
         return;
-    for (size_t i = 0; i < begun; ++i) {
-        if (variables_[i].index != int32_t(i) || variables_[i].depth != 0)
-            return;
-        given.push_back(variables_[i].name);
-    }
     // A call below the root frame (a function run from native code) makes
     // the root a body, never a text.
     const eAtom* root = frames_.front().atom;
@@ -620,6 +700,12 @@ void eStack::FindStoppable()
         }
         return;
     }
+    const size_t begun = size_t(frames_.front().base);
+    if (begun < size_t(dataBase_) || !firstOwn(begun))
+        return;
+    strings given;
+    for (size_t i = 0; i < begun; ++i)
+        given.push_back(variables_[i].name);
     const xInternal::eCode* code = xInternal::StopTextCodeOf(*root, given);
     if (!code || code->stops.empty()) {
         if (xInternal::treeTally && xInternal::CompiledCalls()) [[unlikely]] {

@@ -115,8 +115,11 @@ struct eStop {
     // "block", loop or branch list it stands in (their frames are scopes).
     struct eVar {
         eSlot name;     // in eCode::names
-        int32_t at;     // the statement that declared it
+        int32_t at;     // the statement that declared it (its value's place past the list's first)
         eSlot counter;  // where its id is kept
+        // A loop variable a break kept: it lives only while its counter
+        // holds an id (never 0), on the break's path.
+        bool kept = false;
     };
     struct eLevel {
         const eAtom* list;
@@ -152,12 +155,31 @@ struct eStop {
     };
     // A branch of an "if" (branch: its index, else -1) stands for its
     // condition: its frame is a scope above the "if"'s place, with the
-    // "if"'s frame data telling the branch.
+    // "if"'s frame data telling the branch. So does a loop whose test is
+    // read again after a turn (again): the loop's frame stands again in
+    // its place, a scope of its own.
+    // A "var" among the operands in such a scope names the place of its
+    // own value: its variable's at is the operand's index. (Elsewhere the
+    // variable outlives the expression in the list's scope: the list's
+    // vars hold it, its at counted from the list's first value.)
     struct eExpr {
         const eAtom* atom;
         int32_t index;
         std::vector<eOperand> values;
         int32_t branch = -1;
+        std::vector<eVar> vars;
+        bool again = false;
+        // A loop over objects' turn (again too), which the loop ran in its
+        // place: its frame holds the loop's data, the run's while it runs,
+        // above the turn's object, the top context.
+        bool each = false;
+        // A "switch" reading its value again (again too) before the case
+        // after that one, turn: its frame's data tells that case and the
+        // value the first reading kept, in the slot kept; -1 for none.
+        int32_t turn = -1;
+        eSlot kept = 0;
+        // Whether its frame is a scope of its own.
+        bool Scope() const { return branch >= 0 || again; }
     };
     eHow how = stopAfter;
     const eAtom* atom = nullptr;
@@ -189,6 +211,10 @@ struct eStop {
     std::vector<ePlace> shown;
     // Where the waiting atom's frame begins, past the variables given.
     int32_t atomBase = 0;
+    // The frame of the loop over objects' turn it stands in (eExpr::each),
+    // or of the "switch" reading its value again (eExpr::turn), counted
+    // from the root's; -1 for none.
+    int32_t againFrame = -1;
     std::vector<ePlace> ids;
     std::vector<eTurn> turns;
     // A stop whose run goes back to the same atom, stopping the same way,
@@ -207,6 +233,10 @@ struct eStop {
         bool read;
     };
     std::vector<eShown> cycleShown;
+    // Whether one of its variables lives on a break's path only
+    // (eVar::kept): the flat places of the variables past it do not hold
+    // then, and the variables are found by their places in the data.
+    bool keeps = false;
     // Whether a run from here may read a slot before it writes it, of
     // those the stop does not give back: then the run clears them first
     // (they hold what the last run there left otherwise).
@@ -268,6 +298,10 @@ struct eCode {
     strings given;
     // Where a text's run may stop (opStop).
     std::vector<eStop> stops;
+    // A text's that may stop: for each instruction, whether the tree's data
+    // stack holds values of the text while it runs there (an error there
+    // leaves them behind, and the stack's end warns of them).
+    std::vector<bool> holds;
     // A text's variables declared by statements of its root list, which
     // stay on the stack once it ends, as the tree leaves them there (a
     // loop variable a break kept only when its id was taken).
@@ -352,9 +386,9 @@ public:
     bool Listed(const eAtom& atom) const { return listed_ == &atom; }
     // Declares a local that lives in the slot of the listed operand being
     // compiled (a "var" inside an expression: on the tree the variable
-    // names where its value lies among the parent's operands). Once the
-    // list ends, that place holds other values: code that names it
-    // afterwards is not compiled.
+    // names where its value lies among the parent's operands), and emits
+    // its declaration. Once the list ends, that place holds other values:
+    // code that names it afterwards is not compiled.
     void DeclareOperand(const string& name, eSlot slot);
     // The same for the variable a break of a listed "for" keeps (Kept),
     // where the loop's value lies.
@@ -370,6 +404,15 @@ public:
     // own, gone at once, after each turn. Its place holds other values
     // later (or none), so code that names it afterwards is not compiled.
     bool TestRef(const eAtom* operand, eSlot* ref);
+    // The same for a loop that is a statement of a text that may stop,
+    // the loop's frame waiting for it: read first (again false) in the
+    // frame the list pushed, or after a turn in the frame the loop stands
+    // in again, a scope of its own.
+    bool LoopTestRef(const eAtom& loop, const eAtom* operand, eSlot* ref, bool again);
+    // The value of a "switch" that is a statement of a text that may stop
+    // into dst, the switch's frame waiting for it: first (turn -1), or
+    // again before the case after that one, the value first read in kept.
+    bool SwitchRead(const eAtom& keyword, const eAtom* operand, eSlot dst, int32_t turn, eSlot kept);
     // Whether the atom being compiled is that test.
     bool Tested(const eAtom& atom) const { return tested_ == &atom; }
     // Whether it is the test of a "while" that is a statement of a text's
@@ -402,7 +445,11 @@ public:
     // For a text: whether its lists keep every statement's value, as the
     // tree's data stack does, so that its runs can stop (Stop). A text
     // is first built without; one that would stop is built again with.
-    void Stoppable() { stoppable_ = true; }
+    void Stoppable()
+    {
+        stoppable_ = true;
+        holding_ = text_;
+    }
     bool WouldStop() const { return wouldStop_; }
     // The statement list compiled next is the frame of its own that the
     // tree pushes in place of the statement being compiled (a "block",
@@ -425,13 +472,18 @@ public:
     void WithClose() { withs_.pop_back(); }
     // The turns of a loop over objects (opEach) compiled in between.
     void EachOpen(const eAtom* loop) { withs_.push_back({loop, true}); }
+    // A turn's children as Operands: in a text that may stop, where the
+    // loop is a statement, a stop among them stands in the turn's frame,
+    // which the loop runs in its place.
+    bool TurnOperands(const eAtom& turn, eSlot* first);
     // The atom's one operand into dst, as its frame evaluates it.
     bool OnlyOperand(const eAtom& atom, eSlot dst);
     // The condition of the "if" branch given, the index-th, into *ref: the
     // "if" being a statement, a stop inside it stands in the branch's frame.
     bool Condition(const eAtom& branch, int32_t index, const eAtom* condition, eSlot* ref);
     // The atom, a statement, that may suspend or yield the stack, over
-    // its operand (null for none); how it waits when it suspends.
+    // its operand (null for none, or for a missing one where the atom has
+    // a child: the error marker); how it waits when it suspends.
     bool Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::eHow suspended);
     // For a call atom, a statement, compiled next as opCallStop: the stop
     // it stands at while its callee waits; -1 when a stop there could not
@@ -567,6 +619,8 @@ private:
         bool context = false;
         // The operands being evaluated in the running statement.
         std::vector<eStop::eExpr> exprs;
+        // How many scopes the compiler holds inside the list.
+        size_t scopes = 0;
     };
     // An atom's operands compiled in order in a stoppable text: the
     // expression level that a stop among them stands in, -1 for none.
@@ -583,6 +637,10 @@ private:
     // stop there as far as the lists and operands tell.
     bool Standing(const eAtom& atom) const;
     eStop StopHere(const eAtom& atom, eStop::eHow how, eSlot value) const;
+    // Whether the tree's data stack holds values of the text while the
+    // instruction runs: the statements before it, the variables, the
+    // object of a "with", the operands read so far or its own.
+    bool Holding(const eOp& op) const;
 
     eCode& code_;
     bool text_ = false;
@@ -603,6 +661,7 @@ private:
     struct eOperandLocal {
         size_t scope;
         size_t local;
+        bool framed;  // a stop among the operands after it names it (eStop::eExpr::vars)
     };
     std::vector<eOperandLocal> operandLocals_;
     // Compiles the child as a listed operand.
@@ -613,6 +672,9 @@ private:
     bool testAtStatement_ = false;
     mutable bool refused_ = false;
     bool stoppable_ = false;
+    // A text that may stop: each instruction tells what the tree holds
+    // there (eCode::holds).
+    bool holding_ = false;
     bool wouldStop_ = false;
     bool listFrame_ = false;
     int32_t forCounters_ = -1;
@@ -624,6 +686,7 @@ private:
         bool each;
     };
     std::vector<eOpenContext> withs_;
+    const eAtom* eachTurn_ = nullptr;
     eSlot forVariable_ = 0;
     eSlot forName_ = 0;
     std::vector<eOpenList> open_;
@@ -771,9 +834,18 @@ SCRIPT_LOCAL bool CaseHolds(const eAtom& part, const xRix::eValue& wanted, const
 SCRIPT_LOCAL void* BranchData(const eAtom& branch, int32_t index);
 SCRIPT_LOCAL bool BranchDataIs(const void* data, int32_t index);
 
+// The frame data of a "switch" that tried the case of that index (-1 none)
+// and keeps the value given (atom_switch.cpp): made, or written into data;
+// the value such data keeps, null when it tells another case.
+SCRIPT_LOCAL void* SwitchData(const eAtom& keyword, int32_t index, const xRix::eValue& value, void* data = nullptr);
+SCRIPT_LOCAL const xRix::eValue* SwitchKept(const void* data, int32_t index);
+
 // The warning of a break that leaves more loops than stand around it
 // (atom_block.cpp).
 SCRIPT_LOCAL void WarnOutsideCycle(const eAtom& atom);
+
+// Whether the atom is a "var" (atom_assign.cpp).
+SCRIPT_LOCAL bool IsVar(const eAtom* atom);
 
 // "thread" and "signal" (atom_thread.cpp) from compiled code: the thread
 // sees the locals given, newest first; the signal's variable is the local

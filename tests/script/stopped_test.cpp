@@ -181,8 +181,9 @@ void ExpectSame(const eRunTrace& tree, const eRunTrace& compiled, const string& 
 
 // Stops at the root, inside blocks, loops and branches, with locals
 // declared before them or by the root list, in a thread's body over its
-// copies, and texts whose stops stay with the tree (a "for" left by a
-// break, a "with" a break leaves).
+// copies, after a break that left a "with" or a "for" (whose variable it
+// kept on that path only, read and changed after the stop), and texts
+// that throw after a stop, leaving what the tree leaves on its stack.
 const char* const kTexts[] = {
     "{log 1}{halt}{log 2}{halt}{log 3}",
     "{block {var a 1} {halt} {+= a 1} {log a} {halt} {log a}}{log 9}",
@@ -210,8 +211,20 @@ const char* const kTexts[] = {
     "{block {var n 0} {while {< n 2} {+= n 1} {with pos {delay 1} {log n}} {with unit {wait g} {log 7}}}}",
     "{while 1 {with unit {halt} {break}}}{log 8}",
     "{block {var n 0} {while {< n 3} {+= n 1} {with pos {if {== n 2} {break}} {halt}}} {wait g} {log n 'x'}}",
+    "{block {var n 0} {while {< n 3} {+= n 1} {with pos {halt}}} {wait g} {log n 'x'}}",
+    "{while 1 {halt} {log 1} {log 'x'}}",
+    "{block {var n 0} {while {< n 3} {+= n 1} {for i 1 3 {if {== i n} {if {== n 2} {break}}}} {halt} {log n i}}}",
+    "{block {for i 1 3 {if {== i 2} {break}}} {+= i 5} {halt} {log i}}",
+    "{for i 1 3 {if {== i 2} {break}}}{thread {halt} {log i}}{halt}{log i}",
+    "{block {for i 1 2 {break}} {while 1 {halt} {log i} {break}} {for j 1 2 {halt}} {log i}}",
+    "{block {for i 1 3 {if {== i 2} {break}}} {var i 4} {halt} {log i}}",
+    "{block {for i 1 3 {if 0 {break}}} {var i 4} {halt} {log i}}",
+    "{block {var n 0} {while {< n 2} {+= n 1} {for i 1 2 {if {== n 1} {break}}} {halt} {var i 7} {halt} {log n i}}}",
     "{var a 1}{halt}{+= a 1}{log a}{var a 3}{delay 1}{var b {+ a 1}}{return b}{log b}",
     "{var v 5}{thread {var v 6} {var w v} {halt} {log v w}}{halt}{log v}",
+    // A signal steps a waiting thread: the wait's operand evaluated, the
+    // wait itself not yet.
+    "{thread {block {var k 2} {log k {+ k {wait g}}} {wait {== g 0}} {log k}}} {halt} {signal g} {halt} {log 1}",
 };
 
 // Stops among the operands of a statement, nested, before operands still
@@ -232,6 +245,28 @@ const char* const kInside[] = {
     "{block {var n 1} {if {== n 2} {log 0} elif {== {halt} n} {log 1} elif {wait g} {log 3}} {log n}}",
     "{block {var n 0} {while {< n 3} {+= n 1} {if {< n 2} {log n} elif {wait g} {log {+ n 5}}}}}",
     "{block {var d 0} {if {== {delay 0.5} d} {log 1}} {log d}}",
+    // Stops in the operand of a stop, whose frame waits above it.
+    "{delay {wait g}}{log 1}",
+    "{log 1 {delay {+ 0.5 {wait g}}} 2}",
+    // After a "var" among the operands, which names the place of its value.
+    "{block {log {var a 1} {halt} a {wait g} {+ a 1}} {log 3}}",
+    "{block {var n 0} {while {< n 2} {+= n 1} {log n {var b {* n 2}} {+ b {halt}} b}}}",
+    "{block {if {== {var c 4} {wait g}} {log c} else {log 2}}}",
+    // A "var" among operands outlives its expression in the list's scope.
+    "{block {con {var a 1}} {halt} {log 2}}",
+    "{block {delay {+ {var a 0.5} 0}} {halt} {log 1}}",
+    // In a loop's test, read first and again after each turn, a scope of
+    // its own where a "var" declares afresh.
+    "{block {var n 0} {while {< n {halt}} {+= n 1}} {log n}}",
+    "{block {var n 0} {while {< {var q n} {wait g}} {+= n 1} {halt}} {log n}}",
+    "{block {var n 0} {while {< {var q n} 2} {+= n 1} {halt}} {log n}}",
+    "{block {var q 5} {var n 0} {while {< {var q n} 3} {+= n 1} {halt}} {log n q}}",
+    // In a switch's value, read first and again before each case after
+    // the first (the value first read kept in the switch's frame).
+    "{block {var n 2} {switch {+ n {halt}} {case 1 {log 1}} {case 3 {log 3}}} {log n}}",
+    "{block {var n 0} {while {< n 3} {+= n 1} {switch {+ n {wait g}} {case 0 {log 0}} {case 2 {log 2}}"
+    " {default {log 9}}}}}",
+    "{block {switch {+ {var q 1} {halt}} {case 5 {log 5}} {case 2 {halt} {log 2}}} {log 3}}",
 };
 
 // A loop that turns between the stops: a text that stops runs compiled only
@@ -302,7 +337,8 @@ TEST_F(Stopped, TextsWithoutTurnsStoreWhatTheTreeStores)
 // Functions that halt, wait and delay, called from texts that stop and
 // from each other: parameters and locals alive across the stop, a loop
 // inside the function, nested calls, recursion, the value returned after
-// the stop, a call inside an expression (which stays with the tree).
+// the stop, a call inside an expression (which stays with the tree), a
+// loop variable a break kept, in the text and in the body.
 constexpr const char* kWaiting =
     "{w func}{{log 1} {halt} {log 2}}"
     "{wp func {a int}}{{var b {* a 2}} {halt} {log a b} {return {+ a b}}}"
@@ -311,6 +347,7 @@ constexpr const char* kWaiting =
     "{rec func {n int}}{{if {> n 0} {halt} {rec {- n 1}} {log n}}}"
     "{wd func {t float}}{{delay t} {wait g} {log 5}}"
     "{plain func {n int}}{{return {* n 3}}}"
+    "{wb func {n int}}{{for i 1 n {if {== i 2} {break}}} {halt} {return i}}"
     "{inside func {a int}}{{log a {wait g} {+ a {halt}}} {if {== {delay 0.5} a} {log 0} elif {wait g} {log a}}}"
     "{relay func {a int}}{{return {wp {+ a 1}}}}";
 
@@ -330,6 +367,8 @@ const char* const kCallTexts[] = {
     "{thread {wd 0.5} {log 4}} {halt} {signal g} {halt} {log 3}",
     "{call wp {a 4}}{log {call wl {n 2}}}",
     "{block {var k 2} {inside k} {log {+ k {inside 1}}}}",
+    "{block {for i 1 3 {if {== i 2} {break}}} {wp i} {halt} {log i}}",
+    "{log {wb 3}}{log {wb 1}}",
     "{log {relay 2}}",
 };
 
@@ -400,8 +439,8 @@ TEST_F(Stopped, StopsInsideExpressionsRunCompiled)
 
 // A thread stored by the tree at a stop, and one stored by compiled code,
 // go on compiled once loaded; so does one stored inside a "for" whose
-// variable lies where a thread's copies would, and one stopped inside
-// calls.
+// variable lies where a thread's copies would, one stopped inside calls,
+// and one stopped after a "for" whose variable a break kept, or did not.
 TEST_F(Stopped, AStoredThreadGoesOnCompiled)
 {
     Functions(kLooping);
@@ -413,6 +452,9 @@ TEST_F(Stopped, AStoredThreadGoesOnCompiled)
         {"{after 3}", {"3"}},
         {"{outer}", {"2", "2"}},
         {"{block {var r {after 3}} {log 7}}", {"3", "7"}},
+        {"{block {for i 1 3 {if {== i 2} {break}}} {halt} {var n 0} {while {< n 3} {+= n 1}} {log n i}}", {"3", "2"}},
+        {"{block {for i 1 2 {if 0 {break}}} {halt} {var n 0} {while {< n 3} {+= n 1}} {log n}}", {"3"}},
+        {"{block {for i 1 3 {if {== i 2} {break}}} {after 3} {log i}}", {"3", "2"}},
     };
     for (const auto& [text, log] : texts) {
         const eAtom* code = CompileTimed(text);
@@ -433,10 +475,8 @@ TEST_F(Stopped, AStoredThreadGoesOnCompiled)
 // A break that leaves a "with" takes the with's context with it, as the
 // with's end does, whether the text stops or not, nested "with"s inside a
 // "for" inside a "while", for one loop and two: paths after it no longer
-// reach the object and no context is left at the next stop. A text
-// without stops runs compiled (unless its break leaves a "for", whose kept
-// variable stays with the tree); one that stops, and whose break leaves a
-// "with", stays with the tree.
+// reach the object and no context is left at the next stop. Each runs
+// compiled.
 TEST_F(Stopped, ABreakLeavingAWithTakesItsContext)
 {
     const xInternal::eCodeBudgetSpent spent;
@@ -446,14 +486,14 @@ TEST_F(Stopped, ABreakLeavingAWithTakesItsContext)
         {"{for i 1 3 {with unit {if {== i 2} {break}}}}", true},
         {"{while 1 {for i 1 2 {with pos {with unit {break 2}}}}}", true},
         {"{block {var n 0} {while {< n 3} {+= n 1} {with pos {with unit {if {== n 2} {break}}}}} {log n}}", true},
-        {"{while 1 {with unit {break}}}{halt}", false},
-        {"{while 1 {with unit {halt} {break}}}{halt}", false},
-        {"{for i 1 3 {with unit {if {== i 2} {break}} {halt}}}{halt}", false},
-        {"{while 1 {for i 1 2 {with pos {with unit {break 2}}}}}{halt}", false},
-        {"{while 1 {for i 1 2 {with pos {halt} {with unit {break}}}} {break}}{wait g}", false},
+        {"{while 1 {with unit {break}}}{halt}", true},
+        {"{while 1 {with unit {halt} {break}}}{halt}", true},
+        {"{for i 1 3 {with unit {if {== i 2} {break}} {halt}}}{halt}", true},
+        {"{while 1 {for i 1 2 {with pos {with unit {break 2}}}}}{halt}", true},
+        {"{while 1 {for i 1 2 {with pos {halt} {with unit {break}}}} {break}}{wait g}", true},
         {"{block {var n 0} {while {< n 3} {+= n 1} {with pos {delay 1} {with unit {if {== n 2} {break 1}}}}}"
          " {halt} {log n}}",
-         false},
+         true},
     };
     for (const auto& [text, compiles] : texts) {
         const string whole = text + after + kTurning;

@@ -34,10 +34,10 @@ const testing::Environment* const environment = xTest::TreeTallyReport();
 // The reasons one run told, for a test: the whole program's tally is
 // counted as well.
 eTally* local = nullptr;
-void CountLocal(eTreeReason reason, const xScript::eAtom* body, const xScript::eAtom* where)
+void CountLocal(eTreeReason reason, const xScript::eAtom* body, const xScript::eAtom* where, eTreeReason cause)
 {
-    xTest::Count(*local, reason, body, where);
-    CountWhole(reason, body, where);
+    xTest::Count(*local, reason, body, where, cause);
+    CountWhole(reason, body, where, cause);
 }
 
 class TreeFallbacks : public xTest::LanguageFixture {
@@ -79,7 +79,8 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
     AddModules({{"m",
                  "{echo func {n}}{{return n}}"
                  "{waits func}{{halt} {return 1}}"
-                 "{grows func}{{var x 1} {return x}}"}});
+                 "{grows func}{{var x 1} {return x}}"
+                 "{lets func {n}}{{let t n} {return t}}"}});
     const struct {
         const char* text;
         std::set<eKey> reasons;
@@ -89,20 +90,29 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
         {"{for i 1 3 {halt}} {waits}", {}},
         {"{for i 1 3 {break}} {var i 2} {thread {con i}} {signal i}", {}},
         {"{var b {var a 2}} {var a {var c 1}} {con a b c}", {}},
+        {"{return {var d 3}} {block {return {var e d}} {con e}} {con d}", {}},
+        {"{delay} {wait} {con 1}", {}},
+        {"{block {if {var a {var b 1}} {= b 2} {con b}} {con b}}", {}},
         {"{block {var n 0} {while {var a {< n 2}} {+= n 1}}}", {}},
         {"{block {con {for i 1 3 {break}} i}}", {}},
         {"{var n 0} {while {var a {< n 2}} {+= n 1}}", {}},
         {"{var n 0} {while {var a {< n 2}} {+= n 1}} {con a}", {{eTreeReason::namesUnsureVar, ""}}},
-        {"{var n 0} {while {< n {halt}} {+= n 1}}", {{eTreeReason::stopInLoopTest, ""}}},
-        {"{switch {halt} {case 1 {con 1}}}", {{eTreeReason::stopInLoopTest, ""}}},
+        {"{var n 0} {while {< n {halt}} {+= n 1}}", {}},
+        {"{switch {halt} {case 1 {con 1}}}", {}},
         // A text on the tree calls a body that stops: that body runs there.
         {"{con {var a 1} {waits} a}",
          {{eTreeReason::declaresOutsideRoot, ""}, {eTreeReason::waitingBodyFromTree, ""}}},
         {"{echo {while {var q 1} {break}}}", {{eTreeReason::atomWithoutCode, "var"}}},
         // The signal gives the waiting thread one step on the tree.
         {"{var f 0} {thread {wait f} {for i 1 3 {con i}}} {signal f}", {{eTreeReason::singleStep, ""}}},
-        {"{con {var a 1} {halt} a}", {{eTreeReason::stopAfterOperandVar, ""}}},
-        {"{for i 1 2 {halt} {break}} {echo 1}", {{eTreeReason::breakLeavesFor, ""}}},
+        {"{block {con {var a 1} {halt} a}}", {}},
+        {"{echo {for i 1 2 {break}}} {halt}", {{eTreeReason::breakLeavesFor, ""}}},
+        // A text calling a body without a compiled form tells that body's
+        // reason as well; the body runs on the tree for its own.
+        {"{for i 1 3 {con {lets i}}}",
+         {{eTreeReason::calleeOnTree, "an atom without a compiled form: let"}, {eTreeReason::atomWithoutCode, "let"}}},
+        {"{con {echo {lets 2}}}",
+         {{eTreeReason::calleeOnTree, "an atom without a compiled form: let"}, {eTreeReason::atomWithoutCode, "let"}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Reasons(c.text), c.reasons) << c.text;

@@ -515,7 +515,7 @@ TEST_F(ForEachTextTest, ForEachRunsCompiledAsOnTheTree)
         {"{var y 0} {for i 1 2 " + loop + " {var y i} {var y 2} {con y}}} {con y}", true},
         {"{var k " + n + "} {for i 1 2 {\"entity.for_each\" k {t_visit}}}", true},
         {"{var k 0} {for i 1 2 {\"entity.for_each\" {block {+ " + n + " 0} {+= k 1}} {t_visit}}}", true},
-        {"{for i 1 2 " + loop + " {t_visit}}} {halt}", false},
+        {"{for i 1 2 " + loop + " {t_visit}}} {halt}", true},
     };
     for (const auto& [text, compiles] : bounded) {
         EXPECT_EQ(std::string(RunVisiting(text, true, 1).run.thrown), compiles ? spent.what() : "") << text;
@@ -818,6 +818,97 @@ TEST_F(ForEachStateTest, ASavedLoopGoesOnOverTheEntitiesThatStillExist)
         frames.Quant(50);
     EXPECT_EQ(visited, (std::vector<xEntity::eEntityId>{ids[0]}));
     EXPECT_EQ(Count(capture, "each done"), 1u) << capture.Text();
+}
+
+// A trigger whose loop over three entities stops in its turns, run with
+// the script's compiled form and on the tree: the threads stored after
+// every frame are the same, and a state stored by either goes on alike
+// under the other.
+TEST_F(ForEachStateTest, ALoopThatStopsStoresWhatTheTreeStores)
+{
+    constexpr int kFrames = 70;
+    // The items of the loop's turn: delays (as command objects, in
+    // seconds) and texts.
+    const std::vector<std::vector<std::pair<float, const char*>>> turns = {
+        {{0, "t_visit"}, {1.0f, nullptr}},
+        {{0.5f, nullptr}, {0, "t_visit"}, {0, "con \"turn\""}, {0.25f, nullptr}},
+        {{0, "var n 2"}, {0.5f, nullptr}, {0, "t_visit"}, {0, "con n"}},
+    };
+    struct eRun {
+        strings stored;
+        std::vector<xEntity::eEntityId> visited;
+        string console;
+    };
+    std::vector<xEntity::eEntityId> visited;
+    visit = [&](xEntity::eEntity* entity) { visited.push_back(entity ? entity->Id() : xEntity::eEntityId()); };
+    // Frames from a fresh scene of three entities, or from a stored state
+    // read back into one, each way.
+    const auto run = [&](const std::vector<std::pair<float, const char*>>& turn, bool compiled, const string* mission,
+                         const string* threads, int count, string* missionOut) {
+        xScript::xInternal::CompiledCalls(compiled);
+        New();
+        listed = {Place(), Place(), Place()};
+        if (mission) {
+            xTest::eTextReader missionIn(*mission);
+            eTriggers::Get()->LoadFrom(missionIn.reader, xScene::ESP_Mission);
+            xTest::eTextReader threadsIn(*threads);
+            eTriggerThreads::SE_Find()->LoadFrom(threadsIn.reader, xScene::ESP_State);
+        } else {
+            auto* each = static_cast<eCS_EntityForEach*>(eScriptCommand::IR_Create("entity.for_each"));
+            each->selector.Source("t.listed");
+            for (const auto& [seconds, text] : turn) {
+                if (text) {
+                    each->Items().push_back(Exec(text));
+                    continue;
+                }
+                auto* wait = static_cast<eSC_Delay*>(eScriptCommand::IR_Create("delay"));
+                wait->time = seconds;
+                each->Items().push_back(wait);
+            }
+            auto* trigger = static_cast<eTrigger*>(eTriggers::Get()->Item_Create("each"));
+            auto& action = *dynamic_cast<eScriptTriggerAction*>(trigger->Action());
+            action.Items().push_back(static_cast<eScriptCommand*>(each));
+            action.Items().push_back(Exec("con \"each done\""));
+        }
+        if (missionOut)
+            *missionOut = xTest::Written([&](auto& w) { eTriggers::Get()->StoreTo(w, xScene::ESP_Mission); }, 4096);
+        eRun out;
+        visited.clear();
+        xTest::eConsoleCapture capture;
+        scene->GameMode(true);
+        for (int i = 0; i < count; ++i) {
+            frames.Quant(50);
+            out.stored.push_back(
+                xTest::Written([&](auto& w) { eTriggerThreads::SE_Find()->StoreTo(w, xScene::ESP_State); }, 4096));
+        }
+        out.visited = visited;
+        out.console = capture.Text();
+        xScript::xInternal::CompiledCalls(true);
+        return out;
+    };
+    const auto expectSame = [](const eRun& tree, const eRun& compiled, const string& what) {
+        ASSERT_EQ(tree.stored.size(), compiled.stored.size()) << what;
+        for (size_t k = 0; k < tree.stored.size(); ++k)
+            EXPECT_EQ(std::string(tree.stored[k]), std::string(compiled.stored[k])) << what << ", frame " << k;
+        EXPECT_EQ(tree.visited, compiled.visited) << what;
+        EXPECT_EQ(std::string(tree.console), std::string(compiled.console)) << what;
+    };
+    for (size_t t = 0; t < turns.size(); ++t) {
+        const string what = "turn " + std::to_string(t);
+        string mission;
+        const eRun tree = run(turns[t], false, nullptr, nullptr, kFrames, &mission);
+        const eRun compiled = run(turns[t], true, nullptr, nullptr, kFrames, nullptr);
+        expectSame(tree, compiled, what);
+        EXPECT_EQ(tree.visited.size(), 3u) << what;
+        EXPECT_NE(std::string(tree.console).find("each done"), std::string::npos) << what;
+        for (const int at : {2, 12, 25}) {
+            const string from = what + " from frame " + std::to_string(at);
+            const eRun treeOn = run({}, false, &mission, &tree.stored[size_t(at)], kFrames - at, nullptr);
+            expectSame(treeOn, run({}, true, &mission, &tree.stored[size_t(at)], kFrames - at, nullptr), from);
+            expectSame(treeOn, run({}, true, &mission, &compiled.stored[size_t(at)], kFrames - at, nullptr), from);
+            expectSame(treeOn, run({}, false, &mission, &compiled.stored[size_t(at)], kFrames - at, nullptr), from);
+        }
+    }
 }
 
 }  // namespace
