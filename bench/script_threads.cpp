@@ -4,7 +4,8 @@
 // tree), or wait on a global that stays false, or count their passes in a
 // local (each compiled and on the tree),
 // of one whose 1,000 threads sum twenty numbers between their halts (in
-// their text, and in a function they call that halts), and
+// their text, in a function they call that halts, and in one run from
+// native code, compiled and on the tree), and
 // of one whose 10,000 threads wait in delays
 // that do not run out; a signal waking 1,000 threads that wait on it,
 // with the check-up that completes their waits; the stored form of an
@@ -122,6 +123,21 @@ struct eScripts {
         instance->Globals().push_back({"s", xRix::eValue(), false});
         xRix::Pack(false, &instance->Globals()[0].value);
     }
+    // Threads of the function of that name run from native code, its one
+    // parameter n given 20.
+    void StartNative(int threads, const char* name)
+    {
+        int index = -1;
+        for (size_t k = 0; k < instance->FunctionTable().size(); ++k)
+            if (instance->FunctionTable()[k].function->name == name)
+                index = int(k);
+        eFunction::eArg n;
+        n.name = "n";
+        xRix::Pack(20, &n.value);
+        const std::vector<eFunction::eArg> args{n};
+        for (int i = 0; i < threads; ++i)
+            instance->Execute(index, nullptr, &args, false, nullptr);
+    }
     void Start(int threads)
     {
         for (int i = 0; i < threads; ++i) {
@@ -227,6 +243,34 @@ void CheckupCalling(benchmark::State& state)
     Checkups(state, "{while 1 {work}}", "{work func}{{block {var s 0} {for i 1 20 {+= s i}}} {halt}}");
 }
 
+// Threads run from native code whose function sums between its halts,
+// compiled and on the tree.
+constexpr const char* kNativeSumming = "{work func {n int}}{{while 1 {block {var s 0} {for i 1 n {+= s i}}} {halt}}}";
+
+void NativeCheckups(benchmark::State& state, bool compiled)
+{
+    xInternal::CompiledCalls(compiled);
+    eScripts scripts("{halt}", kNativeSumming);
+    scripts.StartNative(int(state.range(0)), "work");
+    {
+        xBench::eAllocationCount count(state, state.range(0));
+        for (auto _ : state)
+            benchmark::DoNotOptimize(scripts.instance->Checkup());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    xInternal::CompiledCalls(true);
+}
+
+void CheckupNative(benchmark::State& state)
+{
+    NativeCheckups(state, true);
+}
+
+void CheckupNativeTree(benchmark::State& state)
+{
+    NativeCheckups(state, false);
+}
+
 void CheckupDelayed(benchmark::State& state)
 {
     Checkups(state, "{delay 1000}");
@@ -324,6 +368,8 @@ BENCHMARK(CheckupHaltedTurn)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupHaltedTurnTree)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupWorking)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupCalling)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupNative)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CheckupNativeTree)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckupDelayed)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SignalWaking)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StoreSuspended)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -131,6 +131,8 @@ private:
         const bool shared = compiler.OfVar(*this);
         if (!listed && !tested && !shared && !compiler.Consumed(*this))
             return false;
+        if (const auto* inner = dynamic_cast<const eAtomVar*>(operand); inner && compiler.Consumed(*this))
+            return OverVar(compiler, *inner, dst, true);
         if (compiler.DeclaredHere(name_)) {
             if (!compiler.SameScope() || (operand && !compiler.Value(operand, compiler.Temp())))
                 return false;
@@ -167,8 +169,10 @@ private:
     // assigning either changes both; when the outer one's name is declared
     // already, that place holds the statement's empty value. A text's
     // root keeps both on its stack, the inner one first; a text that may
-    // stop keeps the tree.
-    bool OverVar(xInternal::eCompiler& compiler, const eAtomVar& inner, uint16_t dst) const
+    // stop keeps the tree. Consumed (a call's "return" reads the value and
+    // ends), the outer one finds its name the same way and the value is
+    // the inner one's, or empty where the outer one is warned about.
+    bool OverVar(xInternal::eCompiler& compiler, const eAtomVar& inner, uint16_t dst, bool consumed = false) const
     {
         if (compiler.KeepsValues())
             return false;
@@ -183,6 +187,11 @@ private:
             compiler.Emit({xInternal::opWarnDeclared, 0, 0, 0, 0, 0, 0, this});
             compiler.Emit({xInternal::opClear, 0, value});
             compiler.Emit({xInternal::opClear, 0, dst});
+            return true;
+        }
+        if (consumed) {
+            compiler.Emit({xInternal::opMove, 0, dst, value});
+            compiler.Emit({xInternal::opDeclared});
             return true;
         }
         compiler.Share(name_, value);
@@ -228,6 +237,11 @@ private:
 
     string name_;
 };
+
+bool xInternal::IsVar(const eAtom* atom)
+{
+    return dynamic_cast<const eAtomVar*>(atom) != nullptr;
+}
 
 // {= <target> <value>}: the target atom takes the value.
 class eAtomSet : public eAtom {

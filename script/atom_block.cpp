@@ -111,11 +111,23 @@ public:
         // Without an operand the value is the error marker.
         xInternal::eSlot value = 0;
         // Outside a call a return ends nothing: in a text it is its value,
-        // and what a "var" there declares stays.
-        if (compiler.Text())
-            return compiler.Value(Children().empty() ? nullptr : Children().front(), dst);
-        if (!compiler.ConsumedRef(Children().empty() ? nullptr : Children().front(), &value))
+        // and what a "var" there declares stays. A "var" it holds as a
+        // statement names the statement's place, as that "var" alone
+        // would (a text that may stop keeps the tree: its frames differ).
+        if (compiler.Text()) {
+            const eAtom* operand = Children().empty() ? nullptr : Children().front();
+            if (compiler.AtStatement() && !compiler.KeepsValues() && xInternal::IsVar(operand))
+                return operand->Compile(compiler, dst);
+            return compiler.Value(operand, dst);
+        }
+        // In a body that may stop the operand runs where the return's frame
+        // waits for it, as on the tree: a call there may stop inside.
+        if (compiler.KeepsValues() && !Children().empty()) {
+            if (!compiler.Operands(*this, &value))
+                return false;
+        } else if (!compiler.ConsumedRef(Children().empty() ? nullptr : Children().front(), &value)) {
             return false;
+        }
         compiler.Emit({xInternal::opReturn, 0, value});
         return true;
     }

@@ -80,7 +80,7 @@ public:
         // that path only: a counter takes its id there. One of a listed
         // operand lives where the loop's value lies, for the operands after.
         const bool listed = compiler.Listed(*this) && !dropped && !ids;
-        const bool keeps = (compiler.AtStatement() || listed) && !ids;
+        const bool keeps = compiler.AtStatement() || listed;
         const eSlot kept = keeps ? compiler.Counters(1) : 0;
         if (keeps)
             compiler.Emit({opKept, 0, 0, 0, kept});

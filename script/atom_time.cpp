@@ -41,8 +41,6 @@ protected:
     bool CompileStop(xInternal::eCompiler& compiler, uint16_t dst, xInternal::eStop::eHow suspended) const
     {
         const eAtom* operand = Children().empty() ? nullptr : Children().front();
-        if (!Children().empty() && !operand)
-            return false;
         return compiler.Stop(*this, dst, operand, suspended);
     }
     static const xRix::eValue& Operand(const xRix::eValue* begin, const xRix::eValue* end)

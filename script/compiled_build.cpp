@@ -517,6 +517,8 @@ bool eCompiler::Refs(const eAtom& atom, std::vector<eSlot>* refs)
     // What the first pass declared and the breaks it emitted go with its
     // code.
     code_.ops.resize(mark);
+    if (code_.holds.size() > mark)
+        code_.holds.resize(mark);
     code_.stops.resize(stops);
     scopes_.back().resize(locals);
     operandLocals_.resize(operandLocals);
@@ -615,8 +617,11 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
     bool moveFirst = false;
     const eSlot rest = statements.size() > 1 && !stoppable_ ? Temp() : 0;
     for (size_t i = 0; i < statements.size(); ++i) {
+        // A missing statement is the error marker, as the tree's error atom
+        // evaluates there; a text that may stop keeps the tree, whose frames
+        // there name the stack's own error atom.
         const eAtom* statement = statements[i];
-        if (!statement)
+        if (!statement && stoppable_)
             return Decline(eTreeReason::missingAtom, nullptr);
         const eSlot into = i == 0 || stoppable_ ? Temp() : rest;
         if (stoppable_) {
@@ -629,7 +634,7 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
         dropped_ = !stoppable_ && (i > 0 || !valued);
         valueIn_ = -1;
         const bool same = SameScope(true);
-        const bool done = statement->Compile(*this, into);
+        const bool done = statement ? statement->Compile(*this, into) : Value(nullptr, into);
         SameScope(same);
         atStatement_ = false;
         dropped_ = false;
@@ -757,6 +762,7 @@ void eStop::Count()
     shown.clear();
     ids.clear();
     turns.clear();
+    keeps = false;
     uint32_t data = 0;
     uint32_t var = 0;
     uint32_t frame = 1;
@@ -770,8 +776,10 @@ void eStop::Count()
         frame += uint32_t(open.list->Children().size() - size_t(open.index) - 1);
         for (eSlot value : open.values)
             moves.push_back({data++, value});
-        for (const eVar& v : open.vars)
+        for (const eVar& v : open.vars) {
             ids.push_back({var++, v.counter});
+            keeps = keeps || v.kept;
+        }
     }
     int32_t base = levels.empty() ? 0 : levels.back().dataAt;
     int32_t at = int32_t(data);
@@ -805,6 +813,22 @@ bool eCompiler::Standing(const eAtom& atom) const
     return true;
 }
 
+namespace {
+// Where a single step left a waiting atom that evaluates its operand
+// again: its frame with the operand evaluated above it, as a kept
+// operand's frame stands. The run goes on at the atom with that value
+// (the operand's own temporary or a constant: a local read in place
+// keeps the tree there), as the tree's next run evaluates it.
+void StepStop(std::vector<eStop>& stops, const eStop& in, int32_t at)
+{
+    eStop stepped = in;
+    stepped.how = eStop::stopKept;
+    stepped.resume = at;
+    stepped.Count();
+    stops.push_back(std::move(stepped));
+}
+}  // namespace
+
 eStop eCompiler::StopHere(const eAtom& atom, eStop::eHow how, eSlot value) const
 {
     eStop at;
@@ -836,10 +860,13 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
                        &atom);
     }
     const size_t start = Here();
+    // A missing operand is the error marker, as the tree's error atom
+    // evaluates there.
+    const bool given = operand || !atom.Children().empty();
     eSlot ref = 0;
     // A stop in the operand stands in this atom's frame, which waits for it.
     const int expr = operand ? ExprOpen(atom) : -1;
-    if (operand && !Ref(operand, &ref))
+    if (given && !Ref(operand, &ref))
         return false;
     ExprClose(expr);
     eStop in = StopHere(atom, suspended, ref);
@@ -858,7 +885,9 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
     code_.stops.push_back(std::move(after));
     code_.stops.push_back(std::move(in));
     const int32_t stops = int32_t(code_.stops.size());
-    Emit({opStop, uint8_t(suspended), dst, ref, eSlot(operand ? 1 : 0), stops - 2, stops - 1, &atom});
+    Emit({opStop, uint8_t(suspended), dst, ref, eSlot(given ? 1 : 0), stops - 2, stops - 1, &atom});
+    if (suspended == eStop::stopIn && given && ((ref & kConstantBit) || LocalOf(operand) != int(ref)))
+        StepStop(code_.stops, code_.stops.back(), int32_t(Here() - 1));
     return true;
 }
 
@@ -1000,11 +1029,10 @@ bool eCompiler::Break(int count)
     if (count <= 0 || size_t(count) > loops_.size())
         return false;
     eLoop& loop = loops_[loops_.size() - size_t(count)];
-    // The variable it keeps would be the tree's too at a later stop; so
-    // would the values a "with" it leaves kept on the tree's data stack, if
-    // the text threw after a later stop.
-    if (stoppable_ && (loop.variable >= 0 || loop.withs != int(withs_.size())))
-        return Decline(loop.variable >= 0 ? eTreeReason::breakLeavesFor : eTreeReason::breakLeavesWith, nullptr);
+    // In a text that stops, only a "for" that is a statement keeps its
+    // variable where later stops find it (Kept).
+    if (stoppable_ && loop.variable >= 0 && loop.kept < 0)
+        return Decline(eTreeReason::breakLeavesFor, nullptr);
     // Each "with" it leaves removes its context, innermost first.
     for (size_t w = withs_.size(); w > size_t(loop.withs); --w)
         Emit({withs_[w - 1].each ? opEach : opEval, uint8_t(withs_[w - 1].each ? 2 : 0), Temp(), 0, 0, 0, 0,
@@ -1042,6 +1070,9 @@ void eCompiler::UnsureKept(const string& name)
 void eCompiler::Kept(const string& name, eSlot slot, eSlot kept)
 {
     scopes_.back().push_back({name, slot, int(kept)});
+    // A later stop in the list holds it while it lives.
+    if (stoppable_ && !open_.empty())
+        open_.back().vars.push_back({Name(name), open_.back().index, kept, true});
     // At a text's root it stays on the stack once the text ends, as the
     // tree leaves it, when it lives.
     if (TextRoot())
@@ -1067,8 +1098,35 @@ void eCompiler::ScopePop()
 
 size_t eCompiler::Emit(const eOp& op)
 {
+    if (holding_)
+        code_.holds.push_back(Holding(op));
     code_.ops.push_back(op);
     return code_.ops.size() - 1;
+}
+
+bool eCompiler::Holding(const eOp& op) const
+{
+    if (rootAt_ > 0)
+        return true;
+    for (const eOpenList& open : open_) {
+        if (open.dataAt > 0 || open.index > 0 || !open.vars.empty() || open.counters >= 0 || open.context)
+            return true;
+        for (const eStop::eExpr& expr : open.exprs)
+            if (!expr.values.empty())
+                return true;
+    }
+    switch (op.code) {
+    case opEval:
+    case opEnter:
+    case opEach:
+    case opCall:
+    case opCallNamed:
+    case opCallStop:
+    case opArith:
+    case opCompare: return op.c > 0;
+    case opStop: return op.c == 1;
+    default: return true;
+    }
 }
 
 eSlot eCompiler::Constant(const xRix::eValue& value)
@@ -1623,6 +1681,19 @@ const eCode* StopCodeOf(const eFunction& function)
     if (function.stopState_ < 0)
         function.stopState_ = BodyBuilt(function, nullptr, true, &function.stopCompiled_) ? 1 : 0;
     return function.stopCompiled_.get();
+}
+
+const eCode* StopCodeGivenOf(const eFunction& function, const strings& names)
+{
+    (void)CodeGivenOf(function, names);
+    for (const eCode* link = function.compiledGiven_.get(); link; link = link->nextGiven.get()) {
+        if (link->given != names)
+            continue;
+        if (link->stoppingState < 0)
+            link->stoppingState = BodyBuilt(function, &names, true, &link->stopping) ? 1 : 0;
+        return link->stopping.get();
+    }
+    return nullptr;
 }
 
 namespace {

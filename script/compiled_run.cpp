@@ -287,6 +287,7 @@ public:
     {
         const size_t made = Reserve(code);
         Push(code, 0, 0, made, 0, stop.fresh);
+        text_ = true;
     }
 
     // The frame of a text whose stack holds count variables, their values
@@ -297,6 +298,7 @@ public:
         Push(code, 0, 0, made, 0, code.fresh);
         for (size_t k = 0; k < count; ++k)
             slots_[k] = values[k];
+        text_ = true;
     }
     // The frame of a run from native code: the values as given, none
     // converted, its first locals, declared there as the tree's stack
@@ -405,6 +407,7 @@ public:
     // counters.
     void EnterLinks(std::vector<eStopLink>& links)
     {
+        const size_t root = stack_.RootCalls();
         for (size_t k = 1; k < links.size(); ++k) {
             const eCode& code = *links[k].code;
             const size_t ret = frames_.back().base + links[k - 1].stop->value;
@@ -414,7 +417,7 @@ public:
                 for (size_t i = base; i < top_ && i < made; ++i)
                     slots_[i] = xRix::eValue();
             frames_.push_back({&code, code.ops.data(), base, countersTop_ - code.counters, ret,
-                               stack_.Calls()[k - 1].contexts, links[k].function, 0});
+                               stack_.Calls()[k - 1 + root].contexts, links[k].function, 0});
         }
         for (size_t k = 0; k < links.size(); ++k) {
             links[k].slots = slots_.data() + frames_[k].base;
@@ -435,6 +438,9 @@ public:
     // Runs until the first frame returns, its value into result, or a
     // text stops (stop_).
     void Loop(xRix::eValue* result);
+    // The same for a text's run, which an error leaves as the tree's
+    // would leave its data stack (Thrown).
+    void TextLoop(xRix::eValue* result);
 
     xRix::eValue* Slots() { return slots_.data(); }
     int32_t* Counters() { return counters_.data(); }
@@ -471,8 +477,8 @@ public:
     // it ran to its end.
     bool Left(const eCode& code, xRix::eValue* values, size_t count)
     {
-        LeaveText(values, count);
         if (!stop_) {
+            LeaveText(values, count);
             stack_.KeptDrop(code);
             if (!code.outermost.empty())
                 stack_.TextKept(code, counters_.data());
@@ -481,6 +487,8 @@ public:
         void* held = held_;
         held_ = nullptr;
         const xRix::eValue* kept = stop_->how == eStop::stopKept ? &kept_ : nullptr;
+        // The stop shows a variable given that an operand reads in place
+        // from its slot: the variables take their values after it.
         if (frames_.size() == 1) {
             // A loop over objects' data goes to its turn's frame.
             void* each = nullptr;
@@ -492,6 +500,7 @@ public:
             stack_.Stopped(code, *stop_, slots_.data(), counters_.data(), held, kept);
             if (owned)
                 stack_.EachGive(*stop_, each);
+            LeaveText(stack_.GivenValues(), count);
             return false;
         }
         // Inside calls: every frame but the last stands at its call.
@@ -504,6 +513,7 @@ public:
                              counters_.data() + frame.counters, frame.contexts});
         }
         stack_.Stopped(links, held, kept);
+        LeaveText(stack_.GivenValues(), count);
         return false;
     }
 
@@ -793,7 +803,38 @@ private:
     const eStop* stop_ = nullptr;
     void* held_ = nullptr;
     xRix::eValue kept_;
+    // Whether the first frame is a text's.
+    bool text_ = false;
+    [[gnu::cold, gnu::noinline]] void Thrown();
 };
+
+// An error leaves the text's run: inside a call, at the call, else at an
+// instruction of its own frame, which the run does not keep (the stack
+// then takes the text for one that holds values there).
+void eRun::Thrown()
+{
+    if (!text_ || frames_.empty())
+        return;
+    const eCodeFrame& text = frames_.front();
+    const eOp* ops = text.code->ops.data();
+    size_t at = text.code->ops.size();
+    if (frames_.size() > 1 && text.pc > ops && text.pc <= ops + at)
+        at = size_t(text.pc - 1 - ops);
+    stack_.Thrown(*text.code, at);
+}
+
+void eRun::TextLoop(xRix::eValue* result)
+{
+    try {
+        Loop(result);
+    } catch (const eCodeBudgetSpent&) {
+        // The compiled form's own bound: the tree has none to leave.
+        throw;
+    } catch (...) {
+        Thrown();
+        throw;
+    }
+}
 
 void eRun::Loop(xRix::eValue* result)
 {
@@ -1100,7 +1141,7 @@ bool RunText(eStack& stack, const eCode& code, xRix::eValue* begin, xRix::eValue
 {
     eRun run(stack);
     run.EnterText(code, begin, size_t(end - begin));
-    run.Loop(result);
+    run.TextLoop(result);
     return run.Left(code, begin, size_t(end - begin));
 }
 
@@ -1126,7 +1167,7 @@ bool StoppedInCycle(eStack& stack, const eCode& code, const eStop& stop, eCycleR
         // As a run that took the values and threw.
         stack.Current(position);
         stack.KeptAt(stop);
-        stack.KeptDrop(code);
+        stack.Thrown(code, size_t(stop.cycle));
         throw;
     }
     stack.Current(position);
@@ -1153,8 +1194,8 @@ bool ResumeText(eStack& stack, const eCode& code, const eStop& stop, xRix::eValu
         xRix::eValue* given = stack.Unstopped(code, stop, run.Slots(), run.Counters(), &held);
         run.EachHeld(stop);
         if (!run.ResumePast(code, stop, &cycle))
-            run.Loop(result);
-        return run.Left(code, given, code.given.size());
+            run.TextLoop(result);
+        return run.Left(code, given, code.parameters);
     }
     eRun run(stack);
     run.EnterStopped(code, stop);
@@ -1163,8 +1204,8 @@ bool ResumeText(eStack& stack, const eCode& code, const eStop& stop, xRix::eValu
     xRix::eValue* given = stack.Unstopped(code, stop, run.Slots(), run.Counters(), &held);
     run.EachHeld(stop);
     run.ResumeAt(code, stop, held);
-    run.Loop(result);
-    return run.Left(code, given, code.given.size());
+    run.TextLoop(result);
+    return run.Left(code, given, code.parameters);
 }
 
 bool ResumeLinks(eStack& stack, std::vector<eStopLink>& links, xRix::eValue* result)
@@ -1176,8 +1217,8 @@ bool ResumeLinks(eStack& stack, std::vector<eStopLink>& links, xRix::eValue* res
     void* held = nullptr;
     xRix::eValue* given = stack.Unstopped(links, &held);
     run.ResumeLinksAt(links, held);
-    run.Loop(result);
-    return run.Left(text, given, text.given.size());
+    run.TextLoop(result);
+    return run.Left(text, given, text.parameters);
 }
 
 void RunCode(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,

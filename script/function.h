@@ -27,6 +27,7 @@ SCRIPT_LOCAL const eCode* CodeOf(const eFunction& function);
 SCRIPT_LOCAL const eCode* CodeBelowOf(const eFunction& function);
 SCRIPT_LOCAL const eCode* CodeGivenOf(const eFunction& function, const strings& names);
 SCRIPT_LOCAL const eCode* StopCodeOf(const eFunction& function);
+SCRIPT_LOCAL const eCode* StopCodeGivenOf(const eFunction& function, const strings& names);
 
 // The test seam of the compact form: whether calls run compiled bodies (on
 // by default). Off, every call runs on the tree evaluator, so that a test
@@ -106,6 +107,7 @@ private:
     friend const xInternal::eCode* xInternal::CodeBelowOf(const eFunction&);
     friend const xInternal::eCode* xInternal::CodeGivenOf(const eFunction&, const strings&);
     friend const xInternal::eCode* xInternal::StopCodeOf(const eFunction&);
+    friend const xInternal::eCode* xInternal::StopCodeGivenOf(const eFunction&, const strings&);
     // The compiled body (internal/compiled.h), made on first use; the state
     // is -1 before, 0 when the body has no compiled form, 1 when it has.
     mutable std::unique_ptr<xInternal::eCode, xInternal::eCodeDeleter> compiled_;
@@ -116,7 +118,8 @@ private:
     mutable int8_t compileBelowState_ = -1;
     // The same for the body run from native code with values of other
     // names than the parameters: a form for each set of such names, each
-    // holding the next (CodeGivenOf); the state counts the sets.
+    // holding the next (CodeGivenOf); the state counts the sets. Each
+    // keeps its form that may stop as well (StopCodeGivenOf).
     mutable std::unique_ptr<xInternal::eCode, xInternal::eCodeDeleter> compiledGiven_;
     mutable int8_t compileGivenState_ = -1;
     // The form that may stop (StopCodeOf), made on first use, likewise.

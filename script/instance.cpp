@@ -137,6 +137,7 @@ eInstance::eExecId eInstance::Execute(int index, eStack* s, const std::vector<eF
     if (xInternal::treeTally && !begins && s && !s->Unstarted() && xInternal::CompiledCalls() && index >= 0 &&
         size_t(index) < functions_.size() && functions_[size_t(index)].function) [[unlikely]]
         xInternal::TreeFellBack(xInternal::eTreeReason::nativeOnStack, functions_[size_t(index)].function->code.get());
+    const bool made = !s;
     if (!s) {
         s = eStack::Create(this);
         s->This(owner_);
@@ -155,7 +156,15 @@ eInstance::eExecId eInstance::Execute(int index, eStack* s, const std::vector<eF
             functions_[size_t(i) - 1].key != functions_[size_t(i)].key)
             break;
     }
-    return Execute(s, suspended, result);
+    try {
+        return Execute(s, suspended, result);
+    } catch (...) {
+        // A stack made here is this call's own: a run that throws takes it
+        // apart as stopping its thread would (the caller never sees it).
+        if (made)
+            Unwind(s);
+        throw;
+    }
 }
 
 namespace {
@@ -190,11 +199,9 @@ const xInternal::eCode* eInstance::BegunCode(size_t index, const eAtom* root,
         return nullptr;
     strings names;
     const xInternal::eCode* code = NativeCodeOf(*function, args, &names);
-    if (!code || !xInternal::Closed(*code, *this)) {
-        if (xInternal::treeTally) [[unlikely]]
-            xInternal::TallyNative(*this, *function, code, !names.empty());
+    // Its form that stops is asked next, which tells a tally why not.
+    if (!code || !xInternal::Closed(*code, *this))
         return nullptr;
-    }
     return code;
 }
 
@@ -215,7 +222,9 @@ bool eInstance::ExecuteCompiled(int index, const std::vector<eFunction::eArg>& a
         const eFunction* function = functions_[j].function;
         const xInternal::eCode* code = function && function->code ? NativeCodeOf(*function, args, &names) : nullptr;
         if (!code || !xInternal::Closed(*code, *this)) {
-            if (xInternal::treeTally && function && function->code) [[unlikely]]
+            // A body that runs alone asks its form that stops next, which
+            // tells a tally why not (eStack::RunBody).
+            if (xInternal::treeTally && function && function->code && from != size_t(index)) [[unlikely]]
                 xInternal::TallyNative(*this, *function, code, !names.empty());
             return false;
         }

@@ -109,7 +109,7 @@ void eStack::Exec()
     eCheckPointScope checkPoint(this);
     if ((flags_ & flagStopped) && Resume())
         return;
-    if (!RunText())
+    if (!RunText() && !(RootCalls() && RunBody(kNoIndex)))
         Run();
 }
 
@@ -144,13 +144,6 @@ bool eStack::RunText()
             TallyText(&given);
         return false;
     }
-    // Variables other than those the stack began with: the stops find the
-    // text's values above the stack's data base only.
-    if (data_.size() != size_t(dataBase_) && !code->stops.empty()) {
-        if (xInternal::treeTally) [[unlikely]]
-            TallyText(nullptr);
-        return false;
-    }
     flags_ &= uint8_t(~(flagSuspended | flagTimed));
     stoppedCode_ = code;
     // The root's frame stays while the text runs, as the tree's does.
@@ -175,7 +168,7 @@ void eStack::TallyText(const strings* given) const
         return xInternal::TreeFellBack(xInternal::eTreeReason::textMidway, root);
     if (const xInternal::eCode* code = xInternal::TextCodeOf(*root, *given)) {
         const xInternal::eCode* stopping = xInternal::StopTextCodeOf(*root, *given);
-        return xInternal::TreeFellBack(xInternal::OpenReason(stopping ? *stopping : *code, *instance_), root);
+        return xInternal::TellOpen(stopping ? *stopping : *code, *instance_, root);
     }
     const eAtom* where = nullptr;
     const xInternal::eTreeReason why = xInternal::WhyNotCompiledText(*root, *given, &where);

@@ -269,6 +269,12 @@ public:
                 ++idCounter_;
     }
     SCRIPT_LOCAL eCodeBuffers& CodeBuffers();
+    // The call records below the root frame: one for a body run from
+    // native code (its call's record), none for a text.
+    SCRIPT_LOCAL size_t RootCalls() const { return !calls_.empty() && calls_.front().frames == 0 ? 1 : 0; }
+    // Where the values of the variables a text began with (a body's
+    // values) lie, the stack's first.
+    SCRIPT_LOCAL xRix::eValue* GivenValues() { return data_.data(); }
     // Compiled code of the text on the root frame stopped at the stop,
     // its slots and counters as given: the frames, values and variables
     // become those the tree has there (held: the waiting atom's frame
@@ -328,9 +334,18 @@ public:
     // of the variables given staying where the text began; nothing when
     // none are kept.
     SCRIPT_LOCAL void KeptDrop(const xInternal::eCode& code);
+    // An error left the compiled text at that instruction: what a run from
+    // a stop kept goes (KeptDrop), and where the tree's data stack would
+    // hold values of the text there, one empty value stands for them, so
+    // that the stack's end warns as the tree's does. An instruction past
+    // the code is one not known: a text that may stop holds values there.
+    SCRIPT_LOCAL void Thrown(const xInternal::eCode& code, size_t at);
     // Every frame above the root's goes, the values and variables past
     // those given with them.
     SCRIPT_LOCAL void RootOnly(size_t given);
+    // The ids of the stop's variables into their counters, each found by
+    // its place in the data (0 for one a break kept that does not live).
+    SCRIPT_LOCAL void IdsByPlace(const xInternal::eCode& code, const xInternal::eStop& stop, int32_t* counters) const;
 
     // Check-point description: the current atom's file and line.
     string DebugStack_GetTitle() override;
@@ -360,6 +375,25 @@ private:
     // or the call NativeBegun told of as its compiled body when it still
     // stands as it began; false, having done nothing, else.
     SCRIPT_LOCAL bool RunBegun();
+    // A function's body run from native code (Execute's call below its
+    // frame, the values as its variables, not yet started) that may stop:
+    // its form that stops runs from the root as a text's does (the
+    // function of that index, or found by its body when kNoIndex); false,
+    // having done nothing, when it has none or the stack holds more.
+    SCRIPT_LOCAL bool RunBody(size_t index);
+    // The function the root frame runs as the body of the call below it
+    // (the one of that index, found when kNoIndex, its index then), the
+    // values named as given; null when none runs alone there.
+    SCRIPT_LOCAL const eFunction* RootFunction(size_t* index, strings* names) const;
+    // For a stack read back whose root is such a body, not yet begun: its
+    // first run takes the body's compiled form as a thread's first run.
+    SCRIPT_LOCAL void RootBegun();
+    // For a stack read back whose root is such a body, begun: its form
+    // that stops (a tally told why when none).
+    SCRIPT_LOCAL const xInternal::eCode* RootBodyCode() const;
+    // The text or body on the root frame ran to its end with that value:
+    // a body's call ends with it, as its list's end ends it on the tree.
+    SCRIPT_LOCAL void RootDone(xRix::eValue&& value);
     // Tells a tally why a text about to begin runs on the tree (given: the
     // names of the variables it began with, null when they do not fit).
     SCRIPT_LOCAL void TallyText(const strings* given) const;

@@ -2,6 +2,7 @@
 // function run from native code, in its compiled form.
 #include "script/stack.h"
 
+#include "script/function.h"
 #include "script/instance.h"
 #include "script/internal/compiled.h"
 
@@ -31,7 +32,7 @@ bool eStack::RunBegun()
     }
     const xInternal::eCode* code = instance_->BegunCode(index, frames_.front().atom, args);
     if (!code)
-        return false;
+        return RunBody(index);
     // The call goes as its end would; the compiled run declares the
     // values again, counting the same ids.
     const int32_t ids = variables_.empty() ? idCounter_ : variables_.front().id - 1;
@@ -45,6 +46,132 @@ bool eStack::RunBegun()
     xInternal::RunCodeAsGiven(*this, *code, values.data(), values.data() + values.size(), &value);
     result_ = std::move(value);
     return true;
+}
+
+const eFunction* eStack::RootFunction(size_t* found, strings* names) const
+{
+    size_t index = *found;
+    // Execute's call below the body's frame, its values the first
+    // variables, each at its own place outside every scope.
+    if (frames_.empty() || !RootCalls() || calls_.front().values != 0 || dataBase_ != 0 || !instance_)
+        return nullptr;
+    const size_t given = size_t(frames_.front().base);
+    if (variables_.size() < given || data_.size() < given)
+        return nullptr;
+    names->clear();
+    for (size_t i = 0; i < given; ++i) {
+        if (variables_[i].index != int32_t(i) || variables_[i].depth != 0)
+            return nullptr;
+        names->push_back(variables_[i].name);
+    }
+    const std::vector<eInstance::eFunctionEntry>& table = instance_->FunctionTable();
+    const eAtom* root = frames_.front().atom;
+    if (index == kNoIndex)
+        for (size_t k = 0; k < table.size() && index == kNoIndex; ++k)
+            if (table[k].function && table[k].function->code.get() == root)
+                index = k;
+    if (index >= table.size() || !table[index].function || table[index].function->code.get() != root)
+        return nullptr;
+    // Alone, as Execute stood it: no function below it shares its key.
+    const eFunction* function = table[index].function;
+    if (index > 0 && !function->exclusive && table[index - 1].key == table[index].key)
+        return nullptr;
+    *found = index;
+    return function;
+}
+
+namespace {
+// Whether the values' names are the function's parameters, in order.
+bool AsParameters(const eFunction& function, const strings& names)
+{
+    if (names.size() != function.parameters.size())
+        return false;
+    for (size_t k = 0; k < names.size(); ++k)
+        if (names[k] != function.parameters[k].name)
+            return false;
+    return true;
+}
+
+// The form that stops of the function's body for a run from native code
+// whose values have those names: the parameters', or built for the names.
+const xInternal::eCode* StopBodyCodeOf(const eFunction& function, const strings& names)
+{
+    return AsParameters(function, names) ? xInternal::StopCodeOf(function)
+                                         : xInternal::StopCodeGivenOf(function, names);
+}
+
+// Tells a tally why the body runs on the tree: what keeps its form that
+// stops, or its plain form for those names, from running.
+void TallyBody(const eInstance& instance, const eFunction& function, const strings& names,
+               const xInternal::eCode* stopping)
+{
+    const bool asParameters = AsParameters(function, names);
+    // Names past the sets kept keep the tree, as they do a body that never stops.
+    if (!asParameters && !stopping && xInternal::StopCodeOf(function) && !xInternal::CodeGivenOf(function, names))
+        return xInternal::TreeFellBack(xInternal::eTreeReason::nativeOtherNames, function.code.get());
+    const xInternal::eCode* plain = asParameters ? xInternal::CodeOf(function) : xInternal::CodeGivenOf(function, names);
+    xInternal::TallyNative(instance, function, stopping ? stopping : plain, !asParameters);
+}
+}  // namespace
+
+bool eStack::RunBody(size_t index)
+{
+    // Nothing ran on the stack but Execute's call and its values.
+    if (frames_.size() != 1 || frames_.front().flags != 0 || calls_.size() != 1 ||
+        data_.size() != variables_.size() || size_t(frames_.front().base) != data_.size() || depth_ != 0 ||
+        (flags_ & (flagSingleStep | flagStopped | flagTimed)) || !instance_ || !xInternal::CompiledCalls())
+        return false;
+    strings names;
+    const eFunction* function = RootFunction(&index, &names);
+    const xInternal::eCode* code = function ? StopBodyCodeOf(*function, names) : nullptr;
+    if (!code || !xInternal::Closed(*code, *instance_)) {
+        if (xInternal::treeTally && function) [[unlikely]]
+            TallyBody(*instance_, *function, names, code);
+        return false;
+    }
+    flags_ &= uint8_t(~(flagSuspended | flagTimed));
+    stoppedCode_ = code;
+    // The root's frame and the call stay while the body runs, as the
+    // tree's do; the values are its first slots.
+    xRix::eValue value;
+    if (xInternal::RunText(*this, *code, data_.data(), data_.data() + data_.size(), &value))
+        RootDone(std::move(value));
+    return true;
+}
+
+const xInternal::eCode* eStack::RootBodyCode() const
+{
+    strings names;
+    size_t index = kNoIndex;
+    const eFunction* function = RootFunction(&index, &names);
+    if (!function || !(frames_.front().flags & frameChildrenPushed))
+        return nullptr;
+    const xInternal::eCode* code = StopBodyCodeOf(*function, names);
+    if (!code && xInternal::treeTally && xInternal::CompiledCalls()) [[unlikely]]
+        TallyBody(*instance_, *function, names, nullptr);
+    return code;
+}
+
+void eStack::RootBegun()
+{
+    // Read back before its first run: that run looks at the call again as
+    // at the first run of a thread started so (RunBegun).
+    strings names;
+    size_t index = kNoIndex;
+    if (frames_.size() == 1 && frames_.front().flags == 0 && calls_.size() == 1 && RootFunction(&index, &names))
+        NativeBegun(index);
+}
+
+void eStack::RootDone(xRix::eValue&& value)
+{
+    if (!RootCalls())
+        return TextDone(std::move(value));
+    const eFrame root = frames_.back();
+    frames_.pop_back();
+    CallPop();
+    if (root.data)
+        root.atom->DataDestroy(root.data);
+    result_ = std::move(value);
 }
 
 }  // namespace xScript

@@ -75,7 +75,8 @@ int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop&
         for (xInternal::eSlot value : open.values)
             data_.push_back(slots[value]);
         for (const xInternal::eStop::eVar& var : open.vars)
-            variables_.push_back({base + var.at, *depth, counters[var.counter], code.names[var.name]});
+            if (!var.kept || counters[var.counter] != 0)
+                variables_.push_back({base + var.at, *depth, counters[var.counter], code.names[var.name]});
     }
     // Inside an expression: each atom's frame waits above the operands
     // still to run (pushed with the values there when it began), their
@@ -147,8 +148,9 @@ void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop,
 {
     stoppedLinks_.clear();
     // Stopped where the run began, the frames of that stop stand as they
-    // were: only the values, the ids and the loops' turns are written again.
-    if (keptAt_ == &stop) {
+    // were: only the values, the ids and the loops' turns are written again
+    // (all of it where a variable lives on a break's path only).
+    if (keptAt_ == &stop && !stop.keeps) {
         keptAt_ = nullptr;
         StoppedAgain(code, stop, slots, counters, held, kept);
         return;
@@ -156,7 +158,7 @@ void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop,
     KeptDrop(code);
     frames_.front().flags |= frameChildrenPushed;
     int32_t depth = depth_;
-    LevelsPush(code, stop, slots, counters, int32_t(code.given.size()), &depth);
+    LevelsPush(code, stop, slots, counters, int32_t(code.parameters), &depth);
     depth_ = depth;
     StopFrame(code, stop, held, kept);
 }
@@ -164,13 +166,13 @@ void eStack::Stopped(const xInternal::eCode& code, const xInternal::eStop& stop,
 void eStack::StopFrame(const xInternal::eCode& code, const xInternal::eStop& stop, void* held,
                        const xRix::eValue* kept)
 {
-    StopEnd(code, stop, stop, int32_t(code.given.size()) + stop.atomBase, depth_, held, kept);
+    StopEnd(code, stop, stop, int32_t(code.parameters) + stop.atomBase, depth_, held, kept);
 }
 
 void eStack::StoppedAgain(const xInternal::eCode& code, const xInternal::eStop& stop, const xRix::eValue* slots,
                           const int32_t* counters, void* held, const xRix::eValue* kept)
 {
-    const size_t given = code.given.size();
+    const size_t given = code.parameters;
     xRix::eValue* data = data_.data() + given;
     for (const xInternal::eStop::ePlace& move : stop.moves)
         data[move.at] = slots[move.slot];
@@ -196,7 +198,7 @@ void eStack::StoppedOnce(const xInternal::eCode& code, const xInternal::eStop& s
                          const xRix::eValue* read, void* held)
 {
     stoppedLinks_.clear();
-    xRix::eValue* data = data_.data() + code.given.size();
+    xRix::eValue* data = data_.data() + code.parameters;
     for (const xInternal::eStop::eShown& shown : stop.cycleShown)
         if (const xRix::eValue* value = shown.read ? read : atom)
             data[shown.at] = *value;
@@ -228,7 +230,7 @@ void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held,
     int32_t base = 0;
     for (size_t k = 0; k < links.size(); ++k) {
         const xInternal::eStopLink& link = links[k];
-        int32_t origin = int32_t(text.given.size());
+        int32_t origin = int32_t(text.parameters);
         if (k > 0) {
             // The call as the tree's leaves it: its record, the parameters,
             // the body's frame with the call's own value above.
@@ -272,7 +274,7 @@ void* eStack::EachTake(const xInternal::eStop& stop)
 
 void eStack::TextKept(const xInternal::eCode& code, const int32_t* counters)
 {
-    const int32_t given = int32_t(code.given.size());
+    const int32_t given = int32_t(code.parameters);
     for (const xInternal::eStop::eVar& var : code.outermost)
         if (counters[var.counter] != 0)
             variables_.push_back({given + var.at, depth_, counters[var.counter], code.names[var.name]});
@@ -331,7 +333,7 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
 xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::eStop& stop, xRix::eValue* slots,
                                 int32_t* counters, void** held)
 {
-    const size_t given = code.given.size();
+    const size_t given = code.parameters;
     for (size_t k = 0; k < given; ++k)
         slots[k] = data_[k];
     xRix::eValue* data = data_.data() + given;
@@ -341,8 +343,11 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
         TurnTake(frames_[turn.frame].data, counters + turn.counters);
         xInternal::ValueTake(slots[turn.variable], data[turn.at]);
     }
-    for (const xInternal::eStop::ePlace& id : stop.ids)
-        counters[id.slot] = variables_[given + id.at].id;
+    if (stop.keeps)
+        IdsByPlace(code, stop, counters);
+    else
+        for (const xInternal::eStop::ePlace& id : stop.ids)
+            counters[id.slot] = variables_[given + id.at].id;
     // A "switch" read again keeps the value its first reading made.
     if (stop.againFrame >= 0 && stop.exprs.front().turn >= 0)
         if (const xRix::eValue* value = xInternal::SwitchKept(frames_[size_t(stop.againFrame)].data,
@@ -369,6 +374,18 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
     return data_.data();
 }
 
+void eStack::IdsByPlace(const xInternal::eCode& code, const xInternal::eStop& stop, int32_t* counters) const
+{
+    const int32_t given = int32_t(code.parameters);
+    for (const xInternal::eStop::eLevel& open : stop.levels)
+        for (const xInternal::eStop::eVar& var : open.vars) {
+            counters[var.counter] = 0;
+            for (size_t k = size_t(given); k < variables_.size(); ++k)
+                if (variables_[k].index == given + open.dataAt + var.at && variables_[k].name == code.names[var.name])
+                    counters[var.counter] = variables_[k].id;
+        }
+}
+
 [[gnu::always_inline]] inline
 xRix::eValue* eStack::UnstopEnd(const xInternal::eStop& stop, xRix::eValue* slots, size_t given, int32_t scopes,
                                 void** held)
@@ -381,7 +398,10 @@ xRix::eValue* eStack::UnstopEnd(const xInternal::eStop& stop, xRix::eValue* slot
         frames_.back().data = nullptr;
     }
     RootOnly(given);
-    calls_.clear();
+    if (RootCalls())
+        calls_.resize(1);
+    else
+        calls_.clear();
     depth_ -= scopes;
     VarsChanged();
     return data_.data();
@@ -389,16 +409,17 @@ xRix::eValue* eStack::UnstopEnd(const xInternal::eStop& stop, xRix::eValue* slot
 
 xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void** held)
 {
-    const size_t given = links.front().code->given.size();
+    const size_t given = links.front().code->parameters;
     for (size_t k = 0; k < given; ++k)
         links.front().slots[k] = data_[k];
+    const size_t root = RootCalls();
     size_t frame = 1;
     int32_t levels = 0;
     for (size_t k = 0; k < links.size(); ++k) {
         xInternal::eStopLink& link = links[k];
         size_t origin = given;
         if (k > 0) {
-            const eCallRecord& record = calls_[k - 1];
+            const eCallRecord& record = calls_[k - 1 + root];
             const size_t parameters = link.function->parameters.size();
             for (size_t p = 0; p < parameters; ++p)
                 link.slots[p] = std::move(data_[size_t(record.values) + p]);
@@ -432,10 +453,18 @@ void eStack::KeptDrop(const xInternal::eCode& code)
 {
     if (!keptAt_)
         return;
-    RootOnly(code.given.size());
+    RootOnly(code.parameters);
     depth_ -= Scopes(*keptAt_);
     keptAt_ = nullptr;
     VarsChanged();
+}
+
+void eStack::Thrown(const xInternal::eCode& code, size_t at)
+{
+    KeptDrop(code);
+    const bool holds = at < code.holds.size() ? bool(code.holds[at]) : !code.holds.empty();
+    if (holds && data_.size() <= size_t(dataBase_))
+        data_.emplace_back();
 }
 
 bool eStack::Resume()
@@ -446,10 +475,13 @@ bool eStack::Resume()
     if ((flags_ & flagSingleStep) || !stoppedCode_ || !instance_ || !xInternal::CompiledCalls() ||
         (!(stoppedCode_->calls.empty() && stoppedCode_->stopCalls.empty()) &&
          !xInternal::Closed(*stoppedCode_, *instance_))) {
-        if (xInternal::treeTally && stoppedCode_ && instance_ && xInternal::CompiledCalls()) [[unlikely]]
-            xInternal::TreeFellBack((flags_ & flagSingleStep) ? xInternal::eTreeReason::singleStep
-                                                              : xInternal::OpenReason(*stoppedCode_, *instance_),
-                                    frames_.empty() ? nullptr : frames_.front().atom);
+        if (xInternal::treeTally && stoppedCode_ && instance_ && xInternal::CompiledCalls()) [[unlikely]] {
+            const eAtom* root = frames_.empty() ? nullptr : frames_.front().atom;
+            if (flags_ & flagSingleStep)
+                xInternal::TreeFellBack(xInternal::eTreeReason::singleStep, root);
+            else
+                xInternal::TellOpen(*stoppedCode_, *instance_, root);
+        }
         return false;
     }
     // Where the tree (or a stored stack) stopped, if it is a stop: inside
@@ -467,8 +499,7 @@ bool eStack::Resume()
     // Each body stopped in still calls only compiled bodies.
     for (size_t k = 1; k < stoppedLinks_.size(); ++k)
         if (!xInternal::Closed(*stoppedLinks_[k].code, *instance_)) {
-            xInternal::TreeFellBack(xInternal::OpenReason(*stoppedLinks_[k].code, *instance_),
-                                    frames_.empty() ? nullptr : frames_.front().atom);
+            xInternal::TellOpen(*stoppedLinks_[k].code, *instance_, frames_.empty() ? nullptr : frames_.front().atom);
             return false;
         }
     flags_ &= uint8_t(~(flagSuspended | flagTimed | flagStopped));
@@ -476,7 +507,7 @@ bool eStack::Resume()
     const bool done = stoppedLinks_.size() > 1 ? xInternal::ResumeLinks(*this, stoppedLinks_, &value)
                                                : xInternal::ResumeText(*this, *stoppedCode_, *at, &value);
     if (done)
-        TextDone(std::move(value));
+        RootDone(std::move(value));
     return true;
 }
 
@@ -513,8 +544,13 @@ bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& st
         holds = holds && at->values == size_t(at->base);
         at->values += open.values.size();
         for (const xInternal::eStop::eVar& var : open.vars) {
-            holds = holds && at->vars < variables_.size() && variables_[at->vars].index == at->base + var.at &&
-                    depthIs(variables_[at->vars], int32_t(level)) && variables_[at->vars].name == code.names[var.name];
+            const bool here = at->vars < variables_.size() && variables_[at->vars].index == at->base + var.at &&
+                              depthIs(variables_[at->vars], int32_t(level)) &&
+                              variables_[at->vars].name == code.names[var.name];
+            // A variable a break kept may not live.
+            if (!here && var.kept)
+                continue;
+            holds = holds && here;
             ++at->vars;
         }
     }
@@ -556,8 +592,13 @@ bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& st
 
 bool eStack::LinksHeld(const xInternal::eCode& text)
 {
-    const int32_t given = int32_t(text.given.size());
-    if (frames_.empty() || int32_t(variables_.size()) < given || frames_.front().base != given || dataBase_ != given)
+    // A body run from native code holds its values below its frame as
+    // its call's variables, which no data base counts; a text's variables
+    // lie below its root's frame, those a data base counts or pushed there.
+    const size_t root = RootCalls();
+    const int32_t given = int32_t(text.parameters);
+    if (frames_.empty() || int32_t(variables_.size()) < given || frames_.front().base != given ||
+        (root ? dataBase_ != 0 : dataBase_ > given) || (root && calls_.front().values != 0))
         return false;
     // First without the scopes' depths, which the links found tell.
     int32_t depth0 = -1;
@@ -572,7 +613,7 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
         int32_t levels = 0;
         int32_t contexts = hasThis_ ? 1 : 0;
         for (size_t k = 0;; ++k) {
-            const bool last = k == calls_.size();
+            const bool last = k + root == calls_.size();
             const xInternal::eStop* found = nullptr;
             for (const xInternal::eStop& stop : code->stops) {
                 if ((stop.how == xInternal::eStop::stopCall) == last)
@@ -598,7 +639,7 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
                         ((flags_ & flagSuspended) && stop.how == xInternal::eStop::stopAfter))
                         continue;
                 } else {
-                    const eCallRecord& record = calls_[k];
+                    const eCallRecord& record = calls_[k + root];
                     // "this", bound again once a stack is read back, may
                     // stand below the contexts a record counts.
                     if (size_t(record.frames) != held.frame || size_t(record.values) != held.values ||
@@ -664,25 +705,37 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
 
 void eStack::FindStoppable()
 {
-    // The variables a thread's stack began with lie first, outside every
-    // scope, each at its own place: the values below the data base.
-    strings given;
-    const size_t begun = size_t(dataBase_);
-    if (frames_.empty() || variables_.size() < begun)
+    // The variables a stack begins with lie first, outside every scope,
+    // each at its own place: a thread's copies, below the data base, and
+    // for a text those pushed there, below its root's frame.
+    const auto firstOwn = [&](size_t count) {
+        if (variables_.size() < count)
+            return false;
+        for (size_t i = 0; i < count; ++i)
+            if (variables_[i].index != int32_t(i) || variables_[i].depth != 0)
+                return false;
+        return true;
+    };
+    if (frames_.empty() || !firstOwn(size_t(dataBase_)))
         return;
-    for (size_t i = 0; i < begun; ++i) {
-        if (variables_[i].index != int32_t(i) || variables_[i].depth != 0)
-            return;
-        given.push_back(variables_[i].name);
-    }
     // A call below the root frame (a function run from native code) makes
     // the root a body, never a text.
     const eAtom* root = frames_.front().atom;
-    if (!calls_.empty() && calls_.front().frames == 0) {
-        if (xInternal::treeTally && xInternal::CompiledCalls()) [[unlikely]]
-            xInternal::TreeFellBack(xInternal::eTreeReason::waitingBodyFromNative, root);
+    if (RootCalls()) {
+        if (!(frames_.front().flags & frameChildrenPushed))
+            return RootBegun();
+        if (const xInternal::eCode* code = RootBodyCode()) {
+            flags_ |= flagStopped;
+            stoppedCode_ = code;
+        }
         return;
     }
+    const size_t begun = size_t(frames_.front().base);
+    if (begun < size_t(dataBase_) || !firstOwn(begun))
+        return;
+    strings given;
+    for (size_t i = 0; i < begun; ++i)
+        given.push_back(variables_[i].name);
     const xInternal::eCode* code = xInternal::StopTextCodeOf(*root, given);
     if (!code || code->stops.empty()) {
         if (xInternal::treeTally && xInternal::CompiledCalls()) [[unlikely]] {

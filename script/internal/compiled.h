@@ -117,6 +117,9 @@ struct eStop {
         eSlot name;     // in eCode::names
         int32_t at;     // the statement that declared it (its value's place past the list's first)
         eSlot counter;  // where its id is kept
+        // A loop variable a break kept: it lives only while its counter
+        // holds an id (never 0), on the break's path.
+        bool kept = false;
     };
     struct eLevel {
         const eAtom* list;
@@ -240,6 +243,10 @@ struct eStop {
         bool read;
     };
     std::vector<eShown> cycleShown;
+    // Whether one of its variables lives on a break's path only
+    // (eVar::kept): the flat places of the variables past it do not hold
+    // then, and the variables are found by their places in the data.
+    bool keeps = false;
     // Whether a run from here may read a slot before it writes it, of
     // those the stop does not give back: then the run clears them first
     // (they hold what the last run there left otherwise).
@@ -301,12 +308,19 @@ struct eCode {
     strings given;
     // Where a text's run may stop (opStop).
     std::vector<eStop> stops;
+    // A text's that may stop: for each instruction, whether the tree's data
+    // stack holds values of the text while it runs there (an error there
+    // leaves them behind, and the stack's end warns of them).
+    std::vector<bool> holds;
     // A text's variables declared by statements of its root list, which
     // stay on the stack once it ends, as the tree leaves them there (a
     // loop variable a break kept only when its id was taken).
     std::vector<eStop::eVar> outermost;
     eSlot slots = 0;
     eSlot counters = 0;  // int counters of the loops
+    // The first slots, which a run is given: a body's parameters (or the
+    // names it was built for), a text's variables given. At a stack's
+    // root they are its first values and variables.
     eSlot parameters = 0;
     // Whether a slot above the parameters may be read before the body
     // writes it: then a call clears them all on entry (otherwise it takes
@@ -317,7 +331,8 @@ struct eCode {
     mutable uint64_t closedStamp = 0;
     mutable bool closed = false;
     // A text's that calls without stopping itself: its form built to
-    // stop inside the functions it calls (StopTextCodeOf).
+    // stop inside the functions it calls (StopTextCodeOf); a body's for
+    // the names given, its form that may stop (StopCodeGivenOf).
     mutable std::unique_ptr<eCode, eCodeDeleter> stopping;
     mutable int8_t stoppingState = -1;
     // A body's or a text's built for the names given (CodeGivenOf,
@@ -440,7 +455,11 @@ public:
     // For a text: whether its lists keep every statement's value, as the
     // tree's data stack does, so that its runs can stop (Stop). A text
     // is first built without; one that would stop is built again with.
-    void Stoppable() { stoppable_ = true; }
+    void Stoppable()
+    {
+        stoppable_ = true;
+        holding_ = text_;
+    }
     bool WouldStop() const { return wouldStop_; }
     // The statement list compiled next is the frame of its own that the
     // tree pushes in place of the statement being compiled (a "block",
@@ -482,7 +501,8 @@ public:
     // "if" being a statement, a stop inside it stands in the branch's frame.
     bool Condition(const eAtom& branch, int32_t index, const eAtom* condition, eSlot* ref);
     // The atom, a statement, that may suspend or yield the stack, over
-    // its operand (null for none); how it waits when it suspends.
+    // its operand (null for none, or for a missing one where the atom has
+    // a child: the error marker); how it waits when it suspends.
     bool Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::eHow suspended);
     // For a call atom, a statement, compiled next as opCallStop: the stop
     // it stands at while its callee waits; -1 when a stop there could not
@@ -636,6 +656,10 @@ private:
     // stop there as far as the lists and operands tell.
     bool Standing(const eAtom& atom) const;
     eStop StopHere(const eAtom& atom, eStop::eHow how, eSlot value) const;
+    // Whether the tree's data stack holds values of the text while the
+    // instruction runs: the statements before it, the variables, the
+    // object of a "with", the operands read so far or its own.
+    bool Holding(const eOp& op) const;
 
     eCode& code_;
     bool text_ = false;
@@ -667,6 +691,9 @@ private:
     bool testAtStatement_ = false;
     mutable bool refused_ = false;
     bool stoppable_ = false;
+    // A text that may stop: each instruction tells what the tree holds
+    // there (eCode::holds).
+    bool holding_ = false;
     bool wouldStop_ = false;
     bool listFrame_ = false;
     int32_t forCounters_ = -1;
@@ -744,6 +771,10 @@ SCRIPT_LOCAL const eCode* CodeGivenOf(const eFunction& function, const strings& 
 // lists keep their values as the tree's data stack does (eCompiler::
 // Stoppable); null when it has none.
 SCRIPT_LOCAL const eCode* StopCodeOf(const eFunction& function);
+// The same for a run from native code whose values name those variables
+// (CodeGivenOf): kept with the plain form for those names, null past the
+// sets kept.
+SCRIPT_LOCAL const eCode* StopCodeGivenOf(const eFunction& function, const strings& names);
 // For a text whose compiled form calls functions that may stop: its form
 // that can stop inside them; the text's own when that stops already.
 SCRIPT_LOCAL const eCode* StopTextCodeOf(const eAtom& root, const strings& given);
@@ -836,6 +867,9 @@ SCRIPT_LOCAL const xRix::eValue* SwitchKept(const void* data, int32_t index);
 // The warning of a break that leaves more loops than stand around it
 // (atom_block.cpp).
 SCRIPT_LOCAL void WarnOutsideCycle(const eAtom& atom);
+
+// Whether the atom is a "var" (atom_assign.cpp).
+SCRIPT_LOCAL bool IsVar(const eAtom* atom);
 
 // "thread" and "signal" (atom_thread.cpp) from compiled code: the thread
 // sees the locals given, newest first; the signal's variable is the local

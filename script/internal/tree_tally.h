@@ -30,8 +30,7 @@ enum class eTreeReason : uint8_t {
     stopAfterOperandVar,   // a stop after a "var" declared among operands
     stopOutsideFrames,     // a stop in a list whose frame the tree does not hold there (a "with" no statement)
     stopInExpression,      // a stop among operands the stack's frames cannot tell
-    breakLeavesWith,       // a text that stops and breaks out of a "with"
-    breakLeavesFor,        // a break leaving a "for" in a text that stops
+    breakLeavesFor,        // a break leaving a "for" that is an operand in a text that stops
     namesUnsureVar,        // code names a variable living on one path only (a "var" among operands, a loop's kept variable)
     namesKeptVar,          // "var", "thread" or "signal" naming the variable a break of a "for" keeps
     declaresOutsideRoot,   // a text declaring outside its scopes other than by statements of its root list
@@ -56,15 +55,18 @@ SCRIPT_API const char* TreeReasonName(eTreeReason reason);
 
 // Told each fall-back: the reason, the body or text that runs on the
 // tree (null when none is at hand), and the atom where the build declined
-// (null for a run's reason).
-using eTreeTally = void (*)(eTreeReason reason, const eAtom* body, const eAtom* where);
+// (null for a run's reason). For a callee without a compiled form, cause
+// is that callee's own reason and where the atom its build declined at
+// (count and null when none is told).
+using eTreeTally = void (*)(eTreeReason reason, const eAtom* body, const eAtom* where, eTreeReason cause);
 SCRIPT_API void TreeTallyTo(eTreeTally tally);
 
 SCRIPT_LOCAL extern eTreeTally treeTally;
-inline void TreeFellBack(eTreeReason reason, const eAtom* body, const eAtom* where = nullptr)
+inline void TreeFellBack(eTreeReason reason, const eAtom* body, const eAtom* where = nullptr,
+                         eTreeReason cause = eTreeReason::count)
 {
     if (treeTally) [[unlikely]]
-        treeTally(reason, body, where);
+        treeTally(reason, body, where, cause);
 }
 
 // The reasons of the runs that take the tree's way (tree_tally.cpp): a
@@ -75,6 +77,10 @@ inline void TreeFellBack(eTreeReason reason, const eAtom* body, const eAtom* whe
 SCRIPT_LOCAL void TallyTreeCall(const eStack& stack, const eInstance& instance, size_t index);
 SCRIPT_LOCAL void TallyNative(const eInstance& instance, const eFunction& function, const eCode* code, bool names);
 SCRIPT_LOCAL eTreeReason OpenReason(const eCode& code, const eInstance& instance);
+// Tells the reason of a run of the code (body: the body or text) that
+// takes the tree for a callee: with the first callee reached that has no
+// form to run there, its own reason.
+SCRIPT_LOCAL void TellOpen(const eCode& code, const eInstance& instance, const eAtom* body);
 
 // Why the form of the function's body (plain, or that stops) has no
 // compiled form, built again to tell; for tallies only.

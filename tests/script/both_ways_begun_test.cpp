@@ -12,6 +12,7 @@
 #include "both_ways.h"
 #include "language_fixture.h"
 #include "rix/value_pack.h"
+#include "script/collection.h"
 #include "script/function.h"
 #include "script/instance.h"
 #include "script/stack.h"
@@ -87,7 +88,8 @@ TEST_F(BothWaysBegun, FunctionsStartedAsThreads)
                     "var 'n' not found\nvar 'what' not found\n<error>\n<error>\nvar 'n' not found\n", true},
         {"Calls", {Arg("n", 3)}, "2\n4\n6\n", true},
         {"Spawn", {Arg("n", 2)}, "4\n2\n7\n1\n", true},
-        {"Waits", {Arg("n", 2)}, "1\n2\n", false},
+        {"Waits", {Arg("n", 2)}, "1\n2\n", true},
+        {"Waits", {Arg("k", 1), Arg("n", 2)}, "1\n2\n", true},
         {"Fails", {Arg("n", 4)}, "", true},
     };
     for (const auto& run : runs) {
@@ -125,7 +127,9 @@ TEST_F(BothWaysBegun, TextsStartedAsThreads)
 // name does, and leaves the stack as the tree leaves it: the variables'
 // values, the stored form while a thread it began waits, the stack's
 // warnings when it goes. The same text begun over a second set of names
-// runs compiled over those as well.
+// runs compiled over those as well. A text that stops runs compiled to
+// its stops too, and a stack stopped by either evaluator, stored and read
+// back, goes on under the other as the tree goes on.
 TEST_F(BothWaysBegun, TextsBegunOnAStackHoldingVariables)
 {
     const struct {
@@ -138,18 +142,24 @@ TEST_F(BothWaysBegun, TextsBegunOnAStackHoldingVariables)
         {"{var a 5} {block {var b 4} {for i 1 2 {+= b i}} {con b}} {con a b}", "a: local 'a' already declared\n7\n2\nx\n", true},
         // The thread's copies of the variables: the tree's, oldest last.
         {"{thread {con a} {halt} {con a b}} {for i 1 2 {= a 9}} {con a}", "1\n9\n1\nx\n", true},
-        // A text that stops keeps the tree's way there.
-        {"{halt} {for i 1 2 {+= a i}} {con a}", "5\n", false},
+        {"{halt} {for i 1 2 {+= a i}} {con a}", "5\n", true},
+        {"{var c 3} {for i 1 2 {+= c i}} {for i 1 2 {halt} {+= c a}} {con c b}", "10\nx\n", true},
+        {"{block {var a 4} {for i 1 2 {+= a i}} {halt} {con a}} {con {+ a {halt}} b}", "7\ninvalid types {+ <int> <error>}\n<error>\nx\n",
+         true},
     };
     using eVariables = std::vector<std::pair<const char*, xRix::eValue>>;
     const eVariables sets[] = {
         {{"a", Value(1)}, {"b", Value(string("x"))}, {"a", Value(2)}},
         {{"b", Value(string("y"))}, {"a", Value(3)}},
     };
-    const auto run = [&](const xScript::eAtom* code, const eVariables& variables, bool compiled, string* thrown) {
+    // Crossed, the stack stopped at the first run is stored and read back
+    // under the other evaluator (the warnings of the stack gone unseen).
+    const auto run = [&](const xScript::eAtom* code, const eVariables& variables, bool compiled, string* thrown,
+                         bool crossed = false) {
         xTest::eCompiledScope scope(compiled);
         xScript::eInstance copy(*instance);
         string seen;
+        string before;
         xTest::eConsoleCapture capture;
         xScript::eStack* s = xScript::eStack::Create(&copy);
         for (const auto& [name, value] : variables)
@@ -158,6 +168,16 @@ TEST_F(BothWaysBegun, TextsBegunOnAStackHoldingVariables)
             s->SetCode(code);
             s->Exec();
             seen += xTest::Written([&](xIo::xSdl::eWriter& w) { copy.Store(w); }) + "\n";
+            if (crossed && !s->Completed()) {
+                xScript::eChangeCollection current(&collection, &xTest::TestBase());
+                xTest::eTextReader in(xTest::Written([&](xIo::xSdl::eWriter& w) { s->Store(w); }));
+                before = capture.Text();
+                s->Destroy();
+                s = nullptr;
+                capture.Clear();
+                xScript::xInternal::CompiledCalls(!compiled);
+                s = xScript::eStack::Load(in.reader, &copy);
+            }
             for (int k = 0; k < 4; ++k) {
                 copy.Checkup();
                 if (!s->Completed())
@@ -166,13 +186,15 @@ TEST_F(BothWaysBegun, TextsBegunOnAStackHoldingVariables)
         } catch (const std::exception& e) {
             *thrown = e.what();
         }
+        if (!s)
+            return seen + before;
         seen += xTest::Describe(s->Result()) + "\n";
         for (const xScript::eStack::eVariable& v : s->Variables())
             seen += format("%1% %2% %3% %4% %5%\n") % v.name % v.index % v.depth % v.id %
                     (size_t(v.index) < s->Data().size() ? xTest::Describe(s->Data()[size_t(v.index)]) : "-");
         s->Destroy();
         copy.StopAll();
-        return seen + capture.Text();
+        return seen + before + capture.Text();
     };
     for (const auto& t : texts) {
         const xScript::eAtom* code = Compile(t.text);
@@ -182,6 +204,11 @@ TEST_F(BothWaysBegun, TextsBegunOnAStackHoldingVariables)
             const string tree = run(code, variables, false, &thrown[0]);
             EXPECT_EQ(run(code, variables, true, &thrown[1]), tree) << what;
             EXPECT_EQ(thrown[0], thrown[1]) << what;
+            for (const bool compiled : {false, true}) {
+                string crossed;
+                EXPECT_EQ(run(code, variables, compiled, &crossed, true), tree) << what << " crossed " << compiled;
+                EXPECT_EQ(crossed, thrown[0]) << what;
+            }
             if (&variables == &sets[0]) {
                 EXPECT_NE(tree.find(t.shown), string::npos) << what << "\n" << tree;
             }

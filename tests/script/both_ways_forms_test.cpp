@@ -175,6 +175,23 @@ TEST_F(BothWaysForms, VariablesATestOrAReturnReads)
          "a: local 'a' already declared\n2\n5\n"},
         {"{var n 0} {while {< {+ {var a n} {var a 1}} 2} {+= n 1}} {con n}", "int 2",
          "a: local 'a' already declared\na: local 'a' already declared\na: local 'a' already declared\n2\n"},
+        // Outside a call a statement's "return" is its value: a "var" it
+        // holds stays, as that "var" alone would. A "var" over a "var" as
+        // an "if"'s test is gone as one alone is.
+        {"{return {var d 3}} {con d}", "int 3", "3\n"},
+        {"{var c 1} {return {var c 2}} {con c}", "int 1", "c: local 'c' already declared\n1\n"},
+        {"{block {return {var d 3}} {+= d 1} {con d}} {con d}", "int 4", "4\nvar 'd' not found\n<error>\n"},
+        {"{return {var a {var b 4}}} {= b 5} {con a b}", "int 5", "5\n5\n"},
+        {"{return {var d}} {con d}", "none", ""},
+        {"{block {if {var a {var b 1}} {con b a}} {con b}}", "none",
+         "var 'b' not found\nvar 'a' not found\n<error>\n<error>\nvar 'b' not found\n<error>\n"},
+        {"{block {var b 1} {if {var a {var b 1}} {con a}} {con b}}", "int 1", "var 'a' not found\n<error>\n1\n"},
+        {"{block {if {var a {var b 1}} {= b 2} {con b}} {con b}}", "none",
+         "var 'b' not found\nvar 'b' not found\nvar 'b' not found\n<error>\nvar 'b' not found\n<error>\n"},
+        {"{if {var a {var a 1}} {con a}}", "none", "var 'a' not found\n<error>\n"},
+        {"{block {var a 3} {if {var a {var b 1}} {con a b}}}", "int 3", "var 'b' not found\n3\n<error>\n"},
+        {"{block {var a 3} {if {var a {var a 1}} {con a}} {con a}}", "int 3", "3\n3\n"},
+        {"{if {var a {var b 1}} {con 7 b a}}", "none", "var 'b' not found\nvar 'a' not found\n7\n<error>\n<error>\n"},
     });
     // As a function's body, called once: the call's value.
     const struct {
@@ -187,11 +204,20 @@ TEST_F(BothWaysForms, VariablesATestOrAReturnReads)
         {"{return {var a}}", "none", ""},
         {"{var a 1} {block {return {var a 2}}}", "int 2", ""},
         {"{return {var a {+ {var a 1} 2}}}", "int 3", ""},
+        {"{return {var a {var b 4}}}", "int 4", ""},
+        {"{return {var a {var a 5}}}", "int 5", ""},
+        {"{var a 1} {return {var a {var a 5}}}", "none",
+         "a: local 'a' already declared\na: local 'a' already declared\n"},
+        {"{var b 1} {return {var a {var b 5}}}", "none", "b: local 'b' already declared\n"},
+        {"{var a 1} {return {var a {var b 6}}}", "none", "a: local 'a' already declared\n"},
     };
     for (const auto& body : bodies) {
         const xTest::eTrace tree = xTest::TraceBody(*instance, body.body, false);
         EXPECT_EQ(std::string(tree.value), body.value) << body.body;
         EXPECT_EQ(std::string(tree.console), body.console) << body.body;
+        const xTest::eTrace made = xTest::TraceBody(*instance, body.body, true);
+        EXPECT_EQ(std::string(made.value), std::string(tree.value)) << body.body;
+        EXPECT_EQ(std::string(made.console), std::string(tree.console)) << body.body;
     }
     const string before = "{for t 1 2 {+ 1 1}} ";
     xTest::ExpectCompiledBodies(*instance, {
@@ -199,6 +225,7 @@ TEST_F(BothWaysForms, VariablesATestOrAReturnReads)
                                                {"{for t 1 2 {var a 1} {if {var a t} {con a}}}", true},
                                                {before + "{return {var a 2}}", true},
                                                {before + "{var a 1} {return {var a 2}}", true},
+                                               {before + "{var a 1} {return {var a {var b 2}}}", true},
                                                {"{for t 1 2 {var a 1} {switch {+ {var a 2} 0} {case 2 {con a}}}}",
                                                 true},
                                                {"{for t 1 2 {switch t {case {+ {var a 1} 0} {con a}}"

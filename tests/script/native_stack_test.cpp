@@ -1,7 +1,7 @@
 // Runs from native code on a stack made for the run (a handler's run, with
 // the stack's contexts): a body that does not wait runs compiled to its
 // end there, and does what the tree does; one that waits stays a thread
-// of the instance, on the tree.
+// of the instance, which runs compiled from its stops as well.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -47,7 +47,7 @@ TEST_F(NativeStacks, ABodyRunsCompiledOnTheStackGiven)
         {"Bare", nullptr, "int 1", "var 'n' not found\n<error>\n", true},
         {"Plain", nullptr, "int 2", "plain\n", true},
         {"Hook", &three, "int 3", "b\n3\na\n3\n", true},
-        {"Waits", &three, "error", "", false},
+        {"Waits", &three, "error", "", true},
     };
     const auto index = [&](const char* name) {
         const auto& table = instance->FunctionTable();

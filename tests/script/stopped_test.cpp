@@ -80,20 +80,45 @@ protected:
     // the passes, compiled or not.
     eRunTrace Run(const eAtom* code, bool compiled)
     {
+        eStack* s = nullptr;
+        return Started(compiled, [&](eInstance& target) {
+            s = eStack::Create(&target);
+            s->SetCode(code);
+            try {
+                target.Execute(s, false, &result);
+            } catch (...) {
+                // A run that threw left its stack to whoever started it.
+                s->Destroy();
+                throw;
+            }
+        });
+    }
+    // The same for the function of that name run from native code with
+    // the values given.
+    eRunTrace RunNative(const string& name, const std::vector<eFunction::eArg>& args, bool compiled)
+    {
+        return Started(compiled, [&](eInstance& target) {
+            int index = -1;
+            for (size_t k = 0; k < target.FunctionTable().size(); ++k)
+                if (target.FunctionTable()[k].function->name == name)
+                    index = int(k);
+            target.Execute(index, nullptr, &args, false, &result);
+        });
+    }
+    // A fresh instance started as given, then run through the passes.
+    template <class Start>
+    eRunTrace Started(bool compiled, const Start& start)
+    {
         xTest::eCompiledScope scope(compiled);
         eRunTrace trace;
         Log().clear();
         std::unique_ptr<eInstance> target = Fresh();
         xTest::eConsoleCapture capture;
-        eStack* s = eStack::Create(target.get());
-        s->SetCode(code);
         try {
-            target->Execute(s, false, &result);
+            start(*target);
             trace.stored.push_back(Stored(*target));
         } catch (const std::exception& e) {
-            // A run that threw left its stack to whoever started it.
             trace.thrown = e.what();
-            s->Destroy();
         }
         if (trace.thrown.empty())
             Finish(*target, 1, capture, &trace);
@@ -119,6 +144,8 @@ protected:
     // The text tree beside compiled over the passes; threads stored by
     // either at the first passes resumed under the other.
     void ExpectTreeAlike(const eAtom* code, const string& text);
+    // The same for the runs given, tree and compiled.
+    void ExpectTreeAlike(const eRunTrace& tree, const eRunTrace& compiled, const string& text);
 
 private:
     // The passes from the first one given, what they logged and wrote.
@@ -154,8 +181,9 @@ void ExpectSame(const eRunTrace& tree, const eRunTrace& compiled, const string& 
 
 // Stops at the root, inside blocks, loops and branches, with locals
 // declared before them or by the root list, in a thread's body over its
-// copies, and texts whose stops stay with the tree (a "for" left by a
-// break, a "with" a break leaves).
+// copies, after a break that left a "with" or a "for" (whose variable it
+// kept on that path only, read and changed after the stop), and texts
+// that throw after a stop, leaving what the tree leaves on its stack.
 const char* const kTexts[] = {
     "{log 1}{halt}{log 2}{halt}{log 3}",
     "{block {var a 1} {halt} {+= a 1} {log a} {halt} {log a}}{log 9}",
@@ -183,8 +211,20 @@ const char* const kTexts[] = {
     "{block {var n 0} {while {< n 2} {+= n 1} {with pos {delay 1} {log n}} {with unit {wait g} {log 7}}}}",
     "{while 1 {with unit {halt} {break}}}{log 8}",
     "{block {var n 0} {while {< n 3} {+= n 1} {with pos {if {== n 2} {break}} {halt}}} {wait g} {log n 'x'}}",
+    "{block {var n 0} {while {< n 3} {+= n 1} {with pos {halt}}} {wait g} {log n 'x'}}",
+    "{while 1 {halt} {log 1} {log 'x'}}",
+    "{block {var n 0} {while {< n 3} {+= n 1} {for i 1 3 {if {== i n} {if {== n 2} {break}}}} {halt} {log n i}}}",
+    "{block {for i 1 3 {if {== i 2} {break}}} {+= i 5} {halt} {log i}}",
+    "{for i 1 3 {if {== i 2} {break}}}{thread {halt} {log i}}{halt}{log i}",
+    "{block {for i 1 2 {break}} {while 1 {halt} {log i} {break}} {for j 1 2 {halt}} {log i}}",
+    "{block {for i 1 3 {if {== i 2} {break}}} {var i 4} {halt} {log i}}",
+    "{block {for i 1 3 {if 0 {break}}} {var i 4} {halt} {log i}}",
+    "{block {var n 0} {while {< n 2} {+= n 1} {for i 1 2 {if {== n 1} {break}}} {halt} {var i 7} {halt} {log n i}}}",
     "{var a 1}{halt}{+= a 1}{log a}{var a 3}{delay 1}{var b {+ a 1}}{return b}{log b}",
     "{var v 5}{thread {var v 6} {var w v} {halt} {log v w}}{halt}{log v}",
+    // A signal steps a waiting thread: the wait's operand evaluated, the
+    // wait itself not yet.
+    "{thread {block {var k 2} {log k {+ k {wait g}}} {wait {== g 0}} {log k}}} {halt} {signal g} {halt} {log 1}",
 };
 
 // Stops among the operands of a statement, nested, before operands still
@@ -245,8 +285,11 @@ constexpr const char* kTurning = "{block {var z 0} {while {< z 2} {+= z 1}}}";
 
 void Stopped::ExpectTreeAlike(const eAtom* code, const string& text)
 {
-    const eRunTrace tree = Run(code, false);
-    const eRunTrace compiled = Run(code, true);
+    ExpectTreeAlike(Run(code, false), Run(code, true), text);
+}
+
+void Stopped::ExpectTreeAlike(const eRunTrace& tree, const eRunTrace& compiled, const string& text)
+{
     ExpectSame(tree, compiled, text);
     EXPECT_FALSE(tree.log.empty()) << text;
     for (int pass = 0; pass < 3 && size_t(pass) < tree.stored.size(); ++pass) {
@@ -304,7 +347,8 @@ TEST_F(Stopped, TextsWithoutTurnsStoreWhatTheTreeStores)
 // Functions that halt, wait and delay, called from texts that stop and
 // from each other: parameters and locals alive across the stop, a loop
 // inside the function, nested calls, recursion, the value returned after
-// the stop, a call inside an expression (which stays with the tree).
+// the stop, a call inside an expression (which stays with the tree), a
+// loop variable a break kept, in the text and in the body.
 constexpr const char* kWaiting =
     "{w func}{{log 1} {halt} {log 2}}"
     "{wp func {a int}}{{var b {* a 2}} {halt} {log a b} {return {+ a b}}}"
@@ -313,7 +357,9 @@ constexpr const char* kWaiting =
     "{rec func {n int}}{{if {> n 0} {halt} {rec {- n 1}} {log n}}}"
     "{wd func {t float}}{{delay t} {wait g} {log 5}}"
     "{plain func {n int}}{{return {* n 3}}}"
-    "{inside func {a int}}{{log a {wait g} {+ a {halt}}} {if {== {delay 0.5} a} {log 0} elif {wait g} {log a}}}";
+    "{wb func {n int}}{{for i 1 n {if {== i 2} {break}}} {halt} {return i}}"
+    "{inside func {a int}}{{log a {wait g} {+ a {halt}}} {if {== {delay 0.5} a} {log 0} elif {wait g} {log a}}}"
+    "{relay func {a int}}{{return {wp {+ a 1}}}}";
 
 const char* const kCallTexts[] = {
     "{w}{log 3}",
@@ -331,6 +377,9 @@ const char* const kCallTexts[] = {
     "{thread {wd 0.5} {log 4}} {halt} {signal g} {halt} {log 3}",
     "{call wp {a 4}}{log {call wl {n 2}}}",
     "{block {var k 2} {inside k} {log {+ k {inside 1}}}}",
+    "{block {for i 1 3 {if {== i 2} {break}}} {wp i} {halt} {log i}}",
+    "{log {wb 3}}{log {wb 1}}",
+    "{log {relay 2}}",
     // A loop's test, a for's bounds and a switch's value read again after
     // a turn (or a case) stop inside the call, in the frames read again.
     "{block {var s 0} {while {< s {wp 1}} {+= s 1}} {log s}}",
@@ -352,7 +401,8 @@ constexpr const char* kLooping = "{before func}{{var n 0} {while {< n 3} {+= n 1
                                  "{after func {m int}}{{halt} {var n 0} {while {< n m} {+= n 1}} {log n}}"
                                  "{outer func}{{block {var z 2} {after z} {log z}}}"
                                  "{woken func}{{wait g} {halt} {var n 0} {while {< n 3} {+= n 1}}}"
-                                 "{among func}{{log {+ 1 {halt}}} {var n 0} {while {< n 3} {+= n 1}}}";
+                                 "{among func}{{log {+ 1 {halt}}} {var n 0} {while {< n 3} {+= n 1}}}"
+                                 "{hands func}{{return {after 3}}}";
 
 // Under a bound of one turn a compiled loop spends it at once: a text
 // that stops, or a function it calls that stops, runs compiled before its
@@ -376,7 +426,7 @@ TEST_F(Stopped, RunsCompiledOnBothSidesOfAStop)
                              "{block {var n 0} {var k 0} {= k {wait g}} {log {+ 1 {halt}}} {while {< n 3} {+= n 1}}}",
                              "{thread {wait g} {halt} {block {var n 0} {while {< n 3} {+= n 1}}}} {halt} {signal g}",
                              "{before}", "{after 3}", "{outer}", "{log {+ 1 {after 3}}}", "{block {var r {before}}}",
-                             "{call after {m 3}}", "{thread {woken}} {halt} {signal g}", "{among}",
+                             "{call after {m 3}}", "{thread {woken}} {halt} {signal g}", "{among}", "{hands}",
                              "{wait 1} {block {var n 0} {while {< n 3} {+= n 1}}}",
                              "{log {wait \"x\"}} {block {var n 0} {while {< n 3} {+= n 1}}}"}) {
         xInternal::CompiledBudget(1, size_t(1) << 20);
@@ -405,8 +455,8 @@ TEST_F(Stopped, StopsInsideExpressionsRunCompiled)
 
 // A thread stored by the tree at a stop, and one stored by compiled code,
 // go on compiled once loaded; so does one stored inside a "for" whose
-// variable lies where a thread's copies would, and one stopped inside
-// calls.
+// variable lies where a thread's copies would, one stopped inside calls,
+// and one stopped after a "for" whose variable a break kept, or did not.
 TEST_F(Stopped, AStoredThreadGoesOnCompiled)
 {
     Functions(kLooping);
@@ -418,6 +468,9 @@ TEST_F(Stopped, AStoredThreadGoesOnCompiled)
         {"{after 3}", {"3"}},
         {"{outer}", {"2", "2"}},
         {"{block {var r {after 3}} {log 7}}", {"3", "7"}},
+        {"{block {for i 1 3 {if {== i 2} {break}}} {halt} {var n 0} {while {< n 3} {+= n 1}} {log n i}}", {"3", "2"}},
+        {"{block {for i 1 2 {if 0 {break}}} {halt} {var n 0} {while {< n 3} {+= n 1}} {log n}}", {"3"}},
+        {"{block {for i 1 3 {if {== i 2} {break}}} {after 3} {log i}}", {"3", "2"}},
     };
     for (const auto& [text, log] : texts) {
         const eAtom* code = CompileTimed(text);
@@ -438,10 +491,8 @@ TEST_F(Stopped, AStoredThreadGoesOnCompiled)
 // A break that leaves a "with" takes the with's context with it, as the
 // with's end does, whether the text stops or not, nested "with"s inside a
 // "for" inside a "while", for one loop and two: paths after it no longer
-// reach the object and no context is left at the next stop. A text
-// without stops runs compiled (unless its break leaves a "for", whose kept
-// variable stays with the tree); one that stops, and whose break leaves a
-// "with", stays with the tree.
+// reach the object and no context is left at the next stop. Each runs
+// compiled.
 TEST_F(Stopped, ABreakLeavingAWithTakesItsContext)
 {
     const xInternal::eCodeBudgetSpent spent;
@@ -451,14 +502,14 @@ TEST_F(Stopped, ABreakLeavingAWithTakesItsContext)
         {"{for i 1 3 {with unit {if {== i 2} {break}}}}", true},
         {"{while 1 {for i 1 2 {with pos {with unit {break 2}}}}}", true},
         {"{block {var n 0} {while {< n 3} {+= n 1} {with pos {with unit {if {== n 2} {break}}}}} {log n}}", true},
-        {"{while 1 {with unit {break}}}{halt}", false},
-        {"{while 1 {with unit {halt} {break}}}{halt}", false},
-        {"{for i 1 3 {with unit {if {== i 2} {break}} {halt}}}{halt}", false},
-        {"{while 1 {for i 1 2 {with pos {with unit {break 2}}}}}{halt}", false},
-        {"{while 1 {for i 1 2 {with pos {halt} {with unit {break}}}} {break}}{wait g}", false},
+        {"{while 1 {with unit {break}}}{halt}", true},
+        {"{while 1 {with unit {halt} {break}}}{halt}", true},
+        {"{for i 1 3 {with unit {if {== i 2} {break}} {halt}}}{halt}", true},
+        {"{while 1 {for i 1 2 {with pos {with unit {break 2}}}}}{halt}", true},
+        {"{while 1 {for i 1 2 {with pos {halt} {with unit {break}}}} {break}}{wait g}", true},
         {"{block {var n 0} {while {< n 3} {+= n 1} {with pos {delay 1} {with unit {if {== n 2} {break 1}}}}}"
          " {halt} {log n}}",
-         false},
+         true},
     };
     for (const auto& [text, compiles] : texts) {
         const string whole = text + after + kTurning;
@@ -478,6 +529,90 @@ TEST_F(Stopped, ABreakLeavingAWithTakesItsContext)
         xInternal::CompiledBudget(0, 0);
         EXPECT_EQ(std::string(compiled.thrown), compiles ? spent.what() : "") << whole;
     }
+}
+
+// Functions that halt, wait and delay run from native code, their values
+// naming their parameters or other variables: the thread's stack holds the call below the
+// body, stored at every pass as the tree stores it and resumed either way;
+// those with a loop run compiled on both sides of their stops (a bound of
+// one turn is spent). A function called inside an expression stays with
+// the tree ("inside").
+TEST_F(Stopped, NativeRunsThatWaitStoreWhatTheTreeStores)
+{
+    Functions(string(kWaiting) + kLooping + "{back func {n int}}{{with unit {halt} {return n}} {log 0}}"
+                                            "{fails func {n int}}{{halt} {log {/ n 0}} {log {nothing}}}"
+                                            "{turns func {n int}}{{var s 0} {for i 1 n {+= s i} {halt}} {log s}}");
+    const auto arg = [](const char* name, auto v) {
+        eFunction::eArg a;
+        a.name = name;
+        xRix::Pack(v, &a.value);
+        return a;
+    };
+    const struct {
+        const char* name;
+        std::vector<eFunction::eArg> args;
+        bool loops;
+    } runs[] = {
+        {"w", {}, false},
+        {"wp", {arg("a", 3)}, false},
+        {"turns", {arg("n", 3)}, false},
+        {"nest", {arg("x", 2)}, false},
+        {"rec", {arg("n", 2)}, false},
+        {"wd", {arg("t", 0.5f)}, false},
+        {"inside", {arg("a", 1)}, false},
+        {"before", {}, true},
+        {"after", {arg("m", 3)}, true},
+        {"outer", {}, true},
+        {"back", {arg("n", 4)}, false},
+        {"relay", {arg("a", 2)}, false},
+        {"hands", {}, true},
+        {"fails", {arg("n", 4)}, false},
+        // The values as given, unconverted, as the tree's variables hold them.
+        {"wp", {arg("a", string("x"))}, false},
+        // Values of other names are the variables the body reads.
+        {"wp", {arg("b", 1), arg("a", 5)}, false},
+        {"after", {arg("k", 7), arg("m", 3)}, true},
+        {"w", {arg("a", 1)}, false},
+    };
+    const xInternal::eCodeBudgetSpent spent;
+    for (const auto& run : runs) {
+        ExpectTreeAlike(RunNative(run.name, run.args, false), RunNative(run.name, run.args, true), run.name);
+        if (!run.loops)
+            continue;
+        xInternal::CompiledBudget(1, size_t(1) << 20);
+        const eRunTrace bounded = RunNative(run.name, run.args, true);
+        xInternal::CompiledBudget(0, 0);
+        EXPECT_EQ(std::string(bounded.thrown), spent.what()) << run.name;
+    }
+    // Started as a thread and stored before its first run, it goes on
+    // compiled once read back, where its body is compiled.
+    for (const char* name : {"after", "before"}) {
+        std::unique_ptr<eInstance> target = Fresh();
+        int index = -1;
+        for (size_t k = 0; k < target->FunctionTable().size(); ++k)
+            if (target->FunctionTable()[k].function->name == name)
+                index = int(k);
+        const std::vector<eFunction::eArg> args{arg("m", 3)};
+        target->Execute(index, nullptr, &args, true, nullptr);
+        const string stored = Stored(*target);
+        target->StopAll();
+        ExpectSame(Resumed(stored, 0, false), Resumed(stored, 0, true), string(name) + " begun");
+        xInternal::CompiledBudget(1, size_t(1) << 20);
+        const eRunTrace bounded = Resumed(stored, 0, true);
+        xInternal::CompiledBudget(0, 0);
+        EXPECT_EQ(std::string(bounded.thrown), spent.what()) << name;
+    }
+    // A run that throws before its first stop takes the stack made for it
+    // apart, either way (one left behind would leak).
+    const auto bounded = [&](bool compiled) {
+        xInternal::RunBudget(1, size_t(1) << 20);
+        const eRunTrace trace = RunNative("before", {}, compiled);
+        xInternal::RunBudget(0, 0);
+        return trace;
+    };
+    const eRunTrace tree = bounded(false);
+    EXPECT_EQ(std::string(tree.thrown), xInternal::eRunBudgetSpent().what());
+    ExpectSame(tree, bounded(true), "before, bounded");
 }
 
 // A function run from native code that waits is a thread whose stack

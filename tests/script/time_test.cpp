@@ -94,6 +94,7 @@ TEST_F(Time, DelayAndWaitThatCannotWait)
         {"{delay \"x\"}", "delay: type of expr is wrong <string> (req <float>)\n"},
         {"{delay}", "delay: type of expr is wrong <error> (req <float>)\n"},
         {"{wait \"x\"}", "wait: type of expr is wrong <string> (req <bool>)\n"},
+        {"{wait}", "wait: type of expr is wrong <error> (req <bool>)\n"},
         {"{wait 1}", ""},
         {"{delay -1}", ""},
     };

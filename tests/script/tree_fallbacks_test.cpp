@@ -34,10 +34,10 @@ const testing::Environment* const environment = xTest::TreeTallyReport();
 // The reasons one run told, for a test: the whole program's tally is
 // counted as well.
 eTally* local = nullptr;
-void CountLocal(eTreeReason reason, const xScript::eAtom* body, const xScript::eAtom* where)
+void CountLocal(eTreeReason reason, const xScript::eAtom* body, const xScript::eAtom* where, eTreeReason cause)
 {
-    xTest::Count(*local, reason, body, where);
-    CountWhole(reason, body, where);
+    xTest::Count(*local, reason, body, where, cause);
+    CountWhole(reason, body, where, cause);
 }
 
 class TreeFallbacks : public xTest::LanguageFixture {
@@ -79,7 +79,8 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
     AddModules({{"m",
                  "{echo func {n}}{{return n}}"
                  "{waits func}{{halt} {return 1}}"
-                 "{grows func}{{var x 1} {return x}}"}});
+                 "{grows func}{{var x 1} {return x}}"
+                 "{lets func {n}}{{let t n} {return t}}"}});
     const struct {
         const char* text;
         std::set<eKey> reasons;
@@ -89,6 +90,9 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
         {"{for i 1 3 {halt}} {waits}", {}},
         {"{for i 1 3 {break}} {var i 2} {thread {con i}} {signal i}", {}},
         {"{var b {var a 2}} {var a {var c 1}} {con a b c}", {}},
+        {"{return {var d 3}} {block {return {var e d}} {con e}} {con d}", {}},
+        {"{delay} {wait} {con 1}", {}},
+        {"{block {if {var a {var b 1}} {= b 2} {con b}} {con b}}", {}},
         {"{block {var n 0} {while {var a {< n 2}} {+= n 1}}}", {}},
         {"{block {con {for i 1 3 {break}} i}}", {}},
         {"{var n 0} {while {var a {< n 2}} {+= n 1}}", {}},
@@ -106,7 +110,13 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
         // operands of its parent.
         {"{block {con 1 {with g {halt}} 2}}", {}},
         {"{block {var w {with g {halt}}}}", {}},
-        {"{for i 1 2 {halt} {break}} {echo 1}", {{eTreeReason::breakLeavesFor, ""}}},
+        {"{echo {for i 1 2 {break}}} {halt}", {{eTreeReason::breakLeavesFor, ""}}},
+        // A text calling a body without a compiled form tells that body's
+        // reason as well; the body runs on the tree for its own.
+        {"{for i 1 3 {con {lets i}}}",
+         {{eTreeReason::calleeOnTree, "an atom without a compiled form: let"}, {eTreeReason::atomWithoutCode, "let"}}},
+        {"{con {echo {lets 2}}}",
+         {{eTreeReason::calleeOnTree, "an atom without a compiled form: let"}, {eTreeReason::atomWithoutCode, "let"}}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Reasons(c.text), c.reasons) << c.text;
@@ -149,12 +159,12 @@ TEST_F(TreeFallbacks, NativeRunsTellTheirReasons)
     };
     EXPECT_TRUE(runs({"a", "b", "c", "d", "e", "f", "g", "h", "a"}).empty());
     EXPECT_EQ(runs({"i"}), (std::set<eKey>{{eTreeReason::nativeOtherNames, ""}}));
-    EXPECT_EQ(ReasonsOf([&] { (void)xTest::TraceArgs(*instance, index("waits"), {}, true); }),
-              (std::set<eKey>{{eTreeReason::waitingBodyFromNative, ""}}));
-    // On a stack made for the run alike; started as a thread, where it
-    // first runs; on a stack a text ran on, where it is run.
-    EXPECT_EQ(ReasonsOf([&] { (void)xTest::TraceOnStack(*instance, index("waits"), nullptr, true); }),
-              (std::set<eKey>{{eTreeReason::waitingBodyFromNative, ""}}));
+    // A body that stops runs compiled from native code; on a stack made
+    // for the run alike, and started as a thread, with values of other
+    // names than its parameters, where it first runs; on a stack a text
+    // ran on, where it is run, a body keeps the tree.
+    EXPECT_TRUE(ReasonsOf([&] { (void)xTest::TraceArgs(*instance, index("waits"), {}, true); }).empty());
+    EXPECT_TRUE(ReasonsOf([&] { (void)xTest::TraceOnStack(*instance, index("waits"), nullptr, true); }).empty());
     const auto asThread = [&](int function, bool used) {
         return ReasonsOf([&] {
             xScript::eInstance copy(*instance);
@@ -173,8 +183,17 @@ TEST_F(TreeFallbacks, NativeRunsTellTheirReasons)
         });
     };
     EXPECT_TRUE(asThread(echo, false).empty());
-    EXPECT_EQ(asThread(index("waits"), false), (std::set<eKey>{{eTreeReason::waitingBodyFromNative, ""}}));
+    EXPECT_TRUE(asThread(index("waits"), false).empty());
     EXPECT_EQ(asThread(echo, true), (std::set<eKey>{{eTreeReason::nativeOnStack, ""}}));
+    // One that stops and shares its key with one above it, which runs it
+    // first, keeps the tree.
+    AddModules({{"n", "{waits func}{{halt} {return 2}}"}});
+    int upper = -1;
+    for (size_t k = 0; k < instance->FunctionTable().size(); ++k)
+        if (instance->FunctionTable()[k].function->name == "waits")
+            upper = int(k);
+    EXPECT_EQ(ReasonsOf([&] { (void)xTest::TraceArgs(*instance, upper, {}, true); }),
+              (std::set<eKey>{{eTreeReason::waitingBodyFromNative, ""}}));
 }
 
 // Texts begun on stacks holding variables: pushed there, which the text

@@ -62,7 +62,8 @@ inline string Text(const xScript::eAtom* atom)
     return out;
 }
 
-// A reason, refined for an atom without a compiled form by that atom's name.
+// A reason, refined for an atom without a compiled form by that atom's
+// name, and for a callee without one by the callee's own reason.
 using eKey = std::pair<xScript::xInternal::eTreeReason, string>;
 
 struct eTally {
@@ -80,17 +81,28 @@ inline eTally& Whole()
     return tally;
 }
 
-inline eKey KeyOf(xScript::xInternal::eTreeReason reason, const xScript::eAtom* where)
+inline string AtomKey(const xScript::eAtom* where)
 {
-    if (reason != xScript::xInternal::eTreeReason::atomWithoutCode || !where)
-        return {reason, string()};
     const char* keyword = where->RegisteredName();
-    return {reason, keyword && *keyword ? string(keyword) : string(where->Name())};
+    return keyword && *keyword ? string(keyword) : string(where->Name());
 }
 
-inline void Count(eTally& tally, xScript::xInternal::eTreeReason reason, const xScript::eAtom* body, const xScript::eAtom* where)
+inline eKey KeyOf(xScript::xInternal::eTreeReason reason, const xScript::eAtom* where,
+                  xScript::xInternal::eTreeReason cause = xScript::xInternal::eTreeReason::count)
 {
-    eTally::eCount& count = tally.counts[KeyOf(reason, where)];
+    using xScript::xInternal::eTreeReason;
+    if (reason == eTreeReason::calleeOnTree && cause != eTreeReason::count)
+        return {reason, string(xScript::xInternal::TreeReasonName(cause)) +
+                            (cause == eTreeReason::atomWithoutCode && where ? ": " + AtomKey(where) : string())};
+    if (reason != eTreeReason::atomWithoutCode || !where)
+        return {reason, string()};
+    return {reason, AtomKey(where)};
+}
+
+inline void Count(eTally& tally, xScript::xInternal::eTreeReason reason, const xScript::eAtom* body,
+                  const xScript::eAtom* where, xScript::xInternal::eTreeReason cause)
+{
+    eTally::eCount& count = tally.counts[KeyOf(reason, where, cause)];
     ++count.runs;
     if (count.bodies.insert(body).second && count.example.empty()) {
         // The test that ran it holds the text in full.
@@ -101,9 +113,10 @@ inline void Count(eTally& tally, xScript::xInternal::eTreeReason reason, const x
     }
 }
 
-inline void CountWhole(xScript::xInternal::eTreeReason reason, const xScript::eAtom* body, const xScript::eAtom* where)
+inline void CountWhole(xScript::xInternal::eTreeReason reason, const xScript::eAtom* body, const xScript::eAtom* where,
+                       xScript::xInternal::eTreeReason cause)
 {
-    Count(Whole(), reason, body, where);
+    Count(Whole(), reason, body, where, cause);
 }
 
 // Counts over the whole program, printed at its end.
