@@ -1,5 +1,7 @@
 // Stacks: the first run of a stack started as a thread, a text or a
-// function run from native code, in its compiled form.
+// function run from native code, in its compiled form; a function's body
+// run from native code that may stop, in its form that stops, from the
+// stack's root.
 #include "script/stack.h"
 
 #include "script/function.h"
