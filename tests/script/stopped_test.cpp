@@ -338,7 +338,8 @@ TEST_F(Stopped, TextsWithoutTurnsStoreWhatTheTreeStores)
 // from each other: parameters and locals alive across the stop, a loop
 // inside the function, nested calls, recursion, the value returned after
 // the stop, a call inside an expression (which stays with the tree), a
-// loop variable a break kept, in the text and in the body.
+// loop variable a break kept, in the text and in the body, a body that
+// throws after the text's stop (the text's values left behind, or none).
 constexpr const char* kWaiting =
     "{w func}{{log 1} {halt} {log 2}}"
     "{wp func {a int}}{{var b {* a 2}} {halt} {log a b} {return {+ a b}}}"
@@ -349,7 +350,8 @@ constexpr const char* kWaiting =
     "{plain func {n int}}{{return {* n 3}}}"
     "{wb func {n int}}{{for i 1 n {if {== i 2} {break}}} {halt} {return i}}"
     "{inside func {a int}}{{log a {wait g} {+ a {halt}}} {if {== {delay 0.5} a} {log 0} elif {wait g} {log a}}}"
-    "{relay func {a int}}{{return {wp {+ a 1}}}}";
+    "{relay func {a int}}{{return {wp {+ a 1}}}}"
+    "{bad func}{{log 1} {log 'x'}}";
 
 const char* const kCallTexts[] = {
     "{w}{log 3}",
@@ -370,6 +372,9 @@ const char* const kCallTexts[] = {
     "{block {for i 1 3 {if {== i 2} {break}}} {wp i} {halt} {log i}}",
     "{log {wb 3}}{log {wb 1}}",
     "{log {relay 2}}",
+    "{if {wait g} {bad}}",
+    "{while 1 {halt} {bad}}",
+    "{block {halt} {bad}}",
 };
 
 TEST_F(Stopped, CallsThatWaitStoreWhatTheTreeStores)
