@@ -213,6 +213,7 @@ const char* const kTexts[] = {
     "{block {var n 0} {while {< n 3} {+= n 1} {with pos {if {== n 2} {break}} {halt}}} {wait g} {log n 'x'}}",
     "{block {var n 0} {while {< n 3} {+= n 1} {with pos {halt}}} {wait g} {log n 'x'}}",
     "{while 1 {halt} {log 1} {log 'x'}}",
+    "{halt}{thread {log 1} {log 'x'} {halt}}{log 2}",
     "{block {var n 0} {while {< n 3} {+= n 1} {for i 1 3 {if {== i n} {if {== n 2} {break}}}} {halt} {log n i}}}",
     "{block {for i 1 3 {if {== i 2} {break}}} {+= i 5} {halt} {log i}}",
     "{for i 1 3 {if {== i 2} {break}}}{thread {halt} {log i}}{halt}{log i}",
