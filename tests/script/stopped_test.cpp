@@ -213,6 +213,7 @@ const char* const kTexts[] = {
     "{block {var n 0} {while {< n 3} {+= n 1} {with pos {if {== n 2} {break}} {halt}}} {wait g} {log n 'x'}}",
     "{block {var n 0} {while {< n 3} {+= n 1} {with pos {halt}}} {wait g} {log n 'x'}}",
     "{while 1 {halt} {log 1} {log 'x'}}",
+    "{halt}{thread {log 1} {log 'x'} {halt}}{log 2}",
     "{block {var n 0} {while {< n 3} {+= n 1} {for i 1 3 {if {== i n} {if {== n 2} {break}}}} {halt} {log n i}}}",
     "{block {for i 1 3 {if {== i 2} {break}}} {+= i 5} {halt} {log i}}",
     "{for i 1 3 {if {== i 2} {break}}}{thread {halt} {log i}}{halt}{log i}",
@@ -348,7 +349,8 @@ TEST_F(Stopped, TextsWithoutTurnsStoreWhatTheTreeStores)
 // from each other: parameters and locals alive across the stop, a loop
 // inside the function, nested calls, recursion, the value returned after
 // the stop, a call inside an expression (which stays with the tree), a
-// loop variable a break kept, in the text and in the body.
+// loop variable a break kept, in the text and in the body, a body that
+// throws after the text's stop (the text's values left behind, or none).
 constexpr const char* kWaiting =
     "{w func}{{log 1} {halt} {log 2}}"
     "{wp func {a int}}{{var b {* a 2}} {halt} {log a b} {return {+ a b}}}"
@@ -359,7 +361,8 @@ constexpr const char* kWaiting =
     "{plain func {n int}}{{return {* n 3}}}"
     "{wb func {n int}}{{for i 1 n {if {== i 2} {break}}} {halt} {return i}}"
     "{inside func {a int}}{{log a {wait g} {+ a {halt}}} {if {== {delay 0.5} a} {log 0} elif {wait g} {log a}}}"
-    "{relay func {a int}}{{return {wp {+ a 1}}}}";
+    "{relay func {a int}}{{return {wp {+ a 1}}}}"
+    "{bad func}{{log 1} {log 'x'}}";
 
 const char* const kCallTexts[] = {
     "{w}{log 3}",
@@ -386,6 +389,9 @@ const char* const kCallTexts[] = {
     "{for i 1 {wp 1} {log i} {halt}}{log 9}",
     "{block {var n 0} {for i {- {wp 0} 1} {+ {var e 1} {wp 1}} {+= n i}} {log n}}",
     "{switch {wp 1} {case 1 {log 1}} {case 2 {log 2}} {default {log {wp 0}}}}",
+    "{if {wait g} {bad}}",
+    "{while 1 {halt} {bad}}",
+    "{block {halt} {bad}}",
 };
 
 TEST_F(Stopped, CallsThatWaitStoreWhatTheTreeStores)
