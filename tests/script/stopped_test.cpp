@@ -265,8 +265,7 @@ const char* const kInside[] = {
     // In a switch's value, read first and again before each case after
     // the first (the value first read kept in the switch's frame).
     "{block {var n 2} {switch {+ n {halt}} {case 1 {log 1}} {case 3 {log 3}}} {log n}}",
-    "{block {var n 0} {while {< n 3} {+= n 1} {switch {+ n {wait g}} {case 0 {log 0}} {case 2 {log 2}}"
-    " {default {log 9}}}}}",
+    "{block {var n 0} {while {< n 3} {+= n 1} {switch {+ n {wait g}} {case 0 {log 0}} {case 2 {log 2}} {default {log 9}}}}}",
     "{block {switch {+ {var q 1} {halt}} {case 5 {log 5}} {case 2 {halt} {log 2}}} {log 3}}",
     // In a for's bounds, read first and again after each turn above the
     // loop's variable.
