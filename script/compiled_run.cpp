@@ -397,7 +397,7 @@ public:
         if (stops || from != size_t(index)) {
             frames_.back().function = function;
             frames_.back().ids = before + 1 == 0 ? 1 : before + 1;
-            frames_.back().after = from != size_t(index);
+            frames_.back().shares = from != size_t(index) ? eCodeFrame::sharesAfter : 0u;
         }
         if (from != size_t(index))
             EnterBelowStop(instance, from, size_t(index), ret);
@@ -414,8 +414,7 @@ public:
                 if (const eCode* code = CodeBelowStopOf(*below, instance)) {
                     Enter(none, *code, nullptr, 0, 0, false, ret);
                     frames_.back().function = below;
-                    frames_.back().bare = true;
-                    frames_.back().after = j != from;
+                    frames_.back().shares = eCodeFrame::sharesBare | (j != from ? eCodeFrame::sharesAfter : 0u);
                 }
     }
     // The frames of a run stopped inside calls, entered again: each
@@ -439,8 +438,9 @@ public:
                 for (size_t i = base + (stop ? 0 : links[k].Parameters()); i < top_ && i < made; ++i)
                     slots_[i] = xRix::eValue();
             frames_.push_back({&code, code.ops.data(), base, countersTop_ - code.counters, ret,
-                               stack_.Calls()[k - 1 + root].contexts, links[k].function, 0, links[k].bare,
-                               links[k].after});
+                               stack_.Calls()[k - 1 + root].contexts, links[k].function, 0,
+                               (links[k].bare ? eCodeFrame::sharesBare : 0u) |
+                                   (links[k].after ? eCodeFrame::sharesAfter : 0u)});
             if (stop && links[k].after)
                 slots_[ret] = links[k].before;
         }
@@ -540,8 +540,8 @@ public:
                               : begun                 ? &frame.code->stops[size_t(frame.pc[-1].other)]
                                                       : nullptr;
             links.push_back({frame.code, at, frame.function, frame.ids, slots_.data() + frame.base,
-                             counters_.data() + frame.counters, frame.contexts, frame.bare, frame.after});
-            if (at && frame.after)
+                             counters_.data() + frame.counters, frame.contexts, frame.Bare(), frame.After()});
+            if (at && frame.After())
                 links.back().before = slots_[frame.ret];
         }
         stack_.Stopped(links, held, kept);

@@ -271,11 +271,14 @@ struct eCodeFrame {
     // and the id its first parameter was declared with; bare for a
     // function sharing its key below the one called, which runs without
     // the parameters; after for one of those that runs after another
-    // of the call's.
+    // of the call's (shares: the word beside ids, so that a call's
+    // frame is pushed with one store of both).
+    static constexpr uint32_t sharesBare = 1, sharesAfter = 2;
     const eFunction* function = nullptr;
     int32_t ids = 0;
-    bool bare = false;
-    bool after = false;
+    uint32_t shares = 0;
+    bool Bare() const { return shares & sharesBare; }
+    bool After() const { return shares & sharesAfter; }
 };
 
 // One frame of a run stopped inside calls, outermost (the text) first:
