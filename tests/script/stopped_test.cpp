@@ -374,7 +374,8 @@ constexpr const char* kWaiting =
     "{sq func}{{log 1}}"
     "{sk func {n int}}{{log n} {halt} {log {+ n 1}}}"
     "{sn func}{{log 8} {halt}}"
-    "{sx func}{{log 5}}";
+    "{sx func}{{log 5}}"
+    "{sv func {a int}}{{var b {sq}} {sk a} {log a b}}";
 
 // Functions sharing a key with those above, from modules added later,
 // which run first, the last module's first, each without the parameters:
@@ -424,6 +425,8 @@ const char* const kCallTexts[] = {
     "{block {var r 0} {while {< r 2} {sq} {sn} {+= r 1}} {log r}}",
     "{call sk {n 5}}{halt}{sq}",
     "{log 0}{sx}{log 6}",
+    "{con {sk 2} 1}",
+    "{block {var c 3} {sv c} {log c}}",
 };
 
 TEST_F(Stopped, CallsThatWaitStoreWhatTheTreeStores)
