@@ -1696,6 +1696,14 @@ const eCode* StopCodeGivenOf(const eFunction& function, const strings& names)
     return nullptr;
 }
 
+const eCode* CodeBelowStopOf(const eFunction& function, const eInstance& instance)
+{
+    const eCode* plain = CodeBelowOf(function);
+    if (plain && Closed(*plain, instance))
+        return plain;
+    return StopCodeGivenOf(function, strings());
+}
+
 namespace {
 // The text built, or made to stop, into kept; whether it was. The
 // compiler tells whether it would stop.
@@ -1794,11 +1802,14 @@ bool Closed(const eCode& code, const eInstance& instance)
                     if (stopping && !(callee && Closed(*callee, instance)))
                         callee = StopCodeOf(*f);
                     // The functions below it that share its key run first,
-                    // where the call cannot stop.
-                    const size_t from = SharedFrom(instance, i);
-                    reach(stopping && from != i ? nullptr : callee);
-                    for (size_t j = from; closed && j < i; ++j)
-                        reach(table[j].function ? CodeBelowOf(*table[j].function) : nullptr);
+                    // each in the form that may stop where the call may.
+                    reach(callee);
+                    for (size_t j = SharedFrom(instance, i); closed && j < i; ++j) {
+                        const eFunction* below = table[j].function;
+                        reach(!below ? nullptr
+                                     : stopping ? CodeBelowStopOf(*below, instance)
+                                                : CodeBelowOf(*below));
+                    }
                 }
             }
         }

@@ -393,13 +393,29 @@ public:
         } else {
             Enter(*function, *callee, nullptr, caller.base + op.b, op.c, true, caller.base + op.a);
         }
-        if (stops) {
+        const size_t from = SharedFrom(instance, size_t(index));
+        if (stops || from != size_t(index)) {
             frames_.back().function = function;
             frames_.back().ids = before + 1 == 0 ? 1 : before + 1;
-        } else if (SharedFrom(instance, size_t(index)) != size_t(index)) {
-            EnterBelow(size_t(index), ret);
+            frames_.back().shares = from != size_t(index) ? eCodeFrame::sharesAfter : 0u;
         }
+        if (from != size_t(index))
+            EnterBelowStop(instance, from, size_t(index), ret);
         return true;
+    }
+    // The same as EnterBelow where the call may stop: each body in its
+    // form for that (CodeBelowStopOf), its frame telling its function.
+    [[gnu::noinline]] void EnterBelowStop(const eInstance& instance, size_t from, size_t index, size_t ret)
+    {
+        const eFunction none;
+        for (size_t j = index; j-- > from;)
+            // Closed() made sure of each body before the run began.
+            if (const eFunction* below = instance.FunctionTable()[j].function)
+                if (const eCode* code = CodeBelowStopOf(*below, instance)) {
+                    Enter(none, *code, nullptr, 0, 0, false, ret);
+                    frames_.back().function = below;
+                    frames_.back().shares = eCodeFrame::sharesBare | (j != from ? eCodeFrame::sharesAfter : 0u);
+                }
     }
     // The frames of a run stopped inside calls, entered again: each
     // callee's above its caller's (nothing declared, no value converted),
@@ -410,14 +426,23 @@ public:
         const size_t root = stack_.RootCalls();
         for (size_t k = 1; k < links.size(); ++k) {
             const eCode& code = *links[k].code;
-            const size_t ret = frames_.back().base + links[k - 1].stop->value;
+            // A body above one not yet begun gives its value where that
+            // one's call stands.
+            const eStop* caller = links[k - 1].stop;
+            const size_t ret = caller ? frames_.back().base + caller->value : frames_.back().ret;
             const size_t base = top_;
             const size_t made = Reserve(code);
-            if (links[k].stop->fresh)
-                for (size_t i = base; i < top_ && i < made; ++i)
+            // One not yet begun holds its parameters only.
+            const eStop* stop = links[k].stop;
+            if (stop ? stop->fresh : code.fresh)
+                for (size_t i = base + (stop ? 0 : links[k].Parameters()); i < top_ && i < made; ++i)
                     slots_[i] = xRix::eValue();
             frames_.push_back({&code, code.ops.data(), base, countersTop_ - code.counters, ret,
-                               stack_.Calls()[k - 1 + root].contexts, links[k].function, 0});
+                               stack_.Calls()[k - 1 + root].contexts, links[k].function, 0,
+                               (links[k].bare ? eCodeFrame::sharesBare : 0u) |
+                                   (links[k].after ? eCodeFrame::sharesAfter : 0u)});
+            if (stop && links[k].after)
+                slots_[ret] = links[k].before;
         }
         for (size_t k = 0; k < links.size(); ++k) {
             links[k].slots = slots_.data() + frames_[k].base;
@@ -429,7 +454,7 @@ public:
     void ResumeLinksAt(const std::vector<eStopLink>& links, void* held)
     {
         for (size_t k = 0; k < links.size(); ++k) {
-            frames_[k].pc = links[k].code->ops.data() + links[k].stop->resume;
+            frames_[k].pc = links[k].code->ops.data() + (links[k].stop ? links[k].stop->resume : 0);
             frames_[k].ids = links[k].ids;
         }
         held_ = held;
@@ -508,9 +533,16 @@ public:
         links.clear();
         for (size_t k = 0; k < frames_.size(); ++k) {
             const eCodeFrame& frame = frames_[k];
-            const eStop* at = k + 1 < frames_.size() ? &frame.code->stops[size_t(frame.pc[-1].other)] : stop_;
+            // A body not yet begun (of a call of functions sharing a key)
+            // stands at its first instruction.
+            const bool begun = frame.pc != frame.code->ops.data();
+            const eStop* at = k + 1 == frames_.size() ? stop_
+                              : begun                 ? &frame.code->stops[size_t(frame.pc[-1].other)]
+                                                      : nullptr;
             links.push_back({frame.code, at, frame.function, frame.ids, slots_.data() + frame.base,
-                             counters_.data() + frame.counters, frame.contexts});
+                             counters_.data() + frame.counters, frame.contexts, frame.Bare(), frame.After()});
+            if (at && frame.After())
+                links.back().before = slots_[frame.ret];
         }
         stack_.Stopped(links, held, kept);
         LeaveText(stack_.GivenValues(), count);

@@ -226,26 +226,34 @@ void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held,
     // pushed on top.
     int32_t contexts = int32_t(contexts_.size());
     for (const xInternal::eStopLink& link : links)
-        contexts -= int32_t(link.stop->contexts);
+        if (link.stop)
+            contexts -= int32_t(link.stop->contexts);
     int32_t base = 0;
     for (size_t k = 0; k < links.size(); ++k) {
         const xInternal::eStopLink& link = links[k];
         int32_t origin = int32_t(text.parameters);
         if (k > 0) {
             // The call as the tree's leaves it: its record, the parameters,
-            // the body's frame with the call's own value above.
+            // the body's frame with the call's own value above; a body not
+            // yet begun has its frame alone.
             calls_.push_back({link.contexts >= 0 ? link.contexts : contexts, int32_t(frames_.size()),
                               int32_t(data_.size()), variables_.empty() ? 0 : variables_.back().id});
             int32_t id = link.ids;
-            for (size_t p = 0; p < link.function->parameters.size(); ++p) {
+            for (size_t p = 0; p < link.Parameters(); ++p) {
                 variables_.push_back({int32_t(data_.size()), depth, id, link.function->parameters[p].name});
                 data_.push_back(link.slots[p]);
                 id = NextId(id);
             }
             const eAtom* body = link.function->code.get();
-            frames_.push_back({body, body->DataCreate(), int32_t(data_.size()), frameChildrenPushed});
+            frames_.push_back(
+                {body, body->DataCreate(), int32_t(data_.size()), uint8_t(link.stop ? frameChildrenPushed : 0)});
+            if (!link.stop)
+                continue;
             data_.emplace_back();
-            SetErr(&data_.back());
+            if (link.after)
+                data_.back() = link.before;
+            else
+                SetErr(&data_.back());
             origin = int32_t(data_.size());
         }
         base = LevelsPush(*link.code, *link.stop, link.slots, link.counters, origin, &depth);
@@ -420,7 +428,7 @@ xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void**
         size_t origin = given;
         if (k > 0) {
             const eCallRecord& record = calls_[k - 1 + root];
-            const size_t parameters = link.function->parameters.size();
+            const size_t parameters = link.Parameters();
             for (size_t p = 0; p < parameters; ++p)
                 link.slots[p] = std::move(data_[size_t(record.values) + p]);
             if (parameters > 0)
@@ -430,6 +438,10 @@ xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void**
             // Past the body's frame and the call's own value.
             frame = size_t(record.frames) + 1;
             origin = size_t(record.values) + parameters + 1;
+            if (!link.stop)
+                continue;
+            if (link.after)
+                link.before = data_[origin - 1];
         }
         LevelsPull(*link.code, *link.stop, link.slots, link.counters, origin, &frame);
         levels += Scopes(*link.stop);
@@ -607,6 +619,8 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
         const xInternal::eCode* code = &text;
         const eFunction* function = nullptr;
         int32_t ids = 0;
+        bool bare = false;
+        bool after = false;
         int32_t origin = given;
         eHeldAt at{1, size_t(given), size_t(given), given};
         int32_t depth = depth0;
@@ -653,7 +667,7 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
             }
             if (!found)
                 return false;
-            stoppedLinks_.push_back({code, found, function, ids, nullptr, nullptr});
+            stoppedLinks_.push_back({code, found, function, ids, nullptr, nullptr, -1, bare, after});
             levels += Scopes(*found);
             if (depth >= 0)
                 depth += Scopes(*found);
@@ -661,37 +675,69 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
             if (last)
                 break;
             // The callee: the function of that name whose body's frame
-            // stands above the call, its parameters below that frame.
+            // stands above the call, its parameters below that frame. A
+            // call of functions sharing a key holds the frames of those not
+            // yet begun (the one called, then each below it, no parameters
+            // but the first's) under the one that runs.
             if (at.frame >= frames_.size())
                 return false;
-            const eFrame& body = frames_[at.frame];
+            const std::vector<eInstance::eFunctionEntry>& table = instance_->FunctionTable();
             const string name = found->atom->Name();
-            function = nullptr;
-            for (const eInstance::eFunctionEntry& entry : instance_->FunctionTable())
-                if (entry.function && entry.function->name == name && entry.function->code.get() == body.atom)
-                    function = entry.function;
-            if (!function)
+            size_t index = table.size();
+            for (size_t i = 0; i < table.size(); ++i)
+                if (table[i].function && table[i].function->name == name &&
+                    table[i].function->code.get() == frames_[at.frame].atom)
+                    index = i;
+            if (index == table.size())
                 return false;
-            const size_t parameters = function->parameters.size();
-            if (body.flags != frameChildrenPushed || size_t(body.base) != at.values + parameters ||
-                at.values + parameters >= data_.size() || !IsErr(data_[at.values + parameters]) ||
-                at.vars + parameters > variables_.size())
-                return false;
-            for (size_t p = 0; p < parameters; ++p) {
-                const eVariable& v = variables_[at.vars + p];
-                if (v.index != int32_t(at.values + p) || (depth >= 0 && v.depth != depth) ||
-                    v.name != function->parameters[p].name)
+            const size_t from = xInternal::SharedFrom(*instance_, index);
+            const int32_t open = contexts;
+            for (bare = false;; bare = true) {
+                function = table[index].function;
+                const eFrame& body = frames_[at.frame];
+                const bool begun = body.flags == frameChildrenPushed;
+                const size_t parameters = bare ? 0 : function->parameters.size();
+                if (body.atom != function->code.get() || (!begun && (body.flags != 0 || from == index)) ||
+                    size_t(body.base) != at.values + parameters ||
+                    (begun && (at.values + parameters >= data_.size() ||
+                               (index == from && !IsErr(data_[at.values + parameters])))) ||
+                    at.vars + parameters > variables_.size())
                     return false;
+                for (size_t p = 0; p < parameters; ++p) {
+                    const eVariable& v = variables_[at.vars + p];
+                    if (v.index != int32_t(at.values + p) || (depth >= 0 && v.depth != depth) ||
+                        v.name != function->parameters[p].name)
+                        return false;
+                }
+                ids = parameters ? variables_[at.vars].id : 0;
+                // A body whose plain form runs alone cannot stop.
+                const xInternal::eCode* plain = bare ? nullptr : xInternal::CodeOf(*function);
+                const bool alone = plain && xInternal::Closed(*plain, *instance_);
+                code = bare ? xInternal::CodeBelowStopOf(*function, *instance_)
+                       : alone && begun ? nullptr
+                       : alone          ? plain
+                                        : xInternal::StopCodeOf(*function);
+                if (!code)
+                    return false;
+                ++at.frame;
+                at.values += parameters + (begun ? 1 : 0);
+                at.vars += parameters;
+                if (begun) {
+                    after = index != from;
+                    break;
+                }
+                // The next below it, called in a record of its own.
+                stoppedLinks_.push_back({code, nullptr, function, ids, nullptr, nullptr, -1, bare, index != from});
+                ++k;
+                if (k + root >= calls_.size() || index == from || at.frame >= frames_.size())
+                    return false;
+                const eCallRecord& record = calls_[k + root];
+                if (size_t(record.frames) != at.frame || size_t(record.values) != at.values ||
+                    (record.contexts != open && !(hasThis_ && record.contexts + 1 == open)) ||
+                    record.newestVar != (at.vars == 0 ? 0 : variables_[at.vars - 1].id))
+                    return false;
+                --index;
             }
-            ids = parameters ? variables_[at.vars].id : 0;
-            // A body whose plain form runs alone cannot stop.
-            const xInternal::eCode* plain = xInternal::CodeOf(*function);
-            code = plain && xInternal::Closed(*plain, *instance_) ? nullptr : xInternal::StopCodeOf(*function);
-            if (!code)
-                return false;
-            ++at.frame;
-            at.values += parameters + 1;
-            at.vars += parameters;
             origin = int32_t(at.values);
         }
         if (pass == 1)

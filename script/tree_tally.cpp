@@ -37,7 +37,6 @@ const char* TreeReasonName(eTreeReason reason)
     case eTreeReason::calleeOnTree: return "a callee without a compiled form";
     case eTreeReason::waitingBodyFromTree: return "a body that stops, called from tree-run code";
     case eTreeReason::waitingBodyFromNative: return "a body that stops, called from native code";
-    case eTreeReason::sharedKeyMayStop: return "a call that may stop of a function sharing its key";
     case eTreeReason::nativeOtherNames: return "a native run past the sets of names kept";
     case eTreeReason::nativeOnStack: return "a native run on a stack used";
     case eTreeReason::textMidway: return "a text begun on a stack holding other values";
@@ -46,16 +45,6 @@ const char* TreeReasonName(eTreeReason reason)
     case eTreeReason::count: break;
     }
     return "none";
-}
-
-eTreeReason OpenReason(const eCode& code, const eInstance& instance)
-{
-    const std::vector<eInstance::eFunctionEntry>& table = instance.FunctionTable();
-    for (const string& name : code.stopCalls)
-        for (size_t i = 0; i < table.size(); ++i)
-            if (table[i].function && table[i].function->name == name && SharedFrom(instance, i) != i)
-                return eTreeReason::sharedKeyMayStop;
-    return eTreeReason::calleeOnTree;
 }
 
 namespace {
@@ -89,8 +78,6 @@ eTreeReason CalleeCause(const eCode& code, const eInstance& instance, const eAto
                     if (!f || f->name != name)
                         continue;
                     const size_t from = SharedFrom(instance, i);
-                    if (stopping && from != i)
-                        return eTreeReason::sharedKeyMayStop;
                     const eCode* callee = CodeOf(*f);
                     if (stopping && !(callee && Closed(*callee, instance)))
                         callee = StopCodeOf(*f);
@@ -99,9 +86,10 @@ eTreeReason CalleeCause(const eCode& code, const eInstance& instance, const eAto
                     reach(callee);
                     for (size_t j = from; j < i; ++j) {
                         const eFunction* below = table[j].function;
-                        const eCode* lower = below ? CodeBelowOf(*below) : nullptr;
+                        const eCode* lower =
+                            !below ? nullptr : stopping ? CodeBelowStopOf(*below, instance) : CodeBelowOf(*below);
                         if (!lower)
-                            return below ? CalleeWhy(*below, false, where) : eTreeReason::missingAtom;
+                            return below ? CalleeWhy(*below, stopping != 0, where) : eTreeReason::missingAtom;
                         reach(lower);
                     }
                 }
@@ -142,11 +130,9 @@ void TellOpen(const eCode& code, const eInstance& instance, const eAtom* body)
 {
     if (!treeTally)
         return;
-    const eTreeReason reason = OpenReason(code, instance);
     const eAtom* where = nullptr;
-    const eTreeReason cause = reason == eTreeReason::calleeOnTree ? CalleeCause(code, instance, &where)
-                                                                  : eTreeReason::count;
-    TreeFellBack(reason, body, where, cause);
+    const eTreeReason cause = CalleeCause(code, instance, &where);
+    TreeFellBack(eTreeReason::calleeOnTree, body, where, cause);
 }
 
 void TallyTreeCall(const eStack& stack, const eInstance& instance, size_t index)

@@ -268,14 +268,24 @@ struct eCodeFrame {
     // to; -1 while no "with" of the call ran.
     int contexts;
     // A call's that may stop (opCallStop): its function, null for a text,
-    // and the id its first parameter was declared with.
+    // and the id its first parameter was declared with; bare for a
+    // function sharing its key below the one called, which runs without
+    // the parameters; after for one of those that runs after another
+    // of the call's (shares: the word beside ids, so that a call's
+    // frame is pushed with one store of both).
+    static constexpr uint32_t sharesBare = 1, sharesAfter = 2;
     const eFunction* function = nullptr;
     int32_t ids = 0;
+    uint32_t shares = 0;
+    bool Bare() const { return shares & sharesBare; }
+    bool After() const { return shares & sharesAfter; }
 };
 
 // One frame of a run stopped inside calls, outermost (the text) first:
 // its code, where it stands (a call's stop for every frame but the
-// last) and, while the run is still on, its slots and counters.
+// last, null for a body not yet begun: one of a call of functions sharing
+// a key, which runs once those above it end) and, while the run is still
+// on, its slots and counters.
 struct eStopLink {
     const eCode* code;
     const eStop* stop;
@@ -286,6 +296,14 @@ struct eStopLink {
     // A call's contexts when it began, as its record keeps them; -1 for
     // those below the lists' own.
     int contexts = -1;
+    bool bare = false;  // a function sharing its key below the one called: no parameters
+    // One of a call of functions sharing a key begun after another of
+    // them: the value the one before it left, which its frame's value
+    // holds on the tree.
+    bool after = false;
+    xRix::eValue before = xRix::eValue();
+    // The parameters its call record holds.
+    size_t Parameters() const { return bare ? 0 : function->parameters.size(); }
 };
 
 // One compiled body.
@@ -775,6 +793,10 @@ SCRIPT_LOCAL const eCode* StopCodeOf(const eFunction& function);
 // (CodeGivenOf): kept with the plain form for those names, null past the
 // sets kept.
 SCRIPT_LOCAL const eCode* StopCodeGivenOf(const eFunction& function, const strings& names);
+// The form of a function sharing its key below the one called, where the
+// call may stop: its plain form (CodeBelowOf) when that runs alone, else
+// its form that may stop without the parameters; null when it has none.
+SCRIPT_LOCAL const eCode* CodeBelowStopOf(const eFunction& function, const eInstance& instance);
 // For a text whose compiled form calls functions that may stop: its form
 // that can stop inside them; the text's own when that stops already.
 SCRIPT_LOCAL const eCode* StopTextCodeOf(const eAtom& root, const strings& given);

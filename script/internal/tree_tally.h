@@ -42,7 +42,6 @@ enum class eTreeReason : uint8_t {
     calleeOnTree,          // a callee (or a function sharing its key below it) has no compiled form
     waitingBodyFromTree,   // a body that stops, called from tree-run code
     waitingBodyFromNative, // a body that stops, called from native code
-    sharedKeyMayStop,      // a call that may stop of a function sharing its key with functions below it
     nativeOtherNames,      // a run from native code naming other variables, past the sets of names kept
     nativeOnStack,         // a function run from native code on a stack already used
     textMidway,            // a text begun on a stack that holds other values or variables already
@@ -72,11 +71,9 @@ inline void TreeFellBack(eTreeReason reason, const eAtom* body, const eAtom* whe
 // The reasons of the runs that take the tree's way (tree_tally.cpp): a
 // call on the tree of the function of that index, a run from native code
 // of the function (its code as found, null when none; names: whether it
-// was asked for other names than its parameters), and a compiled form
-// that calls bodies without one.
+// was asked for other names than its parameters).
 SCRIPT_LOCAL void TallyTreeCall(const eStack& stack, const eInstance& instance, size_t index);
 SCRIPT_LOCAL void TallyNative(const eInstance& instance, const eFunction& function, const eCode* code, bool names);
-SCRIPT_LOCAL eTreeReason OpenReason(const eCode& code, const eInstance& instance);
 // Tells the reason of a run of the code (body: the body or text) that
 // takes the tree for a callee: with the first callee reached that has no
 // form to run there, its own reason.

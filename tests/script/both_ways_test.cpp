@@ -238,7 +238,7 @@ TEST_F(BothWays, FunctionsSharingAKeyRunCompiledOneAfterTheOther)
     });
     xTest::ExpectCompiledBodies(*instance, {{"{for t 1 3 {+ 1 1}} {Add 1}", true},
                                             {"{for t 1 3 {+ 1 1}} {call Mix {n 2}}", true},
-                                            {"{for t 1 3 {+ 1 1}} {Stops}", false}});
+                                            {"{for t 1 3 {+ 1 1}} {Stops}", true}});
 }
 
 // A function that native code calls with its parameters' values runs its

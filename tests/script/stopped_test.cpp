@@ -47,18 +47,25 @@ protected:
         xRix::Pack(false, &made->Globals()[0].value);
         if (functions)
             made->Add(functions);
+        for (const eModule* module : later)
+            made->Add(module);
         return made;
     }
     // The functions every fresh instance has, from a module's text.
-    void Functions(const string& text)
+    void Functions(const string& text) { functions = Loaded("calls", text); }
+    // Another module added after those, whose functions sharing a key with
+    // theirs run before them.
+    void Later(const string& text) { later.push_back(Loaded("later" + std::to_string(later.size()), text)); }
+    const eModule* Loaded(const string& name, const string& text)
     {
         eChangeCollection current(&collection, &xTest::TimedBase());
         xIo::eBufferStream stream(text.c_str(), static_cast<unsigned long>(text.size() + 1));
         xIo::xSdl::eReader reader(&stream);
-        auto module = std::make_unique<eModule>("calls");
+        auto module = std::make_unique<eModule>(name);
         module->Load(reader, &collection);
-        functions = module.get();
+        const eModule* loaded = module.get();
         collection.ModuleAdd(std::move(module));
+        return loaded;
     }
     static string Stored(const eInstance& from)
     {
@@ -141,6 +148,7 @@ protected:
     }
 
     const eModule* functions = nullptr;
+    std::vector<const eModule*> later;
     // The text tree beside compiled over the passes; threads stored by
     // either at the first passes resumed under the other.
     void ExpectTreeAlike(const eAtom* code, const string& text);
@@ -361,7 +369,25 @@ constexpr const char* kWaiting =
     "{wb func {n int}}{{for i 1 n {if {== i 2} {break}}} {halt} {return i}}"
     "{inside func {a int}}{{log a {wait g} {+ a {halt}}} {if {== {delay 0.5} a} {log 0} elif {wait g} {log a}}}"
     "{relay func {a int}}{{return {wp {+ a 1}}}}"
-    "{bad func}{{log 1} {log 'x'}}";
+    "{bad func}{{log 1} {log 'x'}}"
+    "{sq func}{{log 1}}"
+    "{sk func {n int}}{{log n} {halt} {log {+ n 1}}}"
+    "{sn func}{{log 8} {halt}}"
+    "{sx func}{{log 5}}"
+    "{sv func {a int}}{{var b {sq}} {sk a} {log a b}}";
+
+// Functions sharing a key with those above, from modules added later,
+// which run first, the last module's first, each without the parameters:
+// a body that stops under those not yet begun, one that waits, one that
+// calls a body that stops, one that throws after its stop, and a value
+// one leaves to the frame of the next.
+constexpr const char* kSharing[] = {
+    "{sq func}{{halt} {log 2}}"
+    "{sk func {n int}}{{log 0} {wait g} {var n 3} {log n}}"
+    "{sn func}{{w} {log 7}}"
+    "{sx func}{{halt} {log 'x'}}",
+    "{sq func}{{log 4} {halt} {return 7}}",
+};
 
 const char* const kCallTexts[] = {
     "{w}{log 3}",
@@ -391,11 +417,22 @@ const char* const kCallTexts[] = {
     "{if {wait g} {bad}}",
     "{while 1 {halt} {bad}}",
     "{block {halt} {bad}}",
+    // Calls of functions sharing a key.
+    "{sq}{log 3}",
+    "{block {var t 4} {sk t} {log t}}",
+    "{with unit {sq} {log 6}}",
+    "{block {var r 0} {while {< r 2} {sq} {sn} {+= r 1}} {log r}}",
+    "{call sk {n 5}}{halt}{sq}",
+    "{log 0}{sx}{log 6}",
+    "{con {sk 2} 1}",
+    "{block {var c 3} {sv c} {log c}}",
 };
 
 TEST_F(Stopped, CallsThatWaitStoreWhatTheTreeStores)
 {
     Functions(kWaiting);
+    for (const char* text : kSharing)
+        Later(text);
     for (const char* text : kCallTexts)
         ExpectTreeAlike(CompileTimed(text), text);
 }

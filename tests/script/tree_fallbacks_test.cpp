@@ -80,7 +80,9 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
                  "{echo func {n}}{{return n}}"
                  "{waits func}{{halt} {return 1}}"
                  "{grows func}{{var x 1} {return x}}"
-                 "{lets func {n}}{{let t n} {return t}}"}});
+                 "{lets func {n}}{{let t n} {return t}}"
+                 "{twice func}{{con 1}}"},
+                {"o", "{twice func}{{halt} {con 2}}"}});
     const struct {
         const char* text;
         std::set<eKey> reasons;
@@ -88,6 +90,9 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
         {"{for i 1 3 {con {echo i}}}", {}},
         {"{while 1 {halt}}", {}},
         {"{for i 1 3 {halt}} {waits}", {}},
+        // Functions sharing a key, the one run first stopping under the
+        // other not yet begun.
+        {"{for i 1 3 {halt}} {twice}", {}},
         {"{for i 1 3 {break}} {var i 2} {thread {con i}} {signal i}", {}},
         {"{var b {var a 2}} {var a {var c 1}} {con a b c}", {}},
         {"{return {var d 3}} {block {return {var e d}} {con e}} {con d}", {}},
