@@ -357,10 +357,22 @@ void eCompiler::DeclareOperand(const string& name, eSlot slot)
     Emit({opDeclared, 1, 0, 0, counter});
 }
 
-void eCompiler::KeptOperand(const string& name, eSlot slot, eSlot kept)
+bool eCompiler::KeptOperand(const string& name, eSlot slot, eSlot kept)
 {
     scopes_.back().push_back({name, slot, int(kept)});
-    operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1, false});
+    // In a text that may stop, a stop after it shows the variable while
+    // it lives, at its operand's place in the list's scope, as a "var"
+    // there is shown.
+    eOpenList* open = stoppable_ && !open_.empty() && !open_.back().exprs.empty() ? &open_.back() : nullptr;
+    const bool inList = open && scopes_.size() == open->scopes;
+    operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1, inList});
+    if (!inList)
+        return !stoppable_ || Decline(eTreeReason::breakLeavesFor, nullptr);
+    int32_t at = open->index;
+    for (const eStop::eExpr& expr : open->exprs)
+        at += expr.index;
+    open->vars.push_back({Name(name), at, kept, true});
+    return true;
 }
 
 void eCompiler::ListEnd(size_t mark)

@@ -401,8 +401,9 @@ public:
     // code that names it afterwards is not compiled.
     void DeclareOperand(const string& name, eSlot slot);
     // The same for the variable a break of a listed "for" keeps (Kept),
-    // where the loop's value lies.
-    void KeptOperand(const string& name, eSlot slot, eSlot kept);
+    // where the loop's value lies; false where a text that may stop could
+    // not show it (outside its list's scope).
+    bool KeptOperand(const string& name, eSlot slot, eSlot kept);
     // The operand's value into a place an instruction reads, for a parent
     // that reads it once and then ends what a "var" there declares before
     // any code names it (the test of an "if" branch, a "return"'s value).

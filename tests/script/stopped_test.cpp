@@ -256,6 +256,10 @@ const char* const kInside[] = {
     // A "var" among operands outlives its expression in the list's scope.
     "{block {con {var a 1}} {halt} {log 2}}",
     "{block {delay {+ {var a 0.5} 0}} {halt} {log 1}}",
+    // So does a "for" left by a break: its variable, at the loop's value.
+    "{block {log {for i 1 3 {if {== i 2} {break}}} {halt} i} {halt} {log 2}}",
+    "{block {var n 0} {while {< n 2} {+= n 1} {log {for i 1 2 {if {== n 1} {break}}}} {wait g}} {log n}}",
+    "{block {log 1 {for i 1 2 {break}}} {halt} {log {for j 1 2 {if 0 {break}}} {delay 1}}} {log 3}",
     // In a loop's test, read first and again after each turn, a scope of
     // its own where a "var" declares afresh.
     "{block {var n 0} {while {< n {halt}} {+= n 1}} {log n}}",
