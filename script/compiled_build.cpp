@@ -1128,14 +1128,19 @@ bool eCompiler::Holding(const eOp& op) const
                 return true;
     }
     switch (op.code) {
+    // The tree takes an atom's operands off its data stack before its
+    // Eval (pure ones it evaluates without it), but for one that touches
+    // no stack: its one operand stays there, and one without operands
+    // makes its value there.
     case opEval:
     case opEnter:
     case opEach:
+    case opArith:
+    case opCompare:
+        return op.atom->OperandInPlaceKept() && (op.c == 0 || (op.c == 1 && !op.atom->OperandsPure()));
     case opCall:
     case opCallNamed:
-    case opCallStop:
-    case opArith:
-    case opCompare: return op.c > 0;
+    case opCallStop: return op.c > 0;
     case opStop: return op.c == 1;
     default: return true;
     }
