@@ -286,11 +286,7 @@ bool eCompiler::VarOperand(const eAtom* operand, eSlot dst)
 
 bool eCompiler::TestRef(const eAtom* operand, eSlot* ref)
 {
-    const bool was = testAtStatement_;
-    testAtStatement_ = atStatement_;
-    const bool done = Marked(tested_, operand, [&] { return Ref(operand, ref); });
-    testAtStatement_ = was;
-    return done;
+    return Marked(tested_, operand, [&] { return Ref(operand, ref); });
 }
 
 bool eCompiler::LoopTestRef(const eAtom& loop, const eAtom* operand, eSlot* ref, bool again)
@@ -298,7 +294,18 @@ bool eCompiler::LoopTestRef(const eAtom& loop, const eAtom* operand, eSlot* ref,
     const int expr = atStatement_ && loop.Children().size() == 1 ? ExprOpen(loop) : -1;
     if (expr >= 0)
         open_.back().exprs.back().again = again;
-    if (!TestRef(operand, ref))
+    // The test is the loop's first operand: its value lies at the loop's
+    // place.
+    const int32_t wasPlace = testPlace_;
+    const bool wasInCall = testInCall_;
+    const bool placed = !again && placed_ == &loop;
+    testPlace_ = placed && !placedInCall_ ? place_ : -1;
+    testInCall_ = placed && placedInCall_;
+    Place(placed, place_, operand, 0, placedInCall_);
+    const bool done = TestRef(operand, ref);
+    testPlace_ = wasPlace;
+    testInCall_ = wasInCall;
+    if (!done)
         return false;
     ExprClose(expr);
     return true;
@@ -498,6 +505,9 @@ bool eCompiler::Refs(const eAtom& atom, std::vector<eSlot>* refs)
     const size_t stops = code_.stops.size();
     const size_t locals = scopes_.back().size();
     const size_t operandLocals = operandLocals_.size();
+    const bool placed = placed_ == &atom;
+    const int32_t place = place_;
+    const bool inCall = placedInCall_;
     refs->clear();
     const int expr = ExprOpen(atom);
     std::vector<size_t> from;  // for each operand, where the code after it begins
@@ -505,6 +515,7 @@ bool eCompiler::Refs(const eAtom& atom, std::vector<eSlot>* refs)
         const eAtom* child = children[k];
         eSlot ref = 0;
         ExprAt(expr, k);
+        Place(placed, place, child, k, inCall);
         if (!ListedRef(child, &ref))
             return false;
         ExprValue(expr, ref, !(ref & kConstantBit) && LocalOf(child) != int(ref));
@@ -543,6 +554,7 @@ bool eCompiler::Refs(const eAtom& atom, std::vector<eSlot>* refs)
     for (size_t k = 0; k < children.size(); ++k) {
         const eSlot temp = Temp();
         ExprAt(again, k);
+        Place(placed, place, children[k], k, inCall);
         if (!ListedValue(children[k], temp))
             return false;
         ExprValue(again, temp, true);
@@ -553,17 +565,30 @@ bool eCompiler::Refs(const eAtom& atom, std::vector<eSlot>* refs)
     return !full_;
 }
 
-bool eCompiler::Operands(const eAtom& atom, eSlot* first)
+bool eCompiler::Operands(const eAtom& atom, eSlot* first, bool call)
 {
     const std::vector<eAtom*>& children = atom.Children();
     const size_t operandLocals = operandLocals_.size();
+    const bool placed = placed_ == &atom;
+    const int32_t place = place_;
+    const bool inCall = call || placedInCall_;
+    const size_t callLocals = callLocals_.size();
     *first = Temps(children.size());
     const int expr = ExprOpen(atom);
     for (size_t i = 0; i < children.size(); ++i) {
         ExprAt(expr, i);
+        Place(placed, place, children[i], i, inCall);
         if (!ListedValue(children[i], eSlot(*first + i)))
             return false;
         ExprValue(expr, eSlot(*first + i), true);
+    }
+    // Off the stack once the call ends, newest first.
+    if (call) {
+        for (size_t k = callLocals_.size(); k-- > callLocals;) {
+            std::vector<eLocal>& scope = scopes_[callLocals_[k].first];
+            scope.erase(scope.begin() + std::ptrdiff_t(callLocals_[k].second));
+        }
+        callLocals_.resize(callLocals);
     }
     ListEnd(operandLocals);
     ExprClose(expr);
@@ -640,8 +665,10 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
             open_.back().index = int32_t(i);
             open_.back().start = Here();
         }
-        if (text_ && !scope && scopes_.size() == 2)
+        if (text_ && !scope && scopes_.size() == 2) {
             rootAt_ = int32_t(i);
+            Place(true, 0, statement, 0, false);
+        }
         atStatement_ = true;
         dropped_ = !stoppable_ && (i > 0 || !valued);
         valueIn_ = -1;
@@ -1071,11 +1098,17 @@ void eCompiler::Unsure(const string& name)
     scopes_.back().push_back({name, kUnsure});
 }
 
-void eCompiler::UnsureKept(const string& name)
+void eCompiler::UnsureInCall(const string& name)
+{
+    Unsure(name);
+    callLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1});
+}
+
+void eCompiler::UnsureKept(const string& name, int32_t place)
 {
     scopes_.back().push_back({name, kUnsure, -1, true});
     const eSlot counter = Counters(1);
-    code_.outermost.push_back({Name(name), rootAt_, counter});
+    code_.outermost.push_back({Name(name), rootAt_ + place, counter});
     Emit({opDeclared, 1, 0, 0, counter});
 }
 

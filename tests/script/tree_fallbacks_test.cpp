@@ -102,7 +102,8 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
         // A text on the tree calls a body that stops: that body runs there.
         {"{con {var a 1} {waits} a}",
          {{eTreeReason::declaresOutsideRoot, ""}, {eTreeReason::waitingBodyFromTree, ""}}},
-        {"{echo {while {var q 1} {break}}}", {{eTreeReason::atomWithoutCode, "var"}}},
+        {"{echo {while {var q 1} {break}}}", {}},
+        {"{con {echo {while {var q 1} {break}}} q} {con 1 {while {var r 0}}}", {}},
         // The signal gives the waiting thread one step on the tree.
         {"{var f 0} {thread {wait f} {for i 1 3 {con i}}} {signal f}", {{eTreeReason::singleStep, ""}}},
         {"{block {con {var a 1} {halt} a}}", {}},
