@@ -582,7 +582,9 @@ bool eCompiler::Operands(const eAtom& atom, eSlot* first, bool call)
             return false;
         ExprValue(expr, eSlot(*first + i), true);
     }
-    // Off the stack once the call ends, newest first.
+    ListEnd(operandLocals);
+    // Off the stack once the call ends, newest first (once the operands'
+    // own locals are ended, whose places in the scope this moves).
     if (call) {
         for (size_t k = callLocals_.size(); k-- > callLocals;) {
             std::vector<eLocal>& scope = scopes_[callLocals_[k].first];
@@ -590,7 +592,6 @@ bool eCompiler::Operands(const eAtom& atom, eSlot* first, bool call)
         }
         callLocals_.resize(callLocals);
     }
-    ListEnd(operandLocals);
     ExprClose(expr);
     return !full_;
 }

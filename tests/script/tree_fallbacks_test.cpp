@@ -80,7 +80,8 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
                  "{echo func {n}}{{return n}}"
                  "{waits func}{{halt} {return 1}}"
                  "{grows func}{{var x 1} {return x}}"
-                 "{lets func {n}}{{let t n} {return t}}"}});
+                 "{lets func {n}}{{let t n} {return t}}"
+                 "{pair func {v w}}{{return w}}"}});
     const struct {
         const char* text;
         std::set<eKey> reasons;
@@ -104,6 +105,8 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
          {{eTreeReason::declaresOutsideRoot, ""}, {eTreeReason::waitingBodyFromTree, ""}}},
         {"{echo {while {var q 1} {break}}}", {}},
         {"{con {echo {while {var q 1} {break}}} q} {con 1 {while {var r 0}}}", {}},
+        // A "var" among a call's operands stays in the root scope.
+        {"{con {pair {while {var q 0}} {var b 2}} q}", {{eTreeReason::declaresOutsideRoot, ""}}},
         // The signal gives the waiting thread one step on the tree.
         {"{var f 0} {thread {wait f} {for i 1 3 {con i}}} {signal f}", {{eTreeReason::singleStep, ""}}},
         {"{block {con {var a 1} {halt} a}}", {}},
