@@ -934,10 +934,10 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
 int eCompiler::CallSite(const eAtom& call, eSlot dst)
 {
     // The tree holds no frame of the call while its callee runs: the
-    // lists around it, and the operands it stands among, tell where it is.
-    // A call in a loop over objects' turn stays plain: its data is the
-    // text's run's alone.
-    if (!stoppable_ || !Standing(call) || (!open_.back().exprs.empty() && open_.back().exprs.front().each))
+    // lists around it, and the operands it stands among, tell where it is
+    // (in a loop over objects' turn, the turn's frame holds the loop's
+    // data once the callee stops).
+    if (!stoppable_ || !Standing(call))
         return -1;
     eStop at = StopHere(call, eStop::stopCall, dst);
     at.resume = int32_t(Here() + 1);

@@ -504,7 +504,18 @@ public:
             LeaveText(stack_.GivenValues(), count);
             return false;
         }
-        // Inside calls: every frame but the last stands at its call.
+        // Inside calls: every frame but the last stands at its call; the
+        // text's loop over objects' data goes to its turn's frame.
+        void* each = nullptr;
+        const eStop& first = frames_.front().code->stops[size_t(frames_.front().pc[-1].other)];
+        const bool owned = first.againFrame >= 0 && first.exprs.front().each;
+        if (owned)
+            for (size_t k = loops_.size(); k-- > 0;)
+                if (loops_[k].frame == 1) {
+                    each = loops_[k].data;
+                    loops_.erase(loops_.begin() + std::ptrdiff_t(k));
+                    break;
+                }
         std::vector<eStopLink>& links = stack_.StoppedLinks();
         links.clear();
         for (size_t k = 0; k < frames_.size(); ++k) {
@@ -514,6 +525,8 @@ public:
                              counters_.data() + frame.counters, frame.contexts});
         }
         stack_.Stopped(links, held, kept);
+        if (owned)
+            stack_.EachGive(first, each);
         LeaveText(stack_.GivenValues(), count);
         return false;
     }
@@ -1230,6 +1243,7 @@ bool ResumeLinks(eStack& stack, std::vector<eStopLink>& links, xRix::eValue* res
     eRun run(stack);
     run.EnterStopped(text, *links.front().stop);
     run.EnterLinks(links);
+    run.EachHeld(*links.front().stop);
     void* held = nullptr;
     xRix::eValue* given = stack.Unstopped(links, &held);
     run.ResumeLinksAt(links, held);
