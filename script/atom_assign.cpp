@@ -125,9 +125,11 @@ private:
         // The test of a loop that is a statement of a text's root list
         // leaves the variable on the text's stack; one in a text that may
         // stop would be in what a stop stores.
-        const bool rootTest = compiler.RootTest(*this);
+        const int32_t rootPlace = compiler.RootTestPlace(*this);
+        const bool rootTest = rootPlace >= 0;
+        const bool inCall = compiler.TestInCall(*this);
         const bool tested =
-            compiler.Tested(*this) && (!compiler.TextRoot() || rootTest) && !compiler.KeepsValues();
+            compiler.Tested(*this) && (!compiler.TextRoot() || rootTest || inCall) && !compiler.KeepsValues();
         const bool shared = compiler.OfVar(*this);
         if (!listed && !tested && !shared && !compiler.Consumed(*this))
             return false;
@@ -151,14 +153,16 @@ private:
             return true;
         }
         if (tested && rootTest) {
-            compiler.UnsureKept(name_);
+            compiler.UnsureKept(name_, rootPlace);
             return true;
         }
         if (listed) {
             compiler.DeclareOperand(name_, dst);
             return true;
         }
-        if (tested)
+        if (tested && inCall)
+            compiler.UnsureInCall(name_);
+        else if (tested)
             compiler.Unsure(name_);
         compiler.Emit({xInternal::opDeclared});
         return true;

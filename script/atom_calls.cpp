@@ -30,7 +30,7 @@ void eAtomCallScript::ArgAppend(const string& name, std::unique_ptr<eAtom> value
 bool eAtomCallScript::Compile(xInternal::eCompiler& compiler, uint16_t dst) const
 {
     xInternal::eSlot first = 0;
-    if (!compiler.Operands(*this, &first))
+    if (!compiler.Operands(*this, &first, true))
         return false;
     const xInternal::eSlot count = xInternal::eSlot(Children().size());
     // A call whose callee may stop stands where the tree can tell (kind 1:

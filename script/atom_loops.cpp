@@ -79,7 +79,7 @@ public:
         // A statement's variable, kept by a break, lives on in its slot on
         // that path only: a counter takes its id there. One of a listed
         // operand lives where the loop's value lies, for the operands after.
-        const bool listed = compiler.Listed(*this) && !dropped && !ids;
+        const bool listed = compiler.Listed(*this) && !dropped;
         const bool keeps = compiler.AtStatement() || listed;
         const eSlot kept = keeps ? compiler.Counters(1) : 0;
         if (keeps)
@@ -125,7 +125,7 @@ public:
         }
         if (compiler.LoopPop()) {
             if (listed)
-                compiler.KeptOperand(name_, variable, kept);
+                return compiler.KeptOperand(name_, variable, kept);
             else if (keeps)
                 compiler.Kept(name_, variable, kept);
             else

@@ -286,11 +286,7 @@ bool eCompiler::VarOperand(const eAtom* operand, eSlot dst)
 
 bool eCompiler::TestRef(const eAtom* operand, eSlot* ref)
 {
-    const bool was = testAtStatement_;
-    testAtStatement_ = atStatement_;
-    const bool done = Marked(tested_, operand, [&] { return Ref(operand, ref); });
-    testAtStatement_ = was;
-    return done;
+    return Marked(tested_, operand, [&] { return Ref(operand, ref); });
 }
 
 bool eCompiler::LoopTestRef(const eAtom& loop, const eAtom* operand, eSlot* ref, bool again)
@@ -298,7 +294,18 @@ bool eCompiler::LoopTestRef(const eAtom& loop, const eAtom* operand, eSlot* ref,
     const int expr = atStatement_ && loop.Children().size() == 1 ? ExprOpen(loop) : -1;
     if (expr >= 0)
         open_.back().exprs.back().again = again;
-    if (!TestRef(operand, ref))
+    // The test is the loop's first operand: its value lies at the loop's
+    // place.
+    const int32_t wasPlace = testPlace_;
+    const bool wasInCall = testInCall_;
+    const bool placed = !again && placed_ == &loop;
+    testPlace_ = placed && !placedInCall_ ? place_ : -1;
+    testInCall_ = placed && placedInCall_;
+    Place(placed, place_, operand, 0, placedInCall_);
+    const bool done = TestRef(operand, ref);
+    testPlace_ = wasPlace;
+    testInCall_ = wasInCall;
+    if (!done)
         return false;
     ExprClose(expr);
     return true;
@@ -357,10 +364,22 @@ void eCompiler::DeclareOperand(const string& name, eSlot slot)
     Emit({opDeclared, 1, 0, 0, counter});
 }
 
-void eCompiler::KeptOperand(const string& name, eSlot slot, eSlot kept)
+bool eCompiler::KeptOperand(const string& name, eSlot slot, eSlot kept)
 {
     scopes_.back().push_back({name, slot, int(kept)});
-    operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1, false});
+    // In a text that may stop, a stop after it shows the variable while
+    // it lives, at its operand's place in the list's scope, as a "var"
+    // there is shown.
+    eOpenList* open = stoppable_ && !open_.empty() && !open_.back().exprs.empty() ? &open_.back() : nullptr;
+    const bool inList = open && scopes_.size() == open->scopes;
+    operandLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1, inList});
+    if (!inList)
+        return !stoppable_ || Decline(eTreeReason::breakLeavesFor, nullptr);
+    int32_t at = open->index;
+    for (const eStop::eExpr& expr : open->exprs)
+        at += expr.index;
+    open->vars.push_back({Name(name), at, kept, true});
+    return true;
 }
 
 void eCompiler::ListEnd(size_t mark)
@@ -486,6 +505,9 @@ bool eCompiler::Refs(const eAtom& atom, std::vector<eSlot>* refs)
     const size_t stops = code_.stops.size();
     const size_t locals = scopes_.back().size();
     const size_t operandLocals = operandLocals_.size();
+    const bool placed = placed_ == &atom;
+    const int32_t place = place_;
+    const bool inCall = placedInCall_;
     refs->clear();
     const int expr = ExprOpen(atom);
     std::vector<size_t> from;  // for each operand, where the code after it begins
@@ -493,6 +515,7 @@ bool eCompiler::Refs(const eAtom& atom, std::vector<eSlot>* refs)
         const eAtom* child = children[k];
         eSlot ref = 0;
         ExprAt(expr, k);
+        Place(placed, place, child, k, inCall);
         if (!ListedRef(child, &ref))
             return false;
         ExprValue(expr, ref, !(ref & kConstantBit) && LocalOf(child) != int(ref));
@@ -531,6 +554,7 @@ bool eCompiler::Refs(const eAtom& atom, std::vector<eSlot>* refs)
     for (size_t k = 0; k < children.size(); ++k) {
         const eSlot temp = Temp();
         ExprAt(again, k);
+        Place(placed, place, children[k], k, inCall);
         if (!ListedValue(children[k], temp))
             return false;
         ExprValue(again, temp, true);
@@ -541,19 +565,33 @@ bool eCompiler::Refs(const eAtom& atom, std::vector<eSlot>* refs)
     return !full_;
 }
 
-bool eCompiler::Operands(const eAtom& atom, eSlot* first)
+bool eCompiler::Operands(const eAtom& atom, eSlot* first, bool call)
 {
     const std::vector<eAtom*>& children = atom.Children();
     const size_t operandLocals = operandLocals_.size();
+    const bool placed = placed_ == &atom;
+    const int32_t place = place_;
+    const bool inCall = call || placedInCall_;
+    const size_t callLocals = callLocals_.size();
     *first = Temps(children.size());
     const int expr = ExprOpen(atom);
     for (size_t i = 0; i < children.size(); ++i) {
         ExprAt(expr, i);
+        Place(placed, place, children[i], i, inCall);
         if (!ListedValue(children[i], eSlot(*first + i)))
             return false;
         ExprValue(expr, eSlot(*first + i), true);
     }
     ListEnd(operandLocals);
+    // Off the stack once the call ends, newest first (once the operands'
+    // own locals are ended, whose places in the scope this moves).
+    if (call) {
+        for (size_t k = callLocals_.size(); k-- > callLocals;) {
+            std::vector<eLocal>& scope = scopes_[callLocals_[k].first];
+            scope.erase(scope.begin() + std::ptrdiff_t(callLocals_[k].second));
+        }
+        callLocals_.resize(callLocals);
+    }
     ExprClose(expr);
     return !full_;
 }
@@ -628,8 +666,10 @@ bool eCompiler::Statements(const eAtom* list, eSlot dst, bool scope, bool valued
             open_.back().index = int32_t(i);
             open_.back().start = Here();
         }
-        if (text_ && !scope && scopes_.size() == 2)
+        if (text_ && !scope && scopes_.size() == 2) {
             rootAt_ = int32_t(i);
+            Place(true, 0, statement, 0, false);
+        }
         atStatement_ = true;
         dropped_ = !stoppable_ && (i > 0 || !valued);
         valueIn_ = -1;
@@ -894,10 +934,10 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
 int eCompiler::CallSite(const eAtom& call, eSlot dst)
 {
     // The tree holds no frame of the call while its callee runs: the
-    // lists around it, and the operands it stands among, tell where it is.
-    // A call in a loop over objects' turn stays plain: its data is the
-    // text's run's alone.
-    if (!stoppable_ || !Standing(call) || (!open_.back().exprs.empty() && open_.back().exprs.front().each))
+    // lists around it, and the operands it stands among, tell where it is
+    // (in a loop over objects' turn, the turn's frame holds the loop's
+    // data once the callee stops).
+    if (!stoppable_ || !Standing(call))
         return -1;
     eStop at = StopHere(call, eStop::stopCall, dst);
     at.resume = int32_t(Here() + 1);
@@ -1059,11 +1099,17 @@ void eCompiler::Unsure(const string& name)
     scopes_.back().push_back({name, kUnsure});
 }
 
-void eCompiler::UnsureKept(const string& name)
+void eCompiler::UnsureInCall(const string& name)
+{
+    Unsure(name);
+    callLocals_.push_back({scopes_.size() - 1, scopes_.back().size() - 1});
+}
+
+void eCompiler::UnsureKept(const string& name, int32_t place)
 {
     scopes_.back().push_back({name, kUnsure, -1, true});
     const eSlot counter = Counters(1);
-    code_.outermost.push_back({Name(name), rootAt_, counter});
+    code_.outermost.push_back({Name(name), rootAt_ + place, counter});
     Emit({opDeclared, 1, 0, 0, counter});
 }
 
@@ -1116,14 +1162,19 @@ bool eCompiler::Holding(const eOp& op) const
                 return true;
     }
     switch (op.code) {
+    // The tree takes an atom's operands off its data stack before its
+    // Eval (pure ones it evaluates without it), but for one that touches
+    // no stack: its one operand stays there, and one without operands
+    // makes its value there.
     case opEval:
     case opEnter:
     case opEach:
+    case opArith:
+    case opCompare:
+        return op.atom->OperandInPlaceKept() && (op.c == 0 || (op.c == 1 && !op.atom->OperandsPure()));
     case opCall:
     case opCallNamed:
-    case opCallStop:
-    case opArith:
-    case opCompare: return op.c > 0;
+    case opCallStop: return op.c > 0;
     case opStop: return op.c == 1;
     default: return true;
     }

@@ -2,6 +2,7 @@
 // per call on one contiguous slot stack, and int and float pairs computed
 // inline where the tree's operators would compute them the same way.
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -369,7 +370,7 @@ public:
         Spend();
         eInstance& instance = *stack_.Instance();
         eCodeFrame& caller = frames_.back();
-        At(op.atom);
+        At(op);
         const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op.atom);
         const int index = byName ? call.ResolveNamed(instance, s + op.b, s + op.b + op.c, &named_)
                                   : call.Resolve(instance, s + op.b, s + op.b + op.c);
@@ -528,7 +529,18 @@ public:
             LeaveText(stack_.GivenValues(), count);
             return false;
         }
-        // Inside calls: every frame but the last stands at its call.
+        // Inside calls: every frame but the last stands at its call; the
+        // text's loop over objects' data goes to its turn's frame.
+        void* each = nullptr;
+        const eStop& first = frames_.front().code->stops[size_t(frames_.front().pc[-1].other)];
+        const bool owned = first.againFrame >= 0 && first.exprs.front().each;
+        if (owned)
+            for (size_t k = loops_.size(); k-- > 0;)
+                if (loops_[k].frame == 1) {
+                    each = loops_[k].data;
+                    loops_.erase(loops_.begin() + std::ptrdiff_t(k));
+                    break;
+                }
         std::vector<eStopLink>& links = stack_.StoppedLinks();
         links.clear();
         for (size_t k = 0; k < frames_.size(); ++k) {
@@ -545,6 +557,8 @@ public:
                 links.back().before = slots_[frame.ret];
         }
         stack_.Stopped(links, held, kept);
+        if (owned)
+            stack_.EachGive(first, each);
         LeaveText(stack_.GivenValues(), count);
         return false;
     }
@@ -573,7 +587,13 @@ private:
         stack_.VarsCounted(parameters);
         frames_.push_back({&code, code.ops.data(), base, countersTop_ - code.counters, ret, -1});
     }
-    void At(const eAtom* atom) { stack_.Current(atom->position); }
+    // The instruction whose atom runs (an error's line, and the place an
+    // error leaves the text's own frame at), until Off.
+    void At(const eOp& op)
+    {
+        at_ = &op;
+        stack_.Current(op.atom->position);
+    }
     // The general path of a two-operand instruction: the operator over
     // copies of the operands, as the tree hands them to it.
     [[gnu::noinline]] void Pair(const eOp& op, const xRix::eValue& left, const xRix::eValue& right,
@@ -581,7 +601,7 @@ private:
     {
         xRix::eValue operands[2] = {left, right};
         xRix::eValue value;
-        At(op.atom);
+        At(op);
         if (op.code == opArith2) {
             ArithCompute(*op.atom, eArithKind(op.kind), operands, operands + 2, &value);
         } else {
@@ -592,14 +612,18 @@ private:
         out = std::move(value);
         Off();
     }
-    void Off() { stack_.Current(ePosition()); }
+    void Off()
+    {
+        at_ = nullptr;
+        stack_.Current(ePosition());
+    }
     // The function and compiled body a positional call runs, found in the
     // instance's table and kept by the call when it runs alone (else its
     // index into *shared); null when none fits.
     [[gnu::noinline]] const eCode* Callee(const eOp& op, const xRix::eValue* s, const eFunction** function,
                                           int* shared)
     {
-        At(op.atom);
+        At(op);
         const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op.atom);
         eInstance& instance = *stack_.Instance();
         const int index = call.Resolve(instance, s + op.b, s + op.b + op.c);
@@ -617,7 +641,7 @@ private:
     [[gnu::noinline]] bool Bounds(const eOp& op, const xRix::eValue& from, const xRix::eValue& to)
     {
         int bound = 0;
-        At(op.atom);
+        At(op);
         const bool fits = BoundOf(from, &bound, *op.atom, "1") && BoundOf(to, &bound, *op.atom, "2");
         Off();
         return fits;
@@ -630,7 +654,7 @@ private:
         eCodeFrame& frame = frames_.back();
         if (frame.contexts < 0)
             frame.contexts = stack_.ContextCount();
-        At(op.atom);
+        At(op);
         xRix::eValue value;
         void* dataOut = nullptr;
         const eAtom* next = op.atom->Eval(&value, s + op.b, s + op.b + op.c, nullptr, &dataOut);
@@ -652,7 +676,7 @@ private:
             frame.contexts = stack_.ContextCount();
         if (op.kind == 0)
             loops_.push_back({op.atom, op.atom->DataCreate(), frames_.size()});
-        At(op.atom);
+        At(op);
         xRix::eValue value;
         void* dataOut = nullptr;
         const bool turn = op.atom->Eval(&value, s + op.b, s + op.b + op.c, loops_.back().data, &dataOut) != nullptr;
@@ -689,7 +713,7 @@ private:
             break;
         }
         case opGlobalSet: {
-            At(op.atom);
+            At(op);
             eVarAccessor access = eVarAccessor::SearchGlobals(stack_.Instance(), code.names[op.b]);
             if (!access.Valid())
                 xDebug::Warning(0, "atom_generic", kVarNotFoundSetLine,
@@ -700,7 +724,7 @@ private:
             break;
         }
         case opEval: {
-            At(op.atom);
+            At(op);
             xRix::eValue value;
             void* dataOut = nullptr;
             op.atom->Eval(&value, s + op.b, s + op.b + op.c, nullptr, &dataOut);
@@ -714,7 +738,7 @@ private:
                 return op.target;
             break;
         case opArith: {
-            At(op.atom);
+            At(op);
             xRix::eValue value;
             ArithCompute(*op.atom, eArithKind(op.kind), s + op.b, s + op.b + op.c, &value);
             Grown(value);
@@ -723,7 +747,7 @@ private:
             break;
         }
         case opCompare: {
-            At(op.atom);
+            At(op);
             xRix::eValue value;
             void* dataOut = nullptr;
             op.atom->Eval(&value, s + op.b, s + op.b + op.c, nullptr, &dataOut);
@@ -732,7 +756,7 @@ private:
             break;
         }
         case opWarnDeclared: {
-            At(op.atom);
+            At(op);
             const string name = op.atom->Name();
             xDebug::Warning(0, "atom_assuming", kAlreadyDeclaredLine,
                             format("%1%: local '%2%' already declared") % name % name);
@@ -740,7 +764,7 @@ private:
             break;
         }
         case opWarnOutside:
-            At(op.atom);
+            At(op);
             WarnOutsideCycle(*op.atom);
             Off();
             break;
@@ -763,7 +787,7 @@ private:
         held_ = nullptr;
         xRix::eValue value;
         void* dataOut = nullptr;
-        At(op.atom);
+        At(op);
         op.atom->Eval(&value, operand, operand + op.c, data.data, &dataOut);
         Off();
         return Landed(op, code, s, operand, &value, &data);
@@ -791,7 +815,7 @@ private:
     }
     [[gnu::noinline]] void Signal(const eOp& op, const eCode& code, xRix::eValue* s)
     {
-        At(op.atom);
+        At(op);
         SignalVar(*op.atom, code.names[op.b], op.kind ? &s[op.a] : nullptr);
         Off();
     }
@@ -805,7 +829,7 @@ private:
         for (auto local = seen.rbegin(); local != seen.rend(); ++local)
             if (local->kept < 0 || counters_[frames_.back().counters + size_t(local->kept)] != 0)
                 visible.push_back({&code.names[local->name], &s[local->slot]});
-        At(op.atom);
+        At(op);
         ThreadStart(*op.atom, visible);
         Off();
         s[op.a] = xRix::eValue();
@@ -837,12 +861,13 @@ private:
     xRix::eValue kept_;
     // Whether the first frame is a text's.
     bool text_ = false;
+    const eOp* at_ = nullptr;
     [[gnu::cold, gnu::noinline]] void Thrown();
 };
 
-// An error leaves the text's run: inside a call, at the call, else at an
-// instruction of its own frame, which the run does not keep (the stack
-// then takes the text for one that holds values there).
+// An error leaves the text's run: inside a call, at the call, else at the
+// instruction of its own frame whose atom ran (the stack takes a text it
+// cannot place for one that holds values there).
 void eRun::Thrown()
 {
     if (!text_ || frames_.empty())
@@ -852,6 +877,10 @@ void eRun::Thrown()
     size_t at = text.code->ops.size();
     if (frames_.size() > 1 && text.pc > ops && text.pc <= ops + at)
         at = size_t(text.pc - 1 - ops);
+    const auto place = reinterpret_cast<uintptr_t>(at_);
+    if (frames_.size() == 1 && place >= reinterpret_cast<uintptr_t>(ops) &&
+        place < reinterpret_cast<uintptr_t>(ops + at))
+        at = size_t(at_ - ops);
     stack_.Thrown(*text.code, at);
 }
 
@@ -926,7 +955,7 @@ void eRun::Loop(xRix::eValue* result)
         case opStep: {
             int value = 0;
             if (!IntOf(V(op.b), &value)) {
-                At(op.atom);
+                At(op);
                 const bool fits = ArgGet(&value, V(op.b), *op.atom, "");
                 Off();
                 if (!fits) {
@@ -952,7 +981,7 @@ void eRun::Loop(xRix::eValue* result)
         case opTest: {
             bool holds = false;
             if (!TestOf(V(op.a), &holds)) {
-                At(op.atom);
+                At(op);
                 const bool fits = ArgGet(&holds, V(op.a), *op.atom, "");
                 Off();
                 if (!fits) {
@@ -966,7 +995,7 @@ void eRun::Loop(xRix::eValue* result)
             break;
         }
         case opCase: {
-            At(op.atom);
+            At(op);
             const bool equal = CaseHolds(*op.atom, V(op.a), V(op.b));
             Off();
             if (!equal)
@@ -976,7 +1005,7 @@ void eRun::Loop(xRix::eValue* result)
         case opForStart: {
             int from = 0;
             int to = 0;
-            At(op.atom);
+            At(op);
             const bool fits = BoundOf(V(op.a), &from, *op.atom, "1") && BoundOf(V(op.b), &to, *op.atom, "2");
             Off();
             if (!fits) {
@@ -1246,6 +1275,7 @@ bool ResumeLinks(eStack& stack, std::vector<eStopLink>& links, xRix::eValue* res
     eRun run(stack);
     run.EnterStopped(text, *links.front().stop);
     run.EnterLinks(links);
+    run.EachHeld(*links.front().stop);
     void* held = nullptr;
     xRix::eValue* given = stack.Unstopped(links, &held);
     run.ResumeLinksAt(links, held);

@@ -393,8 +393,9 @@ public:
     // place only when no later operand's code may write it.
     bool Refs(const eAtom& atom, std::vector<eSlot>* refs);
     // Every child of the atom as operands into new consecutive slots;
-    // the first in *first.
-    bool Operands(const eAtom& atom, eSlot* first);
+    // the first in *first. A call's (call): what its loops' tests declare
+    // in the text's root scope goes with the call's end (UnsureInCall).
+    bool Operands(const eAtom& atom, eSlot* first, bool call = false);
     // A statement list: each statement in order, the value of the first
     // into dst (empty when none). With scope its locals end with it.
     bool Statements(const eAtom* list, eSlot dst, bool scope, bool valued = true);
@@ -419,8 +420,9 @@ public:
     // code that names it afterwards is not compiled.
     void DeclareOperand(const string& name, eSlot slot);
     // The same for the variable a break of a listed "for" keeps (Kept),
-    // where the loop's value lies.
-    void KeptOperand(const string& name, eSlot slot, eSlot kept);
+    // where the loop's value lies; false where a text that may stop could
+    // not show it (outside its list's scope).
+    bool KeptOperand(const string& name, eSlot slot, eSlot kept);
     // The operand's value into a place an instruction reads, for a parent
     // that reads it once and then ends what a "var" there declares before
     // any code names it (the test of an "if" branch, a "return"'s value).
@@ -443,12 +445,19 @@ public:
     bool SwitchRead(const eAtom& keyword, const eAtom* operand, eSlot dst, int32_t turn, eSlot kept);
     // Whether the atom being compiled is that test.
     bool Tested(const eAtom& atom) const { return tested_ == &atom; }
-    // Whether it is the test of a "while" that is a statement of a text's
-    // root list, read the first time: its variable stays on the stack once
-    // the text ends, at the loop's place (UnsureKept).
-    bool RootTest(const eAtom& atom) const { return Tested(atom) && testAtStatement_ && TextRoot(); }
-    // Unsure, for that variable.
-    void UnsureKept(const string& name);
+    // Where it is the test of a "while" in a text's root scope whose place
+    // on the data stack is known (a statement of the root list, or an
+    // operand listed in order under one), read the first time: the loop's
+    // place past its statement's, where its variable stays on the stack
+    // once the text ends (UnsureKept); else -1.
+    int32_t RootTestPlace(const eAtom& atom) const { return Tested(atom) && TextRoot() ? testPlace_ : -1; }
+    // Whether that test stands among a call's operands instead: the call's
+    // end takes its variable off the stack, as it takes all above it.
+    bool TestInCall(const eAtom& atom) const { return Tested(atom) && TextRoot() && testInCall_; }
+    // Unsure, for that variable, until the call's operands end.
+    void UnsureInCall(const string& name);
+    // Unsure, for that variable, at that place.
+    void UnsureKept(const string& name, int32_t place);
     // The operand of a "var" statement that is a "var" itself into dst: on
     // the tree both variables name the place of that one value, so the
     // inner one is declared in that slot (Share), and so is the outer.
@@ -706,7 +715,27 @@ private:
     bool ListedValue(const eAtom* child, eSlot dst);
     // The locals DeclareOperand made since mark end with their list.
     void ListEnd(size_t mark);
-    bool testAtStatement_ = false;
+    // The atom whose place on the data stack is known, past its root
+    // statement's: a statement of a text's root list, and each operand
+    // listed in order under one so placed.
+    // Whether it stands among a call's operands.
+    const eAtom* placed_ = nullptr;
+    int32_t place_ = 0;
+    bool placedInCall_ = false;
+    int32_t testPlace_ = -1;
+    bool testInCall_ = false;
+    // The locals UnsureInCall made: scope and place in it.
+    std::vector<std::pair<size_t, size_t>> callLocals_;
+    // The child's place, where the parent (placed then) lists its k-th
+    // operand.
+    void Place(bool known, int32_t base, const eAtom* child, size_t k, bool inCall)
+    {
+        if (known) {
+            placed_ = child;
+            place_ = base + int32_t(k);
+            placedInCall_ = inCall;
+        }
+    }
     mutable bool refused_ = false;
     bool stoppable_ = false;
     // A text that may stop: each instruction tells what the tree holds

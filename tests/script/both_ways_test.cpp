@@ -366,14 +366,33 @@ TEST_F(BothWays, SharedAndKeptNamesOfATextsRootStayOnItsStack)
 
 // The variable a "while" of the root list declares in its test the first
 // time stays at the loop's place, with the id it took then; each reading
-// after a turn took one more.
+// after a turn took one more. So does one of a loop among the operands of
+// a root statement, at that operand's place.
 TEST_F(BothWays, AWhileTestsVariableStaysOnItsTextsStack)
 {
-    const xScript::eAtom* first = Compile("{var n 0} {con 1} {while {var a {< n 2}} {+= n 1}} {var b 1}");
+    AddModules({{"m", "{echo func {v}}{{return v}}"}});
+    const struct {
+        const char* first;
+        const char* seen;
+    } cases[] = {
+        {"{var n 0} {con 1} {while {var a {< n 2}} {+= n 1}} {var b 1}", "n 0 0 1\na 2 0 2\nb 3 0 5\n1\n7\n"},
+        {"{var n 0} {con 1} {con 2 {while {var a {< n 2}} {+= n 1}}} {var b 1}",
+         "n 0 0 1\na 3 0 2\nb 3 0 5\n1\n2\n<error>\n8\n"},
+        // Among a call's operands it goes with the call's end.
+        {"{var n 0} {echo {while {var a {< n 1}} {+= n 1} {break}}} {con a}",
+         "n 0 0 1\nvar 'a' not found\n<error>\nvar 'a' not found\n<error>\n"},
+        {"{var n 0} {con {+ 1 2} {echo {- 3 {while {var a {< n 2}} {+= n 1}}}} a}",
+         "n 0 0 1\ninvalid types {- <int> <error>}\nvar 'a' not found\n3\n<error>\n<error>\n"
+         "var 'a' not found\n<error>\n"},
+    };
     const xScript::eAtom* next = Compile("{+ 5 0} {+ 6 0} {+ 7 0} {+ 8 0} {con a}");
-    const std::string seen[2] = {StackAfter(*instance, first, next, false), StackAfter(*instance, first, next, true)};
-    EXPECT_EQ(seen[0], "n 0 0 1\na 2 0 2\nb 3 0 5\n1\n7\n");
-    EXPECT_EQ(seen[0], seen[1]);
+    for (const auto& c : cases) {
+        const xScript::eAtom* first = Compile(c.first);
+        const std::string seen[2] = {StackAfter(*instance, first, next, false),
+                                     StackAfter(*instance, first, next, true)};
+        EXPECT_EQ(seen[0], c.seen) << c.first;
+        EXPECT_EQ(seen[0], seen[1]) << c.first;
+    }
 }
 
 // A thread's body that does not wait runs compiled over the copies of the

@@ -230,6 +230,18 @@ const char* const kTexts[] = {
     "{block {for i 1 3 {if 0 {break}}} {var i 4} {halt} {log i}}",
     "{block {var n 0} {while {< n 2} {+= n 1} {for i 1 2 {if {== n 1} {break}}} {halt} {var i 7} {halt} {log n i}}}",
     "{var a 1}{halt}{+= a 1}{log a}{var a 3}{delay 1}{var b {+ a 1}}{return b}{log b}",
+    // An error at the text's first atom, which holds nothing there, and
+    // at later ones, which hold the values before them.
+    "{while 1 {if g {fail}} {log 1} {halt}}",
+    "{while 1 {if g {block {fail}}} {log 1} {halt}}",
+    "{while 1 {if g {fail 1}} {log 1} {halt}}",
+    "{while 1 {log 1} {if g {fail}} {halt}}",
+    "{while 1 {if g {fail_kept}} {log 1} {halt}}",
+    "{while 1 {if g {fail_kept 1}} {log 1} {halt}}",
+    "{while 1 {if g {fail_kept 1 2}} {log 1} {halt}}",
+    "{while 1 {if g {fail_kept {+ g 1}}} {log 1} {halt}}",
+    "{block {var n 1} {while 1 {if g {fail_kept n}} {log n} {halt}}}",
+    "{halt}{log 1}{fail}",
     "{var v 5}{thread {var v 6} {var w v} {halt} {log v w}}{halt}{log v}",
     // A signal steps a waiting thread: the wait's operand evaluated, the
     // wait itself not yet.
@@ -264,6 +276,10 @@ const char* const kInside[] = {
     // A "var" among operands outlives its expression in the list's scope.
     "{block {con {var a 1}} {halt} {log 2}}",
     "{block {delay {+ {var a 0.5} 0}} {halt} {log 1}}",
+    // So does a "for" left by a break: its variable, at the loop's value.
+    "{block {log {for i 1 3 {if {== i 2} {break}}} {halt} i} {halt} {log 2}}",
+    "{block {var n 0} {while {< n 2} {+= n 1} {log {for i 1 2 {if {== n 1} {break}}}} {wait g}} {log n}}",
+    "{block {log 1 {for i 1 2 {break}}} {halt} {log {for j 1 2 {if 0 {break}}} {delay 1}}} {log 3}",
     // In a loop's test, read first and again after each turn, a scope of
     // its own where a "var" declares afresh.
     "{block {var n 0} {while {< n {halt}} {+= n 1}} {log n}}",

@@ -1,5 +1,7 @@
 #include "timed_fixture.h"
 
+#include <stdexcept>
+
 #include "rix/param.h"
 #include "rix/request.h"
 #include "rix/serve_param.h"
@@ -30,6 +32,23 @@ public:
             stack->LoopBreak();
         return nullptr;
     }
+};
+
+// Throws whatever it is given: an error at an atom with no operands.
+class eFailAtom : public eAtom {
+public:
+    bool Standalone() const override { return true; }
+    const eAtom* Eval(eValue*, const eValue*, const eValue*, void*, void**) const override
+    {
+        throw std::runtime_error("failed");
+    }
+};
+
+// The same for an atom whose Eval touches no stack, where the tree keeps
+// its one operand, or its value, while it runs.
+class eFailKeptAtom : public eFailAtom {
+public:
+    bool OperandInPlace() const override { return true; }
 };
 
 class ePutAtom : public eAtom {
@@ -115,6 +134,8 @@ eBase& TimedBase()
         b.ObjectRegister("nobody", []() -> xRix::eServer* { return nullptr; });
         b.AtomRegister("break_at", []() -> eAtom* { return new eBreakAtAtom; });
         b.AtomRegister("put", []() -> eAtom* { return new ePutAtom; });
+        b.AtomRegister("fail", []() -> eAtom* { return new eFailAtom; });
+        b.AtomRegister("fail_kept", []() -> eAtom* { return new eFailKeptAtom; });
         return b;
     }();
     return base;

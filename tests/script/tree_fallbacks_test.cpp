@@ -81,6 +81,7 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
                  "{waits func}{{halt} {return 1}}"
                  "{grows func}{{var x 1} {return x}}"
                  "{lets func {n}}{{let t n} {return t}}"
+                 "{pair func {v w}}{{return w}}"
                  "{twice func}{{con 1}}"},
                 {"o", "{twice func}{{halt} {con 2}}"}});
     const struct {
@@ -107,7 +108,10 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
         // A text on the tree calls a body that stops: that body runs there.
         {"{con {var a 1} {waits} a}",
          {{eTreeReason::declaresOutsideRoot, ""}, {eTreeReason::waitingBodyFromTree, ""}}},
-        {"{echo {while {var q 1} {break}}}", {{eTreeReason::atomWithoutCode, "var"}}},
+        {"{echo {while {var q 1} {break}}}", {}},
+        {"{con {echo {while {var q 1} {break}}} q} {con 1 {while {var r 0}}}", {}},
+        // A "var" among a call's operands stays in the root scope.
+        {"{con {pair {while {var q 0}} {var b 2}} q}", {{eTreeReason::declaresOutsideRoot, ""}}},
         // The signal gives the waiting thread one step on the tree.
         {"{var f 0} {thread {wait f} {for i 1 3 {con i}}} {signal f}", {{eTreeReason::singleStep, ""}}},
         {"{block {con {var a 1} {halt} a}}", {}},
@@ -115,7 +119,8 @@ TEST_F(TreeFallbacks, EachPlaceTellsItsReason)
         // operands of its parent.
         {"{block {con 1 {with g {halt}} 2}}", {}},
         {"{block {var w {with g {halt}}}}", {}},
-        {"{echo {for i 1 2 {break}}} {halt}", {{eTreeReason::breakLeavesFor, ""}}},
+        {"{block {echo {for i 1 2 {break}}} {halt}}", {}},
+        {"{echo {for i 1 2 {break}}} {halt}", {{eTreeReason::declaresOutsideRoot, ""}}},
         // A text calling a body without a compiled form tells that body's
         // reason as well; the body runs on the tree for its own.
         {"{for i 1 3 {con {lets i}}}",

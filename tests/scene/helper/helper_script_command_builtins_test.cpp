@@ -820,12 +820,30 @@ TEST_F(ForEachStateTest, ASavedLoopGoesOnOverTheEntitiesThatStillExist)
     EXPECT_EQ(Count(capture, "each done"), 1u) << capture.Text();
 }
 
-// A trigger whose loop over three entities stops in its turns, run with
-// the script's compiled form and on the tree: the threads stored after
-// every frame are the same, and a state stored by either goes on alike
-// under the other.
+// A module of the global script collection whose function stops, for the
+// life of the test.
+class eStoppingModule {
+public:
+    eStoppingModule()
+    {
+        xScript::eChangeCollection current(&xEntity::eScriptCollection::Get(), &xEntity::StaticBase());
+        auto made = std::make_unique<xScript::eModule>("t_stops");
+        xTest::eTextReader in("{t_pause func}{{t_visit} {delay 0.5} {con \"paused\"}}");
+        made->Load(in.reader, &xEntity::eScriptCollection::Get());
+        module = made.get();
+        xEntity::eScriptCollection::Get().ModuleAdd(std::move(made));
+    }
+    ~eStoppingModule() { GlobalDestroy("scene"); }
+    const xScript::eModule* module = nullptr;
+};
+
+// A trigger whose loop over three entities stops in its turns (also
+// inside a function it calls), run with the script's compiled form and on
+// the tree: the threads stored after every frame are the same, and a
+// state stored by either goes on alike under the other.
 TEST_F(ForEachStateTest, ALoopThatStopsStoresWhatTheTreeStores)
 {
+    const eStoppingModule module;
     constexpr int kFrames = 70;
     // The items of the loop's turn: delays (as command objects, in
     // seconds) and texts.
@@ -833,6 +851,7 @@ TEST_F(ForEachStateTest, ALoopThatStopsStoresWhatTheTreeStores)
         {{0, "t_visit"}, {1.0f, nullptr}},
         {{0.5f, nullptr}, {0, "t_visit"}, {0, "con \"turn\""}, {0.25f, nullptr}},
         {{0, "var n 2"}, {0.5f, nullptr}, {0, "t_visit"}, {0, "con n"}},
+        {{0, "var n 3"}, {0, "t_pause"}, {0.25f, nullptr}, {0, "con n"}},
     };
     struct eRun {
         strings stored;
@@ -847,6 +866,7 @@ TEST_F(ForEachStateTest, ALoopThatStopsStoresWhatTheTreeStores)
                          const string* threads, int count, string* missionOut) {
         xScript::xInternal::CompiledCalls(compiled);
         New();
+        eTriggerThreads::SE_Find()->Add(module.module);
         listed = {Place(), Place(), Place()};
         if (mission) {
             xTest::eTextReader missionIn(*mission);
