@@ -442,6 +442,8 @@ const char* const kCallTexts[] = {
     "{log 0}{sx}{log 6}",
     "{con {sk 2} 1}",
     "{block {var c 3} {sv c} {log c}}",
+    // The value of a call that stopped fails its statement after the stop.
+    "{log {w} 1}",
 };
 
 TEST_F(Stopped, CallsThatWaitStoreWhatTheTreeStores)
