@@ -615,7 +615,17 @@ TEST_F(Stopped, NativeRunsThatWaitStoreWhatTheTreeStores)
         {"wp", {arg("b", 1), arg("a", 5)}, false},
         {"after", {arg("k", 7), arg("m", 3)}, true},
         {"w", {arg("a", 1)}, false},
+        // Functions sharing a key, each body in a call of its own over a
+        // copy of the values, the lowest first: values naming the
+        // parameters, other names, and more values than parameters.
+        {"sq", {}, false},
+        {"sk", {arg("n", 2)}, false},
+        {"sk", {arg("m", 2)}, false},
+        {"sk", {arg("k", 1), arg("n", 3)}, false},
+        {"sn", {}, false},
     };
+    for (const char* text : kSharing)
+        Later(text);
     const xInternal::eCodeBudgetSpent spent;
     for (const auto& run : runs) {
         ExpectTreeAlike(RunNative(run.name, run.args, false), RunNative(run.name, run.args, true), run.name);
