@@ -235,6 +235,14 @@ void eStack::RootBegun()
     size_t index = kNoIndex;
     if (frames_.size() == 1 && frames_.front().flags == 0 && calls_.size() == 1 && RootFunction(&index, &names))
         NativeBegun(index);
+    // The calls of functions sharing a key, none begun: RunChain looks at
+    // them again at that run.
+    if (frames_.size() > 1 && calls_.size() == frames_.size() && frames_.back().flags == 0 && instance_) {
+        const std::vector<eInstance::eFunctionEntry>& table = instance_->FunctionTable();
+        for (size_t k = 0; k < table.size(); ++k)
+            if (table[k].function && table[k].function->code.get() == frames_.front().atom)
+                return NativeBegun(k);
+    }
 }
 
 void eStack::RootDone(xRix::eValue&& value)

@@ -647,8 +647,9 @@ TEST_F(Stopped, NativeRunsThatWaitStoreWhatTheTreeStores)
         EXPECT_EQ(std::string(bounded.thrown), spent.what()) << run.name;
     }
     // Started as a thread and stored before its first run, it goes on
-    // compiled once read back, where its body is compiled.
-    for (const char* name : {"after", "before"}) {
+    // compiled once read back, where its body is compiled (those of
+    // functions sharing a key alike).
+    for (const char* name : {"after", "before", "ct"}) {
         std::unique_ptr<eInstance> target = Fresh();
         int index = -1;
         for (size_t k = 0; k < target->FunctionTable().size(); ++k)
