@@ -800,11 +800,22 @@ void eStack::FindStoppable()
     // the root a body, never a text.
     const eAtom* root = frames_.front().atom;
     if (RootCalls()) {
-        if (!(frames_.front().flags & frameChildrenPushed))
-            return RootBegun();
-        if (const xInternal::eCode* code = RootBodyCode()) {
+        if (!(frames_.front().flags & frameChildrenPushed)) {
+            RootBegun();
+        } else if (const xInternal::eCode* code = RootBodyCode()) {
             flags_ |= flagStopped;
             stoppedCode_ = code;
+            return;
+        }
+        // Calls of functions sharing a key read back where one of them
+        // stopped go on on the tree.
+        if (xInternal::treeTally && !(flags_ & flagBegun) && calls_.size() > 1 && instance_ &&
+            xInternal::CompiledCalls()) [[unlikely]] {
+            const std::vector<eInstance::eFunctionEntry>& table = instance_->FunctionTable();
+            for (size_t k = 1; k < table.size(); ++k)
+                if (table[k].function && table[k].function->code.get() == root && !table[k].function->exclusive &&
+                    table[k - 1].key == table[k].key)
+                    return xInternal::TreeFellBack(xInternal::eTreeReason::stopNotFound, root);
         }
         return;
     }
