@@ -290,6 +290,41 @@ public:
         Push(code, 0, 0, made, 0, stop.fresh);
         text_ = true;
     }
+    // The same for a body of a run from native code not yet begun.
+    void EnterPending(const eCode& code)
+    {
+        const size_t made = Reserve(code);
+        Push(code, 0, 0, made, 0, code.fresh);
+        text_ = true;
+    }
+    // The root of a run from native code of functions sharing a key: the
+    // values of those below it go to a slot of its own, which the tree's
+    // root frame holds below its statements' values.
+    void RootAfter()
+    {
+        eCodeFrame& root = frames_.front();
+        root.shares = eCodeFrame::sharesAfter;
+        root.ret = Scratch();
+    }
+    // Above it, each body below it in a call of its own over a copy of the
+    // values, declared there as the tree's stack declares them; the lowest
+    // on top runs first.
+    void EnterChain(const xRix::eValue* values, size_t count, const std::vector<eChainBody>& below)
+    {
+        const size_t ret = frames_.front().ret;
+        const eFunction none;
+        for (size_t k = 0; k < below.size(); ++k) {
+            const int32_t before = stack_.IdCounter();
+            Enter(none, *below[k].code, nullptr, 0, 0, false, ret);
+            eCodeFrame& frame = frames_.back();
+            for (size_t i = 0; i < count; ++i)
+                slots_[frame.base + i] = values[i];
+            stack_.VarsCounted(count);
+            frame.function = below[k].function;
+            frame.ids = before + 1 == 0 ? 1 : before + 1;
+            frame.shares = eCodeFrame::sharesGiven | (k + 1 < below.size() ? eCodeFrame::sharesAfter : 0u);
+        }
+    }
 
     // The frame of a text whose stack holds count variables, their values
     // at values: its first slots, already counted as declared there.
@@ -425,6 +460,8 @@ public:
     void EnterLinks(std::vector<eStopLink>& links)
     {
         const size_t root = stack_.RootCalls();
+        if (links.front().after)
+            RootAfter();
         for (size_t k = 1; k < links.size(); ++k) {
             const eCode& code = *links[k].code;
             // A body above one not yet begun gives its value where that
@@ -441,7 +478,8 @@ public:
             frames_.push_back({&code, code.ops.data(), base, countersTop_ - code.counters, ret,
                                stack_.Calls()[k - 1 + root].contexts, links[k].function, 0,
                                (links[k].bare ? eCodeFrame::sharesBare : 0u) |
-                                   (links[k].after ? eCodeFrame::sharesAfter : 0u)});
+                                   (links[k].after ? eCodeFrame::sharesAfter : 0u) |
+                                   (links[k].given >= 0 ? eCodeFrame::sharesGiven : 0u)});
             if (stop && links[k].after)
                 slots_[ret] = links[k].before;
         }
@@ -458,6 +496,9 @@ public:
             frames_[k].pc = links[k].code->ops.data() + (links[k].stop ? links[k].stop->resume : 0);
             frames_[k].ids = links[k].ids;
         }
+        // A root begun after those below it ended holds the value they left.
+        if (links.front().after && links.front().stop)
+            slots_[frames_.front().ret] = links.front().before;
         held_ = held;
     }
 
@@ -515,7 +556,7 @@ public:
         const xRix::eValue* kept = stop_->how == eStop::stopKept ? &kept_ : nullptr;
         // The stop shows a variable given that an operand reads in place
         // from its slot: the variables take their values after it.
-        if (frames_.size() == 1) {
+        if (frames_.size() == 1 && !frames_.front().After()) {
             // A loop over objects' data goes to its turn's frame.
             void* each = nullptr;
             const bool owned = stop_->againFrame >= 0 && stop_->exprs.front().each;
@@ -555,6 +596,8 @@ public:
                              counters_.data() + frame.counters, frame.contexts, frame.Bare(), frame.After()});
             if (at && frame.After())
                 links.back().before = slots_[frame.ret];
+            if (frame.Given())
+                links.back().given = int32_t(count);
         }
         stack_.Stopped(links, held, kept);
         if (owned)
@@ -1273,7 +1316,10 @@ bool ResumeLinks(eStack& stack, std::vector<eStopLink>& links, xRix::eValue* res
 {
     const eCode& text = *links.front().code;
     eRun run(stack);
-    run.EnterStopped(text, *links.front().stop);
+    if (links.front().stop)
+        run.EnterStopped(text, *links.front().stop);
+    else
+        run.EnterPending(text);
     run.EnterLinks(links);
     run.EachHeld(*links.front().stop);
     void* held = nullptr;
@@ -1281,6 +1327,18 @@ bool ResumeLinks(eStack& stack, std::vector<eStopLink>& links, xRix::eValue* res
     run.ResumeLinksAt(links, held);
     run.TextLoop(result);
     return run.Left(text, given, text.parameters);
+}
+
+bool RunChain(eStack& stack, const eCode& root, const std::vector<eChainBody>& below, xRix::eValue* begin,
+              xRix::eValue* end, xRix::eValue* result)
+{
+    eRun run(stack);
+    const size_t count = size_t(end - begin);
+    run.EnterText(root, begin, count);
+    run.RootAfter();
+    run.EnterChain(begin, count, below);
+    run.TextLoop(result);
+    return run.Left(root, begin, count);
 }
 
 void RunCode(eStack& stack, const eFunction& function, const eCode& code, const xRix::eValue* begin,

@@ -222,10 +222,8 @@ bool eInstance::ExecuteCompiled(int index, const std::vector<eFunction::eArg>& a
         const eFunction* function = functions_[j].function;
         const xInternal::eCode* code = function && function->code ? NativeCodeOf(*function, args, &names) : nullptr;
         if (!code || !xInternal::Closed(*code, *this)) {
-            // A body that runs alone asks its form that stops next, which
-            // tells a tally why not (eStack::RunBody).
-            if (xInternal::treeTally && function && function->code && from != size_t(index)) [[unlikely]]
-                xInternal::TallyNative(*this, *function, code, !names.empty());
+            // The bodies ask their forms that stop next, which tell a tally
+            // why not (eStack::RunBody, eStack::RunChain).
             return false;
         }
     }

@@ -381,6 +381,10 @@ private:
     // function of that index, or found by its body when kNoIndex); false,
     // having done nothing, when it has none or the stack holds more.
     SCRIPT_LOCAL bool RunBody(size_t index);
+    // The same for the calls Execute stood for functions sharing a key
+    // (the one of that index, found by its body when kNoIndex, and those
+    // below it, the lowest on top), whose bodies may stop.
+    SCRIPT_LOCAL bool RunChain(size_t index);
     // The function the root frame runs as the body of the call below it
     // (the one of that index, found when kNoIndex, its index then), the
     // values named as given; null when none runs alone there.

@@ -19,6 +19,8 @@ bool eStack::RunBegun()
         return RunText();
     if (index == kNoIndex)
         return false;
+    if (frames_.size() > 1)
+        return RunChain(index);
     // The stack as Execute left it: one call, holding the values as its
     // variables and nothing else, its body's root not yet started.
     if (frames_.size() != 1 || frames_.front().flags != 0 || calls_.size() != 1 || calls_.front().frames != 0 ||
@@ -118,6 +120,8 @@ void TallyBody(const eInstance& instance, const eFunction& function, const strin
 
 bool eStack::RunBody(size_t index)
 {
+    if (frames_.size() > 1)
+        return RunChain(index);
     // Nothing ran on the stack but Execute's call and its values.
     if (frames_.size() != 1 || frames_.front().flags != 0 || calls_.size() != 1 ||
         data_.size() != variables_.size() || size_t(frames_.front().base) != data_.size() || depth_ != 0 ||
@@ -137,6 +141,75 @@ bool eStack::RunBody(size_t index)
     // tree's do; the values are its first slots.
     xRix::eValue value;
     if (xInternal::RunText(*this, *code, data_.data(), data_.data() + data_.size(), &value))
+        RootDone(std::move(value));
+    return true;
+}
+
+bool eStack::RunChain(size_t index)
+{
+    // Each call as Execute stood it: its record, its copy of the values
+    // under the same names, its body's frame not yet begun.
+    const size_t count = frames_.size();
+    const size_t given = size_t(frames_.front().base);
+    if (calls_.size() != count || data_.size() != count * given || variables_.size() != count * given ||
+        depth_ != 0 || dataBase_ != 0 || (flags_ & (flagSingleStep | flagStopped | flagTimed)) || !instance_ ||
+        !xInternal::CompiledCalls())
+        return false;
+    for (size_t j = 0; j < count; ++j) {
+        const eCallRecord& record = calls_[j];
+        if (size_t(record.frames) != j || size_t(record.values) != j * given ||
+            record.contexts != calls_.front().contexts || frames_[j].flags != 0 ||
+            size_t(frames_[j].base) != (j + 1) * given)
+            return false;
+        for (size_t i = 0; i < given; ++i) {
+            const eVariable& v = variables_[j * given + i];
+            if (size_t(v.index) != j * given + i || v.depth != 0 || v.name != variables_[i].name)
+                return false;
+        }
+    }
+    const std::vector<eInstance::eFunctionEntry>& table = instance_->FunctionTable();
+    if (index == kNoIndex)
+        for (size_t k = 0; k < table.size() && index == kNoIndex; ++k)
+            if (table[k].function && table[k].function->code.get() == frames_.front().atom)
+                index = k;
+    if (index >= table.size() || index + 1 < count || xInternal::SharedFrom(*instance_, index) + count != index + 1)
+        return false;
+    strings names;
+    for (size_t i = 0; i < given; ++i)
+        names.push_back(variables_[i].name);
+    // The root's form that stops; below it, each body's plain form where
+    // that cannot stop, else its form that stops.
+    const xInternal::eCode* root = nullptr;
+    std::vector<xInternal::eChainBody> below;
+    for (size_t j = 0; j < count; ++j) {
+        const eFunction* function = table[index - j].function;
+        if (!function || function->code.get() != frames_[j].atom)
+            return false;
+        const xInternal::eCode* plain =
+            j == 0 ? nullptr : AsParameters(*function, names) ? xInternal::CodeOf(*function)
+                                                               : xInternal::CodeGivenOf(*function, names);
+        const xInternal::eCode* code =
+            plain && xInternal::Closed(*plain, *instance_) ? plain : StopBodyCodeOf(*function, names);
+        if (!code || !xInternal::Closed(*code, *instance_)) {
+            if (xInternal::treeTally) [[unlikely]]
+                TallyBody(*instance_, *function, names, code);
+            return false;
+        }
+        if (j == 0)
+            root = code;
+        else
+            below.push_back({code, function});
+    }
+    // The calls below the root's go: the compiled run declares their values
+    // again, counting the same ids.
+    const int32_t ids = given == 0 ? idCounter_ : variables_[given].id - 1;
+    while (calls_.size() > 1)
+        CallPop();
+    idCounter_ = ids;
+    flags_ &= uint8_t(~(flagSuspended | flagTimed));
+    stoppedCode_ = root;
+    xRix::eValue value;
+    if (xInternal::RunChain(*this, *root, below, data_.data(), data_.data() + data_.size(), &value))
         RootDone(std::move(value));
     return true;
 }
@@ -162,6 +235,14 @@ void eStack::RootBegun()
     size_t index = kNoIndex;
     if (frames_.size() == 1 && frames_.front().flags == 0 && calls_.size() == 1 && RootFunction(&index, &names))
         NativeBegun(index);
+    // The calls of functions sharing a key, none begun: RunChain looks at
+    // them again at that run.
+    if (frames_.size() > 1 && calls_.size() == frames_.size() && frames_.back().flags == 0 && instance_) {
+        const std::vector<eInstance::eFunctionEntry>& table = instance_->FunctionTable();
+        for (size_t k = 0; k < table.size(); ++k)
+            if (table[k].function && table[k].function->code.get() == frames_.front().atom)
+                return NativeBegun(k);
+    }
 }
 
 void eStack::RootDone(xRix::eValue&& value)

@@ -38,6 +38,13 @@ inline void TurnTake(const void* data, int32_t* loop)
     loop[3] = turn.variable;
 }
 
+// The stop a run stopped inside calls goes on from: the root's, or where
+// the root has not begun, the innermost body's.
+const xInternal::eStop* LinksFirst(const std::vector<xInternal::eStopLink>& links)
+{
+    return links.front().stop ? links.front().stop : links.back().stop;
+}
+
 // The scopes a stop's lists and branches open above its first list.
 int32_t Scopes(const xInternal::eStop& stop)
 {
@@ -220,7 +227,10 @@ void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held,
 {
     const xInternal::eCode& text = *links.front().code;
     KeptDrop(text);
-    frames_.front().flags |= frameChildrenPushed;
+    // A root not yet begun (a run from native code of functions sharing a
+    // key, stopped in one below it) has its frame alone.
+    if (links.front().stop)
+        frames_.front().flags |= frameChildrenPushed;
     int32_t depth = depth_;
     // The contexts below the lists', which the "with" items of the lists
     // pushed on top.
@@ -232,15 +242,25 @@ void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held,
     for (size_t k = 0; k < links.size(); ++k) {
         const xInternal::eStopLink& link = links[k];
         int32_t origin = int32_t(text.parameters);
+        if (k == 0 && !link.stop)
+            continue;
+        if (k == 0 && link.after) {
+            // A root begun after the bodies below it ended: their value
+            // below its statements'.
+            data_.push_back(link.before);
+            ++origin;
+        }
         if (k > 0) {
-            // The call as the tree's leaves it: its record, the parameters,
-            // the body's frame with the call's own value above; a body not
-            // yet begun has its frame alone.
+            // The call as the tree's leaves it: its record, the parameters
+            // (or the values under the root's names), the body's frame with
+            // the call's own value above; a body not yet begun has its
+            // frame alone.
             calls_.push_back({link.contexts >= 0 ? link.contexts : contexts, int32_t(frames_.size()),
                               int32_t(data_.size()), variables_.empty() ? 0 : variables_.back().id});
             int32_t id = link.ids;
             for (size_t p = 0; p < link.Parameters(); ++p) {
-                variables_.push_back({int32_t(data_.size()), depth, id, link.function->parameters[p].name});
+                string name = link.given >= 0 ? variables_[p].name : link.function->parameters[p].name;
+                variables_.push_back({int32_t(data_.size()), depth, id, std::move(name)});
                 data_.push_back(link.slots[p]);
                 id = NextId(id);
             }
@@ -249,11 +269,16 @@ void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held,
                 {body, body->DataCreate(), int32_t(data_.size()), uint8_t(link.stop ? frameChildrenPushed : 0)});
             if (!link.stop)
                 continue;
-            data_.emplace_back();
-            if (link.after)
-                data_.back() = link.before;
-            else
-                SetErr(&data_.back());
+            // A body over the root's names stands as the root's does, its
+            // own value its first statement's; one begun after another has
+            // that one's value below.
+            if (link.given < 0 || link.after) {
+                data_.emplace_back();
+                if (link.after)
+                    data_.back() = link.before;
+                else
+                    SetErr(&data_.back());
+            }
             origin = int32_t(data_.size());
         }
         base = LevelsPush(*link.code, *link.stop, link.slots, link.counters, origin, &depth);
@@ -265,7 +290,7 @@ void eStack::Stopped(const std::vector<xInternal::eStopLink>& links, void* held,
         link.slots = nullptr;
         link.counters = nullptr;
     }
-    StopEnd(text, *links.front().stop, *links.back().stop, base, depth, held, kept);
+    StopEnd(text, *LinksFirst(links), *links.back().stop, base, depth, held, kept);
 }
 
 void eStack::EachGive(const xInternal::eStop& stop, void* data)
@@ -426,6 +451,12 @@ xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void**
     for (size_t k = 0; k < links.size(); ++k) {
         xInternal::eStopLink& link = links[k];
         size_t origin = given;
+        if (k == 0 && !link.stop)
+            continue;
+        if (k == 0 && link.after) {
+            link.before = data_[given];
+            ++origin;
+        }
         if (k > 0) {
             const eCallRecord& record = calls_[k - 1 + root];
             const size_t parameters = link.Parameters();
@@ -437,7 +468,7 @@ xRix::eValue* eStack::Unstopped(std::vector<xInternal::eStopLink>& links, void**
                         link.ids = v.id;
             // Past the body's frame and the call's own value.
             frame = size_t(record.frames) + 1;
-            origin = size_t(record.values) + parameters + 1;
+            origin = size_t(record.values) + parameters + (link.given < 0 || link.after ? 1 : 0);
             if (!link.stop)
                 continue;
             if (link.after)
@@ -504,8 +535,8 @@ bool eStack::Resume()
                                     frames_.empty() ? nullptr : frames_.front().atom);
             return false;
         }
-        at = stoppedLinks_.front().stop;
-    } else if (stoppedLinks_.empty() || stoppedLinks_.front().stop != at) {
+        at = LinksFirst(stoppedLinks_);
+    } else if (stoppedLinks_.empty() || LinksFirst(stoppedLinks_) != at) {
         stoppedLinks_.clear();
     }
     // Each body stopped in still calls only compiled bodies.
@@ -516,8 +547,9 @@ bool eStack::Resume()
         }
     flags_ &= uint8_t(~(flagSuspended | flagTimed | flagStopped));
     xRix::eValue value;
-    const bool done = stoppedLinks_.size() > 1 ? xInternal::ResumeLinks(*this, stoppedLinks_, &value)
-                                               : xInternal::ResumeText(*this, *stoppedCode_, *at, &value);
+    const bool links = stoppedLinks_.size() > 1 || (!stoppedLinks_.empty() && stoppedLinks_.front().after);
+    const bool done = links ? xInternal::ResumeLinks(*this, stoppedLinks_, &value)
+                            : xInternal::ResumeText(*this, *stoppedCode_, *at, &value);
     if (done)
         RootDone(std::move(value));
     return true;
@@ -768,11 +800,22 @@ void eStack::FindStoppable()
     // the root a body, never a text.
     const eAtom* root = frames_.front().atom;
     if (RootCalls()) {
-        if (!(frames_.front().flags & frameChildrenPushed))
-            return RootBegun();
-        if (const xInternal::eCode* code = RootBodyCode()) {
+        if (!(frames_.front().flags & frameChildrenPushed)) {
+            RootBegun();
+        } else if (const xInternal::eCode* code = RootBodyCode()) {
             flags_ |= flagStopped;
             stoppedCode_ = code;
+            return;
+        }
+        // Calls of functions sharing a key read back where one of them
+        // stopped go on on the tree.
+        if (xInternal::treeTally && !(flags_ & flagBegun) && calls_.size() > 1 && instance_ &&
+            xInternal::CompiledCalls()) [[unlikely]] {
+            const std::vector<eInstance::eFunctionEntry>& table = instance_->FunctionTable();
+            for (size_t k = 1; k < table.size(); ++k)
+                if (table[k].function && table[k].function->code.get() == root && !table[k].function->exclusive &&
+                    table[k - 1].key == table[k].key)
+                    return xInternal::TreeFellBack(xInternal::eTreeReason::stopNotFound, root);
         }
         return;
     }

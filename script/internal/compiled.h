@@ -273,12 +273,15 @@ struct eCodeFrame {
     // the parameters; after for one of those that runs after another
     // of the call's (shares: the word beside ids, so that a call's
     // frame is pushed with one store of both).
-    static constexpr uint32_t sharesBare = 1, sharesAfter = 2;
+    // Given for a body of a run from native code below the root's, which
+    // holds its own copy of the values under the root's names.
+    static constexpr uint32_t sharesBare = 1, sharesAfter = 2, sharesGiven = 4;
     const eFunction* function = nullptr;
     int32_t ids = 0;
     uint32_t shares = 0;
     bool Bare() const { return shares & sharesBare; }
     bool After() const { return shares & sharesAfter; }
+    bool Given() const { return shares & sharesGiven; }
 };
 
 // One frame of a run stopped inside calls, outermost (the text) first:
@@ -302,8 +305,18 @@ struct eStopLink {
     // holds on the tree.
     bool after = false;
     xRix::eValue before = xRix::eValue();
+    // A body of a run from native code below the root's: how many values
+    // its record holds, named as the root's variables; -1 for any other.
+    int32_t given = -1;
     // The parameters its call record holds.
-    size_t Parameters() const { return bare ? 0 : function->parameters.size(); }
+    size_t Parameters() const { return given >= 0 ? size_t(given) : bare ? 0 : function->parameters.size(); }
+};
+
+// A body of a run from native code of functions sharing a key, below
+// the one called: its form and its function.
+struct eChainBody {
+    const eCode* code;
+    const eFunction* function;
 };
 
 // One compiled body.
@@ -888,6 +901,13 @@ SCRIPT_LOCAL bool ResumeText(eStack& stack, const eCode& code, const eStop& stop
 // The same from a stop inside calls: the links, the text's first, as
 // Stopped left them (slots and counters unset).
 SCRIPT_LOCAL bool ResumeLinks(eStack& stack, std::vector<eStopLink>& links, xRix::eValue* result);
+// A run from native code of functions sharing a key that may stop, the
+// stack holding the call of the one called and its values as RunText's
+// text: its body (root) waits while those below it run, each over its own
+// copy of the values, the lowest first (below: the one right below the
+// root first). Whether it ran to its end.
+SCRIPT_LOCAL bool RunChain(eStack& stack, const eCode& root, const std::vector<eChainBody>& below,
+                           xRix::eValue* begin, xRix::eValue* end, xRix::eValue* result);
 
 // The values of a call by name in the order of the function's parameters:
 // the last value named after each, else its default.

@@ -601,7 +601,10 @@ TEST_F(Stopped, NativeRunsThatWaitStoreWhatTheTreeStores)
 {
     Functions(string(kWaiting) + kLooping + "{back func {n int}}{{with unit {halt} {return n}} {log 0}}"
                                             "{fails func {n int}}{{halt} {log {/ n 0}} {log {nothing}}}"
-                                            "{turns func {n int}}{{var s 0} {for i 1 n {+= s i} {halt}} {log s}}");
+                                            "{turns func {n int}}{{var s 0} {for i 1 n {+= s i} {halt}} {log s}}"
+                                            "{cw func {n int}}{{with unit {halt} {return n}} {log 0}}"
+                                            "{cf func {n int}}{{log n} {halt} {log {nothing}}}"
+                                            "{ct func {n int}}{{var s 0} {for i 1 n {+= s i} {halt}} {log s}}");
     const auto arg = [](const char* name, auto v) {
         eFunction::eArg a;
         a.name = name;
@@ -633,7 +636,24 @@ TEST_F(Stopped, NativeRunsThatWaitStoreWhatTheTreeStores)
         {"wp", {arg("b", 1), arg("a", 5)}, false},
         {"after", {arg("k", 7), arg("m", 3)}, true},
         {"w", {arg("a", 1)}, false},
+        // Functions sharing a key, each body in a call of its own over a
+        // copy of the values, the lowest first: values naming the
+        // parameters, other names, and more values than parameters.
+        {"sq", {}, false},
+        {"sk", {arg("n", 2)}, false},
+        {"sk", {arg("m", 2)}, false},
+        {"sk", {arg("k", 1), arg("n", 3)}, false},
+        {"sn", {}, false},
+        {"cw", {arg("n", 4)}, false},
+        {"cf", {arg("n", 4)}, false},
+        {"ct", {arg("n", 3)}, true},
+        {"ct", {arg("m", 2), arg("n", 2)}, true},
     };
+    for (const char* text : kSharing)
+        Later(text);
+    Later("{cw func {n int}}{{with unit {halt}} {log n}}"
+          "{cf func {n int}}{{halt} {log {/ n 0}}}"
+          "{ct func {n int}}{{var k 0} {while {< k 3} {+= k 1}} {halt} {for i 1 n {halt} {log i k}}}");
     const xInternal::eCodeBudgetSpent spent;
     for (const auto& run : runs) {
         ExpectTreeAlike(RunNative(run.name, run.args, false), RunNative(run.name, run.args, true), run.name);
@@ -645,8 +665,9 @@ TEST_F(Stopped, NativeRunsThatWaitStoreWhatTheTreeStores)
         EXPECT_EQ(std::string(bounded.thrown), spent.what()) << run.name;
     }
     // Started as a thread and stored before its first run, it goes on
-    // compiled once read back, where its body is compiled.
-    for (const char* name : {"after", "before"}) {
+    // compiled once read back, where its body is compiled (those of
+    // functions sharing a key alike).
+    for (const char* name : {"after", "before", "ct"}) {
         std::unique_ptr<eInstance> target = Fresh();
         int index = -1;
         for (size_t k = 0; k < target->FunctionTable().size(); ++k)

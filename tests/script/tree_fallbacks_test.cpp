@@ -196,14 +196,13 @@ TEST_F(TreeFallbacks, NativeRunsTellTheirReasons)
     EXPECT_TRUE(asThread(index("waits"), false).empty());
     EXPECT_EQ(asThread(echo, true), (std::set<eKey>{{eTreeReason::nativeOnStack, ""}}));
     // One that stops and shares its key with one above it, which runs it
-    // first, keeps the tree.
+    // first, runs compiled too.
     AddModules({{"n", "{waits func}{{halt} {return 2}}"}});
     int upper = -1;
     for (size_t k = 0; k < instance->FunctionTable().size(); ++k)
         if (instance->FunctionTable()[k].function->name == "waits")
             upper = int(k);
-    EXPECT_EQ(ReasonsOf([&] { (void)xTest::TraceArgs(*instance, upper, {}, true); }),
-              (std::set<eKey>{{eTreeReason::waitingBodyFromNative, ""}}));
+    EXPECT_TRUE(ReasonsOf([&] { (void)xTest::TraceArgs(*instance, upper, {}, true); }).empty());
 }
 
 // Texts begun on stacks holding variables: pushed there, which the text
