@@ -572,9 +572,12 @@ public:
         }
         // Inside calls: every frame but the last stands at its call; the
         // text's loop over objects' data goes to its turn's frame.
+        // A root not yet begun (a native run of functions sharing a key)
+        // stands at its first instruction and holds no loop.
         void* each = nullptr;
-        const eStop& first = frames_.front().code->stops[size_t(frames_.front().pc[-1].other)];
-        const bool owned = first.againFrame >= 0 && first.exprs.front().each;
+        const eCodeFrame& root = frames_.front();
+        const eStop* first = root.pc != root.code->ops.data() ? &root.code->stops[size_t(root.pc[-1].other)] : nullptr;
+        const bool owned = first && first->againFrame >= 0 && first->exprs.front().each;
         if (owned)
             for (size_t k = loops_.size(); k-- > 0;)
                 if (loops_[k].frame == 1) {
@@ -601,7 +604,7 @@ public:
         }
         stack_.Stopped(links, held, kept);
         if (owned)
-            stack_.EachGive(first, each);
+            stack_.EachGive(*first, each);
         LeaveText(stack_.GivenValues(), count);
         return false;
     }
@@ -1321,7 +1324,8 @@ bool ResumeLinks(eStack& stack, std::vector<eStopLink>& links, xRix::eValue* res
     else
         run.EnterPending(text);
     run.EnterLinks(links);
-    run.EachHeld(*links.front().stop);
+    if (links.front().stop)
+        run.EachHeld(*links.front().stop);
     void* held = nullptr;
     xRix::eValue* given = stack.Unstopped(links, &held);
     run.ResumeLinksAt(links, held);
