@@ -658,6 +658,10 @@ private:
         out = std::move(value);
         Off();
     }
+    // The same, kept out of the run's loop, whose registers they would
+    // otherwise take.
+    [[gnu::noinline, gnu::cold]] void AtCold(const eOp& op) { At(op); }
+    [[gnu::noinline, gnu::cold]] void OffCold() { Off(); }
     void Off()
     {
         at_ = nullptr;
@@ -1001,9 +1005,9 @@ void eRun::Loop(xRix::eValue* result)
         case opStep: {
             int value = 0;
             if (!IntOf(V(op.b), &value)) {
-                At(op);
+                AtCold(op);
                 const bool fits = ArgGet(&value, V(op.b), *op.atom, "");
-                Off();
+                OffCold();
                 if (!fits) {
                     PutErr(s[op.a]);
                     pc = code->ops.data() + op.target;
@@ -1027,9 +1031,9 @@ void eRun::Loop(xRix::eValue* result)
         case opTest: {
             bool holds = false;
             if (!TestOf(V(op.a), &holds)) {
-                At(op);
+                AtCold(op);
                 const bool fits = ArgGet(&holds, V(op.a), *op.atom, "");
-                Off();
+                OffCold();
                 if (!fits) {
                     PutErr(s[op.b]);
                     pc = code->ops.data() + op.other;
@@ -1041,9 +1045,9 @@ void eRun::Loop(xRix::eValue* result)
             break;
         }
         case opCase: {
-            At(op);
+            AtCold(op);
             const bool equal = CaseHolds(*op.atom, V(op.a), V(op.b));
-            Off();
+            OffCold();
             if (!equal)
                 pc = code->ops.data() + op.target;
             break;
@@ -1051,9 +1055,9 @@ void eRun::Loop(xRix::eValue* result)
         case opForStart: {
             int from = 0;
             int to = 0;
-            At(op);
+            AtCold(op);
             const bool fits = BoundOf(V(op.a), &from, *op.atom, "1") && BoundOf(V(op.b), &to, *op.atom, "2");
-            Off();
+            OffCold();
             if (!fits) {
                 pc = code->ops.data() + op.target;
                 break;
