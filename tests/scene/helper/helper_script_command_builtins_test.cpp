@@ -820,30 +820,13 @@ TEST_F(ForEachStateTest, ASavedLoopGoesOnOverTheEntitiesThatStillExist)
     EXPECT_EQ(Count(capture, "each done"), 1u) << capture.Text();
 }
 
-// A module of the global script collection whose function stops, for the
-// life of the test.
-class eStoppingModule {
-public:
-    eStoppingModule()
-    {
-        xScript::eChangeCollection current(&xEntity::eScriptCollection::Get(), &xEntity::StaticBase());
-        auto made = std::make_unique<xScript::eModule>("t_stops");
-        xTest::eTextReader in("{t_pause func}{{t_visit} {delay 0.5} {con \"paused\"}}");
-        made->Load(in.reader, &xEntity::eScriptCollection::Get());
-        module = made.get();
-        xEntity::eScriptCollection::Get().ModuleAdd(std::move(made));
-    }
-    ~eStoppingModule() { GlobalDestroy("scene"); }
-    const xScript::eModule* module = nullptr;
-};
-
 // A trigger whose loop over three entities stops in its turns (also
-// inside a function it calls), run with the script's compiled form and on
-// the tree: the threads stored after every frame are the same, and a
-// state stored by either goes on alike under the other.
+// inside a function the trigger declares), run with the script's compiled
+// form and on the tree: the threads stored after every frame are the same,
+// and a state stored by either goes on alike under the other and prints
+// what the straight run prints after it.
 TEST_F(ForEachStateTest, ALoopThatStopsStoresWhatTheTreeStores)
 {
-    const eStoppingModule module;
     constexpr int kFrames = 70;
     // The items of the loop's turn: delays (as command objects, in
     // seconds) and texts.
@@ -854,7 +837,11 @@ TEST_F(ForEachStateTest, ALoopThatStopsStoresWhatTheTreeStores)
         {{0, "var n 3"}, {0, "t_pause"}, {0.25f, nullptr}, {0, "con n"}},
     };
     struct eRun {
+        // After each frame: the threads' state, the trigger table's (the
+        // triggers that are on) and the length of the console so far.
         strings stored;
+        strings on;
+        std::vector<size_t> printed;
         std::vector<xEntity::eEntityId> visited;
         string console;
     };
@@ -863,16 +850,19 @@ TEST_F(ForEachStateTest, ALoopThatStopsStoresWhatTheTreeStores)
     // Frames from a fresh scene of three entities, or from a stored state
     // read back into one, each way.
     const auto run = [&](const std::vector<std::pair<float, const char*>>& turn, bool compiled, const string* mission,
-                         const string* threads, int count, string* missionOut) {
+                         const eRun* from, int at, string* missionOut) {
         xScript::xInternal::CompiledCalls(compiled);
         New();
-        eTriggerThreads::SE_Find()->Add(module.module);
         listed = {Place(), Place(), Place()};
         if (mission) {
+            // As a saved game loads: the mission, then each extender's
+            // state in the scene's order.
             xTest::eTextReader missionIn(*mission);
             eTriggers::Get()->LoadFrom(missionIn.reader, xScene::ESP_Mission);
-            xTest::eTextReader threadsIn(*threads);
+            xTest::eTextReader threadsIn(from->stored[size_t(at)]);
             eTriggerThreads::SE_Find()->LoadFrom(threadsIn.reader, xScene::ESP_State);
+            xTest::eTextReader onIn(from->on[size_t(at)]);
+            eTriggers::Get()->LoadFrom(onIn.reader, xScene::ESP_State);
         } else {
             auto* each = static_cast<eCS_EntityForEach*>(eScriptCommand::IR_Create("entity.for_each"));
             each->selector.Source("t.listed");
@@ -887,6 +877,9 @@ TEST_F(ForEachStateTest, ALoopThatStopsStoresWhatTheTreeStores)
             }
             auto* trigger = static_cast<eTrigger*>(eTriggers::Get()->Item_Create("each"));
             auto& action = *dynamic_cast<eScriptTriggerAction*>(trigger->Action());
+            auto* pause = static_cast<eSC_ScriptDecl*>(eScriptCommand::IR_Create("script.decl"));
+            pause->text = "t_pause {t_visit} {delay 0.5} {con \"paused\"}";
+            action.Items().push_back(static_cast<eScriptCommand*>(pause));
             action.Items().push_back(static_cast<eScriptCommand*>(each));
             action.Items().push_back(Exec("con \"each done\""));
         }
@@ -896,10 +889,12 @@ TEST_F(ForEachStateTest, ALoopThatStopsStoresWhatTheTreeStores)
         visited.clear();
         xTest::eConsoleCapture capture;
         scene->GameMode(true);
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < kFrames - (from ? at + 1 : 0); ++i) {
             frames.Quant(50);
             out.stored.push_back(
                 xTest::Written([&](auto& w) { eTriggerThreads::SE_Find()->StoreTo(w, xScene::ESP_State); }, 4096));
+            out.on.push_back(xTest::Written([&](auto& w) { eTriggers::Get()->StoreTo(w, xScene::ESP_State); }, 256));
+            out.printed.push_back(capture.Text().size());
         }
         out.visited = visited;
         out.console = capture.Text();
@@ -916,17 +911,18 @@ TEST_F(ForEachStateTest, ALoopThatStopsStoresWhatTheTreeStores)
     for (size_t t = 0; t < turns.size(); ++t) {
         const string what = "turn " + std::to_string(t);
         string mission;
-        const eRun tree = run(turns[t], false, nullptr, nullptr, kFrames, &mission);
-        const eRun compiled = run(turns[t], true, nullptr, nullptr, kFrames, nullptr);
+        const eRun tree = run(turns[t], false, nullptr, nullptr, 0, &mission);
+        const eRun compiled = run(turns[t], true, nullptr, nullptr, 0, nullptr);
         expectSame(tree, compiled, what);
         EXPECT_EQ(tree.visited.size(), 3u) << what;
         EXPECT_NE(std::string(tree.console).find("each done"), std::string::npos) << what;
         for (const int at : {2, 12, 25}) {
             const string from = what + " from frame " + std::to_string(at);
-            const eRun treeOn = run({}, false, &mission, &tree.stored[size_t(at)], kFrames - at, nullptr);
-            expectSame(treeOn, run({}, true, &mission, &tree.stored[size_t(at)], kFrames - at, nullptr), from);
-            expectSame(treeOn, run({}, true, &mission, &compiled.stored[size_t(at)], kFrames - at, nullptr), from);
-            expectSame(treeOn, run({}, false, &mission, &compiled.stored[size_t(at)], kFrames - at, nullptr), from);
+            const eRun treeOn = run({}, false, &mission, &tree, at, nullptr);
+            EXPECT_EQ(std::string(treeOn.console), std::string(tree.console).substr(tree.printed[size_t(at)])) << from;
+            expectSame(treeOn, run({}, true, &mission, &tree, at, nullptr), from);
+            expectSame(treeOn, run({}, true, &mission, &compiled, at, nullptr), from);
+            expectSame(treeOn, run({}, false, &mission, &compiled, at, nullptr), from);
         }
     }
 }
