@@ -388,13 +388,18 @@ private:
     // The function the root frame runs as the body of the call below it
     // (the one of that index, found when kNoIndex, its index then), the
     // values named as given; null when none runs alone there.
-    SCRIPT_LOCAL const eFunction* RootFunction(size_t* index, strings* names) const;
+    SCRIPT_LOCAL const eFunction* RootFunction(size_t* index, strings* names, bool shared = false) const;
+    // The form a body below the root's of a run of functions sharing a key
+    // runs: its plain form where that cannot stop, else its form that stops.
+    SCRIPT_LOCAL const xInternal::eCode* ChainBodyCode(const eFunction& function, const strings& names) const;
     // For a stack read back whose root is such a body, not yet begun: its
     // first run takes the body's compiled form as a thread's first run.
     SCRIPT_LOCAL void RootBegun();
     // For a stack read back whose root is such a body, begun: its form
     // that stops (a tally told why when none).
     SCRIPT_LOCAL const xInternal::eCode* RootBodyCode() const;
+    // Whether the root is such a body, alone or over functions sharing its key.
+    SCRIPT_LOCAL bool RootFunctionFound() const;
     // The text or body on the root frame ran to its end with that value:
     // a body's call ends with it, as its list's end ends it on the tree.
     SCRIPT_LOCAL void RootDone(xRix::eValue&& value);
@@ -438,6 +443,12 @@ private:
         size_t vars;
         int32_t base;
     };
+    // For LinksHeld: the calls of a run from native code of functions
+    // sharing a key (the root's of that index) stopped in a body below the
+    // root's, up to that body's own lists.
+    SCRIPT_LOCAL bool ChainHeld(const strings& names, size_t index, size_t from, int32_t depth, eHeldAt* at,
+                                size_t* k, const xInternal::eCode** code, const eFunction** function, int32_t* ids,
+                                bool* after);
     SCRIPT_LOCAL bool LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& stop, int32_t origin,
                                  int32_t depth0, eHeldAt* at) const;
     // Goes on from where compiled code stopped; false when the stack

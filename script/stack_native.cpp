@@ -52,7 +52,7 @@ bool eStack::RunBegun()
     return true;
 }
 
-const eFunction* eStack::RootFunction(size_t* found, strings* names) const
+const eFunction* eStack::RootFunction(size_t* found, strings* names, bool shared) const
 {
     size_t index = *found;
     // Execute's call below the body's frame, its values the first
@@ -76,9 +76,10 @@ const eFunction* eStack::RootFunction(size_t* found, strings* names) const
                 index = k;
     if (index >= table.size() || !table[index].function || table[index].function->code.get() != root)
         return nullptr;
-    // Alone, as Execute stood it: no function below it shares its key.
+    // Alone, as Execute stood it: no function below it shares its key
+    // (unless those are asked for).
     const eFunction* function = table[index].function;
-    if (index > 0 && !function->exclusive && table[index - 1].key == table[index].key)
+    if (!shared && index > 0 && !function->exclusive && table[index - 1].key == table[index].key)
         return nullptr;
     *found = index;
     return function;
@@ -185,11 +186,7 @@ bool eStack::RunChain(size_t index)
         const eFunction* function = table[index - j].function;
         if (!function || function->code.get() != frames_[j].atom)
             return false;
-        const xInternal::eCode* plain =
-            j == 0 ? nullptr : AsParameters(*function, names) ? xInternal::CodeOf(*function)
-                                                               : xInternal::CodeGivenOf(*function, names);
-        const xInternal::eCode* code =
-            plain && xInternal::Closed(*plain, *instance_) ? plain : StopBodyCodeOf(*function, names);
+        const xInternal::eCode* code = j == 0 ? StopBodyCodeOf(*function, names) : ChainBodyCode(*function, names);
         if (!code || !xInternal::Closed(*code, *instance_)) {
             if (xInternal::treeTally) [[unlikely]]
                 TallyBody(*instance_, *function, names, code);
@@ -214,12 +211,29 @@ bool eStack::RunChain(size_t index)
     return true;
 }
 
+const xInternal::eCode* eStack::ChainBodyCode(const eFunction& function, const strings& names) const
+{
+    const xInternal::eCode* plain =
+        AsParameters(function, names) ? xInternal::CodeOf(function) : xInternal::CodeGivenOf(function, names);
+    return plain && xInternal::Closed(*plain, *instance_) ? plain : StopBodyCodeOf(function, names);
+}
+
+bool eStack::RootFunctionFound() const
+{
+    strings names;
+    size_t index = kNoIndex;
+    return RootFunction(&index, &names, true) != nullptr;
+}
+
 const xInternal::eCode* eStack::RootBodyCode() const
 {
     strings names;
     size_t index = kNoIndex;
-    const eFunction* function = RootFunction(&index, &names);
-    if (!function || !(frames_.front().flags & frameChildrenPushed))
+    // A run of functions sharing a key that stopped in a body below the
+    // root's holds the root's frame not yet begun.
+    const eFunction* function = RootFunction(&index, &names, true);
+    if (!function || (!(frames_.front().flags & frameChildrenPushed) &&
+                      xInternal::SharedFrom(*instance_, index) == index))
         return nullptr;
     const xInternal::eCode* code = StopBodyCodeOf(*function, names);
     if (!code && xInternal::treeTally && xInternal::CompiledCalls()) [[unlikely]]

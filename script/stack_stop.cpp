@@ -634,6 +634,57 @@ bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& st
     return holds;
 }
 
+bool eStack::ChainHeld(const strings& names, size_t index, size_t from, int32_t depth, eHeldAt* at, size_t* k,
+                       const xInternal::eCode** code, const eFunction** function, int32_t* ids, bool* after)
+{
+    // The root waits at its first instruction. Above it, each body below
+    // it in a call of its own over a copy of the values under the same
+    // names: those not yet begun, then the one that stopped, which holds
+    // the value of those below it that ended.
+    const size_t given = names.size();
+    stoppedLinks_.push_back({*code, nullptr, nullptr, 0, nullptr, nullptr, -1, false, true});
+    const std::vector<eInstance::eFunctionEntry>& table = instance_->FunctionTable();
+    for (size_t j = 1;; ++j) {
+        if (j >= calls_.size() || j >= frames_.size() || index < from + j)
+            return false;
+        const eFunction* body = table[index - j].function;
+        const eCallRecord& record = calls_[j];
+        const eFrame& frame = frames_[j];
+        const bool begun = frame.flags == frameChildrenPushed;
+        if (!body || frame.atom != body->code.get() || (!begun && frame.flags != 0) ||
+            size_t(record.frames) != j || size_t(record.values) != at->values ||
+            record.contexts != calls_.front().contexts ||
+            record.newestVar != (at->vars == 0 ? 0 : variables_[at->vars - 1].id) ||
+            size_t(frame.base) != at->values + given || at->vars + given > variables_.size())
+            return false;
+        for (size_t p = 0; p < given; ++p) {
+            const eVariable& v = variables_[at->vars + p];
+            if (v.index != int32_t(at->values + p) || (depth >= 0 && v.depth != depth) || v.name != names[p])
+                return false;
+        }
+        *ids = given ? variables_[at->vars].id : 0;
+        *code = ChainBodyCode(*body, names);
+        *function = body;
+        if (!*code)
+            return false;
+        ++at->frame;
+        at->values += given;
+        at->vars += given;
+        if (begun) {
+            *after = index - j != from;
+            if (*after && at->values++ >= data_.size())
+                return false;
+            *k = j;
+            return true;
+        }
+        // The lowest runs first: one not yet begun has one begun above it.
+        if (index - j == from)
+            return false;
+        stoppedLinks_.push_back({*code, nullptr, body, *ids, nullptr, nullptr, -1, false, true});
+        stoppedLinks_.back().given = int32_t(given);
+    }
+}
+
 bool eStack::LinksHeld(const xInternal::eCode& text)
 {
     // A body run from native code holds its values below its frame as
@@ -644,6 +695,16 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
     if (frames_.empty() || int32_t(variables_.size()) < given || frames_.front().base != given ||
         (root ? dataBase_ != 0 : dataBase_ > given) || (root && calls_.front().values != 0))
         return false;
+    // A body run from native code of functions sharing a key (the one
+    // called, the root's): the names its values were given under.
+    size_t chain = kNoIndex;
+    size_t from = 0;
+    strings names;
+    if (root && instance_) {
+        size_t index = kNoIndex;
+        if (RootFunction(&index, &names, true) && (from = xInternal::SharedFrom(*instance_, index)) != index)
+            chain = index;
+    }
     // First without the scopes' depths, which the links found tell.
     int32_t depth0 = -1;
     for (int pass = 0; pass < 2; ++pass) {
@@ -653,12 +714,30 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
         int32_t ids = 0;
         bool bare = false;
         bool after = false;
+        int32_t shared = -1;
         int32_t origin = given;
         eHeldAt at{1, size_t(given), size_t(given), given};
         int32_t depth = depth0;
         int32_t levels = 0;
         int32_t contexts = hasThis_ ? 1 : 0;
-        for (size_t k = 0;; ++k) {
+        size_t k = 0;
+        if (chain != kNoIndex) {
+            // The root begins after the bodies below it ended, their value
+            // below its statements'.
+            after = true;
+            if (frames_.front().flags & frameChildrenPushed) {
+                if (data_.size() <= size_t(given))
+                    return false;
+                ++origin;
+                ++at.values;
+            } else if (!ChainHeld(names, chain, from, depth, &at, &k, &code, &function, &ids, &after)) {
+                return false;
+            } else {
+                shared = given;
+                origin = int32_t(at.values);
+            }
+        }
+        for (;; ++k) {
             const bool last = k + root == calls_.size();
             const xInternal::eStop* found = nullptr;
             for (const xInternal::eStop& stop : code->stops) {
@@ -700,6 +779,8 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
             if (!found)
                 return false;
             stoppedLinks_.push_back({code, found, function, ids, nullptr, nullptr, -1, bare, after});
+            stoppedLinks_.back().given = shared;
+            shared = -1;
             levels += Scopes(*found);
             if (depth >= 0)
                 depth += Scopes(*found);
@@ -800,15 +881,21 @@ void eStack::FindStoppable()
     // the root a body, never a text.
     const eAtom* root = frames_.front().atom;
     if (RootCalls()) {
-        if (!(frames_.front().flags & frameChildrenPushed)) {
+        // A root not yet begun below more frames than calls is a run of
+        // functions sharing a key stopped in a body below the root's.
+        if (!(frames_.front().flags & frameChildrenPushed) &&
+            !(calls_.size() > 1 && frames_.size() > calls_.size())) {
             RootBegun();
         } else if (const xInternal::eCode* code = RootBodyCode()) {
             flags_ |= flagStopped;
             stoppedCode_ = code;
             return;
+        } else if (RootFunctionFound()) {
+            // Its body's form told the tally why it has none.
+            return;
         }
-        // Calls of functions sharing a key read back where one of them
-        // stopped go on on the tree.
+        // Calls of functions sharing a key read back in a layout no
+        // compiled run leaves go on on the tree.
         if (xInternal::treeTally && !(flags_ & flagBegun) && calls_.size() > 1 && instance_ &&
             xInternal::CompiledCalls()) [[unlikely]] {
             const std::vector<eInstance::eFunctionEntry>& table = instance_->FunctionTable();

@@ -604,7 +604,8 @@ TEST_F(Stopped, NativeRunsThatWaitStoreWhatTheTreeStores)
                                             "{turns func {n int}}{{var s 0} {for i 1 n {+= s i} {halt}} {log s}}"
                                             "{cw func {n int}}{{with unit {halt} {return n}} {log 0}}"
                                             "{cf func {n int}}{{log n} {halt} {log {nothing}}}"
-                                            "{ct func {n int}}{{var s 0} {for i 1 n {+= s i} {halt}} {log s}}");
+                                            "{ct func {n int}}{{var s 0} {for i 1 n {+= s i} {halt}} {log s}}"
+                                            "{cl func {n int}}{{log n}}");
     const auto arg = [](const char* name, auto v) {
         eFunction::eArg a;
         a.name = name;
@@ -615,6 +616,8 @@ TEST_F(Stopped, NativeRunsThatWaitStoreWhatTheTreeStores)
         const char* name;
         std::vector<eFunction::eArg> args;
         bool loops;
+        // Read back where a body below the root's stopped, it loops on.
+        bool loopsBack = false;
     } runs[] = {
         {"w", {}, false},
         {"wp", {arg("a", 3)}, false},
@@ -648,21 +651,31 @@ TEST_F(Stopped, NativeRunsThatWaitStoreWhatTheTreeStores)
         {"cf", {arg("n", 4)}, false},
         {"ct", {arg("n", 3)}, true},
         {"ct", {arg("m", 2), arg("n", 2)}, true},
+        {"cl", {arg("n", 4)}, false, true},
     };
     for (const char* text : kSharing)
         Later(text);
     Later("{cw func {n int}}{{with unit {halt}} {log n}}"
           "{cf func {n int}}{{halt} {log {/ n 0}}}"
-          "{ct func {n int}}{{var k 0} {while {< k 3} {+= k 1}} {halt} {for i 1 n {halt} {log i k}}}");
+          "{ct func {n int}}{{var k 0} {while {< k 3} {+= k 1}} {halt} {for i 1 n {halt} {log i k}}}"
+          "{cl func {n int}}{{halt} {var s 0} {for i 1 n {+= s i}} {log s}}");
     const xInternal::eCodeBudgetSpent spent;
     for (const auto& run : runs) {
         ExpectTreeAlike(RunNative(run.name, run.args, false), RunNative(run.name, run.args, true), run.name);
-        if (!run.loops)
+        if (run.loops) {
+            xInternal::CompiledBudget(1, size_t(1) << 20);
+            const eRunTrace bounded = RunNative(run.name, run.args, true);
+            xInternal::CompiledBudget(0, 0);
+            EXPECT_EQ(std::string(bounded.thrown), spent.what()) << run.name;
+        }
+        if (!run.loopsBack)
             continue;
+        const eRunTrace tree = RunNative(run.name, run.args, false);
+        ASSERT_FALSE(tree.stored.empty()) << run.name;
         xInternal::CompiledBudget(1, size_t(1) << 20);
-        const eRunTrace bounded = RunNative(run.name, run.args, true);
+        const eRunTrace back = Resumed(tree.stored.front(), 0, true);
         xInternal::CompiledBudget(0, 0);
-        EXPECT_EQ(std::string(bounded.thrown), spent.what()) << run.name;
+        EXPECT_EQ(std::string(back.thrown), spent.what()) << run.name << " read back";
     }
     // Started as a thread and stored before its first run, it goes on
     // compiled once read back, where its body is compiled (those of
