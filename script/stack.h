@@ -446,6 +446,13 @@ private:
     // For LinksHeld: the calls of a run from native code of functions
     // sharing a key (the root's of that index) stopped in a body below the
     // root's, up to that body's own lists.
+    // For LinksHeld: whether a call record was made with the frames,
+    // values and variables held below it and the contexts open ("this",
+    // bound again once a stack is read back, may stand below those a
+    // record counts).
+    SCRIPT_LOCAL bool RecordHeld(const eCallRecord& record, const eHeldAt& at, size_t open) const;
+    // The id of the newest of the first vars variables, 0 for none.
+    SCRIPT_LOCAL int32_t NewestIdBelow(size_t vars) const { return vars == 0 ? 0 : variables_[vars - 1].id; }
     SCRIPT_LOCAL bool ChainHeld(const strings& names, size_t index, size_t from, int32_t depth, eHeldAt* at,
                                 size_t* k, const xInternal::eCode** code, const eFunction** function, int32_t* ids,
                                 bool* after);

@@ -555,6 +555,13 @@ bool eStack::Resume()
     return true;
 }
 
+bool eStack::RecordHeld(const eCallRecord& record, const eHeldAt& at, size_t open) const
+{
+    const size_t contexts = size_t(record.contexts);
+    return size_t(record.frames) == at.frame && size_t(record.values) == at.values &&
+           (contexts == open || (hasThis_ && contexts + 1 == open)) && record.newestVar == NewestIdBelow(at.vars);
+}
+
 bool eStack::LevelsHeld(const xInternal::eCode& code, const xInternal::eStop& stop, int32_t origin, int32_t depth0,
                         eHeldAt* at) const
 {
@@ -654,7 +661,7 @@ bool eStack::ChainHeld(const strings& names, size_t index, size_t from, int32_t 
         if (!body || frame.atom != body->code.get() || (!begun && frame.flags != 0) ||
             size_t(record.frames) != j || size_t(record.values) != at->values ||
             record.contexts != calls_.front().contexts ||
-            record.newestVar != (at->vars == 0 ? 0 : variables_[at->vars - 1].id) ||
+            record.newestVar != NewestIdBelow(at->vars) ||
             size_t(frame.base) != at->values + given || at->vars + given > variables_.size())
             return false;
         for (size_t p = 0; p < given; ++p) {
@@ -764,12 +771,7 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
                         ((flags_ & flagSuspended) && stop.how == xInternal::eStop::stopAfter))
                         continue;
                 } else {
-                    const eCallRecord& record = calls_[k + root];
-                    // "this", bound again once a stack is read back, may
-                    // stand below the contexts a record counts.
-                    if (size_t(record.frames) != held.frame || size_t(record.values) != held.values ||
-                        (size_t(record.contexts) != open && !(hasThis_ && size_t(record.contexts) + 1 == open)) ||
-                        record.newestVar != (held.vars == 0 ? 0 : variables_[held.vars - 1].id))
+                    if (!RecordHeld(calls_[k + root], held, open))
                         continue;
                 }
                 found = &stop;
@@ -844,10 +846,7 @@ bool eStack::LinksHeld(const xInternal::eCode& text)
                 ++k;
                 if (k + root >= calls_.size() || index == from || at.frame >= frames_.size())
                     return false;
-                const eCallRecord& record = calls_[k + root];
-                if (size_t(record.frames) != at.frame || size_t(record.values) != at.values ||
-                    (record.contexts != open && !(hasThis_ && record.contexts + 1 == open)) ||
-                    record.newestVar != (at.vars == 0 ? 0 : variables_[at.vars - 1].id))
+                if (!RecordHeld(calls_[k + root], at, size_t(open)))
                     return false;
                 --index;
             }
