@@ -77,7 +77,7 @@ public:
     // the behaviour asks it every update.
     static bool IsActive(const xEntity::eEntity* entity)
     {
-        const Death* death = Extender<Death>(entity);
+        const Death* death = Game::Extender<Death>(entity);
         return death && death->IsAlive();
     }
     static bool IsSoul(const xEntity::eEntity* entity);

@@ -13,10 +13,7 @@
 #include "game/utility/utility_sdl_serialized.h"
 #include "loombase/soft_link.h"
 #include "rix/server.h"
-
-namespace xEntity {
-class eEntity;
-}
+#include "scene/entity/entity.h"
 
 namespace Game::Trading {
 

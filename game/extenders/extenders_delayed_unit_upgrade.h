@@ -10,6 +10,7 @@
 #include "base/event.h"
 #include "game/game_api.h"
 #include "loombase/soft_link.h"
+#include "scene/entity/entity.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_raw_id.h"
 

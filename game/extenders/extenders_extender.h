@@ -47,7 +47,7 @@ T* Extender(const xEntity::eEntity* entity)
 template <class T>
 T* CheckedExtender(const xEntity::eEntity* entity)
 {
-    T* found = Extender<T>(entity);
+    T* found = Game::Extender<T>(entity);
     if (!found)
         ReportMissingExtender(T::kMissingWhere, entity, T::kMissing);
     return found;
@@ -57,7 +57,7 @@ template <class T>
     requires requires { T::kMissingForChangeWhere; }
 T* CheckedExtender(xEntity::eEntity* entity)
 {
-    T* found = Extender<T>(entity);
+    T* found = Game::Extender<T>(entity);
     if (!found)
         ReportMissingExtender(T::kMissingForChangeWhere, entity, T::kMissing);
     return found;

@@ -23,10 +23,8 @@
 #include "game/inventoryitems/inventoryitems_action_record.h"
 #include "game/inventoryitems/inventoryitems_hit_info.h"
 #include "loombase/soft_link.h"
+#include "scene/entity/entity.h"
 
-namespace xEntity {
-class eEntity;
-}
 namespace xIo::xSdl {
 class eReader;
 class eWriter;
