@@ -1,11 +1,10 @@
 // The global allure weights: their files, read once, and their stored form.
 #include "game/ai/ai_allure_factors.h"
 
-#include <exception>
 #include <iterator>
 
 #include "game/extenders/extenders_extender.h"
-#include "game/stdlib/stdlib_report.h"
+#include "game/utility/utility_settings_file.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -83,13 +82,7 @@ T& LoadOnce(T& factors, const char* path, const xDebug::eWhere& where)
     if (factors.loaded)
         return factors;
     factors.loaded = true;
-    try {
-        xIo::xSdl::eReader reader(xIo::eResourceName(path), xIo::xSdl::eReader::optional);
-        if (reader.Opened())
-            factors.Load(reader);
-    } catch (const std::exception& error) {
-        ReportError(where, string(path) + ": " + error.what());
-    }
+    Utility::ReadSettingsFile(where, path, [&](xIo::xSdl::eReader& reader) { factors.Load(reader); });
     return factors;
 }
 

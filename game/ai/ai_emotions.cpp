@@ -5,6 +5,7 @@
 
 #include "base/color.h"
 #include "base/console.h"
+#include "game/stdlib/stdlib_outside_data.h"
 #include "game/utility/utility_engine_file_stream.h"
 #include "game/xml/xml_document.h"
 #include "game/xml/xml_exceptions.h"
@@ -12,6 +13,7 @@
 namespace Game::AI {
 namespace {
 
+constexpr xDebug::eWhere kEmotionsFile{"AI/Emotions", 0};
 constexpr xConsole::eMode kLoaded = 0;
 constexpr xConsole::eMode kProblem = 3;
 // Entry 0 takes one slot of the table.
@@ -55,13 +57,16 @@ void ReadEmotion(const DXML::Node& child, EmotionTable& table)
 void LoadEmotions(EmotionTable& table)
 {
     DXML::Document document;
+    bool loaded = false;
     try {
-        Utility::EngineFileStreamIn in(kEmotionsPath);
-        if (!in.IsOpen() || !document.Load(in, DXML::LOAD_DETECT, kEmotionsPath)) {
-            xConsole::eWriter(kProblem) << "Cannot load \"" << kEmotionsPath << "\" document." << xConsole::endl;
-            return;
-        }
+        OutsideData::Run(kEmotionsFile, kEmotionsPath, [&] {
+            Utility::EngineFileStreamIn in(kEmotionsPath);
+            loaded = in.IsOpen() && document.Load(in, DXML::LOAD_DETECT, kEmotionsPath);
+        });
     } catch (const std::exception&) {
+        loaded = false;
+    }
+    if (!loaded) {
         xConsole::eWriter(kProblem) << "Cannot load \"" << kEmotionsPath << "\" document." << xConsole::endl;
         return;
     }

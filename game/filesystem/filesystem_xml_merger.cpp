@@ -6,6 +6,7 @@
 #include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_file_utils.h"
 #include "game/stdlib/stdlib_log.h"
+#include "game/stdlib/stdlib_outside_data.h"
 #include "game/stdlib/stdlib_stream_memory.h"
 #include "game/utility/utility_engine_file_stream.h"
 #include "game/xml/xml_document.h"
@@ -14,6 +15,8 @@
 
 namespace FileSystem {
 namespace {
+
+constexpr xDebug::eWhere kMergeRead{"FileSystem/XMLFileMerger", 0};
 
 // Why two versions did not merge.
 class MergeRefused : public std::exception {
@@ -90,8 +93,12 @@ xIo::eStream* XMLFileMerger::MergeFiles(xIo::eStream* mounted, xIo::eStream* add
             throw MergeRefused("no merge rule");
         Utility::EngineFileStreamInWrap first(mounted, nullptr), second(added, nullptr);
         DXML::Document doc1, doc2;
-        doc1.Load(first, DXML::LOAD_DETECT, nullptr);
-        doc2.Load(second, DXML::LOAD_DETECT, nullptr);
+        const bool read = Game::OutsideData::Run(kMergeRead, pending_.c_str(), [&] {
+            doc1.Load(first, DXML::LOAD_DETECT, nullptr);
+            doc2.Load(second, DXML::LOAD_DETECT, nullptr);
+        });
+        if (!read)
+            throw MergeRefused("a version could not be read");
         if (doc1.GetRoot().GetName() != doc2.GetRoot().GetName())
             throw MergeRefused("the roots differ ('" + doc1.GetRoot().GetName() + "' and '" +
                                doc2.GetRoot().GetName() + "')");

@@ -2,14 +2,13 @@
 // reflection, and the global list of classes.
 #include "game/units/units_entity_classes.h"
 
-#include <exception>
 #include <utility>
 
 #include "base/text.h"
 #include "game/buildings/buildings_building.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/stdlib/stdlib_report.h"
 #include "game/stdlib/stdlib_str_utils.h"
+#include "game/utility/utility_settings_file.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
 #include "rix/context.h"
@@ -182,14 +181,11 @@ const std::vector<eTag>& EntityClasses::GetAllClasses()
         return all.list;
     // Read at most once, whatever the file holds.
     all.loaded = true;
-    try {
-        xIo::xSdl::eReader reader(xIo::eResourceName(kClassesPath), xIo::xSdl::eReader::optional);
-        if (!reader.Opened() || !reader.Check(xIo::xSdl::lexBlockStart))
-            return all.list;
-        ReadNames(reader, [&](const eTag& name) { all.list.push_back(name); });
-    } catch (const std::exception& error) {
-        ReportError(kClassesFile, string(kClassesPath) + ": " + error.what());
-    }
+    // A broken file keeps the classes read before its fault.
+    Utility::ReadSettingsFile(kClassesFile, kClassesPath, [&](xIo::xSdl::eReader& reader) {
+        if (reader.Check(xIo::xSdl::lexBlockStart))
+            ReadNames(reader, [&](const eTag& name) { all.list.push_back(name); });
+    });
     return all.list;
 }
 

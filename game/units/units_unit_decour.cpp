@@ -3,6 +3,7 @@
 
 #include "base/console.h"
 #include "game/inventoryitems/inventoryitems_weapon.h"
+#include "game/stdlib/stdlib_outside_data.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/units/internal/unit_decour_read.h"
 #include "game/utility/utility_engine_file_stream.h"
@@ -46,18 +47,22 @@ void UnitDecour::Load(bool force)
 {
     if (!force && !Groups().empty())
         return;
-    DXML::Document document;
-    try {
-        Utility::EngineFileStreamIn in(kFile);
-        if (!in.IsOpen() || !document.Load(in, DXML::LOAD_DETECT, kFile)) {
-            xConsole::eWriter(kInfo) << "Can't load file \"" << kFile << "\"" << xConsole::endl;
+    // An engine fault while reading ends the read; what was read before it
+    // stays in the tables.
+    OutsideData::Run(kSyntax, kFile, [] {
+        DXML::Document document;
+        try {
+            Utility::EngineFileStreamIn in(kFile);
+            if (!in.IsOpen() || !document.Load(in, DXML::LOAD_DETECT, kFile)) {
+                xConsole::eWriter(kInfo) << "Can't load file \"" << kFile << "\"" << xConsole::endl;
+                return;
+            }
+        } catch (const DXML::DXMLException& e) {
+            ReportError(kSyntax, e.what());
             return;
         }
-    } catch (const DXML::DXMLException& e) {
-        ReportError(kSyntax, e.what());
-        return;
-    }
-    xInternal::ReadUnitDecour(document.GetRoot());
+        xInternal::ReadUnitDecour(document.GetRoot());
+    });
 }
 
 const UnitDecour::WeaponEntry* UnitDecour::Find(const eTag& weapon)

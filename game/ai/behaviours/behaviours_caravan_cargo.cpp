@@ -2,12 +2,12 @@
 // "/set/caravans.set".
 #include "game/ai/behaviours/behaviours_caravan_cargo.h"
 
-#include <exception>
 #include <vector>
 
 #include "base/format.h"
 #include "game/ai/behaviours/behaviours_caravan_behaviour.h"
 #include "game/stdlib/stdlib_report.h"
+#include "game/utility/utility_settings_file.h"
 #include "io/sdl_parser.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -67,17 +67,14 @@ const std::vector<DistInfo>& CaravanBehaviour::CargoTable()
     // Read at most once, whatever the file holds.
     table.loaded = true;
     table.records.reserve(kCargoRoom);
-    try {
-        xIo::xSdl::eReader reader(xIo::eResourceName(kCargoPath), xIo::xSdl::eReader::optional);
-        while (reader.Opened() && !reader.Test(xIo::xSdl::lexEos)) {
+    Utility::ReadSettingsFile(kCargoFile, kCargoPath, [&](xIo::xSdl::eReader& reader) {
+        while (!reader.Test(xIo::xSdl::lexEos)) {
             DistInfo record;
             if (!record.Read(reader))
                 break;
             table.records.push_back(record);
         }
-    } catch (const std::exception& error) {
-        ReportError(kCargoFile, string(kCargoPath) + ": " + error.what());
-    }
+    });
     return table.records;
 }
 

@@ -7,7 +7,8 @@
 // files, read once each, and the units' emotion document (text or binary
 // form), whose table never holds more than its eight entries, and the
 // caravans' cargo table, "/set/caravans.set", read once: a bad token is
-// reported and ends it.
+// reported and ends it. Last, a child process reads them all again under
+// the default error handler and must end with exit code 0.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -26,6 +27,7 @@
 #include "game/engine_control/engine_control_registration.h"
 #include "game/units/units_entity_classes.h"
 #include "io/repository.h"
+#include "tests/game/support/default_handler_child.h"
 #include "tests/game/support/fuzz_checks.h"
 #include "tests/support/fuzz_input.h"
 
@@ -106,6 +108,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     folder.Write(reinterpret_cast<const uint8_t*>("1 2 3 4"), 7, "Set/Caravans.set");
     Check(&Game::AI::CaravanBehaviour::CargoTable() == &cargo && cargo.size() == records);
     Game::AI::CaravanBehaviour::ForgetCargoTable();
+
+    // The same files under the handler a program has when it installs none:
+    // every reader ends in a report, never in the process-ending path.
+    for (const char* name : {"Set/Entity_Classes.set", "Set/AI_Hero_Allure_Factors.set",
+                             "Set/Ai_Hero_Monster_Allure_Factors.set", "Set/Caravans.set"})
+        folder.Write(data, size, name);
+    const ChildRun child = RunUnderDefaultHandler([] {
+        Game::EntityClasses::GetAllClasses();
+        Game::AI::HeroAllureFactors::Instance();
+        Game::AI::HeroMonsterAllureFactors::Instance();
+        Game::AI::EmotionTable emotions;
+        Game::AI::LoadEmotions(emotions);
+        Game::AI::CaravanBehaviour::CargoTable();
+        return std::string();
+    });
+    Check(child.exitCode == 0);
     return 0;
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+// The game's settings and table files (".set" under "/set/"): read once,
+// from mods and designers, so a broken one is reported and the game goes on.
+//
+//     constexpr xDebug::eWhere kCargoFile{"AI/Behaviours/CaravanBehaviour", 0};
+//     Utility::ReadSettingsFile(kCargoFile, "/set/caravans.set", [&](xIo::xSdl::eReader& reader) { ... });
+//
+// A missing file is read as nothing. What the read took before a fault
+// stays taken: a loader fills its table as it reads.
+#include <functional>
+
+#include "base/debug.h"
+#include "game/game_api.h"
+
+namespace xIo::xSdl {
+class eReader;
+}
+
+namespace Utility {
+
+// Opens the resource (when it exists) and runs read on it inside the
+// outside-data guard; an engine error or a standard exception is reported
+// at where, naming the file. True when the read ran to its end.
+GAME_API bool ReadSettingsFile(const xDebug::eWhere& where, const char* path,
+                               const std::function<void(xIo::xSdl::eReader&)>& read);
+
+} // namespace Utility
