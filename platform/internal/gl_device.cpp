@@ -229,6 +229,7 @@ D3DRESULT eDevice::Present()
 {
     if (cooperative_ != D3D_OK)
         return D3DERR_DEVICELOST;
+    context_->MakeCurrent();
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(context_->Window(), &width, &height);
     Attach(GL_READ_FRAMEBUFFER, backBuffer_, nullptr);
@@ -319,6 +320,7 @@ D3DRESULT eDevice::CreateVertexShader(const char* source, IDirect3DVertexShader9
 {
     *shader = nullptr;
     std::string log;
+    context_->MakeCurrent();
     const GLuint name = source == nullptr ? 0 : CompileVertex(source, &log);
     if (name == 0) {
         Report("vertex shader: " + log);
@@ -332,6 +334,7 @@ D3DRESULT eDevice::CreatePixelShader(const char* source, IDirect3DPixelShader9**
 {
     *shader = nullptr;
     std::string log;
+    context_->MakeCurrent();
     const GLuint name = source == nullptr ? 0 : CompilePixel(source, &log);
     if (name == 0) {
         Report("pixel shader: " + log);
@@ -522,6 +525,7 @@ D3DRESULT eDevice::GetDepthStencilSurface(IDirect3DSurface9** depth)
 void eDevice::SetViewport(const D3DVIEWPORT9* viewport)
 {
     viewport_ = *viewport;
+    context_->MakeCurrent();
     // Rows count from the top, as the engine's do.
     glViewport(GLint(viewport->X), GLint(viewport->Y), GLsizei(viewport->Width), GLsizei(viewport->Height));
     glDepthRange(viewport->MinZ, viewport->MaxZ);
@@ -531,6 +535,7 @@ void eDevice::SetViewport(const D3DVIEWPORT9* viewport)
 void eDevice::SetScissorRect(const RECT* rect)
 {
     scissor_ = *rect;
+    context_->MakeCurrent();
     glScissor(rect->left, rect->top, std::max(rect->right - rect->left, 0), std::max(rect->bottom - rect->top, 0));
 }
 
@@ -568,6 +573,7 @@ void eDevice::ApplyTargets()
 D3DRESULT eDevice::Clear(uint32_t count, const D3DRECT* rects, uint32_t flags, D3DCOLOR color, float z,
                          uint32_t stencil)
 {
+    context_->MakeCurrent();
     ApplyTargets();
     GLbitfield bits = 0;
     if ((flags & D3DCLEAR_TARGET) != 0)
@@ -624,6 +630,7 @@ D3DRESULT eDevice::StretchRect(IDirect3DSurface9* source, const RECT* sourceRect
     const RECT d = destinationRect != nullptr ? *destinationRect
                                               : RECT{0, 0, int32_t(to->Desc().Width), int32_t(to->Desc().Height)};
     const bool depth = from->Image().Format().depth;
+    context_->MakeCurrent();
     Attach(GL_READ_FRAMEBUFFER, from, nullptr);
     Attach(GL_FRAMEBUFFER, to, nullptr);
     glDisable(GL_SCISSOR_TEST);
@@ -645,6 +652,7 @@ D3DRESULT eDevice::GetRenderTargetData(IDirect3DSurface9* target, IDirect3DSurfa
         return D3DERR_INVALIDCALL;
     if (cooperative_ != D3D_OK)
         return D3DERR_DEVICELOST;
+    context_->MakeCurrent();
     Attach(GL_READ_FRAMEBUFFER, from, nullptr);
     const bool texel32 = from->Image().Format().format == GL_BGRA;
     glReadPixels(0, 0, GLsizei(from->Desc().Width), GLsizei(from->Desc().Height), texel32 ? GL_BGRA : GL_RED,
@@ -689,10 +697,10 @@ void eDevice::ApplyCull()
         glDisable(GL_CULL_FACE);
         return;
     }
-    // Rows run downwards in the window, so a face the engine sees
-    // counter-clockwise turns clockwise for GL; negating y in the epilogue
-    // turns it once more.
-    const bool ccw = (mode == D3DCULL_CCW) == context_->ClipControl();
+    // Clip control keeps the faces as the engine sees them, so culling
+    // counter-clockwise faces keeps the clockwise ones in front; negating
+    // y in the epilogue instead turns every face over.
+    const bool ccw = (mode == D3DCULL_CCW) != context_->ClipControl();
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(ccw ? GL_CCW : GL_CW);
@@ -834,6 +842,8 @@ bool eDevice::Apply()
 {
     if (cooperative_ != D3D_OK)
         return false;
+    // Another device's context may have been made current since.
+    context_->MakeCurrent();
     ApplyTargets();
     ApplyProgram();
     if (program_ == 0)

@@ -74,6 +74,7 @@ eImage::eImage(std::shared_ptr<eContext> context, D3DFORMAT format, uint32_t wid
 
 eImage::~eImage()
 {
+    context_->MakeCurrent();
     if (name_ != 0)
         glDeleteTextures(1, &name_);
 }
@@ -82,6 +83,7 @@ GLuint eImage::Name()
 {
     if (name_ != 0)
         return name_;
+    context_->MakeCurrent();
     glGenTextures(1, &name_);
     glActiveTexture(kWorkUnit);
     glBindTexture(GL_TEXTURE_2D, name_);
@@ -109,6 +111,7 @@ void eImage::Upload(uint32_t level, uint32_t width, uint32_t height, const uint3
 {
     if (format_.depth)
         return;
+    context_->MakeCurrent();
     const GLuint name = Name();
     glActiveTexture(kWorkUnit);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -145,6 +148,7 @@ void eImage::Download(uint32_t level, uint32_t, uint32_t, uint32_t* texels)
     // Blocks and depth stay as they were written: only texels come back.
     if (format_.compressed || format_.decoded || format_.depth || name_ == 0)
         return;
+    context_->MakeCurrent();
     glActiveTexture(kWorkUnit);
     glBindTexture(GL_TEXTURE_2D, name_);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -188,15 +192,21 @@ eTexture::eTexture(std::shared_ptr<eImage> image, uint32_t width, uint32_t heigh
 eBufferName::eBufferName(std::shared_ptr<eContext> context, uint32_t length, bool dynamic)
     : context_(std::move(context))
 {
+    context_->MakeCurrent();
     glGenBuffers(1, &name_);
     glBindBuffer(GL_COPY_WRITE_BUFFER, name_);
     glBufferData(GL_COPY_WRITE_BUFFER, length, nullptr, dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
 }
 
-eBufferName::~eBufferName() { glDeleteBuffers(1, &name_); }
+eBufferName::~eBufferName()
+{
+    context_->MakeCurrent();
+    glDeleteBuffers(1, &name_);
+}
 
 void eBufferName::Send(const uint8_t* bytes, uint32_t offset, uint32_t size)
 {
+    context_->MakeCurrent();
     glBindBuffer(GL_COPY_WRITE_BUFFER, name_);
     glBufferSubData(GL_COPY_WRITE_BUFFER, offset, size, bytes + offset);
 }
@@ -212,6 +222,7 @@ eVertexShader::eVertexShader(std::shared_ptr<eContext> context, GLuint name)
 eVertexShader::~eVertexShader()
 {
     const auto handle = reinterpret_cast<uintptr_t>(static_cast<IDirect3DVertexShader9*>(this));
+    context_->MakeCurrent();
     context_->VertexShaders().erase(handle);
     context_->ForgetShader(handle);
     glDeleteShader(name_);
@@ -226,6 +237,7 @@ ePixelShader::ePixelShader(std::shared_ptr<eContext> context, GLuint name)
 ePixelShader::~ePixelShader()
 {
     const auto handle = reinterpret_cast<uintptr_t>(static_cast<IDirect3DPixelShader9*>(this));
+    context_->MakeCurrent();
     context_->PixelShaders().erase(handle);
     context_->ForgetShader(handle);
     glDeleteShader(name_);
@@ -235,12 +247,14 @@ ePixelShader::~ePixelShader()
 
 eQuery::eQuery(std::shared_ptr<eContext> context, D3DQUERYTYPE type) : context_(std::move(context)), type_(type)
 {
+    context_->MakeCurrent();
     if (type_ == D3DQUERYTYPE_OCCLUSION)
         glGenQueries(1, &query_);
 }
 
 eQuery::~eQuery()
 {
+    context_->MakeCurrent();
     if (begun_)
         glEndQuery(GL_SAMPLES_PASSED);
     if (query_ != 0)
@@ -251,6 +265,7 @@ eQuery::~eQuery()
 
 D3DRESULT eQuery::Issue(uint32_t flags)
 {
+    context_->MakeCurrent();
     if (type_ == D3DQUERYTYPE_OCCLUSION) {
         if ((flags & D3DISSUE_BEGIN) != 0 && !begun_) {
             glBeginQuery(GL_SAMPLES_PASSED, query_);
@@ -277,6 +292,7 @@ D3DRESULT eQuery::GetData(void* data, uint32_t size, uint32_t flags)
 {
     if (!ended_)
         return D3DERR_INVALIDCALL;
+    context_->MakeCurrent();
     if (type_ == D3DQUERYTYPE_OCCLUSION) {
         if ((flags & D3DGETDATA_FLUSH) != 0)
             glFlush();
