@@ -30,4 +30,10 @@ void ForceCooperativeLevel(IDirect3DDevice9& device, D3DRESULT level)
         gl->ForceCooperativeLevel(level);
 }
 
+uint64_t DeviceCalls(IDirect3DDevice9& device)
+{
+    const auto* gl = dynamic_cast<const xGL::eDevice*>(&device);
+    return gl != nullptr ? gl->Calls() : 0;
+}
+
 }  // namespace xPlatform

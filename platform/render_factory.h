@@ -60,5 +60,8 @@ PLATFORM_API IDirect3D9* CreateRenderFactory(std::string_view backEnd, uint64_t 
 // Brings about a loss, as a test does: the device answers
 // TestCooperativeLevel with level (D3D_OK ends it) until a Reset succeeds.
 PLATFORM_API void ForceCooperativeLevel(IDirect3DDevice9& device, D3DRESULT level);
+// The GL calls a GL device made for draws, clears and their states so far
+// (0 for the recorder), for benchmarks.
+PLATFORM_API uint64_t DeviceCalls(IDirect3DDevice9& device);
 
 }  // namespace xPlatform
