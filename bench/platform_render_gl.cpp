@@ -15,6 +15,7 @@
 #include "platform/internal/gl_bench_peer.h"
 #include "platform/render_buffer.h"
 #include "platform/render_factory.h"
+#include "platform/render_held.h"
 
 namespace {
 
@@ -59,15 +60,7 @@ const std::vector<eBenchDraw>& Frame()
     return draws;
 }
 
-struct eReleaser {
-    void operator()(IDeviceResource* r) const
-    {
-        if (r != nullptr)
-            r->Release();
-    }
-};
-template <class T>
-using eHeld = std::unique_ptr<T, eReleaser>;
+using xPlatform::eHeld;
 
 // The device's side: the frame's resources on a GL device.
 struct eDeviceScene {

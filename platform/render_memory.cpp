@@ -44,6 +44,15 @@ bool eMemorySurface::UnlockRect()
     return true;
 }
 
+D3DRESULT HandOut(IDirect3DSurface9* surface, IDirect3DSurface9** out, D3DRESULT missing)
+{
+    *out = surface;
+    if (surface == nullptr)
+        return missing;
+    surface->AddRef();
+    return D3D_OK;
+}
+
 std::vector<std::pair<uint32_t, uint32_t>> LevelSizes(uint32_t width, uint32_t height, uint32_t levels)
 {
     std::vector<std::pair<uint32_t, uint32_t>> sizes;

@@ -61,6 +61,8 @@ private:
     std::vector<IDirect3DSurface9*> levels_;
 };
 
+// The surface for the caller, with a reference; missing when there is none.
+PLATFORM_API D3DRESULT HandOut(IDirect3DSurface9* surface, IDirect3DSurface9** out, D3DRESULT missing);
 // The sides of each level of a chain of levels (0: the full chain).
 PLATFORM_API std::vector<std::pair<uint32_t, uint32_t>> LevelSizes(uint32_t width, uint32_t height, uint32_t levels);
 // True for the formats every back end knows.

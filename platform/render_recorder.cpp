@@ -10,8 +10,6 @@
 
 namespace xPlatform {
 
-namespace {
-
 // A default-pool resource's bytes, given back when it goes.
 class eMemoryShare {
 public:
@@ -27,6 +25,8 @@ private:
     std::shared_ptr<eMemoryUse> use_;
     uint64_t bytes_;
 };
+
+namespace {
 
 class eRecordedTexture : public eMemoryTexture {
 public:
@@ -52,17 +52,11 @@ private:
     std::unique_ptr<eMemoryShare> share_;
 };
 
-class eRecordedVertexShader : public IDirect3DVertexShader9 {
+// A shader keeps its text.
+template <class eStage>
+class eRecordedShader : public eStage {
 public:
-    explicit eRecordedVertexShader(std::string source) : source_(std::move(source)) {}
-
-private:
-    std::string source_;
-};
-
-class eRecordedPixelShader : public IDirect3DPixelShader9 {
-public:
-    explicit eRecordedPixelShader(std::string source) : source_(std::move(source)) {}
+    explicit eRecordedShader(std::string source) : source_(std::move(source)) {}
 
 private:
     std::string source_;
@@ -268,150 +262,105 @@ bool eRecordingDevice::Creatable(D3DPOOL pool, uint64_t bytes, D3DRESULT* result
     return true;
 }
 
+template <class T, class eMake>
+D3DRESULT eRecordingDevice::Made(bool valid, D3DRESULT refusal, D3DPOOL pool, uint64_t bytes, T** made, eMake make)
+{
+    *made = nullptr;
+    if (!valid) {
+        ++record_.creations;
+        return refusal;
+    }
+    D3DRESULT result;
+    if (Creatable(pool, bytes, &result))
+        *made = make(pool == D3DPOOL_DEFAULT ? std::make_unique<eMemoryShare>(use_, bytes) : nullptr);
+    return result;
+}
+
 D3DRESULT eRecordingDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage,
                                           D3DFORMAT format, D3DPOOL pool, IDirect3DTexture9** texture)
 {
-    *texture = nullptr;
-    if (width == 0 || height == 0 || !KnownFormat(format)) {
-        ++record_.creations;
-        return D3DERR_INVALIDCALL;
-    }
     uint64_t bytes = 0;
     for (const auto& [w, h] : LevelSizes(width, height, levels))
         bytes += FormatBytes(format, w, h);
-    D3DRESULT result;
-    if (!Creatable(pool, bytes, &result))
-        return result;
-    auto share = pool == D3DPOOL_DEFAULT ? std::make_unique<eMemoryShare>(use_, bytes) : nullptr;
-    *texture = new eRecordedTexture(width, height, levels, usage, format, pool, std::move(share));
-    return D3D_OK;
+    return Made(width > 0 && height > 0 && KnownFormat(format), D3DERR_INVALIDCALL, pool, bytes, texture,
+                [&](std::unique_ptr<eMemoryShare> share) {
+                    return new eRecordedTexture(width, height, levels, usage, format, pool, std::move(share));
+                });
 }
 
 D3DRESULT eRecordingDevice::CreateOffscreenPlainSurface(uint32_t width, uint32_t height, D3DFORMAT format,
                                                         D3DPOOL pool, IDirect3DSurface9** surface)
 {
-    *surface = nullptr;
-    if (width == 0 || height == 0 || !KnownFormat(format)) {
-        ++record_.creations;
-        return D3DERR_INVALIDCALL;
-    }
-    D3DRESULT result;
-    const uint64_t bytes = FormatBytes(format, width, height);
-    if (!Creatable(pool, bytes, &result))
-        return result;
-    auto share = pool == D3DPOOL_DEFAULT ? std::make_unique<eMemoryShare>(use_, bytes) : nullptr;
-    *surface = new eRecordedSurface(width, height, format, 0, pool, std::move(share));
-    return D3D_OK;
+    return Made(width > 0 && height > 0 && KnownFormat(format), D3DERR_INVALIDCALL, pool,
+                FormatBytes(format, width, height), surface, [&](std::unique_ptr<eMemoryShare> share) {
+                    return new eRecordedSurface(width, height, format, 0, pool, std::move(share));
+                });
 }
 
 D3DRESULT eRecordingDevice::CreateRenderTarget(uint32_t width, uint32_t height, D3DFORMAT format,
                                                D3DMULTISAMPLE_TYPE, uint32_t, bool, IDirect3DSurface9** surface)
 {
-    *surface = nullptr;
-    if (width == 0 || height == 0 || !KnownFormat(format) || IsDepthFormat(format)) {
-        ++record_.creations;
-        return D3DERR_INVALIDCALL;
-    }
-    D3DRESULT result;
-    const uint64_t bytes = FormatBytes(format, width, height);
-    if (!Creatable(D3DPOOL_DEFAULT, bytes, &result))
-        return result;
-    *surface = new eRecordedSurface(width, height, format, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT,
-                                    std::make_unique<eMemoryShare>(use_, bytes));
-    return D3D_OK;
+    return Made(width > 0 && height > 0 && KnownFormat(format) && !IsDepthFormat(format), D3DERR_INVALIDCALL,
+                D3DPOOL_DEFAULT, FormatBytes(format, width, height), surface, [&](std::unique_ptr<eMemoryShare> share) {
+                    return new eRecordedSurface(width, height, format, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT,
+                                                std::move(share));
+                });
 }
 
 D3DRESULT eRecordingDevice::CreateDepthStencilSurface(uint32_t width, uint32_t height, D3DFORMAT format,
                                                       D3DMULTISAMPLE_TYPE, uint32_t, bool,
                                                       IDirect3DSurface9** surface)
 {
-    *surface = nullptr;
-    if (width == 0 || height == 0 || !KnownFormat(format)) {
-        ++record_.creations;
-        return D3DERR_INVALIDCALL;
-    }
-    D3DRESULT result;
-    const uint64_t bytes = FormatBytes(format, width, height);
-    if (!Creatable(D3DPOOL_DEFAULT, bytes, &result))
-        return result;
-    *surface = new eRecordedSurface(width, height, format, D3DUSAGE_DEPTHSTENCIL, D3DPOOL_DEFAULT,
-                                    std::make_unique<eMemoryShare>(use_, bytes));
-    return D3D_OK;
+    return Made(width > 0 && height > 0 && KnownFormat(format), D3DERR_INVALIDCALL, D3DPOOL_DEFAULT,
+                FormatBytes(format, width, height), surface, [&](std::unique_ptr<eMemoryShare> share) {
+                    return new eRecordedSurface(width, height, format, D3DUSAGE_DEPTHSTENCIL, D3DPOOL_DEFAULT,
+                                                std::move(share));
+                });
 }
+
+// Buffers, shaders, declarations and queries take no texture memory.
 
 D3DRESULT eRecordingDevice::CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t, D3DPOOL pool,
                                                IDirect3DVertexBuffer9** buffer)
 {
-    *buffer = nullptr;
-    D3DRESULT result = D3DERR_INVALIDCALL;
-    if (length == 0)
-        ++record_.creations;
-    else if (Creatable(D3DPOOL_MANAGED, 0, &result))
-        *buffer = new IDirect3DVertexBuffer9(length, usage, pool);
-    return result;
+    return Made(length > 0, D3DERR_INVALIDCALL, D3DPOOL_MANAGED, 0, buffer,
+                [&](auto) { return new IDirect3DVertexBuffer9(length, usage, pool); });
 }
 
 D3DRESULT eRecordingDevice::CreateIndexBuffer(uint32_t length, uint32_t usage, D3DFORMAT format, D3DPOOL pool,
                                               IDirect3DIndexBuffer9** buffer)
 {
-    *buffer = nullptr;
-    D3DRESULT result = D3DERR_INVALIDCALL;
-    if (length == 0 || format != D3DFMT_INDEX16)
-        ++record_.creations;
-    else if (Creatable(D3DPOOL_MANAGED, 0, &result))
-        *buffer = new IDirect3DIndexBuffer9(length, usage, pool);
-    return result;
+    return Made(length > 0 && format == D3DFMT_INDEX16, D3DERR_INVALIDCALL, D3DPOOL_MANAGED, 0, buffer,
+                [&](auto) { return new IDirect3DIndexBuffer9(length, usage, pool); });
 }
 
 D3DRESULT eRecordingDevice::CreateVertexShader(const char* source, IDirect3DVertexShader9** shader)
 {
-    *shader = nullptr;
-    D3DRESULT result = D3DERR_INVALIDCALL;
-    if (source == nullptr)
-        ++record_.creations;
-    else if (Creatable(D3DPOOL_MANAGED, 0, &result))
-        *shader = new eRecordedVertexShader(source);
-    return result;
+    return Made(source != nullptr, D3DERR_INVALIDCALL, D3DPOOL_MANAGED, 0, shader,
+                [&](auto) { return new eRecordedShader<IDirect3DVertexShader9>(source); });
 }
 
 D3DRESULT eRecordingDevice::CreatePixelShader(const char* source, IDirect3DPixelShader9** shader)
 {
-    *shader = nullptr;
-    D3DRESULT result = D3DERR_INVALIDCALL;
-    if (source == nullptr)
-        ++record_.creations;
-    else if (Creatable(D3DPOOL_MANAGED, 0, &result))
-        *shader = new eRecordedPixelShader(source);
-    return result;
+    return Made(source != nullptr, D3DERR_INVALIDCALL, D3DPOOL_MANAGED, 0, shader,
+                [&](auto) { return new eRecordedShader<IDirect3DPixelShader9>(source); });
 }
 
 D3DRESULT eRecordingDevice::CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements,
                                                     IDirect3DVertexDeclaration9** declaration)
 {
-    *declaration = nullptr;
-    D3DRESULT result = D3DERR_INVALIDCALL;
-    if (elements == nullptr) {
-        ++record_.creations;
-        return result;
-    }
-    if (!Creatable(D3DPOOL_MANAGED, 0, &result))
-        return result;
-    std::vector<D3DVERTEXELEMENT9> list;
-    for (const D3DVERTEXELEMENT9* e = elements; e->Stream != 0xFF; ++e)
-        list.push_back(*e);
-    *declaration = new eRecordedDeclaration(std::move(list));
-    return D3D_OK;
+    return Made(elements != nullptr, D3DERR_INVALIDCALL, D3DPOOL_MANAGED, 0, declaration, [&](auto) {
+        std::vector<D3DVERTEXELEMENT9> list;
+        for (const D3DVERTEXELEMENT9* e = elements; e->Stream != 0xFF; ++e)
+            list.push_back(*e);
+        return new eRecordedDeclaration(std::move(list));
+    });
 }
 
 D3DRESULT eRecordingDevice::CreateQuery(D3DQUERYTYPE type, IDirect3DQuery9** query)
 {
-    *query = nullptr;
-    D3DRESULT result = D3DERR_NOTAVAILABLE;
-    if (type != D3DQUERYTYPE_EVENT && type != D3DQUERYTYPE_OCCLUSION)
-        ++record_.creations;
-    else if (Creatable(D3DPOOL_MANAGED, 0, &result))
-        *query = new eRecordedQuery(type, queryAnswer_, &record_);
-    return result;
+    return Made(type == D3DQUERYTYPE_EVENT || type == D3DQUERYTYPE_OCCLUSION, D3DERR_NOTAVAILABLE, D3DPOOL_MANAGED, 0,
+                query, [&](auto) { return new eRecordedQuery(type, queryAnswer_, &record_); });
 }
 
 void eRecordingDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
@@ -509,29 +458,17 @@ D3DRESULT eRecordingDevice::SetDepthStencilSurface(IDirect3DSurface9* depth)
 
 D3DRESULT eRecordingDevice::GetRenderTarget(uint32_t index, IDirect3DSurface9** target)
 {
-    *target = index == 0 ? target_ : nullptr;
-    if (*target == nullptr)
-        return D3DERR_NOTFOUND;
-    (*target)->AddRef();
-    return D3D_OK;
+    return HandOut(index == 0 ? target_ : nullptr, target, D3DERR_NOTFOUND);
 }
 
 D3DRESULT eRecordingDevice::GetBackBuffer(uint32_t swapChain, uint32_t index, IDirect3DSurface9** buffer)
 {
-    *buffer = swapChain == 0 && index == 0 ? backBuffer_ : nullptr;
-    if (*buffer == nullptr)
-        return D3DERR_INVALIDCALL;
-    (*buffer)->AddRef();
-    return D3D_OK;
+    return HandOut(swapChain == 0 && index == 0 ? backBuffer_ : nullptr, buffer, D3DERR_INVALIDCALL);
 }
 
 D3DRESULT eRecordingDevice::GetDepthStencilSurface(IDirect3DSurface9** depth)
 {
-    *depth = depth_;
-    if (depth_ == nullptr)
-        return D3DERR_NOTFOUND;
-    depth_->AddRef();
-    return D3D_OK;
+    return HandOut(depth_, depth, D3DERR_NOTFOUND);
 }
 
 void eRecordingDevice::SetViewport(const D3DVIEWPORT9* viewport)

@@ -132,6 +132,7 @@ struct eDeviceRecord {
 struct eMemoryUse {
     uint64_t used = 0;
 };
+class eMemoryShare;
 
 class PLATFORM_API eRecordingDevice : public IDirect3DDevice9 {
 public:
@@ -264,6 +265,10 @@ private:
     // Counts a creation; false (and the failure in result) while failures
     // are asked for, or when bytes of default-pool memory are not there.
     bool Creatable(D3DPOOL pool, uint64_t bytes, D3DRESULT* result);
+    // A creation: refused when not valid, counted, and made (given the
+    // share of memory it holds in the default pool) when Creatable.
+    template <class T, class eMake>
+    D3DRESULT Made(bool valid, D3DRESULT refusal, D3DPOOL pool, uint64_t bytes, T** made, eMake make);
     void MakeBackBuffer();
 
     eDeviceRecord record_;

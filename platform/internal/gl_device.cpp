@@ -316,32 +316,34 @@ D3DRESULT eDevice::CreateIndexBuffer(uint32_t length, uint32_t usage, D3DFORMAT 
     return bad ? D3DERR_INVALIDCALL : D3D_OK;
 }
 
-D3DRESULT eDevice::CreateVertexShader(const char* source, IDirect3DVertexShader9** shader)
+namespace {
+
+template <class eStage>
+D3DRESULT MakeShader(const std::shared_ptr<eContext>& context, const char* source,
+                     GLuint (*compile)(const char*, std::string*), const char* kind, eStage** shader)
 {
     *shader = nullptr;
     std::string log;
-    context_->MakeCurrent();
-    const GLuint name = source == nullptr ? 0 : CompileVertex(source, &log);
+    context->MakeCurrent();
+    const GLuint name = source == nullptr ? 0 : compile(source, &log);
     if (name == 0) {
-        Report("vertex shader: " + log);
+        Report(std::string(kind) + " shader: " + log);
         return D3DERR_INVALIDCALL;
     }
-    *shader = new eVertexShader(context_, name);
+    *shader = new eShader<eStage>(context, name);
     return D3D_OK;
+}
+
+}  // namespace
+
+D3DRESULT eDevice::CreateVertexShader(const char* source, IDirect3DVertexShader9** shader)
+{
+    return MakeShader(context_, source, CompileVertex, "vertex", shader);
 }
 
 D3DRESULT eDevice::CreatePixelShader(const char* source, IDirect3DPixelShader9** shader)
 {
-    *shader = nullptr;
-    std::string log;
-    context_->MakeCurrent();
-    const GLuint name = source == nullptr ? 0 : CompilePixel(source, &log);
-    if (name == 0) {
-        Report("pixel shader: " + log);
-        return D3DERR_INVALIDCALL;
-    }
-    *shader = new ePixelShader(context_, name);
-    return D3D_OK;
+    return MakeShader(context_, source, CompilePixel, "pixel", shader);
 }
 
 D3DRESULT eDevice::CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements,
@@ -445,26 +447,32 @@ void eDevice::SetPixelShader(uintptr_t shader)
     }
 }
 
+namespace {
+
+// Copies count registers into the file (clipped to its size) and widens the
+// range waiting to be sent.
+template <size_t kRegisters>
+void SetRegisters(float (&file)[kRegisters][4], int32_t (&dirty)[2], uint32_t first, const float* data,
+                  uint32_t count)
+{
+    if (first >= kRegisters || count == 0)
+        return;
+    count = std::min<uint32_t>(count, uint32_t(kRegisters) - first);
+    std::memcpy(file[first], data, size_t{count} * 4 * sizeof(float));
+    dirty[0] = dirty[0] < 0 ? int32_t(first) : std::min(dirty[0], int32_t(first));
+    dirty[1] = std::max(dirty[1], int32_t(first + count - 1));
+}
+
+}  // namespace
+
 void eDevice::SetVertexShaderConstantF(uint32_t firstRegister, const float* data, uint32_t count)
 {
-    if (firstRegister >= 256 || count == 0)
-        return;
-    count = std::min(count, 256 - firstRegister);
-    std::memcpy(vertexConstants_[firstRegister], data, size_t{count} * 4 * sizeof(float));
-    const int32_t last = int32_t(firstRegister + count - 1);
-    vertexDirty_[0] = vertexDirty_[0] < 0 ? int32_t(firstRegister) : std::min(vertexDirty_[0], int32_t(firstRegister));
-    vertexDirty_[1] = std::max(vertexDirty_[1], last);
+    SetRegisters(vertexConstants_, vertexDirty_, firstRegister, data, count);
 }
 
 void eDevice::SetPixelShaderConstantF(uint32_t firstRegister, const float* data, uint32_t count)
 {
-    if (firstRegister >= 32 || count == 0)
-        return;
-    count = std::min(count, 32 - firstRegister);
-    std::memcpy(pixelConstants_[firstRegister], data, size_t{count} * 4 * sizeof(float));
-    const int32_t last = int32_t(firstRegister + count - 1);
-    pixelDirty_[0] = pixelDirty_[0] < 0 ? int32_t(firstRegister) : std::min(pixelDirty_[0], int32_t(firstRegister));
-    pixelDirty_[1] = std::max(pixelDirty_[1], last);
+    SetRegisters(pixelConstants_, pixelDirty_, firstRegister, data, count);
 }
 
 // Targets.
@@ -497,29 +505,17 @@ D3DRESULT eDevice::SetDepthStencilSurface(IDirect3DSurface9* depth)
 
 D3DRESULT eDevice::GetRenderTarget(uint32_t index, IDirect3DSurface9** target)
 {
-    *target = index == 0 ? target_ : nullptr;
-    if (*target == nullptr)
-        return D3DERR_NOTFOUND;
-    (*target)->AddRef();
-    return D3D_OK;
+    return HandOut(index == 0 ? target_ : nullptr, target, D3DERR_NOTFOUND);
 }
 
 D3DRESULT eDevice::GetBackBuffer(uint32_t swapChain, uint32_t index, IDirect3DSurface9** buffer)
 {
-    *buffer = swapChain == 0 && index == 0 ? backBuffer_ : nullptr;
-    if (*buffer == nullptr)
-        return D3DERR_INVALIDCALL;
-    (*buffer)->AddRef();
-    return D3D_OK;
+    return HandOut(swapChain == 0 && index == 0 ? backBuffer_ : nullptr, buffer, D3DERR_INVALIDCALL);
 }
 
 D3DRESULT eDevice::GetDepthStencilSurface(IDirect3DSurface9** depth)
 {
-    *depth = depth_;
-    if (depth_ == nullptr)
-        return D3DERR_NOTFOUND;
-    depth_->AddRef();
-    return D3D_OK;
+    return HandOut(depth_, depth, D3DERR_NOTFOUND);
 }
 
 void eDevice::SetViewport(const D3DVIEWPORT9* viewport)
@@ -838,6 +834,17 @@ void eDevice::ApplyLayout(GLuint userBuffer, uintptr_t userOffset, uint32_t user
     enabledAttributes_ = enabled;
 }
 
+void eDevice::SendRegisters(GLuint block, const float* file, int32_t* dirty)
+{
+    if (dirty[0] < 0)
+        return;
+    glBindBuffer(GL_UNIFORM_BUFFER, blocks_[block]);
+    glBufferSubData(GL_UNIFORM_BUFFER, GLintptr(dirty[0]) * 16, GLsizeiptr(dirty[1] - dirty[0] + 1) * 16,
+                    file + size_t(dirty[0]) * 4);
+    dirty[0] = dirty[1] = -1;
+    calls_ += 2;
+}
+
 bool eDevice::Apply()
 {
     if (cooperative_ != D3D_OK)
@@ -848,20 +855,8 @@ bool eDevice::Apply()
     ApplyProgram();
     if (program_ == 0)
         return false;
-    if (vertexDirty_[0] >= 0) {
-        glBindBuffer(GL_UNIFORM_BUFFER, blocks_[kVertexRegisters]);
-        glBufferSubData(GL_UNIFORM_BUFFER, GLintptr(vertexDirty_[0]) * 16, GLsizeiptr(vertexDirty_[1] - vertexDirty_[0] + 1) * 16,
-                        vertexConstants_[vertexDirty_[0]]);
-        vertexDirty_[0] = vertexDirty_[1] = -1;
-        calls_ += 2;
-    }
-    if (pixelDirty_[0] >= 0) {
-        glBindBuffer(GL_UNIFORM_BUFFER, blocks_[kPixelRegisters]);
-        glBufferSubData(GL_UNIFORM_BUFFER, GLintptr(pixelDirty_[0]) * 16, GLsizeiptr(pixelDirty_[1] - pixelDirty_[0] + 1) * 16,
-                        pixelConstants_[pixelDirty_[0]]);
-        pixelDirty_[0] = pixelDirty_[1] = -1;
-        calls_ += 2;
-    }
+    SendRegisters(kVertexRegisters, vertexConstants_[0], vertexDirty_);
+    SendRegisters(kPixelRegisters, pixelConstants_[0], pixelDirty_);
     for (const uint16_t state : dirtyStates_) {
         stateDirty_[state] = 0;
         ApplyRenderState(state);

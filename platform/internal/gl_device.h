@@ -138,6 +138,8 @@ private:
     void ApplyLayout(GLuint userBuffer, uintptr_t userOffset, uint32_t userStride);
     void ApplyCull();
     void SendReserved();
+    // The registers waiting in the dirty range, to their block.
+    void SendRegisters(GLuint block, const float* file, int32_t* dirty);
     // Attaches the surface's level to the framebuffer bound there.
     void Attach(GLenum framebuffer, eSurface* color, eSurface* depth);
 

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/internal/gl_device.h"
 #include "platform/internal/sdl_video.h"
+#include "platform/render_held.h"
 #include "platform/render_memory.h"
 #include "platform/render_recorder.h"
 
@@ -157,8 +157,7 @@ IDirect3D9* CreateFactory(uint32_t textureMemory)
     std::string error;
     D3DPRESENT_PARAMETERS parameters;
     parameters.BackBufferWidth = parameters.BackBufferHeight = 1;
-    std::unique_ptr<eDevice, void (*)(eDevice*)> device(eDevice::Create(nullptr, parameters, textureMemory, &error),
-                                                        [](eDevice* d) { d->Release(); });
+    const eHeld<eDevice> device(eDevice::Create(nullptr, parameters, textureMemory, &error));
     if (device == nullptr)
         return nullptr;
     D3DADAPTER_IDENTIFIER9 identifier;

@@ -213,35 +213,37 @@ void eBufferName::Send(const uint8_t* bytes, uint32_t offset, uint32_t size)
 
 // Shaders.
 
-eVertexShader::eVertexShader(std::shared_ptr<eContext> context, GLuint name)
-    : context_(std::move(context)), name_(name)
+namespace {
+
+std::map<uintptr_t, GLuint>& Registry(eContext& context, const IDirect3DVertexShader9*)
 {
-    context_->VertexShaders()[reinterpret_cast<uintptr_t>(static_cast<IDirect3DVertexShader9*>(this))] = name;
+    return context.VertexShaders();
 }
 
-eVertexShader::~eVertexShader()
+std::map<uintptr_t, GLuint>& Registry(eContext& context, const IDirect3DPixelShader9*)
 {
-    const auto handle = reinterpret_cast<uintptr_t>(static_cast<IDirect3DVertexShader9*>(this));
+    return context.PixelShaders();
+}
+
+}  // namespace
+
+template <class eStage>
+eShader<eStage>::eShader(std::shared_ptr<eContext> context, GLuint name) : context_(std::move(context)), name_(name)
+{
+    Registry(*context_, static_cast<const eStage*>(this))[Handle()] = name;
+}
+
+template <class eStage>
+eShader<eStage>::~eShader()
+{
     context_->MakeCurrent();
-    context_->VertexShaders().erase(handle);
-    context_->ForgetShader(handle);
+    Registry(*context_, static_cast<const eStage*>(this)).erase(Handle());
+    context_->ForgetShader(Handle());
     glDeleteShader(name_);
 }
 
-ePixelShader::ePixelShader(std::shared_ptr<eContext> context, GLuint name)
-    : context_(std::move(context)), name_(name)
-{
-    context_->PixelShaders()[reinterpret_cast<uintptr_t>(static_cast<IDirect3DPixelShader9*>(this))] = name;
-}
-
-ePixelShader::~ePixelShader()
-{
-    const auto handle = reinterpret_cast<uintptr_t>(static_cast<IDirect3DPixelShader9*>(this));
-    context_->MakeCurrent();
-    context_->PixelShaders().erase(handle);
-    context_->ForgetShader(handle);
-    glDeleteShader(name_);
-}
+template class eShader<IDirect3DVertexShader9>;
+template class eShader<IDirect3DPixelShader9>;
 
 // Queries.
 

@@ -93,56 +93,41 @@ private:
     GLuint name_ = 0;
 };
 
-class eVertexBuffer : public IDirect3DVertexBuffer9 {
+// A vertex or index buffer with its GL name.
+template <class eKind>
+class eBuffer : public eKind {
 public:
-    eVertexBuffer(std::shared_ptr<eContext> context, uint32_t length, uint32_t usage, D3DPOOL pool)
-        : IDirect3DVertexBuffer9(length, usage, pool), name_(std::move(context), length, (usage & D3DUSAGE_DYNAMIC) != 0)
+    eBuffer(std::shared_ptr<eContext> context, uint32_t length, uint32_t usage, D3DPOOL pool)
+        : eKind(length, usage, pool), name_(std::move(context), length, (usage & D3DUSAGE_DYNAMIC) != 0)
     {
     }
     GLuint Name() const { return name_.Name(); }
 
 protected:
-    void Written(uint32_t offset, uint32_t size) override { name_.Send(Bytes(), offset, size); }
+    void Written(uint32_t offset, uint32_t size) override { name_.Send(this->Bytes(), offset, size); }
 
 private:
     eBufferName name_;
 };
+using eVertexBuffer = eBuffer<IDirect3DVertexBuffer9>;
+using eIndexBuffer = eBuffer<IDirect3DIndexBuffer9>;
 
-class eIndexBuffer : public IDirect3DIndexBuffer9 {
+// A compiled shader stage, known to its context by its handle among the
+// shaders of its kind.
+template <class eStage>
+class eShader : public eStage {
 public:
-    eIndexBuffer(std::shared_ptr<eContext> context, uint32_t length, uint32_t usage, D3DPOOL pool)
-        : IDirect3DIndexBuffer9(length, usage, pool), name_(std::move(context), length, (usage & D3DUSAGE_DYNAMIC) != 0)
-    {
-    }
-    GLuint Name() const { return name_.Name(); }
-
-protected:
-    void Written(uint32_t offset, uint32_t size) override { name_.Send(Bytes(), offset, size); }
+    eShader(std::shared_ptr<eContext> context, GLuint name);
+    ~eShader() override;
 
 private:
-    eBufferName name_;
-};
+    uintptr_t Handle() const { return reinterpret_cast<uintptr_t>(static_cast<const eStage*>(this)); }
 
-// A compiled shader stage, known to its context by its handle.
-class eVertexShader : public IDirect3DVertexShader9 {
-public:
-    eVertexShader(std::shared_ptr<eContext> context, GLuint name);
-    ~eVertexShader() override;
-
-private:
     std::shared_ptr<eContext> context_;
     GLuint name_;
 };
-
-class ePixelShader : public IDirect3DPixelShader9 {
-public:
-    ePixelShader(std::shared_ptr<eContext> context, GLuint name);
-    ~ePixelShader() override;
-
-private:
-    std::shared_ptr<eContext> context_;
-    GLuint name_;
-};
+using eVertexShader = eShader<IDirect3DVertexShader9>;
+using ePixelShader = eShader<IDirect3DPixelShader9>;
 
 class eDeclaration : public IDirect3DVertexDeclaration9 {
 public:

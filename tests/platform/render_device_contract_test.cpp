@@ -10,19 +10,12 @@
 #include <vector>
 
 #include "platform/render_factory.h"
+#include "platform/render_held.h"
 #include "tests/support/gl_required.h"
 
 namespace {
 
-struct eReleaser {
-    void operator()(IDeviceResource* resource) const
-    {
-        if (resource != nullptr)
-            resource->Release();
-    }
-};
-template <class T>
-using eHeld = std::unique_ptr<T, eReleaser>;
+using xPlatform::eHeld;
 
 class RenderDeviceContract : public ::testing::TestWithParam<const char*> {
 protected:

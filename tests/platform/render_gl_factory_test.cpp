@@ -5,14 +5,14 @@
 #include <memory>
 
 #include "platform/render_factory.h"
+#include "platform/render_held.h"
 #include "tests/support/gl_required.h"
 
 namespace {
 
 TEST(GlFactory, OffersModesFromVgaToFullHdAndTheDesktopAmongThem)
 {
-    std::unique_ptr<IDirect3D9, void (*)(IDirect3D9*)> factory(xPlatform::CreateRenderFactory("gl", 512u << 20),
-                                                                [](IDirect3D9* f) { if (f) f->Release(); });
+    xPlatform::eHeld<IDirect3D9> factory(xPlatform::CreateRenderFactory("gl", 512u << 20));
     REQUIRE_GL(factory != nullptr);
     D3DADAPTER_IDENTIFIER9 identifier;
     ASSERT_EQ(factory->GetAdapterIdentifier(0, 0, &identifier), D3D_OK);
@@ -42,8 +42,7 @@ TEST(GlFactory, OffersModesFromVgaToFullHdAndTheDesktopAmongThem)
 
 TEST(GlFactory, AnswersTheTextureMemoryAndALossAsForced)
 {
-    std::unique_ptr<IDirect3D9, void (*)(IDirect3D9*)> factory(xPlatform::CreateRenderFactory("gl", 96u << 20),
-                                                                [](IDirect3D9* f) { if (f) f->Release(); });
+    xPlatform::eHeld<IDirect3D9> factory(xPlatform::CreateRenderFactory("gl", 96u << 20));
     REQUIRE_GL(factory != nullptr);
     D3DPRESENT_PARAMETERS parameters;
     parameters.BackBufferWidth = parameters.BackBufferHeight = 16;

@@ -11,21 +11,14 @@
 
 #include "platform/render_buffer.h"
 #include "platform/render_factory.h"
+#include "platform/render_held.h"
 #include "test_paths.h"
 #include "tests/support/gl_required.h"
 #include "tests/support/screen_compare.h"
 
 namespace {
 
-struct eReleaser {
-    void operator()(IDeviceResource* resource) const
-    {
-        if (resource != nullptr)
-            resource->Release();
-    }
-};
-template <class T>
-using eHeld = std::unique_ptr<T, eReleaser>;
+using xPlatform::eHeld;
 
 constexpr D3DCOLOR kClear = 0xFF204060u;  // (32, 64, 96)
 const std::string kReferences = VARN_TEST_DATA "/../../render/data/screens/";

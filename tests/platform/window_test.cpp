@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render_factory.h"
+#include "platform/render_held.h"
 #include "tests/support/gl_required.h"
 
 namespace {
@@ -44,8 +45,7 @@ TEST(Window, ADeviceOnItPresentsAndResizesIt)
 {
     auto window = xPlatform::eWindow::Create("test", 64, 48, xPlatform::eWindow::kHidden);
     REQUIRE_GL(window != nullptr);
-    std::unique_ptr<IDirect3D9, void (*)(IDirect3D9*)> factory(xPlatform::CreateRenderFactory("gl", 512u << 20),
-                                                                [](IDirect3D9* f) { if (f) f->Release(); });
+    xPlatform::eHeld<IDirect3D9> factory(xPlatform::CreateRenderFactory("gl", 512u << 20));
     REQUIRE_GL(factory != nullptr);
     D3DPRESENT_PARAMETERS parameters;
     parameters.BackBufferWidth = 64;
