@@ -232,7 +232,7 @@ D3DRESULT eDevice::Present()
     context_->MakeCurrent();
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(context_->Window(), &width, &height);
-    Attach(GL_READ_FRAMEBUFFER, backBuffer_, nullptr);
+    Attach(GL_READ_FRAMEBUFFER, readFramebuffer_, backBuffer_, nullptr);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     // Rows are kept top first; the window's first row is its bottom.
@@ -535,14 +535,9 @@ void eDevice::SetScissorRect(const RECT* rect)
     glScissor(rect->left, rect->top, std::max(rect->right - rect->left, 0), std::max(rect->bottom - rect->top, 0));
 }
 
-void eDevice::Attach(GLenum framebuffer, eSurface* color, eSurface* depth)
+void eDevice::Attach(GLenum target, GLuint framebuffer, eSurface* color, eSurface* depth)
 {
-    glBindFramebuffer(framebuffer, framebuffer == GL_READ_FRAMEBUFFER  ? readFramebuffer_
-                                   : framebuffer == GL_DRAW_FRAMEBUFFER ? drawFramebuffer_
-                                                                        : copyFramebuffer_);
-    const GLenum target = framebuffer == GL_FRAMEBUFFER ? GL_DRAW_FRAMEBUFFER : framebuffer;
-    if (framebuffer == GL_FRAMEBUFFER)
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, copyFramebuffer_);
+    glBindFramebuffer(target, framebuffer);
     const bool colorIsDepth = color != nullptr && color->Image().Format().depth;
     glFramebufferTexture2D(target, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                            color != nullptr && !colorIsDepth ? color->Image().Name() : 0,
@@ -562,7 +557,7 @@ void eDevice::ApplyTargets()
 {
     if (!targetsDirty_)
         return;
-    Attach(GL_DRAW_FRAMEBUFFER, target_, depth_);
+    Attach(GL_DRAW_FRAMEBUFFER, drawFramebuffer_, target_, depth_);
     targetsDirty_ = false;
 }
 
@@ -627,8 +622,8 @@ D3DRESULT eDevice::StretchRect(IDirect3DSurface9* source, const RECT* sourceRect
                                               : RECT{0, 0, int32_t(to->Desc().Width), int32_t(to->Desc().Height)};
     const bool depth = from->Image().Format().depth;
     context_->MakeCurrent();
-    Attach(GL_READ_FRAMEBUFFER, from, nullptr);
-    Attach(GL_FRAMEBUFFER, to, nullptr);
+    Attach(GL_READ_FRAMEBUFFER, readFramebuffer_, from, nullptr);
+    Attach(GL_DRAW_FRAMEBUFFER, copyFramebuffer_, to, nullptr);
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(s.left, s.top, s.right, s.bottom, d.left, d.top, d.right, d.bottom,
                       depth ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT,
@@ -649,7 +644,7 @@ D3DRESULT eDevice::GetRenderTargetData(IDirect3DSurface9* target, IDirect3DSurfa
     if (cooperative_ != D3D_OK)
         return D3DERR_DEVICELOST;
     context_->MakeCurrent();
-    Attach(GL_READ_FRAMEBUFFER, from, nullptr);
+    Attach(GL_READ_FRAMEBUFFER, readFramebuffer_, from, nullptr);
     const bool texel32 = from->Image().Format().format == GL_BGRA;
     glReadPixels(0, 0, GLsizei(from->Desc().Width), GLsizei(from->Desc().Height), texel32 ? GL_BGRA : GL_RED,
                  texel32 ? GL_UNSIGNED_BYTE : GL_FLOAT, to->Texels());

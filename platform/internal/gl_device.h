@@ -140,8 +140,8 @@ private:
     void SendReserved();
     // The registers waiting in the dirty range, to their block.
     void SendRegisters(GLuint block, const float* file, int32_t* dirty);
-    // Attaches the surface's level to the framebuffer bound there.
-    void Attach(GLenum framebuffer, eSurface* color, eSurface* depth);
+    // Binds the framebuffer there with the surfaces' levels attached.
+    void Attach(GLenum target, GLuint framebuffer, eSurface* color, eSurface* depth);
 
     std::shared_ptr<eContext> context_;
     eWindow* window_;

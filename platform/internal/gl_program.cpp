@@ -87,6 +87,16 @@ void main()
 }
 )";
 
+// The compiler's or the linker's words.
+std::string InfoLog(GLuint object, bool program)
+{
+    GLint length = 0;
+    (program ? glGetProgramiv : glGetShaderiv)(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> text(size_t(length) + 1, '\0');
+    (program ? glGetProgramInfoLog : glGetShaderInfoLog)(object, length, nullptr, text.data());
+    return text.data();
+}
+
 GLuint Compile(GLenum stage, std::string_view prelude, const char* source, std::string_view epilogue,
                std::string* log)
 {
@@ -102,11 +112,7 @@ GLuint Compile(GLenum stage, std::string_view prelude, const char* source, std::
     glGetShaderiv(shader, GL_COMPILE_STATUS, &done);
     if (done != 0)
         return shader;
-    GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> text2(size_t(length) + 1, '\0');
-    glGetShaderInfoLog(shader, length, nullptr, text2.data());
-    *log = text2.data();
+    *log = InfoLog(shader, false);
     glDeleteShader(shader);
     return 0;
 }
@@ -134,11 +140,7 @@ GLuint Link(GLuint vertex, GLuint pixel, std::string* log)
     GLint done = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &done);
     if (done == 0) {
-        GLint length = 0;
-        glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-        std::vector<char> text(size_t(length) + 1, '\0');
-        glGetProgramInfoLog(program, length, nullptr, text.data());
-        *log = text.data();
+        *log = InfoLog(program, true);
         glDeleteProgram(program);
         return 0;
     }

@@ -253,3 +253,79 @@ TEST_F(GlScreen, ScissorKeepsDrawsInside)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GlScreen, TexturesSampleTopRowFirstFromTheCallersVertices)
+{
+    Open(64);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    eHeld<IDirect3DTexture9> texture(device_->CreateTexture(2, 2, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED));
+    IDirect3DSurface9* raw = nullptr;
+    ASSERT_TRUE(texture->GetSurfaceLevel(0, &raw));
+    eHeld<IDirect3DSurface9> level(raw);
+    D3DLOCKED_RECT locked;
+    ASSERT_TRUE(level->LockRect(&locked, nullptr, 0));
+    const uint32_t texels[2][2] = {{0xFFFF0000u, 0xFF00FF00u}, {0xFF0000FFu, 0xFFFFFFFFu}};
+    for (int y = 0; y < 2; ++y)
+        std::memcpy(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch, texels[y], 8);
+    level->UnlockRect();
+    IDirect3DVertexShader9* vs = nullptr;
+    IDirect3DPixelShader9* ps = nullptr;
+    ASSERT_EQ(device_->CreateVertexShader("out vec2 vUV;\nvoid main() { gl_Position = vec4(iPosition.xyz, 1.0); "
+                                          "vUV = iTexCoord0.xy; }\n",
+                                          &vs),
+              D3D_OK);
+    ASSERT_EQ(device_->CreatePixelShader("in vec2 vUV;\nvoid main() { oColor = tex2D(s0, vUV); }\n", &ps), D3D_OK);
+    eHeld<IDirect3DVertexShader9> vertexShader(vs);
+    eHeld<IDirect3DPixelShader9> pixelShader(ps);
+    EXPECT_EQ(device_->CreatePixelShader("void main() { oColor = undeclared; }\n", &ps), D3DERR_INVALIDCALL);
+    EXPECT_EQ(ps, nullptr);
+
+    // A position, a colour and one set of texture coordinates (format 0x15).
+    struct {
+        float x, y, z;
+        D3DCOLOR color;
+        float u, v;
+    } const strip[] = {{-1, 1, 0.5f, 0xFFFFFFFF, 0, 0}, {1, 1, 0.5f, 0xFFFFFFFF, 1, 0},
+                       {-1, -1, 0.5f, 0xFFFFFFFF, 0, 1}, {1, -1, 0.5f, 0xFFFFFFFF, 1, 1}};
+    ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, kClear, 1.0f, 0), D3D_OK);
+    device_->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    device_->SetVertexShader(vertexShader.get());
+    device_->SetPixelShader(pixelShader.get());
+    device_->SetTexture(0, texture.get());
+    device_->SetSamplerState(0, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP);
+    device_->SetSamplerState(0, D3DSAMP_ADDRESSV, D3DTADDRESS_CLAMP);
+    device_->SetFVF(0x15);
+    ASSERT_EQ(device_->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, strip, sizeof(strip[0])), D3D_OK);
+    xTest::eScreen shot = Shot();
+    EXPECT_EQ(shot.At(16, 16), 0xFFFF0000u);
+    EXPECT_EQ(shot.At(48, 16), 0xFF00FF00u);
+    EXPECT_EQ(shot.At(16, 48), 0xFF0000FFu);
+    EXPECT_EQ(shot.At(48, 48), 0xFFFFFFFFu);
+
+    // The picture copied into a target of half the size keeps its corners.
+    eHeld<IDirect3DSurface9> half(device_->CreateRenderTarget(32, 32, D3DFMT_A8R8G8B8));
+    IDirect3DSurface9* back = nullptr;
+    ASSERT_EQ(device_->GetBackBuffer(0, 0, &back), D3D_OK);
+    eHeld<IDirect3DSurface9> backBuffer(back);
+    ASSERT_EQ(device_->StretchRect(back, nullptr, half.get(), nullptr, D3DTEXF_POINT), D3D_OK);
+    ASSERT_TRUE(half->LockRect(&locked, nullptr, D3DLOCK_READONLY));
+    const auto at = [&](int x, int y) {
+        return reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch)[x] | 0xFF000000u;
+    };
+    EXPECT_EQ(at(8, 8), 0xFFFF0000u);
+    EXPECT_EQ(at(24, 24), 0xFFFFFFFFu);
+    half->UnlockRect();
+
+    // Without shaders of its own a draw shows its vertices' colour.
+    device_->SetVertexShader(static_cast<IDirect3DVertexShader9*>(nullptr));
+    device_->SetPixelShader(static_cast<IDirect3DPixelShader9*>(nullptr));
+    device_->SetFVF(0x5);
+    const eVertex green[] = {{-1, -1, 0.5f, 0xFF00FF00u}, {-1, 3, 0.5f, 0xFF00FF00u}, {3, -1, 0.5f, 0xFF00FF00u}};
+    ASSERT_EQ(device_->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 1, green, sizeof(eVertex)), D3D_OK);
+    EXPECT_EQ(Shot().At(32, 32), 0xFF00FF00u);
+}
+
+}  // namespace
