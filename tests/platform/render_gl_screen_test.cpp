@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -21,7 +22,9 @@ namespace {
 using xPlatform::eHeld;
 
 constexpr D3DCOLOR kClear = 0xFF204060u;  // (32, 64, 96)
-const std::string kReferences = VARN_TEST_DATA "/../../render/data/screens/";
+// The device's pictures stand with the render library's (tests/render/data).
+const std::string kReferences =
+    (std::filesystem::path(VARN_TEST_DATA).parent_path().parent_path() / "render/data/screens/").string();
 
 constexpr const char* kVertexShader = R"(out vec4 vColor;
 void main()
