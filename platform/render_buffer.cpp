@@ -1,4 +1,4 @@
-// Buffers of the headless device: memory and the record of their locks.
+// Buffers of the render device: memory and the record of their locks.
 #include "platform/render_buffer.h"
 
 namespace xPlatform {
@@ -26,7 +26,9 @@ bool eDeviceBuffer::Unlock()
     if (!locked_)
         return false;
     locked_ = false;
+    const eBufferLock taken = locks_.back();
     locks_.push_back({true, 0, 0, 0});
+    Written(taken.offset, taken.size == 0 ? Length() - taken.offset : taken.size);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Vertex and index buffers of the headless render device: plain memory
-// that callers fill through a lock. Each buffer remembers its locks and
+// Vertex and index buffers of the render device: memory that callers fill
+// through a lock (a back end that draws sends the written range on when
+// the lock is given back). Each buffer remembers its locks and
 // unlocks in order, so that tests see how it was filled.
 //
 //     IDirect3DVertexBuffer9* vb = device.CreateVertexBuffer(96, 0, 0, D3DPOOL_MANAGED);
@@ -15,13 +16,6 @@
 
 #include "platform/platform_api.h"
 #include "platform/render_device.h"
-
-// Lock flags by their device numbers.
-constexpr uint32_t D3DLOCK_READONLY = 0x10;
-constexpr uint32_t D3DLOCK_NOOVERWRITE = 0x1000;
-constexpr uint32_t D3DLOCK_DISCARD = 0x2000;
-
-constexpr uint32_t D3DUSAGE_WRITEONLY = 0x8;
 
 namespace xPlatform {
 
@@ -49,6 +43,10 @@ public:
     // The bytes as they are now, for tests and the headless draw.
     const uint8_t* Bytes() const { return bytes_.data(); }
     const std::vector<eBufferLock>& Locks() const { return locks_; }
+
+protected:
+    // After each unlock: the range the lock covered.
+    virtual void Written(uint32_t offset, uint32_t size) { (void)offset, (void)size; }
 
 private:
     std::vector<uint8_t> bytes_;

@@ -5,6 +5,8 @@
 
 enum D3DRESULT : int32_t {
     D3D_OK = 0,
+    S_OK = 0,
+    S_FALSE = 1,
     D3DOK_NOAUTOGEN = 0x0876086F,
     E_FAIL = int32_t(0x80004005),
     E_OUTOFMEMORY = int32_t(0x8007000E),

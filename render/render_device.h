@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/render_device.h"
+#include "platform/render_recorder.h"
 #include "render/render_api.h"
 
 namespace xRender {
@@ -91,10 +92,10 @@ public:
     eHeadlessDevice& operator=(const eHeadlessDevice&) = delete;
 
     // What the engine sent, for tests and headless runs.
-    IDirect3DDevice9& Device() { return device_; }
+    xPlatform::eRecordingDevice& Device() { return device_; }
 
 private:
-    IDirect3DDevice9 device_;
+    xPlatform::eRecordingDevice device_;
     eRenderDevice wrapper_;
     eRenderDevice* previous_;
 };

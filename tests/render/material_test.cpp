@@ -97,7 +97,7 @@ TEST(Material, RenderBeginSetsTheBlendModesState)
     };
     for (const eBlendCase& c : cases) {
         eHeadlessDevice headless;
-        const IDirect3DDevice9& d = headless.Device();
+        const xPlatform::eRecordingDevice& d = headless.Device();
         eMaterial m;
         m.BlendMode(c.mode);
         m.RenderBegin(c.forced ? P_FORCE_BLEND : 0);
@@ -140,7 +140,7 @@ TEST(Material, PassZeroSetsAndRenderEndResets)
 {
     xTest::eThrowingHandlerGuard guard;
     eHeadlessDevice headless;
-    IDirect3DDevice9& d = headless.Device();
+    xPlatform::eRecordingDevice& d = headless.Device();
     eSurface* s = new eSurface({8, 8}, {ST_MANAGED_TEXTURE, SF_ALPHA});
     {
         eMaterial m;
@@ -198,7 +198,7 @@ TEST(Material, ForcedBlendTestsAgainstZero)
 TEST(Material, LaterPassesAddAndTheLastRestores)
 {
     eHeadlessDevice headless;
-    const IDirect3DDevice9& d = headless.Device();
+    const xPlatform::eRecordingDevice& d = headless.Device();
     eMaterial m;
     m.BlendMode(BLEND);
     ePrimitive p;

@@ -13,6 +13,7 @@
 #include "game/stdlib/stdlib_dx9_image.h"
 #include "game/stdlib/stdlib_raw_bitmap.h"
 #include "game/stdlib/stdlib_stream_memory.h"
+#include "platform/render_recorder.h"
 #include "tests/game/support/fuzz_checks.h"
 
 namespace {
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Check(uint64_t(bitmap.info.width) * uint64_t(bitmap.info.height) * 4 + 18 <= size);
     }
     {
-        IDirect3DDevice9 device;
+        xPlatform::eRecordingDevice device;
         StdLib::MemoryStreamIn in(static_cast<int>(size), data);
         StdLib::RAWBitmap bitmap;
         StdLib::Dx9Loader loader(&device);

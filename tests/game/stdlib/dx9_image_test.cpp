@@ -8,6 +8,7 @@
 #include "game/stdlib/stdlib_dx9_image.h"
 #include "game/stdlib/stdlib_render_dx_assert.h"
 #include "game/stdlib/stdlib_stream_memory.h"
+#include "platform/render_recorder.h"
 #include "tests/game/support/log_capture.h"
 
 namespace {
@@ -25,7 +26,7 @@ std::vector<std::string> Messages(const LogCapture& capture)
 
 TEST(Dx9Image, TheMinimapSavesAsDxt1AndReadsBack)
 {
-    IDirect3DDevice9 device;
+    xPlatform::eRecordingDevice device;
     StdLib::RAWBitmap picture(8, 4);
     uint32_t* p = picture.GetPixels();
     for (int y = 0; y < 4; ++y)
@@ -50,7 +51,7 @@ TEST(Dx9Image, TheMinimapSavesAsDxt1AndReadsBack)
 
 TEST(Dx9Image, TheLoaderDecodesFilesAndNamesWhatItCannot)
 {
-    IDirect3DDevice9 device;
+    xPlatform::eRecordingDevice device;
     // A 24-bit bottom-up TGA of 1 x 2: the device's decoder reads it opaque.
     std::vector<uint8_t> tga(18, 0);
     tga[2] = 2;
@@ -76,7 +77,7 @@ TEST(Dx9Image, TheLoaderDecodesFilesAndNamesWhatItCannot)
 
 TEST(Dx9Image, SurfacesConvertWithTheTentFilter)
 {
-    IDirect3DDevice9 device;
+    xPlatform::eRecordingDevice device;
     IDirect3DSurface9* surface = device.CreateOffscreenPlainSurface(2, 2, D3DFMT_X8R8G8B8, D3DPOOL_SYSTEMMEM);
     D3DLOCKED_RECT rect;
     ASSERT_TRUE(surface->LockRect(&rect, nullptr, 0));

@@ -171,7 +171,7 @@ TEST_F(LandGrassPaint, TheMaterialFiltersLinearlyAndLoadsTheWind)
     EXPECT_EQ(drawn[0].vertexFormat, 39u);
     EXPECT_EQ(drawn[0].texture0, Texture()->Texture());
     EXPECT_EQ(drawn[0].primitiveCount, 100u);
-    const IDirect3DDevice9& device = headless.Device();
+    const xPlatform::eRecordingDevice& device = headless.Device();
     for (D3DSAMPLERSTATETYPE state : {D3DSAMP_MAGFILTER, D3DSAMP_MINFILTER, D3DSAMP_MIPFILTER})
         EXPECT_EQ(device.GetSamplerState(0, state), 2u) << state;
     int wind = 0;

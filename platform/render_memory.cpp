@@ -1,0 +1,130 @@
+// Resources in memory, and what every back end knows of formats.
+#include "platform/render_memory.h"
+
+#include <algorithm>
+
+namespace xPlatform {
+
+eMemorySurface::eMemorySurface(uint32_t width, uint32_t height, D3DFORMAT format, uint32_t usage, D3DPOOL pool)
+{
+    desc_.Format = format;
+    desc_.Usage = usage;
+    desc_.Pool = pool;
+    desc_.Width = width;
+    desc_.Height = height;
+}
+
+eMemorySurface::~eMemorySurface() = default;
+
+uint32_t* eMemorySurface::Texels()
+{
+    if (texels_.empty())
+        texels_.resize(static_cast<size_t>(desc_.Width) * desc_.Height);
+    return texels_.data();
+}
+
+bool eMemorySurface::LockRect(D3DLOCKED_RECT* locked, const void* rect, uint32_t flags)
+{
+    if (locked_ || rect != nullptr)
+        return false;
+    Locking(flags);
+    locked_ = true;
+    lockFlags_ = flags;
+    locked->pBits = Texels();
+    locked->Pitch = Pitch();
+    return true;
+}
+
+bool eMemorySurface::UnlockRect()
+{
+    if (!locked_)
+        return false;
+    locked_ = false;
+    Unlocked(lockFlags_);
+    return true;
+}
+
+D3DRESULT HandOut(IDirect3DSurface9* surface, IDirect3DSurface9** out, D3DRESULT missing)
+{
+    *out = surface;
+    if (surface == nullptr)
+        return missing;
+    surface->AddRef();
+    return D3D_OK;
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> LevelSizes(uint32_t width, uint32_t height, uint32_t levels)
+{
+    std::vector<std::pair<uint32_t, uint32_t>> sizes;
+    uint32_t w = std::max(width, 1u), h = std::max(height, 1u);
+    for (;;) {
+        sizes.emplace_back(w, h);
+        if (sizes.size() == levels || (w == 1 && h == 1))
+            return sizes;
+        w = std::max(w / 2, 1u);
+        h = std::max(h / 2, 1u);
+    }
+}
+
+eMemoryTexture::eMemoryTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format,
+                               D3DPOOL pool)
+    : eMemoryTexture(width, height, levels, [&](uint32_t, uint32_t w, uint32_t h) -> IDirect3DSurface9* {
+          return new eMemorySurface(w, h, format, usage, pool);
+      })
+{
+}
+
+eMemoryTexture::eMemoryTexture(uint32_t width, uint32_t height, uint32_t levels, const eLevelMaker& make)
+{
+    for (const auto& [w, h] : LevelSizes(width, height, levels))
+        levels_.push_back(make(static_cast<uint32_t>(levels_.size()), w, h));
+}
+
+eMemoryTexture::~eMemoryTexture()
+{
+    for (IDirect3DSurface9* level : levels_)
+        level->Release();
+}
+
+bool eMemoryTexture::GetSurfaceLevel(uint32_t level, IDirect3DSurface9** surface)
+{
+    if (level >= levels_.size()) {
+        *surface = nullptr;
+        return false;
+    }
+    *surface = levels_[level];
+    (*surface)->AddRef();
+    return true;
+}
+
+bool KnownFormat(D3DFORMAT format)
+{
+    switch (format) {
+    case D3DFMT_A8R8G8B8: case D3DFMT_X8R8G8B8: case D3DFMT_R5G6B5: case D3DFMT_X1R5G5B5:
+    case D3DFMT_A1R5G5B5: case D3DFMT_A4R4G4B4: case D3DFMT_D15S1: case D3DFMT_D24S8: case D3DFMT_D24X8:
+    case D3DFMT_D16: case D3DFMT_D32: case D3DFMT_D24X4S4: case D3DFMT_D16_LOCKABLE: case D3DFMT_R16F:
+    case D3DFMT_R32F: case D3DFMT_DXT1: case D3DFMT_DXT2: case D3DFMT_DXT3: case D3DFMT_DXT4: case D3DFMT_DXT5:
+        return true;
+    default:
+        return false;
+    }
+}
+
+uint64_t FormatBytes(D3DFORMAT format, uint32_t width, uint32_t height)
+{
+    const uint64_t texels = uint64_t{width} * height;
+    switch (format) {
+    case D3DFMT_DXT1:
+        return texels / 2;
+    case D3DFMT_DXT2: case D3DFMT_DXT3: case D3DFMT_DXT4: case D3DFMT_DXT5:
+        return texels;
+    case D3DFMT_R5G6B5: case D3DFMT_X1R5G5B5: case D3DFMT_A1R5G5B5: case D3DFMT_A4R4G4B4: case D3DFMT_D16:
+    case D3DFMT_D15S1: case D3DFMT_D16_LOCKABLE: case D3DFMT_R16F:
+        return texels * 2;
+    default:
+        return texels * 4;
+    }
+}
+
+}  // namespace xPlatform
+

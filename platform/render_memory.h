@@ -1,0 +1,73 @@
+#pragma once
+// Surfaces and textures whose texels live in memory: the recorder's
+// resources, and the copy a drawing back end keeps of its own. A surface's
+// memory is made at its first lock, so that targets nobody reads cost none.
+//
+//     xPlatform::eMemoryTexture* texture = new xPlatform::eMemoryTexture(64, 32, 0, 0, D3DFMT_A8R8G8B8,
+//                                                                          D3DPOOL_MANAGED);
+//     texture->GetLevelCount();   // 7: 64 x 32 down to 1 x 1
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/platform_api.h"
+#include "platform/render_device.h"
+
+namespace xPlatform {
+
+class PLATFORM_API eMemorySurface : public IDirect3DSurface9 {
+public:
+    eMemorySurface(uint32_t width, uint32_t height, D3DFORMAT format, uint32_t usage, D3DPOOL pool);
+    void GetDesc(D3DSURFACE_DESC* desc) const override { *desc = desc_; }
+    bool LockRect(D3DLOCKED_RECT* locked, const void* rect, uint32_t flags) override;
+    bool UnlockRect() override;
+    bool IsLocked() const override { return locked_; }
+
+    const D3DSURFACE_DESC& Desc() const { return desc_; }
+    // The bytes of a row: four a texel.
+    int32_t Pitch() const { return static_cast<int32_t>(desc_.Width * sizeof(uint32_t)); }
+    // The texels, made (zero) on first use.
+    uint32_t* Texels();
+
+protected:
+    ~eMemorySurface() override;
+    // Before a lock hands the memory out, and after it was given back.
+    virtual void Locking(uint32_t flags) { (void)flags; }
+    virtual void Unlocked(uint32_t flags) { (void)flags; }
+
+private:
+    D3DSURFACE_DESC desc_;
+    std::vector<uint32_t> texels_;
+    uint32_t lockFlags_ = 0;
+    bool locked_ = false;
+};
+
+class PLATFORM_API eMemoryTexture : public IDirect3DTexture9 {
+public:
+    // Makes the surface of one level (numbered from 0) at its size.
+    using eLevelMaker = std::function<IDirect3DSurface9*(uint32_t level, uint32_t width, uint32_t height)>;
+    // levels 0 makes the full chain down to 1 x 1.
+    eMemoryTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format, D3DPOOL pool);
+    eMemoryTexture(uint32_t width, uint32_t height, uint32_t levels, const eLevelMaker& make);
+    uint32_t GetLevelCount() const override { return static_cast<uint32_t>(levels_.size()); }
+    bool GetSurfaceLevel(uint32_t level, IDirect3DSurface9** surface) override;
+    // The level without a new reference; null beyond the chain.
+    IDirect3DSurface9* Level(uint32_t level) const { return level < levels_.size() ? levels_[level] : nullptr; }
+
+protected:
+    ~eMemoryTexture() override;
+
+private:
+    std::vector<IDirect3DSurface9*> levels_;
+};
+
+// The surface for the caller, with a reference; missing when there is none.
+PLATFORM_API D3DRESULT HandOut(IDirect3DSurface9* surface, IDirect3DSurface9** out, D3DRESULT missing);
+// The sides of each level of a chain of levels (0: the full chain).
+PLATFORM_API std::vector<std::pair<uint32_t, uint32_t>> LevelSizes(uint32_t width, uint32_t height, uint32_t levels);
+// True for the formats every back end knows.
+PLATFORM_API bool KnownFormat(D3DFORMAT format);
+// Bytes a resource of that format and size takes on the device.
+PLATFORM_API uint64_t FormatBytes(D3DFORMAT format, uint32_t width, uint32_t height);
+
+}  // namespace xPlatform
