@@ -1,7 +1,7 @@
 // Counting replacements of the global allocation functions, for the
-// benchmarks that report allocations per operation or the bytes a structure
-// holds. The blocks come from malloc, as the default ones do; a block's
-// size is what malloc made of it.
+// benchmarks that report allocations per operation, the bytes a structure
+// holds or the most an operation held at once. The blocks come from malloc,
+// as the default ones do; a block's size is what malloc made of it.
 #include <malloc.h>
 
 #include <atomic>
@@ -15,12 +15,17 @@ namespace {
 
 std::atomic<uint64_t> allocations{0};
 std::atomic<int64_t> held{0};
+std::atomic<int64_t> peak{0};
 
 void* Counted(void* block)
 {
     if (block) {
         allocations.fetch_add(1, std::memory_order_relaxed);
-        held.fetch_add(static_cast<int64_t>(malloc_usable_size(block)), std::memory_order_relaxed);
+        const auto size = static_cast<int64_t>(malloc_usable_size(block));
+        const int64_t now = held.fetch_add(size, std::memory_order_relaxed) + size;
+        int64_t high = peak.load(std::memory_order_relaxed);
+        while (now > high && !peak.compare_exchange_weak(high, now, std::memory_order_relaxed)) {
+        }
     }
     return block;
 }
@@ -50,6 +55,16 @@ uint64_t Allocations()
 int64_t BytesHeld()
 {
     return held.load(std::memory_order_relaxed);
+}
+
+int64_t PeakHeld()
+{
+    return peak.load(std::memory_order_relaxed);
+}
+
+void ResetPeak()
+{
+    peak.store(held.load(std::memory_order_relaxed), std::memory_order_relaxed);
 }
 
 void* CountedMalloc(size_t size)

@@ -1,7 +1,8 @@
 #pragma once
-// Heap blocks handed out so far in this benchmark program and the bytes it
-// holds (heap_counting.cpp replaces the global allocation functions with
-// counting ones), and the allocations per operation as a benchmark counter.
+// Heap blocks handed out so far in this benchmark program, the bytes it
+// holds and the most it held at once (heap_counting.cpp replaces the global
+// allocation functions with counting ones), and the allocations per
+// operation as a benchmark counter.
 #include <cstddef>
 #include <cstdint>
 
@@ -11,6 +12,9 @@ namespace xBench {
 
 uint64_t Allocations();
 int64_t BytesHeld();
+// The most bytes held at once since the last ResetPeak (or the start).
+int64_t PeakHeld();
+void ResetPeak();
 // The same counting for a peer that takes allocation hooks of its own.
 void* CountedMalloc(size_t size);
 void* CountedRealloc(void* block, size_t size);

@@ -1,21 +1,27 @@
 // Animations: a generated ".anm" of 60 bones over 20 and 200 frames loaded
 // cold through the cache of binary animations, beside the same numbers read
 // from a structured-text form with the SDL reader (target: the binary at
-// most a quarter of the text); a cache hit beside a hash-map look-up; and
+// most a quarter of the text); the most heap a load holds at once per byte
+// of file, for the 200 frames and for a megabyte of records that change
+// nothing in 255 bones, which is refused (target: below 64 MB); a cache hit
+// beside a hash-map look-up; and
 // the quant of 10 and 1,000 skeletons in a 30-bone blend beside a
 // hand-written floor of the same slerp, lerp and matrix per bone (target:
 // at most 1.5 times the floor).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "base/debug.h"
 #include "base/global_module.h"
 #include "io/buffer_stream.h"
 #include "io/folders.h"
@@ -26,7 +32,9 @@
 #include "scene/bone/bone_animation.h"
 #include "scene/bone/bone_binary_animations.h"
 #include "scene/bone/bone_skeleton.h"
+#include "heap_counting.h"
 #include "scene_animated_skeleton.h"
+#include "tests/scene/bone/bone_anm_bytes.h"
 
 namespace {
 
@@ -111,6 +119,7 @@ public:
             std::ofstream(path_ + "/anim/walk" + std::to_string(frames) + ".txt") << Text(kAnmBones, frames);
         }
         std::ofstream(path_ + "/anim/pose.anm", std::ios::binary) << Anm(kBlendBones, 2);
+        std::ofstream(path_ + "/anim/flood.anm", std::ios::binary) << xTest::HeldPose(255, 150000).bytes;
         xIo::ResourcePath(xIo::eFileName(path_ + "/res/"));
         xIo::xRepository::Mount(xIo::eFileName(path_), "/", 0);
     }
@@ -120,6 +129,8 @@ public:
         xIo::xRepository::Clear();
         std::filesystem::remove_all(path_);
     }
+    // The size of a file of the folder, named from the mount point.
+    double Bytes(const std::string& name) const { return double(std::filesystem::file_size(path_ + name)); }
 
 private:
     std::string path_;
@@ -146,6 +157,56 @@ void BM_AnmColdLoad(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AnmColdLoad)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// While it lives, a fatal error throws instead of ending the program.
+class eRefusals : public xDebug::eErrorHandler {
+public:
+    eRefusals() : before_(xDebug::CurrentErrorHandler()) { xDebug::InitHandler(this); }
+    ~eRefusals() override { xDebug::InitHandler(before_); }
+    bool UnderDebugger() override { return false; }
+    void Error(const string& text) override { throw std::runtime_error(text); }
+
+private:
+    xDebug::eErrorHandler* before_;
+};
+
+// The most heap a load of the file holds at once, over the file's size;
+// a load that is refused, or not, against the expectation is an error.
+void AnmLoadPeak(benchmark::State& state, const std::string& name, bool refuse)
+{
+    constexpr int64_t kMostHeld = int64_t(64) << 20;
+    const double bytes = Folder().Bytes(name + ".anm");
+    int64_t peak = 0;
+    bool refused = false;
+    for (auto _ : state) {
+        xBench::ResetPeak();
+        const int64_t before = xBench::BytesHeld();
+        try {
+            const eRefusals refusals;
+            xBone::eBinaryStateAnimation* animation = nullptr;
+            xBone::eBinaryAnimations::Get(xIo::eResourceName(name), animation);
+            ReleaseReference(animation);
+        } catch (const std::runtime_error&) {
+            refused = true;
+        }
+        peak = std::max(peak, xBench::PeakHeld() - before);
+        state.PauseTiming();
+        GlobalDestroy("mod");
+        state.ResumeTiming();
+    }
+    state.counters["peak_per_file_byte"] = double(peak) / bytes;
+    state.counters["peak_MB"] = double(peak) / double(1 << 20);
+    if (refused != refuse)
+        state.SkipWithError(refuse ? "the load was not refused" : "the load was refused");
+    else if (peak >= kMostHeld)
+        state.SkipWithError("an .anm load held 64 MB or more at once");
+}
+
+void BM_AnmLoadPeak(benchmark::State& state) { AnmLoadPeak(state, "/anim/walk200", false); }
+BENCHMARK(BM_AnmLoadPeak)->Unit(benchmark::kMillisecond);
+
+void BM_AnmRefusedLoadPeak(benchmark::State& state) { AnmLoadPeak(state, "/anim/flood", true); }
+BENCHMARK(BM_AnmRefusedLoadPeak)->Unit(benchmark::kMillisecond);
 
 void BM_SdlTextRead(benchmark::State& state)
 {

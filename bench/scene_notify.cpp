@@ -7,47 +7,19 @@
 // ("allocs"): dispatch allocates nothing once the lists exist.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_notify_codes.h"
 
-namespace {
+#include "heap_counting.h"
 
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Replaces the program's allocation, the libraries' included (hence the
-// default visibility); the pair stays malloc and free.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-__attribute__((visibility("default"))) void* operator new(size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-// The standard library's temporary buffers (stable_sort) take the nothrow
-// form; it must come from the same pair as the delete below.
-__attribute__((visibility("default"))) void* operator new(size_t size, const std::nothrow_t&) noexcept
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-__attribute__((visibility("default"))) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((visibility("default"))) void operator delete(void* p, size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-
-// The allocations counted so far, for the other benchmarks of the program.
-long CountedAllocations() { return allocations.load(); }
+// The allocations counted so far by the program's allocation functions
+// (heap_counting.cpp), for the other benchmarks of the program.
+long CountedAllocations() { return long(xBench::Allocations()); }
 
 namespace {
 
@@ -133,10 +105,10 @@ void QuantPass(const eWorld& world)
 // Counts the allocations of the timed part.
 class eAllocCount {
 public:
-    eAllocCount() : start_(allocations.load()) {}
+    eAllocCount() : start_(CountedAllocations()) {}
     void Report(benchmark::State& state) const
     {
-        state.counters["allocs"] = double(allocations.load() - start_) / double(state.iterations());
+        state.counters["allocs"] = double(CountedAllocations() - start_) / double(state.iterations());
     }
 
 private:

@@ -6,8 +6,11 @@
 # target links its library. Runs every test there, so that the libraries
 # pass as clang optimises them, then each fuzz target for its share of the
 # fuzz time on a copy of its seed corpus (tests/<library>/fuzz/corpus_<name>/,
-# when there is one). A build that fails, a failing test or a target that
-# finds a fault makes the script fail, after the others have run.
+# when there is one), with the libFuzzer flags of its own options file
+# (tests/<library>/fuzz/<name>_fuzz.options, when there is one: flags
+# separated by blanks or lines, "#" lines left out), given after the common
+# ones so that they take precedence. A build that fails, a failing test or a
+# target that finds a fault makes the script fail, after the others have run.
 #   VARN_FUZZ_DIR   build folder (default build/fuzz)
 #   VARN_FUZZ_TIME  seconds of fuzzing in all, shared evenly by the targets
 #                   (default 480, at least 1 per target)
@@ -72,8 +75,13 @@ for source in "${sources[@]}"; do
   # Findings (crash-*, leak-*, timeout-*) land in a folder of the target's own.
   findings="$out/findings/$target"
   mkdir -p "$findings"
+  options=()
+  if [ -f "$folder/${name}_fuzz.options" ]; then
+    read -r -a options <<<"$(grep -v '^[[:space:]]*#' "$folder/${name}_fuzz.options" | tr '\n' ' ')"
+  fi
   if ! (cd "$findings" &&
-        "$out/bin/$target" -max_total_time="$share" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$corpus"); then
+        "$out/bin/$target" -max_total_time="$share" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+          "${options[@]}" "$corpus"); then
     echo "== fuzz target $lib/$name found a fault (see $findings)" >&2
     failed+=("$lib/$name")
   fi

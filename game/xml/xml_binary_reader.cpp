@@ -53,6 +53,16 @@ const string& BinaryReader::Text(uint32_t id, string& into)
     return into;
 }
 
+Node* BinaryReader::NewNode(uint32_t nameId)
+{
+    if (nameId >= static_cast<uint32_t>(strings_.Count()))
+        Corrupted("a node name id lies outside the string table");
+    strings_.GetString(static_cast<int>(nameId), name_);
+    if (name_.find('\0') != string::npos)
+        Corrupted("a node name holds a NUL byte");
+    return new Node(name_);
+}
+
 void BinaryReader::Load(Node*& root)
 {
     uint8_t header[32];
@@ -77,10 +87,7 @@ void BinaryReader::Load(Node*& root)
         Corrupted(problem.c_str());
     cursor_ = input_.GetDataPtr();
     end_ = cursor_ + (input_.GetSize() - input_.GetPos());
-    const uint32_t nameId = Word();
-    if (nameId >= static_cast<uint32_t>(strings_.Count()))
-        Corrupted("a node name id lies outside the string table");
-    root = new Node(strings_, static_cast<int>(nameId));
+    root = NewNode(Word());
     LoadNode(*root, 1);
 }
 
@@ -160,10 +167,7 @@ void BinaryReader::LoadNode(Node& node, int depth)
         Need(childCount * childBytes);
         node.ReserveNodes(childCount);
         for (int32_t i = 0; i < childCount; ++i) {
-            const uint32_t nameId = Word();
-            if (nameId >= static_cast<uint32_t>(strings_.Count()))
-                Corrupted("a node name id lies outside the string table");
-            Node* child = new Node(strings_, static_cast<int>(nameId));
+            Node* child = NewNode(Word());
             node.AddNode(child);
             LoadNode(*child, depth + 1);
         }

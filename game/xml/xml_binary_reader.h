@@ -31,6 +31,9 @@ private:
     [[noreturn]] void Corrupted(const char* what) const;
     uint32_t Word();
     const string& Text(uint32_t id, string& into);
+    // A new node named by the table's entry; a name that holds a NUL byte
+    // could not be written as text whole, and is refused.
+    Node* NewNode(uint32_t nameId);
     void Need(int64_t bytes);
 
     StdLib::MemoryStreamIn input_;

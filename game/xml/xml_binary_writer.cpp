@@ -68,6 +68,8 @@ void BinaryWriter::Write(const Node* root)
 
 void BinaryWriter::SaveNode(StdLib::IStreamOut& data, const Node& node)
 {
+    // The reader refuses such a node name.
+    CheckName(node.GetName());
     Put(data, static_cast<uint32_t>(strings_.AddString(node.GetName())));
     Put(data, static_cast<uint32_t>(node.GetAttrCount()));
     for (const Attribute& attr : node.Attributes()) {

@@ -36,6 +36,10 @@ public:
     const char* GetName() const;
 
 protected:
+    // Throws ESyntaxError for a name that holds a NUL byte: no form gives
+    // such a name back whole, so no write of one may pass for a success.
+    void CheckName(const string& name) const;
+
     const char* name_;
 };
 

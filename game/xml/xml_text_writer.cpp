@@ -82,6 +82,12 @@ string DOMTextWriter::EscapeText(const string& text) const
     return escaped;
 }
 
+string DOMTextWriter::NameText(const string& name) const
+{
+    CheckName(name);
+    return EscapeText(name);
+}
+
 string DOMTextWriter::DataText(const string& text)
 {
     string escaped = EscapeText(text);
@@ -96,7 +102,7 @@ void DOMTextWriter::WriteAttributes(const Node& node)
 {
     for (const Attribute& attr : node.Attributes()) {
         buffer_ += ' ';
-        buffer_ += EscapeText(attr.name);
+        buffer_ += NameText(attr.name);
         buffer_ += "=\"";
         buffer_ += DataText(attr.value);
         buffer_ += '"';
@@ -105,7 +111,7 @@ void DOMTextWriter::WriteAttributes(const Node& node)
 
 void DOMTextWriter::WriteNode(const Node& node, const string& indent)
 {
-    const string name = EscapeText(node.GetName());
+    const string name = NameText(node.GetName());
     buffer_ += indent;
     buffer_ += '<';
     buffer_ += name;

@@ -3,7 +3,7 @@
 // Typed values are elements named by their type's prefix and the value's
 // name, before the child nodes; names, attribute values and strings are
 // escaped, and in a UTF-8 document the texts are converted from the ANSI
-// code page.
+// code page. A name holding a NUL byte fails the write (ESyntaxError).
 //
 //     StdLib::FileStreamOut file("units.xml");
 //     DXML::DOMTextWriter(file, "units.xml", true).Write(&root);
@@ -25,6 +25,9 @@ public:
     void WriteNode(const Node& node, const string& indent);
     void WriteAttributes(const Node& node);
     string EscapeText(const string& text) const;
+    // The escaped name; throws ESyntaxError for a name that holds a NUL
+    // byte, which no text could give back whole.
+    string NameText(const string& name) const;
 
 private:
     // The escaped text, converted to UTF-8 in a UTF-8 document.

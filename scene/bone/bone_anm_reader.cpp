@@ -31,6 +31,7 @@ constexpr xDebug::eWhere kNonOrthogonal{kFile, 231};
 constexpr xDebug::eWhere kPastEnd{kFile, 300};
 constexpr xDebug::eWhere kNumber{kFile, 301};
 constexpr xDebug::eWhere kPatchSize{kFile, 302};
+constexpr xDebug::eWhere kHeld{kFile, 303};
 
 // A block identifier: four characters in file order as one little-endian word.
 constexpr uint32_t Id(const char (&code)[5])
@@ -45,6 +46,12 @@ constexpr int32_t kOldestVersion = 0x60001;
 // An action holds its bone record's index in one byte.
 constexpr size_t kMostBones = 255;
 constexpr float kMirrorTolerance = 0.001f;
+// The transforms a file may make the reader hold: a record repeats every
+// slot of the record before in as little as 7 bytes of file, so records of
+// nothing would make a thousand times their size. Any file may hold the
+// least; a larger one as many bytes per byte of its own.
+constexpr size_t kLeastHeld = size_t(8) << 20;
+constexpr size_t kHeldPerFileByte = 16;
 
 using eData = eBinaryStateAnimation::eData;
 using eAction = eBinaryStateAnimation::eAction;
@@ -61,6 +68,7 @@ public:
         stream.Read(bytes_.get(), size);
         at_ = bytes_.get();
         end_ = at_ + size;
+        mostTransforms_ = std::max(kLeastHeld, kHeldPerFileByte * size_t(size)) / sizeof(eTransform);
     }
 
     void Read()
@@ -195,11 +203,23 @@ private:
         const size_t first = d_.transforms.size();
         if (!d_.frames.empty()) {
             const size_t slots = size_t(d_.slotCount);
+            Hold(first + slots);
             d_.transforms.resize(first + slots);
             std::copy_n(d_.transforms.begin() + std::ptrdiff_t(first - slots), slots,
                         d_.transforms.begin() + std::ptrdiff_t(first));
         }
         d_.frames.push_back({number, int32_t(first), int32_t(d_.actions.size()), 0});
+    }
+
+    // Room for the transforms, refused before it is made when the file is
+    // too small to describe them; the room never grows past that bound.
+    void Hold(size_t transforms)
+    {
+        if (transforms > mostTransforms_)
+            Fail(kHeld, "too many frame records for the size of the animation file");
+        auto& held = d_.transforms;
+        if (transforms > held.capacity())
+            held.reserve(std::min(std::max(transforms, 2 * held.capacity()), mostTransforms_));
     }
 
     int Bone(int64_t index)
@@ -375,6 +395,7 @@ private:
     std::array<bool, kMostBones> queued_{};
     const uint8_t* at_ = nullptr;
     const uint8_t* end_ = nullptr;
+    size_t mostTransforms_ = 0;
     bool warned_ = false;
 };
 

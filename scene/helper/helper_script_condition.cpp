@@ -26,7 +26,9 @@ void eScriptCondition::Store(eCompiler& compiler) const
             return;
         }
     }
-    compiler << " 1";
+    // Always true. The text follows a blank of its own wherever a
+    // condition is written ("{expr ", "{if "), so it brings none.
+    compiler << "1";
 }
 
 void eScriptCondition::RIX_Handle()

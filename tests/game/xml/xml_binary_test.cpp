@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -168,6 +169,27 @@ TEST(XmlBinary, DamagedFilesAreRefusedBeforeTheyAllocate)
     std::vector<uint8_t> nameless = good;
     Put32(nameless, nodes, 0);
     EXPECT_EQ(LoadError(nameless), "DXML::Node - non-empty name expected while create node");
+}
+
+TEST(XmlBinary, NodeNamesHoldingANulByteAreRefused)
+{
+    // Written with 'Q' where the NUL goes, then made NUL in the string table.
+    const struct {
+        const char* root;
+        const char* child;
+    } cases[] = {
+        {"Q", "Child"},
+        {"roQot", "Child"},
+        {"Root", "chQ"},
+    };
+    for (const auto& c : cases) {
+        DXML::Node root(c.root);
+        root.AddNode(c.child).AddInt("n", 1);
+        std::vector<uint8_t> bytes = Binary(&root, 0);
+        std::replace(bytes.begin() + 32, bytes.end(), uint8_t('Q'), uint8_t(0));
+        EXPECT_EQ(LoadError(bytes), "DXML file 'b.dxml' is corrupted: a node name holds a NUL byte")
+            << c.root << "/" << c.child;
+    }
 }
 
 TEST(XmlBinary, NestingIsBounded)

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/xml/xml_text_parser.h"
+#include "game/xml/xml_text_writer.h"
 #include "tests/game/xml/xml_fixture.h"
 
 namespace {
@@ -168,6 +171,36 @@ TEST(XmlText, DeepNestingAndPrefixedChildrenAreRefused)
     std::vector<uint8_t> bytes;
     EXPECT_FALSE(DXML::Node::SaveToXML(&root, bytes, DXML::SAVE_TEXT_1251, "p.xml"));
     EXPECT_TRUE(bytes.empty());
+}
+
+TEST(XmlText, NoNameHoldingANulByteIsWrittenAsIfWhole)
+{
+    // The binary form holds any attribute name, but its reader refuses
+    // such a node name.
+    const std::string nul("ro\0ot", 5);
+    const struct {
+        std::function<void(DXML::Node&)> make;
+        std::vector<int> formats;
+    } cases[] = {
+        {[&](DXML::Node& root) { root.AddNode(new DXML::Node(nul)); },
+         {DXML::SAVE_TEXT_1251, DXML::SAVE_TEXT_UTF8, DXML::SAVE_BINARY}},
+        {[&](DXML::Node& root) { root.AddNode("Child").AddNode(new DXML::Node(std::string(1, '\0'))); },
+         {DXML::SAVE_TEXT_1251, DXML::SAVE_BINARY_SWAPPED}},
+        {[&](DXML::Node& root) { root.AddAttrString(nul, "v"); }, {DXML::SAVE_TEXT_1251, DXML::SAVE_TEXT_UTF8}},
+    };
+    for (const auto& c : cases) {
+        DXML::Node root("R");
+        c.make(root);
+        for (const int format : c.formats) {
+            std::vector<uint8_t> bytes;
+            EXPECT_FALSE(DXML::Node::SaveToXML(&root, bytes, format, "z.xml")) << format;
+            EXPECT_TRUE(bytes.empty());
+        }
+    }
+    DXML::Node root(nul);
+    StdLib::MemoryStreamOut out;
+    EXPECT_EQ(Thrown<DXML::ESyntaxError>([&] { DXML::DOMTextWriter(out, "z.xml", false).Write(&root); }),
+              "Cannot save z.xml: a name holds a NUL byte (after 'ro')");
 }
 
 } // namespace

@@ -5,8 +5,11 @@
 //     anm.Header().Bones({"Arm_lod2", "leg"}).Frames(3).Frame(0).Bone(0).Matrix(Matrix34::ID);
 //     Write("d/Anim/Wave.anm", anm.bytes);
 //
+//     Write("d/Anim/Still.anm", xTest::HeldPose(255, 150000).bytes);  // 1 MB
+//
 //     xTest::ePatch patch;
 //     patch.Record(2, {vertex bytes...}).End();
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -110,6 +113,24 @@ public:
         return *this;
     }
 };
+
+// A pose of `bones` bones ("b0", "b1", ...) that the first record turns,
+// then `records` more that change nothing, numbered on (the last number
+// repeats past the words): every one repeats every bone's transform in 7
+// bytes of file.
+inline eAnm HeldPose(int bones, int records)
+{
+    eAnm anm;
+    anm.Header().Id("BMAP").Int(bones);
+    for (int b = 0; b < bones; ++b)
+        anm.String("b" + std::to_string(b));
+    anm.Frames(0x10000).Frame2(0, uint8_t(bones));
+    for (int b = 0; b < bones; ++b)
+        anm.Bone2(uint8_t(b), 0x02).Floats({0, 0, 0.5f});
+    for (int number = 1; number <= records; ++number)
+        anm.Frame2(uint16_t(std::min(number, 0xFFFF)), 0);
+    return anm;
+}
 
 // A mesh patch: records of a first vertex, a count, flags, the vertex bytes
 // and an optional box, closed by the 0/0 header.

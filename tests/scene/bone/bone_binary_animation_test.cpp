@@ -226,6 +226,37 @@ TEST_F(BinaryAnimation, DamagedFilesAreRefusedAndNothingIsCached)
     }
 }
 
+TEST_F(BinaryAnimation, AFileHoldsNoMoreRecordsThanItsSizeCanCarry)
+{
+    // Records that change nothing each repeat all 255 transforms: a pose
+    // held for a while loads, a megabyte of them (a gigabyte held) is
+    // refused before the room for them is made.
+    const struct {
+        const char* file;
+        const char* name;
+        int records;
+        bool loads;
+    } cases[] = {
+        {"Anim/Held.anm", "/anim/held", 600, true},
+        {"Anim/Flood.anm", "/anim/flood", 150000, false},  // 1 MB
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(c.file, xTest::HeldPose(255, c.records).bytes);
+        const std::string name = c.name;
+        if (!c.loads) {
+            EXPECT_EQ(xTest::ErrorTextOf([&] { Get(name.c_str()); }),
+                      name + ".anm: too many frame records for the size of the animation file (bone_ani_state_binary, 303)\n");
+            EXPECT_EQ(eBinaryAnimations::Instance().Lookup(xIo::eResourceName(name)), nullptr);
+            continue;
+        }
+        const eBinaryStateAnimation* a = Get(name.c_str());
+        ASSERT_EQ(a->Frames().size(), size_t(c.records) + 1);
+        ASSERT_EQ(a->Transforms().size(), a->Frames().size() * 255);
+        EXPECT_FLOAT_EQ(a->Transform(a->Frames().back(), 254).rotation.z, 0.5f);
+    }
+}
+
 TEST_F(BinaryAnimation, AMissingFileIsAnErrorNamingIt)
 {
     EXPECT_EQ(xTest::ErrorTextOf([&] { Get("/anim/nowhere_f"); }).rfind("File not found - /anim/nowhere_f.anm", 0), 0u);

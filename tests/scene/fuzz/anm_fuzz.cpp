@@ -4,7 +4,10 @@
 // vertices. Any input must load whole or end in an error on the error
 // channel with nothing left in the cache, and every patch must write inside
 // the mesh or stop with a warning; never a crash, an allocation the file
-// cannot hold, or a leak.
+// cannot hold, or a leak. What the reader holds grows with the file, from a
+// floor: scripts/fuzz.sh runs the target on short inputs with a limit on any
+// one allocation (anm_fuzz.options), which records that repeat more than
+// the input can carry would pass.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 

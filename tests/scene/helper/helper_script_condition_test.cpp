@@ -46,8 +46,8 @@ TEST(ScriptConditionTest, ItCompilesItsFirstEnabledTermOrTrue)
         std::vector<std::pair<const char*, bool>> terms;  // text, disabled
         const char* code;
     } cases[] = {
-        {{}, " 1"},
-        {{{" a", true}}, " 1"},
+        {{}, "1"},
+        {{{" a", true}}, "1"},
         {{{" a", false}, {" b", false}}, " a"},
         {{{" a", true}, {" b", false}, {" c", false}}, " b"},
     };

@@ -114,6 +114,22 @@ TEST_F(TriggerThreadsTest, ConditionsCompileInsideExprAndRunOnTheInstance)
     EXPECT_NE(Condition(both).code, nullptr);
 }
 
+TEST_F(TriggerThreadsTest, AConditionWithoutTermsIsTrueInEitherStoredForm)
+{
+    Add("always", {"{con \"always\"}"});
+    EXPECT_EQ(Condition(eTrigger::Find("always")).Text(), "{expr 1}");
+    xTest::eConsoleCapture capture;
+    Start();
+    Quant(300);
+    EXPECT_EQ(Count(capture, "always"), 1u);
+    // Texts stored before the condition lost its leading blank hold too.
+    for (const char* text : {"{expr  1}", "{expr 1}"}) {
+        const std::unique_ptr<xScript::eAtom> code = Threads().Compile(text, nullptr);
+        ASSERT_NE(code, nullptr) << text;
+        EXPECT_TRUE(Threads().Evaluate(code.get())) << text;
+    }
+}
+
 TEST_F(TriggerThreadsTest, ABrokenTriggerIsNamedAndTheOthersRun)
 {
     Add("broken", {"{con \"x\""});
