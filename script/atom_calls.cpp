@@ -132,6 +132,7 @@ const eAtom* eAtomCallScript::Eval(xRix::eValue* result, const xRix::eValue* beg
                 xInternal::RunCode(*stack, *entry.function, *code, begin, end, &value);
             else
                 xInternal::RunShared(*stack, size_t(index), *code, begin, end, &value);
+            stack->CallEnded();
             if (result)
                 *result = std::move(value);
             return nullptr;

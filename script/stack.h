@@ -236,6 +236,10 @@ public:
     void CallPush();
     // Unwinds to the newest call record and removes it; false when none.
     bool CallPop();
+    // A call that ran without a record (a compiled body) ends as CallPop
+    // ends one: variables whose places lie past the data stack's end,
+    // declared inside operands whose values are gone, go with it.
+    SCRIPT_LOCAL void CallEnded() { Truncate(data_.size()); }
     // Leaves the innermost loop of the current call; false when none.
     bool LoopBreak();
 
