@@ -946,6 +946,22 @@ int eCompiler::CallSite(const eAtom& call, eSlot dst)
     return int(code_.stops.size() - 1);
 }
 
+void eCompiler::CallEnded()
+{
+    if (!stoppable_ || open_.empty())
+        return;
+    int32_t place = open_.back().dataAt + open_.back().index;
+    for (const eStop::eExpr& expr : open_.back().exprs) {
+        // An operand read again stands in a frame of its own, above the
+        // places the list's variables name.
+        if (expr.again || expr.in || expr.counters >= 0)
+            return;
+        place += expr.index;
+    }
+    for (eOpenList& open : open_)
+        std::erase_if(open.vars, [&](const eStop::eVar& var) { return open.dataAt + var.at >= place; });
+}
+
 void eCompiler::StopCalls(const string& name)
 {
     for (const string& known : code_.stopCalls)

@@ -143,8 +143,13 @@ void StoppedFixture::ExpectTreeAlike(const eAtom* code, const string& text)
 
 void StoppedFixture::ExpectTreeAlike(const eRunTrace& tree, const eRunTrace& compiled, const string& text)
 {
-    ExpectSame(tree, compiled, text);
     EXPECT_FALSE(tree.log.empty()) << text;
+    ExpectSameRuns(tree, compiled, text);
+}
+
+void StoppedFixture::ExpectSameRuns(const eRunTrace& tree, const eRunTrace& compiled, const string& text)
+{
+    ExpectSame(tree, compiled, text);
     for (int pass = 0; pass < 3 && size_t(pass) < tree.stored.size(); ++pass) {
         const string what = text + " from pass " + std::to_string(pass);
         ExpectSame(Resumed(tree.stored[size_t(pass)], pass, false), Resumed(tree.stored[size_t(pass)], pass, true),

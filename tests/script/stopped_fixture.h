@@ -71,6 +71,8 @@ protected:
     void ExpectTreeAlike(const xScript::eAtom* code, const string& text);
     // The same for the runs given, tree and compiled.
     void ExpectTreeAlike(const eRunTrace& tree, const eRunTrace& compiled, const string& text);
+    // The same for runs that may have logged nothing.
+    void ExpectSameRuns(const eRunTrace& tree, const eRunTrace& compiled, const string& text);
 
 private:
     // The passes from the first one given, what they logged and wrote.
