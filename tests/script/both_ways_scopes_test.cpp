@@ -10,7 +10,21 @@
 
 namespace {
 
-using BothWaysScopes = xTest::StoppedFixture;
+class BothWaysScopes : public xTest::StoppedFixture {
+protected:
+    // The text both ways at the root, as the body of f called from a text,
+    // run from native code and started as a thread from native code; each
+    // read back from its first stored forms (ExpectTreeAlike).
+    void ExpectFiveWays(const string& callees, const string& text)
+    {
+        SCOPED_TRACE(text);
+        Functions(callees + "{f func}{" + text + "}");
+        ExpectTreeAlike(CompileTimed(text), text);
+        ExpectTreeAlike(CompileTimed("{f}{log 0}"), "as a body: " + text);
+        ExpectTreeAlike(RunNative("f", {}, false), RunNative("f", {}, true), "run from native code: " + text);
+        ExpectTreeAlike(RunThread("f", {}, false), RunThread("f", {}, true), "a thread from native code: " + text);
+    }
+};
 
 constexpr const char* kCallees = "{r func}{{return 7}}"
                                  "{rs func}{{halt} {return 7}}";
@@ -44,13 +58,22 @@ TEST_F(BothWaysScopes, NamesAfterACallResolveAsOnTheTree)
             for (size_t at = 0; (at = text.find("{r", at)) != string::npos; at += 2)
                 if (text[at + 2] == '}' || text[at + 2] == ' ')
                     text.replace(at + 1, 1, callee);
-            SCOPED_TRACE(text);
-            Functions(string(kCallees) + "{f func}{" + text + "}");
-            ExpectTreeAlike(CompileTimed(text), text);
-            ExpectTreeAlike(CompileTimed("{f}{log 0}"), "as a body: " + text);
-            ExpectTreeAlike(RunNative("f", {}, false), RunNative("f", {}, true), "run from native code: " + text);
-            ExpectTreeAlike(RunThread("f", {}, false), RunThread("f", {}, true), "a thread from native code: " + text);
+            ExpectFiveWays(kCallees, text);
         }
+}
+
+// A stop in an "if" condition after a "var" declared in an operand of one
+// of its operands, or deeper: the branch's frame shows the variable, which
+// outlives the inner expression.
+TEST_F(BothWaysScopes, StopsInAConditionShowVariablesDeclaredInside)
+{
+    for (const char* text : {
+             "{if {== {+ {var a 1} 0} {halt}} {log 1}}{log 2}",
+             "{if {< 0 {+ 0 {var a 1}} {halt}} {log 1}}{log a}",
+             "{if 0 {log 0} elif {== {+ {var a 2} 0} {wait g}} {log a}}{log 1}",
+             "{if {+ 0 {- 1 {+ {var a 1} 0}} {halt}} {con a} else {log 3}}{log 4}",
+         })
+        ExpectFiveWays("", text);
 }
 
 }  // namespace
