@@ -76,4 +76,18 @@ TEST_F(BothWaysScopes, StopsInAConditionShowVariablesDeclaredInside)
         ExpectFiveWays("", text);
 }
 
+// Variables of one name at one place, one declared inside an operand and
+// one a later statement's (a loop's, or a "var"), each keep their own id
+// across stops and when read back.
+TEST_F(BothWaysScopes, VariablesOfOneNameAtOnePlaceKeepTheirIds)
+{
+    for (const char* text : {
+             "{block {log {+ 1 {var a 2}}} {for a 1 2 {halt}}}{log 1}",
+             "{block {log {+ 1 {var a 2}}} {for a 1 3 {halt} {log a}} {log 3}}",
+             "{block {con {+ 1 {var a 2}}} {var a 3} {halt} {log a}}",
+             "{block {con {+ 1 {var a 2}}} {var a 3} {halt} {log a} {for a 1 2 {halt}}}",
+         })
+        ExpectFiveWays("", text);
+}
+
 }  // namespace
