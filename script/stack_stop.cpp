@@ -407,12 +407,16 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
 int32_t eStack::IdAtPlace(int32_t index, const string& name, size_t from, std::vector<bool>* taken) const
 {
     taken->resize(variables_.size());
+    int32_t last = 0;
     for (size_t k = from; k < variables_.size(); ++k)
-        if (!(*taken)[k] && variables_[k].index == index && variables_[k].name == name) {
-            (*taken)[k] = true;
-            return variables_[k].id;
+        if (variables_[k].index == index && variables_[k].name == name) {
+            if (!(*taken)[k]) {
+                (*taken)[k] = true;
+                return variables_[k].id;
+            }
+            last = variables_[k].id;
         }
-    return 0;
+    return last;
 }
 
 void eStack::IdsByPlace(const xInternal::eCode& code, const xInternal::eStop& stop, int32_t* counters) const

@@ -117,7 +117,13 @@ eRunTrace StoppedFixture::Resumed(const string& stored, int pass, bool compiled)
     Log().clear();
     std::unique_ptr<eInstance> target = Fresh();
     eTextReader in(stored);
-    target->Load(in.reader);
+    // A stored form that does not load gives its error, compared as a run's.
+    try {
+        target->Load(in.reader);
+    } catch (const std::exception& e) {
+        trace.thrown = "read back: " + string(e.what());
+        return trace;
+    }
     xRix::Pack(pass >= kWakePass, &target->Globals()[0].value);
     eConsoleCapture capture;
     Finish(*target, pass + 1, capture, &trace);
