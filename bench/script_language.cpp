@@ -44,7 +44,12 @@ using namespace xScript;
 constexpr const char* kModule =
     "{sum func {n int}}{{var s 0.0} {for i 1 n {+= s i}} {return s}}"
     "{fib func {n int}}{{if {< n 2} {return n}} {return {+ {fib {- n 1}} {fib {- n 2}}}}}"
-    "{cat func {n int}}{{var s \"\"} {for i 1 n {+= s \"ab\"}} {return s}}";
+    "{cat func {n int}}{{var s \"\"} {for i 1 n {+= s \"ab\"}} {return s}}"
+    // A call a turn, and the same with a variable declared inside the
+    // call's operand.
+    "{one func {x int}}{{return {+ x 1}}}"
+    "{calls func {n int}}{{var s 0} {for i 1 n {+= s {- {one {+ 1 i}} i}}} {return s}}"
+    "{declares func {n int}}{{var s 0} {for i 1 n {+= s {- {one {+ 1 {var d i}}} i}}} {return s}}";
 
 constexpr const char* kLua =
     "function sum(n) local s = 0.0 for i = 1, n do s = s + i end return s end "
@@ -56,6 +61,7 @@ constexpr const char* kLua =
 constexpr int kSumTurns = 1000000;
 constexpr int kFibArgument = 25;
 constexpr int kCatTurns = 10000;
+constexpr int kCallTurns = 100000;
 
 // The script's sum: float additions of each int turned float.
 float ScriptSumExpected()
@@ -235,5 +241,17 @@ void LuaCat(benchmark::State& state)
     Check(state, LuaLoop(state, "cat", kCatTurns, kCatTurns), lua_Number(2 * kCatTurns));
 }
 BENCHMARK(LuaCat)->Unit(benchmark::kMillisecond);
+
+void ScriptCalls(benchmark::State& state)
+{
+    Check(state, ScriptLoop(state, "{calls 100000}", -1, kCallTurns), 2 * kCallTurns);
+}
+BENCHMARK(ScriptCalls)->Unit(benchmark::kMillisecond);
+
+void ScriptCallsDeclaring(benchmark::State& state)
+{
+    Check(state, ScriptLoop(state, "{declares 100000}", -1, kCallTurns), 2 * kCallTurns);
+}
+BENCHMARK(ScriptCallsDeclaring)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -38,11 +38,13 @@ bool eAtomCallScript::Compile(xInternal::eCompiler& compiler, uint16_t dst) cons
     if (const int site = compiler.CallSite(*this, dst); site >= 0) {
         compiler.Emit({xInternal::opCallStop, uint8_t(argNames_.empty() ? 0 : 1), dst, first, count, 0, site, this});
         compiler.StopCalls(name_);
+        compiler.CallEnded();
         return true;
     }
     const xInternal::eOpCode call = argNames_.empty() ? xInternal::opCall : xInternal::opCallNamed;
     compiler.Emit({call, 0, dst, first, count, 0, 0, this});
     compiler.Calls(name_);
+    compiler.CallEnded();
     return true;
 }
 
@@ -132,6 +134,7 @@ const eAtom* eAtomCallScript::Eval(xRix::eValue* result, const xRix::eValue* beg
                 xInternal::RunCode(*stack, *entry.function, *code, begin, end, &value);
             else
                 xInternal::RunShared(*stack, size_t(index), *code, begin, end, &value);
+            stack->CallEnded();
             if (result)
                 *result = std::move(value);
             return nullptr;

@@ -358,8 +358,12 @@ void eCompiler::DeclareOperand(const string& name, eSlot slot)
             at += expr.index;
         open->vars.push_back({Name(name), at, counter});
     } else {
-        eStop::eExpr& expr = open->exprs.back();
-        expr.vars.push_back({Name(name), expr.index, counter});
+        // Told in the frame's expression, the first, past the operands
+        // each level below it runs in: it outlives the inner ones.
+        int32_t at = 0;
+        for (const eStop::eExpr& expr : open->exprs)
+            at += expr.index;
+        open->exprs.front().vars.push_back({Name(name), at, counter});
     }
     Emit({opDeclared, 1, 0, 0, counter});
 }
@@ -946,6 +950,22 @@ int eCompiler::CallSite(const eAtom& call, eSlot dst)
     return int(code_.stops.size() - 1);
 }
 
+void eCompiler::CallEnded()
+{
+    if (!stoppable_ || open_.empty())
+        return;
+    int32_t place = open_.back().dataAt + open_.back().index;
+    for (const eStop::eExpr& expr : open_.back().exprs) {
+        // An operand read again stands in a frame of its own, above the
+        // places the list's variables name.
+        if (expr.again || expr.in || expr.counters >= 0)
+            return;
+        place += expr.index;
+    }
+    for (eOpenList& open : open_)
+        std::erase_if(open.vars, [&](const eStop::eVar& var) { return open.dataAt + var.at >= place; });
+}
+
 void eCompiler::StopCalls(const string& name)
 {
     for (const string& known : code_.stopCalls)
@@ -1413,9 +1433,10 @@ bool eCompiler::Verify() const
             for (const eStop::eOperand& value : expr.values)
                 if (value.temp ? !slot(value.ref) : !ref(value.ref))
                     return false;
+            // One declared in an inner operand names a place past them.
             for (const eStop::eVar& var : expr.vars)
                 if (var.name >= code_.names.size() || var.counter >= code_.counters || var.at < 0 ||
-                    size_t(var.at) >= expr.values.size())
+                    size_t(var.at) >= expr.values.size() + kIndexMax)
                     return false;
         }
     }

@@ -236,6 +236,10 @@ public:
     void CallPush();
     // Unwinds to the newest call record and removes it; false when none.
     bool CallPop();
+    // A call that ran without a record (a compiled body) ends as CallPop
+    // ends one: variables whose places lie past the data stack's end,
+    // declared inside operands whose values are gone, go with it.
+    SCRIPT_LOCAL void CallEnded() { Truncate(data_.size()); }
     // Leaves the innermost loop of the current call; false when none.
     bool LoopBreak();
 
@@ -346,6 +350,12 @@ public:
     // The ids of the stop's variables into their counters, each found by
     // its place in the data (0 for one a break kept that does not live).
     SCRIPT_LOCAL void IdsByPlace(const xInternal::eCode& code, const xInternal::eStop& stop, int32_t* counters) const;
+    // The id of the oldest variable of that name at that place (from the
+    // first one given on) not taken yet, now taken; once all are, the
+    // newest one's; 0 for none. Variables of one name may share a place
+    // (one declared inside an operand where a later one lies): each of a
+    // stop's, in order, takes its own.
+    SCRIPT_LOCAL int32_t IdAtPlace(int32_t index, const string& name, size_t from, std::vector<bool>* taken) const;
 
     // Check-point description: the current atom's file and line.
     string DebugStack_GetTitle() override;

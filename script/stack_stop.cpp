@@ -319,6 +319,7 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
                         int32_t* counters, size_t origin, size_t* frame)
 {
     size_t at = origin;  // past the values taken back
+    std::vector<bool> taken;
     for (size_t level = 0; level < stop.levels.size(); ++level) {
         const xInternal::eStop::eLevel& open = stop.levels[level];
         const size_t base = origin + size_t(open.dataAt);
@@ -335,9 +336,7 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
             xInternal::ValueTake(slots[open.values[k]], data_[base + k]);
         // A "var" among operands may share its place with another.
         for (const xInternal::eStop::eVar& var : open.vars)
-            for (const eVariable& v : variables_)
-                if (v.index == int32_t(base) + var.at && v.name == code.names[var.name])
-                    counters[var.counter] = v.id;
+            counters[var.counter] = IdAtPlace(int32_t(base) + var.at, code.names[var.name], 0, &taken);
     }
     for (const xInternal::eStop::eExpr& expr : stop.exprs) {
         if (expr.counters >= 0) {
@@ -346,9 +345,7 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
             ++at;
         }
         for (const xInternal::eStop::eVar& var : expr.vars)
-            for (const eVariable& v : variables_)
-                if (v.index == int32_t(at) + var.at && v.name == code.names[var.name])
-                    counters[var.counter] = v.id;
+            counters[var.counter] = IdAtPlace(int32_t(at) + var.at, code.names[var.name], 0, &taken);
         for (const xInternal::eStop::eOperand& value : expr.values) {
             if (value.temp)
                 xInternal::ValueTake(slots[value.ref], data_[at]);
@@ -407,16 +404,28 @@ xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::e
     return data_.data();
 }
 
+int32_t eStack::IdAtPlace(int32_t index, const string& name, size_t from, std::vector<bool>* taken) const
+{
+    taken->resize(variables_.size());
+    int32_t last = 0;
+    for (size_t k = from; k < variables_.size(); ++k)
+        if (variables_[k].index == index && variables_[k].name == name) {
+            if (!(*taken)[k]) {
+                (*taken)[k] = true;
+                return variables_[k].id;
+            }
+            last = variables_[k].id;
+        }
+    return last;
+}
+
 void eStack::IdsByPlace(const xInternal::eCode& code, const xInternal::eStop& stop, int32_t* counters) const
 {
     const int32_t given = int32_t(code.parameters);
+    std::vector<bool> taken;
     for (const xInternal::eStop::eLevel& open : stop.levels)
-        for (const xInternal::eStop::eVar& var : open.vars) {
-            counters[var.counter] = 0;
-            for (size_t k = size_t(given); k < variables_.size(); ++k)
-                if (variables_[k].index == given + open.dataAt + var.at && variables_[k].name == code.names[var.name])
-                    counters[var.counter] = variables_[k].id;
-        }
+        for (const xInternal::eStop::eVar& var : open.vars)
+            counters[var.counter] = IdAtPlace(given + open.dataAt + var.at, code.names[var.name], size_t(given), &taken);
 }
 
 [[gnu::always_inline]] inline

@@ -548,6 +548,10 @@ public:
     // it stands at while its callee waits; -1 when a stop there could not
     // tell (the call is then compiled as a plain one).
     int CallSite(const eAtom& call, eSlot dst);
+    // A script function's call compiled now has ended: as the tree's call
+    // takes all above its place off the stack, the variables declared
+    // inside operands at or past that place go from the stops after it.
+    void CallEnded();
     void StopCalls(const string& name);
 
     // The slot of the local of that name the code sees here, -1 for none

@@ -17,175 +17,18 @@
 #include "script/function.h"
 #include "script/module.h"
 #include "tests/support/sdl_text.h"
+#include "stopped_fixture.h"
 #include "timed_fixture.h"
 
 using namespace xScript;
+using xTest::eRunTrace;
+using xTest::ExpectSame;
+using xTest::Joined;
 using xTest::Log;
 
 namespace {
 
-constexpr int kPasses = 8;
-constexpr int kPassMs = 700;
-// The global g turns true before this pass.
-constexpr int kWakePass = 3;
-
-// What a run did: after its start and after each pass, the stored form,
-// then the log and the console.
-struct eRunTrace {
-    strings stored;
-    strings log;
-    string console;
-    string thrown;
-};
-
-class Stopped : public xTest::TimedFixture {
-protected:
-    std::unique_ptr<eInstance> Fresh()
-    {
-        auto made = std::make_unique<eInstance>(&collection, &executor, &xTest::TimedBase());
-        made->Globals().push_back({"g", xRix::eValue(), false});
-        xRix::Pack(false, &made->Globals()[0].value);
-        if (functions)
-            made->Add(functions);
-        for (const eModule* module : later)
-            made->Add(module);
-        return made;
-    }
-    // The functions every fresh instance has, from a module's text.
-    void Functions(const string& text) { functions = Loaded("calls", text); }
-    // Another module added after those, whose functions sharing a key with
-    // theirs run before them.
-    void Later(const string& text) { later.push_back(Loaded("later" + std::to_string(later.size()), text)); }
-    const eModule* Loaded(const string& name, const string& text)
-    {
-        eChangeCollection current(&collection, &xTest::TimedBase());
-        xIo::eBufferStream stream(text.c_str(), static_cast<unsigned long>(text.size() + 1));
-        xIo::xSdl::eReader reader(&stream);
-        auto module = std::make_unique<eModule>(name);
-        module->Load(reader, &collection);
-        const eModule* loaded = module.get();
-        collection.ModuleAdd(std::move(module));
-        return loaded;
-    }
-    static string Stored(const eInstance& from)
-    {
-        return xTest::Written([&](xIo::xSdl::eWriter& w) { from.Store(w); });
-    }
-    // Passes from the first one given to the last, each after the clock
-    // moved on; g turns true before kWakePass.
-    void Passes(eInstance& target, int first, eRunTrace* trace)
-    {
-        for (int pass = first; pass <= kPasses && target.ThreadsCount() > 0; ++pass) {
-            clock.AdvanceMs(kPassMs);
-            if (pass == kWakePass)
-                xRix::Pack(true, &target.Globals()[0].value);
-            target.Checkup();
-            trace->stored.push_back(Stored(target));
-        }
-    }
-    // The text started as a thread of a fresh instance and run through
-    // the passes, compiled or not.
-    eRunTrace Run(const eAtom* code, bool compiled)
-    {
-        eStack* s = nullptr;
-        return Started(compiled, [&](eInstance& target) {
-            s = eStack::Create(&target);
-            s->SetCode(code);
-            try {
-                target.Execute(s, false, &result);
-            } catch (...) {
-                // A run that threw left its stack to whoever started it.
-                s->Destroy();
-                throw;
-            }
-        });
-    }
-    // The same for the function of that name run from native code with
-    // the values given.
-    eRunTrace RunNative(const string& name, const std::vector<eFunction::eArg>& args, bool compiled)
-    {
-        return Started(compiled, [&](eInstance& target) {
-            int index = -1;
-            for (size_t k = 0; k < target.FunctionTable().size(); ++k)
-                if (target.FunctionTable()[k].function->name == name)
-                    index = int(k);
-            target.Execute(index, nullptr, &args, false, &result);
-        });
-    }
-    // A fresh instance started as given, then run through the passes.
-    template <class Start>
-    eRunTrace Started(bool compiled, const Start& start)
-    {
-        xTest::eCompiledScope scope(compiled);
-        eRunTrace trace;
-        Log().clear();
-        std::unique_ptr<eInstance> target = Fresh();
-        xTest::eConsoleCapture capture;
-        try {
-            start(*target);
-            trace.stored.push_back(Stored(*target));
-        } catch (const std::exception& e) {
-            trace.thrown = e.what();
-        }
-        if (trace.thrown.empty())
-            Finish(*target, 1, capture, &trace);
-        return trace;
-    }
-    // The stored form loaded into a fresh instance and run from that pass
-    // on, compiled or not.
-    eRunTrace Resumed(const string& stored, int pass, bool compiled)
-    {
-        xTest::eCompiledScope scope(compiled);
-        eRunTrace trace;
-        Log().clear();
-        std::unique_ptr<eInstance> target = Fresh();
-        xTest::eTextReader in(stored);
-        target->Load(in.reader);
-        xRix::Pack(pass >= kWakePass, &target->Globals()[0].value);
-        xTest::eConsoleCapture capture;
-        Finish(*target, pass + 1, capture, &trace);
-        return trace;
-    }
-
-    const eModule* functions = nullptr;
-    std::vector<const eModule*> later;
-    // The text tree beside compiled over the passes; threads stored by
-    // either at the first passes resumed under the other.
-    void ExpectTreeAlike(const eAtom* code, const string& text);
-    // The same for the runs given, tree and compiled.
-    void ExpectTreeAlike(const eRunTrace& tree, const eRunTrace& compiled, const string& text);
-
-private:
-    // The passes from the first one given, what they logged and wrote.
-    void Finish(eInstance& target, int first, const xTest::eConsoleCapture& capture, eRunTrace* trace)
-    {
-        try {
-            Passes(target, first, trace);
-        } catch (const std::exception& e) {
-            trace->thrown = e.what();
-        }
-        target.StopAll();
-        trace->log = Log();
-        trace->console = capture.Text();
-    }
-};
-
-// The stored forms one after the other, as a diff shows them best.
-std::string Joined(const strings& stored)
-{
-    std::string all;
-    for (const string& one : stored)
-        all += std::string(one) + "--\n";
-    return all;
-}
-
-void ExpectSame(const eRunTrace& tree, const eRunTrace& compiled, const string& what)
-{
-    EXPECT_EQ(Joined(tree.stored), Joined(compiled.stored)) << what;
-    EXPECT_EQ(tree.log, compiled.log) << what;
-    EXPECT_EQ(std::string(tree.console), std::string(compiled.console)) << what;
-    EXPECT_EQ(std::string(tree.thrown), std::string(compiled.thrown)) << what;
-}
+using Stopped = xTest::StoppedFixture;
 
 // Stops at the root, inside blocks, loops and branches, with locals
 // declared before them or by the root list, in a thread's body over its
@@ -306,24 +149,6 @@ const char* const kInside[] = {
 // A loop that turns between the stops: a text that stops runs compiled only
 // with one (else its stops would cost what they save).
 constexpr const char* kTurning = "{block {var z 0} {while {< z 2} {+= z 1}}}";
-
-void Stopped::ExpectTreeAlike(const eAtom* code, const string& text)
-{
-    ExpectTreeAlike(Run(code, false), Run(code, true), text);
-}
-
-void Stopped::ExpectTreeAlike(const eRunTrace& tree, const eRunTrace& compiled, const string& text)
-{
-    ExpectSame(tree, compiled, text);
-    EXPECT_FALSE(tree.log.empty()) << text;
-    for (int pass = 0; pass < 3 && size_t(pass) < tree.stored.size(); ++pass) {
-        const string what = text + " from pass " + std::to_string(pass);
-        ExpectSame(Resumed(tree.stored[size_t(pass)], pass, false), Resumed(tree.stored[size_t(pass)], pass, true),
-                   what);
-        ExpectSame(Resumed(tree.stored[size_t(pass)], pass, false), Resumed(compiled.stored[size_t(pass)], pass, true),
-                   what);
-    }
-}
 
 std::vector<const char*> AllTexts()
 {
@@ -682,10 +507,7 @@ TEST_F(Stopped, NativeRunsThatWaitStoreWhatTheTreeStores)
     // functions sharing a key alike).
     for (const char* name : {"after", "before", "ct"}) {
         std::unique_ptr<eInstance> target = Fresh();
-        int index = -1;
-        for (size_t k = 0; k < target->FunctionTable().size(); ++k)
-            if (target->FunctionTable()[k].function->name == name)
-                index = int(k);
+        const int index = IndexOf(*target, name);
         const std::vector<eFunction::eArg> args{arg("m", 3)};
         target->Execute(index, nullptr, &args, true, nullptr);
         const string stored = Stored(*target);
@@ -719,10 +541,7 @@ TEST_F(Stopped, ANativeRunReadBackGoesOnAsABody)
               "{turns func}{{halt} {for i 1 2 {log i}} {return 1} {log 5}}");
     for (const char* name : {"waits", "loops", "turns"}) {
         std::unique_ptr<eInstance> target = Fresh();
-        int index = -1;
-        for (size_t k = 0; k < target->FunctionTable().size(); ++k)
-            if (target->FunctionTable()[k].function->name == name)
-                index = int(k);
+        const int index = IndexOf(*target, name);
         const std::vector<eFunction::eArg> none;
         target->Execute(index, nullptr, &none, false, nullptr);
         ASSERT_EQ(target->ThreadsCount(), 1) << name;
