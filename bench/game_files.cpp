@@ -2,12 +2,16 @@
 // archive member read through the deciphering stream beside OpenSSL's
 // AES-128-ECB deciphering the same bytes in memory; BC1 and BC3 images of
 // 2048 x 2048 decoded by the DDS loader beside libsquish's
-// DecompressImage; and the merge of two spells files of 1 MB together.
+// DecompressImage; the merge of two spells files of 1 MB together; and the
+// merge of two versions of a file whose root holds only attributes, only
+// values or only children, beside parsing the two versions, in one loop:
+// "merged_per_parsed" is the merge's time over the two parses' time.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <squish.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +26,7 @@
 #include "game/filesystem/filesystem_xml_merger.h"
 #include "game/stdlib/stdlib_dds_loader.h"
 #include "game/stdlib/stdlib_stream_memory.h"
+#include "game/utility/utility_engine_file_stream.h"
 #include "game/xml/xml_document.h"
 #include "game/xml/xml_node.h"
 #include "io/buffer_stream.h"
@@ -201,6 +206,95 @@ void SpellsMerge(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(first.size() + second.size()));
 }
 
+// What fills the root of a version.
+enum class Bulk { attributes, values, children };
+
+// A version of "/perks.xml" of items named from first on, so that two
+// versions can share some names (the later one's content wins there).
+std::vector<uint8_t> BulkVersion(Bulk bulk, int first, int items)
+{
+    DXML::Node root("Perks");
+    for (int i = first; i < first + items; ++i) {
+        const string name = "perk_" + std::to_string(i);
+        const string text = "value_" + std::to_string(first) + "_" + std::to_string(i);
+        switch (bulk) {
+        case Bulk::attributes:
+            root.AddAttrString(name, text);
+            break;
+        case Bulk::values:
+            root.AddString(name, text);
+            break;
+        case Bulk::children:
+            root.AddNode(name).SetOrAddAttr("id", text);
+            break;
+        }
+    }
+    std::vector<uint8_t> bytes;
+    DXML::Node::SaveToXML(&root, bytes, DXML::SAVE_TEXT_UTF8);
+    return bytes;
+}
+
+// The items that make a version of about the kilobytes in its text form.
+int ItemsFor(Bulk bulk, int kilobytes)
+{
+    constexpr int sample = 1000;
+    const size_t sampleBytes = BulkVersion(bulk, 100000, sample).size();
+    return int(int64_t(kilobytes) * 1024 * sample / int64_t(sampleBytes));
+}
+
+void ParseVersion(const std::vector<uint8_t>& bytes)
+{
+    xIo::eBufferStream stream(bytes.data(), bytes.size());
+    Utility::EngineFileStreamInWrap in(&stream, nullptr);
+    DXML::Document document;
+    document.Load(in, DXML::LOAD_DETECT, nullptr);
+    benchmark::DoNotOptimize(document.GetRootPtr());
+}
+
+// Both versions parsed, then merged as a mount merges them, each iteration.
+void MergeBesideParse(benchmark::State& state, Bulk bulk)
+{
+    // The second version overrides half the first's items and adds as many.
+    const int items = ItemsFor(bulk, int(state.range(0)));
+    const std::vector<uint8_t> first = BulkVersion(bulk, 0, items), second = BulkVersion(bulk, items / 2, items);
+    void* context = const_cast<FileSystem::MergeFileInfo*>(&FileSystem::g_MergeFileInfo[2]);
+    using clock = std::chrono::steady_clock;
+    clock::duration parsed{}, merged{};
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        ParseVersion(first);
+        ParseVersion(second);
+        const auto t1 = clock::now();
+        FileSystem::XMLFileMerger merger;
+        xIo::eBufferStream a(first.data(), first.size()), b(second.data(), second.size());
+        xIo::eStream* result = merger.MergeFiles(&a, &b, context);
+        merged += clock::now() - t1;
+        parsed += t1 - t0;
+        if (!result || result->Size() <= 0)
+            state.SkipWithError("not merged");
+    }
+    const double parseSeconds = std::chrono::duration<double>(parsed).count();
+    const double mergeSeconds = std::chrono::duration<double>(merged).count();
+    state.counters["parsed_ms"] = parseSeconds * 1e3 / double(state.iterations());
+    state.counters["merged_ms"] = mergeSeconds * 1e3 / double(state.iterations());
+    state.counters["merged_per_parsed"] = mergeSeconds / parseSeconds;
+    state.counters["items"] = items;
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(first.size() + second.size()));
+}
+
+void RootAttributesMerge(benchmark::State& state)
+{
+    MergeBesideParse(state, Bulk::attributes);
+}
+void RootValuesMerge(benchmark::State& state)
+{
+    MergeBesideParse(state, Bulk::values);
+}
+void RootChildrenMerge(benchmark::State& state)
+{
+    MergeBesideParse(state, Bulk::children);
+}
+
 } // namespace
 
 BENCHMARK(ArchiveMemberOurs)->Unit(benchmark::kMillisecond);
@@ -210,3 +304,6 @@ BENCHMARK(Bc1Squish)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bc3Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(Bc3Squish)->Unit(benchmark::kMillisecond);
 BENCHMARK(SpellsMerge)->Unit(benchmark::kMillisecond);
+BENCHMARK(RootAttributesMerge)->Arg(64)->Arg(1024)->ArgName("kilobytes")->Unit(benchmark::kMillisecond);
+BENCHMARK(RootValuesMerge)->Arg(64)->Arg(1024)->ArgName("kilobytes")->Unit(benchmark::kMillisecond);
+BENCHMARK(RootChildrenMerge)->Arg(64)->Arg(1024)->ArgName("kilobytes")->Unit(benchmark::kMillisecond);

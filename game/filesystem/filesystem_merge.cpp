@@ -1,6 +1,9 @@
 #include "game/filesystem/filesystem_merge.h"
 
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "game/stdlib/stdlib_str_utils.h"
 #include "game/xml/xml_document.h"
@@ -32,12 +35,80 @@ int FindMergeFileRow(const char* name)
     return -1;
 }
 
+namespace {
+
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
+// The first place of each name in one of a node's lists, kept up to date as
+// the merge appends; empty names are never found, as by the node's look-ups.
+class FirstPlaces {
+public:
+    // Room for the names of the list and of as many more as are merged in.
+    template <class Item, class NameOf>
+    FirstPlaces(const std::vector<Item>& list, size_t merged, NameOf nameOf)
+    {
+        places_.reserve(list.size() + merged);
+        for (size_t i = 0; i < list.size(); ++i)
+            if (const string& name = nameOf(list[i]); !name.empty())
+                places_.try_emplace(name, static_cast<int>(i));
+    }
+
+    // The first place of the name, or -1 with the name noted at end, where
+    // the caller appends it.
+    int Find(std::string_view name, int end)
+    {
+        if (name.empty())
+            return -1;
+        if (const auto found = places_.find(name); found != places_.end())
+            return found->second;
+        places_.emplace(name, end);
+        return -1;
+    }
+
+private:
+    std::unordered_map<string, int, NameHash, std::equal_to<>> places_;
+};
+
+void MergeAttributes(DXML::Node& destination, const DXML::Node& source)
+{
+    FirstPlaces first(destination.Attributes(), source.Attributes().size(),
+                      [](const DXML::Attribute& a) -> const string& { return a.name; });
+    for (const DXML::Attribute& attribute : source.Attributes()) {
+        // Set or added by the name as a C text: up to a zero byte in it.
+        const char* name = attribute.name.c_str();
+        const std::string_view key(name);
+        if (key.empty()) {
+            destination.SetOrAddAttr(name, attribute.value); // its error
+            continue;
+        }
+        const int at = first.Find(key, destination.GetAttrCount());
+        if (at >= 0)
+            destination.SetAttrString(at, attribute.value);
+        else
+            destination.AddAttrString(key.size() == attribute.name.size() ? attribute.name : string(key),
+                                      attribute.value);
+    }
+}
+
+void MergeValues(DXML::Node& destination, const DXML::Node& source)
+{
+    FirstPlaces first(destination.Values(), source.Values().size(),
+                      [](const DXML::Value& v) -> const string& { return v.GetName(); });
+    for (const DXML::Value& value : source.Values())
+        destination.SetValue(first.Find(value.GetName(), destination.ValueCount()), value);
+}
+
+} // namespace
+
 void MergeXMLNode(DXML::Node& destination, const DXML::Node& source)
 {
-    for (const DXML::Attribute& attribute : source.Attributes())
-        destination.SetOrAddAttr(attribute.name.c_str(), attribute.value);
-    for (const DXML::Value& value : source.Values())
-        destination.SetValue(value);
+    // Each list's places by name are found once, so that the merge grows
+    // with the lists, not with their product.
+    MergeAttributes(destination, source);
+    MergeValues(destination, source);
     for (int i = 0; i < source.GetNodeCount(); ++i) {
         auto copy = std::make_unique<DXML::Node>(source.GetNode(i));
         if (destination.AddNode(copy.get()))

@@ -186,6 +186,9 @@ public:
     // Replaces the first value of the record's name (same type only), or
     // appends a copy.
     void SetValue(const Value& value);
+    // The same at a known place: replaces the value at the index (same type
+    // only), or appends a copy for a negative index.
+    void SetValue(int index, const Value& value);
     void SetByteArray(const char* name, const uint8_t* bytes, int length);
 
     // All values of one name, in order; another type throws.

@@ -230,11 +230,17 @@ void Node::AddRect(const char* name, const Rect& value)
 
 void Node::SetValue(const Value& value)
 {
-    const int index = FindValueIndex(value.GetName());
+    SetValue(FindValueIndex(value.GetName()), value);
+}
+
+void Node::SetValue(int index, const Value& value)
+{
     if (index < 0) {
         values_.push_back(value);
         return;
     }
+    if (index >= ValueCount())
+        throw EInvalidArgument(*this, index, ValueCount(), "SetValue");
     Value& found = values_[static_cast<size_t>(index)];
     if (found.GetType() != value.GetType())
         throw EInvalidType(*this, found, value.GetType(), "SetValue");

@@ -117,6 +117,10 @@ private:
         eEntity* root = nullptr;
         eEntity* suitable = nullptr;
         int32_t depth = 0;
+        // The answer of eLinkChain::FirstUp in the frame numbered so; 0 for
+        // none, and none while the place is not known.
+        eEntity* firstUp = nullptr;
+        uint32_t firstUpFrame = 0;
         bool placeKnown = false;
         bool reach = false;
         bool reachKnown = false;

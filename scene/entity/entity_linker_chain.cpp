@@ -33,6 +33,8 @@ void eLinkChain::Keep(const eLinker* linker, const eChainPlace& place)
     linker->memo_.suitable = place.suitable;
     linker->memo_.depth = place.depth;
     linker->memo_.placeKnown = true;
+    // A place found again may stand on other links than the answer kept.
+    linker->memo_.firstUpFrame = 0;
 }
 
 eChainPlace eLinkChain::Place(const eEntity* entity)
@@ -68,6 +70,49 @@ eChainPlace eLinkChain::Place(const eEntity* entity)
         Keep(below, place);
     }
     return place;
+}
+
+eEntity* eLinkChain::FirstUp(const eEntity* entity, bool (*test)(const eEntity*), uint32_t frame)
+{
+    if (!entity)
+        return nullptr;
+    auto kept = [frame](const eLinker* linker) {
+        return frame != 0 && !linker->Dummy() && linker->memo_.placeKnown && linker->memo_.firstUpFrame == frame;
+    };
+    if (const eLinker* own = Linker(entity); kept(own))
+        return own->memo_.firstUp;
+    // The places known up the chain tell the answers kept there are still
+    // of the links they were found on.
+    if (frame != 0)
+        Place(entity);
+    // Up to a kept answer, or to the entity that passes or the top.
+    eEntity* found = nullptr;
+    for (const eEntity* at = entity;;) {
+        const eLinker* linker = Linker(at);
+        if (kept(linker)) {
+            found = linker->memo_.firstUp;
+            break;
+        }
+        if (test(at) || !linker->uplink_) {
+            found = const_cast<eEntity*>(at);
+            break;
+        }
+        at = linker->uplink_;
+    }
+    // The same way again (without a list to keep it), each linker keeping
+    // the answer.
+    if (frame != 0)
+        for (const eEntity* at = entity; at;) {
+            const eLinker* linker = Linker(at);
+            if (linker->Dummy() || kept(linker))
+                break;
+            linker->memo_.firstUp = found;
+            linker->memo_.firstUpFrame = frame;
+            if (at == found)
+                break;
+            at = linker->uplink_;
+        }
+    return found;
 }
 
 bool eLinkChain::Above(const eEntity* above, const eEntity* below)

@@ -16,6 +16,8 @@
 #include "scene/entity/entity_linker.h"
 #include "scene/entity/entity_placer.h"
 #include "scene/entity/entity_structure.h"
+#include "scene/entity/internal/entity_linker_chain.h"
+#include "scene/scene/scene.h"
 #include "scene/scene/scene_paint.h"
 #include "scene/view/view_render_info.h"
 
@@ -94,15 +96,16 @@ float ZClipOpacity(const eEntity* entity)
 {
     if (!entity)
         return 1.0f;
-    const eEntity* structure = entity;
-    bool found = StructureHasPieces(structure);
-    while (!found && Linked(structure)) {
-        structure = Uplink(structure);
-        found = StructureHasPieces(structure);
-    }
+    // The structure: the first up the links that has pieces, else the top;
+    // a paint finds it once a frame for a whole chain of links.
+    const xScene::eScene* scene = xScene::eScene::the;
+    const eEntity* structure =
+        xInternal::eLinkChain::FirstUp(entity, StructureHasPieces, scene ? scene->PaintingFrame() : 0);
+    if (!structure->Flag(xFlags::zclip_visibility))
+        return 1.0f;
     xGeometry::eBox3 box{};
     bool boxed = false;
-    if (found)
+    if (StructureHasPieces(structure))
         for (const xLinkage::ePlace& place : Placer(structure)->Places()) {
             const eEntity* occupant = place.Occupant();
             const xGeometry::eBox3* own = GetStructureBone(occupant) ? ViewBox(occupant) : nullptr;
@@ -114,8 +117,6 @@ float ZClipOpacity(const eEntity* entity)
                 box = *own;
             boxed = true;
         }
-    if (!structure->Flag(xFlags::zclip_visibility))
-        return 1.0f;
     if (!boxed) {
         const xGeometry::eBox3* own = ViewBox(structure);
         if (!own)

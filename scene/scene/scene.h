@@ -91,6 +91,9 @@ public:
     // the extenders prepared and before they paint; then the group meshes
     // and sprite collections are drawn.
     void Paint();
+    // The number of the frame Paint is drawing, counted from 1 and never 0;
+    // 0 outside Paint. What a paint finds out once a frame is kept under it.
+    uint32_t PaintingFrame() const { return paintingFrame_; }
     // Destroys the entities marked deleted; nothing unless one was.
     void PurgeDeletes();
     // Takes the entity out of the scene at once, for a caller that destroys
@@ -237,6 +240,8 @@ private:
     std::unique_ptr<xEntity::eQuantRoster> rosters_[2];
     bool gameMode_ = false;
     uint32_t groundRevision_ = 1;
+    uint32_t paintedFrames_ = 0;
+    uint32_t paintingFrame_ = 0;
     int32_t nextSpawnerType_ = MT_NEUTRAL + 1;
     uint64_t started_;
     eLocation location_;

@@ -71,6 +71,13 @@ bool Before(const ePaintEntry& a, const ePaintEntry& b)
 
 void eScene::Paint()
 {
+    // The frame's number holds until the paint ends, however it ends.
+    paintedFrames_ = paintedFrames_ == UINT32_MAX ? 1 : paintedFrames_ + 1;
+    struct eFrameEnd {
+        uint32_t& frame;
+        ~eFrameEnd() { frame = 0; }
+    } frameEnd{paintingFrame_};
+    paintingFrame_ = paintedFrames_;
     xEntity::eEntity* land = xLand::Entity();
     eSkeleton* landSkeleton = land ? land->Skeleton() : nullptr;
     extenders_->PaintPrepare();

@@ -29,6 +29,13 @@ public:
     // The links from the entity down to the deepest entity below it; a
     // height above most is not walked to its end: the answer is most + 1.
     static int32_t Height(const eEntity* entity, int32_t most);
+    // The first of the entity, its uplink, the uplink's uplink ... for which
+    // test holds, else the topmost entity. Asked again in the same frame
+    // (a number other than 0) with no link above the entity changed, it
+    // answers what it found then, so that a long chain is walked once a
+    // frame, not once per entity on it; frame 0 always walks. A linker keeps
+    // one such answer: all callers ask with the same test.
+    static eEntity* FirstUp(const eEntity* entity, bool (*test)(const eEntity*), uint32_t frame);
     // Whether some linker below this one (on its downlinks, theirs ...) is
     // placed from its uplink bone: otherwise an Update has nothing to do.
     static bool Reaches(const eLinker* linker);

@@ -40,15 +40,7 @@ protected:
     xScene::eScene scene;
 };
 
-// A hook that does what the test asks with each entity painted.
-class eHook : public xScene::ePaintEntity {
-public:
-    explicit eHook(std::function<void(xEntity::eEntity*)> action) : action_(std::move(action)) {}
-    void Paint(xEntity::eEntity* entity) override { action_(entity); }
-
-private:
-    std::function<void(xEntity::eEntity*)> action_;
-};
+using eHook = xTest::ePaintHook;
 
 // A fog that hides one entity and draws another fogged.
 class eTestFog : public xScene::xFog::eFog {

@@ -10,6 +10,7 @@
 //     xScene::eScene::the->Paint();
 //     stage.Drawn();                              // {{1, 4}}: tag and targets
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "render/haze.h"
 #include "render/light_local.h"
 #include "render/render_device.h"
+#include "scene/scene/scene_paint.h"
 #include "scene/view/view_lod.h"
 #include "scene/view/view_render_info.h"
 #include "tests/scene/entity/probe.h"
@@ -49,6 +51,17 @@ enum ePaintedKind {
     PK_PLAIN,   // a plain view
     PK_CASTER,  // a plain view casting a shadow
     PK_WATER,   // a poly view on the water layer: a water surface
+};
+
+// A paint hook, while it lives, that does what the test asks with each
+// entity painted.
+class ePaintHook : public xScene::ePaintEntity {
+public:
+    explicit ePaintHook(std::function<void(xEntity::eEntity*)> action) : action_(std::move(action)) {}
+    void Paint(xEntity::eEntity* entity) override { action_(entity); }
+
+private:
+    std::function<void(xEntity::eEntity*)> action_;
 };
 
 class ePaintStage {
