@@ -1,8 +1,10 @@
 // The device wrapper's state cache on a recorded frame: 1,000 draws of a
-// scene's usual churn (a few materials, shaders, textures and meshes; a
-// world matrix and a colour per draw), replayed with the cache on and off
-// onto a device that only counts the calls it gets, beside a floor that
-// writes the same values into an array.
+// scene's usual churn, as the layers send them (sorted by material, then
+// texture; each primitive sets its material's states, shaders, texture,
+// world matrix, colour, layout and buffers, draws, and resets shaders,
+// buffers and layout), replayed with the cache on and off onto a device
+// that only counts the calls it gets, beside a floor whose calls, made
+// through the same kind of call, write the same values into an array.
 // Targets: with the cache on, device calls per draw at most 30% of off;
 // nanoseconds per draw at most twice the floor's.
 #include <benchmark/benchmark.h>
@@ -15,6 +17,7 @@
 #include "base/set.h"
 #include "platform/render_recorder.h"
 #include "render/render_device.h"
+#include "render/vertex_declaration.h"
 
 namespace {
 
@@ -44,6 +47,8 @@ public:
 };
 
 constexpr int kDraws = 1000;
+// Position, normal, one texture set.
+constexpr uint32_t kFormat = 0x13;
 
 // One draw's calls as a scene's layers make them.
 struct eDrawCalls {
@@ -77,7 +82,7 @@ std::vector<eDrawCalls> Frame()
         eDrawCalls& d = frame[static_cast<size_t>(i)];
         d.material = static_cast<uint32_t>(i * 4 / kDraws);
         d.shader = static_cast<uint32_t>((i / 50) % 3);
-        d.texture = random() % 8;
+        d.texture = static_cast<uint32_t>((i / 25) % 8);
         d.mesh = random() % 10;
         for (float& f : d.world)
             f = static_cast<float>(random() % 1000) * 0.01f;
@@ -106,13 +111,21 @@ void Replay(Target& target, const std::vector<eDrawCalls>& frame, const std::vec
         target.SetVertexShaderConstant(13, d.world.data(), 3);
         target.SetPixelShaderConstant(2, d.colour.data(), 1);
         const auto mesh = reinterpret_cast<const IDirect3DVertexBuffer9*>(uintptr_t{0x1000} + d.mesh * 16);
+        target.SetVertexFormat(kFormat);
         target.SetIndices(reinterpret_cast<const IDirect3DIndexBuffer9*>(uintptr_t{0x2000} + d.mesh * 16), 0);
         target.SetVertices(mesh, 32, 0);
         target.DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 300, 0, 100);
+        target.SetPixelShader(0);
+        target.SetVertexShader(0);
+        target.SetVertices(nullptr, 0, 0);
+        target.SetIndices(nullptr, 0);
+        target.SetVertexFormat(0);
     }
 }
 
-// The floor: every call writes its values into an array, nothing more.
+// The floor: every call writes its values into an array, nothing more. Its
+// calls are not inlined, as the engine's calls of the device are not.
+#define FLOOR_CALL __attribute__((noinline))
 struct eFloor {
     std::array<uint64_t, 32> slots{};
     uint32_t at = 0;
@@ -122,29 +135,30 @@ struct eFloor {
         slots[at] = value;
         at = (at + 1) & 31;
     }
-    void SetRenderState(D3DRENDERSTATETYPE state, uint32_t value) { Put(uint64_t{state} << 32 | value); }
-    void SetSamplerState(uint32_t stage, D3DSAMPLERSTATETYPE type, uint32_t value)
+    FLOOR_CALL void SetRenderState(D3DRENDERSTATETYPE state, uint32_t value) { Put(uint64_t{state} << 32 | value); }
+    FLOOR_CALL void SetSamplerState(uint32_t stage, D3DSAMPLERSTATETYPE type, uint32_t value)
     {
         Put(uint64_t{stage << 8 | type} << 32 | value);
     }
-    void SetTexture(uint32_t, const IDirect3DTexture9* texture) { Put(reinterpret_cast<uintptr_t>(texture)); }
-    void SetVertexShader(uintptr_t shader) { Put(shader); }
-    void SetPixelShader(uintptr_t shader) { Put(shader); }
-    void SetVertexShaderConstant(uint32_t, const float* data, uint32_t count)
+    FLOOR_CALL void SetTexture(uint32_t, const IDirect3DTexture9* texture) { Put(reinterpret_cast<uintptr_t>(texture)); }
+    FLOOR_CALL void SetVertexShader(uintptr_t shader) { Put(shader); }
+    FLOOR_CALL void SetPixelShader(uintptr_t shader) { Put(shader); }
+    FLOOR_CALL void SetVertexShaderConstant(uint32_t, const float* data, uint32_t count)
     {
         for (uint32_t k = 0; k < count * 2; ++k)
             Put(reinterpret_cast<const uint64_t*>(data)[k]);
     }
-    void SetPixelShaderConstant(uint32_t start, const float* data, uint32_t count)
+    FLOOR_CALL void SetPixelShaderConstant(uint32_t start, const float* data, uint32_t count)
     {
         SetVertexShaderConstant(start, data, count);
     }
-    void SetIndices(const IDirect3DIndexBuffer9* buffer, int32_t) { Put(reinterpret_cast<uintptr_t>(buffer)); }
-    void SetVertices(const IDirect3DVertexBuffer9* buffer, uint32_t stride, int)
+    FLOOR_CALL void SetIndices(const IDirect3DIndexBuffer9* buffer, int32_t) { Put(reinterpret_cast<uintptr_t>(buffer)); }
+    FLOOR_CALL void SetVertices(const IDirect3DVertexBuffer9* buffer, uint32_t stride, int)
     {
         Put(reinterpret_cast<uintptr_t>(buffer) ^ stride);
     }
-    void DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t, uint32_t count, uint32_t, uint32_t primitives)
+    FLOOR_CALL void SetVertexFormat(uint32_t format) { Put(format); }
+    FLOOR_CALL void DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t, uint32_t count, uint32_t, uint32_t primitives)
     {
         Put(uint64_t{type} << 48 | uint64_t{count} << 24 | primitives);
     }
@@ -164,6 +178,9 @@ void BM_RecordedFrame(benchmark::State& state)
     optimize->Value() = cached;
     {
         xRender::eRenderDevice wrapper(device);
+        // Layouts are made on the device in force.
+        xRender::eRenderDevice* previous = xRender::dev;
+        xRender::dev = &wrapper;
         device->calls = 0;
         uint64_t frames = 0;
         for (auto _ : state) {
@@ -174,6 +191,8 @@ void BM_RecordedFrame(benchmark::State& state)
         state.counters["ns_per_draw"] =
             benchmark::Counter(static_cast<double>(frames * kDraws), benchmark::Counter::kIsRate |
                                                                          benchmark::Counter::kInvert);
+        xRender::eVertexDeclarations::ReleaseAll();
+        xRender::dev = previous;
     }
     optimize->Value() = saved;
     for (IDirect3DTexture9* texture : textures)

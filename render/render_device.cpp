@@ -50,9 +50,10 @@ void eRenderDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
 void eRenderDevice::SetSamplerState(uint32_t stage, D3DSAMPLERSTATETYPE type, uint32_t value)
 {
     assert(stage < xInternal::kSamplerStages);
-    if (Caching())
+    if (Caching()) {
         cache_->samplers[stage].Set(type, value);
-    else
+        cache_->samplerStagesChanged |= 1u << stage;
+    } else
         device_->SetSamplerState(stage, type, value);
 }
 

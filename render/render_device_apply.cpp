@@ -39,7 +39,10 @@ void eRenderDevice::ApplyChanges()
     c.renderStates.Apply([this](uint32_t state, uint32_t value) {
         device_->SetRenderState(static_cast<D3DRENDERSTATETYPE>(state), value);
     });
-    for (uint32_t stage = xInternal::kSamplerStages; stage-- > 0;) {
+    for (uint32_t stage = xInternal::kSamplerStages; c.samplerStagesChanged != 0 && stage-- > 0;) {
+        if ((c.samplerStagesChanged & (1u << stage)) == 0)
+            continue;
+        c.samplerStagesChanged &= ~(1u << stage);
         c.samplers[stage].Apply([this, stage](uint32_t type, uint32_t value) {
             device_->SetSamplerState(stage, static_cast<D3DSAMPLERSTATETYPE>(type), value);
         });
@@ -77,6 +80,7 @@ void eRenderDevice::Clear()
     c.textures.Reset(nullptr);
     for (auto& sampler : c.samplers)
         sampler.Reset(xInternal::kUnknownState);
+    c.samplerStagesChanged = 0;
     c.indices = nullptr;
     c.streams[0] = c.streams[1] = nullptr;
     c.strides[0] = c.strides[1] = 0;

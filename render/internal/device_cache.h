@@ -37,6 +37,8 @@ struct eDeviceCache {
     eStateTable<uint32_t, kRenderStates> renderStates;
     eStateTable<const IDirect3DTexture9*, kTextureStages> textures;
     eStateTable<uint32_t, kSamplerStates> samplers[kSamplerStages];
+    // Bit s: sampler stage s has changes to send.
+    uint32_t samplerStagesChanged = 0;
 
     const IDirect3DIndexBuffer9* indices = nullptr;
     const IDirect3DVertexBuffer9* streams[2] = {nullptr, nullptr};

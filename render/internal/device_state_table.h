@@ -15,9 +15,10 @@ public:
     void Set(uint32_t index, T value)
     {
         assert(index < N);
-        pending_[index] = value;
-        if (!changed_[index]) {
-            changed_[index] = true;
+        eEntry& e = entries_[index];
+        e.pending = value;
+        if (!e.changed) {
+            e.changed = true;
             list_[count_++] = static_cast<uint16_t>(index);
         }
     }
@@ -29,10 +30,11 @@ public:
     {
         for (uint32_t k = count_; k-- > 0;) {
             const uint32_t index = list_[k];
-            changed_[index] = false;
-            if (pending_[index] != applied_[index]) {
-                applied_[index] = pending_[index];
-                send(index, applied_[index]);
+            eEntry& e = entries_[index];
+            e.changed = false;
+            if (e.pending != e.applied) {
+                e.applied = e.pending;
+                send(index, e.applied);
             }
         }
         count_ = 0;
@@ -42,22 +44,24 @@ public:
     // everywhere.
     void Reset(T applied)
     {
-        for (uint32_t k = 0; k < count_; ++k)
-            changed_[list_[k]] = false;
+        for (eEntry& e : entries_)
+            e = {applied, applied, false};
         count_ = 0;
-        applied_.fill(applied);
-        pending_.fill(applied);
     }
 
     bool Pending() const { return count_ != 0; }
 
 private:
     static_assert(N <= 0x10000, "indices are kept in 16 bits");
-    std::array<T, N> applied_{};
-    std::array<T, N> pending_{};
-    std::array<bool, N> changed_{};
-    std::array<uint16_t, N> list_{};
+    // What one set touches lies together.
+    struct eEntry {
+        T applied;
+        T pending;
+        bool changed;
+    };
+    std::array<eEntry, N> entries_{};
     uint32_t count_ = 0;
+    std::array<uint16_t, N> list_{};
 };
 
 }  // namespace xRender::xInternal
