@@ -94,10 +94,11 @@ function(varn_library name)
   varn_warnings(${name})
 endfunction()
 
-# varn_test(library DEPS lib...): one GoogleTest executable for a library,
-# from every .cpp in tests/<library>/, registered in CTest.
+# varn_test(library DEPS lib... ENVIRONMENT NAME=value...): one GoogleTest
+# executable for a library, from every .cpp in tests/<library>/, registered
+# in CTest, its tests run with the environment given.
 function(varn_test lib)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;ENVIRONMENT" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${lib}/*.cpp)
   set(target ${lib}_tests)
   add_executable(${target} ${sources})
@@ -116,7 +117,7 @@ function(varn_test lib)
   # tests, so each suite's tests share one.
   set(suites "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
   file(GENERATE OUTPUT "${suites}" CONTENT
-    "include(\"${PROJECT_SOURCE_DIR}/cmake/gtest_suites.cmake\")\nvarn_gtest_suites(\"$<TARGET_FILE:${target}>\" \"${lib}.\" \"${CMAKE_BINARY_DIR}\" 600)\n")
+    "include(\"${PROJECT_SOURCE_DIR}/cmake/gtest_suites.cmake\")\nvarn_gtest_suites(\"$<TARGET_FILE:${target}>\" \"${lib}.\" \"${CMAKE_BINARY_DIR}\" 600 \"${ARG_ENVIRONMENT}\")\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${suites}")
 endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/IncludeCheck.cmake)

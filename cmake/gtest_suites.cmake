@@ -2,9 +2,11 @@
 # lists a test program's tests and registers one CTest test per test suite,
 # "<prefix><Suite>", which runs the suite's tests in one process. A program
 # that is not built, or cannot list its tests, registers one test that
-# fails as it does: the missing program, or the listing run again.
-#   varn_gtest_suites(<program> <prefix> <working folder> <timeout>)
+# fails as it does: the missing program, or the listing run again. The
+# suites run with the environment given (a list of NAME=value), if any.
+#   varn_gtest_suites(<program> <prefix> <working folder> <timeout> [<environment>])
 function(varn_gtest_suites program prefix folder timeout)
+  set(environment "${ARGV4}")
   if(NOT EXISTS "${program}")
     add_test("${prefix}NOT_BUILT" "${program}")
     return()
@@ -28,6 +30,9 @@ function(varn_gtest_suites program prefix folder timeout)
       set_tests_properties("${prefix}${suite}" PROPERTIES
         WORKING_DIRECTORY "${folder}" TIMEOUT "${timeout}"
         SKIP_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests\\.[\r\n]+\\[  SKIPPED \\]")
+      if(environment)
+        set_tests_properties("${prefix}${suite}" PROPERTIES ENVIRONMENT "${environment}")
+      endif()
     endif()
   endforeach()
 endfunction()

@@ -17,13 +17,6 @@
 #include "platform/platform_api.h"
 #include "platform/render_device.h"
 
-// Lock flags by their device numbers.
-constexpr uint32_t D3DLOCK_READONLY = 0x10;
-constexpr uint32_t D3DLOCK_NOOVERWRITE = 0x1000;
-constexpr uint32_t D3DLOCK_DISCARD = 0x2000;
-
-constexpr uint32_t D3DUSAGE_WRITEONLY = 0x8;
-
 namespace xPlatform {
 
 // One lock (offset, size and flags as asked) or one unlock of a buffer.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/internal/gl_device.h"
 #include "platform/internal/gl_factory.h"
 #include "platform/render_recorder.h"
 
@@ -19,6 +20,14 @@ IDirect3D9* CreateRenderFactory(std::string_view backEnd, uint64_t textureMemory
     if (backEnd == "gl")
         return xGL::CreateFactory(memory);
     return nullptr;
+}
+
+void ForceCooperativeLevel(IDirect3DDevice9& device, D3DRESULT level)
+{
+    if (auto* recorder = dynamic_cast<eRecordingDevice*>(&device))
+        recorder->SetCooperativeLevel(level);
+    else if (auto* gl = dynamic_cast<xGL::eDevice*>(&device))
+        gl->ForceCooperativeLevel(level);
 }
 
 }  // namespace xPlatform

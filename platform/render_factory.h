@@ -57,4 +57,8 @@ namespace xPlatform {
 // as available texture memory.
 PLATFORM_API IDirect3D9* CreateRenderFactory(std::string_view backEnd, uint64_t textureMemory);
 
+// Brings about a loss, as a test does: the device answers
+// TestCooperativeLevel with level (D3D_OK ends it) until a Reset succeeds.
+PLATFORM_API void ForceCooperativeLevel(IDirect3DDevice9& device, D3DRESULT level);
+
 }  // namespace xPlatform

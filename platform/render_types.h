@@ -44,7 +44,13 @@ enum D3DPOOL : uint32_t {
 // Usage bits of a resource.
 constexpr uint32_t D3DUSAGE_RENDERTARGET = 0x1;
 constexpr uint32_t D3DUSAGE_DEPTHSTENCIL = 0x2;
+constexpr uint32_t D3DUSAGE_WRITEONLY = 0x8;
 constexpr uint32_t D3DUSAGE_DYNAMIC = 0x200;
+
+// Lock flags by their device numbers.
+constexpr uint32_t D3DLOCK_READONLY = 0x10;
+constexpr uint32_t D3DLOCK_NOOVERWRITE = 0x1000;
+constexpr uint32_t D3DLOCK_DISCARD = 0x2000;
 
 // Kinds of resource, as format checks name them.
 enum D3DRESOURCETYPE : uint32_t {

@@ -1,0 +1,313 @@
+// The GL back end's resources.
+#include "platform/internal/gl_resources.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/image_blocks.h"
+
+namespace xPlatform::xGL {
+
+namespace {
+
+// The unit textures are bound on while resources send or fetch texels;
+// the device binds its stages itself before each draw.
+constexpr GLenum kWorkUnit = GL_TEXTURE0 + 16;
+
+bool Blocks(D3DFORMAT format, xImage::eBlockFormat* block)
+{
+    switch (format) {
+    case D3DFMT_DXT1: *block = xImage::eBlockFormat::bc1; return true;
+    case D3DFMT_DXT2: case D3DFMT_DXT3: *block = xImage::eBlockFormat::bc2; return true;
+    case D3DFMT_DXT4: case D3DFMT_DXT5: *block = xImage::eBlockFormat::bc3; return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+eFormat FormatOf(D3DFORMAT format, bool s3tc)
+{
+    eFormat f;
+    switch (format) {
+    case D3DFMT_X8R8G8B8: f.internal = GL_RGB8; break;
+    case D3DFMT_R5G6B5: f.internal = GL_RGB565; break;
+    case D3DFMT_X1R5G5B5: f.internal = GL_RGB5; break;
+    case D3DFMT_A1R5G5B5: f.internal = GL_RGB5_A1; break;
+    case D3DFMT_A4R4G4B4: f.internal = GL_RGBA4; break;
+    case D3DFMT_R16F: f = {GL_R16F, GL_RED, GL_FLOAT}; break;
+    case D3DFMT_R32F: f = {GL_R32F, GL_RED, GL_FLOAT}; break;
+    case D3DFMT_DXT1: case D3DFMT_DXT2: case D3DFMT_DXT3: case D3DFMT_DXT4: case D3DFMT_DXT5:
+        if (s3tc) {
+            f.internal = format == D3DFMT_DXT1   ? GL_COMPRESSED_RGBA_S3TC_DXT1_EXT
+                         : format <= D3DFMT_DXT3 ? GL_COMPRESSED_RGBA_S3TC_DXT3_EXT
+                                                 : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+            f.compressed = true;
+        } else {
+            f.decoded = true;
+        }
+        break;
+    case D3DFMT_D16: case D3DFMT_D16_LOCKABLE:
+        f = {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, false, false, true, false};
+        break;
+    case D3DFMT_D24X8:
+        f = {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, false, false, true, false};
+        break;
+    case D3DFMT_D32:
+        f = {GL_DEPTH_COMPONENT32, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, false, false, true, false};
+        break;
+    case D3DFMT_D24S8: case D3DFMT_D24X4S4: case D3DFMT_D15S1:
+        f = {GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, false, false, true, true};
+        break;
+    default: break;
+    }
+    return f;
+}
+
+// Images.
+
+eImage::eImage(std::shared_ptr<eContext> context, D3DFORMAT format, uint32_t width, uint32_t height, uint32_t levels)
+    : context_(std::move(context)), deviceFormat_(format), format_(FormatOf(format, context_->S3tc())),
+      width_(width), height_(height), levels_(levels)
+{
+}
+
+eImage::~eImage()
+{
+    context_->MakeCurrent();
+    if (name_ != 0)
+        glDeleteTextures(1, &name_);
+}
+
+GLuint eImage::Name()
+{
+    if (name_ != 0)
+        return name_;
+    context_->MakeCurrent();
+    glGenTextures(1, &name_);
+    glActiveTexture(kWorkUnit);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    const auto sizes = LevelSizes(width_, height_, levels_);
+    for (size_t level = 0; level < sizes.size(); ++level) {
+        const auto [w, h] = sizes[level];
+        if (format_.compressed) {
+            xImage::eBlockFormat block{};
+            Blocks(deviceFormat_, &block);
+            const auto bytes = static_cast<GLsizei>(xImage::ImageBytes(block, w, h));
+            std::vector<uint8_t> zero(size_t(bytes), 0);
+            glCompressedTexImage2D(GL_TEXTURE_2D, GLint(level), format_.internal, GLsizei(w), GLsizei(h), 0, bytes,
+                                   zero.data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, GLint(level), GLint(format_.internal), GLsizei(w), GLsizei(h), 0,
+                         format_.format, format_.type, nullptr);
+        }
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, GLint(sizes.size() - 1));
+    return name_;
+}
+
+void eImage::Upload(uint32_t level, uint32_t width, uint32_t height, const uint32_t* texels, int32_t pitch)
+{
+    if (format_.depth)
+        return;
+    context_->MakeCurrent();
+    const GLuint name = Name();
+    glActiveTexture(kWorkUnit);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    xImage::eBlockFormat block{};
+    if (Blocks(deviceFormat_, &block)) {
+        // A row of blocks a pitch, gathered without the padding.
+        const size_t rowBytes = size_t(xImage::BlockBytes(block)) * ((width + 3) / 4);
+        const size_t rows = (height + 3) / 4;
+        std::vector<uint8_t> packed(rowBytes * rows);
+        for (size_t r = 0; r < rows; ++r)
+            std::memcpy(packed.data() + r * rowBytes, reinterpret_cast<const uint8_t*>(texels) + r * size_t(pitch),
+                        std::min(rowBytes, size_t(pitch)));
+        if (format_.compressed) {
+            glCompressedTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, GLsizei(width), GLsizei(height),
+                                      format_.internal, GLsizei(packed.size()), packed.data());
+        } else {
+            std::vector<uint32_t> decoded(size_t(width) * height);
+            xImage::DecodeBlocks(block, packed.data(), width, height, decoded.data());
+            glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, GLsizei(width), GLsizei(height), GL_BGRA,
+                            GL_UNSIGNED_BYTE, decoded.data());
+        }
+        return;
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch / 4);
+    glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, GLsizei(width), GLsizei(height), format_.format,
+                    format_.type, texels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+void eImage::Download(uint32_t level, uint32_t, uint32_t, uint32_t* texels)
+{
+    // Blocks and depth stay as they were written: only texels come back.
+    if (format_.compressed || format_.decoded || format_.depth || name_ == 0)
+        return;
+    context_->MakeCurrent();
+    glActiveTexture(kWorkUnit);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    const bool texel32 = format_.format == GL_BGRA;
+    glGetTexImage(GL_TEXTURE_2D, GLint(level), texel32 ? GL_BGRA : GL_RED, texel32 ? GL_UNSIGNED_BYTE : GL_FLOAT,
+                  texels);
+}
+
+// Surfaces and textures.
+
+eSurface::eSurface(std::shared_ptr<eImage> image, uint32_t level, uint32_t width, uint32_t height, D3DFORMAT format,
+                   uint32_t usage, D3DPOOL pool)
+    : eMemorySurface(width, height, format, usage, pool), image_(std::move(image)), level_(level)
+{
+}
+
+void eSurface::Locking(uint32_t flags)
+{
+    if ((Desc().Usage & D3DUSAGE_RENDERTARGET) != 0 || (flags & D3DLOCK_READONLY) != 0)
+        image_->Download(level_, Desc().Width, Desc().Height, Texels());
+}
+
+void eSurface::Unlocked(uint32_t flags)
+{
+    if ((flags & D3DLOCK_READONLY) == 0)
+        image_->Upload(level_, Desc().Width, Desc().Height, Texels(), Pitch());
+}
+
+eTexture::eTexture(std::shared_ptr<eImage> image, uint32_t width, uint32_t height, uint32_t levels, uint32_t usage,
+                   D3DPOOL pool)
+    : eMemoryTexture(width, height, levels,
+                     [&](uint32_t level, uint32_t w, uint32_t h) -> IDirect3DSurface9* {
+                         return new eSurface(image, level, w, h, image->DeviceFormat(), usage, pool);
+                     }),
+      image_(std::move(image))
+{
+}
+
+// Buffers.
+
+eBufferName::eBufferName(std::shared_ptr<eContext> context, uint32_t length, bool dynamic)
+    : context_(std::move(context))
+{
+    context_->MakeCurrent();
+    glGenBuffers(1, &name_);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, name_);
+    glBufferData(GL_COPY_WRITE_BUFFER, length, nullptr, dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+}
+
+eBufferName::~eBufferName()
+{
+    context_->MakeCurrent();
+    glDeleteBuffers(1, &name_);
+}
+
+void eBufferName::Send(const uint8_t* bytes, uint32_t offset, uint32_t size)
+{
+    context_->MakeCurrent();
+    glBindBuffer(GL_COPY_WRITE_BUFFER, name_);
+    glBufferSubData(GL_COPY_WRITE_BUFFER, offset, size, bytes + offset);
+}
+
+// Shaders.
+
+eVertexShader::eVertexShader(std::shared_ptr<eContext> context, GLuint name)
+    : context_(std::move(context)), name_(name)
+{
+    context_->VertexShaders()[reinterpret_cast<uintptr_t>(static_cast<IDirect3DVertexShader9*>(this))] = name;
+}
+
+eVertexShader::~eVertexShader()
+{
+    const auto handle = reinterpret_cast<uintptr_t>(static_cast<IDirect3DVertexShader9*>(this));
+    context_->MakeCurrent();
+    context_->VertexShaders().erase(handle);
+    context_->ForgetShader(handle);
+    glDeleteShader(name_);
+}
+
+ePixelShader::ePixelShader(std::shared_ptr<eContext> context, GLuint name)
+    : context_(std::move(context)), name_(name)
+{
+    context_->PixelShaders()[reinterpret_cast<uintptr_t>(static_cast<IDirect3DPixelShader9*>(this))] = name;
+}
+
+ePixelShader::~ePixelShader()
+{
+    const auto handle = reinterpret_cast<uintptr_t>(static_cast<IDirect3DPixelShader9*>(this));
+    context_->MakeCurrent();
+    context_->PixelShaders().erase(handle);
+    context_->ForgetShader(handle);
+    glDeleteShader(name_);
+}
+
+// Queries.
+
+eQuery::eQuery(std::shared_ptr<eContext> context, D3DQUERYTYPE type) : context_(std::move(context)), type_(type)
+{
+    context_->MakeCurrent();
+    if (type_ == D3DQUERYTYPE_OCCLUSION)
+        glGenQueries(1, &query_);
+}
+
+eQuery::~eQuery()
+{
+    context_->MakeCurrent();
+    if (begun_)
+        glEndQuery(GL_SAMPLES_PASSED);
+    if (query_ != 0)
+        glDeleteQueries(1, &query_);
+    if (fence_ != nullptr)
+        glDeleteSync(fence_);
+}
+
+D3DRESULT eQuery::Issue(uint32_t flags)
+{
+    context_->MakeCurrent();
+    if (type_ == D3DQUERYTYPE_OCCLUSION) {
+        if ((flags & D3DISSUE_BEGIN) != 0 && !begun_) {
+            glBeginQuery(GL_SAMPLES_PASSED, query_);
+            begun_ = true;
+            ended_ = false;
+        }
+        if ((flags & D3DISSUE_END) != 0 && begun_) {
+            glEndQuery(GL_SAMPLES_PASSED);
+            begun_ = false;
+            ended_ = true;
+        }
+        return D3D_OK;
+    }
+    if ((flags & D3DISSUE_END) != 0) {
+        if (fence_ != nullptr)
+            glDeleteSync(fence_);
+        fence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        ended_ = true;
+    }
+    return D3D_OK;
+}
+
+D3DRESULT eQuery::GetData(void* data, uint32_t size, uint32_t flags)
+{
+    if (!ended_)
+        return D3DERR_INVALIDCALL;
+    context_->MakeCurrent();
+    if (type_ == D3DQUERYTYPE_OCCLUSION) {
+        if ((flags & D3DGETDATA_FLUSH) != 0)
+            glFlush();
+        GLuint ready = 0;
+        glGetQueryObjectuiv(query_, GL_QUERY_RESULT_AVAILABLE, &ready);
+        if (ready == 0)
+            return S_FALSE;
+        GLuint samples = 0;
+        glGetQueryObjectuiv(query_, GL_QUERY_RESULT, &samples);
+        if (data != nullptr && size >= sizeof(uint32_t))
+            std::memcpy(data, &samples, sizeof(uint32_t));
+        return S_OK;
+    }
+    const GLenum state = glClientWaitSync(fence_, (flags & D3DGETDATA_FLUSH) != 0 ? GL_SYNC_FLUSH_COMMANDS_BIT : 0, 0);
+    return state == GL_ALREADY_SIGNALED || state == GL_CONDITION_SATISFIED ? S_OK : S_FALSE;
+}
+
+}  // namespace xPlatform::xGL

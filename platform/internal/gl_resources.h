@@ -1,0 +1,175 @@
+#pragma once
+// The GL back end's resources. Textures, targets and depth surfaces are GL
+// textures with a copy in memory for locks: a lock of a target (or a
+// read-only lock) reads the texels back first, an unlock that may have
+// written sends them on. Storage is made at first use, so that textures
+// nobody draws with or into cost no GL memory. Buffers keep their bytes
+// and send each written range on.
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/render_buffer.h"
+#include "platform/render_memory.h"
+#include "platform/internal/gl_context.h"
+
+namespace xPlatform::xGL {
+
+// How a format is held and sent.
+struct eFormat {
+    GLenum internal = GL_RGBA8;
+    GLenum format = GL_BGRA;
+    GLenum type = GL_UNSIGNED_BYTE;
+    bool compressed = false;  // sent as blocks
+    bool decoded = false;     // blocks decoded to texels before sending
+    bool depth = false;
+    bool stencil = false;
+};
+eFormat FormatOf(D3DFORMAT format, bool s3tc);
+
+// One GL texture and its chain of levels.
+class eImage {
+public:
+    eImage(std::shared_ptr<eContext> context, D3DFORMAT format, uint32_t width, uint32_t height, uint32_t levels);
+    ~eImage();
+    eImage(const eImage&) = delete;
+    eImage& operator=(const eImage&) = delete;
+    // The texture's name, its storage made when it has none yet.
+    GLuint Name();
+    const eFormat& Format() const { return format_; }
+    D3DFORMAT DeviceFormat() const { return deviceFormat_; }
+    uint32_t Levels() const { return levels_; }
+    void Upload(uint32_t level, uint32_t width, uint32_t height, const uint32_t* texels, int32_t pitch);
+    void Download(uint32_t level, uint32_t width, uint32_t height, uint32_t* texels);
+
+private:
+    std::shared_ptr<eContext> context_;
+    D3DFORMAT deviceFormat_;
+    eFormat format_;
+    uint32_t width_, height_, levels_;
+    GLuint name_ = 0;
+};
+
+// A level of a texture, a render target or a depth surface.
+class eSurface : public eMemorySurface {
+public:
+    eSurface(std::shared_ptr<eImage> image, uint32_t level, uint32_t width, uint32_t height, D3DFORMAT format,
+             uint32_t usage, D3DPOOL pool);
+    eImage& Image() const { return *image_; }
+    uint32_t Level() const { return level_; }
+
+protected:
+    void Locking(uint32_t flags) override;
+    void Unlocked(uint32_t flags) override;
+
+private:
+    std::shared_ptr<eImage> image_;
+    uint32_t level_;
+};
+
+class eTexture : public eMemoryTexture {
+public:
+    eTexture(std::shared_ptr<eImage> image, uint32_t width, uint32_t height, uint32_t levels, uint32_t usage,
+             D3DPOOL pool);
+    eImage& Image() const { return *image_; }
+
+private:
+    std::shared_ptr<eImage> image_;
+};
+
+// A buffer's GL name, its bytes sent as they are written.
+class eBufferName {
+public:
+    eBufferName(std::shared_ptr<eContext> context, uint32_t length, bool dynamic);
+    ~eBufferName();
+    eBufferName(const eBufferName&) = delete;
+    eBufferName& operator=(const eBufferName&) = delete;
+    GLuint Name() const { return name_; }
+    void Send(const uint8_t* bytes, uint32_t offset, uint32_t size);
+
+private:
+    std::shared_ptr<eContext> context_;
+    GLuint name_ = 0;
+};
+
+class eVertexBuffer : public IDirect3DVertexBuffer9 {
+public:
+    eVertexBuffer(std::shared_ptr<eContext> context, uint32_t length, uint32_t usage, D3DPOOL pool)
+        : IDirect3DVertexBuffer9(length, usage, pool), name_(std::move(context), length, (usage & D3DUSAGE_DYNAMIC) != 0)
+    {
+    }
+    GLuint Name() const { return name_.Name(); }
+
+protected:
+    void Written(uint32_t offset, uint32_t size) override { name_.Send(Bytes(), offset, size); }
+
+private:
+    eBufferName name_;
+};
+
+class eIndexBuffer : public IDirect3DIndexBuffer9 {
+public:
+    eIndexBuffer(std::shared_ptr<eContext> context, uint32_t length, uint32_t usage, D3DPOOL pool)
+        : IDirect3DIndexBuffer9(length, usage, pool), name_(std::move(context), length, (usage & D3DUSAGE_DYNAMIC) != 0)
+    {
+    }
+    GLuint Name() const { return name_.Name(); }
+
+protected:
+    void Written(uint32_t offset, uint32_t size) override { name_.Send(Bytes(), offset, size); }
+
+private:
+    eBufferName name_;
+};
+
+// A compiled shader stage, known to its context by its handle.
+class eVertexShader : public IDirect3DVertexShader9 {
+public:
+    eVertexShader(std::shared_ptr<eContext> context, GLuint name);
+    ~eVertexShader() override;
+
+private:
+    std::shared_ptr<eContext> context_;
+    GLuint name_;
+};
+
+class ePixelShader : public IDirect3DPixelShader9 {
+public:
+    ePixelShader(std::shared_ptr<eContext> context, GLuint name);
+    ~ePixelShader() override;
+
+private:
+    std::shared_ptr<eContext> context_;
+    GLuint name_;
+};
+
+class eDeclaration : public IDirect3DVertexDeclaration9 {
+public:
+    explicit eDeclaration(std::vector<D3DVERTEXELEMENT9> elements) : elements_(std::move(elements)) {}
+    uint32_t ElementCount() const override { return static_cast<uint32_t>(elements_.size()); }
+    const D3DVERTEXELEMENT9* Elements() const override { return elements_.data(); }
+
+private:
+    std::vector<D3DVERTEXELEMENT9> elements_;
+};
+
+// Samples passed between begin and end, or a fence at the end.
+class eQuery : public IDirect3DQuery9 {
+public:
+    eQuery(std::shared_ptr<eContext> context, D3DQUERYTYPE type);
+    ~eQuery() override;
+    D3DQUERYTYPE GetType() const override { return type_; }
+    D3DRESULT Issue(uint32_t flags) override;
+    D3DRESULT GetData(void* data, uint32_t size, uint32_t flags) override;
+
+private:
+    std::shared_ptr<eContext> context_;
+    D3DQUERYTYPE type_;
+    GLuint query_ = 0;
+    GLsync fence_ = nullptr;
+    bool begun_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace xPlatform::xGL

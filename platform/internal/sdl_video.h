@@ -1,0 +1,12 @@
+#pragma once
+// SDL's video for the window and the GL back end: started at the first use
+// and held while anything uses it (SDL counts the uses).
+#include <SDL2/SDL.h>
+
+namespace xPlatform::xSdl {
+
+// False (with SDL's reason in SDL_GetError) when there is no video.
+bool AcquireVideo();
+void ReleaseVideo();
+
+}  // namespace xPlatform::xSdl

@@ -1,0 +1,96 @@
+#pragma once
+// A window of the desktop: its size, full-screen state and focus, the
+// events it receives (pumped to its handler), its gamma ramp, and the
+// handle a render device presents into.
+//
+//     auto window = xPlatform::eWindow::Create("Varnholt", 1024, 768, xPlatform::eWindow::kResizable);
+//     window->SetHandler([](const xPlatform::eWindowEvent& e) { ... });
+//     xPlatform::eWindow::PumpEvents();   // every pending event, to its window's handler
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/platform_api.h"
+
+namespace xPlatform {
+
+// One event of a window.
+struct eWindowEvent {
+    enum class eKind : uint8_t {
+        close,        // the user asked to close it
+        resized,      // x, y: the new size
+        moved,        // x, y: the new position
+        focusGained,  // it became the foreground window
+        focusLost,
+        shown,
+        hidden,
+        keyDown,      // code: the key, modifiers: the modifier keys
+        keyUp,
+        text,         // text: what was typed, in UTF-8
+        mouseMove,    // x, y: the position in the window
+        mouseDown,    // code: the button (1 left, 2 middle, 3 right)
+        mouseUp,
+        mouseWheel,   // y: the steps turned (positive away from the user)
+    };
+    eKind kind = eKind::close;
+    int32_t x = 0;
+    int32_t y = 0;
+    uint32_t code = 0;
+    uint32_t modifiers = 0;
+    std::string text;
+};
+
+class PLATFORM_API eWindow {
+public:
+    static constexpr uint32_t kHidden = 0x1;
+    static constexpr uint32_t kResizable = 0x2;
+    static constexpr uint32_t kFullScreen = 0x4;
+    // A window drawn by a render device; null (with the reason in Error())
+    // when the desktop cannot make one.
+    static std::unique_ptr<eWindow> Create(const std::string& title, int32_t width, int32_t height,
+                                           uint32_t flags = 0);
+    // Why the last Create failed.
+    static std::string Error();
+    // Sends every pending event (at most limit of them; 0: all) to its
+    // window's handler; returns the number sent.
+    static size_t PumpEvents(size_t limit = 0);
+
+    ~eWindow();
+    eWindow(const eWindow&) = delete;
+    eWindow& operator=(const eWindow&) = delete;
+
+    using eHandler = std::function<void(const eWindowEvent&)>;
+    void SetHandler(eHandler handler) { handler_ = std::move(handler); }
+    void SetTitle(const std::string& title);
+    // The client area's size.
+    void SetSize(int32_t width, int32_t height);
+    void GetSize(int32_t* width, int32_t* height) const;
+    // True when the change was made.
+    bool SetFullScreen(bool fullScreen);
+    bool FullScreen() const;
+    void Show();
+    void Hide();
+    // Brings it to the front and gives it the input focus.
+    void Raise();
+    // True while it is the foreground window (it has the input focus).
+    bool HasFocus() const;
+    // The gamma ramp of its display: 256 entries a channel; false when the
+    // display has none to set or read.
+    bool SetGammaRamp(const uint16_t* red, const uint16_t* green, const uint16_t* blue);
+    bool GetGammaRamp(uint16_t* red, uint16_t* green, uint16_t* blue) const;
+
+    struct eNative;
+    // The desktop's own window, for the back ends.
+    eNative& Native() const { return *native_; }
+
+private:
+    explicit eWindow(std::unique_ptr<eNative> native);
+    void Deliver(const eWindowEvent& event) const;
+
+    std::unique_ptr<eNative> native_;
+    eHandler handler_;
+};
+
+}  // namespace xPlatform

@@ -1,0 +1,202 @@
+// What both back ends of the render device answer alike: textures written
+// through a lock read back as written, clears land on the target within
+// the viewport whatever the write masks and the scissor, queries answer.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render_factory.h"
+#include "tests/support/gl_required.h"
+
+namespace {
+
+struct eReleaser {
+    void operator()(IDeviceResource* resource) const
+    {
+        if (resource != nullptr)
+            resource->Release();
+    }
+};
+template <class T>
+using eHeld = std::unique_ptr<T, eReleaser>;
+
+class RenderDeviceContract : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        factory_.reset(xPlatform::CreateRenderFactory(GetParam(), 512u << 20));
+        if (std::string(GetParam()) == "gl")
+            REQUIRE_GL(factory_ != nullptr);
+        ASSERT_NE(factory_, nullptr);
+        D3DPRESENT_PARAMETERS parameters;
+        parameters.BackBufferWidth = 64;
+        parameters.BackBufferHeight = 64;
+        parameters.BackBufferFormat = D3DFMT_X8R8G8B8;
+        parameters.Windowed = 1;
+        IDirect3DDevice9* device = nullptr;
+        ASSERT_EQ(factory_->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, nullptr,
+                                         D3DCREATE_HARDWARE_VERTEXPROCESSING, &parameters, &device),
+                  D3D_OK);
+        device_.reset(device);
+    }
+
+    // The target's texels, read back through a system-memory surface.
+    std::vector<uint32_t> ReadBack(IDirect3DSurface9* target)
+    {
+        D3DSURFACE_DESC desc;
+        target->GetDesc(&desc);
+        eHeld<IDirect3DSurface9> copy(
+            device_->CreateOffscreenPlainSurface(desc.Width, desc.Height, desc.Format, D3DPOOL_SYSTEMMEM));
+        EXPECT_EQ(device_->GetRenderTargetData(target, copy.get()), D3D_OK);
+        D3DLOCKED_RECT locked;
+        EXPECT_TRUE(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY));
+        std::vector<uint32_t> texels(size_t(desc.Width) * desc.Height);
+        for (uint32_t y = 0; y < desc.Height; ++y)
+            std::memcpy(texels.data() + size_t(y) * desc.Width, static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch,
+                        desc.Width * 4);
+        copy->UnlockRect();
+        return texels;
+    }
+
+    eHeld<IDirect3D9> factory_;
+    eHeld<IDirect3DDevice9> device_;
+};
+
+TEST_P(RenderDeviceContract, TexelsWrittenThroughALockReadBack)
+{
+    const struct {
+        D3DFORMAT format;
+        uint32_t level;
+        uint32_t mask;  // the bits that must come back
+    } cases[] = {
+        {D3DFMT_A8R8G8B8, 0, 0xFFFFFFFFu},
+        {D3DFMT_A8R8G8B8, 2, 0xFFFFFFFFu},
+        {D3DFMT_X8R8G8B8, 0, 0x00FFFFFFu},
+        {D3DFMT_R32F, 1, 0xFFFFFFFFu},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "format " << c.format << " level " << c.level);
+        eHeld<IDirect3DTexture9> texture(device_->CreateTexture(16, 8, 0, 0, c.format, D3DPOOL_MANAGED));
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->GetLevelCount(), 5u);
+        IDirect3DSurface9* raw = nullptr;
+        ASSERT_TRUE(texture->GetSurfaceLevel(c.level, &raw));
+        eHeld<IDirect3DSurface9> level(raw);
+        D3DSURFACE_DESC desc;
+        level->GetDesc(&desc);
+        EXPECT_EQ(desc.Width, 16u >> c.level);
+        const auto texel = [&](uint32_t x, uint32_t y) {
+            if (c.format == D3DFMT_R32F) {
+                const float value = float(x) * 0.25f - float(y);
+                uint32_t bits;
+                std::memcpy(&bits, &value, 4);
+                return bits;
+            }
+            return 0x80000000u | (x * 13) << 16 | (y * 29) << 8 | (x ^ y);
+        };
+        D3DLOCKED_RECT locked;
+        ASSERT_TRUE(level->LockRect(&locked, nullptr, 0));
+        EXPECT_FALSE(level->LockRect(&locked, nullptr, 0));
+        for (uint32_t y = 0; y < desc.Height; ++y)
+            for (uint32_t x = 0; x < desc.Width; ++x)
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch)[x] = texel(x, y);
+        ASSERT_TRUE(level->UnlockRect());
+        EXPECT_FALSE(level->UnlockRect());
+
+        ASSERT_TRUE(level->LockRect(&locked, nullptr, D3DLOCK_READONLY));
+        for (uint32_t y = 0; y < desc.Height; ++y)
+            for (uint32_t x = 0; x < desc.Width; ++x)
+                ASSERT_EQ(reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch)[x] &
+                              c.mask,
+                          texel(x, y) & c.mask)
+                    << x << ", " << y;
+        level->UnlockRect();
+    }
+}
+
+TEST_P(RenderDeviceContract, ClearsFillTheTargetWithinTheViewport)
+{
+    constexpr uint32_t kBefore = 0xFF101010u, kColor = 0xFF204060u;
+    const struct {
+        const char* name;
+        std::vector<D3DRECT> rects;
+        D3DVIEWPORT9 viewport;
+        bool masksOff;  // colour writes off and a scissor set: the clear ignores both
+        // Probes: x, y, whether the clear reached it.
+        std::vector<std::array<int, 3>> probes;
+    } cases[] = {
+        {"whole", {}, {0, 0, 32, 32, 0, 1}, false, {{0, 0, 1}, {31, 31, 1}, {16, 5, 1}}},
+        {"one rect", {{4, 8, 12, 10}}, {0, 0, 32, 32, 0, 1}, false, {{4, 8, 1}, {11, 9, 1}, {12, 9, 0}, {4, 10, 0}, {3, 8, 0}}},
+        {"two rects", {{0, 0, 2, 2}, {30, 30, 32, 32}}, {0, 0, 32, 32, 0, 1}, false, {{1, 1, 1}, {31, 31, 1}, {16, 16, 0}}},
+        {"viewport bounds", {}, {8, 4, 8, 8, 0, 1}, false, {{8, 4, 1}, {15, 11, 1}, {7, 4, 0}, {16, 11, 0}, {8, 12, 0}}},
+        {"rect cut by viewport", {{0, 0, 32, 32}}, {20, 20, 4, 4, 0, 1}, false, {{20, 20, 1}, {23, 23, 1}, {19, 20, 0}, {24, 24, 0}}},
+        {"masks and scissor ignored", {}, {0, 0, 32, 32, 0, 1}, true, {{0, 0, 1}, {31, 31, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eHeld<IDirect3DSurface9> target(device_->CreateRenderTarget(32, 32, D3DFMT_A8R8G8B8));
+        ASSERT_NE(target, nullptr);
+        ASSERT_EQ(device_->SetRenderTarget(0, target.get()), D3D_OK);
+        ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, kBefore, 1.0f, 0), D3D_OK);
+        device_->SetViewport(&c.viewport);
+        if (c.masksOff) {
+            device_->SetRenderState(D3DRS_COLORWRITEENABLE, 0);
+            device_->SetRenderState(D3DRS_SCISSORTESTENABLE, 1);
+            const RECT scissor{0, 0, 1, 1};
+            device_->SetScissorRect(&scissor);
+        }
+        ASSERT_EQ(device_->Clear(uint32_t(c.rects.size()), c.rects.empty() ? nullptr : c.rects.data(),
+                                 D3DCLEAR_TARGET, kColor, 1.0f, 0),
+                  D3D_OK);
+        const std::vector<uint32_t> texels = ReadBack(target.get());
+        for (const auto& [x, y, reached] : c.probes)
+            EXPECT_EQ(texels[size_t(y) * 32 + size_t(x)], reached != 0 ? kColor : kBefore) << x << ", " << y;
+        device_->SetRenderState(D3DRS_COLORWRITEENABLE, D3DCOLORWRITEENABLE_ALL);
+        device_->SetRenderState(D3DRS_SCISSORTESTENABLE, 0);
+    }
+}
+
+TEST_P(RenderDeviceContract, QueriesAnswerOnceIssued)
+{
+    IDirect3DQuery9* raw = nullptr;
+    ASSERT_EQ(device_->CreateQuery(D3DQUERYTYPE_EVENT, &raw), D3D_OK);
+    eHeld<IDirect3DQuery9> event(raw);
+    EXPECT_EQ(event->GetType(), D3DQUERYTYPE_EVENT);
+    EXPECT_LT(event->GetData(nullptr, 0, D3DGETDATA_FLUSH), 0) << "not issued yet";
+    ASSERT_EQ(event->Issue(D3DISSUE_END), D3D_OK);
+    D3DRESULT answer = S_FALSE;
+    for (int tries = 0; tries < 100000 && answer == S_FALSE; ++tries)
+        answer = event->GetData(nullptr, 0, D3DGETDATA_FLUSH);
+    EXPECT_EQ(answer, S_OK);
+
+    ASSERT_EQ(device_->CreateQuery(D3DQUERYTYPE_OCCLUSION, &raw), D3D_OK);
+    eHeld<IDirect3DQuery9> occlusion(raw);
+    ASSERT_EQ(occlusion->Issue(D3DISSUE_BEGIN), D3D_OK);
+    ASSERT_EQ(occlusion->Issue(D3DISSUE_END), D3D_OK);
+    uint32_t samples = 99;
+    answer = S_FALSE;
+    for (int tries = 0; tries < 100000 && answer == S_FALSE; ++tries)
+        answer = occlusion->GetData(&samples, sizeof(samples), D3DGETDATA_FLUSH);
+    EXPECT_EQ(answer, S_OK);
+    EXPECT_EQ(samples, 0u) << "nothing was drawn";
+}
+
+TEST_P(RenderDeviceContract, RefusesWhatItCannotMake)
+{
+    EXPECT_EQ(device_->CreateTexture(0, 8, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED), nullptr);
+    EXPECT_EQ(device_->CreateTexture(8, 8, 1, 0, static_cast<D3DFORMAT>(12345), D3DPOOL_MANAGED), nullptr);
+    EXPECT_EQ(device_->CreateVertexBuffer(0, 0, 0, D3DPOOL_MANAGED), nullptr);
+    EXPECT_EQ(device_->CreateIndexBuffer(64, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED), nullptr);
+    IDirect3DQuery9* query = nullptr;
+    EXPECT_TRUE(FAILED(device_->CreateQuery(static_cast<D3DQUERYTYPE>(3), &query)));
+    EXPECT_EQ(query, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, RenderDeviceContract, ::testing::Values("headless", "gl"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace

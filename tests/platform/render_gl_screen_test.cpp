@@ -1,0 +1,262 @@
+// Pictures the GL back end draws, read back top row first and compared
+// with reference images, and the states that decide which pixels a draw
+// reaches.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render_buffer.h"
+#include "platform/render_factory.h"
+#include "test_paths.h"
+#include "tests/support/gl_required.h"
+#include "tests/support/screen_compare.h"
+
+namespace {
+
+struct eReleaser {
+    void operator()(IDeviceResource* resource) const
+    {
+        if (resource != nullptr)
+            resource->Release();
+    }
+};
+template <class T>
+using eHeld = std::unique_ptr<T, eReleaser>;
+
+constexpr D3DCOLOR kClear = 0xFF204060u;  // (32, 64, 96)
+const std::string kReferences = VARN_TEST_DATA "/../../render/data/screens/";
+
+constexpr const char* kVertexShader = R"(out vec4 vColor;
+void main()
+{
+    gl_Position = vec4(iPosition.xyz * vc[0].xyz, 1.0);
+    vColor = iColor0;
+}
+)";
+constexpr const char* kPixelShader = R"(in vec4 vColor;
+void main() { oColor = vColor * pc[0]; }
+)";
+
+// A vertex of the engine's format 0x5: a position and a colour.
+struct eVertex {
+    float x, y, z;
+    D3DCOLOR color;
+};
+
+class GlScreen : public ::testing::Test {
+protected:
+    // A device on a back buffer of that size, with a depth surface.
+    void Open(uint32_t size)
+    {
+        factory_.reset(xPlatform::CreateRenderFactory("gl", 512u << 20));
+        REQUIRE_GL(factory_ != nullptr);
+        parameters_.BackBufferWidth = parameters_.BackBufferHeight = size;
+        parameters_.BackBufferFormat = D3DFMT_X8R8G8B8;
+        parameters_.Windowed = 1;
+        parameters_.EnableAutoDepthStencil = 1;
+        parameters_.AutoDepthStencilFormat = D3DFMT_D24S8;
+        IDirect3DDevice9* device = nullptr;
+        ASSERT_EQ(factory_->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, nullptr, 0, &parameters_, &device),
+                  D3D_OK);
+        device_.reset(device);
+        IDirect3DVertexShader9* vs = nullptr;
+        IDirect3DPixelShader9* ps = nullptr;
+        ASSERT_EQ(device_->CreateVertexShader(kVertexShader, &vs), D3D_OK);
+        ASSERT_EQ(device_->CreatePixelShader(kPixelShader, &ps), D3D_OK);
+        vertexShader_.reset(vs);
+        pixelShader_.reset(ps);
+    }
+
+    void Resize(uint32_t size)
+    {
+        parameters_.BackBufferWidth = parameters_.BackBufferHeight = size;
+        ASSERT_EQ(device_->Reset(&parameters_), D3D_OK);
+    }
+
+    // Draws the triangles through the test shaders, from a vertex buffer
+    // with indices.
+    void Draw(const std::vector<eVertex>& vertices)
+    {
+        const auto bytes = uint32_t(vertices.size() * sizeof(eVertex));
+        eHeld<IDirect3DVertexBuffer9> buffer(device_->CreateVertexBuffer(bytes, D3DUSAGE_WRITEONLY, 0x5, D3DPOOL_MANAGED));
+        eHeld<IDirect3DIndexBuffer9> indices(device_->CreateIndexBuffer(uint32_t(vertices.size() * 2), 0, D3DFMT_INDEX16,
+                                                                        D3DPOOL_MANAGED));
+        void* data = nullptr;
+        ASSERT_TRUE(buffer->Lock(0, 0, &data, 0));
+        std::memcpy(data, vertices.data(), bytes);
+        buffer->Unlock();
+        ASSERT_TRUE(indices->Lock(0, 0, &data, 0));
+        for (size_t i = 0; i < vertices.size(); ++i)
+            static_cast<uint16_t*>(data)[i] = uint16_t(i);
+        indices->Unlock();
+        const float ones[4] = {1, 1, 1, 1};
+        device_->SetVertexShaderConstantF(0, ones, 1);
+        device_->SetPixelShaderConstantF(0, ones, 1);
+        device_->SetVertexShader(vertexShader_.get());
+        device_->SetPixelShader(pixelShader_.get());
+        device_->SetFVF(0x5);
+        device_->SetStreamSource(0, buffer.get(), 0, sizeof(eVertex));
+        device_->SetIndices(indices.get());
+        ASSERT_EQ(device_->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, uint32_t(vertices.size()), 0,
+                                                uint32_t(vertices.size() / 3)),
+                  D3D_OK);
+        device_->SetStreamSource(0, nullptr, 0, 0);
+        device_->SetIndices(nullptr);
+    }
+
+    // The back buffer, alpha forced to 255.
+    xTest::eScreen Shot()
+    {
+        IDirect3DSurface9* raw = nullptr;
+        EXPECT_EQ(device_->GetBackBuffer(0, 0, &raw), D3D_OK);
+        eHeld<IDirect3DSurface9> back(raw);
+        D3DSURFACE_DESC desc;
+        back->GetDesc(&desc);
+        eHeld<IDirect3DSurface9> copy(
+            device_->CreateOffscreenPlainSurface(desc.Width, desc.Height, D3DFMT_X8R8G8B8, D3DPOOL_SYSTEMMEM));
+        EXPECT_EQ(device_->GetRenderTargetData(back.get(), copy.get()), D3D_OK);
+        xTest::eScreen shot{desc.Width, desc.Height, std::vector<uint32_t>(size_t(desc.Width) * desc.Height)};
+        D3DLOCKED_RECT locked;
+        EXPECT_TRUE(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY));
+        for (uint32_t y = 0; y < desc.Height; ++y)
+            for (uint32_t x = 0; x < desc.Width; ++x)
+                shot.texels[size_t(y) * desc.Width + x] =
+                    0xFF000000u | reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch)[x];
+        copy->UnlockRect();
+        return shot;
+    }
+
+    eHeld<IDirect3D9> factory_;
+    eHeld<IDirect3DDevice9> device_;
+    eHeld<IDirect3DVertexShader9> vertexShader_;
+    eHeld<IDirect3DPixelShader9> pixelShader_;
+    D3DPRESENT_PARAMETERS parameters_;
+};
+
+// Clockwise on the screen: red at the lower left, green on top, blue at the
+// lower right.
+const std::vector<eVertex> kTriangle = {
+    {-0.8f, -0.8f, 0.5f, 0xFFFF0000u}, {0.0f, 0.8f, 0.5f, 0xFF00FF00u}, {0.8f, -0.8f, 0.5f, 0xFF0000FFu}};
+
+void ExpectTriangle(const xTest::eScreen& shot)
+{
+    EXPECT_EQ(shot.At(0, 0), kClear);
+    EXPECT_EQ(shot.At(shot.width - 1, shot.height - 1), kClear);
+    // The centroid mixes the three corners evenly: (0, -0.8 / 3) lies at
+    // 19/30 of the height.
+    const uint32_t c = shot.At(shot.width / 2, shot.height * 19 / 30);
+    for (int shift : {0, 8, 16})
+        EXPECT_NEAR(int(c >> shift & 0xFF), 85, 8) << std::hex << c;
+    // Red below left, green above, blue below right: rows are top first.
+    const uint32_t red = shot.At(shot.width / 5, shot.height * 17 / 20);
+    const uint32_t green = shot.At(shot.width / 2, shot.height / 5);
+    EXPECT_GT(red >> 16 & 0xFF, red & 0xFF);
+    EXPECT_GT(green >> 8 & 0xFF, green >> 16 & 0xFF);
+}
+
+TEST_F(GlScreen, TriangleOfThreeCornersMatchesItsPictureAcrossResets)
+{
+    for (const bool clipControl : {true, false}) {
+        SCOPED_TRACE(clipControl ? "with clip control" : "without clip control");
+        if (!clipControl)
+            setenv("VARN_GL_NO_CLIP_CONTROL", "1", 1);
+        Open(256);
+        unsetenv("VARN_GL_NO_CLIP_CONTROL");
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const uint32_t size : {256u, 128u, 256u}) {
+            SCOPED_TRACE(size);
+            if (size != Shot().width)
+                Resize(size);
+            ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, kClear, 1.0f, 0), D3D_OK);
+            Draw(kTriangle);
+            const xTest::eScreen shot = Shot();
+            ASSERT_EQ(shot.width, size);
+            ExpectTriangle(shot);
+            if (size == 256) {
+                EXPECT_TRUE(xTest::MatchesScreen(shot, kReferences + "device_triangle.png", "device_triangle"));
+            }
+            EXPECT_EQ(device_->Present(), D3D_OK);
+        }
+    }
+}
+
+TEST_F(GlScreen, StatesDecideWhichPixelsADrawReaches)
+{
+    Open(64);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    // A triangle over the whole target in either winding, in one colour.
+    const auto cover = [](D3DCOLOR color, bool clockwise, float z = 0.5f) {
+        std::vector<eVertex> v = {{-1, -1, z, color}, {-1, 3, z, color}, {3, -1, z, color}};
+        if (!clockwise)
+            std::swap(v[1], v[2]);
+        return v;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::pair<D3DRENDERSTATETYPE, uint32_t>> states;
+        std::vector<eVertex> triangle;
+        uint32_t expected;  // at the centre
+    } cases[] = {
+        {"counter-clockwise culling keeps a clockwise face", {{D3DRS_CULLMODE, D3DCULL_CCW}}, cover(0xFFFFFFFF, true), 0xFFFFFFFF},
+        {"counter-clockwise culling drops a counter-clockwise face", {{D3DRS_CULLMODE, D3DCULL_CCW}}, cover(0xFFFFFFFF, false), kClear},
+        {"clockwise culling drops a clockwise face", {{D3DRS_CULLMODE, D3DCULL_CW}}, cover(0xFFFFFFFF, true), kClear},
+        {"clockwise culling keeps a counter-clockwise face", {{D3DRS_CULLMODE, D3DCULL_CW}}, cover(0xFFFFFFFF, false), 0xFFFFFFFF},
+        {"no culling keeps both", {{D3DRS_CULLMODE, D3DCULL_NONE}}, cover(0xFFFFFFFF, false), 0xFFFFFFFF},
+        {"alpha test refuses a low alpha",
+         {{D3DRS_ALPHATESTENABLE, 1}, {D3DRS_ALPHAFUNC, D3DCMP_GREATER}, {D3DRS_ALPHAREF, 0x80}}, cover(0x40FFFFFF, true), kClear},
+        {"alpha test passes a high alpha",
+         {{D3DRS_ALPHATESTENABLE, 1}, {D3DRS_ALPHAFUNC, D3DCMP_GREATER}, {D3DRS_ALPHAREF, 0x80}}, cover(0xC0FFFFFF, true), 0xFFFFFFFF},
+        {"blending mixes by alpha",
+         {{D3DRS_ALPHABLENDENABLE, 1}, {D3DRS_SRCBLEND, D3DBLEND_SRCALPHA}, {D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA}},
+         cover(0x80FFFFFF, true), 0xFF8F9FAF},
+        {"colour writes only red", {{D3DRS_COLORWRITEENABLE, D3DCOLORWRITEENABLE_RED}}, cover(0xFFFFFFFF, true), 0xFFFF4060},
+        {"depth test refuses what lies behind",
+         {{D3DRS_ZENABLE, 1}, {D3DRS_ZFUNC, D3DCMP_LESS}}, cover(0xFFFFFFFF, true, 0.75f), kClear},
+        {"depth test passes what lies in front",
+         {{D3DRS_ZENABLE, 1}, {D3DRS_ZFUNC, D3DCMP_LESS}}, cover(0xFFFFFFFF, true, 0.25f), 0xFFFFFFFF},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, kClear, 0.5f, 0), D3D_OK);
+        for (const auto& [state, value] : c.states)
+            device_->SetRenderState(state, value);
+        Draw(c.triangle);
+        const uint32_t got = Shot().At(32, 32);
+        for (int shift : {0, 8, 16})
+            EXPECT_NEAR(int(got >> shift & 0xFF), int(c.expected >> shift & 0xFF), 1) << std::hex << got;
+        // Back to the states every case starts from.
+        const std::pair<D3DRENDERSTATETYPE, uint32_t> defaults[] = {
+            {D3DRS_CULLMODE, D3DCULL_CCW},     {D3DRS_ALPHATESTENABLE, 0}, {D3DRS_ALPHABLENDENABLE, 0},
+            {D3DRS_SRCBLEND, D3DBLEND_ONE},    {D3DRS_DESTBLEND, D3DBLEND_ZERO}, {D3DRS_COLORWRITEENABLE, 0xF},
+            {D3DRS_ZFUNC, D3DCMP_LESSEQUAL}};
+        for (const auto& [state, value] : defaults)
+            device_->SetRenderState(state, value);
+    }
+}
+
+TEST_F(GlScreen, ScissorKeepsDrawsInside)
+{
+    Open(64);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, kClear, 1.0f, 0), D3D_OK);
+    const RECT inside{8, 16, 24, 20};
+    device_->SetScissorRect(&inside);
+    device_->SetRenderState(D3DRS_SCISSORTESTENABLE, 1);
+    Draw({{-1, -1, 0.5f, 0xFFFFFFFF}, {-1, 3, 0.5f, 0xFFFFFFFF}, {3, -1, 0.5f, 0xFFFFFFFF}});
+    const xTest::eScreen shot = Shot();
+    const struct {
+        uint32_t x, y;
+        D3DCOLOR expected;
+    } probes[] = {{8, 16, 0xFFFFFFFF}, {23, 19, 0xFFFFFFFF}, {7, 16, kClear}, {24, 19, kClear}, {8, 15, kClear}, {8, 20, kClear}};
+    for (const auto& p : probes)
+        EXPECT_EQ(shot.At(p.x, p.y), p.expected) << p.x << ", " << p.y;
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// The recorder answers as the test sets it: memory, creation failures,
+// loss and reset, query results; and its factory describes the machine.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/render_buffer.h"
+#include "platform/render_recorder.h"
+
+namespace {
+
+using xPlatform::eRecordingDevice;
+using xPlatform::eRecordingFactory;
+
+TEST(RenderRecorder, DefaultPoolCreationsFailPastTheMemorySet)
+{
+    eRecordingDevice device;
+    device.SetAvailableTextureMem(8u << 20);
+    EXPECT_EQ(device.GetAvailableTextureMem(), 8u << 20);
+    // 1024 x 1024 at four bytes: 4 MiB each.
+    IDirect3DTexture9* first = nullptr;
+    IDirect3DTexture9* second = nullptr;
+    IDirect3DTexture9* third = nullptr;
+    ASSERT_EQ(device.CreateTexture(1024, 1024, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &first),
+              D3D_OK);
+    ASSERT_EQ(device.CreateTexture(1024, 1024, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &second),
+              D3D_OK);
+    EXPECT_EQ(device.CreateTexture(1024, 1024, 1, D3DUSAGE_RENDERTARGET, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &third),
+              D3DERR_OUTOFVIDEOMEMORY);
+    EXPECT_EQ(third, nullptr);
+    // Managed textures are not counted; a released one gives its bytes back.
+    IDirect3DTexture9* managed = device.CreateTexture(1024, 1024, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED);
+    ASSERT_NE(managed, nullptr);
+    EXPECT_EQ(device.UsedTextureMem(), 8u << 20);
+    second->Release();
+    EXPECT_EQ(device.UsedTextureMem(), 4u << 20);
+    IDirect3DSurface9* target = device.CreateRenderTarget(1024, 1024, D3DFMT_A8R8G8B8);
+    EXPECT_NE(target, nullptr);
+    target->Release();
+    first->Release();
+    managed->Release();
+    EXPECT_EQ(device.UsedTextureMem(), 0u);
+}
+
+TEST(RenderRecorder, CreationsFailAsOftenAsAsked)
+{
+    eRecordingDevice device;
+    device.FailCreations(2, D3DERR_OUTOFVIDEOMEMORY);
+    IDirect3DTexture9* texture = nullptr;
+    IDirect3DVertexBuffer9* buffer = nullptr;
+    EXPECT_EQ(device.CreateTexture(8, 8, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture), D3DERR_OUTOFVIDEOMEMORY);
+    EXPECT_EQ(device.CreateVertexBuffer(64, 0, 0, D3DPOOL_DEFAULT, &buffer), D3DERR_OUTOFVIDEOMEMORY);
+    EXPECT_EQ(device.CreateTexture(8, 8, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture), D3D_OK);
+    EXPECT_EQ(device.Record().creations, 3u);
+    EXPECT_EQ(device.EvictManagedResources(), D3D_OK);
+    EXPECT_EQ(device.Record().evictions, 1u);
+    texture->Release();
+}
+
+TEST(RenderRecorder, ALossLastsUntilAResetSucceeds)
+{
+    const struct {
+        D3DRESULT resetResult;
+        D3DRESULT levelAfterReset;
+    } cases[] = {{D3D_OK, D3D_OK}, {D3DERR_DEVICELOST, D3DERR_DEVICENOTRESET}};
+    for (const auto& c : cases) {
+        eRecordingDevice device(64, 32);
+        device.SetCooperativeLevel(D3DERR_DEVICENOTRESET);
+        EXPECT_EQ(device.TestCooperativeLevel(), D3DERR_DEVICENOTRESET);
+        EXPECT_EQ(device.Present(), D3DERR_DEVICELOST);
+        device.SetResetResult(c.resetResult);
+        D3DPRESENT_PARAMETERS parameters;
+        parameters.BackBufferWidth = 128;
+        parameters.BackBufferHeight = 96;
+        parameters.EnableAutoDepthStencil = 1;
+        parameters.AutoDepthStencilFormat = D3DFMT_D24S8;
+        EXPECT_EQ(device.Reset(&parameters), c.resetResult);
+        EXPECT_EQ(device.TestCooperativeLevel(), c.levelAfterReset);
+        ASSERT_EQ(device.Record().resets.size(), 1u);
+        EXPECT_EQ(device.Record().resets[0].BackBufferWidth, 128u);
+        IDirect3DSurface9* back = nullptr;
+        ASSERT_EQ(device.GetBackBuffer(0, 0, &back), D3D_OK);
+        D3DSURFACE_DESC desc;
+        back->GetDesc(&desc);
+        back->Release();
+        // A reset that failed keeps the old buffers.
+        EXPECT_EQ(desc.Width, c.resetResult == D3D_OK ? 128u : 64u);
+        IDirect3DSurface9* depth = nullptr;
+        EXPECT_EQ(device.GetDepthStencilSurface(&depth) == D3D_OK, c.resetResult == D3D_OK);
+        if (depth != nullptr)
+            depth->Release();
+    }
+}
+
+TEST(RenderRecorder, QueriesAnswerWhatTheTestSets)
+{
+    eRecordingDevice device;
+    IDirect3DQuery9* occlusion = nullptr;
+    ASSERT_EQ(device.CreateQuery(D3DQUERYTYPE_OCCLUSION, &occlusion), D3D_OK);
+    occlusion->Issue(D3DISSUE_BEGIN);
+    occlusion->Issue(D3DISSUE_END);
+    uint32_t samples = 0;
+    device.SetQueryAnswer(S_FALSE, 0);
+    EXPECT_EQ(occlusion->GetData(&samples, sizeof(samples), D3DGETDATA_FLUSH), S_FALSE);
+    device.SetQueryAnswer(S_OK, 1234);
+    EXPECT_EQ(occlusion->GetData(&samples, sizeof(samples), D3DGETDATA_FLUSH), S_OK);
+    EXPECT_EQ(samples, 1234u);
+    ASSERT_EQ(device.Record().issues.size(), 2u);
+    EXPECT_EQ(device.Record().issues[1].flags, D3DISSUE_END);
+    occlusion->Release();
+}
+
+TEST(RenderRecorder, DrawsFromTheCallersMemoryKeepTheirBytes)
+{
+    eRecordingDevice device;
+    const float strip[4][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    device.DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, strip, 12);
+    ASSERT_EQ(device.Record().draws.size(), 1u);
+    EXPECT_EQ(device.Record().draws[0].userBytes.size(), sizeof(strip));
+    IDirect3DVertexDeclaration9* declaration = nullptr;
+    const D3DVERTEXELEMENT9 elements[] = {{0, 0, D3DDECLTYPE_FLOAT3, 0, D3DDECLUSAGE_POSITION, 0}, D3DDECL_END};
+    ASSERT_EQ(device.CreateVertexDeclaration(elements, &declaration), D3D_OK);
+    EXPECT_EQ(declaration->ElementCount(), 1u);
+    device.SetVertexDeclaration(declaration);
+    device.DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 3, 0, 1);
+    EXPECT_EQ(device.Record().primitives.back().declaration, declaration);
+    declaration->Release();
+}
+
+TEST(RenderRecorderFactory, DescribesItsMachineAndMakesDevicesOnIt)
+{
+    eRecordingFactory factory;
+    EXPECT_EQ(factory.GetAdapterCount(), 1u);
+    D3DDISPLAYMODE desktop;
+    ASSERT_EQ(factory.GetAdapterDisplayMode(0, &desktop), D3D_OK);
+    EXPECT_EQ(desktop.Width, 1024u);
+    EXPECT_EQ(desktop.RefreshRate, 60u);
+    for (D3DFORMAT format : {D3DFMT_R5G6B5, D3DFMT_X8R8G8B8}) {
+        const uint32_t count = factory.GetAdapterModeCount(0, format);
+        ASSERT_GT(count, 0u);
+        D3DDISPLAYMODE first, last;
+        ASSERT_EQ(factory.EnumAdapterModes(0, format, 0, &first), D3D_OK);
+        ASSERT_EQ(factory.EnumAdapterModes(0, format, count - 1, &last), D3D_OK);
+        EXPECT_EQ(first.Width, 640u);
+        EXPECT_EQ(last.Width, 1920u);
+        EXPECT_EQ(last.Height, 1080u);
+        EXPECT_NE(factory.EnumAdapterModes(0, format, count, &last), D3D_OK);
+    }
+    EXPECT_EQ(factory.CheckDeviceType(0, D3DDEVTYPE_HAL, D3DFMT_X8R8G8B8, D3DFMT_X8R8G8B8, false), D3D_OK);
+    EXPECT_NE(factory.CheckDeviceType(0, D3DDEVTYPE_REF, D3DFMT_X8R8G8B8, D3DFMT_X8R8G8B8, false), D3D_OK);
+    EXPECT_EQ(factory.CheckDeviceFormat(0, D3DDEVTYPE_HAL, D3DFMT_X8R8G8B8, D3DUSAGE_DEPTHSTENCIL, D3DRTYPE_SURFACE,
+                                        D3DFMT_D24X8),
+              D3D_OK);
+    EXPECT_NE(factory.CheckDepthStencilMatch(0, D3DDEVTYPE_HAL, D3DFMT_X8R8G8B8, D3DFMT_X8R8G8B8, D3DFMT_D32), D3D_OK);
+    EXPECT_NE(factory.CheckDeviceMultiSampleType(0, D3DDEVTYPE_HAL, D3DFMT_X8R8G8B8, true, D3DMULTISAMPLE_NONMASKABLE,
+                                                 nullptr),
+              D3D_OK);
+
+    // What the test changes is what the devices get.
+    factory.Adapters()[0].devices[D3DDEVTYPE_HAL].MaxTextureWidth = 2048;
+    factory.SetTextureMemory(64u << 20);
+    D3DPRESENT_PARAMETERS parameters;
+    parameters.BackBufferWidth = 800;
+    parameters.BackBufferHeight = 600;
+    IDirect3DDevice9* device = nullptr;
+    ASSERT_EQ(factory.CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_SOFTWARE_VERTEXPROCESSING, &parameters,
+                                   &device),
+              D3D_OK);
+    D3DCAPS9 caps;
+    device->GetDeviceCaps(&caps);
+    EXPECT_EQ(caps.MaxTextureWidth, 2048u);
+    EXPECT_EQ(device->GetAvailableTextureMem(), 64u << 20);
+    ASSERT_EQ(factory.Creations().size(), 1u);
+    EXPECT_EQ(factory.Creations()[0].behaviourFlags, D3DCREATE_SOFTWARE_VERTEXPROCESSING);
+    device->Release();
+    factory.SetCreateResult(D3DERR_NOTAVAILABLE);
+    EXPECT_EQ(factory.CreateDevice(0, D3DDEVTYPE_HAL, nullptr, 0, &parameters, &device), D3DERR_NOTAVAILABLE);
+    EXPECT_EQ(device, nullptr);
+}
+
+}  // namespace
