@@ -3,6 +3,7 @@
 #include "render/render_device.h"
 #include "render/screen.h"
 #include "render/surface.h"
+#include "render/vertex_declaration.h"
 
 namespace xRender {
 
@@ -55,6 +56,9 @@ eHeadlessDevice::eHeadlessDevice() : wrapper_(std::make_unique<eRenderDevice>(&d
 
 eHeadlessDevice::~eHeadlessDevice()
 {
+    // Layouts made on this device go with it; the next device in force
+    // makes its own on demand.
+    eVertexDeclarations::ReleaseAll();
     dev = previous_;
     wrapper_.reset();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/event.h"
+#include "base/global_module.h"
 #include "platform/render_recorder.h"
 #include "render/device_startup.h"
 #include "render/render_device.h"
@@ -282,6 +283,8 @@ TEST_F(Screen, TooLittleMemoryIsAnError)
     Start();
     EXPECT_EQ(xRender::dev->AllocatableMemory(), 32u << 20);
     EXPECT_EQ(xTest::ErrorTextOf([this] { SetCurrentMode(); }), "fail_minimum_memory (device_startup, 74)\n");
+    // The local texts looked in were made for the look.
+    GlobalDestroy("mod");
 }
 
 TEST_F(Screen, NoBackEndIsAnError)
