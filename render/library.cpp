@@ -8,6 +8,9 @@
 #include "render/paint_targets.h"
 #include "render/poly_mesh.h"
 #include "render/render_device.h"
+#include "render/screen.h"
+#include "render/screen_info.h"
+#include "render/screen_options.h"
 #include "render/shadow.h"
 #include "render/sprite_batch.h"
 #include "render/sprite_timer.h"
@@ -49,6 +52,9 @@ eCamera* cameraParallel = &parallelCamera;
 eHaze haze;
 uint32_t paintTargets = 0;
 eRenderDevice* dev = nullptr;
+eScreenInfo screen_info;
+eScreenOptions screen_options;
+eScreen screen;
 eTexture global_env_map;
 float windAmplitude = 0;
 int32_t renderFrame = 0;

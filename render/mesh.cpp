@@ -114,8 +114,8 @@ void eMesh::CreateVertexBuffer(unsigned long what)
     uint32_t usage;
     D3DPOOL pool;
     Placement(&usage, &pool);
-    if (dev != nullptr)
-        vertexBuffer_ = dev->CreateVertexBuffer(static_cast<uint32_t>(VertexBufSize()), usage, pool);
+    if (dev != nullptr && VertexBufSize() > 0)
+        dev->CreateVertexBuffer(static_cast<uint32_t>(VertexBufSize()), usage, VertexFormat(), pool, &vertexBuffer_);
 }
 
 void eMesh::CreateIndexBuffer(unsigned long what)
@@ -126,8 +126,8 @@ void eMesh::CreateIndexBuffer(unsigned long what)
     uint32_t usage;
     D3DPOOL pool;
     Placement(&usage, &pool);
-    if (dev != nullptr)
-        indexBuffer_ = dev->CreateIndexBuffer(static_cast<uint32_t>(IndexBufSize()), usage, pool);
+    if (dev != nullptr && IndexBufSize() > 0)
+        dev->CreateIndexBuffer(static_cast<uint32_t>(IndexBufSize()), usage, D3DFMT_INDEX16, pool, &indexBuffer_);
 }
 
 void* eMesh::LockVertices(eLockType type, int first, int count) const
@@ -155,7 +155,7 @@ void eMesh::UnlockIndices() const
 void eMesh::Draw(const ePrimitive& primitive)
 {
     dev->SetIndices(indexBuffer_, primitive.baseVertex);
-    dev->SetStreamSource(vertexBuffer_, static_cast<uint32_t>(vertexSize_));
+    dev->SetVertices(vertexBuffer_, static_cast<uint32_t>(vertexSize_));
     const int vertices = primitive.vertexCount != 0 ? primitive.vertexCount : vertexCount_;
     dev->DrawIndexedPrimitive(primitive.type, static_cast<uint32_t>(primitive.firstVertex),
                               static_cast<uint32_t>(vertices), static_cast<uint32_t>(primitive.firstFace * 3),

@@ -1,17 +1,22 @@
 // "r_mipbias" (0): the mip-map level-of-detail bias of texture stages 0 to
-// 2. A change reaches the current device at once, as the float's bits.
+// 2. A change reaches the device in force through its cache, as the
+// float's bits.
 #include <cstdint>
 #include <cstring>
 
 #include "base/set.h"
+#include "render/internal/device_settings.h"
 #include "render/render_device.h"
 
-namespace xRender {
+namespace xRender::xInternal {
+
+xSet::eSet<float> mipBias("r_mipbias", 0.0f);
+
 namespace {
 
 constexpr uint32_t kBiasedStages = 3;
 
-xSet::eSet<float> mipBias("r_mipbias", 0.0f);
+}  // namespace
 
 void ApplyMipBias()
 {
@@ -24,6 +29,8 @@ void ApplyMipBias()
         dev->SetSamplerState(stage, D3DSAMP_MIPMAPLODBIAS, bits);
 }
 
+namespace {
+
 // Listens from the moment the setting exists (the order of this file).
 struct eMipBiasListener {
     eMipBiasListener() { mipBias.NotifyAdd(&ApplyMipBias); }
@@ -31,4 +38,4 @@ struct eMipBiasListener {
 } mipBiasListener;
 
 }  // namespace
-}  // namespace xRender
+}  // namespace xRender::xInternal

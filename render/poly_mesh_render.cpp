@@ -146,7 +146,7 @@ void ePolyMesh::Draw(const ePrimitive& primitive)
     if (sub.Dummy() && xShadow::mode == 0)
         return;
     dev->SetIndices(IndexBuffer(), 0);
-    dev->SetStreamSource(VertexBuffer(), static_cast<uint32_t>(VertexSize()));
+    dev->SetVertices(VertexBuffer(), static_cast<uint32_t>(VertexSize()));
     const uint32_t format = sub.info != nullptr ? sub.Record().vertexFormat : 0;
     if (VF_WEIGHTS.Get(format) != 0) {
         SetBoneConstants(primitive, sub);

@@ -115,7 +115,7 @@ void ePrimitive::Execute()
     }
     dev->SetPixelShader(0);
     dev->SetVertexShader(0);
-    dev->SetStreamSource(nullptr, 0);
+    dev->SetVertices(nullptr, 0);
     dev->SetIndices(nullptr, 0);
     dev->SetVertexFormat(0);
 }

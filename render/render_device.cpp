@@ -1,81 +1,157 @@
-// The render device's calls, passed to the device in the order made.
+// The device wrapper's setters: into the cache, or straight to the device
+// while "r_stateOptimize" is off.
 #include "render/render_device.h"
 
-#include "base/debug.h"
-#include "base/format.h"
+#include <bit>
+#include <cassert>
+
+#include "render/internal/device_cache.h"
+#include "render/internal/device_settings.h"
+#include "render/vertex_declaration.h"
 
 namespace xRender {
 
+namespace xInternal {
+
+xSet::eSet<bool> stateOptimize("r_stateOptimize", true);
+xSet::eSet<bool> useDepthBias("r_useDepthBias", false);
+xSet::eSet<float> scaleBias("r_scaleBias", 1.0f);
+
+}  // namespace xInternal
+
+using xInternal::eDeviceCache;
+
 namespace {
 
-constexpr xDebug::eWhere kCreateFailed{"render_device", 60};
-
-[[noreturn]] void CreateFailed(const char* what) { xDebug::Error(kCreateFailed, format("%1%: D3DERR_INVALIDCALL") % what); }
+// 1/65535 as the single-precision constant the bias is scaled by.
+constexpr float kDepthBiasUnit = 1.5259022e-05f;
 
 }  // namespace
 
-void eRenderDevice::SetSamplerState(uint32_t stage, D3DSAMPLERSTATETYPE type, uint32_t value)
+eRenderDevice::eRenderDevice(IDirect3DDevice9* device) : device_(device), cache_(std::make_unique<eDeviceCache>())
 {
-    device_->SetSamplerState(stage, type, value);
+    Clear();
+    ProbeMemory();
 }
 
-void eRenderDevice::SetVertexShader(uintptr_t shader) { device_->SetVertexShader(shader); }
+// What Init wrapped goes with the wrapper.
+eRenderDevice::~eRenderDevice() { Done(); }
 
-void eRenderDevice::SetPixelShader(uintptr_t shader) { device_->SetPixelShader(shader); }
+bool eRenderDevice::Caching() const { return xInternal::stateOptimize.Value(); }
+
+void eRenderDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
+{
+    if (Caching())
+        cache_->renderStates.Set(state, value);
+    else
+        device_->SetRenderState(state, value);
+}
+
+void eRenderDevice::SetSamplerState(uint32_t stage, D3DSAMPLERSTATETYPE type, uint32_t value)
+{
+    assert(stage < xInternal::kSamplerStages);
+    if (Caching()) {
+        cache_->samplers[stage].Set(type, value);
+        cache_->samplerStagesChanged |= 1u << stage;
+    } else
+        device_->SetSamplerState(stage, type, value);
+}
+
+void eRenderDevice::SetTexture(uint32_t stage, const IDirect3DTexture9* texture)
+{
+    if (Caching())
+        cache_->textures.Set(stage, texture);
+    else
+        device_->SetTexture(stage, texture);
+}
+
+void eRenderDevice::SetVertexShader(uintptr_t shader)
+{
+    if (Caching())
+        cache_->vertexShader = shader;
+    else
+        device_->SetVertexShader(shader);
+}
+
+void eRenderDevice::SetPixelShader(uintptr_t shader)
+{
+    if (Caching())
+        cache_->pixelShader = shader;
+    else
+        device_->SetPixelShader(shader);
+}
+
+void eRenderDevice::SetVertexDeclaration(const IDirect3DVertexDeclaration9* declaration)
+{
+    // A declaration replaces the format code, on the device too.
+    cache_->fvf = 0;
+    cache_->appliedFvf = 0;
+    if (Caching())
+        cache_->declaration = reinterpret_cast<uintptr_t>(declaration);
+    else
+        device_->SetVertexDeclaration(declaration);
+}
+
+void eRenderDevice::SetVertexFormat(uint32_t format) { SetVertexDeclaration(eVertexDeclarations::Get(format)); }
+
+void eRenderDevice::SetIndices(const IDirect3DIndexBuffer9* buffer, int32_t baseVertex)
+{
+    baseVertex_ = baseVertex;
+    if (Caching())
+        cache_->indices = buffer;
+    else
+        device_->SetIndices(buffer);
+}
+
+void eRenderDevice::SetVertices(const IDirect3DVertexBuffer9* buffer, uint32_t stride, int stream)
+{
+    if (Caching()) {
+        const int slot = stream == 0 ? 0 : 1;
+        cache_->streams[slot] = buffer;
+        cache_->strides[slot] = stride;
+    } else {
+        device_->SetStreamSource(static_cast<uint32_t>(stream), buffer, 0, stride);
+    }
+}
 
 void eRenderDevice::SetVertexShaderConstant(uint32_t startRegister, const void* data, uint32_t count)
 {
-    device_->SetVertexShaderConstantF(startRegister, static_cast<const float*>(data), count);
+    if (Caching())
+        cache_->vertexConstants.Set(startRegister, static_cast<const float*>(data), count);
+    else
+        device_->SetVertexShaderConstantF(startRegister, static_cast<const float*>(data), count);
 }
 
 void eRenderDevice::SetPixelShaderConstant(uint32_t startRegister, const void* data, uint32_t count)
 {
-    device_->SetPixelShaderConstantF(startRegister, static_cast<const float*>(data), count);
+    if (Caching())
+        cache_->pixelConstants.Set(startRegister, static_cast<const float*>(data), count);
+    else
+        device_->SetPixelShaderConstantF(startRegister, static_cast<const float*>(data), count);
 }
 
-void eRenderDevice::SetPaintTargets(uint32_t targets) { device_->SetPaintTargets(targets); }
-
-void eRenderDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount,
-                                         uint32_t startIndex, uint32_t primitiveCount)
+void eRenderDevice::SetDepthBias(int level)
 {
-    device_->DrawIndexedPrimitive(type, baseVertex_, minIndex, vertexCount, startIndex, primitiveCount);
+    if (!xInternal::useDepthBias.Value())
+        return;
+    const float bias = static_cast<float>(2 - level) * xInternal::scaleBias.Value() * kDepthBiasUnit;
+    device_->SetRenderState(D3DRS_DEPTHBIAS, std::bit_cast<uint32_t>(bias));
 }
 
-bool eRenderDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format,
-                                  D3DPOOL pool, IDirect3DTexture9** texture, bool mayFail)
+void eRenderDevice::SetSoftwareVertexProcessing(bool software)
 {
-    *texture = device_->CreateTexture(width, height, levels, usage, format, pool);
-    if (*texture == nullptr && !mayFail)
-        CreateFailed("CreateTexture");
-    return *texture != nullptr;
+    device_->SetSoftwareVertexProcessing(software);
+    cache_->appliedVertexShader = xInternal::kUnknownHandle;
+    cache_->appliedPixelShader = xInternal::kUnknownHandle;
+    cache_->appliedDeclaration = xInternal::kUnknownHandle;
+    cache_->appliedFvf = xInternal::kUnknownState;
 }
 
-IDirect3DSurface9* eRenderDevice::CreateImageSurface(uint32_t width, uint32_t height, D3DFORMAT format)
+void eRenderDevice::SetRenderTarget(IDirect3DSurface9* color, IDirect3DSurface9* depth)
 {
-    IDirect3DSurface9* surface = device_->CreateOffscreenPlainSurface(width, height, format, D3DPOOL_SYSTEMMEM);
-    if (surface == nullptr)
-        CreateFailed("CreateImageSurface");
-    return surface;
+    if (color != nullptr)
+        device_->SetRenderTarget(0, color);
+    device_->SetDepthStencilSurface(depth);
 }
-
-IDirect3DSurface9* eRenderDevice::CreateRenderTarget(uint32_t width, uint32_t height, D3DFORMAT format)
-{
-    IDirect3DSurface9* surface = device_->CreateRenderTarget(width, height, format);
-    if (surface == nullptr)
-        CreateFailed("CreateRenderTarget");
-    return surface;
-}
-
-IDirect3DSurface9* eRenderDevice::CreateDepthStencilSurface(uint32_t width, uint32_t height, D3DFORMAT format)
-{
-    IDirect3DSurface9* surface = device_->CreateDepthStencilSurface(width, height, format);
-    if (surface == nullptr)
-        CreateFailed("CreateDepthStencilSurface");
-    return surface;
-}
-
-eHeadlessDevice::eHeadlessDevice() : wrapper_(&device_), previous_(dev) { dev = &wrapper_; }
-
-eHeadlessDevice::~eHeadlessDevice() { dev = previous_; }
 
 }  // namespace xRender

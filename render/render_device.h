@@ -1,14 +1,19 @@
 #pragma once
 // The render device: every part of the engine sets device state, makes
 // device resources and draws through it, never through the raw device.
-// The engine runs on the headless device of the platform layer until a
-// screen makes a real one; eHeadlessDevice publishes one for its lifetime.
+// States, textures, shaders, the vertex layout, buffers and shader
+// constants wait in a cache and reach the device at the next draw
+// (ApplyChanges), and only where they differ from what the device holds
+// ("r_stateOptimize"; off, every call goes straight through).
 //
 //     xRender::eHeadlessDevice headless;
 //     xRender::dev->SetSamplerState(0, D3DSAMP_MINFILTER, 2);
-//     headless.Device().Record().samplerStates.size();   // 1
+//     xRender::dev->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 3, 0, 1);   // the state goes with the draw
+//
+// A caller that changed the raw device's state calls Clear and then
+// ApplyChanges, so that the cache knows nothing stale.
 #include <cstdint>
-#include <utility>
+#include <memory>
 
 #include "platform/render_device.h"
 #include "platform/render_recorder.h"
@@ -16,74 +21,145 @@
 
 namespace xRender {
 
+class eSurface;
+namespace xInternal {
+struct eDeviceCache;
+}
+
 class RENDER_API eRenderDevice {
 public:
-    // Wraps the device, which must outlive this object.
-    explicit eRenderDevice(IDirect3DDevice9* device) : device_(device) {}
+    // Wraps the device, which must outlive this object, clears the cache
+    // and probes the render-target memory (AllocatableMemory).
+    explicit eRenderDevice(IDirect3DDevice9* device);
+    ~eRenderDevice();
     eRenderDevice(const eRenderDevice&) = delete;
     eRenderDevice& operator=(const eRenderDevice&) = delete;
 
     IDirect3DDevice9* Device() const { return device_; }
+    // The wrappers of the back buffer and the depth surface, between Init
+    // and Done.
+    eSurface* BackBuffer() const { return backBuffer_; }
+    eSurface* DepthBuffer() const { return depthBuffer_; }
+    // Bytes of render-target memory found at construction, a multiple of
+    // 4 MiB.
+    uint32_t AllocatableMemory() const { return allocatableMemory_; }
 
+    // Clears the cache, wraps the back buffer and the depth surface and
+    // turns the fixed pipeline's stage 0 and lighting off.
+    void Init();
+    // Drops both wrappers.
+    void Done();
+
+    // Cached states.
+    void SetRenderState(D3DRENDERSTATETYPE state, uint32_t value);
     void SetSamplerState(uint32_t stage, D3DSAMPLERSTATETYPE type, uint32_t value);
-    void SetRenderState(D3DRENDERSTATETYPE state, uint32_t value) { device_->SetRenderState(state, value); }
     // Null unbinds the stage.
-    void SetTexture(uint32_t stage, const IDirect3DTexture9* texture) { device_->SetTexture(stage, texture); }
-    // Vertices at offset 0 with the stride; null unbinds.
-    void SetStreamSource(const IDirect3DVertexBuffer9* buffer, uint32_t stride)
-    {
-        device_->SetStreamSource(buffer, stride);
-    }
-    // The index buffer and the vertex the indices count from.
-    void SetIndices(const IDirect3DIndexBuffer9* buffer, int32_t baseVertex)
-    {
-        device_->SetIndices(buffer);
-        baseVertex_ = baseVertex;
-    }
-    // The vertex format code of the next draws; 0 for none.
-    void SetVertexFormat(uint32_t format) { device_->SetVertexFormat(format); }
-    // Shaders are named by the handle their creator made.
+    void SetTexture(uint32_t stage, const IDirect3DTexture9* texture);
+    // Shaders by the handle their creator made; 0 for none.
     void SetVertexShader(uintptr_t shader);
     void SetPixelShader(uintptr_t shader);
-    // count registers of four floats from data, from the start register.
+    void SetVertexDeclaration(const IDirect3DVertexDeclaration9* declaration);
+    // The declaration of a vertex format code (render/vertex_declaration.h).
+    void SetVertexFormat(uint32_t format);
+    // The index buffer and the vertex the indices count from.
+    void SetIndices(const IDirect3DIndexBuffer9* buffer, int32_t baseVertex);
+    void SetBaseVertexIndex(int32_t base) { baseVertex_ = base; }
+    // Vertices at offset 0 with the stride; stream 0, or any other number
+    // for stream 1. Null unbinds.
+    void SetVertices(const IDirect3DVertexBuffer9* buffer, uint32_t stride, int stream = 0);
+    // count registers of four floats from data, from the start register;
+    // vertex c0..c255, pixel c0..c31.
     void SetVertexShaderConstant(uint32_t startRegister, const void* data, uint32_t count);
     void SetPixelShaderConstant(uint32_t startRegister, const void* data, uint32_t count);
-    // The render targets the next drawing goes to (xRender::paintTargets).
-    void SetPaintTargets(uint32_t targets);
+
+    // Straight to the device.
+    // With "r_useDepthBias" on: the depth bias of a level, (2 - level) x
+    // "r_scaleBias" / 65535.
+    void SetDepthBias(int level);
+    // Also makes the next draw send shaders and layout again.
+    void SetSoftwareVertexProcessing(bool software);
+    // Target 0 only when colour is not null; the depth surface always.
+    void SetRenderTarget(IDirect3DSurface9* color, IDirect3DSurface9* depth);
+    void SetViewport(const D3DVIEWPORT9* viewport) { device_->SetViewport(viewport); }
+    void SetScissorRect(const RECT* rect) { device_->SetScissorRect(rect); }
+
+    // Sends what changed since the last draw. Draws call it; so does a
+    // caller that draws with the raw device.
+    void ApplyChanges();
+    // The cache back to a known state: no shaders or layout, constants
+    // zero and uploaded in full, every state unknown.
+    void Clear();
+
+    // Draws, each after ApplyChanges.
     void DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount, uint32_t startIndex,
                               uint32_t primitiveCount);
-    void SetBaseVertexIndex(int32_t base) { baseVertex_ = base; }
-    // A line segment and a text label as they reach the screen.
-    void DrawLine(const xPlatform::eDeviceRecord::eLine& line) { device_->DrawLine(line); }
-    void DrawText(xPlatform::eDeviceRecord::eText text) { device_->DrawText(std::move(text)); }
+    void DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount);
+    void DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitiveCount, const void* data, uint32_t stride);
 
-    // Resources with one reference for the caller. A failure is reported,
-    // except for a texture allowed to fail, which answers false.
+    // Frame and target operations; a failure is reported.
+    void BeginScene();
+    void EndScene();
+    void Clear(uint32_t count, const D3DRECT* rects, uint32_t flags, D3DCOLOR color, float z, uint32_t stencil);
+    void StretchRect(IDirect3DSurface9* source, const RECT* sourceRect, IDirect3DSurface9* destination,
+                     const RECT* destinationRect, D3DTEXTUREFILTERTYPE filter);
+    // A lost device is not reported.
+    void GetRenderTargetData(IDirect3DSurface9* target, IDirect3DSurface9* destination);
+    // The first rectangle of the source onto the destination at the point
+    // (the count is not used).
+    void CopyRects(IDirect3DSurface9* source, const RECT* rects, uint32_t count, IDirect3DSurface9* destination,
+                   const POINT* point);
+
+    // Resources with one reference for the caller; a failure is reported.
+    // Textures are clamped to the device's largest size; one allowed to
+    // fail answers false instead of reporting.
     bool CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, D3DFORMAT format,
                        D3DPOOL pool, IDirect3DTexture9** texture, bool mayFail);
-    // Buffers of length bytes; null when the device cannot make one.
-    IDirect3DVertexBuffer9* CreateVertexBuffer(uint32_t length, uint32_t usage, D3DPOOL pool)
-    {
-        return device_->CreateVertexBuffer(length, usage, 0, pool);
-    }
-    IDirect3DIndexBuffer9* CreateIndexBuffer(uint32_t length, uint32_t usage, D3DPOOL pool)
-    {
-        return device_->CreateIndexBuffer(length, usage, D3DFMT_INDEX16, pool);
-    }
-    IDirect3DSurface9* CreateImageSurface(uint32_t width, uint32_t height, D3DFORMAT format);
-    IDirect3DSurface9* CreateRenderTarget(uint32_t width, uint32_t height, D3DFORMAT format);
-    IDirect3DSurface9* CreateDepthStencilSurface(uint32_t width, uint32_t height, D3DFORMAT format);
+    // The format code is not passed on.
+    void CreateVertexBuffer(uint32_t length, uint32_t usage, uint32_t fvf, D3DPOOL pool,
+                            IDirect3DVertexBuffer9** buffer);
+    void CreateIndexBuffer(uint32_t length, uint32_t usage, D3DFORMAT format, D3DPOOL pool,
+                           IDirect3DIndexBuffer9** buffer);
+    void CreateDepthStencilSurface(uint32_t width, uint32_t height, D3DFORMAT format,
+                                   D3DMULTISAMPLE_TYPE multiSample, IDirect3DSurface9** surface);
+    void CreateRenderTarget(uint32_t width, uint32_t height, D3DFORMAT format, D3DMULTISAMPLE_TYPE multiSample,
+                            bool lockable, IDirect3DSurface9** surface);
+    // An offscreen plain surface in system memory.
+    void CreateImageSurface(uint32_t width, uint32_t height, D3DFORMAT format, IDirect3DSurface9** surface);
+    void CreateVertexShader(const char* source, IDirect3DVertexShader9** shader);
+    void CreatePixelShader(const char* source, IDirect3DPixelShader9** shader);
+    void CreateVertexDeclaration(const D3DVERTEXELEMENT9* elements, IDirect3DVertexDeclaration9** declaration);
+    uint32_t GetAvailableTextureMem() { return device_->GetAvailableTextureMem(); }
+    // Evicts the managed resources; the byte count is not used.
+    void ResourceManagerDiscardBytes(uint32_t bytes);
+
+    // The engine's own marks, uncached: the targets an entity is painted
+    // for, debug lines and labels.
+    void SetPaintTargets(uint32_t targets) { device_->SetPaintTargets(targets); }
+    void DrawLine(const IDirect3DDevice9::eLine& line) { device_->DrawLine(line); }
+    void DrawText(IDirect3DDevice9::eText text) { device_->DrawText(std::move(text)); }
 
 private:
+    bool Caching() const;
+    // Sends the cached buffers of the draws.
+    void SendStreams(bool indices);
+    void ProbeMemory();
+
     IDirect3DDevice9* device_;
+    eSurface* backBuffer_ = nullptr;
+    eSurface* depthBuffer_ = nullptr;
+    uint32_t allocatableMemory_ = 0;
     int32_t baseVertex_ = 0;
+    std::unique_ptr<xInternal::eDeviceCache> cache_;
 };
 
 // The device in force; null while no device exists.
 RENDER_API extern eRenderDevice* dev;
 
-// A headless device published as dev for this object's lifetime; the
-// device in force before comes back afterwards.
+// The text of a device result code.
+RENDER_API const char* GetErrorDesc(long result);
+
+// A headless device (the recorder) published as dev for this object's
+// lifetime; the device in force before comes back afterwards.
 class RENDER_API eHeadlessDevice {
 public:
     eHeadlessDevice();
@@ -91,12 +167,13 @@ public:
     eHeadlessDevice(const eHeadlessDevice&) = delete;
     eHeadlessDevice& operator=(const eHeadlessDevice&) = delete;
 
-    // What the engine sent, for tests and headless runs.
+    // What the engine sent, for tests and headless runs; empty once the
+    // wrapper made its start (the constant upload, the memory probe).
     xPlatform::eRecordingDevice& Device() { return device_; }
 
 private:
     xPlatform::eRecordingDevice device_;
-    eRenderDevice wrapper_;
+    std::unique_ptr<eRenderDevice> wrapper_;
     eRenderDevice* previous_;
 };
 

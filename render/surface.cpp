@@ -79,7 +79,7 @@ eSurface::eSurface(ePoint2Generic<int> size, eSurfaceFormat format) : format_(fo
     SetMasks(DXFormatFromFlags(format_.flags));
     switch (type) {
     case ST_IMAGE:
-        surface_ = dev->CreateImageSurface(dxSize_.x, dxSize_.y, Checked(DXFormatFromFlags(format_.flags)));
+        dev->CreateImageSurface(dxSize_.x, dxSize_.y, Checked(DXFormatFromFlags(format_.flags)), &surface_);
         KeepOpen();
         break;
     case ST_MANAGED_TEXTURE:
@@ -93,10 +93,12 @@ eSurface::eSurface(ePoint2Generic<int> size, eSurfaceFormat format) : format_(fo
             KeepOpen();
         break;
     case ST_RENDER_TARGET:
-        surface_ = dev->CreateRenderTarget(dxSize_.x, dxSize_.y, Checked(DXFormatFromFlags(format_.flags)));
+        dev->CreateRenderTarget(dxSize_.x, dxSize_.y, Checked(DXFormatFromFlags(format_.flags)), D3DMULTISAMPLE_NONE,
+                                false, &surface_);
         break;
     case ST_DEPTH_STENCIL:
-        surface_ = dev->CreateDepthStencilSurface(dxSize_.x, dxSize_.y, DepthFormatFromFlags(format_.flags));
+        dev->CreateDepthStencilSurface(dxSize_.x, dxSize_.y, DepthFormatFromFlags(format_.flags), D3DMULTISAMPLE_NONE,
+                                       &surface_);
         break;
     default:
         xDebug::Error(kInvalidType, "Invalid surface type");

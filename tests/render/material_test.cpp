@@ -15,6 +15,9 @@ namespace {
 using namespace xRender;
 using namespace xRender::xMaterial;
 
+// The floats of registers in a row as the device holds them.
+std::vector<float> Floats(const float* first, uint32_t registers) { return {first, first + 4 * registers}; }
+
 // A material of a class, released at the end of the scope.
 struct eHeld {
     explicit eHeld(const char* name) : m(Create(name)) {}
@@ -101,6 +104,7 @@ TEST(Material, RenderBeginSetsTheBlendModesState)
         eMaterial m;
         m.BlendMode(c.mode);
         m.RenderBegin(c.forced ? P_FORCE_BLEND : 0);
+        dev->ApplyChanges();
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.forced ? " forced" : ""));
         EXPECT_EQ(d.GetRenderState(D3DRS_ALPHABLENDENABLE), c.blend);
         if (c.blend) {
@@ -125,10 +129,12 @@ TEST(Material, UnknownBlendModeKeepsTheDevicesBlending)
     eMaterial added;
     added.BlendMode(ADD);
     added.RenderBegin(0);
+    dev->ApplyChanges();
     eMaterial unknown;
     unknown.BlendMode(7);
     headless.Device().ClearRecord();
     unknown.RenderBegin(0);
+    dev->ApplyChanges();
     for (const auto& state : headless.Device().Record().renderStates)
         EXPECT_NE(state.state, D3DRS_ALPHABLENDENABLE);
     EXPECT_EQ(headless.Device().GetRenderState(D3DRS_DESTBLEND), D3DBLEND_INVSRCCOLOR);
@@ -154,24 +160,28 @@ TEST(Material, PassZeroSetsAndRenderEndResets)
         p.params = P_TFACTOR;
         p.colorFactor = eRGBAColor(0, 255, 0, 255);
         m.RenderBegin(p.params);
+        dev->ApplyChanges();
         EXPECT_EQ(d.GetRenderState(D3DRS_COLORWRITEENABLE), D3DCOLORWRITEENABLE_ALPHA);
         d.ClearRecord();
         m.PassBegin(0, p);
+        // The constants wait in the cache for shaders to draw with.
+        dev->SetVertexShader(1);
+        dev->SetPixelShader(1);
+        dev->ApplyChanges();
         EXPECT_EQ(d.GetTexture(0), s->Texture());
         EXPECT_EQ(d.GetRenderState(D3DRS_ALPHAREF), 127u);
         const auto& r = d.Record();
-        ASSERT_EQ(r.vertexConstants.size(), 2u);
+        ASSERT_EQ(r.vertexConstants.size(), 1u);
         EXPECT_EQ(r.vertexConstants[0].firstRegister, 7u);
-        EXPECT_EQ(r.vertexConstants[0].values, (std::vector<float>{1, 0, 0, 0, 0, 1, 0, 0}));
-        EXPECT_EQ(r.vertexConstants[1].firstRegister, 13u);
-        EXPECT_EQ(r.vertexConstants[1].values, (std::vector<float>{1, 0, 0, 5, 0, 1, 0, 6, 0, 0, 1, 7}));
-        ASSERT_EQ(r.pixelConstants.size(), 2u);
-        EXPECT_EQ(r.pixelConstants[0].firstRegister, 13u);
-        EXPECT_EQ(r.pixelConstants[0].values, (std::vector<float>{1, 0, 0.2f, 1}));
-        EXPECT_EQ(r.pixelConstants[1].firstRegister, 2u);
-        EXPECT_EQ(r.pixelConstants[1].values, (std::vector<float>{0, 1, 0, 1}));
-        d.SetVertexShader(3);
+        EXPECT_EQ(Floats(d.VertexConstant(7), 2),
+                  (std::vector<float>{1, 0, 0, 0, 0, 1, 0, 0}));
+        EXPECT_EQ(Floats(d.VertexConstant(13), 3),
+                  (std::vector<float>{1, 0, 0, 5, 0, 1, 0, 6, 0, 0, 1, 7}));
+        ASSERT_EQ(r.pixelConstants.size(), 1u);
+        EXPECT_EQ(Floats(d.PixelConstant(13), 1), (std::vector<float>{1, 0, 0.2f, 1}));
+        EXPECT_EQ(Floats(d.PixelConstant(2), 1), (std::vector<float>{0, 1, 0, 1}));
         m.RenderEnd(p.params);
+        dev->ApplyChanges();
         EXPECT_EQ(d.GetTexture(0), nullptr);
         EXPECT_EQ(d.VertexShader(), 0u);
         EXPECT_EQ(d.GetRenderState(D3DRS_COLORWRITEENABLE), D3DCOLORWRITEENABLE_ALL);
@@ -189,6 +199,7 @@ TEST(Material, ForcedBlendTestsAgainstZero)
     p.params = P_FORCE_BLEND;
     m.RenderBegin(p.params);
     m.PassBegin(0, p);
+    dev->ApplyChanges();
     EXPECT_EQ(headless.Device().GetRenderState(D3DRS_ALPHABLENDENABLE), 1u);
     EXPECT_EQ(headless.Device().GetRenderState(D3DRS_ALPHAREF), 0u);
 }
@@ -206,14 +217,18 @@ TEST(Material, LaterPassesAddAndTheLastRestores)
     m.RenderBegin(0);
     m.PassBegin(0, p);
     m.PassEnd(0, p);
+    dev->ApplyChanges();
     EXPECT_EQ(d.GetRenderState(D3DRS_DESTBLEND), D3DBLEND_INVSRCALPHA);
     m.PassBegin(1, p);
+    dev->ApplyChanges();
     EXPECT_EQ(d.GetRenderState(D3DRS_SRCBLEND), D3DBLEND_ONE);
     EXPECT_EQ(d.GetRenderState(D3DRS_DESTBLEND), D3DBLEND_INVSRCCOLOR);
     m.PassEnd(1, p);
     m.PassBegin(2, p);
+    dev->ApplyChanges();
     EXPECT_EQ(d.GetRenderState(D3DRS_DESTBLEND), D3DBLEND_INVSRCCOLOR);
     m.PassEnd(2, p);
+    dev->ApplyChanges();
     EXPECT_EQ(d.GetRenderState(D3DRS_SRCBLEND), D3DBLEND_SRCALPHA);
     EXPECT_EQ(d.GetRenderState(D3DRS_DESTBLEND), D3DBLEND_INVSRCALPHA);
 }

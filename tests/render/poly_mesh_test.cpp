@@ -303,15 +303,6 @@ TEST_F(PolyMeshTest, RenderQueuesOnePrimitivePerSubMesh)
     EXPECT_TRUE(LayerQueue(L_OPAQUE).empty());
 }
 
-const xPlatform::eDeviceRecord::eShaderConstants* LastBones(const xPlatform::eDeviceRecord& record)
-{
-    const xPlatform::eDeviceRecord::eShaderConstants* last = nullptr;
-    for (const auto& c : record.vertexConstants)
-        if (c.firstRegister == 13)
-            last = &c;
-    return last;
-}
-
 // Skinned sub-meshes upload the world and the bones from constant 13:
 // without a palette one slot per skin bone after the world; with one, the
 // palette's slots.
@@ -345,23 +336,26 @@ TEST_F(PolyMeshTest, SkinnedDrawUploadsBoneSlots)
     ePrimitive* second = LayerQueue(L_OPAQUE)[1];
     EXPECT_EQ(second->SkinMatrices(), LayerQueue(L_OPAQUE)[0]->SkinMatrices());
 
-    // The first sub-mesh alone: 33 registers, world then bones 0..9.
+    // The first sub-mesh alone: world then bones 0..9 from register 13, as
+    // the device holds them once a shader draws with them.
+    const xPlatform::eRecordingDevice& d = headless.Device();
+    auto sent = [] {
+        dev->SetVertexShader(1);
+        dev->ApplyChanges();
+    };
     LayerQueue(L_OPAQUE)[0]->Execute();
-    const auto* full = LastBones(headless.Device().Record());
-    ASSERT_NE(full, nullptr);
-    ASSERT_EQ(full->values.size(), 33u * 4);
-    EXPECT_EQ(full->values[3 + 8], 100.0f);        // slot 0, row z, position
-    EXPECT_EQ(full->values[12 * 10 + 3], 9.0f);    // slot 10 = bone 9, row x, position
+    sent();
+    EXPECT_EQ(d.VertexConstant(13 + 2)[3], 100.0f);  // slot 0, row z, position
+    EXPECT_EQ(d.VertexConstant(13 + 30)[3], 9.0f);   // slot 10 = bone 9, row x, position
     // The palette: bones 2, none, 4, 5 into slots 0..3; slot 1 keeps bone 0
     // from the draw before.
     second->Execute();
-    const auto* palette = LastBones(headless.Device().Record());
-    ASSERT_EQ(palette->values.size(), 12u * 4);
-    EXPECT_EQ(palette->values[3], 2.0f);
-    EXPECT_EQ(palette->values[12 + 3], 0.0f);
-    EXPECT_EQ(palette->values[12 + 11], 0.0f);  // slot 1 row z: bone 0 has no height
-    EXPECT_EQ(palette->values[24 + 3], 4.0f);
-    EXPECT_EQ(palette->values[36 + 3], 5.0f);
+    sent();
+    EXPECT_EQ(d.VertexConstant(13)[3], 2.0f);
+    EXPECT_EQ(d.VertexConstant(13 + 3)[3], 0.0f);
+    EXPECT_EQ(d.VertexConstant(13 + 5)[3], 0.0f);  // slot 1 row z: bone 0 has no height
+    EXPECT_EQ(d.VertexConstant(13 + 6)[3], 4.0f);
+    EXPECT_EQ(d.VertexConstant(13 + 9)[3], 5.0f);
 }
 
 // A closed tetrahedron: every edge has its neighbour, each pair both ways.

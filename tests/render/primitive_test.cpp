@@ -10,6 +10,8 @@
 #include "render/render_flags.h"
 #include "render/render_queue.h"
 #include "render/surface.h"
+#include "render/vertex_declaration.h"
+#include "support/setting_guard.h"
 #include "support/throwing_handler.h"
 
 namespace {
@@ -76,14 +78,16 @@ TEST_F(PrimitiveTest, InsertedPrimitiveIsDrawnFromItsLayer)
     EXPECT_EQ(drawn.vertices, mesh->VertexBuffer());
     EXPECT_EQ(drawn.indices, mesh->IndexBuffer());
     EXPECT_EQ(drawn.stride, 20u);
-    EXPECT_EQ(drawn.vertexFormat, mesh->VertexFormat());
+    EXPECT_EQ(drawn.declaration, eVertexDeclarations::Get(mesh->VertexFormat()));
     EXPECT_EQ(drawn.texture0, surface->Texture());
     EXPECT_EQ(headless.Device().GetRenderState(D3DRS_CULLMODE), D3DCULL_CW);
-    // Reset after the draw and the run.
-    EXPECT_EQ(headless.Device().StreamSource(), nullptr);
-    EXPECT_EQ(headless.Device().Indices(), nullptr);
-    EXPECT_EQ(headless.Device().VertexFormat(), 0u);
-    EXPECT_EQ(headless.Device().GetTexture(0), nullptr);
+    // Reset after the draw and the run: the next draw goes without them.
+    dev->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 0, 0);
+    ASSERT_EQ(r.primitives.size(), 2u);
+    EXPECT_EQ(r.primitives[1].vertices, nullptr);
+    EXPECT_EQ(r.primitives[1].indices, nullptr);
+    EXPECT_EQ(r.primitives[1].declaration, eVertexDeclarations::Get(0));
+    EXPECT_EQ(r.primitives[1].texture0, nullptr);
     EXPECT_TRUE(LayerQueue(L_OPAQUE).empty());
     EXPECT_EQ(mesh->ReferenceCount(), 1);  // the test's alone
 }
@@ -104,6 +108,8 @@ TEST_F(PrimitiveTest, EachPassDrawsTheMesh)
 // One run per material and flags: two primitives alike share it.
 TEST_F(PrimitiveTest, ARunBeginsWhenTheMaterialChanges)
 {
+    // Every call as made, to count them.
+    xTest::eSetting<bool> uncached("r_stateOptimize", false);
     xMaterial::eMaterial* other = xMaterial::Create("simple");
     other->BlendMode(xMaterial::ADD);
     other->Texture(eTexture(surface), 0);
@@ -136,6 +142,7 @@ TEST_F(PrimitiveTest, NoAlphaTestMakesEntitiesOpaque)
         xMaterial::eMaterial tested;
         tested.BlendMode(xMaterial::TEST);
         tested.RenderBegin(0);
+        dev->ApplyChanges();
         EXPECT_EQ(headless.Device().GetRenderState(D3DRS_ALPHATESTENABLE), off ? 0u : 1u);
         EXPECT_EQ(headless.Device().GetRenderState(D3DRS_ALPHABLENDENABLE), 0u);
     }

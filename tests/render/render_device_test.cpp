@@ -23,8 +23,9 @@ TEST(eHeadlessDevice, PublishesItselfForItsLifetime)
     EXPECT_EQ(dev, before);
 }
 
-// What a draw sent: the states and constants in the order set, and the
-// draw with the shaders and targets in force at the time.
+// What a draw sent: the states changed (the cache sends the last changed
+// first) and the constants, and the draw with the shaders and targets in
+// force at the time.
 TEST(eHeadlessDevice, RecordsWhatADrawSent)
 {
     xRender::eHeadlessDevice headless;
@@ -43,9 +44,9 @@ TEST(eHeadlessDevice, RecordsWhatADrawSent)
 
     const xPlatform::eDeviceRecord& r = headless.Device().Record();
     ASSERT_EQ(r.samplerStates.size(), 2u);
-    EXPECT_EQ(r.samplerStates[0].stage, 1u);
-    EXPECT_EQ(r.samplerStates[0].state, D3DSAMP_MAGFILTER);
-    EXPECT_EQ(r.samplerStates[1].value, 3u);
+    EXPECT_EQ(r.samplerStates[1].stage, 1u);
+    EXPECT_EQ(r.samplerStates[1].state, D3DSAMP_MAGFILTER);
+    EXPECT_EQ(r.samplerStates[0].value, 3u);
     EXPECT_EQ(headless.Device().GetSamplerState(1, D3DSAMP_MAGFILTER), 2u);
     EXPECT_EQ(headless.Device().GetSamplerState(0, D3DSAMP_MAGFILTER), 0u);
     ASSERT_EQ(r.vertexConstants.size(), 1u);
@@ -83,8 +84,8 @@ TEST(eHeadlessDevice, UnknownFormatCreatesNothing)
 
 namespace {
 
-// "r_mipbias" reaches stages 0 to 2 as the float's bits the moment it
-// changes; stage 3 keeps its bias.
+// "r_mipbias" reaches stages 0 to 2 as the float's bits with the next
+// draw after it changes; stage 3 keeps its bias.
 TEST(eHeadlessDevice, TheMipBiasSettingAppliesToTheFirstThreeStages)
 {
     auto* bias = static_cast<xSet::eSet<float>*>(xSet::Search("r_mipbias", &typeid(float)));
@@ -93,13 +94,14 @@ TEST(eHeadlessDevice, TheMipBiasSettingAppliesToTheFirstThreeStages)
     xRender::eHeadlessDevice headless;
     *bias = 0.5f;
     bias->OnChanged();
+    dev->ApplyChanges();
     const uint32_t bits = 0x3F000000u;
     const auto& states = headless.Device().Record().samplerStates;
     ASSERT_EQ(states.size(), 3u);
     for (uint32_t stage = 0; stage < 3; ++stage) {
-        EXPECT_EQ(states[stage].stage, stage);
-        EXPECT_EQ(states[stage].state, D3DSAMP_MIPMAPLODBIAS);
-        EXPECT_EQ(states[stage].value, bits);
+        EXPECT_EQ(states[2 - stage].stage, stage);
+        EXPECT_EQ(states[2 - stage].state, D3DSAMP_MIPMAPLODBIAS);
+        EXPECT_EQ(states[2 - stage].value, bits);
         EXPECT_EQ(headless.Device().GetSamplerState(stage, D3DSAMP_MIPMAPLODBIAS), bits);
     }
     EXPECT_EQ(headless.Device().GetSamplerState(3, D3DSAMP_MIPMAPLODBIAS), 0u);

@@ -342,16 +342,17 @@ TEST_F(SkyTest, TheSkyMaterialClampsItsTextureAndSetsItsShaders)
             (s.state == D3DSAMP_ADDRESSU || s.state == D3DSAMP_ADDRESSV || s.state == D3DSAMP_ADDRESSW))
             ++clamped;
     EXPECT_GE(clamped, 3);
-    bool origin = false;
-    for (const auto& c : record.vertexConstants)
-        if (c.firstRegister == xRender::eMaterialSky::kOriginRegister && c.values.size() == 12)
-            origin = true;
-    EXPECT_TRUE(origin);
-    bool color = false;
-    for (const auto& c : record.pixelConstants)
-        if (c.firstRegister == xRender::eMaterialSky::kColorRegister && c.values.size() == 4 && c.values[0] == 1.0f)
-            color = true;
-    EXPECT_TRUE(color);
+    // The constants went with the draw, in the ranges the cache sends.
+    auto covers = [](const std::vector<xPlatform::eDeviceRecord::eShaderConstants>& sent, uint32_t first,
+                     uint32_t count) {
+        for (const auto& c : sent)
+            if (c.firstRegister <= first && first + count <= c.firstRegister + c.values.size() / 4)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(covers(record.vertexConstants, xRender::eMaterialSky::kOriginRegister, 3));
+    EXPECT_TRUE(covers(record.pixelConstants, xRender::eMaterialSky::kColorRegister, 1));
+    EXPECT_EQ(headless.Device().PixelConstant(xRender::eMaterialSky::kColorRegister)[0], 1.0f);
 }
 
 }  // namespace

@@ -14,8 +14,11 @@
 #include "render/operation_id.h"
 #include "render/primitive.h"
 #include "render/render_flags.h"
+#include "render/render_device.h"
 #include "render/render_queue.h"
 #include "render/surface_iterator.h"
+#include "render/vertex_declaration.h"
+#include "render/wind.h"
 #include "rix/service.h"
 #include "rix/value_pack.h"
 #include "scene/land/land_grass_material.h"
@@ -166,21 +169,27 @@ TEST_F(LandGrassPaint, TheMaterialFiltersLinearlyAndLoadsTheWind)
     Field(10, 10);
     xLandTest::eLookDown::Look(Vec3(5, 5, 0));
     eSetting<float> reach("r_grassDistance", 100.0f);
+    // A wind that blows, so that its constant differs from none.
+    const float calm = xRender::windAmplitude;
+    xRender::windAmplitude = 20.0f;
     const std::vector<Primitive> drawn = Frame();
+    xRender::windAmplitude = calm;
     ASSERT_EQ(drawn.size(), 1u);
-    EXPECT_EQ(drawn[0].vertexFormat, 39u);
+    EXPECT_EQ(drawn[0].declaration, xRender::eVertexDeclarations::Get(39));
     EXPECT_EQ(drawn[0].texture0, Texture()->Texture());
     EXPECT_EQ(drawn[0].primitiveCount, 100u);
     const xPlatform::eRecordingDevice& device = headless.Device();
     for (D3DSAMPLERSTATETYPE state : {D3DSAMP_MAGFILTER, D3DSAMP_MINFILTER, D3DSAMP_MIPFILTER})
         EXPECT_EQ(device.GetSamplerState(0, state), 2u) << state;
+    // The wind waits in the cache for a shader to draw with.
+    xRender::dev->SetVertexShader(1);
+    xRender::dev->ApplyChanges();
     int wind = 0;
     for (const auto& constants : device.Record().vertexConstants)
-        if (constants.firstRegister == 16) {
+        if (constants.firstRegister <= 16 && 16 < constants.firstRegister + constants.values.size() / 4)
             ++wind;
-            EXPECT_EQ(constants.values.size(), 4u);
-        }
     EXPECT_EQ(wind, 1);
+    EXPECT_NE(device.VertexConstant(16)[0], 0.0f);
     EXPECT_EQ(Grass().Material()->BlendMode(), xRender::xMaterial::BLEND);
 }
 
@@ -229,7 +238,7 @@ TEST_F(LandGrassPaint, AFramesPrimitivesFollowTheMovingCamera)
         const std::vector<Primitive> drawn = Frame();
         EXPECT_EQ(Triangles(drawn), Near(100, 100, at, 10)) << at.x << "," << at.y;
         for (const Primitive& p : drawn) {
-            EXPECT_EQ(p.vertexFormat, 39u);
+            EXPECT_EQ(p.declaration, xRender::eVertexDeclarations::Get(39));
             EXPECT_GT(p.primitiveCount, 0u);
         }
         // A second paint of the same camera frame reuses the preparation.

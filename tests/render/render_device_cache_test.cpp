@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <vector>
+
+#include "render/render_device.h"
+#include "render/vertex_declaration.h"
+#include "support/setting_guard.h"
+#include "support/throwing_handler.h"
+
+namespace {
+
+using xRender::dev;
+
+std::vector<float> Registers(uint32_t count, float value) { return std::vector<float>(4 * size_t{count}, value); }
+
+void Draw() { dev->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 3, 0, 1); }
+
+// A state changed and changed back before a draw reaches the device as
+// nothing, whatever table it is kept in.
+TEST(eRenderDeviceCache, AStateSetAndSetBackSendsNothing)
+{
+    xRender::eHeadlessDevice headless;
+    const auto& record = headless.Device().Record();
+    dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_CW);
+    dev->SetSamplerState(4, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP);
+    Draw();
+    ASSERT_EQ(record.renderStates.size(), 1u);
+    ASSERT_EQ(record.samplerStates.size(), 1u);
+
+    IDirect3DTexture9* texture = headless.Device().CreateTexture(4, 4, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED);
+    dev->SetTexture(2, texture);
+    Draw();
+    headless.Device().ClearRecord();
+
+    dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_CW);
+    dev->SetSamplerState(4, D3DSAMP_ADDRESSU, D3DTADDRESS_WRAP);
+    dev->SetSamplerState(4, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP);
+    dev->SetTexture(2, nullptr);
+    dev->SetTexture(2, texture);
+    Draw();
+    EXPECT_TRUE(record.renderStates.empty());
+    EXPECT_TRUE(record.samplerStates.empty());
+    EXPECT_TRUE(record.textures.empty());
+    ASSERT_EQ(record.primitives.size(), 1u);
+
+    // A real change goes, once, with the draw and not before.
+    dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_CCW);
+    dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    EXPECT_TRUE(record.renderStates.empty());
+    Draw();
+    ASSERT_EQ(record.renderStates.size(), 1u);
+    EXPECT_EQ(record.renderStates[0].value, D3DCULL_NONE);
+    texture->Release();
+}
+
+// Changed registers go as one range from the lowest to the highest; a
+// register set to what it holds does not widen it.
+TEST(eRenderDeviceCache, ConstantsGoAsOneRange)
+{
+    xRender::eHeadlessDevice headless;
+    const auto& record = headless.Device().Record();
+    dev->SetVertexShader(0x10);
+    dev->SetPixelShader(0x20);
+    const std::vector<float> ones = Registers(1, 1.0f), zeros = Registers(1, 0.0f);
+    dev->SetVertexShaderConstant(10, ones.data(), 1);
+    dev->SetVertexShaderConstant(200, ones.data(), 1);
+    dev->SetVertexShaderConstant(250, zeros.data(), 1);  // already zero
+    dev->SetPixelShaderConstant(3, ones.data(), 1);
+    Draw();
+    ASSERT_EQ(record.vertexConstants.size(), 1u);
+    EXPECT_EQ(record.vertexConstants[0].firstRegister, 10u);
+    EXPECT_EQ(record.vertexConstants[0].values.size(), 191u * 4);
+    EXPECT_EQ(record.vertexConstants[0].values[0], 1.0f);
+    EXPECT_EQ(record.vertexConstants[0].values[4], 0.0f);
+    EXPECT_EQ(record.vertexConstants[0].values[190 * 4], 1.0f);
+    ASSERT_EQ(record.pixelConstants.size(), 1u);
+    EXPECT_EQ(record.pixelConstants[0].firstRegister, 3u);
+
+    // Nothing changed: nothing goes.
+    dev->SetVertexShaderConstant(10, ones.data(), 1);
+    Draw();
+    EXPECT_EQ(record.vertexConstants.size(), 1u);
+}
+
+// Without a vertex shader the constants wait; the first draw with one
+// sends them with the later changes, as one range.
+TEST(eRenderDeviceCache, ConstantsWaitForAVertexShader)
+{
+    xRender::eHeadlessDevice headless;
+    const auto& record = headless.Device().Record();
+    const std::vector<float> values = Registers(2, 3.0f);
+    dev->SetVertexShaderConstant(20, values.data(), 2);
+    Draw();
+    EXPECT_TRUE(record.vertexConstants.empty());
+    dev->SetVertexShaderConstant(7, values.data(), 1);
+    dev->SetVertexShader(0x10);
+    Draw();
+    ASSERT_EQ(record.vertexConstants.size(), 1u);
+    EXPECT_EQ(record.vertexConstants[0].firstRegister, 7u);
+    EXPECT_EQ(record.vertexConstants[0].values.size(), 15u * 4);
+}
+
+// Ranges outside the register files are a caller's fault: debug builds
+// stop on it; others drop what lies outside.
+TEST(eRenderDeviceCache, ConstantsOutsideTheRegistersAreDropped)
+{
+    xRender::eHeadlessDevice headless;
+    const auto& record = headless.Device().Record();
+    const std::vector<float> values = Registers(4, 2.0f);
+    dev->SetPixelShader(0x20);
+    EXPECT_DEBUG_DEATH(dev->SetPixelShaderConstant(30, values.data(), 4), "");
+    EXPECT_DEBUG_DEATH(dev->SetPixelShaderConstant(40, values.data(), 1), "");
+    Draw();
+#ifdef NDEBUG
+    ASSERT_EQ(record.pixelConstants.size(), 1u);
+    EXPECT_EQ(record.pixelConstants[0].firstRegister, 30u);
+    EXPECT_EQ(record.pixelConstants[0].values.size(), 2u * 4);
+#else
+    EXPECT_TRUE(record.pixelConstants.empty());
+#endif
+}
+
+// Switching the cache off while it holds state makes the next draw start
+// over once (Init: the fixed stages off, every constant zero).
+TEST(eRenderDeviceCache, SwitchingTheCacheOffStartsOverOnce)
+{
+    xRender::eHeadlessDevice headless;
+    const auto& record = headless.Device().Record();
+    dev->SetVertexShader(0x10);
+    {
+        xTest::eSetting<bool> off("r_stateOptimize", false);
+        Draw();
+        EXPECT_EQ(record.stageStates.size(), 2u);
+        ASSERT_EQ(record.vertexConstants.size(), 1u);
+        EXPECT_EQ(record.vertexConstants[0].values.size(), 256u * 4);
+        Draw();
+        EXPECT_EQ(record.stageStates.size(), 2u);
+        // Uncached, a state goes at once.
+        dev->SetRenderState(D3DRS_ZENABLE, 1);
+        EXPECT_EQ(record.renderStates.back().state, D3DRS_ZENABLE);
+    }
+}
+
+TEST(eRenderDeviceCache, VertexSizeByFormat)
+{
+    const struct {
+        uint32_t format;
+        int size;
+    } cases[] = {{0x3, 24}, {0x23, 40}, {0x601, 28}, {0x100, 16}, {0x7FF, 12 + 12 + 4 + 4 + 15 * 8 + 16 + 16}};
+    for (const auto& c : cases)
+        EXPECT_EQ(xRender::VertexSizeByFormat(c.format), c.size) << std::hex << c.format;
+}
+
+// Elements follow the memory order; their offsets add up to the size.
+TEST(eRenderDeviceCache, DeclarationsFollowTheVertexLayout)
+{
+    const std::vector<D3DVERTEXELEMENT9> elements = xRender::VertexElementsByFormat(0x223);
+    const uint8_t usages[] = {D3DDECLUSAGE_POSITION, D3DDECLUSAGE_BLENDWEIGHT, D3DDECLUSAGE_BLENDINDICES,
+                              D3DDECLUSAGE_NORMAL, D3DDECLUSAGE_TEXCOORD, D3DDECLUSAGE_TEXCOORD};
+    const uint16_t offsets[] = {0, 12, 16, 20, 32, 40};
+    ASSERT_EQ(elements.size(), 7u);
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(elements[i].Usage, usages[i]) << i;
+        EXPECT_EQ(elements[i].Offset, offsets[i]) << i;
+    }
+    EXPECT_EQ(elements[1].Type, D3DDECLTYPE_FLOAT1);
+    EXPECT_EQ(elements[5].UsageIndex, 1u);
+    EXPECT_EQ(elements[6].Stream, 0xFF);
+    EXPECT_EQ(xRender::VertexSizeByFormat(0x223), 48);
+
+    xRender::eHeadlessDevice headless;
+    dev->SetVertexFormat(0x223);
+    Draw();
+    const IDirect3DVertexDeclaration9* declaration = headless.Device().VertexDeclaration();
+    ASSERT_NE(declaration, nullptr);
+    EXPECT_EQ(declaration, xRender::eVertexDeclarations::Get(0x223));
+    EXPECT_EQ(declaration->ElementCount(), 6u);
+    xRender::eVertexDeclarations::ReleaseAll();
+    EXPECT_EQ(xTest::ErrorTextOf([] { xRender::eVertexDeclarations::Get(2048); }),
+              "Invalid vertex declaration (vertex_declaration, 52)\n");
+}
+
+// A texture allowed to fail answers false without a report; one that may
+// not fail is tried again after an eviction, and reported when that fails.
+TEST(eRenderDeviceCache, TextureCreationRetriesAndReports)
+{
+    xTest::eThrowingHandlerGuard guard;
+    xRender::eHeadlessDevice headless;
+    const auto& record = headless.Device().Record();
+    IDirect3DTexture9* texture = nullptr;
+    headless.Device().FailCreations(1);
+    EXPECT_FALSE(dev->CreateTexture(8, 8, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, true));
+    EXPECT_EQ(texture, nullptr);
+    EXPECT_EQ(record.evictions, 0u);
+
+    headless.Device().FailCreations(1);
+    EXPECT_TRUE(dev->CreateTexture(8, 8, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_DEFAULT, &texture, true));
+    EXPECT_EQ(record.evictions, 1u);
+    texture->Release();
+
+    headless.Device().FailCreations(2);
+    EXPECT_EQ(xTest::ErrorTextOf([&] {
+                  dev->CreateTexture(8, 8, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, &texture, false);
+              }),
+              "CreateTexture: D3DERR_OUTOFVIDEOMEMORY (render_device_create, 40)\n");
+    EXPECT_EQ(record.evictions, 3u);
+}
+
+// The bias is (2 - level) x scale / 65535, straight to the device, and
+// only while depth bias is on.
+TEST(eRenderDeviceCache, DepthBias)
+{
+    xRender::eHeadlessDevice headless;
+    const xPlatform::eRecordingDevice& device = headless.Device();
+    dev->SetDepthBias(0);
+    EXPECT_TRUE(device.Record().renderStates.empty());
+    xTest::eSetting<bool> on("r_useDepthBias", true);
+    const struct {
+        int level;
+        float scale;
+        float bias;
+    } cases[] = {{2, 1.0f, 0.0f}, {0, 1.0f, 2 * 1.5259022e-05f}, {1, 4.0f, 4 * 1.5259022e-05f}};
+    for (const auto& c : cases) {
+        xTest::eSetting<float> scale("r_scaleBias", c.scale);
+        dev->SetDepthBias(c.level);
+        EXPECT_EQ(std::bit_cast<float>(device.GetRenderState(D3DRS_DEPTHBIAS)), c.bias) << c.level;
+    }
+}
+
+// Software vertex processing makes the next draw send shaders and layout
+// again, though they did not change.
+TEST(eRenderDeviceCache, SoftwareVertexProcessingSendsShadersAgain)
+{
+    xRender::eHeadlessDevice headless;
+    dev->SetVertexShader(0x10);
+    dev->SetPixelShader(0x20);
+    Draw();
+    headless.Device().SetVertexShader(uintptr_t{0});
+    dev->SetSoftwareVertexProcessing(true);
+    Draw();
+    EXPECT_EQ(headless.Device().VertexShader(), 0x10u);
+    EXPECT_EQ(headless.Device().Record().softwareVertexProcessing, std::vector<bool>{true});
+}
+
+// Clear forgets the cache: what was applied goes again at the next change.
+TEST(eRenderDeviceCache, ClearUploadsZeroConstantsAndForgetsStates)
+{
+    xRender::eHeadlessDevice headless;
+    const auto& record = headless.Device().Record();
+    dev->SetRenderState(D3DRS_ZENABLE, 1);
+    Draw();
+    dev->Clear();
+    ASSERT_EQ(record.vertexConstants.size(), 1u);
+    EXPECT_EQ(record.vertexConstants[0].values, Registers(256, 0.0f));
+    ASSERT_EQ(record.pixelConstants.size(), 1u);
+    EXPECT_EQ(record.pixelConstants[0].values.size(), 32u * 4);
+    dev->SetRenderState(D3DRS_ZENABLE, 1);
+    Draw();
+    EXPECT_EQ(record.renderStates.size(), 2u);
+}
+
+}  // namespace
