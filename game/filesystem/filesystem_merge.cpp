@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 
 #include "game/stdlib/stdlib_str_utils.h"
 #include "game/xml/xml_document.h"
@@ -37,23 +36,23 @@ int FindMergeFileRow(const char* name)
 
 namespace {
 
-struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
-};
-
 // The first place of each name in one of a node's lists, kept up to date as
 // the merge appends; empty names are never found, as by the node's look-ups.
+// A flat table of hashes and places: a place's name is read from the list
+// itself, so nothing is copied and nothing dangles as the list grows.
+template <class Item, class NameOf>
 class FirstPlaces {
 public:
     // Room for the names of the list and of as many more as are merged in.
-    template <class Item, class NameOf>
-    FirstPlaces(const std::vector<Item>& list, size_t merged, NameOf nameOf)
+    FirstPlaces(const std::vector<Item>& list, size_t merged, NameOf nameOf) : list_(list), nameOf_(nameOf)
     {
-        places_.reserve(list.size() + merged);
+        size_t size = 16;
+        while (size < 2 * (list.size() + merged))
+            size *= 2;
+        slots_.assign(size, Slot{});
         for (size_t i = 0; i < list.size(); ++i)
-            if (const string& name = nameOf(list[i]); !name.empty())
-                places_.try_emplace(name, static_cast<int>(i));
+            if (const string& name = nameOf_(list[i]); !name.empty())
+                Find(name, static_cast<int>(i));
     }
 
     // The first place of the name, or -1 with the name noted at end, where
@@ -62,20 +61,35 @@ public:
     {
         if (name.empty())
             return -1;
-        if (const auto found = places_.find(name); found != places_.end())
-            return found->second;
-        places_.emplace(name, end);
-        return -1;
+        const size_t hash = std::hash<std::string_view>()(name);
+        const size_t mask = slots_.size() - 1;
+        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            Slot& at = slots_[slot];
+            if (at.place < 0) {
+                at = {hash, end};
+                return -1;
+            }
+            if (at.hash == hash && std::string_view(nameOf_(list_[static_cast<size_t>(at.place)])) == name)
+                return at.place;
+        }
     }
 
 private:
-    std::unordered_map<string, int, NameHash, std::equal_to<>> places_;
+    struct Slot {
+        size_t hash = 0;
+        int place = -1;
+    };
+    const std::vector<Item>& list_;
+    NameOf nameOf_;
+    std::vector<Slot> slots_;
 };
+
+const string& AttributeName(const DXML::Attribute& attribute) { return attribute.name; }
+const string& ValueName(const DXML::Value& value) { return value.GetName(); }
 
 void MergeAttributes(DXML::Node& destination, const DXML::Node& source)
 {
-    FirstPlaces first(destination.Attributes(), source.Attributes().size(),
-                      [](const DXML::Attribute& a) -> const string& { return a.name; });
+    FirstPlaces first(destination.Attributes(), source.Attributes().size(), &AttributeName);
     for (const DXML::Attribute& attribute : source.Attributes()) {
         // Set or added by the name as a C text: up to a zero byte in it.
         const char* name = attribute.name.c_str();
@@ -95,8 +109,7 @@ void MergeAttributes(DXML::Node& destination, const DXML::Node& source)
 
 void MergeValues(DXML::Node& destination, const DXML::Node& source)
 {
-    FirstPlaces first(destination.Values(), source.Values().size(),
-                      [](const DXML::Value& v) -> const string& { return v.GetName(); });
+    FirstPlaces first(destination.Values(), source.Values().size(), &ValueName);
     for (const DXML::Value& value : source.Values())
         destination.SetValue(first.Find(value.GetName(), destination.ValueCount()), value);
 }
