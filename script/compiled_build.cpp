@@ -173,7 +173,7 @@ eCompiler::eCompiler(eCode& code, const eFunction& function, const strings* name
     code_.parameters = code_.slots;
 }
 
-eCompiler::eCompiler(eCode& code, const strings& given) : code_(code), text_(true)
+eCompiler::eCompiler(eCode& code, const strings& given) : code_(code), text_(true), holding_(true)
 {
     // The given variables stand outside every scope of the text, whose
     // outermost one follows: those the text declares come after them.

@@ -339,7 +339,7 @@ struct eCode {
     strings given;
     // Where a text's run may stop (opStop).
     std::vector<eStop> stops;
-    // A text's that may stop: for each instruction, whether the tree's data
+    // A text's: for each instruction, whether the tree's data
     // stack holds values of the text while it runs there (an error there
     // leaves them behind, and the stack's end warns of them).
     std::vector<bool> holds;
@@ -755,8 +755,8 @@ private:
     }
     mutable bool refused_ = false;
     bool stoppable_ = false;
-    // A text that may stop: each instruction tells what the tree holds
-    // there (eCode::holds).
+    // A text: each instruction tells what the tree holds there
+    // (eCode::holds).
     bool holding_ = false;
     bool wouldStop_ = false;
     bool listFrame_ = false;

@@ -26,13 +26,13 @@ std::unique_ptr<eInstance> StoppedFixture::Fresh()
     return made;
 }
 
-const eModule* StoppedFixture::Loaded(const string& name, const string& text)
+const eModule* StoppedFixture::Loaded(const string& name, const string& text, eCollection* from)
 {
     eChangeCollection current(&collection, &TimedBase());
     xIo::eBufferStream stream(text.c_str(), static_cast<unsigned long>(text.size() + 1));
     xIo::xSdl::eReader reader(&stream);
     auto module = std::make_unique<eModule>(name);
-    module->Load(reader, &collection);
+    module->Load(reader, from ? from : &collection);
     const eModule* loaded = module.get();
     collection.ModuleAdd(std::move(module));
     return loaded;

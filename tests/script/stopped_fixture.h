@@ -37,10 +37,13 @@ protected:
     std::unique_ptr<xScript::eInstance> Fresh();
     // The functions every fresh instance has, from a module's text.
     void Functions(const string& text) { functions = Loaded("calls", text); }
+    // The same, the bodies loaded under the timed base (its atoms, as a
+    // text's: "fail" throws there).
+    void TimedFunctions(const string& text) { functions = Loaded("calls", text, &timedLoad_); }
     // Another module added after those, whose functions sharing a key with
     // theirs run before them.
     void Later(const string& text) { later.push_back(Loaded("later" + std::to_string(later.size()), text)); }
-    const xScript::eModule* Loaded(const string& name, const string& text);
+    const xScript::eModule* Loaded(const string& name, const string& text, xScript::eCollection* from = nullptr);
     static string Stored(const xScript::eInstance& from);
     // The index of the function of that name in the instance's table (the
     // last that has it), -1 for none.
@@ -75,6 +78,7 @@ protected:
     void ExpectSameRuns(const eRunTrace& tree, const eRunTrace& compiled, const string& text);
 
 private:
+    xScript::eCollection timedLoad_{&TimedBase(), true};
     // The passes from the first one given, what they logged and wrote.
     void Finish(xScript::eInstance& target, int first, const eConsoleCapture& capture, eRunTrace* trace);
 };
