@@ -124,10 +124,13 @@ TEST_F(BothWaysRandom, TextsDoWhatTheTreeDoes)
             {"run from native code: " + text, [&](bool compiled) { return RunNative("f", {}, compiled); }},
             {"a thread from native code: " + text, [&](bool compiled) { return RunThread("f", {}, compiled); }},
         };
-        for (const auto& [what, way] : ways) {
+        for (const auto& entry : ways) {
+            // Named through the pair: a lambda may not capture a structured
+            // binding under every compiler the build uses.
+            const auto& way = entry.second;
             const xTest::eRunTrace tree = bounded([&] { return way(false); });
             const xTest::eRunTrace compiled = bounded([&] { return way(true); });
-            ExpectSameRuns(tree, compiled, what);
+            ExpectSameRuns(tree, compiled, entry.first);
             if (HasFailure())
                 return;
         }
