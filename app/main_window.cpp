@@ -2,7 +2,7 @@
 #include "app/main_window.h"
 
 #include "platform/window.h"
-#include "render/screen.h"
+#include "render/device/screen.h"
 
 namespace xApp {
 

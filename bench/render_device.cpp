@@ -16,8 +16,8 @@
 
 #include "base/set.h"
 #include "platform/render_recorder.h"
-#include "render/render_device.h"
-#include "render/vertex_declaration.h"
+#include "render/device/render_device.h"
+#include "render/device/vertex_declaration.h"
 
 namespace {
 

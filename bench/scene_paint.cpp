@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "scene_app_start.h"
-#include "render/camera.h"
-#include "render/render_device.h"
+#include "render/context/camera.h"
+#include "render/device/render_device.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_linking.h"

@@ -6,9 +6,9 @@
 
 #include "scene_mounted_folder.h"
 #include "loombase/quant.h"
-#include "render/camera.h"
-#include "render/render_device.h"
-#include "render/render_queue.h"
+#include "render/context/camera.h"
+#include "render/device/render_device.h"
+#include "render/context/render_queue.h"
 #include "scene/env/env_visualizer.h"
 
 namespace {

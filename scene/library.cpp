@@ -8,7 +8,7 @@
 #include "base/intrusive_registrator_head.h"
 #include "base/set.h"
 #include "loombase/console_script.h"
-#include "render/material_params.h"
+#include "render/material/material_params.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_animation.h"
 #include "scene/bone/bone_animation_flags.h"

@@ -6,7 +6,7 @@
 
 #include "game/utility/utility_entity.h"
 #include "loombase/randomizer.h"
-#include "render/camera.h"
+#include "render/context/camera.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_spawn.h"
 #include "scene/scene/scene_events.h"

@@ -16,7 +16,7 @@
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
 #include "loombase/randomizer.h"
-#include "render/line.h"
+#include "render/draw/line.h"
 #include "rix/param.h"
 #include "rix/serve_param.h"
 #include "scene/entity/entity_api.h"

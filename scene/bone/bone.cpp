@@ -4,7 +4,7 @@
 #include <cassert>
 #include <utility>
 
-#include "render/group_mesh.h"
+#include "render/mesh/group_mesh.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/bone/internal/bone_name_index.h"
 #include "scene/scene/scene_state.h"

@@ -6,7 +6,7 @@
 
 #include "base/debug.h"
 #include "base/format.h"
-#include "render/poly_mesh.h"
+#include "render/mesh/poly_mesh.h"
 #include "scene/bone/bone_deferred_updates.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/view/view_poly.h"

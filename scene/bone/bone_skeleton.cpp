@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "loombase/randomizer.h"
-#include "render/light.h"
+#include "render/light/light.h"
 #include "scene/bone/internal/bone_pyramid.h"
 #include "scene/bone/internal/bone_walk.h"
 #include "scene/entity/entity.h"

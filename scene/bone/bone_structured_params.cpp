@@ -2,7 +2,7 @@
 #include "scene/bone/internal/bone_structured_params.h"
 
 #include "base/format.h"
-#include "render/material.h"
+#include "render/material/material.h"
 #include "rix/context.h"
 #include "rix/param.h"
 #include "rix/request.h"

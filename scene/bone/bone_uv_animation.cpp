@@ -8,7 +8,7 @@
 #include "io/sdl_reader.h"
 #include "loombase/quant.h"
 #include "loombase/randomizer.h"
-#include "render/poly_mesh.h"
+#include "render/mesh/poly_mesh.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/bone/internal/bone_walk.h"
 #include "scene/view/view_poly.h"

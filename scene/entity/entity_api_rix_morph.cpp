@@ -5,9 +5,9 @@
 
 #include "base/debug.h"
 #include "base/format.h"
-#include "render/material.h"
-#include "render/material_registry.h"
-#include "render/poly_mesh.h"
+#include "render/material/material.h"
+#include "render/material/material_registry.h"
+#include "render/mesh/poly_mesh.h"
 #include "rix/serve_param.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"

@@ -7,7 +7,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "io/repository.h"
-#include "render/sprite.h"
+#include "render/sprite/sprite.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_ns_custom.h"

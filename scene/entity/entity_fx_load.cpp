@@ -5,7 +5,7 @@
 #include "io/name.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
-#include "render/bitmap.h"
+#include "render/bitmap/bitmap.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_flags.h"

@@ -7,7 +7,7 @@
 #include "base/color.h"
 #include "base/set.h"
 #include "loombase/quant.h"
-#include "render/line.h"
+#include "render/draw/line.h"
 
 namespace xEntity::xPhysics {
 namespace {

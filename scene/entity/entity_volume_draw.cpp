@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/set.h"
-#include "render/line.h"
+#include "render/draw/line.h"
 #include "traceable/object.h"
 #include "traceable/transform.h"
 

@@ -1,6 +1,6 @@
 // Drawing a volume's outline for debugging.
-#include "render/line.h"
-#include "render/text.h"
+#include "render/draw/line.h"
+#include "render/text/text.h"
 #include "scene/entity/entity_volume.h"
 #include "scene/entity/entity_volume_draw.h"
 #include "scene/entity/internal/entity_volume_settings.h"

@@ -9,7 +9,7 @@
 #include "base/scheduler.h"
 #include "base/set.h"
 #include "geometry/box.h"
-#include "render/camera.h"
+#include "render/context/camera.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_flags.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "loombase/quant.h"
-#include "render/camera.h"
-#include "render/sprite.h"
+#include "render/context/camera.h"
+#include "render/sprite/sprite.h"
 
 namespace xScene::xEnvironment {
 namespace {

@@ -1,8 +1,8 @@
 // The haze parameter: its keys and how it reaches the render haze.
 #include "scene/env/env_parameter_haze.h"
 
-#include "render/camera.h"
-#include "render/haze.h"
+#include "render/context/camera.h"
+#include "render/effect/haze.h"
 #include "rix/serve_param.h"
 #include "scene/scene/scene_state.h"
 

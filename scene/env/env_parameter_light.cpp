@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "render/light.h"
+#include "render/light/light.h"
 #include "rix/serve_param.h"
 
 namespace xScene::xEnvironment {

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "render/camera.h"
-#include "render/light.h"
-#include "render/material_registry.h"
-#include "render/primitive.h"
-#include "render/render_device.h"
-#include "render/render_flags.h"
+#include "render/context/camera.h"
+#include "render/light/light.h"
+#include "render/material/material_registry.h"
+#include "render/context/primitive.h"
+#include "render/device/render_device.h"
+#include "render/material/render_flags.h"
 #include "scene/land/land_queries.h"
 
 namespace xRender {

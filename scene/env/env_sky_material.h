@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "base/color.h"
-#include "render/material.h"
+#include "render/material/material.h"
 #include "scene/scene_api.h"
 
 namespace xRender {

@@ -4,7 +4,7 @@
 
 #include "loombase/quant.h"
 #include "loombase/randomizer.h"
-#include "render/light.h"
+#include "render/light/light.h"
 #include "scene/env/internal/env_random.h"
 #include "scene/scene/scene_sound.h"
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "render/camera.h"
+#include "render/context/camera.h"
 #include "loombase/quant.h"
 #include "scene/env/internal/env_visualizer_math.h"
 #include "scene/env/internal/env_visualizer_stage.h"

@@ -9,7 +9,7 @@
 #include "io/repository.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
-#include "render/bitmap.h"
+#include "render/bitmap/bitmap.h"
 #include "scene/env/env_visualizer.h"
 #include "scene/env/internal/env_visualizer_stage.h"
 

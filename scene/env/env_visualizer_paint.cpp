@@ -2,8 +2,8 @@
 // batch as quads, one primitive a stage; "v_weather" shows the region.
 #include "base/color.h"
 #include "geometry/matrix34.h"
-#include "render/camera.h"
-#include "render/line.h"
+#include "render/context/camera.h"
+#include "render/draw/line.h"
 #include "scene/env/env_visualizer.h"
 #include "scene/env/internal/env_visualizer_settings.h"
 #include "scene/env/internal/env_visualizer_stage.h"

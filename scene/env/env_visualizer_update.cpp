@@ -2,7 +2,7 @@
 // camera, spawned where they will be seen, all from the visualizer's own
 // random sequence.
 #include "loombase/quant.h"
-#include "render/camera.h"
+#include "render/context/camera.h"
 #include "scene/env/env_visualizer.h"
 #include "scene/env/internal/env_visualizer_math.h"
 #include "scene/env/internal/env_visualizer_stage.h"

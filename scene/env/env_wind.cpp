@@ -1,7 +1,7 @@
 // The world's wind speed and the render library's sway amplitude.
 #include "scene/env/env_wind.h"
 
-#include "render/wind.h"
+#include "render/effect/wind.h"
 
 namespace xScene::xEnvironment {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "base/debug.h"
 #include "base/format.h"
-#include "render/camera.h"
+#include "render/context/camera.h"
 #include "rix/serve_param.h"
 
 namespace xHelper::xCamera {

@@ -2,8 +2,8 @@
 
 #include "geometry/frustum.h"
 #include "geometry/matrix34.h"
-#include "render/camera.h"
-#include "render/paint_targets.h"
+#include "render/context/camera.h"
+#include "render/context/paint_targets.h"
 #include "rix/serve_param.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_skeleton.h"

@@ -3,8 +3,8 @@
 
 #include "base/color.h"
 #include "base/format.h"
-#include "render/line.h"
-#include "render/text.h"
+#include "render/draw/line.h"
+#include "render/text/text.h"
 #include "scene/helper/helper_waypoint.h"
 
 namespace xHelper::xWaypoint {

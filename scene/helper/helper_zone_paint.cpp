@@ -3,8 +3,8 @@
 #include <numbers>
 
 #include "base/format.h"
-#include "render/line.h"
-#include "render/text.h"
+#include "render/draw/line.h"
+#include "render/text/text.h"
 #include "scene/helper/helper_zone.h"
 #include "scene/land/land_queries.h"
 

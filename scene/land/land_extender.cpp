@@ -10,7 +10,7 @@
 #include "io/repository.h"
 #include "io/sdl_reader.h"
 #include "loombase/quant_counter.h"
-#include "render/camera.h"
+#include "render/context/camera.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"

@@ -8,7 +8,7 @@
 #include "geometry/bounding_object.h"
 #include "geometry/dispatch.h"
 #include "io/repository.h"
-#include "render/material.h"
+#include "render/material/material.h"
 #include "scene/land/land_grass_material.h"
 #include "scene/land/land_grass_patterns.h"
 #include "scene/scene/scene_events.h"

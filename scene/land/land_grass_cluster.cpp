@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "base/debug.h"
-#include "render/mesh.h"
+#include "render/mesh/mesh.h"
 #include "scene/land/land_grass.h"
 #include "scene/land/land_grass_material.h"
 #include "scene/land/land_grass_patterns.h"

@@ -3,9 +3,9 @@
 
 #include "base/set.h"
 #include "geometry/vec4.h"
-#include "render/primitive.h"
-#include "render/render_device.h"
-#include "render/wind.h"
+#include "render/context/primitive.h"
+#include "render/device/render_device.h"
+#include "render/effect/wind.h"
 #include "scene/land/internal/land_grass_settings.h"
 
 namespace xScene::xLand::xGrass {

@@ -7,8 +7,8 @@
 //     eGrassMaterial* m = new eGrassMaterial;
 //     m->Texture(xRender::eTexture(atlas), 0);
 //     m->GeometryType(xRender::GT_WIND_GLOBAL);
-#include "render/material.h"
-#include "render/mesh.h"
+#include "render/material/material.h"
+#include "render/mesh/mesh.h"
 #include "scene/scene_api.h"
 
 namespace xScene::xLand::xGrass {

@@ -1,7 +1,7 @@
 // The mesh of a poly view, for the flattening of grass models.
 #include "scene/land/internal/land_grass_mesh_of.h"
 
-#include "render/poly_mesh.h"
+#include "render/mesh/poly_mesh.h"
 #include "scene/view/view_poly.h"
 
 namespace xScene::xLand::xGrass::xInternal {

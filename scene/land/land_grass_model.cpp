@@ -3,10 +3,10 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "render/material.h"
-#include "render/mesh.h"
-#include "render/mesh_vertices.h"
-#include "render/render_flags.h"
+#include "render/material/material.h"
+#include "render/mesh/mesh.h"
+#include "render/mesh/mesh_vertices.h"
+#include "render/material/render_flags.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_raw_id.h"

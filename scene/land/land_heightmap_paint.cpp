@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "geometry/frustum.h"
-#include "render/camera.h"
-#include "render/line.h"
+#include "render/context/camera.h"
+#include "render/draw/line.h"
 #include "scene/land/internal/land_heightmap_classes.h"
 #include "scene/land/internal/land_settings.h"
 #include "scene/land/land_heightmap.h"

@@ -8,7 +8,7 @@
 #include "base/color.h"
 #include "geometry/bounding_object.h"
 #include "geometry/construct.h"
-#include "render/line.h"
+#include "render/draw/line.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api_physics.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "geometry/polygon2.h"
-#include "render/mesh_slicer.h"
+#include "render/mesh/mesh_slicer.h"
 #include "scene/land/land_heightmap.h"
 #include "scene/view/view_big_cut.h"
 #include "scene/view/view_big_mesh.h"

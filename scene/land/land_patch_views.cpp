@@ -2,8 +2,8 @@
 // ground, and the draping of an align view's mesh over it.
 #include <algorithm>
 
-#include "render/mesh_vertices.h"
-#include "render/poly_mesh.h"
+#include "render/mesh/mesh_vertices.h"
+#include "render/mesh/poly_mesh.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/land/land_extender.h"

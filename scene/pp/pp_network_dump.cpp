@@ -9,7 +9,7 @@
 #include "io/repository.h"
 #include "io/stream.h"
 #include "loombase/console_script.h"
-#include "render/bitmap.h"
+#include "render/bitmap/bitmap.h"
 #include "rix/value_pack.h"
 #include "scene/land/land_heightmap.h"
 #include "scene/pp/internal/pp_land.h"

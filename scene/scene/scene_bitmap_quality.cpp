@@ -4,9 +4,9 @@
 
 #include "base/debug.h"
 #include "base/format.h"
-#include "render/bitmap.h"
-#include "render/bitmap_quality.h"
-#include "render/material.h"
+#include "render/bitmap/bitmap.h"
+#include "render/bitmap/bitmap_quality.h"
+#include "render/material/material.h"
 #include "rix/serve_param.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_skeleton.h"

@@ -4,8 +4,8 @@
 
 #include "base/color.h"
 #include "geometry/matrix34.h"
-#include "render/haze.h"
-#include "render/line.h"
+#include "render/effect/haze.h"
+#include "render/draw/line.h"
 #include "rix/param.h"
 #include "rix/serve_param.h"
 #include "scene/land/land_queries.h"

@@ -7,7 +7,7 @@
 #include "io/sdl_reader.h"
 #include "io/sdl_token.h"
 #include "io/sdl_writer.h"
-#include "render/haze.h"
+#include "render/effect/haze.h"
 #include "rix/context.h"
 #include "rix/menu.h"
 #include "rix/request.h"

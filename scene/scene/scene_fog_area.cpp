@@ -8,12 +8,12 @@
 
 #include "base/color.h"
 #include "geometry/polygon2.h"
-#include "render/material_registry.h"
-#include "render/mesh_vertices.h"
-#include "render/operation_id.h"
-#include "render/paint_targets.h"
-#include "render/poly_mesh.h"
-#include "render/render_flags.h"
+#include "render/material/material_registry.h"
+#include "render/mesh/mesh_vertices.h"
+#include "render/context/operation_id.h"
+#include "render/context/paint_targets.h"
+#include "render/mesh/poly_mesh.h"
+#include "render/material/render_flags.h"
 #include "scene/land/land_queries.h"
 #include "scene/scene/internal/scene_fog_settings.h"
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "loombase/tag.h"
-#include "render/haze.h"
-#include "render/light.h"
-#include "render/preload.h"
+#include "render/effect/haze.h"
+#include "render/light/light.h"
+#include "render/draw/preload.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_flags.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "base/set.h"
-#include "render/light_local.h"
-#include "render/operation_id.h"
+#include "render/light/light_local.h"
+#include "render/context/operation_id.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_linker.h"

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <functional>
 
-#include "render/camera.h"
-#include "render/group_mesh.h"
-#include "render/haze.h"
-#include "render/occlusion.h"
-#include "render/paint_targets.h"
-#include "render/render_device.h"
-#include "render/shadow.h"
-#include "render/sprite_collections.h"
+#include "render/context/camera.h"
+#include "render/mesh/group_mesh.h"
+#include "render/effect/haze.h"
+#include "render/effect/occlusion.h"
+#include "render/context/paint_targets.h"
+#include "render/device/render_device.h"
+#include "render/light/shadow.h"
+#include "render/sprite/sprite_collections.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/land/land_queries.h"

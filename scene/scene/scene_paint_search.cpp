@@ -1,10 +1,10 @@
 // The paint's searches for the water reflection and the shadow casters.
 #include "scene/scene/internal/scene_paint_search.h"
 
-#include "render/camera.h"
-#include "render/haze.h"
-#include "render/shadow.h"
-#include "render/water.h"
+#include "render/context/camera.h"
+#include "render/effect/haze.h"
+#include "render/light/shadow.h"
+#include "render/effect/water.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/land/land_queries.h"
 #include "scene/scene/scene_paint_select.h"

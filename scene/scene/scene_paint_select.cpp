@@ -3,8 +3,8 @@
 
 #include "geometry/primitives.h"
 #include "geometry/sphere.h"
-#include "render/haze.h"
-#include "render/shadow.h"
+#include "render/effect/haze.h"
+#include "render/light/shadow.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "geometry/vec3.h"
 #include "io/name.h"
 #include "loombase/tag.h"
-#include "render/sprite_batch.h"
+#include "render/sprite/sprite_batch.h"
 #include "scene/scene/scene_extender.h"
 #include "scene/scene/scene_fog_owners.h"
 #include "scene/scene/scene_state.h"

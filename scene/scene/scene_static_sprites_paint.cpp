@@ -5,12 +5,12 @@
 #include "geometry/matrix34.h"
 #include "loombase/quant.h"
 #include "loombase/randomizer.h"
-#include "render/camera.h"
-#include "render/material.h"
-#include "render/sprite.h"
-#include "render/sprite_animator.h"
-#include "render/sprite_render_info.h"
-#include "render/sprite_timer.h"
+#include "render/context/camera.h"
+#include "render/material/material.h"
+#include "render/sprite/sprite.h"
+#include "render/sprite/sprite_animator.h"
+#include "render/sprite/sprite_render_info.h"
+#include "render/sprite/sprite_timer.h"
 #include "scene/scene/scene_static_sprites.h"
 
 namespace xScene {

@@ -17,7 +17,7 @@
 #include "geometry/matrix34.h"
 #include "loombase/resource.h"
 #include "loombase/tag.h"
-#include "render/operation_id.h"
+#include "render/context/operation_id.h"
 #include "scene/scene_api.h"
 
 class eView;

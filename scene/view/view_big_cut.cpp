@@ -11,9 +11,9 @@
 
 #include "geometry/polygon2.h"
 #include "geometry/polygon_distance.h"
-#include "render/mesh_slicer.h"
-#include "render/mesh_vertices.h"
-#include "render/render_flags.h"
+#include "render/mesh/mesh_slicer.h"
+#include "render/mesh/mesh_vertices.h"
+#include "render/material/render_flags.h"
 #include "scene/view/view_big_mesh.h"
 #include "scene/view/view_big_selection.h"
 

@@ -1,6 +1,6 @@
 // Entering the poly meshes of a bone tree into the group meshes.
-#include "render/group_mesh.h"
-#include "render/poly_mesh.h"
+#include "render/mesh/group_mesh.h"
+#include "render/mesh/poly_mesh.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/bone/internal/bone_walk.h"
 #include "scene/view/view_poly.h"

@@ -8,7 +8,7 @@
 #include "geometry/vec_sdl.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
-#include "render/camera.h"
+#include "render/context/camera.h"
 
 namespace {
 

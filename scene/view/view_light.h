@@ -9,7 +9,7 @@
 
 #include "base/color.h"
 #include "geometry/vec3.h"
-#include "render/light.h"
+#include "render/light/light.h"
 #include "scene/view/view.h"
 
 namespace xView {

@@ -2,7 +2,7 @@
 #include "scene/view/view_lod.h"
 
 #include "geometry/vec3.h"
-#include "render/camera.h"
+#include "render/context/camera.h"
 #include "scene/entity/entity.h"
 
 namespace xView::xLod {

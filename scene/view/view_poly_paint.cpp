@@ -2,9 +2,9 @@
 // parameters and the skin matrices handed to the mesh.
 #include <algorithm>
 
-#include "render/mesh_skin.h"
-#include "render/paint_targets.h"
-#include "render/poly_mesh.h"
+#include "render/mesh/mesh_skin.h"
+#include "render/context/paint_targets.h"
+#include "render/mesh/poly_mesh.h"
 #include "scene/bone/bone.h"
 #include "scene/view/view_lod.h"
 #include "scene/view/view_poly.h"

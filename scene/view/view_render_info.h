@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "base/color.h"
-#include "render/operation_id.h"
+#include "render/context/operation_id.h"
 #include "scene/scene_api.h"
 
 namespace xView {

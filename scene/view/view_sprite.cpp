@@ -7,9 +7,9 @@
 #include "geometry/vec_sdl.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
-#include "render/light.h"
-#include "render/material.h"
-#include "render/sprite.h"
+#include "render/light/light.h"
+#include "render/material/material.h"
+#include "render/sprite/sprite.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // with the override in force, and its bounding box.
 #include <algorithm>
 
-#include "render/paint_targets.h"
-#include "render/sprite.h"
+#include "render/context/paint_targets.h"
+#include "render/sprite/sprite.h"
 #include "scene/land/land_queries.h"
 #include "scene/view/view_render_info.h"
 #include "scene/view/view_sprite.h"

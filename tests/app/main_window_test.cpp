@@ -5,8 +5,8 @@
 #include "app/main_window.h"
 #include "base/event.h"
 #include "platform/window.h"
-#include "render/screen.h"
-#include "render/screen_info.h"
+#include "render/device/screen.h"
+#include "render/device/screen_info.h"
 #include "support/setting_guard.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "io/repository.h"
-#include "render/bitmap.h"
+#include "render/bitmap/bitmap.h"
 #include "support/temp_folder.h"
 
 namespace {

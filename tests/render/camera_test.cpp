@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "render/camera.h"
-#include "render/haze.h"
-#include "render/water.h"
+#include "render/context/camera.h"
+#include "render/effect/haze.h"
+#include "render/effect/water.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "render/line.h"
-#include "render/operation_id.h"
-#include "render/paint_targets.h"
-#include "render/render_device.h"
-#include "render/text.h"
+#include "render/draw/line.h"
+#include "render/context/operation_id.h"
+#include "render/context/paint_targets.h"
+#include "render/device/render_device.h"
+#include "render/text/text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "render/fog.h"
+#include "render/effect/fog.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 
 #include "io/folders.h"
 #include "io/repository.h"
-#include "render/mesh_vertices.h"
-#include "render/paint_targets.h"
-#include "render/poly_mesh.h"
-#include "render/render_device.h"
-#include "render/render_flags.h"
+#include "render/mesh/mesh_vertices.h"
+#include "render/context/paint_targets.h"
+#include "render/mesh/poly_mesh.h"
+#include "render/device/render_device.h"
+#include "render/material/render_flags.h"
 #include "support/temp_folder.h"
 #include "support/throwing_handler.h"
 

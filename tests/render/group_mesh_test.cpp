@@ -2,8 +2,8 @@
 // a recorder in force hears.
 #include <gtest/gtest.h>
 
-#include "render/group_mesh.h"
-#include "render/poly_mesh.h"
+#include "render/mesh/group_mesh.h"
+#include "render/mesh/poly_mesh.h"
 
 namespace {
 

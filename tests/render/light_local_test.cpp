@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "render/light_local.h"
-#include "render/primitive.h"
+#include "render/light/light_local.h"
+#include "render/context/primitive.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "render/light.h"
+#include "render/light/light.h"
 
 namespace {
 

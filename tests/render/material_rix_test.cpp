@@ -5,9 +5,9 @@
 #include <string>
 #include <typeinfo>
 
-#include "render/material.h"
-#include "render/material_registry.h"
-#include "render/render_flags.h"
+#include "render/material/material.h"
+#include "render/material/material_registry.h"
+#include "render/material/render_flags.h"
 #include "rix/server.h"
 #include "rix/service.h"
 #include "rix/value_pack.h"

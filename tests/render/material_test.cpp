@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "render/material.h"
-#include "render/material_registry.h"
-#include "render/primitive.h"
-#include "render/render_device.h"
-#include "render/render_flags.h"
-#include "render/surface.h"
+#include "render/material/material.h"
+#include "render/material/material_registry.h"
+#include "render/context/primitive.h"
+#include "render/device/render_device.h"
+#include "render/material/render_flags.h"
+#include "render/surface/surface.h"
 #include "support/throwing_handler.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "render/mesh_slicer.h"
+#include "render/mesh/mesh_slicer.h"
 
 namespace {
 

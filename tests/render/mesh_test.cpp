@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "io/buffer_stream.h"
-#include "render/mesh.h"
-#include "render/mesh_vertices.h"
-#include "render/render_device.h"
-#include "render/render_flags.h"
+#include "render/mesh/mesh.h"
+#include "render/mesh/mesh_vertices.h"
+#include "render/device/render_device.h"
+#include "render/material/render_flags.h"
 #include "support/throwing_handler.h"
 
 namespace {

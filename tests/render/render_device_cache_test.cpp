@@ -3,8 +3,8 @@
 #include <bit>
 #include <vector>
 
-#include "render/render_device.h"
-#include "render/vertex_declaration.h"
+#include "render/device/render_device.h"
+#include "render/device/vertex_declaration.h"
 #include "support/setting_guard.h"
 #include "support/throwing_handler.h"
 

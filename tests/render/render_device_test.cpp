@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/set.h"
-#include "render/render_device.h"
+#include "render/device/render_device.h"
 
 namespace {
 

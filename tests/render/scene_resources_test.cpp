@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "loombase/quant.h"
-#include "render/mesh.h"
-#include "render/preload.h"
-#include "render/render_device.h"
-#include "render/render_flags.h"
-#include "render/surface.h"
-#include "render/wind.h"
+#include "render/mesh/mesh.h"
+#include "render/draw/preload.h"
+#include "render/device/render_device.h"
+#include "render/material/render_flags.h"
+#include "render/surface/surface.h"
+#include "render/effect/wind.h"
 #include "support/throwing_handler.h"
 
 namespace {

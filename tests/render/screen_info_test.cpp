@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/render_recorder.h"
-#include "render/screen_info.h"
+#include "render/device/screen_info.h"
 #include "support/console_capture.h"
 #include "support/throwing_handler.h"
 

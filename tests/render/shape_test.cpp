@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "geometry/bounding_object.h"
-#include "render/render_device.h"
-#include "render/shape.h"
+#include "render/device/render_device.h"
+#include "render/draw/shape.h"
 
 namespace {
 

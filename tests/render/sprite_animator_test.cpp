@@ -6,7 +6,7 @@
 
 #include "io/sdl_iterator.h"
 #include "base/set.h"
-#include "render/sprite_animator.h"
+#include "render/sprite/sprite_animator.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
 #include "support/throwing_handler.h"

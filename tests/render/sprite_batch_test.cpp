@@ -1,12 +1,12 @@
-#include "render/sprite_batch.h"
+#include "render/sprite/sprite_batch.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "render/primitive.h"
-#include "render/render_device.h"
-#include "render/render_queue.h"
+#include "render/context/primitive.h"
+#include "render/device/render_device.h"
+#include "render/context/render_queue.h"
 
 namespace {
 

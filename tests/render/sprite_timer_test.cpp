@@ -4,7 +4,7 @@
 
 #include "io/sdl_iterator.h"
 #include "loombase/quant.h"
-#include "render/sprite_timer.h"
+#include "render/sprite/sprite_timer.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
 #include "support/throwing_handler.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "render/render_device.h"
-#include "render/surface.h"
-#include "render/surface_iterator.h"
-#include "render/texture.h"
+#include "render/device/render_device.h"
+#include "render/surface/surface.h"
+#include "render/surface/surface_iterator.h"
+#include "render/surface/texture.h"
 #include "support/throwing_handler.h"
 
 namespace {

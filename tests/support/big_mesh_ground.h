@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "render/render_flags.h"
+#include "render/material/render_flags.h"
 #include "scene/view/view_big_mesh.h"
 
 namespace xTest {

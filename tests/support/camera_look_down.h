@@ -6,7 +6,7 @@
 //     ...                                     // draw, cull, test the view
 #include "geometry/vec2.h"
 #include "geometry/vec3.h"
-#include "render/camera.h"
+#include "render/context/camera.h"
 
 namespace xTest {
 

@@ -13,9 +13,9 @@
 
 #include "geometry/vec3.h"
 #include "io/buffer_stream.h"
-#include "render/mesh.h"
-#include "render/poly_mesh.h"
-#include "render/poly_mesh_submesh.h"
+#include "render/mesh/mesh.h"
+#include "render/mesh/poly_mesh.h"
+#include "render/mesh/poly_mesh_submesh.h"
 
 namespace xTest {
 

@@ -17,7 +17,7 @@
 
 #include "base/string.h"
 #include "geometry/vec3.h"
-#include "render/operation_id.h"
+#include "render/context/operation_id.h"
 #include "scene/scene_api.h"
 
 namespace xIo::xSdl {

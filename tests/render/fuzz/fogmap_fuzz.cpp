@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "render/fog.h"
+#include "render/effect/fog.h"
 #include "tests/support/fuzz_file.h"
 #include "tests/support/fuzz_input.h"
 

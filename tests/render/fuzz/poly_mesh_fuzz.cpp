@@ -11,9 +11,9 @@
 
 #include "io/buffer_stream.h"
 #include "loombase/tag.h"
-#include "render/mesh_kind.h"
-#include "render/mesh_vertices.h"
-#include "render/poly_mesh.h"
+#include "render/mesh/mesh_kind.h"
+#include "render/mesh/mesh_vertices.h"
+#include "render/mesh/poly_mesh.h"
 #include "tests/support/fuzz_input.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
 #include "loombase/tag.h"
-#include "render/sprite.h"
-#include "render/sprite_types.h"
+#include "render/sprite/sprite.h"
+#include "render/sprite/sprite_types.h"
 #include "tests/support/fuzz_file.h"
 #include "tests/support/fuzz_input.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "render/mesh_vertices.h"
-#include "render/poly_mesh.h"
-#include "render/render_device.h"
-#include "render/render_flags.h"
+#include "render/mesh/mesh_vertices.h"
+#include "render/mesh/poly_mesh.h"
+#include "render/device/render_device.h"
+#include "render/material/render_flags.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_deferred_updates.h"
 #include "scene/view/view_poly.h"

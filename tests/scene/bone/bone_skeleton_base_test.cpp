@@ -8,7 +8,7 @@
 
 #include "base/event.h"
 #include "base/global_module.h"
-#include "render/light.h"
+#include "render/light/light.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity_skeleton_base.h"
 #include "scene/scene/scene.h"

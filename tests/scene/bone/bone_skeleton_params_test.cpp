@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "render/material.h"
-#include "render/material_registry.h"
+#include "render/material/material.h"
+#include "render/material/material_registry.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/view/view.h"
 #include "support/console_capture.h"

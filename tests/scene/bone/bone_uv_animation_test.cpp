@@ -5,7 +5,7 @@
 
 #include "loombase/quant.h"
 #include "loombase/randomizer.h"
-#include "render/poly_mesh.h"
+#include "render/mesh/poly_mesh.h"
 #include "scene/bone/bone_animation.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/bone/bone_uv_animation.h"

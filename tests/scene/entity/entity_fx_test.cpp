@@ -14,7 +14,7 @@
 #include "io/repository.h"
 #include "loombase/quant.h"
 #include "loombase/randomizer.h"
-#include "render/sprite.h"
+#include "render/sprite/sprite.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender_registry.h"

@@ -10,7 +10,7 @@
 
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
-#include "render/bitmap.h"
+#include "render/bitmap/bitmap.h"
 #include "scene/view/view_sprite.h"
 
 namespace xTest {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "render/operation_id.h"
-#include "render/render_device.h"
+#include "render/context/operation_id.h"
+#include "render/device/render_device.h"
 #include "scene/entity/entity_physics.h"
 #include "scene/entity/entity_physics_scene_contacts.h"
 #include "scene/scene_fixture.h"

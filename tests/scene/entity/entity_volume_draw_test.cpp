@@ -4,8 +4,8 @@
 
 #include "base/color.h"
 #include "base/set.h"
-#include "render/line.h"
-#include "render/render_device.h"
+#include "render/draw/line.h"
+#include "render/device/render_device.h"
 #include "scene/entity/entity_volume_draw.h"
 #include "traceable/box.h"
 #include "traceable/transform.h"

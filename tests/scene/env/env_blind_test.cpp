@@ -6,12 +6,12 @@
 
 #include "env_support.h"
 #include "loombase/quant.h"
-#include "render/camera.h"
-#include "render/primitive.h"
-#include "render/render_device.h"
-#include "render/render_queue.h"
-#include "render/sprite.h"
-#include "render/sprite_mesh.h"
+#include "render/context/camera.h"
+#include "render/context/primitive.h"
+#include "render/device/render_device.h"
+#include "render/context/render_queue.h"
+#include "render/sprite/sprite.h"
+#include "render/sprite/sprite_mesh.h"
 #include "scene/scene/scene_extender.h"
 
 namespace {

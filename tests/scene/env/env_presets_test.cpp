@@ -6,9 +6,9 @@
 #include <string>
 
 #include "env_support.h"
-#include "render/haze.h"
-#include "render/light.h"
-#include "render/wind.h"
+#include "render/effect/haze.h"
+#include "render/light/light.h"
+#include "render/effect/wind.h"
 #include "scene/env/env_environment.h"
 #include "scene/env/env_parameter_haze.h"
 #include "scene/env/env_parameter_light.h"

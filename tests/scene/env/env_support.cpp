@@ -1,7 +1,7 @@
 #include "env_support.h"
 
-#include "render/light.h"
-#include "render/wind.h"
+#include "render/light/light.h"
+#include "render/effect/wind.h"
 
 namespace xTest {
 

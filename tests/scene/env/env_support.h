@@ -15,7 +15,7 @@
 #include "base/color.h"
 #include "base/event.h"
 #include "geometry/vec3.h"
-#include "render/haze.h"
+#include "render/effect/haze.h"
 #include "scene/scene/scene.h"
 #include "tests/scene/scene/scene_map_fixture.h"
 

@@ -9,7 +9,7 @@
 #include "env_support.h"
 #include "loombase/quant.h"
 #include "loombase/randomizer.h"
-#include "render/light.h"
+#include "render/light/light.h"
 #include "scene/env/env_parameter_sky.h"
 #include "scene/env/internal/env_random.h"
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "env_weather_support.h"
-#include "render/bitmap.h"
-#include "render/material.h"
+#include "render/bitmap/bitmap.h"
+#include "render/material/material.h"
 #include "scene/env/env_visualizer.h"
 #include "scene/env/internal/env_visualizer_stage.h"
 #include "tests/support/console_capture.h"

@@ -2,7 +2,7 @@
 
 #include "io/name.h"
 #include "io/repository.h"
-#include "render/render_queue.h"
+#include "render/context/render_queue.h"
 
 namespace xWeatherTest {
 

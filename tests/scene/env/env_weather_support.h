@@ -7,8 +7,8 @@
 
 #include "geometry/vec3.h"
 #include "loombase/quant.h"
-#include "render/camera.h"
-#include "render/render_device.h"
+#include "render/context/camera.h"
+#include "render/device/render_device.h"
 #include "tests/support/shore_land.h"
 #include "tests/support/repository_fixture.h"
 

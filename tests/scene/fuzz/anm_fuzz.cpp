@@ -16,9 +16,9 @@
 
 #include "base/global_module.h"
 #include "loombase/tag.h"
-#include "render/poly_mesh.h"
-#include "render/render_device.h"
-#include "render/render_flags.h"
+#include "render/mesh/poly_mesh.h"
+#include "render/device/render_device.h"
+#include "render/material/render_flags.h"
 #include "scene/bone/bone_binary_animations.h"
 #include "scene/bone/bone_deferred_updates.h"
 #include "scene/view/view_poly.h"

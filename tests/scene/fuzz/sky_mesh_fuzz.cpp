@@ -10,8 +10,8 @@
 
 #include "io/name.h"
 #include "loombase/tag.h"
-#include "render/mesh.h"
-#include "render/mesh_container.h"
+#include "render/mesh/mesh.h"
+#include "render/mesh/mesh_container.h"
 #include "tests/support/fuzz_file.h"
 #include "tests/support/fuzz_input.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "render/camera.h"
+#include "render/context/camera.h"
 #include "rix/service.h"
 #include "rix/value_pack.h"
 #include "support/console_capture.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "loombase/quant.h"
-#include "render/camera.h"
+#include "render/context/camera.h"
 #include "scene/helper/helper_registered_objects.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_quant_control.h"

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "render/camera.h"
+#include "render/context/camera.h"
 #include "rix/service.h"
 #include "support/sdl_text.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/global_module.h"
-#include "render/camera.h"
+#include "render/context/camera.h"
 #include "rix/menu.h"
 #include "rix/service.h"
 #include "rix/value_pack.h"

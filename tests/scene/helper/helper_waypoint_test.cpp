@@ -6,8 +6,8 @@
 
 #include "base/event_value.h"
 #include "loombase/randomizer.h"
-#include "render/line.h"
-#include "render/render_device.h"
+#include "render/draw/line.h"
+#include "render/device/render_device.h"
 #include "scene/helper/helper_triggers.h"
 #include "scene/helper/helper_waypoints.h"
 #include "scene/scene/scene.h"

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "geometry/object_type.h"
-#include "render/line.h"
-#include "render/render_device.h"
+#include "render/draw/line.h"
+#include "render/device/render_device.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity_api_physics.h"
 #include "scene/entity/entity_linker.h"

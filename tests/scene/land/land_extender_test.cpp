@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "io/repository.h"
-#include "render/camera.h"
+#include "render/context/camera.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_flags.h"
 #include "scene/bone/bone_skeleton.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "base/global_module.h"
-#include "render/poly_mesh.h"
-#include "render/render_device.h"
-#include "render/render_flags.h"
+#include "render/mesh/poly_mesh.h"
+#include "render/device/render_device.h"
+#include "render/material/render_flags.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/land/land_grass_patterns.h"
 #include "scene/view/view_poly.h"

@@ -2,9 +2,9 @@
 
 #include "base/color.h"
 #include "base/set.h"
-#include "render/camera.h"
-#include "render/operation_id.h"
-#include "render/render_device.h"
+#include "render/context/camera.h"
+#include "render/context/operation_id.h"
+#include "render/device/render_device.h"
 #include "scene/land/land_heightmap_edit.h"
 #include "land_heightmap_support.h"
 #include "tests/support/setting_guard.h"

@@ -2,10 +2,10 @@
 // mesh, and an align view's mesh is draped over the working heightmap.
 #include <gtest/gtest.h>
 
-#include "render/mesh_vertices.h"
-#include "render/poly_mesh.h"
-#include "render/render_device.h"
-#include "render/render_flags.h"
+#include "render/mesh/mesh_vertices.h"
+#include "render/mesh/poly_mesh.h"
+#include "render/device/render_device.h"
+#include "render/material/render_flags.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"

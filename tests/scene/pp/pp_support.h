@@ -20,7 +20,7 @@
 #include "geometry/bounding_object.h"
 #include "io/repository.h"
 #include "loombase/randomizer.h"
-#include "render/haze.h"
+#include "render/effect/haze.h"
 #include "scene/entity/entity.h"
 #include "scene/land/land_heightmap.h"
 #include "scene/pp/internal/pp_land.h"

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "io/repository.h"
-#include "render/bitmap.h"
-#include "render/bitmap_quality.h"
-#include "render/material.h"
-#include "render/render_device.h"
-#include "render/surface.h"
-#include "render/texture.h"
+#include "render/bitmap/bitmap.h"
+#include "render/bitmap/bitmap_quality.h"
+#include "render/material/material.h"
+#include "render/device/render_device.h"
+#include "render/surface/surface.h"
+#include "render/surface/texture.h"
 #include "rix/service.h"
 #include "rix/value_pack.h"
 #include "scene/bone/bone.h"

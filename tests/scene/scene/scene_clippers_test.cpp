@@ -6,9 +6,9 @@
 #include <string>
 
 #include "../entity/probe.h"
-#include "render/haze.h"
-#include "render/operation_id.h"
-#include "render/render_device.h"
+#include "render/effect/haze.h"
+#include "render/context/operation_id.h"
+#include "render/device/render_device.h"
 #include "rix/menu.h"
 #include "rix/param.h"
 #include "scene/scene/scene.h"

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "geometry/polygon2.h"
-#include "render/mesh_vertices.h"
-#include "render/poly_mesh.h"
-#include "render/render_device.h"
+#include "render/mesh/mesh_vertices.h"
+#include "render/mesh/poly_mesh.h"
+#include "render/device/render_device.h"
 #include "scene/scene/scene_fog_field.h"
 
 namespace {

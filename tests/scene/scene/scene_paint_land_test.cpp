@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "render/paint_targets.h"
-#include "render/shadow.h"
-#include "render/water.h"
+#include "render/context/paint_targets.h"
+#include "render/light/shadow.h"
+#include "render/effect/water.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/land/land_queries.h"

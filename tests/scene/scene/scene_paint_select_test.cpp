@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "render/camera.h"
-#include "render/haze.h"
-#include "render/shadow.h"
+#include "render/context/camera.h"
+#include "render/effect/haze.h"
+#include "render/light/shadow.h"
 #include "scene/bone/bone_skeleton.h"
 #include "tests/support/sdl_text.h"
 

@@ -1,9 +1,9 @@
 #include "scene_paint_support.h"
 
-#include "render/operation_id.h"
-#include "render/paint_targets.h"
-#include "render/shadow.h"
-#include "render/water.h"
+#include "render/context/operation_id.h"
+#include "render/context/paint_targets.h"
+#include "render/light/shadow.h"
+#include "render/effect/water.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/scene/scene.h"

@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "render/camera.h"
-#include "render/haze.h"
-#include "render/light_local.h"
-#include "render/render_device.h"
+#include "render/context/camera.h"
+#include "render/effect/haze.h"
+#include "render/light/light_local.h"
+#include "render/device/render_device.h"
 #include "scene/scene/scene_paint.h"
 #include "scene/view/view_lod.h"
 #include "scene/view/view_render_info.h"

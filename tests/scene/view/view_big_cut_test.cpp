@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "geometry/polygon2.h"
-#include "render/mesh_slicer.h"
+#include "render/mesh/mesh_slicer.h"
 #include "scene/view/view_big_mesh.h"
 #include "support/big_mesh_ground.h"
 

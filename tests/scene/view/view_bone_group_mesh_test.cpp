@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "render/group_mesh.h"
-#include "render/poly_mesh.h"
+#include "render/mesh/group_mesh.h"
+#include "render/mesh/poly_mesh.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_flags.h"

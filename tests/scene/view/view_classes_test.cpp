@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "render/light.h"
+#include "render/light/light.h"
 #include "scene/view/view_light.h"
 #include "scene/view/view_lod.h"
 #include "scene/view/view_poly.h"

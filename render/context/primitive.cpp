@@ -1,0 +1,123 @@
+// Render primitives: their references, their insertion into a layer's
+// queue and their draw.
+#include "render/context/primitive.h"
+
+#include "render/context/internal/primitive_pool.h"
+#include "render/context/internal/render_queues.h"
+#include "render/internal/render_settings.h"
+#include "render/light/light_local.h"
+#include "render/material/material.h"
+#include "render/mesh/mesh.h"
+#include "render/mesh/mesh_skin.h"
+#include "render/device/render_device.h"
+
+namespace xRender {
+
+namespace {
+
+template <class T>
+void Hold(T*& holder, T* object)
+{
+    if (holder == object)
+        return;
+    if (object != nullptr)
+        object->AddReference();
+    ReleaseReference(holder);
+    holder = object;
+}
+
+// For objects counted by Capture and Release.
+template <class T>
+void HoldCounted(T*& holder, T* object)
+{
+    if (holder == object)
+        return;
+    if (object != nullptr)
+        object->Capture();
+    if (holder != nullptr)
+        holder->Release();
+    holder = object;
+}
+
+}  // namespace
+
+void* ePrimitive::operator new(size_t) { return xInternal::primitivePool.Allocate(); }
+
+void ePrimitive::operator delete(void* pointer) { xInternal::primitivePool.Free(pointer); }
+
+ePrimitive::ePrimitive() = default;
+
+ePrimitive::ePrimitive(const ePrimitive& other) { *this = other; }
+
+ePrimitive& ePrimitive::operator=(const ePrimitive& other)
+{
+    if (this == &other)
+        return *this;
+    layer = other.layer;
+    transform = other.transform;
+    subMesh = other.subMesh;
+    colorFactor = other.colorFactor;
+    baseVertex = other.baseVertex;
+    firstFace = other.firstFace;
+    faceCount = other.faceCount;
+    firstVertex = other.firstVertex;
+    vertexCount = other.vertexCount;
+    type = other.type;
+    vertexFormat = other.vertexFormat;
+    depth = other.depth;
+    globalLight = other.globalLight;
+    params = other.params;
+    passCount = other.passCount;
+    extra = other.extra;
+    flags = other.flags;
+    Mesh(other.mesh_);
+    Material(other.material_, false);
+    EffectiveLights(other.lights_);
+    SkinMatrices(other.skin_);
+    return *this;
+}
+
+ePrimitive::~ePrimitive()
+{
+    ReleaseReference(mesh_);
+    ReleaseReference(material_);
+    EffectiveLights(nullptr);
+    SkinMatrices(nullptr);
+}
+
+void ePrimitive::SkinMatrices(xMesh::eSkinMatrixArray* skin) { HoldCounted(skin_, skin); }
+
+void ePrimitive::EffectiveLights(xLight::eEffectives* lights) { HoldCounted(lights_, lights); }
+
+void ePrimitive::Mesh(xMesh::eMesh* mesh) { Hold(mesh_, mesh); }
+
+void ePrimitive::Material(xMaterial::eMaterial* material, bool) { Hold(material_, material); }
+
+void ePrimitive::Insert()
+{
+    if (xInternal::noAlphaTest && layer == L_ENTITY)
+        layer = L_OPAQUE;
+    if (material_ != nullptr)
+        material_->SetupPrimitive(*this);
+    xInternal::renderQueues.Queue(layer).push_back(this);
+}
+
+void ePrimitive::Execute()
+{
+    dev->SetVertexFormat(vertexFormat);
+    for (int pass = 0; pass < passCount; ++pass) {
+        if (material_ != nullptr)
+            material_->PassBegin(pass, *this);
+        if (mesh_ != nullptr)
+            mesh_->Draw(*this);
+        if (material_ != nullptr)
+            material_->PassEnd(pass, *this);
+    }
+    dev->SetPixelShader(0);
+    dev->SetVertexShader(0);
+    dev->SetVertices(nullptr, 0);
+    dev->SetIndices(nullptr, 0);
+    dev->SetVertexFormat(0);
+}
+
+}  // namespace xRender

@@ -1,0 +1,157 @@
+// The device wrapper's setters: into the cache, or straight to the device
+// while "r_stateOptimize" is off.
+#include "render/device/render_device.h"
+
+#include <bit>
+#include <cassert>
+
+#include "render/device/internal/device_cache.h"
+#include "render/device/internal/device_settings.h"
+#include "render/device/vertex_declaration.h"
+
+namespace xRender {
+
+namespace xInternal {
+
+xSet::eSet<bool> stateOptimize("r_stateOptimize", true);
+xSet::eSet<bool> useDepthBias("r_useDepthBias", false);
+xSet::eSet<float> scaleBias("r_scaleBias", 1.0f);
+
+}  // namespace xInternal
+
+using xInternal::eDeviceCache;
+
+namespace {
+
+// 1/65535 as the single-precision constant the bias is scaled by.
+constexpr float kDepthBiasUnit = 1.5259022e-05f;
+
+}  // namespace
+
+eRenderDevice::eRenderDevice(IDirect3DDevice9* device) : device_(device), cache_(std::make_unique<eDeviceCache>())
+{
+    Clear();
+    ProbeMemory();
+}
+
+// What Init wrapped goes with the wrapper.
+eRenderDevice::~eRenderDevice() { Done(); }
+
+bool eRenderDevice::Caching() const { return xInternal::stateOptimize.Value(); }
+
+void eRenderDevice::SetRenderState(D3DRENDERSTATETYPE state, uint32_t value)
+{
+    if (Caching())
+        cache_->renderStates.Set(state, value);
+    else
+        device_->SetRenderState(state, value);
+}
+
+void eRenderDevice::SetSamplerState(uint32_t stage, D3DSAMPLERSTATETYPE type, uint32_t value)
+{
+    assert(stage < xInternal::kSamplerStages);
+    if (Caching()) {
+        cache_->samplers[stage].Set(type, value);
+        cache_->samplerStagesChanged |= 1u << stage;
+    } else
+        device_->SetSamplerState(stage, type, value);
+}
+
+void eRenderDevice::SetTexture(uint32_t stage, const IDirect3DTexture9* texture)
+{
+    if (Caching())
+        cache_->textures.Set(stage, texture);
+    else
+        device_->SetTexture(stage, texture);
+}
+
+void eRenderDevice::SetVertexShader(uintptr_t shader)
+{
+    if (Caching())
+        cache_->vertexShader = shader;
+    else
+        device_->SetVertexShader(shader);
+}
+
+void eRenderDevice::SetPixelShader(uintptr_t shader)
+{
+    if (Caching())
+        cache_->pixelShader = shader;
+    else
+        device_->SetPixelShader(shader);
+}
+
+void eRenderDevice::SetVertexDeclaration(const IDirect3DVertexDeclaration9* declaration)
+{
+    // A declaration replaces the format code, on the device too.
+    cache_->fvf = 0;
+    cache_->appliedFvf = 0;
+    if (Caching())
+        cache_->declaration = reinterpret_cast<uintptr_t>(declaration);
+    else
+        device_->SetVertexDeclaration(declaration);
+}
+
+void eRenderDevice::SetVertexFormat(uint32_t format) { SetVertexDeclaration(eVertexDeclarations::Get(format)); }
+
+void eRenderDevice::SetIndices(const IDirect3DIndexBuffer9* buffer, int32_t baseVertex)
+{
+    baseVertex_ = baseVertex;
+    if (Caching())
+        cache_->indices = buffer;
+    else
+        device_->SetIndices(buffer);
+}
+
+void eRenderDevice::SetVertices(const IDirect3DVertexBuffer9* buffer, uint32_t stride, int stream)
+{
+    if (Caching()) {
+        const int slot = stream == 0 ? 0 : 1;
+        cache_->streams[slot] = buffer;
+        cache_->strides[slot] = stride;
+    } else {
+        device_->SetStreamSource(static_cast<uint32_t>(stream), buffer, 0, stride);
+    }
+}
+
+void eRenderDevice::SetVertexShaderConstant(uint32_t startRegister, const void* data, uint32_t count)
+{
+    if (Caching())
+        cache_->vertexConstants.Set(startRegister, static_cast<const float*>(data), count);
+    else
+        device_->SetVertexShaderConstantF(startRegister, static_cast<const float*>(data), count);
+}
+
+void eRenderDevice::SetPixelShaderConstant(uint32_t startRegister, const void* data, uint32_t count)
+{
+    if (Caching())
+        cache_->pixelConstants.Set(startRegister, static_cast<const float*>(data), count);
+    else
+        device_->SetPixelShaderConstantF(startRegister, static_cast<const float*>(data), count);
+}
+
+void eRenderDevice::SetDepthBias(int level)
+{
+    if (!xInternal::useDepthBias.Value())
+        return;
+    const float bias = static_cast<float>(2 - level) * xInternal::scaleBias.Value() * kDepthBiasUnit;
+    device_->SetRenderState(D3DRS_DEPTHBIAS, std::bit_cast<uint32_t>(bias));
+}
+
+void eRenderDevice::SetSoftwareVertexProcessing(bool software)
+{
+    device_->SetSoftwareVertexProcessing(software);
+    cache_->appliedVertexShader = xInternal::kUnknownHandle;
+    cache_->appliedPixelShader = xInternal::kUnknownHandle;
+    cache_->appliedDeclaration = xInternal::kUnknownHandle;
+    cache_->appliedFvf = xInternal::kUnknownState;
+}
+
+void eRenderDevice::SetRenderTarget(IDirect3DSurface9* color, IDirect3DSurface9* depth)
+{
+    if (color != nullptr)
+        device_->SetRenderTarget(0, color);
+    device_->SetDepthStencilSurface(depth);
+}
+
+}  // namespace xRender

@@ -1,0 +1,123 @@
+// The cache's pass before each draw, its reset, and the draws.
+#include <cstdint>
+
+#include "base/debug.h"
+#include "base/format.h"
+#include "render/device/internal/device_cache.h"
+#include "render/device/internal/device_report.h"
+#include "render/device/render_device.h"
+
+namespace xRender {
+
+namespace {
+
+constexpr xDebug::eWhere kDrawFailed{"render_device_apply", 111};
+
+}  // namespace
+
+void eRenderDevice::ApplyChanges()
+{
+    xInternal::eDeviceCache& c = *cache_;
+    if (!Caching()) {
+        // State cached before the switch would shadow the device: start
+        // over once.
+        if (c.vertexShader != 0)
+            Init();
+        return;
+    }
+    if (c.vertexShader != 0 && c.vertexConstants.Dirty()) {
+        const uint32_t first = c.vertexConstants.First();
+        device_->SetVertexShaderConstantF(first, c.vertexConstants.Data(first), c.vertexConstants.Count());
+        c.vertexConstants.MarkClean();
+    }
+    if (c.pixelShader != 0 && c.pixelConstants.Dirty()) {
+        const uint32_t first = c.pixelConstants.First();
+        device_->SetPixelShaderConstantF(first, c.pixelConstants.Data(first), c.pixelConstants.Count());
+        c.pixelConstants.MarkClean();
+    }
+    c.textures.Apply([this](uint32_t stage, const IDirect3DTexture9* texture) { device_->SetTexture(stage, texture); });
+    c.renderStates.Apply([this](uint32_t state, uint32_t value) {
+        device_->SetRenderState(static_cast<D3DRENDERSTATETYPE>(state), value);
+    });
+    for (uint32_t stage = xInternal::kSamplerStages; c.samplerStagesChanged != 0 && stage-- > 0;) {
+        if ((c.samplerStagesChanged & (1u << stage)) == 0)
+            continue;
+        c.samplerStagesChanged &= ~(1u << stage);
+        c.samplers[stage].Apply([this, stage](uint32_t type, uint32_t value) {
+            device_->SetSamplerState(stage, static_cast<D3DSAMPLERSTATETYPE>(type), value);
+        });
+    }
+    if (c.declaration != 0) {
+        if (c.declaration != c.appliedDeclaration) {
+            c.appliedDeclaration = c.declaration;
+            device_->SetVertexDeclaration(reinterpret_cast<const IDirect3DVertexDeclaration9*>(c.declaration));
+        }
+    } else if (c.fvf != c.appliedFvf) {
+        c.appliedFvf = c.fvf;
+        device_->SetFVF(c.fvf);
+    }
+    if (c.vertexShader != c.appliedVertexShader) {
+        c.appliedVertexShader = c.vertexShader;
+        device_->SetVertexShader(c.vertexShader);
+    }
+    if (c.pixelShader != c.appliedPixelShader) {
+        c.appliedPixelShader = c.pixelShader;
+        device_->SetPixelShader(c.pixelShader);
+    }
+}
+
+void eRenderDevice::Clear()
+{
+    xInternal::eDeviceCache& c = *cache_;
+    c.vertexShader = c.pixelShader = c.declaration = 0;
+    c.appliedVertexShader = c.appliedPixelShader = c.appliedDeclaration = 0;
+    c.fvf = c.appliedFvf = 0;
+    c.vertexConstants.Zero();
+    c.pixelConstants.Zero();
+    device_->SetVertexShaderConstantF(0, c.vertexConstants.Data(0), xInternal::kVertexRegisters);
+    device_->SetPixelShaderConstantF(0, c.pixelConstants.Data(0), xInternal::kPixelRegisters);
+    c.renderStates.Reset(xInternal::kUnknownState);
+    c.textures.Reset(nullptr);
+    for (auto& sampler : c.samplers)
+        sampler.Reset(xInternal::kUnknownState);
+    c.samplerStagesChanged = 0;
+    c.indices = nullptr;
+    c.streams[0] = c.streams[1] = nullptr;
+    c.strides[0] = c.strides[1] = 0;
+}
+
+void eRenderDevice::SendStreams(bool indices)
+{
+    if (!Caching())
+        return;
+    const xInternal::eDeviceCache& c = *cache_;
+    if (indices)
+        device_->SetIndices(c.indices);
+    device_->SetStreamSource(0, c.streams[0], 0, c.strides[0]);
+    device_->SetStreamSource(1, c.streams[1], 0, c.strides[1]);
+}
+
+void eRenderDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, uint32_t minIndex, uint32_t vertexCount,
+                                         uint32_t startIndex, uint32_t primitiveCount)
+{
+    ApplyChanges();
+    SendStreams(true);
+    xInternal::Check(kDrawFailed, "DrawIndexedPrimitive",
+                     device_->DrawIndexedPrimitive(type, baseVertex_, minIndex, vertexCount, startIndex,
+                                                   primitiveCount));
+}
+
+void eRenderDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount)
+{
+    ApplyChanges();
+    SendStreams(false);
+    xInternal::Check(kDrawFailed, "DrawPrimitive", device_->DrawPrimitive(type, startVertex, primitiveCount));
+}
+
+void eRenderDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t primitiveCount, const void* data, uint32_t stride)
+{
+    ApplyChanges();
+    xInternal::Check(kDrawFailed, "DrawPrimitiveUP", device_->DrawPrimitiveUP(type, primitiveCount, data, stride));
+}
+
+}  // namespace xRender

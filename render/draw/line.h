@@ -1,0 +1,53 @@
+#pragma once
+// Coloured line segments for debug and editor overlays: a short-lived
+// drawer for one layer collects segments and hands them to the device
+// when it goes.
+//
+//     {
+//         xRender::xLine::eLiner liner(xRender::L_DEBUG, true);
+//         liner.Add(a, b, xColors::RED);
+//         xRender::DrawBox(Vec3(1, 1, 1), placement, xColors::GREEN, liner);
+//     }   // drawn here
+#include <vector>
+
+#include "base/color.h"
+#include "geometry/matrix34.h"
+#include "geometry/vec3.h"
+#include "render/context/operation_id.h"
+#include "render/render_api.h"
+
+namespace xRender {
+namespace xLine {
+
+// One end of a segment.
+struct eVertex {
+    Vec3 position;
+    eRGBAColor color;
+};
+
+class RENDER_API eLiner {
+public:
+    eLiner(const eLayerId& layer, bool immediate);
+    // Hands the collected segments to the layer.
+    ~eLiner();
+    eLiner(const eLiner&) = delete;
+    eLiner& operator=(const eLiner&) = delete;
+
+    void Add(const Vec3& a, const Vec3& b, const eRGBAColor& color) const;
+    // A polyline: vertex i to i + 1 in the colour of vertex i.
+    void Set(const eVertex* vertices, int count) const;
+    const eLayerId& Layer() const { return layer_; }
+
+private:
+    // Segments are added through const drawers, as callers pass them.
+    mutable std::vector<eVertex> vertices_;
+    eLayerId layer_;
+};
+
+}  // namespace xLine
+
+// The twelve edges of the box of half extents placed by m.
+RENDER_API void DrawBox(const Vec3& halfSize, const Matrix34& m, const eRGBAColor& color,
+                        const xLine::eLiner& liner);
+
+}  // namespace xRender

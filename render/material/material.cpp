@@ -1,0 +1,298 @@
+// The base material: its slots, flags and the device state it sets and
+// resets around a run and each pass.
+#include "render/material/material.h"
+
+#include <algorithm>
+
+#include "base/debug.h"
+#include "base/format.h"
+#include "render/bitmap/bitmap.h"
+#include "render/effect/haze.h"
+#include "render/internal/render_settings.h"
+#include "render/material/material_registry.h"
+#include "render/context/primitive.h"
+#include "render/device/render_device.h"
+#include "render/material/render_flags.h"
+#include "render/surface/surface.h"
+
+namespace xRender::xInternal {
+
+xSet::eSet<bool> noAlphaTest("r_noAlphaTest", false);
+
+}  // namespace xRender::xInternal
+
+namespace xRender::xMaterial {
+
+namespace {
+
+constexpr xDebug::eWhere kBadSlot{"material", 118};
+
+constexpr uint32_t D3DTEXF_POINT = 1;
+constexpr uint32_t D3DTEXF_LINEAR = 2;
+
+void SetFiltering(uint32_t stage, bool filtered)
+{
+    const uint32_t filter = filtered ? D3DTEXF_LINEAR : D3DTEXF_POINT;
+    dev->SetSamplerState(stage, D3DSAMP_MAGFILTER, filter);
+    dev->SetSamplerState(stage, D3DSAMP_MINFILTER, filter);
+    dev->SetSamplerState(stage, D3DSAMP_MIPFILTER, filtered ? D3DTEXF_LINEAR : D3DTEXF_POINT);
+    if (filtered)
+        dev->SetSamplerState(stage, D3DSAMP_MAXANISOTROPY, 1);
+}
+
+void Blending(bool on, D3DBLENDOP op, D3DBLEND source, D3DBLEND destination)
+{
+    dev->SetRenderState(D3DRS_ALPHABLENDENABLE, on);
+    if (!on)
+        return;
+    dev->SetRenderState(D3DRS_BLENDOP, op);
+    dev->SetRenderState(D3DRS_SRCBLEND, source);
+    dev->SetRenderState(D3DRS_DESTBLEND, destination);
+}
+
+void AlphaTest(bool on, D3DCMPFUNC function, uint32_t reference)
+{
+    dev->SetRenderState(D3DRS_ALPHATESTENABLE, on);
+    dev->SetRenderState(D3DRS_ALPHAFUNC, function);
+    dev->SetRenderState(D3DRS_ALPHAREF, reference);
+}
+
+// The first rows of the transposed matrix, as vertex-shader constants from
+// the register on.
+void TransposedRows(uint32_t startRegister, const Matrix44& m, int rows)
+{
+    float values[16];
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 4; ++c)
+            values[r * 4 + c] = m.e[c * 4 + r];
+    dev->SetVertexShaderConstant(startRegister, values, static_cast<uint32_t>(rows));
+}
+
+// A colour as four floats, each byte / 255.
+void Floats(const eRGBAColor& c, float* out)
+{
+    out[0] = c.r / 255.0f;
+    out[1] = c.g / 255.0f;
+    out[2] = c.b / 255.0f;
+    out[3] = c.a / 255.0f;
+}
+
+}  // namespace
+
+eMaterial::eMaterial() : eMaterial(eStaticInfo::Simple()) {}
+
+eMaterial::eMaterial(const eStaticInfo& info)
+    : info_(&info), flags_(static_cast<uint16_t>((info.classId & kClassId) | kFiltering))
+{
+    textures_.reserve(4);
+    textures_.emplace_back();
+}
+
+eMaterial::~eMaterial() = default;
+
+const eStaticInfo& eMaterial::IR_Info() const { return *info_; }
+
+void eMaterial::Texture(const eTexture& texture, int slot)
+{
+    if (slot < 0)
+        xDebug::Error(kBadSlot, format("%1%: invalid texture slot") % slot);
+    if (static_cast<size_t>(slot) >= textures_.size())
+        textures_.resize(static_cast<size_t>(slot) + 1);
+    textures_[static_cast<size_t>(slot)] = texture;
+    Flag(alpha_, kTexturesLoaded, false);
+    OnTexturesChanged();
+}
+
+xBitmap::eBitmap* eMaterial::Bitmap(int n) const
+{
+    return n >= 0 && n < TexCount() ? textures_[static_cast<size_t>(n)].Bitmap() : nullptr;
+}
+
+eSurface* eMaterial::Surface(int n) const
+{
+    return n >= 0 && n < TexCount() ? textures_[static_cast<size_t>(n)].Surface() : nullptr;
+}
+
+const Matrix44& eMaterial::UVTM() const
+{
+    return NeedUVTM() && !textures_.empty() ? textures_[0].UVTM() : Matrix44::ID;
+}
+
+bool eMaterial::LoadTextures()
+{
+    if (alpha_ & kTexturesLoaded)
+        return false;
+    _LoadTextures();
+    return true;
+}
+
+void eMaterial::_LoadTextures()
+{
+    Flag(alpha_, kTexturesLoaded, true);
+    for (eTexture& slot : textures_)
+        slot.LoadBitmapA();
+}
+
+void eMaterial::UnloadTextures()
+{
+    Flag(alpha_, kTexturesLoaded, false);
+    for (eTexture& slot : textures_)
+        slot.UnloadBitmap();
+}
+
+int eMaterial::GeometryType() const { return static_cast<int>(P_GEOMETRY_TYPE.Get(id_)); }
+
+void eMaterial::GeometryType(int type) { P_GEOMETRY_TYPE.Set(id_, static_cast<uint32_t>(type)); }
+
+bool eMaterial::Tile() const
+{
+    const int type = GeometryType();
+    return type != GT_SPRITE && type != GT_DECAL;
+}
+
+void eMaterial::SetupPrimitive(ePrimitive& primitive)
+{
+    const bool simple = UsedAsSimple();
+    Flag(alpha_, kUsedAsSimple, simple);
+    if (simple)
+        eMaterial::OnSetupPrimitive(primitive);
+    else
+        OnSetupPrimitive(primitive);
+}
+
+void eMaterial::RenderBegin(uint32_t flags)
+{
+    if (Simple())
+        eMaterial::OnRenderBegin(flags);
+    else
+        OnRenderBegin(flags);
+}
+
+void eMaterial::RenderEnd(uint32_t flags)
+{
+    if (Simple())
+        eMaterial::OnRenderEnd(flags);
+    else
+        OnRenderEnd(flags);
+}
+
+void eMaterial::PassBegin(int pass, const ePrimitive& primitive)
+{
+    if (Simple())
+        eMaterial::OnPassBegin(pass, primitive);
+    else
+        OnPassBegin(pass, primitive);
+}
+
+void eMaterial::PassEnd(int pass, const ePrimitive& primitive)
+{
+    if (Simple())
+        eMaterial::OnPassEnd(pass, primitive);
+    else
+        OnPassEnd(pass, primitive);
+}
+
+void eMaterial::OnSetupPrimitive(ePrimitive& primitive)
+{
+    primitive.params |= id_;
+    if (!haze.EnableBoundary())
+        primitive.params &= ~P_BOUNDARY_HAZE;
+    if ((primitive.vertexFormat & VF_NORMAL) == 0)
+        primitive.params |= P_NO_NORMAL;
+    if (haze.Enable())
+        primitive.params |= P_HAZE;
+    P_TEX_COORDS.Set(primitive.params, VF_TEXCOORDS.Get(primitive.vertexFormat));
+}
+
+void eMaterial::OnRenderBegin(uint32_t flags)
+{
+    const uint32_t address = Tile() ? D3DTADDRESS_WRAP : D3DTADDRESS_CLAMP;
+    dev->SetSamplerState(0, D3DSAMP_ADDRESSU, address);
+    dev->SetSamplerState(0, D3DSAMP_ADDRESSV, address);
+    if (WriteAlphaOnly())
+        dev->SetRenderState(D3DRS_COLORWRITEENABLE, D3DCOLORWRITEENABLE_ALPHA);
+    SetupBlend((flags & P_FORCE_BLEND) != 0);
+    SetFiltering(0, Filtering());
+}
+
+void eMaterial::OnRenderEnd(uint32_t)
+{
+    if (WriteAlphaOnly())
+        dev->SetRenderState(D3DRS_COLORWRITEENABLE, D3DCOLORWRITEENABLE_ALL);
+    dev->SetTexture(0, nullptr);
+    dev->SetPixelShader(0);
+    dev->SetVertexShader(0);
+}
+
+void eMaterial::OnPassBegin(int pass, const ePrimitive& primitive)
+{
+    if (pass == 0) {
+        LoadTextures();
+        SetupUVTransform(UVTM());
+        SetupWorldTransform(primitive.transform);
+        dev->SetTexture(0, textures_.empty() ? nullptr : textures_[0].Texture());
+        float luminosity[4];
+        Floats(luminosity_, luminosity);
+        dev->SetPixelShaderConstant(13, luminosity, 1);
+        if (BlendMode() == TEST_EQUAL || BlendMode() == TEST)
+            dev->SetRenderState(D3DRS_ALPHAREF, (primitive.params & P_FORCE_BLEND) ? 0 : AlphaRef());
+    } else if (pass == 1) {
+        Blending(true, D3DBLENDOP_ADD, D3DBLEND_ONE, D3DBLEND_INVSRCCOLOR);
+    }
+    if (primitive.params & P_TFACTOR) {
+        float factor[4];
+        Floats(primitive.colorFactor, factor);
+        dev->SetPixelShaderConstant(2, factor, 1);
+    }
+}
+
+void eMaterial::OnPassEnd(int pass, const ePrimitive& primitive)
+{
+    if (pass > 0 && pass == primitive.passCount - 1)
+        SetupBlend((primitive.params & P_FORCE_BLEND) != 0);
+}
+
+void eMaterial::SetupBlend(bool force) const
+{
+    uint16_t mode = BlendMode();
+    if (force && mode <= TEST)
+        mode = BLEND;
+    switch (mode) {
+    case NONE:
+        Blending(false, D3DBLENDOP_ADD, D3DBLEND_ONE, D3DBLEND_ZERO);
+        dev->SetRenderState(D3DRS_ALPHATESTENABLE, false);
+        break;
+    case TEST_EQUAL:
+    case TEST:
+        Blending(false, D3DBLENDOP_ADD, D3DBLEND_ONE, D3DBLEND_ZERO);
+        if (xInternal::noAlphaTest)
+            dev->SetRenderState(D3DRS_ALPHATESTENABLE, false);
+        else
+            AlphaTest(true, mode == TEST_EQUAL ? D3DCMP_EQUAL : D3DCMP_GREATER, AlphaRef());
+        break;
+    case BLEND:
+        Blending(true, D3DBLENDOP_ADD, D3DBLEND_SRCALPHA, D3DBLEND_INVSRCALPHA);
+        AlphaTest(true, D3DCMP_GREATER, 0);
+        break;
+    case ADD:
+        Blending(true, D3DBLENDOP_ADD, D3DBLEND_ONE, D3DBLEND_INVSRCCOLOR);
+        AlphaTest(true, D3DCMP_GREATER, 0);
+        break;
+    case SUB:
+        Blending(true, D3DBLENDOP_REVSUBTRACT, D3DBLEND_ONE, D3DBLEND_ONE);
+        AlphaTest(true, D3DCMP_GREATER, 0);
+        break;
+    case MOD2X:
+        Blending(true, D3DBLENDOP_ADD, D3DBLEND_DESTCOLOR, D3DBLEND_SRCCOLOR);
+        AlphaTest(false, D3DCMP_GREATER, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void eMaterial::SetupUVTransform(const Matrix44& m) { TransposedRows(7, m, 2); }
+
+void eMaterial::SetupWorldTransform(const Matrix34& m) { TransposedRows(13, Matrix44(m), 3); }
+
+}  // namespace xRender::xMaterial

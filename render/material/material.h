@@ -1,0 +1,170 @@
+#pragma once
+// A material says how a primitive is drawn: the textures bound, the
+// blending and alpha test, and the device state set around each pass.
+// Every primitive carries one. The layer that draws a run of primitives
+// calls RenderBegin once for the run, PassBegin and PassEnd around each
+// pass of each primitive, and RenderEnd after the run; material kinds
+// override the On* hooks and may call the base ones.
+//
+//     xRender::xMaterial::eMaterial* m = xRender::xMaterial::Create("simple");
+//     m->BlendMode(xRender::xMaterial::BLEND);
+//     m->Texture(xRender::eTexture(surface), 0);
+//     primitive->Material(m, false);
+//     ReleaseReference(m);   // the primitive keeps its own
+#include <cstdint>
+#include <vector>
+
+#include "base/color.h"
+#include "geometry/matrix34.h"
+#include "geometry/matrix44.h"
+#include "loombase/resource.h"
+#include "render/material/material_params.h"
+#include "render/render_api.h"
+#include "render/surface/texture.h"
+
+namespace xRender {
+
+class ePrimitive;
+class eSurface;
+
+namespace xBitmap {
+class eBitmap;
+}
+
+namespace xMaterial {
+
+class eStaticInfo;
+
+// The keywords of a material's "blend" key, in their three bits. A value
+// above MOD2X changes no blend state.
+enum eBlendMode : uint16_t { NONE = 0, TEST_EQUAL = 1, TEST = 2, BLEND = 3, ADD = 4, SUB = 5, MOD2X = 6 };
+
+class RENDER_API eMaterial : public eResourceShared {
+public:
+    // A material of the "simple" class: one empty texture slot, filtering
+    // on, alpha reference 127, the slot's texture transform in use.
+    eMaterial();
+    ~eMaterial() override;
+
+    // The registry record of the material's class.
+    virtual const eStaticInfo& IR_Info() const;
+
+    // Assigns the slot (the vector grows to hold it) and marks the
+    // textures unloaded. A negative slot is an error.
+    void Texture(const eTexture& texture, int slot);
+    int TexCount() const { return static_cast<int>(textures_.size()); }
+    // The slot's bitmap or surface; null when n is out of range.
+    xBitmap::eBitmap* Bitmap(int n) const;
+    eSurface* Surface(int n) const;
+    // Slot 0's texture transform while NeedUVTM is set, else the identity.
+    const Matrix44& UVTM() const;
+    // Loads the slots' bitmaps unless loaded already: true when it did.
+    bool LoadTextures();
+    // Marks the textures loaded and loads the bitmap of every slot.
+    void _LoadTextures();
+    void UnloadTextures();
+
+    uint16_t Flags() const { return flags_; }
+    int ClassId() const { return flags_ & kClassId; }
+    uint16_t BlendMode() const { return static_cast<uint16_t>(flags_ >> kBlendShift); }
+    void BlendMode(uint16_t mode) { flags_ = static_cast<uint16_t>((flags_ & ~kBlendBits) | ((mode & 7) << kBlendShift)); }
+    bool Filtering() const { return (flags_ & kFiltering) != 0; }
+    void Filtering(bool on) { Flag(flags_, kFiltering, on); }
+    bool WriteAlphaOnly() const { return (flags_ & kWriteAlphaOnly) != 0; }
+    void WriteAlphaOnly(bool on) { Flag(flags_, kWriteAlphaOnly, on); }
+    bool LuminosityGlow() const { return (flags_ & kLuminosityGlow) != 0; }
+    void LuminosityGlow(bool on) { Flag(flags_, kLuminosityGlow, on); }
+    // True as well for the blend modes that add light.
+    bool NoLighting() const { return (flags_ & kNoLighting) != 0 || BlendLight(); }
+    void NoLighting(bool on) { Flag(flags_, kNoLighting, on); }
+    uint8_t AlphaRef() const { return static_cast<uint8_t>(alpha_ & 0xFF); }
+    void AlphaRef(int ref) { alpha_ = static_cast<uint16_t>((alpha_ & 0xFF00) | (ref & 0xFF)); }
+    bool LinkedLight() const { return (alpha_ & kLinkedLight) != 0; }
+    void LinkedLight(bool on) { Flag(alpha_, kLinkedLight, on); }
+    bool NeedUVTM() const { return (alpha_ & kNeedUVTM) != 0; }
+    void NeedUVTM(bool on) { Flag(alpha_, kNeedUVTM, on); }
+    const eRGBAColor& Luminosity() const { return luminosity_; }
+    void Luminosity(const eRGBAColor& color) { luminosity_ = color; }
+    // The render flags the material adds to every primitive it draws.
+    uint32_t Id() const { return id_; }
+    void Id(uint32_t id) { id_ = id; }
+    // The geometry field of Id (xRender::eGeometryType).
+    int GeometryType() const;
+    void GeometryType(int type);
+
+    // The groups of parameters the material shows to reflection.
+    eExternalParams& ExternalParams() { return externalParams_; }
+    const eExternalParams& ExternalParams() const { return externalParams_; }
+    // The reflected parameters of the groups shown: "local_light" (the
+    // linked light), "depend_on_wind" (while the geometry is simple or
+    // wind-driven) and the level "luminosity" with "color" and "glow". The
+    // change tags of what changed: EPC_GROUP_MESH for the wind and the
+    // luminosity.
+    virtual uint32_t RIX_Handle();
+
+    bool Opaque() const { return BlendMode() == NONE; }
+    bool BlendLight() const { return BlendMode() == ADD || BlendMode() == MOD2X; }
+    bool BlendWithBackBuffer() const { return BlendMode() >= BLEND; }
+    // Wrapped texture coordinates: false for sprites and decals.
+    bool Tile() const;
+
+    // The drawing protocol; while the kind reports UsedAsSimple these run
+    // the base hooks instead of the kind's.
+    void SetupPrimitive(ePrimitive& primitive);
+    void RenderBegin(uint32_t flags);
+    void RenderEnd(uint32_t flags);
+    void PassBegin(int pass, const ePrimitive& primitive);
+    void PassEnd(int pass, const ePrimitive& primitive);
+
+    // Device blend and alpha-test state of the blend mode; forced, the
+    // modes below BLEND blend.
+    void SetupBlend(bool force) const;
+    // Vertex-shader constants c7-c8: the first two rows of the transposed
+    // matrix.
+    static void SetupUVTransform(const Matrix44& m);
+    // Vertex-shader constants c13-c15: the transposed placement.
+    static void SetupWorldTransform(const Matrix34& m);
+
+protected:
+    // For kinds: the class whose id the material carries.
+    explicit eMaterial(const eStaticInfo& info);
+
+    virtual void OnTexturesChanged() {}
+    virtual void OnSetupPrimitive(ePrimitive& primitive);
+    virtual void OnRenderBegin(uint32_t flags);
+    virtual void OnRenderEnd(uint32_t flags);
+    virtual void OnPassBegin(int pass, const ePrimitive& primitive);
+    virtual void OnPassEnd(int pass, const ePrimitive& primitive);
+    // True when the kind is to be drawn as a "simple" material.
+    virtual bool UsedAsSimple() const { return false; }
+
+private:
+    static constexpr uint16_t kClassId = 0x7F;
+    static constexpr uint16_t kFiltering = 0x80;
+    static constexpr uint16_t kWriteAlphaOnly = 0x400;
+    static constexpr uint16_t kLuminosityGlow = 0x800;
+    static constexpr uint16_t kNoLighting = 0x1000;
+    static constexpr int kBlendShift = 13;
+    static constexpr uint16_t kBlendBits = 0xE000;
+    static constexpr uint16_t kLinkedLight = 0x100;
+    static constexpr uint16_t kNeedUVTM = 0x200;
+    static constexpr uint16_t kTexturesLoaded = 0x400;
+    static constexpr uint16_t kUsedAsSimple = 0x800;
+
+    static void Flag(uint16_t& word, uint16_t bit, bool on)
+    {
+        word = static_cast<uint16_t>(on ? word | bit : word & ~bit);
+    }
+    bool Simple() const { return (alpha_ & kUsedAsSimple) != 0; }
+
+    const eStaticInfo* info_;
+    eExternalParams externalParams_;
+    std::vector<eTexture> textures_;
+    eRGBAColor luminosity_ = xColors::BLACK;
+    uint32_t id_ = 0;
+    uint16_t flags_;
+    uint16_t alpha_ = 127 | kNeedUVTM;
+};
+
+}  // namespace xMaterial
+}  // namespace xRender

@@ -1,0 +1,66 @@
+// The material classes and the render library's own, registered here in
+// their order.
+#include "render/material/material_registry.h"
+
+#include "base/debug.h"
+#include "base/format.h"
+#include "base/intrusive_registrator_head.h"
+#include "render/material/material.h"
+#include "render/material/render_flags.h"
+
+INTRUSIVE_REGISTRY(RENDER_API, xRender::xMaterial::eStaticInfo, xRender::xMaterial::eStaticInfo);
+
+namespace xRender::xMaterial {
+
+namespace {
+
+constexpr xDebug::eWhere kUnknownMaterial{"material", 41};
+constexpr xDebug::eWhere kTooManyClasses{"material", 27};
+constexpr int kMaxClasses = 128;
+
+// Vertex colours instead of lighting.
+class eVertexColor : public eMaterial {
+public:
+    explicit eVertexColor(const eStaticInfo& info) : eMaterial(info) { Id(Id() | P_VCOLOR); }
+};
+
+}  // namespace
+
+eStaticInfo::eStaticInfo(const char* name, eFactory factory) : name(name), factory(factory)
+{
+    int count = 0;
+    for (const eStaticInfo& record : Instances()) {
+        (void)record;
+        ++count;
+    }
+    classId = count - 1;
+    if (classId >= kMaxClasses)
+        xDebug::Error(kTooManyClasses, format("%1%: too many material classes") % name);
+}
+
+const eStaticInfo* eStaticInfo::Find(const char* name)
+{
+    for (const eStaticInfo& record : Instances())
+        if (xIntrusive::SameKey(record.name, name))
+            return &record;
+    return nullptr;
+}
+
+namespace {
+
+eStaticInfo simpleInfo("simple", []() -> eMaterial* { return new eMaterial; });
+eStaticInfo vertexColorInfo("vertex_color", []() -> eMaterial* { return new eVertexColor(vertexColorInfo); });
+
+}  // namespace
+
+const eStaticInfo& eStaticInfo::Simple() { return simpleInfo; }
+
+eMaterial* Create(const char* name)
+{
+    const eStaticInfo* info = eStaticInfo::Find(name);
+    if (info == nullptr)
+        xDebug::Error(kUnknownMaterial, format("Unknown material \"%1%\"") % (name ? name : ""));
+    return info->factory();
+}
+
+}  // namespace xRender::xMaterial

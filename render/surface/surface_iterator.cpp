@@ -1,0 +1,52 @@
+// Opening a surface for pixel access.
+#include "render/surface/surface_iterator.h"
+
+#include <bit>
+
+namespace xRender {
+
+namespace {
+
+int BytesPerPixel(const eRGBAMask& m) { return (std::popcount(m.r | m.g | m.b | m.a) + 7) / 8; }
+
+}  // namespace
+
+eSurfaceIterator::eSurfaceIterator(eSurface* surface) : surface_(surface)
+{
+    surface_->Capture();
+    depth_ = BytesPerPixel(surface_->RGBAMask());
+    surface_->BeginDraw();
+    base_ = current_ = static_cast<uint8_t*>(surface_->LockedBits());
+    pitch_ = surface_->Pitch();
+    end_ = base_ == nullptr ? nullptr : base_ + surface_->Size().y * pitch_;
+}
+
+eSurfaceIterator::~eSurfaceIterator()
+{
+    surface_->EndDraw();
+    surface_->Release();
+}
+
+uint32_t eSurfaceIterator::RGBA() const
+{
+    if (depth_ == 2) {
+        uint16_t v;
+        std::memcpy(&v, current_, sizeof v);
+        return v;
+    }
+    uint32_t v;
+    std::memcpy(&v, current_, sizeof v);
+    return v;
+}
+
+void eSurfaceIterator::RGBA(uint32_t value)
+{
+    if (depth_ == 2) {
+        const uint16_t v = static_cast<uint16_t>(value);
+        std::memcpy(current_, &v, sizeof v);
+        return;
+    }
+    std::memcpy(current_, &value, sizeof value);
+}
+
+}  // namespace xRender
