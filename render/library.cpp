@@ -53,7 +53,6 @@ eHaze haze;
 uint32_t paintTargets = 0;
 eRenderDevice* dev = nullptr;
 eScreenInfo screen_info;
-eScreenOptions screen_options;
 eScreen screen;
 eTexture global_env_map;
 float windAmplitude = 0;
@@ -125,3 +124,80 @@ const eExternalParams::eId2 EP_LUMINOSITY("luminosity");
 
 }  // namespace xMaterial
 }  // namespace xRender
+
+// ---- video options: rows for the load sequence
+#include "render/device/filter_options.h"
+#include "render/device/internal/gamma_instance.h"
+#include "render/device/video_options.h"
+
+namespace xRender {
+
+// Step 5, after the screen information: the screen options, then the
+// antialiasing names.
+eScreenOptions screen_options;
+// Step 5, with the screen options (an exported global's first value).
+bool g_disableFullScreen = false;
+
+}  // namespace xRender
+
+// Step 5, right after the screen options.
+template <>
+const xEnumWithNames::eItem* xEnumWithNames::eDef<D3DMULTISAMPLE_TYPE>::Get()
+{
+    static const eItem names[] = {
+        {"none", 0}, {"custom", 1}, {"2x", 2},   {"3x", 3},   {"4x", 4},   {"5x", 5},
+        {"6x", 6},   {"7x", 7},     {"8x", 8},   {"9x", 9},   {"10x", 10}, {"11x", 11},
+        {"12x", 12}, {"13x", 13},   {"14x", 14}, {"15x", 15}, {"16x", 16}, {nullptr, 0},
+    };
+    return names;
+}
+
+// Step 5, after "r_shadowMIP": the filtering names, then the filtering
+// option.
+template <>
+const xEnumWithNames::eItem* xEnumWithNames::eDef<xRender::eTextureFiltering>::Get()
+{
+    static const eItem names[] = {{"none", 0}, {"bilinear", 1}, {"trilinear", 2}, {nullptr, 0}};
+    return names;
+}
+
+template <>
+const xEnumWithNames::eItem* xEnumWithNames::eDef<xRender::eAnisotropy>::Get()
+{
+    static const eItem names[] = {
+        {"off", 0}, {"2x", 2}, {"4x", 4}, {"6x", 6}, {"8x", 8}, {"10x", 10}, {"12x", 12}, {"14x", 14}, {"16x", 16},
+        {nullptr, 0},
+    };
+    return names;
+}
+
+namespace xRender {
+
+// Step 5, with the filtering names: the choices and the filters they give.
+int anisotropy = ANISOTROPY_OFF;
+int texture_filtering = TF_BILINEAR;
+D3DTEXTUREFILTERTYPE mip_filter = D3DTEXF_POINT;
+D3DTEXTUREFILTERTYPE min_filter = D3DTEXF_LINEAR;
+
+namespace {
+
+// Step 5, after the filtering names.
+eOpAnisotropyTF anisotropyFiltering;
+
+}  // namespace
+
+namespace xInternal {
+
+// Step 5, after eOpAnisotropyTF.
+eGBCControl gammaControl;
+
+}  // namespace xInternal
+
+namespace {
+
+// Step 5, last of the load sequence, after the geometry-type names.
+eVideoOptions videoOptions;
+
+}  // namespace
+}  // namespace xRender
+// ---- end video options

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "render/device/device_startup.h"
+#include "render/device/internal/gamma_instance.h"
 #include "render/device/internal/device_settings.h"
 #include "render/device/render_device.h"
 #include "render/device/screen_info.h"
@@ -123,6 +124,7 @@ void eScreen::CreateDevice()
 
 void eScreen::Destroy()
 {
+    xInternal::gammaControl.Restore();
     if (device_ != nullptr) {
         DeviceShutdown(true);
         delete dev;
@@ -135,6 +137,8 @@ void eScreen::Destroy()
     factory_ = nullptr;
     flags_ = 0;
 }
+
+void eScreen::SetGammaRamp(const eGammaRamp& ramp) { host_->SetGammaRamp(window_, ramp); }
 
 void eScreen::Present()
 {

@@ -24,6 +24,7 @@ class eWindow;
 namespace xRender {
 
 struct eD3DModeInfo;
+struct eGammaRamp;
 
 // The data of event 21: the main window made.
 struct eWindowCreated : eEventData {
@@ -48,6 +49,9 @@ public:
     virtual void Wait(uint32_t milliseconds);
     // Handles at most one pending window event.
     virtual void PumpOne(xPlatform::eWindow* window);
+    // Sets the gamma ramp of the window's display; nothing without a
+    // window.
+    virtual void SetGammaRamp(xPlatform::eWindow* window, const eGammaRamp& ramp);
 };
 
 class RENDER_API eScreen : public eEventable {
@@ -87,8 +91,11 @@ public:
     bool GetReady();
     // Returns once the device can be used, waiting while it is lost.
     void RenderAcquireDevice();
-    // The library's shut-down, then the device and the factory go.
+    // The base gamma ramp again when the options set one, the library's
+    // shut-down, then the device and the factory go.
     void Destroy();
+    // Sets the gamma ramp of the window's display, through the host.
+    void SetGammaRamp(const eGammaRamp& ramp);
 
     IDirect3DDevice9* D3D() const { return device_; }
     IDirect3D9* Direct3D() const { return factory_; }
