@@ -1,5 +1,14 @@
 // The render library's process-wide state, made at load in this order.
+#include <memory>
+
+#include "base/intrusive_registrator_head.h"
 #include "render/context/camera.h"
+#include "render/context/context.h"
+#include "render/context/layer.h"
+#include "render/context/op_clear.h"
+#include "render/context/operation.h"
+#include "render/context/operation_flags.h"
+#include "render/internal/render_settings.h"
 #include "render/effect/haze.h"
 #include "render/context/internal/primitive_pool.h"
 #include "render/context/internal/render_queues.h"
@@ -124,4 +133,94 @@ const eExternalParams::eId2 EP_DEPEND_ON_WIND("depend_on_wind");
 const eExternalParams::eId2 EP_LUMINOSITY("luminosity");
 
 }  // namespace xMaterial
+}  // namespace xRender
+
+FLEXIBLE_FLAGS(RENDER_API, xRender::eOperationFlags);
+
+namespace xRender {
+
+// The context stack: one null entry, so that Current is null while nothing
+// is pushed.
+eContext::eStack eContext::stack{nullptr};
+
+// The operation flags "shadow" to "2d".
+const eOperationFlags::eId2 OPF_SHADOW("shadow");
+const eOperationFlags::eId2 OPF_SHADOW_RECEIVER("shadow_receiver");
+const eOperationFlags::eId2 OPF_WATER_REFLECTION("water_reflection");
+const eOperationFlags::eId2 OPF_FOG_SIMPLE("fog_simple");
+const eOperationFlags::eId2 OPF_FOG_USING_MAP("fog_using_map");
+const eOperationFlags::eId2 OPF_LIGHTING("lighting");
+namespace {
+const eOperationFlags::eId2 autoTransparency("auto_transparency");
+}
+const eOperationFlags::eId2 OPF_HAZE_OFF("haze_off");
+const eOperationFlags::eId2 OPF_2D("2d");
+
+namespace {
+
+// "sprite.mesh" may not be switched off.
+void CantDisable(eOperationDescription* description) { description->flags.Flag(OPF_CANT_DISABLE, true); }
+
+eOperationDescription spriteBatching("sprite.batching", &ePlainOperation::Make<spriteBatching>);
+eOperationDescription spriteMesh("sprite.mesh", &ePlainOperation::Make<spriteMesh>, &CantDisable);
+eOperationDescription lineMesh("line.mesh", &ePlainOperation::Make<lineMesh>);
+eOperationDescription sortingStripe("sorting.stripe", &ePlainOperation::Make<sortingStripe>);
+eLayerDescription fogOfWar("fogofwar", &eLayer::Make<fogOfWar>, nullptr);
+eLayerDescription groundShadow("groundshadow", &eLayer::Make<groundShadow>, nullptr);
+eLayerDescription shadowCaster("shadowcaster", &eLayer::Make<shadowCaster>, nullptr);
+eLayerDescription waterReflection("water_reflection", &eLayer::Make<waterReflection>, nullptr);
+eLayerDescription waterScissor("waterscissor", &eLayer::Make<waterScissor>, nullptr);
+eLayerDescription water("water", &eLayer::Make<water>, nullptr);
+eLayerDescription occlusionTest("occlusion_test", &eLayer::Make<occlusionTest>, nullptr);
+eOperationDescription bloom("pp_bloom", &ePlainOperation::Make<bloom>);
+eLayerDescription glow("glow", &eLayer::Make<glow>, nullptr);
+eOperationDescription motionBlur("pp_motion_blur", &ePlainOperation::Make<motionBlur>);
+eLayerDescription refraction("refraction", &eLayer::Make<refraction>, nullptr);
+eLayerDescription info("info", &eLayer::Make<info>, nullptr);
+eLayerDescription dialog("dialog", &eLayer::Make<dialog>, nullptr);
+eLayerDescription background("background", &eLayer::Make<background>, nullptr);
+eLayerDescription opaque("entity_opaque", &eLayer::Make<opaque>, nullptr);
+eLayerDescription opaqueBiased("entity_opaque_biased", &eLayer::Make<opaqueBiased>, nullptr);
+eLayerDescription ground("ground", &eLayer::Make<ground>, nullptr);
+eLayerDescription alphaTest("entity_alphatest", &eLayer::Make<alphaTest>, nullptr);
+eLayerDescription groundStatic("groundstatic", &eLayer::Make<groundStatic>, nullptr);
+eLayerDescription groundDynamic("grounddynamic", &eLayer::Make<groundDynamic>, nullptr);
+eLayerDescription groundDecal("grounddecal", &eLayer::Make<groundDecal>, nullptr);
+eLayerDescription alpha("alpha", &eLayer::Make<alpha>, nullptr);
+eLayerDescription alphaZWrite("alphazwrite", &eLayer::Make<alphaZWrite>, nullptr);
+eLayerDescription debug("debug", &eLayer::Make<debug>, nullptr);
+eLayerDescription layerNone("layer_none", nullptr, nullptr);
+eLayerDescription zPass("zpass", &eLayer::Make<zPass>, nullptr);
+
+}  // namespace
+
+const eLayerId L_SHADOW(&groundShadow), L_SHADOWCASTER(&shadowCaster), L_WATER_REFLECTION(&waterReflection),
+    L_WATERSCISSOR(&waterScissor), L_WATER(&water), L_OCCLUSIONTEST(&occlusionTest), L_INFO(&info),
+    L_DIALOG(&dialog), L_BACKGROUND(&background), L_OPAQUE(&opaque), L_OPAQUE_BIASED(&opaqueBiased),
+    L_GROUND(&ground), L_ENTITY(&alphaTest), L_ONGROUNDSTATIC(&groundStatic), L_ONGROUNDDYNAMIC(&groundDynamic),
+    L_GROUNDDECAL(&groundDecal), L_ALPHA(&alpha), L_ALPHAZWRITE(&alphaZWrite), L_DEBUG(&debug),
+    L_NONE(&layerNone);
+
+const eOperationFlags::eId2 OPF_CANT_DISABLE("can't_disable");
+eOperationDescription eOp_Clear::description("clear", &eOp_Clear::Make);
+namespace {
+eOperationDescription none("none", nullptr);
+}
+const eOperationId OP_NONE(&none);
+
+namespace xInternal {
+
+namespace {
+// Made the first time a primitive is executed, kept until unload.
+std::unique_ptr<xSet::eSet<bool>> skipPass0;
+}  // namespace
+
+bool SkipPass0()
+{
+    if (!skipPass0)
+        skipPass0 = std::make_unique<xSet::eSet<bool>>("r_skipPass0", false);
+    return skipPass0->Value();
+}
+
+}  // namespace xInternal
 }  // namespace xRender

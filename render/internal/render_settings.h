@@ -10,3 +10,11 @@ namespace xRender::xInternal {
 RENDER_LOCAL extern xSet::eSet<bool> noAlphaTest;
 
 }  // namespace xRender::xInternal
+
+namespace xRender::xInternal {
+
+// "r_skipPass0": a primitive of several passes draws its mesh from pass 1
+// on. Registered the first time a primitive is executed.
+RENDER_LOCAL bool SkipPass0();
+
+}  // namespace xRender::xInternal
