@@ -5,14 +5,18 @@
 // left when cleared.
 //
 //     if (xRender::eLayer* layer = xRender::L_DEBUG(nullptr)) layer->Disable(true);
+#include <vector>
+
 #include "render/context/operation.h"
 #include "render/render_api.h"
 
 namespace xRender {
 
+class ePrimitive;
+
 class RENDER_API eLayer : public eOperation {
 public:
-    explicit eLayer(eLayerDescription& description) : description_(description) {}
+    explicit eLayer(eLayerDescription& description);
 
     eOperationDescription& IR_Info() const override { return description_; }
     eLayerId Id() const { return eLayerId(&description_); }
@@ -32,6 +36,8 @@ public:
 
 private:
     eLayerDescription& description_;
+    // The id's queue, found once: the queues stay where they are.
+    std::vector<ePrimitive*>* queue_;
 };
 
 }  // namespace xRender
