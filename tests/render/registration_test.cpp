@@ -217,8 +217,10 @@ TEST(RenderRegistrations, OperationsHoldIndexesZeroToThirtyOne)
                            "none"};
     int32_t index = 0;
     for (const eOperationDescription& record : eOperationDescription::Instances()) {
-        if (index == 32)
+        if (index == 32) {
+            EXPECT_EQ(record.index, 32) << record.name;  // the first one registered after the library's
             break;
+        }
         EXPECT_STREQ(record.name, names[index]) << index;
         EXPECT_EQ(record.index, index);
         EXPECT_EQ(record.factory == nullptr, index == 28 || index == 31) << record.name;
