@@ -1,25 +1,223 @@
-// The render library's process-wide state, made at load in this order.
+// The render library's registrations and process-wide state, made at load
+// in the one order below: bit numbers, class ids and operation indexes
+// follow from it. Kept in one file because the order across files is
+// unspecified. Families, in order:
+//   1. bitmaps and sprites;
+//   2. materials, their flag fields and external parameters;
+//   3. cameras, meshes, text, lines, shapes, preloading, the sorting
+//      stripe, the fog map, lights, shadows, water, occlusion, haze and
+//      post-processing;
+//   4. the library, the commands, the context stack, the operation flags,
+//      the layers, "zpass", the primitive pool, "clear" and "none";
+//   5. shaders, the device, the screen and its options;
+// last the settings of our own device layer.
+#include <climits>
+#include <memory>
+
+#include "base/debug.h"
+#include "base/global_module.h"
+#include "base/intrusive_registrator_head.h"
+#include "base/set.h"
+#include "loombase/console_script.h"
+#include "render/bitmap/bitmap_quality.h"
 #include "render/context/camera.h"
-#include "render/effect/haze.h"
+#include "render/context/context.h"
 #include "render/context/internal/primitive_pool.h"
 #include "render/context/internal/render_queues.h"
-#include "render/light/light_local.h"
-#include "render/material/material_params.h"
+#include "render/context/layer.h"
+#include "render/context/op_clear.h"
+#include "render/context/operation.h"
+#include "render/context/operation_flags.h"
 #include "render/context/paint_targets.h"
-#include "render/mesh/poly_mesh.h"
+#include "render/device/filter_options.h"
+#include "render/device/internal/device_settings.h"
+#include "render/device/internal/gamma_instance.h"
 #include "render/device/render_device.h"
 #include "render/device/screen.h"
 #include "render/device/screen_info.h"
 #include "render/device/screen_options.h"
+#include "render/device/video_options.h"
+#include "render/effect/haze.h"
+#include "render/effect/occlusion.h"
+#include "render/effect/water.h"
+#include "render/effect/wind.h"
+#include "render/internal/console_commands.h"
+#include "render/internal/render_settings.h"
+#include "render/internal/setting_clamp.h"
+#include "render/light/light_local.h"
 #include "render/light/shadow.h"
+#include "render/material/internal/material_kinds.h"
+#include "render/material/material_names.h"
+#include "render/material/material_params.h"
+#include "render/material/material_registry.h"
+#include "render/material/render_bitset.h"
+#include "render/mesh/mesh.h"
+#include "render/mesh/mesh_kind.h"
+#include "render/mesh/poly_mesh.h"
 #include "render/sprite/sprite_batch.h"
 #include "render/sprite/sprite_timer.h"
 #include "render/surface/texture.h"
-#include "render/effect/water.h"
-#include "render/effect/wind.h"
+#include "script/base.h"
+
+// The families' heads and definitions, made empty on first use.
+FLEXIBLE_FLAGS(RENDER_API, xRender::eOperationFlags);
+FLEXIBLE_FLAGS(RENDER_API, xRender::xMaterial::eExternalParams);
+// The change tags count from 1; the batch kinds from 0, numbered by the
+// libraries that add them.
+EXTENSIBLE_ENUM(RENDER_API, xRender::eEPChangeTag, 1);
+EXTENSIBLE_ENUM(RENDER_API, xRender::eBatch, 0);
 
 namespace xRender {
 
+namespace xInternal {
+
+using eIntClamp = eClampListener<int>;
+using eFloatClamp = eClampListener<float>;
+
+namespace {
+
+// The largest count of sprites whose four vertices a 16-bit index reaches.
+constexpr int kMostSprites = 16384;
+// The largest group-mesh batch whose three indices a face fit 16 bits.
+constexpr int kMostBatchFaces = 21845;
+constexpr int kMostSurfaceSide = 4096;
+
+}  // namespace
+
+// ---- 1. Bitmaps and sprites. The bitmap cache, the groups and the presets
+// are not modules yet; the quality presets are, in group "app", made on
+// first use. The image formats register with their readers.
+namespace {
+const eGlobalModule::eRegistrator qualityPresets(
+    "app", &xBitmap::eQualityPresets::id, []() -> eGlobalModule* { return new xBitmap::eQualityPresets; }, {1, 0});
+}  // namespace
+xSet::eSet<bool> compressCommonTexture("r_compressCommonTexture", true);
+xSet::eSet<bool> bigAtlasDisableMips("r_BigAtlasDisableMips", false);
+
+}  // namespace xInternal
+
+int xBitmap::eQualityPresets::id = -1;
+
+namespace {
+eOperationDescription spriteBatching("sprite.batching", &ePlainOperation::Make<spriteBatching>);
+}  // namespace
+
+namespace xInternal {
+xSet::eSet<int> spriteMeshSize("r_spriteMeshSize", 1024);
+xSet::eSet<int> spriteMeshMaxCount("spriteMeshMaxCount", 16);
+namespace {
+const eIntClamp spriteMeshSizeRange(spriteMeshSize, 1, kMostSprites);
+const eIntClamp spriteMeshMaxCountRange(spriteMeshMaxCount, 0, INT_MAX);
+}  // namespace
+}  // namespace xInternal
+
+namespace {
+// "sprite.mesh" may not be switched off.
+void CantDisable(eOperationDescription* description) { description->flags.Flag(OPF_CANT_DISABLE, true); }
+eOperationDescription spriteMesh("sprite.mesh", &ePlainOperation::Make<spriteMesh>, &CantDisable);
+}  // namespace
+
+namespace xInternal {
+xSet::eSet<bool> checkSprites("dbg_sprite", false);
+}  // namespace xInternal
+
+// ---- 2. Materials: the alpha-test switch, the blend-mode names, the
+// render-flag fields HAZE to geometry, the pass flags, then each kind with
+// what it declares.
+namespace xInternal {
+xSet::eSet<bool> noAlphaTest("r_noAlphaTest", false);
+namespace {
+eBitset renderFlags("unsigned long", 32);
+eBitset passFlags("unsigned char", 8);
+}  // namespace
+}  // namespace xInternal
+
+const eBitset& RenderFlagFields() { return xInternal::renderFlags; }
+const eBitset& PassFlagFields() { return xInternal::passFlags; }
+
+namespace xMaterial {
+
+namespace {
+
+const xEnumWithNames::eItem blendModeNames[] = {
+    {"NONE", NONE}, {"TEST_EQUAL", TEST_EQUAL}, {"TEST", TEST}, {"BLEND", BLEND},
+    {"ADD", ADD},   {"SUB", SUB},               {"MOD2X", MOD2X}, {nullptr, 0},
+};
+
+using xInternal::passFlags;
+using xInternal::renderFlags;
+using xInternal::xMaterialKinds::Make;
+
+const eBitset::eField haze = renderFlags.Declare("HAZE", 1);
+const eBitset::eField noNormal = renderFlags.Declare("NO_NORMAL", 1);
+const eBitset::eField vColor = renderFlags.Declare("VCOLOR", 1);
+const eBitset::eField tFactor = renderFlags.Declare("TFACTOR", 1);
+const eBitset::eField forceBlend = renderFlags.Declare("FORCEBLEND", 1);
+const eBitset::eField boundaryHaze = renderFlags.Declare("BOUNDARY_HAZE", 1);
+const eBitset::eField compressedNormal = renderFlags.Declare("COMPRESSED_NORMAL", 1);
+const eBitset::eField uvFromPosition = renderFlags.Declare("UV_FROM_POSITION", 1);
+const eBitset::eField texCoords = renderFlags.Declare("TEXCOORDS", 2);
+const eBitset::eField shadowType = renderFlags.Declare("@shadow_type", 2);
+const eBitset::eField fogOfWar = renderFlags.Declare("fogofwar", 2);
+const eBitset::eField geometry = renderFlags.Declare("geometry", 3);
+const eBitset::eField additivePass = passFlags.Declare("ADDITIVE_PASS", 1);
+const eBitset::eField lights = passFlags.Declare("LIGHTS", 2);
+const eBitset::eField lightType = passFlags.Declare("LIGHT_TYPE", 2);
+
+// "simple" with the groups every material knows.
+eStaticInfo simpleInfo("simple", []() -> eMaterial* { return new eMaterial; });
+
+}  // namespace
+
+const eExternalParams::eId2 EP_LOCAL_LIGHT("local_light");
+const eExternalParams::eId2 EP_DEPEND_ON_WIND("depend_on_wind");
+const eExternalParams::eId2 EP_LUMINOSITY("luminosity");
+
+namespace {
+
+using xInternal::xMaterialKinds::eKindMaterial;
+
+const eBitset::eField twoTex = renderFlags.Declare("TWO_TEX", 1);
+eStaticInfo blendInfo("blend", &Make<eKindMaterial, blendInfo>);
+// The bump option of "video" comes with the bump material.
+const eBitset::eField bump = renderFlags.Declare("BUMP", 1);
+const eBitset::eField spec = renderFlags.Declare("SPEC", 1);
+const eExternalParams::eId2 bumpiness("bumpiness");
+const eExternalParams::eId2 glossiness("glossiness");
+const eExternalParams::eId2 specularColor("specular_color");
+eStaticInfo bumpInfo("bump", &Make<eKindMaterial, bumpInfo>);
+// The environment option comes with the environment material.
+const eBitset::eField reflectionMask = renderFlags.Declare("REFLECTION_MASK", 1);
+eStaticInfo envmapInfo("envmap", &Make<eKindMaterial, envmapInfo>);
+const eExternalParams::eId2 morph("morph");
+eStaticInfo morphInfo("morph", &Make<eKindMaterial, morphInfo>);
+
+}  // namespace
+}  // namespace xMaterial
+
+namespace xInternal {
+xSet::eSet<bool> noLightmapMtl("r_noLightmapMtl", false);
+}  // namespace xInternal
+
+namespace xMaterial {
+namespace {
+using xInternal::renderFlags;
+using xInternal::xMaterialKinds::eKindMaterial;
+using xInternal::xMaterialKinds::eVertexColor;
+using xInternal::xMaterialKinds::Make;
+
+const eBitset::eField mod2x = renderFlags.Declare("mod2x", 1);
+eStaticInfo multiplyInfo("multiply", &Make<eKindMaterial, multiplyInfo>);
+eStaticInfo vertexColorInfo("vertex_color", &Make<eVertexColor, vertexColorInfo>);
+}  // namespace
+
+const eStaticInfo& eStaticInfo::Simple() { return simpleInfo; }
+
+}  // namespace xMaterial
+
+// ---- 3. Cameras, meshes, text, lines, shapes, preloading, the sorting
+// stripe, the fog map, lights, shadows, water, occlusion, haze and
+// post-processing.
 namespace {
 
 constexpr float kPerspectiveFOV = 1.134464f;  // 65 degrees
@@ -43,20 +241,95 @@ eCamera MakeCamera(float fov, float viewAngle, bool wideScreen, bool centreOnVie
 
 eCamera perspectiveCamera = MakeCamera(kPerspectiveFOV, 0, true, false);
 eCamera parallelCamera = MakeCamera(0, kStraightDown, false, true);
-eCamera waterReflectionCamera;
 
 }  // namespace
 
 eCamera* cameraPerspective = &perspectiveCamera;
 eCamera* cameraParallel = &parallelCamera;
-eHaze haze;
-uint32_t paintTargets = 0;
-eRenderDevice* dev = nullptr;
-eScreenInfo screen_info;
-eScreen screen;
-eTexture global_env_map;
-float windAmplitude = 0;
-int32_t renderFrame = 0;
+
+// Meshes.
+namespace xMesh {
+namespace {
+const eMeshKind plainKind(ChunkId("MESH"), []() -> eMesh* { return new eMesh(false, false); });
+}  // namespace
+}  // namespace xMesh
+
+namespace xInternal {
+xSet::eSet<bool> meshGroupEnable("r_meshGroupEnable", true);
+xSet::eSet<int> meshGroupStableFrames("r_meshGroupStableFrames", 100);
+}  // namespace xInternal
+
+namespace xMesh {
+namespace {
+const eMeshKind polyKind(ChunkId("PM01"), []() -> eMesh* { return new xPolyMesh::ePolyMesh(false); });
+}  // namespace
+}  // namespace xMesh
+
+namespace xInternal {
+xSet::eSet<int> meshGroupBatch("r_meshGroupBatch", 21845);
+xSet::eSet<bool> meshGroupSeparateShadowData("r_meshGroupSeparateShadowData", false);
+xSet::eSet<bool> compressNormals("r_compressNormals", false);
+namespace {
+const eIntClamp meshGroupStableFramesRange(meshGroupStableFrames, 0, INT_MAX);
+const eIntClamp meshGroupBatchRange(meshGroupBatch, 1, kMostBatchFaces);
+}  // namespace
+
+// Text: the fonts, the text cache and the effect buffers come with their
+// modules; the cache's command is registered below with the others' order.
+// Lines.
+namespace {
+eOperationDescription lineMesh("line.mesh", &ePlainOperation::Make<lineMesh>);
+}  // namespace
+xSet::eSet<int> lineMeshSize("r_lineMeshSize", 10000);
+xSet::eSet<int> lineMeshMaxCount("lineMeshMaxCount", 50);
+namespace {
+const eIntClamp lineMeshSizeRange(lineMeshSize, 1, INT_MAX);
+const eChangeListener lineMeshSizeLimit(lineMeshSize, &LimitLineMeshSize);
+const eIntClamp lineMeshMaxCountRange(lineMeshMaxCount, 0, INT_MAX);
+}  // namespace
+
+// Shapes, preloading, the sorting stripe.
+xSet::eSet<float> shapePrecision("r_shapePrecision", 0.3f);
+xSet::eSet<bool> disablePreload("r_disablePreload", false);
+namespace {
+eOperationDescription sortingStripe("sorting.stripe", &ePlainOperation::Make<sortingStripe>);
+}  // namespace
+xSet::eSet<int> sortingStripeCount("r_sortingStripeCount", 100);
+namespace {
+const eFloatClamp shapePrecisionRange(shapePrecision, 0.0f, 1e6f);
+const eIntClamp sortingStripeCountRange(sortingStripeCount, 1, INT_MAX);
+}  // namespace
+}  // namespace xInternal
+
+const eEnum<eEPChangeTag, 1> EPC_GROUP_MESH;
+
+// The fog map.
+namespace {
+eLayerDescription fogOfWar("fogofwar", &eLayer::Make<fogOfWar>, nullptr);
+}  // namespace
+
+namespace xInternal {
+xSet::eSet<float> fogAmount("r_fogAmount", 0.7f);
+xSet::eSet<float> fogBrightness("r_fogBrightness", 0.8f);
+xSet::eSet<float> fogHalfBrightness("r_fogHalfBrightness", 0.5f);
+xSet::eSet<int> fogmapSize("r_fogmapSize", 1024);
+xSet::eSet<bool> fogmapNeedSystemCopy("r_FogmapNeedSystemCopy", false);
+xSet::eSet<int> fogmapSystemCopyThinner("r_FogmapSystemCopyThinner", 1);
+xSet::eSet<bool> fogmapDisableSystemCopy("r_FogmapDisableSystemCopy", false);
+xSet::eSet<bool> useAccumulativeFogmap("r_useAccumulativeFogmap", true);
+xSet::eSet<bool> forceUsingFogmap("r_forceUsingFogmap", true);
+xSet::eSet<bool> saveFogmap("dbg_saveFogmap", false);
+namespace {
+const eIntClamp fogmapSizeRange(fogmapSize, 1, kMostSurfaceSide);
+// The read-back step divides by it.
+const eIntClamp fogmapSystemCopyThinnerRange(fogmapSystemCopyThinner, 1, INT_MAX);
+
+// Lights: nothing reads the first two.
+xSet::eSet<int> lightEnableFake("r_lightEnableFake", 0);
+xSet::eSet<int> lightOff("r_lightOff", 0);
+}  // namespace
+xSet::eSet<float> highlightAmount("r_highlightAmount", 2.0f);
+}  // namespace xInternal
 
 namespace xLight {
 
@@ -65,6 +338,33 @@ eEffectives* effectives = nullptr;
 int active_count = 0;
 
 }  // namespace xLight
+
+// Shadows, with their material class; the static shadow-render material
+// comes with the shadow map.
+namespace xInternal {
+xSet::eSet<bool> allowNVShadows("r_allowNVShadows", true);
+xSet::eSet<int> shadowSingleSize("r_shadowSingleSize", 1024);
+xSet::eSet<bool> shadowSortItems("r_shadowSortItems", true);
+xSet::eSet<float> shadowDistance("r_shadowDistance", 0.75f);
+namespace {
+const eIntClamp shadowSingleSizeRange(shadowSingleSize, 1, kMostSurfaceSide);
+}  // namespace
+}  // namespace xInternal
+
+namespace {
+eLayerDescription groundShadow("groundshadow", &eLayer::Make<groundShadow>, nullptr);
+eLayerDescription shadowCaster("shadowcaster", &eLayer::Make<shadowCaster>, nullptr);
+}  // namespace
+const eLayerId L_SHADOW(&groundShadow);
+const eLayerId L_SHADOWCASTER(&shadowCaster);
+
+namespace xMaterial {
+namespace {
+using xInternal::xMaterialKinds::eKindMaterial;
+using xInternal::xMaterialKinds::Make;
+eStaticInfo shadowRendererInfo("shadow_renderer", &Make<eKindMaterial, shadowRendererInfo>);
+}  // namespace
+}  // namespace xMaterial
 
 namespace xShadow {
 
@@ -79,6 +379,36 @@ bool hasTSMReceivers = false;
 }  // namespace xSingle
 }  // namespace xShadow
 
+// Water: its layers, its material class and MTL_WATER, the two fields of
+// the water material.
+namespace {
+eCamera waterReflectionCamera;
+eLayerDescription waterReflection("water_reflection", &eLayer::Make<waterReflection>, nullptr);
+eLayerDescription waterScissor("waterscissor", &eLayer::Make<waterScissor>, nullptr);
+eLayerDescription water("water", &eLayer::Make<water>, nullptr);
+}  // namespace
+const eLayerId L_WATER_REFLECTION(&waterReflection);
+const eLayerId L_WATERSCISSOR(&waterScissor);
+const eLayerId L_WATER(&water);
+
+namespace xMaterial {
+namespace {
+using xInternal::renderFlags;
+using xInternal::xMaterialKinds::eKindMaterial;
+using xInternal::xMaterialKinds::Make;
+eStaticInfo waterInfo("water", &Make<eKindMaterial, waterInfo>);
+}  // namespace
+}  // namespace xMaterial
+
+int MTL_WATER = xMaterial::waterInfo.classId;
+
+namespace xMaterial {
+namespace {
+const eBitset::eField tangentFromDirection = renderFlags.Declare("TANGENT_FROM_DIRECTION", 1);
+const eBitset::eField realReflection = renderFlags.Declare("REAL_REFLECTION", 1);
+}  // namespace
+}  // namespace xMaterial
+
 namespace xWater {
 
 int reflection_type = 0;
@@ -88,12 +418,163 @@ eCamera* reflectionCamera = &waterReflectionCamera;
 
 }  // namespace xWater
 
+// Occlusion.
+namespace {
+eLayerDescription occlusionTest("occlusion_test", &eLayer::Make<occlusionTest>, nullptr);
+}  // namespace
+const eLayerId L_OCCLUSIONTEST(&occlusionTest);
+
+namespace xOcclusion {
+
+bool cullingAvailable = false;
+int queriesAllocated = 0;
+
+}  // namespace xOcclusion
+
+namespace xInternal {
+xSet::eSet<int> occlusionThreshold("r_occlusionThreshold", 0);
+xSet::eSet<bool> occlusionDrawBoxes("r_occlusionDrawBoxes", false);
+xSet::eSet<bool> occlusionCullingNVOnly("r_occlusionCullingNVOnly", false);
+xSet::eSet<int> occlusionVisibleFrames("r_occlusionVisibleFrames", 10);
+xSet::eSet<bool> occlusionStopIssuing("dbg_occlusionStopIssuing", false);
+namespace {
+const eIntClamp occlusionThresholdRange(occlusionThreshold, 0, INT_MAX);
+// The re-check spread is taken modulo it.
+const eIntClamp occlusionVisibleFramesRange(occlusionVisibleFrames, 0, INT_MAX);
+}  // namespace
+
+// Haze.
+xSet::eSet<bool> hazeBoundary("r_hazeBoundary", true);
+}  // namespace xInternal
+
+eHaze haze;
+
+// Post-processing.
+namespace {
+eOperationDescription bloom("pp_bloom", &ePlainOperation::Make<bloom>);
+eLayerDescription glow("glow", &eLayer::Make<glow>, nullptr);
+eOperationDescription motionBlur("pp_motion_blur", &ePlainOperation::Make<motionBlur>);
+eLayerDescription refraction("refraction", &eLayer::Make<refraction>, nullptr);
+}  // namespace
+
+namespace xInternal {
+xSet::eSet<float> bloomScale("r_bloomScale", 4.0f);
+xSet::eSet<float> glowScale("r_glowScale", 8.0f);
+xSet::eSet<float> blurAmount("r_blurAmount", 0.0f);
+xSet::eSet<float> refractionScale("r_refractionScale", 0.05f);
+}  // namespace xInternal
+
+// The scene-wide state the scene writes while it paints.
+uint32_t paintTargets = 0;
+eTexture global_env_map;
+float windAmplitude = 0;
+int32_t renderFrame = 0;
+
 namespace xSprite {
 
 bool syncWithQuant = false;
 eTick eTimer::currentTime;
 
 }  // namespace xSprite
+
+// ---- 4. The library, "r_mipbias", the commands, the context stack, the
+// operation flags, the layers, "zpass", the primitive pool, "clear" and
+// "none".
+namespace {
+
+const xDebug::eRegisterLib registration("loom", "render");
+
+}  // namespace
+
+namespace xInternal {
+xSet::eSet<float> mipBias("r_mipbias", 0.0f);
+namespace {
+// Listens from the moment the setting exists.
+const eChangeListener mipBiasListener(mipBias, &ApplyMipBias);
+
+// The console commands in their order.
+const struct eConsoleCommands {
+    eConsoleCommands()
+    {
+        const struct {
+            const char* name;
+            xScript::eAtomFactory factory;
+        } table[] = {
+            {"r_storeTextRenderSurfaces", &MakeStoreTextRenderSurfaces},
+            {"r_memoryDiscard", &MakeMemoryDiscard},
+            {"r_reset", &MakeReset},
+        };
+        for (const auto& command : table)
+            xConsole::StaticBase().AtomRegister(command.name, command.factory);
+    }
+} consoleCommands;
+}  // namespace
+}  // namespace xInternal
+
+// The context stack: one null entry, so that Current is null while nothing
+// is pushed.
+eContext::eStack eContext::stack{nullptr};
+
+// The operation flags "shadow" to "2d".
+const eOperationFlags::eId2 OPF_SHADOW("shadow");
+const eOperationFlags::eId2 OPF_SHADOW_RECEIVER("shadow_receiver");
+const eOperationFlags::eId2 OPF_WATER_REFLECTION("water_reflection");
+const eOperationFlags::eId2 OPF_FOG_SIMPLE("fog_simple");
+const eOperationFlags::eId2 OPF_FOG_USING_MAP("fog_using_map");
+const eOperationFlags::eId2 OPF_LIGHTING("lighting");
+namespace {
+// No layer of the library sets it.
+const eOperationFlags::eId2 autoTransparency("auto_transparency");
+}  // namespace
+const eOperationFlags::eId2 OPF_HAZE_OFF("haze_off");
+const eOperationFlags::eId2 OPF_2D("2d");
+
+// The 2D layers, the layer settings, the 3D layers.
+namespace {
+eLayerDescription info("info", &eLayer::Make<info>, nullptr);
+eLayerDescription dialog("dialog", &eLayer::Make<dialog>, nullptr);
+}  // namespace
+const eLayerId L_INFO(&info);
+const eLayerId L_DIALOG(&dialog);
+
+namespace xInternal {
+xSet::eSet<bool> wireframe("r_wireframe", false);
+xSet::eSet<bool> useZPassLayer("r_useZPassLayer", false);
+}  // namespace xInternal
+
+namespace {
+eLayerDescription background("background", &eLayer::Make<background>, nullptr);
+eLayerDescription opaque("entity_opaque", &eLayer::Make<opaque>, nullptr);
+eLayerDescription opaqueBiased("entity_opaque_biased", &eLayer::Make<opaqueBiased>, nullptr);
+eLayerDescription ground("ground", &eLayer::Make<ground>, nullptr);
+eLayerDescription alphaTest("entity_alphatest", &eLayer::Make<alphaTest>, nullptr);
+eLayerDescription groundStatic("groundstatic", &eLayer::Make<groundStatic>, nullptr);
+eLayerDescription groundDynamic("grounddynamic", &eLayer::Make<groundDynamic>, nullptr);
+eLayerDescription groundDecal("grounddecal", &eLayer::Make<groundDecal>, nullptr);
+eLayerDescription alpha("alpha", &eLayer::Make<alpha>, nullptr);
+eLayerDescription alphaZWrite("alphazwrite", &eLayer::Make<alphaZWrite>, nullptr);
+eLayerDescription debug("debug", &eLayer::Make<debug>, nullptr);
+eLayerDescription layerNone("layer_none", nullptr, nullptr);
+}  // namespace
+const eLayerId L_BACKGROUND(&background), L_OPAQUE(&opaque), L_OPAQUE_BIASED(&opaqueBiased), L_GROUND(&ground),
+    L_ENTITY(&alphaTest), L_ONGROUNDSTATIC(&groundStatic), L_ONGROUNDDYNAMIC(&groundDynamic),
+    L_GROUNDDECAL(&groundDecal), L_ALPHA(&alpha), L_ALPHAZWRITE(&alphaZWrite), L_DEBUG(&debug),
+    L_NONE(&layerNone);
+
+// The material kind "zpass", then its layer.
+namespace xMaterial {
+namespace {
+using xInternal::xMaterialKinds::eKindMaterial;
+using xInternal::xMaterialKinds::Make;
+eStaticInfo zPassInfo("zpass", &Make<eKindMaterial, zPassInfo>);
+}  // namespace
+}  // namespace xMaterial
+
+namespace {
+eLayerDescription zPass("zpass", &eLayer::Make<zPass>, nullptr);
+// Nothing reads it.
+xSet::eSet<bool> modeSimple("r_modeSimple", false);
+}  // namespace
 
 namespace xInternal {
 
@@ -103,44 +584,90 @@ ePrimitivePool primitivePool;
 eRenderQueues renderQueues;
 
 }  // namespace xInternal
-}  // namespace xRender
 
-// The change tags and the materials' reflected groups, in the order of
-// their values and bits.
-EXTENSIBLE_ENUM(RENDER_API, xRender::eEPChangeTag, 1);
-// The batch kinds, numbered by the libraries that add them.
-EXTENSIBLE_ENUM(RENDER_API, xRender::eBatch, 0);
-FLEXIBLE_FLAGS(RENDER_API, xRender::xMaterial::eExternalParams);
+const eOperationFlags::eId2 OPF_CANT_DISABLE("can't_disable");
+eOperationDescription eOp_Clear::description("clear", &eOp_Clear::Make);
+namespace {
+eOperationDescription none("none", nullptr);
+}  // namespace
+const eOperationId OP_NONE(&none);
 
-namespace xRender {
+// ---- 5. Shaders, the device, the screen and its options.
+namespace xInternal {
+xSet::eSet<int> psVersion("r_psVersion", 0);
+namespace {
+// Nothing reads it.
+xSet::eSet<bool> cacheGeneratedShaders("r_cacheGeneratedShaders", true);
+}  // namespace
+xSet::eSet<bool> debugShaders("r_debugShaders", false);
+// The shader folder "/shader", the cache root "@/shader_cache/" and its
+// kinds ".vertex" and ".pixel" come with the shader cache.
+xSet::eSet<float> scaleBias("r_scaleBias", 1.0f);
+xSet::eSet<bool> useDepthBias("r_useDepthBias", false);
+xSet::eSet<bool> stateOptimize("r_stateOptimize", true);
+}  // namespace xInternal
 
-const eEnum<eEPChangeTag, 1> EPC_GROUP_MESH;
+eRenderDevice* dev = nullptr;
+eScreen screen;
 
-namespace xMaterial {
+namespace xInternal {
+xSet::eSet<int> backBufferCount("r_backBufferCount", 1);
+}  // namespace xInternal
 
-const eExternalParams::eId2 EP_LOCAL_LIGHT("local_light");
-const eExternalParams::eId2 EP_DEPEND_ON_WIND("depend_on_wind");
-const eExternalParams::eId2 EP_LUMINOSITY("luminosity");
-
-}  // namespace xMaterial
-}  // namespace xRender
-
-// ---- video options: rows for the load sequence
-#include "render/device/filter_options.h"
-#include "render/device/internal/gamma_instance.h"
-#include "render/device/video_options.h"
-
-namespace xRender {
-
-// Step 5, after the screen information: the screen options, then the
-// antialiasing names.
+eScreenInfo screen_info;
 eScreenOptions screen_options;
-// Step 5, with the screen options (an exported global's first value).
 bool g_disableFullScreen = false;
+// The antialiasing names: their table, below with the others.
+
+namespace xInternal {
+xSet::eSet<bool> shadowMIP("r_shadowMIP", true);
+}  // namespace xInternal
+
+// The filtering choices and the filters they give, the filtering option
+// and the gamma control.
+int anisotropy = ANISOTROPY_OFF;
+int texture_filtering = TF_BILINEAR;
+D3DTEXTUREFILTERTYPE mip_filter = D3DTEXF_POINT;
+D3DTEXTUREFILTERTYPE min_filter = D3DTEXF_LINEAR;
+
+namespace {
+
+eOpAnisotropyTF anisotropyFiltering;
+
+}  // namespace
+
+namespace xInternal {
+
+eGBCControl gammaControl;
+
+}  // namespace xInternal
 
 }  // namespace xRender
 
-// Step 5, right after the screen options.
+namespace {
+
+const xEnumWithNames::eItem geometryTypeNames[] = {
+    {"SIMPLE", xRender::GT_SIMPLE}, {"SKIN_2B", xRender::GT_SKIN_2B},
+    {"SKIN_3B", xRender::GT_SKIN_3B}, {"WIND", xRender::GT_WIND},
+    {"WIND_GLOBAL", xRender::GT_WIND_GLOBAL}, {"SPRITE", xRender::GT_SPRITE},
+    {"DECAL", xRender::GT_DECAL}, {nullptr, 0},
+};
+
+}  // namespace
+
+template <>
+const xEnumWithNames::eItem* xEnumWithNames::eDef<xRender::xMaterial::eBlendMode>::Get()
+{
+    return xRender::xMaterial::blendModeNames;
+}
+
+template <>
+const xEnumWithNames::eItem* xEnumWithNames::eDef<xRender::eGeometryType>::Get()
+{
+    return geometryTypeNames;
+}
+
+// The antialiasing names.
 template <>
 const xEnumWithNames::eItem* xEnumWithNames::eDef<D3DMULTISAMPLE_TYPE>::Get()
 {
@@ -152,8 +679,7 @@ const xEnumWithNames::eItem* xEnumWithNames::eDef<D3DMULTISAMPLE_TYPE>::Get()
     return names;
 }
 
-// Step 5, after "r_shadowMIP": the filtering names, then the filtering
-// option.
+// The filtering names.
 template <>
 const xEnumWithNames::eItem* xEnumWithNames::eDef<xRender::eTextureFiltering>::Get()
 {
@@ -172,32 +698,30 @@ const xEnumWithNames::eItem* xEnumWithNames::eDef<xRender::eAnisotropy>::Get()
 }
 
 namespace xRender {
-
-// Step 5, with the filtering names: the choices and the filters they give.
-int anisotropy = ANISOTROPY_OFF;
-int texture_filtering = TF_BILINEAR;
-D3DTEXTUREFILTERTYPE mip_filter = D3DTEXF_POINT;
-D3DTEXTUREFILTERTYPE min_filter = D3DTEXF_LINEAR;
-
 namespace {
 
-// Step 5, after the filtering names.
-eOpAnisotropyTF anisotropyFiltering;
-
-}  // namespace
-
-namespace xInternal {
-
-// Step 5, after eOpAnisotropyTF.
-eGBCControl gammaControl;
-
-}  // namespace xInternal
-
-namespace {
-
-// Step 5, last of the load sequence, after the geometry-type names.
+// Last of the Parts' rows: the "video" group.
 eVideoOptions videoOptions;
 
 }  // namespace
 }  // namespace xRender
-// ---- end video options
+
+namespace xRender::xInternal {
+
+// ---- Last, after every row above: the settings of our own device layer.
+xSet::eSet<string> deviceKind("v_device", string("gl"));
+xSet::eSet<int> textureMemory("v_textureMemory", 512);
+
+namespace {
+// Made the first time a primitive is executed, kept until unload.
+std::unique_ptr<xSet::eSet<bool>> skipPass0;
+}  // namespace
+
+bool SkipPass0()
+{
+    if (!skipPass0)
+        skipPass0 = std::make_unique<xSet::eSet<bool>>("r_skipPass0", false);
+    return skipPass0->Value();
+}
+
+}  // namespace xRender::xInternal

@@ -14,12 +14,7 @@ namespace {
 
 constexpr xDebug::eWhere kPresetNotFound{"bitmap_quality", 82};
 
-eGlobalModule::eRegistrator presetsModule(
-    "render", &eQualityPresets::id, []() -> eGlobalModule* { return new eQualityPresets; }, {1, 0});
-
 }  // namespace
-
-int eQualityPresets::id = -1;
 
 void eQualityPresets::GM_Create()
 {

@@ -2,7 +2,9 @@
 // queue and their draw.
 #include "render/context/primitive.h"
 
+#include "render/context/context.h"
 #include "render/context/internal/primitive_pool.h"
+#include "render/context/layer.h"
 #include "render/context/internal/render_queues.h"
 #include "render/internal/render_settings.h"
 #include "render/light/light_local.h"
@@ -97,6 +99,12 @@ void ePrimitive::Insert()
 {
     if (xInternal::noAlphaTest && layer == L_ENTITY)
         layer = L_OPAQUE;
+    // A current context without the layer warns (the lookup does), and the
+    // primitive goes back to the pool instead of waiting for nobody.
+    if (eContext::Current() != nullptr && layer(nullptr) == nullptr) {
+        delete this;
+        return;
+    }
     if (material_ != nullptr)
         material_->SetupPrimitive(*this);
     xInternal::renderQueues.Queue(layer).push_back(this);
@@ -104,11 +112,12 @@ void ePrimitive::Insert()
 
 void ePrimitive::Execute()
 {
+    const bool skipFirst = xInternal::SkipPass0() && passCount > 1;
     dev->SetVertexFormat(vertexFormat);
     for (int pass = 0; pass < passCount; ++pass) {
         if (material_ != nullptr)
             material_->PassBegin(pass, *this);
-        if (mesh_ != nullptr)
+        if (mesh_ != nullptr && !(skipFirst && pass == 0))
             mesh_->Draw(*this);
         if (material_ != nullptr)
             material_->PassEnd(pass, *this);

@@ -69,6 +69,8 @@ public:
     uint32_t Material() const { return params; }
 
     // Hands the primitive to its layer's queue, which owns it from then on.
+    // When the current context lacks the layer, the lookup warns and the
+    // primitive is deleted.
     void Insert();
     // Draws it: the material's passes around the mesh's draw, then the
     // device's shaders, buffers and vertex format are reset.

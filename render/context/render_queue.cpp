@@ -67,6 +67,14 @@ void DrawLayer(const eLayerId& layer)
         material->RenderEnd(params);
 }
 
+void ClearLayer(const eLayerId& layer)
+{
+    std::vector<ePrimitive*> taken;
+    taken.swap(xInternal::renderQueues.Queue(layer));
+    for (ePrimitive* primitive : taken)
+        delete primitive;
+}
+
 void ClearLayers() { xInternal::renderQueues.Clear(); }
 
 }  // namespace xRender

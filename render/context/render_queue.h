@@ -19,6 +19,8 @@ class ePrimitive;
 RENDER_API const std::vector<ePrimitive*>& LayerQueue(const eLayerId& layer);
 // Draws the layer's queue on the device in force, then empties it.
 RENDER_API void DrawLayer(const eLayerId& layer);
+// Deletes the layer's queued primitives without drawing them.
+RENDER_API void ClearLayer(const eLayerId& layer);
 // Deletes every queued primitive without drawing it.
 RENDER_API void ClearLayers();
 

@@ -1,6 +1,6 @@
 // "r_mipbias" (0): the mip-map level-of-detail bias of texture stages 0 to
 // 2. A change reaches the device in force through its cache, as the
-// float's bits.
+// float's bits; the library listens from the moment the setting exists.
 #include <cstdint>
 #include <cstring>
 
@@ -9,8 +9,6 @@
 #include "render/device/render_device.h"
 
 namespace xRender::xInternal {
-
-xSet::eSet<float> mipBias("r_mipbias", 0.0f);
 
 namespace {
 
@@ -29,13 +27,4 @@ void ApplyMipBias()
         dev->SetSamplerState(stage, D3DSAMP_MIPMAPLODBIAS, bits);
 }
 
-namespace {
-
-// Listens from the moment the setting exists (the order of this file).
-struct eMipBiasListener {
-    eMipBiasListener() { mipBias.NotifyAdd(&ApplyMipBias); }
-    ~eMipBiasListener() { mipBias.NotifyRemove(&ApplyMipBias); }
-} mipBiasListener;
-
-}  // namespace
 }  // namespace xRender::xInternal

@@ -11,14 +11,6 @@
 
 namespace xRender {
 
-namespace xInternal {
-
-xSet::eSet<bool> stateOptimize("r_stateOptimize", true);
-xSet::eSet<bool> useDepthBias("r_useDepthBias", false);
-xSet::eSet<float> scaleBias("r_scaleBias", 1.0f);
-
-}  // namespace xInternal
-
 using xInternal::eDeviceCache;
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "base/debug.h"
 #include "base/set.h"
+#include "render/internal/render_settings.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "render/device/device_startup.h"
@@ -13,12 +14,6 @@
 
 namespace xRender {
 
-namespace xInternal {
-
-xSet::eSet<int> backBufferCount("r_backBufferCount", 1);
-
-}  // namespace xInternal
-
 namespace {
 
 constexpr xDebug::eWhere kNoFactory{"screen", 133};
@@ -28,10 +23,8 @@ constexpr uint32_t kEventWindowDestroyed = 24;
 constexpr uint32_t kEventMinimumSize = 11024;
 constexpr int kLeastSide = 32;
 
-// The back end's settings, after every setting of the library's own.
-xSet::eSet<string> deviceKind("v_device", string("gl"));
-// Megabytes a device answers as its texture memory.
-xSet::eSet<int> textureMemory("v_textureMemory", 512);
+using xInternal::deviceKind;
+using xInternal::textureMemory;
 
 eScreenHost defaultHost;
 

@@ -4,13 +4,14 @@
 #include <set>
 
 #include "base/set.h"
+#include "render/internal/render_settings.h"
 #include "render/surface/surface.h"
 
 namespace xRender {
 
 namespace {
 
-xSet::eSet<bool> disablePreload("r_disablePreload", false);
+using xInternal::disablePreload;
 
 bool active = false;
 std::set<IDirect3DVertexBuffer9*> vertexBuffers;

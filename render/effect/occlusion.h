@@ -13,4 +13,9 @@ namespace xRender::xOcclusion {
 // Reads back the results of the queries issued in earlier frames.
 RENDER_API void Checkup();
 
+// Whether the device answers occlusion queries (false until a device
+// says so), and how many queries are made.
+RENDER_API extern bool cullingAvailable;
+RENDER_API extern int queriesAllocated;
+
 }  // namespace xRender::xOcclusion

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/set.h"
+#include "render/internal/render_settings.h"
 
 namespace xRender::xLight {
 
@@ -11,7 +12,7 @@ namespace {
 
 eDesc table[3];
 
-xSet::eSet<float> highlightAmount("r_highlightAmount", 2.0f);
+using xInternal::highlightAmount;
 
 void SetColor(float (eDesc::*channel)[4], const eRGBAColor& c, bool opaque)
 {

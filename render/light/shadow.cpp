@@ -2,13 +2,14 @@
 #include "render/light/shadow.h"
 
 #include "base/set.h"
+#include "render/internal/render_settings.h"
 #include "render/context/camera.h"
 
 namespace xRender::xShadow {
 
 namespace {
 
-xSet::eSet<float> shadowDistance("r_shadowDistance", 0.75f);
+using xInternal::shadowDistance;
 
 Vec3 fullFrustum[8] = {Vec3(ZERO_VALUE), Vec3(ZERO_VALUE), Vec3(ZERO_VALUE), Vec3(ZERO_VALUE),
                        Vec3(ZERO_VALUE), Vec3(ZERO_VALUE), Vec3(ZERO_VALUE), Vec3(ZERO_VALUE)};

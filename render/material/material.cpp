@@ -15,12 +15,6 @@
 #include "render/material/render_flags.h"
 #include "render/surface/surface.h"
 
-namespace xRender::xInternal {
-
-xSet::eSet<bool> noAlphaTest("r_noAlphaTest", false);
-
-}  // namespace xRender::xInternal
-
 namespace xRender::xMaterial {
 
 namespace {

@@ -1,12 +1,11 @@
-// The material classes and the render library's own, registered here in
-// their order.
+// The material classes by name; the render library's own are registered
+// in library.cpp, in their order.
 #include "render/material/material_registry.h"
 
 #include "base/debug.h"
 #include "base/format.h"
 #include "base/intrusive_registrator_head.h"
 #include "render/material/material.h"
-#include "render/material/render_flags.h"
 
 INTRUSIVE_REGISTRY(RENDER_API, xRender::xMaterial::eStaticInfo, xRender::xMaterial::eStaticInfo);
 
@@ -17,12 +16,6 @@ namespace {
 constexpr xDebug::eWhere kUnknownMaterial{"material", 41};
 constexpr xDebug::eWhere kTooManyClasses{"material", 27};
 constexpr int kMaxClasses = 128;
-
-// Vertex colours instead of lighting.
-class eVertexColor : public eMaterial {
-public:
-    explicit eVertexColor(const eStaticInfo& info) : eMaterial(info) { Id(Id() | P_VCOLOR); }
-};
 
 }  // namespace
 
@@ -45,15 +38,6 @@ const eStaticInfo* eStaticInfo::Find(const char* name)
             return &record;
     return nullptr;
 }
-
-namespace {
-
-eStaticInfo simpleInfo("simple", []() -> eMaterial* { return new eMaterial; });
-eStaticInfo vertexColorInfo("vertex_color", []() -> eMaterial* { return new eVertexColor(vertexColorInfo); });
-
-}  // namespace
-
-const eStaticInfo& eStaticInfo::Simple() { return simpleInfo; }
 
 eMaterial* Create(const char* name)
 {

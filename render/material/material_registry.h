@@ -43,3 +43,10 @@ public:
 RENDER_API eMaterial* Create(const char* name);
 
 }  // namespace xRender::xMaterial
+
+namespace xRender {
+
+// The class id of "water".
+RENDER_API extern int MTL_WATER;
+
+}  // namespace xRender

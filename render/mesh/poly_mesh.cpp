@@ -7,6 +7,7 @@
 #include "base/debug.h"
 #include "base/format.h"
 #include "base/set.h"
+#include "render/internal/render_settings.h"
 #include "render/material/material.h"
 #include "render/draw/preload.h"
 #include "render/device/render_device.h"
@@ -19,7 +20,7 @@ constexpr xDebug::eWhere kBadBone{"poly_mesh", 412};
 constexpr xDebug::eWhere kBadGrowth{"poly_mesh", 431};
 
 // Frames a mesh must stay unchanged before it counts as stable.
-xSet::eSet<int> stableFrames("r_meshGroupStableFrames", 100);
+xSet::eSet<int>& stableFrames = xInternal::meshGroupStableFrames;
 
 template <class T>
 void Drop(T*& shared)

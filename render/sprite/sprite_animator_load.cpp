@@ -7,6 +7,7 @@
 #include "base/debug.h"
 #include "base/format.h"
 #include "base/set.h"
+#include "render/internal/render_settings.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "render/sprite/sprite_animator.h"
@@ -24,7 +25,7 @@ constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kNear = 0.00001f;
 
 // Checks every functional read.
-xSet::eSet<bool> checkSprites("dbg_sprite", false);
+using xInternal::checkSprites;
 
 constexpr const char* kKinds[] = {"const", "linear", "power", "npower", "peak"};
 

@@ -8,6 +8,7 @@
 #include "base/debug.h"
 #include "base/format.h"
 #include "base/set.h"
+#include "render/internal/render_settings.h"
 #include "render/mesh/mesh.h"
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
@@ -19,8 +20,8 @@ namespace {
 constexpr xDebug::eWhere kTooManySprites{"sprite_mesh", 88};
 constexpr xDebug::eWhere kTooManyMeshes{"sprite_mesh", 101};
 
-xSet::eSet<int> meshSize("r_spriteMeshSize", 1024);
-xSet::eSet<int> meshMaxCount("spriteMeshMaxCount", 16);
+xSet::eSet<int>& meshSize = xInternal::spriteMeshSize;
+xSet::eSet<int>& meshMaxCount = xInternal::spriteMeshMaxCount;
 
 class eSpriteMesh : public xMesh::eMesh {
 public:

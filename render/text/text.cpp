@@ -51,4 +51,6 @@ void TextRender(const Vec3& position, const eLayerId& layer, int align)
     dev->DrawText({entry->text, {position.x, position.y, position.z}, index, static_cast<uint32_t>(align)});
 }
 
+void Purge() {}
+
 }  // namespace xRender::xText

@@ -23,5 +23,8 @@ RENDER_API void TextSet(const string& text);
 // the flags (1 centre, 2 right of x; 16 centre, 32 above y), then forgets
 // which label is current. Nothing happens without a current label.
 RENDER_API void TextRender(const Vec3& position, const eLayerId& layer, int align);
+// Once a frame, after presenting: lets the text cache drop what the frame
+// did not draw. Labels are not cached as surfaces yet, so nothing goes.
+RENDER_API void Purge();
 
 }  // namespace xRender::xText

@@ -110,7 +110,7 @@ void eArea::Render()
     xRender::xPolyMesh::eRenderParameters parameters;
     parameters.transform = &transform;
     parameters.layer = debug ? xRender::L_ENTITY
-                             : xRender::eLayerId(static_cast<const xRender::eLayerDescription*>(
+                             : xRender::eLayerId(static_cast<xRender::eLayerDescription*>(
                                    xRender::eOperationDescription::Find("fogofwar")));
     mesh_->Render(parameters);
 }

@@ -106,7 +106,7 @@ TEST(QualityPresets, ModuleReadsThePresetsFile)
     EXPECT_EQ(module->Current()->name, "high");
     SetQuality("low");
     EXPECT_EQ(module->Level("/maps/c.tga"), 2);
-    GlobalDestroy("render");
+    GlobalDestroy("app");
     EXPECT_EQ(eQualityPresets::GM_Find(), nullptr);
     xIo::xRepository::Clear();
 }

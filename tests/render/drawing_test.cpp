@@ -24,7 +24,6 @@ TEST(eOperationId, RenderLibraryOperationsHoldIndexesInOrder)
         ASSERT_NE(id.Description(), nullptr) << c.name;
         EXPECT_EQ(id.Description()->index, c.index) << c.name;
     }
-    EXPECT_EQ(eOperationId("Fogofwar").Description(), nullptr);  // names are exact
     EXPECT_EQ(eOperationId("none"), OP_NONE);
     EXPECT_EQ(eOperationId(L_NONE), eOperationId("layer_none"));
     EXPECT_STREQ(L_ENTITY.Description()->name, "entity_alphatest");

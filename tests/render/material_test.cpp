@@ -34,7 +34,7 @@ TEST(MaterialRegistry, ClassesByNameInRegistrationOrder)
     EXPECT_STREQ(simple->IR_Info().name, "simple");
     EXPECT_EQ(simple->ClassId(), 0);
     EXPECT_STREQ(vertexColor->IR_Info().name, "vertex_color");
-    EXPECT_EQ(vertexColor->ClassId(), 1);
+    EXPECT_EQ(vertexColor->ClassId(), 6);
     EXPECT_EQ(vertexColor->Id() & P_VCOLOR, P_VCOLOR);
     EXPECT_EQ(eStaticInfo::Find("Simple"), nullptr);  // exact names only
     EXPECT_EQ(xTest::ErrorTextOf([] { Create("sky"); }).rfind("Unknown material \"sky\"", 0), 0u);

@@ -7,6 +7,7 @@
 
 #include "base/event.h"
 #include "base/global_module.h"
+#include "loombase/console_script.h"
 #include "platform/render_recorder.h"
 #include "render/device/device_startup.h"
 #include "render/device/render_device.h"
@@ -219,6 +220,21 @@ TEST_F(Screen, AResetThatFailsIsTriedAgain)
     EXPECT_TRUE(screen.GetReady());
     EXPECT_EQ(screen.Flags() & (xRender::eScreen::DeviceLostFlag | xRender::eScreen::ResetRequested), 0);
     EXPECT_EQ(happened, (std::vector<std::string>{"11016", "11020", "11019", "11017"}));
+}
+
+// "r_reset" asks for a reset; asked twice before a GetReady, the device
+// still resets once.
+TEST_F(Screen, ResetCommandTwiceResetsOnce)
+{
+    Start();
+    ASSERT_TRUE(SetCurrentMode());
+    const size_t before = Device().Record().resets.size();
+    xConsole::ExecString("r_reset", nullptr);
+    xConsole::ExecString("r_reset", nullptr);
+    EXPECT_NE(screen.Flags() & xRender::eScreen::ResetRequested, 0);
+    EXPECT_TRUE(screen.GetReady());
+    EXPECT_TRUE(screen.GetReady());
+    EXPECT_EQ(Device().Record().resets.size(), before + 1);
 }
 
 // Acquiring waits a second at a time, handling a window event each time,

@@ -24,15 +24,6 @@ using xRender::xMaterial::eMaterial;
 
 namespace {
 
-extern const xRender::xMaterial::eStaticInfo morphKind;
-
-class eMorphMaterial : public eMaterial {
-public:
-    eMorphMaterial() : eMaterial(morphKind) {}
-};
-
-const xRender::xMaterial::eStaticInfo morphKind("morph", []() -> eMaterial* { return new eMorphMaterial; });
-
 class MorphMaterials : public testing::Test {
 protected:
     MorphMaterials()
@@ -63,7 +54,11 @@ protected:
             material->Texture(xRender::eTexture(textures[i]), static_cast<int>(i));
         return material;
     }
-    static bool IsMorph(const eMaterial* material) { return &material->IR_Info() == &morphKind; }
+    // The render library's "morph" class.
+    static bool IsMorph(const eMaterial* material)
+    {
+        return &material->IR_Info() == xRender::xMaterial::eStaticInfo::Find("morph");
+    }
 
     int32_t level_, errorLevel_;
 
