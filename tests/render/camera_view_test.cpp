@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/event.h"
+#include "render/context/camera.h"
+#include "render/context/camera_state.h"
+#include "render/device/render_device.h"
+#include "tests/support/camera_look_down.h"
+#include "tests/support/setting_guard.h"
+
+namespace {
+
+using xRender::eCamera;
+
+constexpr float kHalfPi = 1.5707964f;
+
+bool Finite(const Matrix44& m)
+{
+    for (float v : m.e)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// A perspective camera of its own on a 4:3 viewport, at rest.
+eCamera Perspective(float distance)
+{
+    eCamera camera;
+    camera.DisableUpdate(true);
+    camera.FOV(1.134464f);
+    camera.ViewPortSize(Vec2(800, 600));
+    camera.Distance(distance);
+    camera.DisableUpdate(false);
+    camera.Update(nullptr);
+    return camera;
+}
+
+class eChanges : public eEventable {
+public:
+    eChanges() { SetHandler(11021); }
+    void HandleEvent(eEvent&) override { ++count; }
+    int count = 0;
+};
+
+TEST(eCameraView, SetViewPlacesByEyeAndTarget)
+{
+    eCamera camera = Perspective(100);
+    const uint16_t frame = camera.SyncFrame(), unpitch = camera.UnpitchSyncFrame();
+    camera.SetView(Vec3(0, -30, 40), Vec3(0, 0, 0), 0, false);
+    EXPECT_EQ(camera.SyncFrame(), uint16_t(frame + 1));
+    EXPECT_EQ(camera.UnpitchSyncFrame(), uint16_t(unpitch + 1));
+    EXPECT_FLOAT_EQ(camera.Distance(), 50);
+    EXPECT_NEAR(camera.ViewAngle(), std::asin(0.8f), 1e-5f);
+    EXPECT_NEAR(camera.YawAngle(), -kHalfPi - std::atan2(30.f, 0.f), 1e-5f);
+    EXPECT_FLOAT_EQ(camera.NearZ(), 0.1f);
+    EXPECT_FLOAT_EQ(camera.FarZ(), 250);
+    EXPECT_TRUE(camera.Origin().IsEqual(Vec3(0, -30, 40), 1e-4f));
+    // Rebuilt from its angles, the camera finds the same eye.
+    camera.Update(nullptr);
+    EXPECT_TRUE(camera.Origin().IsEqual(Vec3(0, -30, 40), 1e-3f));
+    camera.SetView(Vec3(0, -30, 40), Vec3(0, 0, 0), 0, true);
+    EXPECT_GT(camera.NearZ(), 0.1f);
+}
+
+// The perspective camera tells the world when it is rebuilt; others do not.
+TEST(eCameraView, OnlyThePerspectiveCameraSendsItsChange)
+{
+    xTest::eLookDown look(Vec3(0, 0, 0));
+    eChanges changes;
+    eCamera other = Perspective(80);
+    other.Distance(90);
+    other.SetView(Vec3(0, 0, 50), Vec3(0, 1, 0), 0, true);
+    EXPECT_EQ(changes.count, 0);
+    xRender::cameraPerspective->Distance(90);
+    xRender::cameraPerspective->SetView(Vec3(0, 0, 50), Vec3(0, 1, 0), 0, true);
+    EXPECT_EQ(changes.count, 2);
+}
+
+// Cases the fitted range leaves without depth between the planes: the
+// matrices stay finite and the far plane lies beyond the near one.
+TEST(eCameraView, DegenerateRangesKeepMatricesFinite)
+{
+    struct eCase {
+        const char* what;
+        float nearOverride, farOverride, distance, viewAngle, minHeight;
+    } const cases[] = {
+        {"overrides meet", 50, 50, 100, 0.6108652f, 0},
+        {"far below near", 50, 20, 100, 0.6108652f, 0},
+        // The eye level with the lowest terrain, looking along the
+        // horizon: the fitted far plane is 0/0.
+        {"far of 0/0", 0, 0, 100, 0, 0},
+    };
+    for (const eCase& c : cases) {
+        eCamera camera = Perspective(c.distance);
+        camera.DisableUpdate(true);
+        camera.FOV(0);
+        camera.ViewAngle(c.viewAngle);
+        camera.NearZOverride(c.nearOverride);
+        camera.FarZOverride(c.farOverride);
+        camera.MinHeight(c.minHeight);
+        camera.DisableUpdate(false);
+        camera.FOV(1.134464f);
+        EXPECT_GT(camera.FarZ(), camera.NearZ()) << c.what;
+        EXPECT_TRUE(Finite(camera.ProjMatrix())) << c.what;
+        EXPECT_TRUE(Finite(camera.UnxformMatrix())) << c.what;
+    }
+    eCamera parallel;
+    parallel.ViewPortSize(Vec2(800, 600));
+    parallel.Distance(0);
+    EXPECT_TRUE(Finite(parallel.ProjMatrix()));
+    EXPECT_TRUE(Finite(parallel.UnxformMatrix()));
+}
+
+TEST(eCameraView, ParallelCameraBuildsNoFrustum)
+{
+    const eCamera fresh;
+    eCamera camera;
+    camera.ViewPortSize(Vec2(800, 600));
+    EXPECT_FALSE(camera.Parameters().HorizonInView);
+    for (int i = 0; i < xGeometry::eFrustum::ePlaneCount; ++i) {
+        EXPECT_TRUE(camera.Frustum().planes[i].normal.IsEqual(fresh.Frustum().planes[i].normal, 0)) << i;
+        EXPECT_EQ(camera.Frustum().planes[i].offset, fresh.Frustum().planes[i].offset) << i;
+    }
+    // Screen-space depth, for sorting on the screen camera.
+    EXPECT_FLOAT_EQ(camera.GetDepth(Vec3(0, 0, 40)), camera.Xform(Vec3(0, 0, 40)).z);
+}
+
+TEST(eCameraView, DepthBiasShiftsProjectionOrGoesToDevice)
+{
+    eCamera camera = Perspective(100);
+    const Vec3 point(0, 10, 5);
+    const float plain = camera.Xform(point).z;
+    camera.SetDepthBias(65535);
+    EXPECT_NEAR(camera.Xform(point).z, plain - 1, 1e-4f);
+    xRender::eHeadlessDevice headless;
+    {
+        xTest::eSetting<bool> onDevice("r_useDepthBias", true);
+        camera.SetDepthBias(1);
+        EXPECT_FLOAT_EQ(camera.DepthBias(), 0);
+        EXPECT_NEAR(camera.Xform(point).z, plain, 1e-6f);
+        ASSERT_FALSE(headless.Device().Record().renderStates.empty());
+        EXPECT_EQ(headless.Device().Record().renderStates.back().state, D3DRS_DEPTHBIAS);
+    }
+}
+
+TEST(eCameraView, XformOfBoxesAndBetweenCameras)
+{
+    xTest::eLookDown look(Vec3(0, 0, 0));
+    const eCamera& camera = *xRender::cameraPerspective;
+    const xGeometry::eBox3 box{Vec3(-10, -20, 0), Vec3(30, 40, 10)};
+    const xGeometry::eBox3 screen = camera.Xform(box);
+    EXPECT_TRUE(screen.min.IsEqual(camera.Xform(box.min), 1e-6f));
+    EXPECT_TRUE(screen.max.IsEqual(camera.Xform(box.max), 1e-6f));
+    const xGeometry::eBox3 back = camera.UnXform(screen);
+    EXPECT_TRUE(back.min.IsEqual(box.min, 1e-3f));
+    EXPECT_TRUE(back.max.IsEqual(box.max, 1e-3f));
+    const xGeometry::eBox3 ground = camera.UnXform(screen, 0);
+    EXPECT_NEAR(ground.min.z, 0, 1e-3f);
+    EXPECT_NEAR(ground.max.z, 0, 1e-3f);
+    // Seen by the scene camera, placed by another that sits 50 further east.
+    eCamera moved = camera;
+    moved.Position(Vec3(50, 0, 0));
+    const Vec3 there = eCamera::Xform(Vec3(5, 6, 7), camera, moved);
+    EXPECT_TRUE(there.IsEqual(Vec3(55, 6, 7), 1e-3f));
+}
+
+TEST(eCameraView, TraceMatrixFacesTheCamera)
+{
+    xTest::eLookDown look(Vec3(0, 0, 0));  // view direction (0, 0, -1)
+    Matrix34 m;
+    xRender::CalcTraceMatrix(Vec3(1, 2, 3), Vec3(11, 2, 3), 2, &m);
+    EXPECT_TRUE(m.AxisX().IsEqual(Vec3(100, 0, 0), 1e-3f));  // 10 / (2 x 0.05)
+    EXPECT_TRUE(m.AxisY().IsEqual(Vec3(0, 1, 0), 1e-5f));
+    EXPECT_TRUE(m.AxisZ().IsEqual(Vec3(0, 0, 1), 1e-5f));
+    EXPECT_TRUE(m.Position().IsEqual(Vec3(1, 2, 3), 1e-6f));
+    xRender::CalcTraceMatrix(Vec3(1, 0, 0), 2, &m);  // to (0.1, 0, 0)
+    EXPECT_TRUE(m.AxisX().IsEqual(Vec3(1, 0, 0), 1e-5f));
+    xRender::CalcTraceMatrix(Vec3(1, 2, 3), Vec3(1, 2, 3), 2, &m);  // no length
+    EXPECT_TRUE(m.AxisX().IsEqual(Vec3(0, 0, 0), 1e-6f));
+}
+
+TEST(eCameraView, StateStoresOnlyWhenLoaded)
+{
+    xTest::eLookDown look(Vec3(10, 20, 3));
+    eCamera& camera = *xRender::cameraPerspective;
+    xRender::eCameraState state;
+    const uint16_t frame = camera.SyncFrame();
+    state.StoreToCamera(false);  // never loaded
+    EXPECT_EQ(camera.SyncFrame(), frame);
+    EXPECT_TRUE(camera.Position().IsEqual(Vec3(10, 20, 3), 0));
+    state.LoadFromCamera();
+    camera.Distance(300);
+    camera.YawAngle(1);
+    const uint16_t unpitch = camera.UnpitchSyncFrame();
+    state.StoreToCamera(true);
+    EXPECT_FALSE(state.IsSet());
+    EXPECT_FLOAT_EQ(camera.Distance(), 100);
+    EXPECT_FLOAT_EQ(camera.YawAngle(), 0);
+    EXPECT_EQ(camera.UnpitchSyncFrame(), uint16_t(unpitch + 2));
+    EXPECT_FALSE(camera.DisableUpdate());
+    EXPECT_NEAR(camera.Origin().z, 3 + 300 * 1, 1e-2f);  // not rebuilt yet
+    state.LoadFromCamera();
+    state.StoreToCamera(false);
+    EXPECT_TRUE(camera.Origin().IsEqual(Vec3(10, 20, 103), 1e-3f));
+}
+
+}  // namespace
