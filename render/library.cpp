@@ -125,3 +125,14 @@ const eExternalParams::eId2 EP_LUMINOSITY("luminosity");
 
 }  // namespace xMaterial
 }  // namespace xRender
+
+// ---- camera, haze and render objects: rows for the load sequence
+#include "render/effect/internal/haze_settings.h"
+
+namespace xRender::xInternal {
+
+// With the haze's settings, after occlusion and before post-processing.
+xSet::eSet<bool> hazeBoundary("r_hazeBoundary", true);
+
+}  // namespace xRender::xInternal
+// ---- end camera, haze and render objects
