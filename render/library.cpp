@@ -127,9 +127,14 @@ const eExternalParams::eId2 EP_LUMINOSITY("luminosity");
 }  // namespace xRender
 
 // ---- camera, haze and render objects: rows for the load sequence
+#include "render/device/internal/render_objects.h"
 #include "render/effect/internal/haze_settings.h"
 
 namespace xRender::xInternal {
+
+// With the cameras, before any mesh: the render-object list and its flag.
+std::vector<RenderObject*> renderObjects;
+bool renderObjectsDeviceFound = true;
 
 // With the haze's settings, after occlusion and before post-processing.
 xSet::eSet<bool> hazeBoundary("r_hazeBoundary", true);
