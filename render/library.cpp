@@ -127,6 +127,8 @@ const eExternalParams::eId2 EP_LUMINOSITY("luminosity");
 }  // namespace xRender
 
 // ---- camera, haze and render objects: rows for the load sequence
+#include "render/device/filtering.h"
+#include "render/device/internal/filtering_settings.h"
 #include "render/device/internal/render_objects.h"
 #include "render/effect/internal/haze_settings.h"
 
@@ -138,6 +140,15 @@ bool renderObjectsDeviceFound = true;
 
 // With the haze's settings, after occlusion and before post-processing.
 xSet::eSet<bool> hazeBoundary("r_hazeBoundary", true);
+// In group 5, after the screen options and the antialiasing names.
+xSet::eSet<bool> shadowMIP("r_shadowMIP", true);
 
 }  // namespace xRender::xInternal
+
+namespace xRender {
+
+// In group 5, with the filtering names and their option (which fills it).
+eFilteringOptions filtering_options;
+
+}  // namespace xRender
 // ---- end camera, haze and render objects

@@ -9,6 +9,7 @@
 #include "render/device/internal/shader_version.h"
 #include "render/device/render_device.h"
 #include "render/effect/internal/haze_settings.h"
+#include "render/internal/shader_constants.h"
 #include "render/material/material.h"
 
 namespace xRender {
@@ -108,7 +109,8 @@ void eHaze::ApplyColor(eRGBAColor color) const
         dev->SetRenderState(D3DRS_FOGCOLOR, std::bit_cast<uint32_t>(color));
         return;
     }
-    const float channels[4] = {color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f};
+    float channels[4];
+    xInternal::ColorFloats(color, channels);
     dev->SetPixelShaderConstant(kColorRegister, channels, 1);
 }
 

@@ -45,6 +45,45 @@ public:
     int count = 0;
 };
 
+// Each setter rebuilds once; the angles also count the unpitch frame. The
+// overrides and flags wait for the next rebuild.
+TEST(eCameraView, SettersRebuildAndCount)
+{
+    struct eCase {
+        const char* what;
+        void (*set)(eCamera&);
+        int rebuilds, turns;
+    } const cases[] = {
+        {"FOV", [](eCamera& c) { c.FOV(1.f); }, 1, 0},
+        {"Distance", [](eCamera& c) { c.Distance(70); }, 1, 0},
+        {"MaxHeight", [](eCamera& c) { c.MaxHeight(40); }, 1, 0},
+        {"MinHeight", [](eCamera& c) { c.MinHeight(-5); }, 1, 0},
+        {"ViewAngle", [](eCamera& c) { c.ViewAngle(0.9f); }, 1, 1},
+        {"YawAngle", [](eCamera& c) { c.YawAngle(0.2f); }, 1, 1},
+        {"ViewPortSize", [](eCamera& c) { c.ViewPortSize(ePoint2Generic<int>{1024, 768}); }, 1, 0},
+        {"same ViewPortSize", [](eCamera& c) { c.ViewPortSize(ePoint2Generic<int>{800, 600}); }, 0, 0},
+        {"FarZOverride", [](eCamera& c) { c.FarZOverride(900); }, 0, 0},
+        {"NearZOverride", [](eCamera& c) { c.NearZOverride(3); }, 0, 0},
+        {"ConstantZRange", [](eCamera& c) { c.ConstantZRange(true); }, 0, 0},
+        {"WideScreenCorrect", [](eCamera& c) { c.WideScreenCorrect(true); }, 0, 0},
+    };
+    for (const eCase& c : cases) {
+        eCamera camera = Perspective(100);
+        const uint16_t frame = camera.SyncFrame(), unpitch = camera.UnpitchSyncFrame();
+        c.set(camera);
+        EXPECT_EQ(camera.SyncFrame(), uint16_t(frame + c.rebuilds)) << c.what;
+        EXPECT_EQ(camera.UnpitchSyncFrame(), uint16_t(unpitch + c.turns)) << c.what;
+    }
+    eCamera camera = Perspective(100);
+    camera.ViewPortSize(ePoint2Generic<int>{1024, 768});
+    EXPECT_EQ(camera.ViewPortSize().x, 1024);
+    EXPECT_EQ(camera.ViewPortSize().y, 768);
+    // The counters wrap at 16 bits.
+    for (int i = 0; i < 65536; ++i)
+        camera.YawAngle(0.001f * static_cast<float>(i % 7));
+    EXPECT_EQ(camera.UnpitchSyncFrame(), uint16_t(0));
+}
+
 TEST(eCameraView, SetViewPlacesByEyeAndTarget)
 {
     eCamera camera = Perspective(100);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <limits>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "render/device/render_device.h"
 #include "render/effect/haze.h"
 #include "render/material/material.h"
+#include "tests/support/drawn_constants.h"
 #include "tests/support/setting_guard.h"
 
 namespace {
@@ -42,15 +42,6 @@ protected:
         p->Material(material, false);
         ReleaseReference(material);
         return p;
-    }
-
-    // Constants reach the device with a draw that has shaders.
-    static const xPlatform::eRecordingDevice& Drawn(xRender::eHeadlessDevice& headless)
-    {
-        xRender::dev->SetVertexShader(1);
-        xRender::dev->SetPixelShader(1);
-        xRender::dev->DrawPrimitive(D3DPT_TRIANGLELIST, 0, 1);
-        return headless.Device();
     }
 
     static std::vector<uint32_t> States(const Record& r, D3DRENDERSTATETYPE state)
@@ -135,7 +126,7 @@ TEST_F(eHazeTest, OnLoadsParametersAndColour)
     ePrimitive* plain = Made(xRender::xMaterial::BLEND);
     xRender::haze.On(*plain);
     EXPECT_TRUE(xRender::haze.On());
-    const xPlatform::eRecordingDevice& device = Drawn(headless);
+    const xPlatform::eRecordingDevice& device = xTest::Drawn(headless);
     EXPECT_FLOAT_EQ(device.VertexConstant(4)[0], 1.f / 300);
     EXPECT_FLOAT_EQ(device.VertexConstant(4)[1], 400);
     EXPECT_FLOAT_EQ(device.VertexConstant(4)[2], 250);
@@ -153,7 +144,7 @@ TEST_F(eHazeTest, LightBlendsGetBlackFog)
     for (uint16_t blend : {xRender::xMaterial::ADD, xRender::xMaterial::MOD2X}) {
         ePrimitive* p = Made(blend);
         xRender::haze.On(*p);
-        const xPlatform::eRecordingDevice& device = Drawn(headless);
+        const xPlatform::eRecordingDevice& device = xTest::Drawn(headless);
         EXPECT_FLOAT_EQ(device.PixelConstant(11)[0], 0) << blend;
         EXPECT_FLOAT_EQ(device.PixelConstant(11)[3], 1) << blend;
         delete p;
