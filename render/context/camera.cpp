@@ -48,6 +48,7 @@ eCamera& eCamera::operator=(const eCamera& other)
     nearZ_ = other.nearZ_;
     nearOverride_ = other.nearOverride_;
     depthBias_ = other.depthBias_;
+    basisView_ = other.basisView_;
     constantZRange_ = other.constantZRange_;
     unpitchSyncFrame_ = other.unpitchSyncFrame_;
     syncFrame_ = other.syncFrame_;
@@ -192,6 +193,7 @@ void eCamera::BuildView(const Vec3& eye, const Vec3& target, float roll)
         r = turned;
     }
     const Vec3 u = xInternal::Normalised(Cross(d, r));
+    basisView_ = true;
     parameters_.Origin = eye;
     parameters_.Target = target;
     parameters_.Direction = d;

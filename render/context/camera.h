@@ -148,6 +148,7 @@ private:
     // Shifts the projection's depth by the bias.
     void ApplyDepthBias();
     void BuildCombined();
+    void BuildFrustum();
 
     float sine_ = 0, cosine_ = 0, tangent_ = 0;
     float viewAngle_ = 0.6108652f;
@@ -164,6 +165,9 @@ private:
     eParameters parameters_;
     float farZ_ = 0, farOverride_ = 0, nearZ_ = 0, nearOverride_ = 0;
     float depthBias_ = 0;
+    // The view is the look-at one BuildView made (not mirrored, not given),
+    // so the frustum may come from the basis and the depth range.
+    bool basisView_ = false;
     bool constantZRange_ = false;
     uint16_t unpitchSyncFrame_ = 0;
     uint16_t syncFrame_ = 0;

@@ -98,6 +98,7 @@ void eCamera::ApplyDepthBias()
 void eCamera::SetXform(const Matrix44& projection)
 {
     viewMatrix_.SetIdentity();
+    basisView_ = false;
     projMatrix_ = projection;
     BuildCombined();
 }
@@ -128,7 +129,7 @@ void eCamera::BuildCombined()
         parameters_.HorizonInView = false;
         return;
     }
-    frustum_ = xGeometry::eFrustum(&xformMatrix_, &unxformMatrix_);
+    BuildFrustum();
     const Vec3& d = parameters_.Direction;
     const Vec3& n = frustum_.planes[xGeometry::eFrustum::eTop].normal;
     parameters_.HorizonInView = std::fabs(d.z) < 0.99f && d.x * n.x + d.y * n.y <= 0;
@@ -148,6 +149,7 @@ void eCamera::MakeReflective(const xGeometry::ePlaneGeneric<Vec3>& plane)
     parameters_.Origin = mirror.Xform(parameters_.Origin);
     Matrix34 view;
     view.SetMultiply(mirror, viewMatrix_);
+    basisView_ = false;
     viewMatrix_ = view;
     unpitchMatrix_.AxisX() = Vec3(view.e[0], view.e[3], view.e[6]);
     unpitchMatrix_.AxisY() = Vec3(-view.e[1], -view.e[4], -view.e[7]);

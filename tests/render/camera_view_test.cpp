@@ -84,6 +84,46 @@ TEST(eCameraView, SettersRebuildAndCount)
     EXPECT_EQ(camera.UnpitchSyncFrame(), uint16_t(0));
 }
 
+// The frustum a rebuild makes is the one built from the clip cube's
+// corners, for cameras tilted, turned, wide, overridden and placed by eye.
+TEST(eCameraView, FrustumMatchesTheOneFromTheClipCube)
+{
+    struct eCase {
+        const char* what;
+        void (*set)(eCamera&);
+    } const cases[] = {
+        {"at rest", [](eCamera&) {}},
+        {"tilted and turned", [](eCamera& c) { c.YawAngle(2.5f), c.ViewAngle(0.2f); }},
+        {"straight down", [](eCamera& c) { c.ViewAngle(kHalfPi); }},
+        {"wide", [](eCamera& c) { c.WideScreenCorrect(true), c.ViewPortSize(Vec2(1600, 900)); }},
+        {"overridden", [](eCamera& c) { c.NearZOverride(2), c.FarZOverride(3000), c.Update(nullptr); }},
+        {"by eye", [](eCamera& c) { c.SetView(Vec3(10, -40, 25), Vec3(30, 50, 0), 0.3f, true); }},
+    };
+    for (const eCase& c : cases) {
+        eCamera camera = Perspective(150);
+        camera.Position(Vec3(100, 200, 4));
+        c.set(camera);
+        const xGeometry::eFrustum& f = camera.Frustum();
+        const xGeometry::eFrustum corners(&camera.XFormMatrix(), &camera.UnxformMatrix());
+        for (int i = 0; i < xGeometry::eFrustum::ePlaneCount; ++i) {
+            EXPECT_TRUE(f.planes[i].normal.IsEqual(corners.planes[i].normal, 1e-4f)) << c.what << " plane " << i;
+            // The corners lose a little on the far plane, 5000 away.
+            EXPECT_NEAR(f.planes[i].offset, corners.planes[i].offset, 1e-2f + 2e-4f * std::fabs(corners.planes[i].offset))
+                << c.what << " plane " << i;
+        }
+        EXPECT_TRUE(f.eye.IsEqual(corners.eye, 1e-2f)) << c.what;
+        EXPECT_TRUE(f.direction.IsEqual(corners.direction, 1e-4f)) << c.what;
+        EXPECT_TRUE(f.right.IsEqual(corners.right, 1e-4f)) << c.what;
+        EXPECT_TRUE(f.up.IsEqual(corners.up, 1e-4f)) << c.what;
+        EXPECT_NEAR(f.rb, corners.rb, 1e-3f * corners.rb) << c.what;
+        EXPECT_NEAR(f.ub, corners.ub, 1e-3f * corners.ub) << c.what;
+        EXPECT_NEAR(f.dmin, corners.dmin, 1e-3f * corners.dmin) << c.what;
+        EXPECT_NEAR(f.dmax, corners.dmax, 1e-3f * corners.dmax) << c.what;
+        EXPECT_NEAR(f.mTwoRF, corners.mTwoRF, 1e-3f * std::fabs(corners.mTwoRF)) << c.what;
+        EXPECT_EQ(f.clipToWorld, &camera.UnxformMatrix());
+    }
+}
+
 TEST(eCameraView, SetViewPlacesByEyeAndTarget)
 {
     eCamera camera = Perspective(100);
