@@ -64,7 +64,7 @@ RenderObject_Buffer& RenderObject_Buffer::operator=(const RenderObject_Buffer& o
     return *this;
 }
 
-RenderObject_Buffer::~RenderObject_Buffer() = default;
+RenderObject_Buffer::~RenderObject_Buffer() { DropBuffer(); }
 
 uint8_t* RenderObject_Buffer::Lock(int offset, int size, uint32_t flags)
 {
@@ -73,10 +73,9 @@ uint8_t* RenderObject_Buffer::Lock(int offset, int size, uint32_t flags)
         locked_ = true;
         return copy_.get() + offset;
     }
-    xPlatform::eDeviceBuffer* buffer = Buffer();
     void* bytes = nullptr;
-    if (buffer != nullptr)
-        buffer->Lock(static_cast<uint32_t>(offset), static_cast<uint32_t>(size), &bytes, flags);
+    if (buffer_ != nullptr)
+        buffer_->Lock(static_cast<uint32_t>(offset), static_cast<uint32_t>(size), &bytes, flags);
     return static_cast<uint8_t*>(bytes);
 }
 
@@ -86,8 +85,8 @@ void RenderObject_Buffer::Unlock()
         locked_ = false;
         return;
     }
-    if (xPlatform::eDeviceBuffer* buffer = Buffer())
-        buffer->Unlock();
+    if (buffer_ != nullptr)
+        buffer_->Unlock();
 }
 
 void RenderObject_Buffer::DeviceLost()
@@ -98,9 +97,9 @@ void RenderObject_Buffer::DeviceLost()
 
 void RenderObject_Buffer::DeviceFound()
 {
-    if (Buffer() == nullptr && dev != nullptr)
-        MakeBuffer();
-    xPlatform::eDeviceBuffer* buffer = Buffer();
+    if (buffer_ == nullptr && dev != nullptr)
+        MakeBuffer(&buffer_);
+    xPlatform::eDeviceBuffer* buffer = buffer_;
     if (copy_ == nullptr || buffer == nullptr)
         return;
     void* bytes = nullptr;
@@ -114,9 +113,9 @@ void RenderObject_Buffer::DeviceFound()
 
 void RenderObject_Buffer::DropBuffer()
 {
-    if (xPlatform::eDeviceBuffer* buffer = Buffer()) {
-        buffer->Release();
-        ClearBuffer();
+    if (buffer_ != nullptr) {
+        buffer_->Release();
+        buffer_ = nullptr;
     }
 }
 
@@ -144,9 +143,12 @@ RenderObject_VB& RenderObject_VB::operator=(const RenderObject_VB& other)
     return *this;
 }
 
-RenderObject_VB::~RenderObject_VB() { DropBuffer(); }
-
-void RenderObject_VB::MakeBuffer() { dev->CreateVertexBuffer(GetLength(), Usage(), fvf_, Pool(), &buffer_); }
+void RenderObject_VB::MakeBuffer(xPlatform::eDeviceBuffer** buffer)
+{
+    IDirect3DVertexBuffer9* made = nullptr;
+    dev->CreateVertexBuffer(GetLength(), Usage(), fvf_, Pool(), &made);
+    *buffer = made;
+}
 
 RenderObject_IB::RenderObject_IB(uint32_t length, uint32_t usage, D3DPOOL pool, bool flag, D3DFORMAT format)
     : RenderObject_Buffer(length, usage, pool, flag), format_(format)
@@ -166,9 +168,12 @@ RenderObject_IB& RenderObject_IB::operator=(const RenderObject_IB& other)
     return *this;
 }
 
-RenderObject_IB::~RenderObject_IB() { DropBuffer(); }
-
-void RenderObject_IB::MakeBuffer() { dev->CreateIndexBuffer(GetLength(), Usage(), format_, Pool(), &buffer_); }
+void RenderObject_IB::MakeBuffer(xPlatform::eDeviceBuffer** buffer)
+{
+    IDirect3DIndexBuffer9* made = nullptr;
+    dev->CreateIndexBuffer(GetLength(), Usage(), format_, Pool(), &made);
+    *buffer = made;
+}
 
 void RenderObject_DeviceLost()
 {

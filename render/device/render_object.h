@@ -46,6 +46,7 @@ public:
     // The description, not the device buffer: the copy makes its own.
     RenderObject_Buffer(const RenderObject_Buffer& other);
     RenderObject_Buffer& operator=(const RenderObject_Buffer& other);
+    // Releases the device buffer.
     ~RenderObject_Buffer() override;
 
     // size bytes from offset: in the copy while there is one, else in the
@@ -66,14 +67,14 @@ public:
 
 protected:
     // The kind's device buffer, or null.
-    virtual xPlatform::eDeviceBuffer* Buffer() const = 0;
-    virtual void MakeBuffer() = 0;
-    void DropBuffer();
-    // As construction does: a copy without a device, else the buffer.
+    xPlatform::eDeviceBuffer* Buffer() const { return buffer_; }
+    // Makes the kind's buffer through the device into buffer.
+    virtual void MakeBuffer(xPlatform::eDeviceBuffer** buffer) = 0;
+    // As construction ends: the buffer when a device is there to make it.
     void Make();
 
 private:
-    virtual void ClearBuffer() = 0;
+    void DropBuffer();
 
     uint32_t length_;
     uint32_t usage_;
@@ -81,6 +82,7 @@ private:
     bool flag_;
     std::unique_ptr<uint8_t[]> copy_;
     bool locked_ = false;
+    xPlatform::eDeviceBuffer* buffer_ = nullptr;
 };
 
 class RENDER_API RenderObject_VB : public RenderObject_Buffer {
@@ -89,20 +91,14 @@ public:
     RenderObject_VB(uint32_t length, uint32_t usage, D3DPOOL pool, bool flag, uint32_t fvf);
     RenderObject_VB(const RenderObject_VB& other);
     RenderObject_VB& operator=(const RenderObject_VB& other);
-    ~RenderObject_VB() override;
 
-    IDirect3DVertexBuffer9* VertexBuffer() const { return buffer_; }
+    IDirect3DVertexBuffer9* VertexBuffer() const { return static_cast<IDirect3DVertexBuffer9*>(Buffer()); }
     uint32_t Format() const { return fvf_; }
 
-protected:
-    xPlatform::eDeviceBuffer* Buffer() const override { return buffer_; }
-    void MakeBuffer() override;
-
 private:
-    void ClearBuffer() override { buffer_ = nullptr; }
+    void MakeBuffer(xPlatform::eDeviceBuffer** buffer) override;
 
     uint32_t fvf_;
-    IDirect3DVertexBuffer9* buffer_ = nullptr;
 };
 
 class RENDER_API RenderObject_IB : public RenderObject_Buffer {
@@ -110,20 +106,14 @@ public:
     RenderObject_IB(uint32_t length, uint32_t usage, D3DPOOL pool, bool flag, D3DFORMAT format);
     RenderObject_IB(const RenderObject_IB& other);
     RenderObject_IB& operator=(const RenderObject_IB& other);
-    ~RenderObject_IB() override;
 
-    IDirect3DIndexBuffer9* IndexBuffer() const { return buffer_; }
+    IDirect3DIndexBuffer9* IndexBuffer() const { return static_cast<IDirect3DIndexBuffer9*>(Buffer()); }
     D3DFORMAT Format() const { return format_; }
 
-protected:
-    xPlatform::eDeviceBuffer* Buffer() const override { return buffer_; }
-    void MakeBuffer() override;
-
 private:
-    void ClearBuffer() override { buffer_ = nullptr; }
+    void MakeBuffer(xPlatform::eDeviceBuffer** buffer) override;
 
     D3DFORMAT format_;
-    IDirect3DIndexBuffer9* buffer_ = nullptr;
 };
 
 // Before a reset: every listed object hears DeviceLost, in list order, once

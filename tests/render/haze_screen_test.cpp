@@ -16,6 +16,7 @@
 #include "render/effect/haze.h"
 #include "test_paths.h"
 #include "tests/support/gl_required.h"
+#include "tests/support/gl_screen.h"
 #include "tests/support/screen_compare.h"
 
 namespace {
@@ -82,16 +83,9 @@ protected:
         factory_.reset(xPlatform::CreateRenderFactory("gl", 512u << 20));
         REQUIRE_GL(factory_ != nullptr);
         D3DPRESENT_PARAMETERS parameters;
-        parameters.BackBufferWidth = parameters.BackBufferHeight = kSize;
-        parameters.BackBufferFormat = D3DFMT_X8R8G8B8;
-        parameters.Windowed = 1;
-        parameters.EnableAutoDepthStencil = 1;
-        parameters.AutoDepthStencilFormat = D3DFMT_D24S8;
-        IDirect3DDevice9* device = nullptr;
-        ASSERT_EQ(factory_->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, nullptr, 0, &parameters, &device),
-                  D3D_OK);
-        device_.reset(device);
-        wrapper_ = std::make_unique<xRender::eRenderDevice>(device);
+        device_.reset(xTest::OpenGlDevice(factory_.get(), kSize, &parameters));
+        ASSERT_NE(device_.get(), nullptr);
+        wrapper_ = std::make_unique<xRender::eRenderDevice>(device_.get());
         xRender::dev = wrapper_.get();
         IDirect3DVertexShader9* vs = nullptr;
         IDirect3DPixelShader9* ps = nullptr;
@@ -99,25 +93,6 @@ protected:
         xRender::dev->CreatePixelShader(kPixelShader, &ps);
         vertexShader_.reset(vs);
         pixelShader_.reset(ps);
-    }
-
-    xTest::eScreen Shot()
-    {
-        IDirect3DSurface9* raw = nullptr;
-        EXPECT_EQ(device_->GetBackBuffer(0, 0, &raw), D3D_OK);
-        eHeld<IDirect3DSurface9> back(raw);
-        eHeld<IDirect3DSurface9> copy(
-            device_->CreateOffscreenPlainSurface(kSize, kSize, D3DFMT_X8R8G8B8, D3DPOOL_SYSTEMMEM));
-        EXPECT_EQ(device_->GetRenderTargetData(back.get(), copy.get()), D3D_OK);
-        xTest::eScreen shot{kSize, kSize, std::vector<uint32_t>(size_t(kSize) * kSize)};
-        D3DLOCKED_RECT locked;
-        EXPECT_TRUE(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY));
-        for (uint32_t y = 0; y < kSize; ++y)
-            for (uint32_t x = 0; x < kSize; ++x)
-                shot.texels[size_t(y) * kSize + x] =
-                    0xFF000000u | reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch)[x];
-        copy->UnlockRect();
-        return shot;
     }
 
     // The pixel a world point lands on.
@@ -183,7 +158,7 @@ TEST_F(HazeScreen, GroundFadesIntoTheHaze)
     xRender::dev->SetVertexFormat(0x5);
     xRender::dev->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 2, quad, sizeof(eVertex));
     xRender::haze.Off();
-    const xTest::eScreen shot = Shot();
+    const xTest::eScreen shot = xTest::BackBufferShot(device_.get());
 
     // Nearer than the start: the ground's own colour; the sky and what lies
     // past the end: the haze colour; between, the two mixed by distance.
