@@ -214,7 +214,14 @@ float eCamera::GetDepth(const Vec3& point) const
 {
     if (fov_ == 0)
         return xformMatrix_.Xform(point).z;
-    return -frustum_.planes[xGeometry::eFrustum::eNear].Distance(point) / (farZ_ - nearZ_);
+    return PerDepthRange(-frustum_.planes[xGeometry::eFrustum::eNear].Distance(point));
+}
+
+float eCamera::PerDepthRange(float depth) const
+{
+    // A camera never built has no depth range yet.
+    const float range = farZ_ - nearZ_;
+    return range > 0 ? depth / range : depth;
 }
 
 float eCamera::GetDepth(const xGeometry::eBoxGeneric<Vec3>& box, const Matrix34* placement) const
@@ -234,7 +241,7 @@ float eCamera::GetDepth(const xGeometry::eBoxGeneric<Vec3>& box, const Matrix34*
     const float reach = std::fabs(Dot(near.normal, axes[0])) * half.x + std::fabs(Dot(near.normal, axes[1])) * half.y +
                         std::fabs(Dot(near.normal, axes[2])) * half.z;
     const float depth = -(near.Distance(centre) + reach);
-    return fov_ == 0 ? depth : depth / (farZ_ - nearZ_);
+    return fov_ == 0 ? depth : PerDepthRange(depth);
 }
 
 Vec3 eCamera::Xform(const Vec3& world) const { return xformMatrix_.Xform(world); }

@@ -148,6 +148,8 @@ private:
     // Shifts the projection's depth by the bias.
     void ApplyDepthBias();
     void BuildCombined();
+    // A depth past the near plane over the depth range.
+    float PerDepthRange(float depth) const;
     void BuildFrustum();
 
     float sine_ = 0, cosine_ = 0, tangent_ = 0;
