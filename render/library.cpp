@@ -13,6 +13,7 @@
 // last the settings of our own device layer.
 #include <climits>
 #include <memory>
+#include <vector>
 
 #include "base/debug.h"
 #include "base/global_module.h"
@@ -30,6 +31,7 @@
 #include "render/context/operation_flags.h"
 #include "render/context/paint_targets.h"
 #include "render/device/filter_options.h"
+#include "render/device/internal/render_objects.h"
 #include "render/device/internal/device_settings.h"
 #include "render/device/internal/gamma_instance.h"
 #include "render/device/render_device.h"
@@ -246,6 +248,12 @@ eCamera parallelCamera = MakeCamera(0, kStraightDown, false, true);
 
 eCamera* cameraPerspective = &perspectiveCamera;
 eCamera* cameraParallel = &parallelCamera;
+
+// The render-object list and its flag, before any mesh.
+namespace xInternal {
+std::vector<RenderObject*> renderObjects;
+bool renderObjectsDeviceFound = true;
+}  // namespace xInternal
 
 // Meshes.
 namespace xMesh {

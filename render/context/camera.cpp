@@ -1,6 +1,7 @@
 // The camera's setters, rebuild and projections of points.
 #include "render/context/camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/event.h"
@@ -12,6 +13,7 @@ namespace {
 
 // Sent through the global router after the scene camera is rebuilt.
 constexpr uint32_t kCameraChanged = 11021;
+constexpr float kHalfPi = 1.5707964f;
 
 // |a| − 1 within 1e-7: a direction pointing straight up or down.
 bool IsVertical(float dz) { return std::fabs(std::fabs(dz) - 1) <= 1e-7f; }
@@ -45,6 +47,8 @@ eCamera& eCamera::operator=(const eCamera& other)
     farOverride_ = other.farOverride_;
     nearZ_ = other.nearZ_;
     nearOverride_ = other.nearOverride_;
+    depthBias_ = other.depthBias_;
+    basisView_ = other.basisView_;
     constantZRange_ = other.constantZRange_;
     unpitchSyncFrame_ = other.unpitchSyncFrame_;
     syncFrame_ = other.syncFrame_;
@@ -129,6 +133,41 @@ void eCamera::Update(const char*)
     const float length = towards.Unify();
     const bool vertical = length == 0 || IsVertical(towards.z);
     BuildView(eye, position_, vertical ? -yawAngle_ : 0);
+    Rebuild();
+}
+
+void eCamera::SetView(const Vec3& eye, const Vec3& target, float roll, bool fitZRange)
+{
+    ++syncFrame_;
+    ++unpitchSyncFrame_;
+    const Vec3 towards = target - eye;
+    position_ = target;
+    distance_ = std::sqrt(towards.Norm2());
+    // An eye on the target has no direction: the angles stay as they were.
+    if (towards.Norm2() > 1e-10f) {
+        viewAngle_ = kHalfPi - std::acos(std::clamp(-towards.z / distance_, -1.f, 1.f));
+        yawAngle_ = -kHalfPi - std::atan2(towards.y, towards.x);
+    }
+    sine_ = std::sin(viewAngle_);
+    cosine_ = std::cos(viewAngle_);
+    tangent_ = std::tan(viewAngle_);
+    BuildView(eye, target, roll);
+    if (!constantZRange_) {
+        if (fitZRange) {
+            BuildDepthRange();
+        } else {
+            nearZ_ = 0.1f;
+            farZ_ = 250;
+        }
+    }
+    BuildProjection();
+    BuildCombined();
+    if (this == cameraPerspective)
+        eEvent(kCameraChanged).Send();
+}
+
+void eCamera::Rebuild()
+{
     BuildDepthRange();
     BuildProjection();
     BuildCombined();
@@ -154,6 +193,7 @@ void eCamera::BuildView(const Vec3& eye, const Vec3& target, float roll)
         r = turned;
     }
     const Vec3 u = xInternal::Normalised(Cross(d, r));
+    basisView_ = true;
     parameters_.Origin = eye;
     parameters_.Target = target;
     parameters_.Direction = d;
@@ -172,14 +212,61 @@ void eCamera::BuildView(const Vec3& eye, const Vec3& target, float roll)
 
 float eCamera::GetDepth(const Vec3& point) const
 {
-    const Vec3& eye = parameters_.Origin;
-    const Vec3& axis = parameters_.Direction;
-    return (point.x - eye.x) * axis.x + (point.y - eye.y) * axis.y + (point.z - eye.z) * axis.z;
+    if (fov_ == 0)
+        return xformMatrix_.Xform(point).z;
+    return PerDepthRange(-frustum_.planes[xGeometry::eFrustum::eNear].Distance(point));
+}
+
+float eCamera::PerDepthRange(float depth) const
+{
+    // A camera never built has no depth range yet.
+    const float range = farZ_ - nearZ_;
+    return range > 0 ? depth / range : depth;
+}
+
+float eCamera::GetDepth(const xGeometry::eBoxGeneric<Vec3>& box, const Matrix34* placement) const
+{
+    using xInternal::Dot;
+    const xGeometry::ePlaneGeneric<Vec3>& near = frustum_.planes[xGeometry::eFrustum::eNear];
+    Vec3 centre = box.Center();
+    const Vec3 half((box.max.x - box.min.x) / 2, (box.max.y - box.min.y) / 2, (box.max.z - box.min.z) / 2);
+    Vec3 axes[3] = {Vec3::I, Vec3::J, Vec3::K};
+    if (placement != nullptr) {
+        centre = placement->Xform(centre);
+        axes[0] = placement->AxisX();
+        axes[1] = placement->AxisY();
+        axes[2] = placement->AxisZ();
+    }
+    // The box's reach towards the eye along the plane's normal.
+    const float reach = std::fabs(Dot(near.normal, axes[0])) * half.x + std::fabs(Dot(near.normal, axes[1])) * half.y +
+                        std::fabs(Dot(near.normal, axes[2])) * half.z;
+    const float depth = -(near.Distance(centre) + reach);
+    return fov_ == 0 ? depth : PerDepthRange(depth);
 }
 
 Vec3 eCamera::Xform(const Vec3& world) const { return xformMatrix_.Xform(world); }
 
 Vec3 eCamera::UnXform(const Vec3& screen) const { return unxformMatrix_.Xform(screen); }
+
+xGeometry::eBoxGeneric<Vec3> eCamera::Xform(const xGeometry::eBoxGeneric<Vec3>& box) const
+{
+    return {Xform(box.min), Xform(box.max)};
+}
+
+xGeometry::eBoxGeneric<Vec3> eCamera::UnXform(const xGeometry::eBoxGeneric<Vec3>& box) const
+{
+    return {UnXform(box.min), UnXform(box.max)};
+}
+
+xGeometry::eBoxGeneric<Vec3> eCamera::UnXform(const xGeometry::eBoxGeneric<Vec3>& box, float height) const
+{
+    xGeometry::eBoxGeneric<Vec3> out = box;
+    UnXform(out.min, height);
+    UnXform(out.max, height);
+    return out;
+}
+
+Vec3 eCamera::Xform(const Vec3& point, const eCamera& from, const eCamera& to) { return to.UnXform(from.Xform(point)); }
 
 Vec3& eCamera::UnXform(Vec3& p, float height) const
 {

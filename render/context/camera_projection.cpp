@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "render/context/camera.h"
+#include "render/device/internal/device_settings.h"
+#include "render/device/render_device.h"
 #include "render/effect/haze.h"
 #include "render/internal/vector_math.h"
 
@@ -11,6 +13,8 @@ namespace xRender {
 namespace {
 
 constexpr float kHalfPi = 1.5707964f;
+// The depth range a camera keeps when its planes meet.
+constexpr float kLeastDepth = 1.f;
 
 // Width over height of a viewport; a side of no pixels yet (before the
 // screen gives the size) counts as square.
@@ -30,7 +34,9 @@ void eCamera::BuildDepthRange()
         float far = std::cos(h) * (eyeHeight - minHeight_) / std::cos(a + h);
         const float nearest = distance_ < 25 || viewAngle_ < 0.17453292f ? 0.4f : 5.f;
         near = std::max(near, nearest);
-        if (far <= 0 || far <= near)
+        // Written so that a far of 0/0 (an eye level with the lowest
+        // terrain, looking along the horizon) falls back too.
+        if (!(far > 0 && far > near))
             far = distance_ + 5000;
         else
             far = std::min(far, distance_ + 5000);
@@ -45,6 +51,10 @@ void eCamera::BuildDepthRange()
         haze.Update();
         farZ_ = std::min(farZ_, haze.End());
     }
+    // Overrides or a haze that leave no depth between the planes would
+    // divide by zero in the projection.
+    if (!(farZ_ > nearZ_))
+        farZ_ = nearZ_ + kLeastDepth;
 }
 
 void eCamera::BuildProjection()
@@ -53,7 +63,10 @@ void eCamera::BuildProjection()
     if (fov_ == 0) {
         const float width = viewPortSize_.x > 0 ? viewPortSize_.x : 1.f;
         const float height = viewPortSize_.y > 0 ? viewPortSize_.y : 1.f;
-        projMatrix_.SetScale(Vec3(2 / width, 2 / height, 0.5f / distance_));
+        // At distance 0 the depth would be scaled to infinity.
+        const float depth = distance_ != 0 ? distance_ : 1.f;
+        projMatrix_.SetScale(Vec3(2 / width, 2 / height, 0.5f / depth));
+        ApplyDepthBias();
         return;
     }
     float t = std::tan(fov_ / 2);
@@ -67,6 +80,44 @@ void eCamera::BuildProjection()
     projMatrix_.e[11] = 1;
     projMatrix_.e[14] = -nearZ_ * farZ_ / (farZ_ - nearZ_);
     projMatrix_.e[15] = 0;
+    ApplyDepthBias();
+}
+
+void eCamera::ApplyDepthBias()
+{
+    if (depthBias_ == 0)
+        return;
+    Matrix44 shift;
+    shift.SetIdentity();
+    shift.e[14] = -(depthBias_ * xInternal::scaleBias.Value() / 65535);
+    Matrix44 biased;
+    biased.SetMultiply(projMatrix_, shift);
+    projMatrix_ = biased;
+}
+
+void eCamera::SetXform(const Matrix44& projection)
+{
+    viewMatrix_.SetIdentity();
+    basisView_ = false;
+    projMatrix_ = projection;
+    BuildCombined();
+}
+
+void eCamera::SetDepthBias(float bias)
+{
+    if (!xInternal::useDepthBias.Value()) {
+        depthBias_ = bias;
+        BuildProjection();
+        BuildCombined();
+        return;
+    }
+    if (dev != nullptr)
+        dev->SetDepthBias(static_cast<int>(bias));
+    if (depthBias_ != 0) {
+        depthBias_ = 0;
+        BuildProjection();
+        BuildCombined();
+    }
 }
 
 void eCamera::BuildCombined()
@@ -78,7 +129,7 @@ void eCamera::BuildCombined()
         parameters_.HorizonInView = false;
         return;
     }
-    frustum_ = xGeometry::eFrustum(&xformMatrix_, &unxformMatrix_);
+    BuildFrustum();
     const Vec3& d = parameters_.Direction;
     const Vec3& n = frustum_.planes[xGeometry::eFrustum::eTop].normal;
     parameters_.HorizonInView = std::fabs(d.z) < 0.99f && d.x * n.x + d.y * n.y <= 0;
@@ -98,6 +149,7 @@ void eCamera::MakeReflective(const xGeometry::ePlaneGeneric<Vec3>& plane)
     parameters_.Origin = mirror.Xform(parameters_.Origin);
     Matrix34 view;
     view.SetMultiply(mirror, viewMatrix_);
+    basisView_ = false;
     viewMatrix_ = view;
     unpitchMatrix_.AxisX() = Vec3(view.e[0], view.e[3], view.e[6]);
     unpitchMatrix_.AxisY() = Vec3(-view.e[1], -view.e[4], -view.e[7]);

@@ -29,4 +29,16 @@ namespace xRender {
 
 bool eCamera::InView(const Vec3& point) const { return xGeometry::Intersecting(frustum_, point); }
 
+bool eCamera::InView(const xGeometry::eBoxGeneric<Vec3>& box) const { return xGeometry::Intersecting(frustum_, box); }
+
+bool eCamera::InView(const xGeometry::eSphereGeneric<Vec3>& sphere) const
+{
+    return xGeometry::Intersecting(frustum_, sphere);
+}
+
+bool eCamera::FullInView(const xGeometry::eSphereGeneric<Vec3>& sphere) const
+{
+    return xGeometry::Including(frustum_, sphere);
+}
+
 }  // namespace xRender

@@ -8,6 +8,7 @@
 #include "render/device/device_startup.h"
 #include "render/device/internal/device_settings.h"
 #include "render/device/render_device.h"
+#include "render/device/render_object.h"
 #include "render/device/screen.h"
 #include "render/device/screen_info.h"
 #include "render/device/screen_options.h"
@@ -23,11 +24,6 @@ constexpr uint32_t kEventAfterReset = 11017;
 constexpr uint32_t kLostRetryMs = 1000;
 
 void Log(const char* line) { xConsole::eWriter(0) << line << xConsole::endl; }
-
-// Render objects of the application and other libraries that keep
-// default-pool buffers drop and rebuild them around a reset.
-void RenderObjectDeviceLost() {}
-void RenderObjectDeviceFound() {}
 
 }  // namespace
 
@@ -92,7 +88,7 @@ bool eScreen::RecoverLostDevice()
     if (!host_->InFront(window_))
         return false;
     Log("[Render] RecoverLostDevice()");
-    RenderObjectDeviceLost();
+    RenderObject_DeviceLost();
     eD3DModeInfo mode = *screen_info.ModeInfo(-1);
     mode.width = parameters_.BackBufferWidth;
     mode.height = parameters_.BackBufferHeight;
@@ -102,7 +98,7 @@ bool eScreen::RecoverLostDevice()
     }
     flags_ &= static_cast<uint8_t>(~ResetRequested);
     Log("[Render] RecoverLostDevice() - OK");
-    RenderObjectDeviceFound();
+    RenderObject_DeviceFound();
     return true;
 }
 
@@ -115,7 +111,7 @@ void eScreen::RenderAcquireDevice()
             return;
         case D3DERR_DEVICELOST:
             Log("[Render] RenderAcquireDevice() - D3DERR_DEVICELOST");
-            RenderObjectDeviceLost();
+            RenderObject_DeviceLost();
             if (device_ != nullptr)
                 BeforeReset();
             flags_ |= DeviceLostFlag;

@@ -7,11 +7,14 @@
 //     xRender::haze.MinEnd(900);
 //     xRender::haze.Enable(true);
 //     xRender::haze.Update();   // once a frame, from the scene's paint
+//     xRender::haze.On(primitive);   // before a primitive is drawn
 #include "base/color.h"
 #include "geometry/vec4.h"
 #include "render/render_api.h"
 
 namespace xRender {
+
+class ePrimitive;
 
 class RENDER_API eHaze {
 public:
@@ -41,10 +44,24 @@ public:
     // Enabled and switched on for the drawing under way.
     bool On() const { return enabled_ && on_; }
     bool EnableBoundary() const { return boundaryEnabled_; }
-    void EnableBoundary(bool enable) { boundaryEnabled_ = enable; }
+    // Wanted and allowed ("r_hazeBoundary").
+    void EnableBoundary(bool enable);
     // The distances for the perspective camera's distance now: both grow
     // by what that distance exceeds 100.
     void Update();
+
+    // Switches the fog for the primitive about to be drawn: on while
+    // enabled with end > start >= 0, loading the parameters (vertex c4) and
+    // the colour, black for additive blends (ADD, MOD2X) so that they fade
+    // to nothing. Below shader model 3.0 the device's own fog follows.
+    void On(const ePrimitive& primitive);
+    // The fog off for what is drawn next.
+    void Off();
+    // (1 / (end − start), end, boundary width, 0).
+    Vec4 GetParameters(const ePrimitive& primitive) const;
+    // The fog colour: pixel c11 as four floats of 0..1, or the device's
+    // fog colour below shader model 3.0.
+    void ApplyColor(eRGBAColor color) const;
 
 protected:
     // Keep min end above min start, then start := min start.

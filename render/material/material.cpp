@@ -9,8 +9,10 @@
 #include "render/bitmap/bitmap.h"
 #include "render/effect/haze.h"
 #include "render/internal/render_settings.h"
+#include "render/internal/shader_constants.h"
 #include "render/material/material_registry.h"
 #include "render/context/primitive.h"
+#include "render/device/filtering.h"
 #include "render/device/render_device.h"
 #include "render/material/render_flags.h"
 #include "render/surface/surface.h"
@@ -20,19 +22,6 @@ namespace xRender::xMaterial {
 namespace {
 
 constexpr xDebug::eWhere kBadSlot{"material", 118};
-
-constexpr uint32_t D3DTEXF_POINT = 1;
-constexpr uint32_t D3DTEXF_LINEAR = 2;
-
-void SetFiltering(uint32_t stage, bool filtered)
-{
-    const uint32_t filter = filtered ? D3DTEXF_LINEAR : D3DTEXF_POINT;
-    dev->SetSamplerState(stage, D3DSAMP_MAGFILTER, filter);
-    dev->SetSamplerState(stage, D3DSAMP_MINFILTER, filter);
-    dev->SetSamplerState(stage, D3DSAMP_MIPFILTER, filtered ? D3DTEXF_LINEAR : D3DTEXF_POINT);
-    if (filtered)
-        dev->SetSamplerState(stage, D3DSAMP_MAXANISOTROPY, 1);
-}
 
 void Blending(bool on, D3DBLENDOP op, D3DBLEND source, D3DBLEND destination)
 {
@@ -49,26 +38,6 @@ void AlphaTest(bool on, D3DCMPFUNC function, uint32_t reference)
     dev->SetRenderState(D3DRS_ALPHATESTENABLE, on);
     dev->SetRenderState(D3DRS_ALPHAFUNC, function);
     dev->SetRenderState(D3DRS_ALPHAREF, reference);
-}
-
-// The first rows of the transposed matrix, as vertex-shader constants from
-// the register on.
-void TransposedRows(uint32_t startRegister, const Matrix44& m, int rows)
-{
-    float values[16];
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < 4; ++c)
-            values[r * 4 + c] = m.e[c * 4 + r];
-    dev->SetVertexShaderConstant(startRegister, values, static_cast<uint32_t>(rows));
-}
-
-// A colour as four floats, each byte / 255.
-void Floats(const eRGBAColor& c, float* out)
-{
-    out[0] = c.r / 255.0f;
-    out[1] = c.g / 255.0f;
-    out[2] = c.b / 255.0f;
-    out[3] = c.a / 255.0f;
 }
 
 }  // namespace
@@ -206,7 +175,7 @@ void eMaterial::OnRenderBegin(uint32_t flags)
     if (WriteAlphaOnly())
         dev->SetRenderState(D3DRS_COLORWRITEENABLE, D3DCOLORWRITEENABLE_ALPHA);
     SetupBlend((flags & P_FORCE_BLEND) != 0);
-    SetFiltering(0, Filtering());
+    xRender::SetFiltering(0, Filtering());
 }
 
 void eMaterial::OnRenderEnd(uint32_t)
@@ -226,7 +195,7 @@ void eMaterial::OnPassBegin(int pass, const ePrimitive& primitive)
         SetupWorldTransform(primitive.transform);
         dev->SetTexture(0, textures_.empty() ? nullptr : textures_[0].Texture());
         float luminosity[4];
-        Floats(luminosity_, luminosity);
+        xInternal::ColorFloats(luminosity_, luminosity);
         dev->SetPixelShaderConstant(13, luminosity, 1);
         if (BlendMode() == TEST_EQUAL || BlendMode() == TEST)
             dev->SetRenderState(D3DRS_ALPHAREF, (primitive.params & P_FORCE_BLEND) ? 0 : AlphaRef());
@@ -235,7 +204,7 @@ void eMaterial::OnPassBegin(int pass, const ePrimitive& primitive)
     }
     if (primitive.params & P_TFACTOR) {
         float factor[4];
-        Floats(primitive.colorFactor, factor);
+        xInternal::ColorFloats(primitive.colorFactor, factor);
         dev->SetPixelShaderConstant(2, factor, 1);
     }
 }
@@ -285,8 +254,8 @@ void eMaterial::SetupBlend(bool force) const
     }
 }
 
-void eMaterial::SetupUVTransform(const Matrix44& m) { TransposedRows(7, m, 2); }
+void eMaterial::SetupUVTransform(const Matrix44& m) { xInternal::TransposedRows(7, m, 2); }
 
-void eMaterial::SetupWorldTransform(const Matrix34& m) { TransposedRows(13, Matrix44(m), 3); }
+void eMaterial::SetupWorldTransform(const Matrix34& m) { xInternal::TransposedRows(13, Matrix44(m), 3); }
 
 }  // namespace xRender::xMaterial

@@ -14,14 +14,13 @@
 #include "render/device/render_device.h"
 #include "render/material/render_flags.h"
 #include "render/light/shadow.h"
-#include "render/effect/wind.h"
+#include "render/context/shader_setup.h"
 
 namespace xRender::xPolyMesh {
 
 namespace {
 
 constexpr int kBoneRegister = 13;
-constexpr int kWindRegister = 16;
 // Three float4 rows per bone slot.
 using eBoneSlot = float[12];
 
@@ -152,8 +151,7 @@ void ePolyMesh::Draw(const ePrimitive& primitive)
         SetBoneConstants(primitive, sub);
     } else if (sub.material != nullptr && (sub.material->GeometryType() == GT_WIND ||
                                            sub.material->GeometryType() == GT_WIND_GLOBAL)) {
-        const Vec4 wind = CalculateWindParameters(primitive.transform, false);
-        dev->SetVertexShaderConstant(kWindRegister, &wind, 1);
+        SetupShaderWind(primitive.transform, false);
     }
     if ((Flags() & F_UV_TRANSFORM) != 0) {
         Matrix44 uv = Matrix44::ID;

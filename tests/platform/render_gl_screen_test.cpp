@@ -15,6 +15,7 @@
 #include "platform/render_held.h"
 #include "test_paths.h"
 #include "tests/support/gl_required.h"
+#include "tests/support/gl_screen.h"
 #include "tests/support/screen_compare.h"
 
 namespace {
@@ -50,15 +51,8 @@ protected:
     {
         factory_.reset(xPlatform::CreateRenderFactory("gl", 512u << 20));
         REQUIRE_GL(factory_ != nullptr);
-        parameters_.BackBufferWidth = parameters_.BackBufferHeight = size;
-        parameters_.BackBufferFormat = D3DFMT_X8R8G8B8;
-        parameters_.Windowed = 1;
-        parameters_.EnableAutoDepthStencil = 1;
-        parameters_.AutoDepthStencilFormat = D3DFMT_D24S8;
-        IDirect3DDevice9* device = nullptr;
-        ASSERT_EQ(factory_->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, nullptr, 0, &parameters_, &device),
-                  D3D_OK);
-        device_.reset(device);
+        device_.reset(xTest::OpenGlDevice(factory_.get(), size, &parameters_));
+        ASSERT_NE(device_.get(), nullptr);
         IDirect3DVertexShader9* vs = nullptr;
         IDirect3DPixelShader9* ps = nullptr;
         ASSERT_EQ(device_->CreateVertexShader(kVertexShader, &vs), D3D_OK);
@@ -105,26 +99,7 @@ protected:
     }
 
     // The back buffer, alpha forced to 255.
-    xTest::eScreen Shot()
-    {
-        IDirect3DSurface9* raw = nullptr;
-        EXPECT_EQ(device_->GetBackBuffer(0, 0, &raw), D3D_OK);
-        eHeld<IDirect3DSurface9> back(raw);
-        D3DSURFACE_DESC desc;
-        back->GetDesc(&desc);
-        eHeld<IDirect3DSurface9> copy(
-            device_->CreateOffscreenPlainSurface(desc.Width, desc.Height, D3DFMT_X8R8G8B8, D3DPOOL_SYSTEMMEM));
-        EXPECT_EQ(device_->GetRenderTargetData(back.get(), copy.get()), D3D_OK);
-        xTest::eScreen shot{desc.Width, desc.Height, std::vector<uint32_t>(size_t(desc.Width) * desc.Height)};
-        D3DLOCKED_RECT locked;
-        EXPECT_TRUE(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY));
-        for (uint32_t y = 0; y < desc.Height; ++y)
-            for (uint32_t x = 0; x < desc.Width; ++x)
-                shot.texels[size_t(y) * desc.Width + x] =
-                    0xFF000000u | reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch)[x];
-        copy->UnlockRect();
-        return shot;
-    }
+    xTest::eScreen Shot() { return xTest::BackBufferShot(device_.get()); }
 
     eHeld<IDirect3D9> factory_;
     eHeld<IDirect3DDevice9> device_;

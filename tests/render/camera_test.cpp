@@ -65,24 +65,27 @@ TEST_F(eCameraTest, LookingDownBuildsBasisAndDepthRange)
     EXPECT_FALSE(p.HorizonInView);
 }
 
-TEST_F(eCameraTest, DepthIsTheDistanceAlongTheViewDirection)
+// Depth runs from the near plane (0) to the far plane (1) whatever the
+// point's offset from the axis; a box counts by its point nearest the eye.
+TEST_F(eCameraTest, DepthRunsFromNearToFarPlane)
 {
-    eCamera& camera = LookingDown();
+    eCamera& camera = LookingDown();  // near 74.4 below the eye, far 100
     struct Case {
         Vec3 point;
         float depth;
     };
-    // Off the axis counts only along it; behind the eye is negative.
-    for (const Case& c : {Case{Vec3(0, 0, 0), 100}, Case{Vec3(40, -30, 0), 100}, Case{Vec3(5, 5, 75), 25},
-                          Case{Vec3(0, 0, 120), -20}})
-        EXPECT_NEAR(camera.GetDepth(c.point), c.depth, 1e-3f);
-    camera.ViewAngle(kHalfPi / 2);  // tilted: the eye moves, the look-at point stays
-    const eCamera::eParameters& p = camera.Parameters();
-    EXPECT_NEAR(camera.GetDepth(Vec3(0, 0, 0)), 100, 1e-3f);
-    Vec3 ahead = p.Direction, aside = p.Right;
-    ahead *= 7.0f;
-    aside *= 50.0f;
-    EXPECT_NEAR(camera.GetDepth(p.Origin + ahead + aside), 7, 1e-3f);
+    for (const Case& c : {Case{Vec3(0, 0, 0), 1}, Case{Vec3(40, -30, 0), 1}, Case{Vec3(5, 5, 25.6f), 0},
+                          Case{Vec3(0, 0, 12.8f), 0.5f}, Case{Vec3(0, 0, 30), -4.4f / 25.6f}})
+        EXPECT_NEAR(camera.GetDepth(c.point), c.depth, 1e-4f) << c.point.z;
+    const xGeometry::eBox3 box{Vec3(-1, -1, 0), Vec3(1, 1, 12.8f)};
+    EXPECT_NEAR(camera.GetDepth(box, nullptr), 0.5f, 1e-4f);
+    // Placed 6.4 higher and turned on its side: its top reaches 12.8 + 6.4.
+    Matrix34 placed = Matrix34::ID;
+    placed.AxisY() = Vec3(0, 0, 1);
+    placed.AxisZ() = Vec3(0, -1, 0);
+    placed.Position() = Vec3(0, 0, 6.4f);
+    const xGeometry::eBox3 flat{Vec3(-1, -6.4f, -1), Vec3(1, 6.4f, 1)};
+    EXPECT_NEAR(camera.GetDepth(flat, &placed), 0.5f, 1e-4f);
 }
 
 // The planes in the order near, far, x−, x+, y+, y−, each normal pointing
@@ -97,6 +100,21 @@ TEST_F(eCameraTest, FrustumPlanesOfNinetyDegreeCamera)
     ExpectPlane(f.planes[eFrustum::eRight], Vec3(1, 0, 1), eye);
     ExpectPlane(f.planes[eFrustum::eTop], Vec3(0, -1, 1), eye);
     ExpectPlane(f.planes[eFrustum::eBottom], Vec3(0, 1, 1), eye);
+}
+
+// The screen points the test is told of, brought back into the world.
+TEST_F(eCameraTest, PointInCameraAtScreenLimits)
+{
+    const eCamera& camera = LookingDown();
+    struct eCase {
+        Vec3 screen;
+        bool inside;
+    } const cases[] = {
+        {Vec3(1.05f, -1.05f, 0.5f), true}, {Vec3(0, 0, 0.05f), false}, {Vec3(0, 0, 0.12f), true},
+        {Vec3(0, 0, 0.98f), true},         {Vec3(1.15f, 0, 0.5f), false},
+    };
+    for (const eCase& c : cases)
+        EXPECT_EQ(xRender::PointInCamera(camera.UnXform(c.screen)), c.inside) << c.screen.x << " " << c.screen.z;
 }
 
 TEST_F(eCameraTest, PointInCamera)

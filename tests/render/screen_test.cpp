@@ -198,7 +198,9 @@ TEST_F(Screen, ALostDeviceWaitsForTheWindowInFront)
     host_.inFront = true;
     EXPECT_TRUE(screen.GetReady());
     EXPECT_EQ(Device().Record().resets.size(), 2u);
-    EXPECT_EQ(capture.Text(), "[Render] RecoverLostDevice()\n[Render] RecoverLostDevice() - OK\n");
+    // The render objects drop their default-pool buffers around the reset.
+    EXPECT_EQ(capture.Text(), "[Render] RecoverLostDevice()\n[Render] RenderObject_DeviceLost()\n"
+                              "[Render] RecoverLostDevice() - OK\n[Render] RenderObject_DeviceFound()\n");
     screen.Present();
     EXPECT_EQ(Device().Record().presents, 1u);
 }
@@ -257,9 +259,12 @@ TEST_F(Screen, AcquiringWaitsWhileTheDeviceIsLost)
     EXPECT_EQ(host_.waited, 2000u);
     EXPECT_EQ(host_.pumped, 2);
     EXPECT_EQ(Device().TestCooperativeLevel(), D3D_OK);
+    // Lost once for the render objects, however often the device is asked.
     EXPECT_EQ(capture.Text(), "[Render] RenderAcquireDevice() - D3DERR_DEVICELOST\n"
+                              "[Render] RenderObject_DeviceLost()\n"
                               "[Render] RenderAcquireDevice() - D3DERR_DEVICELOST\n"
-                              "[Render] RecoverLostDevice()\n[Render] RecoverLostDevice() - OK\n");
+                              "[Render] RecoverLostDevice()\n[Render] RecoverLostDevice() - OK\n"
+                              "[Render] RenderObject_DeviceFound()\n");
 }
 
 TEST_F(Screen, AnUnexpectedStatusIsAnError)
