@@ -125,3 +125,24 @@ const eExternalParams::eId2 EP_LUMINOSITY("luminosity");
 
 }  // namespace xMaterial
 }  // namespace xRender
+
+// ---- surfaces: rows for the load sequence
+#include "render/surface/surface.h"
+
+namespace xRender {
+
+// Beside renderFrame (process-wide values the surfaces read).
+int32_t max_surface_size = 4096;
+// Beside max_surface_size; the video options' "texture_filtering" writes
+// it (1 until they do).
+int32_t textureFiltering = 1;
+// Beside max_surface_size: the surfaces' byte counters.
+int32_t eSurface::allocatedBytes = 0;
+int32_t eSurface::compressedTexBytes = 0;
+int32_t eSurface::uncompressedTexBytes = 0;
+int32_t eSurface::rendertargetBytes = 0;
+int32_t eSurface::depthbufferBytes = 0;
+int32_t eSurface::interfaceBytes = 0;
+
+}  // namespace xRender
+// ---- end surfaces
