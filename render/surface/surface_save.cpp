@@ -71,14 +71,15 @@ bool eSurface::SaveImage(const xIo::eFileName& name) const
 bool SaveScreenShot(const xIo::eFileName& name)
 {
     D3DXIMAGE_FILEFORMAT writer;
-    if (dev == nullptr || dev->BackBuffer() == nullptr || !WriterFor(name, &writer))
+    IDirect3DSurface9* back = nullptr;
+    if (dev == nullptr || !WriterFor(name, &writer) || FAILED(dev->Device()->GetBackBuffer(0, 0, &back)))
         return false;
-    IDirect3DSurface9* back = dev->BackBuffer()->Surface();
     D3DSURFACE_DESC desc;
     back->GetDesc(&desc);
     // The back buffer read into system memory, opaque.
     auto* copy = new xPlatform::eMemorySurface(desc.Width, desc.Height, D3DFMT_A8R8G8B8, 0, D3DPOOL_SYSTEMMEM);
     const bool read = !FAILED(dev->Device()->GetRenderTargetData(back, copy));
+    back->Release();
     std::vector<uint32_t> texels(copy->Texels(), copy->Texels() + size_t(desc.Width) * desc.Height);
     copy->Release();
     if (!read)

@@ -48,23 +48,22 @@ protected:
         wrapper_ = std::make_unique<eRenderDevice>(device_.get());
         previous_ = dev;
         dev = wrapper_.get();
-        wrapper_->Init();
     }
     void TearDown() override
     {
-        if (wrapper_ != nullptr) {
-            wrapper_->Done();
+        if (wrapper_ != nullptr)
             dev = previous_;
-        }
     }
 
     // The back buffer read back top row first, alpha forced to 255.
     xTest::eScreen Shot()
     {
-        IDirect3DSurface9* back = dev->BackBuffer()->Surface();
+        IDirect3DSurface9* raw = nullptr;
+        EXPECT_EQ(device_->GetBackBuffer(0, 0, &raw), D3D_OK);
+        eHeld<IDirect3DSurface9> back(raw);
         eHeld<IDirect3DSurface9> copy(
             device_->CreateOffscreenPlainSurface(kSide, kSide, D3DFMT_X8R8G8B8, D3DPOOL_SYSTEMMEM));
-        EXPECT_EQ(device_->GetRenderTargetData(back, copy.get()), D3D_OK);
+        EXPECT_EQ(device_->GetRenderTargetData(back.get(), copy.get()), D3D_OK);
         xTest::eScreen shot{kSide, kSide, std::vector<uint32_t>(size_t(kSide) * kSide)};
         D3DLOCKED_RECT locked;
         EXPECT_TRUE(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY));

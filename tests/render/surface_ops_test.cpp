@@ -445,7 +445,6 @@ TEST_F(eSurfaceOps, ScreenShotOfTheRecordersBackBuffer)
 {
     TempFolder folder;
     headless.Device().Clear(0, nullptr, D3DCLEAR_TARGET, 0x00123456u, 1, 0);
-    dev->Init();
     ASSERT_TRUE(SaveScreenShot(xIo::eFileName(folder / "screen.tga")));
     const std::string tga = ReadFileBytes(folder / "screen.tga");
     ASSERT_EQ(tga.size(), 18u + 640 * 480 * 4);
@@ -453,8 +452,7 @@ TEST_F(eSurfaceOps, ScreenShotOfTheRecordersBackBuffer)
     std::memcpy(&first, tga.data() + 18, 4);
     EXPECT_EQ(first, 0xFF123456u);  // alpha dropped: opaque
     EXPECT_FALSE(SaveScreenShot(xIo::eFileName(folder / "screen.gif")));
-    dev->Done();
-    EXPECT_FALSE(SaveScreenShot(xIo::eFileName(folder / "screen.bmp")));  // no back buffer wrapped
+    EXPECT_FALSE(FileExists(folder / "screen.gif"));
 }
 
 TEST_F(eSurfaceOps, SaveImageAnswersFalseWhenTheFileCannotBeOpened)

@@ -223,8 +223,10 @@ bool LoadSurface(IDirect3DSurface9* target, IDirect3DSurface9* source)
     const uint32_t width = std::min(from.Width, to.Width), height = std::min(from.Height, to.Height);
     const bool fromBlocks = BlockFormat(from.Format), toBlocks = BlockFormat(to.Format);
     if (!toBlocks || (fromBlocks && from.Format == to.Format && from.Width == to.Width && from.Height == to.Height)) {
+        // A target covered whole needs none of what it held.
+        const bool whole = width == to.Width && height == to.Height;
         const eLock in(source, D3DLOCK_READONLY);
-        const eLock out(target, 0);
+        const eLock out(target, whole ? D3DLOCK_DISCARD : 0);
         if (!in.Held() || !out.Held())
             return false;
         if (!fromBlocks)
