@@ -205,14 +205,9 @@ void eSurface::MakeCopy(const eSurface& other)
         other.surface_->AddRef();
     if (other.texture_ != nullptr)
         other.texture_->AddRef();
-    if (surface_ != nullptr)
-        surface_->Release();
-    if (texture_ != nullptr)
-        texture_->Release();
+    Replace(other.texture_, other.surface_);
     format_ = other.format_;
     size_ = other.size_;
-    surface_ = other.surface_;
-    texture_ = other.texture_;
     dxSize_ = other.dxSize_;
     mask_ = other.mask_;
     maskState_ = other.maskState_;
@@ -232,10 +227,7 @@ void eSurface::Replace(IDirect3DTexture9* texture, IDirect3DSurface9* surface)
 eSurface::~eSurface()
 {
     CollectStat(false);
-    if (surface_ != nullptr)
-        surface_->Release();
-    if (texture_ != nullptr)
-        texture_->Release();
+    Replace(nullptr, nullptr);
 }
 
 void eSurface::Release()

@@ -10,22 +10,14 @@
 #include "render/surface/surface_iterator.h"
 #include "support/console_capture.h"
 #include "support/temp_folder.h"
+#include "owned_surface.h"
 #include "support/throwing_handler.h"
 
 namespace {
 
 using namespace xRender;
 
-// A new surface released at the end of the scope.
-struct eOwned {
-    eSurface* s;
-    ~eOwned()
-    {
-        if (s != nullptr)
-            s->Release();
-    }
-    eSurface* operator->() const { return s; }
-};
+using eOwned = xTest::eOwnedSurface;
 
 // The texels of a texture level, as the device holds them.
 std::vector<uint32_t> LevelTexels(IDirect3DTexture9* texture, uint32_t level)
