@@ -50,7 +50,8 @@ class PLATFORM_API IDirect3DSurface9 : public IDeviceResource {
 public:
     virtual void GetDesc(D3DSURFACE_DESC* desc) const = 0;
     // Locks the whole surface (rect must be null); false when it is locked
-    // already.
+    // already. With D3DLOCK_DISCARD the caller writes every texel, so the
+    // texels it finds may be anything.
     virtual bool LockRect(D3DLOCKED_RECT* locked, const void* rect, uint32_t flags) = 0;
     // False when it was not locked.
     virtual bool UnlockRect() = 0;

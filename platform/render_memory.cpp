@@ -16,11 +16,13 @@ eMemorySurface::eMemorySurface(uint32_t width, uint32_t height, D3DFORMAT format
 
 eMemorySurface::~eMemorySurface() = default;
 
-uint32_t* eMemorySurface::Texels()
+uint32_t* eMemorySurface::Texels(bool discard)
 {
-    if (texels_.empty())
-        texels_.resize(static_cast<size_t>(desc_.Width) * desc_.Height);
-    return texels_.data();
+    if (texels_ == nullptr) {
+        const size_t count = static_cast<size_t>(desc_.Width) * desc_.Height;
+        texels_ = discard ? std::make_unique_for_overwrite<uint32_t[]>(count) : std::make_unique<uint32_t[]>(count);
+    }
+    return texels_.get();
 }
 
 bool eMemorySurface::LockRect(D3DLOCKED_RECT* locked, const void* rect, uint32_t flags)
@@ -30,7 +32,7 @@ bool eMemorySurface::LockRect(D3DLOCKED_RECT* locked, const void* rect, uint32_t
     Locking(flags);
     locked_ = true;
     lockFlags_ = flags;
-    locked->pBits = Texels();
+    locked->pBits = Texels((flags & D3DLOCK_DISCARD) != 0);
     locked->Pitch = Pitch();
     return true;
 }

@@ -8,6 +8,7 @@
 //     texture->GetLevelCount();   // 7: 64 x 32 down to 1 x 1
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/platform_api.h"
@@ -26,8 +27,10 @@ public:
     const D3DSURFACE_DESC& Desc() const { return desc_; }
     // The bytes of a row: four a texel.
     int32_t Pitch() const { return static_cast<int32_t>(desc_.Width * sizeof(uint32_t)); }
-    // The texels, made (zero) on first use.
-    uint32_t* Texels();
+    // The texels, made on first use: zero, or left as they come when the
+    // first use is a lock that discards (D3DLOCK_DISCARD: the caller writes
+    // every texel).
+    uint32_t* Texels() { return Texels(false); }
 
 protected:
     ~eMemorySurface() override;
@@ -36,8 +39,10 @@ protected:
     virtual void Unlocked(uint32_t flags) { (void)flags; }
 
 private:
+    uint32_t* Texels(bool discard);
+
     D3DSURFACE_DESC desc_;
-    std::vector<uint32_t> texels_;
+    std::unique_ptr<uint32_t[]> texels_;
     uint32_t lockFlags_ = 0;
     bool locked_ = false;
 };

@@ -49,6 +49,9 @@ constexpr uint32_t D3DUSAGE_DYNAMIC = 0x200;
 
 // Lock flags by their device numbers.
 constexpr uint32_t D3DLOCK_READONLY = 0x10;
+// Asks for no system-wide lock while the surface is held (no back end
+// takes one).
+constexpr uint32_t D3DLOCK_NOSYSLOCK = 0x800;
 constexpr uint32_t D3DLOCK_NOOVERWRITE = 0x1000;
 constexpr uint32_t D3DLOCK_DISCARD = 0x2000;
 

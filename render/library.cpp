@@ -58,6 +58,7 @@
 #include "render/mesh/poly_mesh.h"
 #include "render/sprite/sprite_batch.h"
 #include "render/sprite/sprite_timer.h"
+#include "render/surface/surface.h"
 #include "render/surface/texture.h"
 #include "script/base.h"
 
@@ -477,6 +478,15 @@ uint32_t paintTargets = 0;
 eTexture global_env_map;
 float windAmplitude = 0;
 int32_t renderFrame = 0;
+
+// What the surfaces read, and their byte counters.
+int32_t max_surface_size = 4096;
+int32_t eSurface::allocatedBytes = 0;
+int32_t eSurface::compressedTexBytes = 0;
+int32_t eSurface::uncompressedTexBytes = 0;
+int32_t eSurface::rendertargetBytes = 0;
+int32_t eSurface::depthbufferBytes = 0;
+int32_t eSurface::interfaceBytes = 0;
 
 namespace xSprite {
 

@@ -40,6 +40,8 @@ public:
     void SetSurface(eSurface* surface, const eSurfaceFormat& format);
     // The format of the surface last made; type ST_NONE before.
     const eSurfaceFormat& SurfaceFormat() const { return format_; }
+    // The format the next surface is made in.
+    void SurfaceFormat(const eSurfaceFormat& format) { format_ = format; }
     // Drops the surface reference and forgets the surface.
     void ReleaseSurface();
     // Draws the pictures again, in the format of the surface last made, into

@@ -1,8 +1,10 @@
-// Creating, wrapping and locking surfaces.
+// Creating, wrapping, sharing and locking surfaces.
 #include "render/surface/surface.h"
 
 #include "base/debug.h"
+#include "base/format.h"
 #include "render/device/render_device.h"
+#include "render/device/screen.h"
 
 namespace xRender {
 
@@ -10,6 +12,7 @@ namespace {
 
 constexpr xDebug::eWhere kTooBig{"surface", 30};
 constexpr xDebug::eWhere kInvalidSize{"surface", 75};
+constexpr xDebug::eWhere kLevelFailed{"surface", 95};
 constexpr xDebug::eWhere kInvalidType{"surface", 110};
 constexpr xDebug::eWhere kUnsupported{"surface", 120};
 
@@ -23,8 +26,12 @@ D3DFORMAT Checked(D3DFORMAT format)
 D3DFORMAT DepthFormatFromFlags(uint16_t flags)
 {
     switch (flags & SF_KIND_MASK) {
-    case SF_ONE_BIT_ALPHA:
-        return D3DFMT_D24X8;  // the headless screen's automatic depth format
+    case SF_ONE_BIT_ALPHA: {
+        // Before the screen has a mode, the automatic format of a headless
+        // screen.
+        const D3DFORMAT automatic = screen.PresentParameters().AutoDepthStencilFormat;
+        return automatic == D3DFMT_UNKNOWN ? D3DFMT_D24X8 : automatic;
+    }
     case SF_ALPHA:
         return D3DFMT_D24S8;
     default:
@@ -34,8 +41,8 @@ D3DFORMAT DepthFormatFromFlags(uint16_t flags)
 
 uint8_t TypeOf(const D3DSURFACE_DESC& desc)
 {
-    uint8_t type = desc.Pool == D3DPOOL_DEFAULT   ? ST_DYNAMIC_TEXTURE
-                   : desc.Pool == D3DPOOL_MANAGED ? ST_MANAGED_TEXTURE
+    uint8_t type = desc.Pool == D3DPOOL_DEFAULT     ? ST_DYNAMIC_TEXTURE
+                   : desc.Pool == D3DPOOL_MANAGED   ? ST_MANAGED_TEXTURE
                    : desc.Pool == D3DPOOL_SYSTEMMEM ? ST_IMAGE
                                                     : ST_NONE;
     if (desc.Usage & D3DUSAGE_RENDERTARGET)
@@ -45,9 +52,13 @@ uint8_t TypeOf(const D3DSURFACE_DESC& desc)
     return type;
 }
 
-}  // namespace
+void TopLevel(IDirect3DTexture9* texture, IDirect3DSurface9** surface)
+{
+    if (!texture->GetSurfaceLevel(0, surface))
+        xDebug::Error(kLevelFailed, format("GetSurfaceLevel: %1%") % GetErrorDesc(D3DERR_INVALIDCALL));
+}
 
-int32_t max_surface_size = 4096;
+}  // namespace
 
 int RoundSurfaceSide(int n)
 {
@@ -77,63 +88,71 @@ eSurface::eSurface(ePoint2Generic<int> size, eSurfaceFormat format) : format_(fo
         !(format_.flags & SF_KEEP_KIND))
         format_.flags = static_cast<uint16_t>((format_.flags & 0xFFF4) | SF_OPAQUE);
     SetMasks(DXFormatFromFlags(format_.flags));
+    const auto width = static_cast<uint32_t>(dxSize_.x), height = static_cast<uint32_t>(dxSize_.y);
     switch (type) {
     case ST_IMAGE:
-        dev->CreateImageSurface(dxSize_.x, dxSize_.y, Checked(DXFormatFromFlags(format_.flags)), &surface_);
+        dev->CreateImageSurface(width, height, Checked(DXFormatFromFlags(format_.flags)), &surface_);
         KeepOpen();
         break;
     case ST_MANAGED_TEXTURE:
     case ST_DYNAMIC_TEXTURE:
     case ST_TARGET_TEXTURE:
     case ST_SYSTEM_TEXTURE:
-        CreateTexture(Checked(DXFormatFromFlags(format_.flags)));
+        texture_ = CreateTextureForFormat(&dxSize_, DXFormatFromFlags(format_.flags), &format_.type);
         if (texture_ != nullptr)
-            texture_->GetSurfaceLevel(0, &surface_);
+            TopLevel(texture_, &surface_);
         if (type == ST_SYSTEM_TEXTURE)
             KeepOpen();
         break;
     case ST_RENDER_TARGET:
-        dev->CreateRenderTarget(dxSize_.x, dxSize_.y, Checked(DXFormatFromFlags(format_.flags)), D3DMULTISAMPLE_NONE,
-                                false, &surface_);
+        dev->CreateRenderTarget(width, height, Checked(DXFormatFromFlags(format_.flags)), D3DMULTISAMPLE_NONE, true,
+                                &surface_);
         break;
     case ST_DEPTH_STENCIL:
-        dev->CreateDepthStencilSurface(dxSize_.x, dxSize_.y, DepthFormatFromFlags(format_.flags), D3DMULTISAMPLE_NONE,
-                                       &surface_);
+        dev->CreateDepthStencilSurface(
+            width, height, DepthFormatFromFlags(format_.flags),
+            format_.flags & SF_SCREEN ? screen.PresentParameters().MultiSampleType : D3DMULTISAMPLE_NONE, &surface_);
         break;
     default:
         xDebug::Error(kInvalidType, "Invalid surface type");
     }
+    CollectStat(true);
 }
 
-void eSurface::CreateTexture(D3DFORMAT format)
+IDirect3DTexture9* eSurface::CreateTextureForFormat(ePoint2Generic<int>* dxSize, D3DFORMAT format,
+                                                    uint8_t* type) const
 {
-    dxSize_.y = RoundSurfaceSide(dxSize_.y);
-    dxSize_.x = RoundSurfaceSide(dxSize_.x);
-    const uint32_t levels = format_.flags & SF_MIPMAPS ? 0 : 1;
-    if ((format_.flags & SF_TRY_TARGET) &&
-        dev->CreateTexture(dxSize_.x, dxSize_.y, levels, D3DUSAGE_RENDERTARGET, format, D3DPOOL_DEFAULT, &texture_,
-                           true)) {
-        format_.type = ST_TARGET_TEXTURE;
-        return;
-    }
+    dxSize->y = RoundSurfaceSide(dxSize->y);
+    dxSize->x = RoundSurfaceSide(dxSize->x);
     struct {
         D3DPOOL pool;
         uint32_t usage;
-    } const byType[] = {{D3DPOOL_MANAGED, 0},
-                        {D3DPOOL_MANAGED, 0},
-                        {D3DPOOL_DEFAULT, D3DUSAGE_DYNAMIC},
-                        {D3DPOOL_SYSTEMMEM, 0},
-                        {D3DPOOL_DEFAULT, D3DUSAGE_RENDERTARGET}};
-    const auto& chosen = byType[format_.type];
-    dev->CreateTexture(dxSize_.x, dxSize_.y, levels, chosen.usage, format, chosen.pool, &texture_, false);
+    } chosen;
+    switch (*type) {
+    case ST_MANAGED_TEXTURE: chosen = {D3DPOOL_MANAGED, 0}; break;
+    case ST_DYNAMIC_TEXTURE: chosen = {D3DPOOL_DEFAULT, D3DUSAGE_DYNAMIC}; break;
+    case ST_SYSTEM_TEXTURE: chosen = {D3DPOOL_SYSTEMMEM, 0}; break;
+    case ST_TARGET_TEXTURE: chosen = {D3DPOOL_DEFAULT, D3DUSAGE_RENDERTARGET}; break;
+    default: xDebug::Error(kUnsupported, "Unsupported surface format");
+    }
+    Checked(format);
+    const auto width = static_cast<uint32_t>(dxSize->x), height = static_cast<uint32_t>(dxSize->y);
+    const uint32_t levels = format_.flags & SF_MIPMAPS ? 0 : 1;
+    IDirect3DTexture9* texture = nullptr;
+    if ((format_.flags & SF_TRY_TARGET) &&
+        dev->CreateTexture(width, height, levels, D3DUSAGE_RENDERTARGET, format, D3DPOOL_DEFAULT, &texture, true)) {
+        *type = ST_TARGET_TEXTURE;
+        return texture;
+    }
+    dev->CreateTexture(width, height, levels, chosen.usage, format, chosen.pool, &texture, false);
+    return texture;
 }
 
 void eSurface::KeepOpen()
 {
-    BeginDraw();
     // The pointer stays valid in memory that never moves; the count of 1
     // keeps later BeginDraw calls from locking again.
-    if (surface_ != nullptr)
+    if (BeginDraw())
         surface_->UnlockRect();
 }
 
@@ -154,14 +173,16 @@ eSurface* eSurface::FromDXSurface(IDirect3DSurface9* surface, int extraFlags)
     wrapped->size_ = {static_cast<int>(desc.Width), static_cast<int>(desc.Height)};
     wrapped->dxSize_ = wrapped->size_;
     wrapped->SetMasks(desc.Format);
+    wrapped->CollectStat(true);
     return wrapped;
 }
 
 eSurface* eSurface::FromDXTexture(IDirect3DTexture9* texture, ePoint2Generic<int> size, bool exact)
 {
+    // The device makes two-dimensional textures only.
     eSurface* wrapped = new eSurface();
     wrapped->texture_ = texture;
-    texture->GetSurfaceLevel(0, &wrapped->surface_);
+    TopLevel(texture, &wrapped->surface_);
     D3DSURFACE_DESC desc;
     wrapped->surface_->GetDesc(&desc);
     wrapped->format_.type = TypeOf(desc);
@@ -169,15 +190,44 @@ eSurface* eSurface::FromDXTexture(IDirect3DTexture9* texture, ePoint2Generic<int
     wrapped->size_ = size;
     wrapped->dxSize_ = exact ? size : ePoint2Generic<int>{RoundSurfaceSide(size.x), RoundSurfaceSide(size.y)};
     wrapped->SetMasks(desc.Format);
+    wrapped->CollectStat(true);
     return wrapped;
 }
 
-eSurface::~eSurface()
+void eSurface::MakeCopy(const eSurface& other)
+{
+    if (&other == this)
+        return;
+    CollectStat(false);
+    // The other's first, so that copying a surface sharing these objects
+    // never releases them to nothing.
+    if (other.surface_ != nullptr)
+        other.surface_->AddRef();
+    if (other.texture_ != nullptr)
+        other.texture_->AddRef();
+    Replace(other.texture_, other.surface_);
+    format_ = other.format_;
+    size_ = other.size_;
+    dxSize_ = other.dxSize_;
+    mask_ = other.mask_;
+    maskState_ = other.maskState_;
+    CollectStat(true);
+}
+
+void eSurface::Replace(IDirect3DTexture9* texture, IDirect3DSurface9* surface)
 {
     if (surface_ != nullptr)
         surface_->Release();
     if (texture_ != nullptr)
         texture_->Release();
+    texture_ = texture;
+    surface_ = surface;
+}
+
+eSurface::~eSurface()
+{
+    CollectStat(false);
+    Replace(nullptr, nullptr);
 }
 
 void eSurface::Release()
@@ -186,16 +236,24 @@ void eSurface::Release()
         delete this;
 }
 
-void eSurface::BeginDraw()
+bool eSurface::Readable() const
 {
-    if (lockedBits_ == nullptr && surface_ != nullptr) {
+    const uint8_t type = format_.type;
+    return !Compressed() &&
+           (type == ST_IMAGE || type == ST_MANAGED_TEXTURE || type == ST_SYSTEM_TEXTURE || type == ST_RENDER_TARGET);
+}
+
+bool eSurface::BeginDraw()
+{
+    if (lockedBits_ == nullptr) {
         D3DLOCKED_RECT locked;
-        if (surface_->LockRect(&locked, nullptr, 0)) {
-            lockedBits_ = locked.pBits;
-            pitch_ = locked.Pitch;
-        }
+        if (surface_ == nullptr || !surface_->LockRect(&locked, nullptr, D3DLOCK_NOSYSLOCK))
+            return false;
+        lockedBits_ = locked.pBits;
+        pitch_ = locked.Pitch;
     }
     ++lockCount_;
+    return true;
 }
 
 void eSurface::EndDraw()
@@ -203,8 +261,7 @@ void eSurface::EndDraw()
     if (lockCount_ == 0)
         return;
     if (--lockCount_ == 0) {
-        if (surface_ != nullptr)
-            surface_->UnlockRect();
+        surface_->UnlockRect();
         lockedBits_ = nullptr;
     }
 }

@@ -3,12 +3,17 @@
 
 #include <bit>
 
+#include "render/device/screen.h"
+
 namespace xRender {
 
 D3DFORMAT DXFormatFromFlags(uint16_t flags)
 {
-    if (flags & SF_SCREEN)
-        return D3DFMT_A8R8G8B8;
+    if (flags & SF_SCREEN) {
+        // Before the screen has a mode, the format of a headless screen.
+        const D3DFORMAT back = screen.PresentParameters().BackBufferFormat;
+        return back == D3DFMT_UNKNOWN ? D3DFMT_A8R8G8B8 : back;
+    }
     switch (flags & SF_KIND_MASK) {
     case SF_ONE_BIT_ALPHA:
         return flags & SF_16BIT ? D3DFMT_A1R5G5B5 : D3DFMT_A8R8G8B8;

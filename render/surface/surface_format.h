@@ -59,7 +59,8 @@ struct eRGBAMaskState {
 };
 
 // The device format of a flags word; D3DFMT_UNKNOWN when the kind names
-// none. The screen's format is D3DFMT_A8R8G8B8 on the headless device.
+// none. The screen format is the back buffer's of the screen's mode
+// (D3DFMT_A8R8G8B8 before the screen has one).
 RENDER_API D3DFORMAT DXFormatFromFlags(uint16_t flags);
 // The flags of a device format, for a wrapped resource.
 RENDER_API uint16_t FlagsFromDXFormat(D3DFORMAT format);

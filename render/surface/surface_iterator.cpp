@@ -15,15 +15,17 @@ eSurfaceIterator::eSurfaceIterator(eSurface* surface) : surface_(surface)
 {
     surface_->Capture();
     depth_ = BytesPerPixel(surface_->RGBAMask());
-    surface_->BeginDraw();
-    base_ = current_ = static_cast<uint8_t*>(surface_->LockedBits());
-    pitch_ = surface_->Pitch();
+    // A surface that cannot be opened leaves every address null.
+    opened_ = surface_->BeginDraw();
+    base_ = current_ = opened_ ? static_cast<uint8_t*>(surface_->LockedBits()) : nullptr;
+    pitch_ = opened_ ? surface_->Pitch() : 0;
     end_ = base_ == nullptr ? nullptr : base_ + surface_->Size().y * pitch_;
 }
 
 eSurfaceIterator::~eSurfaceIterator()
 {
-    surface_->EndDraw();
+    if (opened_)
+        surface_->EndDraw();
     surface_->Release();
 }
 

@@ -16,9 +16,11 @@ namespace xRender {
 
 class RENDER_API eSurfaceIterator {
 public:
-    // Holds one reference to the surface and opens it (BeginDraw).
+    // Holds one reference to the surface and opens it (BeginDraw); when it
+    // cannot be opened, Base, Current and End are null.
     explicit eSurfaceIterator(eSurface* surface);
-    // Closes the surface (EndDraw) and drops the reference.
+    // Closes the surface (EndDraw) when it opened it and drops the
+    // reference.
     ~eSurfaceIterator();
     eSurfaceIterator(const eSurfaceIterator&) = delete;
     eSurfaceIterator& operator=(const eSurfaceIterator&) = delete;
@@ -46,6 +48,8 @@ public:
     int LinePitch() const { return pitch_; }
     uint8_t* Base() const { return base_; }
     uint8_t* Current() const { return current_; }
+    // Checks nothing; kept for callers that ask.
+    void CheckPtr() const {}
     // One past the last row of the requested height.
     uint8_t* End() const { return end_; }
 
@@ -56,6 +60,7 @@ private:
     int depth_;
     int pitch_;
     uint8_t* end_;
+    bool opened_;
 };
 
 }  // namespace xRender

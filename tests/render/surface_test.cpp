@@ -4,22 +4,14 @@
 #include "render/surface/surface.h"
 #include "render/surface/surface_iterator.h"
 #include "render/surface/texture.h"
+#include "owned_surface.h"
 #include "support/throwing_handler.h"
 
 namespace {
 
 using namespace xRender;
 
-// A new surface released at the end of the scope.
-struct eOwned {
-    eSurface* s;
-    ~eOwned()
-    {
-        if (s != nullptr)
-            s->Release();
-    }
-    eSurface* operator->() const { return s; }
-};
+using eOwned = xTest::eOwnedSurface;
 
 D3DFORMAT FormatOf(const eSurface& s)
 {
