@@ -157,7 +157,7 @@ void GetRawSurfaceDxt5(benchmark::State& state)
     eSurface* compressed = eSurface::FromDXTexture(texture, {kBlockSide, kBlockSide}, true);
     for (auto _ : state) {
         eSurface* raw = compressed->GetRawSurface();
-        benchmark::DoNotOptimize(raw);
+        benchmark::DoNotOptimize(raw->Size());
         raw->Release();
     }
     compressed->Release();

@@ -145,7 +145,7 @@ protected:
     }
     ~TextureQualityTest() override
     {
-        GlobalDestroy("render");
+        GlobalDestroy("app");
         xIo::xRepository::Clear();
     }
     // Sets the option through the options server.
