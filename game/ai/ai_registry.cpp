@@ -19,13 +19,21 @@
 #include "game/ai/ai_speed_property.h"
 #include "game/ai/ai_target_manager.h"
 #include "game/ai/ai_task.h"
+#include "game/ai/tasks/tasks_pursue_task.h"
 #include "game/ai/tasks/tasks_registry.h"
+#include "game/ai/tasks/tasks_sleep_task.h"
 #include "game/animation/animation_work_state.h"
 #include "game/engine_control/engine_control_scene_kind.h"
+#include "game/utility/utility_main_timers_storage.h"
 #include "loombase/console_script.h"
 #include "loombase/tag.h"
 #include "scene/bone/bone_animation_flags.h"
 #include "script/base.h"
+
+// The timers of the walking and turning tasks.
+const xScene::eExtender::eStaticInfo Utility::MainTimersStorage::static_info(
+    "main_timers_storage", &Game::MakeSceneExtender<Utility::MainTimersStorage>, &xScene::eExtender::SE_Dummy,
+    Game::kAtStart);
 
 namespace Game {
 namespace {
@@ -112,6 +120,10 @@ void RegisterAI()
         {"vhExploreFlag_FogRadius", xSet::eOver(), AI::Lookups::exploreFlagFogRadius},
         {"vhExploreFlag_ActivationRadius", xSet::eOver(), AI::Lookups::exploreFlagActivationRadius},
         {"vhEconomics_PercentTreasuresForDie", xSet::eOver(), AI::Lookups::percentTreasuresForDie},
+        // The movement tasks.
+        {"vhPursueTask_LimitTime", xSet::eOver(), AI::PursueTask::limitTime},
+        {"vhSleepTask_StandTime", xSet::eOver(), AI::SleepTask::standTime},
+        {"vhSleepTask_SleepTime", xSet::eOver(), AI::SleepTask::sleepTime},
     };
     static const xSet::eSet<int32_t> counts[] = {
         {"vhPathStruckCount", xSet::eOver(), AI::PathSettings::struckCount},
@@ -120,6 +132,9 @@ void RegisterAI()
     static const xSet::eSet<bool> switches[] = {
         {"vhAIFix1", xSet::eOver(), Settings::aiFix1},
         {"vhPathUseObstaclesCheck", xSet::eOver(), AI::PathSettings::useObstaclesCheck},
+    };
+    static const xSet::eSet<string> texts[] = {
+        {"vhSleepTask_ApplyPerk", xSet::eOver(), AI::SleepTask::applyPerk},
     };
     (void)tags;
     (void)flags;
