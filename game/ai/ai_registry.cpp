@@ -9,6 +9,7 @@
 #include "game/ai/ai_emotions_manager.h"
 #include "game/ai/ai_enchant.h"
 #include "game/ai/ai_foot_fx_render.h"
+#include "game/ai/ai_load_time_settings.h"
 #include "game/ai/ai_lookups.h"
 #include "game/ai/ai_motivation_modifier.h"
 #include "game/ai/ai_path_settings.h"
@@ -89,6 +90,9 @@ void RegisterAI()
         // The emotions that the tasks set.
         eTag("attack"), eTag("search"), eTag("collect"), eTag("fear"),
         eTag("quest"), eTag("party"), eTag("building"),
+        // For readers outside the AI ("freeze" and "ability" are read by
+        // nobody).
+        eTag("freeze"), eTag("ability"), eTag("castle"), eTag("market"), eTag("assign_leader"),
     };
     static const xBone::eAnimationEventId flags[] = {
         xBone::eAnimationEventId("POSE_FINISHED"),
@@ -120,6 +124,14 @@ void RegisterAI()
         {"vhExploreFlag_FogRadius", xSet::eOver(), AI::Lookups::exploreFlagFogRadius},
         {"vhExploreFlag_ActivationRadius", xSet::eOver(), AI::Lookups::exploreFlagActivationRadius},
         {"vhEconomics_PercentTreasuresForDie", xSet::eOver(), AI::Lookups::percentTreasuresForDie},
+        // Read outside the AI.
+        {"cam_mapLiftingTime", xSet::eOver(), AI::LoadTimeSettings::camMapLiftingTime},
+        {"vhEndCSSSpeedFactor", xSet::eOver(), AI::LoadTimeSettings::endCSSSpeedFactor},
+        {"vhFearFlag_EmissionPower", xSet::eOver(), AI::LoadTimeSettings::fearFlagEmissionPower},
+        {"vhPartyGatherCost", xSet::eOver(), AI::LoadTimeSettings::partyGatherCost},
+        {"vhKingdomAIDelay", xSet::eOver(), AI::LoadTimeSettings::kingdomAIDelay},
+        {"vhEntityOpacityHelperUpdateTime", xSet::eOver(), AI::LoadTimeSettings::entityOpacityHelperUpdateTime},
+        {"vhLongDay", xSet::eOver(), AI::LoadTimeSettings::longDay},
         // The movement tasks.
         {"vhPursueTask_LimitTime", xSet::eOver(), AI::PursueTask::limitTime},
         {"vhSleepTask_StandTime", xSet::eOver(), AI::SleepTask::standTime},

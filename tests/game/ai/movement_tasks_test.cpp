@@ -11,6 +11,7 @@
 
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
+#include "behaviour_world.h"
 #include "game/ai/ai_behaviour.h"
 #include "game/ai/tasks/tasks_patrol_task.h"
 #include "game/ai/tasks/tasks_protect_quest.h"
@@ -32,6 +33,7 @@
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/helper/helper_waypoint.h"
 #include "scene/helper/helper_waypoints.h"
+#include "scene/scene/scene_quant_control.h"
 #include "stored_id.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
@@ -301,6 +303,36 @@ TEST_F(MovementTasksTest, AWaitEndsOnTimeEvenWithoutAStandTime)
         // Its stand time goes with the stop.
         EXPECT_EQ(wait.GetParams().standTime, -1.0f);
     }
+}
+
+TEST(BehaviourWaitTest, ABehavioursWaitEndsOnTime)
+{
+    // A think at every update period.
+    xTest::eSetting<float> period("vhBehaviour_UpdatePeriod", 0.1f);
+    xTest::eSetting<float> frequency("vhBehavoiur_UpdateFrequency", 1.0f);
+    BehaviourWorld world;
+    world.behaviour->startWalk = false;
+    world.Start();
+    Game::AI::WaitingTask wait;
+    wait.Init(world.unit, nullptr, nullptr);
+    // Longer than the first think's drawn delay (under 1 s).
+    Game::AI::WaitingStaticParams params(2.0f);
+    wait.Setup(&params, nullptr);
+    world.behaviour->StartTask(&wait);
+    ASSERT_EQ(world.behaviour->CurrentTask(), &wait);
+    const uint32_t end = wait.End().at;
+    world.behaviour->motives.clear();
+    // The behaviour thinks every 0.1 s of game speed: the wait is over
+    // within one think of its end, and the behaviour hears which task ended.
+    const xScene::eQuantControl* control = xScene::eQuantControl::SE_Find();
+    const int32_t think = int32_t(100.0f * (control ? control->SpeedScale() : 1.0f));
+    while (world.behaviour->CurrentTask() == &wait && int32_t(eQuantImpl::current - end) < 10 * think)
+        world.Step(20);
+    EXPECT_GE(int32_t(eQuantImpl::current - end), 0);
+    EXPECT_LE(int32_t(eQuantImpl::current - end), think + 20);
+    EXPECT_FALSE(wait.IsActive());
+    ASSERT_EQ(world.behaviour->motives.size(), 1u);
+    EXPECT_STREQ(world.behaviour->motives[0], "WaitingTask");
 }
 
 TEST_F(MovementTasksTest, AStoredWaitEndsAtTheSameTimeLeftAndACopyTakesItsEndNotItsTime)
