@@ -9,11 +9,12 @@
 namespace Utility {
 namespace {
 
-// Whole milliseconds of the seconds, within the clock's signed half.
+// Whole milliseconds of the seconds, within the clock's signed half. In
+// single precision: a stored time left (ms x 0.001) gives its ms back.
 int32_t Milliseconds(float seconds)
 {
-    const double ms = std::trunc(double(seconds) * 1000.0);
-    return int32_t(std::clamp(ms, -2147483647.0, 2147483647.0));
+    const float ms = std::trunc(seconds * 1000.0f);
+    return int32_t(std::clamp(ms, -2147483520.0f, 2147483520.0f));
 }
 
 }  // namespace

@@ -148,6 +148,11 @@ TEST_F(MovementTasksTest, SecondsLeftAreSignedAndAnArmedDeadlineNeverStoresAsOff
     loaded.FromSecondsLeft(0.0f);
     EXPECT_FALSE(loaded.IsSet());
     eQuantImpl::current = 1000;
+    // A stored time left gives its milliseconds back, load after load.
+    loaded.FromSecondsLeft(1.234f);
+    EXPECT_EQ(loaded.at, 2234u);
+    loaded.FromSecondsLeft(loaded.SecondsLeft());
+    EXPECT_EQ(loaded.at, 2234u);
 }
 
 TEST_F(MovementTasksTest, AWalksTimerAsksALivingUnitsBehaviourToThinkWhenThePathEnds)
