@@ -2,7 +2,6 @@
 #include "game/ai/tasks/tasks_rotate_task.h"
 
 #include "game/ai/ai_mover.h"
-#include "game/ai/tasks/tasks_walk_task.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -12,14 +11,6 @@ namespace Game::AI {
 const char RotateTask::kId[] = "RotateTask";
 const char RotateTask::kNameKey[] = "#ai_RotateTask";
 
-RotateTask::~RotateTask()
-{
-    if (Owner())
-        if (eIMover* mover = eIMover::Get(Owner()); mover && IsLivePath(*mover, pathHandle_))
-            mover->ReleasePath(int(pathHandle_));
-    timer_.Stop();
-}
-
 void RotateTask::CopyFrom(const Task& task)
 {
     Task::CopyFrom(task);
@@ -27,20 +18,10 @@ void RotateTask::CopyFrom(const Task& task)
         params_.target = other->params_.target;
 }
 
-bool RotateTask::Validate() { return Status() == TaskStatus::Idle; }
-
-void RotateTask::Setup(StaticParams* params, Success* success)
-{
-    TaskOf::Setup(params, success);
-    if (eIMover* mover = eIMover::GetChecked(Owner()))
-        if (!IsLivePath(*mover, pathHandle_))
-            pathHandle_ = uint32_t(mover->CreatePathHandle());
-}
-
 void RotateTask::OnStart()
 {
     TaskOf::OnStart();
-    StartTimer(kEveryPass, timer_);
+    StartPolling();
     eIMover* mover = eIMover::GetChecked(Owner());
     if (!mover || !IsLivePath(*mover, pathHandle_))
         return;
@@ -56,17 +37,10 @@ TaskStatus RotateTask::Update()
     return TaskOf::Update();
 }
 
-void RotateTask::OnTimer(Utility::TimerSealed&) { ThinkWhenPathEnds(Owner(), pathHandle_); }
-
 void RotateTask::OnAbort()
 {
-    timer_.Stop();
-    eIMover* mover = eIMover::Get(Owner());
-    if (mover && IsLivePath(*mover, pathHandle_)) {
-        mover->MoveStop(int(pathHandle_));
-        mover->ReleasePath(int(pathHandle_));
-    }
-    pathHandle_ = WalkTask::kReleased;
+    // Always, unlike a walk: every start needs its own Setup.
+    ReleaseHandle();
     TaskOf::OnAbort();
 }
 
@@ -74,13 +48,6 @@ void RotateTask::OnStop()
 {
     params_.target = Vec2(0.0f, 0.0f);
     TaskOf::OnStop();
-}
-
-void RotateTask::Load(xIo::xSdl::eReader& reader)
-{
-    TaskOf::Load(reader);
-    if (IsActive())
-        StartTimer(kEveryPass, timer_);
 }
 
 bool RotateTask::LoadKey(xIo::xSdl::eReaderIterator& item)

@@ -10,8 +10,7 @@
 #include <cstdint>
 
 #include "game/ai/ai_static_params.h"
-#include "game/ai/tasks/tasks_task_of.h"
-#include "game/utility/utility_timer.h"
+#include "game/ai/tasks/tasks_path_task_of.h"
 #include "geometry/vec2.h"
 
 namespace Game::AI {
@@ -22,22 +21,13 @@ public:
     Vec2 target{0.0f, 0.0f};
 };
 
-class GAME_API RotateTask : public TaskOf<RotateTask, RotateStaticParams>, private Utility::OnTimerWork {
+class GAME_API RotateTask : public PathTaskOf<RotateTask, RotateStaticParams> {
 public:
     static const char kId[];
     static const char kNameKey[];
 
-    RotateTask() = default;
-    // A live path is released.
-    ~RotateTask() override;
-
     // The base part and the point.
     void CopyFrom(const Task& task) override;
-    // Only an idle turn may start.
-    bool Validate() override;
-    // Takes the point; makes a path handle when the mover knows none of
-    // this turn.
-    void Setup(StaticParams* params, Success* success) override;
     // Working; the timer starts and the mover turns towards the point.
     void OnStart() override;
     // As a walk's path state; a released or unknown path is failed.
@@ -46,23 +36,13 @@ public:
     void OnAbort() override;
     // The point back to (0, 0).
     void OnStop() override;
-    // As the base; a turn loaded active polls its path again.
-    void Load(xIo::xSdl::eReader& reader) override;
 
     const Vec2& Target() const { return params_.target; }
-    uint32_t PathHandle() const { return pathHandle_; }
 
 protected:
     // "target", "path_handle".
     bool LoadKey(xIo::xSdl::eReaderIterator& item) override;
     void StoreKeys(xIo::xSdl::eWriter& writer) const override;
-
-private:
-    void OnTimer(Utility::TimerSealed& timer) override;
-
-    Utility::TimerSealed timer_;
-    // Names no live path until the first Setup.
-    uint32_t pathHandle_ = 0x10001000u;
 };
 
 class GAME_API RotateTask_Registrator : public TaskRegistratorOf<RotateTask> {};

@@ -16,40 +16,23 @@
 #include "base/global_module.h"
 #include "game/ai/ai_task.h"
 #include "game/engine_control/engine_control_registration.h"
-#include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
-#include "io/sdl_writer.h"
 #include "loombase/tag.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
+#include "tests/game/support/fuzz_blocks.h"
 #include "tests/game/support/fuzz_checks.h"
 #include "tests/support/fuzz_input.h"
 
 using gameFuzz::Check;
+using gameFuzz::StoredText;
 
 namespace {
 
 // Reads the block into the task; false when the input was refused.
 bool Reads(const uint8_t* data, size_t size, Game::AI::Task& task)
 {
-    xIo::eBufferStream stream(data, size);
-    try {
-        xIo::xSdl::eReader reader(&stream);
-        task.Load(reader);
-        return true;
-    } catch (const xFuzz::eFuzzError&) {
-        return false;
-    }
-}
-
-std::string StoredText(const Game::AI::Task& task)
-{
-    xIo::eMemoryStream stream(256, 256);
-    {
-        xIo::xSdl::eWriter writer(&stream);
-        task.Store(writer);
-    }
-    return std::string(reinterpret_cast<const char*>(stream.Buffer()), size_t(stream.Size()));
+    return gameFuzz::Reads(data, size, [&](xIo::xSdl::eReader& reader) { task.Load(reader); });
 }
 
 }  // namespace
