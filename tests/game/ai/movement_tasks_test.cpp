@@ -676,6 +676,21 @@ TEST_F(MovementTasksTest, AnEnemyWakesTheSleeperOnceAndAStopAsleepTakesThePerkAw
     EXPECT_TRUE(sleep.IsAccomplished());
 }
 
+TEST_F(MovementTasksTest, AnotherCurrentTaskThanTheWalkIsWarnedAndNotStored)
+{
+    xTest::eSetting<int32_t> warnings("dbg_warning_level", 1);
+    Game::AI::RandomWalkTask stroll;
+    stroll.Init(Unit(), nullptr, nullptr);
+    Game::AI::WaitingTask other;
+    Game::AI::WaitingStaticParams params(1.0f);
+    other.Setup(&params, nullptr);
+    stroll.SetCurrentTask(&other);
+    xTest::eConsoleCapture console;
+    EXPECT_EQ(Stored(stroll), "{base}\r\n");
+    EXPECT_NE(console.Text().find("Undefined current task."), std::string::npos) << console.Text();
+    stroll.ResetCurrentTask();
+}
+
 TEST_F(MovementTasksTest, EveryClassStoresWhatItLoadsAndABlockWithoutBaseLoadsIdle)
 {
     for (const string& name : Game::AI::TaskFactory::instance->Names()) {
