@@ -3,7 +3,12 @@
 // falling allure and the walk to the first accepted), "ratio" (ours /
 // floor) at most 1.5; and a task made by class name through the task
 // factory, among the 33 task names, beside an unordered_map look-up and a
-// new, "ratio" at most 1.3.
+// new, "ratio" at most 1.3. Then one quant of 10,000 living units, each
+// walking with a WalkTask whose timer the scene's timer storage calls,
+// beside a floor that reads each unit's path-state word through the same
+// look-ups (its death, its mover) into a status: "ratio" at most 2, no
+// heap block per quant. Last, the type test TaskCast over 10^6 tasks of
+// mixed classes beside dynamic_cast, reported.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,11 +19,26 @@
 #include <utility>
 #include <vector>
 
+#include "base/global_module.h"
+#include "game/ai/ai_behaviour.h"
+#include "game/ai/ai_mover.h"
 #include "game/ai/ai_success.h"
 #include "game/ai/ai_target_manager.h"
 #include "game/ai/ai_task.h"
+#include "game/ai/tasks/tasks_random_walk_task.h"
 #include "game/ai/tasks/tasks_registry.h"
+#include "game/ai/tasks/tasks_rotate_task.h"
+#include "game/ai/tasks/tasks_task_cast.h"
 #include "game/ai/tasks/tasks_waiting_task.h"
+#include "game/ai/tasks/tasks_walk_task.h"
+#include "game/death/death_death.h"
+#include "game/engine_control/engine_control_registration.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/utility/utility_main_timers_storage.h"
+#include "loombase/quant.h"
+#include "quant_beside_floor.h"
+#include "scene/entity/entity.h"
+#include "scene/scene/scene.h"
 #include "tests/game/support/base_only_task.h"
 
 namespace {
@@ -132,5 +152,146 @@ void BM_GameAITasks_FactoryCreate(benchmark::State& state)
     state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(peerTime).count();
 }
 BENCHMARK(BM_GameAITasks_FactoryCreate);
+
+constexpr int kWalkers = 10000;
+
+class LivingDeath : public Game::Death {
+public:
+    eResource* NewObject(unsigned long) const override { return new LivingDeath; }
+    void OnNotify(xEntity::eNotify&) override {}
+};
+
+// A mover whose paths are only their words: planning and moving cost
+// nothing, so that the quant measures the polling alone.
+class WordMover : public Game::AI::eIMover {
+public:
+    eResource* NewObject(unsigned long) const override { return new WordMover; }
+    int CreatePathHandle() override { return 0; }
+    bool IsPathHandle(int path) override { return path == 0; }
+    void ReleasePath(int) override {}
+    Game::AI::PathState& GetPathState(int path) override { return path == 0 ? state : none; }
+    Game::AI::PathFlags& GetPathFlags(int) override { return flags; }
+    void SetPathFlags(int, Game::AI::PathFlags value) override { flags = value; }
+    void SetPathDestination(int, const Vec2&) override {}
+    void SetAttackDistance(int, float) override {}
+    void FindPath(int) override {}
+    void Move(int) override {}
+    void MoveStop(int) override {}
+
+    Game::AI::PathState state = Game::AI::PathState_Working;
+    Game::AI::PathState none = 0;
+    Game::AI::PathFlags flags = 0;
+};
+
+struct OpenEntity : xEntity::eEntity {
+    using eEntity::ExtenderAdd;
+};
+
+// The units and their walks; Quant is one pass of the timer storage.
+struct WalkersWorld {
+    WalkersWorld()
+    {
+        static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+        (void)started;
+        scene.Create();
+        static const xEntity::eEntity* prototype = new xEntity::eEntity;
+        walks.reserve(kWalkers);
+        for (int i = 0; i < kWalkers; ++i) {
+            auto* unit = new OpenEntity;
+            unit->MakeInstance(prototype, 0);
+            scene.RegisterEntity(unit, true);
+            unit->ExtenderAdd(new LivingDeath);
+            unit->ExtenderAdd(new WordMover);
+            unit->ExtenderAdd(new Game::AI::Behaviour);
+            unit->Spawn();
+            units.push_back(unit);
+            auto& walk = walks.emplace_back(std::make_unique<Game::AI::WalkTask>());
+            walk->Init(unit, nullptr, nullptr);
+            Game::AI::WalkStaticParams params;
+            walk->Setup(&params, nullptr);
+            walk->Start();
+        }
+        storage = Utility::MainTimersStorage::Get();
+    }
+    ~WalkersWorld()
+    {
+        walks.clear();
+        scene.Destroy();
+    }
+    void Quant()
+    {
+        eQuantImpl::current += 16;
+        storage->Pass(eQuantImpl::current);
+    }
+
+    xScene::eScene scene;
+    std::vector<xEntity::eEntity*> units;
+    std::vector<std::unique_ptr<Game::AI::WalkTask>> walks;
+    Utility::MainTimersStorage* storage = nullptr;
+};
+
+// Each unit's death and mover looked up, its path word read into a status.
+struct PathWordFloor {
+    explicit PathWordFloor(const WalkersWorld& world) : world(world) {}
+    void Quant()
+    {
+        int ended = 0;
+        for (size_t i = 0; i < world.units.size(); ++i) {
+            const xEntity::eEntity* unit = world.units[i];
+            const Game::Death* death = Game::Extender<Game::Death>(unit);
+            Game::AI::eIMover* mover = Game::AI::eIMover::Get(unit);
+            if (!death || !death->IsAlive() || !mover)
+                continue;
+            ended += Game::AI::PathEnded(mover->GetPathState(int(world.walks[i]->PathHandle()))) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(ended);
+    }
+    const WalkersWorld& world;
+};
+
+void BM_GameAITasks_WalkPolling(benchmark::State& state)
+{
+    WalkersWorld world;
+    PathWordFloor floor(world);
+    xBench::QuantBesideFloor(state, world, floor, kWalkers, "unit");
+    state.counters["timers"] = double(world.storage->Count());
+}
+BENCHMARK(BM_GameAITasks_WalkPolling)->Unit(benchmark::kMicrosecond);
+
+void BM_GameAITasks_TaskCast(benchmark::State& state)
+{
+    constexpr int kTasks = 1000000;
+    // Four classes in turn: a quarter are walks.
+    std::vector<std::unique_ptr<Game::AI::Task>> held;
+    for (int i = 0; i < 4; ++i)
+        held.emplace_back(i == 0   ? static_cast<Game::AI::Task*>(new Game::AI::WalkTask)
+                          : i == 1 ? static_cast<Game::AI::Task*>(new Game::AI::WaitingTask)
+                          : i == 2 ? static_cast<Game::AI::Task*>(new Game::AI::RotateTask)
+                                   : static_cast<Game::AI::Task*>(new Game::AI::RandomWalkTask));
+    std::vector<Game::AI::Task*> tasks(kTasks);
+    for (int i = 0; i < kTasks; ++i)
+        tasks[size_t(i)] = held[size_t(i) % held.size()].get();
+    using clock = std::chrono::steady_clock;
+    clock::duration ours{}, peerTime{};
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        int cast = 0;
+        for (Game::AI::Task* task : tasks)
+            cast += Game::AI::TaskCast<Game::AI::WalkTask>(task) ? 1 : 0;
+        benchmark::DoNotOptimize(cast);
+        const auto t1 = clock::now();
+        int peer = 0;
+        for (Game::AI::Task* task : tasks)
+            peer += dynamic_cast<Game::AI::WalkTask*>(task) ? 1 : 0;
+        benchmark::DoNotOptimize(peer);
+        peerTime += clock::now() - t1;
+        ours += t1 - t0;
+    }
+    state.counters["ns"] = std::chrono::duration<double, std::nano>(ours).count() / double(state.iterations()) / kTasks;
+    state.counters["peer_ns"] =
+        std::chrono::duration<double, std::nano>(peerTime).count() / double(state.iterations()) / kTasks;
+    state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(peerTime).count();
+}
+BENCHMARK(BM_GameAITasks_TaskCast)->Unit(benchmark::kMillisecond);
 
 }  // namespace

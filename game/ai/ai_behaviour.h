@@ -46,6 +46,10 @@ class GAME_API Behaviour : public xEntity::eExtender, public TaskManager, public
 public:
     using TaskList = std::vector<Task*>;
 
+    // What CheckedExtender reports for a unit without one.
+    static constexpr const char* kMissing = "Cannot find 'Behaviour' extender. Check '.def' file for errors";
+    static constexpr xDebug::eWhere kMissingWhere{"Game/AI/Behaviour/Behaviour", 0};
+
     // The lock bits.
     static constexpr uint32_t kLockKnockback = 1u << 0;
     static constexpr uint32_t kLockQuestBanner = 1u << 1;

@@ -7,20 +7,11 @@
 #include "game/units/units_unit.h"
 
 namespace Game::AI {
-namespace {
-
-constexpr const char* kNoBehaviour = "Cannot find 'Behaviour' extender. Check '.def' file for errors";
-constexpr xDebug::eWhere kNoBehaviourWhere{"Game/AI/Behaviour/Behaviour", 0};
-
-}  // namespace
-
 void ReactToDanger(xEntity::eEntity* owner)
 {
-    Behaviour* behaviour = Extender<Behaviour>(owner);
-    if (!behaviour) {
-        ReportMissingExtender(kNoBehaviourWhere, owner, kNoBehaviour);
+    Behaviour* behaviour = CheckedExtender<Behaviour>(static_cast<const xEntity::eEntity*>(owner));
+    if (!behaviour)
         return;
-    }
     const Unit* unit = CheckedExtender<Unit>(static_cast<const xEntity::eEntity*>(owner));
     if (!unit)
         return;

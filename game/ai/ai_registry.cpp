@@ -9,6 +9,7 @@
 #include "game/ai/ai_emotions_manager.h"
 #include "game/ai/ai_enchant.h"
 #include "game/ai/ai_foot_fx_render.h"
+#include "game/ai/ai_load_time_settings.h"
 #include "game/ai/ai_lookups.h"
 #include "game/ai/ai_motivation_modifier.h"
 #include "game/ai/ai_path_settings.h"
@@ -19,13 +20,21 @@
 #include "game/ai/ai_speed_property.h"
 #include "game/ai/ai_target_manager.h"
 #include "game/ai/ai_task.h"
+#include "game/ai/tasks/tasks_pursue_task.h"
 #include "game/ai/tasks/tasks_registry.h"
+#include "game/ai/tasks/tasks_sleep_task.h"
 #include "game/animation/animation_work_state.h"
 #include "game/engine_control/engine_control_scene_kind.h"
+#include "game/utility/utility_main_timers_storage.h"
 #include "loombase/console_script.h"
 #include "loombase/tag.h"
 #include "scene/bone/bone_animation_flags.h"
 #include "script/base.h"
+
+// The timers of the walking and turning tasks.
+const xScene::eExtender::eStaticInfo Utility::MainTimersStorage::static_info(
+    "main_timers_storage", &Game::MakeSceneExtender<Utility::MainTimersStorage>, &xScene::eExtender::SE_Dummy,
+    Game::kAtStart);
 
 namespace Game {
 namespace {
@@ -81,6 +90,9 @@ void RegisterAI()
         // The emotions that the tasks set.
         eTag("attack"), eTag("search"), eTag("collect"), eTag("fear"),
         eTag("quest"), eTag("party"), eTag("building"),
+        // For readers outside the AI ("freeze" and "ability" are read by
+        // nobody).
+        eTag("freeze"), eTag("ability"), eTag("castle"), eTag("market"), eTag("assign_leader"),
     };
     static const xBone::eAnimationEventId flags[] = {
         xBone::eAnimationEventId("POSE_FINISHED"),
@@ -112,6 +124,18 @@ void RegisterAI()
         {"vhExploreFlag_FogRadius", xSet::eOver(), AI::Lookups::exploreFlagFogRadius},
         {"vhExploreFlag_ActivationRadius", xSet::eOver(), AI::Lookups::exploreFlagActivationRadius},
         {"vhEconomics_PercentTreasuresForDie", xSet::eOver(), AI::Lookups::percentTreasuresForDie},
+        // Read outside the AI.
+        {"cam_mapLiftingTime", xSet::eOver(), AI::LoadTimeSettings::camMapLiftingTime},
+        {"vhEndCSSSpeedFactor", xSet::eOver(), AI::LoadTimeSettings::endCSSSpeedFactor},
+        {"vhFearFlag_EmissionPower", xSet::eOver(), AI::LoadTimeSettings::fearFlagEmissionPower},
+        {"vhPartyGatherCost", xSet::eOver(), AI::LoadTimeSettings::partyGatherCost},
+        {"vhKingdomAIDelay", xSet::eOver(), AI::LoadTimeSettings::kingdomAIDelay},
+        {"vhEntityOpacityHelperUpdateTime", xSet::eOver(), AI::LoadTimeSettings::entityOpacityHelperUpdateTime},
+        {"vhLongDay", xSet::eOver(), AI::LoadTimeSettings::longDay},
+        // The movement tasks.
+        {"vhPursueTask_LimitTime", xSet::eOver(), AI::PursueTask::limitTime},
+        {"vhSleepTask_StandTime", xSet::eOver(), AI::SleepTask::standTime},
+        {"vhSleepTask_SleepTime", xSet::eOver(), AI::SleepTask::sleepTime},
     };
     static const xSet::eSet<int32_t> counts[] = {
         {"vhPathStruckCount", xSet::eOver(), AI::PathSettings::struckCount},
@@ -120,6 +144,9 @@ void RegisterAI()
     static const xSet::eSet<bool> switches[] = {
         {"vhAIFix1", xSet::eOver(), Settings::aiFix1},
         {"vhPathUseObstaclesCheck", xSet::eOver(), AI::PathSettings::useObstaclesCheck},
+    };
+    static const xSet::eSet<string> texts[] = {
+        {"vhSleepTask_ApplyPerk", xSet::eOver(), AI::SleepTask::applyPerk},
     };
     (void)tags;
     (void)flags;

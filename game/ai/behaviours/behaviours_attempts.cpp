@@ -13,6 +13,7 @@
 #include "game/ai/tasks/tasks_go_safety_building_task.h"
 #include "game/ai/tasks/tasks_protect_entity_task.h"
 #include "game/ai/tasks/tasks_random_walk_task.h"
+#include "game/ai/tasks/tasks_task_cast.h"
 #include "game/ai/tasks/tasks_waypoint_bold_task.h"
 #include "game/ai/tasks/tasks_waypoint_timid_task.h"
 #include "game/extenders/extenders_codes.h"
@@ -54,7 +55,7 @@ bool TryShelter(Behaviour& behaviour, bool first, bool second)
 
 void Walk(Behaviour& behaviour, float minDistance, float maxDistance)
 {
-    auto* walk = static_cast<RandomWalkTask*>(behaviour.FindTask(kEveryday, RandomWalkTask::kId));
+    auto* walk = TaskCast<RandomWalkTask>(behaviour.FindTask(kEveryday, RandomWalkTask::kId));
     if (walk)
         walk->SetDistances(minDistance, maxDistance);
     behaviour.StartTask(walk);

@@ -5,19 +5,10 @@
 #include "game/extenders/extenders_extender.h"
 
 namespace Game::AI::Parts {
-namespace {
-
-constexpr const char* kNoBehaviour = "Cannot find 'Behaviour' extender. Check '.def' file for errors";
-constexpr xDebug::eWhere kNoBehaviourWhere{"Game/AI/Behaviour/Behaviour", 0};
-
-}  // namespace
 
 Behaviour* MemberBehaviour(const xEntity::eEntity* member)
 {
-    Behaviour* behaviour = Extender<Behaviour>(member);
-    if (!behaviour)
-        ReportMissingExtender(kNoBehaviourWhere, member, kNoBehaviour);
-    return behaviour;
+    return CheckedExtender<Behaviour>(member);
 }
 
 }  // namespace Game::AI::Parts

@@ -8,6 +8,7 @@ namespace Game::AI {
 
 const char AttackEntityInZoneTask::kId[] = "AttackEntityInZoneTask";
 const char AttackEntityInZoneTask::kNameKey[] = "#ai_AttackEntityInZoneTask";
+const char AttackEntityInZoneTask::kIcon[] = "IMG_AttackEntityInZoneTask";
 
 void AttackEntityInZoneTask::CollectCandidates(CandidateList& candidates, StaticParams* params)
 {

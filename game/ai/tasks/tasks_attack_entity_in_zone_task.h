@@ -16,6 +16,7 @@ class GAME_API AttackEntityInZoneTask : public TaskOf<AttackEntityInZoneTask, At
 public:
     static const char kId[];
     static const char kNameKey[];
+    static const char kIcon[];
 
     // The answered candidates under the test seam; else the enemies seen
     // inside the zone of the parameters (none without a zone).

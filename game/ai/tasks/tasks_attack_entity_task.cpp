@@ -8,6 +8,7 @@ namespace Game::AI {
 
 const char AttackEntityTask::kId[] = "AttackEntityTask";
 const char AttackEntityTask::kNameKey[] = "#ai_AttackEntityTask";
+const char AttackEntityTask::kIcon[] = "IMG_AttackEntityTask";
 
 bool AttackEntityTask::LoadKey(xIo::xSdl::eReaderIterator& item)
 {

@@ -13,6 +13,7 @@ class GAME_API AttackEntityTask : public TaskOf<AttackEntityTask, AttackEntitySt
 public:
     static const char kId[];
     static const char kNameKey[];
+    static const char kIcon[];
 
 protected:
     // "target".

@@ -5,5 +5,6 @@ namespace Game::AI {
 
 const char AttackQuest::kId[] = "AttackQuest";
 const char AttackQuest::kNameKey[] = "#ai_AttackQuest";
+const char AttackQuest::kIcon[] = "IMG_AttackQuest";
 
 }  // namespace Game::AI

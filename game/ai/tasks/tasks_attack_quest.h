@@ -8,6 +8,7 @@ class GAME_API AttackQuest : public TaskOf<AttackQuest> {
 public:
     static const char kId[];
     static const char kNameKey[];
+    static const char kIcon[];
 };
 
 class GAME_API AttackQuest_Registrator : public TaskRegistratorOf<AttackQuest> {};

@@ -5,5 +5,6 @@ namespace Game::AI {
 
 const char BuffEntityTask::kId[] = "BuffEntityTask";
 const char BuffEntityTask::kNameKey[] = "#ai_BuffEntityTask";
+const char BuffEntityTask::kIcon[] = "IMG_BuffEntityTask";
 
 }  // namespace Game::AI

@@ -9,6 +9,7 @@ class GAME_API BuffEntityTask : public TaskOf<BuffEntityTask, BuffEntityStaticPa
 public:
     static const char kId[];
     static const char kNameKey[];
+    static const char kIcon[];
 };
 
 class GAME_API BuffEntityTask_Registrator : public TaskRegistratorOf<BuffEntityTask> {};

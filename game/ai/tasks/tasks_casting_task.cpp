@@ -14,6 +14,7 @@ namespace Game::AI {
 
 const char CastingTask::kId[] = "CastingTask";
 const char CastingTask::kNameKey[] = "#ai_CastingTask";
+const char CastingTask::kIcon[] = "IMG_CastingTask";
 
 void CastingTask::OnStart()
 {

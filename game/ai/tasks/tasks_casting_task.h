@@ -13,6 +13,7 @@ class GAME_API CastingTask : public WalkingTaskOf<CastingTask> {
 public:
     static const char kId[];
     static const char kNameKey[];
+    static const char kIcon[];
     // How near the building the walk ends.
     static constexpr float kReach = 1.5f;
 

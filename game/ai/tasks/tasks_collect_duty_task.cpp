@@ -5,5 +5,6 @@ namespace Game::AI {
 
 const char CollectDutyTask::kId[] = "CollectDutyTask";
 const char CollectDutyTask::kNameKey[] = "#ai_CollectDutyTask";
+const char CollectDutyTask::kIcon[] = "IMG_CollectDutyTask";
 
 }  // namespace Game::AI

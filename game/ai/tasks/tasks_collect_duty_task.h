@@ -8,6 +8,7 @@ class GAME_API CollectDutyTask : public TaskOf<CollectDutyTask> {
 public:
     static const char kId[];
     static const char kNameKey[];
+    static const char kIcon[];
 };
 
 class GAME_API CollectDutyTask_Registrator : public TaskRegistratorOf<CollectDutyTask> {};

@@ -5,5 +5,6 @@ namespace Game::AI {
 
 const char CollectLootTask::kId[] = "CollectLootTask";
 const char CollectLootTask::kNameKey[] = "#ai_CollectLootTask";
+const char CollectLootTask::kIcon[] = "IMG_CollectLootTask";
 
 }  // namespace Game::AI

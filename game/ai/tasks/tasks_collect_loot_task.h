@@ -8,6 +8,7 @@ class GAME_API CollectLootTask : public TaskOf<CollectLootTask> {
 public:
     static const char kId[];
     static const char kNameKey[];
+    static const char kIcon[];
 };
 
 class GAME_API CollectLootTask_Registrator : public TaskRegistratorOf<CollectLootTask> {};

@@ -5,5 +5,6 @@ namespace Game::AI {
 
 const char ExploreQuest::kId[] = "ExploreQuest";
 const char ExploreQuest::kNameKey[] = "#ai_ExploreQuest";
+const char ExploreQuest::kIcon[] = "IMG_ExploreQuest";
 
 }  // namespace Game::AI

@@ -8,6 +8,7 @@ class GAME_API ExploreQuest : public TaskOf<ExploreQuest> {
 public:
     static const char kId[];
     static const char kNameKey[];
+    static const char kIcon[];
 };
 
 class GAME_API ExploreQuest_Registrator : public TaskRegistratorOf<ExploreQuest> {};

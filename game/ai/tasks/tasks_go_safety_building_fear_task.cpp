@@ -5,5 +5,6 @@ namespace Game::AI {
 
 const char GoSafetyBuildingFearTask::kId[] = "GoSafetyBuildingFearTask";
 const char GoSafetyBuildingFearTask::kNameKey[] = "#ai_GoSafetyBuildingFearTask";
+const char GoSafetyBuildingFearTask::kIcon[] = "IMG_GoSafetyBuildingTask";
 
 }  // namespace Game::AI

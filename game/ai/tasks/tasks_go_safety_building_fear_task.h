@@ -8,6 +8,7 @@ class GAME_API GoSafetyBuildingFearTask : public ShelterTaskOf<GoSafetyBuildingF
 public:
     static const char kId[];
     static const char kNameKey[];
+    static const char kIcon[];
 };
 
 class GAME_API GoSafetyBuildingFearTask_Registrator : public TaskRegistratorOf<GoSafetyBuildingFearTask> {};

@@ -5,5 +5,6 @@ namespace Game::AI {
 
 const char GoSafetyBuildingTask::kId[] = "GoSafetyBuildingTask";
 const char GoSafetyBuildingTask::kNameKey[] = "#ai_GoSafetyBuildingTask";
+const char GoSafetyBuildingTask::kIcon[] = "IMG_InBuilding";
 
 }  // namespace Game::AI

@@ -8,6 +8,7 @@ class GAME_API GoSafetyBuildingTask : public ShelterTaskOf<GoSafetyBuildingTask>
 public:
     static const char kId[];
     static const char kNameKey[];
+    static const char kIcon[];
 };
 
 class GAME_API GoSafetyBuildingTask_Registrator : public TaskRegistratorOf<GoSafetyBuildingTask> {};

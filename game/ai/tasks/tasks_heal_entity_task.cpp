@@ -5,5 +5,6 @@ namespace Game::AI {
 
 const char HealEntityTask::kId[] = "HealEntityTask";
 const char HealEntityTask::kNameKey[] = "#ai_HealEntityTask";
+const char HealEntityTask::kIcon[] = "IMG_HealEntityTask";
 
 }  // namespace Game::AI

@@ -8,6 +8,7 @@ class GAME_API HealEntityTask : public TaskOf<HealEntityTask> {
 public:
     static const char kId[];
     static const char kNameKey[];
+    static const char kIcon[];
 };
 
 class GAME_API HealEntityTask_Registrator : public TaskRegistratorOf<HealEntityTask> {};

@@ -5,5 +5,6 @@ namespace Game::AI {
 
 const char PayDutyTask::kId[] = "PayDutyTask";
 const char PayDutyTask::kNameKey[] = "#ai_PayDutyTask";
+const char PayDutyTask::kIcon[] = "IMG_PayDutyTask";
 
 }  // namespace Game::AI

@@ -9,6 +9,7 @@ class GAME_API PayDutyTask : public TaskOf<PayDutyTask, PayDutyStaticParams> {
 public:
     static const char kId[];
     static const char kNameKey[];
+    static const char kIcon[];
 };
 
 class GAME_API PayDutyTask_Registrator : public TaskRegistratorOf<PayDutyTask> {};

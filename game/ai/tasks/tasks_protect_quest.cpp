@@ -5,5 +5,6 @@ namespace Game::AI {
 
 const char ProtectQuest::kId[] = "ProtectQuest";
 const char ProtectQuest::kNameKey[] = "#ai_ProtectQuest";
+const char ProtectQuest::kIcon[] = "IMG_ProtectQuest";
 
 }  // namespace Game::AI

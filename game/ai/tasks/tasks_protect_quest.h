@@ -8,6 +8,7 @@ class GAME_API ProtectQuest : public TaskOf<ProtectQuest> {
 public:
     static const char kId[];
     static const char kNameKey[];
+    static const char kIcon[];
 };
 
 class GAME_API ProtectQuest_Registrator : public TaskRegistratorOf<ProtectQuest> {};

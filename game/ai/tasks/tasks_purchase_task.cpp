@@ -7,6 +7,7 @@ namespace Game::AI {
 
 const char PurchaseTask::kId[] = "PurchaseTask";
 const char PurchaseTask::kNameKey[] = "#ai_PurchaseTask";
+const char PurchaseTask::kIcon[] = "IMG_PurchaseTask";
 
 PurchaseSuccess::~PurchaseSuccess() = default;
 

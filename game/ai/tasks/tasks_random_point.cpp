@@ -23,10 +23,17 @@ Vec2 RandomPointInDisc(const Vec2& centre, float radius)
 
 Vec2 PointInRandomDirection(const Vec2& centre, float distance)
 {
-    const Vec2 d = RandomPointInDisc(centre, distance) - centre;
+    return PointInRandomDirection(centre, distance, distance);
+}
+
+Vec2 PointInRandomDirection(const Vec2& centre, float least, float greatest)
+{
+    const Vec2 d = RandomPointInDisc(centre, greatest) - centre;
     const float n2 = d.Norm2();
-    const Vec2 dir = n2 > 1e-5f ? Vec2(d.x / std::sqrt(n2), d.y / std::sqrt(n2)) : Vec2(1.0f, 0.0f);
-    return Vec2(centre.x + dir.x * distance, centre.y + dir.y * distance);
+    const float n = std::sqrt(n2);
+    const Vec2 dir = n2 > 1e-5f ? Vec2(d.x / n, d.y / n) : Vec2(1.0f, 0.0f);
+    const float rest = greatest - least;
+    return Vec2(centre.x + dir.x * least + dir.x * rest, centre.y + dir.y * least + dir.y * rest);
 }
 
 }  // namespace Game::AI

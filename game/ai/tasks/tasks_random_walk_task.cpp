@@ -37,7 +37,14 @@ void RandomWalkTask::OnStart()
     if (!Owner())
         return;
     centre_ = GroundOf(*Owner());
-    WalkTo(PointInRandomDirection(centre_, maxDistance_), -1.0f);
+    WalkTo(PointInRandomDirection(centre_, minDistance_, maxDistance_), -1.0f);
+}
+
+void RandomWalkTask::OnStop()
+{
+    centre_ = Vec2(kUnset, kUnset);
+    SetDistances(-1.0f, -1.0f);
+    WalkingTaskOf::OnStop();
 }
 
 bool RandomWalkTask::LoadOwnKey(xIo::xSdl::eReaderIterator& item)

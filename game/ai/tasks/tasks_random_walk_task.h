@@ -17,13 +17,17 @@ public:
     static const char kNameKey[];
     // The walk's block while it runs.
     static constexpr const char* kWalkKey = "walktask";
+    static constexpr xDebug::eWhere kStoreWhere{".\\AI\\Task\\RandomWalkTask", 0};
 
     void CopyFrom(const Task& task) override;
     // Both distances set, the least not above the greatest, the greatest
     // above 0.
     bool Validate() override;
-    // The centre here, then the walk.
+    // The centre here, then the walk to a point the greatest distance away
+    // (the walk's stop ends the movement).
     void OnStart() override;
+    // The centre and both distances unset.
+    void OnStop() override;
     // The least and the greatest distance of the point; -1 while unset.
     void SetDistances(float minDistance, float maxDistance);
     float MinDistance() const { return minDistance_; }
@@ -33,8 +37,6 @@ public:
     const Vec2& Centre() const { return centre_; }
 
 protected:
-    // True: the unit decides again at once when it has got there.
-    bool ForcesThinkAtEnd() const override { return true; }
     // "position", "mindistance" and "maxdistance" (the walk's own block
     // is read before).
     bool LoadOwnKey(xIo::xSdl::eReaderIterator& item) override;

@@ -5,5 +5,6 @@ namespace Game::AI {
 
 const char RepairBuildingTask::kId[] = "RepairBuildingTask";
 const char RepairBuildingTask::kNameKey[] = "#ai_RepairBuildingTask";
+const char RepairBuildingTask::kIcon[] = "IMG_RepairBuildingTask";
 
 }  // namespace Game::AI

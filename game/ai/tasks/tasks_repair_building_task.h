@@ -12,6 +12,7 @@ class GAME_API RepairBuildingTask
 public:
     static const char kId[];
     static const char kNameKey[];
+    static const char kIcon[];
 };
 
 class GAME_API RepairBuildingTask_Registrator : public TaskRegistratorOf<RepairBuildingTask> {};

@@ -7,6 +7,7 @@ namespace Game::AI {
 
 const char SearchAdventureTask::kId[] = "SearchAdventureTask";
 const char SearchAdventureTask::kNameKey[] = "#ai_SearchAdventureTask";
+const char SearchAdventureTask::kIcon[] = "IMG_SearchAdventureTask";
 
 void SearchAdventureTask::OnStart()
 {

@@ -12,6 +12,7 @@ class GAME_API SearchAdventureTask : public WalkingTaskOf<SearchAdventureTask> {
 public:
     static const char kId[];
     static const char kNameKey[];
+    static const char kIcon[];
     // How far the hero goes looking.
     static constexpr float kDistance = 15.0f;
 

@@ -7,6 +7,7 @@
 //     public:
 //         static const char kId[];        // "WaitingTask", in tasks_waiting_task.cpp
 //         static const char kNameKey[];   // "#ai_WaitingTask"
+//         static const char kIcon[];      // where it has an icon: "IMG_..."
 //     };
 //     class WaitingTask_Registrator : public TaskRegistratorOf<WaitingTask> {};
 //
@@ -46,6 +47,14 @@ public:
     const char* GetId() const override { return C::kId; }
     const char* GetTypeName() const override { return C::kId; }
     const char* GetNameKey() const override { return C::kNameKey; }
+    // The class's kIcon where it has one; else none.
+    const char* GetIconName() const override
+    {
+        if constexpr (requires { C::kIcon; })
+            return C::kIcon;
+        else
+            return Task::GetIconName();
+    }
     bool Validate() override { return params_.IsValid(); }
     void Setup(StaticParams* params, Success* success) override
     {

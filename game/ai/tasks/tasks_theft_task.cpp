@@ -5,5 +5,6 @@ namespace Game::AI {
 
 const char TheftTask::kId[] = "TheftTask";
 const char TheftTask::kNameKey[] = "#ai_TheftTask";
+const char TheftTask::kIcon[] = "IMG_TheftTask";
 
 }  // namespace Game::AI

@@ -8,6 +8,7 @@ class GAME_API TheftTask : public TaskOf<TheftTask> {
 public:
     static const char kId[];
     static const char kNameKey[];
+    static const char kIcon[];
 };
 
 class GAME_API TheftTask_Registrator : public TaskRegistratorOf<TheftTask> {};

@@ -5,5 +5,6 @@ namespace Game::AI {
 
 const char UndergoTreatmentTask::kId[] = "UndergoTreatmentTask";
 const char UndergoTreatmentTask::kNameKey[] = "#ai_UndergoTreatmentTask";
+const char UndergoTreatmentTask::kIcon[] = "IMG_UndergoTreatmentTask";
 
 }  // namespace Game::AI

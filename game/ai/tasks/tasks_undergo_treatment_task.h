@@ -8,6 +8,7 @@ class GAME_API UndergoTreatmentTask : public TaskOf<UndergoTreatmentTask> {
 public:
     static const char kId[];
     static const char kNameKey[];
+    static const char kIcon[];
 };
 
 class GAME_API UndergoTreatmentTask_Registrator : public TaskRegistratorOf<UndergoTreatmentTask> {};

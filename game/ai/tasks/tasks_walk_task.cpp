@@ -11,28 +11,12 @@ namespace Game::AI {
 const char WalkTask::kId[] = "WalkTask";
 const char WalkTask::kNameKey[] = "#ai_WalkTask";
 
-bool WalkTask::Validate() { return Status() == TaskStatus::Idle; }
-
-bool WalkTask::LiveHandle(eIMover& mover) const
-{
-    // The marker values and -1 of a full mover are outside every mover's
-    // range of ids.
-    return pathHandle_ <= 0x7FFFFFFFu && mover.IsPathHandle(int(pathHandle_));
-}
-
-void WalkTask::Setup(StaticParams* params, Success* success)
-{
-    TaskOf::Setup(params, success);
-    if (eIMover* mover = eIMover::GetChecked(Owner()))
-        if (!LiveHandle(*mover))
-            pathHandle_ = uint32_t(mover->CreatePathHandle());
-}
-
 void WalkTask::OnStart()
 {
     TaskOf::OnStart();
+    StartPolling();
     eIMover* mover = eIMover::GetChecked(Owner());
-    if (!mover || !LiveHandle(*mover)) {
+    if (!mover || !IsLivePath(*mover, pathHandle_)) {
         // Nothing can carry the unit there.
         Status(TaskStatus::Failed);
         return;
@@ -47,32 +31,22 @@ void WalkTask::OnStart()
 
 TaskStatus WalkTask::Update()
 {
-    if (Status() == TaskStatus::Working) {
-        eIMover* mover = eIMover::GetChecked(Owner());
-        const PathState state = mover && LiveHandle(*mover) ? mover->GetPathState(int(pathHandle_))
-                                                            : PathState_NotFound | PathState_Stopped;
-        // A planning that found no way ends the move as well ("done" where
-        // it stands): that is no arrival.
-        if (state & PathState_NotFound)
-            Status(TaskStatus::Failed);
-        else if (state & PathState_Done)
-            Status(TaskStatus::Done);
-        else if (state & PathState_Stopped)
-            Status(TaskStatus::Failed);
-    }
+    if (Status() == TaskStatus::Working)
+        Status(PathStatus(Owner(), pathHandle_));
     return TaskOf::Update();
+}
+
+void WalkTask::OnAbort()
+{
+    // Without isStopping the unit walks on along its path.
+    if (params_.isStopping)
+        ReleaseHandle();
+    TaskOf::OnAbort();
 }
 
 void WalkTask::OnStop()
 {
-    if (params_.isStopping) {
-        eIMover* mover = eIMover::Get(Owner());
-        if (mover && LiveHandle(*mover)) {
-            mover->MoveStop(int(pathHandle_));
-            mover->ReleasePath(int(pathHandle_));
-        }
-        pathHandle_ = kReleased;
-    }
+    params_ = WalkStaticParams();
     TaskOf::OnStop();
 }
 

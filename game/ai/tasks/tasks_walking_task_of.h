@@ -7,6 +7,7 @@
 //
 //     class PurchaseTask : public WalkingTaskOf<PurchaseTask, NoStaticParams, PurchaseSuccess> { ... };
 //     void PurchaseTask::OnStart() { WalkingTaskOf::OnStart(); WalkTo(door, kReach); }
+#include "base/debug.h"
 #include "base/string.h"
 #include "game/ai/tasks/tasks_task_of.h"
 #include "game/ai/tasks/tasks_walk_task.h"
@@ -27,7 +28,18 @@ class WalkingTaskOf : public TaskOf<C, Params, Record> {
 public:
     // The walk's block while it runs; a class may name its own.
     static constexpr const char* kWalkKey = "walk_task";
+    // Where storing a current sub-task other than the walk is reported; a
+    // class names its own source.
+    static constexpr xDebug::eWhere kStoreWhere{"AI/Task/Task", 0};
+    static constexpr const char* kUndefinedTask = "Undefined current task.";
 
+    // The base part, the parameters and the record, then the walk's.
+    void CopyFrom(const Task& task) override
+    {
+        Base::CopyFrom(task);
+        if (const auto* other = dynamic_cast<const WalkingTaskOf*>(&task))
+            walk_.CopyFrom(other->walk_);
+    }
     void OnInit() override
     {
         walk_.Init(this->Owner(), this->GetPurchaser(), this->GetTargetManager());
@@ -54,14 +66,15 @@ public:
     const WalkTask& Walk() const { return walk_; }
 
 protected:
-    // Stops any sub-task, then walks to the point; distance as
-    // WalkStaticParams's.
-    void WalkTo(const Vec2& target, float distance)
+    // Stops any sub-task, then walks to the point; distance and stopping
+    // as WalkStaticParams's.
+    void WalkTo(const Vec2& target, float distance, bool stopping = true)
     {
         this->ResetCurrentTask();
         WalkStaticParams params;
         params.target = target;
         params.distance = distance;
+        params.isStopping = stopping;
         walk_.Setup(&params, nullptr);
         this->SetCurrentTask(&walk_);
         if (walk_.Status() != TaskStatus::Working)
@@ -86,10 +99,13 @@ protected:
         if (Walking()) {
             const auto block = writer[C::kWalkKey];
             walk_.Store(writer);
+        } else if (this->CurrentTask() && this->CurrentTask() != &walk_) {
+            xDebug::Warning(1, C::kStoreWhere, kUndefinedTask);
         }
         StoreOwnKeys(writer);
     }
     virtual bool LoadOwnKey(xIo::xSdl::eReaderIterator&) { return false; }
+    WalkTask& WalkSubTask() { return walk_; }
     virtual void StoreOwnKeys(xIo::xSdl::eWriter&) const {}
 
 private:

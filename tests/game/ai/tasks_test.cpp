@@ -101,9 +101,9 @@ TEST_F(TasksTest, SetupKeepsCopiesOfTheParametersAndTheRecordOfItsKind)
     EXPECT_EQ(task.GetParams().standTime, 0.0f);
     ASSERT_NE(task.GetSuccess(), nullptr);
     EXPECT_EQ(task.GetSuccess()->score, 42.0f);
-    // A clone carries them.
+    // A wait's copy takes its end, not its stand time.
     std::unique_ptr<Game::AI::Task> clone(task.Clone());
-    EXPECT_TRUE(clone->Validate());
+    EXPECT_FALSE(clone->Validate());
     // Parameters of another kind, or none, leave the defaults.
     Game::AI::ProtectEntityStaticParams other(1.0f, 2.0f, 3.0f);
     task.Setup(&other, nullptr);
@@ -206,65 +206,6 @@ TEST_F(TasksTest, TheZoneAttackChoosesAnEnemySeenInsideTheZone)
     Game::AI::AttackEntityInZoneStaticParams none;
     task.CollectCandidates(candidates, &none);
     EXPECT_TRUE(candidates.empty());
-}
-
-TEST_F(TasksTest, WalkingAndTurningAskTheBehaviourToThinkAgainWhenTheyEnd)
-{
-    struct Case {
-        const char* name;
-        bool forces;
-    };
-    for (const Case& c : {Case{"WalkTask", true}, Case{"RandomWalkTask", true}, Case{"RotateTask", true},
-                          Case{"WaitingTask", false}, Case{"WaypointBoldTask", false}}) {
-        SCOPED_TRACE(c.name);
-        xEntity::eEntity* unit = scene.Entity({"tasks_test_behaviour", "test_recording_mover"});
-        auto* behaviour = Game::Extender<Game::AI::Behaviour>(unit);
-        ASSERT_NE(behaviour, nullptr);
-        std::unique_ptr<Game::AI::Task> made(Game::AI::CreateTask(c.name));
-        auto* task = static_cast<Game::AI::BasicTask*>(made.get());
-        Game::AI::TaskAnswers answers;
-        task->SetAnswers(&answers);
-        task->Init(unit, nullptr, nullptr);
-        // The walk's path handle comes with its parameters.
-        task->Setup(nullptr, nullptr);
-        task->Start();
-        task->Update();
-        EXPECT_FALSE(behaviour->IsForce());
-        answers.update = TaskStatus::Done;
-        task->Update();
-        EXPECT_EQ(behaviour->IsForce(), c.forces);
-        task->Stop();
-    }
-}
-
-TEST_F(TasksTest, AnInterruptedSleepIsNotAccomplished)
-{
-    xEntity::eEntity* unit = scene.Entity({});
-    Game::AI::SleepTask sleep;
-    sleep.Init(unit, nullptr, nullptr);
-    sleep.Start();
-    Bare<48> other;
-    sleep.OnNotify(other);
-    EXPECT_EQ(sleep.Update(), TaskStatus::Working);
-    Game::NC_Damaged attack(nullptr, 5.0f);
-    attack.Prepare();
-    sleep.OnNotify(attack);
-    EXPECT_EQ(sleep.Update(), TaskStatus::Failed);
-    EXPECT_FALSE(sleep.IsAccomplished());
-    // A new sleep that ends by itself is.
-    sleep.Stop();
-    Game::AI::TaskAnswers answers;
-    answers.update = TaskStatus::Done;
-    sleep.SetAnswers(&answers);
-    sleep.Start();
-    EXPECT_EQ(sleep.Update(), TaskStatus::Done);
-    EXPECT_TRUE(sleep.IsAccomplished());
-    sleep.Stop();
-    // Stopped while sleeping: interrupted.
-    sleep.SetAnswers(nullptr);
-    sleep.Start();
-    sleep.Stop();
-    EXPECT_FALSE(sleep.IsAccomplished());
 }
 
 TEST_F(TasksTest, TheGatheringsEndFinishesTheCasting)

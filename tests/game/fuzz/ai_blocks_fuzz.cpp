@@ -40,25 +40,15 @@
 #include "loombase/tag.h"
 #include "scene/pp/pp_profiles.h"
 #include "tests/game/support/base_only_task.h"
+#include "tests/game/support/fuzz_blocks.h"
 #include "tests/game/support/fuzz_checks.h"
 #include "tests/support/fuzz_input.h"
 
 using gameFuzz::Check;
+using gameFuzz::Reads;
+using gameFuzz::StoredText;
 
 namespace {
-
-template <class Read>
-bool Reads(const uint8_t* data, size_t size, Read&& read)
-{
-    xIo::eBufferStream stream(data, size);
-    try {
-        xIo::xSdl::eReader reader(&stream);
-        read(reader);
-        return true;
-    } catch (const xFuzz::eFuzzError&) {
-        return false;
-    }
-}
 
 template <class Stored>
 void Store(const Stored& stored)
@@ -68,16 +58,6 @@ void Store(const Stored& stored)
     stored.Store(writer);
 }
 
-template <class Stored>
-std::string StoredText(const Stored& stored)
-{
-    xIo::eMemoryStream stream(256, 256);
-    {
-        xIo::xSdl::eWriter writer(&stream);
-        stored.Store(writer);
-    }
-    return std::string(reinterpret_cast<const char*>(stream.Buffer()), size_t(stream.Size()));
-}
 
 // Loads the block into a T; when it reads, what it stores reads back (a
 // number beyond the float range may not) to the same text.

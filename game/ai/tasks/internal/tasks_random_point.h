@@ -15,5 +15,8 @@ GAME_LOCAL Vec2 RandomPointInDisc(const Vec2& centre, float radius);
 // The centre plus distance along the direction of a point drawn in the disc
 // of that radius; along +x when the point is (almost) the centre.
 GAME_LOCAL Vec2 PointInRandomDirection(const Vec2& centre, float distance);
+// As PointInRandomDirection(centre, greatest), summed as the stroll sums
+// it: the least distance along the direction, then the rest.
+GAME_LOCAL Vec2 PointInRandomDirection(const Vec2& centre, float least, float greatest);
 
 }  // namespace Game::AI

@@ -1,0 +1,43 @@
+#pragma once
+// What the game's fuzz targets of stored blocks share: reading an input as
+// a block, and the text an object stores.
+//
+//     if (gameFuzz::Reads(data, size, [&](xIo::xSdl::eReader& reader) { task.Load(reader); }))
+//         Check(!gameFuzz::StoredText(task).empty());
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "io/buffer_stream.h"
+#include "io/sdl_reader.h"
+#include "io/sdl_writer.h"
+#include "tests/support/fuzz_input.h"
+
+namespace gameFuzz {
+
+// Runs the read over the bytes; false when the input was refused.
+template <class Read>
+bool Reads(const uint8_t* data, size_t size, Read&& read)
+{
+    xIo::eBufferStream stream(data, size);
+    try {
+        xIo::xSdl::eReader reader(&stream);
+        read(reader);
+        return true;
+    } catch (const xFuzz::eFuzzError&) {
+        return false;
+    }
+}
+
+template <class Stored>
+std::string StoredText(const Stored& stored)
+{
+    xIo::eMemoryStream stream(256, 256);
+    {
+        xIo::xSdl::eWriter writer(&stream);
+        stored.Store(writer);
+    }
+    return std::string(reinterpret_cast<const char*>(stream.Buffer()), size_t(stream.Size()));
+}
+
+}  // namespace gameFuzz
