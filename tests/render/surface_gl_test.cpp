@@ -97,6 +97,8 @@ TEST_F(SurfaceGl, IteratorCheckerDrawnAndSaved)
                 it.RGBA(Checker(x, y));
         }
     }
+    // Half a pixel of the 256-pixel window in clip units.
+    constexpr float kHalf = 1.0f / 256;
     IDirect3DVertexShader9* vs = nullptr;
     IDirect3DPixelShader9* ps = nullptr;
     ASSERT_EQ(device_->CreateVertexShader("out vec2 vUV;\nvoid main() { gl_Position = vec4(iPosition.xyz, 1.0); "
@@ -106,13 +108,17 @@ TEST_F(SurfaceGl, IteratorCheckerDrawnAndSaved)
     ASSERT_EQ(device_->CreatePixelShader("in vec2 vUV;\nvoid main() { oColor = tex2D(s0, vUV); }\n", &ps), D3D_OK);
     eHeld<IDirect3DVertexShader9> vertexShader(vs);
     eHeld<IDirect3DPixelShader9> pixelShader(ps);
-    // A position, a colour and one set of texture coordinates (format 0x15).
+    // A position, a colour and one set of texture coordinates (format 0x15),
+    // moved half a pixel up and left so that texel edges fall between
+    // pixel centres, as the device's pixel grid asks.
     struct {
         float x, y, z;
         D3DCOLOR color;
         float u, v;
-    } const quad[] = {{-1, 1, 0.5f, 0xFFFFFFFF, 0, 0}, {1, 1, 0.5f, 0xFFFFFFFF, 1, 0},
-                      {-1, -1, 0.5f, 0xFFFFFFFF, 0, 1}, {1, -1, 0.5f, 0xFFFFFFFF, 1, 1}};
+    } const quad[] = {{-1 - kHalf, 1 + kHalf, 0.5f, 0xFFFFFFFF, 0, 0},
+                      {1 - kHalf, 1 + kHalf, 0.5f, 0xFFFFFFFF, 1, 0},
+                      {-1 - kHalf, -1 + kHalf, 0.5f, 0xFFFFFFFF, 0, 1},
+                      {1 - kHalf, -1 + kHalf, 0.5f, 0xFFFFFFFF, 1, 1}};
     ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1.0f, 0), D3D_OK);
     device_->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
     device_->SetRenderState(D3DRS_ZENABLE, 0);
