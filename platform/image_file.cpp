@@ -8,6 +8,7 @@
 
 #include "platform/image_blocks.h"
 #include "platform/image_dds.h"
+#include "platform/render_texels.h"
 
 namespace {
 
@@ -218,10 +219,12 @@ int32_t Store(IDirect3DSurface9* surface, const std::vector<uint32_t>& texels)
     if (!surface->LockRect(&locked, nullptr, 0))
         return D3DERR_INVALIDCALL;
     const uint32_t opaque = HasAlpha(desc.Format) ? 0 : 0xFF000000u;
+    std::vector<uint32_t> row(desc.Width);
     for (uint32_t y = 0; y < desc.Height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked.pBits) + size_t(y) * locked.Pitch);
         for (uint32_t x = 0; x < desc.Width; ++x)
             row[x] = texels[size_t(y) * desc.Width + x] | opaque;
+        xPlatform::WriteTexelRow(desc.Format, row.data(), desc.Width,
+                                 static_cast<uint8_t*>(locked.pBits) + size_t(y) * locked.Pitch);
     }
     surface->UnlockRect();
     return D3D_OK;
@@ -235,8 +238,8 @@ int32_t Fetch(IDirect3DSurface9* surface, std::vector<uint32_t>* texels, D3DSURF
         return D3DERR_INVALIDCALL;
     texels->resize(size_t(desc->Width) * desc->Height);
     for (uint32_t y = 0; y < desc->Height; ++y)
-        std::memcpy(texels->data() + size_t(y) * desc->Width,
-                    static_cast<uint8_t*>(locked.pBits) + size_t(y) * locked.Pitch, desc->Width * 4);
+        xPlatform::ReadTexelRow(desc->Format, static_cast<uint8_t*>(locked.pBits) + size_t(y) * locked.Pitch,
+                                desc->Width, texels->data() + size_t(y) * desc->Width);
     surface->UnlockRect();
     return D3D_OK;
 }

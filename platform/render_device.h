@@ -42,10 +42,11 @@ private:
     uint32_t preloads_ = 0;
 };
 
-// A two-dimensional block of texels. Every uncompressed format is held
-// with four bytes a texel (0xAARRGGBB), so that 32-bit access works on any
-// surface; block-compressed formats hold their blocks, a row of blocks per
-// four rows of pitch.
+// A two-dimensional block of texels. Each uncompressed format is held at
+// its own size: R5G6B5, X1R5G5B5, A1R5G5B5 and A4R4G4B4 two bytes a texel,
+// the others four (0xAARRGGBB), rows rounded up to four bytes
+// (platform/render_texels.h); block-compressed formats hold their blocks,
+// a row of blocks per four rows of pitch.
 class PLATFORM_API IDirect3DSurface9 : public IDeviceResource {
 public:
     virtual void GetDesc(D3DSURFACE_DESC* desc) const = 0;

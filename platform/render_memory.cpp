@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/render_texels.h"
+
 namespace xPlatform {
 
 eMemorySurface::eMemorySurface(uint32_t width, uint32_t height, D3DFORMAT format, uint32_t usage, D3DPOOL pool)
@@ -16,10 +18,13 @@ eMemorySurface::eMemorySurface(uint32_t width, uint32_t height, D3DFORMAT format
 
 eMemorySurface::~eMemorySurface() = default;
 
+int32_t eMemorySurface::Pitch() const { return static_cast<int32_t>(RowPitch(desc_.Format, desc_.Width)); }
+
 uint32_t* eMemorySurface::Texels(bool discard)
 {
     if (texels_ == nullptr) {
-        const size_t count = static_cast<size_t>(desc_.Width) * desc_.Height;
+        // Whole words: a pitch is a multiple of four bytes.
+        const size_t count = static_cast<size_t>(Pitch()) / sizeof(uint32_t) * desc_.Height;
         texels_ = discard ? std::make_unique_for_overwrite<uint32_t[]>(count) : std::make_unique<uint32_t[]>(count);
     }
     return texels_.get();

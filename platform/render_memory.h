@@ -25,11 +25,13 @@ public:
     bool IsLocked() const override { return locked_; }
 
     const D3DSURFACE_DESC& Desc() const { return desc_; }
-    // The bytes of a row: four a texel.
-    int32_t Pitch() const { return static_cast<int32_t>(desc_.Width * sizeof(uint32_t)); }
-    // The texels, made on first use: zero, or left as they come when the
-    // first use is a lock that discards (D3DLOCK_DISCARD: the caller writes
-    // every texel).
+    // The bytes of a row: the format's texel size a texel, rounded up to
+    // four bytes (platform/render_texels.h).
+    int32_t Pitch() const;
+    // The memory of the texels, Pitch() bytes a row, made on first use:
+    // zero, or left as it comes when the first use is a lock that discards
+    // (D3DLOCK_DISCARD: the caller writes every texel). Words of four-byte
+    // formats are texels; rows of 16-bit formats hold two bytes a texel.
     uint32_t* Texels() { return Texels(false); }
 
 protected:

@@ -7,6 +7,7 @@
 
 #include "platform/render_buffer.h"
 #include "platform/render_memory.h"
+#include "platform/render_texels.h"
 
 namespace xPlatform {
 
@@ -491,7 +492,9 @@ D3DRESULT eRecordingDevice::Clear(uint32_t count, const D3DRECT* rects, uint32_t
     const D3DRECT whole{int32_t(viewport_.X), int32_t(viewport_.Y), int32_t(viewport_.X + viewport_.Width),
                         int32_t(viewport_.Y + viewport_.Height)};
     const uint32_t areas = rects == nullptr || count == 0 ? 1 : count;
-    uint32_t* texels = target->Texels();
+    auto* bits = reinterpret_cast<uint8_t*>(target->Texels());
+    const size_t pitch = size_t(target->Pitch());
+    const uint32_t texel = PackTexel(desc.Format, color);
     for (uint32_t a = 0; a < areas; ++a) {
         D3DRECT r = rects == nullptr || count == 0 ? whole : rects[a];
         // Within the viewport and the surface.
@@ -499,9 +502,14 @@ D3DRESULT eRecordingDevice::Clear(uint32_t count, const D3DRECT* rects, uint32_t
         r.y1 = std::max({r.y1, whole.y1, 0});
         r.x2 = std::min({r.x2, whole.x2, int32_t(desc.Width)});
         r.y2 = std::min({r.y2, whole.y2, int32_t(desc.Height)});
-        for (int32_t y = r.y1; y < r.y2; ++y)
-            std::fill(texels + size_t(y) * desc.Width + r.x1, texels + size_t(y) * desc.Width + std::max(r.x1, r.x2),
-                      color);
+        const size_t count = size_t(std::max(r.x2 - r.x1, 0));
+        for (int32_t y = r.y1; y < r.y2; ++y) {
+            uint8_t* row = bits + size_t(y) * pitch;
+            if (TexelBytes(desc.Format) == 2)
+                std::fill_n(reinterpret_cast<uint16_t*>(row) + r.x1, count, static_cast<uint16_t>(texel));
+            else
+                std::fill_n(reinterpret_cast<uint32_t*>(row) + r.x1, count, texel);
+        }
     }
     return D3D_OK;
 }
@@ -523,12 +531,22 @@ D3DRESULT eRecordingDevice::StretchRect(IDirect3DSurface9* source, const RECT* s
         s.right > int32_t(from->Desc().Width) || s.bottom > int32_t(from->Desc().Height) ||
         d.right > int32_t(to->Desc().Width) || d.bottom > int32_t(to->Desc().Height))
         return D3DERR_INVALIDCALL;
-    const uint32_t* in = from->Texels();
-    uint32_t* out = to->Texels();
+    // Each target texel takes the nearest source texel, converted when the
+    // formats differ.
+    const D3DFORMAT inFormat = from->Desc().Format, outFormat = to->Desc().Format;
+    const auto* in = reinterpret_cast<const uint8_t*>(from->Texels());
+    auto* out = reinterpret_cast<uint8_t*>(to->Texels());
+    const uint32_t inBytes = TexelBytes(inFormat), outBytes = TexelBytes(outFormat);
     for (int32_t y = 0; y < dh; ++y)
-        for (int32_t x = 0; x < dw; ++x)
-            out[size_t(d.top + y) * to->Desc().Width + size_t(d.left + x)] =
-                in[size_t(s.top + y * sh / dh) * from->Desc().Width + size_t(s.left + x * sw / dw)];
+        for (int32_t x = 0; x < dw; ++x) {
+            uint32_t argb;
+            ReadTexelRow(inFormat,
+                         in + size_t(s.top + y * sh / dh) * size_t(from->Pitch()) +
+                             size_t(s.left + x * sw / dw) * inBytes,
+                         1, &argb);
+            WriteTexelRow(outFormat, &argb, 1,
+                          out + size_t(d.top + y) * size_t(to->Pitch()) + size_t(d.left + x) * outBytes);
+        }
     return D3D_OK;
 }
 
@@ -541,7 +559,9 @@ D3DRESULT eRecordingDevice::GetRenderTargetData(IDirect3DSurface9* target, IDire
         return D3DERR_INVALIDCALL;
     if (cooperative_ != D3D_OK)
         return D3DERR_DEVICELOST;
-    std::copy_n(from->Texels(), size_t(from->Desc().Width) * from->Desc().Height, to->Texels());
+    ConvertTexels(from->Desc().Format, reinterpret_cast<const uint8_t*>(from->Texels()), from->Pitch(),
+                  to->Desc().Format, reinterpret_cast<uint8_t*>(to->Texels()), to->Pitch(), from->Desc().Width,
+                  from->Desc().Height);
     return D3D_OK;
 }
 

@@ -645,9 +645,12 @@ D3DRESULT eDevice::GetRenderTargetData(IDirect3DSurface9* target, IDirect3DSurfa
         return D3DERR_DEVICELOST;
     context_->MakeCurrent();
     Attach(GL_READ_FRAMEBUFFER, readFramebuffer_, from, nullptr);
-    const bool texel32 = from->Image().Format().format == GL_BGRA;
-    glReadPixels(0, 0, GLsizei(from->Desc().Width), GLsizei(from->Desc().Height), texel32 ? GL_BGRA : GL_RED,
-                 texel32 ? GL_UNSIGNED_BYTE : GL_FLOAT, to->Texels());
+    // Read in the memory's own format: GL converts when the target's
+    // differs. Memory of blocks takes the target's texels as they are.
+    const eFormat into = FormatOf(to->Desc().Format, false);
+    const eFormat& read = into.decoded || into.depth ? from->Image().Format() : into;
+    glReadPixels(0, 0, GLsizei(from->Desc().Width), GLsizei(from->Desc().Height), read.format, read.type,
+                 to->Texels());
     return D3D_OK;
 }
 

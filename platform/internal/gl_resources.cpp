@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/image_blocks.h"
+#include "platform/render_texels.h"
 
 namespace xPlatform::xGL {
 
@@ -31,10 +32,12 @@ eFormat FormatOf(D3DFORMAT format, bool s3tc)
     eFormat f;
     switch (format) {
     case D3DFMT_X8R8G8B8: f.internal = GL_RGB8; break;
-    case D3DFMT_R5G6B5: f.internal = GL_RGB565; break;
-    case D3DFMT_X1R5G5B5: f.internal = GL_RGB5; break;
-    case D3DFMT_A1R5G5B5: f.internal = GL_RGB5_A1; break;
-    case D3DFMT_A4R4G4B4: f.internal = GL_RGBA4; break;
+    // Two-byte texels: red in the high bits, blue in the low ones, alpha
+    // (where there is one) on top.
+    case D3DFMT_R5G6B5: f = {GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5}; break;
+    case D3DFMT_X1R5G5B5: f = {GL_RGB5, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV}; break;
+    case D3DFMT_A1R5G5B5: f = {GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV}; break;
+    case D3DFMT_A4R4G4B4: f = {GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV}; break;
     case D3DFMT_R16F: f = {GL_R16F, GL_RED, GL_FLOAT}; break;
     case D3DFMT_R32F: f = {GL_R32F, GL_RED, GL_FLOAT}; break;
     case D3DFMT_DXT1: case D3DFMT_DXT2: case D3DFMT_DXT3: case D3DFMT_DXT4: case D3DFMT_DXT5:
@@ -137,7 +140,7 @@ void eImage::Upload(uint32_t level, uint32_t width, uint32_t height, const uint3
         }
         return;
     }
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch / 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch / int32_t(TexelBytes(deviceFormat_)));
     glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, GLsizei(width), GLsizei(height), format_.format,
                     format_.type, texels);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -151,10 +154,9 @@ void eImage::Download(uint32_t level, uint32_t, uint32_t, uint32_t* texels)
     context_->MakeCurrent();
     glActiveTexture(kWorkUnit);
     glBindTexture(GL_TEXTURE_2D, name_);
+    // Rows come back four-byte aligned, as the memory's pitch is.
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    const bool texel32 = format_.format == GL_BGRA;
-    glGetTexImage(GL_TEXTURE_2D, GLint(level), texel32 ? GL_BGRA : GL_RED, texel32 ? GL_UNSIGNED_BYTE : GL_FLOAT,
-                  texels);
+    glGetTexImage(GL_TEXTURE_2D, GLint(level), format_.format, format_.type, texels);
 }
 
 // Surfaces and textures.

@@ -1,8 +1,8 @@
 // Frame and target operations, straight to the device.
 #include <cstdint>
 #include <algorithm>
-#include <cstring>
 
+#include "platform/render_texels.h"
 #include "render/device/internal/device_report.h"
 #include "render/device/render_device.h"
 
@@ -41,8 +41,8 @@ void eRenderDevice::GetRenderTargetData(IDirect3DSurface9* target, IDirect3DSurf
 void eRenderDevice::CopyRects(IDirect3DSurface9* source, const RECT* rects, uint32_t, IDirect3DSurface9* destination,
                               const POINT* point)
 {
-    // Texels are four bytes on every surface the device makes: rows copy
-    // as they are, cut to what both surfaces hold.
+    // Rows copy as they are between surfaces of one format, converted
+    // between formats, cut to what both surfaces hold.
     D3DSURFACE_DESC from, to;
     source->GetDesc(&from);
     destination->GetDesc(&to);
@@ -63,11 +63,11 @@ void eRenderDevice::CopyRects(IDirect3DSurface9* source, const RECT* rects, uint
         source->UnlockRect();
         xInternal::ReportFailed(kFrameFailed, "CopyRects", D3DERR_INVALIDCALL);
     }
-    for (int32_t y = 0; y < rows; ++y) {
-        const auto* s = static_cast<const uint8_t*>(in.pBits) + (r.top + y) * in.Pitch + r.left * 4;
-        auto* d = static_cast<uint8_t*>(out.pBits) + (at.y + y) * out.Pitch + at.x * 4;
-        std::memcpy(d, s, static_cast<size_t>(columns) * 4);
-    }
+    const auto* s = static_cast<const uint8_t*>(in.pBits) + size_t(r.top) * size_t(in.Pitch) +
+                    size_t(r.left) * xPlatform::TexelBytes(from.Format);
+    auto* d = static_cast<uint8_t*>(out.pBits) + size_t(at.y) * size_t(out.Pitch) +
+              size_t(at.x) * xPlatform::TexelBytes(to.Format);
+    xPlatform::ConvertTexels(from.Format, s, in.Pitch, to.Format, d, out.Pitch, uint32_t(columns), uint32_t(rows));
     destination->UnlockRect();
     source->UnlockRect();
 }

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "loombase/rect_allocator.h"
+#include "platform/render_texels.h"
 #include "render/device/filter_options.h"
 #include "render/device/render_device.h"
 #include "render/surface/internal/surface_texels.h"
@@ -154,8 +155,9 @@ void eSurface::UpdateSurface()
     if (levels < 2)
         return;
     const D3DSURFACE_DESC top = DescOf(surface_);
-    if (xInternal::BlockFormat(top.Format)) {
-        // Blocks: filtered as texels, each level encoded again.
+    if (xInternal::BlockFormat(top.Format) || xPlatform::TexelBytes(top.Format) != 4) {
+        // Blocks and two-byte texels: filtered as ARGB words, each level
+        // encoded or narrowed again.
         std::vector<uint32_t> texels, next;
         D3DSURFACE_DESC desc;
         if (!xInternal::ReadTexels(surface_, &texels, &desc))

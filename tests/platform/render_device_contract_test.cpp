@@ -111,6 +111,110 @@ TEST_P(RenderDeviceContract, TexelsWrittenThroughALockReadBack)
     }
 }
 
+// The 16-bit colour formats: two bytes a texel, rows rounded up to four
+// bytes, and 16-bit texels written through a lock read back as written
+// (X1R5G5B5's unused bit excepted).
+TEST_P(RenderDeviceContract, SixteenBitTexelsTakeTwoBytes)
+{
+    const struct {
+        D3DFORMAT format;
+        uint16_t mask;  // the bits that must come back
+    } formats[] = {
+        {D3DFMT_R5G6B5, 0xFFFF},
+        {D3DFMT_X1R5G5B5, 0x7FFF},
+        {D3DFMT_A1R5G5B5, 0xFFFF},
+        {D3DFMT_A4R4G4B4, 0xFFFF},
+    };
+    const struct {
+        uint32_t width, height;
+        int32_t pitch;
+    } sizes[] = {{2, 2, 4}, {3, 5, 8}, {16, 8, 32}, {1, 1, 4}};
+    for (const auto& f : formats)
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(testing::Message() << "format " << f.format << " " << size.width << " x " << size.height);
+            eHeld<IDirect3DTexture9> texture(
+                device_->CreateTexture(size.width, size.height, 1, 0, f.format, D3DPOOL_MANAGED));
+            ASSERT_NE(texture, nullptr);
+            IDirect3DSurface9* raw = nullptr;
+            ASSERT_TRUE(texture->GetSurfaceLevel(0, &raw));
+            eHeld<IDirect3DSurface9> level(raw);
+            const auto texel = [](uint32_t x, uint32_t y) {
+                return uint16_t(0x8000u | ((x * 0x0811u) ^ (y * 0x1C03u)));
+            };
+            D3DLOCKED_RECT locked;
+            ASSERT_TRUE(level->LockRect(&locked, nullptr, 0));
+            EXPECT_EQ(locked.Pitch, size.pitch);
+            // The whole memory of the lock is the caller's: pitch x height.
+            std::memset(locked.pBits, 0xA5, size_t(locked.Pitch) * size.height);
+            for (uint32_t y = 0; y < size.height; ++y)
+                for (uint32_t x = 0; x < size.width; ++x) {
+                    const uint16_t t = texel(x, y);
+                    std::memcpy(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch + x * 2, &t, 2);
+                }
+            ASSERT_TRUE(level->UnlockRect());
+
+            ASSERT_TRUE(level->LockRect(&locked, nullptr, D3DLOCK_READONLY));
+            EXPECT_EQ(locked.Pitch, size.pitch);
+            for (uint32_t y = 0; y < size.height; ++y)
+                for (uint32_t x = 0; x < size.width; ++x) {
+                    uint16_t t;
+                    std::memcpy(&t, static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch + x * 2, 2);
+                    ASSERT_EQ(t & f.mask, texel(x, y) & f.mask) << x << ", " << y;
+                }
+            level->UnlockRect();
+        }
+}
+
+// A 16-bit target clears to its own texel, reads back in its own format and
+// takes a copy of a 32-bit target narrowed to the nearest of its values.
+TEST_P(RenderDeviceContract, SixteenBitTargetsClearAndCopyInTheirOwnFormat)
+{
+    constexpr D3DCOLOR kColor = 0xFF204060u;  // (32, 64, 96)
+    eHeld<IDirect3DSurface9> wide(device_->CreateRenderTarget(4, 4, D3DFMT_A8R8G8B8));
+    ASSERT_NE(wide, nullptr);
+    ASSERT_EQ(device_->SetRenderTarget(0, wide.get()), D3D_OK);
+    ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFFFF8000u, 1.0f, 0), D3D_OK);
+    const struct {
+        D3DFORMAT format;
+        uint16_t cleared;  // kColor narrowed
+        uint16_t copied;   // 0xFFFF8000 narrowed
+    } cases[] = {
+        {D3DFMT_R5G6B5, 4 << 11 | 16 << 5 | 12, 31 << 11 | 32 << 5},
+        {D3DFMT_A1R5G5B5, 0x8000 | 4 << 10 | 8 << 5 | 12, 0x8000 | 31 << 10 | 16 << 5},
+        {D3DFMT_A4R4G4B4, 0xF000 | 2 << 8 | 4 << 4 | 6, 0xF000 | 15 << 8 | 8 << 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "format " << c.format);
+        eHeld<IDirect3DSurface9> target(device_->CreateRenderTarget(4, 4, c.format));
+        ASSERT_NE(target, nullptr);
+        ASSERT_EQ(device_->SetRenderTarget(0, target.get()), D3D_OK);
+        const D3DVIEWPORT9 whole{0, 0, 4, 4, 0, 1};
+        device_->SetViewport(&whole);
+        ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET, kColor, 1.0f, 0), D3D_OK);
+        const auto texelsOf = [&](IDirect3DSurface9* surface) {
+            eHeld<IDirect3DSurface9> copy(device_->CreateOffscreenPlainSurface(4, 4, c.format, D3DPOOL_SYSTEMMEM));
+            EXPECT_EQ(device_->GetRenderTargetData(surface, copy.get()), D3D_OK);
+            D3DLOCKED_RECT locked;
+            EXPECT_TRUE(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY));
+            EXPECT_EQ(locked.Pitch, 8);
+            std::vector<uint16_t> texels(16);
+            for (uint32_t y = 0; y < 4; ++y)
+                std::memcpy(texels.data() + y * 4, static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch, 8);
+            copy->UnlockRect();
+            return texels;
+        };
+        for (uint16_t t : texelsOf(target.get()))
+            ASSERT_EQ(t, c.cleared) << std::hex << t;
+        const RECT corner{0, 0, 2, 2};
+        ASSERT_EQ(device_->StretchRect(wide.get(), &corner, target.get(), &corner, D3DTEXF_POINT), D3D_OK);
+        const std::vector<uint16_t> copied = texelsOf(target.get());
+        EXPECT_EQ(copied[0], c.copied) << std::hex << copied[0];
+        EXPECT_EQ(copied[5], c.copied) << std::hex << copied[5];
+        EXPECT_EQ(copied[2], c.cleared) << std::hex << copied[2];
+        EXPECT_EQ(copied[15], c.cleared) << std::hex << copied[15];
+    }
+}
+
 TEST_P(RenderDeviceContract, ClearsFillTheTargetWithinTheViewport)
 {
     constexpr uint32_t kBefore = 0xFF101010u, kColor = 0xFF204060u;

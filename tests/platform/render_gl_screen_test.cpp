@@ -306,4 +306,84 @@ TEST_F(GlScreen, TexturesSampleTopRowFirstFromTheCallersVertices)
     EXPECT_EQ(Shot().At(32, 32), 0xFF00FF00u);
 }
 
+// A 2 x 2 texture of each 16-bit format, drawn over the whole window,
+// shows its texels' channels widened to 8 bits, alpha too (drawn as grey in
+// a second pass).
+TEST_F(GlScreen, SixteenBitTexturesShowTheirChannels)
+{
+    Open(64);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    IDirect3DVertexShader9* vs = nullptr;
+    IDirect3DPixelShader9* ps = nullptr;
+    ASSERT_EQ(device_->CreateVertexShader("out vec2 vUV;\nvoid main() { gl_Position = vec4(iPosition.xyz, 1.0); "
+                                          "vUV = iTexCoord0.xy; }\n",
+                                          &vs),
+              D3D_OK);
+    ASSERT_EQ(device_->CreatePixelShader("in vec2 vUV;\nvoid main() { vec4 t = tex2D(s0, vUV); "
+                                         "oColor = pc[0].x > 0.5 ? vec4(t.aaa, 1.0) : t; }\n",
+                                         &ps),
+              D3D_OK);
+    eHeld<IDirect3DVertexShader9> vertexShader(vs);
+    eHeld<IDirect3DPixelShader9> pixelShader(ps);
+    struct {
+        float x, y, z;
+        D3DCOLOR color;
+        float u, v;
+    } const strip[] = {{-1, 1, 0.5f, 0xFFFFFFFF, 0, 0}, {1, 1, 0.5f, 0xFFFFFFFF, 1, 0},
+                       {-1, -1, 0.5f, 0xFFFFFFFF, 0, 1}, {1, -1, 0.5f, 0xFFFFFFFF, 1, 1}};
+
+    // Channels of v bits widen to round(value * 255 / (2^v - 1)): 16 of 31
+    // gives 132, 32 of 63 gives 130, n of 15 gives n * 17.
+    const struct {
+        D3DFORMAT format;
+        uint16_t texels[4];     // top left, top right, bottom left, bottom right
+        D3DCOLOR expected[4];   // 0xAARRGGBB
+    } cases[] = {
+        {D3DFMT_R5G6B5, {0xF800, 0x07E0, 0x001F, 0x8410},
+         {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFF848284u}},
+        {D3DFMT_X1R5G5B5, {0x7C00, 0x03E0, 0x001F, 0x4210},
+         {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFF848484u}},
+        {D3DFMT_A1R5G5B5, {0xFC00, 0x03E0, 0x801F, 0x4210},
+         {0xFFFF0000u, 0x0000FF00u, 0xFF0000FFu, 0x00848484u}},
+        {D3DFMT_A4R4G4B4, {0xFF00, 0x80F0, 0x400F, 0x1234},
+         {0xFFFF0000u, 0x8800FF00u, 0x440000FFu, 0x11223344u}},
+    };
+    device_->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    device_->SetVertexShader(vertexShader.get());
+    device_->SetPixelShader(pixelShader.get());
+    device_->SetSamplerState(0, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP);
+    device_->SetSamplerState(0, D3DSAMP_ADDRESSV, D3DTADDRESS_CLAMP);
+    device_->SetFVF(0x15);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "format " << c.format);
+        eHeld<IDirect3DTexture9> texture(device_->CreateTexture(2, 2, 1, 0, c.format, D3DPOOL_MANAGED));
+        ASSERT_NE(texture, nullptr);
+        IDirect3DSurface9* raw = nullptr;
+        ASSERT_TRUE(texture->GetSurfaceLevel(0, &raw));
+        eHeld<IDirect3DSurface9> level(raw);
+        D3DLOCKED_RECT locked;
+        ASSERT_TRUE(level->LockRect(&locked, nullptr, 0));
+        for (int y = 0; y < 2; ++y)
+            std::memcpy(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch, c.texels + 2 * y, 4);
+        level->UnlockRect();
+        device_->SetTexture(0, texture.get());
+        for (const bool alpha : {false, true}) {
+            const float select[4] = {alpha ? 1.0f : 0.0f, 0, 0, 0};
+            device_->SetPixelShaderConstantF(0, select, 1);
+            ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, kClear, 1.0f, 0), D3D_OK);
+            ASSERT_EQ(device_->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, strip, sizeof(strip[0])), D3D_OK);
+            const xTest::eScreen shot = Shot();
+            const int probes[4][2] = {{16, 16}, {48, 16}, {16, 48}, {48, 48}};
+            for (int i = 0; i < 4; ++i) {
+                const uint32_t a = c.expected[i] >> 24;
+                const uint32_t want = alpha ? 0xFF000000u | a << 16 | a << 8 | a : c.expected[i] | 0xFF000000u;
+                EXPECT_EQ(shot.At(probes[i][0], probes[i][1]), want)
+                    << (alpha ? "alpha " : "colour ") << i << std::hex << " " << shot.At(probes[i][0], probes[i][1]);
+            }
+        }
+    }
+    device_->SetTexture(0, nullptr);
+}
+
 }  // namespace

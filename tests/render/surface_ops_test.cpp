@@ -372,6 +372,64 @@ TEST_F(eSurfaceOps, UpdateSurfaceBoxFiltersEachLevel)
     EXPECT_EQ(single->Texture()->GetLevelCount(), 1u);
 }
 
+// 16-bit surfaces hold two bytes a pixel under the lock, and every path
+// that reads them as ARGB words widens their channels: the raw copy, a
+// copy into a 32-bit surface and the box filter of the mip levels, which
+// narrows its result again.
+TEST_F(eSurfaceOps, SixteenBitSurfacesWidenWhereTheyAreRead)
+{
+    const struct {
+        eSurfaceFormat format;
+        D3DFORMAT device;
+        uint16_t texels[4];   // 2 x 2, rows top first
+        uint32_t widened[4];  // as ARGB words
+        uint16_t mean;        // the 1 x 1 level
+    } cases[] = {
+        {{ST_MANAGED_TEXTURE, SF_ONE_BIT_ALPHA | SF_16BIT | SF_MIPMAPS}, D3DFMT_A1R5G5B5,
+         {0xFC00, 0xFC00, 0x801F, 0x801F},
+         {0xFFFF0000u, 0xFFFF0000u, 0xFF0000FFu, 0xFF0000FFu},
+         0x8000 | 16 << 10 | 16},
+        {{ST_MANAGED_TEXTURE, SF_ALPHA | SF_16BIT | SF_MIPMAPS}, D3DFMT_A4R4G4B4,
+         {0x1234, 0xF000, 0x0F00, 0x00F0},
+         {0x11223344u, 0xFF000000u, 0x00FF0000u, 0x0000FF00u},
+         4 << 12 | 4 << 8 | 5 << 4 | 1},
+    };
+    const auto filtering = xRender::texture_filtering;
+    xRender::texture_filtering = xRender::TF_BILINEAR;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "format " << c.device);
+        eOwned narrow{new eSurface({2, 2}, c.format)};
+        ASSERT_EQ(FormatOf(narrow->Surface()), c.device);
+        {
+            eSurfaceIterator it(narrow.s);
+            ASSERT_EQ(it.PixelDepth(), 2);
+            EXPECT_EQ(it.LinePitch(), 4);
+            for (int i = 0; i < 4; ++i)
+                it(i % 2, i / 2).RGBA(c.texels[i]);
+        }
+        eOwned raw{narrow->GetRawSurface()};
+        ASSERT_NE(raw.s, narrow.s);
+        eOwned wide{new eSurface({2, 2}, {ST_MANAGED_TEXTURE, SF_ALPHA})};
+        wide->CopyFrom(narrow.s, {0, 0, 2, 2}, {0, 0});
+        for (eSurface* copy : {raw.s, wide.s}) {
+            eSurfaceIterator it(copy);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(*it(i % 2, i / 2), c.widened[i]) << i;
+        }
+        narrow->UpdateSurface();
+        IDirect3DSurface9* level = nullptr;
+        ASSERT_TRUE(narrow->Texture()->GetSurfaceLevel(1, &level));
+        D3DLOCKED_RECT locked;
+        ASSERT_TRUE(level->LockRect(&locked, nullptr, D3DLOCK_READONLY));
+        uint16_t mean;
+        std::memcpy(&mean, locked.pBits, 2);
+        level->UnlockRect();
+        level->Release();
+        EXPECT_EQ(mean, c.mean) << std::hex << mean;
+    }
+    xRender::texture_filtering = filtering;
+}
+
 TEST_F(eSurfaceOps, FillTextureSetsEveryTexelOfEveryLevel)
 {
     eOwned s{new eSurface({16, 4}, {ST_MANAGED_TEXTURE, SF_ALPHA | SF_MIPMAPS})};

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/image_blocks.h"
+#include "platform/render_texels.h"
 
 namespace xRender::xInternal {
 
@@ -151,20 +152,21 @@ void Encode(eBlockFormat format, const uint32_t* texels, uint32_t width, uint32_
         }
 }
 
-// Rows of texels from one lock to another, made opaque when asked.
-void CopyRows(const eLock& from, const eLock& to, uint32_t width, uint32_t height, bool opaque)
+// Rows of texels from one lock to another, converted between formats and
+// made opaque when asked.
+void CopyRows(const eLock& from, D3DFORMAT fromFormat, const eLock& to, D3DFORMAT toFormat, uint32_t width,
+              uint32_t height, bool opaque)
 {
+    if (!opaque) {
+        xPlatform::ConvertTexels(fromFormat, from.Bits(), from.Pitch(), toFormat, to.Bits(), to.Pitch(), width, height);
+        return;
+    }
+    std::vector<uint32_t> row(width);
     for (uint32_t y = 0; y < height; ++y) {
-        const uint8_t* s = from.Bits() + size_t(y) * from.Pitch();
-        uint8_t* d = to.Bits() + size_t(y) * to.Pitch();
-        if (!opaque) {
-            std::memcpy(d, s, width * sizeof(uint32_t));
-            continue;
-        }
-        const auto* in = reinterpret_cast<const uint32_t*>(s);
-        auto* out = reinterpret_cast<uint32_t*>(d);
-        for (uint32_t x = 0; x < width; ++x)
-            out[x] = in[x] | kOpaque;
+        xPlatform::ReadTexelRow(fromFormat, from.Bits() + size_t(y) * from.Pitch(), width, row.data());
+        for (uint32_t& texel : row)
+            texel |= kOpaque;
+        xPlatform::WriteTexelRow(toFormat, row.data(), width, to.Bits() + size_t(y) * to.Pitch());
     }
 }
 
@@ -186,10 +188,10 @@ bool ReadTexels(IDirect3DSurface9* surface, std::vector<uint32_t>* texels, D3DSU
     }
     const uint32_t opaque = WithoutAlpha(desc->Format) ? kOpaque : 0;
     for (uint32_t y = 0; y < desc->Height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(lock.Bits() + size_t(y) * lock.Pitch());
         uint32_t* out = texels->data() + size_t(y) * desc->Width;
+        xPlatform::ReadTexelRow(desc->Format, lock.Bits() + size_t(y) * lock.Pitch(), desc->Width, out);
         for (uint32_t x = 0; x < desc->Width; ++x)
-            out[x] = row[x] | opaque;
+            out[x] |= opaque;
     }
     return true;
 }
@@ -206,11 +208,12 @@ bool WriteTexels(IDirect3DSurface9* surface, const uint32_t* texels)
         return true;
     }
     const uint32_t opaque = WithoutAlpha(desc.Format) ? kOpaque : 0;
+    std::vector<uint32_t> row(desc.Width);
     for (uint32_t y = 0; y < desc.Height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(lock.Bits() + size_t(y) * lock.Pitch());
         const uint32_t* in = texels + size_t(y) * desc.Width;
         for (uint32_t x = 0; x < desc.Width; ++x)
             row[x] = in[x] | opaque;
+        xPlatform::WriteTexelRow(desc.Format, row.data(), desc.Width, lock.Bits() + size_t(y) * lock.Pitch());
     }
     return true;
 }
@@ -229,12 +232,20 @@ bool LoadSurface(IDirect3DSurface9* target, IDirect3DSurface9* source)
         const eLock out(target, whole ? D3DLOCK_DISCARD : 0);
         if (!in.Held() || !out.Held())
             return false;
-        if (!fromBlocks)
-            CopyRows(in, out, width, height, WithoutAlpha(from.Format) || WithoutAlpha(to.Format));
-        else if (!toBlocks)
+        if (!fromBlocks) {
+            CopyRows(in, from.Format, out, to.Format, width, height,
+                     WithoutAlpha(from.Format) || WithoutAlpha(to.Format));
+        } else if (!toBlocks && xPlatform::TexelBytes(to.Format) == 4) {
             Decode(BlocksOf(from.Format), in.Bits(), in.Pitch(), width, height,
                    reinterpret_cast<uint32_t*>(out.Bits()), size_t(out.Pitch()) / sizeof(uint32_t));
-        else
+        } else if (!toBlocks) {
+            // Into two-byte texels: decoded first, then narrowed.
+            std::vector<uint32_t> texels(size_t(width) * height);
+            Decode(BlocksOf(from.Format), in.Bits(), in.Pitch(), width, height, texels.data(), width);
+            xPlatform::ConvertTexels(D3DFMT_A8R8G8B8, reinterpret_cast<const uint8_t*>(texels.data()),
+                                     int32_t(width * sizeof(uint32_t)), to.Format, out.Bits(), out.Pitch(), width,
+                                     height);
+        } else
             // Same format and size: the memory as it is.
             std::memcpy(out.Bits(), in.Bits(), size_t(in.Pitch()) * height);
         return true;

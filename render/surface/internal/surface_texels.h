@@ -1,8 +1,9 @@
 #pragma once
-// Texels of device surfaces as ARGB words, whatever the format: every
-// uncompressed format the device makes holds four bytes a texel, block
-// formats hold a row of blocks a pitch. Reading decodes blocks and makes
-// formats without alpha opaque; writing encodes blocks.
+// Texels of device surfaces as ARGB words, whatever the format: the
+// 16-bit formats hold two bytes a texel, the other uncompressed ones four,
+// block formats a row of blocks a pitch. Reading widens 16-bit texels,
+// decodes blocks and makes formats without alpha opaque; writing narrows
+// and encodes.
 #include <cstdint>
 #include <vector>
 
