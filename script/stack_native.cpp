@@ -10,6 +10,10 @@
 
 namespace xScript {
 
+namespace {
+bool BodyMayThrow(const eFunction& function, const std::vector<eFunction::eArg>& args);
+}  // namespace
+
 bool eStack::RunBegun()
 {
     flags_ &= uint8_t(~flagBegun);
@@ -35,6 +39,10 @@ bool eStack::RunBegun()
         args[i].value = data_[i];
     }
     const xInternal::eCode* code = instance_->BegunCode(index, frames_.front().atom, args);
+    // A body that may throw runs its form that stops, which leaves the
+    // call's record and the frames the tree holds where an error leaves it.
+    if (code && BodyMayThrow(*instance_->FunctionTable()[index].function, args))
+        code = nullptr;
     if (!code)
         return RunBody(index);
     // The call goes as its end would; the compiled run declares the
@@ -103,6 +111,18 @@ const xInternal::eCode* StopBodyCodeOf(const eFunction& function, const strings&
 {
     return AsParameters(function, names) ? xInternal::StopCodeOf(function)
                                          : xInternal::StopCodeGivenOf(function, names);
+}
+
+// Whether the form that stops of the function's body, for a run from
+// native code with those values, may throw.
+bool BodyMayThrow(const eFunction& function, const std::vector<eFunction::eArg>& args)
+{
+    strings names;
+    names.reserve(args.size());
+    for (const eFunction::eArg& arg : args)
+        names.push_back(arg.name);
+    const xInternal::eCode* stopping = StopBodyCodeOf(function, names);
+    return stopping && xInternal::MayThrow(*stopping);
 }
 
 // Tells a tally why the body runs on the tree: what keeps its form that

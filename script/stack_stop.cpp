@@ -135,6 +135,19 @@ int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop&
 void eStack::StopEnd(const xInternal::eCode& text, const xInternal::eStop& first, const xInternal::eStop& stop,
                      int32_t base, int32_t depth, void* held, const xRix::eValue* kept)
 {
+    if (stop.how == xInternal::eStop::stopThrown) {
+        // The error left the atom's frame: the tree goes on from the frames
+        // below it at the next run, matching no stop.
+        if (kept)
+            data_.push_back(*kept);
+        depth_ = depth;
+        flags_ = uint8_t(flags_ & ~(flagKeepArgs | flagSingleStep | flagStopped));
+        stoppedCode_ = nullptr;
+        stoppedAt_ = nullptr;
+        stoppedLinks_.clear();
+        VarsChanged();
+        return;
+    }
     if (stop.how != xInternal::eStop::stopAfter) {
         const bool keeps = stop.how == xInternal::eStop::stopKept;
         frames_.push_back({stop.atom, held, base, uint8_t(keeps ? frameChildrenPushed : 0)});

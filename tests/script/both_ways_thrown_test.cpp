@@ -1,6 +1,7 @@
 // Texts and bodies that throw, run both ways: what the stack holds when
-// the error leaves it (the values the tree's data stack keeps, told by
-// the warnings as the stack goes) is the tree's.
+// the error leaves it (the frames, values and variables the tree keeps,
+// stored after the failing pass and told by the warnings as the stack
+// goes) is the tree's.
 #include <gtest/gtest.h>
 
 #include "stopped_fixture.h"
@@ -21,6 +22,40 @@ TEST_F(BothWaysThrown, ThreadsStartedInsideAThreadFromNativeCode)
          }) {
         TimedFunctions("{f func}{" + string(text) + "}");
         ExpectSameRuns(RunThread("f", {}, false), RunThread("f", {}, true), text);
+    }
+}
+
+// Texts that throw after a stop, directly or in a callee (as a statement,
+// inside an expression, under a loop, called by name), and bodies that
+// throw with no stop at all: in each of the five ways, the stored form
+// written after the failing pass (what the error left on the stack), the
+// passes after it and the warnings are the tree's.
+TEST_F(BothWaysThrown, ErrorsLeaveTheTreesFrames)
+{
+    for (const char* text : {
+             "{halt} {fail}",
+             "{log 1} {halt} {con 2 {fail}}",
+             "{halt} {fail_kept}",
+             "{halt} {rf}",
+             "{halt} {con {+ 1 {rf}}}",
+             "{halt} {call rf}",
+             "{block {var a 2} {halt} {log a {rf}}}",
+             "{for i 1 3 {halt} {fail}} {t} {log i}",
+             "{for i 1 3 {halt} {log {rf}}} {t} {log 5}",
+             "{if {wait g} {deep 3}}",
+             "{fail}",
+             "{log 1} {rf}",
+             "{con 1 {deep 2}}",
+         }) {
+        TimedFunctions("{rf func}{{fail}}{t func}{{return 1}}{deep func {n int}}{{log n} {rf}}"
+                       "{f func}{" + string(text) + "}");
+        const xScript::eAtom* code = CompileTimed(text);
+        const xScript::eAtom* body = CompileTimed("{f}{log 2}");
+        ExpectSameRuns(Run(code, false), Run(code, true), text);
+        ExpectSameRuns(Run(body, false), Run(body, true), "as a body: " + string(text));
+        ExpectSameRuns(RunNative("f", {}, false), RunNative("f", {}, true), "run from native code: " + string(text));
+        ExpectSameRuns(RunThread("f", {}, false), RunThread("f", {}, true),
+                       "a thread from native code: " + string(text));
     }
 }
 

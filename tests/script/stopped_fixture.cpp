@@ -58,7 +58,13 @@ void StoppedFixture::Passes(eInstance& target, int first, eRunTrace* trace)
         clock.AdvanceMs(kPassMs);
         if (pass == kWakePass)
             xRix::Pack(true, &target.Globals()[0].value);
-        target.Checkup();
+        try {
+            target.Checkup();
+        } catch (...) {
+            // What the failing pass left is stored as well.
+            trace->stored.push_back(Stored(target));
+            throw;
+        }
         trace->stored.push_back(Stored(target));
     }
 }
