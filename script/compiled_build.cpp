@@ -962,8 +962,17 @@ void eCompiler::CallEnded()
             return;
         place += expr.index;
     }
-    for (eOpenList& open : open_)
-        std::erase_if(open.vars, [&](const eStop::eVar& var) { return open.dataAt + var.at >= place; });
+    // The newest variables go while they lie at or past the place, as the
+    // call record's end takes them off the back of the stack's list: one
+    // declared before a variable that lies below stays (its place then
+    // shows another value).
+    for (size_t k = open_.size(); k-- > 0;) {
+        eOpenList& open = open_[k];
+        while (!open.vars.empty() && open.dataAt + open.vars.back().at >= place)
+            open.vars.pop_back();
+        if (!open.vars.empty())
+            return;
+    }
 }
 
 void eCompiler::StopCalls(const string& name)

@@ -356,6 +356,10 @@ public:
     // (one declared inside an operand where a later one lies): each of a
     // stop's, in order, takes its own.
     SCRIPT_LOCAL int32_t IdAtPlace(int32_t index, const string& name, size_t from, std::vector<bool>* taken) const;
+    // Then the ids of the stop's loop variables a break kept: each the
+    // oldest of its name at its place that none took, else 0 (it is gone).
+    SCRIPT_LOCAL void KeptIdsAtPlaces(const xInternal::eCode& code, const xInternal::eStop& stop, int32_t origin,
+                                      size_t from, std::vector<bool>* taken, int32_t* counters) const;
 
     // Check-point description: the current atom's file and line.
     string DebugStack_GetTitle() override;

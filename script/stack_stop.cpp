@@ -349,7 +349,8 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
             xInternal::ValueTake(slots[open.values[k]], data_[base + k]);
         // A "var" among operands may share its place with another.
         for (const xInternal::eStop::eVar& var : open.vars)
-            counters[var.counter] = IdAtPlace(int32_t(base) + var.at, code.names[var.name], 0, &taken);
+            if (!var.kept)
+                counters[var.counter] = IdAtPlace(int32_t(base) + var.at, code.names[var.name], 0, &taken);
     }
     for (const xInternal::eStop::eExpr& expr : stop.exprs) {
         if (expr.counters >= 0) {
@@ -370,7 +371,7 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
         // Past the expression's own frame and the operands still to run.
         *frame += expr.atom->Children().size() - size_t(expr.index);
     }
-    (void)code;
+    KeptIdsAtPlaces(code, stop, int32_t(origin), 0, &taken, counters);
 }
 
 xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::eStop& stop, xRix::eValue* slots,
@@ -438,7 +439,31 @@ void eStack::IdsByPlace(const xInternal::eCode& code, const xInternal::eStop& st
     std::vector<bool> taken;
     for (const xInternal::eStop::eLevel& open : stop.levels)
         for (const xInternal::eStop::eVar& var : open.vars)
-            counters[var.counter] = IdAtPlace(given + open.dataAt + var.at, code.names[var.name], size_t(given), &taken);
+            if (!var.kept)
+                counters[var.counter] =
+                    IdAtPlace(given + open.dataAt + var.at, code.names[var.name], size_t(given), &taken);
+    KeptIdsAtPlaces(code, stop, given, size_t(given), &taken, counters);
+}
+
+void eStack::KeptIdsAtPlaces(const xInternal::eCode& code, const xInternal::eStop& stop, int32_t origin, size_t from,
+                             std::vector<bool>* taken, int32_t* counters) const
+{
+    // A loop variable a break kept lives only where a variable of its
+    // name at its place is left once the others took theirs.
+    for (const xInternal::eStop::eLevel& open : stop.levels)
+        for (const xInternal::eStop::eVar& var : open.vars)
+            if (var.kept) {
+                const int32_t index = origin + open.dataAt + var.at;
+                const string& name = code.names[var.name];
+                taken->resize(variables_.size());
+                int32_t id = 0;
+                for (size_t k = from; k < variables_.size() && id == 0; ++k)
+                    if (variables_[k].index == index && variables_[k].name == name && !(*taken)[k]) {
+                        (*taken)[k] = true;
+                        id = variables_[k].id;
+                    }
+                counters[var.counter] = id;
+            }
 }
 
 [[gnu::always_inline]] inline

@@ -46,8 +46,16 @@ TEST_F(BothWaysThrown, ErrorsLeaveTheTreesFrames)
              "{fail}",
              "{log 1} {rf}",
              "{con 1 {deep 2}}",
+             // A call ends while a "var" declared inside an operand lies past
+             // its place, below a newer one: it stays, as the tree's record
+             // takes only the newest off; a loop of that name among the
+             // operands, ended without a break, is gone.
+             "{var b {= a {var b 1}}} {con {call r} {rs 0}} {log 1}",
+             "{var b {< {for b 1 3 {if {== a 1} {break}}} b}} {halt} {log b}",
+             "{var b {< {for b 1 3 {if {== b 2} {break}}} b}} {halt} {log b}",
          }) {
         TimedFunctions("{rf func}{{fail}}{t func}{{return 1}}{deep func {n int}}{{log n} {rf}}"
+                       "{r func}{{return 7}}{rs func {x}}{{halt} {return x}}"
                        "{f func}{" + string(text) + "}");
         const xScript::eAtom* code = CompileTimed(text);
         const xScript::eAtom* body = CompileTimed("{f}{log 2}");
