@@ -965,7 +965,17 @@ void eCompiler::CallEnded()
     // The newest variables go while they lie at or past the place, as the
     // call record's end takes them off the back of the stack's list: one
     // declared before a variable that lies below stays (its place then
-    // shows another value).
+    // shows another value). Those told in a frame's expression (an "if"
+    // branch's condition) are the newest, their places counted from the
+    // statement's.
+    if (!open_.back().exprs.empty()) {
+        std::vector<eStop::eVar>& vars = open_.back().exprs.front().vars;
+        const int32_t within = place - open_.back().dataAt - open_.back().index;
+        while (!vars.empty() && vars.back().at >= within)
+            vars.pop_back();
+        if (!vars.empty())
+            return;
+    }
     for (size_t k = open_.size(); k-- > 0;) {
         eOpenList& open = open_[k];
         while (!open.vars.empty() && open.dataAt + open.vars.back().at >= place)
@@ -1114,7 +1124,7 @@ bool eCompiler::Break(int count)
         return Decline(eTreeReason::breakLeavesFor, nullptr);
     // Each "with" it leaves removes its context, innermost first.
     for (size_t w = withs_.size(); w > size_t(loop.withs); --w)
-        Emit({withs_[w - 1].each ? opEach : opEval, uint8_t(withs_[w - 1].each ? 2 : 0), Temp(), 0, 0, 0, 0,
+        Emit({withs_[w - 1].each ? opEach : opEval, uint8_t(withs_[w - 1].each ? 2 : 1), Temp(), 0, 0, 0, 0,
               withs_[w - 1].atom});
     if (!loop.dropped) {
         if (loop.variable >= 0) {
@@ -1650,9 +1660,13 @@ bool Finished(eCompiler& compiler, bool done, std::unique_ptr<eCode, eCodeDelete
         done = compiler.Decline(eTreeReason::unverified, nullptr);
     if (!done)
         return false;
-    for (const eOp& op : code->ops)
-        code->throwing = code->throwing || op.code == opEval || op.code == opEnter || op.code == opEach ||
-                         op.code == opThread;
+    for (const eOp& op : code->ops) {
+        const bool told = (op.code == opEval || op.code == opThread) && op.target > 0;
+        // A "with" left by a break ends in an Eval of its own (kind 1).
+        const bool eval = (op.code == opEval && op.kind == 0) || op.code == opThread;
+        code->throwing = code->throwing || eval;
+        code->throwsUntold = code->throwsUntold || (eval && !told) || op.code == opCall || op.code == opCallNamed;
+    }
     code->fresh = compiler.ReadsUnwritten();
     for (eStop& stop : code->stops)
         stop.fresh = compiler.ReadsUnwritten(&stop);
@@ -1949,6 +1963,11 @@ bool ReachesThrow(const eCode& code, const eInstance& instance)
     code.throwsStamp = stamp;
     code.reachesThrow = throws;
     return throws;
+}
+
+bool ThrowsUntold(const eCode& stopping, const eInstance& instance)
+{
+    return stopping.throwsUntold && ReachesThrow(stopping, instance);
 }
 
 eTreeReason WhyNotCompiled(const eFunction& function, bool stopping, const eAtom** where)

@@ -973,7 +973,7 @@ void eRun::Thrown()
     if (frames_.size() == 1 && place >= reinterpret_cast<uintptr_t>(ops) &&
         place < reinterpret_cast<uintptr_t>(ops + at))
         at = size_t(at_ - ops);
-    stack_.Thrown(*text.code, at);
+    stack_.Thrown(*text.code, at, frames_.size() > 1);
 }
 
 void eRun::TextLoop(xRix::eValue* result)

@@ -343,7 +343,9 @@ public:
     // hold values of the text there, one empty value stands for them, so
     // that the stack's end warns as the tree's does. An instruction past
     // the code is one not known: a text that may stop holds values there.
-    SCRIPT_LOCAL void Thrown(const xInternal::eCode& code, size_t at);
+    // An error inside a call (inCall) leaves a record of it as well, with
+    // its values above, as the tree's call record stands there.
+    SCRIPT_LOCAL void Thrown(const xInternal::eCode& code, size_t at, bool inCall = false);
     // Every frame above the root's goes, the values and variables past
     // those given with them.
     SCRIPT_LOCAL void RootOnly(size_t given);

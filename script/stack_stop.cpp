@@ -549,12 +549,17 @@ void eStack::KeptDrop(const xInternal::eCode& code)
     VarsChanged();
 }
 
-void eStack::Thrown(const xInternal::eCode& code, size_t at)
+void eStack::Thrown(const xInternal::eCode& code, size_t at, bool inCall)
 {
     KeptDrop(code);
     const bool holds = at < code.holds.size() ? bool(code.holds[at]) : !code.holds.empty();
     if (holds && data_.size() <= size_t(dataBase_))
         data_.emplace_back();
+    if (!inCall)
+        return;
+    calls_.push_back({int32_t(contexts_.size()), int32_t(frames_.size()), int32_t(data_.size()),
+                      variables_.empty() ? 0 : variables_.back().id});
+    data_.emplace_back();
 }
 
 bool eStack::Resume()
@@ -572,6 +577,12 @@ bool eStack::Resume()
             else
                 xInternal::TellOpen(*stoppedCode_, *instance_, root);
         }
+        return false;
+    }
+    // A text that may throw where its form cannot tell the tree's frames
+    // goes on on the tree.
+    if (xInternal::ThrowsUntold(*stoppedCode_, *instance_)) {
+        xInternal::TreeFellBack(xInternal::eTreeReason::throwsUntold, frames_.empty() ? nullptr : frames_.front().atom);
         return false;
     }
     // Where the tree (or a stored stack) stopped, if it is a stop: inside

@@ -37,6 +37,7 @@ const char* TreeReasonName(eTreeReason reason)
     case eTreeReason::calleeOnTree: return "a callee without a compiled form";
     case eTreeReason::waitingBodyFromTree: return "a body that stops, called from tree-run code";
     case eTreeReason::throwingBodyFromTree: return "a body that may throw, called from tree-run code";
+    case eTreeReason::throwsUntold: return "a text or body that stops and may throw where no record tells the tree's frames";
     case eTreeReason::waitingBodyFromNative: return "a body that stops, called from native code";
     case eTreeReason::nativeOtherNames: return "a native run past the sets of names kept";
     case eTreeReason::nativeOnStack: return "a native run on a stack used";

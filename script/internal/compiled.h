@@ -51,7 +51,8 @@ enum eOpCode : uint8_t {
     opGlobalGet,    // s[a] = the global names[b], warned when missing (atom: the variable)
     opGlobalSet,    // the global names[b] = s[a], warned when missing
     opEval,         // s[a] = atom's Eval over s[b] .. s[b + c); where it throws the tree holds
-                    // throws[target - 1], when target is not 0
+                    // throws[target - 1], when target is not 0; kind 1: a "with"'s end, which
+                    // never throws
     opArith,        // s[a] = arithmetic kind over s[b] .. s[b + c)
     opArith2,       // s[a] = arithmetic kind over the values at b and c; number pairs inline
     opCompare,      // s[a] = comparison kind over s[b] .. s[b + c)
@@ -370,11 +371,14 @@ struct eCode {
     // for the function table of that stamp.
     mutable uint64_t closedStamp = 0;
     mutable bool closed = false;
-    // Whether an instruction runs an atom's own Eval, which may throw (an
-    // atom of another library, a property path, a thread's first run), and
+    // Whether an instruction runs an atom's own Eval as one, which may throw
+    // (an atom of another library, a property path, a thread's first run), and
     // whether this code or one its calls reach has such an instruction, for
     // the function table of that stamp (ReachesThrow).
     bool throwing = false;
+    // Whether an error may leave it where no record tells the tree's frames:
+    // such an instruction, or a call whose callee runs its plain form.
+    bool throwsUntold = false;
     mutable uint64_t throwsStamp = 0;
     mutable bool reachesThrow = false;
     // A text's that calls without stopping itself: its form built to
@@ -861,6 +865,9 @@ inline bool MayThrow(const eCode& stopping)
 {
     return !stopping.throws.empty() || !stopping.stopCalls.empty();
 }
+// Whether an error may leave a form that stops where it cannot tell the
+// tree's frames, for the function table given: such a run keeps the tree.
+SCRIPT_LOCAL bool ThrowsUntold(const eCode& stopping, const eInstance& instance);
 // The same for a run from native code whose values name those variables
 // (CodeGivenOf): kept with the plain form for those names, null past the
 // sets kept.

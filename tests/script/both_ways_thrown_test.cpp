@@ -46,6 +46,13 @@ TEST_F(BothWaysThrown, ErrorsLeaveTheTreesFrames)
              "{fail}",
              "{log 1} {rf}",
              "{con 1 {deep 2}}",
+             // Where no record could tell the frames (a call among a
+             // "return"'s or a "var"'s operands), the tree runs it; a thread
+             // whose text throws inside a call leaves the call's record.
+             "{halt} {return {rf}}",
+             "{rs 1} {var i {rf}} {log i}",
+             "{thread {if {rf} {break}}} {rs 1}",
+             "{thread {r {rf}} {con 1}} {halt}",
              // A call ends while a "var" declared inside an operand lies past
              // its place, below a newer one: it stays, as the tree's record
              // takes only the newest off; a loop of that name among the
