@@ -1220,6 +1220,7 @@ bool eCompiler::Holding(const eOp& op) const
     case opEach:
     case opArith:
     case opCompare:
+    case opThread:
         return op.atom->OperandInPlaceKept() && (op.c == 0 || (op.c == 1 && !op.atom->OperandsPure()));
     case opCall:
     case opCallNamed:
