@@ -1966,9 +1966,47 @@ bool ReachesThrow(const eCode& code, const eInstance& instance)
     return throws;
 }
 
+namespace {
+// Whether an error may leave the form that stops, or a callee it runs in
+// its form that stops (as opCallStop chooses it), where no record tells
+// the tree's frames; each form looked at once.
+bool UntoldFrom(const eCode& stopping, const eInstance& instance, std::vector<const eCode*>* seen)
+{
+    for (const eCode* s : *seen)
+        if (s == &stopping)
+            return false;
+    seen->push_back(&stopping);
+    if (stopping.throwsUntold && ReachesThrow(stopping, instance))
+        return true;
+    const std::vector<eInstance::eFunctionEntry>& table = instance.FunctionTable();
+    for (const string& name : stopping.stopCalls)
+        for (const eInstance::eFunctionEntry& entry : table) {
+            if (!entry.function || entry.function->name != name)
+                continue;
+            const eCode* plain = CodeOf(*entry.function);
+            const eCode* own = StopCodeOf(*entry.function);
+            const bool stops = !plain || !Closed(*plain, instance);
+            if (own && (stops || MayThrow(*own))) {
+                if (UntoldFrom(*own, instance, seen))
+                    return true;
+            } else if (plain && ReachesThrow(*plain, instance)) {
+                // Its plain form keeps no record.
+                return true;
+            }
+        }
+    return false;
+}
+}  // namespace
+
 bool ThrowsUntold(const eCode& stopping, const eInstance& instance)
 {
-    return stopping.throwsUntold && ReachesThrow(stopping, instance);
+    const uint64_t stamp = instance.FunctionsStamp();
+    if (stopping.untoldStamp != stamp) {
+        std::vector<const eCode*> seen;
+        stopping.untold = UntoldFrom(stopping, instance, &seen);
+        stopping.untoldStamp = stamp;
+    }
+    return stopping.untold;
 }
 
 eTreeReason WhyNotCompiled(const eFunction& function, bool stopping, const eAtom** where)

@@ -379,6 +379,10 @@ struct eCode {
     // Whether an error may leave it where no record tells the tree's frames:
     // such an instruction, or a call whose callee runs its plain form.
     bool throwsUntold = false;
+    // The same for it or a callee it runs in its form that stops, for the
+    // function table of that stamp (ThrowsUntold).
+    mutable uint64_t untoldStamp = 0;
+    mutable bool untold = false;
     mutable uint64_t throwsStamp = 0;
     mutable bool reachesThrow = false;
     // A text's that calls without stopping itself: its form built to
