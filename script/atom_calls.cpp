@@ -116,12 +116,14 @@ const eAtom* eAtomCallScript::Eval(xRix::eValue* result, const xRix::eValue* beg
     const eInstance::eFunctionEntry& entry = table[size_t(index)];
     // A body with a compiled form, all of whose callees have one too, runs
     // to its end here, after the bodies below it that share its key (each
-    // compiled too); stepping atom by atom keeps the tree's frames.
+    // compiled too); stepping atom by atom keeps the tree's frames, and so
+    // does a body that may throw: its error leaves the call's record and
+    // the body's frames on the stack.
     const bool alone =
         entry.function->exclusive || index == 0 || table[size_t(index) - 1].key != entry.key;
     if (!stack->Stepping() && xInternal::CompiledCalls())
         if (const xInternal::eCode* code = xInternal::CodeOf(*entry.function);
-            code && xInternal::Closed(*code, *instance) &&
+            code && xInternal::Closed(*code, *instance) && !xInternal::ReachesThrow(*code, *instance) &&
             (alone || xInternal::ClosedBelow(*instance, size_t(index)))) {
             xRix::eValue value;
             std::vector<xRix::eValue> values;

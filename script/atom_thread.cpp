@@ -118,7 +118,7 @@ public:
     // The locals the thread sees are those in scope here.
     bool Compile(xInternal::eCompiler& compiler, uint16_t dst) const override
     {
-        compiler.Emit({xInternal::opThread, 0, dst, compiler.Visible(), 0, 0, 0, this});
+        compiler.Emit({xInternal::opThread, 0, dst, compiler.Visible(), 0, compiler.Thrown(*this), 0, this});
         return true;
     }
     void StartWith(const std::vector<eStack::eVisibleVar>& visible) const

@@ -780,7 +780,7 @@ bool eCompiler::OutermostKept() const
 
 void eStop::Count()
 {
-    frames = how == stopAfter || how == stopCall ? 0 : 1;
+    frames = how == stopAfter || how == stopCall || how == stopThrown ? 0 : 1;
     values = how == stopKept ? 1 : 0;
     vars = 0;
     contexts = 0;
@@ -962,8 +962,27 @@ void eCompiler::CallEnded()
             return;
         place += expr.index;
     }
-    for (eOpenList& open : open_)
-        std::erase_if(open.vars, [&](const eStop::eVar& var) { return open.dataAt + var.at >= place; });
+    // The newest variables go while they lie at or past the place, as the
+    // call record's end takes them off the back of the stack's list: one
+    // declared before a variable that lies below stays (its place then
+    // shows another value). Those told in a frame's expression (an "if"
+    // branch's condition) are the newest, their places counted from the
+    // statement's.
+    if (!open_.back().exprs.empty()) {
+        std::vector<eStop::eVar>& vars = open_.back().exprs.front().vars;
+        const int32_t within = place - open_.back().dataAt - open_.back().index;
+        while (!vars.empty() && vars.back().at >= within)
+            vars.pop_back();
+        if (!vars.empty())
+            return;
+    }
+    for (size_t k = open_.size(); k-- > 0;) {
+        eOpenList& open = open_[k];
+        while (!open.vars.empty() && open.dataAt + open.vars.back().at >= place)
+            open.vars.pop_back();
+        if (!open.vars.empty())
+            return;
+    }
 }
 
 void eCompiler::StopCalls(const string& name)
@@ -979,8 +998,18 @@ bool eCompiler::Generic(const eAtom& atom, eSlot dst)
     eSlot first = 0;
     if (!Operands(atom, &first))
         return false;
-    Emit({opEval, 0, dst, first, eSlot(atom.Children().size()), 0, 0, &atom});
+    Emit({opEval, 0, dst, first, eSlot(atom.Children().size()), Thrown(atom), 0, &atom});
     return true;
+}
+
+int32_t eCompiler::Thrown(const eAtom& atom)
+{
+    if (!stoppable_ || !Standing(atom))
+        return 0;
+    eStop at = StopHere(atom, eStop::stopThrown, 0);
+    at.Count();
+    code_.throws.push_back(std::move(at));
+    return int32_t(code_.throws.size());
 }
 
 int eCompiler::Local(const string& name) const
@@ -1095,7 +1124,7 @@ bool eCompiler::Break(int count)
         return Decline(eTreeReason::breakLeavesFor, nullptr);
     // Each "with" it leaves removes its context, innermost first.
     for (size_t w = withs_.size(); w > size_t(loop.withs); --w)
-        Emit({withs_[w - 1].each ? opEach : opEval, uint8_t(withs_[w - 1].each ? 2 : 0), Temp(), 0, 0, 0, 0,
+        Emit({withs_[w - 1].each ? opEach : opEval, uint8_t(withs_[w - 1].each ? 2 : 1), Temp(), 0, 0, 0, 0,
               withs_[w - 1].atom});
     if (!loop.dropped) {
         if (loop.variable >= 0) {
@@ -1191,6 +1220,7 @@ bool eCompiler::Holding(const eOp& op) const
     case opEach:
     case opArith:
     case opCompare:
+    case opThread:
         return op.atom->OperandInPlaceKept() && (op.c == 0 || (op.c == 1 && !op.atom->OperandsPure()));
     case opCall:
     case opCallNamed:
@@ -1336,6 +1366,9 @@ bool eCompiler::Verify() const
         case opGlobalGet: fits = slot(op.a) && op.b < code_.names.size() && op.atom; break;
         case opGlobalSet: fits = ref(op.a) && op.b < code_.names.size() && op.atom; break;
         case opEval:
+            fits = slot(op.a) && range(op.b, op.c) && op.atom && op.target >= 0 &&
+                   size_t(op.target) <= code_.throws.size();
+            break;
         case opArith:
         case opCompare:
         case opCall:
@@ -1385,7 +1418,8 @@ bool eCompiler::Verify() const
         case opForBounds: fits = ref(op.a) && ref(op.b) && jump(op.target) && jump(op.other) && op.atom; break;
         case opCase: fits = ref(op.a) && ref(op.b) && jump(op.target) && op.atom; break;
         case opThread: {
-            fits = slot(op.a) && op.b < code_.visible.size() && op.atom;
+            fits = slot(op.a) && op.b < code_.visible.size() && op.atom && op.target >= 0 &&
+                   size_t(op.target) <= code_.throws.size();
             for (size_t k = 0; fits && k < code_.visible[op.b].size(); ++k)
                 fits = code_.visible[op.b][k].name < code_.names.size() && slot(code_.visible[op.b][k].slot) &&
                        code_.visible[op.b][k].kept < int(code_.counters);
@@ -1627,6 +1661,13 @@ bool Finished(eCompiler& compiler, bool done, std::unique_ptr<eCode, eCodeDelete
         done = compiler.Decline(eTreeReason::unverified, nullptr);
     if (!done)
         return false;
+    for (const eOp& op : code->ops) {
+        const bool told = (op.code == opEval || op.code == opThread) && op.target > 0;
+        // A "with" left by a break ends in an Eval of its own (kind 1).
+        const bool eval = (op.code == opEval && op.kind == 0) || op.code == opThread;
+        code->throwing = code->throwing || eval;
+        code->throwsUntold = code->throwsUntold || (eval && !told) || op.code == opCall || op.code == opCallNamed;
+    }
     code->fresh = compiler.ReadsUnwritten();
     for (eStop& stop : code->stops)
         stop.fresh = compiler.ReadsUnwritten(&stop);
@@ -1843,29 +1884,32 @@ const eCode* StopTextCodeOf(const eAtom& root, const strings& given)
     return text->stopping.get();
 }
 
-bool Closed(const eCode& code, const eInstance& instance)
+namespace {
+// The codes the code's calls may reach, the code first, as a run reaches
+// them: where the callee may stop (opCallStop), a body that reaches no
+// stop runs in its plain form, any other in its form that stops; the
+// functions below one that share its key run first, each in the form that
+// may stop where the call may. Whether each callee has a form (the walk
+// ends at the first that has none).
+bool Reached(const eCode& code, const eInstance& instance, std::vector<const eCode*>* reached)
 {
-    const uint64_t stamp = instance.FunctionsStamp();
-    if (code.closedStamp == stamp)
-        return code.closed;
     const std::vector<eInstance::eFunctionEntry>& table = instance.FunctionTable();
-    // The codes reached so far; a body reached again adds nothing.
-    std::vector<const eCode*> reached{&code};
+    // A body reached again adds nothing.
+    reached->assign(1, &code);
     bool closed = true;
     const auto reach = [&](const eCode* callee) {
         closed = callee != nullptr;
         if (!closed)
             return;
-        for (const eCode* r : reached)
+        for (const eCode* r : *reached)
             if (r == callee)
                 return;
-        reached.push_back(callee);
+        reached->push_back(callee);
     };
-    for (size_t next = 0; closed && next < reached.size(); ++next) {
-        // Where the callee may stop (opCallStop), a body that reaches no
-        // stop runs in its plain form, any other in its form that stops.
+    for (size_t next = 0; closed && next < reached->size(); ++next) {
         for (int stopping = 0; closed && stopping < 2; ++stopping) {
-            for (const string& name : stopping ? reached[next]->stopCalls : reached[next]->calls) {
+            const eCode& from = *(*reached)[next];
+            for (const string& name : stopping ? from.stopCalls : from.calls) {
                 for (size_t i = 0; closed && i < table.size(); ++i) {
                     const eFunction* f = table[i].function;
                     if (!f || f->name != name)
@@ -1873,8 +1917,6 @@ bool Closed(const eCode& code, const eInstance& instance)
                     const eCode* callee = CodeOf(*f);
                     if (stopping && !(callee && Closed(*callee, instance)))
                         callee = StopCodeOf(*f);
-                    // The functions below it that share its key run first,
-                    // each in the form that may stop where the call may.
                     reach(callee);
                     for (size_t j = SharedFrom(instance, i); closed && j < i; ++j) {
                         const eFunction* below = table[j].function;
@@ -1886,6 +1928,17 @@ bool Closed(const eCode& code, const eInstance& instance)
             }
         }
     }
+    return closed;
+}
+}  // namespace
+
+bool Closed(const eCode& code, const eInstance& instance)
+{
+    const uint64_t stamp = instance.FunctionsStamp();
+    if (code.closedStamp == stamp)
+        return code.closed;
+    std::vector<const eCode*> reached;
+    const bool closed = Reached(code, instance, &reached);
     code.closedStamp = stamp;
     code.closed = closed;
     // Every code reached reaches only codes that were reached: all of
@@ -1896,6 +1949,64 @@ bool Closed(const eCode& code, const eInstance& instance)
             r->closed = true;
         }
     return closed;
+}
+
+bool ReachesThrow(const eCode& code, const eInstance& instance)
+{
+    const uint64_t stamp = instance.FunctionsStamp();
+    if (code.throwsStamp == stamp)
+        return code.reachesThrow;
+    std::vector<const eCode*> reached;
+    // A callee without a form runs on the tree, where anything may throw.
+    bool throws = !Reached(code, instance, &reached);
+    for (const eCode* r : reached)
+        throws = throws || r->throwing;
+    code.throwsStamp = stamp;
+    code.reachesThrow = throws;
+    return throws;
+}
+
+namespace {
+// Whether an error may leave the form that stops, or a callee it runs in
+// its form that stops (as opCallStop chooses it), where no record tells
+// the tree's frames; each form looked at once.
+bool UntoldFrom(const eCode& stopping, const eInstance& instance, std::vector<const eCode*>* seen)
+{
+    for (const eCode* s : *seen)
+        if (s == &stopping)
+            return false;
+    seen->push_back(&stopping);
+    if (stopping.throwsUntold && ReachesThrow(stopping, instance))
+        return true;
+    const std::vector<eInstance::eFunctionEntry>& table = instance.FunctionTable();
+    for (const string& name : stopping.stopCalls)
+        for (const eInstance::eFunctionEntry& entry : table) {
+            if (!entry.function || entry.function->name != name)
+                continue;
+            const eCode* plain = CodeOf(*entry.function);
+            const eCode* own = StopCodeOf(*entry.function);
+            const bool stops = !plain || !Closed(*plain, instance);
+            if (own && (stops || MayThrow(*own))) {
+                if (UntoldFrom(*own, instance, seen))
+                    return true;
+            } else if (plain && ReachesThrow(*plain, instance)) {
+                // Its plain form keeps no record.
+                return true;
+            }
+        }
+    return false;
+}
+}  // namespace
+
+bool ThrowsUntold(const eCode& stopping, const eInstance& instance)
+{
+    const uint64_t stamp = instance.FunctionsStamp();
+    if (stopping.untoldStamp != stamp) {
+        std::vector<const eCode*> seen;
+        stopping.untold = UntoldFrom(stopping, instance, &seen);
+        stopping.untoldStamp = stamp;
+    }
+    return stopping.untold;
 }
 
 eTreeReason WhyNotCompiled(const eFunction& function, bool stopping, const eAtom** where)

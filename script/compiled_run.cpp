@@ -411,9 +411,18 @@ public:
                                   : call.Resolve(instance, s + op.b, s + op.b + op.c);
         const eFunction* function = index < 0 ? nullptr : instance.FunctionTable()[size_t(index)].function;
         const eCode* callee = function ? CodeOf(*function) : nullptr;
-        const bool stops = !callee || !Closed(*callee, instance);
-        if (function && stops)
+        bool stops = !callee || !Closed(*callee, instance);
+        if (function && stops) {
             callee = StopCodeOf(*function);
+        } else if (function) {
+            // A body that may throw runs its form that stops as well, so
+            // that an error there leaves the frames the tree's call holds.
+            const eCode* stopping = StopCodeOf(*function);
+            if (stopping && MayThrow(*stopping)) {
+                callee = stopping;
+                stops = true;
+            }
+        }
         Off();
         if (!callee) {
             PutErr(s[op.a]);
@@ -553,7 +562,7 @@ public:
         }
         void* held = held_;
         held_ = nullptr;
-        const xRix::eValue* kept = stop_->how == eStop::stopKept ? &kept_ : nullptr;
+        const xRix::eValue* kept = stop_->how == eStop::stopKept || thrownKeeps_ ? &kept_ : nullptr;
         // The stop shows a variable given that an operand reads in place
         // from its slot: the variables take their values after it.
         if (frames_.size() == 1 && !frames_.front().After()) {
@@ -912,7 +921,38 @@ private:
     // Whether the first frame is a text's.
     bool text_ = false;
     const eOp* at_ = nullptr;
+    // Whether the atom that threw leaves kept_ on the tree's data stack.
+    bool thrownKeeps_ = false;
     [[gnu::cold, gnu::noinline]] void Thrown();
+    // Where the error left an atom whose throw has a record (eCode::throws),
+    // every frame below standing at a call that may stop (or not begun): the stack takes
+    // what the tree holds there, as at a stop. Whether it did.
+    bool ThrownHeld()
+    {
+        const eCodeFrame& last = frames_.back();
+        const eOp* ops = last.code->ops.data();
+        if (!at_ || at_ < ops || at_ >= ops + last.code->ops.size() ||
+            (at_->code != opEval && at_->code != opThread) || at_->target <= 0)
+            return false;
+        // A body not yet begun (of a call of functions sharing a key) stands
+        // at its first instruction.
+        for (size_t k = 0; k + 1 < frames_.size(); ++k) {
+            const eCodeFrame& frame = frames_[k];
+            if (frame.pc != frame.code->ops.data() && frame.pc[-1].code != opCallStop)
+                return false;
+        }
+        // An atom whose Eval touches no stack leaves on the tree's data
+        // stack the value it makes there, or its one operand where it lay.
+        const eOp& op = *at_;
+        thrownKeeps_ = op.code == opEval && op.atom->OperandInPlaceKept() &&
+                       (op.c == 0 || (op.c == 1 && !op.atom->OperandsPure()));
+        kept_ = thrownKeeps_ && op.c == 1 ? slots_[last.base + op.b] : xRix::eValue();
+        stop_ = &last.code->throws[size_t(op.target - 1)];
+        Left(*frames_.front().code, stack_.GivenValues(), frames_.front().code->parameters);
+        stop_ = nullptr;
+        thrownKeeps_ = false;
+        return true;
+    }
 };
 
 // An error leaves the text's run: inside a call, at the call, else at the
@@ -921,6 +961,8 @@ private:
 void eRun::Thrown()
 {
     if (!text_ || frames_.empty())
+        return;
+    if (ThrownHeld())
         return;
     const eCodeFrame& text = frames_.front();
     const eOp* ops = text.code->ops.data();
@@ -931,7 +973,7 @@ void eRun::Thrown()
     if (frames_.size() == 1 && place >= reinterpret_cast<uintptr_t>(ops) &&
         place < reinterpret_cast<uintptr_t>(ops + at))
         at = size_t(at_ - ops);
-    stack_.Thrown(*text.code, at);
+    stack_.Thrown(*text.code, at, frames_.size() > 1);
 }
 
 void eRun::TextLoop(xRix::eValue* result)

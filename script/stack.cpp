@@ -144,6 +144,12 @@ bool eStack::RunText()
             TallyText(&given);
         return false;
     }
+    // A text that stops keeps the tree where an error could leave frames
+    // its form cannot tell.
+    if (!code->stops.empty() && xInternal::ThrowsUntold(*code, *instance_)) {
+        xInternal::TreeFellBack(xInternal::eTreeReason::throwsUntold, frames_.front().atom);
+        return false;
+    }
     flags_ &= uint8_t(~(flagSuspended | flagTimed));
     stoppedCode_ = code;
     // The root's frame stays while the text runs, as the tree's does.
@@ -290,10 +296,10 @@ void eStack::Run()
             top->flags |= frameChildrenPushed;
             direct = n > 0 && !(flags_ & flagSingleStep) && values == size_t(top->base) && atom->OperandsPure();
             // An atom without children is evaluated in this same pass: a
-            // pass that pushes nothing would find the frame as it is now.
-            if (!direct && (n > 0 || values < size_t(top->base))) {
-                if (n == 0)
-                    continue;
+            // pass that pushes nothing would find the frame as it is now
+            // (also where a stack read back holds fewer values than the
+            // frame's base, which going round again would find for ever).
+            if (!direct && n > 0) {
             pushChildren:
                 const std::vector<eAtom*>& children = atom->Children();
                 for (size_t i = n; i-- > 1;) {

@@ -343,7 +343,9 @@ public:
     // hold values of the text there, one empty value stands for them, so
     // that the stack's end warns as the tree's does. An instruction past
     // the code is one not known: a text that may stop holds values there.
-    SCRIPT_LOCAL void Thrown(const xInternal::eCode& code, size_t at);
+    // An error inside a call (inCall) leaves a record of it as well, with
+    // its values above, as the tree's call record stands there.
+    SCRIPT_LOCAL void Thrown(const xInternal::eCode& code, size_t at, bool inCall = false);
     // Every frame above the root's goes, the values and variables past
     // those given with them.
     SCRIPT_LOCAL void RootOnly(size_t given);
@@ -356,6 +358,10 @@ public:
     // (one declared inside an operand where a later one lies): each of a
     // stop's, in order, takes its own.
     SCRIPT_LOCAL int32_t IdAtPlace(int32_t index, const string& name, size_t from, std::vector<bool>* taken) const;
+    // Then the ids of the stop's loop variables a break kept: each the
+    // oldest of its name at its place that none took, else 0 (it is gone).
+    SCRIPT_LOCAL void KeptIdsAtPlaces(const xInternal::eCode& code, const xInternal::eStop& stop, int32_t origin,
+                                      size_t from, std::vector<bool>* taken, int32_t* counters) const;
 
     // Check-point description: the current atom's file and line.
     string DebugStack_GetTitle() override;

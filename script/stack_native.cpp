@@ -10,6 +10,10 @@
 
 namespace xScript {
 
+namespace {
+const xInternal::eCode* BodyStopping(const eFunction& function, const std::vector<eFunction::eArg>& args);
+}  // namespace
+
 bool eStack::RunBegun()
 {
     flags_ &= uint8_t(~flagBegun);
@@ -35,6 +39,17 @@ bool eStack::RunBegun()
         args[i].value = data_[i];
     }
     const xInternal::eCode* code = instance_->BegunCode(index, frames_.front().atom, args);
+    // A body that may throw runs its form that stops, which leaves the
+    // call's record and the frames the tree holds where an error leaves it;
+    // where that cannot tell them, the tree runs it.
+    if (code && xInternal::ReachesThrow(*code, *instance_)) {
+        const xInternal::eCode* stopping = BodyStopping(*instance_->FunctionTable()[index].function, args);
+        if (!stopping || xInternal::ThrowsUntold(*stopping, *instance_)) {
+            xInternal::TreeFellBack(xInternal::eTreeReason::throwsUntold, frames_.front().atom);
+            return false;
+        }
+        code = nullptr;
+    }
     if (!code)
         return RunBody(index);
     // The call goes as its end would; the compiled run declares the
@@ -105,6 +120,17 @@ const xInternal::eCode* StopBodyCodeOf(const eFunction& function, const strings&
                                          : xInternal::StopCodeGivenOf(function, names);
 }
 
+// The form that stops of the function's body for a run from native code
+// with those values.
+const xInternal::eCode* BodyStopping(const eFunction& function, const std::vector<eFunction::eArg>& args)
+{
+    strings names;
+    names.reserve(args.size());
+    for (const eFunction::eArg& arg : args)
+        names.push_back(arg.name);
+    return StopBodyCodeOf(function, names);
+}
+
 // Tells a tally why the body runs on the tree: what keeps its form that
 // stops, or its plain form for those names, from running.
 void TallyBody(const eInstance& instance, const eFunction& function, const strings& names,
@@ -134,6 +160,10 @@ bool eStack::RunBody(size_t index)
     if (!code || !xInternal::Closed(*code, *instance_)) {
         if (xInternal::treeTally && function) [[unlikely]]
             TallyBody(*instance_, *function, names, code);
+        return false;
+    }
+    if (xInternal::ThrowsUntold(*code, *instance_)) {
+        xInternal::TreeFellBack(xInternal::eTreeReason::throwsUntold, frames_.front().atom);
         return false;
     }
     flags_ &= uint8_t(~(flagSuspended | flagTimed));

@@ -135,6 +135,19 @@ int32_t eStack::LevelsPush(const xInternal::eCode& code, const xInternal::eStop&
 void eStack::StopEnd(const xInternal::eCode& text, const xInternal::eStop& first, const xInternal::eStop& stop,
                      int32_t base, int32_t depth, void* held, const xRix::eValue* kept)
 {
+    if (stop.how == xInternal::eStop::stopThrown) {
+        // The error left the atom's frame: the tree goes on from the frames
+        // below it at the next run, matching no stop.
+        if (kept)
+            data_.push_back(*kept);
+        depth_ = depth;
+        flags_ = uint8_t(flags_ & ~(flagKeepArgs | flagSingleStep | flagStopped));
+        stoppedCode_ = nullptr;
+        stoppedAt_ = nullptr;
+        stoppedLinks_.clear();
+        VarsChanged();
+        return;
+    }
     if (stop.how != xInternal::eStop::stopAfter) {
         const bool keeps = stop.how == xInternal::eStop::stopKept;
         frames_.push_back({stop.atom, held, base, uint8_t(keeps ? frameChildrenPushed : 0)});
@@ -336,7 +349,8 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
             xInternal::ValueTake(slots[open.values[k]], data_[base + k]);
         // A "var" among operands may share its place with another.
         for (const xInternal::eStop::eVar& var : open.vars)
-            counters[var.counter] = IdAtPlace(int32_t(base) + var.at, code.names[var.name], 0, &taken);
+            if (!var.kept)
+                counters[var.counter] = IdAtPlace(int32_t(base) + var.at, code.names[var.name], 0, &taken);
     }
     for (const xInternal::eStop::eExpr& expr : stop.exprs) {
         if (expr.counters >= 0) {
@@ -357,7 +371,7 @@ void eStack::LevelsPull(const xInternal::eCode& code, const xInternal::eStop& st
         // Past the expression's own frame and the operands still to run.
         *frame += expr.atom->Children().size() - size_t(expr.index);
     }
-    (void)code;
+    KeptIdsAtPlaces(code, stop, int32_t(origin), 0, &taken, counters);
 }
 
 xRix::eValue* eStack::Unstopped(const xInternal::eCode& code, const xInternal::eStop& stop, xRix::eValue* slots,
@@ -425,7 +439,31 @@ void eStack::IdsByPlace(const xInternal::eCode& code, const xInternal::eStop& st
     std::vector<bool> taken;
     for (const xInternal::eStop::eLevel& open : stop.levels)
         for (const xInternal::eStop::eVar& var : open.vars)
-            counters[var.counter] = IdAtPlace(given + open.dataAt + var.at, code.names[var.name], size_t(given), &taken);
+            if (!var.kept)
+                counters[var.counter] =
+                    IdAtPlace(given + open.dataAt + var.at, code.names[var.name], size_t(given), &taken);
+    KeptIdsAtPlaces(code, stop, given, size_t(given), &taken, counters);
+}
+
+void eStack::KeptIdsAtPlaces(const xInternal::eCode& code, const xInternal::eStop& stop, int32_t origin, size_t from,
+                             std::vector<bool>* taken, int32_t* counters) const
+{
+    // A loop variable a break kept lives only where a variable of its
+    // name at its place is left once the others took theirs.
+    for (const xInternal::eStop::eLevel& open : stop.levels)
+        for (const xInternal::eStop::eVar& var : open.vars)
+            if (var.kept) {
+                const int32_t index = origin + open.dataAt + var.at;
+                const string& name = code.names[var.name];
+                taken->resize(variables_.size());
+                int32_t id = 0;
+                for (size_t k = from; k < variables_.size() && id == 0; ++k)
+                    if (variables_[k].index == index && variables_[k].name == name && !(*taken)[k]) {
+                        (*taken)[k] = true;
+                        id = variables_[k].id;
+                    }
+                counters[var.counter] = id;
+            }
 }
 
 [[gnu::always_inline]] inline
@@ -511,12 +549,17 @@ void eStack::KeptDrop(const xInternal::eCode& code)
     VarsChanged();
 }
 
-void eStack::Thrown(const xInternal::eCode& code, size_t at)
+void eStack::Thrown(const xInternal::eCode& code, size_t at, bool inCall)
 {
     KeptDrop(code);
     const bool holds = at < code.holds.size() ? bool(code.holds[at]) : !code.holds.empty();
     if (holds && data_.size() <= size_t(dataBase_))
         data_.emplace_back();
+    if (!inCall)
+        return;
+    calls_.push_back({int32_t(contexts_.size()), int32_t(frames_.size()), int32_t(data_.size()),
+                      variables_.empty() ? 0 : variables_.back().id});
+    data_.emplace_back();
 }
 
 bool eStack::Resume()
@@ -534,6 +577,12 @@ bool eStack::Resume()
             else
                 xInternal::TellOpen(*stoppedCode_, *instance_, root);
         }
+        return false;
+    }
+    // A text that may throw where its form cannot tell the tree's frames
+    // goes on on the tree.
+    if (xInternal::ThrowsUntold(*stoppedCode_, *instance_)) {
+        xInternal::TreeFellBack(xInternal::eTreeReason::throwsUntold, frames_.empty() ? nullptr : frames_.front().atom);
         return false;
     }
     // Where the tree (or a stored stack) stopped, if it is a stop: inside

@@ -36,6 +36,8 @@ const char* TreeReasonName(eTreeReason reason)
     case eTreeReason::singleStep: return "single steps";
     case eTreeReason::calleeOnTree: return "a callee without a compiled form";
     case eTreeReason::waitingBodyFromTree: return "a body that stops, called from tree-run code";
+    case eTreeReason::throwingBodyFromTree: return "a body that may throw, called from tree-run code";
+    case eTreeReason::throwsUntold: return "a text or body that stops and may throw where no record tells the tree's frames";
     case eTreeReason::waitingBodyFromNative: return "a body that stops, called from native code";
     case eTreeReason::nativeOtherNames: return "a native run past the sets of names kept";
     case eTreeReason::nativeOnStack: return "a native run on a stack used";
@@ -146,6 +148,8 @@ void TallyTreeCall(const eStack& stack, const eInstance& instance, size_t index)
     if (const eCode* code = CodeOf(function); code) {
         if (!Closed(*code, instance))
             return TellOpen(*code, instance, body);
+        if (ReachesThrow(*code, instance))
+            return TreeFellBack(eTreeReason::throwingBodyFromTree, body);
         const eAtom* where = nullptr;
         const eTreeReason cause = BelowCause(instance, index, &where);
         return TreeFellBack(eTreeReason::calleeOnTree, body, where, cause);

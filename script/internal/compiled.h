@@ -50,7 +50,9 @@ enum eOpCode : uint8_t {
     opErr,          // s[a] = error marker
     opGlobalGet,    // s[a] = the global names[b], warned when missing (atom: the variable)
     opGlobalSet,    // the global names[b] = s[a], warned when missing
-    opEval,         // s[a] = atom's Eval over s[b] .. s[b + c)
+    opEval,         // s[a] = atom's Eval over s[b] .. s[b + c); where it throws the tree holds
+                    // throws[target - 1], when target is not 0; kind 1: a "with"'s end, which
+                    // never throws
     opArith,        // s[a] = arithmetic kind over s[b] .. s[b + c)
     opArith2,       // s[a] = arithmetic kind over the values at b and c; number pairs inline
     opCompare,      // s[a] = comparison kind over s[b] .. s[b + c)
@@ -75,7 +77,8 @@ enum eOpCode : uint8_t {
                     // its place (whose code follows), jump to target
     opCall,         // s[a] = call of atom over s[b] .. s[b + c)
     opCallNamed,    // the same by the atom's names
-    opThread,       // the thread atom starts, seeing the locals visible[b]; s[a] = empty value
+    opThread,       // the thread atom starts, seeing the locals visible[b]; s[a] = empty value;
+                    // where it throws the tree holds throws[target - 1], when target is not 0
     opSignal,       // the signal atom for the local s[a] (kind 1) or the global names[b]
     opReturn,       // the call's value is the value at a
     opReturnEmpty,  // the call's value is empty
@@ -143,6 +146,8 @@ struct eStop {
         stopCall,   // a call (atom) whose callee stopped: the call's record, the
                     // callee's parameters and its body's frames stand above;
                     // value: the slot that takes the call's value
+        stopThrown, // the atom's Eval threw: its frame and operands are gone, as
+                    // the tree takes them off before the Eval (eCode::throws)
     };
     // Where the stop stands inside an expression of the innermost
     // statement: each atom whose frame waits for its operands, outermost
@@ -339,6 +344,11 @@ struct eCode {
     strings given;
     // Where a text's run may stop (opStop).
     std::vector<eStop> stops;
+    // Where an atom's Eval may throw in a text that may stop (an opEval's
+    // target, counted from one): the frames, values and variables the tree
+    // holds once the error left it there. Kept apart from the stops, which
+    // a stack read back is matched against.
+    std::vector<eStop> throws;
     // A text's: for each instruction, whether the tree's data
     // stack holds values of the text while it runs there (an error there
     // leaves them behind, and the stack's end warns of them).
@@ -361,6 +371,20 @@ struct eCode {
     // for the function table of that stamp.
     mutable uint64_t closedStamp = 0;
     mutable bool closed = false;
+    // Whether an instruction runs an atom's own Eval as one, which may throw
+    // (an atom of another library, a property path, a thread's first run), and
+    // whether this code or one its calls reach has such an instruction, for
+    // the function table of that stamp (ReachesThrow).
+    bool throwing = false;
+    // Whether an error may leave it where no record tells the tree's frames:
+    // such an instruction, or a call whose callee runs its plain form.
+    bool throwsUntold = false;
+    // The same for it or a callee it runs in its form that stops, for the
+    // function table of that stamp (ThrowsUntold).
+    mutable uint64_t untoldStamp = 0;
+    mutable bool untold = false;
+    mutable uint64_t throwsStamp = 0;
+    mutable bool reachesThrow = false;
     // A text's that calls without stopping itself: its form built to
     // stop inside the functions it calls (StopTextCodeOf); a body's for
     // the names given, its form that may stop (StopCodeGivenOf).
@@ -548,6 +572,10 @@ public:
     // it stands at while its callee waits; -1 when a stop there could not
     // tell (the call is then compiled as a plain one).
     int CallSite(const eAtom& call, eSlot dst);
+    // For an atom whose Eval is compiled next: where the tree stands once
+    // it throws there (eCode::throws, counted from one), 0 where the text
+    // cannot stop or no record could tell.
+    int32_t Thrown(const eAtom& atom);
     // A script function's call compiled now has ended: as the tree's call
     // takes all above its place off the stack, the variables declared
     // inside operands at or past that place go from the stops after it.
@@ -835,6 +863,15 @@ SCRIPT_LOCAL const eCode* CodeGivenOf(const eFunction& function, const strings& 
 // lists keep their values as the tree's data stack does (eCompiler::
 // Stoppable); null when it has none.
 SCRIPT_LOCAL const eCode* StopCodeOf(const eFunction& function);
+// Whether a form that stops may throw where the tree's frames tell of it:
+// at an atom with a record of its own (eCode::throws), or inside a call.
+inline bool MayThrow(const eCode& stopping)
+{
+    return !stopping.throws.empty() || !stopping.stopCalls.empty();
+}
+// Whether an error may leave a form that stops where it cannot tell the
+// tree's frames, for the function table given: such a run keeps the tree.
+SCRIPT_LOCAL bool ThrowsUntold(const eCode& stopping, const eInstance& instance);
 // The same for a run from native code whose values name those variables
 // (CodeGivenOf): kept with the plain form for those names, null past the
 // sets kept.
@@ -866,6 +903,9 @@ SCRIPT_LOCAL void FindCycles(eCode& code);
 // where the callee may stop (opCallStop) may reach a body that stops, one
 // that runs alone.
 SCRIPT_LOCAL bool Closed(const eCode& code, const eInstance& instance);
+// Whether the code, or a body its calls may reach (as Closed walks them),
+// runs an atom's own Eval, which may throw (eCode::throwing).
+SCRIPT_LOCAL bool ReachesThrow(const eCode& code, const eInstance& instance);
 
 // Whether each function right below the one of that index that shares
 // its key has a compiled form, and every function they can call too.

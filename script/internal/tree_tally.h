@@ -41,6 +41,8 @@ enum class eTreeReason : uint8_t {
     singleStep,            // the stack steps atom by atom
     calleeOnTree,          // a callee (or a function sharing its key below it) has no compiled form
     waitingBodyFromTree,   // a body that stops, called from tree-run code
+    throwingBodyFromTree,  // a body that may throw, called from tree-run code (its error leaves the call's frames)
+    throwsUntold,          // a text or body that stops and may throw where its form cannot tell the tree's frames
     waitingBodyFromNative, // a body that stops, called from native code
     nativeOtherNames,      // a run from native code naming other variables, past the sets of names kept
     nativeOnStack,         // a function run from native code on a stack already used

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "both_ways.h"
+#include "passes.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
 #include "rix/value_pack.h"
@@ -54,13 +55,14 @@ int StoppedFixture::IndexOf(const eInstance& instance, const string& name)
 
 void StoppedFixture::Passes(eInstance& target, int first, eRunTrace* trace)
 {
-    for (int pass = first; pass <= kPasses && target.ThreadsCount() > 0; ++pass) {
-        clock.AdvanceMs(kPassMs);
-        if (pass == kWakePass)
-            xRix::Pack(true, &target.Globals()[0].value);
-        target.Checkup();
-        trace->stored.push_back(Stored(target));
-    }
+    RunPasses(
+        target, first, kPasses,
+        [&](int pass) {
+            clock.AdvanceMs(kPassMs);
+            if (pass == kWakePass)
+                xRix::Pack(true, &target.Globals()[0].value);
+        },
+        [&] { trace->stored.push_back(Stored(target)); });
 }
 
 eRunTrace StoppedFixture::Run(const eAtom* code, bool compiled)

@@ -24,6 +24,7 @@
 
 #include "base/debug.h"
 #include "tests/support/fuzz_input.h"
+#include "tests/support/instant_timer.h"
 #include "rix/value.h"
 #include "script/atom.h"
 #include "script/base.h"
@@ -37,24 +38,6 @@
 namespace {
 
 using xFuzz::eFuzzError;
-
-// Time passes at once: a started timer has run out when it is next asked,
-// so that waiting scripts go on and every run is the same.
-class eInstantTimer : public xScript::eTimer {
-public:
-    float Left() const override { return 0; }
-    void Start(float seconds) override { set_ = seconds != 0; }
-    bool IsSet() const override { return set_; }
-    bool RunOut() const override { return true; }
-
-private:
-    bool set_ = false;
-};
-
-xScript::eTimer* MakeTimer()
-{
-    return new eInstantTimer;
-}
 
 // Atoms evaluated one by one before the run is given up, and the bytes its
 // values may hold: a script may grow a text without end as it may loop
@@ -158,7 +141,7 @@ eEnd RunAtOnce(const xScript::eAtom* root, xScript::eBase& base, bool compiled)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static xScript::eBase base(&xScript::StaticBase(), &MakeTimer);
+    static xScript::eBase base(&xScript::StaticBase(), &xFuzz::MakeInstantTimer);
     xFuzz::InstallHandler();
 
     const string text(reinterpret_cast<const char*>(data), size);
