@@ -36,6 +36,8 @@ public:
 
 protected:
     ~eMemorySurface() override;
+    // Targets and depth surfaces answer with the multisampling they were made with.
+    void MultiSample(D3DMULTISAMPLE_TYPE type) { desc_.MultiSampleType = type; }
     // Before a lock hands the memory out, and after it was given back.
     virtual void Locking(uint32_t flags) { (void)flags; }
     virtual void Unlocked(uint32_t flags) { (void)flags; }

@@ -44,9 +44,10 @@ private:
 class eRecordedSurface : public eMemorySurface {
 public:
     eRecordedSurface(uint32_t width, uint32_t height, D3DFORMAT format, uint32_t usage, D3DPOOL pool,
-                     std::unique_ptr<eMemoryShare> share)
+                     std::unique_ptr<eMemoryShare> share, D3DMULTISAMPLE_TYPE multiSample = D3DMULTISAMPLE_NONE)
         : eMemorySurface(width, height, format, usage, pool), share_(std::move(share))
     {
+        MultiSample(multiSample);
     }
 
 private:
@@ -299,23 +300,24 @@ D3DRESULT eRecordingDevice::CreateOffscreenPlainSurface(uint32_t width, uint32_t
 }
 
 D3DRESULT eRecordingDevice::CreateRenderTarget(uint32_t width, uint32_t height, D3DFORMAT format,
-                                               D3DMULTISAMPLE_TYPE, uint32_t, bool, IDirect3DSurface9** surface)
+                                               D3DMULTISAMPLE_TYPE multiSample, uint32_t, bool,
+                                               IDirect3DSurface9** surface)
 {
     return Made(width > 0 && height > 0 && KnownFormat(format) && !IsDepthFormat(format), D3DERR_INVALIDCALL,
                 D3DPOOL_DEFAULT, FormatBytes(format, width, height), surface, [&](std::unique_ptr<eMemoryShare> share) {
                     return new eRecordedSurface(width, height, format, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT,
-                                                std::move(share));
+                                                std::move(share), multiSample);
                 });
 }
 
 D3DRESULT eRecordingDevice::CreateDepthStencilSurface(uint32_t width, uint32_t height, D3DFORMAT format,
-                                                      D3DMULTISAMPLE_TYPE, uint32_t, bool,
+                                                      D3DMULTISAMPLE_TYPE multiSample, uint32_t, bool,
                                                       IDirect3DSurface9** surface)
 {
     return Made(width > 0 && height > 0 && KnownFormat(format), D3DERR_INVALIDCALL, D3DPOOL_DEFAULT,
                 FormatBytes(format, width, height), surface, [&](std::unique_ptr<eMemoryShare> share) {
                     return new eRecordedSurface(width, height, format, D3DUSAGE_DEPTHSTENCIL, D3DPOOL_DEFAULT,
-                                                std::move(share));
+                                                std::move(share), multiSample);
                 });
 }
 

@@ -197,13 +197,17 @@ struct D3DLOCKED_RECT {
     void* pBits = nullptr;
 };
 
-// What a surface is: its size and format.
+// Multisampling: none, the quality levels (1), or 2 to 16 samples.
+enum D3DMULTISAMPLE_TYPE : uint32_t { D3DMULTISAMPLE_NONE = 0, D3DMULTISAMPLE_NONMASKABLE = 1 };
+
+// What a surface is: its size and format, and how a target samples.
 struct D3DSURFACE_DESC {
     D3DFORMAT Format = D3DFMT_UNKNOWN;
     uint32_t Usage = 0;
     D3DPOOL Pool = D3DPOOL_DEFAULT;
     uint32_t Width = 0;
     uint32_t Height = 0;
+    D3DMULTISAMPLE_TYPE MultiSampleType = D3DMULTISAMPLE_NONE;
 };
 
 // Rectangles: right and bottom lie outside.
@@ -325,7 +329,6 @@ struct D3DCAPS9 {
     uint32_t PixelShaderVersion = 0;
 };
 
-enum D3DMULTISAMPLE_TYPE : uint32_t { D3DMULTISAMPLE_NONE = 0, D3DMULTISAMPLE_NONMASKABLE = 1 };
 enum D3DSWAPEFFECT : uint32_t { D3DSWAPEFFECT_DISCARD = 1, D3DSWAPEFFECT_FLIP = 2, D3DSWAPEFFECT_COPY = 3 };
 constexpr uint32_t D3DPRESENT_INTERVAL_DEFAULT = 0;
 constexpr uint32_t D3DPRESENT_INTERVAL_ONE = 0x1;

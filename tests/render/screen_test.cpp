@@ -14,6 +14,8 @@
 #include "render/device/screen.h"
 #include "render/device/screen_info.h"
 #include "render/device/screen_options.h"
+#include "render/surface/surface.h"
+#include "render/surface/surface_format.h"
 #include "support/console_capture.h"
 #include "support/setting_guard.h"
 #include "support/throwing_handler.h"
@@ -150,6 +152,30 @@ TEST_F(Screen, ModeParameters)
         EXPECT_EQ(p.EnableAutoDepthStencil, 1u);
         EXPECT_EQ(p.AutoDepthStencilFormat, D3DFMT_D24X8);
         EXPECT_EQ(screen.FullScreen(), c.fullScreen);
+    }
+}
+
+// Depth surfaces of the screen's kind sample as the back buffer does;
+// others do not.
+TEST_F(Screen, ScreenDepthSurfacesTakeTheModesMultisampling)
+{
+    Start();
+    xRender::screen_options.antialiasingMode = 4;
+    ASSERT_TRUE(SetCurrentMode(true));
+    ASSERT_EQ(screen.PresentParameters().MultiSampleType, static_cast<D3DMULTISAMPLE_TYPE>(4));
+    const struct {
+        uint16_t flags;
+        D3DFORMAT format;
+        uint32_t samples;
+    } cases[] = {{0x22, D3DFMT_D24S8, 4}, {0x21, D3DFMT_D24X8, 4}, {0x02, D3DFMT_D24S8, 0}};
+    for (const auto& c : cases) {
+        auto* depth = new xRender::eSurface({64, 32}, {xRender::ST_DEPTH_STENCIL, c.flags});
+        ASSERT_NE(depth->Surface(), nullptr);
+        D3DSURFACE_DESC desc;
+        depth->Surface()->GetDesc(&desc);
+        EXPECT_EQ(desc.Format, c.format) << c.flags;
+        EXPECT_EQ(uint32_t(desc.MultiSampleType), c.samples) << c.flags;
+        depth->Release();
     }
 }
 
