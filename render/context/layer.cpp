@@ -1,6 +1,9 @@
 // Layers: their queue, the material run while drawing it, and clearing.
 #include "render/context/layer.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "loombase/resource.h"
 #include "render/context/context.h"
 #include "render/context/primitive.h"
@@ -104,6 +107,9 @@ void eLayer::Clear()
     // Taken first: a destructor may not queue into the list it empties.
     std::vector<ePrimitive*> taken;
     taken.swap(queue_);
+    // From the last slot to the first: the pool hands freed slots out last
+    // first, so the next frame's primitives lie one after another again.
+    std::sort(taken.begin(), taken.end(), std::greater<>());
     for (ePrimitive* primitive : taken)
         delete primitive;
     taken.clear();

@@ -87,7 +87,17 @@ protected:
     // layer takes over.
     void ChangeMaterial(xMaterial::eMaterial* material, const eRenderId& id);
 
+    // A primitive with its sort key taken once, for the sorts of the
+    // queue; kept between frames.
+    struct eSortEntry {
+        uint64_t group;      // material flags, then parameter bits
+        uintptr_t texture;   // the first texture's identity
+        float depth;
+        ePrimitive* primitive;
+    };
+
     std::vector<ePrimitive*> queue_;
+    std::vector<eSortEntry> keyed_;
 
 private:
     eLayerDescription& description_;

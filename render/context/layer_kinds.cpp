@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
-#include <vector>
 
 #include "loombase/resource.h"
 #include "render/context/camera.h"
@@ -41,15 +39,14 @@ void eLayerAlphaZWrite::RenderBefore()
     const xGeometry::ePlaneGeneric<Vec3>& nearPlane = cameraPerspective->Frustum().planes[xGeometry::eFrustum::eNear];
     // The distances once, then a valid order on them: keys less than one
     // apart have no set order anyway. Not a number counts as nearest.
-    std::vector<std::pair<float, ePrimitive*>> keyed;
-    keyed.reserve(queue_.size());
+    keyed_.clear();
     for (ePrimitive* p : queue_) {
         const float k = nearPlane.Distance(p->transform.Position());
-        keyed.emplace_back(std::isnan(k) ? -INFINITY : k, p);
+        keyed_.push_back({0, 0, std::isnan(k) ? -INFINITY : k, p});
     }
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < keyed.size(); ++i)
-        queue_[i] = keyed[i].second;
+    std::sort(keyed_.begin(), keyed_.end(), [](const eSortEntry& a, const eSortEntry& b) { return a.depth < b.depth; });
+    for (size_t i = 0; i < keyed_.size(); ++i)
+        queue_[i] = keyed_[i].primitive;
 }
 
 eLayerZPass::eLayerZPass(eLayerDescription& description)

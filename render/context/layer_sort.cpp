@@ -9,39 +9,27 @@
 
 namespace xRender {
 
-namespace {
-
-// The grouping key: material flags, parameter bits, first texture.
-struct eGroupKey {
-    explicit eGroupKey(const ePrimitive* p)
-    {
-        const xMaterial::eMaterial* material = p->GetMaterial();
-        flags = material != nullptr ? material->Flags() : 0;
-        params = p->params;
-        texture = material != nullptr ? reinterpret_cast<uintptr_t>(material->Surface(0)) : 0;
-    }
-    auto operator<=>(const eGroupKey&) const = default;
-
-    uint16_t flags;
-    uint32_t params;
-    uintptr_t texture;
-};
-
-}  // namespace
-
 void eLayer::SortFrontBack(bool depth)
 {
     if (queue_.size() < 2)
         return;
-    if (depth) {
-        std::sort(queue_.begin(), queue_.end(), [](const ePrimitive* a, const ePrimitive* b) {
-            const auto order = eGroupKey(a) <=> eGroupKey(b);
-            return order != 0 ? order < 0 : a->depth < b->depth;
-        });
-    } else {
-        std::sort(queue_.begin(), queue_.end(),
-                  [](const ePrimitive* a, const ePrimitive* b) { return eGroupKey(a) < eGroupKey(b); });
+    // The keys once each, not once a comparison.
+    keyed_.clear();
+    for (ePrimitive* p : queue_) {
+        const xMaterial::eMaterial* material = p->GetMaterial();
+        const uint64_t flags = material != nullptr ? material->Flags() : 0;
+        const uintptr_t texture = material != nullptr ? reinterpret_cast<uintptr_t>(material->Surface(0)) : 0;
+        keyed_.push_back({flags << 32 | p->params, texture, depth ? p->depth : 0.0f, p});
     }
+    std::sort(keyed_.begin(), keyed_.end(), [](const eSortEntry& a, const eSortEntry& b) {
+        if (a.group != b.group)
+            return a.group < b.group;
+        if (a.texture != b.texture)
+            return a.texture < b.texture;
+        return a.depth < b.depth;
+    });
+    for (size_t i = 0; i < keyed_.size(); ++i)
+        queue_[i] = keyed_[i].primitive;
 }
 
 void eLayer::SortBackFront()
