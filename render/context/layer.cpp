@@ -20,6 +20,14 @@ eLayer::eRenderId::eRenderId(const ePrimitive* primitive)
 
 eLayer::eLayer(eLayerDescription& description, eCamera* camera) : description_(description), camera_(camera) {}
 
+eLayer::eLayer(const eLayer& other)
+    : eOperation(other), description_(other.description_), camera_(other.camera_)
+{
+    queue_.reserve(other.queue_.size());
+    for (const ePrimitive* primitive : other.queue_)
+        queue_.push_back(new ePrimitive(*primitive));
+}
+
 eLayer::~eLayer() { eLayer::Clear(); }
 
 eLayerDescription& eLayer::Description() const { return *Id().operator->(); }

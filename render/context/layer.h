@@ -35,6 +35,10 @@ public:
     };
 
     explicit eLayer(eLayerDescription& description, eCamera* camera = nullptr);
+    // The disabled flag, the description and camera, and a copy of each
+    // queued primitive of its own; no material is open in the copy.
+    eLayer(const eLayer& other);
+    eLayer& operator=(const eLayer&) = delete;
     // Clears.
     ~eLayer() override;
 

@@ -40,6 +40,7 @@ public:
 class RENDER_API eLayerZPass : public eLayer3d {
 public:
     explicit eLayerZPass(eLayerDescription& description);
+    eLayerZPass(const eLayerZPass&) = delete;
     ~eLayerZPass() override;
 
     void Render() override;

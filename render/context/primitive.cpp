@@ -81,10 +81,10 @@ ePrimitive& ePrimitive::operator=(const ePrimitive& other)
 
 ePrimitive::~ePrimitive()
 {
-    ReleaseReference(mesh_);
-    ReleaseReference(material_);
-    EffectiveLights(nullptr);
     SkinMatrices(nullptr);
+    EffectiveLights(nullptr);
+    ReleaseReference(material_);
+    ReleaseReference(mesh_);
 }
 
 void ePrimitive::SkinMatrices(xMesh::eSkinMatrixArray* skin) { HoldCounted(skin_, skin); }

@@ -181,6 +181,27 @@ TEST_F(LayerTest, ScenesAndTargets)
     EXPECT_EQ(record.scenesEnded, 2u);
 }
 
+// A copy draws primitives of its own: the original's stay where they are.
+TEST_F(LayerTest, ACopyHoldsItsOwnPrimitives)
+{
+    Queue(L_ALPHA, first, 1, 3);
+    Queue(L_ALPHA, first, 2, 4);
+    eLayer* alpha = L_ALPHA(nullptr);
+    alpha->Disable(true);
+    {
+        const eLayer copy(*alpha);
+        EXPECT_TRUE(copy.Disabled());
+        EXPECT_EQ(copy.Camera(), alpha->Camera());
+        ASSERT_EQ(copy.Primitives().size(), 2u);
+        EXPECT_NE(copy.Primitives()[0], alpha->Primitives()[0]);
+        EXPECT_EQ(copy.Primitives()[1]->depth, 4);
+        EXPECT_EQ(first->ReferenceCount(), 5);
+    }
+    EXPECT_EQ(first->ReferenceCount(), 3);
+    EXPECT_EQ(alpha->Primitives().size(), 2u);
+    alpha->Disable(false);
+}
+
 // Blocks of 512; the slot freed last is handed out first.
 TEST(PrimitivePool, GrowsByBlocksAndReusesTheLastFreedSlot)
 {
