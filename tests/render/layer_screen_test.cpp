@@ -6,37 +6,18 @@
 #include <memory>
 #include <string>
 
-#include "platform/render_factory.h"
-#include "platform/render_held.h"
 #include "render/context/layer.h"
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
 #include "render/material/material.h"
 #include "test_paths.h"
+#include "tests/support/gl_render_device.h"
 #include "tests/support/gl_required.h"
-#include "tests/support/gl_screen.h"
 #include "tests/support/screen_compare.h"
 
 namespace {
 
-using xPlatform::eHeld;
-
 constexpr uint32_t kSize = 256;
-
-// Positions are already on the screen.
-constexpr const char* kVertexShader = R"(out vec4 vColor;
-void main()
-{
-    gl_Position = vec4(iPosition.xyz, 1.0);
-    vColor = iColor0;
-}
-)";
-constexpr const char* kPixelShader = R"(in vec4 vColor;
-void main()
-{
-    oColor = vColor;
-}
-)";
 
 struct eVertex {
     float x, y, z;
@@ -78,37 +59,13 @@ private:
     IDirect3DPixelShader9* ps_;
 };
 
-class LayersScreen : public ::testing::Test {
-protected:
-    void TearDown() override
-    {
-        wrapper_.reset();
-        xRender::dev = previous_;
-    }
-
-    eHeld<IDirect3D9> factory_;
-    eHeld<IDirect3DDevice9> device_;
-    std::unique_ptr<xRender::eRenderDevice> wrapper_;
-    xRender::eRenderDevice* previous_ = xRender::dev;
-};
-
-TEST_F(LayersScreen, AlphaOrder)
+TEST(LayersScreen, AlphaOrder)
 {
-    factory_.reset(xPlatform::CreateRenderFactory("gl", 512u << 20));
-    REQUIRE_GL(factory_ != nullptr);
-    D3DPRESENT_PARAMETERS parameters;
-    device_.reset(xTest::OpenGlDevice(factory_.get(), kSize, &parameters));
-    ASSERT_NE(device_.get(), nullptr);
-    wrapper_ = std::make_unique<xRender::eRenderDevice>(device_.get());
-    xRender::dev = wrapper_.get();
-    IDirect3DVertexShader9* vs = nullptr;
-    IDirect3DPixelShader9* ps = nullptr;
-    xRender::dev->CreateVertexShader(kVertexShader, &vs);
-    xRender::dev->CreatePixelShader(kPixelShader, &ps);
-    const eHeld<IDirect3DVertexShader9> vertexShader(vs);
-    const eHeld<IDirect3DPixelShader9> pixelShader(ps);
+    xTest::eGlRenderDevice gl;
+    REQUIRE_GL(gl.Factory() != nullptr);
+    ASSERT_TRUE(gl.Open(kSize, xTest::kScreenVertexShader, xTest::kColorPixelShader));
 
-    auto* material = new eQuadMaterial(vs, ps);
+    auto* material = new eQuadMaterial(gl.VertexShader(), gl.PixelShader());
     std::unique_ptr<xRender::eLayer> layer(static_cast<xRender::eLayer*>(xRender::L_ALPHA->factory()));
     // Nearest first: blue at 10 on the right, green at 20 in the middle,
     // red at 30 on the left, each overlapping the next by half.
@@ -133,7 +90,7 @@ TEST_F(LayersScreen, AlphaOrder)
     xRender::dev->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0xFF000000u, 1, 0);
     layer->Process();
     layer.reset();
-    const xTest::eScreen shot = xTest::BackBufferShot(device_.get());
+    const xTest::eScreen shot = xTest::BackBufferShot(gl.Device());
 
     // A screen point to its pixel.
     const auto at = [&](float x, float y) {
