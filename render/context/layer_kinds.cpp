@@ -56,6 +56,12 @@ eLayerZPass::eLayerZPass(eLayerDescription& description)
 
 eLayerZPass::~eLayerZPass() { ReleaseReference(material_); }
 
+bool eLayerZPass::NeedRender() const
+{
+    const eLayer* opaque = L_OPAQUE(nullptr);
+    return opaque != nullptr && opaque->NeedRender();
+}
+
 void eLayerZPass::RenderBefore()
 {
     eLayer3d::RenderBefore();

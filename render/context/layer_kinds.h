@@ -43,6 +43,9 @@ public:
     eLayerZPass(const eLayerZPass&) = delete;
     ~eLayerZPass() override;
 
+    // Whether the opaque layer has primitives: the pass's own queue stays
+    // empty.
+    bool NeedRender() const override;
     void Render() override;
     void RenderBefore() override;
 

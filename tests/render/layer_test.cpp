@@ -181,6 +181,25 @@ TEST_F(LayerTest, ScenesAndTargets)
     EXPECT_EQ(record.scenesEnded, 2u);
 }
 
+// The z pass draws the opaque queue, sorted, into depth alone with a
+// material of its own, and gives each primitive back its layer and
+// material; then the opaque layer draws them once more.
+TEST_F(LayerTest, TheZPassLaysDownTheOpaqueDepthFirst)
+{
+    xTest::eSetting<bool> zPass("r_useZPassLayer", true);
+    context.Add(eOperationId("zpass"), L_OPAQUE);
+    Queue(L_OPAQUE, first, 1, 9);
+    Queue(L_OPAQUE, first, 2, 3);
+    context.Render();
+    EXPECT_EQ(calls, (std::vector<std::string>{"begin 0", "2", "1", "end 0"}));
+    EXPECT_EQ(headless.Device().Record().scenesBegun, 2u);
+    for (const ePrimitive* p : L_OPAQUE(nullptr)->Primitives()) {
+        EXPECT_EQ(p->layer.Description(), L_OPAQUE.Description());
+        EXPECT_EQ(p->GetMaterial(), first);
+    }
+    EXPECT_EQ(first->ReferenceCount(), 3);
+}
+
 // A copy draws primitives of its own: the original's stay where they are.
 TEST_F(LayerTest, ACopyHoldsItsOwnPrimitives)
 {
