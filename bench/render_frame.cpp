@@ -3,13 +3,32 @@
 // hand-written floor that builds the same look-at view, fitted depth range,
 // projection, combined matrix, its 4 x 4 inverse and six normalised planes.
 // Target: Update at most 1.5 times the floor's time.
+//
+// The primitives: 10,000 a frame taken from the pool, queued into the
+// opaque and alpha layers of a context and sorted there, then cleared,
+// beside a floor that copies the same records into a std::vector and
+// sorts pointers to them with std::stable_sort. Target: at most 1.5 times
+// the floor's time, and no allocation in a frame after the first. Their
+// execution on the recording device is reported per primitive.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <tuple>
+#include <vector>
 
+#include "heap_counting.h"
 #include "render/context/camera.h"
+#include "render/context/context.h"
+#include "render/context/layer.h"
+#include "render/context/primitive.h"
+#include "render/device/render_device.h"
+#include "render/device/vertex_declaration.h"
+#include "render/material/material.h"
+#include "render/material/material_registry.h"
+#include "render/mesh/mesh.h"
 
 namespace {
 
@@ -163,5 +182,143 @@ void BM_CameraUpdate(benchmark::State& state)
     state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(floorTime).count();
 }
 BENCHMARK(BM_CameraUpdate);
+
+// --- The primitives of a frame. ---
+
+constexpr int kPrimitives = 10000;
+
+// The frame's records: every third one transparent, four materials, depths
+// spread without order.
+struct eFrameSource {
+    eFrameSource()
+    {
+        for (int m = 0; m < 4; ++m) {
+            materials[m] = xRender::xMaterial::Create("simple");
+            materials[m]->Filtering(m % 2 == 0);
+        }
+        records.resize(kPrimitives);
+        for (int i = 0; i < kPrimitives; ++i) {
+            xRender::ePrimitive& p = records[size_t(i)];
+            p.layer = i % 3 == 0 ? xRender::L_ALPHA : xRender::L_OPAQUE;
+            p.Material(materials[i % 4], false);
+            p.depth = float((i * 7919) % 1000);
+            p.params = uint32_t(i % 5);
+        }
+    }
+    ~eFrameSource()
+    {
+        records.clear();
+        for (xRender::xMaterial::eMaterial*& m : materials)
+            ReleaseReference(m);
+    }
+
+    xRender::xMaterial::eMaterial* materials[4] = {};
+    std::vector<xRender::ePrimitive> records;
+};
+
+// The opaque layers' grouping, then nearest first.
+bool OpaqueBefore(const xRender::ePrimitive* a, const xRender::ePrimitive* b)
+{
+    const auto key = [](const xRender::ePrimitive* p) {
+        const xRender::xMaterial::eMaterial* m = p->GetMaterial();
+        return std::tuple(m->Flags(), p->params, reinterpret_cast<uintptr_t>(m->Surface(0)), p->depth);
+    };
+    return key(a) < key(b);
+}
+
+void BM_PrimitivesQueuedAndSorted(benchmark::State& state)
+{
+    using clock = std::chrono::steady_clock;
+    const xRender::eHeadlessDevice headless;
+    eFrameSource source;
+    xRender::eContext context;
+    context.Add(xRender::L_OPAQUE, xRender::OP_NONE);
+    context.Add(xRender::L_ALPHA, xRender::OP_NONE);
+    xRender::eContext::Push(&context);
+    xRender::eLayer* opaque = xRender::L_OPAQUE(nullptr);
+    xRender::eLayer* alpha = xRender::L_ALPHA(nullptr);
+    const auto frame = [&] {
+        for (const xRender::ePrimitive& record : source.records)
+            (new xRender::ePrimitive(record))->Insert();
+        opaque->SortFrontBack(true);
+        alpha->SortBackFront();
+        benchmark::DoNotOptimize(alpha->Primitives().front());
+        context.Clear();
+    };
+    // The floor's storage, kept between frames as the pool's is.
+    std::vector<xRender::ePrimitive> copies;
+    std::vector<const xRender::ePrimitive*> opaqueFloor, alphaFloor;
+    copies.reserve(kPrimitives);
+    opaqueFloor.reserve(kPrimitives);
+    alphaFloor.reserve(kPrimitives);
+    // The first frame grows the pool and the queues.
+    frame();
+    uint64_t allocations = 0;
+    clock::duration ours{}, floorTime{};
+    for (auto _ : state) {
+        const uint64_t before = xBench::Allocations();
+        const auto t0 = clock::now();
+        frame();
+        const auto t1 = clock::now();
+        allocations += xBench::Allocations() - before;
+        for (const xRender::ePrimitive& record : source.records)
+            copies.push_back(record);
+        for (const xRender::ePrimitive& p : copies)
+            (p.layer == xRender::L_ALPHA ? alphaFloor : opaqueFloor).push_back(&p);
+        std::stable_sort(opaqueFloor.begin(), opaqueFloor.end(), &OpaqueBefore);
+        std::stable_sort(alphaFloor.begin(), alphaFloor.end(),
+                         [](const xRender::ePrimitive* a, const xRender::ePrimitive* b) { return a->depth > b->depth; });
+        benchmark::DoNotOptimize(alphaFloor.front());
+        copies.clear();
+        opaqueFloor.clear();
+        alphaFloor.clear();
+        floorTime += clock::now() - t1;
+        ours += t1 - t0;
+    }
+    xRender::eContext::Pop();
+    const double frames = double(state.iterations());
+    state.counters["ns_per_primitive"] = std::chrono::duration<double, std::nano>(ours).count() / (frames * kPrimitives);
+    state.counters["floor_ns_per_primitive"] =
+        std::chrono::duration<double, std::nano>(floorTime).count() / (frames * kPrimitives);
+    state.counters["ratio"] = std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(floorTime).count();
+    state.counters["allocs_per_frame"] = double(allocations) / frames;
+}
+BENCHMARK(BM_PrimitivesQueuedAndSorted);
+
+// The same frame drawn on the recording device: a mesh with a simple
+// material, the runs, passes and draws of each primitive.
+void BM_PrimitivesExecuted(benchmark::State& state)
+{
+    using clock = std::chrono::steady_clock;
+    xRender::eHeadlessDevice headless;
+    eFrameSource source;
+    auto* mesh = new xRender::xMesh::eMesh(false, false);
+    mesh->Create(xRender::VF_POSITION | (1u << 4), 4, 6);
+    for (xRender::ePrimitive& record : source.records) {
+        record.Mesh(mesh);
+        record.vertexFormat = mesh->VertexFormat();
+        record.faceCount = 2;
+    }
+    xRender::eContext context;
+    context.Add(xRender::L_OPAQUE, xRender::OP_NONE);
+    context.Add(xRender::L_ALPHA, xRender::OP_NONE);
+    xRender::eContext::Push(&context);
+    clock::duration drawing{};
+    for (auto _ : state) {
+        for (const xRender::ePrimitive& record : source.records)
+            (new xRender::ePrimitive(record))->Insert();
+        const auto t0 = clock::now();
+        context.Render();
+        drawing += clock::now() - t0;
+        context.Clear();
+        headless.Device().ClearRecord();
+    }
+    xRender::eContext::Pop();
+    source.records.clear();
+    ReleaseReference(mesh);
+    state.counters["ns_per_primitive"] =
+        std::chrono::duration<double, std::nano>(drawing).count() / (double(state.iterations()) * kPrimitives);
+}
+BENCHMARK(BM_PrimitivesExecuted);
 
 }  // namespace

@@ -25,7 +25,10 @@
 #include "render/context/context.h"
 #include "render/context/internal/primitive_pool.h"
 #include "render/context/internal/render_queues.h"
+#include "render/context/internal/layer_setups.h"
 #include "render/context/layer.h"
+#include "render/context/layer_kinds.h"
+#include "render/context/layer_space.h"
 #include "render/context/op_clear.h"
 #include "render/context/operation.h"
 #include "render/context/operation_flags.h"
@@ -549,8 +552,9 @@ const eOperationFlags::eId2 OPF_2D("2d");
 
 // The 2D layers, the layer settings, the 3D layers.
 namespace {
-eLayerDescription info("info", &eLayer::Make<info>, nullptr);
-eLayerDescription dialog("dialog", &eLayer::Make<dialog>, nullptr);
+using namespace xInternal::xLayerSetups;
+eLayerDescription info("info", &eLayer::Make<eLayer2d, info>, &eLayer2d::SetupDesc);
+eLayerDescription dialog("dialog", &eLayer::Make<eLayerDialog, dialog>, &Dialog);
 }  // namespace
 const eLayerId L_INFO(&info);
 const eLayerId L_DIALOG(&dialog);
@@ -561,17 +565,17 @@ xSet::eSet<bool> useZPassLayer("r_useZPassLayer", false);
 }  // namespace xInternal
 
 namespace {
-eLayerDescription background("background", &eLayer::Make<background>, nullptr);
-eLayerDescription opaque("entity_opaque", &eLayer::Make<opaque>, nullptr);
-eLayerDescription opaqueBiased("entity_opaque_biased", &eLayer::Make<opaqueBiased>, nullptr);
-eLayerDescription ground("ground", &eLayer::Make<ground>, nullptr);
-eLayerDescription alphaTest("entity_alphatest", &eLayer::Make<alphaTest>, nullptr);
-eLayerDescription groundStatic("groundstatic", &eLayer::Make<groundStatic>, nullptr);
-eLayerDescription groundDynamic("grounddynamic", &eLayer::Make<groundDynamic>, nullptr);
-eLayerDescription groundDecal("grounddecal", &eLayer::Make<groundDecal>, nullptr);
-eLayerDescription alpha("alpha", &eLayer::Make<alpha>, nullptr);
-eLayerDescription alphaZWrite("alphazwrite", &eLayer::Make<alphaZWrite>, nullptr);
-eLayerDescription debug("debug", &eLayer::Make<debug>, nullptr);
+eLayerDescription background("background", &eLayer::Make<eLayer3d, background>, &Background);
+eLayerDescription opaque("entity_opaque", &eLayer::Make<eLayerOpaque, opaque>, &Opaque);
+eLayerDescription opaqueBiased("entity_opaque_biased", &eLayer::Make<eLayerOpaque, opaqueBiased>, &OpaqueBiased);
+eLayerDescription ground("ground", &eLayer::Make<eLayer3d, ground>, &Ground);
+eLayerDescription alphaTest("entity_alphatest", &eLayer::Make<eLayer3d, alphaTest>, &AlphaTest);
+eLayerDescription groundStatic("groundstatic", &eLayer::Make<eLayer3d, groundStatic>, &OnGround);
+eLayerDescription groundDynamic("grounddynamic", &eLayer::Make<eLayer3d, groundDynamic>, &OnGround);
+eLayerDescription groundDecal("grounddecal", &eLayer::Make<eLayer3d, groundDecal>, &GroundDecal);
+eLayerDescription alpha("alpha", &eLayer::Make<eLayer3d, alpha>, &Alpha);
+eLayerDescription alphaZWrite("alphazwrite", &eLayer::Make<eLayerAlphaZWrite, alphaZWrite>, &AlphaZWrite);
+eLayerDescription debug("debug", &eLayer::Make<eLayer3d, debug>, &Debug);
 eLayerDescription layerNone("layer_none", nullptr, nullptr);
 }  // namespace
 const eLayerId L_BACKGROUND(&background), L_OPAQUE(&opaque), L_OPAQUE_BIASED(&opaqueBiased), L_GROUND(&ground),
@@ -589,7 +593,7 @@ eStaticInfo zPassInfo("zpass", &Make<eKindMaterial, zPassInfo>);
 }  // namespace xMaterial
 
 namespace {
-eLayerDescription zPass("zpass", &eLayer::Make<zPass>, nullptr);
+eLayerDescription zPass("zpass", &eLayer::Make<eLayerZPass, zPass>, &xInternal::xLayerSetups::ZPass);
 // Nothing reads it.
 xSet::eSet<bool> modeSimple("r_modeSimple", false);
 }  // namespace

@@ -1,28 +1,131 @@
-// Layers: their queue drawn and cleared.
+// Layers: their queue, the material run while drawing it, and clearing.
 #include "render/context/layer.h"
 
-#include "render/context/internal/render_queues.h"
-#include "render/context/render_queue.h"
+#include <algorithm>
+#include <functional>
+
+#include "loombase/resource.h"
+#include "render/context/context.h"
+#include "render/context/primitive.h"
+#include "render/device/render_device.h"
+#include "render/effect/haze.h"
+#include "render/material/material.h"
 
 namespace xRender {
 
-eLayer::eLayer(eLayerDescription& description)
-    : description_(description), queue_(&xInternal::renderQueues.Queue(eLayerId(&description)))
+eLayer::eRenderId::eRenderId(const ePrimitive* primitive)
+    : params(primitive->params), key(primitive->GetMaterial() != nullptr ? primitive->GetMaterial()->Flags() : 0u)
 {
 }
 
-bool eLayer::NeedRender() const { return !queue_->empty(); }
+eLayer::eLayer(eLayerDescription& description, eCamera* camera) : description_(description), camera_(camera) {}
+
+eLayer::eLayer(const eLayer& other)
+    : eOperation(other), description_(other.description_), camera_(other.camera_)
+{
+    queue_.reserve(other.queue_.size());
+    for (const ePrimitive* primitive : other.queue_)
+        queue_.push_back(new ePrimitive(*primitive));
+}
+
+eLayer::~eLayer() { eLayer::Clear(); }
+
+eLayerDescription& eLayer::Description() const { return *Id().operator->(); }
+
+void eLayer::Insert(ePrimitive* primitive) { queue_.push_back(primitive); }
+
+bool eLayer::NeedRender() const { return !queue_.empty(); }
 
 void eLayer::Process()
 {
     if (NeedRender())
-        DrawLayer(Id());
+        Render();
+}
+
+void eLayer::Render()
+{
+    if (eContext* context = eContext::Current())
+        context->SetupDefaultTarget(false);
+    dev->BeginScene();
+    RenderBefore();
+    // By index: a material's hooks may queue more into this layer.
+    for (size_t i = 0; i < queue_.size(); ++i) {
+        RenderPrepare(queue_[i]);
+        queue_[i]->Execute();
+    }
+    RenderAfter();
+    dev->EndScene();
+}
+
+namespace {
+
+D3DCULL CullMode(uint32_t flags)
+{
+    if (flags & ePrimitive::CULL_CCW)
+        return D3DCULL_CCW;
+    if (flags & ePrimitive::CULL_CW)
+        return D3DCULL_CW;
+    return D3DCULL_NONE;
+}
+
+}  // namespace
+
+void eLayer::RenderPrepare(ePrimitive* primitive)
+{
+    dev->SetRenderState(D3DRS_CULLMODE, CullMode(primitive->flags));
+    const eRenderId id(primitive);
+    xMaterial::eMaterial* material = primitive->GetMaterial();
+    // A material is opened as well when none is, whatever its id: the
+    // first primitive's id may equal the empty one.
+    if (!(id == id_) || (material_ == nullptr && material != nullptr)) {
+        if (material != nullptr)
+            material->AddReference();
+        ChangeMaterial(material, id);
+    }
+    if (!description_.flags.Flag(OPF_HAZE_OFF))
+        haze.On(*primitive);
+    else
+        haze.Off();
+}
+
+void eLayer::ChangeMaterial(xMaterial::eMaterial* material, const eRenderId& id)
+{
+    if (material_ != nullptr) {
+        material_->RenderEnd(id_.params);
+        ReleaseReference(material_);
+    }
+    material_ = material;
+    id_ = id;
+    if (material_ != nullptr)
+        material_->RenderBegin(id_.params);
+}
+
+void eLayer::RenderAfter()
+{
+    if (material_ != nullptr) {
+        material_->RenderEnd(id_.params);
+        ReleaseReference(material_);
+    }
+    material_ = nullptr;
+    id_ = eRenderId();
 }
 
 void eLayer::Clear()
 {
-    if (!queue_->empty())
-        ClearLayer(Id());
+    // Taken first: a destructor may not queue into the list it empties.
+    std::vector<ePrimitive*> taken;
+    taken.swap(queue_);
+    // From the last slot to the first: the pool hands freed slots out last
+    // first, so the next frame's primitives lie one after another again.
+    std::sort(taken.begin(), taken.end(), std::greater<>());
+    for (ePrimitive* primitive : taken)
+        delete primitive;
+    taken.clear();
+    // The storage stays for the next frame.
+    if (queue_.empty())
+        queue_.swap(taken);
+    ReleaseReference(material_);
+    id_ = eRenderId();
 }
 
 }  // namespace xRender

@@ -17,7 +17,6 @@ namespace xRender {
 class RENDER_API eOperation {
 public:
     eOperation() = default;
-    eOperation(const eOperation&) = delete;
     eOperation& operator=(const eOperation&) = delete;
 
     // The class's own description.
@@ -40,6 +39,10 @@ public:
     // hears of the device.
     bool Disabled() const { return disabled_; }
     void Disable(bool disabled) { disabled_ = disabled; }
+
+protected:
+    // For kinds that can be copied: the disabled flag goes with the copy.
+    eOperation(const eOperation& other) : disabled_(other.disabled_) {}
 
 private:
     bool disabled_ = false;

@@ -81,10 +81,10 @@ ePrimitive& ePrimitive::operator=(const ePrimitive& other)
 
 ePrimitive::~ePrimitive()
 {
-    ReleaseReference(mesh_);
-    ReleaseReference(material_);
-    EffectiveLights(nullptr);
     SkinMatrices(nullptr);
+    EffectiveLights(nullptr);
+    ReleaseReference(material_);
+    ReleaseReference(mesh_);
 }
 
 void ePrimitive::SkinMatrices(xMesh::eSkinMatrixArray* skin) { HoldCounted(skin_, skin); }
@@ -101,13 +101,20 @@ void ePrimitive::Insert()
         layer = L_OPAQUE;
     // A current context without the layer warns (the lookup does), and the
     // primitive goes back to the pool instead of waiting for nobody.
-    if (eContext::Current() != nullptr && layer(nullptr) == nullptr) {
-        delete this;
-        return;
+    eLayer* target = nullptr;
+    if (eContext::Current() != nullptr) {
+        target = layer(nullptr);
+        if (target == nullptr) {
+            delete this;
+            return;
+        }
     }
     if (material_ != nullptr)
         material_->SetupPrimitive(*this);
-    xInternal::renderQueues.Queue(layer).push_back(this);
+    if (target != nullptr)
+        target->Insert(this);
+    else
+        xInternal::renderQueues.Queue(layer).push_back(this);
 }
 
 void ePrimitive::Execute()

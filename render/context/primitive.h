@@ -70,7 +70,8 @@ public:
 
     // Hands the primitive to its layer's queue, which owns it from then on.
     // When the current context lacks the layer, the lookup warns and the
-    // primitive is deleted.
+    // primitive is deleted; with no context current it waits in the
+    // library's queue of its id (render_queue.h).
     void Insert();
     // Draws it: the material's passes around the mesh's draw, then the
     // device's shaders, buffers and vertex format are reset.

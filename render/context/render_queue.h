@@ -1,10 +1,10 @@
 #pragma once
-// The render queues: one per layer, owning the primitives inserted into
-// it until it is drawn or cleared. Drawing a layer runs its primitives in
-// the order they came, beginning the material's state again whenever the
-// material or the render flags change.
+// The queues of primitives inserted while no render context is current:
+// one per layer id, owning its primitives until it is drawn or cleared.
+// Drawing one draws it as a bare layer of its id would (the material run,
+// culling and haze of each primitive), without the kind's own state.
 //
-//     primitive->Insert();
+//     primitive->Insert();                     // no context pushed
 //     xRender::DrawLayer(xRender::L_OPAQUE);   // drawn and deleted
 #include <vector>
 
@@ -15,9 +15,10 @@ namespace xRender {
 
 class ePrimitive;
 
-// The primitives waiting in the layer, in insertion order.
+// The primitives waiting for the layer, in insertion order.
 RENDER_API const std::vector<ePrimitive*>& LayerQueue(const eLayerId& layer);
-// Draws the layer's queue on the device in force, then empties it.
+// Draws the layer's queue on the device in force, then deletes it, also
+// when a hook reports an error.
 RENDER_API void DrawLayer(const eLayerId& layer);
 // Deletes the layer's queued primitives without drawing them.
 RENDER_API void ClearLayer(const eLayerId& layer);

@@ -13,6 +13,7 @@
 #include "render/device/render_device.h"
 #include "render/effect/haze.h"
 #include "test_paths.h"
+#include "tests/support/gl_render_device.h"
 #include "tests/support/gl_required.h"
 #include "tests/support/screen_compare.h"
 #include "tests/support/throwing_handler.h"
@@ -25,17 +26,6 @@ using namespace xRender;
 constexpr uint32_t kSize = 256;
 const eRGBAColor kBackground(32, 64, 96, 255);
 constexpr D3DCOLOR kQuadColor = 0xFFE0A020u;
-
-constexpr const char* kVertexShader = R"(out vec4 vColor;
-void main()
-{
-    gl_Position = vec4(iPosition.xyz, 1.0);
-    vColor = iColor0;
-}
-)";
-constexpr const char* kPixelShader = R"(in vec4 vColor;
-void main() { oColor = vColor; }
-)";
 
 struct eVertex {
     float x, y, z;
@@ -51,8 +41,8 @@ public:
     {
         IDirect3DVertexShader9* vs = nullptr;
         IDirect3DPixelShader9* ps = nullptr;
-        ASSERT_EQ(dev->Device()->CreateVertexShader(kVertexShader, &vs), D3D_OK);
-        ASSERT_EQ(dev->Device()->CreatePixelShader(kPixelShader, &ps), D3D_OK);
+        ASSERT_EQ(dev->Device()->CreateVertexShader(xTest::kScreenVertexShader, &vs), D3D_OK);
+        ASSERT_EQ(dev->Device()->CreatePixelShader(xTest::kColorPixelShader, &ps), D3D_OK);
         vertexShader_.reset(vs);
         pixelShader_.reset(ps);
     }

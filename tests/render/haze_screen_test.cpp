@@ -5,23 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 
-#include "platform/render_factory.h"
-#include "platform/render_held.h"
 #include "render/context/camera.h"
 #include "render/context/primitive.h"
 #include "render/context/shader_setup.h"
 #include "render/device/render_device.h"
 #include "render/effect/haze.h"
 #include "test_paths.h"
+#include "tests/support/gl_render_device.h"
 #include "tests/support/gl_required.h"
-#include "tests/support/gl_screen.h"
 #include "tests/support/screen_compare.h"
 
 namespace {
-
-using xPlatform::eHeld;
 
 constexpr uint32_t kSize = 256;
 const eRGBAColor kGround(90, 140, 60, 255);
@@ -68,31 +63,11 @@ protected:
     {
         savedCamera_ = *xRender::cameraPerspective;
         savedHaze_ = xRender::haze;
-        previous_ = xRender::dev;
     }
     void TearDown() override
     {
-        wrapper_.reset();
-        xRender::dev = previous_;
         *xRender::cameraPerspective = savedCamera_;
         xRender::haze = savedHaze_;
-    }
-
-    void Open()
-    {
-        factory_.reset(xPlatform::CreateRenderFactory("gl", 512u << 20));
-        REQUIRE_GL(factory_ != nullptr);
-        D3DPRESENT_PARAMETERS parameters;
-        device_.reset(xTest::OpenGlDevice(factory_.get(), kSize, &parameters));
-        ASSERT_NE(device_.get(), nullptr);
-        wrapper_ = std::make_unique<xRender::eRenderDevice>(device_.get());
-        xRender::dev = wrapper_.get();
-        IDirect3DVertexShader9* vs = nullptr;
-        IDirect3DPixelShader9* ps = nullptr;
-        xRender::dev->CreateVertexShader(kVertexShader, &vs);
-        xRender::dev->CreatePixelShader(kPixelShader, &ps);
-        vertexShader_.reset(vs);
-        pixelShader_.reset(ps);
     }
 
     // The pixel a world point lands on.
@@ -104,23 +79,17 @@ protected:
         return shot.At(x, y);
     }
 
-    eHeld<IDirect3D9> factory_;
-    eHeld<IDirect3DDevice9> device_;
-    std::unique_ptr<xRender::eRenderDevice> wrapper_;
-    eHeld<IDirect3DVertexShader9> vertexShader_;
-    eHeld<IDirect3DPixelShader9> pixelShader_;
+    xTest::eGlRenderDevice gl_;
 
 private:
     xRender::eCamera savedCamera_;
     xRender::eHaze savedHaze_;
-    xRender::eRenderDevice* previous_ = nullptr;
 };
 
 TEST_F(HazeScreen, GroundFadesIntoTheHaze)
 {
-    Open();
-    if (IsSkipped() || HasFatalFailure())
-        return;
+    REQUIRE_GL(gl_.Factory() != nullptr);
+    ASSERT_TRUE(gl_.Open(kSize, kVertexShader, kPixelShader));
     // Haze from 60 to 180 for a camera 100 from its look-at point (no push).
     xRender::haze = xRender::eHaze();
     xRender::haze.MinEnd(180);
@@ -145,8 +114,8 @@ TEST_F(HazeScreen, GroundFadesIntoTheHaze)
     xRender::dev->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, Argb(xRender::haze.Color()), 1, 0);
     xRender::dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
     xRender::dev->SetRenderState(D3DRS_ZENABLE, D3DZB_FALSE);
-    xRender::dev->SetVertexShader(reinterpret_cast<uintptr_t>(vertexShader_.get()));
-    xRender::dev->SetPixelShader(reinterpret_cast<uintptr_t>(pixelShader_.get()));
+    xRender::dev->SetVertexShader(reinterpret_cast<uintptr_t>(gl_.VertexShader()));
+    xRender::dev->SetPixelShader(reinterpret_cast<uintptr_t>(gl_.PixelShader()));
     xRender::SetupShaderViewProjection(camera);
     xRender::SetupShaderCamera(nullptr);
     const xRender::ePrimitive ground;
@@ -158,7 +127,7 @@ TEST_F(HazeScreen, GroundFadesIntoTheHaze)
     xRender::dev->SetVertexFormat(0x5);
     xRender::dev->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 2, quad, sizeof(eVertex));
     xRender::haze.Off();
-    const xTest::eScreen shot = xTest::BackBufferShot(device_.get());
+    const xTest::eScreen shot = xTest::BackBufferShot(gl_.Device());
 
     // Nearer than the start: the ground's own colour; the sky and what lies
     // past the end: the haze colour; between, the two mixed by distance.

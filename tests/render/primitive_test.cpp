@@ -103,6 +103,19 @@ TEST_F(PrimitiveTest, EachPassDrawsTheMesh)
         DrawLayer(L_ALPHA);
         EXPECT_EQ(headless.Device().Record().primitives.size(), size_t(passes));
     }
+    // Skipping pass 0 leaves a one-pass primitive drawn. The setting is
+    // there since the first execute.
+    auto& skip = *static_cast<xSet::eSet<bool>*>(xSet::Find("r_skipPass0", &typeid(bool)));
+    skip = true;
+    for (const int passes : {1, 2}) {
+        headless.Device().ClearRecord();
+        ePrimitive* p = Made(L_ALPHA);
+        p->passCount = static_cast<uint16_t>(passes);
+        p->Insert();
+        DrawLayer(L_ALPHA);
+        EXPECT_EQ(headless.Device().Record().primitives.size(), 1u) << passes;
+    }
+    skip = false;
 }
 
 // One run per material and flags: two primitives alike share it.

@@ -2,6 +2,7 @@
 // A pool of fixed cells for objects made and dropped every frame: blocks of
 // N cells that are never given back while the pool lives, and a free list
 // whose last entry is reused first.
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -36,7 +37,8 @@ public:
         return last.cells[last.used++];
     }
 
-    // Null and a pointer into no block are ignored.
+    // Null is ignored; so is a pointer into no block, which a debug build
+    // stops at.
     void Free(void* pointer)
     {
         if (pointer == nullptr)
@@ -47,10 +49,12 @@ public:
             if (p < first || p > blocks_[b]->cells[N - 1])
                 continue;
             const auto offset = static_cast<size_t>(p - first);
+            assert(offset % sizeof(T) == 0 && "not the start of a cell");
             if (offset % sizeof(T) == 0)
                 free_.emplace_back(static_cast<uint32_t>(b), static_cast<uint32_t>(offset / sizeof(T)));
             return;
         }
+        assert(false && "memory that is not the pool's");
     }
 
     size_t Blocks() const { return blocks_.size(); }
