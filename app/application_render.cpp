@@ -70,21 +70,24 @@ bool Holds(eRow::eWhen when)
 
 }  // namespace
 
-eApplication::eApplication() = default;
-eApplication::~eApplication() = default;
+xRender::eContext& eApplication::RC()
+{
+    if (!context_) {
+        context_ = std::make_unique<xRender::eContext>();
+        SetupRC();
+    }
+    return *context_;
+}
 
 void eApplication::SetupRC()
 {
-    if (context_)
-        return;
-    context_ = std::make_unique<xRender::eContext>();
     for (const eRenderOrderRow& row : renderOrder) {
         if (!Holds(row.when))
             continue;
         // Probed: an operation of a library that is not loaded is left out.
         xRender::eOperationDescription* description = xRender::eOperationDescription::Find(row.name);
         if (description != nullptr)
-            context_->Add(xRender::eOperationId(description), xRender::OP_NONE);
+            RC().Add(xRender::eOperationId(description), xRender::OP_NONE);
     }
 }
 
@@ -102,9 +105,10 @@ void eApplication::Draw() { RenderRC(); }
 
 void eApplication::RenderScreen()
 {
-    if (!xRender::screen.GetReady())
+    if (drawing_ || !xRender::screen.GetReady())
         return;
-    xRender::eContext::Push(context_.get());
+    drawing_ = true;
+    xRender::eContext::Push(&RC());
     Draw();
     if (xRender::frameDoneQuery0 != nullptr)
         xRender::frameDoneQuery0->Issue(D3DISSUE_END);
@@ -112,12 +116,21 @@ void eApplication::RenderScreen()
     std::swap(xRender::frameDoneQuery0, xRender::frameDoneQuery1);
     xRender::eContext::Pop();
     xRender::xText::Purge();
+    drawing_ = false;
 }
 
 bool eApplication::RenderBusy() const
 {
     return xRender::frameDoneQuery0 != nullptr &&
            xRender::frameDoneQuery0->GetData(nullptr, 0, D3DGETDATA_FLUSH) == S_FALSE;
+}
+
+eHRTime eApplication::RenderWait()
+{
+    const uint64_t start = eHRTimeImpl::Current();
+    while (RenderBusy()) {
+    }
+    return eHRTimeImpl::TickToTime(int64_t(eHRTimeImpl::Current() - start));
 }
 
 }  // namespace xApp

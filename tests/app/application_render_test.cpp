@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/application_render.h"
+#include "app/test_application.h"
 #include "base/event.h"
 #include "platform/render_recorder.h"
 #include "render/context/context.h"
@@ -41,16 +42,17 @@ const std::vector<std::string> kPlainOrder = {
 TEST(eApplication, MainContextFollowsTheRenderOrder)
 {
     xTest::eThrowingHandlerGuard guard;
-    xApp::eApplication plain;
-    plain.SetupRC();
+    xTest::eTestApplication plain;
+    EXPECT_EQ(plain.MainContext(), nullptr);
+    plain.RC();
     ASSERT_NE(plain.MainContext(), nullptr);
     EXPECT_EQ(Names(*plain.MainContext()), kPlainOrder);
-    plain.SetupRC();  // once only
+    EXPECT_EQ(&plain.RC(), plain.MainContext());  // made once only
     EXPECT_EQ(plain.MainContext()->Operations().size(), kPlainOrder.size());
 
     xTest::eSetting<bool> zpass("r_useZPassLayer", true);
-    xApp::eApplication withZPass;
-    withZPass.SetupRC();
+    xTest::eTestApplication withZPass;
+    withZPass.RC();
     std::vector<std::string> expected = kPlainOrder;
     expected.insert(expected.begin() + 7, "zpass");  // after "fogofwar", before "clear"
     EXPECT_EQ(Names(*withZPass.MainContext()), expected);
@@ -67,14 +69,14 @@ protected:
         eEvent(21, &created).Send();
         ASSERT_NE(screen.D3D(), nullptr);
         ASSERT_TRUE(screen.SetMode(*xRender::screen_info.ModeInfo(-1), false));
-        app.SetupRC();
+        app.RC();
         Device().ClearRecord();
     }
     void TearDown() override { screen.Destroy(); }
     xPlatform::eRecordingDevice& Device() { return static_cast<xPlatform::eRecordingDevice&>(*screen.D3D()); }
 
     xTest::eThrowingHandlerGuard guard;
-    xApp::eApplication app;
+    xTest::eTestApplication app;
 };
 
 TEST_F(ApplicationFrame, ScreenFrameDrawsPresentsAndSwapsTheQueries)
@@ -123,8 +125,8 @@ TEST_F(ApplicationFrame, BusyWhileTheQueryAnswersNotYet)
 TEST(eApplication, NoFrameWithoutAReadyScreen)
 {
     xTest::eThrowingHandlerGuard guard;
-    xApp::eApplication app;
-    app.SetupRC();
+    xTest::eTestApplication app;
+    app.RC();
     const int32_t frame = xRender::renderFrame;
     app.RenderScreen();  // no device
     EXPECT_EQ(xRender::renderFrame, frame);
