@@ -5,6 +5,7 @@
 #include "app/app_info.h"
 #include "app/internal/app_atoms.h"
 #include "app/internal/app_settings.h"
+#include "app/msw_window_std.h"
 #include "base/debug.h"
 #include "base/format.h"
 #include "loombase/console_script.h"
@@ -42,6 +43,10 @@ xSet::eSet<bool> shotJpg("s_shotJpg", true);
 namespace {
 
 const xDebug::eRegisterLib registration("loom", "app");
+
+// The window kinds.
+const xApp::xMsw::eKind stdWindow(xApp::xMsw::eWindowStd::name,
+                                  []() -> xApp::xMsw::eWindow* { return new xApp::xMsw::eWindowStd; });
 
 // "Core info: Loom 3.114s.0" among the start-up messages.
 const struct eCoreInfo {

@@ -8,6 +8,7 @@
 #include "base/debug.h"
 #include "base/format.h"
 #include "base/text.h"
+#include "platform/window.h"
 
 namespace xApp::xMsw {
 
@@ -65,6 +66,28 @@ eKind::~eKind()
             *link = next;
             break;
         }
+}
+
+int eWindow::Proc(const xPlatform::eWindowEvent& event)
+{
+    using eKind = xPlatform::eWindowEvent::eKind;
+    switch (event.kind) {
+    case eKind::focusGained:
+        Active(!Minimized());
+        break;
+    case eKind::focusLost:
+        Active(false);
+        break;
+    case eKind::hidden:
+        Minimized(true);
+        break;
+    case eKind::shown:
+        Minimized(false);
+        break;
+    default:
+        break;
+    }
+    return -1;
 }
 
 HWND Create(const char* kind)

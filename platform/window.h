@@ -74,6 +74,9 @@ public:
     // The client area's size.
     void SetSize(int32_t width, int32_t height);
     void GetSize(int32_t* width, int32_t* height) const;
+    // The least client size the user can drag it to.
+    void SetMinimumSize(int32_t width, int32_t height);
+    void GetMinimumSize(int32_t* width, int32_t* height) const;
     // True when the change was made.
     bool SetFullScreen(bool fullScreen);
     bool FullScreen() const;

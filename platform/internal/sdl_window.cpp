@@ -182,6 +182,16 @@ void eWindow::SetSize(int32_t width, int32_t height) { SDL_SetWindowSize(native_
 
 void eWindow::GetSize(int32_t* width, int32_t* height) const { SDL_GetWindowSize(native_->window, width, height); }
 
+void eWindow::SetMinimumSize(int32_t width, int32_t height)
+{
+    SDL_SetWindowMinimumSize(native_->window, width, height);
+}
+
+void eWindow::GetMinimumSize(int32_t* width, int32_t* height) const
+{
+    SDL_GetWindowMinimumSize(native_->window, width, height);
+}
+
 bool eWindow::SetFullScreen(bool fullScreen)
 {
     return SDL_SetWindowFullscreen(native_->window, fullScreen ? SDL_WINDOW_FULLSCREEN : 0) == 0;
