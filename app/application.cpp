@@ -37,7 +37,19 @@ void AddOnce(xIo::xRepository::eSkipItems* items, const char* item)
 
 eApplication* eApplication::current = nullptr;
 
-eApplication::eApplication() : frameSleep_(&xPlatform::Sleep) { current = this; }
+namespace {
+
+std::tm SystemLocalTime()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+}  // namespace
+
+eApplication::eApplication() : frameSleep_(&xPlatform::Sleep), localTime_(&SystemLocalTime) { current = this; }
 
 eApplication::~eApplication()
 {

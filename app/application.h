@@ -11,6 +11,7 @@
 //     } app;
 //     app.Run(xApp::HInstance());
 #include <cstdint>
+#include <ctime>
 #include <memory>
 
 #include "app/app_api.h"
@@ -40,6 +41,14 @@ public:
     // Event 16 sets the quit flag.
     void HandleEvent(eEvent& event) override;
 
+    // The back buffer into the profile's "screenshots" folder under the
+    // name; without an extension, ".jpg", ".tga" or ".bmp" as s_shotJpg and
+    // s_shotTga say. A name with ".." or an absolute one is warned about and
+    // nothing is written; a failed write leaves no file.
+    virtual void ScreenShot(const string& name);
+    // The same under the first free "yymmdd-hhmm-nn" of the minute (nn from
+    // 00 to 99); nothing when all hundred exist.
+    virtual void ScreenShot();
     // Skipped while drawing, without a ui desktop or while the screen cannot
     // render: pushes the main context, draws, issues the frame-done query,
     // presents, swaps the two queries, pops the context and purges the text
@@ -67,6 +76,10 @@ public:
     // and benchmarks pause otherwise, or not at all (null).
     using eFrameSleep = void (*)(uint32_t milliseconds);
     void FrameSleep(eFrameSleep sleep) { frameSleep_ = sleep; }
+
+    // The local time the time-stamped screenshot reads; tests give their own.
+    using eLocalTime = std::tm (*)();
+    void LocalTime(eLocalTime clock) { localTime_ = clock; }
 
 protected:
     // Sets current to the new object.
@@ -122,6 +135,7 @@ private:
     uint64_t kickStamp_ = 0;
     bool drawing_ = false;
     eFrameSleep frameSleep_;
+    eLocalTime localTime_;
 };
 
 }  // namespace xApp

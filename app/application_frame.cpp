@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/internal/app_settings.h"
+#include "app/internal/elapsed_ms.h"
 #include "app/msw_window.h"
 #include "app/scene_control.h"
 #include "base/event_value.h"
@@ -29,16 +30,6 @@ constexpr float kKickSeconds = 10.0f;
 // this often to run its frame.
 constexpr int32_t kBackgroundWakeMs = 20;
 
-// Ticks as whole milliseconds, by way of tenths of microseconds as the clock
-// always counted; 0 before the clock knows its rate.
-int ElapsedMs(int64_t ticks)
-{
-    if (eHRTimeImpl::tickPerMSec <= 0)
-        return 0;
-    const int64_t tenths = ticks * 10000 / eHRTimeImpl::tickPerMSec;
-    return static_cast<int>(static_cast<float>(tenths) * 0.0001f);
-}
-
 }  // namespace
 
 bool eApplication::Working()
@@ -60,7 +51,7 @@ bool eApplication::Working()
     const int64_t elapsed = static_cast<int64_t>(now - frameStamp_);
     if (eScheduler* scheduler = eScheduler::Get())
         scheduler->CheckUp(eHRTimeImpl::TickToTime(elapsed));
-    const int milliseconds = std::clamp(ElapsedMs(elapsed), kQuantMin, kQuantMax);
+    const int milliseconds = std::clamp(xInternal::ElapsedMs(elapsed), kQuantMin, kQuantMax);
     Quant(milliseconds);
     // The rendering below counts toward the next frame.
     frameStamp_ = now;

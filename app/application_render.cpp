@@ -3,7 +3,12 @@
 
 #include <utility>
 
+#include "app/internal/app_settings.h"
+#include "app/internal/elapsed_ms.h"
 #include "base/set.h"
+#include "scene/bone/bone_deferred_updates.h"
+#include "scene/scene/scene_quant_control.h"
+#include "ui/ui_frame.h"
 #include "render/context/context.h"
 #include "render/context/operation_id.h"
 #include "render/device/device_startup.h"
@@ -105,17 +110,35 @@ void eApplication::Draw() { RenderRC(); }
 
 void eApplication::RenderScreen()
 {
-    if (drawing_ || !xRender::screen.GetReady())
+    if (drawing_ || xUi::GetDesktop() == nullptr || !xRender::screen.GetReady())
         return;
     drawing_ = true;
-    xRender::eContext::Push(&RC());
+    xRender::eContext& context = RC();
+    xRender::eContext::Push(&context);
+    xScene::eQuantControl* control = xScene::eQuantControl::SE_Find();
+    if (control != nullptr)
+        control->InsideQuantPush(false);
+    context.Clear();
+    xBone::CommitAnimation();
+    xUi::Render();
     Draw();
     if (xRender::frameDoneQuery0 != nullptr)
         xRender::frameDoneQuery0->Issue(D3DISSUE_END);
     xRender::screen.Present();
+    const int pause = xInternal::sleepRender.Value();
+    if (pause > 0) {
+        // Spinning: the frame keeps the thread.
+        const uint64_t presented = eHRTimeImpl::Current();
+        while (xInternal::ElapsedMs(int64_t(eHRTimeImpl::Current() - presented)) < pause) {
+        }
+    }
+    if (xInternal::waitForRenderDone.Value() && xRender::frameDoneQuery0 != nullptr)
+        RenderWait();
     std::swap(xRender::frameDoneQuery0, xRender::frameDoneQuery1);
-    xRender::eContext::Pop();
     xRender::xText::Purge();
+    if (control != nullptr)
+        control->InsideQuantPop();
+    xRender::eContext::Pop();
     drawing_ = false;
 }
 

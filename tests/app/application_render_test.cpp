@@ -7,6 +7,7 @@
 #include "app/application_render.h"
 #include "app/test_application.h"
 #include "base/event.h"
+#include "platform/clock.h"
 #include "platform/render_recorder.h"
 #include "render/context/context.h"
 #include "render/context/operation.h"
@@ -16,7 +17,10 @@
 #include "render/device/screen_info.h"
 #include "render/mesh/poly_mesh.h"
 #include "support/setting_guard.h"
+#include "support/manual_clock.h"
 #include "support/throwing_handler.h"
+#include "ui/dialog.h"
+#include "ui/ui_frame.h"
 
 namespace {
 
@@ -71,11 +75,17 @@ protected:
         ASSERT_TRUE(screen.SetMode(*xRender::screen_info.ModeInfo(-1), false));
         app.RC();
         Device().ClearRecord();
+        xUi::InstallDesktop(&desktop);
     }
-    void TearDown() override { screen.Destroy(); }
+    void TearDown() override
+    {
+        xUi::Done();
+        screen.Destroy();
+    }
     xPlatform::eRecordingDevice& Device() { return static_cast<xPlatform::eRecordingDevice&>(*screen.D3D()); }
 
     xTest::eThrowingHandlerGuard guard;
+    xUi::eDialog desktop;
     xTest::eTestApplication app;
 };
 
@@ -120,6 +130,58 @@ TEST_F(ApplicationFrame, BusyWhileTheQueryAnswersNotYet)
     EXPECT_EQ(Device().Record().presents, 1u);
     xRender::frameDoneQuery0 = kept0;
     xRender::frameDoneQuery1 = kept1;
+}
+
+// Drawing again from inside the frame (a window event pumped while drawing)
+// draws nothing; without a ui desktop there is no frame either.
+class eReenteringApp : public xTest::eTestApplication {
+protected:
+    void Draw() override
+    {
+        ++draws;
+        RenderScreen();
+        eApplication::Draw();
+    }
+
+public:
+    int draws = 0;
+};
+
+TEST_F(ApplicationFrame, NoFrameInsideAFrameNorWithoutADesktop)
+{
+    eReenteringApp reentering;
+    reentering.RenderScreen();
+    EXPECT_EQ(reentering.draws, 1);
+    EXPECT_EQ(Device().Record().presents, 1u);
+
+    xUi::Done();
+    reentering.RenderScreen();
+    EXPECT_EQ(reentering.draws, 1);
+    EXPECT_EQ(Device().Record().presents, 1u);
+}
+
+TEST_F(ApplicationFrame, TheFrameSpinsUntilItsLeastLengthAfterPresenting)
+{
+    const int64_t rate = eHRTimeImpl::tickPerMSec;
+    eHRTimeImpl::tickPerMSec = 1000000;
+    xTest::eSetting<int> least("pro_sleepRender", 20);
+    {
+        xTest::eManualClock clock;
+        // The spin reads the clock; each reading lets a millisecond pass.
+        static xTest::eManualClock* moving = &clock;
+        static const xPlatform::eClockSource stepping{
+            [] {
+                moving->AdvanceMs(1);
+                return moving->Now();
+            },
+            [](uint32_t) {}};
+        xPlatform::SetClockSource(&stepping);
+        const uint64_t start = clock.Now();
+        app.RenderScreen();
+        EXPECT_GE(clock.Now() - start, 20u * 1000000);
+        EXPECT_LE(clock.Now() - start, 23u * 1000000);
+    }
+    eHRTimeImpl::tickPerMSec = rate;
 }
 
 TEST(eApplication, NoFrameWithoutAReadyScreen)
