@@ -9,6 +9,7 @@
 #include "base/event_value.h"
 #include "platform/window.h"
 #include "render/device/screen.h"
+#include "render/device/screen_info.h"
 #include "ui/dialog.h"
 #include "ui/ui_frame.h"
 
@@ -64,6 +65,22 @@ void eWindowStd::OnCreate()
     eEvent(kEventWindowCreated, &created).Send();
     for (uint32_t id : {kEventScreenSize, kEventModeAhead, kEventEmergencyClose})
         SetHandler(id);
+    UpdateSize(false);
+}
+
+void eWindowStd::UpdateSize(bool onlyIfChanged)
+{
+    const xRender::eD3DModeInfo* current = xRender::screen_info.ModeInfo(-1);
+    if (current == nullptr || window_ == nullptr)
+        return;
+    int width = 0, height = 0;
+    window_->GetSize(&width, &height);
+    xRender::eD3DModeInfo mode = *current;
+    mode.width = uint32_t(std::max(minimum_.x, width));
+    mode.height = uint32_t(std::max(minimum_.y, height));
+    if (onlyIfChanged && int(mode.width) == xRender::screen.Size().x && int(mode.height) == xRender::screen.Size().y)
+        return;
+    xRender::screen.SetMode(mode, true);
 }
 
 int eWindowStd::Proc(const xPlatform::eWindowEvent& event)
@@ -76,6 +93,10 @@ int eWindowStd::Proc(const xPlatform::eWindowEvent& event)
         return 0;
     case eKind::hidden:
         sizeMode_ = SIZE_MINIMIZED;
+        break;
+    case eKind::resized:
+        if ((xRender::screen.Flags() & xRender::eScreen::FullScreenFlag) == 0)
+            UpdateSize(true);
         break;
     case eKind::shown:
         // An inactive window still shows a picture.

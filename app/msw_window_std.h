@@ -36,6 +36,9 @@ public:
     eSizeMode SizeMode() const { return sizeMode_; }
 
 private:
+    // The screen's mode at the client size (at least the minimum); with
+    // onlyIfChanged, only when that differs from the screen's size.
+    void UpdateSize(bool onlyIfChanged);
     // The request to close: asked, then decided.
     void Close();
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
+#include "app/profile_on_disk.h"
 #include "app/test_application.h"
 #include "base/event.h"
 #include "io/folders.h"
@@ -30,7 +32,7 @@ std::tm Shot1530()
     return time;
 }
 
-string ShotsFolder() { return string(xIo::ProfilePath()) + "screenshots/"; }
+string ShotsFolder() { return xTest::ProfileOnDisk() + "screenshots/"; }
 
 // Notes the names the time-stamped screenshot chooses.
 class eNamingApp : public xTest::eTestApplication {
@@ -109,7 +111,7 @@ TEST_F(Screenshots, ANameOutsideTheFolderIsRefused)
         app.ScreenShot(string(name));
         EXPECT_NE(capture.Text().find("is not a name inside the screenshots folder"), string::npos) << name;
     }
-    EXPECT_FALSE(FileExists(string(xIo::ProfilePath()) + "escape.bmp"));
+    EXPECT_FALSE(FileExists(xTest::ProfileOnDisk() + "escape.bmp"));
 }
 
 }  // namespace
