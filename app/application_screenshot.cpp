@@ -63,7 +63,7 @@ void eApplication::ScreenShot()
 {
     const std::tm now = localTime_();
     for (int counter = 0; counter < kShotsPerMinute; ++counter) {
-        char name[32];
+        char name[96];  // room for any field values
         std::snprintf(name, sizeof(name), "%02d%02d%02d-%02d%02d-%02d", now.tm_year - 100, now.tm_mon + 1,
                       now.tm_mday, now.tm_hour, now.tm_min, counter);
         if (!xIo::xSystem::Access(ShotFile(name), xIo::xSystem::eAccessExist)) {
