@@ -56,6 +56,9 @@ eApplication::~eApplication()
     context_.reset();
     if (current == this)
         current = nullptr;
+    // No error may reach a handler that is gone.
+    if (xDebug::CurrentErrorHandler() == this)
+        xDebug::DoneHandler();
     RemoveHandlers();
 }
 

@@ -33,7 +33,8 @@ public:
     // The application object; null when there is none.
     static eApplication* current;
 
-    // Deletes the render context, clears current, leaves the router.
+    // Deletes the render context, clears current, stops being the error
+    // handler, leaves the router.
     ~eApplication() override;
     eApplication(const eApplication&) = delete;
     eApplication& operator=(const eApplication&) = delete;

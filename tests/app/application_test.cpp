@@ -220,15 +220,21 @@ TEST(Application, TheMessageBoxCaptionNamesProductAndSignature)
     GlobalDestroy("mod");  // the localised texts, looked up for the product
 }
 
-TEST(Application, OneApplicationIsCurrent)
+TEST(Application, OneApplicationIsCurrentAndItsErrorHandlerGoesWithIt)
 {
     EXPECT_EQ(xApp::eApplication::current, nullptr);
+    xDebug::eErrorHandler* handler = nullptr;
     {
         xTest::eTestApplication app;
         EXPECT_EQ(xApp::eApplication::current, &app);
         EXPECT_EQ(app.HInstance(), nullptr);
+        app.Init();
+        handler = xDebug::CurrentErrorHandler();
+        EXPECT_EQ(handler, static_cast<xDebug::eErrorHandler*>(&app));
+        GlobalDestroy("app.start");
     }
     EXPECT_EQ(xApp::eApplication::current, nullptr);
+    EXPECT_NE(xDebug::CurrentErrorHandler(), handler);
 }
 
 }  // namespace
