@@ -3,7 +3,12 @@
 
 #include <utility>
 
+#include "app/internal/app_settings.h"
+#include "app/internal/elapsed_ms.h"
 #include "base/set.h"
+#include "scene/bone/bone_deferred_updates.h"
+#include "scene/scene/scene_quant_control.h"
+#include "ui/ui_frame.h"
 #include "render/context/context.h"
 #include "render/context/operation_id.h"
 #include "render/device/device_startup.h"
@@ -70,21 +75,24 @@ bool Holds(eRow::eWhen when)
 
 }  // namespace
 
-eApplication::eApplication() = default;
-eApplication::~eApplication() = default;
+xRender::eContext& eApplication::RC()
+{
+    if (!context_) {
+        context_ = std::make_unique<xRender::eContext>();
+        SetupRC();
+    }
+    return *context_;
+}
 
 void eApplication::SetupRC()
 {
-    if (context_)
-        return;
-    context_ = std::make_unique<xRender::eContext>();
     for (const eRenderOrderRow& row : renderOrder) {
         if (!Holds(row.when))
             continue;
         // Probed: an operation of a library that is not loaded is left out.
         xRender::eOperationDescription* description = xRender::eOperationDescription::Find(row.name);
         if (description != nullptr)
-            context_->Add(xRender::eOperationId(description), xRender::OP_NONE);
+            RC().Add(xRender::eOperationId(description), xRender::OP_NONE);
     }
 }
 
@@ -102,22 +110,50 @@ void eApplication::Draw() { RenderRC(); }
 
 void eApplication::RenderScreen()
 {
-    if (!xRender::screen.GetReady())
+    if (drawing_ || xUi::GetDesktop() == nullptr || !xRender::screen.GetReady())
         return;
-    xRender::eContext::Push(context_.get());
+    drawing_ = true;
+    xRender::eContext& context = RC();
+    xRender::eContext::Push(&context);
+    xScene::eQuantControl* control = xScene::eQuantControl::SE_Find();
+    if (control != nullptr)
+        control->InsideQuantPush(false);
+    context.Clear();
+    xBone::CommitAnimation();
+    xUi::Render();
     Draw();
     if (xRender::frameDoneQuery0 != nullptr)
         xRender::frameDoneQuery0->Issue(D3DISSUE_END);
     xRender::screen.Present();
+    const int pause = xInternal::sleepRender.Value();
+    if (pause > 0) {
+        // Spinning: the frame keeps the thread.
+        const uint64_t presented = eHRTimeImpl::Current();
+        while (xInternal::ElapsedMs(int64_t(eHRTimeImpl::Current() - presented)) < pause) {
+        }
+    }
+    if (xInternal::waitForRenderDone.Value() && xRender::frameDoneQuery0 != nullptr)
+        RenderWait();
     std::swap(xRender::frameDoneQuery0, xRender::frameDoneQuery1);
-    xRender::eContext::Pop();
     xRender::xText::Purge();
+    if (control != nullptr)
+        control->InsideQuantPop();
+    xRender::eContext::Pop();
+    drawing_ = false;
 }
 
 bool eApplication::RenderBusy() const
 {
     return xRender::frameDoneQuery0 != nullptr &&
            xRender::frameDoneQuery0->GetData(nullptr, 0, D3DGETDATA_FLUSH) == S_FALSE;
+}
+
+eHRTime eApplication::RenderWait()
+{
+    const uint64_t start = eHRTimeImpl::Current();
+    while (RenderBusy()) {
+    }
+    return eHRTimeImpl::TickToTime(int64_t(eHRTimeImpl::Current() - start));
 }
 
 }  // namespace xApp

@@ -56,6 +56,13 @@ public:
     // Sends every pending event (at most limit of them; 0: all) to its
     // window's handler; returns the number sent.
     static size_t PumpEvents(size_t limit = 0);
+    // Waits for one event, at most timeoutMs milliseconds (negative: without
+    // limit), and sends it to its window's handler; false when none came.
+    static bool WaitEvent(int32_t timeoutMs);
+    // Queues an event that only wakes a waiting WaitEvent.
+    static void Wake();
+    // Holds the screen saver off; the pointer stays where it is.
+    static void KeepScreenAwake();
 
     ~eWindow();
     eWindow(const eWindow&) = delete;
@@ -67,11 +74,15 @@ public:
     // The client area's size.
     void SetSize(int32_t width, int32_t height);
     void GetSize(int32_t* width, int32_t* height) const;
+    // The least client size the user can drag it to.
+    void SetMinimumSize(int32_t width, int32_t height);
+    void GetMinimumSize(int32_t* width, int32_t* height) const;
     // True when the change was made.
     bool SetFullScreen(bool fullScreen);
     bool FullScreen() const;
     void Show();
     void Hide();
+    void Minimize();
     // Brings it to the front and gives it the input focus.
     void Raise();
     // True while it is the foreground window (it has the input focus).

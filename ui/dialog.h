@@ -37,6 +37,8 @@ public:
     eDialog* Parent() const { return parent_; }
     // A child tells its parent something; nothing in the base.
     virtual void Notify(eDialog* from, int code);
+    // Tells the dialog itself the code, as from the sender (may be null).
+    void SelfNotify(int code, eDialog* sender) { Notify(sender, code); }
 
     void Location(int left, int top);
     void Size(int width, int height);

@@ -135,6 +135,41 @@ size_t eWindow::PumpEvents(size_t limit)
     return sent;
 }
 
+bool eWindow::WaitEvent(int32_t timeoutMs)
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return false;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeoutMs < 0 ? -1 : timeoutMs) == 0)
+        return false;
+    uint32_t id = 0;
+    eWindowEvent translated;
+    if (Translate(event, &id, &translated)) {
+        const auto found = Windows().find(id);
+        if (found != Windows().end())
+            found->second->Deliver(translated);
+    }
+    return true;
+}
+
+void eWindow::Wake()
+{
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return;
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+}
+
+void eWindow::KeepScreenAwake()
+{
+    // Inhibits the saver (the desktop's own inhibition where it has one)
+    // instead of feeding input, which would move the user's pointer.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        return;
+    SDL_DisableScreenSaver();
+}
+
 void eWindow::Deliver(const eWindowEvent& event) const
 {
     if (handler_)
@@ -147,6 +182,16 @@ void eWindow::SetSize(int32_t width, int32_t height) { SDL_SetWindowSize(native_
 
 void eWindow::GetSize(int32_t* width, int32_t* height) const { SDL_GetWindowSize(native_->window, width, height); }
 
+void eWindow::SetMinimumSize(int32_t width, int32_t height)
+{
+    SDL_SetWindowMinimumSize(native_->window, width, height);
+}
+
+void eWindow::GetMinimumSize(int32_t* width, int32_t* height) const
+{
+    SDL_GetWindowMinimumSize(native_->window, width, height);
+}
+
 bool eWindow::SetFullScreen(bool fullScreen)
 {
     return SDL_SetWindowFullscreen(native_->window, fullScreen ? SDL_WINDOW_FULLSCREEN : 0) == 0;
@@ -157,6 +202,8 @@ bool eWindow::FullScreen() const { return (SDL_GetWindowFlags(native_->window) &
 void eWindow::Show() { SDL_ShowWindow(native_->window); }
 
 void eWindow::Hide() { SDL_HideWindow(native_->window); }
+
+void eWindow::Minimize() { SDL_MinimizeWindow(native_->window); }
 
 void eWindow::Raise() { SDL_RaiseWindow(native_->window); }
 

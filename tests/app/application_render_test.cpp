@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/application_render.h"
+#include "app/test_application.h"
 #include "base/event.h"
+#include "platform/clock.h"
 #include "platform/render_recorder.h"
 #include "render/context/context.h"
 #include "render/context/operation.h"
@@ -15,7 +17,10 @@
 #include "render/device/screen_info.h"
 #include "render/mesh/poly_mesh.h"
 #include "support/setting_guard.h"
+#include "support/manual_clock.h"
 #include "support/throwing_handler.h"
+#include "ui/dialog.h"
+#include "ui/ui_frame.h"
 
 namespace {
 
@@ -41,16 +46,17 @@ const std::vector<std::string> kPlainOrder = {
 TEST(eApplication, MainContextFollowsTheRenderOrder)
 {
     xTest::eThrowingHandlerGuard guard;
-    xApp::eApplication plain;
-    plain.SetupRC();
+    xTest::eTestApplication plain;
+    EXPECT_EQ(plain.MainContext(), nullptr);
+    plain.RC();
     ASSERT_NE(plain.MainContext(), nullptr);
     EXPECT_EQ(Names(*plain.MainContext()), kPlainOrder);
-    plain.SetupRC();  // once only
+    EXPECT_EQ(&plain.RC(), plain.MainContext());  // made once only
     EXPECT_EQ(plain.MainContext()->Operations().size(), kPlainOrder.size());
 
     xTest::eSetting<bool> zpass("r_useZPassLayer", true);
-    xApp::eApplication withZPass;
-    withZPass.SetupRC();
+    xTest::eTestApplication withZPass;
+    withZPass.RC();
     std::vector<std::string> expected = kPlainOrder;
     expected.insert(expected.begin() + 7, "zpass");  // after "fogofwar", before "clear"
     EXPECT_EQ(Names(*withZPass.MainContext()), expected);
@@ -67,14 +73,20 @@ protected:
         eEvent(21, &created).Send();
         ASSERT_NE(screen.D3D(), nullptr);
         ASSERT_TRUE(screen.SetMode(*xRender::screen_info.ModeInfo(-1), false));
-        app.SetupRC();
+        app.RC();
         Device().ClearRecord();
+        xUi::InstallDesktop(&desktop);
     }
-    void TearDown() override { screen.Destroy(); }
+    void TearDown() override
+    {
+        xUi::Done();
+        screen.Destroy();
+    }
     xPlatform::eRecordingDevice& Device() { return static_cast<xPlatform::eRecordingDevice&>(*screen.D3D()); }
 
     xTest::eThrowingHandlerGuard guard;
-    xApp::eApplication app;
+    xUi::eDialog desktop;
+    xTest::eTestApplication app;
 };
 
 TEST_F(ApplicationFrame, ScreenFrameDrawsPresentsAndSwapsTheQueries)
@@ -120,11 +132,63 @@ TEST_F(ApplicationFrame, BusyWhileTheQueryAnswersNotYet)
     xRender::frameDoneQuery1 = kept1;
 }
 
+// Drawing again from inside the frame (a window event pumped while drawing)
+// draws nothing; without a ui desktop there is no frame either.
+class eReenteringApp : public xTest::eTestApplication {
+protected:
+    void Draw() override
+    {
+        ++draws;
+        RenderScreen();
+        eApplication::Draw();
+    }
+
+public:
+    int draws = 0;
+};
+
+TEST_F(ApplicationFrame, NoFrameInsideAFrameNorWithoutADesktop)
+{
+    eReenteringApp reentering;
+    reentering.RenderScreen();
+    EXPECT_EQ(reentering.draws, 1);
+    EXPECT_EQ(Device().Record().presents, 1u);
+
+    xUi::Done();
+    reentering.RenderScreen();
+    EXPECT_EQ(reentering.draws, 1);
+    EXPECT_EQ(Device().Record().presents, 1u);
+}
+
+TEST_F(ApplicationFrame, TheFrameSpinsUntilItsLeastLengthAfterPresenting)
+{
+    const int64_t rate = eHRTimeImpl::tickPerMSec;
+    eHRTimeImpl::tickPerMSec = 1000000;
+    xTest::eSetting<int> least("pro_sleepRender", 20);
+    {
+        xTest::eManualClock clock;
+        // The spin reads the clock; each reading lets a millisecond pass.
+        static xTest::eManualClock* moving = &clock;
+        static const xPlatform::eClockSource stepping{
+            [] {
+                moving->AdvanceMs(1);
+                return moving->Now();
+            },
+            [](uint32_t) {}};
+        xPlatform::SetClockSource(&stepping);
+        const uint64_t start = clock.Now();
+        app.RenderScreen();
+        EXPECT_GE(clock.Now() - start, 20u * 1000000);
+        EXPECT_LE(clock.Now() - start, 23u * 1000000);
+    }
+    eHRTimeImpl::tickPerMSec = rate;
+}
+
 TEST(eApplication, NoFrameWithoutAReadyScreen)
 {
     xTest::eThrowingHandlerGuard guard;
-    xApp::eApplication app;
-    app.SetupRC();
+    xTest::eTestApplication app;
+    app.RC();
     const int32_t frame = xRender::renderFrame;
     app.RenderScreen();  // no device
     EXPECT_EQ(xRender::renderFrame, frame);

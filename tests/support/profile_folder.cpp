@@ -1,6 +1,6 @@
-// The game's tests keep the player's profile (and so the two log files) in a
-// temporary documents folder of their own, set before the first line is
-// logged and removed when the tests end.
+// Tests that write into the user's profile (the game's two log files, the
+// application's screenshots) keep it in a temporary documents folder of
+// their own, set before anything asks for it and removed when the tests end.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -13,7 +13,7 @@ class ProfileFolder : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "game_Docs_XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "varn_Docs_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
         setenv("XDG_DOCUMENTS_DIR", folder_.c_str(), 1);

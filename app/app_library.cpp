@@ -1,0 +1,66 @@
+// The library's registrations at load, in the order they must run: the
+// library itself, its console variables, the window kinds, the core-info
+// line, then the console commands. Kept in one file because the order
+// across files is unspecified; the exit undoes them in reverse.
+#include "app/app_info.h"
+#include "app/internal/app_atoms.h"
+#include "app/internal/app_settings.h"
+#include "app/msw_window_std.h"
+#include "base/debug.h"
+#include "base/format.h"
+#include "loombase/console_script.h"
+#include "script/base.h"
+
+namespace xApp::xInternal {
+
+xSet::eSet<bool> hotKeysOnDesktopOnly("r_sk", false);
+xSet::eSet<bool> allowMouseScroll("r_allowMouseScroll", true);
+xSet::eSet<float> freeflyMoveSpeed("g_freeflyMoveSpeed", 1.0f);
+xSet::eSet<float> freeflyZoomSpeed("g_freeflyZoomSpeed", 1.0f);
+xSet::eSet<bool> cameraClip("cam_clip", true);
+xSet::eSet<int> cameraLiftAuto("cam_liftAuto", 1);
+xSet::eSet<float> cameraLiftSteadyUp("cam_liftSteadyUp", 2.5f);
+xSet::eSet<float> cameraLiftSteadyDown("cam_liftSteadyDown", 2.5f);
+xSet::eSet<float> cameraLiftSpeed("cam_liftSpeed", 1.0f);
+xSet::eSet<float> cameraLiftAcceleration("cam_liftAcceleration", 0.015f);
+xSet::eSet<float> cameraLiftRadius("cam_liftRadius", 0.075f);
+// Registered for the settings files that name it; nothing reads it.
+xSet::eSet<int> cameraAutoLiftingVolume("v_camAutoLiftingVolume", 0);
+xSet::eSet<float> cameraViewAngleMin("cam_viewAngleMin", 0.08726646f);  // 5 degrees
+xSet::eSet<float> cameraViewAngleMax("cam_viewAngleMax", 1.4835298f);   // 85 degrees
+xSet::eSet<float> cameraDistanceMin("cam_distanceMin", 2.5f);
+xSet::eSet<float> cameraDistanceMax("cam_distanceMax", 50.0f);
+xSet::eSet<int> cameraShake("cam_shake", 1);
+xSet::eSet<string> splashName("g_splash_name", string("splash.bmp"));
+xSet::eSet<bool> workInBackground("s_workInBackground", false);
+xSet::eSet<int> sleepRender("pro_sleepRender", 0);
+xSet::eSet<bool> waitForRenderDone("r_waitForRenderDone", false);
+xSet::eSet<bool> shotTga("s_shotTga", true);
+xSet::eSet<bool> shotJpg("s_shotJpg", true);
+
+}  // namespace xApp::xInternal
+
+namespace {
+
+const xDebug::eRegisterLib registration("loom", "app");
+
+// The window kinds.
+const xApp::xMsw::eKind stdWindow(xApp::xMsw::eWindowStd::name,
+                                  []() -> xApp::xMsw::eWindow* { return new xApp::xMsw::eWindowStd; });
+
+// "Core info: Loom 3.114s.0" among the start-up messages.
+const struct eCoreInfo {
+    eCoreInfo() { eAddDebugMessage(format("Core info: %1% %2%") % xApp::Signature() % xApp::Version()); }
+} coreInfo;
+
+// The console's commands in their order.
+const struct eConsoleCommands {
+    eConsoleCommands()
+    {
+        xConsole::StaticBase().AtomRegister("q", &xApp::xInternal::MakeQuit);
+        xConsole::StaticBase().AtomRegister("s_version", &xApp::xInternal::MakeVersion);
+        xConsole::StaticBase().AtomRegister("dbg_checkMemory", &xApp::xInternal::MakeCheckMemory);
+    }
+} consoleCommands;
+
+}  // namespace
