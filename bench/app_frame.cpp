@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "app/msw_window.h"
 #include "app/msw_window_std.h"
+#include "base/global_module.h"
 #include "base/set.h"
 #include "platform/window.h"
 #include "render/device/render_device.h"
@@ -46,6 +47,8 @@ public:
         extenders_.Delete();
         xScene::SetCurrent(nullptr, nullptr);
         Done();
+        // The modules the frame made on first use (the scheduler).
+        GlobalDestroy("app");
         deviceKind_->Value() = saved_;
     }
     bool Ready() const { return window_ != nullptr && xRender::screen.D3D() != nullptr; }
