@@ -118,6 +118,27 @@ TEST_F(PrimitiveTest, EachPassDrawsTheMesh)
     skip = false;
 }
 
+// A primitive's draw leaves no shader, stream, indices or declaration
+// bound for the next one, whatever was bound before it.
+TEST_F(PrimitiveTest, ExecuteLeavesNothingBound)
+{
+    ePrimitive* p = Made(L_OPAQUE);
+    dev->SetVertexShader(0x1234);
+    dev->SetPixelShader(0x5678);
+    p->Execute();
+    delete p;
+    dev->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 0, 0);
+    const auto& r = headless.Device().Record();
+    ASSERT_EQ(r.primitives.size(), 2u);
+    EXPECT_EQ(r.primitives[0].vertexShader, 0x1234u);  // the mesh drawn with them
+    const auto& after = r.primitives[1];
+    EXPECT_EQ(after.vertexShader, 0u);
+    EXPECT_EQ(after.pixelShader, 0u);
+    EXPECT_EQ(after.vertices, nullptr);
+    EXPECT_EQ(after.indices, nullptr);
+    EXPECT_EQ(after.declaration, eVertexDeclarations::Get(0));
+}
+
 // One run per material and flags: two primitives alike share it.
 TEST_F(PrimitiveTest, ARunBeginsWhenTheMaterialChanges)
 {
