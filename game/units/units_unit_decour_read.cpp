@@ -75,12 +75,10 @@ void ReadWeapon(const DXML::Node& element, UnitDecour::WeaponEntry& entry)
     const eTag name(xIo::eResourceName(element.GetString("name")).c_str());
     const float cost = element.GetFloat("cost");
     auto& weapons = UnitDecour::Weapons();
-    // The entry read again no longer stands for its old name.
-    if (!entry.name.empty()) {
-        const auto old = weapons.find(entry.name);
-        if (old != weapons.end() && old->second == &entry)
-            weapons.erase(old);
-    }
+    // The entry read again no longer stands for its old name, even an
+    // empty one.
+    if (const auto old = weapons.find(entry.name); old != weapons.end() && old->second == &entry)
+        weapons.erase(old);
     entry.price = Cost();
     entry.price.Set(0, cost);
     entry.name = name;

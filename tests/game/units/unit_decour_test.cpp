@@ -158,4 +158,16 @@ TEST_F(UnitDecourTest, AWeaponWhoseItemCannotBeMadeKeepsItsPriceAndNoItem)
     EXPECT_EQ(UnitDecour::Find(eTag("sword"))->item, nullptr);
 }
 
+// A weapon without a name, read again under a new one, no longer stands
+// for the empty name.
+TEST_F(UnitDecourTest, AnUnnamedWeaponReadAgainLeavesTheEmptyName)
+{
+    Mount("<root><Weapons><g><s_group>s</s_group>" + Weapon("", "3") + "</g>"
+          "<g><s_group>S</s_group>" + Weapon("mace", "5") + "</g></Weapons></root>");
+    UnitDecour::Load(true);
+    EXPECT_EQ(UnitDecour::Weapons().count(eTag("")), 0u);
+    ASSERT_NE(UnitDecour::Find(eTag("mace")), nullptr);
+    EXPECT_EQ(UnitDecour::Find(eTag("mace"))->price.Get(0), 5.0f);
+}
+
 }  // namespace
