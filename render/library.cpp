@@ -722,7 +722,7 @@ const xEnumWithNames::eItem* xEnumWithNames::eDef<xRender::eAnisotropy>::Get()
 namespace xRender {
 namespace {
 
-// Last of the Parts' rows: the "video" group.
+// Last of the library's rows before the device layer's: the "video" group.
 eVideoOptions videoOptions;
 
 }  // namespace

@@ -322,8 +322,8 @@ TEST(RenderRegistrationsDeathTest, SkipPassSettingComesWithTheFirstExecute)
         testing::ExitedWithCode(0), "");
 }
 
-// Names past the 32 bits of the operation flags are refused: the Part's
-// text, and no bit 32 is ever set.
+// Names past the 32 bits of the operation flags are refused with the flags'
+// own error text, and no bit 32 is ever set.
 TEST(RenderRegistrationsDeathTest, OperationFlagsPastThirtyTwoAreRefused)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
