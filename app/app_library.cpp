@@ -5,6 +5,7 @@
 #include "app/app_info.h"
 #include "app/internal/app_atoms.h"
 #include "app/internal/app_settings.h"
+#include "app/msw_window_splash.h"
 #include "app/msw_window_std.h"
 #include "base/debug.h"
 #include "base/format.h"
@@ -45,6 +46,8 @@ namespace {
 const xDebug::eRegisterLib registration("loom", "app");
 
 // The window kinds.
+const xApp::xMsw::eKind splashWindow(xApp::xMsw::eWindowSplash::name,
+                                     []() -> xApp::xMsw::eWindow* { return new xApp::xMsw::eWindowSplash; });
 const xApp::xMsw::eKind stdWindow(xApp::xMsw::eWindowStd::name,
                                   []() -> xApp::xMsw::eWindow* { return new xApp::xMsw::eWindowStd; });
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/application.h"
-#include "app/internal/app_settings.h"
 #include "app/internal/elapsed_ms.h"
 #include "app/msw_window.h"
 #include "app/scene_control.h"
@@ -26,9 +25,6 @@ constexpr uint32_t kFramePauseMs = 3;
 constexpr int kQuantMin = 1;
 constexpr int kQuantMax = 100;
 constexpr float kKickSeconds = 10.0f;
-// The wait of an inactive window that works in the background: it wakes
-// this often to run its frame.
-constexpr int32_t kBackgroundWakeMs = 20;
 
 }  // namespace
 
@@ -89,7 +85,8 @@ void eApplication::ProcessMessages(bool active)
     if (active)
         xPlatform::eWindow::PumpEvents(1);
     else
-        xPlatform::eWindow::WaitEvent(xInternal::workInBackground.Value() ? kBackgroundWakeMs : -1);
+        // The main window's wake-up timer (s_workInBackground) ends the wait.
+        xPlatform::eWindow::WaitEvent(-1);
 }
 
 void eApplication::KickScreenSaver(bool active)

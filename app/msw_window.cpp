@@ -79,9 +79,12 @@ int eWindow::Proc(const xPlatform::eWindowEvent& event)
         Active(false);
         break;
     case eKind::hidden:
+    case eKind::minimized:
         Minimized(true);
         break;
     case eKind::shown:
+    case eKind::restored:
+    case eKind::maximized:
         Minimized(false);
         break;
     default:

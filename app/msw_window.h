@@ -46,8 +46,9 @@ public:
     virtual const char* Name() const = 0;
     // Leaves the window list.
     virtual ~eWindow();
-    // One event of its desktop window: focus sets Active, hidden and shown
-    // set Minimized. 0 or more when handled, negative when not.
+    // One event of its desktop window: focus sets Active; hidden or
+    // minimised sets Minimized, shown, restored or maximised clears it.
+    // 0 or more when handled, negative when not.
     virtual int Proc(const xPlatform::eWindowEvent& event);
 
 protected:

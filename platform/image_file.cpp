@@ -339,6 +339,19 @@ int32_t D3DXGetImageInfoFromFileInMemory(const void* data, uint32_t size, D3DXIM
     return result;
 }
 
+int32_t ReadImageTexels(const void* data, uint32_t size, D3DXIMAGE_INFO* info, std::vector<uint32_t>* texels)
+{
+    eImage image;
+    const int32_t result = Parse(data, size, &image, true);
+    if (FAILED(result))
+        return result;
+    if (info)
+        *info = image.info;
+    if (texels)
+        *texels = std::move(image.texels);
+    return D3D_OK;
+}
+
 int32_t D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void* data, uint32_t size,
                                             uint32_t width, uint32_t height, uint32_t levels, uint32_t usage,
                                             D3DFORMAT format, D3DPOOL pool, uint32_t filter, uint32_t, uint32_t,

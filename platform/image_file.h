@@ -55,6 +55,10 @@ private:
 constexpr uint32_t D3DX_MAX_IMAGE_SIDE = 16384;
 
 PLATFORM_API int32_t D3DXGetImageInfoFromFileInMemory(const void* data, uint32_t size, D3DXIMAGE_INFO* info);
+// The image's top level as texels 0xAARRGGBB, top row first, without a
+// device (an image without alpha reads as opaque).
+PLATFORM_API int32_t ReadImageTexels(const void* data, uint32_t size, D3DXIMAGE_INFO* info,
+                                     std::vector<uint32_t>* texels);
 // A texture of the image's top level converted to A8R8G8B8 (format must be
 // D3DFMT_A8R8G8B8 or D3DFMT_UNKNOWN); a width or height of 0 takes the
 // image's, another size is reached with the tent filter.

@@ -1,8 +1,11 @@
 // Windows over SDL: creation, size, focus, gamma and the event pump.
 #include "platform/internal/sdl_window.h"
 
+#include <algorithm>
+#include <climits>
 #include <map>
 
+#include "platform/clock.h"
 #include "platform/internal/sdl_video.h"
 
 namespace xPlatform {
@@ -22,6 +25,30 @@ std::string& LastError()
     return error;
 }
 
+// SDL's window events and ours, one to one; Translate reads the table one
+// way, Post the other.
+struct eWindowEventPair {
+    uint8_t sdl;
+    eWindowEvent::eKind kind;
+};
+constexpr eWindowEventPair kWindowEvents[] = {
+    {SDL_WINDOWEVENT_CLOSE, eWindowEvent::eKind::close},
+    {SDL_WINDOWEVENT_SIZE_CHANGED, eWindowEvent::eKind::resized},
+    {SDL_WINDOWEVENT_MOVED, eWindowEvent::eKind::moved},
+    {SDL_WINDOWEVENT_FOCUS_GAINED, eWindowEvent::eKind::focusGained},
+    {SDL_WINDOWEVENT_FOCUS_LOST, eWindowEvent::eKind::focusLost},
+    {SDL_WINDOWEVENT_SHOWN, eWindowEvent::eKind::shown},
+    {SDL_WINDOWEVENT_HIDDEN, eWindowEvent::eKind::hidden},
+    {SDL_WINDOWEVENT_MINIMIZED, eWindowEvent::eKind::minimized},
+    {SDL_WINDOWEVENT_MAXIMIZED, eWindowEvent::eKind::maximized},
+    {SDL_WINDOWEVENT_RESTORED, eWindowEvent::eKind::restored},
+    {SDL_WINDOWEVENT_EXPOSED, eWindowEvent::eKind::exposed},
+};
+
+// Window id 0: the event is every window's.
+constexpr uint32_t kEveryWindow = 0;
+constexpr uint64_t kNsPerMs = 1000000;
+
 // The event as the window's handler gets it; false for one that is none
 // of the window's.
 bool Translate(const SDL_Event& in, uint32_t* window, eWindowEvent* out)
@@ -32,16 +59,17 @@ bool Translate(const SDL_Event& in, uint32_t* window, eWindowEvent* out)
         *window = in.window.windowID;
         out->x = in.window.data1;
         out->y = in.window.data2;
-        switch (in.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: out->kind = eKind::close; return true;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: out->kind = eKind::resized; return true;
-        case SDL_WINDOWEVENT_MOVED: out->kind = eKind::moved; return true;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: out->kind = eKind::focusGained; return true;
-        case SDL_WINDOWEVENT_FOCUS_LOST: out->kind = eKind::focusLost; return true;
-        case SDL_WINDOWEVENT_SHOWN: out->kind = eKind::shown; return true;
-        case SDL_WINDOWEVENT_HIDDEN: out->kind = eKind::hidden; return true;
-        default: return false;
-        }
+        for (const eWindowEventPair& pair : kWindowEvents)
+            if (pair.sdl == in.window.event) {
+                out->kind = pair.kind;
+                return true;
+            }
+        return false;
+    case SDL_KEYMAPCHANGED:
+        *window = kEveryWindow;
+        out->kind = eKind::keymapChanged;
+        out->text = eWindow::KeyboardLayoutName();
+        return true;
     case SDL_KEYDOWN: case SDL_KEYUP:
         *window = in.key.windowID;
         out->kind = in.type == SDL_KEYDOWN ? eKind::keyDown : eKind::keyUp;
@@ -84,7 +112,9 @@ std::unique_ptr<eWindow> eWindow::Create(const std::string& title, int32_t width
         LastError() = SDL_GetError();
         return nullptr;
     }
-    uint32_t sdlFlags = SDL_WINDOW_OPENGL;
+    uint32_t sdlFlags = (flags & kPixels) != 0 ? 0 : SDL_WINDOW_OPENGL;
+    if ((flags & kPopup) != 0)
+        sdlFlags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR;
     if ((flags & kHidden) != 0)
         sdlFlags |= SDL_WINDOW_HIDDEN;
     if ((flags & kResizable) != 0)
@@ -115,6 +145,73 @@ eWindow::~eWindow()
     xSdl::ReleaseVideo();
 }
 
+// The pump's steps, which reach into the windows.
+struct ePump {
+    // Sends the event to its window, or to every window.
+    static void Dispatch(uint32_t id, const eWindowEvent& event)
+    {
+        if (id != kEveryWindow) {
+            const auto found = Windows().find(id);
+            if (found != Windows().end())
+                found->second->Deliver(event);
+            return;
+        }
+        // A handler may close windows: each is looked up again.
+        for (uint32_t each : Ids())
+            Dispatch(each, event);
+    }
+
+    static std::vector<uint32_t> Ids()
+    {
+        std::vector<uint32_t> ids;
+        for (const auto& entry : Windows())
+            ids.push_back(entry.first);
+        return ids;
+    }
+
+    // The first due time of any window's timers; false without a timer.
+    static bool FirstDue(uint64_t* due)
+    {
+        bool any = false;
+        for (const auto& entry : Windows())
+            for (const eWindow::eNative::eTimer& timer : entry.second->native_->timers)
+                if (!any || timer.due < *due) {
+                    *due = timer.due;
+                    any = true;
+                }
+        return any;
+    }
+
+    // Sends the window's first timer due at now, due again a period on;
+    // false when none is due.
+    static bool SendTimer(uint32_t id, uint64_t now)
+    {
+        const auto found = Windows().find(id);
+        if (found == Windows().end())
+            return false;
+        for (eWindow::eNative::eTimer& timer : found->second->native_->timers)
+            if (timer.due <= now) {
+                timer.due = now + timer.periodNs;
+                eWindowEvent event;
+                event.kind = eWindowEvent::eKind::timer;
+                event.code = timer.id;
+                found->second->Deliver(event);
+                return true;
+            }
+        return false;
+    }
+
+    // The timers due at now, each once, at most limit of them (0: all).
+    static size_t SendTimers(uint64_t now, size_t limit)
+    {
+        size_t sent = 0;
+        for (uint32_t id : Ids())
+            while ((limit == 0 || sent < limit) && SendTimer(id, now))
+                ++sent;
+        return sent;
+    }
+};
+
 size_t eWindow::PumpEvents(size_t limit)
 {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
@@ -126,12 +223,14 @@ size_t eWindow::PumpEvents(size_t limit)
         eWindowEvent translated;
         if (!Translate(event, &id, &translated))
             continue;
-        const auto found = Windows().find(id);
-        if (found == Windows().end())
+        if (id != kEveryWindow && Windows().count(id) == 0)
             continue;
-        found->second->Deliver(translated);
+        ePump::Dispatch(id, translated);
         ++sent;
     }
+    // Timers come as the desktop's do: when no other event waits.
+    if (limit == 0 || sent < limit)
+        sent += ePump::SendTimers(TimeStampCounter(), limit == 0 ? 0 : limit - sent);
     return sent;
 }
 
@@ -139,18 +238,67 @@ bool eWindow::WaitEvent(int32_t timeoutMs)
 {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
         return false;
+    uint64_t due = 0;
+    const bool timed = ePump::FirstDue(&due);
+    const uint64_t now = TimeStampCounter();
+    if (timed && due <= now)
+        return ePump::SendTimers(now, 1) != 0;
+    int32_t wait = timeoutMs < 0 ? -1 : timeoutMs;
+    bool forTimer = false;
+    if (timed) {
+        const uint64_t untilDue = (due - now + kNsPerMs - 1) / kNsPerMs;
+        if (wait < 0 || untilDue <= uint64_t(wait)) {
+            wait = int32_t(std::min<uint64_t>(untilDue, INT32_MAX));
+            forTimer = true;
+        }
+    }
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timeoutMs < 0 ? -1 : timeoutMs) == 0)
-        return false;
+    if (SDL_WaitEventTimeout(&event, wait) == 0)
+        // The wait ended at the timer's due time: it is sent, whatever the
+        // clock that tests put in place reads.
+        return forTimer && ePump::SendTimers(std::max(due, TimeStampCounter()), 1) != 0;
     uint32_t id = 0;
     eWindowEvent translated;
-    if (Translate(event, &id, &translated)) {
-        const auto found = Windows().find(id);
-        if (found != Windows().end())
-            found->second->Deliver(translated);
-    }
+    if (Translate(event, &id, &translated))
+        ePump::Dispatch(id, translated);
     return true;
 }
+
+void eWindow::StartTimer(uint32_t id, uint32_t periodMs)
+{
+    StopTimer(id);
+    const uint64_t period = uint64_t(periodMs) * kNsPerMs;
+    native_->timers.push_back({id, period, TimeStampCounter() + period});
+}
+
+void eWindow::StopTimer(uint32_t id)
+{
+    std::vector<eNative::eTimer>& timers = native_->timers;
+    timers.erase(std::remove_if(timers.begin(), timers.end(), [id](const eNative::eTimer& t) { return t.id == id; }),
+                 timers.end());
+}
+
+void eWindow::Post(const eWindowEvent& posted)
+{
+    SDL_Event event{};
+    if (posted.kind == eWindowEvent::eKind::keymapChanged) {
+        event.type = SDL_KEYMAPCHANGED;
+        SDL_PushEvent(&event);
+        return;
+    }
+    for (const eWindowEventPair& pair : kWindowEvents)
+        if (pair.kind == posted.kind) {
+            event.type = SDL_WINDOWEVENT;
+            event.window.windowID = SDL_GetWindowID(native_->window);
+            event.window.event = pair.sdl;
+            event.window.data1 = posted.x;
+            event.window.data2 = posted.y;
+            SDL_PushEvent(&event);
+            return;
+        }
+}
+
+std::string eWindow::KeyboardLayoutName() { return std::string(); }
 
 void eWindow::Wake()
 {
@@ -176,7 +324,17 @@ void eWindow::Deliver(const eWindowEvent& event) const
         handler_(event);
 }
 
-void eWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(native_->window, title.c_str()); }
+void eWindow::SetTitle(const std::string& title) { SetTitle(title.c_str()); }
+
+void eWindow::SetTitle(const char* title)
+{
+    SDL_SetWindowTitle(native_->window, title != nullptr ? title : "");
+    eWindowEvent event;
+    event.kind = eWindowEvent::eKind::titleSet;
+    event.code = title != nullptr ? 0 : 1;
+    event.text = title != nullptr ? title : "";
+    Deliver(event);
+}
 
 void eWindow::SetSize(int32_t width, int32_t height) { SDL_SetWindowSize(native_->window, width, height); }
 

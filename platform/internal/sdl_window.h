@@ -1,6 +1,9 @@
 #pragma once
-// What a window is on the desktop: SDL's window.
+// What a window is on the desktop: SDL's window, and the timers the pump
+// sends it.
 #include <SDL2/SDL.h>
+
+#include <vector>
 
 #include "platform/window.h"
 
@@ -8,6 +11,13 @@ namespace xPlatform {
 
 struct eWindow::eNative {
     SDL_Window* window = nullptr;
+    // Its running timers, in the order they were started.
+    struct eTimer {
+        uint32_t id;
+        uint64_t periodNs;
+        uint64_t due;
+    };
+    std::vector<eTimer> timers;
 };
 
 }  // namespace xPlatform
