@@ -1,6 +1,7 @@
 // The splash window: its picture, its progress dots, its bounded wait.
 #include "app/msw_window_splash.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -21,6 +22,7 @@ constexpr xDebug::eWhere kNoImage{"msw_window_splash", __LINE__};
 // How long the splash waits to come in front, and how often it looks.
 constexpr uint64_t kFrontWaitNs = 2000000000ull;
 constexpr uint32_t kFrontPollMs = 3;
+constexpr uint64_t kNsPerMs = 1000000;
 
 }  // namespace
 
@@ -70,10 +72,13 @@ void eWindowSplash::OnCreate()
     Draw();
     // Bounded: whether it comes in front is the desktop's choice.
     const uint64_t start = xPlatform::TimeStampCounter();
-    while (!Active() && xPlatform::TimeStampCounter() - start < kFrontWaitNs) {
+    for (;;) {
         xPlatform::eWindow::PumpEvents();
-        if (!Active())
-            xPlatform::Sleep(kFrontPollMs);
+        const uint64_t waited = xPlatform::TimeStampCounter() - start;
+        if (Active() || waited >= kFrontWaitNs)
+            break;
+        const uint64_t left = (kFrontWaitNs - waited + kNsPerMs - 1) / kNsPerMs;
+        xPlatform::Sleep(uint32_t(std::min<uint64_t>(kFrontPollMs, left)));
     }
 }
 

@@ -6,8 +6,13 @@
 #include "app/msw_window_std.h"
 #include "base/event.h"
 #include "base/event_value.h"
+#include "platform/access_keys.h"
 #include "platform/window.h"
+#include "app/test_application.h"
 #include "render/device/screen.h"
+#include "render/device/screen_info.h"
+#include "render/device/screen_options.h"
+#include "support/manual_clock.h"
 #include "support/setting_guard.h"
 #include "support/throwing_handler.h"
 #include "ui/dialog.h"
@@ -191,6 +196,247 @@ TEST_F(MainWindow, FocusMakesItActiveAndTellsOnlyChanges)
     // Hidden (minimised), focus does not make it active.
     EXPECT_EQ(listener.activity, (std::vector<bool>{true, false, true}));
     EXPECT_TRUE(window->Active());
+}
+
+// The window driven as the desktop drives it: events pushed into SDL's
+// queue and pumped, timers due on the manual clock. Each mode the screen
+// sets is counted (it announces each with 11016).
+class MainWindowPumped : public MainWindow {
+protected:
+    struct eModeCount : eEventable {
+        eModeCount() { SetHandler(11016); }
+        ~eModeCount() override { RemoveHandlers(); }
+        void HandleEvent(eEvent&) override { ++modes; }
+        int modes = 0;
+    };
+
+    eWindowStd* Made()
+    {
+        eWindowStd* window = nullptr;
+        try {
+            window = Make("std");
+        } catch (const xTest::eErrorThrown&) {
+        }
+        Drain();
+        modes.modes = 0;
+        return window;
+    }
+    // Everything pending, the timers due now among it.
+    static void Drain()
+    {
+        while (xPlatform::eWindow::PumpEvents() != 0) {
+        }
+    }
+    static void Push(eWindowStd* window, xPlatform::eWindowEvent::eKind kind)
+    {
+        xPlatform::eWindowEvent event;
+        event.kind = kind;
+        static_cast<xApp::xMsw::HWND>(*window)->Post(event);
+        Drain();
+    }
+
+    xTest::eManualClock clock;
+    eModeCount modes;
+};
+
+// A change of size reaches the screen 1 ms after the last of a burst;
+// minimised, restored and maximised set the size mode, a new mode applies
+// the size too.
+TEST_F(MainWindowPumped, TheSizeReachesTheScreenOnceTheChangesStop)
+{
+    eWindowStd* window = Made();
+    REQUIRE_WINDOW(window);
+    xApp::xMsw::HWND handle = *window;
+    ASSERT_EQ(xRender::screen.Size().x, 800);
+
+    handle->SetSize(900, 700);
+    handle->SetSize(1000, 700);
+    Drain();
+    EXPECT_EQ(modes.modes, 0);  // not yet
+    clock.AdvanceMs(1);
+    Drain();
+    EXPECT_EQ(modes.modes, 1);
+    EXPECT_EQ(xRender::screen.Size().x, 1000);
+    EXPECT_EQ(xRender::screen.Size().y, 700);
+    clock.AdvanceMs(10);
+    Drain();
+    EXPECT_EQ(modes.modes, 1);  // the timer went with its one shot
+
+    using eKind = xPlatform::eWindowEvent::eKind;
+    const struct {
+        eKind pushed;
+        eWindowStd::eSizeMode mode;
+        bool minimized;
+        int modes;  // the modes set 1 ms later
+    } steps[] = {{eKind::maximized, eWindowStd::SIZE_MAXIMIZED, false, 1},
+                 {eKind::maximized, eWindowStd::SIZE_MAXIMIZED, false, 0},
+                 {eKind::minimized, eWindowStd::SIZE_MINIMIZED, true, 0},
+                 {eKind::restored, eWindowStd::SIZE_NORMAL, false, 1}};
+    for (const auto& step : steps) {
+        modes.modes = 0;
+        Push(window, step.pushed);
+        EXPECT_EQ(window->SizeMode(), step.mode) << int(step.pushed);
+        EXPECT_EQ(window->Minimized(), step.minimized) << int(step.pushed);
+        clock.AdvanceMs(1);
+        Drain();
+        EXPECT_EQ(modes.modes, step.modes) << int(step.pushed);
+    }
+}
+
+// The screen asks for a size (11018): it is kept within the display (or the
+// least size, when that is larger) and set at once; 300 ms later it is set
+// again only if it changed.
+TEST_F(MainWindowPumped, TheSizeTheScreenAsksForFitsTheDisplay)
+{
+    eWindowStd* window = Made();
+    REQUIRE_WINDOW(window);
+    xApp::xMsw::HWND handle = *window;
+    int displayWidth = 0, displayHeight = 0;
+    handle->GetDisplaySize(&displayWidth, &displayHeight);
+    ASSERT_GT(displayWidth, 0);
+    const struct {
+        ePoint2Generic<int> wanted;
+        ePoint2Generic<int> set;
+    } cases[] = {{{640, 480}, {640, 480}}, {{displayWidth + 500, displayHeight + 400}, {displayWidth, displayHeight}}};
+    for (const auto& c : cases) {
+        modes.modes = 0;
+        xRender::eScreenSize size;
+        size.size = c.wanted;
+        eEvent(11018, &size).Send();
+        EXPECT_EQ(modes.modes, 1) << c.wanted.x;
+        EXPECT_EQ(xRender::screen.Size().x, c.set.x);
+        EXPECT_EQ(xRender::screen.Size().y, c.set.y);
+        clock.AdvanceMs(299);
+        Drain();
+        clock.AdvanceMs(1);
+        Drain();
+        EXPECT_EQ(modes.modes, 1) << c.wanted.x;  // unchanged: not set again
+    }
+}
+
+// In the back with s_workInBackground, timer 0 ends the main loop's wait
+// every 20 ms; in front, or without the setting, nothing does.
+TEST_F(MainWindowPumped, TheWakeTimerRunsOnlyInTheBackWhenWorkingThere)
+{
+    using eKind = xPlatform::eWindowEvent::eKind;
+    const struct {
+        bool inBackground;
+        eKind focus;
+        bool woken;
+    } cases[] = {{true, eKind::focusLost, true}, {true, eKind::focusGained, false}, {false, eKind::focusLost, false}};
+    for (const auto& c : cases) {
+        xTest::eSetting<bool> background("s_workInBackground", c.inBackground);
+        eWindowStd* window = Made();
+        REQUIRE_WINDOW(window);
+        Push(window, eKind::focusGained);
+        if (c.focus == eKind::focusLost)
+            Push(window, eKind::focusLost);
+        EXPECT_EQ(window->Active(), c.focus == eKind::focusGained);
+        EXPECT_FALSE(xPlatform::eWindow::PumpEvents());  // not due yet
+        EXPECT_EQ(xPlatform::eWindow::WaitEvent(c.woken ? -1 : 30), c.woken) << c.inBackground;
+        window->EnableTimer(false);
+        EXPECT_FALSE(xPlatform::eWindow::WaitEvent(30));
+        window->EnableTimer(true);
+        EXPECT_EQ(xPlatform::eWindow::WaitEvent(c.inBackground ? -1 : 30), c.inBackground);
+        window->Destroy();
+    }
+}
+
+// An application that only counts the screens it was asked to render.
+struct eCountingApp : xTest::eTestApplication {
+    void RenderScreen() override { ++renders; }
+    int renders = 0;
+};
+
+// Pushed through the desktop's queue: an exposed window renders while in
+// the back; a close without a ui desktop quits.
+TEST_F(MainWindowPumped, ExposedInTheBackItRendersAndClosedItQuits)
+{
+    eCountingApp app;
+    eWindowStd* window = Made();
+    REQUIRE_WINDOW(window);
+    using eKind = xPlatform::eWindowEvent::eKind;
+    Push(window, eKind::exposed);
+    EXPECT_EQ(app.renders, 1);
+    Push(window, eKind::focusGained);
+    Push(window, eKind::exposed);
+    EXPECT_EQ(app.renders, 1);  // in front the loop renders
+
+    listener.veto = true;
+    Push(window, eKind::close);
+    EXPECT_EQ(listener.quits, 0);
+    listener.veto = false;
+    Push(window, eKind::close);
+    EXPECT_EQ(listener.closeRequests, 2);
+    EXPECT_EQ(listener.quits, 1);
+    EXPECT_EQ(xApp::xMsw::All().size(), 1u);
+}
+
+// A full-screen mode takes the window to the screen's size; Activate
+// applies the screen options' changes.
+TEST_F(MainWindowPumped, FullScreenTakesTheScreensSizeAndActivateAppliesTheOptions)
+{
+    eWindowStd* window = Made();
+    REQUIRE_WINDOW(window);
+    xApp::xMsw::HWND handle = *window;
+    // The options as they were, given back at the end.
+    const struct eSaved {
+        xRender::eScreenOptions& options = xRender::screen_options;
+        const bool fullScreen = options.fullScreen;
+        const int32_t modeIndex = options.modeIndex;
+        const uint8_t changeFlags = options.changeFlags;
+        ~eSaved()
+        {
+            options.fullScreen = fullScreen;
+            options.modeIndex = modeIndex;
+            options.changeFlags = changeFlags;
+        }
+    } saved;
+    const int index = xRender::screen_info.FindMode({1024, 768}, 32, 0);
+    ASSERT_GE(index, 0);
+    xRender::screen_options.fullScreen = true;
+    xRender::screen.SetMode(*xRender::screen_info.ModeInfo(index), true);
+    xRender::screen_options.fullScreen = false;
+    EXPECT_TRUE(handle->FullScreen());
+    int width = 0, height = 0;
+    handle->GetSize(&width, &height);
+    EXPECT_EQ(width, 1024);
+    EXPECT_EQ(height, 768);
+
+    // Back in a window at the options' mode.
+    xRender::screen_options.modeIndex = xRender::screen_info.FindMode({800, 600}, 32, 0);
+    xRender::screen_options.changeFlags = xRender::eScreenOptions::ModeChanged;
+    ASSERT_GE(xRender::screen_options.modeIndex, 0);
+    window->Activate();
+    EXPECT_EQ(xRender::screen_options.changeFlags, 0);
+    EXPECT_FALSE(handle->FullScreen());
+    EXPECT_EQ(xRender::screen.Size().x, 800);
+    EXPECT_EQ(xRender::screen.Size().y, 600);
+}
+
+// The user's accessibility keys, as a desktop that has them would keep them.
+xPlatform::eAccessKeys desktopKeys;
+
+TEST_F(MainWindowPumped, InFrontTheAccessibilityKeysAreOffAndTheUsersComeBack)
+{
+    const xPlatform::eAccessKeysSource source{[] { return desktopKeys; },
+                                              [](const xPlatform::eAccessKeys& keys) { desktopKeys = keys; }};
+    xPlatform::SetAccessKeysSource(&source);
+    const xPlatform::eAccessKeys users{0x1FF, 0x7E, 0x1B};
+    desktopKeys = users;
+    eWindowStd* window = Made();
+    if (window == nullptr)
+        xPlatform::SetAccessKeysSource(nullptr);
+    REQUIRE_WINDOW(window);
+    using eKind = xPlatform::eWindowEvent::eKind;
+    for (int round = 0; round < 2; ++round) {
+        Push(window, eKind::focusGained);
+        EXPECT_EQ(desktopKeys, xPlatform::eAccessKeys{}) << round;
+        Push(window, eKind::focusLost);
+        EXPECT_EQ(desktopKeys, users) << round;
+    }
+    EXPECT_EQ(listener.activity, (std::vector<bool>{true, false, true, false}));
+    xPlatform::SetAccessKeysSource(nullptr);
 }
 
 }  // namespace
