@@ -9,6 +9,7 @@
 #include "app/internal/msw_splash_text.h"
 #include "app/msw_window.h"
 #include "app/msw_window_splash.h"
+#include "app/window_required.h"
 #include "platform/window.h"
 #include "support/console_capture.h"
 #include "support/manual_clock.h"
@@ -48,12 +49,8 @@ string Bitmap(int bits, uint32_t colour)
 
 class SplashWindow : public ::testing::Test {
 protected:
-    // The splash of the picture at name; null (the case skipped) without a
-    // desktop to show it.
-    eWindowSplash* Make(const char* kind)
-    {
-        return static_cast<eWindowSplash*>(xApp::xMsw::Find(xApp::xMsw::Create(kind)));
-    }
+    // The splash; null without a desktop to show it.
+    static eWindowSplash* Make(const char* kind) { return xTest::MadeWindow<eWindowSplash>(kind); }
     void TearDown() override
     {
         while (!xApp::xMsw::All().empty())
@@ -65,15 +62,6 @@ protected:
     TempFolder folder;
     xTest::eSetting<string> picture{"g_splash_name", folder / "Splash.BMP"};
 };
-
-#define REQUIRE_WINDOW(window)                                                        \
-    do {                                                                              \
-        if ((window) == nullptr) {                                                    \
-            if (std::getenv("CI") != nullptr)                                         \
-                GTEST_FAIL() << "no window: " << xPlatform::eWindow::Error();         \
-            GTEST_SKIP() << "no window: " << xPlatform::eWindow::Error();             \
-        }                                                                             \
-    } while (false)
 
 // The white runs of the dots' top row, and how many pixels differ from the
 // picture.
@@ -107,11 +95,7 @@ TEST_F(SplashWindow, EachTitleSetAddsADotAndANullTitleClearsThem)
     } cases[] = {{32, 0x80203040u, 0x80203040u}, {24, 0x00203040u, 0xFF203040u}};
     for (const auto& c : cases) {
         WriteFileBytes(folder / "Splash.BMP", Bitmap(c.bits, c.colour));
-        eWindowSplash* splash = nullptr;
-        try {
-            splash = Make("Splash");
-        } catch (const xTest::eErrorThrown&) {
-        }
+        eWindowSplash* splash = Make("Splash");
         REQUIRE_WINDOW(splash);
         EXPECT_STREQ(splash->Name(), "splash");
         ASSERT_EQ(splash->Width(), kWidth);
@@ -144,11 +128,7 @@ TEST_F(SplashWindow, ItCannotBeClosedAndWaitsAtMostTwoSecondsToComeInFront)
 {
     WriteFileBytes(folder / "Splash.BMP", Bitmap(32, 0xFF101010u));
     const uint64_t slept = clock.SleptMs();
-    eWindowSplash* splash = nullptr;
-    try {
-        splash = Make("splash");
-    } catch (const xTest::eErrorThrown&) {
-    }
+    eWindowSplash* splash = Make("splash");
     REQUIRE_WINDOW(splash);
     // Under a desktop that brings it forward it waits less.
     EXPECT_LE(clock.SleptMs() - slept, 2000u);
@@ -179,11 +159,7 @@ TEST_F(SplashWindow, WithoutItsPictureItWarnsAndShowsNothing)
         if (c.written)
             WriteFileBytes(folder / "Splash.BMP", c.bytes);
         xTest::eConsoleCapture capture;
-        eWindowSplash* splash = nullptr;
-        try {
-            splash = Make("splash");
-        } catch (const xTest::eErrorThrown&) {
-        }
+        eWindowSplash* splash = Make("splash");
         REQUIRE_WINDOW(splash);
         EXPECT_NE(capture.Text().find("Image for splash window not created"), string::npos) << c.what;
         EXPECT_TRUE(splash->Composition().empty()) << c.what;

@@ -9,6 +9,7 @@
 #include "platform/access_keys.h"
 #include "platform/window.h"
 #include "app/test_application.h"
+#include "app/window_required.h"
 #include "render/device/screen.h"
 #include "render/device/screen_info.h"
 #include "render/device/screen_options.h"
@@ -68,11 +69,7 @@ class MainWindow : public ::testing::Test {
 protected:
     // The "std" window, made by name; null (the case skipped) without a
     // desktop to show it.
-    eWindowStd* Make(const char* kind)
-    {
-        xApp::xMsw::HWND handle = xApp::xMsw::Create(kind);
-        return static_cast<eWindowStd*>(xApp::xMsw::Find(handle));
-    }
+    static eWindowStd* Make(const char* kind) { return xTest::MadeWindow<eWindowStd>(kind); }
     void TearDown() override
     {
         while (!xApp::xMsw::All().empty())
@@ -85,26 +82,13 @@ protected:
     eWindowListener listener;
 };
 
-#define REQUIRE_WINDOW(window)                                                        \
-    do {                                                                              \
-        if ((window) == nullptr) {                                                    \
-            if (std::getenv("CI") != nullptr)                                         \
-                GTEST_FAIL() << "no window: " << xPlatform::eWindow::Error();         \
-            GTEST_SKIP() << "no window: " << xPlatform::eWindow::Error();             \
-        }                                                                             \
-    } while (false)
-
 TEST_F(MainWindow, KindNamesIgnoreCaseAndAnUnknownKindMakesNothing)
 {
     const string text = xTest::ErrorTextOf([] { xApp::xMsw::Create("nosuch"); });
     EXPECT_EQ(text.rfind("nosuch: Unknown msw window  (msw_window, ", 0), 0u) << text;
     EXPECT_TRUE(xApp::xMsw::All().empty());
 
-    eWindowStd* window = nullptr;
-    try {
-        window = Make("STD");
-    } catch (const xTest::eErrorThrown&) {
-    }
+    eWindowStd* window = Make("STD");
     REQUIRE_WINDOW(window);
     EXPECT_STREQ(window->Name(), "std");
     ASSERT_EQ(xApp::xMsw::All().size(), 1u);
@@ -128,11 +112,7 @@ TEST_F(MainWindow, OpensAtLeastEightHundredBySixHundredAndKeepsTheAnsweredMinimu
     } cases[] = {{{640, 480}, {800, 600}}, {{1024, 768}, {1024, 768}}};
     for (const auto& c : cases) {
         listener.least = c.answer;
-        eWindowStd* window = nullptr;
-        try {
-            window = Make("std");
-        } catch (const xTest::eErrorThrown&) {
-        }
+        eWindowStd* window = Make("std");
         REQUIRE_WINDOW(window);
         xApp::xMsw::HWND handle = *window;
         int width = 0, height = 0;
@@ -150,11 +130,7 @@ TEST_F(MainWindow, OpensAtLeastEightHundredBySixHundredAndKeepsTheAnsweredMinimu
 
 TEST_F(MainWindow, ClosingAsksFirstThenTheDesktopDecidesOrTheLoopEnds)
 {
-    eWindowStd* window = nullptr;
-    try {
-        window = Make("std");
-    } catch (const xTest::eErrorThrown&) {
-    }
+    eWindowStd* window = Make("std");
     REQUIRE_WINDOW(window);
     xPlatform::eWindowEvent close;
     close.kind = xPlatform::eWindowEvent::eKind::close;
@@ -180,11 +156,7 @@ TEST_F(MainWindow, ClosingAsksFirstThenTheDesktopDecidesOrTheLoopEnds)
 
 TEST_F(MainWindow, FocusMakesItActiveAndTellsOnlyChanges)
 {
-    eWindowStd* window = nullptr;
-    try {
-        window = Make("std");
-    } catch (const xTest::eErrorThrown&) {
-    }
+    eWindowStd* window = Make("std");
     REQUIRE_WINDOW(window);
     using eKind = xPlatform::eWindowEvent::eKind;
     for (eKind kind : {eKind::focusGained, eKind::focusGained, eKind::focusLost, eKind::hidden, eKind::focusGained,
@@ -212,11 +184,7 @@ protected:
 
     eWindowStd* Made()
     {
-        eWindowStd* window = nullptr;
-        try {
-            window = Make("std");
-        } catch (const xTest::eErrorThrown&) {
-        }
+        eWindowStd* window = Make("std");
         Drain();
         modes.modes = 0;
         return window;
