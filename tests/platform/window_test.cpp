@@ -10,6 +10,7 @@
 #include "platform/render_factory.h"
 #include "platform/render_held.h"
 #include "tests/support/gl_required.h"
+#include "tests/support/manual_clock.h"
 
 namespace {
 
@@ -65,6 +66,130 @@ TEST(Window, ADeviceOnItPresentsAndResizesIt)
     EXPECT_EQ(height, 80);
     EXPECT_EQ(device->Present(), D3D_OK);
     device->Release();
+}
+
+using eKind = xPlatform::eWindowEvent::eKind;
+
+// What a window's handler was given.
+struct eSeen {
+    eKind kind;
+    int32_t x, y;
+    uint32_t code;
+    std::string text;
+    bool operator==(const eSeen&) const = default;
+};
+
+std::vector<eSeen>* Record(xPlatform::eWindow& window, std::vector<eSeen>& seen)
+{
+    window.SetHandler([&seen](const xPlatform::eWindowEvent& e) { seen.push_back({e.kind, e.x, e.y, e.code, e.text}); });
+    return &seen;
+}
+
+void Drain()
+{
+    while (xPlatform::eWindow::PumpEvents() != 0) {
+    }
+}
+
+// Each kind posted goes through the desktop's queue and comes back as it
+// went; a keymap change is every window's.
+TEST(Window, PostedEventsComeBackAsTheyWent)
+{
+    auto window = xPlatform::eWindow::Create("posted", 64, 48, xPlatform::eWindow::kHidden);
+    auto other = xPlatform::eWindow::Create("other", 64, 48, xPlatform::eWindow::kHidden | xPlatform::eWindow::kPixels);
+    REQUIRE_GL(window != nullptr && other != nullptr);
+    Drain();
+    std::vector<eSeen> seen, otherSeen;
+    Record(*window, seen);
+    Record(*other, otherSeen);
+    const std::vector<eSeen> posted = {
+        {eKind::close, 0, 0, 0, ""},       {eKind::resized, 70, 50, 0, ""},  {eKind::moved, -3, 9, 0, ""},
+        {eKind::focusGained, 0, 0, 0, ""}, {eKind::focusLost, 0, 0, 0, ""},  {eKind::shown, 0, 0, 0, ""},
+        {eKind::hidden, 0, 0, 0, ""},      {eKind::minimized, 0, 0, 0, ""},  {eKind::maximized, 0, 0, 0, ""},
+        {eKind::restored, 0, 0, 0, ""},    {eKind::exposed, 0, 0, 0, ""},
+    };
+    for (const eSeen& each : posted) {
+        xPlatform::eWindowEvent event;
+        event.kind = each.kind;
+        event.x = each.x;
+        event.y = each.y;
+        window->Post(event);
+    }
+    Drain();
+    EXPECT_EQ(seen, posted);
+    EXPECT_TRUE(otherSeen.empty());
+
+    seen.clear();
+    xPlatform::eWindowEvent keymap;
+    keymap.kind = eKind::keymapChanged;
+    window->Post(keymap);
+    Drain();
+    const std::vector<eSeen> changed = {{eKind::keymapChanged, 0, 0, 0, xPlatform::eWindow::KeyboardLayoutName()}};
+    EXPECT_EQ(seen, changed);
+    EXPECT_EQ(otherSeen, changed);
+}
+
+// A title set is told to the handler; a null title clears it.
+TEST(Window, TitleSetsAreTold)
+{
+    auto window = xPlatform::eWindow::Create("titled", 16, 16, xPlatform::eWindow::kHidden | xPlatform::eWindow::kPixels);
+    REQUIRE_GL(window != nullptr);
+    std::vector<eSeen> seen;
+    Record(*window, seen);
+    window->SetTitle("step one");
+    window->SetTitle(std::string("two"));
+    window->SetTitle(nullptr);
+    EXPECT_EQ(seen, (std::vector<eSeen>{{eKind::titleSet, 0, 0, 0, "step one"},
+                                        {eKind::titleSet, 0, 0, 0, "two"},
+                                        {eKind::titleSet, 0, 0, 1, ""}}));
+    const uint32_t pixels[16 * 16] = {};
+    EXPECT_TRUE(window->ShowPixels(pixels, 16, 16));
+    EXPECT_FALSE(window->ShowPixels(nullptr, 16, 16));
+}
+
+// Timers come due on the clock, after the events that wait, each at most
+// once a pump; a stopped one no more, a restarted one a period on.
+TEST(Window, TimersComeDueOnTheClock)
+{
+    xTest::eManualClock clock;
+    auto window = xPlatform::eWindow::Create("timed", 16, 16, xPlatform::eWindow::kHidden | xPlatform::eWindow::kPixels);
+    REQUIRE_GL(window != nullptr);
+    Drain();
+    std::vector<eSeen> seen;
+    Record(*window, seen);
+    auto due = [&](int64_t ms) {
+        clock.AdvanceMs(ms);
+        seen.clear();
+        xPlatform::eWindow::PumpEvents();
+        std::vector<uint32_t> ids;
+        for (const eSeen& each : seen)
+            ids.push_back(each.kind == eKind::timer ? each.code : 99);
+        return ids;
+    };
+    window->StartTimer(1, 10);
+    window->StartTimer(2, 30);
+    EXPECT_EQ(due(0), std::vector<uint32_t>{});
+    EXPECT_EQ(due(10), std::vector<uint32_t>{1});
+    EXPECT_EQ(due(25), (std::vector<uint32_t>{1, 2}));  // late: once each
+    window->StopTimer(1);
+    window->StartTimer(2, 30);
+    EXPECT_EQ(due(20), std::vector<uint32_t>{});
+    EXPECT_EQ(due(10), std::vector<uint32_t>{2});
+
+    // A pump of one sends the waiting event before the due timer.
+    xPlatform::eWindowEvent exposed;
+    exposed.kind = eKind::exposed;
+    window->Post(exposed);
+    clock.AdvanceMs(30);
+    seen.clear();
+    EXPECT_EQ(xPlatform::eWindow::PumpEvents(1), 1u);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].kind, eKind::exposed);
+    // The wait ends at once on a timer already due.
+    EXPECT_TRUE(xPlatform::eWindow::WaitEvent(-1));
+    EXPECT_EQ(seen.back().kind, eKind::timer);
+    window->StopTimer(2);
+    EXPECT_FALSE(xPlatform::eWindow::WaitEvent(0));
 }
 
 }  // namespace
