@@ -243,6 +243,11 @@ void eWindowStd::HandleEvent(eEvent& event)
             const auto& wanted = static_cast<const xRender::eScreenSize*>(event.Data())->size;
             int displayWidth = 0, displayHeight = 0;
             window_->GetDisplaySize(&displayWidth, &displayHeight);
+            // A display that tells no size bounds nothing.
+            if (displayWidth <= 0 || displayHeight <= 0) {
+                displayWidth = wanted.x;
+                displayHeight = wanted.y;
+            }
             window_->SetFullScreen(false);
             window_->SetSize(std::min(wanted.x, std::max(displayWidth, minimum_.x)),
                              std::min(wanted.y, std::max(displayHeight, minimum_.y)));
