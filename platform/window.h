@@ -112,8 +112,8 @@ public:
     // window; false when it cannot.
     bool ShowPixels(const uint32_t* pixels, int32_t width, int32_t height);
     // A timer of this window: from now on a timer event every periodMs
-    // milliseconds (of the time-stamp counter), sent by the pump when no
-    // other event waits; starting it again restarts it.
+    // milliseconds (at least 1, of the time-stamp counter), sent by the
+    // pump when no other event waits; starting it again restarts it.
     void StartTimer(uint32_t id, uint32_t periodMs);
     void StopTimer(uint32_t id);
     // Queues the event as the desktop would send it to this window (the

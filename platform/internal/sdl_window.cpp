@@ -267,7 +267,8 @@ bool eWindow::WaitEvent(int32_t timeoutMs)
 void eWindow::StartTimer(uint32_t id, uint32_t periodMs)
 {
     StopTimer(id);
-    const uint64_t period = uint64_t(periodMs) * kNsPerMs;
+    // At least a millisecond: a timer of none would be due at every look.
+    const uint64_t period = uint64_t(std::max(periodMs, 1u)) * kNsPerMs;
     native_->timers.push_back({id, period, TimeStampCounter() + period});
 }
 

@@ -190,6 +190,10 @@ TEST(Window, TimersComeDueOnTheClock)
     EXPECT_EQ(seen.back().kind, eKind::timer);
     window->StopTimer(2);
     EXPECT_FALSE(xPlatform::eWindow::WaitEvent(0));
+
+    // A period of none is a millisecond: one pump sends it once.
+    window->StartTimer(3, 0);
+    EXPECT_EQ(due(1), std::vector<uint32_t>{3});
 }
 
 }  // namespace
