@@ -4,27 +4,17 @@
 #include <vector>
 
 #include "base/event_value.h"
+#include "loombase/quant.h"
+#include "scene/scene/scene_quant_control.h"
+#include "scene/scene_fixture.h"
 #include "tests/support/frame_driver.h"
 
 namespace {
 
-using xTest::eFrameQuantControl;
+using xScene::eQuantControl;
 
-// Every call the frame makes, on the control and as events, in order.
-std::vector<std::string> calls;
-
-class FakeQuantControl : public eFrameQuantControl {
-public:
-    void DeltaQuants(unsigned milliseconds) override { calls.push_back("delta " + std::to_string(milliseconds)); }
-    void InsideQuantPush(bool inside) override { calls.push_back(inside ? "push true" : "push false"); }
-    void InsideQuantPop() override { calls.push_back("pop"); }
-    void NextQuant() override { calls.push_back("next"); }
-    bool Paused() const override { return paused; }
-
-    bool paused = false;
-};
-
-// Records 13065, 10018 and 18 with the value their payload points at.
+// Records 13065, 10018 and 18 with the value their payload points at, and
+// whether the scene was inside its quant then.
 class EventLog : public eEventable {
 public:
     EventLog()
@@ -36,54 +26,52 @@ public:
     void HandleEvent(eEvent& event) override
     {
         const std::string id = std::to_string(uint32_t(event));
-        if (uint32_t(event) == 18)
+        if (uint32_t(event) == 18) {
             calls.push_back(id + (*static_cast<const eEventValue<bool>*>(event.Data())->value ? " true" : " false"));
-        else
-            calls.push_back(id + " " + std::to_string(*static_cast<const eEventValue<unsigned>*>(event.Data())->value));
+            return;
+        }
+        calls.push_back(id + " " + std::to_string(*static_cast<const eEventValue<unsigned>*>(event.Data())->value) +
+                        (eQuantImpl::inside ? " inside" : ""));
     }
+
+    std::vector<std::string> calls;
 };
 
-class FrameDriver : public ::testing::Test {
-protected:
-    FrameDriver() { calls.clear(); }
-
-    FakeQuantControl control;
-    EventLog log;
-};
-
-TEST_F(FrameDriver, QuantOrderWithAndWithoutControl)
+TEST(FrameDriver, WithoutASceneOnlyTheEventsGoOut)
 {
-    struct Case {
-        bool present;
-        bool paused;
-        std::vector<std::string> expected;
-    };
-    const Case cases[] = {
-        {true, false, {"delta 40", "push true", "13065 40", "10018 40", "next", "pop"}},
-        {true, true, {"delta 40", "push true", "13065 40", "10018 40", "pop"}},
-        // Without a control only the events go out; nothing is pushed that
-        // no one would pop.
-        {false, false, {"13065 40", "10018 40"}},
-    };
-    for (const Case& c : cases) {
-        calls.clear();
-        control.paused = c.paused;
-        int finds = 0;
-        xTest::eFrameDriver frame([&]() -> eFrameQuantControl* {
-            ++finds;
-            return c.present ? &control : nullptr;
-        });
-        frame.Quant(40);
-        EXPECT_EQ(calls, c.expected) << "present " << c.present << " paused " << c.paused;
-        EXPECT_EQ(finds, 1);
-    }
+    EventLog log;
+    xTest::eFrameDriver frame;
+    frame.Quant(40);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"13065 40", "10018 40"}));
 }
 
-TEST_F(FrameDriver, ActivationSendsEvent18WithTheBool)
+// The scene's clock moves by the frame, its quant runs unless paused, and
+// the events go out inside the quant.
+TEST(FrameDriver, TheScenesQuantRunsUnlessPaused)
 {
+    xTest::eSceneFixture scene;
+    eQuantControl& control = *eQuantControl::SE_Find();
+    for (const bool paused : {false, true}) {
+        if (paused)
+            control.BeginPause(&control);
+        EventLog log;
+        xTest::eFrameDriver frame;
+        const uint32_t start = control.Time();
+        frame.Quant(40);
+        EXPECT_EQ(log.calls, (std::vector<std::string>{"13065 40 inside", "10018 40 inside"})) << paused;
+        EXPECT_EQ(control.DeltaQuants(), 40);
+        EXPECT_EQ(control.Time() - start, paused ? 0u : 40u);
+        EXPECT_FALSE(eQuantImpl::inside);
+    }
+    control.EndPause(&control);
+}
+
+TEST(FrameDriver, ActivationSendsEvent18WithTheBool)
+{
+    EventLog log;
     xTest::SendActivation(true);
     xTest::SendActivation(false);
-    EXPECT_EQ(calls, (std::vector<std::string>{"18 true", "18 false"}));
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"18 true", "18 false"}));
 }
 
 }  // namespace
