@@ -1,16 +1,28 @@
-// The library's registrations at load, in the order they must run: the
-// library itself, its console variables, the window kinds, the core-info
-// line, then the console commands. Kept in one file because the order
-// across files is unspecified; the exit undoes them in reverse.
+// The library's registrations at load, in the order they must run: its
+// console variables, the library itself, the dialog classes, the loading
+// music's name, the script object, the global modules, the scene controls,
+// the user properties and the process's camera, shaker and options objects
+// among them, the input devices, the window kinds, the core-info line, then
+// the console commands. Kept in one file because the order across files is
+// unspecified; the exit undoes them in reverse.
 #include "app/app_info.h"
+#include "app/camera_control.h"
 #include "app/internal/app_atoms.h"
 #include "app/internal/app_settings.h"
 #include "app/msw_window_splash.h"
 #include "app/msw_window_std.h"
+#include "app/options_all.h"
+#include "app/scene_control.h"
+#include "app/scene_control_list.h"
+#include "app/user_property.h"
 #include "base/debug.h"
 #include "base/format.h"
+#include "base/global_module.h"
 #include "loombase/console_script.h"
 #include "script/base.h"
+#include "ui/dialog.h"
+#include "ui/dialog_class.h"
+#include "ui/ui_script.h"
 
 namespace xApp::xInternal {
 
@@ -43,7 +55,51 @@ xSet::eSet<bool> shotJpg("s_shotJpg", true);
 
 namespace {
 
+// The dialogs whose classes come later are plain dialogs until then.
+xUi::eDialog* MakePlainDialog() { return new xUi::eDialog; }
+// The application's script object comes later; until then there is none.
+xRix::eServer* MakeNoScriptObject() { return nullptr; }
+// The free-fly control comes later; until then a control that does nothing.
+xSceneControl::eSceneControl* MakePlainControl() { return new xSceneControl::eSceneControl; }
+
 const xDebug::eRegisterLib registration("loom", "app");
+
+const xUi::eDialogClass desktopDialog("desktop", &MakePlainDialog);
+const xUi::eDialogClass sceneLoadDialog("scene_load_game", &MakePlainDialog);
+
+}  // namespace
+
+// The loading dialog's music.
+const xIo::eResourceName xApp::xInternal::loadingTheme("/music/loading_theme");
+
+namespace {
+
+const struct eScriptObjects {
+    eScriptObjects() { xUi::StaticBase().ObjectRegister("app", &MakeNoScriptObject); }
+} scriptObjects;
+
+const eGlobalModule::eRegistrator sceneControls(
+    "app", &xSceneControl::eControls::id, []() -> eGlobalModule* { return new xSceneControl::eControls; }, {1, 0});
+const xSceneControl::eSceneControlKind freeFly("free_fly", &MakePlainControl);
+// Stored with the map, the mission and the state.
+const xUserProperty::eUserProperty shutter(xUserProperty::UPT_SETTINGS(), "shutter", 7);
+const xUi::eDialogClass shutterDialog("shutter_dialog", &MakePlainDialog);
+
+}  // namespace
+
+xSceneControl::eCameraControl xSceneControl::cameraControl;
+xSceneControl::eCameraShaker xSceneControl::cameraShaker;
+xApp::eOptionsAll xApp::optionsAll;
+
+namespace {
+
+const xUi::eDialogClass optionsDialog("options", &MakePlainDialog);
+const eGlobalModule::eRegistrator userProperties(
+    "app.start", &xUserProperty::eUserProperties::id,
+    []() -> eGlobalModule* { return new xUserProperty::eUserProperties; }, {0, 0});
+
+// The input devices' module (group "app", (1, 0)), then the devices
+// "dx_keyboard", "dx_mouse" and "gamepad", come here.
 
 // The window kinds.
 const xApp::xMsw::eKind splashWindow(xApp::xMsw::eWindowSplash::name,

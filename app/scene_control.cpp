@@ -1,5 +1,9 @@
-// The current scene control.
+// The current scene control and the registry of control kinds.
 #include "app/scene_control.h"
+
+#include "base/intrusive_registrator_head.h"
+
+INTRUSIVE_REGISTRY(APP_API, xSceneControl::eSceneControlKind, xSceneControl::eSceneControl);
 
 namespace xSceneControl {
 

@@ -27,7 +27,36 @@ uint32_t* eMemorySurface::Texels(bool discard)
         const size_t count = static_cast<size_t>(Pitch()) / sizeof(uint32_t) * desc_.Height;
         texels_ = discard ? std::make_unique_for_overwrite<uint32_t[]>(count) : std::make_unique<uint32_t[]>(count);
     }
+    if (fillPending_) {
+        fillPending_ = false;
+        FillRows(fillTexel_, D3DRECT{0, 0, int32_t(desc_.Width), int32_t(desc_.Height)});
+    }
     return texels_.get();
+}
+
+void eMemorySurface::Fill(uint32_t texel, const D3DRECT& area)
+{
+    if (area.x1 == 0 && area.y1 == 0 && area.x2 == int32_t(desc_.Width) && area.y2 == int32_t(desc_.Height)) {
+        fillTexel_ = texel;
+        fillPending_ = true;
+        return;
+    }
+    Texels();
+    FillRows(texel, area);
+}
+
+void eMemorySurface::FillRows(uint32_t texel, const D3DRECT& area)
+{
+    auto* bits = reinterpret_cast<uint8_t*>(texels_.get());
+    const size_t pitch = static_cast<size_t>(Pitch());
+    const size_t count = static_cast<size_t>(std::max(area.x2 - area.x1, 0));
+    for (int32_t y = area.y1; y < area.y2; ++y) {
+        uint8_t* row = bits + size_t(y) * pitch;
+        if (TexelBytes(desc_.Format) == 2)
+            std::fill_n(reinterpret_cast<uint16_t*>(row) + area.x1, count, static_cast<uint16_t>(texel));
+        else
+            std::fill_n(reinterpret_cast<uint32_t*>(row) + area.x1, count, texel);
+    }
 }
 
 bool eMemorySurface::LockRect(D3DLOCKED_RECT* locked, const void* rect, uint32_t flags)

@@ -33,6 +33,11 @@ public:
     // (D3DLOCK_DISCARD: the caller writes every texel). Words of four-byte
     // formats are texels; rows of 16-bit formats hold two bytes a texel.
     uint32_t* Texels() { return Texels(false); }
+    // The texels of the area (already within the surface) become the
+    // packed texel, its low TexelBytes bytes. An area of the whole surface
+    // is filled when the memory is next handed out, so that a surface
+    // cleared again and again before anyone reads it fills once.
+    void Fill(uint32_t texel, const D3DRECT& area);
 
 protected:
     ~eMemorySurface() override;
@@ -44,9 +49,12 @@ protected:
 
 private:
     uint32_t* Texels(bool discard);
+    void FillRows(uint32_t texel, const D3DRECT& area);
 
     D3DSURFACE_DESC desc_;
     std::unique_ptr<uint32_t[]> texels_;
+    uint32_t fillTexel_ = 0;
+    bool fillPending_ = false;
     uint32_t lockFlags_ = 0;
     bool locked_ = false;
 };

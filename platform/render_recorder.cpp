@@ -494,8 +494,6 @@ D3DRESULT eRecordingDevice::Clear(uint32_t count, const D3DRECT* rects, uint32_t
     const D3DRECT whole{int32_t(viewport_.X), int32_t(viewport_.Y), int32_t(viewport_.X + viewport_.Width),
                         int32_t(viewport_.Y + viewport_.Height)};
     const uint32_t areas = rects == nullptr || count == 0 ? 1 : count;
-    auto* bits = reinterpret_cast<uint8_t*>(target->Texels());
-    const size_t pitch = size_t(target->Pitch());
     const uint32_t texel = PackTexel(desc.Format, color);
     for (uint32_t a = 0; a < areas; ++a) {
         D3DRECT r = rects == nullptr || count == 0 ? whole : rects[a];
@@ -504,14 +502,7 @@ D3DRESULT eRecordingDevice::Clear(uint32_t count, const D3DRECT* rects, uint32_t
         r.y1 = std::max({r.y1, whole.y1, 0});
         r.x2 = std::min({r.x2, whole.x2, int32_t(desc.Width)});
         r.y2 = std::min({r.y2, whole.y2, int32_t(desc.Height)});
-        const size_t count = size_t(std::max(r.x2 - r.x1, 0));
-        for (int32_t y = r.y1; y < r.y2; ++y) {
-            uint8_t* row = bits + size_t(y) * pitch;
-            if (TexelBytes(desc.Format) == 2)
-                std::fill_n(reinterpret_cast<uint16_t*>(row) + r.x1, count, static_cast<uint16_t>(texel));
-            else
-                std::fill_n(reinterpret_cast<uint32_t*>(row) + r.x1, count, texel);
-        }
+        target->Fill(texel, r);
     }
     return D3D_OK;
 }

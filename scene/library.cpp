@@ -87,6 +87,7 @@
 #include "scene/view/internal/view_kinds.h"
 #include "scene/view/view_big_poly.h"
 #include "scene/view/view_decal.h"
+#include "scene/view/view_halo_layer.h"
 #include "scene/view/view_light.h"
 #include "scene/view/view_lod.h"
 #include "scene/view/view_poly.h"
@@ -449,6 +450,10 @@ const eViewRegInfo spriteInfo("sprite", &MakeView<eSpriteView>);
 const eViewRegInfo polyInfo("poly", &MakeView<ePolyView>);
 const eViewRegInfo polyBigInfo("polybig", &MakeView<xBigMesh::eBigPolyView>);
 const eViewRegInfo haloInfo("halo", &MakeView<eHaloView>);
+
+// The halo view's layer, among the render operations.
+xRender::eLayerDescription haloLayer("halo", &xRender::eLayer::Make<xRender::eLayerHalo, haloLayer>,
+                                     &xRender::eLayerHalo::SetupDesc);
 
 }  // namespace xInternal
 }  // namespace xView

@@ -3,6 +3,7 @@
 // with the library's other registrations.
 #include "app/app_api.h"
 #include "base/set.h"
+#include "io/name.h"
 
 namespace xApp::xInternal {
 
@@ -29,5 +30,8 @@ extern APP_LOCAL xSet::eSet<int> sleepRender;             // pro_sleepRender
 extern APP_LOCAL xSet::eSet<bool> waitForRenderDone;      // r_waitForRenderDone
 extern APP_LOCAL xSet::eSet<bool> shotTga;                // s_shotTga
 extern APP_LOCAL xSet::eSet<bool> shotJpg;                // s_shotJpg
+
+// The music of the loading dialog.
+extern APP_LOCAL const xIo::eResourceName loadingTheme;
 
 }  // namespace xApp::xInternal

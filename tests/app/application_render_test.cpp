@@ -15,6 +15,7 @@
 #include "render/device/render_device.h"
 #include "render/device/screen.h"
 #include "render/device/screen_info.h"
+#include "render/effect/occlusion.h"
 #include "render/mesh/poly_mesh.h"
 #include "support/setting_guard.h"
 #include "support/manual_clock.h"
@@ -34,13 +35,13 @@ std::vector<std::string> Names(const xRender::eContext& context)
     return names;
 }
 
-// The render order without the rows whose condition fails and without
-// "halo", which no library here registers.
+// The render order without the rows whose condition fails: no "zpass", no
+// "occlusion_test".
 const std::vector<std::string> kPlainOrder = {
     "sprite.batching", "sorting.stripe", "sprite.mesh",   "line.mesh",      "shadowcaster", "water_reflection",
     "fogofwar",        "clear",          "background",    "entity_opaque",  "entity_opaque_biased",
     "ground",          "entity_alphatest", "groundstatic", "grounddecal",   "grounddynamic", "groundshadow",
-    "waterscissor",    "water",          "alpha",         "alphazwrite",    "glow",         "refraction",
+    "waterscissor",    "water",          "alpha",         "alphazwrite",    "halo",         "glow",   "refraction",
     "debug",           "info",           "pp_bloom",      "pp_motion_blur", "dialog"};
 
 TEST(eApplication, MainContextFollowsTheRenderOrder)
@@ -52,7 +53,7 @@ TEST(eApplication, MainContextFollowsTheRenderOrder)
     ASSERT_NE(plain.MainContext(), nullptr);
     EXPECT_EQ(Names(*plain.MainContext()), kPlainOrder);
     EXPECT_EQ(&plain.RC(), plain.MainContext());  // made once only
-    EXPECT_EQ(plain.MainContext()->Operations().size(), kPlainOrder.size());
+    EXPECT_EQ(plain.MainContext()->Operations().size(), 29u);
 
     xTest::eSetting<bool> zpass("r_useZPassLayer", true);
     xTest::eTestApplication withZPass;
@@ -60,6 +61,20 @@ TEST(eApplication, MainContextFollowsTheRenderOrder)
     std::vector<std::string> expected = kPlainOrder;
     expected.insert(expected.begin() + 7, "zpass");  // after "fogofwar", before "clear"
     EXPECT_EQ(Names(*withZPass.MainContext()), expected);
+}
+
+TEST(eApplication, MainContextTestsOcclusionWhereCullingIsAvailable)
+{
+    xTest::eThrowingHandlerGuard guard;
+    const bool saved = xRender::xOcclusion::cullingAvailable;
+    xRender::xOcclusion::cullingAvailable = true;
+    xTest::eTestApplication app;
+    app.RC();
+    xRender::xOcclusion::cullingAvailable = saved;
+    std::vector<std::string> expected = kPlainOrder;
+    expected.insert(expected.begin() + 12, "occlusion_test");  // after "ground"
+    EXPECT_EQ(Names(*app.MainContext()), expected);
+    EXPECT_EQ(app.MainContext()->Operations().size(), 30u);
 }
 
 // A frame over the recording machine: cleared, presented, the frame-done

@@ -146,6 +146,7 @@ TEST_F(ApplicationLoop, AStandardExceptionRunsDoneAndGoesOnWithItsText)
     eFailingApp other{42};
     EXPECT_THROW(other.Run(xApp::HInstance()), int);
     EXPECT_EQ(other.done, 0);
+    GlobalDestroy("app.start");  // Done did not run
 }
 
 TEST(Application, TheSkipListsHoldEachItemOnce)

@@ -245,7 +245,7 @@ TEST_F(Music, FadeOutOverTheApplicationQuantsThenFinished)
     Activate(true);
     const int theme = manager->Play(Info("/music/theme", "background", false, 0, true));
     eQuantImpl::delta = 1;  // a second per quant
-    xTest::eFrameDriver frame(nullptr);
+    xTest::eFrameDriver frame;
     eInfo all;
     all.fadeTime = 2;
     manager->Stop(all);

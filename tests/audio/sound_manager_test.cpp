@@ -118,15 +118,19 @@ TEST(eManager, NoRecordPastTheLastSlot)
     EXPECT_EQ(manager.AllocateSample().Slot(), 7);  // a freed slot is still taken
 }
 
+// The scene library, which the frame driver's application brings, installs
+// its own handler at load.
 TEST(Audibility, HandlerInstalledAndRemoved)
 {
-    EXPECT_EQ(GetAudibilityHandler(), nullptr);
+    const eAudibilityHandler loaded = GetAudibilityHandler();
+    EXPECT_NE(loaded, nullptr);
     const eAudibilityHandler half = [](const Vec3&, float, float) { return 0.5f; };
     SetAudibilityHandler(half);
     EXPECT_EQ(GetAudibilityHandler(), half);
     EXPECT_EQ(GetAudibilityHandler()(Vec3(ZERO_VALUE), 1, 100), 0.5f);
     SetAudibilityHandler(nullptr);
     EXPECT_EQ(GetAudibilityHandler(), nullptr);
+    SetAudibilityHandler(loaded);
     EXPECT_STREQ(xAudio::sound_root, "/sound/");
 }
 

@@ -1,33 +1,30 @@
 #include "tests/support/frame_driver.h"
 
+#include "app/application.h"
 #include "base/event_value.h"
+#include "scene/bone/bone_deferred_updates.h"
 
 namespace xTest {
 
 namespace {
 
-constexpr uint32_t beforeSceneQuantEvent = 13065;
-constexpr uint32_t applicationQuantEvent = 10018;
 constexpr uint32_t activationEvent = 18;
 
 }  // namespace
 
+class eFrameApplication : public xApp::eApplication {
+public:
+    using eApplication::Quant;
+};
+
+eFrameDriver::eFrameDriver() : application_(std::make_unique<eFrameApplication>()) {}
+
+eFrameDriver::~eFrameDriver() = default;
+
 void eFrameDriver::Quant(unsigned milliseconds)
 {
-    eFrameQuantControl* control = find_ ? find_() : nullptr;
-    if (control) {
-        control->DeltaQuants(milliseconds);
-        control->InsideQuantPush(true);
-    }
-    eEventValue<unsigned> payload(&milliseconds);
-    eEvent(beforeSceneQuantEvent, &payload).Send();
-    eEvent(applicationQuantEvent, &payload).Send();
-    if (control) {
-        if (!control->Paused())
-            control->NextQuant();
-        control->InsideQuantPop();
-        control->Commit();
-    }
+    application_->Quant(static_cast<int>(milliseconds));
+    xBone::CommitAnimation();
 }
 
 void SendActivation(bool active)

@@ -1,6 +1,6 @@
 #pragma once
-// The headless frame driver over the current scene's quant control, and a
-// recorder of the scene events a test listens to.
+// The headless frame driver, and a recorder of the scene events a test
+// listens to.
 //
 //     xTest::eQuantFrames frames;
 //     frames.Quant(16);                  // one 16 ms frame of the main loop
@@ -12,35 +12,16 @@
 
 #include "base/event.h"
 #include "base/event_value.h"
-#include "scene/bone/bone_deferred_updates.h"
-#include "scene/scene/scene_quant_control.h"
 #include "support/frame_driver.h"
 
 namespace xTest {
-
-// The frame's calls on the quant control the scene has, if any.
-class eQuantControlFrames : public eFrameQuantControl {
-public:
-    void DeltaQuants(unsigned milliseconds) override { Control()->DeltaQuants(int(milliseconds)); }
-    void InsideQuantPush(bool inside) override { Control()->InsideQuantPush(inside); }
-    void InsideQuantPop() override { Control()->InsideQuantPop(); }
-    void NextQuant() override { Control()->NextQuant(); }
-    bool Paused() const override { return Control()->Paused(); }
-    void Commit() override { xBone::CommitAnimation(); }
-
-private:
-    static xScene::eQuantControl* Control() { return xScene::eQuantControl::SE_Find(); }
-};
 
 class eQuantFrames {
 public:
     void Quant(unsigned milliseconds) { driver_.Quant(milliseconds); }
 
 private:
-    eQuantControlFrames control_;
-    eFrameDriver driver_{[this]() -> eFrameQuantControl* {
-        return xScene::eQuantControl::SE_Find() ? &control_ : nullptr;
-    }};
+    eFrameDriver driver_;
 };
 
 // Records the ids of the events it listens to through the global router,

@@ -10,9 +10,18 @@ namespace {
 struct eAppStart : testing::Environment {
     void SetUp() override
     {
-        if (!xGeometry::virtual_intersector)
+        created = !xGeometry::virtual_intersector;
+        if (created)
             GlobalCreate("app.start");
     }
+    // As the application's end does.
+    void TearDown() override
+    {
+        if (created)
+            GlobalDestroy("app.start");
+    }
+
+    bool created = false;
 };
 
 const testing::Environment* const appStart = testing::AddGlobalTestEnvironment(new eAppStart);
