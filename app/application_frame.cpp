@@ -33,7 +33,8 @@ bool eApplication::Working()
     xMsw::eWindow* window = xMsw::Find(xRender::screen.HWnd());
     const bool active = window != nullptr && window->Active();
     KickScreenSaver(active);
-    ProcessMessages(active);
+    // Without a main window nothing could end the inactive wait.
+    ProcessMessages(active || window == nullptr);
     if (frameSleep_ != nullptr)
         frameSleep_(kFramePauseMs);
     xUi::Update();
