@@ -3,6 +3,10 @@
 // line, then the console commands. Kept in one file because the order
 // across files is unspecified; the exit undoes them in reverse.
 #include "app/app_info.h"
+#include "app/hid_devices.h"
+#include "app/hid_dx_keyboard.h"
+#include "app/hid_dx_mouse.h"
+#include "app/hid_gamepad.h"
 #include "app/internal/app_atoms.h"
 #include "app/internal/app_settings.h"
 #include "app/msw_window_std.h"
@@ -64,3 +68,15 @@ const struct eConsoleCommands {
 } consoleCommands;
 
 }  // namespace
+
+namespace {
+
+// The input devices' list, created with the group "app" or on first use.
+const eGlobalModule::eRegistrator inputDevices("app", &xHid::eDevicesX::id, &xHid::eDevicesX::Make, {0, 1});
+
+}  // namespace
+
+// The input device kinds, in their order.
+xHid::eDeviceInfo xHid::eDxKeyboard::ir_info("dx_keyboard", []() -> xHid::eDevice* { return new xHid::eDxKeyboard; });
+xHid::eDeviceInfo xHid::eDxMouse::ir_info("dx_mouse", []() -> xHid::eDevice* { return new xHid::eDxMouse; });
+xHid::eDeviceInfo xHid::eGamepad::ir_info("gamepad", []() -> xHid::eDevice* { return new xHid::eGamepad; });

@@ -23,8 +23,9 @@ PLATFORM_API void Key(uint16_t usage, bool down, bool repeat = false);
 PLATFORM_API void Motion(const eWindow* window, int32_t x, int32_t y, int32_t dx, int32_t dy);
 // Button 1 left, 2 middle, 3 right, 4 and 5 the side ones, at (x, y).
 PLATFORM_API void Button(const eWindow* window, uint8_t button, bool down, int32_t x, int32_t y);
-// Notches turned, positive away from the user.
-PLATFORM_API void Wheel(const eWindow* window, int32_t notches);
+// Notches turned, positive away from the user; parts of one from a
+// fine-stepped wheel.
+PLATFORM_API void Wheel(const eWindow* window, float notches);
 PLATFORM_API void Focus(const eWindow* window, bool gained);
 
 // The milliseconds records are stamped with; null: the desktop's stamps.

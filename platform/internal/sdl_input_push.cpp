@@ -48,12 +48,13 @@ void Button(const eWindow* window, uint8_t button, bool down, int32_t x, int32_t
     SDL_PushEvent(&event);
 }
 
-void Wheel(const eWindow* window, int32_t notches)
+void Wheel(const eWindow* window, float notches)
 {
     SDL_Event event{};
     event.type = SDL_MOUSEWHEEL;
     event.wheel.windowID = Id(window);
-    event.wheel.y = notches;
+    event.wheel.y = static_cast<Sint32>(notches);
+    event.wheel.preciseY = notches;
     event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
     SDL_PushEvent(&event);
 }

@@ -3,6 +3,8 @@
 #include "platform/internal/sdl_input.h"
 #include "platform/internal/sdl_scan_codes.h"
 
+#include <cmath>
+
 namespace xPlatform::xSdl {
 
 namespace {
@@ -118,8 +120,10 @@ int SDLCALL WatchInput(void* data, SDL_Event* event)
         MouseButton(table, event->button, stamp);
         break;
     case SDL_MOUSEWHEEL: {
-        const int32_t notches = event->wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event->wheel.y : event->wheel.y;
-        MouseAxis(table, xInput::kMouseZ, notches * xInput::kWheelDelta, stamp);
+        // Fine-stepped wheels turn by parts of a notch.
+        const float notches = event->wheel.preciseY != 0.0f ? event->wheel.preciseY : float(event->wheel.y);
+        const float turned = event->wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+        MouseAxis(table, xInput::kMouseZ, static_cast<int32_t>(std::lround(turned * xInput::kWheelDelta)), stamp);
         break;
     }
     default:
