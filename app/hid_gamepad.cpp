@@ -147,9 +147,7 @@ bool eGamepad::Update(bool reset)
                     << (format("Gamepad %1% was %2%\n") % pad % (connected ? "connected" : "disconnected")).str();
             connected_[pad] = connected;
         }
-        if (!connected_[pad])
-            continue;
-        connected_[pad] = xPlatform::GamepadGetState(slot, &state) == 0;
+        // A connected pad was read just now: that read is its state.
         if (!connected_[pad] || state.packet == states_[pad].packet)
             continue;
         input = true;

@@ -1,8 +1,6 @@
 // The desktop's input queries, asked through the installed root dialog.
 #include "ui/desktop.h"
 
-#include "ui/ui_frame.h"
-
 namespace xUi {
 
 void eDesktop::OnKeyInput(xInput::eEvent&) {}
@@ -10,8 +8,6 @@ void eDesktop::OnKeyInput(xInput::eEvent&) {}
 void eDesktop::OnMouseInput(xInput::eEvent&) {}
 
 void eDesktop::OnScrollInput(xInput::eEvent&) {}
-
-eDesktop* InputDesktop() { return dynamic_cast<eDesktop*>(GetDesktop()); }
 
 uint32_t ShiftState()
 {
