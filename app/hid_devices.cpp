@@ -22,6 +22,8 @@ int eDevicesX::id = -1;
 
 eDevicesX* eDevicesX::Get() { return static_cast<eDevicesX*>(GM_Get(id)); }
 
+eDevicesX* eDevicesX::Find() { return static_cast<eDevicesX*>(GM_Find(id)); }
+
 eGlobalModule* eDevicesX::Make() { return new eDevicesX; }
 
 eDevicesX::eDevicesX() { SetHandler(kEventEmergencyClose); }
@@ -47,12 +49,13 @@ void eDevicesX::Clear()
         delete device;
 }
 
-// After the emergency close every global module is out of reach: the list
-// is then empty, and a device added to it is let go at once.
+// Before the first device and after the emergency close (which puts every
+// global module out of reach) the list is empty; a device added after the
+// close is let go at once.
 const std::vector<eDevice*>& Devices()
 {
     static const std::vector<eDevice*> none;
-    const eDevicesX* devices = eDevicesX::Get();
+    const eDevicesX* devices = eDevicesX::Find();
     return devices != nullptr ? *devices : none;
 }
 

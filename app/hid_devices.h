@@ -26,6 +26,8 @@ public:
     static int id;
     // The list, made on first use.
     static eDevicesX* Get();
+    // The list when it was made; null before (a poll need not make it).
+    static eDevicesX* Find();
     static eGlobalModule* Make();
 
     ~eDevicesX() override;

@@ -1,6 +1,7 @@
 // The shared input system, the buffered poll and the double press.
 #include "app/hid_dx.h"
 
+#include "app/internal/hid_events.h"
 #include "app/internal/hid_window.h"
 #include "base/debug.h"
 #include "render/device/render_device.h"
@@ -74,6 +75,22 @@ void eDxBased::Init()
     if (size < 0)
         xDebug::Error(kBufferSize, xRender::GetErrorDesc(size));
     device_->Acquire();
+}
+
+void eDxBased::Follow(const eEvent& event, bool releaseOnActivity)
+{
+    switch (xInternal::Meaning(event)) {
+    case xInternal::eMeaning::activity:
+        if (releaseOnActivity)
+            ReleaseAll();
+        Update(true);
+        break;
+    case xInternal::eMeaning::release:
+        ReleaseAll();
+        break;
+    case xInternal::eMeaning::none:
+        break;
+    }
 }
 
 bool eDxBased::Update(bool reset)

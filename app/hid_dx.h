@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/app_api.h"
+#include "base/event.h"
 #include "platform/input.h"
 
 namespace xHid {
@@ -52,6 +53,12 @@ protected:
     eDxBased();
     // The level and the buffer of the device interface, then acquires it.
     void Init();
+    // What the window's activity (18), a display change (11016) or a
+    // dialog made modal (12041) asks: on activity a reset poll, released
+    // first when releaseOnActivity; otherwise ReleaseAll.
+    void Follow(const eEvent& event, bool releaseOnActivity);
+    // Up events of what is held, and what is pending discarded.
+    virtual void ReleaseAll() = 0;
 
     uint32_t lastCode_ = 0;
     uint32_t lastTime_ = 0;

@@ -32,17 +32,7 @@ eDxKeyboard::~eDxKeyboard() { RemoveHandlers(); }
 
 void eDxKeyboard::HandleEvent(eEvent& event)
 {
-    switch (xInternal::Meaning(event)) {
-    case xInternal::eMeaning::activity:
-        ReleaseAll();
-        eDxBased::Update(true);
-        break;
-    case xInternal::eMeaning::release:
-        ReleaseAll();
-        break;
-    case xInternal::eMeaning::none:
-        break;
-    }
+    Follow(event, true);
 }
 
 void eDxKeyboard::ProcessData(uint32_t count, const eRecord* records)

@@ -26,7 +26,7 @@ public:
     void ProcessData(uint32_t count, const xPlatform::xInput::eRecord* records) override;
 
 private:
-    void ReleaseAll();
+    void ReleaseAll() override;
 };
 
 }  // namespace xHid

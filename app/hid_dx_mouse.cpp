@@ -35,16 +35,7 @@ eDxMouse::~eDxMouse() { RemoveHandlers(); }
 
 void eDxMouse::HandleEvent(eEvent& event)
 {
-    switch (xInternal::Meaning(event)) {
-    case xInternal::eMeaning::activity:
-        eDxBased::Update(true);
-        break;
-    case xInternal::eMeaning::release:
-        ReleaseAll();
-        break;
-    case xInternal::eMeaning::none:
-        break;
-    }
+    Follow(event, false);
 }
 
 void eDxMouse::ProcessData(uint32_t count, const eRecord* records)

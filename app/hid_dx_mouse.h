@@ -29,7 +29,7 @@ public:
     void ProcessData(uint32_t count, const xPlatform::xInput::eRecord* records) override;
 
 private:
-    void ReleaseAll();
+    void ReleaseAll() override;
 
     xPlatform::xInput::eMouseState state_{};
 };

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "app/internal/hid_events.h"
 #include "app/internal/hid_probe_watch.h"
 #include "base/console.h"
 #include "base/event_value.h"
@@ -14,7 +15,6 @@ namespace xHid {
 
 namespace {
 
-constexpr uint32_t kEventActivity = 18;
 constexpr uint32_t kFirstButtonCode = 0x1001;
 constexpr uint32_t kLeftStick = 0x1007;
 constexpr uint32_t kRightStick = 0x1008;
@@ -58,7 +58,7 @@ void RestartProbeWatch() { probeStamp = 0; }
 
 eGamepad::eGamepad()
 {
-    SetHandler(kEventActivity);
+    SetHandler(xInternal::kEventActivity);
     active_ = true;
     xPlatform::GamepadEnable(true);
     UpdateConnected();
@@ -73,7 +73,7 @@ eGamepad::~eGamepad()
 
 void eGamepad::HandleEvent(eEvent& event)
 {
-    if (static_cast<uint32_t>(event) != kEventActivity || event.Data() == nullptr)
+    if (static_cast<uint32_t>(event) != xInternal::kEventActivity || event.Data() == nullptr)
         return;
     Active(*static_cast<const eEventValue<bool>*>(event.Data())->value);
     Update(true);

@@ -1,6 +1,6 @@
 #pragma once
 // The data of event 12041, sent when a dialog is made modal or leaves it:
-// the dialog, its modal flag, and the negation of its background flag.
+// the dialog, its modal flag, and the negation of one more of its flags.
 #include "base/event.h"
 
 namespace xUi {
