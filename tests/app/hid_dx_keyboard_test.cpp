@@ -9,6 +9,7 @@
 #include "base/event_value.h"
 #include "hid_input_fixture.h"
 #include "support/throwing_handler.h"
+#include "ui/modal_event.h"
 
 namespace {
 
@@ -94,6 +95,22 @@ TEST_F(DxKeyboard, DeactivationReleasesHeldKeysInCodeOrderAndDropsPendingRecords
     EXPECT_TRUE(desktop.Take().empty());
     // The mouse's buttons mask keeps its bits.
     EXPECT_EQ(mouse->ButtonsState(), 0x100u);
+}
+
+TEST_F(DxKeyboard, ADialogMadeModalReleasesOnlyWhenBothItsFlagsAreSet)
+{
+    auto* keyboard = Added<xHid::eDxKeyboard>();
+    KeyAt(1000, kA, true);
+    keyboard->Update(false);
+    desktop.Take();
+    for (const auto& [modal, foreground] : {std::pair{true, false}, std::pair{false, true}}) {
+        const xUi::eModalChanged change(nullptr, modal, foreground);
+        ::eEvent(xUi::kEventModalChanged, &change).Send();
+        EXPECT_TRUE(desktop.Take().empty());
+    }
+    const xUi::eModalChanged change(nullptr, true, true);
+    ::eEvent(xUi::kEventModalChanged, &change).Send();
+    EXPECT_EQ(desktop.Take(), std::vector<eSeen>{KeySeen(kUp, 0x1E)});
 }
 
 TEST_F(DxKeyboard, AResetPollDiscardsWhatIsPending)
