@@ -7,6 +7,10 @@
 // unspecified; the exit undoes them in reverse.
 #include "app/app_info.h"
 #include "app/camera_control.h"
+#include "app/hid_devices.h"
+#include "app/hid_dx_keyboard.h"
+#include "app/hid_dx_mouse.h"
+#include "app/hid_gamepad.h"
 #include "app/internal/app_atoms.h"
 #include "app/internal/app_settings.h"
 #include "app/msw_window_splash.h"
@@ -98,8 +102,17 @@ const eGlobalModule::eRegistrator userProperties(
     "app.start", &xUserProperty::eUserProperties::id,
     []() -> eGlobalModule* { return new xUserProperty::eUserProperties; }, {0, 0});
 
-// The input devices' module (group "app", (1, 0)), then the devices
-// "dx_keyboard", "dx_mouse" and "gamepad", come here.
+// The input devices' list, created with the group "app" or on first use.
+const eGlobalModule::eRegistrator inputDevices("app", &xHid::eDevicesX::id, &xHid::eDevicesX::Make, {0, 1});
+
+}  // namespace
+
+// The input device kinds, in their order.
+xHid::eDeviceInfo xHid::eDxKeyboard::ir_info("dx_keyboard", []() -> xHid::eDevice* { return new xHid::eDxKeyboard; });
+xHid::eDeviceInfo xHid::eDxMouse::ir_info("dx_mouse", []() -> xHid::eDevice* { return new xHid::eDxMouse; });
+xHid::eDeviceInfo xHid::eGamepad::ir_info("gamepad", []() -> xHid::eDevice* { return new xHid::eGamepad; });
+
+namespace {
 
 // The window kinds.
 const xApp::xMsw::eKind splashWindow(xApp::xMsw::eWindowSplash::name,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/application.h"
+#include "app/hid_devices.h"
 #include "app/internal/elapsed_ms.h"
 #include "app/msw_window.h"
 #include "app/scene_control.h"
@@ -38,6 +39,7 @@ bool eApplication::Working()
     if (frameSleep_ != nullptr)
         frameSleep_(kFramePauseMs);
     xUi::Update();
+    xHid::Update();
     xConsole::Update();
 
     const uint64_t now = eHRTimeImpl::Current();
@@ -83,11 +85,12 @@ void eApplication::Quant(int milliseconds)
 
 void eApplication::ProcessMessages(bool active)
 {
-    if (active)
-        xPlatform::eWindow::PumpEvents(1);
-    else
-        // The main window's wake-up timer (s_workInBackground) ends the wait.
-        xPlatform::eWindow::WaitEvent(-1);
+    // The main window's wake-up timer (s_workInBackground) ends the wait.
+    const bool taken = active ? xPlatform::eWindow::PumpEvents(1) != 0 : xPlatform::eWindow::WaitEvent(-1);
+    // The devices' buffers fill as events are queued: each event taken is a
+    // moment to read them.
+    if (taken)
+        xHid::Update();
 }
 
 void eApplication::KickScreenSaver(bool active)

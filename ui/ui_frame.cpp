@@ -1,11 +1,16 @@
 // The ui's frame and its root dialog.
 #include "ui/ui_frame.h"
 
+#include "ui/desktop.h"
+
 namespace xUi {
 
 namespace {
 
 eDialog* desktop = nullptr;
+// The same root as the input sees it (null when it is no desktop), cast
+// once: every input event asks it.
+eDesktop* inputDesktop = nullptr;
 
 }  // namespace
 
@@ -15,8 +20,18 @@ void Render() {}
 
 eDialog* GetDesktop() { return desktop; }
 
-void InstallDesktop(eDialog* root) { desktop = root; }
+void InstallDesktop(eDialog* root)
+{
+    desktop = root;
+    inputDesktop = dynamic_cast<eDesktop*>(root);
+}
 
-void Done() { desktop = nullptr; }
+eDesktop* InputDesktop() { return inputDesktop; }
+
+void Done()
+{
+    desktop = nullptr;
+    inputDesktop = nullptr;
+}
 
 }  // namespace xUi

@@ -1,0 +1,105 @@
+// The device list, the kind registry's head and the lookups by class.
+#include "app/hid_devices.h"
+
+#include "app/hid_gamepad.h"
+#include "app/hid_keyboard.h"
+#include "app/hid_mouse.h"
+#include "base/intrusive_registrator_head.h"
+
+INTRUSIVE_REGISTRY(APP_API, eIntrusiveRegInfo<xHid::eDevice, const char*>, xHid::eDevice);
+
+namespace xHid {
+
+namespace {
+
+constexpr uint32_t kEventEmergencyClose = 24;
+
+}  // namespace
+
+eDevice::~eDevice() = default;
+
+int eDevicesX::id = -1;
+
+eDevicesX* eDevicesX::Get() { return static_cast<eDevicesX*>(GM_Get(id)); }
+
+eDevicesX* eDevicesX::Find() { return static_cast<eDevicesX*>(GM_Find(id)); }
+
+eGlobalModule* eDevicesX::Make() { return new eDevicesX; }
+
+eDevicesX::eDevicesX() { SetHandler(kEventEmergencyClose); }
+
+eDevicesX::~eDevicesX()
+{
+    Clear();
+    RemoveHandlers();
+}
+
+void eDevicesX::HandleEvent(eEvent& event)
+{
+    if (static_cast<uint32_t>(event) == kEventEmergencyClose)
+        Clear();
+}
+
+void eDevicesX::Clear()
+{
+    // A device going may not see the list still holding it.
+    std::vector<eDevice*> devices;
+    devices.swap(*this);
+    for (eDevice* device : devices)
+        delete device;
+}
+
+// Before the first device and after the emergency close (which puts every
+// global module out of reach) the list is empty; a device added after the
+// close is let go at once.
+const std::vector<eDevice*>& Devices()
+{
+    static const std::vector<eDevice*> none;
+    const eDevicesX* devices = eDevicesX::Find();
+    return devices != nullptr ? *devices : none;
+}
+
+void Add(eDevice* device)
+{
+    if (device == nullptr)
+        return;
+    if (eDevicesX* devices = eDevicesX::Get())
+        devices->push_back(device);
+    else
+        delete device;
+}
+
+void Add(const char* kind) { Add(eDevice::IR_Create(kind)); }
+
+void Update()
+{
+    // By index: a device's events may add another.
+    const std::vector<eDevice*>& devices = Devices();
+    for (size_t i = 0; i < devices.size(); ++i)
+        devices[i]->Update(false);
+}
+
+bool Reset()
+{
+    const std::vector<eDevice*>& devices = Devices();
+    bool input = false;
+    for (size_t i = 0; i < devices.size(); ++i)
+        input = devices[i]->Update(true) || input;
+    return input;
+}
+
+template <class T>
+T* FindDevice()
+{
+    const std::vector<eDevice*>& devices = Devices();
+    for (auto it = devices.rbegin(); it != devices.rend(); ++it)
+        if (T* device = dynamic_cast<T*>(*it))
+            return device;
+    return nullptr;
+}
+
+template APP_API eKeyboard* FindDevice<eKeyboard>();
+template APP_API eMouse* FindDevice<eMouse>();
+template APP_API eGamepad* FindDevice<eGamepad>();
+
+}  // namespace xHid

@@ -1,0 +1,219 @@
+// The game pads' poll: connections, dead zones and the events of each change.
+#include "app/hid_gamepad.h"
+
+#include <cstdlib>
+
+#include "app/internal/hid_events.h"
+#include "app/internal/hid_probe_watch.h"
+#include "base/console.h"
+#include "base/event_value.h"
+#include "base/format.h"
+#include "base/hr_time.h"
+#include "ui/input_event.h"
+
+namespace xHid {
+
+namespace {
+
+constexpr uint32_t kFirstButtonCode = 0x1001;
+constexpr uint32_t kLeftStick = 0x1007;
+constexpr uint32_t kRightStick = 0x1008;
+constexpr uint32_t kLeftTrigger = 0x1019;
+constexpr uint32_t kRightTrigger = 0x101A;
+
+// When the last search for pads began; zero at first, so that the first
+// poll searches.
+uint64_t probeStamp = 0;
+
+void PadEvent(uint32_t type, int pad, uint32_t code, uint16_t flags)
+{
+    xUi::xInput::eEvent event(type);
+    event.code = code;
+    event.flags = flags;
+    event.first = pad;
+    event.Process();
+}
+
+void Dead(int16_t* value, int deadZone)
+{
+    if (std::abs(static_cast<int>(*value)) < deadZone)
+        *value = 0;
+}
+
+void Dead(uint8_t* value, int deadZone)
+{
+    if (*value < deadZone)
+        *value = 0;
+}
+
+bool Valid(int pad) { return pad >= 0 && pad < eGamepad::kPads; }
+
+}  // namespace
+
+namespace xInternal {
+
+void RestartProbeWatch() { probeStamp = 0; }
+
+}  // namespace xInternal
+
+eGamepad::eGamepad()
+{
+    SetHandler(xInternal::kEventActivity);
+    active_ = true;
+    xPlatform::GamepadEnable(true);
+    UpdateConnected();
+}
+
+eGamepad::~eGamepad()
+{
+    RemoveHandlers();
+    active_ = false;
+    xPlatform::GamepadEnable(false);
+}
+
+void eGamepad::HandleEvent(eEvent& event)
+{
+    if (static_cast<uint32_t>(event) != xInternal::kEventActivity || event.Data() == nullptr)
+        return;
+    Active(*static_cast<const eEventValue<bool>*>(event.Data())->value);
+    Update(true);
+}
+
+void eGamepad::Active(bool on)
+{
+    active_ = on;
+    xPlatform::GamepadEnable(on);
+}
+
+void eGamepad::Reset() { states_ = {}; }
+
+void eGamepad::UpdateConnected()
+{
+    xPlatform::eGamepadState scratch;
+    for (int pad = 0; pad < kPads; ++pad)
+        connected_[pad] = xPlatform::GamepadGetState(static_cast<uint32_t>(pad), &scratch) == 0;
+}
+
+bool eGamepad::Connected(int pad) const { return Valid(pad) && connected_[pad]; }
+
+float eGamepad::NormaliseAxis(int value, int deadZone, int full)
+{
+    const float magnitude = static_cast<float>(std::max(std::abs(value) - deadZone, 0)) / float(full - deadZone);
+    return value < 0 ? -magnitude : magnitude;
+}
+
+Vec2 eGamepad::LeftStickPosition(int pad) const
+{
+    if (!Valid(pad))
+        return Vec2(0, 0);
+    return Vec2(NormaliseAxis(states_[pad].leftX, kLeftDeadZone, kStickFull),
+                NormaliseAxis(states_[pad].leftY, kLeftDeadZone, kStickFull));
+}
+
+Vec2 eGamepad::RightStickPosition(int pad) const
+{
+    if (!Valid(pad))
+        return Vec2(0, 0);
+    return Vec2(NormaliseAxis(states_[pad].rightX, kRightDeadZone, kStickFull),
+                NormaliseAxis(states_[pad].rightY, kRightDeadZone, kStickFull));
+}
+
+Vec2 eGamepad::ShoulderValues(int pad) const
+{
+    if (!Valid(pad))
+        return Vec2(0, 0);
+    return Vec2(NormaliseAxis(states_[pad].leftTrigger, kTriggerDeadZone, kTriggerFull),
+                NormaliseAxis(states_[pad].rightTrigger, kTriggerDeadZone, kTriggerFull));
+}
+
+bool eGamepad::Update(bool reset)
+{
+    if (reset)
+        Reset();
+    if (!active_)
+        return false;
+    const uint64_t now = eHRTimeImpl::Current();
+    const bool probe = static_cast<int64_t>(now - probeStamp) > eHRTimeImpl::FromSecond(kProbeSeconds);
+    if (probe)
+        probeStamp = now;
+    bool input = false;
+    for (int pad = 0; pad < kPads; ++pad) {
+        const auto slot = static_cast<uint32_t>(pad);
+        xPlatform::eGamepadState state;
+        if (connected_[pad] || probe) {
+            const bool connected = xPlatform::GamepadGetState(slot, &state) == 0;
+            if (connected != connected_[pad])
+                xConsole::eWriter(0)
+                    << (format("Gamepad %1% was %2%\n") % pad % (connected ? "connected" : "disconnected")).str();
+            connected_[pad] = connected;
+        }
+        // A connected pad was read just now: that read is its state.
+        if (!connected_[pad] || state.packet == states_[pad].packet)
+            continue;
+        input = true;
+        for (int16_t* axis : {&state.leftX, &state.leftY})
+            Dead(axis, kLeftDeadZone);
+        for (int16_t* axis : {&state.rightX, &state.rightY})
+            Dead(axis, kRightDeadZone);
+        Dead(&state.leftTrigger, kTriggerDeadZone);
+        Dead(&state.rightTrigger, kTriggerDeadZone);
+        const xPlatform::eGamepadState old = states_[pad];
+        states_[pad] = state;
+        Changes(pad, old, state);
+    }
+    return input;
+}
+
+void eGamepad::Changes(int pad, const xPlatform::eGamepadState& old, const xPlatform::eGamepadState& now)
+{
+    using namespace xUi::xInput;
+    const uint16_t changed = old.buttons ^ now.buttons;
+    for (uint32_t bit = 0; bit < 16; ++bit)
+        if ((changed >> bit) & 1)
+            PadEvent(kGamepadKey, pad, kFirstButtonCode + bit, ((now.buttons >> bit) & 1) != 0 ? kDown : kUp);
+    const std::pair<uint8_t, uint8_t> triggers[] = {{old.leftTrigger, now.leftTrigger},
+                                                     {old.rightTrigger, now.rightTrigger}};
+    for (int i = 0; i < 2; ++i) {
+        const auto [before, after] = triggers[i];
+        if (before == after)
+            continue;
+        const uint32_t code = i == 0 ? kLeftTrigger : kRightTrigger;
+        PadEvent(kGamepadAxis, pad, code, 0);
+        if (before == 0 || after == 0)
+            PadEvent(kGamepadKey, pad, code, after != 0 ? kDown : kUp);
+    }
+    struct eAxis {
+        int16_t before;
+        int16_t after;
+        uint32_t code;
+        uint32_t negative;
+        uint32_t positive;
+    };
+    const eAxis axes[] = {
+        {old.leftX, now.leftX, kLeftStick, 0x1013, 0x1014},
+        {old.leftY, now.leftY, kLeftStick, 0x1012, 0x1011},
+        {old.rightX, now.rightX, kRightStick, 0x1017, 0x1018},
+        {old.rightY, now.rightY, kRightStick, 0x1016, 0x1015},
+    };
+    for (const eAxis& axis : axes) {
+        if (axis.before == axis.after)
+            continue;
+        PadEvent(kGamepadAxis, pad, axis.code, 0);
+        StickDirectionKeys(pad, axis.before, axis.after, axis.negative, axis.positive);
+    }
+}
+
+void eGamepad::StickDirectionKeys(int pad, int old, int now, uint32_t negative, uint32_t positive)
+{
+    using namespace xUi::xInput;
+    if (old < 0 && now >= 0)
+        PadEvent(kGamepadKey, pad, negative, kUp);
+    if (old > 0 && now <= 0)
+        PadEvent(kGamepadKey, pad, positive, kUp);
+    if (now > 0 && old <= 0)
+        PadEvent(kGamepadKey, pad, positive, kDown);
+    if (now < 0 && old >= 0)
+        PadEvent(kGamepadKey, pad, negative, kDown);
+}
+
+}  // namespace xHid

@@ -1,0 +1,79 @@
+// Input pushed into SDL's queue as the desktop would deliver it, and the
+// answers tests set for the input system.
+#include "platform/input_push.h"
+
+#include "platform/internal/sdl_input.h"
+#include "platform/internal/sdl_window.h"
+
+namespace xPlatform::xInputPush {
+
+namespace {
+
+uint32_t Id(const eWindow* window) { return SDL_GetWindowID(window->Native().window); }
+
+}  // namespace
+
+void Key(uint16_t usage, bool down, bool repeat)
+{
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = repeat ? 1 : 0;
+    event.key.keysym.scancode = static_cast<SDL_Scancode>(usage);
+    SDL_PushEvent(&event);
+}
+
+void Motion(const eWindow* window, int32_t x, int32_t y, int32_t dx, int32_t dy)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = Id(window);
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.xrel = dx;
+    event.motion.yrel = dy;
+    SDL_PushEvent(&event);
+}
+
+void Button(const eWindow* window, uint8_t button, bool down, int32_t x, int32_t y)
+{
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = Id(window);
+    event.button.button = button;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
+void Wheel(const eWindow* window, float notches)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.windowID = Id(window);
+    event.wheel.y = static_cast<Sint32>(notches);
+    event.wheel.preciseY = notches;
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&event);
+}
+
+void Focus(const eWindow* window, bool gained)
+{
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = Id(window);
+    event.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&event);
+}
+
+void Clock(uint32_t (*milliseconds)()) { xSdl::InputTable().clock = milliseconds; }
+
+void AcquireAnswer(int32_t answer) { xSdl::InputTable().acquireAnswer = answer; }
+
+uint32_t AcquireCalls() { return xSdl::InputTable().acquireCalls; }
+
+void CreateAnswer(int32_t answer) { xSdl::InputTable().createAnswer = answer; }
+
+}  // namespace xPlatform::xInputPush

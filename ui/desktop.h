@@ -1,0 +1,59 @@
+#pragma once
+// The root dialog as the input sees it: the application's desktop answers
+// what the input devices hold (shift state, keys, pointer, buttons, sticks,
+// triggers) and takes the input events routed to it. The free queries ask
+// the installed desktop and answer nothing without one.
+//
+//     class eMyDesktop : public xUi::eDesktop { uint32_t ShiftState() const override { ... } ... };
+//     xUi::InstallDesktop(&desktop);
+//     if (xUi::ShiftState() & xUi::kShift) ...
+#include <cstdint>
+
+#include "base/point2.h"
+#include "geometry/vec2.h"
+#include "ui/dialog.h"
+#include "ui/ui_api.h"
+
+namespace xUi {
+
+namespace xInput {
+class eEvent;
+}
+
+// Shift-state bits.
+constexpr uint32_t kShift = 0x1000000;
+constexpr uint32_t kCtrl = 0x2000000;
+constexpr uint32_t kAlt = 0x4000000;
+
+class UI_API eDesktop : public eDialog {
+public:
+    using eDialog::eDialog;
+
+    // What the input devices hold.
+    virtual uint32_t ShiftState() const = 0;
+    virtual bool KeyPressed(uint8_t code) const = 0;
+    virtual ePoint2Generic<int> MousePosition() const = 0;
+    // Bits 0x100 left, 0x200 right, 0x400 middle ...
+    virtual uint32_t MouseButtons() const = 0;
+    // Sticks in -1 to 1, triggers (left in x, right in y) in 0 to 1.
+    virtual Vec2 GamepadLeftStickPosition(int pad) const = 0;
+    virtual Vec2 GamepadRightStickPosition(int pad) const = 0;
+    virtual Vec2 GamepadTriggerValues(int pad) const = 0;
+
+    // Input routed to it; nothing here.
+    virtual void OnKeyInput(xInput::eEvent& event);
+    virtual void OnMouseInput(xInput::eEvent& event);
+    virtual void OnScrollInput(xInput::eEvent& event);
+};
+
+// The installed root dialog when it is a desktop; null otherwise.
+UI_API eDesktop* InputDesktop();
+
+UI_API uint32_t ShiftState();
+UI_API ePoint2Generic<int> MousePosition();
+UI_API uint32_t MouseButtons();
+UI_API Vec2 GamepadLeftStickPosition(int pad);
+UI_API Vec2 GamepadRightStickPosition(int pad);
+UI_API Vec2 GamepadTriggerValues(int pad);
+
+}  // namespace xUi
