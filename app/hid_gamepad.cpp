@@ -1,6 +1,7 @@
 // The game pads' poll: connections, dead zones and the events of each change.
 #include "app/hid_gamepad.h"
 
+#include <bit>
 #include <cstdlib>
 
 #include "app/internal/hid_events.h"
@@ -167,10 +168,11 @@ bool eGamepad::Update(bool reset)
 void eGamepad::Changes(int pad, const xPlatform::eGamepadState& old, const xPlatform::eGamepadState& now)
 {
     using namespace xUi::xInput;
-    const uint16_t changed = old.buttons ^ now.buttons;
-    for (uint32_t bit = 0; bit < 16; ++bit)
-        if ((changed >> bit) & 1)
-            PadEvent(kGamepadKey, pad, kFirstButtonCode + bit, ((now.buttons >> bit) & 1) != 0 ? kDown : kUp);
+    // The changed buttons, lowest bit first.
+    for (unsigned changed = old.buttons ^ now.buttons; changed != 0; changed &= changed - 1) {
+        const auto bit = static_cast<uint32_t>(std::countr_zero(changed));
+        PadEvent(kGamepadKey, pad, kFirstButtonCode + bit, ((now.buttons >> bit) & 1) != 0 ? kDown : kUp);
+    }
     const std::pair<uint8_t, uint8_t> triggers[] = {{old.leftTrigger, now.leftTrigger},
                                                      {old.rightTrigger, now.rightTrigger}};
     for (int i = 0; i < 2; ++i) {
@@ -182,25 +184,16 @@ void eGamepad::Changes(int pad, const xPlatform::eGamepadState& old, const xPlat
         if (before == 0 || after == 0)
             PadEvent(kGamepadKey, pad, code, after != 0 ? kDown : kUp);
     }
-    struct eAxis {
-        int16_t before;
-        int16_t after;
-        uint32_t code;
-        uint32_t negative;
-        uint32_t positive;
+    const auto axis = [&](int16_t before, int16_t after, uint32_t code, uint32_t negative, uint32_t positive) {
+        if (before == after)
+            return;
+        PadEvent(kGamepadAxis, pad, code, 0);
+        StickDirectionKeys(pad, before, after, negative, positive);
     };
-    const eAxis axes[] = {
-        {old.leftX, now.leftX, kLeftStick, 0x1013, 0x1014},
-        {old.leftY, now.leftY, kLeftStick, 0x1012, 0x1011},
-        {old.rightX, now.rightX, kRightStick, 0x1017, 0x1018},
-        {old.rightY, now.rightY, kRightStick, 0x1016, 0x1015},
-    };
-    for (const eAxis& axis : axes) {
-        if (axis.before == axis.after)
-            continue;
-        PadEvent(kGamepadAxis, pad, axis.code, 0);
-        StickDirectionKeys(pad, axis.before, axis.after, axis.negative, axis.positive);
-    }
+    axis(old.leftX, now.leftX, kLeftStick, 0x1013, 0x1014);
+    axis(old.leftY, now.leftY, kLeftStick, 0x1012, 0x1011);
+    axis(old.rightX, now.rightX, kRightStick, 0x1017, 0x1018);
+    axis(old.rightY, now.rightY, kRightStick, 0x1016, 0x1015);
 }
 
 void eGamepad::StickDirectionKeys(int pad, int old, int now, uint32_t negative, uint32_t positive)

@@ -8,7 +8,10 @@
 //
 // Pads: a poll of four connected fake pads whose sticks change every poll,
 // beside a loop that reads the same four states into an array: at most 1.5
-// times its time.
+// times its time. Each poll must also send the eight axis events of those
+// changes, which alone cost several times the copies: the floor reads the
+// same states and sends the same eight events to the same desktop, and the
+// poll is held to 1.5 times the floor.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -163,9 +166,32 @@ void BM_PadStatesCopied(benchmark::State& state)
     }
 }
 
+// What a poll cannot do without: the four reads and the eight events.
+void BM_PadFloorStatesAndEvents(benchmark::State& state)
+{
+    ePads pads;
+    eCountingDesktop desktop;
+    std::array<xPlatform::eGamepadState, 4> states{};
+    for (auto _ : state) {
+        pads.Move();
+        for (uint32_t pad = 0; pad < 4; ++pad) {
+            xPlatform::GamepadGetState(pad, &states[pad]);
+            for (const uint32_t code : {0x1007u, 0x1008u}) {
+                xUi::xInput::eEvent event(xUi::xInput::kGamepadAxis);
+                event.code = code;
+                event.first = static_cast<int>(pad);
+                event.Process();
+            }
+        }
+        benchmark::DoNotOptimize(states);
+    }
+    state.counters["events/poll"] = double(desktop.seen) / double(state.iterations());
+}
+
 BENCHMARK(BM_KeysThroughThePoll)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeysPolledBare)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PadsThroughThePoll);
 BENCHMARK(BM_PadStatesCopied);
+BENCHMARK(BM_PadFloorStatesAndEvents);
 
 }  // namespace
