@@ -28,6 +28,9 @@ struct KingdomEvent : eEventData {
 };
 
 class VhFogmap;
+namespace Flags {
+class Flag;
+}
 
 class GAME_API Kingdom {
 public:
@@ -62,6 +65,11 @@ public:
     // with the scene's fog on only on an explored cell; then when the
     // kind's price is not above the kingdom's gold.
     bool CanPlaceFlag(const Vec3& point, int32_t kind) const;
+    // Places the kingdom's order on the flag: the prize truncated to whole
+    // gold, the days of a fear ("vhFearFlag_ActivePeriod") or protect
+    // ("vhProtectFlag_ActivePeriod") flag, unlimited otherwise; on success
+    // 7000401 with the flag's entity, the descriptor and the flag byte.
+    bool PlaceFlagOrder(Flags::Flag& flag, float prize);
 
 private:
     KingdomDescriptor descriptor_;

@@ -7,6 +7,8 @@
 
 #include "../support/event_recorder.h"
 #include "../support/extender_scene.h"
+#include "game/diplomacy/diplomacy_days_counter.h"
+#include "game/diplomacy/diplomacy_flag.h"
 #include "game/diplomacy/diplomacy_flag_order.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/world/world_vh_fogmap.h"
@@ -121,6 +123,84 @@ TEST_F(FlagPlacingTest, AFearFlagNeedsAnExploredCellOnlyWhileAHumansFogIsOn)
     EXPECT_FALSE(kingdom->CanPlaceFlag(point, 0));
     EXPECT_FALSE(kingdom->CanPlaceFlag(point, 1));
     EXPECT_FALSE(kingdom->CanPlaceFlag(point, 7));
+}
+
+}  // namespace
+
+namespace {
+
+// A flag of one kind for everybody that keeps the orders it is given, or
+// refuses them.
+class TestFlag : public Game::Flags::Flag {
+public:
+    TestFlag(xEntity::eEntity* entity, int32_t kind) : entity_(entity), kind_(kind) {}
+    int32_t GetKind(const Game::Kingdom&) const override { return kind_; }
+    xEntity::eEntity* GetEntity() const override { return entity_; }
+    float GetPrice(const Game::Kingdom&) const override { return price; }
+    bool AddOrder(Game::Kingdom&, const OrderInfo& info, bool& flagByte) override
+    {
+        if (refuse)
+            return false;
+        orders.push_back(info);
+        flagByte = true;
+        return true;
+    }
+    void OnNewDay(int32_t day) override { days.push_back(day); }
+
+    float price = -3.0f;
+    bool refuse = false;
+    std::vector<OrderInfo> orders;
+    std::vector<int32_t> days;
+
+private:
+    xEntity::eEntity* entity_;
+    int32_t kind_;
+};
+
+TEST_F(FlagPlacingTest, AnOrderTakesTheWholePrizeAndTheDaysOfItsKindAndIsAnnounced)
+{
+    xEntity::eEntity* entity = scene.Entity({});
+    EventRecorder<Game::Flags::FlagOrderPlaced> placed(Game::Flags::EVENT_FLAG_ORDER_PLACED);
+    struct Case {
+        int32_t kind;
+        int32_t days;
+    };
+    for (const Case c : {Case{Game::Flags::kFear, 2}, Case{Game::Flags::kProtect, 2},
+                         Case{Game::Flags::kAttack, OrderInfo::kNoDays}}) {
+        TestFlag flag(entity, c.kind);
+        ASSERT_TRUE(kingdom->PlaceFlagOrder(flag, 99.9f));
+        ASSERT_EQ(flag.orders.size(), 1u);
+        EXPECT_EQ(flag.orders[0].prize, 99.0f);
+        EXPECT_EQ(flag.orders[0].days, c.days);
+        EXPECT_EQ(flag.orders[0].id, uint16_t(entity->Id()));
+        EXPECT_EQ(flag.orders[0].descriptor, kingdom->Descriptor());
+    }
+    ASSERT_EQ(placed.records.size(), 3u);
+    EXPECT_EQ(placed.records[0].flag, entity);
+    EXPECT_TRUE(placed.records[0].flagByte);
+
+    TestFlag refusing(entity, Game::Flags::kAttack);
+    refusing.refuse = true;
+    EXPECT_FALSE(kingdom->PlaceFlagOrder(refusing, 10.0f));
+    EXPECT_EQ(placed.records.size(), 3u);
+    EXPECT_STREQ(Game::Flags::GetFlagKindName(Game::Flags::kExplore), "flag_explore");
+    EXPECT_STREQ(Game::Flags::GetFlagKindName(4), "");
+}
+
+TEST_F(FlagPlacingTest, ThePriceFollowsTheCurrentKingdomAtTheLevelsStartAndEachDay)
+{
+    TestFlag flag(scene.Entity({}), Game::Flags::kAttack);
+    flag.price = 12.0f;
+    eEvent(Game::Flags::EVENT_LEVEL_STARTED).Send();
+    EXPECT_EQ(flag.Price(), 0.0f);  // no current kingdom yet
+    Game::Kingdoms::Get()->SetCurrent(kingdom->Descriptor());
+    eEvent(Game::Flags::EVENT_LEVEL_STARTED).Send();
+    EXPECT_EQ(flag.Price(), 12.0f);
+    flag.price = -3.0f;
+    const Game::DayEvent day(4);
+    eEvent(Game::EVENT_NEW_DAY, &day).Send();
+    EXPECT_EQ(flag.days, std::vector<int32_t>{4});
+    EXPECT_EQ(flag.Price(), 0.0f);
 }
 
 }  // namespace
