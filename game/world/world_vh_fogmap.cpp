@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "io/stream.h"
 #include "scene/entity/entity.h"
@@ -19,6 +20,36 @@ constexpr float kClampLow = -1.0f;
 constexpr float kClampHigh = float(VhFogmap::kSide) + 1.0f;
 
 int Clamped(float index) { return int(std::clamp(index, kClampLow, kClampHigh)); }
+
+// std::trunc, std::floor and std::ceil without a library call: a float of
+// 2^23 or more is whole already, and NaN passes through.
+float Trunc(float v) { return std::fabs(v) < 8388608.0f ? float(int32_t(v)) : v; }
+float Floor(float v)
+{
+    const float t = Trunc(v);
+    return t > v ? t - 1.0f : t;
+}
+float Ceil(float v)
+{
+    const float t = Trunc(v);
+    return t < v ? t + 1.0f : t;
+}
+
+// The number of explored cells (bytes of 0 or 1) in [cells, cells + n),
+// eight at a time: the bytes of a word summed by one multiplication.
+int Explored(const uint8_t* cells, int n)
+{
+    int sum = 0;
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, cells + k, 8);
+        sum += int((word * 0x0101010101010101ull) >> 56);
+    }
+    for (; k < n; ++k)
+        sum += cells[k];
+    return sum;
+}
 
 }  // namespace
 
@@ -79,14 +110,20 @@ bool VhFogmap::IsExplored(float x, float y) const
 // out, as ever), cell sizes from the span, and a cell explored when the
 // whole-number offsets of its index from the centre's, scaled by the cell
 // size, fall within r. Blocks already full are skipped.
+//
+// Within a row the rule holds on one run of columns about the centre's:
+// the scaled offset only grows with the distance from it, the same on both
+// sides. So each row's run is found once (from the square root, settled by
+// the rule itself at its ends) and filled at once; a row's run is worked
+// out only when a block it crosses is not full yet.
 void VhFogmap::RevealDisc(float x, float y, float r)
 {
     const float w = maxX_ - minX_;
     const float h = maxY_ - minY_;
     if (!(w > 0.0f && h > 0.0f) || !(r >= 0.0f))
         return;
-    const auto toI = [&](float v) { return std::floor((v - minX_) / w * float(kSide)); };
-    const auto toJ = [&](float v) { return std::floor((v - minY_) / h * float(kSide)); };
+    const auto toI = [&](float v) { return Floor((v - minX_) / w * float(kSide)); };
+    const auto toJ = [&](float v) { return Floor((v - minY_) / h * float(kSide)); };
     const float ci = toI(x);
     const float cj = toJ(y);
     const float fi0 = toI(x - r);
@@ -103,28 +140,78 @@ void VhFogmap::RevealDisc(float x, float y, float r)
     const int j0 = Clamped(fj0);
     const int j1 = Clamped(fj1);
     const float r2 = r * r;
+
+    // The rule for a column offset m (whole, >= 0) given the row's dx^2.
+    const auto holds = [&](float dx2, int m) {
+        const float dy = Trunc(float(m) * sy);
+        return r2 >= dx2 + dy * dy;
+    };
+    // The row's run of columns [first, last] of the map; empty when first
+    // > last.
+    struct Run {
+        int first = 1;
+        int last = 0;
+    };
+    const auto runOf = [&](int i) {
+        Run run;
+        const float dx = Trunc((float(i) - ci) * sx);
+        const float dx2 = dx * dx;
+        if (!holds(dx2, 0))
+            return run;
+        // |dy| may reach floor(sqrt(r^2 - dx^2)); m * sy stays below that + 1.
+        const float reach = Floor(std::sqrt(std::max(r2 - dx2, 0.0f))) + 1.0f;
+        const float guess = std::min(Ceil(reach / sy), float(kSide) + 2.0f);
+        int k = std::max(int(guess) - 1, 0);
+        while (k < kSide + 2 && holds(dx2, k + 1))
+            ++k;
+        while (k > 0 && !holds(dx2, k))
+            --k;
+        const float lo = std::max(cj - float(k), 0.0f);
+        const float hi = std::min(cj + float(k), float(kSide - 1));
+        if (lo <= hi) {
+            run.first = int(lo);
+            run.last = int(hi);
+        }
+        return run;
+    };
+
+    const int bjBegin = std::max(j0 / kBlock, 0);
+    const int bjEnd = std::min(j1 / kBlock + 1, kBlocks);
     for (int bi = std::max(i0 / kBlock, 0); bi < std::min(i1 / kBlock + 1, kBlocks); ++bi) {
-        for (int bj = std::max(j0 / kBlock, 0); bj < std::min(j1 / kBlock + 1, kBlocks); ++bj) {
-            uint32_t& count = blockCounts_[size_t(bi * kBlocks + bj)];
-            if (count >= uint32_t(kBlockCells))
+        bool open = false;
+        for (int bj = bjBegin; bj < bjEnd && !open; ++bj)
+            open = blockCounts_[size_t(bi * kBlocks + bj)] < uint32_t(kBlockCells);
+        if (!open)
+            continue;
+        const int iBegin = std::max(i0, kBlock * bi);
+        const int iEnd = std::min(i1, kBlock * bi + kBlock);
+        Run rows[kBlock];
+        for (int i = iBegin; i < iEnd; ++i)
+            rows[i - iBegin] = runOf(i);
+        // A block nothing explored yet needs no count of what is: this call
+        // sets each of its cells once at most.
+        bool untouched[kBlocks] = {};
+        for (int bj = bjBegin; bj < bjEnd; ++bj)
+            untouched[bj] = blockCounts_[size_t(bi * kBlocks + bj)] == 0;
+        for (int i = iBegin; i < iEnd; ++i) {
+            const Run& run = rows[i - iBegin];
+            const int first = std::max(run.first, j0);
+            const int last = std::min(run.last, j1 - 1);
+            if (first > last)
                 continue;
-            const int iEnd = std::min(i1, kBlock * bi + kBlock);
-            const int jBegin = std::max(j0, kBlock * bj);
-            const int jEnd = std::min(j1, kBlock * bj + kBlock);
-            for (int i = std::max(i0, kBlock * bi); i < iEnd; ++i) {
-                const float dx = std::trunc((float(i) - ci) * sx);
-                const float rest = r2 - dx * dx;
-                if (rest < 0.0f)
+            uint8_t* row = &cells_[size_t(i * kSide)];
+            // The counters first, from the cells as they were; then the
+            // row's run at once (a full block's cells are 1 already).
+            for (int bj = std::max(first / kBlock, bjBegin); bj <= last / kBlock && bj < bjEnd; ++bj) {
+                uint32_t& count = blockCounts_[size_t(bi * kBlocks + bj)];
+                if (count >= uint32_t(kBlockCells))
                     continue;
-                uint8_t* row = &cells_[size_t(i * kSide)];
-                for (int j = jBegin; j < jEnd; ++j) {
-                    const float dy = std::trunc((float(j) - cj) * sy);
-                    if (row[j] == 0 && r2 >= dx * dx + dy * dy) {
-                        row[j] = 1;
-                        ++count;
-                    }
-                }
+                const int from = std::max(first, kBlock * bj);
+                const int to = std::min(last, kBlock * bj + kBlock - 1);
+                const int explored = untouched[bj] ? 0 : Explored(row + from, to - from + 1);
+                count += uint32_t(to - from + 1 - explored);
             }
+            std::memset(row + first, 1, size_t(last - first + 1));
         }
     }
 }
