@@ -146,6 +146,35 @@ void VhFogmap::RevealDisc(float x, float y, float r)
         const float dy = Trunc(float(m) * sy);
         return r2 >= dx2 + dy * dy;
     };
+    // Rows at the same distance d from the centre's have the same dx, and
+    // |dx| grows with d, so the half width k(d) of a row's run (the largest
+    // m the rule holds for; -1 for none) only shrinks: worked out once per
+    // distance, each from the one before.
+    const int dFar = int(std::max(std::fabs(float(i0) - ci), std::fabs(float(i1 - 1) - ci)));
+    const int dCount = std::min(dFar, kSide + 2) + 1;
+    int halfWidth[kSide + 3];
+    // Only once a block is found open: a fully explored stretch costs the
+    // block tests alone.
+    const auto findWidths = [&] {
+        int k = -1;
+        for (int d = 0; d < dCount; ++d) {
+            const float dx = Trunc(float(d) * sx);
+            const float dx2 = dx * dx;
+            if (d == 0) {
+                if (holds(dx2, 0)) {
+                    // |dy| may reach floor(sqrt(r^2 - dx^2)); m * sy stays below that + 1.
+                    const float reach = Floor(std::sqrt(std::max(r2 - dx2, 0.0f))) + 1.0f;
+                    k = std::max(int(std::min(Ceil(reach / sy), float(kSide) + 2.0f)) - 1, 0);
+                    while (k < kSide + 2 && holds(dx2, k + 1))
+                        ++k;
+                }
+            }
+            while (k >= 0 && !holds(dx2, k))
+                --k;
+            halfWidth[d] = k;
+        }
+    };
+    bool widthsKnown = false;
     // The row's run of columns [first, last] of the map; empty when first
     // > last.
     struct Run {
@@ -154,18 +183,11 @@ void VhFogmap::RevealDisc(float x, float y, float r)
     };
     const auto runOf = [&](int i) {
         Run run;
-        const float dx = Trunc((float(i) - ci) * sx);
-        const float dx2 = dx * dx;
-        if (!holds(dx2, 0))
+        const float offset = std::fabs(float(i) - ci);
+        const int d = int(offset);
+        if (d >= dCount || halfWidth[d] < 0)
             return run;
-        // |dy| may reach floor(sqrt(r^2 - dx^2)); m * sy stays below that + 1.
-        const float reach = Floor(std::sqrt(std::max(r2 - dx2, 0.0f))) + 1.0f;
-        const float guess = std::min(Ceil(reach / sy), float(kSide) + 2.0f);
-        int k = std::max(int(guess) - 1, 0);
-        while (k < kSide + 2 && holds(dx2, k + 1))
-            ++k;
-        while (k > 0 && !holds(dx2, k))
-            --k;
+        const int k = halfWidth[d];
         const float lo = std::max(cj - float(k), 0.0f);
         const float hi = std::min(cj + float(k), float(kSide - 1));
         if (lo <= hi) {
@@ -183,6 +205,10 @@ void VhFogmap::RevealDisc(float x, float y, float r)
             open = blockCounts_[size_t(bi * kBlocks + bj)] < uint32_t(kBlockCells);
         if (!open)
             continue;
+        if (!widthsKnown) {
+            findWidths();
+            widthsKnown = true;
+        }
         const int iBegin = std::max(i0, kBlock * bi);
         const int iEnd = std::min(i1, kBlock * bi + kBlock);
         Run rows[kBlock];
