@@ -110,6 +110,8 @@ public:
     eSoftLink<xEntity::eEntity> extraEntity;
     // Made in place of another for a new look.
     bool recreated = false;
+    // The pieces the building is made of in its current look.
+    Utility::EntitySmartVector currentPieces;
 
 private:
     Utility::EntitySmartVector members_;

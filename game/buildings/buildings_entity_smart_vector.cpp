@@ -11,7 +11,7 @@ namespace Utility {
 EntitySmartVector::EntitySmartVector() { SetHandler(xEntity::EVENT_DELETING); }
 
 EntitySmartVector::EntitySmartVector(const EntitySmartVector& other)
-    : eEventable(other), entities(other.entities), nulled_(other.nulled_)
+    : eEventable(other), entities(other.entities)
 {
     SetHandler(xEntity::EVENT_DELETING);
 }
@@ -19,7 +19,6 @@ EntitySmartVector::EntitySmartVector(const EntitySmartVector& other)
 EntitySmartVector& EntitySmartVector::operator=(const EntitySmartVector& other)
 {
     entities = other.entities;
-    nulled_ = other.nulled_;
     return *this;
 }
 
@@ -30,24 +29,23 @@ void EntitySmartVector::HandleEvent(eEvent& event)
     if (event != xEntity::EVENT_DELETING)
         return;
     const auto* data = dynamic_cast<const xEntity::eEntityEventData*>(event.Data());
-    const xEntity::eEntity* gone = data ? data->entity : nullptr;
-    if (!gone)
+    xEntity::eEntity* gone = data ? data->entity : nullptr;
+    auto first = gone ? std::find(entities.begin(), entities.end(), gone) : entities.end();
+    if (first == entities.end())
         return;
-    for (xEntity::eEntity*& entry : entities)
-        if (entry == gone) {
-            entry = nullptr;
-            nulled_ = true;
-        }
-    if (nulled_ && wake_)
+    OnEntityRemoved(gone);
+    // The hook may have changed the list: look again.
+    std::replace(entities.begin(), entities.end(), gone, static_cast<xEntity::eEntity*>(nullptr));
+    if (wake_)
         SetQuantNotify(wake_, true);
 }
 
-void EntitySmartVector::Compact()
+void EntitySmartVector::OnEntityRemoved(xEntity::eEntity*) {}
+
+void EntitySmartVector::RemoveNulls()
 {
-    if (!nulled_)
-        return;
+    // Owners may put nulls in themselves: always look.
     std::erase(entities, nullptr);
-    nulled_ = false;
 }
 
 }  // namespace Utility

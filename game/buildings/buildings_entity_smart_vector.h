@@ -1,6 +1,12 @@
 #pragma once
-// A vector of entities that hears of their deletion (event 13031) and
-// nulls their entries; Compact drops the null entries.
+// A vector of entities that hears of their deletion (event 13031): the
+// entry of a deleted entity is passed to OnEntityRemoved, then nulled;
+// RemoveNulls drops the null entries. A copy subscribes on its own.
+//
+//     Utility::EntitySmartVector heroes;
+//     Utility::AddUnique(heroes.entities, hero);   // each entity once
+//     heroes.RemoveNulls();                        // when it suits the owner
+#include <algorithm>
 #include <vector>
 
 #include "base/event.h"
@@ -20,20 +26,35 @@ public:
     EntitySmartVector& operator=(const EntitySmartVector& other);
     ~EntitySmartVector() override;
 
+    // 13031: the first entry of the deleted entity goes to OnEntityRemoved
+    // and is nulled; entries the owner appended twice are nulled as well,
+    // without a second call, so that no entry outlives its entity.
     void HandleEvent(eEvent& event) override;
-    // Removes the entries that deletions nulled, keeping the order of the
-    // rest; nothing (and the list untouched) when none was.
-    void Compact();
+    // Removes the null entries, keeping the order of the rest.
+    void RemoveNulls();
 
     // The extender put back on the quant when a deletion nulls an entry, so
-    // that it may compact; it is not copied.
+    // that it may remove the nulls; it is not copied.
     void WakeOnNull(xEntity::eExtender* extender) { wake_ = extender; }
 
     std::vector<xEntity::eEntity*> entities;
 
+protected:
+    // The entity of an entry is being deleted; nothing here.
+    virtual void OnEntityRemoved(xEntity::eEntity* entity);
+
 private:
-    bool nulled_ = false;
     xEntity::eExtender* wake_ = nullptr;
 };
+
+// Appends the pointer unless the array holds it already; true when appended.
+template <class T>
+bool AddUnique(std::vector<T*>& array, T* pointer)
+{
+    if (std::find(array.begin(), array.end(), pointer) != array.end())
+        return false;
+    array.push_back(pointer);
+    return true;
+}
 
 }  // namespace Utility

@@ -14,7 +14,7 @@ void BuildingObserver::Add(xEntity::eEntity* building)
 
 const std::vector<xEntity::eEntity*>& BuildingObserver::Buildings()
 {
-    buildings_.Compact();
+    buildings_.RemoveNulls();
     return buildings_.entities;
 }
 

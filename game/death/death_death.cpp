@@ -1,6 +1,9 @@
 // The death base: the is-alive flag and the notifications that clear it.
 #include "game/death/death_death.h"
 
+#include "game/ai/ai_behaviour_codes.h"
+#include "game/ai/ai_safety_emitter.h"
+#include "game/diplomacy/diplomacy_flag_holders.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "io/sdl_iterator.h"
@@ -21,16 +24,52 @@ string Death::MakeFullName(const char* subname)
     return subname && *subname ? string("ideath.") + subname : string("ideath");
 }
 
-void Death::OnNotify(xEntity::eNotify&)
+void Death::OnNotify(xEntity::eNotify& notify)
 {
     // The quant first: it comes every quant, the others seldom.
     if (Notify<xEntity::NC_Quant>()) {
         OnQuant();
     } else if (NotifyFirst<NC_HealthZero>() || NotifyFirst<NC_Die>()) {
-        alive_ = 0;
+        // A dead entity dies no more: a second notification would pay
+        // its gold share and drop its loot again.
+        if (!alive_)
+            return;
+        Kill();
         OnDie();
-    } else if (Notify<NC_Damaged>() || Notify<xEntity::NC_Rix>()) {
+    } else if (Notify<NC_Damaged>()) {
+        const auto& damaged = static_cast<NC_Damaged&>(notify);
+        ReportDamage(damaged.attacker, damaged.health);
+    } else if (Notify<xEntity::NC_Rix>()) {
     }
+}
+
+void Death::Kill()
+{
+    alive_ = 0;
+    if (SafetyEmitter* emitter = Extender<SafetyEmitter>(Owner()))
+        emitter->Deactivate();
+    DropLoot();
+    ShareGold();
+}
+
+void Death::Revive()
+{
+    alive_ = 1;
+    if (SafetyEmitter* emitter = Extender<SafetyEmitter>(Owner()))
+        emitter->Activate();
+}
+
+void Death::ReportDamage(xEntity::eEntity* attacker, float amount)
+{
+    if (!attacker || !(amount > 0.0f))
+        return;
+    const auto* holder = Extender<Flags::OrderFlagHolder>(Owner());
+    if (!holder)
+        return;
+    for (const auto& order : holder->flag.orders)
+        for (xEntity::eEntity* hero : order->Performers())
+            if (hero)
+                AI::NC_AttackerSeen(attacker).Send(hero);
 }
 
 void Death::RIX_Handle()
@@ -64,6 +103,12 @@ void Death::LoadIt(xIo::xSdl::eReaderIterator& item)
         eExtender::LoadIt(item);
         SkipItem(item);
     }
+}
+
+bool IsAlive(const xEntity::eEntity* entity)
+{
+    const Death* death = Extender<Death>(entity);
+    return death && death->IsAlive();
 }
 
 bool IsDead(const xEntity::eEntity* entity)

@@ -50,10 +50,12 @@ const KingdomDescriptor* EntityNationality::CheckedFatherLand(const xEntity::eEn
 const KingdomDescriptor& EntityKingdomDescriptor(const xEntity::eEntity* entity)
 {
     static const KingdomDescriptor none;
+    if (!entity)
+        return none;
     if (const EntityNationality* nationality = Extender<EntityNationality>(entity))
         return nationality->descriptor;
     xConsole::eWriter(3) << "Entity with name <" << xEntity::Name(entity) << "> and id == "
-                         << (entity ? int(entity->Id()) : 0xFFFF) << " with out nationality " << xConsole::endl;
+                         << int(entity->Id()) << " with out nationality " << xConsole::endl;
     return none;
 }
 

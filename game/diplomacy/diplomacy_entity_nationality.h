@@ -70,9 +70,9 @@ public:
     int registrations = 0;
 };
 
-// The entity's kingdom; for an entity without a nationality the console
-// line "Entity with name <name> and id == <id> with out nationality " and a
-// static empty descriptor.
+// The entity's kingdom; one empty descriptor for the run for null, and for
+// an entity without a nationality after the console line "Entity with name
+// <name> and id == <id> with out nationality ".
 GAME_API const KingdomDescriptor& EntityKingdomDescriptor(const xEntity::eEntity* entity);
 
 }  // namespace Game

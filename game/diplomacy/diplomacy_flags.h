@@ -6,10 +6,12 @@
 // explore flags hold rewards and the heroes that took them.
 //
 //     Game::Flags::FearFlag fear(north, Vec3(10, 20, 0), 15.0f, -4.0f);
+#include <memory>
 #include <vector>
 
 #include "game/ai/ai_safety_source.h"
 #include "game/buildings/buildings_entity_smart_vector.h"
+#include "game/diplomacy/diplomacy_flag_order.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/game_api.h"
 #include "geometry/vec3.h"
@@ -55,6 +57,9 @@ public:
     // A flagged caravan paid in: the protect rewards are handed out (the
     // records, in kingdom order) and emptied.
     std::vector<Reward> SettleProtectRewards();
+
+    // The orders kingdoms placed on the flag, each with its performers.
+    std::vector<std::unique_ptr<Order>> orders;
 
 private:
     static Reward& Find(std::vector<Reward>& rewards, const KingdomDescriptor& kingdom);

@@ -1,9 +1,18 @@
 // The kingdoms' list and their gold multipliers.
 #include "game/diplomacy/diplomacy_kingdoms.h"
 
+#include "game/world/world_vh_fogmap.h"
 #include "loombase/quant.h"
 
 namespace Game {
+
+Kingdom::Kingdom(const KingdomDescriptor& descriptor)
+    : descriptor_(descriptor), fogmap_(std::make_unique<VhFogmap>())
+{
+    fogmap_->SetDescriptor(descriptor);
+}
+
+Kingdom::~Kingdom() = default;
 
 void Kingdom::SetGoldMultiplier(float factor, float seconds)
 {

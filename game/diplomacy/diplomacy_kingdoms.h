@@ -6,6 +6,7 @@
 //     Game::Kingdoms* kingdoms = Game::Kingdoms::Get();
 //     kingdoms->Create(Game::KingdomDescriptor(eTag("north")));
 //     if (Game::Kingdom* north = kingdoms->FindByName("north")) ...
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/entitytrading/entitytrading_treasure_keeper.h"
 #include "game/game_api.h"
+#include "geometry/vec3.h"
 #include "rix/value_info.h"
 #include "scene/scene/scene_extender.h"
 
@@ -25,9 +27,18 @@ struct KingdomEvent : eEventData {
     KingdomDescriptor descriptor;
 };
 
+class VhFogmap;
+namespace Flags {
+class Flag;
+}
+
 class GAME_API Kingdom {
 public:
-    explicit Kingdom(const KingdomDescriptor& descriptor) : descriptor_(descriptor) {}
+    // Its explored map made for it, nothing explored.
+    explicit Kingdom(const KingdomDescriptor& descriptor);
+    ~Kingdom();
+    Kingdom(const Kingdom&) = delete;
+    Kingdom& operator=(const Kingdom&) = delete;
 
     const KingdomDescriptor& Descriptor() const { return descriptor_; }
     // The factor for the next seconds of quant time.
@@ -37,11 +48,32 @@ public:
 
     // The kingdom has its statue ("exist_statue").
     bool existStatue = false;
-    // What the kingdom's buildings pay in (its daily treasures).
+    // What the kingdom's buildings pay in (its daily treasures); its gold
+    // is the treasure of kind 0.
     Cost treasury;
+    float Gold() const { return treasury.Get(0); }
+    void SetGold(float gold) { treasury.Set(0, gold); }
+    // The price of a flag of each kind (attack, protect, fear, explore).
+    std::array<float, 4> flagPrices{};
+    // The flags the kingdom may hold.
+    int32_t flagCount = 20;
+    // What the kingdom has explored.
+    VhFogmap& Fogmap() const { return *fogmap_; }
+
+    // Whether the kingdom may plant a flag of the kind (2 fear, 3 explore;
+    // never 0 or 1, which go on entities) at the point: a human's fear flag
+    // with the scene's fog on only on an explored cell; then when the
+    // kind's price is not above the kingdom's gold.
+    bool CanPlaceFlag(const Vec3& point, int32_t kind) const;
+    // Places the kingdom's order on the flag: the prize truncated to whole
+    // gold, the days of a fear ("vhFearFlag_ActivePeriod") or protect
+    // ("vhProtectFlag_ActivePeriod") flag, unlimited otherwise; on success
+    // 7000401 with the flag's entity, the descriptor and the flag byte.
+    bool PlaceFlagOrder(Flags::Flag& flag, float prize);
 
 private:
     KingdomDescriptor descriptor_;
+    std::unique_ptr<VhFogmap> fogmap_;
     float goldFactor_ = 0.0f;
     uint32_t goldUntil_ = 0;
 };

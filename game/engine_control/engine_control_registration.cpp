@@ -7,6 +7,7 @@
 #include "game/extenders/extenders_registry.h"
 #include "game/inventoryitems/inventoryitems_registry.h"
 #include "game/sound/sound_groups.h"
+#include "game/world/world_registry.h"
 
 namespace Game {
 
@@ -18,6 +19,7 @@ void RegisterAll()
     RegisterBuildings();
     RegisterItems();
     Sound::RegisterSound();
+    RegisterWorld();
 }
 
 }  // namespace Game

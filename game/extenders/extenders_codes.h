@@ -17,6 +17,8 @@ class eEntity;
 
 namespace Game {
 
+class InventoryItem;
+
 // 48: the unit's active action has finished.
 struct NC_ActionFinished : xEntity::eNotifyCode<NC_ActionFinished, 48> {};
 // 53: the owner's level changed.
@@ -83,6 +85,11 @@ struct NC_HealthZero : xEntity::eNotifyCode<NC_HealthZero, 79> {
     float health;
 };
 struct NC_Released : xEntity::eNotifyCode<NC_Released, 85> {};
+// 81: an item of the entity was dropped as loot.
+struct NC_ItemDropped : xEntity::eNotifyCode<NC_ItemDropped, 81> {
+    explicit NC_ItemDropped(InventoryItem* item) : item(item) {}
+    InventoryItem* item;
+};
 
 // Global events.
 enum : uint32_t {
@@ -100,6 +107,7 @@ enum : uint32_t {
     EVENT_HERO_DIED = 7000368,
     EVENT_UNIT_DIED = 7000369,
     EVENT_UNIT_UPGRADED = 7000371,
+    EVENT_LOOT_DROPPED = 7000446,  // data: eEntityEventData of the loot
     EVENT_LOOT_OPENED = 7000447,
 };
 

@@ -152,8 +152,8 @@ void Home::OnNotify(xEntity::eNotify& notify)
     if (Notify<xEntity::NC_Quant>()) {
         const xScene::eScene* scene = xScene::eScene::the;
         if (scene && scene->GameMode()) {
-            inhabitants_.Compact();
-            visitors_.Compact();
+            inhabitants_.RemoveNulls();
+            visitors_.RemoveNulls();
             // Back on the quant when a member's deletion nulls its entry.
             Utility::SetQuantNotify(this, false);
         }

@@ -91,6 +91,7 @@ constexpr Row kExtenders[] = {
     {"mana", &Make<Mana>},
     {"level", &Make<Level>},
     {"fsm.animationsfsm", &Make<Animation::AnimationsFSM>},
+    {"ideath", &Make<Death>},
     {"ideath.unitdeath", &Make<UnitDeath>},
     {"ideath.buildingdeath", &Make<BuildingDeath>},
     {"visialstatemanager", &Make<VisialStateManager>},

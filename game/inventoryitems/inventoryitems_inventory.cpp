@@ -19,6 +19,28 @@ bool VhInventory::Add(int type, std::unique_ptr<InventoryItem> item)
     return true;
 }
 
+int VhInventory::MoveAllItemsFrom(VhInventory& source, const InventoryItem* item)
+{
+    if (&source == this)
+        return 0;
+    int moved = 0;
+    for (int type = 0; type < kGroups; ++type) {
+        auto& from = source.groups_[type];
+        auto& to = groups_[type];
+        for (auto it = from.begin(); it != from.end();) {
+            const bool wanted = item ? it->get() == item : (*it)->material;
+            if (!wanted || to.size() >= kMaxItems) {
+                ++it;
+                continue;
+            }
+            to.push_back(std::move(*it));
+            it = from.erase(it);
+            ++moved;
+        }
+    }
+    return moved;
+}
+
 const std::vector<std::unique_ptr<InventoryItem>>& VhInventory::Items(int type) const
 {
     static const std::vector<std::unique_ptr<InventoryItem>> none;

@@ -26,6 +26,10 @@ public:
     bool Add(int type, std::unique_ptr<InventoryItem> item);
     // The items of the type in order; empty for another type.
     const std::vector<std::unique_ptr<InventoryItem>>& Items(int type) const;
+    // Moves the item (when the source holds it), or with none every
+    // material item, from the source into the same group here, as far as
+    // the group has room; the number moved.
+    int MoveAllItemsFrom(VhInventory& source, const InventoryItem* item);
 
     // Below the share (in percent) of the maximum, the entity uses the
     // first item of inventory type 0 that the test accepts; true when it

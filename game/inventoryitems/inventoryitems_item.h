@@ -71,6 +71,10 @@ public:
 
     // How often it was used.
     int uses = 0;
+    // The item exists as an object in the world (dropped as loot when its
+    // holder dies), spawned from the model's prototype.
+    bool material = false;
+    xEntity::xRaw::eId model;
 
 protected:
     virtual void OnActivate() {}

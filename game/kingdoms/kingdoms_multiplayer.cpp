@@ -16,4 +16,6 @@ void SendVisualPatchData(const string& patch) { sent.push_back(patch); }
 const std::vector<string>& SentVisualPatchData() { return sent; }
 void ClearSentVisualPatchData() { sent.clear(); }
 
+GameOptions::~GameOptions() = default;
+
 }  // namespace Game::Multiplayer

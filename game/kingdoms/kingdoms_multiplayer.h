@@ -11,6 +11,10 @@
 #include "base/string.h"
 #include "game/game_api.h"
 
+namespace xIo {
+class eStream;
+}
+
 namespace Game::Multiplayer {
 
 // Whether a multiplayer game is set up; false here.
@@ -24,5 +28,22 @@ GAME_API void SendVisualPatchData(const string& patch);
 // The names sent, in order; Clear empties the record.
 GAME_API const std::vector<string>& SentVisualPatchData();
 GAME_API void ClearSentVisualPatchData();
+
+}  // namespace Game::Multiplayer
+
+namespace Game::Multiplayer {
+
+// The options record the multiplayer library carries from the host to
+// every client; the game derives the record it fills and reads.
+class GAME_API GameOptions {
+public:
+    virtual ~GameOptions();
+    // Takes the host's values from the stream.
+    virtual void Read(xIo::eStream& stream) = 0;
+    // Puts the values in the stream, in the order Read takes them.
+    virtual void Write(xIo::eStream& stream) const = 0;
+    // Nothing here.
+    virtual void Apply() {}
+};
 
 }  // namespace Game::Multiplayer

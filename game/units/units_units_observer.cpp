@@ -146,7 +146,7 @@ void UnitsObserver::HandleEvent(eEvent& event)
     } else if (event == kUnitDeleted) {
         if (const EntityNationality* nation = NationWithFatherLand(EntityOf(event)))
             if (Utility::EntitySmartVector* list = GetKingdomEntry(nation->descriptor))
-                list->Compact();
+                list->RemoveNulls();
     } else if (event == kDeathPhase) {
         const auto* data = dynamic_cast<const eEntityNumber*>(event.Data());
         if (!data || !EntityNationality::CheckedFatherLand(data->entity))

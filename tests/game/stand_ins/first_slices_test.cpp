@@ -48,7 +48,7 @@ TEST(FirstSlicesTest, TreasureKindsOutsideTheTableAreNone)
     EXPECT_EQ(keeper.Get(-1), 0);
 }
 
-TEST(FirstSlicesTest, ADeletedEntityLeavesANullEntryUntilCompacted)
+TEST(FirstSlicesTest, ADeletedEntityLeavesANullEntryUntilNullsAreRemoved)
 {
     ExtenderScene scene;
     xEntity::eEntity* a = scene.Entity({});
@@ -59,7 +59,7 @@ TEST(FirstSlicesTest, ADeletedEntityLeavesANullEntryUntilCompacted)
     xEntity::Delete(a, xEntity::DM_PLAIN);
     EXPECT_EQ(list.entities, (std::vector<xEntity::eEntity*>{nullptr, b, nullptr}));
     EXPECT_EQ(copy.entities, list.entities);
-    list.Compact();
+    list.RemoveNulls();
     EXPECT_EQ(list.entities, (std::vector<xEntity::eEntity*>{b}));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the game's fuzz targets of stored blocks share: reading an input as
-// a block, and the text an object stores.
+// a block, the text an object stores, and the round trip of the two.
 //
 //     if (gameFuzz::Reads(data, size, [&](xIo::xSdl::eReader& reader) { task.Load(reader); }))
 //         Check(!gameFuzz::StoredText(task).empty());
@@ -11,6 +11,7 @@
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
+#include "tests/game/support/fuzz_checks.h"
 #include "tests/support/fuzz_input.h"
 
 namespace gameFuzz {
@@ -38,6 +39,22 @@ std::string StoredText(const Stored& stored)
         stored.Store(writer);
     }
     return std::string(reinterpret_cast<const char*>(stream.Buffer()), size_t(stream.Size()));
+}
+
+// Loads the block into a T; when it reads, what it stores reads back (a
+// number beyond the float range may not) to the same text.
+template <class T>
+void RoundTrip(const uint8_t* data, size_t size)
+{
+    T first;
+    if (!Reads(data, size, [&](xIo::xSdl::eReader& reader) { first.Load(reader); }))
+        return;
+    const std::string text = StoredText(first);
+    T second;
+    const bool read = Reads(reinterpret_cast<const uint8_t*>(text.data()), text.size(),
+                            [&](xIo::xSdl::eReader& reader) { second.Load(reader); });
+    if (read)
+        Check(StoredText(second) == text);
 }
 
 }  // namespace gameFuzz

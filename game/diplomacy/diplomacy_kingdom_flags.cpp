@@ -1,0 +1,42 @@
+// Where a kingdom may place its flags.
+#include <cmath>
+
+#include "game/diplomacy/diplomacy_flag.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/world/world_settings.h"
+#include "game/world/world_vh_fogmap.h"
+#include "scene/entity/entity.h"
+#include "scene/scene/scene_fog.h"
+
+namespace Game {
+
+bool Kingdom::CanPlaceFlag(const Vec3& point, int32_t kind) const
+{
+    if (kind != 2 && kind != 3)
+        return false;
+    if (kind == 2 && descriptor_.IsHumanPlayer() && xScene::FogEnabled() && !fogmap_->IsExplored(point.x, point.y))
+        return false;
+    return flagPrices[size_t(kind)] <= Gold();
+}
+
+bool Kingdom::PlaceFlagOrder(Flags::Flag& flag, float prize)
+{
+    Flags::OrderInfo info;
+    info.prize = std::trunc(prize);
+    const xEntity::eEntity* entity = flag.GetEntity();
+    info.id = entity ? uint16_t(entity->Id()) : Flags::OrderInfo::kNoId;
+    info.descriptor = descriptor_;
+    const int32_t kind = flag.GetKind(*this);
+    if (kind == Flags::kFear)
+        info.days = WorldSettings::fearFlagActivePeriod;
+    else if (kind == Flags::kProtect)
+        info.days = WorldSettings::protectFlagActivePeriod;
+    bool flagByte = false;
+    if (!flag.AddOrder(*this, info, flagByte))
+        return false;
+    const Flags::FlagOrderPlaced placed(flag.GetEntity(), descriptor_, flagByte);
+    eEvent(Flags::EVENT_FLAG_ORDER_PLACED, &placed).Send();
+    return true;
+}
+
+}  // namespace Game

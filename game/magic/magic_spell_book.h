@@ -1,0 +1,42 @@
+#pragma once
+// The spells a caster knows, by name, in the order learnt; and the caster
+// base that holds a spell book and names its kingdom.
+//
+//     player.Book().spells.push_back(eTag("fireball"));
+//     player.Book().Store(writer);          // one name a line
+#include <vector>
+
+#include "game/game_api.h"
+#include "game/utility/utility_sdl_serialized.h"
+#include "loombase/tag.h"
+
+namespace Game {
+struct KingdomDescriptor;
+}
+
+namespace Game::Magic {
+
+class GAME_API SpellBook : public Utility::ISDLSerialized {
+public:
+    // The names up to the block's end replace those held.
+    void Load(xIo::xSdl::eReader& reader) override;
+    // One name a line.
+    void Store(xIo::xSdl::eWriter& writer) const override;
+
+    std::vector<eTag> spells;
+};
+
+class GAME_API SpellCaster {
+public:
+    virtual ~SpellCaster();
+    // The kingdom the caster casts for.
+    virtual const KingdomDescriptor& CasterKingdom() const = 0;
+
+    SpellBook& Book() { return book_; }
+    const SpellBook& Book() const { return book_; }
+
+private:
+    SpellBook book_;
+};
+
+}  // namespace Game::Magic

@@ -1,0 +1,33 @@
+// A player's stored form.
+#include "game/world/world_player.h"
+
+#include "game/extenders/extenders_extender.h"
+#include "io/sdl_iterator.h"
+#include "io/sdl_reader.h"
+#include "io/sdl_writer.h"
+
+namespace Game {
+
+void Player::Load(xIo::xSdl::eReader& reader)
+{
+    for (auto item = reader.begin(); item != reader.end(); ++item) {
+        if (item.IsKey("name"))
+            item >> name;
+        else if (item.IsKey("fatherland"))
+            fatherland.Load(item.Reader());
+        else if (item.IsKey("spellbook"))
+            Book().Load(item.Reader());
+        else
+            SkipItem(item);
+    }
+}
+
+void Player::Store(xIo::xSdl::eWriter& writer) const
+{
+    writer["name"] << name;
+    fatherland.Store(writer, "fatherland");
+    const xIo::xSdl::eWriter::eBlock block(writer, "spellbook");
+    Book().Store(writer);
+}
+
+}  // namespace Game

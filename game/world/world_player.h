@@ -1,0 +1,45 @@
+#pragma once
+// A player of the game: a name, the kingdom ruled (its fatherland), the
+// spell book, and a 1-based id (255 while unset).
+//
+//     Game::Player player("Ann", Game::KingdomDescriptor(eTag("north")), 1);
+//     player.Store(writer);   // "name", then the blocks "fatherland" and "spellbook"
+#include <cstdint>
+
+#include "base/string.h"
+#include "game/diplomacy/diplomacy_kingdom_descriptor.h"
+#include "game/game_api.h"
+#include "game/magic/magic_spell_book.h"
+#include "game/utility/utility_sdl_serialized.h"
+
+namespace Game {
+
+class GAME_API Player : public Utility::ISDLSerialized, public Magic::SpellCaster {
+public:
+    static constexpr uint8_t kNoId = 255;
+
+    Player() = default;
+    explicit Player(uint8_t id) : id_(id) {}
+    Player(const string& name, const KingdomDescriptor& fatherland, uint8_t id)
+        : name(name), fatherland(fatherland), id_(id)
+    {
+    }
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // "name", "fatherland" (the descriptor's block) and "spellbook"; other
+    // items are skipped.
+    void Load(xIo::xSdl::eReader& reader) override;
+    void Store(xIo::xSdl::eWriter& writer) const override;
+
+    const KingdomDescriptor& CasterKingdom() const override { return fatherland; }
+    uint8_t Id() const { return id_; }
+
+    string name;
+    KingdomDescriptor fatherland;
+
+private:
+    uint8_t id_ = kNoId;
+};
+
+}  // namespace Game

@@ -1,0 +1,44 @@
+// The world's registrations, in one ordered table.
+#include "game/world/world_registry.h"
+
+#include "base/set.h"
+#include "game/engine_control/engine_control_scene_kind.h"
+#include "game/world/world_player_manager.h"
+#include "game/world/world_settings.h"
+#include "loombase/tag.h"
+
+namespace Game {
+
+// The world's scene-extender kinds, in this order.
+const xScene::eExtender::eStaticInfo PlayerManager::static_info(
+    "player_manager", &MakeSceneExtender<PlayerManager>, &xScene::eExtender::SE_Dummy, kAtStart);
+
+void RegisterWorld()
+{
+    using S = WorldSettings;
+    static const xSet::eSet<float> settings[] = {
+        {"vhUpgradeCostCoefficient_1", xSet::eOver(), S::upgradeCostCoefficient1},
+        {"vhUpgradeCostCoefficient_2", xSet::eOver(), S::upgradeCostCoefficient2},
+        {"vh_uiControlPauseTime", xSet::eOver(), S::uiControlPauseTime},
+        {"vhLordCostCoefficient_1", xSet::eOver(), S::lordCostCoefficient1},
+        {"vhLordCostCoefficient_2", xSet::eOver(), S::lordCostCoefficient2},
+        {"vhFearFlag_EmissionRadius", xSet::eOver(), S::fearFlagEmissionRadius},
+        {"vhHpBarScaleMin", xSet::eOver(), S::hpBarScaleMin},
+        {"vhHpBarScaleMax", xSet::eOver(), S::hpBarScaleMax},
+        {"vhHpBarBuildScaleStd", xSet::eOver(), S::hpBarBuildScaleStd},
+        {"vhHpBarVOffset", xSet::eOver(), S::hpBarVOffset},
+        {"vhManaAndHealthGrowLevelFactor", xSet::eOver(), S::manaAndHealthGrowLevelFactor},
+        {"vhDPSGrowLevelFactor", xSet::eOver(), S::dpsGrowLevelFactor},
+    };
+    static const xSet::eSet<int32_t> periods[] = {
+        {"vhFearFlag_ActivePeriod", xSet::eOver(), S::fearFlagActivePeriod},
+        {"vhProtectFlag_ActivePeriod", xSet::eOver(), S::protectFlagActivePeriod},
+    };
+    // Read by the duty tasks and the voice replies.
+    static const eTag tags[] = {eTag("pay_duty"), eTag("collect_duty")};
+    (void)settings;
+    (void)periods;
+    (void)tags;
+}
+
+}  // namespace Game

@@ -1,0 +1,220 @@
+// A kingdom's explored map: the cell of a point, reveals and their
+// counters, the stored bits both ways, and the reveal pass over foreign
+// buildings.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "../support/extender_scene.h"
+#include "../support/homeland.h"
+#include "game/buildings/buildings_building.h"
+#include "game/buildings/buildings_building_section.h"
+#include "game/buildings/buildings_observer.h"
+#include "game/extenders/extenders_extender.h"
+#include "geometry/matrix34.h"
+#include "game/world/world_vh_fogmap.h"
+#include "io/buffer_stream.h"
+#include "scene/entity/entity_zones.h"
+#include "scene/scene/scene_events.h"
+#include "scene/scene/scene_fog.h"
+#include "support/sdl_text.h"
+
+namespace {
+
+using Game::VhFogmap;
+
+// A world of 512 x 512 units: one cell per unit, cell (i, j) at (i, j).
+std::unique_ptr<VhFogmap> Map() { return std::make_unique<VhFogmap>(0.0f, 0.0f, 512.0f, 512.0f); }
+
+uint64_t Explored(const VhFogmap& map)
+{
+    uint64_t count = 0;
+    for (int bi = 0; bi < VhFogmap::kBlocks; ++bi)
+        for (int bj = 0; bj < VhFogmap::kBlocks; ++bj)
+            count += map.BlockCount(bi, bj);
+    return count;
+}
+
+TEST(VhFogmapTest, APointMapsToTheCellUnderItAndTheBordersLieOutside)
+{
+    const auto map = Map();
+    struct Case {
+        float x, y;
+        bool inside;
+        int i, j;
+    };
+    const Case cases[] = {
+        {0.0f, 0.0f, true, 0, 0},      {511.9f, 3.5f, true, 511, 3},
+        {512.0f, 10.0f, false, 0, 0},  // maxX gives 512
+        {-0.5f, 10.0f, false, 0, 0},   // less than a cell left of minX: outside, not cell 0
+        {10.0f, -0.01f, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int i = -1;
+        int j = -1;
+        EXPECT_EQ(map->CellOf(c.x, c.y, i, j), c.inside) << c.x << ", " << c.y;
+        if (c.inside) {
+            EXPECT_EQ((std::pair{i, j}), (std::pair{c.i, c.j}));
+        }
+    }
+}
+
+TEST(VhFogmapTest, ARevealCountsEachNewCellOnceAndOnlyInsideTheWorld)
+{
+    const auto map = Map();
+    map->RevealDisc(-100.0f, 200.0f, 20.0f);  // wholly outside
+    map->RevealDisc(200.5f, 200.5f, 0.4f);   // within one cell: no row, no column
+    EXPECT_EQ(Explored(*map), 0u);
+
+    map->RevealDisc(100.0f, 100.0f, 10.0f);
+    const uint64_t first = Explored(*map);
+    EXPECT_GT(first, 250u);  // about pi r^2
+    EXPECT_LT(first, 400u);
+    EXPECT_TRUE(map->IsExplored(100.0f, 100.0f));
+    EXPECT_FALSE(map->IsExplored(100.0f, 115.0f));
+    uint32_t counts[VhFogmap::kBlocks][VhFogmap::kBlocks];
+    for (int bi = 0; bi < VhFogmap::kBlocks; ++bi)
+        for (int bj = 0; bj < VhFogmap::kBlocks; ++bj)
+            counts[bi][bj] = map->BlockCount(bi, bj);
+    map->RevealDisc(100.0f, 100.0f, 10.0f);
+    for (int bi = 0; bi < VhFogmap::kBlocks; ++bi)
+        for (int bj = 0; bj < VhFogmap::kBlocks; ++bj)
+            EXPECT_EQ(map->BlockCount(bi, bj), counts[bi][bj]);
+
+    // On the border only the cells inside are explored; the counters agree
+    // with the cells.
+    map->Reset();
+    map->RevealDisc(0.0f, 0.0f, 10.0f);
+    uint32_t cells = 0;
+    for (int i = 0; i < VhFogmap::kBlock; ++i)
+        for (int j = 0; j < VhFogmap::kBlock; ++j)
+            cells += map->Cell(i, j);
+    EXPECT_EQ(map->BlockCount(0, 0), cells);
+    EXPECT_EQ(Explored(*map), cells);
+    EXPECT_GT(cells, 60u);
+}
+
+TEST(VhFogmapTest, StoredBitsReadBackHighestFirstAndMirroredLowestFirst)
+{
+    const auto map = Map();
+    map->RevealDisc(300.0f, 40.0f, 25.0f);
+    map->RevealDisc(3.0f, 1.0f, 2.0f);
+    xIo::eMemoryStream stream(VhFogmap::kStoredBytes, 256);
+    map->StoreBits(stream);
+    ASSERT_EQ(stream.Size(), VhFogmap::kStoredBytes);
+
+    const auto high = Map();
+    xIo::eBufferStream again(stream.Buffer(), stream.Size());
+    ASSERT_TRUE(high->LoadBits(again, true));
+    const auto low = Map();
+    xIo::eBufferStream mirrored(stream.Buffer(), stream.Size());
+    ASSERT_TRUE(low->LoadBits(mirrored, false));
+    for (int i = 0; i < VhFogmap::kSide; ++i)
+        for (int j = 0; j < VhFogmap::kSide; ++j) {
+            ASSERT_EQ(high->Cell(i, j), map->Cell(i, j)) << i << ", " << j;
+            const int k = i * VhFogmap::kSide + j;
+            const int m = k / 8 * 8 + (7 - k % 8);  // the same byte, the bit mirrored
+            ASSERT_EQ(low->Cell(i, j), map->Cell(m / VhFogmap::kSide, m % VhFogmap::kSide)) << i << ", " << j;
+        }
+    for (int bi = 0; bi < VhFogmap::kBlocks; ++bi)
+        for (int bj = 0; bj < VhFogmap::kBlocks; ++bj)
+            EXPECT_EQ(high->BlockCount(bi, bj), map->BlockCount(bi, bj));
+}
+
+TEST(VhFogmapTest, AShortStreamLeavesTheMapAsItWas)
+{
+    const auto map = Map();
+    map->RevealDisc(50.0f, 50.0f, 5.0f);
+    const uint64_t before = Explored(*map);
+    const std::vector<uint8_t> bytes(VhFogmap::kStoredBytes - 1, 0xFF);
+    xIo::eBufferStream stream(bytes.data(), int(bytes.size()));
+    EXPECT_FALSE(map->LoadBits(stream, true));
+    EXPECT_EQ(Explored(*map), before);
+    EXPECT_TRUE(map->IsExplored(50.0f, 50.0f));
+    EXPECT_FALSE(map->IsExplored(200.0f, 200.0f));
+}
+
+// A foreign building at (300, 300) of one piece at (100, 100), with a
+// build area of half extents 3 x 4 (radius 5), in a scene that runs a game
+// with the fog on.
+class RevealPassTest : public ::testing::Test {
+protected:
+    RevealPassTest()
+    {
+        scene.scene.GameMode(true);
+        xScene::FogEnable(true);
+        building = scene.Entity({"test_building", "test_nationality"}, false);
+        building->InitPlacement(Vec3(300, 300, 0), Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
+        auto* zones = static_cast<xEntity::eZones*>(building->ExtenderCreate("zones"));
+        xTest::eTextReader r("{area \"build_area\" {static} {obb2 {center 0 0} {axis 1 0} {extent 3 4}}}");
+        for (auto it = r.reader.begin(); it != r.reader.end(); ++it)
+            zones->LoadLocal(it);
+        building->Spawn();
+        building->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), Vec3(300, 300, 0)), nullptr);
+        Homeland(building, "south");
+        piece = scene.Entity({"test_building_piece"}, false);
+        piece->InitPlacement(Vec3(100, 100, 0), Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
+        piece->Spawn();
+        piece->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), Vec3(100, 100, 0)), nullptr);
+        Game::Extender<Game::BuildingPiece>(piece)->building = building;
+        Game::Extender<Game::Building>(building)->currentPieces.entities = {piece};
+        Game::BuildingObserver::Get()->Add(building);
+    }
+    // The next quant of the game, ms later.
+    void Quant(uint32_t ms)
+    {
+        scene.Step(ms);
+        eEvent(xScene::EVENT_QUANT).Send();
+    }
+    // Two passes half a second apart: the first queues the pieces, the
+    // second opens the build areas.
+    void TwoPasses()
+    {
+        Quant(40);
+        Quant(500);
+    }
+
+    ExtenderScene scene;
+    xEntity::eEntity* building = nullptr;
+    xEntity::eEntity* piece = nullptr;
+};
+
+TEST_F(RevealPassTest, AHumanKingdomSkipsAnUnexploredPieceAComputerOneOpensIt)
+{
+    VhFogmap human(0.0f, 0.0f, 512.0f, 512.0f);
+    human.SetDescriptor(Game::KingdomDescriptor(eTag("north"), Game::KingdomDescriptor::kHumanPlayer));
+    VhFogmap computer(0.0f, 0.0f, 512.0f, 512.0f);
+    computer.SetDescriptor(Game::KingdomDescriptor(eTag("north")));
+    TwoPasses();
+    EXPECT_FALSE(human.IsExplored(300.0f, 300.0f));
+    EXPECT_EQ(Explored(human), 0u);
+    EXPECT_TRUE(computer.IsExplored(300.0f, 300.0f));
+    EXPECT_TRUE(computer.IsExplored(300.0f, 304.0f));
+    EXPECT_FALSE(computer.IsExplored(300.0f, 306.0f));
+
+    // Once the human kingdom has explored the piece's cell, the pass opens
+    // the building's area.
+    human.RevealDisc(100.0f, 100.0f, 2.0f);
+    TwoPasses();
+    EXPECT_TRUE(human.IsExplored(300.0f, 300.0f));
+}
+
+TEST_F(RevealPassTest, APieceDeletedBetweenPassesIsPassedOverAndTheOwnKingdomsBuildingsAreNot)
+{
+    VhFogmap computer(0.0f, 0.0f, 512.0f, 512.0f);
+    computer.SetDescriptor(Game::KingdomDescriptor(eTag("north")));
+    Quant(40);
+    ASSERT_EQ(computer.Pending(), (std::vector<xEntity::eEntity*>{piece}));
+    xEntity::Delete(piece, xEntity::DM_PLAIN);
+    EXPECT_EQ(computer.Pending(), (std::vector<xEntity::eEntity*>{nullptr}));
+    Quant(500);
+    EXPECT_FALSE(computer.IsExplored(300.0f, 300.0f));
+
+    VhFogmap own(0.0f, 0.0f, 512.0f, 512.0f);
+    own.SetDescriptor(Game::KingdomDescriptor(eTag("south")));
+    TwoPasses();
+    EXPECT_TRUE(own.Pending().empty());
+}
+
+}  // namespace
