@@ -58,9 +58,7 @@ public:
         std::vector<uint32_t> texels;
         if (!TopLevel(&texels))
             return false;
-        ePixelTarget out(target, rect, Size());
-        for (uint32_t y = 0; y < header_.height; ++y)
-            out.PutRow(int(y), texels.data() + size_t(y) * header_.width);
+        PutTexels(target, rect, Size(), texels.data());
         return true;
     }
 
@@ -205,11 +203,7 @@ private:
         if (!TopLevel(&texels))
             return nullptr;
         auto* surface = new eSurface(Size(), {ST_MANAGED_TEXTURE, SF_ALPHA});
-        {
-            ePixelTarget out(surface, {0, 0, Size().x, Size().y}, Size());
-            for (uint32_t y = 0; y < header_.height; ++y)
-                out.PutRow(int(y), texels.data() + size_t(y) * header_.width);
-        }
+        PutTexels(surface, {0, 0, Size().x, Size().y}, Size(), texels.data());
         return surface;
     }
 

@@ -39,9 +39,7 @@ public:
         uint32_t w = 0, h = 0;
         if (!xPlatform::xImage::DecodeJpeg(file_.data(), file_.size(), uint32_t(kMostImageSide), &w, &h, &texels))
             return NotJpg();
-        ePixelTarget out(target, rect, {int(w), int(h)});
-        for (uint32_t y = 0; y < h; ++y)
-            out.PutRow(int(y), texels.data() + size_t(y) * w);
+        PutTexels(target, rect, {int(w), int(h)}, texels.data());
         return true;
     }
 

@@ -146,9 +146,11 @@ TEST_F(SurfaceGl, IteratorCheckerDrawnAndSaved)
     TempFolder folder;
     ASSERT_TRUE(SaveScreenShot(xIo::eFileName(folder / "shot.bmp")));
     const std::string bmp = ReadFileBytes(folder / "shot.bmp");
-    ASSERT_EQ(bmp.size(), 54u + size_t(kSide) * kSide * 4);
+    // Offset 70, 32 bits opaque, the bottom row first.
+    ASSERT_EQ(bmp.size(), 70u + size_t(kSide) * kSide * 4);
     std::vector<uint32_t> saved(size_t(kSide) * kSide);
-    std::memcpy(saved.data(), bmp.data() + 54, saved.size() * 4);
+    for (uint32_t y = 0; y < kSide; ++y)
+        std::memcpy(saved.data() + size_t(y) * kSide, bmp.data() + 70 + size_t(kSide - 1 - y) * kSide * 4, kSide * 4);
     EXPECT_EQ(saved, shot.texels);
     texture->Release();
 }

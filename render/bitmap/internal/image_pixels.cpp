@@ -35,6 +35,13 @@ void ePixelTarget::PutRow(int y, const uint32_t* texels)
     }
 }
 
+void PutTexels(eSurface* surface, const eRect& rect, ePoint2Generic<int> size, const uint32_t* texels)
+{
+    ePixelTarget out(surface, rect, size);
+    for (int y = 0; y < size.y; ++y)
+        out.PutRow(y, texels + size_t(y) * size_t(size.x));
+}
+
 bool eByteReader::Refill(void* destination, size_t n)
 {
     if (Left() < n)

@@ -41,6 +41,9 @@ private:
     eRGBAMaskState argbState_;
 };
 
+// A whole image of texel words, rows top first, into the rectangle.
+RENDER_LOCAL void PutTexels(eSurface* surface, const eRect& rect, ePoint2Generic<int> size, const uint32_t* texels);
+
 // Bytes of a stream read in blocks, so that decoders can take a few at a
 // time; never past the stream's end.
 class RENDER_LOCAL eByteReader {
