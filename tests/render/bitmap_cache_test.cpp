@@ -6,6 +6,7 @@
 #include "base/global_module.h"
 #include "io/repository.h"
 #include "render/bitmap/bitmap.h"
+#include "render/bitmap/bitmap_groups.h"
 #include "render/device/render_device.h"
 #include "render/surface/surface.h"
 #include "render/surface/surface_iterator.h"
@@ -194,6 +195,43 @@ TEST_F(eBitmapCache, FramesArePackedIntoOneSurfaceAndReferencesShareIt)
     EXPECT_EQ(empty->Surface(), nullptr);
     EXPECT_NE(capture.Text().find("Bitmap '/fx/empty.tex' has no frames"), string::npos) << capture.Text();
     ReleaseReference(empty);
+}
+
+TEST_F(eBitmapCache, AGroupPutsItsMembersIntoOneCompressedAtlas)
+{
+    Mount("/grass/a.tga", GreyTga(64, 64, 1));
+    Mount("/grass/b.tga", GreyTga(64, 64, 2));
+    Mount("/grass/c.tga", GreyTga(128, 128, 3));
+    Mount("/grass/own.tga", GreyTga(8, 8, 4));
+    // Two members of one image take one place.
+    Mount("/grass/twin.tex", "{bitmap {frame \"a.tga\"}}");
+    Mount("/groups/Grass.bg", "alpha_channel \"/grass/a\" \"/grass/B\" \"/grass/c\" \"/grass/twin\""
+                              " \"/grass/own\" \"/grass/none\"");
+    eBitmap* own = Get("/grass/own", false);
+    own->LoadImageA({ST_MANAGED_TEXTURE, SF_ALPHA}, true);
+    eSurface* ownSurface = own->Surface();
+    GroupLoadFolder("/groups/");
+    ASSERT_EQ(GroupSurfaces().size(), 1u);
+    const eGrouppedSurfaceDesc& group = GroupSurfaces()[0];
+    EXPECT_EQ(group.tag, eTag("grass"));
+    EXPECT_EQ(group.rectangles.size(), 3u);
+    const ePoint2Generic<int> size = group.surface->Size();
+    EXPECT_TRUE((size.x == 256 && size.y == 128) || (size.x == 128 && size.y == 256)) << size.x << " x " << size.y;
+    D3DSURFACE_DESC desc;
+    group.surface->Surface()->GetDesc(&desc);
+    EXPECT_EQ(desc.Format, D3DFMT_DXT5);
+    EXPECT_GT(group.surface->Texture()->GetLevelCount(), 1u);
+    eBitmap* a = Get("/grass/a", false);
+    eBitmap* twin = Get("/grass/twin", false);
+    EXPECT_EQ(a->Surface(), group.surface);
+    EXPECT_EQ(a->Flags() & eBitmap::kCommon, eBitmap::kCommon);
+    EXPECT_EQ(twin->Frames()[0].rect, a->Frames()[0].rect);
+    EXPECT_EQ(own->Surface(), ownSurface);  // loaded before: left out
+    GroupClear();
+    EXPECT_TRUE(GroupSurfaces().empty());
+    EXPECT_EQ(a->Surface(), nullptr);
+    for (eBitmap* b : {a, twin, own})
+        ReleaseReference(b);
 }
 
 }  // namespace
