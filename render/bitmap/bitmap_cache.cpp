@@ -1,5 +1,6 @@
 // The bitmap cache: names resolved to resources, the file search, the
 // descriptions read, and the checker shown for what is missing.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -20,6 +21,7 @@ namespace {
 constexpr xDebug::eWhere kNotSdl{"bitmap_api", 201};
 constexpr xDebug::eWhere kUnknownSignature{"bitmap_api", 213};
 constexpr xDebug::eWhere kNoChecker{"bitmap_api", 229};
+constexpr xDebug::eWhere kCycle{"bitmap_api", 240};
 const char* const kDescriptionExtensions[] = {".ebm", ".tex"};
 const char* const kCheckerName = "/texture/[checker]";
 const char* const kPresetsFile = "/texture/presets.set";
@@ -77,6 +79,8 @@ struct eCache {
     // Find's result, kept from call to call.
     xIo::eResourceName found;
     std::unique_ptr<std::map<string, xIo::eResourceName>> presets;
+    // The descriptions being read, so that references cannot go round.
+    std::vector<string> reading;
 
     ~eCache() { Clear(); }
     void Clear()
@@ -155,20 +159,25 @@ eBitmap* FromDescription(const xIo::eResourceName& file)
         return nullptr;
     }
     const string signature = r.Test(lexIdent) ? r.GetIdent(true) : string();
-    eBitmap* bitmap = nullptr;
+    // Held until the block is closed: a reader error that throws leaves
+    // nothing behind.
+    std::unique_ptr<eBitmap> bitmap;
     if (signature == "bitmap") {
-        bitmap = new eBitmap(file);
+        bitmap = std::make_unique<eBitmap>(file);
         bitmap->Load(r);
     } else if (signature == "reference") {
         string target = r.GetString();
         xIo::NormalizeName(&target);
-        bitmap = new eBitmap(Get(target, true));
+        eBitmap* referenced = Get(target, true);
+        if (referenced == nullptr)
+            return nullptr;
+        bitmap = std::make_unique<eBitmap>(referenced);
     } else {
         xDebug::Warning(0, kUnknownSignature, format("%1%: Unknown bitmap signature") % file);
         r.SkipBlock(true);
     }
     r.GetToken(lexBlockEnd);
-    return bitmap;
+    return bitmap.release();
 }
 
 eBitmap* Checker()
@@ -252,7 +261,19 @@ eBitmap* Get(const string& name, bool create)
         search = eSearch{resolved, {}, {}};
     eBitmap* bitmap = nullptr;
     if (!search.descriptions.empty()) {
-        bitmap = FromDescription(search.descriptions.front());
+        const string& file = search.descriptions.front();
+        if (std::find(cache.reading.begin(), cache.reading.end(), file) != cache.reading.end()) {
+            xDebug::Warning(0, kCycle, format("%1%: the reference leads back to itself") % file);
+            return nullptr;
+        }
+        cache.reading.push_back(file);
+        try {
+            bitmap = FromDescription(xIo::eResourceName(file));
+        } catch (...) {
+            cache.reading.pop_back();
+            throw;
+        }
+        cache.reading.pop_back();
         if (bitmap == nullptr)
             return nullptr;
     } else if (!search.images.empty()) {

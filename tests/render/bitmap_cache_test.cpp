@@ -117,6 +117,10 @@ TEST_F(eBitmapCache, TheFileSearchChoosesDescriptionsThenFramesInByteOrder)
     EXPECT_EQ(Get("/fx/strange", true), nullptr);
     EXPECT_NE(capture.Text().find("Unknown bitmap signature"), string::npos) << capture.Text();
     EXPECT_FALSE(RemoveBitmapFromCache("/fx/strange"));
+    // A reference that leads back to itself is refused, not followed.
+    Mount("/fx/loop.tex", "{reference \"/fx/Loop\"}");
+    EXPECT_EQ(Get("/fx/loop", true), nullptr);
+    EXPECT_NE(capture.Text().find("/fx/loop.tex: the reference leads back to itself"), string::npos) << capture.Text();
 }
 
 TEST_F(eBitmapCache, AMissingBitmapShowsTheCheckerAndIsToldOnce)
