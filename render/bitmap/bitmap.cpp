@@ -16,6 +16,7 @@
 #include "render/bitmap/bitmap_image.h"
 #include "render/bitmap/bitmap_pack.h"
 #include "render/bitmap/bitmap_quality.h"
+#include "render/bitmap/internal/checker.h"
 #include "render/material/material_names.h"
 #include "render/surface/surface.h"
 
@@ -162,6 +163,16 @@ void eBitmap::LoadImageA(const eSurfaceFormat& format, bool close)
     if (surface_ == nullptr) {
         surface_ = MakeSurface(format);
         flags_ &= uint16_t(~kLoadRequest);
+        // A picture refused (and reported) shows the checker instead.
+        const bool refused = std::any_of(images_.begin(), images_.end(), [](const auto& i) { return !i; });
+        if (surface_ == nullptr && refused) {
+            const eBitmap* checker = CheckerBitmap();
+            if (checker != this && checker->surface_ != nullptr) {
+                surface_ = checker->surface_;
+                surface_->Capture();
+                flags_ |= kChecker;
+            }
+        }
     }
     if (close)
         CloseImages();

@@ -12,6 +12,7 @@
 #include "base/console.h"
 #include "render/bitmap/bitmap.h"
 #include "render/bitmap/bitmap_image.h"
+#include "render/bitmap/internal/checker.h"
 #include "render/surface/surface.h"
 
 namespace xRender::xBitmap {
@@ -195,6 +196,8 @@ eBitmap* Checker()
 }
 
 }  // namespace
+
+eBitmap* CheckerBitmap() { return Checker(); }
 
 bool IsValidExt(const string& extension)
 {

@@ -142,6 +142,24 @@ TEST_F(eBitmapCache, AMissingBitmapShowsTheCheckerAndIsToldOnce)
     ReleaseReference(again);
     ReleaseReference(missing);
     EXPECT_TRUE(RemoveBitmapFromCache("/maps/none"));
+
+    // A frame whose header fails its check is reported once, and its
+    // bitmap shows the checker.
+    std::string bad = GreyTga(2, 2, 5);
+    bad[2] = 4;
+    Mount("/maps/bad.tga", bad);
+    xTest::eConsoleCapture reports;
+    eBitmap* refused = Get("/maps/bad", false);
+    ASSERT_NE(refused, nullptr);
+    refused->LoadImageA({ST_MANAGED_TEXTURE, SF_ALPHA}, true);
+    EXPECT_EQ(refused->Flags() & eBitmap::kChecker, eBitmap::kChecker);
+    eBitmap* checker = Get("/maps/none", true);
+    EXPECT_EQ(refused->Surface(), checker->Surface());
+    EXPECT_NE(refused->Surface(), nullptr);
+    EXPECT_EQ(reports.Lines().size(), 2u) << reports.Text();  // the refusal, then the missing name
+    EXPECT_NE(reports.Text().find("/maps/bad.tga: Unknown Targa image type"), string::npos) << reports.Text();
+    ReleaseReference(checker);
+    ReleaseReference(refused);
 }
 
 TEST_F(eBitmapCache, NamesResolveThroughPresetsAndDefaultFolders)
