@@ -23,6 +23,11 @@ PLATFORM_API bool JpegSize(const uint8_t* bytes, size_t size, uint32_t* width, u
 // codec refuses or a side of 0 or above maxSide.
 PLATFORM_API bool DecodeJpeg(const uint8_t* bytes, size_t size, uint32_t maxSide, uint32_t* width, uint32_t* height,
                              std::vector<uint32_t>* texels);
+// The same into the caller's rows, pitch texels apart, when the file's
+// size is exactly width x height; false (the rows as they may be left)
+// otherwise.
+PLATFORM_API bool DecodeJpegInto(const uint8_t* bytes, size_t size, uint32_t width, uint32_t height, uint32_t* rows,
+                                 size_t pitch);
 // Rows top first, pitch texels apart; alpha is dropped. False when the
 // codec fails.
 PLATFORM_API bool EncodeJpeg(const uint32_t* texels, uint32_t width, uint32_t height, size_t pitch,

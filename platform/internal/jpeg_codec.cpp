@@ -3,6 +3,7 @@
 // data of their own, so nothing is left undestroyed.
 #include <csetjmp>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 
 #include <jpeglib.h>
@@ -35,9 +36,10 @@ jpeg_error_mgr* Errors(eJumpError* error)
 }
 
 // Reads the header, and with texels the pixels (resized to the header's
-// size once it is known and accepted).
+// size once it is known and accepted), or into rows when given (the size
+// must then be the one in width and height).
 bool Decode(const uint8_t* bytes, size_t size, uint32_t maxSide, uint32_t* width, uint32_t* height,
-            std::vector<uint32_t>* texels)
+            std::vector<uint32_t>* texels, uint32_t* rows = nullptr, size_t pitch = 0)
 {
     jpeg_decompress_struct info;
     eJumpError error;
@@ -49,19 +51,26 @@ bool Decode(const uint8_t* bytes, size_t size, uint32_t maxSide, uint32_t* width
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
+    if (rows != nullptr && (info.image_width != *width || info.image_height != *height)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     *width = info.image_width;
     *height = info.image_height;
-    if (texels == nullptr || *width == 0 || *height == 0 || *width > maxSide || *height > maxSide) {
+    if ((texels == nullptr && rows == nullptr) || *width == 0 || *height == 0 || *width > maxSide || *height > maxSide) {
         jpeg_destroy_decompress(&info);
-        return texels == nullptr && *width != 0 && *height != 0;
+        return texels == nullptr && rows == nullptr && *width != 0 && *height != 0;
     }
     // Bytes blue, green, red, alpha: the texel words of a little-endian
     // machine.
     info.out_color_space = JCS_EXT_BGRA;
     jpeg_start_decompress(&info);
-    texels->resize(size_t(*width) * *height);
+    if (rows == nullptr)
+        texels->resize(size_t(*width) * *height);
+    uint32_t* const out = rows != nullptr ? rows : texels->data();
+    const size_t step = rows != nullptr ? pitch : *width;
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = reinterpret_cast<JSAMPROW>(texels->data() + size_t(info.output_scanline) * *width);
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(out + size_t(info.output_scanline) * step);
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -116,6 +125,13 @@ bool DecodeJpeg(const uint8_t* bytes, size_t size, uint32_t maxSide, uint32_t* w
         return false;
     }
     return true;
+}
+
+bool DecodeJpegInto(const uint8_t* bytes, size_t size, uint32_t width, uint32_t height, uint32_t* rows, size_t pitch)
+{
+    uint32_t w = width, h = height;
+    return size > 0 && width > 0 && height > 0 && pitch >= width &&
+           Decode(bytes, size, std::max(width, height), &w, &h, nullptr, rows, pitch);
 }
 
 bool EncodeJpeg(const uint32_t* texels, uint32_t width, uint32_t height, size_t pitch, std::vector<uint8_t>* file)

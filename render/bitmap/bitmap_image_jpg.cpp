@@ -9,6 +9,7 @@
 #include "render/bitmap/internal/image_formats.h"
 #include "render/bitmap/internal/image_pixels.h"
 #include "render/surface/surface.h"
+#include "render/surface/surface_iterator.h"
 
 namespace xRender::xBitmap::xInternal {
 
@@ -35,6 +36,18 @@ public:
 
     bool Load(eSurface* target, const eRect& rect) override
     {
+        // Straight into a 4-byte surface's rows where the whole image fits.
+        {
+            eSurfaceIterator it(target);
+            if (it.Base() != nullptr && it.PixelDepth() == 4 && !target->Compressed() && rect.left >= 0 &&
+                rect.top >= 0 && rect.Width() >= int(width_) && rect.Height() >= int(height_) &&
+                rect.left + int(width_) <= target->DXSize().x && rect.top + int(height_) <= target->DXSize().y &&
+                it.LinePitch() % 4 == 0)
+                return xPlatform::xImage::DecodeJpegInto(file_.data(), file_.size(), width_, height_,
+                                                         reinterpret_cast<uint32_t*>(&*it(rect.left, rect.top).Current()),
+                                                         size_t(it.LinePitch() / 4)) ||
+                       NotJpg();
+        }
         std::vector<uint32_t> texels;
         uint32_t w = 0, h = 0;
         if (!xPlatform::xImage::DecodeJpeg(file_.data(), file_.size(), uint32_t(kMostImageSide), &w, &h, &texels))

@@ -90,14 +90,18 @@ public:
         const int bytes = (depth_ + 7) / 8;
         int r = 0, passStart = 0;
         for (int k = 0; k < height_; ++k) {
-            if (!runLength_ && !mapped_ && bytes >= 3) {
+            if (!runLength_ && !mapped_ && bytes == 4) {
+                // Bytes blue, green, red, alpha: the texel words themselves.
+                if (!in.Read(row.data(), row.size() * 4))
+                    return Fail(kCutShort, "Resource is cut short");
+            } else if (!runLength_ && !mapped_ && bytes == 3) {
                 // Raw true colour: the row at once.
                 raw.resize(size_t(width_) * size_t(bytes));
                 if (!in.Read(raw.data(), raw.size()))
                     return Fail(kCutShort, "Resource is cut short");
                 const uint8_t* p = raw.data();
                 for (uint32_t& t : row) {
-                    t = (bytes == 4 ? uint32_t(p[3]) : 0xFFu) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+                    t = 0xFF000000u | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
                     p += bytes;
                 }
             } else {
