@@ -336,6 +336,17 @@ TEST_F(eImages, StoredFilesKeepTheirLayoutAndReadBack)
     EXPECT_EQ(Pixels(*jpg).size(), 6u);
 }
 
+TEST_F(eImages, ATargetTextureIsSavedThroughAReadableCopy)
+{
+    eOwned target{new eSurface({2, 2}, {ST_TARGET_TEXTURE, SF_ALPHA})};
+    ASSERT_FALSE(target->Readable());
+    // The target itself cannot be opened for reading: only a copy gives
+    // the rows.
+    ASSERT_TRUE(target->SaveImage(xIo::eFileName(temp / "target.tga")));
+    EXPECT_EQ(ReadFileBytes(temp / "target.tga").size(), 18u + 2 * 2 * 4);
+    EXPECT_EQ(target->References(), 1);
+}
+
 TEST_F(eImages, GreyTgaHeaderSaysTopRowFirst)
 {
     const unsigned char pixels[2] = {7, 9};
