@@ -21,6 +21,7 @@
 #include "base/set.h"
 #include "loombase/console_script.h"
 #include "render/bitmap/bitmap_quality.h"
+#include "render/bitmap/internal/image_formats.h"
 #include "render/context/camera.h"
 #include "render/context/context.h"
 #include "render/context/internal/primitive_pool.h"
@@ -96,6 +97,13 @@ constexpr int kMostSurfaceSide = 4096;
 namespace {
 const eGlobalModule::eRegistrator qualityPresets(
     "app", &xBitmap::eQualityPresets::id, []() -> eGlobalModule* { return new xBitmap::eQualityPresets; }, {1, 0});
+}  // namespace
+// The image formats, in the order BMP, DDS, JPG, TGA.
+namespace {
+const xBitmap::eImageInfo imageBmp(".bmp", &xBitmap::xInternal::NewImageBMP);
+const xBitmap::eImageInfo imageDds(".dds", &xBitmap::xInternal::NewImageDDS);
+const xBitmap::eImageInfo imageJpg(".jpg", &xBitmap::xInternal::NewImageJPG);
+const xBitmap::eImageInfo imageTga(".tga", &xBitmap::xInternal::NewImageTGA);
 }  // namespace
 xSet::eSet<bool> compressCommonTexture("r_compressCommonTexture", true);
 xSet::eSet<bool> bigAtlasDisableMips("r_BigAtlasDisableMips", false);

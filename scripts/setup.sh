@@ -23,7 +23,8 @@ packages=(
   libopencv-imgproc-dev
   clang libclang-rt-14-dev
   locales
-  libsdl2-dev libepoxy-dev libpng-dev
+  libsdl2-dev libepoxy-dev libpng-dev libjpeg62-turbo-dev
+  libstb-dev
   libgl1-mesa-dri libegl-mesa0 libegl1 xvfb xauth
 )
 

@@ -2,6 +2,7 @@
 #include "render/bitmap/bitmap_groups.h"
 
 #include "render/bitmap/bitmap.h"
+#include "render/bitmap/internal/group_members.h"
 #include "render/surface/surface.h"
 
 namespace xRender::xBitmap {
@@ -39,6 +40,14 @@ void GroupAdd(const eTag& tag, eSurface* surface, const std::vector<eBitmap*>& m
             continue;
         member->SetSurface(surface, surface->Format());
         member->Flags(member->Flags() | eBitmap::kCommon);
+        member->AddReference();
+        groups.bitmaps.push_back(member);
+    }
+}
+
+void GroupKeep(const std::vector<eBitmap*>& members)
+{
+    for (eBitmap* member : members) {
         member->AddReference();
         groups.bitmaps.push_back(member);
     }

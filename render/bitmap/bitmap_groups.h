@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "loombase/rect_allocator.h"
+#include "base/string.h"
 #include "loombase/tag.h"
 #include "render/render_api.h"
 
@@ -30,6 +31,15 @@ struct eGrouppedSurfaceDesc {
     std::vector<eRect> rectangles;
 };
 
+// Loads a group file (".bg"): its options "alpha_channel" and
+// "uncompressed", then the names of its members, bitmaps that exist and
+// have no surface yet; their pictures go into one atlas (each image file
+// once), mip-mapped unless r_BigAtlasDisableMips and wider than 1024,
+// compressed under r_compressCommonTexture unless "uncompressed".
+RENDER_API void GroupLoad(const string& file);
+// Every ".bg" below the folder in name order, between the events 11022 and
+// 11023.
+RENDER_API void GroupLoadFolder(const string& folder);
 // The loaded groups, in load order.
 RENDER_API const std::vector<eGrouppedSurfaceDesc>& GroupSurfaces();
 

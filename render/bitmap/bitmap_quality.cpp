@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "io/name.h"
 #include "io/sdl_reader.h"
+#include "render/device/screen_info.h"
 
 namespace xRender::xBitmap {
 
@@ -82,5 +83,11 @@ int32_t eQualityPresetList::Level(const string& name) const
 }
 
 void SetQuality(const string& name) { eQualityPresets::Get()->SetQuality(name); }
+
+bool eQualityPreset::RequirenmentsOk() const
+{
+    const eD3DDeviceInfo* device = screen_info.DeviceInfo();
+    return static_cast<uint32_t>(memory) < (device != nullptr ? device->memory : 0u);
+}
 
 }  // namespace xRender::xBitmap

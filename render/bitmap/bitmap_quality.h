@@ -28,6 +28,10 @@ struct eQualityPreset {
     int32_t defaultLevel = 0;
     int32_t memory = 0;
     std::vector<eRule> rules;
+
+    // True when the memory value is below the current device's (both taken
+    // as unsigned); false without a device record.
+    RENDER_API bool RequirenmentsOk() const;
 };
 
 // The presets in file order and the current one.

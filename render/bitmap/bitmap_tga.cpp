@@ -1,4 +1,4 @@
-// Uncompressed TGA images written through the repository.
+// Uncompressed TGA images written through the repository, rows as given.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -6,37 +6,38 @@
 #include "io/repository.h"
 #include "io/stream.h"
 #include "render/bitmap/bitmap.h"
+#include "render/bitmap/bitmap_image.h"
 
 namespace xRender::xBitmap {
 
-bool StoreImageTga(const string& name, int width, int height, int bytesPerPixel, const void* data)
+std::unique_ptr<xIo::eStream> StoreImageTgaHeader(const string& name, int width, int height, int bytesPerPixel)
 {
     if (width <= 0 || height <= 0 || width > 0xffff || height > 0xffff ||
-        (bytesPerPixel != 1 && bytesPerPixel != 3 && bytesPerPixel != 4) || !data)
-        return false;
-    const std::unique_ptr<xIo::eStream> stream(
+        (bytesPerPixel != 1 && bytesPerPixel != 3 && bytesPerPixel != 4))
+        return nullptr;
+    std::unique_ptr<xIo::eStream> stream(
         xIo::GetStream(xIo::eResourceName(name.c_str()), xIo::eModeWrite | xIo::eModeCreate, xIo::defaultBufferSize));
     if (!stream)
-        return false;
-    const uint8_t header[18] = {0,
-                                0,
-                                uint8_t(bytesPerPixel == 1 ? 3 : 2),
-                                0,
-                                0,
-                                0,
-                                0,
-                                0,
-                                0,
-                                0,
-                                0,
-                                0,
-                                uint8_t(width & 0xff),
-                                uint8_t(width >> 8),
-                                uint8_t(height & 0xff),
-                                uint8_t(height >> 8),
-                                uint8_t(bytesPerPixel * 8),
-                                uint8_t(bytesPerPixel == 4 ? 8 : 0)};
+        return nullptr;
+    uint8_t header[18] = {};
+    header[2] = uint8_t(bytesPerPixel > 1 ? 2 : 3);
+    header[12] = uint8_t(width & 0xff);
+    header[13] = uint8_t(width >> 8);
+    header[14] = uint8_t(height & 0xff);
+    header[15] = uint8_t(height >> 8);
+    header[16] = uint8_t(bytesPerPixel * 8);
+    header[17] = 0x20;  // the first row is the top row
     stream->Write(header, int(sizeof header));
+    return stream;
+}
+
+bool StoreImageTga(const string& name, int width, int height, int bytesPerPixel, const void* data)
+{
+    if (data == nullptr)
+        return false;
+    const std::unique_ptr<xIo::eStream> stream = StoreImageTgaHeader(name, width, height, bytesPerPixel);
+    if (!stream)
+        return false;
     const int64_t bytes = int64_t(width) * height * bytesPerPixel;
     const auto* p = static_cast<const uint8_t*>(data);
     for (int64_t done = 0; done < bytes;) {

@@ -49,6 +49,9 @@ struct eD3DDeviceInfo {
     // stops at 1024 wide and shadows stay off.
     uint8_t lowEnd = 0;
     uint32_t reserved1 = 0;
+    // What texture quality presets' memory needs are compared with; nothing
+    // fills it, so it stays 0.
+    uint32_t memory = 0;
 };
 
 struct eD3DAdapterInfo {

@@ -194,6 +194,15 @@ eSurface* eSurface::FromDXTexture(IDirect3DTexture9* texture, ePoint2Generic<int
     return wrapped;
 }
 
+eSurface* eSurface::FromReducedTexture(IDirect3DTexture9* texture, ePoint2Generic<int> size)
+{
+    eSurface* wrapped = FromDXTexture(texture, size, true);
+    D3DSURFACE_DESC desc;
+    wrapped->surface_->GetDesc(&desc);
+    wrapped->dxSize_ = {static_cast<int>(desc.Width), static_cast<int>(desc.Height)};
+    return wrapped;
+}
+
 void eSurface::MakeCopy(const eSurface& other)
 {
     if (&other == this)

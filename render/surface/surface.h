@@ -26,6 +26,9 @@ struct eRect;
 namespace xRender {
 
 struct eSurfaceDebugInfo;
+namespace xBitmap {
+class eStoreProcessor;
+}
 
 // The largest texture side that power-of-two rounding accepts.
 RENDER_API extern int32_t max_surface_size;
@@ -52,6 +55,9 @@ public:
     // Wraps a texture, taking over the caller's reference; the device size
     // is the size given, rounded to powers of two unless exact.
     static eSurface* FromDXTexture(IDirect3DTexture9* texture, ePoint2Generic<int> size, bool exact);
+    // The same with the device size the texture's top level has, which may
+    // be smaller than the size given (top levels left out of the file).
+    static eSurface* FromReducedTexture(IDirect3DTexture9* texture, ePoint2Generic<int> size);
     // Shares the other surface's resources, format and sizes (not its lock).
     void MakeCopy(const eSurface& other);
 
@@ -102,10 +108,12 @@ public:
     void CopyTo(eSurface* destination, const eRect& source, ePoint2Generic<int> point) const;
     // The source's rectangle onto this surface at point.
     void CopyFrom(eSurface* source, const eRect& sourceRect, ePoint2Generic<int> point);
-    // Stores the surface as an image file of the name's extension (".bmp",
-    // ".tga", ".dds"); false when it cannot be read, the extension names no
-    // writer or the file cannot be written.
-    bool SaveImage(const xIo::eFileName& name) const;
+    // Stores the whole surface as an image file of the name's extension
+    // (".bmp", ".dds", ".jpg", ".tga"), its pixels as the processor gives
+    // them (without one, in its own layout); a surface that cannot be read
+    // is stored through a readable copy. False when the extension names no
+    // format (reported) or the file cannot be written.
+    bool SaveImage(const xIo::eFileName& name, const xBitmap::eStoreProcessor* processor = nullptr) const;
     void GetInfo(eSurfaceDebugInfo* info) const;
 
     eSurfaceType Type() const { return static_cast<eSurfaceType>(format_.type); }
@@ -171,8 +179,9 @@ RENDER_API void CopySurface(eSurface* destination, const eRect& destinationRect,
                             const eRect& sourceRect, uint32_t filter);
 // Every texel of every level of the surface's texture becomes the colour.
 RENDER_API void FillTexture(eSurface* surface, eRGBAColor color);
-// Stores the back buffer as an image of the name's extension; false when
-// it cannot be read back or the file cannot be written.
+// Stores the back buffer as an image of the name's extension (".jpg" at
+// the codec's fixed quality, ".tga" at 24 bits); false when it cannot be
+// read back, the extension names no format or the file cannot be written.
 RENDER_API bool SaveScreenShot(const xIo::eFileName& name);
 
 }  // namespace xRender

@@ -96,6 +96,15 @@ TEST_F(ScreenshotFiles, AnExtensionGivenIsKeptWhateverTheSettings)
     EXPECT_FALSE(FileExists(ShotsFolder() + "x.bmp.jpg"));
 }
 
+TEST_F(ScreenshotFiles, WithoutAnExtensionTheSettingMakesAJpegFile)
+{
+    xTest::eSetting<bool> jpg("s_shotJpg", true);
+    app.ScreenShot("y");
+    const string bytes = ReadFileBytes(ShotsFolder() + "y.jpg");
+    ASSERT_GE(bytes.size(), 4u);
+    EXPECT_EQ(bytes.substr(0, 3), "\xFF\xD8\xFF");
+}
+
 TEST_F(ScreenshotFiles, AFailedWriteLeavesNoFile)
 {
     screen.Destroy();  // nothing to read back

@@ -481,13 +481,13 @@ TEST_F(eSurfaceOps, SaveImageByExtension)
     ASSERT_TRUE(s->SaveImage(xIo::eFileName(folder / "shot.BMP")));
     // The file takes the engine's lower-cased name.
     const std::string bmp = ReadFileBytes(folder / "shot.bmp");
-    ASSERT_EQ(bmp.size(), 54u + 4 * 4 * 2);  // the device size, 4 x 2
+    ASSERT_EQ(bmp.size(), 70u + 3 * 4 * 2);  // the surface's own size and 32 bits
     EXPECT_EQ(bmp.substr(0, 2), "BM");
     uint32_t first;
-    std::memcpy(&first, bmp.data() + 54, 4);
+    std::memcpy(&first, bmp.data() + 70, 4);
     EXPECT_EQ(first, 0x40102030u);
     EXPECT_TRUE(s->SaveImage(xIo::eFileName(folder / "shot.tga")));
-    EXPECT_EQ(ReadFileBytes(folder / "shot.tga").size(), 18u + 4 * 4 * 2);
+    EXPECT_EQ(ReadFileBytes(folder / "shot.tga").size(), 18u + 3 * 4 * 2);
     EXPECT_FALSE(s->SaveImage(xIo::eFileName(folder / "shot.xyz")));
     EXPECT_FALSE(FileExists(folder / "shot.xyz"));
 }
@@ -498,10 +498,9 @@ TEST_F(eSurfaceOps, ScreenShotOfTheRecordersBackBuffer)
     headless.Device().Clear(0, nullptr, D3DCLEAR_TARGET, 0x00123456u, 1, 0);
     ASSERT_TRUE(SaveScreenShot(xIo::eFileName(folder / "screen.tga")));
     const std::string tga = ReadFileBytes(folder / "screen.tga");
-    ASSERT_EQ(tga.size(), 18u + 640 * 480 * 4);
-    uint32_t first;
-    std::memcpy(&first, tga.data() + 18, 4);
-    EXPECT_EQ(first, 0xFF123456u);  // alpha dropped: opaque
+    ASSERT_EQ(tga.size(), 18u + 640 * 480 * 3);
+    EXPECT_EQ(tga[16], 24);
+    EXPECT_EQ(tga.substr(18, 3), "\x56\x34\x12");  // blue, green, red: alpha dropped
     EXPECT_FALSE(SaveScreenShot(xIo::eFileName(folder / "screen.gif")));
     EXPECT_FALSE(FileExists(folder / "screen.gif"));
 }
