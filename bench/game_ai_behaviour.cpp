@@ -30,6 +30,7 @@
 #include "scene/scene/scene.h"
 #include "scene_quant_floor.h"
 #include "tests/game/support/base_only_task.h"
+#include "tests/support/start_modules.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ struct OpenEntity : xEntity::eEntity {
 struct BehaviourWorld {
     explicit BehaviourWorld(int units, bool deaf = false) : units(units)
     {
-        static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
         (void)started;
         scene.Create();
         scene.GameMode(true);

@@ -37,6 +37,7 @@
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_clippers.h"
+#include "tests/support/start_modules.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void Load(eResource& resource, const std::string& text)
 struct World {
     World()
     {
-        static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
         static const xEntity::eFactoryEntry nationality("bench_motives_nationality", &MakeNationality);
         static const xEntity::eFactoryEntry classes("bench_motives_classes", &MakeClasses);
         (void)started;

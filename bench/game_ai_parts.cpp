@@ -12,6 +12,7 @@
 #include "loombase/quant.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
+#include "tests/support/start_modules.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr uint32_t kStepMs = 16;
 struct PartiesWorld {
     explicit PartiesWorld(int parties)
     {
-        static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
         (void)started;
         scene.Create();
         scene.GameMode(true);

@@ -39,6 +39,7 @@
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/scene/scene.h"
 #include "game_spawned_entity.h"
+#include "tests/support/start_modules.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ constexpr CommodityType kTypes[] = {Game::Trading::kPotion, Game::Trading::kWeap
 struct Shopping {
     Shopping()
     {
-        static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
         (void)started;
         scene.Create();
         auto& record = Game::UnitDecour::Units()[eTag("knight")];
@@ -275,7 +276,7 @@ std::string DecorationFile()
 
 void BM_GameAiPurchase_DecorationFile(benchmark::State& state)
 {
-    static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+    static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
     (void)started;
     const std::string text = DecorationFile();
     using Clock = std::chrono::steady_clock;

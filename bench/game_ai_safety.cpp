@@ -27,6 +27,7 @@
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_clippers.h"
+#include "tests/support/start_modules.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ xEntity::eExtender* MakeNationality() { return new Game::EntityNationality; }
 struct World {
     World(int kingdoms, int side, const std::vector<Source>& sources)
     {
-        static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
         static const xEntity::eFactoryEntry nationalityEntry("bench_nationality", &MakeNationality);
         (void)started;
         scene.Create();

@@ -44,6 +44,7 @@
 #include "scene/entity/entity_extenders.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_manager.h"
+#include "tests/support/start_modules.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ struct SavesWorld {
     // are as made, for a load.
     SavesWorld(int count, bool seeded)
     {
-        static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
         (void)started;
         scene.Create();
         scene.GameMode(true);

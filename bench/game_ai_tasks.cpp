@@ -40,6 +40,7 @@
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
 #include "tests/game/support/base_only_task.h"
+#include "tests/support/start_modules.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ struct OpenEntity : xEntity::eEntity {
 struct WalkersWorld {
     WalkersWorld()
     {
-        static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
         (void)started;
         scene.Create();
         static const xEntity::eEntity* prototype = new xEntity::eEntity;

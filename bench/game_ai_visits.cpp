@@ -29,6 +29,7 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/scene/scene.h"
+#include "tests/support/start_modules.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ struct Visitor {
 struct Visits {
     explicit Visits(int units)
     {
-        static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
         static const xEntity::eFactoryEntry building("bench_visits_building", &MakeBuilding);
         (void)started;
         scene.Create();

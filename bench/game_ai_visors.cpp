@@ -26,6 +26,7 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/scene/scene.h"
+#include "tests/support/start_modules.h"
 
 #if __has_include(<nanoflann.hpp>)
 #include <nanoflann.hpp>
@@ -53,7 +54,7 @@ void Load(eResource& resource, const std::string& text)
 struct World {
     explicit World(int units)
     {
-        static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
         static const xEntity::eFactoryEntry nationalityEntry("bench_nationality", &MakeNationality);
         (void)started;
         Game::Application::Instance().Init();

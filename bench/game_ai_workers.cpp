@@ -29,6 +29,7 @@
 #include "loombase/tag.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
+#include "tests/support/start_modules.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ struct OpenEntity : xEntity::eEntity {
 struct PeasantWorld {
     explicit PeasantWorld(int count)
     {
-        static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
         (void)started;
         scene.Create();
         scene.GameMode(true);

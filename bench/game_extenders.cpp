@@ -45,6 +45,7 @@
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_clippers.h"
 #include "scene_quant_floor.h"
+#include "tests/support/start_modules.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ struct UnitWorld {
     // every quant; without, it was made and waits.
     explicit UnitWorld(bool fading)
     {
-        static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
         (void)started;
         scene.Create();
         scene.GameMode(true);
@@ -151,7 +152,7 @@ struct OpenEntity : xEntity::eEntity {
 struct AnimatedWorld {
     AnimatedWorld()
     {
-        static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
         (void)started;
         scene.Create();
         scene.GameMode(true);
@@ -217,7 +218,7 @@ struct BuildingFloor {
 struct BuildingWorld {
     BuildingWorld()
     {
-        static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
         (void)started;
         scene.Create();
         scene.GameMode(true);
@@ -378,7 +379,7 @@ xBone::eBone* Carrier(xScene::eScene& scene, const xEntity::eEntity* prototype, 
 struct CreatureWorld {
     explicit CreatureWorld(bool stepping = false) : moving(stepping)
     {
-        static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
         (void)started;
         scene.Create();
         scene.GameMode(true);
@@ -481,7 +482,7 @@ constexpr int kTexted = 1000;
 
 void BM_GameExtenders_DebugTexts(benchmark::State& state)
 {
-    static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+    static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
     (void)started;
     xScene::eScene scene;
     scene.Create();

@@ -23,6 +23,7 @@
 #include "loombase/quant.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
+#include "tests/support/start_modules.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ using clock_type = std::chrono::steady_clock;
 
 void Start()
 {
-    static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+    static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
     (void)started;
 }
 

@@ -27,6 +27,7 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"
 #include "scene/scene/scene.h"
+#include "tests/support/start_modules.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ BENCHMARK(BM_GameWorld_StoreBits);
 
 void BM_GameWorld_SmartVectorDeletion(benchmark::State& state)
 {
-    static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+    static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
     (void)started;
     const int units = int(state.range(0));
     const int deleted = units / 10;

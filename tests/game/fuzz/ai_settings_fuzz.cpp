@@ -30,6 +30,7 @@
 #include "tests/game/support/default_handler_child.h"
 #include "tests/game/support/fuzz_checks.h"
 #include "tests/support/fuzz_input.h"
+#include "tests/support/start_modules.h"
 
 using gameFuzz::Check;
 
@@ -41,7 +42,7 @@ namespace fs = std::filesystem;
 struct Folder {
     Folder() : root(fs::temp_directory_path() / ("ai_settings_fuzz_" + std::to_string(getpid())))
     {
-        GlobalCreate("app.start");
+        xTest::CreateStartModules();
         Game::RegisterAll();
         fs::create_directories(root / "Set");
         fs::create_directories(root / "GameData" / "Units");

@@ -95,6 +95,7 @@
 #include "scene/scene/scene.h"
 #include "tests/game/support/fuzz_checks.h"
 #include "tests/support/fuzz_input.h"
+#include "tests/support/start_modules.h"
 
 using gameFuzz::Check;
 
@@ -105,7 +106,7 @@ namespace {
 struct World {
     World()
     {
-        GlobalCreate("app.start");
+        xTest::CreateStartModules();
         Game::RegisterAll();
         Game::Application::Instance().Init();
         // Actions a save may name: "slash" and "a0" to "a21".

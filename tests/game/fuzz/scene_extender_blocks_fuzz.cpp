@@ -32,6 +32,7 @@
 #include "scene/scene/scene.h"
 #include "tests/game/support/fuzz_checks.h"
 #include "tests/support/fuzz_input.h"
+#include "tests/support/start_modules.h"
 
 using gameFuzz::Check;
 
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     gameFuzz::QuietLogs();
     if (xFuzz::NamesFiles(data, size))
         return -1;
-    static const bool started = (GlobalCreate("app.start"), Game::RegisterAll(), true);
+    static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
     (void)started;
     xScene::eScene scene;
     scene.Create();

@@ -23,6 +23,7 @@
 #include "tests/game/support/fuzz_blocks.h"
 #include "tests/game/support/fuzz_checks.h"
 #include "tests/support/fuzz_input.h"
+#include "tests/support/start_modules.h"
 
 using gameFuzz::Check;
 using gameFuzz::StoredText;
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (xFuzz::NamesFiles(data, size))
         return -1;
     static const bool registered = [] {
-        GlobalCreate("app.start");
+        xTest::CreateStartModules();
         Game::RegisterAll();
         return true;
     }();
