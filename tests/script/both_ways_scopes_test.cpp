@@ -6,6 +6,7 @@
 // code, or read back stopped; with stops before and after the call.
 #include <gtest/gtest.h>
 
+#include "random_text.h"
 #include "stopped_fixture.h"
 
 namespace {
@@ -88,6 +89,28 @@ TEST_F(BothWaysScopes, VariablesOfOneNameAtOnePlaceKeepTheirIds)
              "{block {con {+ 1 {var a 2}}} {var a 3} {halt} {log a} {for a 1 2 {halt}}}",
          })
         ExpectFiveWays("", text);
+}
+
+// A "var" declared inside an operand lies past the places of the values
+// once its list ends; a "for" ending later (a statement, or among a call's
+// operands, with a break or without) takes its variable out of the data
+// stack below it, and the variable moves one place down, as the tree
+// moves it; where the loop's bounds may fail before its variable is
+// declared, the place is the tree's as well.
+TEST_F(BothWaysScopes, AVariablePastALoopsPlaceMovesDownWhenTheLoopEnds)
+{
+    for (const char* text : {
+             "{con 0 0 {var a 1}} {for i 1 2 {log 1}} {halt} {log 1}",
+             "{con 0 0 {var a 1}} {for i 1 2 {if {== i 1} {break}}} {halt} {log 1}",
+             "{con 0 0 {var a 1}} {block {for i 1 0}} {rs 0} {log 1}",
+             "{for b 1 1 {con 0 {< {halt} {var a b}}} {rs {for c 1 1}}}{log 1}",
+             "{var i 3}{for b 1 2 {con {for b 1 2 {if {== i 2} {break}}} {< {halt} {var a b}}} "
+             "{r {rs {for b 1 1 {if {== b 2} {break}}}}}}{log 1}",
+             "{var n 1} {con 0 0 {var a 1}} {for i 1 n {log i}} {halt} {log 1}",
+             "{block {for i 1 {+ 0 {var e 1}} {log i}} {halt} {log 5}}",
+             "{= b {+ {= a a} {var i b}}}{for a 1 0 {con {halt} a}}{rs {+ 0 {rs {+ a a}}}}{var a 0}{log 1}",
+         })
+        ExpectFiveWays(xTest::kCallees, text);
 }
 
 }  // namespace
