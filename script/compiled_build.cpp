@@ -1035,7 +1035,9 @@ void eCompiler::CallEnded()
         eOpenList& open = open_[k];
         while (!open.vars.empty() && open.dataAt + open.vars.back().at >= place)
             open.vars.pop_back();
-        if (!open.vars.empty())
+        // A "for" body's variable, declared before the body's own and
+        // after those of the lists around it, lies below the place.
+        if (!open.vars.empty() || open.counters >= 0)
             return;
     }
 }

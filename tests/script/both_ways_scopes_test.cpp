@@ -53,6 +53,10 @@ const char* const kScopes[] = {
     "{block {r {for i 1 3 {if {== i 2} {break}}}} {con i}}",
     "{block {log {for i 1 3 {if {== i 2} {break}}} {halt} i} {r} {con i}}",
     "{block {log {+ 1 {for i 1 3 {if {== i 2} {break}}}}} {halt} {r} {con i}}",
+    // A call in a loop's body ends where the loop's variable, newer than a
+    // "var" declared inside an operand before the loop, lies below: that
+    // one stays, as the tree's call takes only the newest off.
+    "{block {con 0 {+ 0 {var b 2}}} {for i 1 2 {r} {halt}}}",
 };
 
 TEST_F(BothWaysScopes, NamesAfterACallResolveAsOnTheTree)
