@@ -117,6 +117,7 @@ public:
             compiler.At(at).target = int32_t(compiler.Here());
         if (!dropped)
             compiler.Emit({opErr, 0, dst});
+        compiler.LoopVariableGone(compiler.IntConstant(bounds[0]) && compiler.IntConstant(bounds[1]));
         // The statement's value is where the kept variable lies: the error
         // marker when no break left.
         if (keeps && !listed) {

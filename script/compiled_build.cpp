@@ -857,6 +857,20 @@ bool eCompiler::Standing(const eAtom& atom) const
     return true;
 }
 
+bool eCompiler::ShowsUnsure() const
+{
+    const auto unsure = [](const std::vector<eStop::eVar>& vars) {
+        for (const eStop::eVar& var : vars)
+            if (var.unsure)
+                return true;
+        return false;
+    };
+    for (const eOpenList& open : open_)
+        if (unsure(open.vars))
+            return true;
+    return !open_.empty() && !open_.back().exprs.empty() && unsure(open_.back().exprs.front().vars);
+}
+
 namespace {
 // Where a single step left a waiting atom that evaluates its operand
 // again: its frame with the operand evaluated above it, as a kept
@@ -893,7 +907,7 @@ bool eCompiler::Stop(const eAtom& atom, eSlot dst, const eAtom* operand, eStop::
         wouldStop_ = true;
         return Decline(eTreeReason::bodyWaits, &atom);
     }
-    if (!Standing(atom)) {
+    if (!Standing(atom) || ShowsUnsure()) {
         bool framed = true;
         for (const eOpenList& open : open_)
             framed = framed && open.frame;
@@ -941,7 +955,7 @@ int eCompiler::CallSite(const eAtom& call, eSlot dst)
     // lists around it, and the operands it stands among, tell where it is
     // (in a loop over objects' turn, the turn's frame holds the loop's
     // data once the callee stops).
-    if (!stoppable_ || !Standing(call))
+    if (!stoppable_ || !Standing(call) || ShowsUnsure())
         return -1;
     eStop at = StopHere(call, eStop::stopCall, dst);
     at.resume = int32_t(Here() + 1);
@@ -950,18 +964,59 @@ int eCompiler::CallSite(const eAtom& call, eSlot dst)
     return int(code_.stops.size() - 1);
 }
 
-void eCompiler::CallEnded()
+bool eCompiler::PlaceHere(int32_t* place) const
 {
     if (!stoppable_ || open_.empty())
-        return;
-    int32_t place = open_.back().dataAt + open_.back().index;
+        return false;
+    *place = open_.back().dataAt + open_.back().index;
     for (const eStop::eExpr& expr : open_.back().exprs) {
         // An operand read again stands in a frame of its own, above the
         // places the list's variables name.
         if (expr.again || expr.in || expr.counters >= 0)
-            return;
-        place += expr.index;
+            return false;
+        *place += expr.index;
     }
+    return true;
+}
+
+void eCompiler::LoopVariableGone(bool certain)
+{
+    if (!stoppable_ || open_.empty())
+        return;
+    // In a frame of its own above the list's places (a loop's test read
+    // again), the loop's place is not told: each variable at the
+    // statement's place or past it may lie past the loop's, or not.
+    int32_t place = 0;
+    const bool placed = PlaceHere(&place);
+    if (!placed)
+        place = open_.back().dataAt + open_.back().index - 1;
+    // The tree takes the loop's variable out of the data stack, and each
+    // variable whose place lies past it (one declared inside an operand
+    // before, waiting above the values) moves one place down.
+    std::vector<eStop::eVar*> past;
+    if (!open_.back().exprs.empty()) {
+        const int32_t within = place - open_.back().dataAt - open_.back().index;
+        for (eStop::eVar& var : open_.back().exprs.front().vars)
+            if (var.at > within)
+                past.push_back(&var);
+    }
+    for (eOpenList& open : open_)
+        for (eStop::eVar& var : open.vars)
+            if (open.dataAt + var.at > place)
+                past.push_back(&var);
+    // Bounds that may fail before the first turn declare no variable: the
+    // places then stay.
+    for (eStop::eVar* var : past) {
+        var->at -= placed ? 1 : 0;
+        var->unsure = var->unsure || !certain || !placed;
+    }
+}
+
+void eCompiler::CallEnded()
+{
+    int32_t place = 0;
+    if (!PlaceHere(&place))
+        return;
     // The newest variables go while they lie at or past the place, as the
     // call record's end takes them off the back of the stack's list: one
     // declared before a variable that lies below stays (its place then
@@ -980,7 +1035,9 @@ void eCompiler::CallEnded()
         eOpenList& open = open_[k];
         while (!open.vars.empty() && open.dataAt + open.vars.back().at >= place)
             open.vars.pop_back();
-        if (!open.vars.empty())
+        // A "for" body's variable, declared before the body's own and
+        // after those of the lists around it, lies below the place.
+        if (!open.vars.empty() || open.counters >= 0)
             return;
     }
 }
@@ -1238,6 +1295,14 @@ eSlot eCompiler::Constant(const xRix::eValue& value)
     }
     code_.constants.push_back(value);
     return eSlot(code_.constants.size() - 1);
+}
+
+bool eCompiler::IntConstant(eSlot ref) const
+{
+    if (!(ref & kConstantBit))
+        return false;
+    const xRix::eValue& value = code_.constants[ref & eSlot(~kConstantBit)];
+    return value.Type() == &typeid(int) && size_t(value.Size()) >= sizeof(int);
 }
 
 eSlot eCompiler::Name(const string& name)

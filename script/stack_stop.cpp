@@ -1,5 +1,7 @@
 // Stacks: where compiled code stopped a text, the frames, values and
 // variables the tree evaluator keeps at that place, and the way back.
+#include <algorithm>
+
 #include "script/error_marker.h"
 #include "script/function.h"
 #include "script/instance.h"
@@ -449,7 +451,16 @@ void eStack::KeptIdsAtPlaces(const xInternal::eCode& code, const xInternal::eSto
                              std::vector<bool>* taken, int32_t* counters) const
 {
     // A loop variable a break kept lives only where a variable of its
-    // name at its place is left once the others took theirs.
+    // name at its place is left once the others took theirs, the running
+    // loops' own among them (their turns are taken back already).
+    std::vector<int32_t> loops;
+    for (const xInternal::eStop::eLevel& open : stop.levels)
+        if (open.counters >= 0)
+            loops.push_back(counters[open.counters + 3]);
+    for (const xInternal::eStop::eExpr& expr : stop.exprs)
+        if (expr.counters >= 0)
+            loops.push_back(counters[expr.counters + 3]);
+    const auto running = [&](int32_t id) { return std::find(loops.begin(), loops.end(), id) != loops.end(); };
     for (const xInternal::eStop::eLevel& open : stop.levels)
         for (const xInternal::eStop::eVar& var : open.vars)
             if (var.kept) {
@@ -458,7 +469,8 @@ void eStack::KeptIdsAtPlaces(const xInternal::eCode& code, const xInternal::eSto
                 taken->resize(variables_.size());
                 int32_t id = 0;
                 for (size_t k = from; k < variables_.size() && id == 0; ++k)
-                    if (variables_[k].index == index && variables_[k].name == name && !(*taken)[k]) {
+                    if (variables_[k].index == index && variables_[k].name == name && !(*taken)[k] &&
+                        !running(variables_[k].id)) {
                         (*taken)[k] = true;
                         id = variables_[k].id;
                     }

@@ -123,6 +123,10 @@ struct eStop {
         // A loop variable a break kept: it lives only while its counter
         // holds an id (never 0), on the break's path.
         bool kept = false;
+        // Its place depends on a path the build cannot tell (a loop whose
+        // bounds may fail before its variable is declared, below it): no
+        // stop after it can show it.
+        bool unsure = false;
     };
     struct eLevel {
         const eAtom* list;
@@ -580,6 +584,14 @@ public:
     // takes all above its place off the stack, the variables declared
     // inside operands at or past that place go from the stops after it.
     void CallEnded();
+    // A "for" compiled now has ended, its variable gone from the data
+    // stack: the variables declared inside operands whose places lie past
+    // its place move one down in the stops after it, as the tree moves
+    // them. Certain: its bounds are int constants, so that the variable
+    // was declared (else those lying past it are unsure).
+    void LoopVariableGone(bool certain);
+    // Whether an int constant is read there.
+    bool IntConstant(eSlot ref) const;
     void StopCalls(const string& name);
 
     // The slot of the local of that name the code sees here, -1 for none
@@ -695,6 +707,9 @@ private:
     };
     static constexpr eSlot kUnsure = kConstantBit;
     bool Fits(size_t more) const;
+    // The data stack's place of the atom compiled now, in a stoppable text
+    // where the lists and operands tell it.
+    bool PlaceHere(int32_t* place) const;
     // A list being compiled in a stoppable text.
     struct eOpenList {
         const eAtom* list;
@@ -728,6 +743,10 @@ private:
     // stop there as far as the lists and operands tell.
     bool Standing(const eAtom& atom) const;
     eStop StopHere(const eAtom& atom, eStop::eHow how, eSlot value) const;
+    // Whether a stop here would show a variable whose place the build
+    // cannot tell (eStop::eVar::unsure): a stop or a call that may stop
+    // there keeps the tree.
+    bool ShowsUnsure() const;
     // Whether the tree's data stack holds values of the text while the
     // instruction runs: the statements before it, the variables, the
     // object of a "with", the operands read so far or its own.

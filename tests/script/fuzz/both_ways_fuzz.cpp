@@ -221,7 +221,9 @@ private:
         return trace;
     }
     // A run begins under the budget, its output cleared, and ends taking
-    // that output.
+    // that output. A run the budget cut short ends where no script could:
+    // what its stack holds then is no behaviour of either evaluator, and
+    // the stored form written after that pass is left out.
     static void Begin(bool compiled)
     {
         xScript::xInternal::CompiledCalls(compiled);
@@ -234,6 +236,8 @@ private:
         xScript::xInternal::CompiledCalls(true);
         trace->log = Output().log;
         trace->console = Output().console;
+        if (trace->thrown == xScript::xInternal::eRunBudgetSpent().what() && !trace->stored.empty())
+            trace->stored.pop_back();
     }
 
     xScript::eCollection collection_;
