@@ -51,7 +51,9 @@
 #include "render/internal/setting_clamp.h"
 #include "render/light/light_local.h"
 #include "render/light/shadow.h"
+#include "render/device/device_startup.h"
 #include "render/material/internal/material_kinds.h"
+#include "render/material/internal/shader_cache.h"
 #include "render/material/material_names.h"
 #include "render/material/material_params.h"
 #include "render/material/material_registry.h"
@@ -162,13 +164,18 @@ const eBitset::eField forceBlend = renderFlags.Declare("FORCEBLEND", 1);
 const eBitset::eField boundaryHaze = renderFlags.Declare("BOUNDARY_HAZE", 1);
 const eBitset::eField compressedNormal = renderFlags.Declare("COMPRESSED_NORMAL", 1);
 const eBitset::eField uvFromPosition = renderFlags.Declare("UV_FROM_POSITION", 1);
-const eBitset::eField texCoords = renderFlags.Declare("TEXCOORDS", 2);
-const eBitset::eField shadowType = renderFlags.Declare("@shadow_type", 2);
-const eBitset::eField fogOfWar = renderFlags.Declare("fogofwar", 2);
-const eBitset::eField geometry = renderFlags.Declare("geometry", 3);
+const eBitset::eField texCoords = renderFlags.Declare("TEXCOORDS", 2, eBitset::eKind::Int);
+const eBitset::eField shadowType = renderFlags.Declare("@shadow_type", 2, eBitset::eKind::Int);
+const eBitset::eField fogOfWar = renderFlags.Declare("fogofwar", 2, eBitset::eKind::Enum, [](uint32_t v) -> const char* {
+    return v == 1 ? "FOGMAP" : v == 2 ? "FOG_OF_WAR" : nullptr;
+});
+const eBitset::eField geometry = renderFlags.Declare("geometry", 3, eBitset::eKind::Enum, [](uint32_t v) -> const char* {
+    const xEnumWithNames::eItem* item = xEnumWithNames::Find(xEnumWithNames::eDef<eGeometryType>::Get(), int(v));
+    return item != nullptr ? item->name : nullptr;
+});
 const eBitset::eField additivePass = passFlags.Declare("ADDITIVE_PASS", 1);
-const eBitset::eField lights = passFlags.Declare("LIGHTS", 2);
-const eBitset::eField lightType = passFlags.Declare("LIGHT_TYPE", 2);
+const eBitset::eField lights = passFlags.Declare("LIGHTS", 2, eBitset::eKind::Int);
+const eBitset::eField lightType = passFlags.Declare("LIGHT_TYPE", 2, eBitset::eKind::Int);
 
 // "simple" with the groups every material knows.
 eStaticInfo simpleInfo("simple", []() -> eMaterial* { return new eMaterial; });
@@ -212,7 +219,9 @@ using xInternal::xMaterialKinds::eKindMaterial;
 using xInternal::xMaterialKinds::eVertexColor;
 using xInternal::xMaterialKinds::Make;
 
-const eBitset::eField mod2x = renderFlags.Declare("mod2x", 1);
+const eBitset::eField mod2x = renderFlags.Declare("mod2x", 1, eBitset::eKind::Enum, [](uint32_t v) -> const char* {
+    return v == 1 && !xInternal::noLightmapMtl.Value() ? "MOD2X" : nullptr;
+});
 eStaticInfo multiplyInfo("multiply", &Make<eKindMaterial, multiplyInfo>);
 eStaticInfo vertexColorInfo("vertex_color", &Make<eVertexColor, vertexColorInfo>);
 }  // namespace
@@ -622,8 +631,21 @@ namespace {
 xSet::eSet<bool> cacheGeneratedShaders("r_cacheGeneratedShaders", true);
 }  // namespace
 xSet::eSet<bool> debugShaders("r_debugShaders", false);
-// The shader folder "/shader", the cache root "@/shader_cache/" and its
-// kinds ".vertex" and ".pixel" come with the shader cache.
+// The shader folder, the cache root, the two caches and the versions; the
+// caches start and end with the device.
+namespace xShaderCache {
+const char* const kShaderFolder = "/shader";
+const char* const kCacheRoot = "@/shader_cache/";
+namespace {
+eShaderCache vertexCache(eKind::Vertex, ".vertex");
+eShaderCache pixelCache(eKind::Pixel, ".pixel");
+xShader::eShaderVersion maximumVersion = 0;
+xShader::eShaderVersion effectiveVersion = 0;
+const eDeviceHooks shaderHooks = SetDeviceHooks(eDeviceModule::ShaderCache, {&xShader::Init, [](bool) { xShader::Release(); }});
+}  // namespace
+eShaderCache& Cache(eKind kind) { return kind == eKind::Vertex ? vertexCache : pixelCache; }
+void SetMaximum(xShader::eShaderVersion version) { maximumVersion = version; }
+}  // namespace xShaderCache
 xSet::eSet<float> scaleBias("r_scaleBias", 1.0f);
 xSet::eSet<bool> useDepthBias("r_useDepthBias", false);
 xSet::eSet<bool> stateOptimize("r_stateOptimize", true);
@@ -727,6 +749,14 @@ eVideoOptions videoOptions;
 
 }  // namespace
 }  // namespace xRender
+
+namespace xRender::xShader {
+
+eShaderVersion ShaderVersionMaximum() { return xInternal::xShaderCache::maximumVersion; }
+eShaderVersion ShaderVersionEffective() { return xInternal::xShaderCache::effectiveVersion; }
+void ShaderVersionEffective(eShaderVersion version) { xInternal::xShaderCache::effectiveVersion = version; }
+
+}  // namespace xRender::xShader
 
 namespace xRender::xInternal {
 

@@ -19,12 +19,14 @@
 #include "geometry/matrix44.h"
 #include "loombase/resource.h"
 #include "render/material/material_params.h"
+#include "render/material/shader.h"
 #include "render/render_api.h"
 #include "render/surface/texture.h"
 
 namespace xRender {
 
 class ePrimitive;
+struct eShader;
 class eSurface;
 
 namespace xBitmap {
@@ -116,6 +118,14 @@ public:
     void PassBegin(int pass, const ePrimitive& primitive);
     void PassEnd(int pass, const ePrimitive& primitive);
 
+    // The shader pair for the primitive's render flags and the pass flags,
+    // built on first use (a pair whose build failed is tried again at the
+    // next request). While drawn as simple, the pairs of "simple".
+    const eShader& ShaderGet(const ePrimitive& primitive, uint8_t passFlags);
+    // The pass flags of the pass (its lights, additive after the first)
+    // and its shader pair bound.
+    void ShaderSetup(const ePrimitive& primitive, int pass, int level);
+
     // Device blend and alpha-test state of the blend mode; forced, the
     // modes below BLEND blend.
     void SetupBlend(bool force) const;
@@ -135,8 +145,16 @@ protected:
     virtual void OnRenderEnd(uint32_t flags);
     virtual void OnPassBegin(int pass, const ePrimitive& primitive);
     virtual void OnPassEnd(int pass, const ePrimitive& primitive);
+    virtual void OnShaderSetup(const ePrimitive& primitive, int pass, int level);
+    // The defines of a variant: the render flags' and the pass flags',
+    // then the shadow reception's in the first pass.
+    virtual void OnShaderInit(xShader::eParams& params, uint32_t flags, uint8_t passFlags);
     // True when the kind is to be drawn as a "simple" material.
     virtual bool UsedAsSimple() const { return false; }
+    virtual const char* VSName() const { return "simple_vs"; }
+    virtual const char* PSName() const { return "simple_ps"; }
+    // The shader level of a pass: 2 lights below shader model 3.0, else 3.
+    static int PassLevel();
 
 private:
     static constexpr uint16_t kClassId = 0x7F;
@@ -150,6 +168,7 @@ private:
     static constexpr uint16_t kNeedUVTM = 0x200;
     static constexpr uint16_t kTexturesLoaded = 0x400;
     static constexpr uint16_t kUsedAsSimple = 0x800;
+    static constexpr uint16_t kEntryCached = 0x1000;
 
     static void Flag(uint16_t& word, uint16_t bit, bool on)
     {
@@ -158,6 +177,10 @@ private:
     bool Simple() const { return (alpha_ & kUsedAsSimple) != 0; }
 
     const eStaticInfo* info_;
+    // The shader-table entry of the last render flags, and the generation
+    // of the table it was found in.
+    std::pair<const uint32_t, std::vector<eShader>>* entry_ = nullptr;
+    uint32_t entryGeneration_ = 0;
     eExternalParams externalParams_;
     std::vector<eTexture> textures_;
     eRGBAColor luminosity_ = xColors::BLACK;

@@ -9,6 +9,20 @@
 
 INTRUSIVE_REGISTRY(RENDER_API, xRender::xMaterial::eStaticInfo, xRender::xMaterial::eStaticInfo);
 
+namespace xRender {
+
+void eShader::Destroy()
+{
+    if (vs != nullptr)
+        vs->Release();
+    if (ps != nullptr)
+        ps->Release();
+    vs = nullptr;
+    ps = nullptr;
+}
+
+}  // namespace xRender
+
 namespace xRender::xMaterial {
 
 namespace {
@@ -29,6 +43,19 @@ eStaticInfo::eStaticInfo(const char* name, eFactory factory) : name(name), facto
     classId = count - 1;
     if (classId >= kMaxClasses)
         xDebug::Error(kTooManyClasses, format("%1%: too many material classes") % name);
+}
+
+void eStaticInfo::ReleaseShaders(bool final)
+{
+    for (eStaticInfo& record : Instances()) {
+        for (auto& [flags, pairs] : record.shaders)
+            for (eShader& pair : pairs)
+                pair.Destroy();
+        if (final) {
+            record.shaders.clear();
+            ++record.generation;
+        }
+    }
 }
 
 const eStaticInfo* eStaticInfo::Find(const char* name)
