@@ -54,6 +54,7 @@
 #include "render/device/device_startup.h"
 #include "render/material/internal/material_kinds.h"
 #include "render/material/internal/shader_cache.h"
+#include "render/material/material_kinds.h"
 #include "render/material/material_names.h"
 #include "render/material/material_params.h"
 #include "render/material/material_registry.h"
@@ -177,8 +178,10 @@ const eBitset::eField additivePass = passFlags.Declare("ADDITIVE_PASS", 1);
 const eBitset::eField lights = passFlags.Declare("LIGHTS", 2, eBitset::eKind::Int);
 const eBitset::eField lightType = passFlags.Declare("LIGHT_TYPE", 2, eBitset::eKind::Int);
 
-// "simple" with the groups every material knows.
+// "simple" with the groups every material knows; the shader pairs of all
+// classes go with the device.
 eStaticInfo simpleInfo("simple", []() -> eMaterial* { return new eMaterial; });
+const eDeviceHooks materialHooks = SetDeviceHooks(eDeviceModule::Materials, {nullptr, &eStaticInfo::ReleaseShaders});
 
 }  // namespace
 
@@ -188,25 +191,29 @@ const eExternalParams::eId2 EP_LUMINOSITY("luminosity");
 
 namespace {
 
-using xInternal::xMaterialKinds::eKindMaterial;
 
 const eBitset::eField twoTex = renderFlags.Declare("TWO_TEX", 1);
-eStaticInfo blendInfo("blend", &Make<eKindMaterial, blendInfo>);
-// The bump option of "video" comes with the bump material.
+eStaticInfo blendInfo("blend", &Make<eTwoTextureBlendMaterial, blendInfo>);
+eOpBumpSpecular bumpSpecularOption;
 const eBitset::eField bump = renderFlags.Declare("BUMP", 1);
 const eBitset::eField spec = renderFlags.Declare("SPEC", 1);
 const eExternalParams::eId2 bumpiness("bumpiness");
 const eExternalParams::eId2 glossiness("glossiness");
 const eExternalParams::eId2 specularColor("specular_color");
-eStaticInfo bumpInfo("bump", &Make<eKindMaterial, bumpInfo>);
-// The environment option comes with the environment material.
+eStaticInfo bumpInfo("bump", &Make<eBumpSpecularMaterial, bumpInfo>);
+eOpEnvironment environmentOption;
 const eBitset::eField reflectionMask = renderFlags.Declare("REFLECTION_MASK", 1);
-eStaticInfo envmapInfo("envmap", &Make<eKindMaterial, envmapInfo>);
+eStaticInfo envmapInfo("envmap", &Make<eEnvmapMaterial, envmapInfo>);
 const eExternalParams::eId2 morph("morph");
-eStaticInfo morphInfo("morph", &Make<eKindMaterial, morphInfo>);
+eStaticInfo morphInfo("morph", &Make<eTwoTextureMorphMaterial, morphInfo>);
 
 }  // namespace
+
+eOpEnvironment& EnvironmentOption() { return environmentOption; }
+
 }  // namespace xMaterial
+
+eOpBumpSpecular& BumpSpecularOption() { return xMaterial::bumpSpecularOption; }
 
 namespace xInternal {
 xSet::eSet<bool> noLightmapMtl("r_noLightmapMtl", false);
@@ -215,15 +222,13 @@ xSet::eSet<bool> noLightmapMtl("r_noLightmapMtl", false);
 namespace xMaterial {
 namespace {
 using xInternal::renderFlags;
-using xInternal::xMaterialKinds::eKindMaterial;
-using xInternal::xMaterialKinds::eVertexColor;
 using xInternal::xMaterialKinds::Make;
 
 const eBitset::eField mod2x = renderFlags.Declare("mod2x", 1, eBitset::eKind::Enum, [](uint32_t v) -> const char* {
     return v == 1 && !xInternal::noLightmapMtl.Value() ? "MOD2X" : nullptr;
 });
-eStaticInfo multiplyInfo("multiply", &Make<eKindMaterial, multiplyInfo>);
-eStaticInfo vertexColorInfo("vertex_color", &Make<eVertexColor, vertexColorInfo>);
+eStaticInfo multiplyInfo("multiply", &Make<eTwoTextureMultiplyMaterial, multiplyInfo>);
+eStaticInfo vertexColorInfo("vertex_color", &Make<eMaterialVertexColor, vertexColorInfo>);
 }  // namespace
 
 const eStaticInfo& eStaticInfo::Simple() { return simpleInfo; }
@@ -595,9 +600,8 @@ const eLayerId L_BACKGROUND(&background), L_OPAQUE(&opaque), L_OPAQUE_BIASED(&op
 // The material kind "zpass", then its layer.
 namespace xMaterial {
 namespace {
-using xInternal::xMaterialKinds::eKindMaterial;
 using xInternal::xMaterialKinds::Make;
-eStaticInfo zPassInfo("zpass", &Make<eKindMaterial, zPassInfo>);
+eStaticInfo zPassInfo("zpass", &Make<eZPassMaterial, zPassInfo>);
 }  // namespace
 }  // namespace xMaterial
 

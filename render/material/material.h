@@ -67,6 +67,8 @@ public:
     void UnloadTextures();
 
     uint16_t Flags() const { return flags_; }
+    bool GlobalEnvmap() const { return (flags_ & kGlobalEnvmap) != 0; }
+    bool TangentSpace() const { return (flags_ & kTangentSpace) != 0; }
     int ClassId() const { return flags_ & kClassId; }
     uint16_t BlendMode() const { return static_cast<uint16_t>(flags_ >> kBlendShift); }
     void BlendMode(uint16_t mode) { flags_ = static_cast<uint16_t>((flags_ & ~kBlendBits) | ((mode & 7) << kBlendShift)); }
@@ -140,6 +142,12 @@ protected:
     explicit eMaterial(const eStaticInfo& info);
 
     virtual void OnTexturesChanged() {}
+    // The slot as it is; n must be below TexCount.
+    const eTexture& Slot(int n) const { return textures_[static_cast<size_t>(n)]; }
+    // A kind without texture slots.
+    void NoTextures() { textures_.clear(); }
+    void GlobalEnvmap(bool on) { Flag(flags_, kGlobalEnvmap, on); }
+    void TangentSpace(bool on) { Flag(flags_, kTangentSpace, on); }
     virtual void OnSetupPrimitive(ePrimitive& primitive);
     virtual void OnRenderBegin(uint32_t flags);
     virtual void OnRenderEnd(uint32_t flags);
@@ -159,6 +167,8 @@ protected:
 private:
     static constexpr uint16_t kClassId = 0x7F;
     static constexpr uint16_t kFiltering = 0x80;
+    static constexpr uint16_t kGlobalEnvmap = 0x100;
+    static constexpr uint16_t kTangentSpace = 0x200;
     static constexpr uint16_t kWriteAlphaOnly = 0x400;
     static constexpr uint16_t kLuminosityGlow = 0x800;
     static constexpr uint16_t kNoLighting = 0x1000;
