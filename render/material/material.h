@@ -96,6 +96,15 @@ public:
     int GeometryType() const;
     void GeometryType(int type);
 
+    // One item of a description ("diffuse", "blend", "alpharef",
+    // "luminosity", "luminosity_glow", "no_lighting"; a kind's own first);
+    // the closing mark calls OnTexturesChanged.
+    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
+    // When the item is key: its bitmap description into the slot (a slot
+    // holding one already warns "<key>: bitmap already loaded" and takes
+    // the new one), true.
+    bool LoadBitmapA(xIo::xSdl::eReaderIterator& item, int slot, const char* key);
+
     // The groups of parameters the material shows to reflection.
     eExternalParams& ExternalParams() { return externalParams_; }
     const eExternalParams& ExternalParams() const { return externalParams_; }
@@ -138,6 +147,8 @@ public:
     static void SetupWorldTransform(const Matrix34& m);
 
 protected:
+    // The base keys.
+    void LoadLocal(xIo::xSdl::eReaderIterator& item);
     // For kinds: the class whose id the material carries.
     explicit eMaterial(const eStaticInfo& info);
 

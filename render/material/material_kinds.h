@@ -8,6 +8,7 @@
 //
 //     eMaterial* m = xRender::xMaterial::Create("morph");
 //     static_cast<xRender::xMaterial::eTwoTextureMorphMaterial*>(m)->k = 0.5f;
+#include "io/sdl_iterator.h"
 #include "loombase/options.h"
 #include "render/material/material.h"
 #include "render/render_api.h"
@@ -40,6 +41,8 @@ class RENDER_API eTwoTextureBlendMaterial : public eMaterial {
 public:
     // A material of the class record given (the factory's).
     explicit eTwoTextureBlendMaterial(const eStaticInfo& info);
+    // "diffuse1" into slot 1, then the base keys.
+    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
 
 protected:    void OnSetupPrimitive(ePrimitive& primitive) override;
     void OnRenderBegin(uint32_t flags) override;
@@ -71,6 +74,10 @@ class RENDER_API eTwoTextureMultiplyMaterial : public eTwoTextureBlendMaterial {
 public:
     // A material of the class record given (the factory's).
     explicit eTwoTextureMultiplyMaterial(const eStaticInfo& info);
+    // "diffuse1" into slot 1, "modulate2x" (a boolean), the base keys; a
+    // description without "diffuse1" warns "diffuse1: bitmap was not
+    // defined".
+    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
 
 protected:
     void OnSetupPrimitive(ePrimitive& primitive) override { eMaterial::OnSetupPrimitive(primitive); }
@@ -87,6 +94,9 @@ class RENDER_API eBumpSpecularMaterial : public eMaterial {
 public:
     // A material of the class record given (the factory's).
     explicit eBumpSpecularMaterial(const eStaticInfo& info);
+    // "bump" into slot 1, "specular" into slot 2, "color" (an alpha of 0
+    // read as 1), "bumpiness" (not below 0), the base keys.
+    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
     uint32_t RIX_Handle() override;
     // 0..100 shown, stored as a byte (value x 2.55, clamped).
     float Glossiness() const;
@@ -115,6 +125,8 @@ class RENDER_API eEnvmapMaterial : public eMaterial {
 public:
     // A material of the class record given (the factory's).
     explicit eEnvmapMaterial(const eStaticInfo& info);
+    // "envmap" into slot 1, "mask" into slot 2, "amount", the base keys.
+    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
     float amount = 1;
 
 protected:

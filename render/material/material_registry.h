@@ -66,6 +66,11 @@ public:
 // A new empty material of the class; "Unknown material \"name\"" for a
 // name no class has.
 RENDER_API eMaterial* Create(const char* name);
+// The material named by the file-name part of name in the library of its
+// folder (the folder's ".material"; entry names compared lower-cased); a
+// new "vertex_color" with the warning "<library>: material library not
+// found" when there is none. Never null.
+RENDER_API eMaterial* LoadFromLibrary(const char* name);
 
 }  // namespace xRender::xMaterial
 
