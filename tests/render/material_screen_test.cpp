@@ -12,6 +12,8 @@
 #include "render/material/material_registry.h"
 #include "render/material/render_flags.h"
 #include "render/material/shader.h"
+#include "render/surface/surface.h"
+#include "render/surface/surface_iterator.h"
 #include "test_paths.h"
 #include "tests/support/gl_render_device.h"
 #include "tests/support/gl_required.h"
@@ -112,6 +114,77 @@ TEST(MaterialScreen, BlendModes)
     EXPECT_TRUE(Near(Texel(shot, 0, -0.4f), 200, 40, 40)) << "NONE";
     EXPECT_TRUE(xTest::MatchesScreen(shot, std::string(VARN_TEST_DATA) + "/screens/material_blend_modes.png",
                                      "material_blend_modes"));
+    xShader::Release();
+    eStaticInfo::ReleaseShaders(true);
+    xIo::xRepository::Unmount("/shader/");
+}
+
+// A "blend" material: a checker in slot 0, and over it slot 1, clear on
+// its left half and opaque green on its right.
+TEST(MaterialScreen, TwoTextures)
+{
+    xTest::eGlRenderDevice gl;
+    REQUIRE_GL(gl.Factory() != nullptr);
+    ASSERT_TRUE(gl.Open(kSize, xTest::kScreenVertexShader, xTest::kColorPixelShader));
+    xTest::eSetting<int> psVersion("r_psVersion", 0);
+    xIo::xRepository::Mount(xIo::eFileName(VARN_SHADER_DIR), "/shader/", 0);
+    xShader::Init();
+    constexpr uint32_t kLight = 0xFFE0C020u, kDark = 0xFF2040A0u, kGreen = 0xFF20C040u;
+    eSurface* checker = new eSurface({16, 16}, {ST_MANAGED_TEXTURE, SF_ALPHA});
+    eSurface* over = new eSurface({16, 16}, {ST_MANAGED_TEXTURE, SF_ALPHA});
+    {
+        eSurfaceIterator base(checker), top(over);
+        for (int y = 0; y < 16; ++y) {
+            base(0, y);
+            top(0, y);
+            for (int x = 0; x < 16; ++x, ++base, ++top) {
+                base.RGBA(((x / 4 + y / 4) & 1) == 0 ? kLight : kDark);
+                top.RGBA(x < 8 ? 0x00FFFFFFu : kGreen);
+            }
+        }
+    }
+    eMaterial* m = Create("blend");
+    m->Texture(eTexture(checker), 0);
+    m->Texture(eTexture(over), 1);
+    m->Filtering(false);
+
+    dev->Clear(0, nullptr, D3DCLEAR_TARGET, kBackground, 1.0f, 0);
+    dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    dev->SetRenderState(D3DRS_ZENABLE, 0);
+    const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    dev->SetVertexShaderConstant(9, identity, 4);
+    ePrimitive p;
+    p.vertexFormat = VF_POSITION | VF_COLOR1 | (1u << 4);
+    m->SetupPrimitive(p);
+    p.params &= ~P_HAZE;
+    EXPECT_EQ(p.params & P_TWO_TEX, P_TWO_TEX);
+    m->RenderBegin(p.params);
+    m->PassBegin(0, p);
+    dev->SetVertexFormat(p.vertexFormat);
+    struct {
+        float x, y, z;
+        D3DCOLOR color;
+        float u, v;
+    } const quad[] = {{-0.75f, 0.75f, 0.5f, 0xFFFFFFFF, 0, 0},
+                      {0.75f, 0.75f, 0.5f, 0xFFFFFFFF, 1, 0},
+                      {-0.75f, -0.75f, 0.5f, 0xFFFFFFFF, 0, 1},
+                      {0.75f, -0.75f, 0.5f, 0xFFFFFFFF, 1, 1}};
+    dev->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, quad, sizeof(quad[0]));
+    m->PassEnd(0, p);
+    m->RenderEnd(p.params);
+    ReleaseReference(m);
+    checker->Release();
+    over->Release();
+
+    const xTest::eScreen shot = xTest::BackBufferShot(gl.Device());
+    // The top-left texel square of the checker shows through; the right
+    // half is green.
+    const uint32_t topLeft = shot.texels[size_t(40) * kSize + 40];
+    EXPECT_TRUE(Near(topLeft, 0xE0, 0xC0, 0x20));
+    const uint32_t right = shot.texels[size_t(128) * kSize + 200];
+    EXPECT_TRUE(Near(right, 0x20, 0xC0, 0x40));
+    EXPECT_TRUE(xTest::MatchesScreen(shot, std::string(VARN_TEST_DATA) + "/screens/material_twotex.png",
+                                     "material_twotex"));
     xShader::Release();
     eStaticInfo::ReleaseShaders(true);
     xIo::xRepository::Unmount("/shader/");
