@@ -29,6 +29,7 @@ namespace {
 
 constexpr xDebug::eWhere kUnknownMaterial{"material", 41};
 constexpr xDebug::eWhere kTooManyClasses{"material", 27};
+constexpr xDebug::eWhere kTwice{"material", 33};
 constexpr int kMaxClasses = 128;
 
 }  // namespace
@@ -36,10 +37,14 @@ constexpr int kMaxClasses = 128;
 eStaticInfo::eStaticInfo(const char* name, eFactory factory) : name(name), factory(factory)
 {
     int count = 0;
+    bool twice = false;
     for (const eStaticInfo& record : Instances()) {
-        (void)record;
+        twice = twice || (&record != this && xIntrusive::SameKey(record.name, name));
         ++count;
     }
+    // Look-ups find the first record of a name.
+    if (twice)
+        xDebug::Warning(0, kTwice, format("%1%: material class registered twice") % name);
     classId = count - 1;
     if (classId >= kMaxClasses)
         xDebug::Error(kTooManyClasses, format("%1%: too many material classes") % name);

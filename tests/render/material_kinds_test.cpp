@@ -11,6 +11,7 @@
 #include "render/material/render_flags.h"
 #include "render/material/shader.h"
 #include "render/surface/surface.h"
+#include "support/console_capture.h"
 #include "support/setting_guard.h"
 
 namespace {
@@ -191,6 +192,18 @@ TEST(MaterialKinds, ClassIdsInRegistrationOrder)
         EXPECT_EQ(m->ClassId(), id) << names[id];
         ReleaseReference(m);
     }
+}
+
+// A second class of a name: a warning, and the first one keeps it.
+TEST(MaterialKinds, ClassRegisteredTwiceKeepsTheFirst)
+{
+    xTest::eConsoleCapture console;
+    {
+        eStaticInfo again("simple", []() -> eMaterial* { return new eMaterial; });
+        EXPECT_NE(console.Text().find("simple: material class registered twice"), std::string::npos);
+        EXPECT_EQ(eStaticInfo::Find("simple")->classId, 0);
+    }
+    EXPECT_EQ(eStaticInfo::Find("simple")->classId, 0);
 }
 
 }  // namespace

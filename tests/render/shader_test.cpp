@@ -75,7 +75,7 @@ TEST_F(ShaderCache, OneEntryPerKeyKeptToTheNextStart)
 {
     xTest::eThrowingHandlerGuard guard;
     xShader::Init();
-    const eDefineItem defines[] = {{"LIGHTS", "2"}, {}};
+    const eDefineItem defines[] = {{"HAZE", ""}, {"LIGHTS", "2"}, {}};
     IDirect3DPixelShader9* first = xShader::CreatePixelShader("simple_ps", "PS", defines);
     IDirect3DPixelShader9* second = xShader::CreatePixelShader("other/simple_ps", "PS", defines);
     ASSERT_NE(first, nullptr);
@@ -85,7 +85,8 @@ TEST_F(ShaderCache, OneEntryPerKeyKeptToTheNextStart)
     second->Release();
     xShader::Release();
     const std::string file = ReadFileBytes(CacheFolder() + "3_0.pixel");
-    const std::string key = "simple_ps[ps]$lights#2$function#ps$ps_version#30";
+    // An empty value adds the name alone.
+    const std::string key = "simple_ps[ps]$haze$lights#2$function#ps$ps_version#30";
     EXPECT_EQ(file.substr(0, 1 + key.size()), char(key.size()) + key);
 
     xTest::eConsoleCapture console;
