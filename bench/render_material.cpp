@@ -1,7 +1,8 @@
 // Materials on the recorder: SetupPrimitive, RenderBegin and pass 0 for
 // 10,000 primitives over 50 materials and 8 render-flag sets, beside a
-// floor that replays the device calls of one run (logged once behind the
-// wrapper's state cache) from a prepared list straight to the recorder;
+// floor that replays the device calls of one run (logged once with the
+// state cache off, so as the materials make them) from a prepared list
+// through the same wrapper, applied at each draw;
 // and a cold start building 200 shader variants beside a warm start that
 // finds them in the cache files.
 // Targets: the materials at most twice the floor; the warm start below the
@@ -14,6 +15,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <typeinfo>
 
 #include "base/set.h"
 #include "io/folders.h"
@@ -39,7 +42,7 @@ constexpr int kVariants = 200;
 
 // One call the device got, as the wrapper gets it.
 struct eCall {
-    enum : uint8_t { render, sampler, texture, vertexShader, pixelShader, vertexConstant, pixelConstant } kind;
+    enum : uint8_t { render, sampler, texture, vertexShader, pixelShader, vertexConstant, pixelConstant, apply } kind;
     uint32_t a, b;
     uintptr_t c;
     float values[12];
@@ -154,7 +157,8 @@ struct eScene {
         for (eMaterial* m : materials)
             ReleaseReference(m);
     }
-    void Run()
+    // With a log, each primitive's draw is marked in it.
+    void Run(std::vector<eCall>* log = nullptr)
     {
         for (int i = 0; i < kPrimitives; ++i) {
             eMaterial* m = materials[size_t(i % kMaterials)];
@@ -165,6 +169,8 @@ struct eScene {
             m->PassBegin(0, primitive);
             // The states go to the device with the draw.
             dev->ApplyChanges();
+            if (log != nullptr)
+                log->push_back({eCall::apply, 0, 0, 0, {}});
             m->PassEnd(0, primitive);
             m->RenderEnd(primitive.params);
         }
@@ -185,9 +191,16 @@ struct eBench {
         xShader::Init();
         scene = new eScene;
         scene->Run();  // builds the shader pairs
+        // Without the state cache every call the materials make reaches the
+        // device as made.
+        auto& optimize = *static_cast<xSet::eSet<bool>*>(xSet::Search("r_stateOptimize", &typeid(bool)));
+        optimize = false;
         device.log = &calls;
-        scene->Run();
+        scene->Run(&calls);
         device.log = nullptr;
+        optimize = true;
+        dev->Clear();
+        dev->ApplyChanges();
     }
     ~eBench()
     {
@@ -215,11 +228,12 @@ void Materials(benchmark::State& state)
 }
 BENCHMARK(Materials)->Unit(benchmark::kMicrosecond);
 
-// The device calls of one run, from the list straight to the device.
+// The calls the materials make in one run, from the list through the same
+// wrapper and its state cache, the states applied at each draw.
 void MaterialsFloor(benchmark::State& state)
 {
     eBench bench;
-    IDirect3DDevice9* raw = &bench.device;
+    eRenderDevice* raw = dev;
     for (auto _ : state) {
         for (const eCall& call : bench.calls) {
             switch (call.kind) {
@@ -239,10 +253,13 @@ void MaterialsFloor(benchmark::State& state)
                 raw->SetPixelShader(call.c);
                 break;
             case eCall::vertexConstant:
-                raw->SetVertexShaderConstantF(call.a, call.values, call.b);
+                raw->SetVertexShaderConstant(call.a, call.values, call.b);
                 break;
             case eCall::pixelConstant:
-                raw->SetPixelShaderConstantF(call.a, call.values, call.b);
+                raw->SetPixelShaderConstant(call.a, call.values, call.b);
+                break;
+            case eCall::apply:
+                raw->ApplyChanges();
                 break;
             }
         }
