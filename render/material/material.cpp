@@ -66,6 +66,24 @@ eMaterial::~eMaterial() = default;
 
 const eStaticInfo& eMaterial::IR_Info() const { return *info_; }
 
+eResource* eMaterial::NewObject(unsigned long) const { return info_->factory(); }
+
+void eMaterial::MakeInstanceLocal(const eResource* source, unsigned long)
+{
+    const auto* from = dynamic_cast<const eMaterial*>(source);
+    if (from == nullptr)
+        return;
+    id_ = from->id_;
+    flags_ = from->flags_;
+    constexpr uint16_t kCopied = kLinkedLight | kNeedUVTM;
+    alpha_ = static_cast<uint16_t>((alpha_ & ~kCopied) | (from->alpha_ & kCopied));
+    luminosity_ = from->luminosity_;
+    externalParams_ = from->externalParams_;
+    const size_t shared = std::min(textures_.size(), from->textures_.size());
+    for (size_t slot = 0; slot < shared; ++slot)
+        textures_[slot] = from->textures_[slot];
+}
+
 void eMaterial::Texture(const eTexture& texture, int slot)
 {
     if (slot < 0)

@@ -105,6 +105,15 @@ public:
     // the new one), true.
     bool LoadBitmapA(xIo::xSdl::eReaderIterator& item, int slot, const char* key);
 
+    // This material an instance of the source (MakeInstanceLocal(source, 1)).
+    void Create(const eMaterial* source) { MakeInstanceLocal(source, 1); }
+    // The template's Id, flags word, linked light and texture transform
+    // bits, luminosity and external parameters, and its slots as far as
+    // both have them; the alpha reference stays 127.
+    void MakeInstance(const eResource* source, unsigned long key) override { MakeInstanceLocal(source, key); }
+    // A new default material of the same class.
+    eResource* NewObject(unsigned long key) const override;
+
     // The groups of parameters the material shows to reflection.
     eExternalParams& ExternalParams() { return externalParams_; }
     const eExternalParams& ExternalParams() const { return externalParams_; }
@@ -147,6 +156,7 @@ public:
     static void SetupWorldTransform(const Matrix34& m);
 
 protected:
+    void MakeInstanceLocal(const eResource* source, unsigned long key);
     // The base keys.
     void LoadLocal(xIo::xSdl::eReaderIterator& item);
     // For kinds: the class whose id the material carries.

@@ -6,6 +6,7 @@
 #include "render/context/primitive.h"
 #include "render/context/shader_setup.h"
 #include "render/device/filtering.h"
+#include "render/effect/haze.h"
 #include "render/light/light.h"
 #include "render/material/internal/material_states.h"
 #include "render/material/material_kinds.h"
@@ -36,6 +37,15 @@ float eBumpSpecularMaterial::Glossiness() const { return float(specularColor.a) 
 void eBumpSpecularMaterial::Glossiness(float value)
 {
     specularColor.a = static_cast<uint8_t>(std::clamp(value * kPercentToByte, 0.0f, 255.0f));
+}
+
+void eBumpSpecularMaterial::MakeInstance(const eResource* source, unsigned long key)
+{
+    MakeInstanceLocal(source, key);
+    if (const auto* from = dynamic_cast<const eBumpSpecularMaterial*>(source)) {
+        specularColor = from->specularColor;
+        bumpiness = from->bumpiness;
+    }
 }
 
 void eBumpSpecularMaterial::OnTexturesChanged() { TangentSpace(HasSlot(1)); }
@@ -101,6 +111,7 @@ void eBumpSpecularMaterial::OnPassBegin(int pass, const ePrimitive& primitive)
     } else {
         Specular(xLight::Diffuse());
         if (pass == 1) {
+            haze.ApplyColor(xColors::BLACK);
             dev->SetRenderState(D3DRS_ALPHABLENDENABLE, true);
             dev->SetRenderState(D3DRS_BLENDOP, D3DBLENDOP_ADD);
             dev->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_ONE);

@@ -18,6 +18,13 @@ const eTexture& eEnvmapMaterial::Environment() const
     return GlobalEnvmap() || TexCount() < 2 ? global_env_map : Slot(1);
 }
 
+void eEnvmapMaterial::MakeInstance(const eResource* source, unsigned long key)
+{
+    MakeInstanceLocal(source, key);
+    if (const auto* from = dynamic_cast<const eEnvmapMaterial*>(source))
+        amount = from->amount;
+}
+
 void eEnvmapMaterial::OnTexturesChanged() { GlobalEnvmap(TexCount() < 2 || !Present(Slot(1))); }
 
 bool eEnvmapMaterial::UsedAsSimple() const { return !EnvironmentOption().environment || !Present(Environment()); }

@@ -97,6 +97,8 @@ public:
     // "bump" into slot 1, "specular" into slot 2, "color" (an alpha of 0
     // read as 1), "bumpiness" (not below 0), the base keys.
     void LoadIt(xIo::xSdl::eReaderIterator& item) override;
+    // The base copy, the specular colour and the bumpiness.
+    void MakeInstance(const eResource* source, unsigned long key) override;
     uint32_t RIX_Handle() override;
     // 0..100 shown, stored as a byte (value x 2.55, clamped).
     float Glossiness() const;
@@ -127,6 +129,8 @@ public:
     explicit eEnvmapMaterial(const eStaticInfo& info);
     // "envmap" into slot 1, "mask" into slot 2, "amount", the base keys.
     void LoadIt(xIo::xSdl::eReaderIterator& item) override;
+    // The base copy and the amount.
+    void MakeInstance(const eResource* source, unsigned long key) override;
     float amount = 1;
 
 protected:

@@ -194,6 +194,37 @@ TEST(MaterialKinds, ClassIdsInRegistrationOrder)
     }
 }
 
+// An instance copies the template's look but keeps its own alpha reference
+// and slot count.
+TEST(MaterialKinds, InstancesOfATemplate)
+{
+    eHeadlessDevice headless;
+    eSurface* s = new eSurface({8, 8}, {ST_MANAGED_TEXTURE, SF_ALPHA});
+    {
+        auto* bump = static_cast<eBumpSpecularMaterial*>(Create("bump"));
+        bump->BlendMode(BLEND);
+        bump->AlphaRef(40);
+        bump->LinkedLight(true);
+        bump->Texture(eTexture(s), 0);
+        bump->Texture(eTexture(s), 2);
+        bump->specularColor = eRGBAColor(1, 2, 3, 4);
+        bump->bumpiness = 0.25f;
+        auto* copy = static_cast<eBumpSpecularMaterial*>(bump->GetInstance(1));
+        ASSERT_NE(copy, bump);
+        EXPECT_EQ(copy->ClassId(), 2);
+        EXPECT_EQ(copy->BlendMode(), BLEND);
+        EXPECT_EQ(copy->AlphaRef(), 127);
+        EXPECT_TRUE(copy->LinkedLight());
+        EXPECT_EQ(copy->TexCount(), 1);
+        EXPECT_EQ(copy->Surface(0), s);
+        EXPECT_EQ(copy->specularColor.a, 4);
+        EXPECT_EQ(copy->bumpiness, 0.25f);
+        ReleaseReference(copy);
+        ReleaseReference(bump);
+    }
+    s->Release();
+}
+
 // A second class of a name: a warning, and the first one keeps it.
 TEST(MaterialKinds, ClassRegisteredTwiceKeepsTheFirst)
 {
