@@ -59,6 +59,7 @@ template <class eStage>
 class eRecordedShader : public eStage {
 public:
     explicit eRecordedShader(std::string source) : source_(std::move(source)) {}
+    const std::string& Source() const { return source_; }
 
 private:
     std::string source_;
@@ -335,6 +336,15 @@ D3DRESULT eRecordingDevice::CreateIndexBuffer(uint32_t length, uint32_t usage, D
 {
     return Made(length > 0 && format == D3DFMT_INDEX16, D3DERR_INVALIDCALL, D3DPOOL_MANAGED, 0, buffer,
                 [&](auto) { return new IDirect3DIndexBuffer9(length, usage, pool); });
+}
+
+std::string RecordedShaderSource(const IDeviceResource* shader)
+{
+    if (const auto* vertex = dynamic_cast<const eRecordedShader<IDirect3DVertexShader9>*>(shader))
+        return vertex->Source();
+    if (const auto* pixel = dynamic_cast<const eRecordedShader<IDirect3DPixelShader9>*>(shader))
+        return pixel->Source();
+    return {};
 }
 
 D3DRESULT eRecordingDevice::CreateVertexShader(const char* source, IDirect3DVertexShader9** shader)

@@ -365,6 +365,10 @@ private:
 
 // The capabilities the recorder answers unless a test sets others.
 PLATFORM_API D3DCAPS9 RecorderCaps();
+
+// The text a shader of the recorder was made from; empty for any other
+// resource.
+PLATFORM_API std::string RecordedShaderSource(const IDeviceResource* shader);
 // Every mode from 640 x 480 to 1920 x 1080 at 60 Hz in the format: the
 // list a factory offers when the display gives none.
 PLATFORM_API std::vector<D3DDISPLAYMODE> StandardModes(D3DFORMAT format);

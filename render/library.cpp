@@ -52,7 +52,10 @@
 #include "render/internal/setting_clamp.h"
 #include "render/light/light_local.h"
 #include "render/light/shadow.h"
+#include "render/device/device_startup.h"
 #include "render/material/internal/material_kinds.h"
+#include "render/material/internal/shader_cache.h"
+#include "render/material/material_kinds.h"
 #include "render/material/material_names.h"
 #include "render/material/material_params.h"
 #include "render/material/material_registry.h"
@@ -170,16 +173,23 @@ const eBitset::eField forceBlend = renderFlags.Declare("FORCEBLEND", 1);
 const eBitset::eField boundaryHaze = renderFlags.Declare("BOUNDARY_HAZE", 1);
 const eBitset::eField compressedNormal = renderFlags.Declare("COMPRESSED_NORMAL", 1);
 const eBitset::eField uvFromPosition = renderFlags.Declare("UV_FROM_POSITION", 1);
-const eBitset::eField texCoords = renderFlags.Declare("TEXCOORDS", 2);
-const eBitset::eField shadowType = renderFlags.Declare("@shadow_type", 2);
-const eBitset::eField fogOfWar = renderFlags.Declare("fogofwar", 2);
-const eBitset::eField geometry = renderFlags.Declare("geometry", 3);
+const eBitset::eField texCoords = renderFlags.Declare("TEXCOORDS", 2, eBitset::eKind::Int);
+const eBitset::eField shadowType = renderFlags.Declare("@shadow_type", 2, eBitset::eKind::Int);
+const eBitset::eField fogOfWar = renderFlags.Declare("fogofwar", 2, eBitset::eKind::Enum, [](uint32_t v) -> const char* {
+    return v == 1 ? "FOGMAP" : v == 2 ? "FOG_OF_WAR" : nullptr;
+});
+const eBitset::eField geometry = renderFlags.Declare("geometry", 3, eBitset::eKind::Enum, [](uint32_t v) -> const char* {
+    const xEnumWithNames::eItem* item = xEnumWithNames::Find(xEnumWithNames::eDef<eGeometryType>::Get(), int(v));
+    return item != nullptr ? item->name : nullptr;
+});
 const eBitset::eField additivePass = passFlags.Declare("ADDITIVE_PASS", 1);
-const eBitset::eField lights = passFlags.Declare("LIGHTS", 2);
-const eBitset::eField lightType = passFlags.Declare("LIGHT_TYPE", 2);
+const eBitset::eField lights = passFlags.Declare("LIGHTS", 2, eBitset::eKind::Int);
+const eBitset::eField lightType = passFlags.Declare("LIGHT_TYPE", 2, eBitset::eKind::Int);
 
-// "simple" with the groups every material knows.
+// "simple" with the groups every material knows; the shader pairs of all
+// classes go with the device.
 eStaticInfo simpleInfo("simple", []() -> eMaterial* { return new eMaterial; });
+const eDeviceHooks materialHooks = SetDeviceHooks(eDeviceModule::Materials, {nullptr, &eStaticInfo::ReleaseShaders});
 
 }  // namespace
 
@@ -189,25 +199,29 @@ const eExternalParams::eId2 EP_LUMINOSITY("luminosity");
 
 namespace {
 
-using xInternal::xMaterialKinds::eKindMaterial;
 
 const eBitset::eField twoTex = renderFlags.Declare("TWO_TEX", 1);
-eStaticInfo blendInfo("blend", &Make<eKindMaterial, blendInfo>);
-// The bump option of "video" comes with the bump material.
+eStaticInfo blendInfo("blend", &Make<eTwoTextureBlendMaterial, blendInfo>);
+eOpBumpSpecular bumpSpecularOption;
 const eBitset::eField bump = renderFlags.Declare("BUMP", 1);
 const eBitset::eField spec = renderFlags.Declare("SPEC", 1);
 const eExternalParams::eId2 bumpiness("bumpiness");
 const eExternalParams::eId2 glossiness("glossiness");
 const eExternalParams::eId2 specularColor("specular_color");
-eStaticInfo bumpInfo("bump", &Make<eKindMaterial, bumpInfo>);
-// The environment option comes with the environment material.
+eStaticInfo bumpInfo("bump", &Make<eBumpSpecularMaterial, bumpInfo>);
+eOpEnvironment environmentOption;
 const eBitset::eField reflectionMask = renderFlags.Declare("REFLECTION_MASK", 1);
-eStaticInfo envmapInfo("envmap", &Make<eKindMaterial, envmapInfo>);
+eStaticInfo envmapInfo("envmap", &Make<eEnvmapMaterial, envmapInfo>);
 const eExternalParams::eId2 morph("morph");
-eStaticInfo morphInfo("morph", &Make<eKindMaterial, morphInfo>);
+eStaticInfo morphInfo("morph", &Make<eTwoTextureMorphMaterial, morphInfo>);
 
 }  // namespace
+
+eOpEnvironment& EnvironmentOption() { return environmentOption; }
+
 }  // namespace xMaterial
+
+eOpBumpSpecular& BumpSpecularOption() { return xMaterial::bumpSpecularOption; }
 
 namespace xInternal {
 xSet::eSet<bool> noLightmapMtl("r_noLightmapMtl", false);
@@ -216,13 +230,13 @@ xSet::eSet<bool> noLightmapMtl("r_noLightmapMtl", false);
 namespace xMaterial {
 namespace {
 using xInternal::renderFlags;
-using xInternal::xMaterialKinds::eKindMaterial;
-using xInternal::xMaterialKinds::eVertexColor;
 using xInternal::xMaterialKinds::Make;
 
-const eBitset::eField mod2x = renderFlags.Declare("mod2x", 1);
-eStaticInfo multiplyInfo("multiply", &Make<eKindMaterial, multiplyInfo>);
-eStaticInfo vertexColorInfo("vertex_color", &Make<eVertexColor, vertexColorInfo>);
+const eBitset::eField mod2x = renderFlags.Declare("mod2x", 1, eBitset::eKind::Enum, [](uint32_t v) -> const char* {
+    return v == 1 && !xInternal::noLightmapMtl.Value() ? "MOD2X" : nullptr;
+});
+eStaticInfo multiplyInfo("multiply", &Make<eTwoTextureMultiplyMaterial, multiplyInfo>);
+eStaticInfo vertexColorInfo("vertex_color", &Make<eMaterialVertexColor, vertexColorInfo>);
 }  // namespace
 
 const eStaticInfo& eStaticInfo::Simple() { return simpleInfo; }
@@ -594,9 +608,8 @@ const eLayerId L_BACKGROUND(&background), L_OPAQUE(&opaque), L_OPAQUE_BIASED(&op
 // The material kind "zpass", then its layer.
 namespace xMaterial {
 namespace {
-using xInternal::xMaterialKinds::eKindMaterial;
 using xInternal::xMaterialKinds::Make;
-eStaticInfo zPassInfo("zpass", &Make<eKindMaterial, zPassInfo>);
+eStaticInfo zPassInfo("zpass", &Make<eZPassMaterial, zPassInfo>);
 }  // namespace
 }  // namespace xMaterial
 
@@ -630,8 +643,21 @@ namespace {
 xSet::eSet<bool> cacheGeneratedShaders("r_cacheGeneratedShaders", true);
 }  // namespace
 xSet::eSet<bool> debugShaders("r_debugShaders", false);
-// The shader folder "/shader", the cache root "@/shader_cache/" and its
-// kinds ".vertex" and ".pixel" come with the shader cache.
+// The shader folder, the cache root, the two caches and the versions; the
+// caches start and end with the device.
+namespace xShaderCache {
+const char* const kShaderFolder = "/shader";
+const char* const kCacheRoot = "@/shader_cache/";
+namespace {
+eShaderCache vertexCache(eKind::Vertex, ".vertex");
+eShaderCache pixelCache(eKind::Pixel, ".pixel");
+xShader::eShaderVersion maximumVersion = 0;
+xShader::eShaderVersion effectiveVersion = 0;
+const eDeviceHooks shaderHooks = SetDeviceHooks(eDeviceModule::ShaderCache, {&xShader::Init, [](bool) { xShader::Release(); }});
+}  // namespace
+eShaderCache& Cache(eKind kind) { return kind == eKind::Vertex ? vertexCache : pixelCache; }
+void SetMaximum(xShader::eShaderVersion version) { maximumVersion = version; }
+}  // namespace xShaderCache
 xSet::eSet<float> scaleBias("r_scaleBias", 1.0f);
 xSet::eSet<bool> useDepthBias("r_useDepthBias", false);
 xSet::eSet<bool> stateOptimize("r_stateOptimize", true);
@@ -735,6 +761,14 @@ eVideoOptions videoOptions;
 
 }  // namespace
 }  // namespace xRender
+
+namespace xRender::xShader {
+
+eShaderVersion ShaderVersionMaximum() { return xInternal::xShaderCache::maximumVersion; }
+eShaderVersion ShaderVersionEffective() { return xInternal::xShaderCache::effectiveVersion; }
+void ShaderVersionEffective(eShaderVersion version) { xInternal::xShaderCache::effectiveVersion = version; }
+
+}  // namespace xRender::xShader
 
 namespace xRender::xInternal {
 

@@ -16,12 +16,23 @@
 #include "render/device/render_device.h"
 #include "render/material/render_flags.h"
 #include "render/surface/surface.h"
+#include "render/context/operation_flags.h"
+#include "render/light/shader_lights.h"
+#include "render/light/shadow.h"
+#include "render/material/render_bitset.h"
 
 namespace xRender::xMaterial {
 
 namespace {
 
 constexpr xDebug::eWhere kBadSlot{"material", 118};
+
+// The layer lights what it draws and the material is lit.
+bool AsksForLighting(const ePrimitive& primitive)
+{
+    const eOperationDescription* layer = primitive.layer.Description();
+    return layer != nullptr && layer->flags.Flag(OPF_LIGHTING);
+}
 
 void Blending(bool on, D3DBLENDOP op, D3DBLEND source, D3DBLEND destination)
 {
@@ -54,6 +65,24 @@ eMaterial::eMaterial(const eStaticInfo& info)
 eMaterial::~eMaterial() = default;
 
 const eStaticInfo& eMaterial::IR_Info() const { return *info_; }
+
+eResource* eMaterial::NewObject(unsigned long) const { return info_->factory(); }
+
+void eMaterial::MakeInstanceLocal(const eResource* source, unsigned long)
+{
+    const auto* from = dynamic_cast<const eMaterial*>(source);
+    if (from == nullptr)
+        return;
+    id_ = from->id_;
+    flags_ = from->flags_;
+    constexpr uint16_t kCopied = kLinkedLight | kNeedUVTM;
+    alpha_ = static_cast<uint16_t>((alpha_ & ~kCopied) | (from->alpha_ & kCopied));
+    luminosity_ = from->luminosity_;
+    externalParams_ = from->externalParams_;
+    const size_t shared = std::min(textures_.size(), from->textures_.size());
+    for (size_t slot = 0; slot < shared; ++slot)
+        textures_[slot] = from->textures_[slot];
+}
 
 void eMaterial::Texture(const eTexture& texture, int slot)
 {
@@ -116,6 +145,8 @@ bool eMaterial::Tile() const
 void eMaterial::SetupPrimitive(ePrimitive& primitive)
 {
     const bool simple = UsedAsSimple();
+    if (simple != Simple())
+        Flag(alpha_, kEntryCached, false);
     Flag(alpha_, kUsedAsSimple, simple);
     if (simple)
         eMaterial::OnSetupPrimitive(primitive);
@@ -155,9 +186,13 @@ void eMaterial::PassEnd(int pass, const ePrimitive& primitive)
         OnPassEnd(pass, primitive);
 }
 
+int eMaterial::PassLevel() { return xShader::ShaderVersionEffective() < 30 ? 2 : 3; }
+
 void eMaterial::OnSetupPrimitive(ePrimitive& primitive)
 {
     primitive.params |= id_;
+    if (AsksForLighting(primitive) && primitive.EffectiveLights() != nullptr)
+        primitive.passCount = static_cast<uint16_t>(GetPassCount(primitive.EffectiveLights(), PassLevel(), true));
     if (!haze.EnableBoundary())
         primitive.params &= ~P_BOUNDARY_HAZE;
     if ((primitive.vertexFormat & VF_NORMAL) == 0)
@@ -201,7 +236,9 @@ void eMaterial::OnPassBegin(int pass, const ePrimitive& primitive)
             dev->SetRenderState(D3DRS_ALPHAREF, (primitive.params & P_FORCE_BLEND) ? 0 : AlphaRef());
     } else if (pass == 1) {
         Blending(true, D3DBLENDOP_ADD, D3DBLEND_ONE, D3DBLEND_INVSRCCOLOR);
+        haze.ApplyColor(xColors::BLACK);
     }
+    ShaderSetup(primitive, pass, PassLevel());
     if (primitive.params & P_TFACTOR) {
         float factor[4];
         xInternal::ColorFloats(primitive.colorFactor, factor);
@@ -213,6 +250,73 @@ void eMaterial::OnPassEnd(int pass, const ePrimitive& primitive)
 {
     if (pass > 0 && pass == primitive.passCount - 1)
         SetupBlend((primitive.params & P_FORCE_BLEND) != 0);
+}
+
+void eMaterial::ShaderSetup(const ePrimitive& primitive, int pass, int level)
+{
+    if (Simple())
+        eMaterial::OnShaderSetup(primitive, pass, level);
+    else
+        OnShaderSetup(primitive, pass, level);
+}
+
+void eMaterial::OnShaderSetup(const ePrimitive& primitive, int pass, int level)
+{
+    uint32_t passFlags = 0;
+    if (AsksForLighting(primitive)) {
+        int count = 0;
+        const int32_t type = SetupShaderLights(pass, primitive, LinkedLight() ? 3 : 1, level, &count);
+        if (count != 0) {
+            PF_LIGHT_TYPE.Set(passFlags, static_cast<uint32_t>(type));
+            PF_LIGHTS.Set(passFlags, static_cast<uint32_t>(count));
+        }
+    }
+    if (pass > 0)
+        passFlags |= PF_ADDITIVE_PASS;
+    const eShader& pair = ShaderGet(primitive, static_cast<uint8_t>(passFlags));
+    dev->SetVertexShader(reinterpret_cast<uintptr_t>(pair.vs));
+    dev->SetPixelShader(reinterpret_cast<uintptr_t>(pair.ps));
+}
+
+void eMaterial::OnShaderInit(xShader::eParams& params, uint32_t flags, uint8_t passFlags)
+{
+    RenderFlagFields().Defines(flags, params);
+    PassFlagFields().Defines(passFlags, params);
+    if ((passFlags & PF_ADDITIVE_PASS) == 0 && P_SHADOW_TYPE.Get(flags) != 0) {
+        params.Add("SHADOW");
+        if (xShadow::type >= 2)
+            params.Add("CROSS_SHADOW");
+        if (xShadow::type == 3)
+            params.Add("FILTER");
+    }
+}
+
+const eShader& eMaterial::ShaderGet(const ePrimitive& primitive, uint8_t passFlags)
+{
+    const bool simple = Simple();
+    eStaticInfo& info = const_cast<eStaticInfo&>(simple ? eStaticInfo::Simple() : *info_);
+    if (!(alpha_ & kEntryCached) || entry_ == nullptr || entryGeneration_ != info.generation ||
+        entry_->first != primitive.params) {
+        Flag(alpha_, kEntryCached, true);
+        auto found = info.shaders.find(primitive.params);
+        if (found == info.shaders.end())
+            found = info.shaders.emplace(primitive.params, std::vector<eShader>(size_t(1) << PassFlagFields().Used()))
+                        .first;
+        entry_ = &*found;
+        entryGeneration_ = info.generation;
+    }
+    eShader& pair = entry_->second[passFlags & (entry_->second.size() - 1)];
+    if (pair.vs != nullptr)
+        return pair;
+    xShader::eParams params;
+    if (simple)
+        eMaterial::OnShaderInit(params, primitive.params, passFlags);
+    else
+        OnShaderInit(params, primitive.params, passFlags);
+    pair.Destroy();
+    pair.ps = xShader::CreatePixelShader(simple ? "simple_ps" : PSName(), "PS", params.Items());
+    pair.vs = xShader::CreateVertexShader(simple ? "simple_vs" : VSName(), "VS", params.Items());
+    return pair;
 }
 
 void eMaterial::SetupBlend(bool force) const

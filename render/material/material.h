@@ -19,12 +19,14 @@
 #include "geometry/matrix44.h"
 #include "loombase/resource.h"
 #include "render/material/material_params.h"
+#include "render/material/shader.h"
 #include "render/render_api.h"
 #include "render/surface/texture.h"
 
 namespace xRender {
 
 class ePrimitive;
+struct eShader;
 class eSurface;
 
 namespace xBitmap {
@@ -65,6 +67,8 @@ public:
     void UnloadTextures();
 
     uint16_t Flags() const { return flags_; }
+    bool GlobalEnvmap() const { return (flags_ & kGlobalEnvmap) != 0; }
+    bool TangentSpace() const { return (flags_ & kTangentSpace) != 0; }
     int ClassId() const { return flags_ & kClassId; }
     uint16_t BlendMode() const { return static_cast<uint16_t>(flags_ >> kBlendShift); }
     void BlendMode(uint16_t mode) { flags_ = static_cast<uint16_t>((flags_ & ~kBlendBits) | ((mode & 7) << kBlendShift)); }
@@ -92,6 +96,24 @@ public:
     int GeometryType() const;
     void GeometryType(int type);
 
+    // One item of a description ("diffuse", "blend", "alpharef",
+    // "luminosity", "luminosity_glow", "no_lighting"; a kind's own first);
+    // the closing mark calls OnTexturesChanged.
+    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
+    // When the item is key: its bitmap description into the slot (a slot
+    // holding one already warns "<key>: bitmap already loaded" and takes
+    // the new one), true.
+    bool LoadBitmapA(xIo::xSdl::eReaderIterator& item, int slot, const char* key);
+
+    // This material an instance of the source (MakeInstanceLocal(source, 1)).
+    void Create(const eMaterial* source) { MakeInstanceLocal(source, 1); }
+    // The template's Id, flags word, linked light and texture transform
+    // bits, luminosity and external parameters, and its slots as far as
+    // both have them; the alpha reference stays 127.
+    void MakeInstance(const eResource* source, unsigned long key) override { MakeInstanceLocal(source, key); }
+    // A new default material of the same class.
+    eResource* NewObject(unsigned long key) const override;
+
     // The groups of parameters the material shows to reflection.
     eExternalParams& ExternalParams() { return externalParams_; }
     const eExternalParams& ExternalParams() const { return externalParams_; }
@@ -116,6 +138,14 @@ public:
     void PassBegin(int pass, const ePrimitive& primitive);
     void PassEnd(int pass, const ePrimitive& primitive);
 
+    // The shader pair for the primitive's render flags and the pass flags,
+    // built on first use (a pair whose build failed is tried again at the
+    // next request). While drawn as simple, the pairs of "simple".
+    const eShader& ShaderGet(const ePrimitive& primitive, uint8_t passFlags);
+    // The pass flags of the pass (its lights, additive after the first)
+    // and its shader pair bound.
+    void ShaderSetup(const ePrimitive& primitive, int pass, int level);
+
     // Device blend and alpha-test state of the blend mode; forced, the
     // modes below BLEND blend.
     void SetupBlend(bool force) const;
@@ -126,21 +156,40 @@ public:
     static void SetupWorldTransform(const Matrix34& m);
 
 protected:
+    void MakeInstanceLocal(const eResource* source, unsigned long key);
+    // The base keys.
+    void LoadLocal(xIo::xSdl::eReaderIterator& item);
     // For kinds: the class whose id the material carries.
     explicit eMaterial(const eStaticInfo& info);
 
     virtual void OnTexturesChanged() {}
+    // The slot as it is; n must be below TexCount.
+    const eTexture& Slot(int n) const { return textures_[static_cast<size_t>(n)]; }
+    // A kind without texture slots.
+    void NoTextures() { textures_.clear(); }
+    void GlobalEnvmap(bool on) { Flag(flags_, kGlobalEnvmap, on); }
+    void TangentSpace(bool on) { Flag(flags_, kTangentSpace, on); }
     virtual void OnSetupPrimitive(ePrimitive& primitive);
     virtual void OnRenderBegin(uint32_t flags);
     virtual void OnRenderEnd(uint32_t flags);
     virtual void OnPassBegin(int pass, const ePrimitive& primitive);
     virtual void OnPassEnd(int pass, const ePrimitive& primitive);
+    virtual void OnShaderSetup(const ePrimitive& primitive, int pass, int level);
+    // The defines of a variant: the render flags' and the pass flags',
+    // then the shadow reception's in the first pass.
+    virtual void OnShaderInit(xShader::eParams& params, uint32_t flags, uint8_t passFlags);
     // True when the kind is to be drawn as a "simple" material.
     virtual bool UsedAsSimple() const { return false; }
+    virtual const char* VSName() const { return "simple_vs"; }
+    virtual const char* PSName() const { return "simple_ps"; }
+    // The shader level of a pass: 2 lights below shader model 3.0, else 3.
+    static int PassLevel();
 
 private:
     static constexpr uint16_t kClassId = 0x7F;
     static constexpr uint16_t kFiltering = 0x80;
+    static constexpr uint16_t kGlobalEnvmap = 0x100;
+    static constexpr uint16_t kTangentSpace = 0x200;
     static constexpr uint16_t kWriteAlphaOnly = 0x400;
     static constexpr uint16_t kLuminosityGlow = 0x800;
     static constexpr uint16_t kNoLighting = 0x1000;
@@ -150,6 +199,7 @@ private:
     static constexpr uint16_t kNeedUVTM = 0x200;
     static constexpr uint16_t kTexturesLoaded = 0x400;
     static constexpr uint16_t kUsedAsSimple = 0x800;
+    static constexpr uint16_t kEntryCached = 0x1000;
 
     static void Flag(uint16_t& word, uint16_t bit, bool on)
     {
@@ -158,6 +208,10 @@ private:
     bool Simple() const { return (alpha_ & kUsedAsSimple) != 0; }
 
     const eStaticInfo* info_;
+    // The shader-table entry of the last render flags, and the generation
+    // of the table it was found in.
+    std::pair<const uint32_t, std::vector<eShader>>* entry_ = nullptr;
+    uint32_t entryGeneration_ = 0;
     eExternalParams externalParams_;
     std::vector<eTexture> textures_;
     eRGBAColor luminosity_ = xColors::BLACK;

@@ -5,8 +5,25 @@
 //
 //     static xRender::xMaterial::eStaticInfo sky("sky", [] () -> eMaterial* { return new eSky; });
 //     eMaterial* m = xRender::xMaterial::Create("sky");
+#include <cstdint>
+#include <map>
+#include <vector>
+
 #include "base/intrusive_registrator.h"
+#include "platform/render_device.h"
 #include "render/render_api.h"
+
+namespace xRender {
+
+// A vertex and pixel shader drawn together; each holds one reference.
+struct RENDER_API eShader {
+    IDirect3DVertexShader9* vs = nullptr;
+    IDirect3DPixelShader9* ps = nullptr;
+    // Releases both and clears them.
+    void Destroy();
+};
+
+}  // namespace xRender
 
 namespace xRender::xMaterial {
 
@@ -33,14 +50,27 @@ public:
     // The record of the base class, "simple".
     static const eStaticInfo& Simple();
 
+    // The shader pairs of every class: release (final also empties the
+    // tables, which the materials' cached entries then no longer trust).
+    static void ReleaseShaders(bool final);
+
     const char* name;
     int classId;
     eFactory factory;
+    // By the render flags of a primitive, one pair per value of the pass
+    // flags.
+    std::map<uint32_t, std::vector<eShader>> shaders;
+    uint32_t generation = 0;
 };
 
 // A new empty material of the class; "Unknown material \"name\"" for a
 // name no class has.
 RENDER_API eMaterial* Create(const char* name);
+// The material named by the file-name part of name in the library of its
+// folder (the folder's ".material"; entry names compared lower-cased); a
+// new "vertex_color" with the warning "<library>: material library not
+// found" when there is none. Never null.
+RENDER_API eMaterial* LoadFromLibrary(const char* name);
 
 }  // namespace xRender::xMaterial
 

@@ -14,12 +14,26 @@
 
 namespace xRender {
 
+namespace xShader {
+class eParams;
+}
+
 class RENDER_API eBitset {
 public:
+    // A bool defines its name when set, an int NAME=value always, an enum
+    // the name its function gives for the value (null: none). A name
+    // beginning with "@" defines nothing.
+    enum class eKind : uint8_t { Bool, Int, Enum };
+    using eEnumName = const char* (*)(uint32_t value);
+
     struct eField {
         const char* name;
         uint32_t shift;
         uint32_t width;
+        eKind kind = eKind::Bool;
+        eEnumName enumName = nullptr;
+
+        uint32_t Value(uint32_t flags) const { return (flags >> shift) & ((1u << width) - 1); }
     };
 
     // The storage's type name (for the overflow report) and its bit count.
@@ -30,7 +44,10 @@ public:
     // The next free bits of the storage for the field; "<name>: Can't
     // register field, <type> storage overflow" when they would run past its
     // end (nothing is taken then).
-    eField Declare(const char* name, uint32_t width);
+    eField Declare(const char* name, uint32_t width, eKind kind = eKind::Bool, eEnumName enumName = nullptr);
+    // The defines of the value: every set bool, every int, every enum that
+    // names its value, each group in declaration order.
+    void Defines(uint32_t value, xShader::eParams& params) const;
     // The field of that name (exact comparison), or null.
     const eField* Find(const char* name) const;
     // Bits taken so far.

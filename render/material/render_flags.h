@@ -41,6 +41,19 @@ constexpr eRenderField P_SHADOW_TYPE{10, 3};
 constexpr eRenderField P_FOGOFWAR_TYPE{12, 3};
 constexpr eRenderField P_GEOMETRY_TYPE{14, 7};
 
+// The kind flags of the materials.
+constexpr uint32_t P_TWO_TEX = 1u << 17;
+constexpr uint32_t P_BUMP = 1u << 18;
+constexpr uint32_t P_SPEC = 1u << 19;
+constexpr uint32_t P_REFLECTION_MASK = 1u << 20;
+constexpr eRenderField P_MOD2X{21, 1};
+
+// The pass flags: a pass after the first, the lights of the pass and their
+// type.
+constexpr uint8_t PF_ADDITIVE_PASS = 1u << 0;
+constexpr eRenderField PF_LIGHTS{1, 3};
+constexpr eRenderField PF_LIGHT_TYPE{3, 3};
+
 // Values of P_GEOMETRY_TYPE.
 enum eGeometryType : uint32_t {
     GT_SIMPLE = 0,

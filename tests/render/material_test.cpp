@@ -271,7 +271,12 @@ TEST(Material, SetupPrimitiveAddsTheMaterialsFlags)
     EXPECT_EQ(p.params & P_VCOLOR, P_VCOLOR);
     EXPECT_EQ(p.params & P_NO_NORMAL, P_NO_NORMAL);
     EXPECT_EQ(p.params & P_BOUNDARY_HAZE, P_BOUNDARY_HAZE);
-    EXPECT_EQ(P_TEX_COORDS.Get(p.params), 2u);
+    // Vertex colour draws without textures whatever the vertices hold.
+    EXPECT_EQ(P_TEX_COORDS.Get(p.params), 0u);
+    ePrimitive simple;
+    simple.vertexFormat = VF_POSITION | (2u << 4);
+    eHeld("simple")->SetupPrimitive(simple);
+    EXPECT_EQ(P_TEX_COORDS.Get(simple.params), 2u);
 }
 
 }  // namespace

@@ -130,7 +130,8 @@ TEST_F(PrimitiveTest, ExecuteLeavesNothingBound)
     dev->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 0, 0);
     const auto& r = headless.Device().Record();
     ASSERT_EQ(r.primitives.size(), 2u);
-    EXPECT_EQ(r.primitives[0].vertexShader, 0x1234u);  // the mesh drawn with them
+    // The material's pass binds its own pair (none here: no sources).
+    EXPECT_EQ(r.primitives[0].vertexShader, 0u);
     const auto& after = r.primitives[1];
     EXPECT_EQ(after.vertexShader, 0u);
     EXPECT_EQ(after.pixelShader, 0u);

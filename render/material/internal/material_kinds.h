@@ -1,7 +1,7 @@
 #pragma once
-// The material classes whose own behaviour is not written yet: a material
-// of the class's id with the base behaviour. The library registers one
-// record a class, in library.cpp.
+// The material classes whose own behaviour is not written yet (the shadow
+// renderer, water): a material of the class's id with the base behaviour.
+// The library registers one record a class, in library.cpp.
 #include "render/material/material.h"
 #include "render/material/material_registry.h"
 #include "render/material/render_flags.h"
@@ -12,12 +12,6 @@ namespace xRender::xInternal::xMaterialKinds {
 class RENDER_LOCAL eKindMaterial : public xMaterial::eMaterial {
 public:
     explicit eKindMaterial(const xMaterial::eStaticInfo& info) : eMaterial(info) {}
-};
-
-// Vertex colours instead of lighting.
-class RENDER_LOCAL eVertexColor : public xMaterial::eMaterial {
-public:
-    explicit eVertexColor(const xMaterial::eStaticInfo& info) : eMaterial(info) { Id(Id() | P_VCOLOR); }
 };
 
 // The factory of a class record registered as a static object.
