@@ -43,7 +43,6 @@
 #include "tests/game/support/fuzz_blocks.h"
 #include "tests/game/support/fuzz_checks.h"
 #include "tests/support/fuzz_input.h"
-#include "tests/support/start_modules.h"
 
 using gameFuzz::Check;
 using gameFuzz::Reads;
@@ -88,16 +87,8 @@ bool Listed(const xPather::eProfile* profile)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    xFuzz::InstallHandler();
-    gameFuzz::QuietLogs();
-    if (xFuzz::NamesFiles(data, size))
+    if (!gameFuzz::Begin(data, size))
         return -1;
-    static const bool registered = [] {
-        xTest::CreateStartModules();
-        Game::RegisterAll();
-        return true;
-    }();
-    (void)registered;
     const std::vector<uint8_t> bytes(data, data + size);
     const auto cut = std::find(bytes.begin(), bytes.end(), uint8_t(0xFF));
     const size_t first = cut != bytes.end() ? size_t(cut - bytes.begin()) : bytes.size() / 2;

@@ -23,7 +23,6 @@
 #include "tests/game/support/fuzz_blocks.h"
 #include "tests/game/support/fuzz_checks.h"
 #include "tests/support/fuzz_input.h"
-#include "tests/support/start_modules.h"
 
 using gameFuzz::Check;
 using gameFuzz::StoredText;
@@ -40,16 +39,8 @@ bool Reads(const uint8_t* data, size_t size, Game::AI::Task& task)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    xFuzz::InstallHandler();
-    gameFuzz::QuietLogs();
-    if (xFuzz::NamesFiles(data, size))
+    if (!gameFuzz::Begin(data, size))
         return -1;
-    static const bool registered = [] {
-        xTest::CreateStartModules();
-        Game::RegisterAll();
-        return true;
-    }();
-    (void)registered;
     {
         xScene::eScene scene;
         scene.Create();

@@ -26,7 +26,6 @@
 #include "tests/game/support/fuzz_blocks.h"
 #include "tests/game/support/fuzz_checks.h"
 #include "tests/support/fuzz_input.h"
-#include "tests/support/start_modules.h"
 
 using gameFuzz::Check;
 using gameFuzz::RoundTrip;
@@ -71,16 +70,8 @@ void Map(const uint8_t* data, size_t size, bool highestBitFirst)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    xFuzz::InstallHandler();
-    gameFuzz::QuietLogs();
-    if (xFuzz::NamesFiles(data, size))
+    if (!gameFuzz::Begin(data, size))
         return -1;
-    static const bool registered = [] {
-        xTest::CreateStartModules();
-        Game::RegisterAll();
-        return true;
-    }();
-    (void)registered;
     RoundTrip<Game::Player>(data, size);
     RoundTrip<Game::Flags::Order>(data, size);
     RoundTrip<Game::Flags::OrderInfo>(data, size);

@@ -8,13 +8,32 @@
 #include <cstdint>
 #include <string>
 
+#include "game/engine_control/engine_control_registration.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
 #include "tests/game/support/fuzz_checks.h"
 #include "tests/support/fuzz_input.h"
+#include "tests/support/start_modules.h"
 
 namespace gameFuzz {
+
+// What each input begins with: the handler, quiet logs, inputs that name
+// files refused (false), the game's registrations made once.
+inline bool Begin(const uint8_t* data, size_t size)
+{
+    xFuzz::InstallHandler();
+    QuietLogs();
+    if (xFuzz::NamesFiles(data, size))
+        return false;
+    static const bool registered = [] {
+        xTest::CreateStartModules();
+        Game::RegisterAll();
+        return true;
+    }();
+    (void)registered;
+    return true;
+}
 
 // Runs the read over the bytes; false when the input was refused.
 template <class Read>
