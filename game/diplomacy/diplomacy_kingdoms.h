@@ -19,6 +19,10 @@
 #include "rix/value_info.h"
 #include "scene/scene/scene_extender.h"
 
+namespace xEntity {
+class eEntity;
+}
+
 namespace Game {
 
 // 7000178 and 7000179: the kingdom created or removed.
@@ -65,6 +69,14 @@ public:
     // with the scene's fog on only on an explored cell; then when the
     // kind's price is not above the kingdom's gold.
     bool CanPlaceFlag(const Vec3& point, int32_t kind) const;
+    // Whether the kingdom may set a flag of the kind (0 attack, 1 protect;
+    // never 2 or 3, which are planted at points) on the entity: the kind's
+    // price not above the gold, an attack flag only on an enemy's entity and
+    // a protect flag on no enemy's, and no flag the kingdom has on it yet.
+    bool CanPlaceFlagOnEntity(const xEntity::eEntity* entity, int32_t kind) const;
+    // Whether the entity carries a flag on which the kingdom has something
+    // (its price for the kingdom not below 0).
+    bool HasFlagOn(const xEntity::eEntity* entity) const;
     // Places the kingdom's order on the flag: the prize truncated to whole
     // gold, the days of a fear ("vhFearFlag_ActivePeriod") or protect
     // ("vhProtectFlag_ActivePeriod") flag, unlimited otherwise; on success

@@ -1,16 +1,30 @@
-// The kingdoms' console commands, in one ordered table.
+// The kingdoms' registrations: their entity extenders and console
+// commands, each in one ordered table.
 #include "game/diplomacy/diplomacy_registry.h"
+
+#include <vector>
 
 #include "base/console.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
+#include "game/diplomacy/diplomacy_flag_holders.h"
+#include "game/diplomacy/diplomacy_flag_view.h"
+#include "game/diplomacy/diplomacy_flags_observer.h"
 #include "game/diplomacy/diplomacy_health_manager.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/engine_control/engine_control_scene_kind.h"
+#include "game/extenders/extenders_table.h"
 #include "loombase/console_script.h"
 #include "script/base.h"
 
 namespace Game {
 namespace {
+
+constexpr ExtenderRow kExtenders[] = {
+    {"orderflag", &MakeExtender<Flags::OrderFlagHolder>},
+    {"fearflag", &MakeExtender<Flags::FearFlagHolder>},
+    {"exploreflag", &MakeExtender<Flags::ExploreFlagHolder>},
+    {"flagview", &MakeExtender<Flags::FlagView>},
+};
 
 struct Row {
     const char* name;
@@ -28,9 +42,14 @@ const xScene::eExtender::eStaticInfo Kingdoms::static_info(
     "kingdoms", &MakeSceneExtender<Kingdoms>, &xScene::eExtender::SE_Dummy, kAtStart);
 const xScene::eExtender::eStaticInfo Diplomacy::static_info(
     "diplomacy", &MakeSceneExtender<Diplomacy>, &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo Flags::FlagsObserver::static_info(
+    "FlagsObserver", &MakeSceneExtender<Flags::FlagsObserver>, &xScene::eExtender::SE_Dummy, kAtStart);
 
 void RegisterDiplomacy()
 {
+    // Made on the first call, in table order; they leave the list at exit.
+    static const std::vector<xEntity::eFactoryEntry> entries = MakeFactoryEntries(kExtenders);
+    (void)entries;
     static const bool registered = [] {
         for (const Row& row : kCommands)
             xConsole::StaticBase().AtomRegister(row.name, row.make);

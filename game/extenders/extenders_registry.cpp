@@ -44,6 +44,7 @@
 #include "game/extenders/extenders_rix_helper.h"
 #include "game/extenders/extenders_smart_spawn.h"
 #include "game/extenders/extenders_splash_hit_property.h"
+#include "game/extenders/extenders_table.h"
 #include "game/extenders/extenders_temporary_action_holder.h"
 #include "game/extenders/extenders_vh_particle.h"
 #include "game/extenders/extenders_visial_state_manager.h"
@@ -74,65 +75,55 @@
 namespace Game {
 namespace {
 
-template <class T>
-xEntity::eExtender* Make()
-{
-    return new T;
-}
-
-struct Row {
-    const char* name;
-    xEntity::eFactoryEntry::eFunction make;
-};
-
-constexpr Row kExtenders[] = {
-    {"SoftDeleter", &Make<SoftDeleter>},
-    {"health", &Make<Health>},
-    {"mana", &Make<Mana>},
-    {"level", &Make<Level>},
-    {"fsm.animationsfsm", &Make<Animation::AnimationsFSM>},
-    {"ideath", &Make<Death>},
-    {"ideath.unitdeath", &Make<UnitDeath>},
-    {"ideath.buildingdeath", &Make<BuildingDeath>},
-    {"visialstatemanager", &Make<VisialStateManager>},
-    {"home", &Make<Home>},
-    {"jailer", &Make<Jailer>},
-    {"delayed_unit_upgrade", &Make<DelayedUnitUpgrade>},
-    {"temporary_action_holder", &Make<TemporaryActionHolder>},
-    {"name", &Make<NameExtender>},
-    {"zone_linker", &Make<ZoneLinker>}, {"guard_point", &Make<GuardPoint>},
-    {"entityprimecost", &Make<EntityPrimeCost>}, {"smart_spawn", &Make<SmartSpawn>},
-    {"vhparticle", &Make<VhParticle>},
-    {"circlemove", &Make<Animation::CircleMove>}, {"creatures_anim", &Make<Animation::CreaturesAnim>},
-    {"anim_notifier", &Make<Animation::AnimNotifier>}, {"doll.human", &Make<AnimatedDoll::Dolls::Human>},
-    {"entitydebuginfo", &Make<EntityDebugInfo>},
-    {"entityclasses", &Make<EntityClasses>}, {"safety_emitter", &Make<SafetyEmitter>},
-    {"entity_seller", &Make<Trading::EntitySeller>},
-    {"mover.footmover", &Make<AI::FootMover>},
-    {"vhsensor", &Make<AI::Vision::Sensor>},
-    {"rix_helper", &Make<RIXFunctionsHelper>},
-    {"unit", &Make<Unit>},
-    {"actionmanager", &Make<UnitActions::ActionManager>},
-    {"knockback", &Make<Knockback>},
-    {"missile", &Make<Missile>},
-    {"itemsattachment", &Make<ItemsAttachment>}, {"fxattachment", &Make<FXAttachment>},
-    {"motivator", &Make<AI::Motivator>},
-    {"motivationmodifier", &Make<AI::MotivationModifierExtender>},
-    {"behaviour.herobehaviour", &Make<AI::HeroBehaviour>},
-    {"parts_builder", &Make<AI::PartsBuilder>},
-    {"behaviour.taxerbehaviour", &Make<AI::TaxerBehaviour>},
-    {"behaviour.peasantbehaviour", &Make<AI::PeasantBehaviour>},
-    {"behaviour.caravanbehaviour", &Make<AI::CaravanBehaviour>},
-    {"behaviour.guardbehaviour", &Make<AI::GuardBehaviour>},
-    {"behaviour.guardtowerbehaviour", &Make<AI::GuardTowerBehaviour>},
-    {"behaviour.securityguardmonsterbehaviour", &Make<AI::SecurityGuardMonsterBehaviour>},
-    {"behaviour.heromonsterbehaviour", &Make<AI::HeroMonsterBehaviour>},
-    {"vhtexmodmanager", &Make<VhTexModManager>},
+constexpr ExtenderRow kExtenders[] = {
+    {"SoftDeleter", &MakeExtender<SoftDeleter>},
+    {"health", &MakeExtender<Health>},
+    {"mana", &MakeExtender<Mana>},
+    {"level", &MakeExtender<Level>},
+    {"fsm.animationsfsm", &MakeExtender<Animation::AnimationsFSM>},
+    {"ideath", &MakeExtender<Death>},
+    {"ideath.unitdeath", &MakeExtender<UnitDeath>},
+    {"ideath.buildingdeath", &MakeExtender<BuildingDeath>},
+    {"visialstatemanager", &MakeExtender<VisialStateManager>},
+    {"home", &MakeExtender<Home>},
+    {"jailer", &MakeExtender<Jailer>},
+    {"delayed_unit_upgrade", &MakeExtender<DelayedUnitUpgrade>},
+    {"temporary_action_holder", &MakeExtender<TemporaryActionHolder>},
+    {"name", &MakeExtender<NameExtender>},
+    {"zone_linker", &MakeExtender<ZoneLinker>}, {"guard_point", &MakeExtender<GuardPoint>},
+    {"entityprimecost", &MakeExtender<EntityPrimeCost>}, {"smart_spawn", &MakeExtender<SmartSpawn>},
+    {"vhparticle", &MakeExtender<VhParticle>},
+    {"circlemove", &MakeExtender<Animation::CircleMove>}, {"creatures_anim", &MakeExtender<Animation::CreaturesAnim>},
+    {"anim_notifier", &MakeExtender<Animation::AnimNotifier>},
+    {"doll.human", &MakeExtender<AnimatedDoll::Dolls::Human>},
+    {"entitydebuginfo", &MakeExtender<EntityDebugInfo>},
+    {"entityclasses", &MakeExtender<EntityClasses>}, {"safety_emitter", &MakeExtender<SafetyEmitter>},
+    {"entity_seller", &MakeExtender<Trading::EntitySeller>},
+    {"mover.footmover", &MakeExtender<AI::FootMover>},
+    {"vhsensor", &MakeExtender<AI::Vision::Sensor>},
+    {"rix_helper", &MakeExtender<RIXFunctionsHelper>},
+    {"unit", &MakeExtender<Unit>},
+    {"actionmanager", &MakeExtender<UnitActions::ActionManager>},
+    {"knockback", &MakeExtender<Knockback>},
+    {"missile", &MakeExtender<Missile>},
+    {"itemsattachment", &MakeExtender<ItemsAttachment>}, {"fxattachment", &MakeExtender<FXAttachment>},
+    {"motivator", &MakeExtender<AI::Motivator>},
+    {"motivationmodifier", &MakeExtender<AI::MotivationModifierExtender>},
+    {"behaviour.herobehaviour", &MakeExtender<AI::HeroBehaviour>},
+    {"parts_builder", &MakeExtender<AI::PartsBuilder>},
+    {"behaviour.taxerbehaviour", &MakeExtender<AI::TaxerBehaviour>},
+    {"behaviour.peasantbehaviour", &MakeExtender<AI::PeasantBehaviour>},
+    {"behaviour.caravanbehaviour", &MakeExtender<AI::CaravanBehaviour>},
+    {"behaviour.guardbehaviour", &MakeExtender<AI::GuardBehaviour>},
+    {"behaviour.guardtowerbehaviour", &MakeExtender<AI::GuardTowerBehaviour>},
+    {"behaviour.securityguardmonsterbehaviour", &MakeExtender<AI::SecurityGuardMonsterBehaviour>},
+    {"behaviour.heromonsterbehaviour", &MakeExtender<AI::HeroMonsterBehaviour>},
+    {"vhtexmodmanager", &MakeExtender<VhTexModManager>},
     // Graves, treasures and loot.
-    {"grave_extender", &Make<GraveExtender>},
-    {"treasuresgenerator", &Make<TreasuresGenerator>},
-    {"treasures", &Make<TreasureKeeperExtender>},
-    {"lootpickup", &Make<LootPickup>},
+    {"grave_extender", &MakeExtender<GraveExtender>},
+    {"treasuresgenerator", &MakeExtender<TreasuresGenerator>},
+    {"treasures", &MakeExtender<TreasureKeeperExtender>},
+    {"lootpickup", &MakeExtender<LootPickup>},
 };
 
 struct Command {
@@ -158,14 +149,7 @@ constexpr Command kCommands[] = {
 void RegisterExtenders()
 {
     // Made on the first call, in table order; they leave the lists at exit.
-    static const std::vector<xEntity::eFactoryEntry> entries = [] {
-        std::vector<xEntity::eFactoryEntry> made;
-        // Never moved once made: each entry is linked into the list.
-        made.reserve(std::size(kExtenders));
-        for (const Row& row : kExtenders)
-            made.emplace_back(row.name, row.make);
-        return made;
-    }();
+    static const std::vector<xEntity::eFactoryEntry> entries = MakeFactoryEntries(kExtenders);
     static const bool commands = [] {
         for (const Command& command : kCommands)
             xConsole::StaticBase().AtomRegister(command.name, command.make);

@@ -1,0 +1,59 @@
+#pragma once
+// The flags an entity shows ("flagview"): one entry for each kingdom that
+// has a flag on it, at most eight, each with the flag's kind and the marker
+// shown for it (the kind, and whether a prize goes with it).
+//
+//     FlagView* view = Game::Flags::FlagView::Attach(entity, north, Game::Flags::kAttack);
+//     view->SetMarker(north, Game::Flags::kAttack, true);
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "game/diplomacy/diplomacy_kingdom_descriptor.h"
+#include "game/game_api.h"
+#include "scene/entity/entity_extender.h"
+
+namespace Game::Flags {
+
+class GAME_API FlagView : public xEntity::eExtender {
+public:
+    static constexpr size_t kMaxEntries = 8;
+    static constexpr int32_t kNoMarker = -1;
+
+    struct Entry {
+        KingdomDescriptor descriptor;
+        int32_t kind = 0;
+        int32_t marker = kNoMarker;
+        bool hasPrize = false;
+    };
+
+    static int FastId();
+    int GetFastId() const override { return FastId(); }
+    const char* Name() const override { return "flagview"; }
+    eResource* NewObject(unsigned long) const override { return new FlagView; }
+
+    // The entity's view, or null (also for a null entity).
+    static FlagView* Find(const xEntity::eEntity* entity);
+    // The entity's view, made when it has none, with the flag added; null
+    // for a null entity.
+    static FlagView* Attach(xEntity::eEntity* entity, const KingdomDescriptor& descriptor, int32_t kind);
+
+    // The descriptor's entry takes the kind; a new descriptor is appended
+    // while fewer than eight are kept, else refused (false).
+    bool AddFlag(const KingdomDescriptor& descriptor, int32_t kind);
+    // Drops the descriptor's entry.
+    void Clear(const KingdomDescriptor& descriptor);
+    // The marker of the descriptor's entry (added when missing and there is
+    // room).
+    void SetMarker(const KingdomDescriptor& descriptor, int32_t kind, bool hasPrize);
+    // The descriptor's entry, or null.
+    const Entry* Find(const KingdomDescriptor& descriptor) const;
+    const std::vector<Entry>& Entries() const { return entries_; }
+
+private:
+    Entry* At(const KingdomDescriptor& descriptor);
+
+    std::vector<Entry> entries_;
+};
+
+}  // namespace Game::Flags

@@ -1,0 +1,192 @@
+// Flags on entities and at points: which flag an entity carries, where a
+// kingdom may set one, the order flag's orders, the flag views and the
+// point flags planted through the scene's flags observer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../support/extender_scene.h"
+#include "../support/homeland.h"
+#include "game/diplomacy/diplomacy_diplomacy.h"
+#include "game/diplomacy/diplomacy_flag_holders.h"
+#include "game/diplomacy/diplomacy_flag_operations.h"
+#include "game/diplomacy/diplomacy_flag_view.h"
+#include "game/diplomacy/diplomacy_flags_observer.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/extenders/extenders_extender.h"
+
+namespace {
+
+using Game::KingdomDescriptor;
+using namespace Game::Flags;
+
+// North (100 gold) at war with south, at peace with west.
+class FlagOperationsTest : public ::testing::Test {
+protected:
+    FlagOperationsTest()
+    {
+        north = Game::Kingdoms::Get()->Create(KingdomDescriptor(eTag("north")));
+        Game::Kingdoms::Get()->Create(KingdomDescriptor(eTag("south")));
+        Game::Kingdoms::Get()->Create(KingdomDescriptor(eTag("west")));
+        Game::Diplomacy::Get()->SetRelation(north->Descriptor(), KingdomDescriptor(eTag("south")),
+                                            Game::Diplomacy::enemy);
+        north->SetGold(100.0f);
+    }
+    // An entity of the kingdom with the extenders.
+    xEntity::eEntity* Of(const char* kingdom, std::initializer_list<const char*> extenders = {})
+    {
+        xEntity::eEntity* entity = scene.Entity({"test_nationality"});
+        Homeland(entity, kingdom);
+        for (const char* name : extenders)
+            entity->ExtenderCreate(name);
+        return entity;
+    }
+
+    ExtenderScene scene;
+    Game::Kingdom* north = nullptr;
+};
+
+TEST_F(FlagOperationsTest, AnEntitysFlagIsItsFearFlagThenItsOrderFlagThenItsExploreFlag)
+{
+    xEntity::eEntity* all = Of("south", {"exploreflag", "orderflag", "fearflag"});
+    xEntity::eEntity* two = Of("south", {"exploreflag", "orderflag"});
+    xEntity::eEntity* one = Of("south", {"exploreflag"});
+    EXPECT_EQ(GetFlag(all), static_cast<Flag*>(Game::Extender<FearFlagHolder>(all)));
+    EXPECT_EQ(GetFlag(two), static_cast<Flag*>(Game::Extender<OrderFlagHolder>(two)));
+    EXPECT_EQ(GetFlag(one), static_cast<Flag*>(Game::Extender<ExploreFlagHolder>(one)));
+    EXPECT_EQ(GetFlag(Of("south")), nullptr);
+    EXPECT_EQ(GetFlag(nullptr), nullptr);
+}
+
+TEST_F(FlagOperationsTest, AKingdomSetsAttackFlagsOnEnemiesAndProtectFlagsOnOthersItCanPayOnceEach)
+{
+    north->flagPrices = {100.0f, 40.0f, 0.0f, 0.0f};
+    struct Case {
+        const char* kingdom;
+        int32_t kind;
+        bool allowed;
+    };
+    for (const Case c : {Case{"south", kAttack, true}, Case{"south", kProtect, false},
+                         Case{"west", kAttack, false}, Case{"west", kProtect, true},
+                         Case{"north", kProtect, true}, Case{"south", kFear, false},
+                         Case{"west", kExplore, false}})
+        EXPECT_EQ(north->CanPlaceFlagOnEntity(Of(c.kingdom), c.kind), c.allowed) << c.kingdom << " " << c.kind;
+    north->SetGold(99.5f);
+    EXPECT_FALSE(north->CanPlaceFlagOnEntity(Of("south"), kAttack));
+
+    // Once the kingdom has an order on the entity's flag, no second flag.
+    xEntity::eEntity* tower = Of("west");
+    Flag* flag = AttachOrderFlag(FlagOwner{north->Descriptor()}, tower, kProtect);
+    ASSERT_NE(flag, nullptr);
+    EXPECT_FALSE(north->HasFlagOn(tower));  // a flag, but nothing of north's on it
+    EXPECT_TRUE(north->CanPlaceFlagOnEntity(tower, kProtect));
+    ASSERT_TRUE(north->PlaceFlagOrder(*flag, 0.0f));
+    EXPECT_TRUE(north->HasFlagOn(tower));
+    EXPECT_FALSE(north->CanPlaceFlagOnEntity(tower, kProtect));
+}
+
+TEST_F(FlagOperationsTest, AnOrderFlagTakesOneOrderOfEachKingdomAsItsRewardOfTheKingdomsKind)
+{
+    xEntity::eEntity* target = Of("south");
+    Flag* flag = AttachOrderFlag(FlagOwner{north->Descriptor()}, target, kAttack);
+    ASSERT_NE(flag, nullptr);
+    auto* holder = Game::Extender<OrderFlagHolder>(target);
+    EXPECT_EQ(flag->GetEntity(), target);
+    EXPECT_EQ(flag->GetKind(*north), kAttack);
+    EXPECT_EQ(flag->GetKind(*Game::Kingdoms::Get()->FindByName("west")), kProtect);
+    EXPECT_LT(flag->GetPrice(*north), 0.0f);
+
+    ASSERT_TRUE(north->PlaceFlagOrder(*flag, 49.9f));
+    EXPECT_FALSE(north->PlaceFlagOrder(*flag, 10.0f));  // one order per kingdom
+    EXPECT_EQ(flag->GetPrice(*north), 49.0f);
+    EXPECT_EQ(holder->flag.AttackReward(north->Descriptor()).reward, 49.0f);
+    ASSERT_EQ(holder->flag.orders.size(), 1u);
+    EXPECT_EQ(holder->FindOrder(north->Descriptor()), holder->flag.orders[0].get());
+
+    // Attached once: the view lists north's attack flag.
+    EXPECT_EQ(AttachOrderFlag(FlagOwner{north->Descriptor()}, target, kAttack), flag);
+    const FlagView* view = FlagView::Find(target);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Entries().size(), 1u);
+    EXPECT_EQ(view->Entries()[0].kind, kAttack);
+    EXPECT_EQ(view->Entries()[0].marker, FlagView::kNoMarker);
+}
+
+TEST_F(FlagOperationsTest, AMarkerShowsWhetherAWholePrizeGoesWithTheOrder)
+{
+    xEntity::eEntity* target = Of("south");
+    const FlagOwner owner{north->Descriptor()};
+    AttachOrderFlag(owner, target, kAttack);
+    const FlagView* view = FlagView::Find(target);
+    Order order(OrderInfo(0.9f, uint16_t(target->Id()), north->Descriptor(), 2));
+
+    ShowFlagMarker(owner, nullptr, kAttack, target);
+    ShowFlagMarker(owner, &order, kNoMarkerKind, target);
+    EXPECT_EQ(view->Find(north->Descriptor())->marker, FlagView::kNoMarker);
+    ShowFlagMarker(owner, &order, kAttack, target);
+    EXPECT_EQ(view->Find(north->Descriptor())->marker, kAttack);
+    EXPECT_FALSE(view->Find(north->Descriptor())->hasPrize);  // 0.9 is no whole gold
+    order.info.prize = 1.0f;
+    ShowFlagMarker(owner, &order, kAttack, target);
+    EXPECT_TRUE(view->Find(north->Descriptor())->hasPrize);
+    ShowFlagMarker(owner, &order, kAttack, Of("south"));  // no view: nothing made
+    EXPECT_EQ(FlagView::Find(Of("south")), nullptr);
+}
+
+TEST_F(FlagOperationsTest, ARestoredViewHoldsTheListedKingdomsAtMostEight)
+{
+    xEntity::eEntity* entity = Of("south");
+    RestoreFlagView({}, entity, kAttack);
+    EXPECT_EQ(FlagView::Find(entity), nullptr);
+
+    std::vector<KingdomDescriptor> listed;
+    for (int k = 0; k < 10; ++k)
+        listed.emplace_back(eTag("k" + std::to_string(k)));
+    RestoreFlagView(listed, entity, kProtect);
+    const FlagView* view = FlagView::Find(entity);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Entries().size(), FlagView::kMaxEntries);
+    EXPECT_EQ(view->Find(KingdomDescriptor()), nullptr);  // the empty one is gone
+    EXPECT_EQ(view->Entries().front().descriptor, listed.front());
+    EXPECT_EQ(view->Entries().back().descriptor, listed[7]);
+    EXPECT_EQ(view->Entries().back().kind, kProtect);
+}
+
+TEST_F(FlagOperationsTest, APointFlagIsPlantedForItsKingdomWhichAloneMayOrderOnIt)
+{
+    FlagsObserver* observer = FlagsObserver::Get();
+    const FlagOwner owner{north->Descriptor()};
+    const Vec3 where(12.0f, -4.0f, 0.0f);
+    EXPECT_EQ(CreatePointFlag(owner, where, kFear), nullptr);  // no prototype yet
+    // Outlives the spawned flags, as a loaded prototype does.
+    static const xEntity::eEntity* prototype = new xEntity::eEntity;
+    observer->SetPrototype(kFear, prototype);
+    observer->SetPrototype(kExplore, prototype);
+    EXPECT_EQ(CreatePointFlag(owner, where, kAttack), nullptr);
+
+    Flag* fear = CreatePointFlag(owner, where, kFear);
+    ASSERT_NE(fear, nullptr);
+    xEntity::eEntity* entity = fear->GetEntity();
+    EXPECT_EQ(entity->Position().x, 12.0f);
+    EXPECT_EQ(entity->Position().y, -4.0f);
+    EXPECT_EQ(fear->GetKind(*north), kFear);
+    EXPECT_EQ(observer->fearFlags.entities, std::vector<xEntity::eEntity*>{entity});
+    EXPECT_EQ(Game::Extender<FearFlagHolder>(entity)->kingdom, north->Descriptor());
+
+    Game::Kingdom* west = Game::Kingdoms::Get()->FindByName("west");
+    bool flagByte = false;
+    EXPECT_FALSE(fear->AddOrder(*west, OrderInfo(), flagByte));
+    EXPECT_TRUE(north->PlaceFlagOrder(*fear, 30.0f));
+    EXPECT_EQ(fear->GetPrice(*north), 30.0f);
+    EXPECT_LT(fear->GetPrice(*west), 0.0f);
+    EXPECT_FALSE(north->PlaceFlagOrder(*fear, 30.0f));
+
+    Flag* explore = CreatePointFlag(owner, where, kExplore);
+    ASSERT_NE(explore, nullptr);
+    ASSERT_TRUE(north->PlaceFlagOrder(*explore, 25.5f));
+    EXPECT_EQ(Game::Extender<ExploreFlagHolder>(explore->GetEntity())->flag.reward, 25.0f);
+    EXPECT_EQ(observer->exploreFlags.entities.size(), 1u);
+}
+
+}  // namespace
