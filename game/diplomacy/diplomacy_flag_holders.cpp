@@ -1,6 +1,9 @@
 // The flag holders: their kinds, prices and orders.
 #include "game/diplomacy/diplomacy_flag_holders.h"
 
+#include <cmath>
+#include <vector>
+
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/diplomacy/diplomacy_prize.h"
 
@@ -35,6 +38,37 @@ Order* OrderFlagHolder::FindOrder(const KingdomDescriptor& kingdom) const
         if (order && order->info.descriptor == kingdom)
             return order.get();
     return nullptr;
+}
+
+namespace {
+
+// The kingdom's rewards that the flag has, at the amount.
+void SetRewards(OrderFlag& flag, const KingdomDescriptor& kingdom, float amount)
+{
+    if (flag.FindAttackReward(kingdom))
+        flag.AttackReward(kingdom).reward = amount;
+    if (flag.FindProtectReward(kingdom))
+        flag.ProtectReward(kingdom).reward = amount;
+}
+
+}  // namespace
+
+bool OrderFlagHolder::RemoveOrder(const KingdomDescriptor& kingdom)
+{
+    if (!std::erase_if(flag.orders, [&](const auto& order) { return order && order->info.descriptor == kingdom; }))
+        return false;
+    SetRewards(flag, kingdom, 0.0f);
+    return true;
+}
+
+bool OrderFlagHolder::ChangePrize(const KingdomDescriptor& kingdom, float prize)
+{
+    Order* order = FindOrder(kingdom);
+    if (!order)
+        return false;
+    order->info.prize = std::trunc(prize);
+    SetRewards(flag, kingdom, order->info.prize);
+    return true;
 }
 
 float OrderFlagHolder::GetPrice(const Kingdom& kingdom) const

@@ -36,6 +36,11 @@ public:
 
     // The kingdom's order, or null.
     Order* FindOrder(const KingdomDescriptor& kingdom) const;
+    // The kingdom's order leaves; its rewards go to 0. False without one.
+    bool RemoveOrder(const KingdomDescriptor& kingdom);
+    // The kingdom's order and its rewards take the whole prize. False
+    // without an order.
+    bool ChangePrize(const KingdomDescriptor& kingdom, float prize);
 
     OrderFlag flag;
 };

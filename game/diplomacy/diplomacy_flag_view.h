@@ -19,6 +19,9 @@ class GAME_API FlagView : public xEntity::eExtender {
 public:
     static constexpr size_t kMaxEntries = 8;
     static constexpr int32_t kNoMarker = -1;
+    // The two pairs of the views' layout.
+    static constexpr float kFlagAnchor[2] = {0.5f, 0.5f};
+    static constexpr float kMarkerAnchor[2] = {0.0f, 0.5f};
 
     struct Entry {
         KingdomDescriptor descriptor;

@@ -7,6 +7,7 @@
 #include "base/console.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_flag_holders.h"
+#include "game/diplomacy/diplomacy_flag_user_actions.h"
 #include "game/diplomacy/diplomacy_flag_view.h"
 #include "game/diplomacy/diplomacy_flags_observer.h"
 #include "game/diplomacy/diplomacy_health_manager.h"
@@ -50,6 +51,12 @@ void RegisterDiplomacy()
     // Made on the first call, in table order; they leave the list at exit.
     static const std::vector<xEntity::eFactoryEntry> entries = MakeFactoryEntries(kExtenders);
     (void)entries;
+    // The players' flag commands, by their class names.
+    static const UserActionRegistrator<Flags::SetOrderFlagAction> setOrderFlag("SetOrderFlagAction");
+    static const UserActionRegistrator<Flags::SetFearFlagAction> setFearFlag("SetFearFlagAction");
+    static const UserActionRegistrator<Flags::SetExploreFlagAction> setExploreFlag("SetExploreFlagAction");
+    static const UserActionRegistrator<Flags::RemoveOrderAction> removeOrder("RemoveOrderAction");
+    static const UserActionRegistrator<Flags::ChangeOrderAction> changeOrder("ChangeOrderAction");
     static const bool registered = [] {
         for (const Row& row : kCommands)
             xConsole::StaticBase().AtomRegister(row.name, row.make);

@@ -1,13 +1,25 @@
 // The world's registrations, in one ordered table.
 #include "game/world/world_registry.h"
 
+#include <vector>
+
 #include "base/set.h"
 #include "game/engine_control/engine_control_scene_kind.h"
+#include "game/extenders/extenders_table.h"
+#include "game/magic/magic_rpg_module.h"
 #include "game/world/world_player_manager.h"
 #include "game/world/world_settings.h"
 #include "loombase/tag.h"
 
 namespace Game {
+namespace {
+
+// The world's extenders whose classes live in other folders.
+constexpr ExtenderRow kExtenders[] = {
+    {"rpgmodule", &MakeExtender<RPGModule>},
+};
+
+}  // namespace
 
 // The world's scene-extender kinds, in this order.
 const xScene::eExtender::eStaticInfo PlayerManager::static_info(
@@ -15,6 +27,8 @@ const xScene::eExtender::eStaticInfo PlayerManager::static_info(
 
 void RegisterWorld()
 {
+    static const std::vector<xEntity::eFactoryEntry> entries = MakeFactoryEntries(kExtenders);
+    (void)entries;
     using S = WorldSettings;
     static const xSet::eSet<float> settings[] = {
         {"vhUpgradeCostCoefficient_1", xSet::eOver(), S::upgradeCostCoefficient1},

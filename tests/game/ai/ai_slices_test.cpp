@@ -125,7 +125,8 @@ TEST(AISlicesTest, TheMultiplayerNullLayerRunsAlone)
         Game::ApplyUserAction(*made);
         EXPECT_EQ(CountingAction::executed, 1);
     }
-    EXPECT_EQ(Game::UserActionFactory::instance, nullptr);
+    // Gone with its registrator; the game's own actions stay.
+    EXPECT_TRUE(!Game::UserActionFactory::instance || !Game::UserActionFactory::instance->Find("CountingAction"));
 }
 
 }  // namespace

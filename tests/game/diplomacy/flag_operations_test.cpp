@@ -3,6 +3,7 @@
 // point flags planted through the scene's flags observer.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,14 @@
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_flag_holders.h"
 #include "game/diplomacy/diplomacy_flag_operations.h"
+#include "game/diplomacy/diplomacy_flag_user_actions.h"
 #include "game/diplomacy/diplomacy_flag_view.h"
 #include "game/diplomacy/diplomacy_flags_observer.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/kingdoms/kingdoms_user_action.h"
+#include "scene/entity/entity_extender.h"
+#include "support/sdl_text.h"
 
 namespace {
 
@@ -187,6 +192,68 @@ TEST_F(FlagOperationsTest, APointFlagIsPlantedForItsKingdomWhichAloneMayOrderOnI
     ASSERT_TRUE(north->PlaceFlagOrder(*explore, 25.5f));
     EXPECT_EQ(Game::Extender<ExploreFlagHolder>(explore->GetEntity())->flag.reward, 25.0f);
     EXPECT_EQ(observer->exploreFlags.entities.size(), 1u);
+}
+
+// The action of the name, made by the factory and given the stored form of
+// the one filled in.
+std::unique_ptr<Game::UserAction> Carried(const char* name, const FlagUserAction& filled)
+{
+    std::unique_ptr<Game::UserAction> made(Game::UserActionFactory::instance->Create(name));
+    xTest::eTextReader r(xTest::Written([&](auto& w) { filled.Store(w); }));
+    made->Load(r.reader);
+    return made;
+}
+
+TEST_F(FlagOperationsTest, TheFlagCommandsSetChangeAndRemoveAnOrderAsStored)
+{
+    xEntity::eEntity* target = Of("south");
+    SetOrderFlagAction set;
+    set.kingdom = north->Descriptor();
+    set.entity = uint16_t(target->Id());
+    set.kind = kProtect;  // refused: south is north's enemy
+    set.prize = 60.7f;
+    Game::ApplyUserAction(*Carried("SetOrderFlagAction", set));
+    EXPECT_EQ(GetFlag(target), nullptr);
+    set.kind = kAttack;
+    Game::ApplyUserAction(*Carried("SetOrderFlagAction", set));
+    auto* holder = Game::Extender<OrderFlagHolder>(target);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->GetPrice(*north), 60.0f);
+
+    set.prize = 20.5f;
+    Game::ApplyUserAction(*Carried("ChangeOrderAction", set));
+    EXPECT_EQ(holder->GetPrice(*north), 20.0f);
+    EXPECT_EQ(holder->flag.AttackReward(north->Descriptor()).reward, 20.0f);
+    Game::ApplyUserAction(*Carried("RemoveOrderAction", set));
+    EXPECT_LT(holder->GetPrice(*north), 0.0f);
+    EXPECT_EQ(holder->flag.AttackReward(north->Descriptor()).reward, 0.0f);
+    EXPECT_EQ(FlagView::Find(target)->Find(north->Descriptor()), nullptr);
+
+    // A point flag only where the kingdom can pay for it.
+    static const xEntity::eEntity* prototype = new xEntity::eEntity;
+    FlagsObserver::Get()->SetPrototype(kExplore, prototype);
+    SetExploreFlagAction plant;
+    plant.kingdom = north->Descriptor();
+    plant.position = Vec3(3.0f, 4.0f, 0.0f);
+    plant.prize = 5.0f;
+    north->flagPrices[kExplore] = 101.0f;
+    Game::ApplyUserAction(*Carried("SetExploreFlagAction", plant));
+    EXPECT_TRUE(FlagsObserver::Get()->exploreFlags.entities.empty());
+    north->flagPrices[kExplore] = 100.0f;
+    Game::ApplyUserAction(*Carried("SetExploreFlagAction", plant));
+    ASSERT_EQ(FlagsObserver::Get()->exploreFlags.entities.size(), 1u);
+    EXPECT_EQ(FlagsObserver::Get()->exploreFlags.entities[0]->Position().y, 4.0f);
+    EXPECT_NE(Game::UserActionFactory::instance->Find("SetFearFlagAction"), nullptr);
+}
+
+TEST(WorldCreatorsTest, EveryWorldExtenderNameMakesItsExtender)
+{
+    for (const char* name : {"motivationmodifier", "motivator", "ideath.unitdeath", "delayed_unit_upgrade",
+                             "smart_spawn", "fearflag", "grave_extender", "rpgmodule", "orderflag",
+                             "exploreflag", "flagview"}) {
+        std::unique_ptr<xEntity::eExtender> made(xEntity::eExtender::Create(name));
+        EXPECT_NE(made, nullptr) << name;
+    }
 }
 
 }  // namespace
