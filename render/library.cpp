@@ -20,7 +20,10 @@
 #include "base/intrusive_registrator_head.h"
 #include "base/set.h"
 #include "loombase/console_script.h"
+#include "render/bitmap/bitmap_presets.h"
 #include "render/bitmap/bitmap_quality.h"
+#include "render/bitmap/internal/bitmap_cache_module.h"
+#include "render/bitmap/internal/groups_module.h"
 #include "render/bitmap/internal/image_formats.h"
 #include "render/context/camera.h"
 #include "render/context/context.h"
@@ -94,10 +97,16 @@ constexpr int kMostSurfaceSide = 4096;
 
 }  // namespace
 
-// ---- 1. Bitmaps and sprites. The bitmap cache, the groups and the presets
-// are not modules yet; the quality presets are, in group "app", made on
-// first use. The image formats register with their readers.
+// ---- 1. Bitmaps and sprites. The bitmap modules, each made on first use:
+// the cache, the groups and the presets in group "mod", the quality presets
+// in "app". The image formats register with their readers.
 namespace {
+const eGlobalModule::eRegistrator bitmapCache(
+    "mod", &xBitmap::eBitmaps::id, []() -> eGlobalModule* { return new xBitmap::eBitmaps; }, {1, 0});
+const eGlobalModule::eRegistrator bitmapGroups(
+    "mod", &xBitmap::eGroups::id, []() -> eGlobalModule* { return new xBitmap::eGroups; }, {1, 0});
+const eGlobalModule::eRegistrator bitmapPresets(
+    "mod", &xBitmap::ePresets::id, []() -> eGlobalModule* { return new xBitmap::ePresets; }, {1, 0});
 const eGlobalModule::eRegistrator qualityPresets(
     "app", &xBitmap::eQualityPresets::id, []() -> eGlobalModule* { return new xBitmap::eQualityPresets; }, {1, 0});
 }  // namespace
@@ -113,6 +122,9 @@ xSet::eSet<bool> bigAtlasDisableMips("r_BigAtlasDisableMips", false);
 
 }  // namespace xInternal
 
+int xBitmap::eBitmaps::id = -1;
+int xBitmap::eGroups::id = -1;
+int xBitmap::ePresets::id = -1;
 int xBitmap::eQualityPresets::id = -1;
 
 namespace {

@@ -149,8 +149,6 @@ RENDER_API bool IsValidExt(const string& extension);
 // Drops the cache's reference to the bitmap of the resolved name; false
 // when it was not cached.
 RENDER_API bool RemoveBitmapFromCache(const string& name);
-// Empties the cache and forgets the checker.
-RENDER_API void ClearBitmapCache();
 // When the handler says true for a found name, the bitmap shows the checker.
 using eCheckerTextureHandler = bool (*)(const xIo::eResourceName& name);
 RENDER_API void SetCheckerTextureHandler(eCheckerTextureHandler handler);

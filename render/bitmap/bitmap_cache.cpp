@@ -12,6 +12,8 @@
 #include "base/console.h"
 #include "render/bitmap/bitmap.h"
 #include "render/bitmap/bitmap_image.h"
+#include "render/bitmap/bitmap_presets.h"
+#include "render/bitmap/internal/bitmap_cache_module.h"
 #include "render/bitmap/internal/checker.h"
 #include "render/surface/surface.h"
 
@@ -25,7 +27,6 @@ constexpr xDebug::eWhere kNoChecker{"bitmap_api", 229};
 constexpr xDebug::eWhere kCycle{"bitmap_api", 240};
 const char* const kDescriptionExtensions[] = {".ebm", ".tex"};
 const char* const kCheckerName = "/texture/[checker]";
-const char* const kPresetsFile = "/texture/presets.set";
 
 // What a search found: its name, its description files and its images.
 struct eSearch {
@@ -71,75 +72,17 @@ eSearch Search(const xIo::eResourceName& name)
     return result;
 }
 
-// The process's cache, the checker, the default folders and the presets.
-struct eCache {
-    std::map<string, eBitmap*> bitmaps;
-    eBitmap* checker = nullptr;
+// What lives beside the cache for the whole process: the default folders,
+// the checker handler, Find's result and the descriptions being read (so
+// that references cannot go round).
+struct eState {
     std::vector<string> defaultPaths;
     eCheckerTextureHandler checkerHandler = nullptr;
-    // Find's result, kept from call to call.
     xIo::eResourceName found;
-    std::unique_ptr<std::map<string, xIo::eResourceName>> presets;
-    // The descriptions being read, so that references cannot go round.
     std::vector<string> reading;
-
-    ~eCache() { Clear(); }
-    void Clear()
-    {
-        for (auto& [name, bitmap] : bitmaps)
-            ReleaseReference(bitmap);
-        bitmaps.clear();
-        ReleaseReference(checker);
-    }
 };
 
-eCache cache;
-
-// "/texture/presets.set": blocks of blocks of "add" items.
-void ReadPresets(std::map<string, xIo::eResourceName>& items)
-{
-    using namespace xIo::xSdl;
-    eReader r(xIo::eResourceName(kPresetsFile), eReader::optional);
-    if (!r.Opened())
-        return;
-    const auto path = [](const string& name) {
-        string p = name;
-        xIo::NormalizeName(&p);
-        return p.empty() ? string() : "/" + p;
-    };
-    while (r.Start()) {
-        r.GetToken(lexBlockStart);
-        const string first = path(r.Test(lexString) ? r.GetString() : r.GetIdent(false));
-        while (r.Start()) {
-            r.GetToken(lexBlockStart);
-            const string second = first + path(r.Test(lexString) ? r.GetString() : r.GetIdent(false));
-            while (r.Start()) {
-                r.GetToken(lexBlockStart);
-                if (r.GetIdent(true) == "add") {
-                    const string resource = r.GetString();
-                    string item = r.GetString();
-                    xIo::NormalizeName(&item);
-                    items[second + "/" + item] = xIo::eResourceName(resource);
-                } else {
-                    r.SkipBlock(true);
-                }
-                r.GetToken(lexBlockEnd);
-            }
-            r.GetToken(lexBlockEnd);
-        }
-        r.GetToken(lexBlockEnd);
-    }
-}
-
-const xIo::eResourceName* Preset(const string& item)
-{
-    if (!cache.presets) {
-        cache.presets = std::make_unique<std::map<string, xIo::eResourceName>>();
-        ReadPresets(*cache.presets);
-    }
-    const auto it = cache.presets->find(item);
-    return it == cache.presets->end() ? nullptr : &it->second;
-}
+eState state;
 
 // A bitmap of one frame per image, each of duration 0.
 eBitmap* FromImages(const xIo::eResourceName& name, const std::vector<xIo::eResourceName>& images)
@@ -183,6 +126,7 @@ eBitmap* FromDescription(const xIo::eResourceName& file)
 
 eBitmap* Checker()
 {
+    eBitmaps& cache = *eBitmaps::Get();
     if (cache.checker == nullptr) {
         const eSearch search = Search(xIo::eResourceName(kCheckerName));
         if (!search.Any())
@@ -197,6 +141,13 @@ eBitmap* Checker()
 
 }  // namespace
 
+eBitmaps::~eBitmaps()
+{
+    for (auto& [name, bitmap] : bitmaps)
+        ReleaseReference(bitmap);
+    ReleaseReference(checker);
+}
+
 eBitmap* CheckerBitmap() { return Checker(); }
 
 bool IsValidExt(const string& extension)
@@ -207,29 +158,29 @@ bool IsValidExt(const string& extension)
     return false;
 }
 
-void PushDefaultPath(const string& folder) { cache.defaultPaths.push_back(folder); }
+void PushDefaultPath(const string& folder) { state.defaultPaths.push_back(folder); }
 
 void PopDefaultPath(const string&)
 {
-    if (!cache.defaultPaths.empty())
-        cache.defaultPaths.pop_back();
+    if (!state.defaultPaths.empty())
+        state.defaultPaths.pop_back();
 }
 
-void SetCheckerTextureHandler(eCheckerTextureHandler handler) { cache.checkerHandler = handler; }
+void SetCheckerTextureHandler(eCheckerTextureHandler handler) { state.checkerHandler = handler; }
 
 void ExpandName(string* name)
 {
     if (!name->empty() && name->front() == '#') {
         string item = name->substr(1);
         xIo::NormalizeName(&item);
-        if (const xIo::eResourceName* resource = Preset(item))
+        if (const xIo::eResourceName* resource = ePresets::Get()->GetItem(item))
             *name = *resource;
         return;
     }
     if (!name->empty() && name->front() == '$') {
         string rest = name->size() > 2 ? name->substr(2) : string();
-        if (!cache.defaultPaths.empty())
-            rest = cache.defaultPaths.back() + rest;
+        if (!state.defaultPaths.empty())
+            rest = state.defaultPaths.back() + rest;
         xIo::NormalizeName(&rest);
         *name = rest;
         return;
@@ -244,8 +195,8 @@ const xIo::eResourceName* Find(const string& name)
     const eSearch search = Search(xIo::eResourceName(expanded));
     if (!search.Any())
         return nullptr;
-    cache.found = search.found;
-    return &cache.found;
+    state.found = search.found;
+    return &state.found;
 }
 
 eBitmap* Get(const string& name, bool create)
@@ -255,28 +206,29 @@ eBitmap* Get(const string& name, bool create)
     if (expanded.empty() || expanded[0] != '/')
         expanded = string(xIo::xRepository::CurrentPath()) + "/" + expanded;
     const xIo::eResourceName resolved(expanded);
+    eBitmaps& cache = *eBitmaps::Get();
     if (const auto it = cache.bitmaps.find(resolved); it != cache.bitmaps.end()) {
         it->second->AddReference();
         return it->second;
     }
     eSearch search = Search(resolved);
-    if (search.Any() && cache.checkerHandler != nullptr && cache.checkerHandler(search.found))
+    if (search.Any() && state.checkerHandler != nullptr && state.checkerHandler(search.found))
         search = eSearch{resolved, {}, {}};
     eBitmap* bitmap = nullptr;
     if (!search.descriptions.empty()) {
         const string& file = search.descriptions.front();
-        if (std::find(cache.reading.begin(), cache.reading.end(), file) != cache.reading.end()) {
+        if (std::find(state.reading.begin(), state.reading.end(), file) != state.reading.end()) {
             xDebug::Warning(0, kCycle, format("%1%: the reference leads back to itself") % file);
             return nullptr;
         }
-        cache.reading.push_back(file);
+        state.reading.push_back(file);
         try {
             bitmap = FromDescription(xIo::eResourceName(file));
         } catch (...) {
-            cache.reading.pop_back();
+            state.reading.pop_back();
             throw;
         }
-        cache.reading.pop_back();
+        state.reading.pop_back();
         if (bitmap == nullptr)
             return nullptr;
     } else if (!search.images.empty()) {
@@ -300,14 +252,15 @@ eBitmap* Get(const string& name, bool create)
 
 bool RemoveBitmapFromCache(const string& name)
 {
-    const auto it = cache.bitmaps.find(name);
-    if (it == cache.bitmaps.end())
+    eBitmaps* cache = eBitmaps::GM_Find();
+    if (cache == nullptr)
+        return false;
+    const auto it = cache->bitmaps.find(name);
+    if (it == cache->bitmaps.end())
         return false;
     ReleaseReference(it->second);
-    cache.bitmaps.erase(it);
+    cache->bitmaps.erase(it);
     return true;
 }
-
-void ClearBitmapCache() { cache.Clear(); }
 
 }  // namespace xRender::xBitmap

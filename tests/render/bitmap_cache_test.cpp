@@ -7,6 +7,7 @@
 #include "io/repository.h"
 #include "render/bitmap/bitmap.h"
 #include "render/bitmap/bitmap_groups.h"
+#include "render/bitmap/bitmap_presets.h"
 #include "render/device/render_device.h"
 #include "render/surface/surface.h"
 #include "render/surface/surface_iterator.h"
@@ -35,7 +36,7 @@ class eBitmapCache : public ::testing::Test {
 protected:
     ~eBitmapCache() override
     {
-        ClearBitmapCache();
+        GlobalDestroy("mod");
         xIo::xRepository::Clear();
         // The quality presets, made when a surface was.
         GlobalDestroy("app");
@@ -178,6 +179,48 @@ TEST_F(eBitmapCache, NamesResolveThroughPresetsAndDefaultFolders)
     ExpandName(&name);
     EXPECT_EQ(name, "/interface/icons/sword");
     PopDefaultPath("");
+}
+
+TEST_F(eBitmapCache, PresetItemsAndTheirPathsLookBothWays)
+{
+    Mount("/texture/presets.set", "{units {knight {add \"/gfx/K.tex\" \"Icon\"} {skip 1} {add \"/gfx/k.tex\" \"badge\"}}"
+                                  " {Horse {add \"/gfx/h.tex\" \"icon\"}}}");
+    const ePresets* presets = ePresets::Get();
+    EXPECT_EQ(presets->Items().size(), 3u);
+    ASSERT_NE(presets->GetItem("/units/horse/icon"), nullptr);
+    EXPECT_EQ(*presets->GetItem("/units/horse/icon"), "/gfx/h.tex");
+    EXPECT_EQ(presets->GetItem("/units/knight/none"), nullptr);
+    // Two items name the knight: the first in item order, not file order.
+    ASSERT_NE(presets->ItemPath(xIo::eResourceName("/gfx/k.tex")), nullptr);
+    EXPECT_EQ(*presets->ItemPath(xIo::eResourceName("/gfx/k.tex")), "/units/knight/badge");
+    EXPECT_EQ(presets->ItemPath(xIo::eResourceName("/gfx/none.tex")), nullptr);
+}
+
+TEST_F(eBitmapCache, DestroyingTheModGroupLetsTheCacheGo)
+{
+    Mount("/texture/[checker].tga", GreyTga(4, 4, 200));
+    Mount("/maps/a.tga", GreyTga(2, 2, 9));
+    Mount("/texture/presets.set", "{maps {all {add \"/maps/a\" \"a\"}}}");
+    eBitmap* first = Get("#/maps/all/a", false);
+    ASSERT_NE(first, nullptr);
+    xTest::eConsoleCapture capture;
+    eBitmap* missing = Get("/maps/none", true);
+    ReleaseReference(missing);
+    const int32_t held = first->ReferenceCount();
+    GlobalDestroy("mod");
+    EXPECT_EQ(first->ReferenceCount(), held - 1);
+    EXPECT_EQ(ePresets::GM_Find(), nullptr);
+    EXPECT_FALSE(RemoveBitmapFromCache("/maps/a"));
+    // The presets are read again, and a new bitmap is made for the name.
+    eBitmap* second = Get("#/maps/all/a", false);
+    EXPECT_NE(second, first);
+    missing = Get("/maps/none", true);
+    size_t lines = 0;
+    for (const string& line : capture.Lines())
+        lines += line.find("Cannot find bitmap: /maps/none") != string::npos;
+    EXPECT_EQ(lines, 2u) << capture.Text();
+    for (eBitmap* b : {first, second, missing})
+        ReleaseReference(b);
 }
 
 TEST_F(eBitmapCache, FramesArePackedIntoOneSurfaceAndReferencesShareIt)

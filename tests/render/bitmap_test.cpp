@@ -184,6 +184,8 @@ TEST(BitmapGroups, AtlasLevelsThroughTheGroupSurfaces)
     EXPECT_EQ(grass->Surface(), nullptr);
     ReleaseReference(grass);
     ReleaseReference(own);
+    // The groups' module, made by GroupAdd.
+    GlobalDestroy("mod");
 }
 
 // A bitmap whose pictures are one colour, drawn anew on every surface made;

@@ -213,7 +213,7 @@ TEST_F(SurfaceGl, BitmapFramesDrawnFrameByFrame)
     const std::string references = std::string(VARN_TEST_DATA) + "/screens/";
     EXPECT_TRUE(xTest::MatchesScreen(shot, references + "bitmap_frames.png", "bitmap_frames"));
     ReleaseReference(bitmap);
-    xBitmap::ClearBitmapCache();
+    GlobalDestroy("mod");
     xIo::xRepository::Clear();
     // The quality presets, made with the surface.
     GlobalDestroy("app");

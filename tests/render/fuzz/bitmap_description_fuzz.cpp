@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     } catch (const xFuzz::eFuzzError&) {
     }
-    xRender::xBitmap::ClearBitmapCache();
+    GlobalDestroy("mod");
     return 0;
 }
 
