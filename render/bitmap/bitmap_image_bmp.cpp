@@ -1,7 +1,9 @@
 // BMP files: read as 16, 24 or 32 bits a pixel, rows bottom-up, each
 // padded to 4 bytes; written with bit-field masks.
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
 #include <vector>
 
 #include "base/format.h"
@@ -30,12 +32,21 @@ T At(const uint8_t* p)
     return v;
 }
 
-template <class T>
-void Put(std::vector<uint8_t>& out, T v)
-{
-    const auto* p = reinterpret_cast<const uint8_t*>(&v);
-    out.insert(out.end(), p, p + sizeof v);
-}
+// Fields written one after another, little-endian, into a header of a
+// known size; what would run past its end is not written.
+template <size_t N>
+struct eHeaderBytes {
+    std::array<uint8_t, N> bytes{};
+    size_t at = 0;
+
+    template <class T>
+    void Put(T v)
+    {
+        if (at + sizeof v <= N)
+            std::memcpy(bytes.data() + at, &v, sizeof v);
+        at += sizeof v;
+    }
+};
 
 class eImageBMP : public eImage {
 public:
@@ -115,23 +126,23 @@ public:
 
     bool Store(eSurface* source, const eRect& rect, const eStoreProcessor& processor) override
     {
-        std::vector<uint8_t> header;
-        Put<uint16_t>(header, kMagic);
-        Put<uint32_t>(header, 0);
-        Put<uint32_t>(header, 0);
-        Put<uint32_t>(header, kStoredOffset);
-        Put<uint32_t>(header, kInfoHeader);
-        Put<int32_t>(header, rect.Width());
-        Put<int32_t>(header, rect.Height());
-        Put<uint16_t>(header, 1);
-        Put<uint16_t>(header, uint16_t(processor.BitCount()));
-        Put<uint32_t>(header, 3);  // bit fields
+        eHeaderBytes<kStoredOffset> header;
+        header.Put<uint16_t>(kMagic);
+        header.Put<uint32_t>(0);
+        header.Put<uint32_t>(0);
+        header.Put<uint32_t>(kStoredOffset);
+        header.Put<uint32_t>(kInfoHeader);
+        header.Put<int32_t>(rect.Width());
+        header.Put<int32_t>(rect.Height());
+        header.Put<uint16_t>(1);
+        header.Put<uint16_t>(uint16_t(processor.BitCount()));
+        header.Put<uint32_t>(3);  // bit fields
         for (int i = 0; i < 5; ++i)
-            Put<uint32_t>(header, 0);
+            header.Put<uint32_t>(0);
         const eRGBAMask& m = processor.Mask();
         for (uint32_t v : {m.r, m.g, m.b, m.a})
-            Put<uint32_t>(header, v);
-        stream_->Write(header.data(), int(header.size()));
+            header.Put<uint32_t>(v);
+        stream_->Write(header.bytes.data(), int(header.bytes.size()));
         WriteRows(*stream_, source, rect, processor, false, 4, 0xFF);
         return true;
     }
