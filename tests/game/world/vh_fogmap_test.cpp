@@ -3,6 +3,8 @@
 // buildings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -93,6 +95,87 @@ TEST(VhFogmapTest, ARevealCountsEachNewCellOnceAndOnlyInsideTheWorld)
     EXPECT_EQ(map->BlockCount(0, 0), cells);
     EXPECT_EQ(Explored(*map), cells);
     EXPECT_GT(cells, 60u);
+}
+
+// The reveal rule cell by cell, as plainly as it reads: cells of the
+// floored span [i0, i1) x [j0, j1) by blocks, full blocks skipped, a cell
+// explored when its whole-number offsets scaled by the cell size fall
+// within r.
+struct PlainMap {
+    PlainMap(float minX, float minY, float maxX, float maxY) : minX(minX), minY(minY), maxX(maxX), maxY(maxY) {}
+
+    void RevealDisc(float x, float y, float r)
+    {
+        const float w = maxX - minX;
+        const float h = maxY - minY;
+        const auto toI = [&](float v) { return std::floor((v - minX) / w * 512.0f); };
+        const auto toJ = [&](float v) { return std::floor((v - minY) / h * 512.0f); };
+        const float ci = toI(x), cj = toJ(y);
+        const int i0 = int(toI(x - r)), i1 = int(toI(x + r));
+        const int j0 = int(toJ(y - r)), j1 = int(toJ(y + r));
+        if (i1 <= i0 || j1 <= j0)
+            return;
+        const float sx = 2.0f * r / float(i1 - i0);
+        const float sy = 2.0f * r / float(j1 - j0);
+        for (int bi = std::max(i0 / 32, 0); bi < std::min(i1 / 32 + 1, 16); ++bi)
+            for (int bj = std::max(j0 / 32, 0); bj < std::min(j1 / 32 + 1, 16); ++bj) {
+                uint32_t& count = counts[size_t(bi * 16 + bj)];
+                if (count >= 1024)
+                    continue;
+                for (int i = std::max(i0, 32 * bi); i < std::min(i1, 32 * bi + 32); ++i)
+                    for (int j = std::max(j0, 32 * bj); j < std::min(j1, 32 * bj + 32); ++j) {
+                        const float dx = std::trunc((float(i) - ci) * sx);
+                        const float dy = std::trunc((float(j) - cj) * sy);
+                        uint8_t& cell = cells[size_t(i * 512 + j)];
+                        if (r * r >= dx * dx + dy * dy && !cell) {
+                            cell = 1;
+                            ++count;
+                        }
+                    }
+            }
+    }
+
+    float minX, minY, maxX, maxY;
+    std::vector<uint8_t> cells = std::vector<uint8_t>(512 * 512, 0);
+    std::vector<uint32_t> counts = std::vector<uint32_t>(256, 0);
+};
+
+TEST(VhFogmapTest, ARevealExploresExactlyTheCellsOfThePlainRule)
+{
+    struct World {
+        float minX, minY, maxX, maxY;
+    };
+    // Square cells of a unit, oblong cells off the origin, small cells.
+    const World worlds[] = {{0, 0, 512, 512}, {-300.0f, 40.0f, 724.0f, 296.0f}, {0, 0, 100, 100}};
+    for (const World& world : worlds) {
+        VhFogmap map(world.minX, world.minY, world.maxX, world.maxY);
+        PlainMap plain(world.minX, world.minY, world.maxX, world.maxY);
+        // Centres on and off cell corners, inside, on the borders and past
+        // them; radii from under a cell to wider than the world; discs
+        // overlapping, so that partly and fully explored blocks are met.
+        uint32_t seed = 7;
+        const auto next = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return float(seed >> 8) / float(1u << 24);
+        };
+        for (int n = 0; n < 400; ++n) {
+            const float w = world.maxX - world.minX;
+            const float h = world.maxY - world.minY;
+            const float x = world.minX + (next() * 1.3f - 0.15f) * w;
+            const float y = world.minY + (next() * 1.3f - 0.15f) * h;
+            const float unit = w / 512.0f;
+            const float r = n % 50 == 49 ? next() * 0.8f * w : (n % 3 == 0 ? std::floor(next() * 60.0f) : next() * 60.0f) * unit;
+            const float cx = n % 4 == 0 ? world.minX + std::floor((x - world.minX) / unit) * unit : x;
+            map.RevealDisc(cx, y, r);
+            plain.RevealDisc(cx, y, r);
+        }
+        for (int i = 0; i < VhFogmap::kSide; ++i)
+            for (int j = 0; j < VhFogmap::kSide; ++j)
+                ASSERT_EQ(map.Cell(i, j), plain.cells[size_t(i * 512 + j)]) << world.maxX << ": " << i << ", " << j;
+        for (int bi = 0; bi < VhFogmap::kBlocks; ++bi)
+            for (int bj = 0; bj < VhFogmap::kBlocks; ++bj)
+                ASSERT_EQ(map.BlockCount(bi, bj), plain.counts[size_t(bi * 16 + bj)]) << bi << ", " << bj;
+    }
 }
 
 TEST(VhFogmapTest, StoredBitsReadBackHighestFirstAndMirroredLowestFirst)
