@@ -71,7 +71,8 @@ eMaterial* LoadFromLibrary(const char* name)
     const string resource = xIo::eResourceName(name ? name : "");
     const string target = xIo::GetItem(resource, xIo::eItemFileName);
     const xIo::eResourceName library(xIo::GetItem(resource, xIo::eItemFolder) + ".material");
-    eMaterial* found = nullptr;
+    // Held until the library is read: an error later in it loses nothing.
+    std::unique_ptr<eMaterial, void (*)(eMaterial*)> found(nullptr, [](eMaterial* m) { ReleaseReference(m); });
     if (xIo::xRepository::Exist(library)) {
         const xIo::eResourceName folder(xIo::GetItem(xIo::xRepository::Name(library), xIo::eItemFolder));
         xIo::xSdl::eReader reader;
@@ -87,20 +88,18 @@ eMaterial* LoadFromLibrary(const char* name)
                 continue;
             }
             xIo::xRepository::PushPath(folder);
-            std::unique_ptr<eMaterial, void (*)(eMaterial*)> made(Create(kind.c_str()),
-                                                                  [](eMaterial* m) { ReleaseReference(m); });
             struct ePop {
                 ~ePop() { xIo::xRepository::PopPath(); }
             } pop;
-            made->Load(reader);
-            found = made.release();
+            found.reset(Create(kind.c_str()));
+            found->Load(reader);
         }
     }
     if (found == nullptr) {
-        found = Create("vertex_color");
+        found.reset(Create("vertex_color"));
         xDebug::Warning(0, kNoLibrary, format("%1%: material library not found") % library);
     }
-    return found;
+    return found.release();
 }
 
 }  // namespace xRender::xMaterial

@@ -25,6 +25,7 @@ protected:
                        "{bump \"Shiny\" {color 1056816} {bumpiness -2} {blend Add}}\n"
                        "{simple \"Plain\" {blend sparkle}}\n");
         WriteFileBytes(folder / "wood/.material", "{simple \"Oak\" {blend ADD}}\n");
+        WriteFileBytes(folder / "cut/.material", "{simple \"First\" {blend test}}\n{simple \"Second\" {blend");
         xIo::xRepository::Mount(xIo::eFileName(folder.Path()), "/mats/", 0);
     }
     void TearDown() override { xIo::xRepository::Unmount("/mats/"); }
@@ -52,6 +53,14 @@ TEST_F(MaterialLibrary, EntriesByLowerCasedName)
     eMaterial* plain = LoadFromLibrary("/mats/stone/plain");
     EXPECT_EQ(plain->BlendMode(), 7);  // unknown: no blend change
     ReleaseReference(plain);
+}
+
+// A library that breaks after the entry was read: the error reaches the
+// caller and the material made is let go (the leak checker sees to it).
+TEST_F(MaterialLibrary, AnErrorAfterTheEntryLosesNothing)
+{
+    xTest::eThrowingHandlerGuard guard;
+    EXPECT_ANY_THROW(LoadFromLibrary("/mats/cut/first"));
 }
 
 // Another folder's entry, an entry of an unknown class, a folder without a
