@@ -41,6 +41,8 @@ void StoreSlot(eBoneSlot& slot, const Matrix34& m)
             slot[4 * r + i] = m.e[3 * i + r];
 }
 
+// The shadow and reflection hooks in force; empty until their modules fill
+// them.
 ePrimitiveTargets targets;
 
 eLayerId LayerFor(const eLayerId& asked, uint16_t blend)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -384,6 +385,37 @@ TEST_F(PolyMeshTest, SkinnedDrawUploadsBoneSlots)
     EXPECT_EQ(d.VertexConstant(13 + 6)[3], 4.0f);
     EXPECT_EQ(d.VertexConstant(13 + 9)[3], 5.0f);
     EXPECT_EQ(uploaded(), 12u);
+}
+
+// An unskinned sub-mesh of a wind material uploads its wind (one register
+// at 16) and no bones (at 13 only the material's placement, three
+// registers); the UV transform puts its offset into c7 and c8.
+TEST_F(PolyMeshTest, WindAndUVTransformConstants)
+{
+    xTest::eSetting<bool> straight("r_stateOptimize", false);
+    eHeld mesh(Loaded(Square()));
+    mesh->SubMeshes()[0].material->GeometryType(GT_WIND);
+    mesh->UVTransform(true, 0.25f, 0.5f);
+    eRenderParameters p;
+    mesh->Render(p);
+    ASSERT_EQ(LayerQueue(L_OPAQUE).size(), 2u);
+    const xPlatform::eRecordingDevice& d = headless.Device();
+    auto registers = [&](uint32_t first) {
+        size_t calls = 0, count = 0;
+        for (const auto& c : d.Record().vertexConstants)
+            if (c.firstRegister == first)
+                ++calls, count = std::max(count, c.values.size() / 4);
+        return std::make_pair(calls, count);
+    };
+    LayerQueue(L_OPAQUE)[0]->Execute();
+    EXPECT_EQ(registers(16), std::make_pair(size_t(1), size_t(1)));
+    LayerQueue(L_OPAQUE)[1]->Execute();  // not a wind material
+    EXPECT_EQ(registers(16).first, 1u);
+    EXPECT_EQ(registers(13).second, 3u);
+    dev->SetVertexShader(1);
+    dev->ApplyChanges();
+    EXPECT_EQ(d.VertexConstant(7)[2], 0.25f);
+    EXPECT_EQ(d.VertexConstant(8)[2], 0.5f);
 }
 
 // A closed tetrahedron: every edge has its neighbour, each pair both ways.
