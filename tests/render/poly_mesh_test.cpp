@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "io/buffer_stream.h"
+#include "io/repository.h"
 #include "render/material/material.h"
 #include "render/mesh/mesh_kind.h"
 #include "render/mesh/mesh_skin.h"
@@ -25,6 +26,7 @@
 #include "render/material/material_registry.h"
 #include "support/console_capture.h"
 #include "support/setting_guard.h"
+#include "support/temp_folder.h"
 #include "support/throwing_handler.h"
 
 namespace {
@@ -216,6 +218,31 @@ TEST_F(PolyMeshTest, SkinNamesAreTags)
     EXPECT_EQ(bones[0].name, eTag("spine"));
     EXPECT_TRUE(bones[1].name.empty());
     EXPECT_EQ(bones[2].name.str(), "l_hand");
+}
+
+// Sub-mesh materials come from the library of their folder, the name
+// lower-cased with forward slashes; skinned formats set the geometry type
+// by their weight count.
+TEST_F(PolyMeshTest, SubMeshMaterialsComeFromTheirLibrary)
+{
+    TempFolder temp;
+    WriteFileBytes(temp / "stone/.material", "{simple \"granite\" {blend test}}\n");
+    xIo::xRepository::Mount(xIo::eFileName(temp / "stone/.material"), xIo::eResourceName("/stone/.material"), 0);
+    struct eCase {
+        uint16_t format;
+        int geometry;
+    };
+    const eCase cases[] = {{VF_POSITION, GT_SIMPLE}, {VF_POSITION | (1u << 9), GT_SKIN_2B},
+                           {VF_POSITION | (2u << 9), GT_SKIN_3B}, {VF_POSITION | (3u << 9), GT_SKIN_3B}};
+    for (const eCase& c : cases) {
+        eBody b;
+        b.Sub(c.format, 0, 0, 0, 0, 0, "/Stone\\GRANITE");
+        eHeld mesh(Loaded(b));
+        const xMaterial::eMaterial* m = mesh->SubMeshes()[0].material;
+        EXPECT_EQ(m->BlendMode(), xMaterial::TEST) << c.format;
+        EXPECT_EQ(m->GeometryType(), c.geometry) << c.format;
+    }
+    xIo::xRepository::Unmount("/stone/.material");
 }
 
 // Save writes the bound and the non-empty sub-meshes, named by position.
