@@ -18,6 +18,12 @@ void Paint()
     // No group exists: nothing reported, nothing drawn.
 }
 
+void Paint(xPolyMesh::ePolyMesh* mesh, uint32_t flags, float depth)
+{
+    if (recorder && mesh)
+        recorder->paints.push_back({mesh, flags, depth});
+}
+
 namespace xInternal {
 
 eUpdateRecorder::eUpdateRecorder() : previous_(recorder) { recorder = this; }

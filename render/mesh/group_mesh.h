@@ -48,6 +48,10 @@ struct RENDER_API eParameters {
 
 // Draws every group with the parts reported this frame.
 RENDER_API void Paint();
+// Reports the grouped mesh's parts for this frame: flags are the paint
+// targets with 16 (receives shadows) and 32 (boundary haze) added for the
+// scene; depth orders it among the others.
+RENDER_API void Paint(xPolyMesh::ePolyMesh* mesh, uint32_t flags, float depth);
 
 }  // namespace xGroupMesh
 
@@ -58,8 +62,8 @@ RENDER_API void GroupMeshUpdate(xPolyMesh::ePolyMesh* mesh, int mode, const xGro
 
 namespace xRender::xGroupMesh::xInternal {
 
-// Internal: what GroupMeshUpdate was asked, in order, while the recorder
-// is in force; recorders nest, the newest one hears.
+// Internal: what GroupMeshUpdate and the mesh Paint were asked, in order,
+// while the recorder is in force; recorders nest, the newest one hears.
 class RENDER_API eUpdateRecorder {
 public:
     struct eUpdate {
@@ -73,7 +77,14 @@ public:
     eUpdateRecorder(const eUpdateRecorder&) = delete;
     eUpdateRecorder& operator=(const eUpdateRecorder&) = delete;
 
+    struct ePaint {
+        const xPolyMesh::ePolyMesh* mesh;
+        uint32_t flags;
+        float depth;
+    };
+
     std::vector<eUpdate> updates;
+    std::vector<ePaint> paints;
 
 private:
     eUpdateRecorder* previous_;

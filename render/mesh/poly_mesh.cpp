@@ -18,6 +18,7 @@ namespace {
 
 constexpr xDebug::eWhere kBadBone{"poly_mesh", 412};
 constexpr xDebug::eWhere kBadGrowth{"poly_mesh", 431};
+constexpr xDebug::eWhere kSingularBind{"poly_mesh", 440};
 
 // Frames a mesh must stay unchanged before it counts as stable.
 xSet::eSet<int>& stableFrames = xInternal::meshGroupStableFrames;
@@ -73,6 +74,7 @@ void ePolyMesh::MakeInstance(const eResource* source, unsigned long key)
         return;
     MakeInstanceLocal(*mesh, key);
     bound_ = mesh->bound_;
+    name_ = mesh->name_;
     Share(skin_, mesh->skin_);
     Share(adjacency_, mesh->adjacency_);
     FreeSubmeshes();
@@ -158,12 +160,18 @@ void ePolyMesh::InitSkinBone(int bone, const Matrix34& current, const Matrix34& 
 {
     if (skin_ == nullptr || bone < 0 || bone >= static_cast<int>(skin_->bones.size()))
         xDebug::Error(kBadBone, format("Skin bone %1% of %2%") % bone % (skin_ ? skin_->bones.size() : 0));
+    eSkinDefinition::eBone& entry = skin_->bones[static_cast<size_t>(bone)];
     Matrix34 inverse;
     // A bind matrix that cannot be inverted leaves the bone at its current
     // placement.
-    if (!inverse.SetInverse(bind))
+    if (!inverse.SetInverse(bind)) {
         inverse = Matrix34::ID;
-    skin_->bones[static_cast<size_t>(bone)].matrix.SetMultiply(current, inverse);
+        xDebug::Warning(0, kSingularBind,
+                        format("Mesh '%1%': the bind matrix of skin bone %2% '%3%' cannot be inverted; the "
+                               "identity is used") %
+                            name_ % bone % entry.name.str());
+    }
+    entry.matrix.SetMultiply(current, inverse);
 }
 
 }  // namespace xRender::xPolyMesh

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/color.h"
+#include "base/string.h"
 #include "geometry/box.h"
 #include "geometry/matrix34.h"
 #include "loombase/tag.h"
@@ -151,8 +152,13 @@ public:
     // Loads the materials' textures and warms the buffers on the device.
     void Preload();
     // Skin bone i's correction := current followed by the inverse of bind;
-    // an index outside the skin is an error.
+    // an index outside the skin is an error. A bind that cannot be inverted
+    // counts as the identity, with a warning naming the mesh.
     void InitSkinBone(int bone, const Matrix34& current, const Matrix34& bind);
+    // The name the mesh was loaded under, for its warnings; empty unless
+    // the loader gave one.
+    const string& Name() const { return name_; }
+    void Name(const string& name) { name_ = name; }
     // Built on first request: the neighbour across each face edge.
     const eAdjacency& Adjacency() const;
 
@@ -165,8 +171,12 @@ private:
     void ReadVertices(xIo::eStream& stream);
     void ReadIndices(xIo::eStream& stream);
     void CheckRanges() const;
+    void CheckPalettes() const;
     void FinishLoad();
     void SetBoneConstants(const ePrimitive& primitive, const eSubMesh& sub) const;
+    // Enters or hides the mesh in its groups as it turns stable or changed;
+    // true when the groups paint it this time.
+    bool RenderGrouped(const eRenderParameters& parameters, float depth);
 
     uint32_t flags_ = F_STATIC;
     xGeometry::eBox3 bound_{Vec3(0, 0, 0), Vec3(0, 0, 0)};
@@ -175,6 +185,7 @@ private:
     std::vector<eSubMesh> subMeshes_;
     eSkinDefinition* skin_ = nullptr;
     mutable eAdjacency* adjacency_ = nullptr;
+    string name_;
 };
 
 }  // namespace xPolyMesh

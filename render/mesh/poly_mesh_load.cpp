@@ -7,7 +7,10 @@
 #include "base/format.h"
 #include "io/stream.h"
 #include "render/mesh/poly_mesh.h"
+#include "render/material/material.h"
+#include "render/material/material_params.h"
 #include "render/material/render_flags.h"
+#include "render/surface/texture.h"
 
 namespace xRender::xPolyMesh {
 
@@ -15,6 +18,11 @@ namespace {
 
 constexpr xDebug::eWhere kPastEnd{"poly_mesh", 161};
 constexpr xDebug::eWhere kBadRange{"poly_mesh", 188};
+constexpr xDebug::eWhere kBadSkin{"poly_mesh", 175};
+constexpr xDebug::eWhere kNoBump{"poly_mesh", 201};
+
+// Bone indices are bytes in the vertices and the palettes.
+constexpr int32_t kMaxSkinBones = 255;
 
 // Count items of size bytes fit in what the stream has left.
 void CheckFits(xIo::eStream& stream, int64_t count, int64_t size, const char* what)
@@ -45,6 +53,10 @@ bool ePolyMesh::LoadChunk(xIo::eStream& stream, uint32_t id)
         const int32_t count = stream.GetInt();
         // Each name takes at least its length byte.
         CheckFits(stream, count, 1, "skin bones");
+        if (count > kMaxSkinBones)
+            xDebug::Error(kBadSkin,
+                          format("Mesh body corrupt: %1% skin bones, at most %2% fit") % count % kMaxSkinBones);
+        // A second skin replaces the first.
         auto* skin = new eSkinDefinition;
         if (skin_ != nullptr)
             skin_->Release();
@@ -144,7 +156,35 @@ void ePolyMesh::CheckRanges() const
         UnlockIndices();
 }
 
-void ePolyMesh::FinishLoad() { CheckRanges(); }
+// Each palette slot names a bone of the skin (0: none).
+void ePolyMesh::CheckPalettes() const
+{
+    const int bones = skin_ != nullptr ? static_cast<int>(skin_->bones.size()) : 0;
+    for (size_t s = 0; s < subMeshes_.size(); ++s) {
+        const uint8_t* palette = subMeshes_[s].info->Palette();
+        for (int i = 0; palette != nullptr && i < palette[0]; ++i)
+            if (palette[i + 1] > bones)
+                xDebug::Error(kBadSkin, format("Mesh body corrupt: sub-mesh %1% drives slot %2% with bone %3% "
+                                               "of %4%") %
+                                            s % i % (palette[i + 1] - 1) % bones);
+    }
+}
+
+void ePolyMesh::FinishLoad()
+{
+    CheckRanges();
+    CheckPalettes();
+    for (eSubMesh& sub : subMeshes_) {
+        xMaterial::eMaterial* material = sub.material;
+        if (material == nullptr)
+            continue;
+        material->ExternalParams().Flag(xMaterial::EP_DEPEND_ON_WIND, true);
+        if (material->TangentSpace() && (sub.Record().vertexFormat & VF_TANGENT) == 0) {
+            xDebug::Warning(0, kNoBump, "Using bump material on non-bump geometry. Bump disabled.");
+            material->Texture(eTexture(), 1);
+        }
+    }
+}
 
 void ePolyMesh::Save(xIo::eStream& stream) const
 {

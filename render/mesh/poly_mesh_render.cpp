@@ -10,6 +10,9 @@
 #include "render/mesh/mesh_skin.h"
 #include "render/context/paint_targets.h"
 #include "render/mesh/poly_mesh.h"
+#include "render/mesh/poly_mesh_targets.h"
+#include "render/mesh/group_mesh.h"
+#include "render/internal/render_settings.h"
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
 #include "render/material/render_flags.h"
@@ -19,6 +22,8 @@
 namespace xRender::xPolyMesh {
 
 namespace {
+
+xSet::eSet<bool>& groupEnable = xInternal::meshGroupEnable;
 
 constexpr int kBoneRegister = 13;
 // Three float4 rows per bone slot.
@@ -36,6 +41,10 @@ void StoreSlot(eBoneSlot& slot, const Matrix34& m)
             slot[4 * r + i] = m.e[3 * i + r];
 }
 
+// The shadow and reflection hooks in force; empty until their modules fill
+// them.
+ePrimitiveTargets targets;
+
 eLayerId LayerFor(const eLayerId& asked, uint16_t blend)
 {
     const bool blends = blend >= xMaterial::BLEND;
@@ -46,64 +55,122 @@ eLayerId LayerFor(const eLayerId& asked, uint16_t blend)
 
 }  // namespace
 
+const ePrimitiveTargets& PrimitiveTargets() { return targets; }
+
+ePrimitiveTargets SetPrimitiveTargets(const ePrimitiveTargets& replacement)
+{
+    const ePrimitiveTargets old = targets;
+    targets = replacement;
+    return old;
+}
+
+bool ePolyMesh::RenderGrouped(const eRenderParameters& parameters, float depth)
+{
+    if ((flags_ & F_GROUP_MESH) == 0 || !groupEnable.Value())
+        return false;
+    const bool stable = Stable();
+    const bool grouped = stable && (parameters.flags & (RP_TFACTOR_BLEND | RP_NO_GROUP)) == 0 &&
+                         parameters.globalLight == 0xFFFFFFFF;
+    // The groups hear of every change between stable and changed, except
+    // that a stable mesh painted apart stays hidden there until it can be
+    // painted grouped.
+    if (((flags_ & F_STATIC) != 0) != stable && (!stable || grouped)) {
+        flags_ = stable ? flags_ | F_STATIC : flags_ & ~F_STATIC;
+        xGroupMesh::eParameters update;
+        if (parameters.transform != nullptr)
+            update.transform = *parameters.transform;
+        update.layer = parameters.layer;
+        const eRGBAColor& c = parameters.color;
+        update.color = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+        GroupMeshUpdate(this, stable ? GMU_ADD : GMU_HIDE, update);
+    }
+    if (!grouped)
+        return false;
+    uint32_t groupFlags = paintTargets;
+    if ((groupFlags & PT_SCENE) != 0) {
+        if ((parameters.flags & RP_RECEIVE_SHADOW) != 0)
+            groupFlags += 16;
+        if ((parameters.flags & RP_BOUNDARY_HAZE) != 0)
+            groupFlags += 32;
+    }
+    if ((parameters.flags & RP_CAST_SHADOW) == 0)
+        groupFlags &= ~PT_SHADOW;
+    xGroupMesh::Paint(this, groupFlags, depth);
+    return true;
+}
+
 void ePolyMesh::Render(const eRenderParameters& parameters)
 {
     const Matrix34& world = parameters.transform != nullptr ? *parameters.transform : Matrix34::ID;
+    const float depth = cameraPerspective->GetDepth(bound_, &world);
+    const bool grouped = RenderGrouped(parameters, depth);
     // The fog map takes the mesh's outline at once.
     if ((paintTargets & PT_FOGMAP) != 0)
         xFog::Accumulate(*this, world);
-    // Mesh groups are not kept, so a stable mesh draws on its own as well;
-    // of the other targets only the scene takes primitives here.
-    if ((paintTargets & PT_SCENE) == 0)
+    const bool shadows = xShadow::type >= 1;
+    const bool casts = shadows && (parameters.flags & RP_CAST_SHADOW) != 0 && targets.shadowCaster != nullptr;
+    const bool reflected = (paintTargets & PT_REFLECTION) != 0 && targets.reflection != nullptr;
+    const bool scene = (paintTargets & PT_SCENE) != 0;
+    if (!casts && !reflected && !scene)
         return;
-    const float depth = cameraPerspective->Xform(world.Xform(bound_.Center())).z;
     for (size_t s = 0; s < subMeshes_.size(); ++s) {
         const eSubMesh& sub = subMeshes_[s];
-        if (sub.Empty())
+        // The groups draw the grouped parts.
+        if (sub.Empty() || (grouped && sub.groupEntry != nullptr))
             continue;
         const eSMInfo::eRecord& record = sub.Record();
         xMaterial::eMaterial* material = sub.material;
         const uint16_t blend = material != nullptr ? material->BlendMode() : uint16_t(xMaterial::NONE);
 
-        auto* p = new ePrimitive;
-        p->layer = LayerFor(parameters.layer, blend);
-        p->transform = world;
-        p->Material(material, false);
-        p->SkinMatrices(parameters.skin);
-        p->colorFactor = parameters.color;
-        p->depth = depth;
-        if (p->layer == L_ENTITY && blend == xMaterial::NONE)
-            p->layer = L_OPAQUE;
+        ePrimitive p;
+        p.layer = LayerFor(parameters.layer, blend);
+        p.transform = world;
+        p.Material(material, false);
+        p.SkinMatrices(parameters.skin);
+        p.colorFactor = parameters.color;
+        p.depth = depth;
+        if (p.layer == L_ENTITY && blend == xMaterial::NONE)
+            p.layer = L_OPAQUE;
         if (xLight::effectives != nullptr && !xLight::effectives->indices.empty())
-            p->EffectiveLights(xLight::effectives);
+            p.EffectiveLights(xLight::effectives);
         if ((blend == xMaterial::ADD || blend == xMaterial::MOD2X) && parameters.layer == L_NONE)
-            p->layer = L_ALPHA;
+            p.layer = L_ALPHA;
         else if (material == nullptr || !material->NoLighting())
-            p->flags |= 0x8;
-        p->flags |= parameters.flags;
-        p->firstFace = record.firstFace;
-        p->faceCount = record.faceCount;
-        p->firstVertex = record.firstVertex;
-        p->vertexCount = record.vertexCount;
-        p->vertexFormat = record.vertexFormat;
+            p.flags |= 0x8;
+        p.flags |= parameters.flags;
+        p.firstFace = record.firstFace;
+        p.faceCount = record.faceCount;
+        p.firstVertex = record.firstVertex;
+        p.vertexCount = record.vertexCount;
+        p.vertexFormat = record.vertexFormat;
         if (!sub.info->TwoSided())
-            p->flags |= ePrimitive::CULL_CCW;
+            p.flags |= ePrimitive::CULL_CCW;
         if (record.vertexFormat & VF_COLOR1)
-            p->params |= P_VCOLOR;
-        if (p->flags & RP_TFACTOR_BLEND)
-            p->params |= P_TFACTOR | P_FORCE_BLEND;
-        if (p->flags & RP_TFACTOR)
-            p->params |= P_TFACTOR;
-        if (p->flags & RP_BOUNDARY_HAZE)
-            p->params |= P_BOUNDARY_HAZE;
-        p->Mesh(this);
-        p->subMesh = static_cast<uint32_t>(s);
+            p.params |= P_VCOLOR;
+        if (p.flags & RP_TFACTOR_BLEND)
+            p.params |= P_TFACTOR | P_FORCE_BLEND;
+        if (p.flags & RP_TFACTOR)
+            p.params |= P_TFACTOR;
+        if (p.flags & RP_BOUNDARY_HAZE)
+            p.params |= P_BOUNDARY_HAZE;
+        p.Mesh(this);
+        p.subMesh = static_cast<uint32_t>(s);
         if (parameters.globalLight != 0xFFFFFFFF)
-            p->globalLight = static_cast<int32_t>(parameters.globalLight);
+            p.globalLight = static_cast<int32_t>(parameters.globalLight);
+        if (shadows && targets.shadowReceiver != nullptr && targets.shadowReceiver(p))
+            P_SHADOW_TYPE.Set(p.params, static_cast<uint32_t>(xShadow::type));
         if ((paintTargets & PT_FOGOFWAR) != 0)
-            P_FOGOFWAR_TYPE.Set(p->params, 1);
-        // The queue owns it from here; its material prepares it as it goes in.
-        p->Insert();
+            P_FOGOFWAR_TYPE.Set(p.params, 1);
+        // The scene's copy is prepared by its material as it goes in.
+        if ((casts || reflected) && material != nullptr)
+            material->SetupPrimitive(p);
+        if (casts)
+            targets.shadowCaster(p);
+        if (reflected)
+            targets.reflection(p);
+        // The frame's pool holds the scene's copy; the queue owns it.
+        if (scene)
+            (new ePrimitive(p))->Insert();
     }
 }
 

@@ -19,13 +19,6 @@ namespace {
 
 constexpr xDebug::eWhere kBadPalette{"poly_mesh", 118};
 
-// Sub-mesh materials come from their material libraries; a name stands
-// for a material of the base class until libraries are read.
-xMaterial::eMaterial* MaterialNamed(const string& name)
-{
-    return name.empty() ? nullptr : xMaterial::Create("simple");
-}
-
 }  // namespace
 
 void eSMInfo::Clear()
@@ -93,9 +86,9 @@ void eSubMesh::Load(xIo::eStream& stream)
     string name = stream.GetString();
     AsciiLower(&name);
     std::replace(name.begin(), name.end(), '\\', '/');
-    material = MaterialNamed(name);
-    if (material == nullptr)
-        return;
+    // From the material library of the name's folder, resolved against
+    // the current path (the container's folder while it reads).
+    material = xMaterial::LoadFromLibrary(name.c_str());
     const uint32_t weights = VF_WEIGHTS.Get(info->record.vertexFormat);
     if (weights == 1)
         material->GeometryType(GT_SKIN_2B);

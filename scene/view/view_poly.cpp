@@ -78,6 +78,7 @@ void ePolyView::LoadLocal(xIo::xSdl::eReaderIterator& item)
             ReleaseReference(loaded);
             xDebug::Error(kInvalidMesh, "Invalid mesh for PolyView");
         }
+        poly->Name(text);  // for the mesh's own warnings
         Mesh(poly);
         return;
     }

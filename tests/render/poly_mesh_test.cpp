@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "io/buffer_stream.h"
+#include "io/repository.h"
 #include "render/material/material.h"
 #include "render/mesh/mesh_kind.h"
 #include "render/mesh/mesh_skin.h"
@@ -16,6 +18,15 @@
 #include "render/material/render_flags.h"
 #include "render/context/render_queue.h"
 #include "support/poly_mesh_body.h"
+#include "render/mesh/group_mesh.h"
+#include "render/mesh/poly_mesh_targets.h"
+#include "render/light/shadow.h"
+#include "render/surface/surface.h"
+#include "render/surface/texture.h"
+#include "render/material/material_registry.h"
+#include "support/console_capture.h"
+#include "support/setting_guard.h"
+#include "support/temp_folder.h"
 #include "support/throwing_handler.h"
 
 namespace {
@@ -162,6 +173,10 @@ TEST_F(PolyMeshTest, DamagedBodiesAreRefusedWithTheirText)
     eBody cutShort;
     cutShort.Sub(VF_POSITION, 0, 1, 0, 3, 0, "a long material name");
     cutShort.bytes.resize(cutShort.bytes.size() - 4);
+    eBody manyBones;
+    manyBones.Skin(std::vector<std::string>(256, "b"));
+    eBody strangerBone;
+    strangerBone.Skin({"root", "arm"}).Sub(VF_POSITION | (1u << 9), 0, 0, 0, 0, eSMInfo::SUB_SKIN, "m", {2, 0, 3});
     eBody unknown = Square();
     unknown.Word(ChunkId("XXXX"));
     const eCase cases[] = {
@@ -181,16 +196,21 @@ TEST_F(PolyMeshTest, DamagedBodiesAreRefusedWithTheirText)
         // The adjacency would read each corner's position past its vertex.
         {"vertices without positions", noPositions, "Mesh body corrupt: vertices without positions (poly_mesh, 188)\n"},
         {"vertices of no format", noLayout, "Mesh body corrupt: vertices without positions (poly_mesh, 188)\n"},
+        // Bone indices are bytes.
+        {"256 skin bones", manyBones, "Mesh body corrupt: 256 skin bones, at most 255 fit (poly_mesh, 175)\n"},
+        {"palette slot past the skin", strangerBone,
+         "Mesh body corrupt: sub-mesh 0 drives slot 2 with bone 2 of 2 (poly_mesh, 175)\n"},
     };
     for (const eCase& c : cases)
         EXPECT_EQ(LoadError(c.body), c.text) << c.what;
     EXPECT_EQ(LoadError(unknown).rfind("Invalid chunk in .PLY file!", 0), 0u);
 }
 
+// A second skin replaces the first (the leak checker sees the first go).
 TEST_F(PolyMeshTest, SkinNamesAreTags)
 {
     eBody b;
-    b.Skin({"Spine", "", "L_Hand"});
+    b.Skin({"Old"}).Skin({"Spine", "", "L_Hand"});
     eHeld mesh(Loaded(b));
     ASSERT_NE(mesh->SkinDefinition(), nullptr);
     const auto& bones = mesh->SkinDefinition()->bones;
@@ -198,6 +218,31 @@ TEST_F(PolyMeshTest, SkinNamesAreTags)
     EXPECT_EQ(bones[0].name, eTag("spine"));
     EXPECT_TRUE(bones[1].name.empty());
     EXPECT_EQ(bones[2].name.str(), "l_hand");
+}
+
+// Sub-mesh materials come from the library of their folder, the name
+// lower-cased with forward slashes; skinned formats set the geometry type
+// by their weight count.
+TEST_F(PolyMeshTest, SubMeshMaterialsComeFromTheirLibrary)
+{
+    TempFolder temp;
+    WriteFileBytes(temp / "stone/.material", "{simple \"granite\" {blend test}}\n");
+    xIo::xRepository::Mount(xIo::eFileName(temp / "stone/.material"), xIo::eResourceName("/stone/.material"), 0);
+    struct eCase {
+        uint16_t format;
+        int geometry;
+    };
+    const eCase cases[] = {{VF_POSITION, GT_SIMPLE}, {VF_POSITION | (1u << 9), GT_SKIN_2B},
+                           {VF_POSITION | (2u << 9), GT_SKIN_3B}, {VF_POSITION | (3u << 9), GT_SKIN_3B}};
+    for (const eCase& c : cases) {
+        eBody b;
+        b.Sub(c.format, 0, 0, 0, 0, 0, "/Stone\\GRANITE");
+        eHeld mesh(Loaded(b));
+        const xMaterial::eMaterial* m = mesh->SubMeshes()[0].material;
+        EXPECT_EQ(m->BlendMode(), xMaterial::TEST) << c.format;
+        EXPECT_EQ(m->GeometryType(), c.geometry) << c.format;
+    }
+    xIo::xRepository::Unmount("/stone/.material");
 }
 
 // Save writes the bound and the non-empty sub-meshes, named by position.
@@ -343,10 +388,20 @@ TEST_F(PolyMeshTest, SkinnedDrawUploadsBoneSlots)
         dev->SetVertexShader(1);
         dev->ApplyChanges();
     };
+    // The registers the draw itself uploaded from 13 on, each call sent as
+    // it is made.
+    xTest::eSetting<bool> straight("r_stateOptimize", false);
+    auto uploaded = [&] {
+        for (auto c = d.Record().vertexConstants.rbegin(); c != d.Record().vertexConstants.rend(); ++c)
+            if (c->firstRegister == 13)
+                return c->values.size() / 4;
+        return size_t(0);
+    };
     LayerQueue(L_OPAQUE)[0]->Execute();
     sent();
     EXPECT_EQ(d.VertexConstant(13 + 2)[3], 100.0f);  // slot 0, row z, position
     EXPECT_EQ(d.VertexConstant(13 + 30)[3], 9.0f);   // slot 10 = bone 9, row x, position
+    EXPECT_EQ(uploaded(), 33u);
     // The palette: bones 2, none, 4, 5 into slots 0..3; slot 1 keeps bone 0
     // from the draw before.
     second->Execute();
@@ -356,6 +411,38 @@ TEST_F(PolyMeshTest, SkinnedDrawUploadsBoneSlots)
     EXPECT_EQ(d.VertexConstant(13 + 5)[3], 0.0f);  // slot 1 row z: bone 0 has no height
     EXPECT_EQ(d.VertexConstant(13 + 6)[3], 4.0f);
     EXPECT_EQ(d.VertexConstant(13 + 9)[3], 5.0f);
+    EXPECT_EQ(uploaded(), 12u);
+}
+
+// An unskinned sub-mesh of a wind material uploads its wind (one register
+// at 16) and no bones (at 13 only the material's placement, three
+// registers); the UV transform puts its offset into c7 and c8.
+TEST_F(PolyMeshTest, WindAndUVTransformConstants)
+{
+    xTest::eSetting<bool> straight("r_stateOptimize", false);
+    eHeld mesh(Loaded(Square()));
+    mesh->SubMeshes()[0].material->GeometryType(GT_WIND);
+    mesh->UVTransform(true, 0.25f, 0.5f);
+    eRenderParameters p;
+    mesh->Render(p);
+    ASSERT_EQ(LayerQueue(L_OPAQUE).size(), 2u);
+    const xPlatform::eRecordingDevice& d = headless.Device();
+    auto registers = [&](uint32_t first) {
+        size_t calls = 0, count = 0;
+        for (const auto& c : d.Record().vertexConstants)
+            if (c.firstRegister == first)
+                ++calls, count = std::max(count, c.values.size() / 4);
+        return std::make_pair(calls, count);
+    };
+    LayerQueue(L_OPAQUE)[0]->Execute();
+    EXPECT_EQ(registers(16), std::make_pair(size_t(1), size_t(1)));
+    LayerQueue(L_OPAQUE)[1]->Execute();  // not a wind material
+    EXPECT_EQ(registers(16).first, 1u);
+    EXPECT_EQ(registers(13).second, 3u);
+    dev->SetVertexShader(1);
+    dev->ApplyChanges();
+    EXPECT_EQ(d.VertexConstant(7)[2], 0.25f);
+    EXPECT_EQ(d.VertexConstant(8)[2], 0.5f);
 }
 
 // A closed tetrahedron: every edge has its neighbour, each pair both ways.
@@ -424,6 +511,131 @@ TEST_F(PolyMeshTest, ChangeStampFollowsTheRenderFrame)
     EXPECT_TRUE(mesh->Stable());
     EXPECT_EQ(xTest::ErrorTextOf([&] { mesh->InitSkinBone(0, Matrix34::ID, Matrix34::ID); }),
               "Skin bone 0 of 0 (poly_mesh, 412)\n");
+}
+
+// A bind matrix that cannot be inverted counts as the identity: the bone
+// keeps the current placement, and the warning names the mesh.
+TEST_F(PolyMeshTest, SingularBindCountsAsTheIdentity)
+{
+    eBody b;
+    b.Skin({"Root", "Arm"});
+    eHeld mesh(Loaded(b));
+    mesh->Name("models/Knight/body");
+    Matrix34 current = Matrix34::ID;
+    current.Position() = Vec3(1, 2, 3);
+    Matrix34 flat = Matrix34::ID;
+    flat.e[4] = 0;  // the y axis gone
+    xTest::eConsoleCapture console;
+    mesh->InitSkinBone(1, current, flat);
+    EXPECT_TRUE(mesh->SkinDefinition()->bones[1].matrix.IsEqual(current, 0));
+    EXPECT_NE(console.Text().find("Mesh 'models/Knight/body': the bind matrix of skin bone 1 'arm' cannot be "
+                                  "inverted; the identity is used"),
+              std::string::npos)
+        << console.Text();
+}
+
+// A bump material on geometry without tangents loses its bump slot with a
+// warning once the body ends; every material learns it may follow the wind.
+TEST_F(PolyMeshTest, BodyEndRepairsBumpWithoutTangents)
+{
+    eBody b;
+    b.Sub(VF_POSITION, 0, 0, 0, 0, 0, "m").Sub(VF_POSITION | VF_TANGENT, 0, 0, 0, 0, 0, "m");
+    eHeld mesh(Loaded(b));
+    eSurface* normals = new eSurface({4, 4}, {ST_MANAGED_TEXTURE, SF_ALPHA});
+    for (eSubMesh& sub : mesh->SubMeshes()) {
+        ReleaseReference(sub.material);
+        sub.material = xMaterial::Create("bump");
+        sub.material->Texture(eTexture(normals), 1);
+        ASSERT_TRUE(sub.material->TangentSpace());
+    }
+    normals->Release();
+    xTest::eConsoleCapture console;
+    const eBody empty;
+    xIo::eBufferStream stream(empty.bytes.data(), empty.bytes.size());
+    mesh->Load(stream);  // the end notice runs over the sub-meshes read before
+    EXPECT_EQ(mesh->SubMeshes()[0].material->Surface(1), nullptr);
+    EXPECT_NE(mesh->SubMeshes()[1].material->Surface(1), nullptr);
+    EXPECT_EQ(console.Text().find("Using bump material on non-bump geometry. Bump disabled."),
+              console.Text().rfind("Using bump material on non-bump geometry. Bump disabled."));
+    EXPECT_NE(console.Text().find("Using bump material on non-bump geometry. Bump disabled."), std::string::npos);
+    for (const eSubMesh& sub : mesh->SubMeshes())
+        EXPECT_TRUE(sub.material->ExternalParams().Flag(xMaterial::EP_DEPEND_ON_WIND));
+}
+
+// A grouped mesh changed every frame stays out of the groups and draws on
+// its own; left alone for more than r_meshGroupStableFrames frames it is
+// entered, and from then on its groups paint it.
+TEST_F(PolyMeshTest, GroupedOnceUnchangedLongEnough)
+{
+    eHeld mesh(Loaded(Square()));
+    mesh->GroupMesh(true);
+    xGroupMesh::xInternal::eUpdateRecorder recorder;
+    const int32_t start = renderFrame;
+    Matrix34 world = Matrix34::ID;
+    world.Position() = Vec3(5, 0, 0);
+    eRenderParameters p;
+    p.transform = &world;
+    p.flags = RP_RECEIVE_SHADOW;
+    for (int frame = 0; frame < 150; ++frame, ++renderFrame) {
+        mesh->Invalidate();
+        mesh->Render(p);
+    }
+    // Hidden once, on the first change; never painted grouped.
+    ASSERT_EQ(recorder.updates.size(), 1u);
+    EXPECT_EQ(recorder.updates[0].mode, GMU_HIDE);
+    EXPECT_EQ(recorder.updates[0].parameters.transform.Position().x, 5.0f);
+    EXPECT_TRUE(recorder.paints.empty());
+    EXPECT_EQ(LayerQueue(L_OPAQUE).size(), 300u);
+    ClearLayers();
+
+    const int32_t last = renderFrame - 1;
+    for (; renderFrame - last <= 100; ++renderFrame)
+        mesh->Render(p);
+    EXPECT_EQ(recorder.updates.size(), 1u);  // 100 frames do not make it stable
+    mesh->Render(p);                         // the 101st does
+    ASSERT_EQ(recorder.updates.size(), 2u);
+    EXPECT_EQ(recorder.updates[1].mode, GMU_ADD);
+    ASSERT_EQ(recorder.paints.size(), 1u);
+    EXPECT_EQ(recorder.paints[0].flags, PT_SCENE + 16u);  // receives shadows; casts none
+    // A stable mesh painted apart (its own global light) stays entered.
+    p.globalLight = 3;
+    mesh->Render(p);
+    EXPECT_EQ(recorder.updates.size(), 2u);
+    EXPECT_EQ(recorder.paints.size(), 1u);
+    renderFrame = start;
+}
+
+// Casters and reflections go through the hooks their modules fill; the
+// receiver test marks the shadow type; only the scene gets a queued copy.
+TEST_F(PolyMeshTest, ShadowAndReflectionTakePrimitivesThroughTheirHooks)
+{
+    static std::vector<std::pair<char, uint32_t>> taken;
+    taken.clear();
+    ePrimitiveTargets hooks;
+    hooks.shadowReceiver = [](const ePrimitive& p) { return p.subMesh == 1; };
+    hooks.shadowCaster = [](const ePrimitive& p) { taken.emplace_back('s', p.params); };
+    hooks.reflection = [](const ePrimitive& p) { taken.emplace_back('w', p.subMesh); };
+    const ePrimitiveTargets saved = SetPrimitiveTargets(hooks);
+    const int shadowType = xShadow::type;
+    xShadow::type = 2;
+    eHeld mesh(Loaded(Square()));
+    eRenderParameters p;
+    p.flags = RP_CAST_SHADOW;
+    paintTargets = PT_SHADOW | PT_REFLECTION;
+    mesh->Render(p);
+    EXPECT_TRUE(LayerQueue(L_OPAQUE).empty());
+    ASSERT_EQ(taken.size(), 4u);
+    EXPECT_EQ(taken[0].first, 's');
+    EXPECT_EQ(P_SHADOW_TYPE.Get(taken[0].second), 0u);
+    EXPECT_EQ(taken[1], std::make_pair('w', 0u));
+    EXPECT_EQ(P_SHADOW_TYPE.Get(taken[2].second), 2u);
+    paintTargets = PT_SCENE;
+    p.flags = 0;  // casts no shadow
+    mesh->Render(p);
+    EXPECT_EQ(taken.size(), 4u);
+    EXPECT_EQ(LayerQueue(L_OPAQUE).size(), 2u);
+    xShadow::type = shadowType;
+    SetPrimitiveTargets(saved);
 }
 
 }  // namespace
