@@ -114,6 +114,19 @@ TEST(SpriteTimer, TheBlockGivesModeWordsAndDurationWithSpread)
     }
 }
 
+TEST(SpriteClock, RealTimeSpritesRunOnTheQuantClockWhenSynced)
+{
+    const uint32_t saved = eQuantImpl::current;
+    // Far past anything the high-resolution clock counted since the start.
+    eQuantImpl::current = 100000000;
+    EXPECT_EQ(xRender::xSprite::CurrentTime(false).milliseconds, 100000000);
+    EXPECT_LT(xRender::xSprite::CurrentTime(true).milliseconds, 100000000);
+    xRender::xSprite::syncWithQuant = true;
+    EXPECT_EQ(xRender::xSprite::CurrentTime(true).milliseconds, 100000000);
+    xRender::xSprite::syncWithQuant = false;
+    eQuantImpl::current = saved;
+}
+
 TEST(SpriteAnimation, AStoppedAnimationResumesWhereItStopped)
 {
     const uint32_t saved = eQuantImpl::current;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/event.h"
+#include "render/device/device_startup.h"
 #include "render/device/render_device.h"
 #include "render/material/material.h"
 #include "render/sprite/internal/target_common.h"
@@ -215,7 +216,11 @@ TEST_F(Target, TheCommonTargetIsMadeOnceAndGoesWithTheLastShutDown)
     EXPECT_EQ(common->CreationFlags(), 0x6Bu);
     EXPECT_EQ(common->Surface()->Type(), ST_RENDER_TARGET);
     EXPECT_NE(common->DepthBuffer(), nullptr);
-    // A reset leaves it to its handlers; the end lets go of it.
+    // The device's last shut-down lets go of it: a reset leaves it to its
+    // handlers.
+    const eDeviceHooks hooks = SetDeviceHooks(eDeviceModule::CommonTarget, {});
+    SetDeviceHooks(eDeviceModule::CommonTarget, hooks);
+    EXPECT_EQ(hooks.lost, &xInternal::ReleaseCommonTarget);
     xInternal::ReleaseCommonTarget(false);
     EXPECT_EQ(eTarget::Common(), common);
     xInternal::ReleaseCommonTarget(true);
