@@ -77,6 +77,9 @@ bool eTimer::Tau(eTick start, float& tau) const
             tau = 1;
             return false;
         }
+        // A pass of one millisecond more than the duration: 1000 ms of a
+        // one-second loop still shows its end. Kept as the timer always
+        // counted, so looping sprites keep their pace.
         rest = elapsed % (period + 1);
         backward = false;
     }
