@@ -1,5 +1,4 @@
-// Render targets: their surfaces, clearing, binding for drawing, the
-// device's reset and the shared target.
+// Render targets: their surfaces, clearing and binding for drawing.
 #include "render/sprite/target.h"
 
 #include <algorithm>
@@ -8,7 +7,6 @@
 #include "render/device/render_device.h"
 #include "render/internal/shader_constants.h"
 #include "render/material/material.h"
-#include "render/sprite/internal/target_common.h"
 #include "render/surface/surface.h"
 #include "render/surface/texture.h"
 
@@ -16,15 +14,8 @@ namespace xRender {
 
 namespace {
 
-constexpr uint32_t kEventBeforeReset = 11016;
-constexpr uint32_t kEventAfterReset = 11017;
 // The registers of the pixel-to-viewport transform.
 constexpr uint32_t kTransformRegister = 9;
-constexpr ePoint2Generic<int> kCommonSize{512, 512};
-constexpr uint32_t kCommonFlags =
-    eTarget::T_COLOR | eTarget::T_DEPTH | eTarget::T_RENDER_SURFACE | eTarget::T_FILTERING | eTarget::T_BLENDED;
-
-eTarget* common = nullptr;
 
 IDirect3DSurface9* DeviceSurface(const eSurface* surface) { return surface ? surface->Surface() : nullptr; }
 
@@ -62,12 +53,6 @@ eTarget& eTarget::operator=(const eTarget& other)
 }
 
 eTarget::~eTarget() { ReleaseDepth(); }
-
-void eTarget::Listen()
-{
-    SetHandler(kEventBeforeReset);
-    SetHandler(kEventAfterReset);
-}
 
 void eTarget::CopyTarget(const eTarget& other)
 {
@@ -158,42 +143,5 @@ void eTarget::SetRenderTarget(const ePoint2Generic<int>& point)
     m.Scale(Vec3(width > 0 ? 2 / width : 0, height > 0 ? -2 / height : 0, 1));
     xInternal::TransposedRows(kTransformRegister, m, 4);
 }
-
-void eTarget::HandleEvent(eEvent& event)
-{
-    if (event == kEventBeforeReset) {
-        SetMaterial(nullptr);
-        ReleaseDepth();
-    } else if (event == kEventAfterReset) {
-        const bool colorMissing = (flags_ & T_COLOR) && !Surface();
-        const bool depthMissing = (flags_ & T_DEPTH) && !depth_;
-        if (!colorMissing && !depthMissing)
-            return;
-        const uint16_t kept = Flags();
-        Create(Size(), flags_);
-        Disable(0xFFFF);
-        // The surfaces are new: the vertices are built again.
-        Enable(uint16_t(kept & ~eSprite::F_VERTICES_VALID));
-    }
-}
-
-eTarget* eTarget::Common()
-{
-    if (!common) {
-        common = new eTarget;
-        common->Create(kCommonSize, kCommonFlags);
-    }
-    return common;
-}
-
-namespace xInternal {
-
-void ReleaseCommonTarget(bool final)
-{
-    if (final)
-        ReleaseReference(common);
-}
-
-}  // namespace xInternal
 
 }  // namespace xRender
