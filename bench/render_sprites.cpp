@@ -29,9 +29,11 @@ public:
     void Add(const void* item) const override
     {
         const Vec3& at = *static_cast<const Vec3*>(item);
+        // Held locally: the colour bytes written could alias the buffer.
+        eVertex* const out = buffer;
         for (int i = 0; i < 4; ++i) {
-            buffer[i] = quad_[i];
-            buffer[i].position += at;
+            out[i] = quad_[i];
+            out[i].position += at;
         }
         eBatch::Add(item);
     }

@@ -78,6 +78,7 @@ RENDER_API void AddBatching(const eBatch* batch, const void* item);
 class RENDER_API eBatching : public eOperation {
 public:
     eBatching();
+    ~eBatching() override;
     eOperationDescription& IR_Info() const override { return description; }
     void Process() override;
 

@@ -14,18 +14,39 @@ namespace {
 // group never outlives its frame, nor the batching it was found in.
 uint32_t frames = 0;
 
+// The batching last found in a context, while that context has as many
+// operations as then (operations are only ever added, or all dropped
+// together, which deletes the batching and forgets it here).
+struct eFound {
+    const eContext* context = nullptr;
+    size_t operations = 0;
+    eBatching* batching = nullptr;
+};
+eFound found;
+
 }  // namespace
 
 eBatching::eBatching() : frame_(++frames) {}
+
+eBatching::~eBatching()
+{
+    if (found.batching == this)
+        found = eFound{};
+}
 
 void AddBatching(const eBatch* batch, const void* item)
 {
     eContext* context = eContext::Current();
     if (!batch || !context)
         return;
-    auto* batching = static_cast<eBatching*>(context->Find(eOperationId(&eBatching::description)));
-    if (batching && !batching->Disabled())
-        batching->Add(batch, item);
+    if (found.context != context || found.operations != context->Operations().size() || !found.batching) {
+        auto* batching = static_cast<eBatching*>(context->Find(eOperationId(&eBatching::description)));
+        if (!batching)
+            return;
+        found = eFound{context, context->Operations().size(), batching};
+    }
+    if (!found.batching->Disabled())
+        found.batching->Add(batch, item);
 }
 
 eBatching::eKey eBatching::KeyOf(const eBatch& batch)

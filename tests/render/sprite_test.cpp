@@ -356,6 +356,52 @@ TEST_F(Sprite, TheSameSeedGivesTheSameDraws)
     ReleaseReference(sprite);
 }
 
+// A sprite of a bitmap of four 8 x 8 frames side by side, a quarter of a
+// second each, with the description's animation words.
+eSprite* Running(const string& words)
+{
+    auto* bitmap = new xBitmap::eBitmap(xIo::eResourceName("/texture/run"));
+    xTest::eTextReader text("{animation " + words + "} {axis 4 4} {frame \"a\" 250} {frame \"b\" 250} {frame \"c\" 250} {frame \"d\" 250}");
+    bitmap->Load(text.reader);
+    for (int i = 0; i < 4; ++i)
+        bitmap->Frames()[size_t(i)].rect = eRect{8 * i, 0, 8 * i + 8, 8};
+    xMaterial::eMaterial* material = xMaterial::Create("simple");
+    material->Texture(eTexture(bitmap), 0);
+    ReleaseReference(bitmap);
+    auto* sprite = new eSprite;
+    sprite->CreateWithMaterial(material);
+    return sprite;
+}
+
+TEST_F(Sprite, FramesFollowTheBitmapsAnimation)
+{
+    // Played from creation: at 600 ms the third frame, with its rectangle
+    // and the bitmap's axis.
+    eSprite* played = Running("play");
+    EXPECT_EQ(played->FrameCount(), 4);
+    EXPECT_TRUE(played->FrameAnimation().Running());
+    eQuantImpl::current += 600;
+    played->UpdateFrameIndex();
+    EXPECT_EQ(played->FrameIndex(), 2);
+    EXPECT_EQ(played->Frame(), (eRect{16, 0, 24, 8}));
+    EXPECT_EQ(played->Axis().x, 4);
+    EXPECT_EQ(played->Axis().y, 4);
+    // Past its end it stops and keeps the last frame it showed.
+    eQuantImpl::current += 2000;
+    played->UpdateFrameIndex();
+    EXPECT_FALSE(played->FrameAnimation().Running());
+    EXPECT_EQ(played->FrameIndex(), 3);
+    ReleaseReference(played);
+    // A reset of a reversed animation shows the last frame.
+    eSprite* reversed = Running("reverse");
+    EXPECT_FALSE(reversed->FrameAnimation().Running());
+    EXPECT_EQ(reversed->FrameIndex(), 0);
+    reversed->ApplyAnimation(eAnimation::RESET);
+    EXPECT_EQ(reversed->FrameIndex(), 3);
+    EXPECT_EQ(reversed->Frame(), (eRect{24, 0, 32, 8}));
+    ReleaseReference(reversed);
+}
+
 TEST_F(Sprite, DrawQueuesOnePrimitiveOfThePool)
 {
     eSprite* sprite = OfSize(16, 16, 0);
