@@ -3,6 +3,7 @@
 // times, and drawing through the sprite mesh pool.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/set.h"
@@ -18,7 +19,9 @@
 #include "render/context/render_queue.h"
 #include "render/sprite/sprite.h"
 #include "render/sprite/sprite_mesh.h"
+#include "render/sprite/target.h"
 #include "render/surface/surface.h"
+#include "render/surface/surface_iterator.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
 #include "support/temp_folder.h"
@@ -400,6 +403,68 @@ TEST_F(Sprite, FramesFollowTheBitmapsAnimation)
     EXPECT_EQ(reversed->FrameIndex(), 3);
     EXPECT_EQ(reversed->Frame(), (eRect{24, 0, 32, 8}));
     ReleaseReference(reversed);
+}
+
+// The texel of the sprite's surface.
+uint32_t TexelOf(eSprite& sprite, int x, int y)
+{
+    eSurfaceIterator it(sprite.Surface());
+    it(x, y);
+    return *it;
+}
+
+TEST_F(Sprite, CopiesPutTheAxisOnTheTargetsAxisCutToItsFrame)
+{
+    constexpr uint32_t kRed = 0xFFFF0000u, kWhite = 0xFFFFFFFFu;
+    eSprite* from = OfSize(4, 4, 0);
+    from->Clear(eRGBAColor(255, 0, 0, 255));
+    from->Axis({2, 2});
+    eSprite* to = OfSize(8, 8, 0);
+    to->Clear(eRGBAColor(255, 255, 255, 255));
+    to->Axis({1, 1});
+    EXPECT_EQ(TexelOf(*to, 5, 5), kWhite);
+    // The axis lands on (1, 1) + (5, 5): the picture covers 4..7.
+    from->DrawTo(to, {5, 5});
+    EXPECT_EQ(TexelOf(*to, 4, 4), kRed);
+    EXPECT_EQ(TexelOf(*to, 7, 7), kRed);
+    EXPECT_EQ(TexelOf(*to, 3, 3), kWhite);
+    // Beyond the top-left the source moves with the cut: only its
+    // bottom-right texel lands at (0, 0).
+    to->Clear(eRGBAColor(255, 255, 255, 255));
+    from->CopyTo(to, {-2, -2});
+    EXPECT_EQ(TexelOf(*to, 0, 0), kRed);
+    EXPECT_EQ(TexelOf(*to, 1, 0), kWhite);
+    EXPECT_EQ(TexelOf(*to, 0, 1), kWhite);
+    // Wholly outside: nothing.
+    to->Clear(eRGBAColor(255, 255, 255, 255));
+    from->CopyTo(to, {20, 0});
+    EXPECT_EQ(TexelOf(*to, 7, 1), kWhite);
+    ReleaseReference(from);
+    ReleaseReference(to);
+}
+
+TEST_F(Sprite, IntoARenderTargetTheSpriteIsDrawnAsOneStrip)
+{
+    auto* target = new eTarget;
+    target->Create({32, 32}, eTarget::T_COLOR);
+    eSprite* icon = OfSize(8, 8, 0);
+    const auto& record = device_.Device().Record();
+    const size_t draws = record.draws.size();
+    const size_t targets = record.renderTargets.size();
+    icon->DrawTo(target, {4, 4});
+    ASSERT_EQ(record.draws.size(), draws + 1);
+    const auto& strip = record.draws.back();
+    EXPECT_EQ(strip.type, D3DPT_TRIANGLESTRIP);
+    EXPECT_EQ(strip.primitiveCount, 2u);
+    EXPECT_EQ(strip.stride, 36u);
+    EXPECT_EQ(strip.userBytes.size(), 4 * 36u);
+    const auto colorWrite = std::find_if(record.renderStates.rbegin(), record.renderStates.rend(),
+                                         [](const auto& r) { return r.state == D3DRS_COLORWRITEENABLE; });
+    ASSERT_NE(colorWrite, record.renderStates.rend());
+    EXPECT_EQ(colorWrite->value, 15u);
+    EXPECT_GT(record.renderTargets.size(), targets);  // the target bound first
+    ReleaseReference(icon);
+    ReleaseReference(target);
 }
 
 TEST_F(Sprite, DrawQueuesOnePrimitiveOfThePool)
