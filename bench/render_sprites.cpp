@@ -140,7 +140,7 @@ void SpriteDraw(benchmark::State& state) { SpritesBesideFloor<eDrawnFrame>(state
 BENCHMARK(SpriteBatching)->Apply(Sizes);
 BENCHMARK(SpriteDraw)->Apply(Sizes);
 
-// ---- The FX animator's Update of 10k sprites with 1 to 6 functionals
-// goes here (added with the animator's work).
+// ---- The FX animator's Update of 10k sprites with 1 to 6 functionals:
+// measured beside these in render_sprite_fx.cpp.
 
 }  // namespace

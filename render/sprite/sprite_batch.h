@@ -101,9 +101,18 @@ private:
     };
     static eKey KeyOf(const eBatch& batch);
 
-    std::vector<std::vector<eItem>> groups_;
-    // The key of each group's first item, and how many groups hold items.
-    std::vector<eKey> keys_;
+    // The frame's items in their order; each group chains its items
+    // through next_ from its first to its last.
+    std::vector<eItem> items_;
+    std::vector<uint32_t> next_;
+    struct eGroup {
+        eKey key;
+        uint32_t first;
+        uint32_t last;
+        uint32_t count;
+    };
+    // The groups; those past filled_ are empty.
+    std::vector<eGroup> groups_;
     size_t filled_ = 0;
     // The number of the frame under way.
     uint32_t frame_;

@@ -1,6 +1,7 @@
 // The "sprite.batching" operation: the frame's batch items grouped by
 // kind, layer and texture, and each group written in chunks.
 #include <algorithm>
+#include <cstdint>
 
 #include "render/context/context.h"
 #include "render/sprite/sprite.h"
@@ -13,6 +14,9 @@ namespace {
 // Numbers every frame of every batching, so that a batch's remembered
 // group never outlives its frame, nor the batching it was found in.
 uint32_t frames = 0;
+
+// No item: the end of a group's chain.
+constexpr uint32_t kNone = UINT32_MAX;
 
 // The batching last found in a context, while that context has as many
 // operations as then (operations are only ever added, or all dropped
@@ -61,47 +65,64 @@ void eBatching::Add(const eBatch* batch, const void* item)
         // The first group of the same key; else the first empty one (every
         // group past the filled ones is empty); else a new one.
         const eKey key = KeyOf(*batch);
-        const auto found = std::find(keys_.begin(), keys_.begin() + long(filled_), key);
-        size_t group = size_t(found - keys_.begin());
+        size_t group = 0;
+        while (group < filled_ && !(groups_[group].key == key))
+            ++group;
         if (group == filled_) {
-            if (filled_ == groups_.size()) {
+            if (filled_ == groups_.size())
                 groups_.emplace_back();
-                keys_.push_back(key);
-            }
-            keys_[filled_++] = key;
+            groups_[filled_++] = eGroup{key, kNone, kNone, 0};
         }
         batch->groupOwner_ = this;
         batch->groupFrame_ = frame_;
         batch->group_ = uint32_t(group);
     }
-    groups_[batch->group_].push_back(eItem{batch, item});
+    const auto index = uint32_t(items_.size());
+    items_.push_back(eItem{batch, item});
+    next_.push_back(kNone);
+    eGroup& group = groups_[batch->group_];
+    if (group.first == kNone)
+        group.first = index;
+    else
+        next_[group.last] = index;
+    group.last = index;
+    ++group.count;
 }
 
 void eBatching::Process()
 {
+    // Taken first: items added while the groups are written wait for the
+    // next frame.
+    std::vector<eItem> items;
+    std::vector<uint32_t> next;
+    items.swap(items_);
+    next.swap(next_);
     const size_t filled = filled_;
-    // Items added while the groups are written wait for the next frame.
     filled_ = 0;
     frame_ = ++frames;
     for (size_t g = 0; g < filled; ++g) {
-        std::vector<eItem> items;
-        items.swap(groups_[g]);
-        if (items.empty())
+        uint32_t at = groups_[g].first;
+        if (at == kNone)
             continue;
-        const eBatch& first = *items.front().batch;
-        for (size_t done = 0; done < items.size();) {
-            const int left = int(std::min<size_t>(items.size() - done, size_t(INT32_MAX)));
-            const int taken = std::min(items[done].batch->Start(left), left);
+        const eBatch& first = *items[at].batch;
+        size_t left = groups_[g].count;
+        while (at != kNone) {
+            const int want = int(std::min<size_t>(left, size_t(INT32_MAX)));
+            const int taken = std::min(items[at].batch->Start(want), want);
             if (taken <= 0)
                 break;
-            for (size_t end = done + size_t(taken); done < end; ++done)
-                items[done].batch->Add(items[done].data);
+            for (int k = 0; k < taken; ++k, at = next[at])
+                items[at].batch->Add(items[at].data);
+            left -= size_t(taken);
             first.End();
         }
-        items.clear();
-        // The group keeps its room for the next frame.
-        if (groups_[g].empty())
-            groups_[g].swap(items);
+    }
+    // The room stays for the next frame.
+    items.clear();
+    next.clear();
+    if (items_.empty()) {
+        items_.swap(items);
+        next_.swap(next);
     }
 }
 
