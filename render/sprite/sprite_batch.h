@@ -91,6 +91,7 @@ private:
     struct eItem {
         const eBatch* batch;
         const void* data;
+        uint32_t next;  // the group's next item
     };
     // What a group's items share: kind, layer and texture surface.
     struct eKey {
@@ -101,10 +102,9 @@ private:
     };
     static eKey KeyOf(const eBatch& batch);
 
-    // The frame's items in their order; each group chains its items
-    // through next_ from its first to its last.
+    // The frame's items in their order; each group chains its items from
+    // its first to its last.
     std::vector<eItem> items_;
-    std::vector<uint32_t> next_;
     struct eGroup {
         eKey key;
         uint32_t first;

@@ -78,13 +78,12 @@ void eBatching::Add(const eBatch* batch, const void* item)
         batch->group_ = uint32_t(group);
     }
     const auto index = uint32_t(items_.size());
-    items_.push_back(eItem{batch, item});
-    next_.push_back(kNone);
+    items_.push_back(eItem{batch, item, kNone});
     eGroup& group = groups_[batch->group_];
     if (group.first == kNone)
         group.first = index;
     else
-        next_[group.last] = index;
+        items_[group.last].next = index;
     group.last = index;
     ++group.count;
 }
@@ -94,9 +93,7 @@ void eBatching::Process()
     // Taken first: items added while the groups are written wait for the
     // next frame.
     std::vector<eItem> items;
-    std::vector<uint32_t> next;
     items.swap(items_);
-    next.swap(next_);
     const size_t filled = filled_;
     filled_ = 0;
     frame_ = ++frames;
@@ -111,7 +108,7 @@ void eBatching::Process()
             const int taken = std::min(items[at].batch->Start(want), want);
             if (taken <= 0)
                 break;
-            for (int k = 0; k < taken; ++k, at = next[at])
+            for (int k = 0; k < taken; ++k, at = items[at].next)
                 items[at].batch->Add(items[at].data);
             left -= size_t(taken);
             first.End();
@@ -119,11 +116,8 @@ void eBatching::Process()
     }
     // The room stays for the next frame.
     items.clear();
-    next.clear();
-    if (items_.empty()) {
+    if (items_.empty())
         items_.swap(items);
-        next_.swap(next);
-    }
 }
 
 }  // namespace xRender::xSprite

@@ -403,6 +403,20 @@ TEST_F(Sprite, FramesFollowTheBitmapsAnimation)
     EXPECT_EQ(reversed->FrameIndex(), 3);
     EXPECT_EQ(reversed->Frame(), (eRect{24, 0, 32, 8}));
     ReleaseReference(reversed);
+    // Instances of an out-of-step bitmap start somewhere within one pass
+    // before 0, each at its own place.
+    eSprite* crowd = Running("play loop asyncstart");
+    auto* one = static_cast<eSprite*>(crowd->GetInstance(1));
+    auto* other = static_cast<eSprite*>(crowd->GetInstance(1));
+    const int32_t a = one->FrameAnimation().start.milliseconds, b = other->FrameAnimation().start.milliseconds;
+    EXPECT_NE(a, b);
+    for (int32_t start : {a, b}) {
+        EXPECT_LE(start, 0);
+        EXPECT_GT(start, -1000);
+    }
+    ReleaseReference(one);
+    ReleaseReference(other);
+    ReleaseReference(crowd);
 }
 
 // The texel of the sprite's surface.
