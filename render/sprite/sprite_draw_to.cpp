@@ -5,6 +5,7 @@
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
 #include "render/material/material.h"
+#include "render/sprite/internal/sprite_visible.h"
 #include "render/sprite/sprite.h"
 #include "render/sprite/target.h"
 #include "render/surface/surface.h"
@@ -21,15 +22,6 @@ constexpr uint32_t kStride = sizeof(eVertex);
 // Surfaces that can be drawn into, and surfaces that can be drawn from.
 bool RenderTargetType(const eSurface* s) { return s && (s->Type() == 4 || s->Type() == 8); }
 bool TextureType(const eSurface* s) { return s && (s->Type() == 1 || s->Type() == 2 || s->Type() == 4); }
-
-// The frame cut by the clip rectangle.
-eRect Visible(const eSprite& sprite)
-{
-    const eRect& f = sprite.Frame();
-    const eRect& c = sprite.ClipRect();
-    return eRect{std::max(f.left, c.left), std::max(f.top, c.top), std::min(f.right, c.right),
-                 std::min(f.bottom, c.bottom)};
-}
 
 }  // namespace
 
@@ -87,7 +79,7 @@ void eSprite::CopyTo(eSprite* target, const ePoint2Generic<int>& point)
     eSurface* to = target ? target->Surface() : nullptr;
     if (!from || !to)
         return;
-    eRect source = Visible(*this);
+    eRect source = xInternal::Visible(*this);
     // The sprite's axis lands on the target's axis moved by the point.
     const eRect& into = target->Frame();
     int x = into.left + target->Axis().x + point.x - (frame_.left + axis_.x - source.left);
