@@ -36,13 +36,20 @@ void eSortingStripe::Process()
 {
     if (items_.empty())
         return;
-    std::sort(items_.begin(), items_.end(), [](const eStripeItem& a, const eStripeItem& b) { return a.key > b.key; });
-    types_.resize(size_t(std::max(0, eEnum<DBT_SORTING_STRIPE, 0>::eDef::Get())));
+    // Taken first: items that batches queue while they are handed theirs
+    // wait for the next frame.
+    std::vector<eStripeItem> items;
+    items.swap(items_);
+    const int32_t minKey = minKey_;
     const int32_t range = maxKey_ - minKey_;
+    minKey_ = 65536;
+    maxKey_ = 0;
+    std::sort(items.begin(), items.end(), [](const eStripeItem& a, const eStripeItem& b) { return a.key > b.key; });
+    types_.resize(size_t(std::max(0, eEnum<DBT_SORTING_STRIPE, 0>::eDef::Get())));
     const float scale = range == 0 ? 0.0f : float(xInternal::sortingStripeCount.Value()) / float(range);
-    const auto band = [&](const eStripeItem& item) { return int32_t(float(item.key - minKey_) * scale); };
-    int32_t current = band(items_.front());
-    for (eStripeItem& item : items_) {
+    const auto band = [&](const eStripeItem& item) { return int32_t(float(item.key - minKey) * scale); };
+    int32_t current = band(items.front());
+    for (eStripeItem& item : items) {
         const int32_t b = band(item);
         if (b != current) {
             current = b;
@@ -56,10 +63,11 @@ void eSortingStripe::Process()
         if (record.count++ == 0)
             record.first = &item;
     }
-    Flush(items_.data() + items_.size());
-    items_.clear();
-    minKey_ = 65536;
-    maxKey_ = 0;
+    Flush(items.data() + items.size());
+    // The room stays for the next frame.
+    items.clear();
+    if (items_.empty())
+        items_.swap(items);
 }
 
 void eSortingStripe::Flush(const eStripeItem* end)

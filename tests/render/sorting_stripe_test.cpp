@@ -96,6 +96,29 @@ TEST_F(SortingStripe, ARefusingBatchEndsItsTypeOnly)
     EXPECT_EQ(log_, "n[b[2]");
 }
 
+// Queues one more item of its own batch each time it ends.
+class eRequeueing : public eLogBatch {
+public:
+    using eLogBatch::eLogBatch;
+    void End() const override
+    {
+        eLogBatch::End();
+        AddSortingStripe(this, "n", Vec3(0, 0, 0.5f));
+    }
+};
+
+TEST_F(SortingStripe, ItemsQueuedWhileItRunsWaitForTheNextFrame)
+{
+    const eRequeueing a(log_, 'a', typeA.Value(), 10);
+    for (int i = 0; i < 3; ++i)
+        AddSortingStripe(&a, "x", Vec3(0, 0, 0.1f * float(i)));
+    Run();
+    EXPECT_EQ(log_, "a[x]a[x]a[x]");
+    log_.clear();
+    Run();
+    EXPECT_EQ(log_, "a[nnn]");
+}
+
 TEST_F(SortingStripe, ItemsGoNowhereWithoutAnEnabledStripeOrAType)
 {
     const eLogBatch a(log_, 'a', typeA.Value(), 10), untyped(log_, 'u', -1, 10);
