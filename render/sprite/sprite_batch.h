@@ -111,8 +111,10 @@ private:
         uint32_t last;
         uint32_t count;
     };
-    // The groups; those past filled_ are empty.
+    // The groups; those past filled_ are empty. Process writes from a
+    // copy (taken_), so that groups made meanwhile start afresh.
     std::vector<eGroup> groups_;
+    std::vector<eGroup> taken_;
     size_t filled_ = 0;
     // The number of the frame under way.
     uint32_t frame_;

@@ -94,15 +94,17 @@ void eBatching::Process()
     // next frame.
     std::vector<eItem> items;
     items.swap(items_);
-    const size_t filled = filled_;
+    std::vector<eGroup> groups;
+    groups.swap(taken_);
+    groups.assign(groups_.begin(), groups_.begin() + long(filled_));
     filled_ = 0;
     frame_ = ++frames;
-    for (size_t g = 0; g < filled; ++g) {
-        uint32_t at = groups_[g].first;
+    for (const eGroup& group : groups) {
+        uint32_t at = group.first;
         if (at == kNone)
             continue;
         const eBatch& first = *items[at].batch;
-        size_t left = groups_[g].count;
+        size_t left = group.count;
         while (at != kNone) {
             const int want = int(std::min<size_t>(left, size_t(INT32_MAX)));
             const int taken = std::min(items[at].batch->Start(want), want);
@@ -118,6 +120,7 @@ void eBatching::Process()
     items.clear();
     if (items_.empty())
         items_.swap(items);
+    taken_.swap(groups);
 }
 
 }  // namespace xRender::xSprite

@@ -209,6 +209,37 @@ TEST_F(SpriteBatch, ItemsGroupByKindLayerAndTexture)
     EXPECT_EQ(sameAsA.starts, 0);
 }
 
+// Hands each of its items on to another batch as it writes it.
+class eEcho : public eMarks {
+public:
+    eEcho(int kind, eSprite* sprite, const eLayerId& layer, const eBatch& to) : eMarks(kind, sprite, layer), to_(to) {}
+    void Add(const void* item) const override
+    {
+        eMarks::Add(item);
+        AddBatching(&to_, item);
+    }
+
+private:
+    const eBatch& to_;
+};
+
+TEST_F(SpriteBatch, ItemsAddedWhileTheBatchingWritesWaitForTheNextFrame)
+{
+    context_.Add(L_DEBUG, OP_NONE);
+    eMarks second(4, Textured(), L_DEBUG);
+    eEcho first(3, Textured(), L_DEBUG, second);
+    const float xs[] = {1, 2, 3};
+    Queue(first, xs, 3);
+    context_.Push();
+    Batch();
+    EXPECT_EQ(first.starts, 1);
+    EXPECT_EQ(second.starts, 0);
+    Batch();
+    eContext::Pop();
+    EXPECT_EQ(first.starts, 1);
+    EXPECT_EQ(second.starts, 1);
+}
+
 TEST_F(SpriteBatch, WithoutABatchingToTakeThemItemsAreDropped)
 {
     eMarks marks(3, Textured(), L_ENTITY);
