@@ -47,6 +47,7 @@
 #include "render/device/screen_info.h"
 #include "render/device/screen_options.h"
 #include "render/device/video_options.h"
+#include "render/draw/sorting_stripe.h"
 #include "render/effect/haze.h"
 #include "render/effect/occlusion.h"
 #include "render/effect/water.h"
@@ -69,6 +70,7 @@
 #include "render/mesh/poly_mesh.h"
 #include "render/sprite/internal/target_common.h"
 #include "render/sprite/sprite_batch.h"
+#include "render/sprite/sprite_mesh_op.h"
 #include "render/sprite/sprite_timer.h"
 #include "render/surface/surface.h"
 #include "render/surface/texture.h"
@@ -81,6 +83,7 @@ FLEXIBLE_FLAGS(RENDER_API, xRender::xMaterial::eExternalParams);
 // libraries that add them.
 EXTENSIBLE_ENUM(RENDER_API, xRender::eEPChangeTag, 1);
 EXTENSIBLE_ENUM(RENDER_API, xRender::eBatch, 0);
+EXTENSIBLE_ENUM(RENDER_API, xRender::DBT_SORTING_STRIPE, 0);  // the sorting stripe's types
 
 namespace xRender {
 
@@ -129,24 +132,23 @@ int xBitmap::eGroups::id = -1;
 int xBitmap::ePresets::id = -1;
 int xBitmap::eQualityPresets::id = -1;
 
-namespace {
-eOperationDescription spriteBatching("sprite.batching", &ePlainOperation::Make<spriteBatching>);
-}  // namespace
+eOperationDescription xSprite::eBatching::description("sprite.batching", &xSprite::eBatching::Make);
+xSprite::eVertex* xSprite::eBatch::buffer = nullptr;  // the batch item's vertices
 
 namespace xInternal {
 xSet::eSet<int> spriteMeshSize("r_spriteMeshSize", 1024);
 xSet::eSet<int> spriteMeshMaxCount("spriteMeshMaxCount", 16);
 namespace {
 const eIntClamp spriteMeshSizeRange(spriteMeshSize, 1, kMostSprites);
-const eIntClamp spriteMeshMaxCountRange(spriteMeshMaxCount, 0, INT_MAX);
+const eIntClamp spriteMeshMaxCountRange(spriteMeshMaxCount, 1, INT_MAX);
 }  // namespace
 }  // namespace xInternal
 
 namespace {
 // "sprite.mesh" may not be switched off.
 void CantDisable(eOperationDescription* description) { description->flags.Flag(OPF_CANT_DISABLE, true); }
-eOperationDescription spriteMesh("sprite.mesh", &ePlainOperation::Make<spriteMesh>, &CantDisable);
 }  // namespace
+eOperationDescription xSprite::eOp_SpriteMesh::description("sprite.mesh", &xSprite::eOp_SpriteMesh::Make, &CantDisable);
 
 namespace xInternal {
 xSet::eSet<bool> checkSprites("dbg_sprite", false);
@@ -344,9 +346,9 @@ const eIntClamp lineMeshMaxCountRange(lineMeshMaxCount, 0, INT_MAX);
 // Shapes, preloading, the sorting stripe.
 xSet::eSet<float> shapePrecision("r_shapePrecision", 0.3f);
 xSet::eSet<bool> disablePreload("r_disablePreload", false);
-namespace {
-eOperationDescription sortingStripe("sorting.stripe", &ePlainOperation::Make<sortingStripe>);
-}  // namespace
+}  // namespace xInternal
+eOperationDescription eSortingStripe::description("sorting.stripe", &eSortingStripe::Make);
+namespace xInternal {
 xSet::eSet<int> sortingStripeCount("r_sortingStripeCount", 100);
 namespace {
 const eFloatClamp shapePrecisionRange(shapePrecision, 0.0f, 1e6f);

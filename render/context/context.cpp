@@ -123,7 +123,7 @@ void eContext::Add(const eOperationId& id, const eOperationId& before)
     operation->DeviceFound();
 }
 
-eOperation* eContext::Operation(const eOperationId& id) const
+eOperation* eContext::Find(const eOperationId& id) const
 {
     const eOperationDescription* description = id.Description();
     if (description == nullptr)
@@ -135,6 +135,16 @@ eOperation* eContext::Operation(const eOperationId& id) const
     for (eOperation* operation : operations_)
         if (operation != nullptr && xIntrusive::SameKey(operation->IR_Name(), description->name))
             return operation;
+    return nullptr;
+}
+
+eOperation* eContext::Operation(const eOperationId& id) const
+{
+    const eOperationDescription* description = id.Description();
+    if (description == nullptr)
+        return nullptr;
+    if (eOperation* found = Find(id))
+        return found;
     xConsole::eWriter(1) << format("[WARNING]: %1%: Operation not exist in render context") % description->name
                          << xConsole::endl;
     return nullptr;

@@ -55,6 +55,8 @@ public:
     // The first operation whose name is the id's; null, with the warning
     // "[WARNING]: <name>: Operation not exist in render context", when none.
     eOperation* Operation(const eOperationId& id) const;
+    // The same without the warning: null when there is none.
+    eOperation* Find(const eOperationId& id) const;
     // 1 when b comes before a, -1 when after, 0 at the same place (positions
     // by description index, the last match; absent: the end of the list).
     int Compare(const eOperationId& a, const eOperationId& b) const;

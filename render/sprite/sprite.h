@@ -30,6 +30,7 @@ namespace xRender {
 
 class ePrimitive;
 class eSurface;
+class eTarget;
 
 namespace xMaterial {
 class eMaterial;
@@ -173,6 +174,19 @@ public:
     // the pool has no room.
     void Draw(eLayerId layer, const Matrix34& world, const Matrix34* extra, uint32_t primitiveFlags);
     void Draw(eLayerId layer, const Vec3& point);
+    // Into the target at the point (around the target's axis): rendered
+    // when the target is a render target of a drawable surface (type 4 or
+    // 8) and this sprite's surface a texture (type 1, 2 or 4), its pixels
+    // copied otherwise.
+    void DrawTo(eSprite* target, const ePoint2Generic<int>& point);
+    // The current frame drawn into the bound target with the material's
+    // passes.
+    void RenderTo(eTarget* target, const ePoint2Generic<int>& point);
+    // The visible part copied so that this axis lands on the target's
+    // axis moved by the point, cut to the target's frame.
+    void CopyTo(eSprite* target, const ePoint2Generic<int>& point);
+    // Clears the frame on texture 0's surface with the colour.
+    void Clear(const eRGBAColor& color);
 
 protected:
     // The frame and axis of the frame index; the clip rectangle follows.

@@ -1,83 +1,89 @@
-// The frame's sprite batches and their drawing into the sprite mesh pool.
+// Sprite batches: their chunks in the sprite mesh pool and the primitive
+// of each chunk.
 #include "render/sprite/sprite_batch.h"
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 
-#include "geometry/matrix34.h"
 #include "render/context/primitive.h"
+#include "render/material/material.h"
+#include "render/material/render_flags.h"
+#include "render/context/operation_flags.h"
 #include "render/sprite/sprite.h"
 #include "render/sprite/sprite_mesh.h"
 
-namespace xRender::xSprite {
-namespace {
-
-struct eFrameBatch {
-    const eBatch* batch;
-    std::vector<const void*> items;
-};
-
-// The batches of the frame under way, hidden here.
-std::vector<eFrameBatch> frame;
-
-// Writes count items from first as one primitive; false when the pool has
-// no room.
-bool DrawRun(const eBatch& batch, const void* const* first, int count)
-{
-    eVertex* room = MeshAlloc(count);
-    if (!room)
-        return false;
-    std::unique_ptr<ePrimitive> primitive(new ePrimitive);
-    if (batch.sprite)
-        batch.sprite->PrepareOperation(*primitive, batch.layer, Matrix34::ID);
-    else
-        primitive->layer = batch.layer;
-    eVertex* out = room;
-    for (int i = 0; i < count; ++i) {
-        eVertex* const before = out;
-        batch.Fill(out, first[i]);
-        // A fill must write exactly its four vertices.
-        out = before + 4;
-    }
-    MeshEnd(primitive.release(), count, true);
-    return true;
-}
-
-}  // namespace
-
-int eBatch::Start(int count) const { return count; }
-
-void eBatch::End() const {}
+namespace xRender {
 
 eBatch::~eBatch() = default;
 
-void AddBatching(const eBatch* batch, const void* item)
+namespace xSprite {
+
+namespace {
+
+// The primitive flag of lit primitives.
+constexpr uint32_t kLit = 0x8;
+
+}  // namespace
+
+eBatch::eBatch(int kind, eSprite* sprite, const eLayerId& layer) : kind(kind), sprite(sprite), layer(layer) {}
+
+eBatch::eBatch(const eBatch& other)
+    : xRender::eBatch(other), kind(other.kind), sprite(other.sprite), layer(other.layer), depth(other.depth)
 {
-    if (!batch)
-        return;
-    auto found = std::find_if(frame.begin(), frame.end(), [&](const eFrameBatch& b) { return b.batch == batch; });
-    if (found == frame.end())
-        found = frame.insert(frame.end(), eFrameBatch{batch, {}});
-    found->items.push_back(item);
+    if (sprite)
+        sprite->AddReference();
 }
 
-void BatchingPaint()
+eBatch& eBatch::operator=(const eBatch& other)
 {
-    // Taken first, so that a fill adding items starts the next frame.
-    std::vector<eFrameBatch> batches;
-    batches.swap(frame);
-    for (const eFrameBatch& entry : batches) {
-        const eBatch& batch = *entry.batch;
-        const int count = std::clamp(batch.Start(int(entry.items.size())), 0, int(entry.items.size()));
-        for (int done = 0; done < count;) {
-            const int run = std::min(count - done, MeshMaxSize());
-            if (!DrawRun(batch, entry.items.data() + done, run))
-                break;
-            done += run;
-        }
-        batch.End();
-    }
+    if (other.sprite)
+        other.sprite->AddReference();
+    ReleaseReference(sprite);
+    xRender::eBatch::operator=(other);
+    kind = other.kind;
+    sprite = other.sprite;
+    layer = other.layer;
+    depth = other.depth;
+    groupOwner_ = nullptr;
+    return *this;
 }
 
-}  // namespace xRender::xSprite
+eBatch::~eBatch() { ReleaseReference(sprite); }
+
+int eBatch::Start(int count) const
+{
+    if (count > MeshAvailableCount())
+        count = std::min(count, MeshMaxSize());
+    buffer = MeshAlloc(count);
+    if (!buffer)
+        return 0;
+    depth = 1.0f;
+    return count;
+}
+
+void eBatch::Add(const void*) const { buffer += 4; }
+
+void eBatch::End() const
+{
+    buffer = nullptr;
+    // Owned here until its layer takes it.
+    std::unique_ptr<ePrimitive> primitive(new ePrimitive);
+    primitive->params |= P_VCOLOR;
+    PrimitiveHook(*primitive);
+    primitive->transform = Matrix34::ID;
+    primitive->layer = layer;
+    xMaterial::eMaterial* material = sprite ? sprite->Material() : nullptr;
+    primitive->Material(material, !layer->flags.Flag(OPF_2D));
+    primitive->vertexFormat = kVertexFormat;
+    primitive->depth = depth;
+    if (material && !material->NoLighting())
+        primitive->flags |= kLit;
+    if (material)
+        material->SetupPrimitive(*primitive);
+    MeshEnd(primitive.release(), -1, true);
+}
+
+void eBatch::PrimitiveHook(ePrimitive&) const {}
+
+}  // namespace xSprite
+}  // namespace xRender

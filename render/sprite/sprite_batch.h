@@ -1,62 +1,123 @@
 #pragma once
-// Sprite batching: many small marks that share one sprite drawn as one
-// batch. A batch kind names the sprite, the layer and the scale; items
-// are added while the scene paints, and once a frame every batch writes
-// four vertices per item into the sprite mesh pool and queues one
-// primitive per run of items in its layer.
+// Sprite batching: many small pictures of one sprite's texture written as
+// few primitives. Owners derive a batch per kind of picture, whose Add
+// writes an item's four vertices at eBatch::buffer; while a frame is
+// painted they hand items over with AddBatching, and the context's
+// "sprite.batching" operation groups them by kind, layer and texture and
+// writes each group in chunks that fit one pool mesh.
 //
 //     class eMarks : public xRender::xSprite::eBatch {
-//         void Fill(xRender::xSprite::eVertex*& out, const void* item) const override;
+//         void Add(const void* item) const override { ...write buffer[0..3]...; eBatch::Add(item); }
 //     };
 //     xRender::xSprite::AddBatching(&marks, &mark);   // while painting
-//     xRender::xSprite::BatchingPaint();              // once a frame
 #include <cstdint>
+#include <vector>
 
-#include "base/extensible_enum.h"
+#include "render/context/operation.h"
 #include "render/context/operation_id.h"
+#include "render/draw/batch.h"
 #include "render/render_api.h"
 #include "render/sprite/sprite_types.h"
 
 namespace xRender {
-// The render batch enumeration: the kinds of batches, numbered at load.
-struct eBatch;
-}  // namespace xRender
-
-EXTENSIBLE_ENUM_DECLARE(RENDER_API, xRender::eBatch, 0);
+class ePrimitive;
+}
 
 namespace xRender::xSprite {
 
 class eSprite;
 
-class RENDER_API eBatch {
+class RENDER_API eBatch : public xRender::eBatch {
 public:
-    // The kind's number, the sprite drawn (not held), its layer and scale.
-    eBatch(int kind, eSprite* sprite, const eLayerId& layer, float scale)
-        : kind(kind), sprite(sprite), layer(layer), scale(scale)
-    {
-    }
-    eBatch(const eBatch&) = default;
-    eBatch& operator=(const eBatch&) = default;
+    // The kind (a value of eEnum<xRender::eBatch>), the sprite whose
+    // material the items use (its reference is taken; null for none) and
+    // the layer.
+    eBatch(int kind, eSprite* sprite, const eLayerId& layer);
+    // Copies hold their own reference to the sprite.
+    eBatch(const eBatch& other);
+    eBatch& operator=(const eBatch& other);
 
-    // Before the items of a frame: how many of the count are drawn; all.
-    virtual int Start(int count) const;
-    // Writes the item's four vertices at out and moves out past them.
-    virtual void Fill(eVertex*& out, const void* item) const = 0;
-    // After the items of a frame.
-    virtual void End() const;
-    virtual ~eBatch();
+    // Room in the sprite mesh pool for up to count items (at most one
+    // mesh) at buffer; how many fit, 0 when the pool has none.
+    int Start(int count) const override;
+    // Writes the item at buffer; this base only moves buffer past the four
+    // vertices.
+    void Add(const void* item) const override;
+    // The primitive of the items written since Start, queued in the layer.
+    void End() const override;
+    // Releases the sprite.
+    ~eBatch() override;
+    // Adjusts each primitive before the material prepares it.
+    virtual void PrimitiveHook(ePrimitive& primitive) const;
 
     int kind;
     eSprite* sprite;
     eLayerId layer;
-    float scale;
+    // The depth of each primitive; Start sets it to 1.
+    mutable float depth = 1;
+
+    // Where the current item's four vertices go; items move it on.
+    static eVertex* buffer;
+
+private:
+    friend class eBatching;
+    // The group the batch joined in the frame under way of one batching,
+    // so that its later items skip the search.
+    mutable const void* groupOwner_ = nullptr;
+    mutable uint32_t groupFrame_ = 0;
+    mutable uint32_t group_ = 0;
 };
 
-// Adds the item to the batch's items of this frame; the item must live
-// until the frame's BatchingPaint.
+// Queues the item for this frame's "sprite.batching" of the current
+// context; nothing without a context or with that operation missing or
+// disabled. The item must live until the operation has run.
 RENDER_API void AddBatching(const eBatch* batch, const void* item);
-// Draws and forgets every batch of the frame, in the order each was first
-// added to.
-RENDER_API void BatchingPaint();
+
+// The "sprite.batching" operation: the frame's items in groups of one
+// kind, layer and texture, written group by group when it is processed.
+class RENDER_API eBatching : public eOperation {
+public:
+    eBatching();
+    ~eBatching() override;
+    eOperationDescription& IR_Info() const override { return description; }
+    void Process() override;
+
+    void Add(const eBatch* batch, const void* item);
+
+    static eOperation* Make() { return new eBatching; }
+    static eOperationDescription description;
+
+private:
+    struct eItem {
+        const eBatch* batch;
+        const void* data;
+        uint32_t next;  // the group's next item
+    };
+    // What a group's items share: kind, layer and texture surface.
+    struct eKey {
+        int kind;
+        int32_t layer;
+        const void* surface;
+        bool operator==(const eKey&) const = default;
+    };
+    static eKey KeyOf(const eBatch& batch);
+
+    // The frame's items in their order; each group chains its items from
+    // its first to its last.
+    std::vector<eItem> items_;
+    struct eGroup {
+        eKey key;
+        uint32_t first;
+        uint32_t last;
+        uint32_t count;
+    };
+    // The groups; those past filled_ are empty. Process writes from a
+    // copy (taken_), so that groups made meanwhile start afresh.
+    std::vector<eGroup> groups_;
+    std::vector<eGroup> taken_;
+    size_t filled_ = 0;
+    // The number of the frame under way.
+    uint32_t frame_;
+};
 
 }  // namespace xRender::xSprite

@@ -1,17 +1,20 @@
 // The sprite mesh pool: meshes with a fixed index buffer of two triangles
-// per sprite, written through vertex locks held until the frame's end.
+// per sprite, written through vertex locks held until the frame's end or
+// the end of an exclusive run.
 #include "render/sprite/sprite_mesh.h"
+#include "render/sprite/sprite_mesh_op.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "base/debug.h"
 #include "base/format.h"
 #include "base/set.h"
-#include "render/internal/render_settings.h"
-#include "render/mesh/mesh.h"
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
+#include "render/internal/render_settings.h"
+#include "render/mesh/mesh.h"
 
 namespace xRender::xSprite {
 
@@ -44,6 +47,7 @@ public:
             UnlockVertices();
         locked_ = nullptr;
     }
+    int Capacity() const { return capacity_; }
     int used_ = 0;
 
 private:
@@ -57,8 +61,7 @@ private:
             const auto v = static_cast<uint16_t>(4 * k);
             const uint16_t six[6] = {v, uint16_t(v + 1), uint16_t(v + 2), uint16_t(v + 1), uint16_t(v + 2),
                                      uint16_t(v + 3)};
-            for (int i = 0; i < 6; ++i)
-                index[6 * k + i] = six[i];
+            std::copy(six, six + 6, index + 6 * k);
         }
         UnlockIndices();
     }
@@ -69,6 +72,12 @@ private:
 
 struct ePool {
     ~ePool() { Release(); }
+    void SetUp()
+    {
+        current = 0;
+        exclusive = -1;
+        pending = -1;
+    }
     void Release()
     {
         for (eSpriteMesh*& mesh : meshes) {
@@ -76,18 +85,37 @@ struct ePool {
             ReleaseReference(mesh);
         }
         meshes.clear();
-        current = 0;
-        pending = -1;
+        lastUse.clear();
+        SetUp();
     }
     std::vector<eSpriteMesh*> meshes;
     size_t current = 0;
     int pending = -1;
+    // The first mesh of the exclusive run, or -1.
+    long exclusive = -1;
+    // Sprites each mesh held in the last frame.
+    std::vector<int> lastUse;
 };
 
 ePool pool;
 
-// Sprites per mesh: at least one, and no more than 16-bit indices reach.
-int Size() { return std::max(1, std::min(meshSize.Value(), xMesh::kMaxIndexedVertices / 4)); }
+// Sprites per mesh: at least one, and no more than 16-bit indices reach
+// (the setting is clamped to that range too).
+int Size() { return std::clamp(meshSize.Value(), 1, xMesh::kMaxIndexedVertices / 4); }
+
+// A mesh at the current index, made when missing; false with the warning
+// at the mesh limit.
+bool EnsureMesh()
+{
+    if (pool.current < pool.meshes.size())
+        return true;
+    if (pool.meshes.size() >= static_cast<size_t>(std::max(1, meshMaxCount.Value()))) {
+        xDebug::Warning(0, kTooManyMeshes, format("Trying to allocate more than %1% sprite meshes") % meshMaxCount.Value());
+        return false;
+    }
+    pool.meshes.push_back(new eSpriteMesh(Size()));
+    return true;
+}
 
 }  // namespace
 
@@ -95,35 +123,26 @@ int MeshMaxSize() { return Size(); }
 
 eVertex* MeshAlloc(int count)
 {
+    pool.pending = -1;
     // No sprites take no room.
-    if (count < 1) {
-        pool.pending = -1;
+    if (count < 1)
         return nullptr;
-    }
     if (count > Size()) {
         xDebug::Warning(0, kTooManySprites,
                         format("Trying to allocate too many sprites at once %1% (max size %2%") % count % Size());
-        pool.pending = -1;
         return nullptr;
     }
-    pool.pending = count;
     // Without a device there is nothing to draw into.
-    if (!dev) {
-        pool.pending = -1;
+    if (!dev)
         return nullptr;
-    }
     for (;;) {
-        if (pool.current >= pool.meshes.size()) {
-            if (pool.meshes.size() >= static_cast<size_t>(std::max(0, meshMaxCount.Value()))) {
-                xDebug::Warning(0, kTooManyMeshes,
-                                format("Trying to allocate more than %1% sprite meshes") % meshMaxCount.Value());
-                pool.pending = -1;
-                return nullptr;
-            }
-            pool.meshes.push_back(new eSpriteMesh(Size()));
-        }
-        if (eVertex* room = pool.meshes[pool.current]->Alloc(count))
+        if (!EnsureMesh())
+            return nullptr;
+        if (eVertex* room = pool.meshes[pool.current]->Alloc(count)) {
+            pool.pending = count;
             return room;
+        }
+        // The rest of the refused mesh stays empty this frame.
         ++pool.current;
     }
 }
@@ -154,16 +173,57 @@ int MeshAvailableCount()
     return left > 0 && mesh->VertexCount() > 0 ? left : Size();
 }
 
+bool MeshBeginExclusive()
+{
+    if (!EnsureMesh())
+        return false;
+    if (pool.meshes[pool.current]->used_ > 0)
+        ++pool.current;
+    pool.exclusive = static_cast<long>(pool.current);
+    return true;
+}
+
+void MeshEndExclusive()
+{
+    if (pool.exclusive >= 0)
+        for (size_t i = static_cast<size_t>(pool.exclusive); i <= pool.current && i < pool.meshes.size(); ++i)
+            pool.meshes[i]->Unlock();
+    ++pool.current;
+    pool.exclusive = -1;
+}
+
 void MeshFrameEnd()
 {
+    pool.lastUse.clear();
     for (eSpriteMesh* mesh : pool.meshes) {
+        pool.lastUse.push_back(mesh->used_ / 4);
         mesh->Unlock();
         mesh->used_ = 0;
     }
-    pool.current = 0;
-    pool.pending = -1;
+    pool.SetUp();
 }
 
+void MeshSetUp() { pool.SetUp(); }
+
+void eOp_SpriteMesh::Process() { MeshFrameEnd(); }
+void eOp_SpriteMesh::DeviceFound() { MeshSetUp(); }
+void eOp_SpriteMesh::DeviceLost() { MeshRelease(); }
+
 void MeshRelease() { pool.Release(); }
+
+string MeshStatistics()
+{
+    int sprites = 0;
+    for (int use : pool.lastUse)
+        sprites += use;
+    string text = format("%1%x%2%, %3% (") % pool.lastUse.size() % Size() % sprites;
+    for (size_t i = 0; i < pool.lastUse.size(); ++i) {
+        const int capacity = pool.meshes[i]->Capacity();
+        text += std::to_string(capacity > 0 ? pool.lastUse[i] * 100 / capacity : 0) + "%";
+        if (i + 1 < pool.lastUse.size())
+            text += ",";
+    }
+    return text + ")";
+}
 
 }  // namespace xRender::xSprite

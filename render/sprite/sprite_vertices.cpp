@@ -6,6 +6,7 @@
 #include "base/debug.h"
 #include "loombase/randomizer.h"
 #include "render/context/camera.h"
+#include "render/sprite/internal/sprite_visible.h"
 #include "render/sprite/sprite.h"
 #include "render/sprite/sprite_render_info.h"
 #include "render/surface/surface.h"
@@ -49,9 +50,7 @@ eRenderInfo RenderInfo(const eSprite& sprite, bool wholeFrame)
     if (!wholeFrame && sprite.Enabled(eSprite::F_WHOLE_SURFACE)) {
         r = surface ? eRect{0, 0, surface->Size().x, surface->Size().y} : eRect{0, 0, frame.Width(), frame.Height()};
     } else if (!wholeFrame) {
-        const eRect& clip = sprite.ClipRect();
-        r = eRect{std::max(frame.left, clip.left), std::max(frame.top, clip.top), std::min(frame.right, clip.right),
-                  std::min(frame.bottom, clip.bottom)};
+        r = xInternal::Visible(sprite);
         // The picture stays where it was: the axis moves with the cut.
         axis.x -= r.left - frame.left;
         axis.y -= r.top - frame.top;

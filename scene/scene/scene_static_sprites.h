@@ -73,11 +73,9 @@ public:
         eSpriteDesc(xRender::xSprite::eSprite* sprite, const xRender::eLayerId& layer);
         eSpriteDesc(const eSpriteDesc&) = delete;
         eSpriteDesc& operator=(const eSpriteDesc&) = delete;
-        // The instance's four vertices: animated at its time with its seed,
-        // faded by its opacity, placed and turned.
-        void Fill(xRender::xSprite::eVertex*& out, const void* item) const override;
-        // Releases the sprite.
-        ~eSpriteDesc() override;
+        // The instance's four vertices at the batch buffer: animated at its
+        // time with its seed, faded by its opacity, placed and turned.
+        void Add(const void* item) const override;
 
         eTag landType;  // empty for the default descriptor
         int32_t baseIndex = 0;

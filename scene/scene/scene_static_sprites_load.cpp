@@ -144,7 +144,7 @@ void eStaticSprites::RegisterFx(const string& name, int group, xEntity::eEntity&
                 continue;
             mods->Single(variant);
             auto variantDesc = std::make_unique<eSpriteDesc>(SpriteOf(*view), layer);
-            variantDesc->scale = descriptors_[size_t(first)]->scale;
+            variantDesc->depth = descriptors_[size_t(first)]->depth;
             variantDesc->baseIndex = first;
             variantDesc->grounded = grounded;
             variantDesc->landType = variant;

@@ -38,14 +38,13 @@ void Fade(eRGBAColor& color, uint8_t opacity, uint16_t blend)
 }  // namespace
 
 eStaticSprites::eSpriteDesc::eSpriteDesc(xRender::xSprite::eSprite* sprite, const xRender::eLayerId& layer)
-    : eBatch(batchKind.Value(), sprite, layer, 1.0f)
+    : eBatch(batchKind.Value(), sprite, layer)
 {
 }
 
-eStaticSprites::eSpriteDesc::~eSpriteDesc() { ReleaseReference(sprite); }
-
-void eStaticSprites::eSpriteDesc::Fill(xRender::xSprite::eVertex*& out, const void* item) const
+void eStaticSprites::eSpriteDesc::Add(const void* item) const
 {
+    xRender::xSprite::eVertex* const out = buffer;
     const eInstance& instance = *static_cast<const eInstance*>(item);
     xRender::xSprite::eRenderInfo info;
     Matrix34 moved;
@@ -74,7 +73,7 @@ void eStaticSprites::eSpriteDesc::Fill(xRender::xSprite::eVertex*& out, const vo
     xRender::xSprite::Corners(info, animated, out);
     for (int i = 0; i < 4; ++i)
         out[i].position = placement.Xform(out[i].position);
-    out += 4;
+    eBatch::Add(item);
 }
 
 void eStaticSprites::Paint()

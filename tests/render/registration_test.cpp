@@ -270,7 +270,7 @@ TEST(RenderRegistrations, CountsAndDivisorsAreClampedWhenChanged)
         {"r_spriteMeshSize", 100000, 16384}, {"r_lineMeshSize", -3, 1},
         {"r_sortingStripeCount", 0, 1},      {"r_fogmapSize", 0, 1},
         {"r_shadowSingleSize", 9000, 4096},  {"r_meshGroupBatch", 30000, 21845},
-        {"r_FogmapSystemCopyThinner", 3, 3},
+        {"r_FogmapSystemCopyThinner", 3, 3}, {"spriteMeshMaxCount", 0, 1},
     };
     for (const auto& c : ints) {
         auto* set = static_cast<xSet::eSet<int>*>(xSet::Search(c.name, &typeid(int)));

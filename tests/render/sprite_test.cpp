@@ -3,6 +3,7 @@
 // times, and drawing through the sprite mesh pool.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/set.h"
@@ -18,7 +19,9 @@
 #include "render/context/render_queue.h"
 #include "render/sprite/sprite.h"
 #include "render/sprite/sprite_mesh.h"
+#include "render/sprite/target.h"
 #include "render/surface/surface.h"
+#include "render/surface/surface_iterator.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
 #include "support/temp_folder.h"
@@ -354,6 +357,128 @@ TEST_F(Sprite, TheSameSeedGivesTheSameDraws)
     sprite->InitVertices(eTick{0}, 77, b, nullptr);
     EXPECT_EQ(a[3].position, b[3].position);
     ReleaseReference(sprite);
+}
+
+// A sprite of a bitmap of four 8 x 8 frames side by side, a quarter of a
+// second each, with the description's animation words.
+eSprite* Running(const string& words)
+{
+    auto* bitmap = new xBitmap::eBitmap(xIo::eResourceName("/texture/run"));
+    xTest::eTextReader text("{animation " + words + "} {axis 4 4} {frame \"a\" 250} {frame \"b\" 250} {frame \"c\" 250} {frame \"d\" 250}");
+    bitmap->Load(text.reader);
+    for (int i = 0; i < 4; ++i)
+        bitmap->Frames()[size_t(i)].rect = eRect{8 * i, 0, 8 * i + 8, 8};
+    xMaterial::eMaterial* material = xMaterial::Create("simple");
+    material->Texture(eTexture(bitmap), 0);
+    ReleaseReference(bitmap);
+    auto* sprite = new eSprite;
+    sprite->CreateWithMaterial(material);
+    return sprite;
+}
+
+TEST_F(Sprite, FramesFollowTheBitmapsAnimation)
+{
+    // Played from creation: at 600 ms the third frame, with its rectangle
+    // and the bitmap's axis.
+    eSprite* played = Running("play");
+    EXPECT_EQ(played->FrameCount(), 4);
+    EXPECT_TRUE(played->FrameAnimation().Running());
+    eQuantImpl::current += 600;
+    played->UpdateFrameIndex();
+    EXPECT_EQ(played->FrameIndex(), 2);
+    EXPECT_EQ(played->Frame(), (eRect{16, 0, 24, 8}));
+    EXPECT_EQ(played->Axis().x, 4);
+    EXPECT_EQ(played->Axis().y, 4);
+    // Past its end it stops and keeps the last frame it showed.
+    eQuantImpl::current += 2000;
+    played->UpdateFrameIndex();
+    EXPECT_FALSE(played->FrameAnimation().Running());
+    EXPECT_EQ(played->FrameIndex(), 3);
+    ReleaseReference(played);
+    // A reset of a reversed animation shows the last frame.
+    eSprite* reversed = Running("reverse");
+    EXPECT_FALSE(reversed->FrameAnimation().Running());
+    EXPECT_EQ(reversed->FrameIndex(), 0);
+    reversed->ApplyAnimation(eAnimation::RESET);
+    EXPECT_EQ(reversed->FrameIndex(), 3);
+    EXPECT_EQ(reversed->Frame(), (eRect{24, 0, 32, 8}));
+    ReleaseReference(reversed);
+    // Instances of an out-of-step bitmap start somewhere within one pass
+    // before 0, each at its own place.
+    eSprite* crowd = Running("play loop asyncstart");
+    auto* one = static_cast<eSprite*>(crowd->GetInstance(1));
+    auto* other = static_cast<eSprite*>(crowd->GetInstance(1));
+    const int32_t a = one->FrameAnimation().start.milliseconds, b = other->FrameAnimation().start.milliseconds;
+    EXPECT_NE(a, b);
+    for (int32_t start : {a, b}) {
+        EXPECT_LE(start, 0);
+        EXPECT_GT(start, -1000);
+    }
+    ReleaseReference(one);
+    ReleaseReference(other);
+    ReleaseReference(crowd);
+}
+
+// The texel of the sprite's surface.
+uint32_t TexelOf(eSprite& sprite, int x, int y)
+{
+    eSurfaceIterator it(sprite.Surface());
+    it(x, y);
+    return *it;
+}
+
+TEST_F(Sprite, CopiesPutTheAxisOnTheTargetsAxisCutToItsFrame)
+{
+    constexpr uint32_t kRed = 0xFFFF0000u, kWhite = 0xFFFFFFFFu;
+    eSprite* from = OfSize(4, 4, 0);
+    from->Clear(eRGBAColor(255, 0, 0, 255));
+    from->Axis({2, 2});
+    eSprite* to = OfSize(8, 8, 0);
+    to->Clear(eRGBAColor(255, 255, 255, 255));
+    to->Axis({1, 1});
+    EXPECT_EQ(TexelOf(*to, 5, 5), kWhite);
+    // The axis lands on (1, 1) + (5, 5): the picture covers 4..7.
+    from->DrawTo(to, {5, 5});
+    EXPECT_EQ(TexelOf(*to, 4, 4), kRed);
+    EXPECT_EQ(TexelOf(*to, 7, 7), kRed);
+    EXPECT_EQ(TexelOf(*to, 3, 3), kWhite);
+    // Beyond the top-left the source moves with the cut: only its
+    // bottom-right texel lands at (0, 0).
+    to->Clear(eRGBAColor(255, 255, 255, 255));
+    from->CopyTo(to, {-2, -2});
+    EXPECT_EQ(TexelOf(*to, 0, 0), kRed);
+    EXPECT_EQ(TexelOf(*to, 1, 0), kWhite);
+    EXPECT_EQ(TexelOf(*to, 0, 1), kWhite);
+    // Wholly outside: nothing.
+    to->Clear(eRGBAColor(255, 255, 255, 255));
+    from->CopyTo(to, {20, 0});
+    EXPECT_EQ(TexelOf(*to, 7, 1), kWhite);
+    ReleaseReference(from);
+    ReleaseReference(to);
+}
+
+TEST_F(Sprite, IntoARenderTargetTheSpriteIsDrawnAsOneStrip)
+{
+    auto* target = new eTarget;
+    target->Create({32, 32}, eTarget::T_COLOR);
+    eSprite* icon = OfSize(8, 8, 0);
+    const auto& record = device_.Device().Record();
+    const size_t draws = record.draws.size();
+    const size_t targets = record.renderTargets.size();
+    icon->DrawTo(target, {4, 4});
+    ASSERT_EQ(record.draws.size(), draws + 1);
+    const auto& strip = record.draws.back();
+    EXPECT_EQ(strip.type, D3DPT_TRIANGLESTRIP);
+    EXPECT_EQ(strip.primitiveCount, 2u);
+    EXPECT_EQ(strip.stride, 36u);
+    EXPECT_EQ(strip.userBytes.size(), 4 * 36u);
+    const auto colorWrite = std::find_if(record.renderStates.rbegin(), record.renderStates.rend(),
+                                         [](const auto& r) { return r.state == D3DRS_COLORWRITEENABLE; });
+    ASSERT_NE(colorWrite, record.renderStates.rend());
+    EXPECT_EQ(colorWrite->value, 15u);
+    EXPECT_GT(record.renderTargets.size(), targets);  // the target bound first
+    ReleaseReference(icon);
+    ReleaseReference(target);
 }
 
 TEST_F(Sprite, DrawQueuesOnePrimitiveOfThePool)

@@ -1,8 +1,7 @@
 #pragma once
 // What sprites read of their bitmap: frames, axis and the animation its
-// description gives. Bitmaps carry one picture (their surface) until
-// their frames are read from descriptions; these answers follow the
-// bitmap when it has more.
+// description gives. A bitmap without frames shows its whole surface as
+// its one frame.
 #include <cstdint>
 
 #include "base/point2.h"
@@ -28,8 +27,8 @@ struct eBitmapAnimation {
 // the caller.
 RENDER_LOCAL xBitmap::eBitmap* BitmapByName(const string& name);
 RENDER_LOCAL int FrameCount(const xBitmap::eBitmap& bitmap);
-// The frame's rectangle and axis; the surface's size and (0, 0) for a
-// bitmap of one picture.
+// The frame's rectangle (the nearest frame for an index outside them; the
+// surface's size without frames) and the bitmap's axis.
 RENDER_LOCAL void Frame(const xBitmap::eBitmap& bitmap, int index, eRect& frame, ePoint2Generic<int>& axis);
 RENDER_LOCAL eBitmapAnimation Animation(const xBitmap::eBitmap& bitmap);
 // The blend mode the description gives; 0 when none.

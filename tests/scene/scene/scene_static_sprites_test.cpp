@@ -13,6 +13,7 @@
 #include "scene/scene/scene_extenders.h"
 #include "base/global_module.h"
 #include "render/material/material.h"
+#include "render/context/context.h"
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
 #include "render/context/render_queue.h"
@@ -387,11 +388,21 @@ protected:
         xRender::xSprite::MeshRelease();
         StaticSpritesTest::TearDown();
     }
+    // Paints the sprites into a context's batching, whose processing then
+    // queues the primitives in the library's layer queues.
+    void PaintAndBatch()
+    {
+        xRender::eContext context;
+        context.Add(xRender::eOperationId("sprite.batching"), xRender::OP_NONE);
+        context.Push();
+        sprites->Paint();
+        xRender::eContext::Pop();
+        context.Operation(xRender::eOperationId("sprite.batching"))->Process();
+    }
     // Paints the sprites; the number drawn.
     string Painted()
     {
-        sprites->Paint();
-        xRender::xSprite::BatchingPaint();
+        PaintAndBatch();
         xRender::ClearLayers();
         return sprites->GetDump();
     }
@@ -417,8 +428,7 @@ TEST_F(StaticSpritesFogTest, EachDrawnSpriteWritesFourVerticesIntoItsBatch)
     sprites->Add("print", At(1, 1, 0), nullptr, false, true);
     sprites->Add("print", At(-3, 2, 0), nullptr, false, true);
     sprites->Add("print", At(900, 900, 0), nullptr, false, true);  // out of view
-    sprites->Paint();
-    xRender::xSprite::BatchingPaint();
+    PaintAndBatch();
     const xRender::eLayerId layer = sprites->Descriptors()[1]->layer;
     ASSERT_EQ(xRender::LayerQueue(layer).size(), 1u);
     EXPECT_EQ(xRender::LayerQueue(layer)[0]->vertexCount, 8);
@@ -439,11 +449,11 @@ TEST_F(StaticSpritesFogTest, TheFillPlacesTurnsAndFadesBySeedAndRestoresTheGener
     xRender::xSprite::eVertex out[8];
     const auto fill = [&](float angle) {
         sprite.angle = angle;
-        xRender::xSprite::eVertex* at = out;
+        xRender::xSprite::eBatch::buffer = out;
         xRnd::eRandomizer* before = xRnd::randomizer;
         const uint32_t state = before->state;
-        desc.Fill(at, &sprite);
-        EXPECT_EQ(at, out + 4);
+        desc.Add(&sprite);
+        EXPECT_EQ(xRender::xSprite::eBatch::buffer, out + 4);
         EXPECT_EQ(xRnd::randomizer, before);
         EXPECT_EQ(before->state, state);
     };
