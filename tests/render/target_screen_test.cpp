@@ -99,11 +99,7 @@ TEST(TargetScreen, Sprite)
     target->Clear(kTargetColor, 1.0f, 0);
     // The target's axis is its top-left corner: the sprite's top-left
     // corner (its axis) lands 8 pixels in from it.
-    target->SetRenderTarget({8, 8});
-    const float identity[12] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
-    dev->SetVertexShaderConstant(13, identity, 3);
-    dev->SetRenderState(D3DRS_COLORWRITEENABLE, 15);
-    DrawQuad(*sprite, nullptr);
+    sprite->DrawTo(target, {8, 8});
 
     // The screen: pixels to -1..1 with y down; the target three times its
     // size with its corner at (32, 32), moved by the half pixel as well.
