@@ -19,6 +19,7 @@ namespace xRender::xMesh {
 namespace {
 
 constexpr xDebug::eWhere kBadFile{"mesh_serialize", 64};
+constexpr xDebug::eWhere kNotOpened{"mesh_serialize", 58};
 constexpr xDebug::eWhere kNoTable{"mesh_serialize", 68};
 constexpr xDebug::eWhere kBadTable{"mesh_serialize", 75};
 constexpr xDebug::eWhere kNotFound{"mesh_serialize", 101};
@@ -61,6 +62,9 @@ eMeshContainer::eMeshContainer(const xIo::eName<xIo::eResourceNameTag>& file) : 
 {
     {
         const std::unique_ptr<xIo::eStream> in(xIo::GetStream(file, xIo::eModeRead, kReadBuffer));
+        // Held by the repository but not to be opened (gone from the disk).
+        if (!in)
+            xDebug::Error(kNotOpened, format("Mesh file '%1%' cannot be opened") % file);
         bytes_.resize(static_cast<size_t>(in->Size()));
         in->Read(bytes_.data(), in->Size());
     }

@@ -126,10 +126,13 @@ public:
     const xMesh::eMeshKind* IR_Info() const override { return &kind; }
     void Save(xIo::eStream& stream) const override { stream << ChunkId("NUMB") << number; }
     int32_t number = 0;
+    std::string folder;  // the current path as the body was read
 
 protected:
     bool LoadChunk(xIo::eStream& stream, uint32_t id) override
     {
+        if (id == ChunkId("LBEG"))
+            folder = xIo::xRepository::CurrentPath();
         if (id == ChunkId("NUMB"))
             number = stream.GetInt();
         return id == ChunkId("NUMB") || id == ChunkId("LBEG") || id == ChunkId("LEND");
@@ -144,11 +147,14 @@ TEST_F(MeshContainer, StoredMeshesReadBackAsTheirKind)
     xIo::eMemoryStream out;
     xMesh::Store(out, stored.IR_Id(), eTag("Map"), stored);
     Put("/maps/Isle/.mesh", Bytes(out));
+    const std::string path = xIo::xRepository::CurrentPath();
     xMesh::eMesh* mesh = xMesh::Load("/maps/isle/map");
     auto* read = dynamic_cast<eNumbered*>(mesh);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->number, 1234);
     EXPECT_EQ(read->IR_Id(), ChunkId("NM01"));
+    EXPECT_EQ(read->folder, "/maps/isle/");  // names in the body are the container's neighbours
+    EXPECT_EQ(xIo::xRepository::CurrentPath(), path);
     ReleaseReference(mesh);
 }
 
