@@ -304,9 +304,7 @@ bool renderObjectsDeviceFound = true;
 
 // Meshes.
 namespace xMesh {
-namespace {
 const eMeshKind plainKind(ChunkId("MESH"), []() -> eMesh* { return new eMesh(false, false); });
-}  // namespace
 }  // namespace xMesh
 
 namespace xInternal {
@@ -315,9 +313,7 @@ xSet::eSet<int> meshGroupStableFrames("r_meshGroupStableFrames", 100);
 }  // namespace xInternal
 
 namespace xMesh {
-namespace {
 const eMeshKind polyKind(ChunkId("PM01"), []() -> eMesh* { return new xPolyMesh::ePolyMesh(false); });
-}  // namespace
 }  // namespace xMesh
 
 namespace xInternal {

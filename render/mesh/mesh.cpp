@@ -1,6 +1,7 @@
 // The base mesh: its buffers, locks, instancing, draw and chunked body.
 #include "render/mesh/mesh.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/debug.h"
@@ -28,22 +29,22 @@ uint32_t LockFlags(eLockType type)
     }
 }
 
+// Lets go of the mesh's hold on a buffer object.
 template <class Buffer>
 void Drop(Buffer*& buffer)
 {
-    if (buffer != nullptr)
-        buffer->Release();
-    buffer = nullptr;
+    ReleaseReference(buffer);
 }
 
-template <class Buffer>
-void* Lock(Buffer* buffer, int unit, eLockType type, int first, int count)
+// Null for a range outside the buffer; a count of 0 runs to the end.
+uint8_t* Lock(RenderObject_Buffer* buffer, int unit, eLockType type, int first, int count)
 {
     if (buffer == nullptr || first < 0 || count < 0)
         return nullptr;
-    void* data = nullptr;
-    buffer->Lock(static_cast<uint32_t>(unit * first), static_cast<uint32_t>(unit * count), &data, LockFlags(type));
-    return data;
+    const int64_t from = int64_t(unit) * first, size = int64_t(unit) * count;
+    if (from + size > buffer->GetLength())
+        return nullptr;
+    return buffer->Lock(static_cast<int>(from), static_cast<int>(size), LockFlags(type));
 }
 
 }  // namespace
@@ -114,8 +115,8 @@ void eMesh::CreateVertexBuffer(unsigned long what)
     uint32_t usage;
     D3DPOOL pool;
     Placement(&usage, &pool);
-    if (dev != nullptr && VertexBufSize() > 0)
-        dev->CreateVertexBuffer(static_cast<uint32_t>(VertexBufSize()), usage, VertexFormat(), pool, &vertexBuffer_);
+    if (VertexBufSize() > 0)
+        vertexBuffer_ = new RenderObject_VB(static_cast<uint32_t>(VertexBufSize()), usage, pool, dynamic_, 0);
 }
 
 void eMesh::CreateIndexBuffer(unsigned long what)
@@ -126,8 +127,8 @@ void eMesh::CreateIndexBuffer(unsigned long what)
     uint32_t usage;
     D3DPOOL pool;
     Placement(&usage, &pool);
-    if (dev != nullptr && IndexBufSize() > 0)
-        dev->CreateIndexBuffer(static_cast<uint32_t>(IndexBufSize()), usage, D3DFMT_INDEX16, pool, &indexBuffer_);
+    if (IndexBufSize() > 0)
+        indexBuffer_ = new RenderObject_IB(static_cast<uint32_t>(IndexBufSize()), usage, pool, dynamic_, D3DFMT_INDEX16);
 }
 
 void* eMesh::LockVertices(eLockType type, int first, int count) const
@@ -143,7 +144,7 @@ void eMesh::UnlockVertices() const
 
 uint16_t* eMesh::LockIndices(eLockType type, int first, int count) const
 {
-    return static_cast<uint16_t*>(Lock(indexBuffer_, 2, type, first, count));
+    return reinterpret_cast<uint16_t*>(Lock(indexBuffer_, 2, type, first, count));
 }
 
 void eMesh::UnlockIndices() const
@@ -154,8 +155,8 @@ void eMesh::UnlockIndices() const
 
 void eMesh::Draw(const ePrimitive& primitive)
 {
-    dev->SetIndices(indexBuffer_, primitive.baseVertex);
-    dev->SetVertices(vertexBuffer_, static_cast<uint32_t>(vertexSize_));
+    dev->SetIndices(IndexBuffer(), primitive.baseVertex);
+    dev->SetVertices(VertexBuffer(), static_cast<uint32_t>(vertexSize_));
     const int vertices = primitive.vertexCount != 0 ? primitive.vertexCount : vertexCount_;
     dev->DrawIndexedPrimitive(primitive.type, static_cast<uint32_t>(primitive.firstVertex),
                               static_cast<uint32_t>(vertices), static_cast<uint32_t>(primitive.firstFace * 3),
@@ -193,32 +194,31 @@ void eMesh::MakeInstanceLocal(const eMesh& source, unsigned long key)
     vertexSize_ = source.vertexSize_;
     systemMemory_ = source.systemMemory_;
     dynamic_ = source.dynamic_;
-    InstanceBuffer(source, source.vertexBuffer_, vertexBuffer_, key & 4, &eMesh::CreateVertexBuffer, 4,
-                   &eMesh::LockVertices, &eMesh::UnlockVertices);
-    InstanceBuffer(source, source.indexBuffer_, indexBuffer_, key & 8, &eMesh::CreateIndexBuffer, 8,
-                   &eMesh::LockIndices, &eMesh::UnlockIndices);
+    InstanceBuffer(source.vertexBuffer_, vertexBuffer_, key & 4, &eMesh::CreateVertexBuffer, 4);
+    InstanceBuffer(source.indexBuffer_, indexBuffer_, key & 8, &eMesh::CreateIndexBuffer, 8);
 }
 
-template <class Buffer, class Locked>
-void eMesh::InstanceBuffer(const eMesh& source, Buffer* from, Buffer*& to, bool copy,
-                           void (eMesh::*create)(unsigned long), unsigned long what,
-                           Locked* (eMesh::*lock)(eLockType, int, int) const, void (eMesh::*unlock)() const)
+template <class Buffer>
+void eMesh::InstanceBuffer(Buffer* from, Buffer*& to, bool copy, void (eMesh::*create)(unsigned long),
+                           unsigned long what)
 {
     if (from == nullptr)
         return;
     if (!copy) {
         Drop(to);
         to = from;
-        to->AddRef();
+        to->AddReference();
         return;
     }
     (this->*create)(what);
-    const void* bytes = (source.*lock)(LOCK_READONLY, 0, 0);
-    void* into = (this->*lock)(LOCK_WRITE, 0, 0);
+    if (to == nullptr)
+        return;
+    const uint8_t* bytes = from->Lock(0, 0, D3DLOCK_READONLY);
+    uint8_t* into = to->Lock(0, 0, 0);
     if (bytes != nullptr && into != nullptr)
-        std::memcpy(into, bytes, from->Length());
-    (this->*unlock)();
-    (source.*unlock)();
+        std::memcpy(into, bytes, std::min(from->GetLength(), to->GetLength()));
+    to->Unlock();
+    from->Unlock();
 }
 
 }  // namespace xRender::xMesh

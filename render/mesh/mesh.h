@@ -15,8 +15,10 @@
 //     mesh->UnlockIndices();
 #include <cstdint>
 
+#include "base/intrusive_registrator.h"
 #include "loombase/resource.h"
 #include "platform/render_buffer.h"
+#include "render/device/render_object.h"
 #include "render/render_api.h"
 
 namespace xIo {
@@ -31,7 +33,19 @@ enum eLockType : int { LOCK_READONLY = 0, LOCK_WRITE = 1, LOCK_NOOVERWRITE = 2, 
 
 namespace xMesh {
 
+class eMesh;
 class eVertices;
+
+}  // namespace xMesh
+}  // namespace xRender
+
+// The mesh kinds: one record per kind, by its four-character type id.
+INTRUSIVE_REGISTRY_DECLARE(RENDER_API, eIntrusiveRegInfo<xRender::xMesh::eMesh, uint32_t>, xRender::xMesh::eMesh);
+
+namespace xRender {
+namespace xMesh {
+
+using eMeshKind = eIntrusiveRegInfo<eMesh, uint32_t>;
 
 // A chunk id: four characters in file order, read as one little-endian word.
 constexpr uint32_t ChunkId(const char (&code)[5])
@@ -43,7 +57,7 @@ constexpr uint32_t ChunkId(const char (&code)[5])
 // The most vertices that 16-bit indices reach.
 constexpr int kMaxIndexedVertices = 65536;
 
-class RENDER_API eMesh : public eResourceShared {
+class RENDER_API eMesh : public eResourceShared, public eIR_Item<eMesh, uint32_t> {
 public:
     // Empty: no buffers, all counts 0. System memory and dynamic decide
     // where the buffers live.
@@ -79,6 +93,10 @@ public:
     // A new empty mesh with both flags false.
     eResource* NewObject(unsigned long key) const override;
     void MakeInstance(const eResource* source, unsigned long key) override;
+    // The kind's record and type id; kinds without a record of their own
+    // answer with the "MESH" one.
+    const eMeshKind* IR_Info() const override;
+    uint32_t IR_Id() const override { return IR_Info()->key; }
 
     int VertexSize() const { return vertexSize_; }
     uint32_t VertexFormat() const { return vertexFormat_; }
@@ -86,8 +104,12 @@ public:
     int IndexCount() const { return indexCount_; }
     int VertexBufSize() const { return vertexSize_ * vertexCount_; }
     int IndexBufSize() const { return indexCount_ * 2; }
-    IDirect3DVertexBuffer9* VertexBuffer() const { return vertexBuffer_; }
-    IDirect3DIndexBuffer9* IndexBuffer() const { return indexBuffer_; }
+    // The device buffers inside the buffer objects; null without one.
+    IDirect3DVertexBuffer9* VertexBuffer() const { return vertexBuffer_ ? vertexBuffer_->VertexBuffer() : nullptr; }
+    IDirect3DIndexBuffer9* IndexBuffer() const { return indexBuffer_ ? indexBuffer_->IndexBuffer() : nullptr; }
+    // The buffer objects, which outlive the loss of the device.
+    RenderObject_VB* VertexBufferObject() const { return vertexBuffer_; }
+    RenderObject_IB* IndexBufferObject() const { return indexBuffer_; }
     bool SystemMemory() const { return systemMemory_; }
     bool Dynamic() const { return dynamic_; }
 
@@ -115,14 +137,13 @@ private:
 
     void CheckCounts(int vertices, int indices) const;
     // One buffer of an instance: shared with the source, or a copy.
-    template <class Buffer, class Locked>
-    void InstanceBuffer(const eMesh& source, Buffer* from, Buffer*& to, bool copy,
-                        void (eMesh::*create)(unsigned long), unsigned long what,
-                        Locked* (eMesh::*lock)(eLockType, int, int) const, void (eMesh::*unlock)() const);
+    template <class Buffer>
+    void InstanceBuffer(Buffer* from, Buffer*& to, bool copy, void (eMesh::*create)(unsigned long),
+                        unsigned long what);
     void Placement(uint32_t* usage, D3DPOOL* pool) const;
 
-    IDirect3DVertexBuffer9* vertexBuffer_ = nullptr;
-    IDirect3DIndexBuffer9* indexBuffer_ = nullptr;
+    RenderObject_VB* vertexBuffer_ = nullptr;
+    RenderObject_IB* indexBuffer_ = nullptr;
     int viewCount_ = 0;
     uint8_t* viewData_ = nullptr;  // the vertices while views hold the lock
     int vertexCount_ = 0;

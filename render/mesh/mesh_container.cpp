@@ -19,6 +19,7 @@ namespace xRender::xMesh {
 namespace {
 
 constexpr xDebug::eWhere kBadFile{"mesh_serialize", 64};
+constexpr xDebug::eWhere kNotOpened{"mesh_serialize", 58};
 constexpr xDebug::eWhere kNoTable{"mesh_serialize", 68};
 constexpr xDebug::eWhere kBadTable{"mesh_serialize", 75};
 constexpr xDebug::eWhere kNotFound{"mesh_serialize", 101};
@@ -61,9 +62,23 @@ eMeshContainer::eMeshContainer(const xIo::eName<xIo::eResourceNameTag>& file) : 
 {
     {
         const std::unique_ptr<xIo::eStream> in(xIo::GetStream(file, xIo::eModeRead, kReadBuffer));
+        // Held by the repository but not to be opened (gone from the disk).
+        if (!in)
+            xDebug::Error(kNotOpened, format("Mesh file '%1%' cannot be opened") % file);
         bytes_.resize(static_cast<size_t>(in->Size()));
         in->Read(bytes_.data(), in->Size());
     }
+    ReadTable();
+}
+
+eMeshContainer::eMeshContainer(const xIo::eName<xIo::eResourceNameTag>& file, std::vector<uint8_t> bytes)
+    : bytes_(std::move(bytes)), file_(file)
+{
+    ReadTable();
+}
+
+void eMeshContainer::ReadTable()
+{
     xIo::eBufferStream stream(bytes_.data(), bytes_.size());
     if (stream.Left() < 12 || stream.GetDword() != ChunkId("PMSH"))
         xDebug::Error(kBadFile, "Invalid mesh file format!");
@@ -77,14 +92,20 @@ eMeshContainer::eMeshContainer(const xIo::eName<xIo::eResourceNameTag>& file) : 
         string name = stream.GetString();
         entries_.push_back({eTag(name), stream.GetInt(), 0});
     }
+    if (stream.Enabled(xIo::eStateFailed))
+        xDebug::Error(kBadTable, format("Mesh table corrupt: %1% entries run past the end") % count);
     const int table = stream.Position();
     const int size = static_cast<int>(bytes_.size());
-    // Entries lie one after another: each runs to the next one's offset.
+    // Entries lie one after another, in ascending order: each runs to the
+    // next one's offset, the last to the end of the file.
     for (size_t i = entries_.size(); i-- > 0;) {
         eEntry& entry = entries_[i];
         const int end = i + 1 == entries_.size() ? size : entries_[i + 1].offset;
-        if (entry.offset < 0 || entry.offset > size - table || table + entry.offset > end)
+        if (entry.offset < 0 || entry.offset > size - table)
             xDebug::Error(kBadTable, format("Mesh table corrupt: entry '%1%' at %2% outside the file") %
+                                         entry.name.str() % entry.offset);
+        if (table + entry.offset > end)
+            xDebug::Error(kBadTable, format("Mesh table corrupt: entry '%1%' at %2% after the next one") %
                                          entry.name.str() % entry.offset);
         entry.offset += table;
         entry.size = end - entry.offset;

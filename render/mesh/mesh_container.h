@@ -32,6 +32,8 @@ public:
 
     // Reads the whole file and its table; a damaged file is an error.
     explicit eMeshContainer(const xIo::eName<xIo::eResourceNameTag>& file);
+    // Over the bytes of the file of that name, read already.
+    eMeshContainer(const xIo::eName<xIo::eResourceNameTag>& file, std::vector<uint8_t> bytes);
     eMeshContainer(const eMeshContainer&) = delete;
     eMeshContainer& operator=(const eMeshContainer&) = delete;
     virtual ~eMeshContainer() = default;
@@ -44,6 +46,8 @@ public:
     const xIo::eName<xIo::eResourceNameTag>& FileName() const { return file_; }
 
 private:
+    void ReadTable();
+
     std::vector<eEntry> entries_;
     std::vector<uint8_t> bytes_;
     xIo::eName<xIo::eResourceNameTag> file_;

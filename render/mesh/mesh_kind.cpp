@@ -4,16 +4,12 @@
 
 #include "base/intrusive_registrator_head.h"
 
-INTRUSIVE_REGISTRY(RENDER_API, xRender::xMesh::eMeshKind, xRender::xMesh::eMeshKind);
+INTRUSIVE_REGISTRY(RENDER_API, eIntrusiveRegInfo<xRender::xMesh::eMesh, uint32_t>, xRender::xMesh::eMesh);
 
 namespace xRender::xMesh {
 
-eMesh* CreateMesh(uint32_t id)
-{
-    for (eMeshKind& kind : eMeshKind::Instances())
-        if (kind.id == id)
-            return kind.creator();
-    return nullptr;
-}
+eMesh* CreateMesh(uint32_t id) { return eMesh::IR_Create(id); }
+
+const eMeshKind* eMesh::IR_Info() const { return &plainKind; }
 
 }  // namespace xRender::xMesh

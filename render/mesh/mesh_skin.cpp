@@ -1,7 +1,27 @@
 // The bone matrices of one paint.
 #include "render/mesh/mesh_skin.h"
 
+#include "render/context/internal/block_pool.h"
+
 namespace xRender::xMesh {
+
+namespace {
+
+xInternal::eBlockPool<eSkinMatrixArray, 128>& Pool()
+{
+    static xInternal::eBlockPool<eSkinMatrixArray, 128> pool;
+    return pool;
+}
+
+}  // namespace
+
+void* eSkinMatrixArray::operator new(size_t) { return Pool().Allocate(); }
+
+void eSkinMatrixArray::operator delete(void* pointer) { Pool().Free(pointer); }
+
+void* eSkinMatrixArray::operator new(size_t size, const char*, int) { return operator new(size); }
+
+void eSkinMatrixArray::operator delete(void* pointer, const char*, int) { operator delete(pointer); }
 
 eSkinMatrixArray::eSkinMatrixArray()
 {

@@ -8,6 +8,7 @@
 //     parameters.skin = skin;
 //     mesh->Render(parameters);
 //     skin->Release();
+#include <cstddef>
 #include <cstdint>
 
 #include "geometry/matrix34.h"
@@ -15,7 +16,8 @@
 
 namespace xRender::xMesh {
 
-class RENDER_API eSkinMatrixArray {
+// Final: the pool holds arrays of exactly this size.
+class RENDER_API eSkinMatrixArray final {
 public:
     static constexpr int kSize = 255;
 
@@ -34,6 +36,15 @@ public:
     Matrix34& operator[](int i) { return matrices_[i]; }
     const Matrix34& operator[](int i) const { return matrices_[i]; }
     int Count() const { return count_; }
+
+    // From the process's pool of arrays, in blocks of 128 that stay while
+    // the process lives; a freed slot is handed out again first. Memory
+    // that is not the pool's is ignored when deleted.
+    static void* operator new(size_t size);
+    static void operator delete(void* pointer);
+    // The debug forms, with the allocating file and line.
+    static void* operator new(size_t size, const char* file, int line);
+    static void operator delete(void* pointer, const char* file, int line);
 
 private:
     int32_t references_ = 1;

@@ -2,8 +2,10 @@
 // the pieces on the asked side.
 #include "render/mesh/mesh_slicer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory_resource>
 
 #include "geometry/edge2.h"
 #include "geometry/polygon_distance.h"
@@ -52,7 +54,9 @@ bool eSlicer::Valid() const { return !faces_.empty() && vertices_.size() <= kMax
 void eSlicer::Process(const xGeometry::ePolygon2& polygon, int operation)
 {
     Slice(polygon);
-    std::map<Vec2, uint16_t, ePointLess> points;
+    // The look-up's nodes come from one arena, given back at once.
+    std::pmr::monotonic_buffer_resource arena;
+    std::pmr::map<Vec2, uint16_t, ePointLess> points(&arena);
     auto index = [&](const Vec2& p) {
         const auto [at, added] = points.emplace(p, static_cast<uint16_t>(vertices_.size()));
         if (added)
@@ -63,10 +67,12 @@ void eSlicer::Process(const xGeometry::ePolygon2& polygon, int operation)
         if (t.id == -1)
             continue;
         const Vec2 centre((t.a.x + t.b.x + t.c.x) * 0.33333334f, (t.a.y + t.b.y + t.c.y) * 0.33333334f);
-        Vec2 onPolygon, onPoint;
-        const float d = xGeometry::Distance(polygon, centre, onPolygon, onPoint);
-        if ((operation == INSIDE && d > 0) || (operation == OUTSIDE && d < 0))
-            continue;
+        if (operation == INSIDE || operation == OUTSIDE) {
+            Vec2 onPolygon, onPoint;
+            const float d = xGeometry::Distance(polygon, centre, onPolygon, onPoint);
+            if ((operation == INSIDE && d > 0) || (operation == OUTSIDE && d < 0))
+                continue;
+        }
         const uint16_t a = index(t.a), b = index(t.b), c = index(t.c);
         if (a != b && b != c && a != c)
             faces_.push_back({{a, b, c}, t.id});
@@ -90,11 +96,22 @@ void eSlicer::Slice(const Vec2& start, const Vec2& end)
     p.DisplaceU(direction, 0.001f);
     q.DisplaceU(direction, -0.001f);
     const float length = (p - q).Norm();
+    // A triangle the segment cuts holds one of its ends or meets it where
+    // it crosses an edge: it overlaps the segment's box. The margin covers
+    // the rounding of those tests.
+    const float margin = 1e-3f + 1e-5f * std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(q.x), std::fabs(q.y)});
+    const float left = std::min(p.x, q.x) - margin, right = std::max(p.x, q.x) + margin;
+    const float bottom = std::min(p.y, q.y) - margin, top = std::max(p.y, q.y) + margin;
     std::vector<eTriangle> pieces;
     // Indexed: the pieces are appended after the walk.
-    for (size_t i = 0; i < triangles_.size(); ++i)
-        if (triangles_[i].id != -1 && SplitTriangle(p, q, direction, length, triangles_[i], pieces))
+    for (size_t i = 0; i < triangles_.size(); ++i) {
+        eTriangle& t = triangles_[i];
+        if (t.id == -1 || std::max({t.a.x, t.b.x, t.c.x}) < left || std::min({t.a.x, t.b.x, t.c.x}) > right ||
+            std::max({t.a.y, t.b.y, t.c.y}) < bottom || std::min({t.a.y, t.b.y, t.c.y}) > top)
+            continue;
+        if (SplitTriangle(p, q, direction, length, t, pieces))
             triangles_[i].id = -1;
+    }
     triangles_.insert(triangles_.end(), pieces.begin(), pieces.end());
 }
 

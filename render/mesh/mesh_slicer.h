@@ -6,15 +6,25 @@
 //     xRender::xMesh::eSlicer slicer;
 //     slicer.AddTriangle(a, b, c, faceIndex);   // for each source face
 //     slicer.Process(footprint, xRender::xMesh::eSlicer::INSIDE);
-//     if (slicer.Valid()) ...                   // slicer.Vertices(), slicer.Faces()
+//     if (slicer.Valid())                       // sized by VertexCount and IndexCount
+//         slicer.GetMesh({out, outIndices, format}, sourceVertices, sourceIndices);
 #include <cstdint>
 #include <vector>
 
 #include "geometry/polygon2.h"
 #include "geometry/vec2.h"
+#include "render/mesh/mesh_vertices.h"
 #include "render/render_api.h"
 
 namespace xRender::xMesh {
+
+// Where GetMesh writes: the vertices (as many as the slicer's
+// VertexCount), the indices (IndexCount) and the format to fill.
+struct eMeshData {
+    eVertices vertices;
+    uint16_t* indices;
+    uint32_t format;
+};
 
 class RENDER_API eSlicer {
 public:
@@ -33,7 +43,7 @@ public:
         int32_t id;
     };
 
-    void AddTriangle(const Vec2& a, const Vec2& b, const Vec2& c, int32_t id) { triangles_.push_back({a, b, c, id}); }
+    void AddTriangle(const Vec2& a, const Vec2& b, const Vec2& c, int32_t id) { AddTriangle(a, b, c, id, triangles_); }
     // Cuts the triangles along every edge of the polygon, then collects the
     // pieces the operation keeps, merging corners within 1e-5 and dropping
     // pieces whose corners merge.
@@ -48,8 +58,19 @@ public:
     bool Valid() const;
     const std::vector<Vec2>& Vertices() const { return vertices_; }
     const std::vector<eFace>& Faces() const { return faces_; }
+    // Writes the result's indices and vertices. Each face's vertices take
+    // their position, normal, colour and texture sets from its source face
+    // (the face of its id in the source indices, three indices a face) by
+    // interpolation over the face seen from above; a vertical source face
+    // gives its first corner's. The source has at least the texture sets
+    // of the format.
+    void GetMesh(const eMeshData& data, const eVertices& source, const uint16_t* indices) const;
 
 protected:
+    static void AddTriangle(const Vec2& a, const Vec2& b, const Vec2& c, int32_t id, std::vector<eTriangle>& to)
+    {
+        to.push_back({a, b, c, id});
+    }
     void Slice(const xGeometry::ePolygon2& polygon);
     void Slice(const Vec2& start, const Vec2& end);
     // Appends the pieces of the triangle cut by the line of the segment;

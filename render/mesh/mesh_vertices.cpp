@@ -35,6 +35,8 @@ void eVertexInfo::Init(int stride_, uint32_t format_)
     size = static_cast<uint8_t>(offset);
 }
 
+eVertexInfo::eVertexInfo(const eMesh& mesh, uint32_t format) { Init(mesh.VertexSize(), format); }
+
 eVertices::eVertices(void* data, int count, const eVertexInfo& info)
     : info_(info), first_(static_cast<uint8_t*>(data)), count_(count)
 {

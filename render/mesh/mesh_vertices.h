@@ -6,10 +6,12 @@
 //     for (int i = 0; i < v.size(); ++i)
 //         v[i].Position().z += 1;
 #include <cstdint>
+#include <type_traits>
 
 #include "base/color.h"
 #include "geometry/vec2.h"
 #include "geometry/vec3.h"
+#include "geometry/vec4.h"
 #include "render/render_api.h"
 
 namespace xRender::xMesh {
@@ -24,6 +26,8 @@ struct RENDER_API eVertexInfo {
     static constexpr uint8_t kAbsent = 255;
 
     eVertexInfo(int stride, uint32_t format) { Init(stride, format); }
+    // Over the mesh's vertices: its vertex size is the stride.
+    eVertexInfo(const eMesh& mesh, uint32_t format);
     // Offsets in the order of the format bits; the final offset is size.
     void Init(int stride, uint32_t format);
 
@@ -33,26 +37,77 @@ struct RENDER_API eVertexInfo {
     int stride;
 };
 
-// One vertex of a view; a null accessor stands past the end.
-class eVertexAccessor {
+class eVertices;
+
+// One vertex of a view, its elements at the offsets of the view's layout;
+// a null accessor stands past the end. Byte is const for read-only access.
+template <class Byte>
+class eBasicVertexAccessor {
+    template <class T>
+    using eRef = std::conditional_t<std::is_const_v<Byte>, const T&, T&>;
+
 public:
-    eVertexAccessor(uint8_t* vertex, const eVertexInfo* info) : vertex_(vertex), info_(info) {}
+    eBasicVertexAccessor(Byte* vertex, const eVertexInfo* info) : vertex_(vertex), info_(info) {}
+    // Read-only from a writable one.
+    template <class Other, class = std::enable_if_t<std::is_const_v<Byte> && !std::is_const_v<Other>>>
+    eBasicVertexAccessor(const eBasicVertexAccessor<Other>& other) : vertex_(other.Data()), info_(other.Info())
+    {
+    }
+
     bool Valid() const { return vertex_ != nullptr; }
-    Vec3& Position() const { return At<Vec3>(eVertexInfo::POSITION); }
-    Vec3& Normal() const { return At<Vec3>(eVertexInfo::NORMAL); }
-    eRGBAColor& Color() const { return At<eRGBAColor>(eVertexInfo::COLOR1); }
-    Vec2& UV() const { return At<Vec2>(eVertexInfo::TEX1); }
+    Byte* Data() const { return vertex_; }
+    const eVertexInfo* Info() const { return info_; }
+    // Whether the view's format has the element.
+    bool Has(eVertexInfo::eElement element) const { return info_->offsets[element] != eVertexInfo::kAbsent; }
+
+    eRef<Vec3> Position() const { return At<Vec3>(eVertexInfo::POSITION); }
+    // Weight k in 0..2.
+    eRef<float> Weight(int k) const { return At<float>(eVertexInfo::WEIGHT1 + k); }
+    // The four bone index bytes.
+    Byte* Bones() const { return vertex_ + info_->offsets[eVertexInfo::BONES]; }
+    eRef<Vec3> Normal() const { return At<Vec3>(eVertexInfo::NORMAL); }
+    eRef<eRGBAColor> Color() const { return At<eRGBAColor>(eVertexInfo::COLOR1); }
+    eRef<eRGBAColor> Color2() const { return At<eRGBAColor>(eVertexInfo::COLOR2); }
+    // Texture set 0..2.
+    eRef<Vec2> UV(int set = 0) const { return At<Vec2>(eVertexInfo::TEX1 + set); }
+    eRef<Vec4> Tangent() const { return At<Vec4>(eVertexInfo::TANGENT); }
 
 private:
     template <class T>
-    T& At(int element) const
+    eRef<T> At(int element) const
     {
-        return *reinterpret_cast<T*>(vertex_ + info_->offsets[element]);
+        return *reinterpret_cast<std::conditional_t<std::is_const_v<Byte>, const T*, T*>>(vertex_ +
+                                                                                          info_->offsets[element]);
     }
 
-    uint8_t* vertex_;
+    Byte* vertex_;
     const eVertexInfo* info_;
 };
+
+using eVertexAccessor = eBasicVertexAccessor<uint8_t>;
+using eVertexConstAccessor = eBasicVertexAccessor<const uint8_t>;
+
+// Walks a view's vertices; the end holds no pointer.
+template <class Accessor>
+class eBasicVertexIterator {
+public:
+    eBasicVertexIterator(int index, const eVertices* view) : index_(index), view_(view) {}
+    Accessor operator*() const;
+    eBasicVertexIterator& operator++()
+    {
+        ++index_;
+        return *this;
+    }
+    bool operator==(const eBasicVertexIterator& other) const { return index_ == other.index_ && view_ == other.view_; }
+    int Index() const { return index_; }
+
+private:
+    int index_;
+    const eVertices* view_;
+};
+
+using eVertexIterator = eBasicVertexIterator<eVertexAccessor>;
+using eVertexConstIterator = eBasicVertexIterator<eVertexConstAccessor>;
 
 class RENDER_API eVertices {
 public:
@@ -69,6 +124,10 @@ public:
     // Null accessor at or past the count.
     eVertexAccessor operator[](int n) const { return Vertex(n); }
     eVertexAccessor Vertex(int n) const { return eVertexAccessor(VertexPtr(n), &info_); }
+    eVertexIterator begin() { return eVertexIterator(0, this); }
+    eVertexIterator end() { return eVertexIterator(count_, this); }
+    eVertexConstIterator begin() const { return eVertexConstIterator(0, this); }
+    eVertexConstIterator end() const { return eVertexConstIterator(count_, this); }
     uint32_t VertexFormat() const { return info_.format; }
     const eVertexInfo& Info() const { return info_; }
 
@@ -79,6 +138,7 @@ protected:
 
     uint8_t* VertexPtr(int n) const;
     bool ValidPtr(const uint8_t* p) const;
+    int VertexSize() const { return info_.stride; }
 
 private:
     eVertexInfo info_;
@@ -86,5 +146,11 @@ private:
     uint8_t* first_ = nullptr;
     int count_ = 0;
 };
+
+template <class Accessor>
+Accessor eBasicVertexIterator<Accessor>::operator*() const
+{
+    return view_->Vertex(index_);
+}
 
 }  // namespace xRender::xMesh

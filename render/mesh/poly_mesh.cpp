@@ -9,6 +9,7 @@
 #include "base/set.h"
 #include "render/internal/render_settings.h"
 #include "render/material/material.h"
+#include "render/mesh/mesh_kind.h"
 #include "render/draw/preload.h"
 #include "render/device/render_device.h"
 
@@ -66,6 +67,8 @@ ePolyMesh::~ePolyMesh()
 void ePolyMesh::FreeSubmeshes() { subMeshes_.clear(); }
 
 eResource* ePolyMesh::NewObject(unsigned long) const { return new ePolyMesh(false); }
+
+const xMesh::eMeshKind* ePolyMesh::IR_Info() const { return &xMesh::polyKind; }
 
 void ePolyMesh::MakeInstance(const eResource* source, unsigned long key)
 {

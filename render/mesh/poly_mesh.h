@@ -123,6 +123,7 @@ public:
     // "BNDS" and the non-empty sub-meshes' "SUBM" chunks.
     void Save(xIo::eStream& stream) const override;
     eResource* NewObject(unsigned long key) const override;
+    const xMesh::eMeshKind* IR_Info() const override;
     // The buffers as eMesh makes instances, the bound, the skin and the
     // adjacency shared, and each sub-mesh's record shared with the
     // material's instance.

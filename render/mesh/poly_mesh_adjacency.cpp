@@ -72,7 +72,8 @@ const eAdjacency& ePolyMesh::Adjacency() const
             UnlockIndices();
         return *adjacency_;
     }
-    const int faceLimit = IndexCount() / 3;
+    // Faces past the run (sub-meshes that leave gaps) have no entries.
+    const int faceLimit = total;
     auto corner = [&](int face, int k) -> Vec3 {
         const int index = indices[face * 3 + k];
         return index < vertices.size() ? vertices[index].Position() : Vec3(0, 0, 0);

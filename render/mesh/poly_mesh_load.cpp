@@ -124,6 +124,10 @@ void ePolyMesh::CheckRanges() const
     if (VertexCount() != 0 && VertexSize() < VertexSizeByFormat(VertexFormat()))
         xDebug::Error(kBadRange, format("Mesh body corrupt: vertices of %1% bytes, their format needs %2%") %
                                      VertexSize() % VertexSizeByFormat(VertexFormat()));
+    // The views read each element in place, and every element is made of
+    // 4-byte words.
+    if (VertexCount() != 0 && VertexSize() % 4 != 0)
+        xDebug::Error(kBadRange, format("Mesh body corrupt: vertices of %1% bytes, not whole words") % VertexSize());
     // Whoever reads the vertices (the adjacency, the scene's copies of
     // them) reads their positions.
     if (VertexCount() != 0 && (VertexFormat() & VF_POSITION) == 0)

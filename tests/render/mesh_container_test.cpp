@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/debug.h"
 #include "io/buffer_stream.h"
@@ -80,6 +81,81 @@ TEST_F(MeshContainer, MeshesAreFoundByFolderAndTitle)
         ReleaseReference(mesh);
     }
     EXPECT_EQ(xMesh::Load("/models/tree/branch"), nullptr);  // warned, null
+    // Without a folder: the container of the current path.
+    xIo::xRepository::PushPath("/models/tree/");
+    xMesh::eMesh* here = xMesh::Load("TRUNK");
+    xIo::xRepository::PopPath();
+    EXPECT_NE(dynamic_cast<xPolyMesh::ePolyMesh*>(here), nullptr);
+    ReleaseReference(here);
+}
+
+// The container read last is kept while the requests stay in its folder:
+// a file changed under it is seen only once another folder was asked for.
+TEST_F(MeshContainer, TheLastContainerIsKeptForItsFolder)
+{
+    Put("/kept/a/.mesh", OnePoly("one"));
+    Put("/kept/b/.mesh", OnePoly("two"));
+    auto found = [](const char* name) {
+        xMesh::eMesh* mesh = xMesh::Load(name);
+        const bool there = mesh != nullptr;
+        ReleaseReference(mesh);
+        return there;
+    };
+    EXPECT_TRUE(found("/kept/b/two"));
+    static std::vector<std::string> opened;
+    opened.clear();
+    xIo::xRepository::PushGetStreamCallback([](const xIo::eName<xIo::eResourceNameTag>& name) {
+        opened.push_back(name);
+    });
+    EXPECT_TRUE(found("/kept/a/one"));
+    WriteFileBytes(temp / "kept/a/.mesh", OnePoly("other"));
+    EXPECT_TRUE(found("/kept/a/One.lod"));
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(found("/kept/b/two"));
+    EXPECT_FALSE(found("/kept/a/one"));
+    EXPECT_TRUE(found("/kept/a/other"));
+    xIo::xRepository::PopGetStreamCallback(nullptr);
+    EXPECT_EQ(opened, (std::vector<std::string>{"/kept/a/.mesh", "/kept/b/.mesh", "/kept/a/.mesh"}));
+}
+
+// A kind of the test's own, with one chunk: a stored number.
+class eNumbered : public xMesh::eMesh {
+public:
+    eNumbered() : eMesh(false, false) {}
+    static const xMesh::eMeshKind kind;
+    const xMesh::eMeshKind* IR_Info() const override { return &kind; }
+    void Save(xIo::eStream& stream) const override { stream << ChunkId("NUMB") << number; }
+    int32_t number = 0;
+    std::string folder;  // the current path as the body was read
+
+protected:
+    bool LoadChunk(xIo::eStream& stream, uint32_t id) override
+    {
+        if (id == ChunkId("LBEG"))
+            folder = xIo::xRepository::CurrentPath();
+        if (id == ChunkId("NUMB"))
+            number = stream.GetInt();
+        return id == ChunkId("NUMB") || id == ChunkId("LBEG") || id == ChunkId("LEND");
+    }
+};
+const xMesh::eMeshKind eNumbered::kind(ChunkId("NM01"), []() -> xMesh::eMesh* { return new eNumbered; });
+
+TEST_F(MeshContainer, StoredMeshesReadBackAsTheirKind)
+{
+    eNumbered stored;
+    stored.number = 1234;
+    xIo::eMemoryStream out;
+    xMesh::Store(out, stored.IR_Id(), eTag("Map"), stored);
+    Put("/maps/Isle/.mesh", Bytes(out));
+    const std::string path = xIo::xRepository::CurrentPath();
+    xMesh::eMesh* mesh = xMesh::Load("/maps/isle/map");
+    auto* read = dynamic_cast<eNumbered*>(mesh);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->number, 1234);
+    EXPECT_EQ(read->IR_Id(), ChunkId("NM01"));
+    EXPECT_EQ(read->folder, "/maps/isle/");  // names in the body are the container's neighbours
+    EXPECT_EQ(xIo::xRepository::CurrentPath(), path);
+    ReleaseReference(mesh);
 }
 
 // Entries at offsets 0 and 100 of a file whose table ends at byte 30 and
@@ -139,7 +215,8 @@ TEST_F(MeshContainer, DamagedFilesAreRefused)
          "Mesh table corrupt: 127 entries in " + std::to_string(good.size() - 12) + " bytes (mesh_serialize, 75)\n"},
         {"entry outside", pastEnd, "Mesh table corrupt: entry 'm' at 127 outside the file (mesh_serialize, 75)\n"},
         {"offsets not ascending", unordered,
-         "Mesh table corrupt: entry 'a' at 100 outside the file (mesh_serialize, 75)\n"},
+         "Mesh table corrupt: entry 'a' at 100 after the next one (mesh_serialize, 75)\n"},
+        {"table past the end", good.substr(0, 17), "Mesh table corrupt: 1 entries run past the end (mesh_serialize, 75)\n"},
         {"record header", badHeader, "Mesh header corrupt (mesh_serialize, 111)\n"},
         {"unknown kind", unknownKind, "Unknown mesh type (mesh_serialize, 116)\n"},
     };

@@ -3,7 +3,10 @@
 #include <cstring>
 
 #include "io/buffer_stream.h"
+#include "render/context/internal/block_pool.h"
 #include "render/mesh/mesh.h"
+#include "render/mesh/mesh_kind.h"
+#include "render/mesh/mesh_skin.h"
 #include "render/mesh/mesh_vertices.h"
 #include "render/device/render_device.h"
 #include "render/material/render_flags.h"
@@ -198,14 +201,95 @@ TEST_F(MeshTest, InstancesShareOrCopyBuffers)
     source->Create(VF_POSITION, 1, 3);
     source->Vertices(0)[0].Position() = Vec3(1, 2, 3);
     for (const unsigned long key : {0ul, 12ul}) {
-        eHeldMesh copy(static_cast<eMesh*>(source->NewObject(key)));
-        copy->MakeInstance(source.m, key);
-        EXPECT_EQ(copy->VertexCount(), 1);
-        EXPECT_EQ(copy->IndexCount(), 3);
-        EXPECT_EQ(copy->VertexBuffer() == source->VertexBuffer(), key == 0);
-        EXPECT_EQ(copy->IndexBuffer() == source->IndexBuffer(), key == 0);
-        EXPECT_EQ(copy->Vertices(0)[0].Position().z, 3.0f);
+        {
+            eHeldMesh copy(static_cast<eMesh*>(source->NewObject(key)));
+            copy->MakeInstance(source.m, key);
+            EXPECT_EQ(copy->VertexCount(), 1);
+            EXPECT_EQ(copy->IndexCount(), 3);
+            EXPECT_EQ(copy->VertexBufferObject() == source->VertexBufferObject(), key == 0);
+            EXPECT_EQ(copy->IndexBufferObject() == source->IndexBufferObject(), key == 0);
+            // Shared: the source's objects have a second holder (a count
+            // of 0 is the first one alone).
+            if (key == 0) {
+                EXPECT_EQ(source->VertexBufferObject()->ReferenceCount(), 2);
+                EXPECT_EQ(source->IndexBufferObject()->ReferenceCount(), 2);
+            }
+            EXPECT_EQ(copy->Vertices(0)[0].Position().z, 3.0f);
+        }
+        EXPECT_LE(source->VertexBufferObject()->ReferenceCount(), 1);
     }
+}
+
+// A mesh made while the device is lost keeps what was written into it
+// until the device is found.
+TEST(MeshWithoutDevice, KeepsItsBytesUntilTheDeviceIsFound)
+{
+    xTest::eThrowingHandlerGuard guard;
+    eHeadlessDevice headless;
+    RenderObject_DeviceLost();
+    eHeldMesh mesh(new eMesh(false, false));
+    mesh->Create(VF_POSITION, 2, 3);
+    EXPECT_EQ(mesh->VertexBuffer(), nullptr);
+    mesh->Vertices(0)[1].Position() = Vec3(4, 5, 6);
+    RenderObject_DeviceFound();
+    ASSERT_NE(mesh->VertexBuffer(), nullptr);
+    EXPECT_EQ(mesh->Vertices(0)[1].Position().y, 5.0f);
+}
+
+TEST(MeshKinds, EachKindAnswersItsRecord)
+{
+    eHeldMesh plain(CreateMesh(ChunkId("MESH")));
+    eHeldMesh poly(CreateMesh(ChunkId("PM01")));
+    EXPECT_EQ(plain->IR_Id(), ChunkId("MESH"));
+    EXPECT_EQ(poly->IR_Id(), ChunkId("PM01"));
+    EXPECT_EQ(ChunkId("MESH"), 0x4853454Du);  // the first character in the low byte
+}
+
+// Iterators walk the view; the end is no vertex.
+TEST(VertexView, IteratesAPlainArray)
+{
+    struct eVertex {
+        Vec3 position;
+        eRGBAColor color;
+        float pad;
+    } vertices[3] = {{Vec3(1, 0, 0), xColors::RED, 0}, {Vec3(2, 0, 0), xColors::GREEN, 0}, {Vec3(3, 0, 0), xColors::BLUE, 0}};
+    const eVertices view(vertices, 3, eVertexInfo(sizeof(eVertex), VF_POSITION | VF_COLOR1));
+    float sum = 0;
+    for (const eVertexConstAccessor v : view)
+        sum += v.Position().x;
+    EXPECT_EQ(sum, 6.0f);
+    EXPECT_EQ(view[2].Color(), xColors::BLUE);
+    EXPECT_FALSE((*view.end()).Valid());
+    EXPECT_FALSE(view[-1].Valid());
+    EXPECT_FALSE(view.Vertex(3).Valid());
+    EXPECT_FALSE(view[0].Has(eVertexInfo::NORMAL));
+}
+
+// Arrays come from a pool of blocks of 128 and go back to it.
+TEST(SkinMatrixArray, PoolBlocksAndFreedSlots)
+{
+    xInternal::eBlockPool<eSkinMatrixArray, 128> pool;
+    std::vector<void*> arrays;
+    for (int i = 0; i < 129; ++i)
+        arrays.push_back(pool.Allocate());
+    EXPECT_EQ(pool.Blocks(), 2u);
+    pool.Free(arrays[5]);
+    EXPECT_EQ(pool.Allocate(), arrays[5]);
+    EXPECT_EQ(pool.Blocks(), 2u);
+
+    auto* skin = new eSkinMatrixArray;
+    (*skin)[3].Position() = Vec3(1, 2, 3);
+    eSkinMatrixArray* copy = new eSkinMatrixArray(*skin);
+    EXPECT_EQ((*copy)[3].Position().z, 3.0f);
+    EXPECT_EQ(copy->Count(), eSkinMatrixArray::kSize);
+    skin->Capture();
+    skin->Release();
+    skin->Release();  // the last reference: back to the pool
+    copy->Release();
+    eSkinMatrixArray* again = new eSkinMatrixArray;
+    EXPECT_EQ(again, copy);  // the slot freed last is handed out first
+    EXPECT_EQ((*again)[3].Position().z, 0.0f);
+    again->Release();
 }
 
 // A kind that takes "VERT" chunks: a count and that many floats.

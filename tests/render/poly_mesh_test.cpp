@@ -164,6 +164,10 @@ TEST_F(PolyMeshTest, DamagedBodiesAreRefusedWithTheirText)
     narrow.Sub(VF_POSITION | VF_NORMAL, 0, 1, 0, 3, 0, "m")
         .Vertices({Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(0, 1, 0)}, 12)
         .Indices({0, 1, 2});
+    eBody oddStride;
+    oddStride.Sub(VF_POSITION, 0, 1, 0, 3, 0, "m")
+        .Vertices({Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(0, 1, 0)}, 14)
+        .Indices({0, 1, 2});
     eBody noPositions;
     noPositions.Sub(VF_NORMAL, 0, 1, 0, 3, 0, "m")
         .Vertices({Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(0, 1, 0)})
@@ -193,6 +197,7 @@ TEST_F(PolyMeshTest, DamagedBodiesAreRefusedWithTheirText)
         {"chunk cut short", cutShort, "Mesh body corrupt: chunk \"SUBM\" runs past the end (poly_mesh, 161)\n"},
         {"vertices narrower than their format", narrow,
          "Mesh body corrupt: vertices of 12 bytes, their format needs 24 (poly_mesh, 188)\n"},
+        {"vertices of no whole words", oddStride, "Mesh body corrupt: vertices of 14 bytes, not whole words (poly_mesh, 188)\n"},
         // The adjacency would read each corner's position past its vertex.
         {"vertices without positions", noPositions, "Mesh body corrupt: vertices without positions (poly_mesh, 188)\n"},
         {"vertices of no format", noLayout, "Mesh body corrupt: vertices without positions (poly_mesh, 188)\n"},
