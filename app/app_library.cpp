@@ -7,6 +7,7 @@
 // unspecified; the exit undoes them in reverse.
 #include "app/app_info.h"
 #include "app/camera_control.h"
+#include "app/desktop_app.h"
 #include "app/hid_devices.h"
 #include "app/hid_dx_keyboard.h"
 #include "app/hid_dx_mouse.h"
@@ -16,6 +17,7 @@
 #include "app/msw_window_splash.h"
 #include "app/msw_window_std.h"
 #include "app/options_all.h"
+#include "app/options_dialog.h"
 #include "app/scene_control.h"
 #include "app/scene_control_list.h"
 #include "app/user_property.h"
@@ -68,7 +70,7 @@ xSceneControl::eSceneControl* MakePlainControl() { return new xSceneControl::eSc
 
 const xDebug::eRegisterLib registration("loom", "app");
 
-const xUi::eDialogClass desktopDialog("desktop", &MakePlainDialog);
+const xUi::eDialogClass desktopDialog("desktop", []() -> xUi::eDialog* { return new xUi::eAppDesktop; });
 const xUi::eDialogClass sceneLoadDialog("scene_load_game", &MakePlainDialog);
 
 }  // namespace
@@ -97,7 +99,7 @@ xApp::eOptionsAll xApp::optionsAll;
 
 namespace {
 
-const xUi::eDialogClass optionsDialog("options", &MakePlainDialog);
+const xUi::eDialogClass optionsDialog("options", []() -> xUi::eDialog* { return new xApp::eOptions; });
 const eGlobalModule::eRegistrator userProperties(
     "app.start", &xUserProperty::eUserProperties::id,
     []() -> eGlobalModule* { return new xUserProperty::eUserProperties; }, {0, 0});

@@ -9,7 +9,7 @@ void ePalette::Pal_Set(ePaletteKey key, const string& text)
         style_ = text;
 }
 
-void ePalette::Pal_Set(ePaletteKey key, uint32_t colour)
+void ePalette::Pal_Set(ePaletteKey key, const eRGBAColor& colour)
 {
     if (key == SKIN_COLOR)
         colour_ = colour;
@@ -17,9 +17,9 @@ void ePalette::Pal_Set(ePaletteKey key, uint32_t colour)
         frame_ = colour;
 }
 
-uint32_t ePalette::Colour(ePaletteKey key) const
+eRGBAColor ePalette::Colour(ePaletteKey key) const
 {
-    return key == SKIN_COLOR ? colour_ : key == SKIN_COLOR_FRAME ? frame_ : 0;
+    return key == SKIN_COLOR ? colour_ : key == SKIN_COLOR_FRAME ? frame_ : eRGBAColor();
 }
 
 }  // namespace xUi

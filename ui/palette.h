@@ -4,8 +4,7 @@
 //
 //     dialog->Palette().Pal_Set(xUi::SKIN_STYLE, "f(arial_hq)s(9)c(200 200 200)e(shadow)");
 //     dialog->Palette().Pal_Set(xUi::SKIN_COLOR, xColors::BLACK);
-#include <cstdint>
-
+#include "base/color.h"
 #include "base/string.h"
 #include "ui/ui_api.h"
 
@@ -18,19 +17,15 @@ public:
     // The text of SKIN_STYLE; other keys take no text.
     void Pal_Set(ePaletteKey key, const string& text);
     // The colour of SKIN_COLOR or SKIN_COLOR_FRAME; SKIN_STYLE takes none.
-    void Pal_Set(ePaletteKey key, uint32_t colour);
+    void Pal_Set(ePaletteKey key, const eRGBAColor& colour);
     const string& Style() const { return style_; }
-    // 0 for a key without a colour.
-    uint32_t Colour(ePaletteKey key) const;
+    // Transparent black for a key without a colour.
+    eRGBAColor Colour(ePaletteKey key) const;
 
 private:
     string style_;
-    uint32_t colour_ = 0;
-    uint32_t frame_ = 0;
+    eRGBAColor colour_;
+    eRGBAColor frame_;
 };
 
 }  // namespace xUi
-
-namespace xColors {
-constexpr uint32_t BLACK = 0xFF000000;
-}

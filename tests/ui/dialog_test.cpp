@@ -156,12 +156,12 @@ TEST(UiDialogTest, ACreatedChildTakesItsParentsPalette)
     xUi::eDialog parent;
     parent.Palette().Pal_Set(xUi::SKIN_STYLE, "f(arial_hq)s(9)c(200 200 200)e(shadow)");
     parent.Palette().Pal_Set(xUi::SKIN_COLOR, xColors::BLACK);
-    parent.Palette().Pal_Set(xUi::SKIN_COLOR_FRAME, 0xFF505050u);
+    parent.Palette().Pal_Set(xUi::SKIN_COLOR_FRAME, eRGBAColor(0x50, 0x50, 0x50, 0xFF));
     auto* child = new xUi::eDialog(&parent);
     child->Create();
     EXPECT_EQ(child->Palette().Style(), "f(arial_hq)s(9)c(200 200 200)e(shadow)");
-    EXPECT_EQ(child->Palette().Colour(xUi::SKIN_COLOR), 0xFF000000u);
-    EXPECT_EQ(child->Palette().Colour(xUi::SKIN_COLOR_FRAME), 0xFF505050u);
+    EXPECT_EQ(child->Palette().Colour(xUi::SKIN_COLOR), xColors::BLACK);
+    EXPECT_EQ(child->Palette().Colour(xUi::SKIN_COLOR_FRAME), eRGBAColor(0x50, 0x50, 0x50, 0xFF));
 }
 
 TEST(UiDialogTest, CursorLocksStack)
