@@ -19,6 +19,7 @@
 #include "app/options_all.h"
 #include "app/options_dialog.h"
 #include "app/scene_control.h"
+#include "app/scene_io_load_game.h"
 #include "app/scene_control_list.h"
 #include "app/user_property.h"
 #include "base/debug.h"
@@ -71,7 +72,7 @@ xSceneControl::eSceneControl* MakePlainControl() { return new xSceneControl::eSc
 const xDebug::eRegisterLib registration("loom", "app");
 
 const xUi::eDialogClass desktopDialog("desktop", []() -> xUi::eDialog* { return new xUi::eAppDesktop; });
-const xUi::eDialogClass sceneLoadDialog("scene_load_game", &MakePlainDialog);
+const xUi::eDialogClass sceneLoadDialog("scene_load_game", []() -> xUi::eDialog* { return new xUi::eSceneLoadGame; });
 
 }  // namespace
 

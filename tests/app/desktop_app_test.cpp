@@ -12,6 +12,7 @@
 #include "app/hid_mouse.h"
 #include "app/test_application.h"
 #include "app/user_property.h"
+#include "base/global_module.h"
 #include "support/setting_guard.h"
 #include "ui/dialog_class.h"
 #include "ui/input_event.h"
@@ -63,8 +64,7 @@ protected:
     void TearDown() override
     {
         xUi::InstallDesktop(nullptr);
-        if (xHid::eDevicesX* devices = xHid::eDevicesX::Find())
-            devices->Clear();
+        GlobalDestroy("app");
     }
     void Key(uint16_t flags, uint32_t code)
     {
@@ -151,12 +151,43 @@ TEST(AppDesktopHotKeys, RunUnderTheSettingOnlyAndOnlyForPropertiesOfAllThreePlac
     xUi::InstallDesktop(nullptr);
 }
 
-const xUi::eDialogClass hintClass("hint", []() -> xUi::eDialog* { return new xUi::eDialog; });
-const xUi::eDialogClass debugClass("debug_manager", []() -> xUi::eDialog* { return new xUi::eDialog; });
-const xUi::eDialogClass completerClass("input_completter", []() -> xUi::eDialog* { return new xUi::eDialog; });
-const xUi::eDialogClass plainClass("test_plain", []() -> xUi::eDialog* { return new xUi::eDialog; });
+xUi::eDialog* MakePlain() { return new xUi::eDialog; }
 
-TEST_F(AppDesktop, TheCompleterGoesAboveHintAndDebugManagerUntilTheNextInsert)
+// The dialog classes of other libraries, registered while it lives.
+struct eOtherDialogs {
+    const xUi::eDialogClass hint{"hint", &MakePlain};
+    const xUi::eDialogClass debugManager{"debug_manager", &MakePlain};
+    const xUi::eDialogClass completer{"input_completter", &MakePlain};
+    const xUi::eDialogClass plain{"test_plain", &MakePlain};
+};
+
+class AppDesktopOnTop : public AppDesktop {
+protected:
+    void SetUp() override
+    {
+        others = std::make_unique<eOtherDialogs>();
+        AppDesktop::SetUp();
+    }
+    void TearDown() override
+    {
+        AppDesktop::TearDown();
+        desktop.reset();
+        others.reset();
+    }
+    std::unique_ptr<eOtherDialogs> others;
+};
+
+TEST_F(AppDesktop, WithoutHintAndDebugManagerClassesTheirPlacesStayEmpty)
+{
+    EXPECT_EQ(desktop->Hint(), nullptr);
+    EXPECT_EQ(desktop->DebugManager(), nullptr);
+    EXPECT_EQ(desktop->Width(), 1024);
+    xUi::eDialog* child = new xUi::eDialog;
+    desktop->InsertChild(child);
+    EXPECT_EQ(desktop->Children().back(), child);
+}
+
+TEST_F(AppDesktopOnTop, TheCompleterGoesAboveHintAndDebugManagerUntilTheNextInsert)
 {
     ASSERT_NE(desktop->Hint(), nullptr);
     ASSERT_NE(desktop->DebugManager(), nullptr);
