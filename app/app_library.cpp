@@ -6,6 +6,7 @@
 // the console commands. Kept in one file because the order across files is
 // unspecified; the exit undoes them in reverse.
 #include "app/app_info.h"
+#include "app/app_wrapper.h"
 #include "app/camera_control.h"
 #include "app/desktop_app.h"
 #include "app/hid_devices.h"
@@ -64,8 +65,6 @@ namespace {
 
 // The dialogs whose classes come later are plain dialogs until then.
 xUi::eDialog* MakePlainDialog() { return new xUi::eDialog; }
-// The application's script object comes later; until then there is none.
-xRix::eServer* MakeNoScriptObject() { return nullptr; }
 // The free-fly control comes later; until then a control that does nothing.
 xSceneControl::eSceneControl* MakePlainControl() { return new xSceneControl::eSceneControl; }
 
@@ -82,7 +81,7 @@ const xIo::eResourceName xApp::xInternal::loadingTheme("/music/loading_theme");
 namespace {
 
 const struct eScriptObjects {
-    eScriptObjects() { xUi::StaticBase().ObjectRegister("app", &MakeNoScriptObject); }
+    eScriptObjects() { xUi::StaticBase().ObjectRegister("app", &xUi::eAppWrapper::Make); }
 } scriptObjects;
 
 const eGlobalModule::eRegistrator sceneControls(
