@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "base/hr_time.h"
 #include "io/name.h"
+#include "platform/clock.h"
 #include "scene/scene/scene_events.h"
 #include "scene/scene/scene_io_progress.h"
 #include "scene/scene/scene_manager.h"
@@ -50,6 +51,7 @@ void eSceneIODialog<Base>::Create()
     SetHandler(xScene::EVENT_PROGRESS_STEP);
     SetHandler(xScene::EVENT_PROGRESS_COMPLETE);
     lastFraction_ = -1;
+    intervalTicks_ = eHRTimeImpl::FromSecond(interval_);
 }
 
 template <class Base>
@@ -71,8 +73,9 @@ void eSceneIODialog<Base>::HandleEvent(eEvent& event)
     }
     if (uint32_t(event) != xScene::EVENT_PROGRESS_STEP)
         return;
-    const int64_t now = int64_t(eHRTimeImpl::Current());
-    if (stopwatch_ != 0 && now - stopwatch_ < eHRTimeImpl::FromSecond(interval_))
+    // Every step asks: the coarse clock keeps that cheap beside the store.
+    const int64_t now = int64_t(xPlatform::CoarseCounter());
+    if (stopwatch_ != 0 && now - stopwatch_ < intervalTicks_)
         return;
     const float fraction = xScene::io_progress.Percent();
     const float points = (fraction - lastFraction_) * 100.0f;
@@ -83,8 +86,10 @@ void eSceneIODialog<Base>::HandleEvent(eEvent& event)
         candidate = std::min(kInterval, interval_ / 2);
     lastFraction_ = fraction;
     // A load keeps its interval.
-    if (xScene::io_progress.Type() == xScene::eIOProgress::eStore)
+    if (xScene::io_progress.Type() == xScene::eIOProgress::eStore && candidate != interval_) {
         interval_ = candidate;
+        intervalTicks_ = eHRTimeImpl::FromSecond(interval_);
+    }
     if (bar_ != nullptr && bar_->Value() != lastFraction_)
         bar_->Value(lastFraction_);
     if (text_ != nullptr) {
@@ -94,7 +99,7 @@ void eSceneIODialog<Base>::HandleEvent(eEvent& event)
             text_->Text(label);
     }
     RenderNow();
-    stopwatch_ = int64_t(eHRTimeImpl::Current());
+    stopwatch_ = int64_t(xPlatform::CoarseCounter());
 }
 
 template class eSceneIODialog<eBox>;

@@ -3,7 +3,7 @@
 // a dialog over a box or a plain dialog that redraws the screen at once on
 // the scene's step events (13040), at most once an interval, and closes
 // itself at the end (13042). The busy cursor is locked while it is made.
-// The interval is 0.06 s; while storing it doubles as long as a redraw
+// The clock is the coarse one. The interval is 0.06 s; while storing it doubles as long as a redraw
 // shows less than half a point of progress and falls back to at most
 // 0.06 s after more than five.
 //
@@ -45,6 +45,8 @@ private:
     // The clock reading of the last redraw; 0 before the first.
     int64_t stopwatch_ = 0;
     float interval_ = kInterval;
+    // The interval in clock ticks, made when it changes.
+    int64_t intervalTicks_ = 0;
     float lastFraction_ = -1;
     bool locked_ = false;
 };

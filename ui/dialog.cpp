@@ -116,26 +116,27 @@ void eDialog::Notify(eDialog* source, eDialog* target, int code, int command)
     mappings_.push_back({source, command, to, code});
 }
 
+// Bindings stay sorted by key: a desktop asks for every key pressed.
 void eDialog::Bind(uint32_t key, int code, eDialog* target)
 {
     eDialog* to = target != nullptr ? target : this;
-    for (eBinding& binding : bindings_)
-        if (binding.key == key) {
-            binding = {key, code, to};
-            return;
-        }
-    bindings_.push_back({key, code, to});
+    const auto at = std::lower_bound(bindings_.begin(), bindings_.end(), key,
+                                     [](const eBinding& binding, uint32_t k) { return binding.key < k; });
+    if (at != bindings_.end() && at->key == key)
+        *at = {key, code, to};
+    else
+        bindings_.insert(at, {key, code, to});
 }
 
 bool eDialog::Bound(uint32_t key, int* code, eDialog** target)
 {
-    for (const eBinding& binding : bindings_)
-        if (binding.key == key) {
-            *code = binding.code;
-            *target = binding.target;
-            return true;
-        }
-    return false;
+    const auto at = std::lower_bound(bindings_.begin(), bindings_.end(), key,
+                                     [](const eBinding& binding, uint32_t k) { return binding.key < k; });
+    if (at == bindings_.end() || at->key != key)
+        return false;
+    *code = at->code;
+    *target = at->target;
+    return true;
 }
 
 void eDialog::Modal(bool on)
