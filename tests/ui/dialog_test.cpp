@@ -126,6 +126,24 @@ TEST(UiDialogTest, ABoundKeyWithItsShiftStateNotifiesOnPressOnly)
     }
 }
 
+TEST(UiDialogTest, ACreatedDesktopTakesTheScreenAndRaisesADialogMadeModal)
+{
+    xTest::eRecordingDesktop desktop;
+    desktop.Create();
+    EXPECT_EQ(desktop.Width(), xUi::Desktop()->Width());
+    EXPECT_EQ(desktop.Height(), xUi::Desktop()->Height());
+    auto* first = new xUi::eDialog(&desktop);
+    auto* second = new xUi::eDialog(&desktop);
+    first->Modal(true);
+    EXPECT_EQ(desktop.Children().back(), first);
+    second->Modal(false);
+    EXPECT_EQ(desktop.Children().back(), first);
+    // A dialog elsewhere is not the desktop's to raise.
+    xUi::eDialog elsewhere;
+    elsewhere.Modal(true);
+    EXPECT_EQ(desktop.Children().back(), first);
+}
+
 TEST(UiDialogTest, SizesComeFromTheContentAndPlacesCentreInTheParent)
 {
     xUi::eDialog parent;
