@@ -13,6 +13,7 @@
 #include "base/global_module.h"
 #include "base/hr_time.h"
 #include "scene/scene/scene_io_progress.h"
+#include "scene/scene/scene_manager.h"
 #include "support/manual_clock.h"
 #include "support/repository_fixture.h"
 #include "ui/cursor.h"
@@ -179,7 +180,7 @@ protected:
     LoadScreenMusic()
     {
         GlobalDestroy("mod");
-        for (const char* file : {"music/theme.mp3", "music/loading_theme.mp3"})
+        for (const char* file : {"music/theme.mp3", "music/loading_theme.mp3", "Map/Map1/Background.tga"})
             Write(std::string("d/") + file, "media");
         Write("d/music/music.set", "{channel \"background\"} {channel \"interface\"}");
         xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
@@ -231,6 +232,32 @@ TEST_F(LoadScreenMusic, TheFirstStepSwitchesFromTheScenesMusicToTheLoadingTheme)
     EXPECT_TRUE(loading->loop);
     xScene::io_progress.Complete();
     EXPECT_TRUE(desktop.Children().empty());
+}
+
+TEST_F(LoadScreenMusic, ALoadScreenOverABackgroundShowsItUnderTheShutter)
+{
+    // The working manager, at rest: nothing to process.
+    xScene::eManager manager(0);
+    desktop.Size(800, 600);
+    // A picture that is not there shows nothing.
+    manager.Background("/map/map1/missing");
+    auto* bare = static_cast<xUi::eSceneLoadGame*>(xUi::Dialog("scene_load_game", &desktop));
+    EXPECT_EQ(bare->Background(), nullptr);
+    EXPECT_EQ(bare->GetDialog("shutter_dialog"), nullptr);
+    bare->Close();
+
+    manager.Background("/map/map1/background");
+    auto* screen = static_cast<xUi::eSceneLoadGame*>(xUi::Dialog("scene_load_game", &desktop));
+    ASSERT_NE(screen->Background(), nullptr);
+    EXPECT_EQ(screen->Background()->Sprite(), "/map/map1/background");
+    EXPECT_EQ(screen->Background()->Width(), 800);
+    EXPECT_EQ(screen->Background()->Height(), 600);
+    const auto& children = screen->Children();
+    ASSERT_EQ(children.size(), 4u);
+    EXPECT_EQ(children[0], screen->Background());
+    EXPECT_EQ(children[1]->Name(), "shutter_dialog");
+    EXPECT_EQ(children[2], screen->Bar());
+    screen->Close();
 }
 
 }  // namespace
