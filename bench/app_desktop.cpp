@@ -11,6 +11,14 @@
 // counting the step, with the progress box listening, beside the same store
 // with no listener: at most 1.05 times its time, plus at most one frame per
 // interval (the box's redraws are counted; the bench has no screen to draw).
+//
+// Measured on the shared machine at a load of 10 to 14, one core pinned,
+// random interleaving: the hot key 1.5 to 1.6 times the command (minimum
+// and median of 30 runs). The store with the box 1.05 to 1.12 times the
+// store alone by the minimum of 20 to 30 runs: the box costs about 45 ns a
+// step (one event delivered, about 28 ns; the coarse clock, about 15 ns)
+// beside an entity step of about 820 ns, which leaves the target at its
+// edge.
 #include <benchmark/benchmark.h>
 
 #include <memory>
