@@ -6,7 +6,9 @@
 // the console commands. Kept in one file because the order across files is
 // unspecified; the exit undoes them in reverse.
 #include "app/app_info.h"
+#include "app/app_wrapper.h"
 #include "app/camera_control.h"
+#include "app/desktop_app.h"
 #include "app/hid_devices.h"
 #include "app/hid_dx_keyboard.h"
 #include "app/hid_dx_mouse.h"
@@ -16,7 +18,9 @@
 #include "app/msw_window_splash.h"
 #include "app/msw_window_std.h"
 #include "app/options_all.h"
+#include "app/options_dialog.h"
 #include "app/scene_control.h"
+#include "app/scene_io_load_game.h"
 #include "app/scene_control_list.h"
 #include "app/user_property.h"
 #include "base/debug.h"
@@ -61,15 +65,13 @@ namespace {
 
 // The dialogs whose classes come later are plain dialogs until then.
 xUi::eDialog* MakePlainDialog() { return new xUi::eDialog; }
-// The application's script object comes later; until then there is none.
-xRix::eServer* MakeNoScriptObject() { return nullptr; }
 // The free-fly control comes later; until then a control that does nothing.
 xSceneControl::eSceneControl* MakePlainControl() { return new xSceneControl::eSceneControl; }
 
 const xDebug::eRegisterLib registration("loom", "app");
 
-const xUi::eDialogClass desktopDialog("desktop", &MakePlainDialog);
-const xUi::eDialogClass sceneLoadDialog("scene_load_game", &MakePlainDialog);
+const xUi::eDialogClass desktopDialog("desktop", []() -> xUi::eDialog* { return new xUi::eAppDesktop; });
+const xUi::eDialogClass sceneLoadDialog("scene_load_game", []() -> xUi::eDialog* { return new xUi::eSceneLoadGame; });
 
 }  // namespace
 
@@ -79,7 +81,7 @@ const xIo::eResourceName xApp::xInternal::loadingTheme("/music/loading_theme");
 namespace {
 
 const struct eScriptObjects {
-    eScriptObjects() { xUi::StaticBase().ObjectRegister("app", &MakeNoScriptObject); }
+    eScriptObjects() { xUi::StaticBase().ObjectRegister("app", &xUi::eAppWrapper::Make); }
 } scriptObjects;
 
 const eGlobalModule::eRegistrator sceneControls(
@@ -97,7 +99,7 @@ xApp::eOptionsAll xApp::optionsAll;
 
 namespace {
 
-const xUi::eDialogClass optionsDialog("options", &MakePlainDialog);
+const xUi::eDialogClass optionsDialog("options", []() -> xUi::eDialog* { return new xApp::eOptions; });
 const eGlobalModule::eRegistrator userProperties(
     "app.start", &xUserProperty::eUserProperties::id,
     []() -> eGlobalModule* { return new xUserProperty::eUserProperties; }, {0, 0});

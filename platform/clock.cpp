@@ -33,6 +33,15 @@ uint64_t TimeStampCounter()
     return source->nanoseconds();
 }
 
+uint64_t CoarseCounter()
+{
+    if (source != &systemSource)
+        return source->nanoseconds();
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return uint64_t(now.tv_sec) * uint64_t(kNanosecondsPerSecond) + uint64_t(now.tv_nsec);
+}
+
 int64_t PerformanceCounter()
 {
     return int64_t(source->nanoseconds());

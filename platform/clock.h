@@ -14,6 +14,11 @@ namespace xPlatform {
 // The time-stamp counter: ticks of the monotonic clock in nanoseconds.
 PLATFORM_API uint64_t TimeStampCounter();
 
+// The same clock as the system keeps it between its ticks, in the same
+// nanoseconds: a few milliseconds coarse, much cheaper to read; for
+// throttles that read it often. A clock source of tests serves it too.
+PLATFORM_API uint64_t CoarseCounter();
+
 // The performance counter and its counts per second.
 PLATFORM_API int64_t PerformanceCounter();
 PLATFORM_API int64_t PerformanceFrequency();

@@ -19,6 +19,7 @@ public:
     static constexpr int kStatusBarHeight = 16;
 
     explicit eBox(eDialog* parent = nullptr) : eDialog(parent) {}
+    using eDialog::Create;
     // Places the box in the parent with its size.
     void Create(int left, int top, int width, int height);
 

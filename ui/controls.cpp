@@ -36,13 +36,55 @@ eDialog* Label(eDialog* control, const string& text)
     return label;
 }
 
-eDialog* Text(eDialog* parent, const string& text, int left, int top)
+void eText::Text(const string& text)
 {
-    auto* line = new eDialog(parent);
+    Caption(text);
+    if (autoWidth_ || autoHeight_)
+        AutoSize(autoWidth_ ? kFromContent : Width(), autoHeight_ ? kFromContent : Height());
+}
+
+void eText::AutoSize(int width, int height)
+{
+    autoWidth_ = width == kFromContent;
+    autoHeight_ = height == kFromContent;
+    Size(width, height);
+}
+
+void eText::ContentSize(int* width, int* height) const
+{
+    *width = TextWidth(Caption());
+    *height = kLineHeight;
+}
+
+void eProgress::Value(float value)
+{
+    value_ = value;
+    ++redraws_;
+}
+
+eText* Text(eDialog* parent, const string& text, int left, int top)
+{
+    auto* line = new eText(parent);
     line->Caption(text);
+    line->AutoSize(eDialog::kFromContent, eDialog::kFromContent);
     line->Location(left, top);
-    line->Size(TextWidth(text), kLineHeight);
     return line;
+}
+
+eProgress* Progress(eDialog* parent, bool picture, uint32_t colour, int width, int height, int left, int top)
+{
+    auto* bar = new eProgress(parent, picture, colour);
+    bar->Size(width, height);
+    bar->Location(left, top);
+    return bar;
+}
+
+ePicture* Picture(eDialog* parent, const string& sprite, int left, int top)
+{
+    auto* picture = new ePicture(parent);
+    picture->Sprite(sprite);
+    picture->Location(left, top);
+    return picture;
 }
 
 eButton* TextButton(eDialog* parent, const string& text, int left, int top)

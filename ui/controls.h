@@ -6,12 +6,65 @@
 //     xUi::eList* states = xUi::List(page, 5, 25, 140, 98);
 //     xUi::Label(states, "states:");
 //     xUi::eButton* set = xUi::TextButton(page, "set", states->Left(), states->Bottom() + 5);
+#include <cstdint>
+
 #include "base/string.h"
 #include "ui/dialog.h"
 #include "ui/list.h"
 #include "ui/ui_api.h"
 
 namespace xUi {
+
+// A line of text that measures itself: Size with kFromContent takes the
+// text's measure, and a new text sizes it again along the measures that
+// came from the content.
+class UI_API eText : public eDialog {
+public:
+    explicit eText(eDialog* parent) : eDialog(parent) {}
+    const string& Text() const { return Caption(); }
+    void Text(const string& text);
+    // Size, noting which measures follow the content.
+    void AutoSize(int width, int height);
+
+protected:
+    void ContentSize(int* width, int* height) const override;
+
+private:
+    bool autoWidth_ = false;
+    bool autoHeight_ = false;
+};
+
+// A progress bar: a value from 0 to 1 in a colour, over a picture or not.
+class UI_API eProgress : public eDialog {
+public:
+    eProgress(eDialog* parent, bool picture, uint32_t colour)
+        : eDialog(parent), picture_(picture), colour_(colour)
+    {
+    }
+    float Value() const { return value_; }
+    // The bar redraws with the new value: Redraws counts them.
+    void Value(float value);
+    int Redraws() const { return redraws_; }
+    bool HasPicture() const { return picture_; }
+    uint32_t Colour() const { return colour_; }
+
+private:
+    bool picture_;
+    uint32_t colour_;
+    float value_ = 0;
+    int redraws_ = 0;
+};
+
+// A picture of a sprite, by name.
+class UI_API ePicture : public eDialog {
+public:
+    explicit ePicture(eDialog* parent) : eDialog(parent) {}
+    const string& Sprite() const { return sprite_; }
+    void Sprite(const string& name) { sprite_ = name; }
+
+private:
+    string sprite_;
+};
 
 // A button: a click notifies its parent (eDialog::kClicked).
 class UI_API eButton : public eDialog {
@@ -23,7 +76,11 @@ public:
 UI_API eList* List(eDialog* parent, int left, int top, int width, int height);
 // A caption just above the control, in the control's parent.
 UI_API eDialog* Label(eDialog* control, const string& text);
-UI_API eDialog* Text(eDialog* parent, const string& text, int left, int top);
+// Sized to the text.
+UI_API eText* Text(eDialog* parent, const string& text, int left, int top);
+UI_API eProgress* Progress(eDialog* parent, bool picture, uint32_t colour, int width, int height, int left,
+                           int top);
+UI_API ePicture* Picture(eDialog* parent, const string& sprite, int left, int top);
 UI_API eButton* TextButton(eDialog* parent, const string& text, int left, int top);
 
 }  // namespace xUi

@@ -9,6 +9,8 @@
 //     if (xUi::ShiftState() & xUi::kShift) ...
 #include <cstdint>
 
+#include <memory>
+
 #include "base/point2.h"
 #include "geometry/vec2.h"
 #include "ui/dialog.h"
@@ -27,7 +29,22 @@ constexpr uint32_t kAlt = 0x4000000;
 
 class UI_API eDesktop : public eDialog {
 public:
-    using eDialog::eDialog;
+    // The events it listens to once made: 11017 the screen resized, 12041
+    // a dialog's modal state changed, 18 the main window's activity.
+    static constexpr uint32_t kEventScreenResized = 11017;
+    static constexpr uint32_t kEventActivity = 18;
+
+    explicit eDesktop(eDialog* parent = nullptr);
+    ~eDesktop() override;
+
+    // The screen's size; listens to 11017, 12041 and 18.
+    void Create() override;
+    // A key before the dialogs see it; true consumes it. The base consumes
+    // nothing (it has no drag that Esc would cancel).
+    virtual bool PreProcessKeydown(xInput::eEvent& event);
+    // The desktop's events: 11017 takes the screen's size again, 12041
+    // brings a dialog made modal to the top.
+    virtual void OnDesktopEvent(uint32_t id, const void* data);
 
     // What the input devices hold.
     virtual uint32_t ShiftState() const = 0;
@@ -40,10 +57,17 @@ public:
     virtual Vec2 GamepadRightStickPosition(int pad) const = 0;
     virtual Vec2 GamepadTriggerValues(int pad) const = 0;
 
-    // Input routed to it; nothing here.
+    // A key down or double press: PreProcessKeydown, then the binding of
+    // its code and shift state, searched from the topmost dialog down to
+    // the desktop itself. Releases go nowhere.
     virtual void OnKeyInput(xInput::eEvent& event);
+    // Input routed to it; nothing here.
     virtual void OnMouseInput(xInput::eEvent& event);
     virtual void OnScrollInput(xInput::eEvent& event);
+
+private:
+    class eListener;
+    std::unique_ptr<eListener> listener_;
 };
 
 // The installed root dialog when it is a desktop; null otherwise.

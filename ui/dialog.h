@@ -1,15 +1,19 @@
 #pragma once
 // The base of every ui control: a rectangle in pixels inside its parent,
-// the children it owns, a caption, and the notifications its children send
-// it (a button's click).
+// the children it owns (the last one on top), a caption, a name, a flags
+// word, a skin palette, and the notifications its children send it (a
+// button's click), mapped or bound to notification codes.
 //
 //     xUi::eDialog* page = new xUi::eDialog(xUi::Desktop());
 //     page->Location(10, 20);
 //     page->Size(300, 200);                   // Right() 310, Bottom() 220
+//     page->Bind(0x1C, 260, nullptr);         // Enter notifies the page 260
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "base/string.h"
+#include "ui/palette.h"
 #include "ui/ui_api.h"
 
 namespace xUi {
@@ -22,10 +26,30 @@ struct eBound {
     int bottom = 0;
 };
 
+// A notification as a dialog receives it: the code and who sent it.
+struct eNotifyInfo {
+    int code = 0;
+    class eDialog* sender = nullptr;
+};
+
 class UI_API eDialog {
 public:
     // Notification codes.
     enum : int { kClicked = 1 };
+    // Flags.
+    enum : uint32_t {
+        kValid = 0x1,
+        kVisible = 0x2,
+        kEnabled = 0x4,
+        kModal = 0x8,
+        kLock = 0x10,
+        kBackground = 0x80,
+        // Takes no part in the input: the progress box's bar carries it.
+        kPassive = 0x400,
+    };
+    // Size and Location: from the content, and centred in the parent.
+    static constexpr int kFromContent = -1;
+    static constexpr int kCentred = 0x10000000;
 
     // A child of the parent (which owns it) when one is given.
     explicit eDialog(eDialog* parent = nullptr);
@@ -35,12 +59,59 @@ public:
     virtual ~eDialog();
 
     eDialog* Parent() const { return parent_; }
-    // A child tells its parent something; nothing in the base.
+    // Makes the dialog (taken from its old parent) the last, topmost child
+    // of this one, then tells OnInsertChild.
+    void InsertChild(eDialog* child);
+    // After InsertChild: nothing in the base.
+    virtual void OnInsertChild(eDialog* child);
+    // Makes the child the topmost one; nothing for a dialog that is not a
+    // child.
+    void BringTop(eDialog* child);
+    // The first child of the name, searched through the whole tree below;
+    // null when none.
+    eDialog* GetDialog(const char* name) const;
+    // The same below the dialog; null for a null dialog.
+    static eDialog* GetDialog(const eDialog* dialog, const char* name);
+
+    // Valid, visible and enabled; the palette follows the parent's.
+    virtual void Create();
+    // Nothing in the base: derived dialogs undo what Create did.
+    virtual void Destroy();
+    // Destroy, then the dialog goes (with its children).
+    void Close();
+
+    // A child tells its parent something: a mapping of Notify (below) for
+    // the child and code sends the mapped code to its target, otherwise
+    // OnNotify has the code.
     virtual void Notify(eDialog* from, int code);
     // Tells the dialog itself the code, as from the sender (may be null).
     void SelfNotify(int code, eDialog* sender) { Notify(sender, code); }
+    // Nothing in the base.
+    virtual void OnNotify(eNotifyInfo& info);
+    // The source's command reaching this dialog becomes the notification
+    // code of the target (this dialog when null). A second mapping of the
+    // same source and command is warned about and replaces the first.
+    void Notify(eDialog* source, eDialog* target, int code, int command);
+    // The key (a key code with its shift-state bits) pressed sends the code
+    // to the target (this dialog when null).
+    void Bind(uint32_t key, int code, eDialog* target);
+    // The code bound to the key, with its target; false when none is.
+    bool Bound(uint32_t key, int* code, eDialog** target);
 
+    uint32_t Flags() const { return flags_; }
+    bool Flag(uint32_t bits) const { return (flags_ & bits) == bits; }
+    void Flag(uint32_t bits, bool on) { flags_ = on ? flags_ | bits : flags_ & ~bits; }
+    // Sets or clears the modal flag; a change sends event 12041.
+    void Modal(bool on);
+    // After the modal or background flag changed: nothing in the base.
+    virtual void OnModal();
+    virtual void OnBackground();
+    // Itself and every parent visible.
+    bool IsVisible() const;
+
+    // kCentred centres it in the parent along that axis.
     void Location(int left, int top);
+    // kFromContent takes that measure from ContentSize.
     void Size(int width, int height);
     int Left() const { return left_; }
     int Top() const { return top_; }
@@ -52,16 +123,43 @@ public:
 
     const string& Caption() const { return caption_; }
     void Caption(const string& text) { caption_ = text; }
+    const string& Name() const { return name_; }
+    void Name(const string& name) { name_ = name; }
     const std::vector<eDialog*>& Children() const { return children_; }
+    ePalette& Palette() { return palette_; }
+    const ePalette& Palette() const { return palette_; }
+
+protected:
+    // What the content needs: the extent of the children by default.
+    virtual void ContentSize(int* width, int* height) const;
 
 private:
+    struct eMapping {
+        eDialog* source;
+        int command;
+        eDialog* target;
+        int code;
+    };
+    struct eBinding {
+        uint32_t key;
+        int code;
+        eDialog* target;
+    };
+
+    void Leave();
+
     eDialog* parent_ = nullptr;
     std::vector<eDialog*> children_;
+    std::vector<eMapping> mappings_;
+    std::vector<eBinding> bindings_;
     int left_ = 0;
     int top_ = 0;
     int width_ = 0;
     int height_ = 0;
+    uint32_t flags_ = 0;
     string caption_;
+    string name_;
+    ePalette palette_;
 };
 
 // The screen: the parent of every page, 1024 x 768 pixels.

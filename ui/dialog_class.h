@@ -18,3 +18,12 @@ using eDialogClass = eIntrusiveRegInfo<eDialog, const char*>;
 }  // namespace xUi
 
 INTRUSIVE_REGISTRY_DECLARE(UI_API, xUi::eDialogClass, xUi::eDialog);
+
+namespace xUi {
+
+// A new dialog of the class first registered under exactly that name,
+// named so, made the topmost child of the parent (when one is given) and
+// created; null when no class has the name.
+UI_API eDialog* Dialog(const char* name, eDialog* parent);
+
+}  // namespace xUi

@@ -23,6 +23,18 @@ std::map<std::string, eDialog*>& Open()
     return open;
 }
 
+// The page Show shows, and the pages it hid, the last one on top.
+struct ePageStack {
+    eDialog* current = nullptr;
+    std::vector<eDialog*> back;
+};
+
+ePageStack& Stack()
+{
+    static ePageStack stack;
+    return stack;
+}
+
 const ePageEntry* Entry(const char* name)
 {
     for (const ePageEntry* entry : Entries())
@@ -76,3 +88,39 @@ const char* PageDescription(const char* name)
 }
 
 }  // namespace xUi
+
+namespace xUi::xPage {
+
+bool Show(const char* name, bool)
+{
+    const ePageEntry* entry = Entry(name);
+    if (!entry)
+        return false;
+    ePageStack& stack = Stack();
+    eDialog* page = entry->make(Desktop());
+    if (!page)
+        return false;
+    page->Flag(eDialog::kVisible, true);
+    if (stack.current) {
+        stack.current->Flag(eDialog::kVisible, false);
+        stack.back.push_back(stack.current);
+    }
+    stack.current = page;
+    return true;
+}
+
+bool Back(bool)
+{
+    ePageStack& stack = Stack();
+    if (stack.back.empty())
+        return false;
+    delete stack.current;
+    stack.current = stack.back.back();
+    stack.back.pop_back();
+    stack.current->Flag(eDialog::kVisible, true);
+    return true;
+}
+
+eDialog* Current() { return Stack().current; }
+
+}  // namespace xUi::xPage

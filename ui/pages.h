@@ -34,4 +34,19 @@ UI_API eDialog* FindWindow(const char* name);
 // The page's description, or null for an unknown name.
 UI_API const char* PageDescription(const char* name);
 
+namespace xPage {
+
+// Hides the current page (pushing it on the back stack) and shows the page
+// of the name, made by its maker on the screen; false, changing nothing,
+// for a name nobody registered. The flag is kept for callers and changes
+// nothing here.
+UI_API bool Show(const char* name, bool flag);
+// The current page goes and the one pushed last is shown again; false when
+// the stack is empty.
+UI_API bool Back(bool flag);
+// The page shown by Show, or null.
+UI_API eDialog* Current();
+
+}  // namespace xPage
+
 }  // namespace xUi

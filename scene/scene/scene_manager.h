@@ -86,6 +86,9 @@ public:
     void Folder(const xIo::eResourceName& folder) { folder_ = folder; }
     const xIo::eResourceName& Folder() const { return folder_; }
     uint32_t Mode() const { return mode_; }
+    // The picture the load screen shows behind its progress; empty for none.
+    void Background(const xIo::eResourceName& name) { background_ = name; }
+    const xIo::eResourceName& Background() const { return background_; }
 
     // Once: opens the progress report, and for a load closes the old scene
     // (M_CLOSE_FIRST) and makes a new one when none exists.
@@ -120,6 +123,7 @@ private:
     uint8_t prepared_ = 0;
     // The load's mark of being inside the quant is pushed and not popped yet.
     bool insideQuant_ = false;
+    xIo::eResourceName background_;
 };
 
 // The manager at work, or null.

@@ -151,6 +151,24 @@ TEST(SystemClock, SleepingLetsTheCountersAdvance)
     EXPECT_GE(xPlatform::PerformanceCounter() - counts, 20 * kNsPerMs);
 }
 
+// The coarse counter: the same nanoseconds as the time-stamp counter, at
+// most a few ticks of the system behind it; a test's clock serves both.
+TEST(SystemClock, TheCoarseCounterFollowsTheTimeStampCounter)
+{
+    const uint64_t coarse = xPlatform::CoarseCounter();
+    const uint64_t fine = xPlatform::TimeStampCounter();
+    EXPECT_LE(coarse, fine);
+    EXPECT_LT(fine - coarse, uint64_t(50 * kNsPerMs));
+    xPlatform::Sleep(20);
+    EXPECT_GE(xPlatform::CoarseCounter(), coarse + uint64_t(10 * kNsPerMs));
+}
+
+TEST_F(Clock, TheCoarseCounterReadsATestsClock)
+{
+    clock_.Set(5 * kNsPerMs);
+    EXPECT_EQ(xPlatform::CoarseCounter(), uint64_t(5 * kNsPerMs));
+}
+
 TEST(HRTime, TicksConvertBothWays)
 {
     const eHRTime a = eHRTimeImpl::TickToTime(1500);

@@ -1,0 +1,21 @@
+#pragma once
+// The ui cursor's locks: while a lock is held the cursor shows the locked
+// one, whatever the dialogs ask; locks stack.
+//
+//     xUi::xCursor::Lock(xUi::xCursor::BUSY);    // a long load begins
+//     xUi::xCursor::Unlock();                    // and ends
+#include "ui/ui_api.h"
+
+namespace xUi::xCursor {
+
+enum eCursor : int { NONE = 0, ARROW = 1, BUSY = 2 };
+
+UI_API void Lock(eCursor cursor);
+// Drops the last lock; nothing when none is held.
+UI_API void Unlock();
+// The cursor of the last lock; NONE without one.
+UI_API eCursor Locked();
+// How many locks are held.
+UI_API int LockCount();
+
+}  // namespace xUi::xCursor
