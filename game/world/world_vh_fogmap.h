@@ -59,7 +59,8 @@ public:
     uint8_t Cell(int i, int j) const { return cells_[size_t(i * kSide + j)]; }
     uint32_t BlockCount(int bi, int bj) const { return blockCounts_[size_t(bi * kBlocks + bj)]; }
 
-    // Explores the cells of the disc (see the cpp for the exact rule).
+    // Explores the cells of the disc (see world_vh_fogmap_reveal.cpp for
+    // the exact rule).
     void RevealDisc(float x, float y, float r);
 
     // 32768 bytes, cell k in bit 7 - k % 8 of byte k / 8.
@@ -83,6 +84,9 @@ private:
 
     std::array<uint8_t, size_t(kSide) * kSide> cells_{};
     std::array<uint32_t, size_t(kBlocks) * kBlocks> blockCounts_{};
+    // Per row, a bit per word of eight cells that may hold an explored
+    // cell: none does where the bit is clear.
+    std::array<uint64_t, kSide> touched_{};
     std::vector<xEntity::eEntity*> pending_;
     KingdomDescriptor descriptor_;
     QuantTimer revealTimer_;
@@ -90,6 +94,9 @@ private:
     float minY_ = 0.0f;
     float maxX_ = 0.0f;
     float maxY_ = 0.0f;
+    // Cells per world unit along x and y.
+    float scaleX_ = 0.0f;
+    float scaleY_ = 0.0f;
 };
 
 }  // namespace Game

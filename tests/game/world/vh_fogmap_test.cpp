@@ -145,8 +145,10 @@ TEST(VhFogmapTest, ARevealExploresExactlyTheCellsOfThePlainRule)
     struct World {
         float minX, minY, maxX, maxY;
     };
-    // Square cells of a unit, oblong cells off the origin, small cells.
-    const World worlds[] = {{0, 0, 512, 512}, {-300.0f, 40.0f, 724.0f, 296.0f}, {0, 0, 100, 100}};
+    // Square cells of a unit, oblong cells off the origin, small cells,
+    // cells of many units.
+    const World worlds[] = {
+        {0, 0, 512, 512}, {-300.0f, 40.0f, 724.0f, 296.0f}, {0, 0, 100, 100}, {0, 0, 10000, 10000}};
     for (const World& world : worlds) {
         VhFogmap map(world.minX, world.minY, world.maxX, world.maxY);
         PlainMap plain(world.minX, world.minY, world.maxX, world.maxY);
@@ -175,6 +177,33 @@ TEST(VhFogmapTest, ARevealExploresExactlyTheCellsOfThePlainRule)
         for (int bi = 0; bi < VhFogmap::kBlocks; ++bi)
             for (int bj = 0; bj < VhFogmap::kBlocks; ++bj)
                 ASSERT_EQ(map.BlockCount(bi, bj), plain.counts[size_t(bi * 16 + bj)]) << bi << ", " << bj;
+
+        // Discs whose centres lie far off the map, some thousands of cells
+        // away, but which reach into it; each on a fresh map.
+        const float w = world.maxX - world.minX;
+        const float h = world.maxY - world.minY;
+        const struct {
+            float x, y, r;
+        } far[] = {
+            {-2.0f * w, 0.5f * h, 2.3f * w},  {3.0f * w, 0.3f * h, 2.2f * w},
+            {0.5f * w, -4.0f * h, 4.4f * h},  {-1.5f * w, -1.5f * h, 2.4f * std::max(w, h)},
+            {-9.0f * w, 0.5f * h, 9.2f * w},
+        };
+        for (const auto& disc : far) {
+            VhFogmap fresh(world.minX, world.minY, world.maxX, world.maxY);
+            PlainMap rule(world.minX, world.minY, world.maxX, world.maxY);
+            fresh.RevealDisc(world.minX + disc.x, world.minY + disc.y, disc.r);
+            rule.RevealDisc(world.minX + disc.x, world.minY + disc.y, disc.r);
+            uint32_t explored = 0;
+            for (int i = 0; i < VhFogmap::kSide; ++i)
+                for (int j = 0; j < VhFogmap::kSide; ++j) {
+                    ASSERT_EQ(fresh.Cell(i, j), rule.cells[size_t(i * 512 + j)]) << disc.x << ": " << i << ", " << j;
+                    explored += fresh.Cell(i, j);
+                }
+            EXPECT_GT(explored, 1000u) << disc.x;
+            for (int b = 0; b < VhFogmap::kBlocks * VhFogmap::kBlocks; ++b)
+                ASSERT_EQ(fresh.BlockCount(b / 16, b % 16), rule.counts[size_t(b)]) << disc.x;
+        }
     }
 }
 
