@@ -70,6 +70,14 @@ public:
     // changes nothing and answers false.
     bool LoadBits(xIo::eStream& stream, bool highestBitFirst);
 
+    // Draws the map into the renderer's system-memory fog map, explored
+    // cells white: a 512 x 512 image (pixel x = i, y = j) box-filtered to
+    // half the fog map's size and from there into it, or straight into it
+    // when the half-size image cannot be made. False, the fog map as it was,
+    // when the first image cannot be made, when there is no fog map or when
+    // a filtering fails.
+    bool CopyToRenderFogMap() const;
+
     // 13064: the reveal pass every half second of a running game; 13031:
     // a deleted entity leaves the pending list.
     void HandleEvent(eEvent& event) override;

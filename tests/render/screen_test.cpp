@@ -64,6 +64,10 @@ protected:
         happened.clear();
         factory_ = new xPlatform::eRecordingFactory();
         screen.Host(&host_);
+        // None of the library's own hooks run here; they are given back at
+        // the end.
+        for (size_t m = 0; m < static_cast<size_t>(xRender::eDeviceModule::Count); ++m)
+            hooks_[m] = xRender::SetDeviceHooks(static_cast<xRender::eDeviceModule>(m), {});
     }
     void TearDown() override
     {
@@ -71,7 +75,7 @@ protected:
         screen.Host(nullptr);
         xRender::screen_options = xRender::eScreenOptions();
         for (size_t m = 0; m < static_cast<size_t>(xRender::eDeviceModule::Count); ++m)
-            xRender::SetDeviceHooks(static_cast<xRender::eDeviceModule>(m), {});
+            xRender::SetDeviceHooks(static_cast<xRender::eDeviceModule>(m), hooks_[m]);
     }
     void Start()
     {
@@ -85,6 +89,7 @@ protected:
 
     xPlatform::eRecordingFactory* factory_ = nullptr;
     eTestHost host_;
+    xRender::eDeviceHooks hooks_[static_cast<size_t>(xRender::eDeviceModule::Count)];
 };
 
 TEST_F(Screen, TheWindowMakesAWindowedDeviceAtTheCurrentMode)

@@ -17,10 +17,17 @@
 #include "geometry/matrix34.h"
 #include "game/world/world_vh_fogmap.h"
 #include "io/buffer_stream.h"
+#include "platform/render_recorder.h"
+#include "render/device/device_startup.h"
+#include "render/device/render_device.h"
+#include "render/effect/fog.h"
+#include "render/surface/surface.h"
 #include "scene/entity/entity_zones.h"
 #include "scene/scene/scene_events.h"
 #include "scene/scene/scene_fog.h"
 #include "support/sdl_text.h"
+#include "support/setting_guard.h"
+#include "support/surface_texels.h"
 
 namespace {
 
@@ -245,6 +252,72 @@ TEST(VhFogmapTest, AShortStreamLeavesTheMapAsItWas)
     EXPECT_EQ(Explored(*map), before);
     EXPECT_TRUE(map->IsExplored(50.0f, 50.0f));
     EXPECT_FALSE(map->IsExplored(200.0f, 200.0f));
+}
+
+// The renderer's fog map in system memory, 8 x 8, over a headless device;
+// gone again at the end.
+class RenderFogMapTest : public ::testing::Test {
+protected:
+    RenderFogMapTest()
+    {
+        hooks = xRender::SetDeviceHooks(xRender::eDeviceModule::FogMap, {});
+        xRender::SetDeviceHooks(xRender::eDeviceModule::FogMap, hooks);
+        hooks.found();
+    }
+    ~RenderFogMapTest() override { hooks.lost(true); }
+    // The fog map's pixels, colour only, row by row.
+    static std::vector<uint32_t> Pixels()
+    {
+        std::vector<uint32_t> pixels = xTest::ReadTexels(xRender::xFog::SystemMemoryFogmap()->Surface());
+        for (uint32_t& pixel : pixels)
+            pixel &= 0xFFFFFFu;
+        return pixels;
+    }
+
+    xRender::eHeadlessDevice headless;
+    xTest::eSetting<int> size{"r_fogmapSize", 8};
+    xTest::eSetting<bool> need{"r_FogmapNeedSystemCopy", true};
+    xRender::eDeviceHooks hooks;
+};
+
+TEST_F(RenderFogMapTest, ExploredCellsAreWhiteAfterTwoBoxFilterings)
+{
+    // Rows i < 128 explored, and i < 192: at 4 x 4 the pixels x = 0 are
+    // white and x = 1 half grey; at 8 x 8 each of them covers two columns.
+    const auto map = Map();
+    std::vector<uint8_t> bytes(VhFogmap::kStoredBytes, 0);
+    std::fill(bytes.begin(), bytes.begin() + 192 * VhFogmap::kSide / 8, uint8_t(0xFF));
+    xIo::eBufferStream stream(bytes.data(), int(bytes.size()));
+    ASSERT_TRUE(map->LoadBits(stream, true));
+    ASSERT_TRUE(map->CopyToRenderFogMap());
+    std::vector<uint32_t> expected;
+    for (int y = 0; y < 8; ++y)
+        for (uint32_t value : {0xFFFFFFu, 0xFFFFFFu, 0x808080u, 0x808080u, 0u, 0u, 0u, 0u})
+            expected.push_back(value);
+    EXPECT_EQ(Pixels(), expected);
+}
+
+TEST_F(RenderFogMapTest, EachFailureAnswersFalseAndLeavesTheFogMapAlone)
+{
+    const auto map = Map();
+    map->RevealDisc(256.0f, 256.0f, 100.0f);
+    const std::vector<uint32_t> blank(64, 0u);
+    // The first image cannot be made.
+    headless.Device().FailCreations(1);
+    EXPECT_FALSE(map->CopyToRenderFogMap());
+    // The last filtering cannot lock the fog map.
+    IDirect3DSurface9* surface = xRender::xFog::SystemMemoryFogmap()->Surface();
+    D3DLOCKED_RECT locked;
+    ASSERT_TRUE(surface->LockRect(&locked, nullptr, 0));
+    EXPECT_FALSE(map->CopyToRenderFogMap());
+    surface->UnlockRect();
+    EXPECT_EQ(Pixels(), blank);
+    // No fog map.
+    hooks.lost(true);
+    EXPECT_FALSE(map->CopyToRenderFogMap());
+    hooks.found();
+    EXPECT_TRUE(map->CopyToRenderFogMap());
+    EXPECT_NE(Pixels(), blank);
 }
 
 // A foreign building at (300, 300) of one piece at (100, 100), with a
