@@ -11,10 +11,10 @@
 // cells it gained.
 //
 // Nothing here tests cells one by one. The rule's explored cells of a row
-// are one run of columns, and a row's run is found from the square root
-// and settled by the rule at its ends, or taken over from its neighbour
-// and narrowed; a run is then written eight cells a word and counted per
-// block at once.
+// are one run of columns; the runs are found first (for most discs in
+// whole numbers, one half width per distance from the centre's row, each
+// from the one before), then each is written with a few wide stores and
+// counted per block at once.
 #include "game/world/world_vh_fogmap.h"
 
 #include <algorithm>
@@ -22,6 +22,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+
+#include "geometry/vec4.h"
 
 namespace Game {
 
@@ -55,17 +57,27 @@ float Floor(float v)
 // v clamped to [low, high], as an int; the callers keep NaN out.
 int Index(float v, int low, int high) { return int(std::clamp(v, float(low), float(high))); }
 
-// Sets the n cells (n >= 1) at p, eight at a time, the last eight
-// overlapping those before.
+// Sets the n cells (n >= 1) at p. Up to 128 by a few stores of 16, 8 or
+// 4 that may overlap, with no call; more at once.
 void SetCells(uint8_t* p, int n)
 {
-    if (n >= 8) {
-        for (int k = 0; k + 8 < n; k += 8)
-            std::memcpy(p + k, &kOnes, 8);
-        std::memcpy(p + n - 8, &kOnes, 8);
+    static constexpr uint8_t kSixteen[16] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    if (n > 128) {
+        std::memset(p, 1, size_t(n));
+    } else if (n >= 16) {
+        // From both ends inward, sixteen at a time.
+        for (int k = 0;; k += 16) {
+            std::memcpy(p + k, kSixteen, 16);
+            std::memcpy(p + n - 16 - k, kSixteen, 16);
+            if (2 * k + 32 >= n)
+                break;
+        }
+    } else if (n >= 8) {
+        std::memcpy(p, kSixteen, 8);
+        std::memcpy(p + n - 8, kSixteen, 8);
     } else if (n >= 4) {
-        std::memcpy(p, &kOnes, 4);
-        std::memcpy(p + n - 4, &kOnes, 4);
+        std::memcpy(p, kSixteen, 4);
+        std::memcpy(p + n - 4, kSixteen, 4);
     } else {
         p[0] = 1;
         p[n / 2] = 1;
@@ -87,6 +99,20 @@ struct eDisc {
     float ci, cj, sx, sy, r;
 };
 
+// The explored run [lo[i], hi[i]] of each row i from first to last.
+struct eRuns {
+    int first = 0;
+    int last = -1;
+    int16_t lo[kSide];
+    int16_t hi[kSide];
+
+    void Set(int i, int from, int to)
+    {
+        lo[i] = int16_t(from);
+        hi[i] = int16_t(to);
+    }
+};
+
 // Explores row i's columns [lo, hi]. Each block's counter grows by the
 // run's cells in it less those explored before, which lie only in words of
 // eight cells marked touched; a full block's cells are all explored, so it
@@ -99,15 +125,13 @@ void ExploreRun(const eCells& map, int i, int lo, int hi)
     const uint64_t words = (~uint64_t(0) << k0) & (~uint64_t(0) >> (63 - k1));
     uint64_t touched = map.touched[i] & words;
     map.touched[i] |= words;
+    // Whole blocks up to the last one, that one's share, less the first
+    // one's cells left of lo (one block alone comes out right too).
     const int b0 = lo / kBlock, b1 = hi / kBlock;
-    if (b0 == b1) {
-        counts[b0] += uint32_t(hi - lo + 1);
-    } else {
-        counts[b0] += uint32_t(kBlock * (b0 + 1) - lo);
-        for (int b = b0 + 1; b < b1; ++b)
-            counts[b] += uint32_t(kBlock);
-        counts[b1] += uint32_t(hi - kBlock * b1 + 1);
-    }
+    for (int b = b0; b < b1; ++b)
+        counts[b] += uint32_t(kBlock);
+    counts[b1] += uint32_t(hi - kBlock * b1 + 1);
+    counts[b0] -= uint32_t(lo - kBlock * b0);
     while (touched != 0) {
         const int k = std::countr_zero(touched);
         touched &= touched - 1;
@@ -130,49 +154,49 @@ void ExploreRun(const eCells& map, int i, int lo, int hi)
 // (the sums of squares involved being exact), which only shrinks as d
 // grows. So k is found once per distance, each from the one before, and
 // serves both rows.
-void RevealWhole(const eCells& map, const eDisc& s)
+void RevealWhole(const eDisc& s, eRuns& runs)
 {
     const int ic = int(s.ci), jc = int(s.cj);
     const int dNear = ic < s.iBegin ? s.iBegin - ic : (ic >= s.iEnd ? ic - (s.iEnd - 1) : 0);
     const int dFar = std::max(std::abs(s.iBegin - ic), std::abs(s.iEnd - 1 - ic));
     const int mFar = std::max(std::abs(s.jBegin - jc), std::abs(s.jEnd - 1 - jc));
     const auto r2 = int64_t(s.r * s.r);
-    // dy of each column offset up to the widest a row reaches.
-    int32_t dyOf[3 * kSide + 1];
-    int widest = -1;
-    int halfWidth[kSide];
+    // dy of each column offset up to the widest a row reaches (mFar is
+    // 2 * kSide at most).
+    int32_t dyOf[2 * kSide + 1];
+    // t = isqrt(r^2 - dx^2) and the half width m: at the nearest distance
+    // from the root and the offsets' dy, then each only down as dx grows.
+    int64_t t = 0;
+    int m = 0;
     int dEnd = dNear;
     for (; dEnd <= dFar; ++dEnd) {
         const auto dx = int64_t(float(dEnd) * s.sx);
         const int64_t left = r2 - dx * dx;
         if (left < 0)
             break;
-        auto t = int64_t(std::sqrt(float(left)));
-        t += (t + 1) * (t + 1) <= left;
-        t -= t * t > left;
-        int m = 0;
-        if (widest < 0) {
+        if (dEnd == dNear) {
+            t = int64_t(std::sqrt(float(left)));
+            t += (t + 1) * (t + 1) <= left;
             dyOf[0] = 0;
-            for (widest = 0; widest < mFar; ++widest) {
-                dyOf[widest + 1] = int32_t(float(widest + 1) * s.sy);
-                if (dyOf[widest + 1] > t)
+            for (m = 0; m < mFar; ++m) {
+                dyOf[m + 1] = int32_t(float(m + 1) * s.sy);
+                if (dyOf[m + 1] > t)
                     break;
             }
-            m = widest;
-        } else {
-            m = halfWidth[dEnd - dNear - 1];
         }
+        while (t * t > left)
+            --t;
         while (m > 0 && dyOf[m] > t)
             --m;
-        halfWidth[dEnd - dNear] = m;
+        // Both rows at this distance that lie in the span.
+        const int lo = std::max(jc - m, s.jBegin), hi = std::min(jc + m, s.jEnd - 1);
+        if (ic - dEnd >= s.iBegin)
+            runs.Set(ic - dEnd, lo, hi);
+        if (ic + dEnd < s.iEnd)
+            runs.Set(ic + dEnd, lo, hi);
     }
-    const int first = std::max(s.iBegin, ic - dEnd + 1), last = std::min(s.iEnd - 1, ic + dEnd - 1);
-    for (int i = first; i <= last; ++i) {
-        const int k = halfWidth[std::abs(i - ic) - dNear];
-        const int lo = std::max(jc - k, s.jBegin), hi = std::min(jc + k, s.jEnd - 1);
-        if (lo <= hi)
-            ExploreRun(map, i, lo, hi);
-    }
+    runs.first = std::max(s.iBegin, ic - dEnd + 1);
+    runs.last = std::min(s.iEnd - 1, ic + dEnd - 1);
 }
 
 // Any other disc, with the rule in floats as it reads. Along a row dy only
@@ -180,7 +204,7 @@ void RevealWhole(const eCells& map, const eDisc& s)
 // (rounding keeps the order), and along a column dx likewise: a row's
 // explored cells are one run, and going outward from the row nearest the
 // centre's each run lies within the one before, found by narrowing it.
-void RevealAny(const eCells& map, const eDisc& s)
+void RevealAny(const eDisc& s, eRuns& runs)
 {
     const float r2 = s.r * s.r;
     const auto dxOf = [&](int i) { return Trunc((float(i) - s.ci) * s.sx); };
@@ -201,7 +225,9 @@ void RevealAny(const eCells& map, const eDisc& s)
         --lo;
     while (hi + 1 < s.jEnd && holds(dx02, hi + 1))
         ++hi;
-    ExploreRun(map, c, lo, hi);
+    runs.Set(c, lo, hi);
+    runs.first = c;
+    runs.last = c;
     for (const int step : {-1, 1}) {
         int a = lo;
         int b = hi;
@@ -214,12 +240,20 @@ void RevealAny(const eCells& map, const eDisc& s)
                 --b;
             if (a > b)
                 break;
-            ExploreRun(map, i, a, b);
+            runs.Set(i, a, b);
+            runs.first = std::min(runs.first, i);
+            runs.last = std::max(runs.last, i);
         }
     }
 }
 
 }  // namespace
+
+// The rest of a reveal, once a block the disc's span meets is found open,
+// over the map's cells, counters and touched words and its world rectangle
+// {minX, minY, maxX, maxY}. Not local, so that it stays out of line and
+// the first look short.
+void RevealOpenDisc(uint8_t* cells, uint32_t* counts, uint64_t* touched, const Vec4& world, float x, float y, float r);
 
 void VhFogmap::RevealDisc(float x, float y, float r)
 {
@@ -230,26 +264,38 @@ void VhFogmap::RevealDisc(float x, float y, float r)
     // A first look with products for the quotients, the span widened by a
     // cell each way for their rounding: when every block it meets is full,
     // the rule passes over them all.
-    {
-        const float i0 = (x - r - minX_) * scaleX_;
-        const float i1 = (x + r - minX_) * scaleX_;
-        const float j0 = (y - r - minY_) * scaleY_;
-        const float j1 = (y + r - minY_) * scaleY_;
-        if (i0 > -kFirstLookReach && i1 < kFirstLookReach && j0 > -kFirstLookReach && j1 < kFirstLookReach) {
-            const int bi0 = Index(i0 - 1.0f, 0, kSide - 1) / kBlock;
-            const int bi1 = Index(i1 + 1.0f, 0, kSide - 1) / kBlock;
-            const int bj0 = Index(j0 - 1.0f, 0, kSide - 1) / kBlock;
-            const int bj1 = Index(j1 + 1.0f, 0, kSide - 1) / kBlock;
-            bool full = true;
+    const float i0 = (x - r - minX_) * scaleX_;
+    const float i1 = (x + r - minX_) * scaleX_;
+    const float j0 = (y - r - minY_) * scaleY_;
+    const float j1 = (y + r - minY_) * scaleY_;
+    if (i0 > -kFirstLookReach && i1 < kFirstLookReach && j0 > -kFirstLookReach && j1 < kFirstLookReach) {
+        const int bi0 = Index(i0 - 1.0f, 0, kSide - 1) / kBlock;
+        const int bi1 = Index(i1 + 1.0f, 0, kSide - 1) / kBlock;
+        const int bj0 = Index(j0 - 1.0f, 0, kSide - 1) / kBlock;
+        const int bj1 = Index(j1 + 1.0f, 0, kSide - 1) / kBlock;
+        const auto count = [this](int bi, int bj) { return blockCounts_[size_t(bi * kBlocks + bj)]; };
+        bool full = true;
+        if (bi1 - bi0 <= 1 && bj1 - bj0 <= 1) {
+            // Two blocks each way at most (the same twice when one): no
+            // loop to mispredict.
+            full = std::min({count(bi0, bj0), count(bi0, bj1), count(bi1, bj0), count(bi1, bj1)}) >= kBlockCells;
+        } else {
             for (int bi = bi0; bi <= bi1; ++bi)
                 for (int bj = bj0; bj <= bj1; ++bj)
-                    full &= blockCounts_[size_t(bi * kBlocks + bj)] >= kBlockCells;
-            if (full)
-                return;
+                    full &= count(bi, bj) >= kBlockCells;
         }
+        if (full)
+            return;
     }
-    const auto toI = [&](float v) { return Floor((v - minX_) / w * float(kSide)); };
-    const auto toJ = [&](float v) { return Floor((v - minY_) / h * float(kSide)); };
+    RevealOpenDisc(cells_.data(), blockCounts_.data(), touched_.data(), Vec4(minX_, minY_, maxX_, maxY_), x, y, r);
+}
+
+void RevealOpenDisc(uint8_t* cells, uint32_t* counts, uint64_t* touched, const Vec4& world, float x, float y, float r)
+{
+    const float w = world.z - world.x;
+    const float h = world.w - world.y;
+    const auto toI = [&](float v) { return Floor((v - world.x) / w * float(kSide)); };
+    const auto toJ = [&](float v) { return Floor((v - world.y) / h * float(kSide)); };
     const float fi0 = toI(x - r);
     const float fi1 = toI(x + r);
     const float fj0 = toJ(y - r);
@@ -272,12 +318,16 @@ void VhFogmap::RevealDisc(float x, float y, float r)
     disc.ci = toI(x);
     disc.cj = toJ(y);
     disc.r = r;
-    const eCells map{cells_.data(), blockCounts_.data(), touched_.data()};
+    eRuns runs;
     const auto near = [](float c) { return c >= -float(kSide) && c <= float(2 * kSide); };
     if (near(disc.ci) && near(disc.cj) && r * r < kWholeSquares)
-        RevealWhole(map, disc);
+        RevealWhole(disc, runs);
     else
-        RevealAny(map, disc);
+        RevealAny(disc, runs);
+    const eCells map{cells, counts, touched};
+    for (int i = runs.first; i <= runs.last; ++i)
+        if (runs.lo[i] <= runs.hi[i])
+            ExploreRun(map, i, runs.lo[i], runs.hi[i]);
 }
 
 }  // namespace Game
