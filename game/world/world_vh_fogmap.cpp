@@ -1,9 +1,8 @@
-// The explored cells of a kingdom: mapping, reveals and the stored bits.
+// The explored cells of a kingdom: mapping and the stored bits (the disc
+// reveal has a file of its own).
 #include "game/world/world_vh_fogmap.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "io/stream.h"
 #include "scene/entity/entity.h"
@@ -11,7 +10,6 @@
 #include "scene/scene/scene_events.h"
 
 namespace Game {
-
 
 VhFogmap::VhFogmap()
 {
