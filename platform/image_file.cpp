@@ -176,13 +176,34 @@ std::vector<eTap> Taps(uint32_t from, uint32_t to)
     return taps;
 }
 
-// Resamples texels with the tent filter, one axis after the other.
+// The same with the box filter: each target texel covers a box of the
+// source, and every source texel is weighed by how much of it lies in the
+// box.
+std::vector<eTap> BoxTaps(uint32_t from, uint32_t to)
+{
+    std::vector<eTap> taps(to);
+    const double scale = double(from) / to;
+    for (uint32_t i = 0; i < to; ++i) {
+        const double low = i * scale, high = (i + 1) * scale;
+        const auto first = uint32_t(std::min<double>(std::floor(low), from - 1));
+        const auto last = uint32_t(std::clamp<double>(std::ceil(high) - 1, first, from - 1));
+        taps[i].first = first;
+        for (uint32_t k = first; k <= last; ++k)
+            taps[i].weights.push_back(float((std::min<double>(high, k + 1) - std::max<double>(low, k)) / scale));
+    }
+    return taps;
+}
+
+// Resamples texels with the filter (the box or else the tent), one axis
+// after the other.
 std::vector<uint32_t> Resample(const uint32_t* texels, uint32_t width, uint32_t height, uint32_t toWidth,
-                               uint32_t toHeight)
+                               uint32_t toHeight, uint32_t filter = D3DX_FILTER_TRIANGLE)
 {
     if (width == toWidth && height == toHeight)
         return std::vector<uint32_t>(texels, texels + size_t(width) * height);
-    const std::vector<eTap> across = Taps(width, toWidth), down = Taps(height, toHeight);
+    const bool box = (filter & D3DX_FILTER_KIND_MASK) == D3DX_FILTER_BOX;
+    const std::vector<eTap> across = box ? BoxTaps(width, toWidth) : Taps(width, toWidth);
+    const std::vector<eTap> down = box ? BoxTaps(height, toHeight) : Taps(height, toHeight);
     std::vector<float> middle(size_t(toWidth) * height * 4);
     for (uint32_t y = 0; y < height; ++y)
         for (uint32_t x = 0; x < toWidth; ++x) {
@@ -393,7 +414,7 @@ int32_t D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9* device, const void
 
 int32_t D3DXLoadSurfaceFromSurface(IDirect3DSurface9* target, const void* targetPalette, const void* targetRect,
                                    IDirect3DSurface9* source, const void* sourcePalette, const void* sourceRect,
-                                   uint32_t, uint32_t)
+                                   uint32_t filter, uint32_t)
 {
     if (!target || !source || targetPalette || targetRect || sourcePalette || sourceRect)
         return D3DERR_INVALIDCALL;
@@ -405,7 +426,7 @@ int32_t D3DXLoadSurfaceFromSurface(IDirect3DSurface9* target, const void* target
     if (!HasAlpha(from.Format))
         for (uint32_t& t : texels)
             t |= 0xFF000000u;
-    return Store(target, Resample(texels.data(), from.Width, from.Height, to.Width, to.Height));
+    return Store(target, Resample(texels.data(), from.Width, from.Height, to.Width, to.Height, filter));
 }
 
 int32_t D3DXCreateBuffer(uint32_t size, ID3DXBuffer** buffer)

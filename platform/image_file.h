@@ -27,6 +27,11 @@ enum D3DXIMAGE_FILEFORMAT : uint32_t {
 
 constexpr uint32_t D3DX_FILTER_NONE = 1;
 constexpr uint32_t D3DX_FILTER_TRIANGLE = 4;
+// Each target texel the mean of the source box it covers, every source
+// texel weighed by the part of it inside.
+constexpr uint32_t D3DX_FILTER_BOX = 5;
+// The bits of a filter word that name the filter; the others are flags.
+constexpr uint32_t D3DX_FILTER_KIND_MASK = 0xFF;
 
 // What an image file holds.
 struct D3DXIMAGE_INFO {
@@ -68,9 +73,10 @@ PLATFORM_API int32_t D3DXCreateTextureFromFileInMemoryEx(IDirect3DDevice9* devic
                                                          uint32_t filter, uint32_t mipFilter, uint32_t colorKey,
                                                          D3DXIMAGE_INFO* info, void* palette,
                                                          IDirect3DTexture9** texture);
-// Loads the whole source into the whole target, scaled with the tent filter
-// when the sizes differ; a target without alpha reads as opaque. Rectangles
-// and palettes must be null.
+// Loads the whole source into the whole target, scaled when the sizes
+// differ with the box filter when the filter names it, else the tent
+// filter; a target without alpha reads as opaque. Rectangles and palettes
+// must be null.
 PLATFORM_API int32_t D3DXLoadSurfaceFromSurface(IDirect3DSurface9* target, const void* targetPalette,
                                                 const void* targetRect, IDirect3DSurface9* source,
                                                 const void* sourcePalette, const void* sourceRect, uint32_t filter,

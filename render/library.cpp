@@ -48,6 +48,7 @@
 #include "render/device/screen_options.h"
 #include "render/device/video_options.h"
 #include "render/draw/sorting_stripe.h"
+#include "render/effect/internal/fog_system_copy.h"
 #include "render/effect/haze.h"
 #include "render/effect/occlusion.h"
 #include "render/effect/water.h"
@@ -354,9 +355,10 @@ const eIntClamp sortingStripeCountRange(sortingStripeCount, 1, INT_MAX);
 
 const eEnum<eEPChangeTag, 1> EPC_GROUP_MESH;
 
-// The fog map.
+// The fog map; its system copy comes with the device and stays over resets.
 namespace {
 eLayerDescription fogOfWar("fogofwar", &eLayer::Make<fogOfWar>, nullptr);
+const eDeviceHooks fogHooks = SetDeviceHooks(eDeviceModule::FogMap, {&xFog::xInternal::CreateSystemCopy, &xFog::xInternal::ReleaseSystemCopy});
 }  // namespace
 
 namespace xInternal {

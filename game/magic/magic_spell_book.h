@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/game_api.h"
+#include "geometry/vec4.h"
 #include "game/utility/utility_sdl_serialized.h"
 #include "loombase/tag.h"
 
@@ -31,6 +32,8 @@ public:
     virtual ~SpellCaster();
     // The kingdom the caster casts for.
     virtual const KingdomDescriptor& CasterKingdom() const = 0;
+    // Where a cast is aimed, in the world.
+    virtual Vec4 CastTarget() const = 0;
 
     SpellBook& Book() { return book_; }
     const SpellBook& Book() const { return book_; }

@@ -1,7 +1,9 @@
 // A player's stored form.
 #include "game/world/world_player.h"
 
+#include "app/scene_control.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/gui/gui_loom_mouse.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
@@ -20,6 +22,11 @@ void Player::Load(xIo::xSdl::eReader& reader)
         else
             SkipItem(item);
     }
+}
+
+Vec4 Player::CastTarget() const
+{
+    return Vec4(xSceneControl::ScreenToWorld(GUI_LOOM_Mouse::Instance().GetPosition()), 0.0f);
 }
 
 void Player::Store(xIo::xSdl::eWriter& writer) const

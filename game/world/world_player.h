@@ -33,6 +33,8 @@ public:
     void Store(xIo::xSdl::eWriter& writer) const override;
 
     const KingdomDescriptor& CasterKingdom() const override { return fatherland; }
+    // The world point under the GUI cursor, with 0 as its fourth component.
+    Vec4 CastTarget() const override;
     uint8_t Id() const { return id_; }
 
     string name;

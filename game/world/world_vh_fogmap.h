@@ -59,7 +59,8 @@ public:
     uint8_t Cell(int i, int j) const { return cells_[size_t(i * kSide + j)]; }
     uint32_t BlockCount(int bi, int bj) const { return blockCounts_[size_t(bi * kBlocks + bj)]; }
 
-    // Explores the cells of the disc (see the cpp for the exact rule).
+    // Explores the cells of the disc (see world_vh_fogmap_reveal.cpp for
+    // the exact rule).
     void RevealDisc(float x, float y, float r);
 
     // 32768 bytes, cell k in bit 7 - k % 8 of byte k / 8.
@@ -68,6 +69,14 @@ public:
     // bit first; the counters recounted. A stream with fewer bytes left
     // changes nothing and answers false.
     bool LoadBits(xIo::eStream& stream, bool highestBitFirst);
+
+    // Draws the map into the renderer's system-memory fog map, explored
+    // cells white: a 512 x 512 image (pixel x = i, y = j) box-filtered to
+    // half the fog map's size and from there into it, or straight into it
+    // when the half-size image cannot be made. False, the fog map as it was,
+    // when the first image cannot be made, when there is no fog map or when
+    // a filtering fails.
+    bool CopyToRenderFogMap() const;
 
     // 13064: the reveal pass every half second of a running game; 13031:
     // a deleted entity leaves the pending list.
@@ -83,6 +92,9 @@ private:
 
     std::array<uint8_t, size_t(kSide) * kSide> cells_{};
     std::array<uint32_t, size_t(kBlocks) * kBlocks> blockCounts_{};
+    // Per row, a bit per word of eight cells that may hold an explored
+    // cell: none does where the bit is clear.
+    std::array<uint64_t, kSide> touched_{};
     std::vector<xEntity::eEntity*> pending_;
     KingdomDescriptor descriptor_;
     QuantTimer revealTimer_;
@@ -90,6 +102,9 @@ private:
     float minY_ = 0.0f;
     float maxX_ = 0.0f;
     float maxY_ = 0.0f;
+    // Cells per world unit along x and y.
+    float scaleX_ = 0.0f;
+    float scaleY_ = 0.0f;
 };
 
 }  // namespace Game

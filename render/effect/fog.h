@@ -10,6 +10,7 @@
 //     mesh->Render(parameters);                      // revealed texels marked
 //     xRender::xFog::FogmapStore("/save/slot1/fogmap.tga");
 //     xRender::xFog::FogmapLoad("/save/slot1/fogmap"); // ".tga" is added
+//     if (xRender::eSurface* copy = xRender::xFog::SystemMemoryFogmap()) ...
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,9 @@
 #include "render/render_api.h"
 
 struct Matrix34;
+namespace xRender {
+class eSurface;
+}
 namespace xRender::xPolyMesh {
 class ePolyMesh;
 }
@@ -55,6 +59,13 @@ RENDER_API void FogmapStore(const string& name);
 RENDER_API void FogmapLoad(const string& name);
 // The map as it stands, after any clear asked for.
 RENDER_API const eFogmap& Fogmap();
+// The fog map's copy in system memory (r_fogmapSize square, 32 bits a
+// pixel, kept open for drawing), into which the game may draw what a
+// kingdom explored: made when the device comes while
+// r_FogmapNeedSystemCopy or r_useAccumulativeFogmap is set, kept over
+// device resets, gone when the device goes for good. Null while there is
+// none.
+RENDER_API eSurface* SystemMemoryFogmap();
 // Marks the map under the mesh's triangles placed by the transform, seen
 // from above; nothing while fog-map drawing is off.
 RENDER_API void Accumulate(xPolyMesh::ePolyMesh& mesh, const Matrix34& transform);

@@ -11,6 +11,9 @@
 #include "render/mesh/poly_mesh.h"
 #include "render/device/render_device.h"
 #include "render/material/render_flags.h"
+#include "render/device/device_startup.h"
+#include "render/surface/surface.h"
+#include "support/setting_guard.h"
 #include "support/temp_folder.h"
 #include "support/throwing_handler.h"
 
@@ -163,6 +166,46 @@ TEST_F(FogmapTest, AnImageOfItsOwnSizeAndRowOrderIsTaken)
     ASSERT_EQ(map.width, 4);
     ASSERT_EQ(map.height, 2);
     EXPECT_EQ(map.texels, (std::vector<uint8_t>{0, 0, 0, 255, 255, 0, 0, 0}));
+}
+
+// The fog map's hooks as the library installed them.
+xRender::eDeviceHooks FogHooks()
+{
+    const xRender::eDeviceHooks hooks = xRender::SetDeviceHooks(xRender::eDeviceModule::FogMap, {});
+    xRender::SetDeviceHooks(xRender::eDeviceModule::FogMap, hooks);
+    return hooks;
+}
+
+TEST(FogSystemCopy, ComesWithTheDeviceWhenAskedForAndStaysOverAReset)
+{
+    eHeadlessDevice headless;
+    xTest::eSetting<int> size("r_fogmapSize", 64);
+    const xRender::eDeviceHooks hooks = FogHooks();
+    ASSERT_NE(hooks.found, nullptr);
+    ASSERT_NE(hooks.lost, nullptr);
+    const struct {
+        bool need, accumulative, made;
+    } cases[] = {{false, false, false}, {true, false, true}, {false, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.need << " " << c.accumulative);
+        xTest::eSetting<bool> need("r_FogmapNeedSystemCopy", c.need);
+        xTest::eSetting<bool> accumulative("r_useAccumulativeFogmap", c.accumulative);
+        hooks.found();
+        eSurface* copy = xFog::SystemMemoryFogmap();
+        ASSERT_EQ(copy != nullptr, c.made);
+        if (copy == nullptr)
+            continue;
+        EXPECT_EQ(copy->Size().x, 64);
+        EXPECT_EQ(copy->Size().y, 64);
+        EXPECT_EQ(copy->Type(), ST_SYSTEM_TEXTURE);
+        ASSERT_NE(copy->Surface(), nullptr);
+        // A reset keeps it; a new start makes no second one.
+        hooks.lost(false);
+        hooks.found();
+        EXPECT_EQ(xFog::SystemMemoryFogmap(), copy);
+        hooks.lost(true);
+        EXPECT_EQ(xFog::SystemMemoryFogmap(), nullptr);
+    }
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 
 #include "../support/extender_scene.h"
 #include "../support/log_capture.h"
+#include "game/gui/gui_loom_mouse.h"
 #include "game/world/world_multiplayer_game_options.h"
 #include "game/world/world_player_manager.h"
 #include "io/buffer_stream.h"
 #include "scene/scene/scene_players.h"
+#include "support/camera_look_down.h"
 #include "support/sdl_text.h"
 
 namespace {
@@ -42,6 +44,27 @@ TEST(PlayerManagerTest, PlayersAreFoundByOneBasedIdAndABadIdKeepsTheCurrentOne)
     EXPECT_EQ(xScene::ePlayers::Get()->User(), xScene::ePlayerId(2));
     ASSERT_EQ(reports.lines.size(), 1u);
     EXPECT_NE(reports.lines[0].find("Player with id 3 not exist"), std::string::npos) << reports.lines[0];
+}
+
+// A cast aims at the ground under the GUI cursor; a locked cursor holds
+// where it was.
+TEST(PlayerTest, ACastAimsAtTheGroundUnderTheCursor)
+{
+    const xTest::eLookDown look(Vec3(10, 20, 0));  // the view port's centre pixel (50, 50) over (10, 20)
+    Game::GUI_LOOM_Mouse& mouse = Game::GUI_LOOM_Mouse::Instance();
+    mouse.SetPosition({50, 50});
+    const Game::Player player;
+    const Vec4 target = player.CastTarget();
+    EXPECT_NEAR(target.x, 10.0f, 1e-3f);
+    EXPECT_NEAR(target.y, 20.0f, 1e-3f);
+    EXPECT_NEAR(target.z, 0.0f, 1e-3f);
+    EXPECT_EQ(target.w, 0.0f);
+    mouse.LockPosition(true);
+    mouse.SetPosition({0, 0});
+    EXPECT_EQ(mouse.GetPosition().x, 50);
+    EXPECT_NEAR(player.CastTarget().x, 10.0f, 1e-3f);
+    mouse.LockPosition(false);
+    EXPECT_EQ(mouse.GetPosition().x, 0);
 }
 
 TEST(PlayerTest, AStoredPlayerReadsBackAndUnknownItemsAreSkipped)

@@ -17,10 +17,17 @@
 #include "geometry/matrix34.h"
 #include "game/world/world_vh_fogmap.h"
 #include "io/buffer_stream.h"
+#include "platform/render_recorder.h"
+#include "render/device/device_startup.h"
+#include "render/device/render_device.h"
+#include "render/effect/fog.h"
+#include "render/surface/surface.h"
 #include "scene/entity/entity_zones.h"
 #include "scene/scene/scene_events.h"
 #include "scene/scene/scene_fog.h"
 #include "support/sdl_text.h"
+#include "support/setting_guard.h"
+#include "support/surface_texels.h"
 
 namespace {
 
@@ -145,8 +152,10 @@ TEST(VhFogmapTest, ARevealExploresExactlyTheCellsOfThePlainRule)
     struct World {
         float minX, minY, maxX, maxY;
     };
-    // Square cells of a unit, oblong cells off the origin, small cells.
-    const World worlds[] = {{0, 0, 512, 512}, {-300.0f, 40.0f, 724.0f, 296.0f}, {0, 0, 100, 100}};
+    // Square cells of a unit, oblong cells off the origin, small cells,
+    // cells of many units.
+    const World worlds[] = {
+        {0, 0, 512, 512}, {-300.0f, 40.0f, 724.0f, 296.0f}, {0, 0, 100, 100}, {0, 0, 10000, 10000}};
     for (const World& world : worlds) {
         VhFogmap map(world.minX, world.minY, world.maxX, world.maxY);
         PlainMap plain(world.minX, world.minY, world.maxX, world.maxY);
@@ -175,6 +184,33 @@ TEST(VhFogmapTest, ARevealExploresExactlyTheCellsOfThePlainRule)
         for (int bi = 0; bi < VhFogmap::kBlocks; ++bi)
             for (int bj = 0; bj < VhFogmap::kBlocks; ++bj)
                 ASSERT_EQ(map.BlockCount(bi, bj), plain.counts[size_t(bi * 16 + bj)]) << bi << ", " << bj;
+
+        // Discs whose centres lie far off the map, some thousands of cells
+        // away, but which reach into it; each on a fresh map.
+        const float w = world.maxX - world.minX;
+        const float h = world.maxY - world.minY;
+        const struct {
+            float x, y, r;
+        } far[] = {
+            {-2.0f * w, 0.5f * h, 2.3f * w},  {3.0f * w, 0.3f * h, 2.2f * w},
+            {0.5f * w, -4.0f * h, 4.4f * h},  {-1.5f * w, -1.5f * h, 2.4f * std::max(w, h)},
+            {-9.0f * w, 0.5f * h, 9.2f * w},
+        };
+        for (const auto& disc : far) {
+            VhFogmap fresh(world.minX, world.minY, world.maxX, world.maxY);
+            PlainMap rule(world.minX, world.minY, world.maxX, world.maxY);
+            fresh.RevealDisc(world.minX + disc.x, world.minY + disc.y, disc.r);
+            rule.RevealDisc(world.minX + disc.x, world.minY + disc.y, disc.r);
+            uint32_t explored = 0;
+            for (int i = 0; i < VhFogmap::kSide; ++i)
+                for (int j = 0; j < VhFogmap::kSide; ++j) {
+                    ASSERT_EQ(fresh.Cell(i, j), rule.cells[size_t(i * 512 + j)]) << disc.x << ": " << i << ", " << j;
+                    explored += fresh.Cell(i, j);
+                }
+            EXPECT_GT(explored, 1000u) << disc.x;
+            for (int b = 0; b < VhFogmap::kBlocks * VhFogmap::kBlocks; ++b)
+                ASSERT_EQ(fresh.BlockCount(b / 16, b % 16), rule.counts[size_t(b)]) << disc.x;
+        }
     }
 }
 
@@ -216,6 +252,72 @@ TEST(VhFogmapTest, AShortStreamLeavesTheMapAsItWas)
     EXPECT_EQ(Explored(*map), before);
     EXPECT_TRUE(map->IsExplored(50.0f, 50.0f));
     EXPECT_FALSE(map->IsExplored(200.0f, 200.0f));
+}
+
+// The renderer's fog map in system memory, 8 x 8, over a headless device;
+// gone again at the end.
+class RenderFogMapTest : public ::testing::Test {
+protected:
+    RenderFogMapTest()
+    {
+        hooks = xRender::SetDeviceHooks(xRender::eDeviceModule::FogMap, {});
+        xRender::SetDeviceHooks(xRender::eDeviceModule::FogMap, hooks);
+        hooks.found();
+    }
+    ~RenderFogMapTest() override { hooks.lost(true); }
+    // The fog map's pixels, colour only, row by row.
+    static std::vector<uint32_t> Pixels()
+    {
+        std::vector<uint32_t> pixels = xTest::ReadTexels(xRender::xFog::SystemMemoryFogmap()->Surface());
+        for (uint32_t& pixel : pixels)
+            pixel &= 0xFFFFFFu;
+        return pixels;
+    }
+
+    xRender::eHeadlessDevice headless;
+    xTest::eSetting<int> size{"r_fogmapSize", 8};
+    xTest::eSetting<bool> need{"r_FogmapNeedSystemCopy", true};
+    xRender::eDeviceHooks hooks;
+};
+
+TEST_F(RenderFogMapTest, ExploredCellsAreWhiteAfterTwoBoxFilterings)
+{
+    // Rows i < 128 explored, and i < 192: at 4 x 4 the pixels x = 0 are
+    // white and x = 1 half grey; at 8 x 8 each of them covers two columns.
+    const auto map = Map();
+    std::vector<uint8_t> bytes(VhFogmap::kStoredBytes, 0);
+    std::fill(bytes.begin(), bytes.begin() + 192 * VhFogmap::kSide / 8, uint8_t(0xFF));
+    xIo::eBufferStream stream(bytes.data(), int(bytes.size()));
+    ASSERT_TRUE(map->LoadBits(stream, true));
+    ASSERT_TRUE(map->CopyToRenderFogMap());
+    std::vector<uint32_t> expected;
+    for (int y = 0; y < 8; ++y)
+        for (uint32_t value : {0xFFFFFFu, 0xFFFFFFu, 0x808080u, 0x808080u, 0u, 0u, 0u, 0u})
+            expected.push_back(value);
+    EXPECT_EQ(Pixels(), expected);
+}
+
+TEST_F(RenderFogMapTest, EachFailureAnswersFalseAndLeavesTheFogMapAlone)
+{
+    const auto map = Map();
+    map->RevealDisc(256.0f, 256.0f, 100.0f);
+    const std::vector<uint32_t> blank(64, 0u);
+    // The first image cannot be made.
+    headless.Device().FailCreations(1);
+    EXPECT_FALSE(map->CopyToRenderFogMap());
+    // The last filtering cannot lock the fog map.
+    IDirect3DSurface9* surface = xRender::xFog::SystemMemoryFogmap()->Surface();
+    D3DLOCKED_RECT locked;
+    ASSERT_TRUE(surface->LockRect(&locked, nullptr, 0));
+    EXPECT_FALSE(map->CopyToRenderFogMap());
+    surface->UnlockRect();
+    EXPECT_EQ(Pixels(), blank);
+    // No fog map.
+    hooks.lost(true);
+    EXPECT_FALSE(map->CopyToRenderFogMap());
+    hooks.found();
+    EXPECT_TRUE(map->CopyToRenderFogMap());
+    EXPECT_NE(Pixels(), blank);
 }
 
 // A foreign building at (300, 300) of one piece at (100, 100), with a

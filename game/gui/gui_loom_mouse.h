@@ -1,0 +1,32 @@
+#pragma once
+// The GUI binding's mouse driver: the one cursor the game's windows and its
+// world picks read. The platform's mouse moves set it; a lock holds the
+// position it had.
+//
+//     Game::GUI_LOOM_Mouse::Instance().SetPosition({320, 240});
+//     xSceneControl::ScreenToWorld(Game::GUI_LOOM_Mouse::Instance().GetPosition());
+#include "base/point2.h"
+#include "game/game_api.h"
+#include "game/trellis/trellis_mouse_interface.h"
+
+namespace Game {
+
+class GAME_API GUI_LOOM_Mouse : public GUI::MouseInterface {
+public:
+    // The program's driver.
+    static GUI_LOOM_Mouse& Instance();
+
+    ePoint2Generic<int> GetPosition() const override { return locked_ ? held_ : position_; }
+    // The cursor moved to the point (in pixels).
+    void SetPosition(const ePoint2Generic<int>& point) { position_ = point; }
+    // Locking holds the position as it is now until unlocked.
+    void LockPosition(bool lock);
+    bool PositionLocked() const { return locked_; }
+
+private:
+    ePoint2Generic<int> position_{0, 0};
+    ePoint2Generic<int> held_{0, 0};
+    bool locked_ = false;
+};
+
+}  // namespace Game
