@@ -1104,25 +1104,21 @@ doArith2: {
         Pair(*op, left, right, s[op->a]);
     VARN_NEXT_OP();
 }
-doCompare2: {
-    const xRix::eValue& left = V(op->b);
-    const xRix::eValue& right = V(op->c);
-    ePair pair;
-    if (PairOf(left, right, &pair))
-        Put(s[op->a], PairHolds(eCompareKind(op->kind), pair));
-    else
-        Pair(*op, left, right, s[op->a]);
-    VARN_NEXT_OP();
-}
+doCompare2:
 doCompareTest: {
     const xRix::eValue& left = V(op->b);
     const xRix::eValue& right = V(op->c);
     ePair pair;
-    // The test after this one, taken as it would take the bool.
-    if (PairOf(left, right, &pair))
-        pc = PairHolds(eCompareKind(op->kind), pair) ? pc + 1 : ops + pc->target;
-    else
+    if (!PairOf(left, right, &pair)) {
         Pair(*op, left, right, s[op->a]);
+        VARN_NEXT_OP();
+    }
+    const bool holds = PairHolds(eCompareKind(op->kind), pair);
+    // opCompareTest takes the test after it as that test would take the bool.
+    if (op->code == opCompareTest)
+        pc = holds ? pc + 1 : ops + pc->target;
+    else
+        Put(s[op->a], holds);
     VARN_NEXT_OP();
 }
 doStep: {
