@@ -1299,10 +1299,7 @@ eSlot eCompiler::Constant(const xRix::eValue& value)
 
 bool eCompiler::IntConstant(eSlot ref) const
 {
-    if (!(ref & kConstantBit))
-        return false;
-    const xRix::eValue& value = code_.constants[ref & eSlot(~kConstantBit)];
-    return value.Type() == &typeid(int) && size_t(value.Size()) >= sizeof(int);
+    return IntConstantAt(code_, ref);
 }
 
 eSlot eCompiler::Name(const string& name)
@@ -1737,6 +1734,7 @@ bool Finished(eCompiler& compiler, bool done, std::unique_ptr<eCode, eCodeDelete
     for (eStop& stop : code->stops)
         stop.fresh = compiler.ReadsUnwritten(&stop);
     FindCycles(*code);
+    Join(*code);
     *kept = std::move(code);
     return true;
 }

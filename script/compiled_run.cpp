@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "base/debug.h"
@@ -53,14 +54,6 @@ bool IntOf(const xRix::eValue& value, int32_t* n)
     return true;
 }
 
-bool FloatOf(const xRix::eValue& value, float* f)
-{
-    if (value.Type() != &typeid(float) || value.Size() < 4)
-        return false;
-    std::memcpy(f, value.Data(), sizeof *f);
-    return true;
-}
-
 // Two operands, each an int or a float; with floats both are in f.
 struct ePair {
     bool floats = false;
@@ -68,23 +61,32 @@ struct ePair {
     float f[2] = {0, 0};
 };
 
+// What a value holds for the inline arithmetic: an int (1) or a float (2)
+// in four bytes or more inside the box; 0 for anything else, which the
+// operator's own code takes (a number in a heap block among them).
+[[gnu::always_inline]] inline int NumberKind(const xRix::eValue& value)
+{
+    if (value.OnHeap() || value.Size() < 4)
+        return 0;
+    const std::type_info* type = value.Type();
+    return type == &typeid(int) ? 1 : type == &typeid(float) ? 2 : 0;
+}
+
 [[gnu::always_inline]] inline bool PairOf(const xRix::eValue& left, const xRix::eValue& right, ePair* pair)
 {
+    const int kinds[2] = {NumberKind(left), NumberKind(right)};
+    if (!kinds[0] || !kinds[1])
+        return false;
     const xRix::eValue* v[2] = {&left, &right};
-    bool isFloat[2];
+    pair->floats = ((kinds[0] | kinds[1]) & 2) != 0;
     for (int k = 0; k < 2; ++k) {
-        if (IntOf(*v[k], &pair->i[k]))
-            isFloat[k] = false;
-        else if (FloatOf(*v[k], &pair->f[k]))
-            isFloat[k] = true;
-        else
-            return false;
+        if (kinds[k] == 2) {
+            std::memcpy(&pair->f[k], v[k]->Data(), 4);
+        } else {
+            std::memcpy(&pair->i[k], v[k]->Data(), 4);
+            pair->f[k] = static_cast<float>(pair->i[k]);
+        }
     }
-    pair->floats = isFloat[0] || isFloat[1];
-    if (pair->floats)
-        for (int k = 0; k < 2; ++k)
-            if (!isFloat[k])
-                pair->f[k] = static_cast<float>(pair->i[k]);
     return true;
 }
 
@@ -135,6 +137,12 @@ bool Holds(eCompareKind kind, T a, T b)
     case compareGeq: return a >= b;
     }
     return false;
+}
+
+// The comparison of the pair in its common type.
+bool PairHolds(eCompareKind kind, const ePair& pair)
+{
+    return pair.floats ? Holds(kind, pair.f[0], pair.f[1]) : Holds(kind, pair.i[0], pair.i[1]);
 }
 
 // A condition as bool: bool and int at once, the rest as the typed
@@ -989,236 +997,290 @@ void eRun::TextLoop(xRix::eValue* result)
     }
 }
 
+// One turn of a "for" (opForTurn): the variable takes the counter's value
+// and the counter moves on; false once the turns are done.
+[[gnu::always_inline]] inline bool ForTurned(const eOp& op, int32_t* n, xRix::eValue* s)
+{
+    int32_t* turn = n + op.c;  // current, step, end
+    const int32_t current = turn[0];
+    const int32_t step = turn[1];
+    // Short of the end, the counter moves on with no check of the range.
+    if ((step > 0 && current < turn[2]) || (step < 0 && turn[2] < current)) [[likely]] {
+        xRix::Pack(int(current), &s[op.b]);
+        turn[0] = current + step;
+        return true;
+    }
+    if (step == 0 || (step > 0 && turn[2] < current) || (step < 0 && current < turn[2]))
+        return false;
+    xRix::Pack(int(current), &s[op.b]);
+    // A turn at the end of the int range is the last.
+    if ((step > 0 && current == INT_MAX) || (step < 0 && current == INT_MIN))
+        turn[1] = 0;
+    else
+        turn[0] = current + step;
+    return true;
+}
+
+// Each instruction's handler ends by going to the next one's through the
+// table (kHandlers), so that every handler has a jump of its own to predict.
+#define VARN_NEXT_OP()            \
+    do {                          \
+        op = pc++;                \
+        goto* kHandlers[op->code]; \
+    } while (false)
+
 void eRun::Loop(xRix::eValue* result)
 {
+    // The handlers in the order of eOpCode; the instructions that call out
+    // anyway share the cold one.
+    static const void* const kHandlers[] = {
+        &&doConst, &&doMove, &&doClear, &&doErr,
+        &&doCold,      // opGlobalGet
+        &&doCold,      // opGlobalSet
+        &&doCold,      // opEval
+        &&doCold,      // opArith
+        &&doArith2,
+        &&doCold,      // opCompare
+        &&doCompare2, &&doCompareTest, &&doStep, &&doDeclared,
+        &&doCold,      // opWarnDeclared
+        &&doCold,      // opWarnOutside
+        &&doJump, &&doTest, &&doForStart, &&doForTurn, &&doForBounds, &&doCase,
+        &&doCold,      // opEnter
+        &&doCall,
+        &&doCallStop,  // opCallNamed
+        &&doCold,      // opThread
+        &&doCold,      // opSignal
+        &&doReturn,
+        &&doReturn,    // opReturnEmpty
+        &&doStop, &&doCallStop,
+        &&doCold,      // opKept
+        &&doCold,      // opEach
+        &&doForNext,
+    };
+    static_assert(std::size(kHandlers) == opCount);
+
     eCodeFrame* frame = &frames_.back();
     const eCode* code = frame->code;
+    const eOp* ops = code->ops.data();
+    const xRix::eValue* constants = code->constants.data();
     const eOp* pc = frame->pc;
+    const eOp* op = nullptr;
     xRix::eValue* s = slots_.data() + frame->base;
     int32_t* n = counters_.data() + frame->counters;
     // The value an instruction reads: a slot, or a constant of the code.
     const auto V = [&](eSlot ref) -> const xRix::eValue& {
-        return (ref & kConstantBit) ? code->constants[ref & ~kConstantBit] : s[ref];
+        return (ref & kConstantBit) ? constants[ref & ~kConstantBit] : s[ref];
     };
-    // The frame on top begins its code.
-    const auto begin = [&] {
+    // The frame on top goes on at its pc (at: from its first instruction).
+    const auto resume = [&](bool at) {
         frame = &frames_.back();
         code = frame->code;
-        pc = code->ops.data();
+        ops = code->ops.data();
+        constants = code->constants.data();
+        pc = at ? ops : frame->pc;
         s = slots_.data() + frame->base;
         n = counters_.data() + frame->counters;
     };
-    for (;;) {
-        const eOp& op = *pc++;
-        switch (op.code) {
-        case opConst: s[op.a] = code->constants[op.b]; break;
-        case opMove: s[op.a] = V(op.b); break;
-        case opClear: s[op.a] = xRix::eValue(); break;
-        case opErr: PutErr(s[op.a]); break;
-        case opArith2: {
-            ePair pair;
-            if (!PairOf(V(op.b), V(op.c), &pair) || !ArithPair(eArithKind(op.kind), pair, s[op.a]))
-                Pair(op, V(op.b), V(op.c), s[op.a]);
-            break;
-        }
-        case opCompare2: {
-            ePair pair;
-            if (PairOf(V(op.b), V(op.c), &pair)) {
-                const eCompareKind kind = eCompareKind(op.kind);
-                Put(s[op.a], pair.floats ? Holds(kind, pair.f[0], pair.f[1]) : Holds(kind, pair.i[0], pair.i[1]));
-            } else {
-                Pair(op, V(op.b), V(op.c), s[op.a]);
-            }
-            break;
-        }
-        case opCompareTest: {
-            ePair pair;
-            if (PairOf(V(op.b), V(op.c), &pair)) {
-                const eCompareKind kind = eCompareKind(op.kind);
-                const bool holds =
-                    pair.floats ? Holds(kind, pair.f[0], pair.f[1]) : Holds(kind, pair.i[0], pair.i[1]);
-                // The test after this one, taken as it would take the bool.
-                pc = holds ? pc + 1 : code->ops.data() + pc->target;
-            } else {
-                Pair(op, V(op.b), V(op.c), s[op.a]);
-            }
-            break;
-        }
-        case opStep: {
-            int value = 0;
-            if (!IntOf(V(op.b), &value)) {
-                AtCold(op);
-                const bool fits = ArgGet(&value, V(op.b), *op.atom, "");
-                OffCold();
-                if (!fits) {
-                    PutErr(s[op.a]);
-                    pc = code->ops.data() + op.target;
-                    break;
-                }
-            }
-            Put(s[op.a], int(int32_t(uint32_t(value) + (op.kind ? 1u : uint32_t(-1)))));
-            break;
-        }
-        case opDeclared:
-            stack_.VarsCounted(1);
-            // A stop names the variable by the id it was declared with.
-            if (op.kind)
-                n[op.c] = stack_.IdCounter();
-            break;
-        case opJump:
-            if (op.target < pc - code->ops.data())
-                Spend();
-            pc = code->ops.data() + op.target;
-            break;
-        case opTest: {
-            bool holds = false;
-            if (!TestOf(V(op.a), &holds)) {
-                AtCold(op);
-                const bool fits = ArgGet(&holds, V(op.a), *op.atom, "");
-                OffCold();
-                if (!fits) {
-                    PutErr(s[op.b]);
-                    pc = code->ops.data() + op.other;
-                    break;
-                }
-            }
-            if (!holds)
-                pc = code->ops.data() + op.target;
-            break;
-        }
-        case opCase: {
-            AtCold(op);
-            const bool equal = CaseHolds(*op.atom, V(op.a), V(op.b));
-            OffCold();
-            if (!equal)
-                pc = code->ops.data() + op.target;
-            break;
-        }
-        case opForStart: {
-            int from = 0;
-            int to = 0;
-            AtCold(op);
-            const bool fits = BoundOf(V(op.a), &from, *op.atom, "1") && BoundOf(V(op.b), &to, *op.atom, "2");
-            OffCold();
-            if (!fits) {
-                pc = code->ops.data() + op.target;
-                break;
-            }
-            int32_t* turn = n + op.c;  // current, step, end
-            turn[0] = from;
-            turn[1] = to < from ? -1 : 1;
-            turn[2] = to;
-            s[op.other] = xRix::eValue();
-            stack_.VarsCounted(1);
-            if (op.kind)
-                turn[3] = stack_.IdCounter();
-            break;
-        }
-        case opForTurn: {
-            int32_t* turn = n + op.c;
-            const int32_t current = turn[0];
-            const int32_t step = turn[1];
-            if (step == 0 || (step > 0 && turn[2] < current) || (step < 0 && current < turn[2])) {
-                pc = code->ops.data() + op.target;
-                break;
-            }
-            xRix::Pack(int(current), &s[op.b]);
-            // A turn at the end of the int range is the last.
-            if ((step > 0 && current == INT_MAX) || (step < 0 && current == INT_MIN))
-                turn[1] = 0;
-            else
-                turn[0] = current + step;
-            break;
-        }
-        case opForBounds: {
-            // Two ints need no message: the general check only otherwise.
-            int bound = 0;
-            if (IntOf(V(op.a), &bound) && IntOf(V(op.b), &bound)) [[likely]] {
-                Spend();
-                pc = code->ops.data() + op.other;
-            } else if (Bounds(op, V(op.a), V(op.b))) {
-                // Back to the next turn.
-                Spend();
-                pc = code->ops.data() + op.other;
-            } else {
-                pc = code->ops.data() + op.target;
-            }
-            break;
-        }
-        case opCall: {
-            Spend();
-            const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op.atom);
-            const eFunction* function = nullptr;
-            const eCode* callee = call.Cached(stack_.Instance()->FunctionsStamp(), s + op.b, s + op.b + op.c, &function);
-            if (!callee) [[unlikely]] {
-                if (CallFound(op, pc, s))
-                    begin();
-                break;
-            }
-            frame->pc = pc;
-            Enter(*function, *callee, nullptr, frame->base + op.b, op.c, true, frame->base + op.a);
-            frame = &frames_.back();
-            code = callee;
-            pc = code->ops.data();
-            s = slots_.data() + frame->base;
-            n = counters_.data() + frame->counters;
-            break;
-        }
-        case opStop:
-            if (Stop(op, *code, s))
-                return;
-            break;
-        case opCallStop:
-        case opCallNamed:
-            if (CallStop(op, pc, s)) {
-                frame = &frames_.back();
-                code = frame->code;
-                pc = code->ops.data();
-                s = slots_.data() + frame->base;
-                n = counters_.data() + frame->counters;
-            }
-            break;
-        default:
-            if (const int32_t target = Cold(op, *code, s); target >= 0)
-                pc = code->ops.data() + target;
-            break;
-        case opReturn:
-        case opReturnEmpty: {
-            // The value (none for an empty return) comes from the frame left.
-            xRix::eValue* own = op.code == opReturn && !(op.a & kConstantBit) ? &s[op.a] : nullptr;
-            const xRix::eValue* from = own ? own : op.code == opReturn ? &V(op.a) : nullptr;
-            const eCodeFrame done = *frame;
-            frames_.pop_back();
-            // The contexts the call pushed ("with" left by a break or a
-            // return) end with it, as they end with a call record.
-            if (done.contexts >= 0) [[unlikely]] {
-                while (stack_.ContextCount() > done.contexts)
-                    stack_.ContextPop();
-                while (!loops_.empty() && loops_.back().frame > frames_.size())
-                    Release();
-            }
-            top_ = done.base;
-            countersTop_ = done.counters;
-            xRix::eValue& to = frames_.empty() ? *result : slots_[done.ret];
-            // A heap block in a slot moves; a few bytes copy inline.
-            if (!from)
-                to = xRix::eValue();
-            else if (own && own->OnHeap())
-                to = std::move(*own);
-            else
-                to = *from;
-            if (frames_.empty())
-                return;
-            frame = &frames_.back();
-            code = frame->code;
-            pc = frame->pc;
-            s = slots_.data() + frame->base;
-            n = counters_.data() + frame->counters;
-            break;
-        }
+
+    VARN_NEXT_OP();
+
+doConst:
+    s[op->a] = constants[op->b];
+    VARN_NEXT_OP();
+doMove:
+    s[op->a] = V(op->b);
+    VARN_NEXT_OP();
+doClear:
+    s[op->a] = xRix::eValue();
+    VARN_NEXT_OP();
+doErr:
+    PutErr(s[op->a]);
+    VARN_NEXT_OP();
+doArith2: {
+    const xRix::eValue& left = V(op->b);
+    const xRix::eValue& right = V(op->c);
+    ePair pair;
+    if (!PairOf(left, right, &pair) || !ArithPair(eArithKind(op->kind), pair, s[op->a]))
+        Pair(*op, left, right, s[op->a]);
+    VARN_NEXT_OP();
+}
+doCompare2:
+doCompareTest: {
+    const xRix::eValue& left = V(op->b);
+    const xRix::eValue& right = V(op->c);
+    ePair pair;
+    if (!PairOf(left, right, &pair)) {
+        Pair(*op, left, right, s[op->a]);
+        VARN_NEXT_OP();
+    }
+    const bool holds = PairHolds(eCompareKind(op->kind), pair);
+    // opCompareTest takes the test after it as that test would take the bool.
+    if (op->code == opCompareTest)
+        pc = holds ? pc + 1 : ops + pc->target;
+    else
+        Put(s[op->a], holds);
+    VARN_NEXT_OP();
+}
+doStep: {
+    int value = 0;
+    if (!IntOf(V(op->b), &value)) {
+        AtCold(*op);
+        const bool fits = ArgGet(&value, V(op->b), *op->atom, "");
+        OffCold();
+        if (!fits) {
+            PutErr(s[op->a]);
+            pc = ops + op->target;
+            VARN_NEXT_OP();
         }
     }
+    Put(s[op->a], int(int32_t(uint32_t(value) + (op->kind ? 1u : uint32_t(-1)))));
+    VARN_NEXT_OP();
 }
+doDeclared:
+    stack_.VarsCounted(1);
+    // A stop names the variable by the id it was declared with.
+    if (op->kind)
+        n[op->c] = stack_.IdCounter();
+    VARN_NEXT_OP();
+doJump:
+    if (op->target < pc - ops)
+        Spend();
+    pc = ops + op->target;
+    VARN_NEXT_OP();
+doTest: {
+    bool holds = false;
+    if (!TestOf(V(op->a), &holds)) {
+        AtCold(*op);
+        const bool fits = ArgGet(&holds, V(op->a), *op->atom, "");
+        OffCold();
+        if (!fits) {
+            PutErr(s[op->b]);
+            pc = ops + op->other;
+            VARN_NEXT_OP();
+        }
+    }
+    if (!holds)
+        pc = ops + op->target;
+    VARN_NEXT_OP();
+}
+doCase: {
+    AtCold(*op);
+    const bool equal = CaseHolds(*op->atom, V(op->a), V(op->b));
+    OffCold();
+    if (!equal)
+        pc = ops + op->target;
+    VARN_NEXT_OP();
+}
+doForStart: {
+    int from = 0;
+    int to = 0;
+    AtCold(*op);
+    const bool fits = BoundOf(V(op->a), &from, *op->atom, "1") && BoundOf(V(op->b), &to, *op->atom, "2");
+    OffCold();
+    if (!fits) {
+        pc = ops + op->target;
+        VARN_NEXT_OP();
+    }
+    int32_t* turn = n + op->c;  // current, step, end
+    turn[0] = from;
+    turn[1] = to < from ? -1 : 1;
+    turn[2] = to;
+    s[op->other] = xRix::eValue();
+    stack_.VarsCounted(1);
+    if (op->kind)
+        turn[3] = stack_.IdCounter();
+    VARN_NEXT_OP();
+}
+doForTurn:
+    if (!ForTurned(*op, n, s))
+        pc = ops + op->target;
+    VARN_NEXT_OP();
+doForBounds: {
+    // Two ints need no message: the general check only otherwise.
+    int bound = 0;
+    if ((IntOf(V(op->a), &bound) && IntOf(V(op->b), &bound)) || Bounds(*op, V(op->a), V(op->b))) {
+        // Back to the next turn.
+        Spend();
+        pc = ops + op->other;
+    } else {
+        pc = ops + op->target;
+    }
+    VARN_NEXT_OP();
+}
+doForNext: {
+    int bound = 0;
+    if (((op->kind & 1) || IntOf(V(op->a), &bound)) && ((op->kind & 2) || IntOf(V(op->b), &bound))) [[likely]] {
+        // The next turn at once, as its opForTurn would run it.
+        Spend();
+        const eOp& turn = ops[op->other];
+        pc = ForTurned(turn, n, s) ? &turn + 1 : ops + turn.target;
+    } else if (Bounds(*op, V(op->a), V(op->b))) {
+        Spend();
+        pc = ops + op->other;
+    } else {
+        pc = ops + op->target;
+    }
+    VARN_NEXT_OP();
+}
+doCall: {
+    Spend();
+    const eAtomCallScript& call = static_cast<const eAtomCallScript&>(*op->atom);
+    const eFunction* function = nullptr;
+    const eCode* callee = call.Cached(stack_.Instance()->FunctionsStamp(), s + op->b, s + op->b + op->c, &function);
+    if (!callee) [[unlikely]] {
+        if (CallFound(*op, pc, s))
+            resume(true);
+        VARN_NEXT_OP();
+    }
+    frame->pc = pc;
+    Enter(*function, *callee, nullptr, frame->base + op->b, op->c, true, frame->base + op->a);
+    resume(true);
+    VARN_NEXT_OP();
+}
+doStop:
+    if (Stop(*op, *code, s))
+        return;
+    VARN_NEXT_OP();
+doCallStop:
+    if (CallStop(*op, pc, s))
+        resume(true);
+    VARN_NEXT_OP();
+doCold:
+    if (const int32_t target = Cold(*op, *code, s); target >= 0)
+        pc = ops + target;
+    VARN_NEXT_OP();
+doReturn: {
+    // The value (none for an empty return) comes from the frame left.
+    xRix::eValue* own = op->code == opReturn && !(op->a & kConstantBit) ? &s[op->a] : nullptr;
+    const xRix::eValue* from = own ? own : op->code == opReturn ? &V(op->a) : nullptr;
+    const eCodeFrame done = *frame;
+    frames_.pop_back();
+    // The contexts the call pushed ("with" left by a break or a
+    // return) end with it, as they end with a call record.
+    if (done.contexts >= 0) [[unlikely]] {
+        while (stack_.ContextCount() > done.contexts)
+            stack_.ContextPop();
+        while (!loops_.empty() && loops_.back().frame > frames_.size())
+            Release();
+    }
+    top_ = done.base;
+    countersTop_ = done.counters;
+    xRix::eValue& to = frames_.empty() ? *result : slots_[done.ret];
+    // A heap block in a slot moves; a few bytes copy inline.
+    if (!from)
+        to = xRix::eValue();
+    else if (own && own->OnHeap())
+        to = std::move(*own);
+    else
+        to = *from;
+    if (frames_.empty())
+        return;
+    resume(false);
+    VARN_NEXT_OP();
+}
+}
+
+#undef VARN_NEXT_OP
 
 }  // namespace
 

@@ -93,6 +93,11 @@ enum eOpCode : uint8_t {
                     // when it names no turn, the data goes and the run jumps to target;
                     // kind 1: the same Eval after a turn; another turn jumps to target;
                     // kind 2: a break leaving a turn removes its context and the data
+    // Made from the ones above once a body is built and checked (Join), for
+    // the run alone: the build's analyses never see them.
+    opForNext,      // opForBounds whose other is an opForTurn: two int bounds go on with that
+                    // turn at once; kind bit 0 (1): a is an int constant, bit 1 (2): b is
+    opCount
 };
 
 // Arithmetic and comparison kinds.
@@ -912,6 +917,13 @@ inline void ValueTake(xRix::eValue& to, xRix::eValue& from)
     else
         to = from;
 }
+
+// Joins instructions of the code built and checked into the run's own
+// forms (opForNext), each doing what the ones it stands for do, in place:
+// every index stays, and a jump into an instruction joined runs it alone.
+SCRIPT_LOCAL void Join(eCode& code);
+// Whether the code reads an int constant there.
+SCRIPT_LOCAL bool IntConstantAt(const eCode& code, eSlot ref);
 
 // Finds each stop's cycle (eStop::cycle) in the code built.
 SCRIPT_LOCAL void FindCycles(eCode& code);

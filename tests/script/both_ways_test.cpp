@@ -157,6 +157,31 @@ TEST_F(BothWays, CompiledBreakDoesWhatTheTreeDoes)
         Run(text);
 }
 
+// A compiled "for" turn reads its bounds again and goes on with the next
+// turn at once while both are ints: the end stays the one first read, a
+// bound turned into another type or a constant that is no int takes the
+// general check (warned as the tree warns), and the turns at the ends of
+// the int range, up or down, are the last.
+TEST_F(BothWays, CompiledForTurnsDoWhatTheTreeDoes)
+{
+    AddModules({{"f", "{grow func {n int}}{{var c 0} {for i 1 n {+= c 1} {if {== i 2} {= n 10}}} {return c}}"
+                      "{retype func {n int}}{{var c 0} {for i 1 n {+= c 1} {= n \"x\"}} {return c}}"
+                      "{refloat func {n int}}{{var c 0} {for i 1 n {+= c 1} {= n 2.5}} {return c}}"
+                      "{part func}{{var c 0} {for i 1 2.5 {+= c 1}} {return c}}"
+                      "{ends func}{{var c 0} {for i 2147483646 2147483647 {+= c i}}"
+                      " {for i -2147483647 {- -2147483647 1} {+= c i}} {return c}}"
+                      "{nested func {n int}}{{var c 0} {for i 1 n {for j i n {+= c 1}}} {for i n 1 {+= c i}}"
+                      " {return c}}"}});
+    Check({
+        {"{grow 3}", "int 3", ""},
+        {"{ends}", "int -2", ""},
+        {"{nested 3}", "int 12", ""},
+    });
+    // What the tree gives, whatever it is: the fixture compares both ways.
+    for (const char* text : {"{retype 3}", "{refloat 3}", "{part}"})
+        Run(text);
+}
+
 // Calls by name run compiled callees with each parameter given by its
 // name or its default; the contexts a call's "with" pushed end with the
 // call, however it ends, and a break that leaves a "with" ends its
