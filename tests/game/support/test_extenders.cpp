@@ -27,9 +27,18 @@ xEntity::eExtender* Make()
     return new T;
 }
 
+// The buildings of most tests stand complete: they carry no health that
+// would tell a spawn so.
+xEntity::eExtender* MakeBuilt()
+{
+    auto* building = new Game::Building;
+    building->in_build = false;
+    return building;
+}
+
 const xEntity::eFactoryEntry testExtenders[] = {
     {"notice_probe", &Make<NoticeProbe>},
-    {"test_building", &Make<Game::Building>},
+    {"test_building", &MakeBuilt},
     {"test_building_piece", &Make<Game::BuildingPiece>},
     {"test_rpg", &Make<Game::RPGModule>},
     {"test_inventory", &Make<Game::VhInventory>},
