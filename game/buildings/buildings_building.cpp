@@ -29,9 +29,11 @@ constexpr int kSoulPhase = 7;
 // The owner's health in percent; false without an owner or health.
 bool HealthPercent(const xEntity::eEntity* owner, float& percent)
 {
-    if (!Extender<Health>(owner))
+    const Health* health = Extender<Health>(owner);
+    if (!health)
         return false;
-    percent = Building::HealthShare(owner) * 100.0f;
+    // Times 100 first, so that 30 of 100 is 30 exactly.
+    percent = health->Max() > 0.0f ? health->Current() * 100.0f / health->Max() : 100.0f;
     return true;
 }
 

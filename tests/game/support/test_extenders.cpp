@@ -2,6 +2,7 @@
 // whose registration comes with their own subsystems.
 #include "../ai/recording_mover.h"
 #include "../ai/steer_mover.h"
+#include "../buildings/building_support.h"
 #include "../units/castle_victim.h"
 #include "game/ai/ai_attacker.h"
 #include "game/ai/ai_mover.h"
@@ -38,6 +39,7 @@ xEntity::eExtender* MakeBuilt()
 
 const xEntity::eFactoryEntry testExtenders[] = {
     {"notice_probe", &Make<NoticeProbe>},
+    {"test_state_probe", &Make<StateProbe>},
     {"test_building", &MakeBuilt},
     {"test_building_piece", &Make<Game::BuildingPiece>},
     {"test_rpg", &Make<Game::RPGModule>},
