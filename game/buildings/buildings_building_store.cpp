@@ -18,6 +18,9 @@ xEntity::eEntity* ReadEntity(xIo::xSdl::eReaderIterator& item)
     return Utility::EntityOfStoredId(id);
 }
 
+// The rest of a matched item, nested blocks and all.
+void SkipValues(xIo::xSdl::eReaderIterator& item) { item.Reader().SkipBlock(true); }
+
 template <class Machine>
 void LoadMachine(BuildingLogic& logic, xIo::xSdl::eReader& reader)
 {
@@ -99,7 +102,7 @@ void Building::LoadIt(xIo::xSdl::eReaderIterator& item)
         reader >> stamp;
     } else if (item.IsKey("has_static")) {
         has_static = true;
-        SkipItem(item);
+        SkipValues(item);
     } else if (item.IsKey("cashmachine")) {
         LoadMachine<Utils::DefaultCashMachine>(*this, reader);
     } else if (item.IsKey("castlecashmachine")) {
@@ -109,7 +112,7 @@ void Building::LoadIt(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("ownerguild")) {
         ownerguild = ReadEntity(item);
     } else if (item.IsKey("vismanager") || item.IsKey("attachedunit") || item.IsKey("visitingunit")) {
-        SkipItem(item);
+        SkipValues(item);
     } else if (item.IsKey("can_attack")) {
         item >> can_attack;
     } else if (item.IsKey("in_build")) {
