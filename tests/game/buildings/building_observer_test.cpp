@@ -12,6 +12,7 @@
 #include "game/extenders/extenders_codes.h"
 #include "game/units/units_entity_classes.h"
 #include "scene/entity/entity_extender_registry.h"
+#include "tests/support/console_capture.h"
 
 namespace {
 
@@ -92,6 +93,16 @@ TEST(BuildingObserverTest, CountsByKindKingdomLevelAndConstruction)
     observer->ListBuildings(choices, nullptr);
     EXPECT_EQ(choices.size(), 5u);
     EXPECT_EQ(choices[0], std::to_string(int(built->Id())));
+}
+
+TEST(BuildingObserverTest, ABuildingWithoutABuildAreaIsReportedAndNotInAnyCircle)
+{
+    Kingdoms world;
+    world.Placed("north");
+    xTest::eConsoleCapture console;
+    EXPECT_EQ(BuildingObserver::Get()->CountBuildingsInCircle(Vec2(0.0f, 0.0f), 100.0f), 0u);
+    EXPECT_NE(console.Text().find("Can't find build area zone in building "), std::string::npos);
+    EXPECT_NE(console.Text().find(" line 166"), std::string::npos);
 }
 
 TEST(BuildingObserverTest, TheCityValueCountsBuildingsWithAFatherland)
