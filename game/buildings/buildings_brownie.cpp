@@ -46,10 +46,15 @@ void Brownie::Store(xIo::xSdl::eWriter& writer) const
 void Brownie::Update()
 {
     const xEntity::eEntity* building = owner.Get();
-    const Building* extender = Extender<Building>(building);
-    if (!extender || extender->lastState == Building::kNone)
+    if (const Building* extender = Extender<Building>(building))
+        Update(extender->lastState, Building::HealthShare(building));
+}
+
+void Brownie::Update(int lastState, float share)
+{
+    if (lastState == Building::kNone)
         return;
-    const float loss = 1.0f - Building::HealthShare(building);
+    const float loss = 1.0f - share;
     if (std::fabs(loss) <= 1e-5f) {
         mood.Set(100.0f);
         return;

@@ -41,6 +41,8 @@ public:
     // The quant's work: nothing while the building's last state is 5 or
     // the owner has no building; otherwise the mood follows the health.
     void Update();
+    // The same, given the building's last state and health share.
+    void Update(int lastState, float share);
     // A mood above 80 becomes 80, within the used bounds.
     void ResetHighMood();
     // The factor times or over x, snapped to 1.0 within 0.01.

@@ -26,17 +26,6 @@ constexpr float kDestroyedPercent = 5.0f;
 constexpr uint32_t kFirstConstructionLock = 2;
 constexpr int kSoulPhase = 7;
 
-// The owner's health in percent; false without an owner or health.
-bool HealthPercent(const xEntity::eEntity* owner, float& percent)
-{
-    const Health* health = Extender<Health>(owner);
-    if (!health)
-        return false;
-    // Times 100 first, so that 30 of 100 is 30 exactly.
-    percent = health->Max() > 0.0f ? health->Current() * 100.0f / health->Max() : 100.0f;
-    return true;
-}
-
 }  // namespace
 
 BuildingEvent::BuildingEvent(Building* building)
@@ -64,50 +53,60 @@ void Building::Announce(xEntity::eEntity* building)
     eEvent(EVENT_JAILER_FIRST, &data).Send();
 }
 
-float Building::HealthShare(const xEntity::eEntity* entity)
+Building::HealthReading Building::ReadHealth(const xEntity::eEntity* entity)
 {
     const Health* health = Extender<Health>(entity);
     // A maximum that data left at 0 (or less) counts as whole, never NaN.
     if (!health || !(health->Max() > 0.0f))
-        return 1.0f;
-    return health->Current() / health->Max();
+        return {health != nullptr, 100.0f, 1.0f};
+    // Times 100 first, so that 30 of 100 is 30 exactly.
+    return {true, health->Current() * 100.0f / health->Max(), health->Current() / health->Max()};
 }
+
+float Building::HealthShare(const xEntity::eEntity* entity) { return ReadHealth(entity).share; }
 
 int Building::CurrentUpgrade() const { return UpgradeLevelOf(Owner()); }
 
 bool Building::IsBuilt() const
 {
-    float percent = 0.0f;
-    return !in_build && HealthPercent(Owner(), percent) && percent >= kBuiltPercent;
+    const HealthReading health = ReadHealth(Owner());
+    return !in_build && health.known && health.percent >= kBuiltPercent;
 }
 
 bool Building::IsBroken() const
 {
-    float percent = 0.0f;
-    if ((in_build && CurrentUpgrade() < 1) || !HealthPercent(Owner(), percent))
+    const HealthReading health = ReadHealth(Owner());
+    if ((in_build && CurrentUpgrade() < 1) || !health.known)
         return false;
-    return percent >= kDestroyedPercent && percent < kBuiltPercent;
+    return health.percent >= kDestroyedPercent && health.percent < kBuiltPercent;
 }
 
 bool Building::IsNearlyDestroyed() const
 {
-    float percent = 0.0f;
-    if (!HealthPercent(Owner(), percent) || (in_build && CurrentUpgrade() < 1))
+    const HealthReading health = ReadHealth(Owner());
+    if (!health.known || (in_build && CurrentUpgrade() < 1))
         return false;
-    return percent < kDestroyedPercent;
+    return health.percent < kDestroyedPercent;
 }
 
-int Building::GetState() const
+int Building::GetState() const { return StateFor(ReadHealth(Owner())); }
+
+int Building::StateFor(const HealthReading& health) const
 {
-    if (IsUpgrading())
-        return kUpgrading;
-    if (IsBuilt())
+    // The tests of IsUpgrading, IsBuilt, IsBuilding, IsBroken and
+    // IsNearlyDestroyed in that order, on one reading; the level matters
+    // only under construction.
+    if (in_build) {
+        const int level = CurrentUpgrade();
+        return level > 0 ? kUpgrading : level == 0 ? kBuilding : kNone;
+    }
+    if (!health.known)
+        return kNone;
+    if (health.percent >= kBuiltPercent)
         return kWhole;
-    if (IsBuilding())
-        return kBuilding;
-    if (IsBroken())
+    if (health.percent >= kDestroyedPercent)
         return kBroken;
-    if (IsNearlyDestroyed())
+    if (health.percent < kDestroyedPercent)
         return kVeryBroken;
     return kNone;
 }
@@ -124,9 +123,10 @@ void Building::OnNotify(xEntity::eNotify& notify)
     // Registered in this order: 17, 9, 7, 12, 79, 71, 51, 95, 92.
     if (Notify<xEntity::NC_Rix>()) {
     } else if (Notify<xEntity::NC_Quant>()) {
-        float percent = 0.0f;
-        if (!can_attack && HealthPercent(Owner(), percent) && percent > canBeAttackedPercent)
-            can_attack = true;
+        if (!can_attack) {
+            const HealthReading health = ReadHealth(Owner());
+            can_attack = health.known && health.percent > canBeAttackedPercent;
+        }
         Update();
     } else if (Notify<xEntity::NC_Spawn>()) {
         OnSpawn();
@@ -151,8 +151,8 @@ void Building::OnSpawn()
 {
     xEntity::eEntity* owner = Owner();
     // Without health nothing tells it complete: the flag stays.
-    float percent = 0.0f;
-    if (HealthPercent(owner, percent) && percent >= 100.0f)
+    const HealthReading health = ReadHealth(owner);
+    if (health.known && health.percent >= 100.0f)
         in_build = false;
     const BuildingEvent data(owner, this);
     eEvent(EVENT_BUILDING_SPAWNING, &data).Send();
@@ -181,9 +181,11 @@ void Building::OnSpawn()
 void Building::Update()
 {
     xEntity::eEntity* owner = Owner();
+    // Read once: the brownie changes no health.
+    const HealthReading health = ReadHealth(owner);
     if (xScene::eScene::the && xScene::eScene::the->GameMode())
-        brownie.Update();
-    const int state = GetState();
+        brownie.Update(lastState, health.share);
+    const int state = StateFor(health);
     if (state != lastState) {
         const int old = lastState;
         // Before the sends, so that a receiver that updates the building

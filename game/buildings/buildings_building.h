@@ -118,6 +118,18 @@ public:
     // less, and without an entity or health extender.
     static float HealthShare(const xEntity::eEntity* entity);
 
+    // What the state queries read of an entity's health: whether it has a
+    // health extender, the health in percent and as a share (a maximum of 0
+    // or less counting as whole).
+    struct HealthReading {
+        bool known;
+        float percent;
+        float share;
+    };
+    static HealthReading ReadHealth(const xEntity::eEntity* entity);
+    // The state for that reading of the owner's health.
+    int StateFor(const HealthReading& health) const;
+
     // The state queries; neutral (false) without an owner or health.
     int CurrentUpgrade() const;
     bool IsBuilding() const { return in_build && CurrentUpgrade() == 0; }
