@@ -86,6 +86,8 @@ struct Shopping {
         Game::Extender<Game::Unit>(hero)->SetPersonalCashCard(card);
 
         building = Entity({"bench_building", "entity_seller"});
+        // A complete shop: it carries no health that would tell its spawn so.
+        Game::Extender<Game::Building>(building)->in_build = false;
         auto machine = std::make_unique<Game::Utils::CashMachine>();
         machine->Accept(Game::Utils::CashCard::kPersonal, eTag("hero"));
         Game::Extender<Game::Building>(building)->cashMachine = std::move(machine);

@@ -91,7 +91,9 @@ struct PeasantWorld {
     {
         OpenEntity* entity = Entity(at);
         auto* building = new Game::Building;
-        building->brownie.current = brownie;
+        building->brownie.mood.current = brownie;
+        // Complete: it carries no health that would tell its spawn so.
+        building->in_build = false;
         entity->ExtenderAdd(building);
         entity->ExtenderCreate("home");
         entity->ExtenderCreate("ideath.buildingdeath");

@@ -48,6 +48,10 @@ public:
     int32_t Alignment() const { return alignment_; }
     bool Attacking() const { return attacking_; }
 
+    // The lock bits ("lockstate"): bit 0 a task serving the attacker holds
+    // it, bit 1 its building is under its first construction.
+    uint32_t lockState = 0;
+
 private:
     eSoftLink<xEntity::eEntity> target_;
     int32_t alignment_ = UnitActions::ActionRecord::Harm;

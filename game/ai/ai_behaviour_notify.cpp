@@ -123,7 +123,7 @@ void Behaviour::OnNationalityChanged()
         if (Unit* unit = Extender<Unit>(owner))
             if (xEntity::eEntity* building = unit->OwnerBuilding()) {
                 if (Building* guild = Extender<Building>(building))
-                    guild->RemoveMember(owner);
+                    guild->RemoveGuildEntity(owner);
                 Unit::AssignOwnerBuilding(unit);
             }
     if (IsValidPartyId(GetPartyId())) {

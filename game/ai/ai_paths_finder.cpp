@@ -103,7 +103,7 @@ void MakePathInfo(const xEntity::eEntity* target, PathInfo& path)
 {
     if (const Building* building = Extender<Building>(target)) {
         path.index = int32_t(xRnd::randomizer->Next() % 100000u);
-        path.point = building->ApproachPoint(path.index);
+        path.point = building->GetForcePointPosition(path.index);
         return;
     }
     path.index = -1;

@@ -27,7 +27,7 @@ float PeasantTargetManager::GetAllure(const char* taskType, xEntity::eEntity* ta
         const Building* building = CheckedExtender<Building>(static_cast<const xEntity::eEntity*>(target));
         if (!building)
             return 0.0f;
-        const Utility::ValueBounds<float>& brownie = building->brownie;
+        const Utility::ValueBounds<float>& brownie = building->brownie.mood;
         const float missing = brownie.current < brownie.max ? brownie.max - brownie.current : 0.0f;
         return missing * buildingFactor;
     }

@@ -1,23 +1,45 @@
-// The building extender's fast id, announcement, approach points and guild
-// members.
+// The building extender's lifecycle: its state from health, construction
+// and level, the announcement of each change, spawn, quant and delete.
 #include "game/buildings/buildings_building.h"
 
-#include <algorithm>
-
+#include "game/ai/ai_attacker.h"
 #include "game/buildings/buildings_observer.h"
+#include "game/buildings/buildings_upgrades.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_health.h"
+#include "game/extenders/extenders_home.h"
+#include "game/units/units_entity_classes.h"
+#include "game/units/units_fx_attachment.h"
 #include "game/units/units_unit.h"
-#include "game/utility/utility_entity.h"
-#include "scene/bone/bone.h"
-#include "scene/bone/bone_skeleton.h"
-#include "scene/entity/entity.h"
-#include "scene/entity/entity_api.h"
+#include "loombase/quant.h"
+#include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_notify_codes.h"
+#include "scene/scene/scene.h"
 
 namespace Game {
+namespace {
+
+constexpr float kBuiltPercent = 95.0f;
+constexpr float kDestroyedPercent = 5.0f;
+constexpr uint32_t kFirstConstructionLock = 2;
+constexpr int kSoulPhase = 7;
+
+}  // namespace
+
+BuildingEvent::BuildingEvent(Building* building)
+    : eEntityEventData(building ? building->Owner() : nullptr), building(building)
+{
+}
 
 float Building::repairDeltaMood = 50.0f;
+float Building::canBeAttackedPercent = 30.0f;
+float Building::magicRepairSpeed = 30.0f;
+
+Building::Building() { SetHandler(EVENT_DEATH_PHASE); }
+
+Building::~Building() = default;
 
 int Building::FastId()
 {
@@ -27,47 +49,231 @@ int Building::FastId()
 
 void Building::Announce(xEntity::eEntity* building)
 {
-    const xEntity::eEntityEventData data(building);
+    const BuildingEvent data(building, Extender<Building>(building));
     eEvent(EVENT_JAILER_FIRST, &data).Send();
 }
 
-Vec3 Building::ApproachPoint(int index) const
+Building::HealthReading Building::ReadHealth(const xEntity::eEntity* entity)
 {
-    const xEntity::eEntity* owner = Owner();
-    const Vec3 own = owner ? owner->Position() : Vec3(0.0f, 0.0f, 0.0f);
-    if (approachBones.empty() || !owner || !owner->Skeleton())
-        return own;
-    const auto count = int64_t(approachBones.size());
-    const int64_t slot = ((int64_t(index) % count) + count) % count;
-    const xBone::eBone* bone = owner->Skeleton()->Find(approachBones[size_t(slot)]);
-    return bone ? bone->Position() : own;
+    const Health* health = Extender<Health>(entity);
+    // A maximum that data left at 0 (or less) counts as whole, never NaN.
+    if (!health || !(health->Max() > 0.0f))
+        return {health != nullptr, 100.0f, 1.0f};
+    // Times 100 first, so that 30 of 100 is 30 exactly.
+    return {true, health->Current() * 100.0f / health->Max(), health->Current() / health->Max()};
 }
 
-void Building::AddMember(xEntity::eEntity* member)
+float Building::HealthShare(const xEntity::eEntity* entity) { return ReadHealth(entity).share; }
+
+int Building::CurrentUpgrade() const { return UpgradeLevelOf(Owner()); }
+
+bool Building::IsBuilt() const
 {
-    auto& members = members_.entities;
-    if (!member || std::find(members.begin(), members.end(), member) != members.end())
-        return;
-    members.push_back(member);
-    if (xEntity::eEntity* owner = Owner())
-        NC_GuildMemberAdded(member).Send(owner);
+    const HealthReading health = ReadHealth(Owner());
+    return !in_build && health.known && health.percent >= kBuiltPercent;
 }
 
-bool Building::RemoveMember(xEntity::eEntity* member) { return Utility::RemoveValue(members_.entities, member); }
+bool Building::IsBroken() const
+{
+    const HealthReading health = ReadHealth(Owner());
+    if ((in_build && CurrentUpgrade() < 1) || !health.known)
+        return false;
+    return health.percent >= kDestroyedPercent && health.percent < kBuiltPercent;
+}
+
+bool Building::IsNearlyDestroyed() const
+{
+    const HealthReading health = ReadHealth(Owner());
+    if (!health.known || (in_build && CurrentUpgrade() < 1))
+        return false;
+    return health.percent < kDestroyedPercent;
+}
+
+int Building::GetState() const { return StateFor(ReadHealth(Owner())); }
+
+int Building::StateFor(const HealthReading& health) const
+{
+    // The tests of IsUpgrading, IsBuilt, IsBuilding, IsBroken and
+    // IsNearlyDestroyed in that order, on one reading; the level matters
+    // only under construction.
+    if (in_build) {
+        const int level = CurrentUpgrade();
+        return level > 0 ? kUpgrading : level == 0 ? kBuilding : kNone;
+    }
+    if (!health.known)
+        return kNone;
+    if (health.percent >= kBuiltPercent)
+        return kWhole;
+    if (health.percent >= kDestroyedPercent)
+        return kBroken;
+    if (health.percent < kDestroyedPercent)
+        return kVeryBroken;
+    return kNone;
+}
 
 void Building::OnNotify(xEntity::eNotify& notify)
 {
-    if (Notify<xEntity::NC_Spawn>()) {
-        if (BuildingObserver* observer = BuildingObserver::Get())
-            observer->Add(Owner());
+    eExtender::OnNotify(notify);
+    if (uint32_t(notify) == xEntity::NOTIFY_OWNER_SET) {
+        if (xEntity::eEntity* owner = Owner())
+            owner->Flag(xEntity::xFlags::dont_store_skeleton_state, true);
+        brownie.owner = Owner();
+        return;
+    }
+    // Registered in this order: 17, 9, 7, 12, 79, 71, 51, 95, 92.
+    if (Notify<xEntity::NC_Rix>()) {
+    } else if (Notify<xEntity::NC_Quant>()) {
+        if (!can_attack) {
+            const HealthReading health = ReadHealth(Owner());
+            can_attack = health.known && health.percent > canBeAttackedPercent;
+        }
+        Update();
+    } else if (Notify<xEntity::NC_Spawn>()) {
+        OnSpawn();
+    } else if (Notify<xEntity::NC_Delete>()) {
+        OnDelete();
+    } else if (Notify<NC_HealthZero>() || Notify<NC_Damaged>()) {
+        // The damage and destruction work answers these.
+    } else if (Notify<NC_FatherLandChanged>()) {
+        BindCashMachine(static_cast<const NC_FatherLandChanged&>(notify).fatherland);
+    } else if (Notify<NC_MemberNationalityChanged>()) {
+        OnMemberLeaves(static_cast<const NC_MemberNationalityChanged&>(notify).member);
+    } else if (Notify<NC_BuildingStateChanged>()) {
+        const auto& change = static_cast<const NC_BuildingStateChanged&>(notify);
+        if (change.newState == kBuilding || change.newState == kUpgrading)
+            ShowFX(false);
+        else if (change.newState == kWhole && (change.oldState == kBuilding || change.oldState == kUpgrading))
+            ShowFX(true);
     }
 }
 
-Utils::CashMachine* Building::CheckedCashMachine() const
+void Building::OnSpawn()
 {
-    if (!cashMachine)
-        ReportFailedCheck(kNoCashMachineWhere, Owner(), kNoCashMachine, "machine != NULL");
-    return cashMachine.get();
+    xEntity::eEntity* owner = Owner();
+    // Without health nothing tells it complete: the flag stays.
+    const HealthReading health = ReadHealth(owner);
+    if (health.known && health.percent >= 100.0f)
+        in_build = false;
+    const BuildingEvent data(owner, this);
+    eEvent(EVENT_BUILDING_SPAWNING, &data).Send();
+    // The observer hears scene events through the scene's router, which a
+    // scene still being loaded does not route yet: it is told at once too.
+    if (BuildingObserver* observer = BuildingObserver::Get())
+        observer->Add(owner);
+    // The step that files a spawned building with the mission's entities
+    // (manager type 2) waits: a restored game does not bring such an entity
+    // back yet, and its units would lose their guild.
+    if (EntityClasses* classes = Extender<EntityClasses>(owner))
+        classes->Add(EntityClasses::Tags().building);
+    RebuildForcePoints();
+    SetUpStamp();
+    if (lastState == kBuilding || lastState == kUpgrading)
+        ShowFX(false);
+    eEvent(EVENT_BUILDING_SPAWNED, &data).Send();
+    const EntityNationality* nationality = Extender<EntityNationality>(owner);
+    if (nationality && nationality->IsHaveFatherLand())
+        BindCashMachine(nationality->fatherland);
+    if (IsBuilding())
+        if (Attacker* attacker = Extender<Attacker>(owner))
+            attacker->lockState |= kFirstConstructionLock;
+}
+
+void Building::Update()
+{
+    xEntity::eEntity* owner = Owner();
+    // Read once: the brownie changes no health.
+    const HealthReading health = ReadHealth(owner);
+    if (xScene::eScene::the && xScene::eScene::the->GameMode())
+        brownie.Update(lastState, health.share);
+    const int state = StateFor(health);
+    if (state != lastState) {
+        const int old = lastState;
+        // Before the sends, so that a receiver that updates the building
+        // again announces nothing twice.
+        lastState = state;
+        AnnounceState(old, state);
+    }
+    if (!destroyedEventSent && EntityClasses::Has(owner, MagicConstructionTag())) {
+        if (Health* health = Extender<Health>(owner)) {
+            Utility::ValueBounds<float> value = health->Value();
+            value += magicRepairSpeed * eQuantImpl::delta;
+            health->SetHealth(value.current, false);
+        }
+    }
+    UpdateHealth();
+    members.RemoveNulls();
+}
+
+const eTag& Building::MagicConstructionTag()
+{
+    static const eTag tag("magic_construction");
+    return tag;
+}
+
+void Building::AnnounceState(int32_t oldState, int32_t newState)
+{
+    xEntity::eEntity* owner = Owner();
+    if (!owner)
+        return;
+    NC_BuildingStateChanged change(oldState, newState);
+    change.Send(owner);
+    const Home* home = Extender<Home>(owner);
+    if (!home)
+        return;
+    // A unit told may leave the home: each list is walked as a copy.
+    const auto tell = [&change](std::vector<xEntity::eEntity*> units) {
+        for (xEntity::eEntity* unit : units)
+            if (unit)
+                change.Send(unit);
+    };
+    tell(home->Inhabitants());
+    tell(home->Visitors());
+}
+
+void Building::OnDelete()
+{
+    if (destroyedEventSent)
+        return;
+    destroyedEventSent = true;
+    const BuildingEvent data(Owner(), this);
+    eEvent(EVENT_BUILDING_DESTROYED, &data).Send();
+}
+
+void Building::ShowFX(bool show) const
+{
+    if (FXAttachment* fx = Extender<FXAttachment>(Owner()))
+        fx->ShowFX(show);
+}
+
+void Building::BindCashMachine(const KingdomDescriptor& kingdom)
+{
+    if (cashMachine)
+        cashMachine->BindKingdom(kingdom);
+}
+
+void Building::HandleEvent(eEvent& event)
+{
+    if (event != EVENT_DEATH_PHASE)
+        return;
+    const auto* data = dynamic_cast<const eEntityNumber*>(event.Data());
+    if (data && data->value == kSoulPhase && data->entity)
+        RemoveGuildEntity(data->entity);
+}
+
+void Building::MakeInstance(const eResource* prototype, unsigned long key)
+{
+    eExtender::MakeInstance(prototype, key);
+    const auto* source = dynamic_cast<const Building*>(prototype);
+    if (!source || source == this)
+        return;
+    lastupdatedhealthpercent = source->lastupdatedhealthpercent;
+    onepiecebuildhealthpercentprice = source->onepiecebuildhealthpercentprice;
+    stampset = source->stampset;
+    stamp = source->stamp;
+    sos = source->sos;
+    sos_counter = source->sos_counter;
+    has_static = source->has_static;
+    CopyLogic(*source);
 }
 
 bool HasSomethingToSteal(const xEntity::eEntity* entity)

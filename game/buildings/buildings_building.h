@@ -1,29 +1,42 @@
 #pragma once
-// The building extender: its presence marks an entity as a building. This
-// slice holds that mark, the building's announcement to the kingdom's units
-// (event 7000329 with the building entity), its approach points (where
-// units going to the building stop), its guild's member list, its cash
-// machine, its "brownie" (the mood its repairs raise) and whether it is
-// under construction.
+// The building extender ("building"): makes an entity a building of a
+// kingdom. Its state follows its health, its construction flag and its
+// upgrade level, and each change is told to the building and the units in
+// it (notification 92); it keeps the guild members, the cash machine and
+// the brownie (Game::BuildingLogic), hands out force points to attackers
+// and workers, and tells the scene when it spawns (7000319, 7000320), is
+// complete (7000329) and goes (7000325, once).
 //
 //     Game::Building* building = Game::CheckedExtender<Game::Building>(castle);
-//     building->AddMember(peasant);   // once; notification 94 to the castle
-//     building->RaiseBrownie();       // + "vhRepair_DeltaMood"
+//     if (building && building->GetState() == Game::Building::kBroken) ...
+//     building->AddGuildEntity(peasant);   // once; notification 94 each time
+//     int level = 0, index = -1;
+//     building->AcquireForcePoint(attacker, level, index);
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "base/debug.h"
+#include "base/event.h"
+#include "game/buildings/buildings_building_logic.h"
 #include "game/buildings/buildings_entity_smart_vector.h"
-#include "game/entitytrading/entitytrading_cash_machine.h"
-#include "game/entitytrading/entitytrading_value_bounds.h"
+#include "game/buildings/buildings_force_points.h"
 #include "game/game_api.h"
 #include "geometry/vec3.h"
 #include "loombase/soft_link.h"
-#include "loombase/tag.h"
+#include "scene/entity/entity.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_notify.h"
+#include "scene/entity/entity_raw_id.h"
 
 namespace Game {
+
+// 92: the building's state changed.
+struct NC_BuildingStateChanged : xEntity::eNotifyCode<NC_BuildingStateChanged, 92> {
+    NC_BuildingStateChanged(int32_t oldState, int32_t newState) : oldState(oldState), newState(newState) {}
+    int32_t oldState;
+    int32_t newState;
+};
 
 // 94: a member joined the building's guild.
 struct NC_GuildMemberAdded : xEntity::eNotifyCode<NC_GuildMemberAdded, 94> {
@@ -31,69 +44,147 @@ struct NC_GuildMemberAdded : xEntity::eNotifyCode<NC_GuildMemberAdded, 94> {
     xEntity::eEntity* member;
 };
 
-// 95: a member of the building's guild changed its nationality.
+// 95: a member leaves the building's guild (its nationality changed).
 struct NC_MemberNationalityChanged : xEntity::eNotifyCode<NC_MemberNationalityChanged, 95> {
     explicit NC_MemberNationalityChanged(xEntity::eEntity* member) : member(member) {}
     xEntity::eEntity* member;
 };
 
-class GAME_API Building : public xEntity::eExtender {
+class Building;
+
+// 7000319, 7000320, 7000325 and 7000329: the building's entity and its
+// building extender.
+struct GAME_API BuildingEvent : xEntity::eEntityEventData {
+    BuildingEvent(xEntity::eEntity* entity, Building* building) : eEntityEventData(entity), building(building) {}
+    // The building's own entity.
+    explicit BuildingEvent(Building* building);
+    Building* building;
+};
+
+enum : uint32_t {
+    EVENT_BUILDING_SPAWNING = 7000319,
+    EVENT_BUILDING_SPAWNED = 7000320,
+    EVENT_BUILDING_DESTROYED = 7000325,
+};
+
+class GAME_API Building : public xEntity::eExtender, public eEventable, public BuildingLogic {
 public:
+    // The state codes.
+    enum State : int32_t { kWhole = 0, kBuilding = 1, kBroken = 2, kVeryBroken = 3, kUpgrading = 4, kNone = 5 };
+
     static constexpr const char* kMissing = "Cannot find 'Building' extender. Check '.def' file for errors";
     // Where the reading form (a const entity) reports a missing building;
     // kMissingForChangeWhere the changing form.
     static constexpr xDebug::eWhere kMissingWhere{"Game/Buildings/Building", 315};
     static constexpr xDebug::eWhere kMissingForChangeWhere{"Game/Buildings/Building", 307};
     static constexpr const char* kNoCashMachine = "Cannot find cash machine. Check '.def' file for errors";
-    static constexpr xDebug::eWhere kNoCashMachineWhere{"Buildings/Building", 1952};
+    static constexpr xDebug::eWhere kNoCashMachineWhere{"Buildings/Building", 1942};
+    static constexpr xDebug::eWhere kNoCashMachineReadWhere{"Buildings/Building", 1952};
 
     // "vhRepair_DeltaMood": what a repair adds to the brownie.
     static float repairDeltaMood;
+    // "vhBuilding_CanBeAttacked": the health percent above which enemies
+    // may attack the building, for good.
+    static float canBeAttackedPercent;
+    // "vhMagicRepair_Speed": the health a magic construction gains a second.
+    static float magicRepairSpeed;
+
+    Building();
+    ~Building() override;
 
     static int FastId();
     int GetFastId() const override { return FastId(); }
+    uint32_t Options() const override { return eO_Fixed | eO_SecondGroup; }
     const char* Name() const override { return "building"; }
+    const char* FullName() const override { return "building"; }
     eResource* NewObject(unsigned long) const override { return new Building; }
-    // Joins the building observer's list when spawned.
     void OnNotify(xEntity::eNotify& notify) override;
+    void HandleEvent(eEvent& event) override;
+    void MakeInstance(const eResource* prototype, unsigned long key) override;
+    void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const override;
+    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
+    void RIX_Handle() override;
 
-    // Sends 7000329 with an xEntity::eEntityEventData of the building.
+    // Guild: the building's own entity.
+    void AddGuildEntity(xEntity::eEntity* entity) override;
+    xEntity::eEntity* GetGuildEntity() override { return Owner(); }
+    const xEntity::eEntity* GetGuildEntity() const override { return Owner(); }
+
+    // Sends 7000329 with the building's event record (the extender when the
+    // entity has one).
     static void Announce(xEntity::eEntity* building);
 
-    // The world position of approach bone index mod count (a negative
-    // index wraps the same way); the building's own position without
-    // approach bones, or when its skeleton lacks the bone.
-    Vec3 ApproachPoint(int index) const;
+    // The owner's health over its maximum; 1 (whole) for a maximum of 0 or
+    // less, and without an entity or health extender.
+    static float HealthShare(const xEntity::eEntity* entity);
 
-    // The names of the building's approach bones, in order.
-    std::vector<eTag> approachBones;
+    // What the state queries read of an entity's health: whether it has a
+    // health extender, the health in percent and as a share (a maximum of 0
+    // or less counting as whole).
+    struct HealthReading {
+        bool known;
+        float percent;
+        float share;
+    };
+    static HealthReading ReadHealth(const xEntity::eEntity* entity);
+    // The state for that reading of the owner's health.
+    int StateFor(const HealthReading& health) const;
 
-    // Appends the member and sends notification 94 to the building; nothing
-    // for a member already there.
-    void AddMember(xEntity::eEntity* member);
-    // False when it is no member.
-    bool RemoveMember(xEntity::eEntity* member);
-    // The guild's members; a deleted member leaves a null entry.
-    const std::vector<xEntity::eEntity*>& Members() const { return members_.entities; }
+    // The state queries; neutral (false) without an owner or health.
+    int CurrentUpgrade() const;
+    bool IsBuilding() const { return in_build && CurrentUpgrade() == 0; }
+    bool IsUpgrading() const { return in_build && CurrentUpgrade() > 0; }
+    bool IsBuilt() const;
+    bool IsBroken() const;
+    bool IsNearlyDestroyed() const;
+    int GetState() const;
+    // The quant's work at once: brownie, state announcement, magic repair,
+    // health update, members' nulls.
+    void Update();
 
-    // The brownie raised by "vhRepair_DeltaMood", within its bounds.
-    void RaiseBrownie() { brownie += repairDeltaMood; }
-    // Under construction.
-    bool IsBuilding() const { return underConstruction; }
-    // The cash machine; a missing one is reported and gives null.
-    Utils::CashMachine* CheckedCashMachine() const;
+    // Guild.
+    // Removes the first entry of the entity; false when it was none.
+    bool RemoveGuildEntity(xEntity::eEntity* entity);
+    // The members, in the order they joined; a deleted one leaves a null
+    // until the next quant.
+    const std::vector<xEntity::eEntity*>& Members() const { return members.entities; }
+    // The non-null members of class "hero".
+    int CountHeroMembers() const;
+    // The owner guild of the building entity; null for null or none.
+    static xEntity::eEntity* GetOwnerGuild(const xEntity::eEntity* building);
+    // Links the guild and makes the building its member; for a null guild
+    // or one without a building extender the link is cleared (or set) and
+    // the console says so.
+    static void SetOwnerGuild(xEntity::eEntity* building, xEntity::eEntity* guild);
+    // building_value and the values of the upgrade levels 1 to the current.
+    float GetBuildingValue() const;
+    // The building's machine; a missing building or machine is reported and
+    // gives null.
+    static Utils::CashMachine* GetCashMachine(xEntity::eEntity* building);
+    static const Utils::CashMachine* GetCashMachine(const xEntity::eEntity* building);
+    // The brownie's mood rises by "vhRepair_DeltaMood".
+    static void AddRepairMood(xEntity::eEntity* building);
+    // The same rise, then the repair factor times factor.
+    static void OnRepaired(xEntity::eEntity* building, float factor);
 
-    Utility::ValueBounds<float> brownie{0.0f, 0.0f, 100.0f};
-    bool underConstruction = false;
-    // Null when the building keeps no money.
-    std::unique_ptr<Utils::CashMachine> cashMachine;
+    // Force points.
+    // The points of the current level (0 without upgrades).
+    void RebuildForcePoints();
+    // The least used point, the nearest of equal ones; index -1 when none.
+    void AcquireForcePoint(const xEntity::eEntity* unit, int& level, int& index);
+    // One use less, only for a point of the current level.
+    void ReleaseForcePoint(const xEntity::eEntity* unit, int level, int index);
+    // The point's position (index modulo the points); the building's own
+    // position without points and for a negative index.
+    Vec3 GetForcePointPosition(int index) const;
+    const ForcePoints& GetForcePoints() const { return forcePoints; }
 
     // What a building re-created for a new look takes over from the one it
     // replaces: its guild, mood, construction and money.
     struct GAME_API LogicState {
         std::vector<xEntity::eEntity*> members;
-        Utility::ValueBounds<float> brownie{0.0f, 0.0f, 100.0f};
-        bool underConstruction = false;
+        Utils::Brownie brownie;
+        bool in_build = false;
         std::unique_ptr<Utils::CashMachine> cashMachine;
     };
     // Moves the state out; the building is left without money.
@@ -113,8 +204,31 @@ public:
     // The pieces the building is made of in its current look.
     Utility::EntitySmartVector currentPieces;
 
+    float lastupdatedhealthpercent = 0.0f;
+    float onepiecebuildhealthpercentprice = -1.0f;
+    xEntity::xRaw::eId stamp;
+    bool stampset = false;
+    eSoftLink<xEntity::eEntity> stampEntity;
+    float sos = 24.0f;
+    int32_t sos_counter = 0;
+    ForcePoints forcePoints;
+    bool destroyed = false;
+    bool has_static = false;
+
 private:
-    Utility::EntitySmartVector members_;
+    void OnSpawn();
+    void OnDelete();
+    void OnMemberLeaves(xEntity::eEntity* member);
+    // Notification 92 to the owner, then to the units in its home and those
+    // on their way in.
+    void AnnounceState(int32_t oldState, int32_t newState);
+    static const eTag& MagicConstructionTag();
+    void ShowFX(bool show) const;
+    void BindCashMachine(const KingdomDescriptor& kingdom);
+    // Hooks whose work comes with the stamp, the pieces and the damage.
+    void SetUpStamp() {}
+    void UpdateHealth() {}
+
     int damageRebuilds_ = 0;
 };
 

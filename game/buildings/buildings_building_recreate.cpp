@@ -7,18 +7,18 @@ namespace Game {
 Building::LogicState Building::TakeLogicState()
 {
     LogicState state;
-    state.members = members_.entities;
+    state.members = members.entities;
     state.brownie = brownie;
-    state.underConstruction = underConstruction;
+    state.in_build = in_build;
     state.cashMachine = std::move(cashMachine);
     return state;
 }
 
 void Building::GiveLogicState(LogicState state)
 {
-    members_.entities = std::move(state.members);
+    members.entities = std::move(state.members);
     brownie = state.brownie;
-    underConstruction = state.underConstruction;
+    in_build = state.in_build;
     cashMachine = std::move(state.cashMachine);
 }
 

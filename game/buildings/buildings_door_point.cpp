@@ -1,8 +1,8 @@
 // The door point of a building.
 #include "game/buildings/buildings_door_point.h"
 
-#include "loombase/tag.h"
-#include "scene/bone/bone.h"
+#include "game/buildings/buildings_upgrades.h"
+#include "game/buildings/internal/buildings_bone_walk.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
 
@@ -10,10 +10,13 @@ namespace Game {
 
 xBone::eBone* GetDoorPoint(const xEntity::eEntity* building)
 {
-    static const eTag door("door_p");
-    if (!building || !building->Skeleton())
+    if (!building)
         return nullptr;
-    return building->Skeleton()->Find(door);
+    const int level = UpgradeLevelOf(building);
+    const xBone::eBone* door = BuildingsInternal::WalkBones(
+        building->Skeleton(), [level](const xBone::eBone& bone) { return BuildingsInternal::IsLevelMark(bone, "door_p", level); });
+    // The skeleton is the entity's own, which it hands out for changing.
+    return const_cast<xBone::eBone*>(door);
 }
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #pragma once
-// A building's door point: the bone "door_p" of its skeleton, where units
-// come out of it.
+// A building's door point, where units go in and come out: the first bone,
+// depth first from the skeleton's root, whose name holds "door_p" and whose
+// level suffix is the building's upgrade level.
 //
 //     if (xBone::eBone* door = Game::GetDoorPoint(grave))
 //         Game::AI::PlaceEntityFacing(hero, door->Position(), Vec3::ZERO);
@@ -15,8 +16,8 @@ class eEntity;
 
 namespace Game {
 
-// The bone "door_p" of the building; null for null, no skeleton or no such
-// bone.
+// Null for null, no skeleton or no such bone of the level (0 without
+// upgrades).
 GAME_API xBone::eBone* GetDoorPoint(const xEntity::eEntity* building);
 
 }  // namespace Game

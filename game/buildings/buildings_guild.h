@@ -1,38 +1,55 @@
 #pragma once
-// A guild's list of the units it offers. This first slice keeps the list
-// and announces each unit added (event 7000341 with the building and the
-// unit), which the jailer hears.
+// A guild: an entity that keeps a list of member entities and may itself
+// belong to an owner guild. Buildings and sewers answer it. Beside it, the
+// list of the units a guild offers, which announces each unit added (event
+// 7000341 with the building and the unit), as the jailer hears.
 //
-//     Game::Guild::UnitsList units(guild);
-//     units.Add(recruit);
+//     Game::Guild* guild = building;              // a Game::Building
+//     guild->AddGuildEntity(hero);                // once; 94 every time
+//     Game::Guild::OfferedUnits offers(tavern);
+//     offers.Add(recruit);                        // 7000341
 #include <vector>
 
 #include "base/event.h"
+#include "game/buildings/buildings_entity_smart_vector.h"
 #include "game/game_api.h"
 
 namespace xEntity {
 class eEntity;
 }
 
-namespace Game::Guild {
+namespace Game {
 
-// 7000341: a guild's list gained the unit.
-struct eUnitAdded : eEventData {
-    eUnitAdded(xEntity::eEntity* building, xEntity::eEntity* unit) : building(building), unit(unit) {}
-    xEntity::eEntity* building;
-    xEntity::eEntity* unit;
-};
-
-class GAME_API UnitsList {
+class GAME_API Guild {
 public:
-    explicit UnitsList(xEntity::eEntity* building) : building_(building) {}
-    // Appends the unit and sends 7000341.
-    void Add(xEntity::eEntity* unit);
-    const std::vector<xEntity::eEntity*>& Units() const { return units_; }
+    // The members, in the order they joined; a deleted one leaves a null.
+    using UnitsList = Utility::EntitySmartVector;
 
-private:
-    xEntity::eEntity* building_;
-    std::vector<xEntity::eEntity*> units_;
+    virtual ~Guild();
+    virtual void AddGuildEntity(xEntity::eEntity* entity) = 0;
+    virtual UnitsList& GetUnitsList() = 0;
+    virtual const UnitsList& GetUnitsList() const = 0;
+    virtual xEntity::eEntity* GetGuildEntity() = 0;
+    virtual const xEntity::eEntity* GetGuildEntity() const = 0;
+
+    // 7000341: a guild's offers gained the unit.
+    struct eUnitAdded : eEventData {
+        eUnitAdded(xEntity::eEntity* building, xEntity::eEntity* unit) : building(building), unit(unit) {}
+        xEntity::eEntity* building;
+        xEntity::eEntity* unit;
+    };
+
+    class GAME_API OfferedUnits {
+    public:
+        explicit OfferedUnits(xEntity::eEntity* building) : building_(building) {}
+        // Appends the unit and sends 7000341.
+        void Add(xEntity::eEntity* unit);
+        const std::vector<xEntity::eEntity*>& Units() const { return units_; }
+
+    private:
+        xEntity::eEntity* building_;
+        std::vector<xEntity::eEntity*> units_;
+    };
 };
 
-}  // namespace Game::Guild
+}  // namespace Game

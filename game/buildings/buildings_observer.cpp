@@ -1,21 +1,182 @@
-// The building observer's list.
+// The building observer's list, its events and the end of a kingdom whose
+// castle goes.
 #include "game/buildings/buildings_observer.h"
 
 #include <algorithm>
 
+#include "game/buildings/buildings_building.h"
+#include "game/buildings/buildings_upgrades.h"
+#include "game/death/death_death.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/extenders/extenders_codes.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/units/units_entity_classes.h"
+#include "game/utility/utility_entity.h"
+#include "scene/scene/scene.h"
+
 namespace Game {
+namespace {
+
+constexpr uint32_t kFollowed[] = {EVENT_BUILDING_SPAWNING, EVENT_JAILER_FIRST, EVENT_BUILDING_DESTROYED};
+// The health-exhausted notice a living castle gets before its kingdom ends.
+constexpr float kCastleEndAmount = 10.0f;
+
+const EntityNationality* FatherLandOf(const xEntity::eEntity* entity)
+{
+    const EntityNationality* nationality = Extender<EntityNationality>(entity);
+    return nationality && nationality->IsHaveFatherLand() ? nationality : nullptr;
+}
+
+bool OfKingdom(const xEntity::eEntity* entity, const KingdomDescriptor& kingdom)
+{
+    const EntityNationality* nationality = Extender<EntityNationality>(entity);
+    return nationality && nationality->descriptor == kingdom;
+}
+
+void SetStatueFlag(const xEntity::eEntity* statue, bool on)
+{
+    const EntityNationality* nationality = FatherLandOf(statue);
+    Kingdoms* kingdoms = nationality && EntityClasses::IsStatue(statue) ? Kingdoms::SE_Find() : nullptr;
+    if (Kingdom* kingdom = kingdoms ? kingdoms->FindKingdom(nationality->fatherland.tag) : nullptr)
+        kingdom->existStatue = on;
+}
+
+}  // namespace
+
+BuildingObserver::BuildingObserver() { buildings_.entities.reserve(kRoom); }
+
+BuildingObserver::~BuildingObserver() = default;
+
+void BuildingObserver::Init()
+{
+    buildings_.entities.clear();
+    Follow(true);
+}
+
+void BuildingObserver::Destroy() { Follow(false); }
+
+void BuildingObserver::Follow(bool on)
+{
+    for (uint32_t id : kFollowed)
+        SetHandler(id, on);
+}
 
 void BuildingObserver::Add(xEntity::eEntity* building)
 {
-    auto& list = buildings_.entities;
-    if (building && std::find(list.begin(), list.end(), building) == list.end())
-        list.push_back(building);
+    if (building)
+        Utility::AddUnique(buildings_.entities, building);
 }
 
 const std::vector<xEntity::eEntity*>& BuildingObserver::Buildings()
 {
     buildings_.RemoveNulls();
     return buildings_.entities;
+}
+
+void BuildingObserver::HandleEvent(eEvent& event)
+{
+    const auto* data = dynamic_cast<const BuildingEvent*>(event.Data());
+    Building* building = data ? data->building : nullptr;
+    if (!building)
+        return;
+    if (event == EVENT_BUILDING_SPAWNING)
+        Add(building->Owner());
+    else if (event == EVENT_JAILER_FIRST)
+        OnCompleted(*building);
+    else if (event == EVENT_BUILDING_DESTROYED)
+        OnGone(*building);
+}
+
+void BuildingObserver::OnCompleted(const Building& building) const { SetStatueFlag(building.Owner(), true); }
+
+void BuildingObserver::OnGone(Building& building)
+{
+    xEntity::eEntity* entity = building.Owner();
+    SetStatueFlag(entity, false);
+    if (busy_)
+        Utility::AddUnique(pendingRemovals_.entities, entity);
+    else
+        Utility::RemoveValue(buildings_.entities, entity);
+    const bool game = xScene::eScene::the && xScene::eScene::the->GameMode();
+    if (game && !busy_ && EntityClasses::IsCastle(entity) && FatherLandOf(entity))
+        EndKingdomOf(entity);
+}
+
+void BuildingObserver::EndKingdomOf(xEntity::eEntity* castle)
+{
+    busy_ = true;
+    if (IsAlive(castle))
+        NC_HealthZero(nullptr, kCastleEndAmount).Send(castle);
+    const KingdomDescriptor kingdom = Extender<EntityNationality>(castle)->descriptor;
+    // The walk is by index: removals wait in the pending list meanwhile, and
+    // an entry nulled by a deletion is passed over.
+    for (size_t i = 0; i < buildings_.entities.size(); ++i) {
+        xEntity::eEntity* building = buildings_.entities[i];
+        if (building && OfKingdom(building, kingdom))
+            NC_Remove().Send(building);
+    }
+    busy_ = false;
+    for (xEntity::eEntity* gone : pendingRemovals_.entities)
+        if (gone)
+            Utility::RemoveValue(buildings_.entities, gone);
+    pendingRemovals_.entities.clear();
+}
+
+unsigned BuildingObserver::CountBuildings(const xEntity::xRaw::eId& raw, const KingdomDescriptor& kingdom,
+                                          bool finishedOnly) const
+{
+    unsigned count = 0;
+    for (const xEntity::eEntity* entity : buildings_.entities) {
+        const Building* building = Extender<Building>(entity);
+        if (building && entity->RawId() == raw && OfKingdom(entity, kingdom) && !(finishedOnly && building->IsBuilding()))
+            ++count;
+    }
+    return count;
+}
+
+unsigned BuildingObserver::CountBuildingsAtLevel(const xEntity::xRaw::eId& raw, const KingdomDescriptor& kingdom,
+                                                 int level, bool finishedOnly) const
+{
+    unsigned count = 0;
+    for (const xEntity::eEntity* entity : buildings_.entities) {
+        const Building* building = Extender<Building>(entity);
+        if (!building || !(entity->RawId() == raw) || !OfKingdom(entity, kingdom))
+            continue;
+        const int current = UpgradeLevelOf(entity);
+        if (current < level)
+            continue;
+        // Under construction it counts only as an upgrade past the level.
+        if (finishedOnly && building->in_build && !(current > 0 && current > level))
+            continue;
+        ++count;
+    }
+    return count;
+}
+
+float BuildingObserver::GetCityValue(const KingdomDescriptor& kingdom) const
+{
+    float value = 0.0f;
+    for (const xEntity::eEntity* entity : buildings_.entities) {
+        const Building* building = Extender<Building>(entity);
+        const EntityNationality* nationality = FatherLandOf(entity);
+        if (building && nationality && nationality->descriptor == kingdom)
+            value += building->GetBuildingValue();
+    }
+    return value;
+}
+
+void BuildingObserver::ListBuildings(std::vector<string>& choices, const ListFilter* filter) const
+{
+    for (xEntity::eEntity* entity : buildings_.entities) {
+        if (!entity)
+            continue;
+        string text;
+        if (!filter)
+            choices.push_back(std::to_string(int(entity->Id())));
+        else if ((*filter)(entity, text))
+            choices.push_back(text);
+    }
 }
 
 }  // namespace Game

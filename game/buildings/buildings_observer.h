@@ -1,27 +1,86 @@
 #pragma once
-// The building observer (scene extender "building_observer"): every
-// building entity of the scene in a fixed order, the order in which they
-// spawned; a deleted building leaves the list.
+// The building observer (scene extender "building_observer", made with the
+// scene): every building entity of the scene, in the order they spawned
+// (event 7000319); a deleted building leaves the list. It counts buildings
+// of a kind and kingdom, at a level, inside a circle, sums a city's value,
+// keeps the kingdoms' statue flags (7000329, 7000325), and when a castle
+// goes in a game it destroys every building of the castle's kingdom.
 //
 //     for (xEntity::eEntity* building : Game::BuildingObserver::Get()->Buildings()) ...
+//     unsigned farms = observer->CountBuildings(farm, north, true);   // finished ones
+#include <functional>
 #include <vector>
 
+#include "base/string.h"
 #include "game/buildings/buildings_entity_smart_vector.h"
 #include "game/game_api.h"
+#include "geometry/vec2.h"
 #include "scene/scene/scene_extender.h"
+
+namespace xEntity::xRaw {
+class eId;
+}
+namespace xScript {
+class eAtom;
+}
 
 namespace Game {
 
+class Building;
+struct KingdomDescriptor;
+
 class GAME_API BuildingObserver : public xScene::eExtender {
 public:
+    static constexpr size_t kRoom = 100;
+    // With a filter, ListBuildings adds the text it gives for each building
+    // it accepts.
+    using ListFilter = std::function<bool(xEntity::eEntity* building, string& text)>;
+
+    BuildingObserver();
+    ~BuildingObserver() override;
+    // Empties the list and follows 7000319, 7000329 and 7000325.
+    void Init() override;
+    // Stops following them.
+    void Destroy() override;
+    void HandleEvent(eEvent& event) override;
+
     // Appends the building once.
     void Add(xEntity::eEntity* building);
     // The buildings that exist, in spawn order.
     const std::vector<xEntity::eEntity*>& Buildings();
 
+    // Listed buildings of the raw and the kingdom; finished-only leaves out
+    // those under their first construction.
+    unsigned CountBuildings(const xEntity::xRaw::eId& raw, const KingdomDescriptor& kingdom, bool finishedOnly) const;
+    // The same, at the level or above; finished-only counts one under
+    // construction only while it is upgraded past the level.
+    unsigned CountBuildingsAtLevel(const xEntity::xRaw::eId& raw, const KingdomDescriptor& kingdom, int level,
+                                   bool finishedOnly) const;
+    // The building values of the kingdom's buildings that have a fatherland.
+    float GetCityValue(const KingdomDescriptor& kingdom) const;
+    // Listed buildings whose build area ("build_area" zone) meets the
+    // circle; a building without one is reported.
+    unsigned CountBuildingsInCircle(const Vec2& centre, float radius) const;
+    // The filter's text for each building it accepts, or each building's
+    // entity id without one.
+    void ListBuildings(std::vector<string>& choices, const ListFilter* filter) const;
+
+    // "vhEnumAllBuildings" and "vhShowCityValue".
+    static xScript::eAtom* MakeEnumCommand();
+    static xScript::eAtom* MakeShowCityValueCommand();
+    // The console lines of "vhEnumAllBuildings".
+    void EnumAll() const;
+
     SCENE_EXTENDER_KIND(BuildingObserver);
 
 private:
+    void Follow(bool on);
+    void OnCompleted(const Building& building) const;
+    void OnGone(Building& building);
+    void EndKingdomOf(xEntity::eEntity* castle);
+
+    bool busy_ = false;
+    Utility::EntitySmartVector pendingRemovals_;
     Utility::EntitySmartVector buildings_;
 };
 

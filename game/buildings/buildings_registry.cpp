@@ -1,13 +1,19 @@
-// The buildings' scene-extender kinds (their records here, in this order)
-// and settings.
+// The buildings' scene-extender kinds and extenders (their records here, in
+// this order), console commands and settings.
 #include "game/buildings/buildings_registry.h"
 
+#include "base/console.h"
 #include "base/set.h"
+#include "game/buildings/buildings_brownie.h"
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_condition_stubs.h"
 #include "game/buildings/buildings_observer.h"
+#include "game/buildings/buildings_upgrades.h"
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "scene/entity/entity_extender_registry.h"
+#include "loombase/console_script.h"
+#include "script/atom.h"
+#include "script/base.h"
 
 namespace Game {
 const xScene::eExtender::eStaticInfo BuildingObserver::static_info(
@@ -16,10 +22,22 @@ const xScene::eExtender::eStaticInfo BuildingObserver::static_info(
 void RegisterBuildings()
 {
     // A building re-created on its entity (another look) is made by name.
-    static const xEntity::eFactoryEntry building("building", [] () -> xEntity::eExtender* { return new Building; });
+    static const xEntity::eFactoryEntry extenders[] = {
+        {"building", [] () -> xEntity::eExtender* { return new Building; }},
+        {"upgrades", [] () -> xEntity::eExtender* { return new Upgrades; }},
+    };
     RegisterBuildingConditions();
+    static const bool commands = [] {
+        xConsole::StaticBase().AtomRegister("vhEnumAllBuildings", &BuildingObserver::MakeEnumCommand);
+        xConsole::StaticBase().AtomRegister("vhShowCityValue", &BuildingObserver::MakeShowCityValueCommand);
+        return true;
+    }();
+    (void)commands;
     static const xSet::eSet<float> settings[] = {
         {"vhRepair_DeltaMood", xSet::eOver(), Building::repairDeltaMood},
+        {"vhBuilding_CanBeAttacked", xSet::eOver(), Building::canBeAttackedPercent},
+        {"vhMagicRepair_Speed", xSet::eOver(), Building::magicRepairSpeed},
+        {"vhBrownie_UnhappyTime", xSet::eOver(), Utils::Brownie::unhappyTime},
     };
 }
 

@@ -17,6 +17,11 @@ namespace Game {
 
 // 50: the owner's kingdom changed.
 struct NC_NationalityChanged : xEntity::eNotifyCode<NC_NationalityChanged, 50> {};
+// 51: the entity's nationality changed; the fatherland it has now.
+struct NC_FatherLandChanged : xEntity::eNotifyCode<NC_FatherLandChanged, 51> {
+    explicit NC_FatherLandChanged(const KingdomDescriptor& fatherland) : fatherland(fatherland) {}
+    KingdomDescriptor fatherland;
+};
 
 // 7000510: the entity, its old and its new kingdom.
 constexpr uint32_t EVENT_NATIONALITY_CHANGED = 7000510;

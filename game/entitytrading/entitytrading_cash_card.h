@@ -17,6 +17,9 @@ namespace Game::Utils {
 
 struct GAME_API CashCard {
     enum Kind : int32_t { kTax = 0, kPersonal = 1 };
+    static constexpr int kKinds = 2;
+    // "tax" or "personal".
+    static const char* KindName(int kind) { return kind == kPersonal ? "personal" : "tax"; }
 
     CashCard() = default;
     CashCard(Kind kind, float satietyBarrier) : kind(kind), satietyBarrier(satietyBarrier) {}

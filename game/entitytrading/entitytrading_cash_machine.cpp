@@ -3,6 +3,12 @@
 
 #include <algorithm>
 
+#include "game/diplomacy/diplomacy_kingdom_descriptor.h"
+#include "game/extenders/extenders_extender.h"
+#include "io/sdl_iterator.h"
+#include "io/sdl_reader.h"
+#include "io/sdl_writer.h"
+
 namespace Game::Utils {
 namespace {
 
@@ -50,6 +56,50 @@ bool CashMachine::GetFromCard(CashMachine& machine, CashCard& card, float amount
 {
     TreasureKeeper* keeper = machine.Keeper();
     return keeper && (card.canGet || forced) && Move(card.keeper, *keeper, amount);
+}
+
+void CashMachine::Store(xIo::xSdl::eWriter& writer) const
+{
+    for (int kind = 0; kind < CashCard::kKinds; ++kind) {
+        if (accepted_[size_t(kind)].empty())
+            continue;
+        xIo::xSdl::eWriter::eBlock block(writer, CashCard::KindName(kind));
+        for (const eTag& name : accepted_[size_t(kind)])
+            writer << name.str();
+    }
+    xIo::xSdl::eWriter::eBlock block(writer, "treasurekeeper");
+    keeper_.Store(writer);
+}
+
+void CashMachine::Load(xIo::xSdl::eReader& reader)
+{
+    for (auto item = reader.begin(); item != reader.end(); ++item) {
+        const bool tax = item.IsKey(CashCard::KindName(CashCard::kTax));
+        if (tax || item.IsKey(CashCard::KindName(CashCard::kPersonal))) {
+            std::vector<eTag>& list = accepted_[tax ? 0 : 1];
+            list.clear();
+            while (!reader.End() && !reader.Test(xIo::xSdl::lexEos))
+                list.emplace_back(reader.GetString());
+        } else if (item.IsKey("treasurekeeper")) {
+            keeper_.Load(reader);
+        } else {
+            SkipItem(item);
+        }
+    }
+}
+
+CastleCashMachine::CastleCashMachine() = default;
+
+CastleCashMachine::CastleCashMachine(const CastleCashMachine& other)
+    : CashMachine(other), kingdom_(other.kingdom_ ? std::make_unique<KingdomDescriptor>(*other.kingdom_) : nullptr)
+{
+}
+
+CastleCashMachine::~CastleCashMachine() = default;
+
+void CastleCashMachine::BindKingdom(const KingdomDescriptor& kingdom)
+{
+    kingdom_ = std::make_unique<KingdomDescriptor>(kingdom);
 }
 
 }  // namespace Game::Utils

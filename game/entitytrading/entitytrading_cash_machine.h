@@ -1,20 +1,32 @@
 #pragma once
 // A building's money account: the classes of cards it accepts for each
 // kind of card, and its treasure keeper (none for a machine that keeps no
-// money of its own). Money moves between a machine and a card.
+// money of its own). Money moves between a machine and a card. Two kinds
+// are stored by buildings: the default machine and the castle's, which
+// alone keeps the kingdom it is bound to.
 //
 //     Game::Utils::CashMachine::PutToCard(machine, card, -1);   // all of it
+//     std::unique_ptr<CashMachine> copy(machine.Clone());
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "game/entitytrading/entitytrading_cash_card.h"
 #include "game/game_api.h"
+
+namespace Game {
+struct KingdomDescriptor;
+}
 
 namespace Game::Utils {
 
 class GAME_API CashMachine {
 public:
     virtual ~CashMachine();
+    // A new machine of the same kind with the same lists and money.
+    virtual CashMachine* Clone() const { return new CashMachine(*this); }
+    // Binds the machine to the kingdom; only a castle's machine keeps it.
+    virtual void BindKingdom(const KingdomDescriptor&) {}
     // The machine's money; null when it keeps none.
     virtual TreasureKeeper* Keeper() { return &keeper_; }
     // The account of the card kind, for reading; null when the machine
@@ -25,6 +37,15 @@ public:
     // a card without classes.
     bool AcceptsCard(const CashCard& card) const;
     void Accept(CashCard::Kind kind, const eTag& name) { accepted_[size_t(kind)].push_back(name); }
+    // The classes accepted for the kind (0 tax, 1 personal).
+    const std::vector<eTag>& Accepted(int kind) const { return accepted_[kind == CashCard::kPersonal ? 1 : 0]; }
+    // Takes over the other machine's two lists of accepted classes.
+    void TakeAcceptedFrom(CashMachine& other) { accepted_ = std::move(other.accepted_); }
+
+    // "tax" and "personal" (the accepted classes of each kind, when any)
+    // and "treasurekeeper".
+    void Store(xIo::xSdl::eWriter& writer) const;
+    void Load(xIo::xSdl::eReader& reader);
 
     // The amount (-1: all) from the machine onto the card, which must take
     // puts; whether it moved.
@@ -36,6 +57,27 @@ public:
 private:
     TreasureKeeper keeper_;
     std::array<std::vector<eTag>, 2> accepted_;
+};
+
+// The machine most buildings keep ("cashmachine").
+class GAME_API DefaultCashMachine : public CashMachine {
+public:
+    CashMachine* Clone() const override { return new DefaultCashMachine(*this); }
+};
+
+// A castle's machine ("castlecashmachine"): bound to its kingdom.
+class GAME_API CastleCashMachine : public CashMachine {
+public:
+    CastleCashMachine();
+    CastleCashMachine(const CastleCashMachine& other);
+    ~CastleCashMachine() override;
+    CashMachine* Clone() const override { return new CastleCashMachine(*this); }
+    void BindKingdom(const KingdomDescriptor& kingdom) override;
+    // The kingdom bound last; null before any.
+    const KingdomDescriptor* Kingdom() const { return kingdom_.get(); }
+
+private:
+    std::unique_ptr<KingdomDescriptor> kingdom_;
 };
 
 }  // namespace Game::Utils

@@ -40,7 +40,10 @@ struct ValueBounds {
         min = value;
         Reclamp();
     }
-    void SetValue(T value) { current = Clamp(value); }
+    // The assignment: lo when lo is above the value, else the smaller of
+    // the value and hi (a used minimum wins over a used maximum).
+    void Set(T value) { current = Clamp(value); }
+    void SetValue(T value) { Set(value); }
 
     ValueBounds& operator+=(T amount)
     {

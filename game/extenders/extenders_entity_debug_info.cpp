@@ -98,7 +98,7 @@ void MoneyLine(string& text, const char* before, const TreasureKeeper& keeper)
 void BuildingLines(string& text, const Building& building)
 {
     text += "Brownie mood: ";
-    Append(text, building.brownie.current);
+    Append(text, building.brownie.mood.current);
     text += '\n';
     const Utils::CashMachine* machine = building.cashMachine.get();
     if (!machine)

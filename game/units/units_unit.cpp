@@ -138,7 +138,7 @@ void Unit::SetOwnerBuilding(xEntity::eEntity* unit, xEntity::eEntity* building)
     if (!building)
         return;
     if (Building* guild = Extender<Building>(building))
-        guild->AddMember(unit);
+        guild->AddGuildEntity(unit);
     else
         xConsole::eWriter(3) << "Can't add member entity " << Quoted(unit) << " for building " << Quoted(building)
                              << ". \"Building\" extender not found." << xConsole::endl;

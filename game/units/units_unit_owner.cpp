@@ -84,7 +84,7 @@ bool Unit::AssignOwnerBuilding(Unit* unit)
     if (placement.displaced) {
         if (Unit* displaced = Extender<Unit>(placement.displaced))
             displaced->ownerBuilding_ = nullptr;
-        Extender<Building>(placement.building)->RemoveMember(placement.displaced);
+        Extender<Building>(placement.building)->RemoveGuildEntity(placement.displaced);
     }
     SetOwnerBuilding(entity, placement.building);
     return true;

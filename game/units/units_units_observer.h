@@ -25,12 +25,10 @@
 namespace Game {
 
 class Building;
+struct BuildingEvent;
 
-// 7000325: a building was destroyed; the data is its building extender.
-struct BuildingDestroyed : eEventData {
-    explicit BuildingDestroyed(Building* building) : building(building) {}
-    Building* building;
-};
+// 7000325: a building was destroyed; the data is its building event record.
+using BuildingDestroyed = BuildingEvent;
 
 class GAME_API UnitsObserver : public xScene::eExtender, public xRix::eServer {
 public:

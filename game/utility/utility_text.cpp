@@ -13,3 +13,16 @@ string ToLower(const string& text)
 }
 
 }  // namespace Utility
+
+namespace Game {
+
+int GetLevelFromName(const string& name)
+{
+    const size_t mark = name.find("_l");
+    if (mark == string::npos || mark + 2 >= name.size())
+        return 0;
+    const char digit = name[mark + 2];
+    return digit >= '0' && digit <= '9' ? digit - '0' : 0;
+}
+
+}  // namespace Game

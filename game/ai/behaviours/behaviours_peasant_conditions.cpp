@@ -38,8 +38,7 @@ bool PeasantBehaviour::GoSafetyBuidingExitCondition::Check(xEntity::eEntity* uni
     xEntity::eEntity* building = VisitRepair(unit, nullptr);
     if (!building)
         return false;
-    if (Building* target = CheckedExtender<Building>(building))
-        target->RaiseBrownie();
+    Building::AddRepairMood(building);
     return true;
 }
 

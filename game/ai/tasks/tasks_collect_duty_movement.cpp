@@ -32,8 +32,7 @@ void CollectDutyMovement::OnEnter(xEntity::eEntity* unit, xEntity::eEntity* buil
 {
     taxCollection_ = false;
     Utils::CashCard* card = Unit::GetTaxCashCard(unit);
-    const Building* house = card ? CheckedExtender<Building>(building) : nullptr;
-    Utils::CashMachine* machine = house ? house->CheckedCashMachine() : nullptr;
+    Utils::CashMachine* machine = card ? Building::GetCashMachine(building) : nullptr;
     if (machine)
         taxCollection_ = Utils::CashMachine::PutToCard(*machine, *card, -1.0f);
 }

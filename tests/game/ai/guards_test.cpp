@@ -184,7 +184,7 @@ TEST(GuardsTest, ATowerShootsOnlyOnceBuiltAndAlive)
     Homeland(tower, "north");
     Game::RPGModule::Get(tower)->rangedReach = 24.0f;
     auto* building = Game::Extender<Game::Building>(tower);
-    building->underConstruction = true;
+    building->in_build = true;
     tower->Spawn();
     auto* sensor = Game::Extender<Game::AI::Vision::Sensor>(tower);
     EXPECT_EQ(sensor->viewRadius, 24.0f);
@@ -204,7 +204,7 @@ TEST(GuardsTest, ATowerShootsOnlyOnceBuiltAndAlive)
     const auto* wait = static_cast<const Game::AI::WaitingTask*>(GuardsWorld::Task(tower, "WaitingTask"));
     EXPECT_EQ(wait->GetParams().standTime, 0.8f);
     // Built: its next decision shoots, seeing as far as it reaches.
-    building->underConstruction = false;
+    building->in_build = false;
     sensor->viewRadius = 0.0f;
     EXPECT_EQ(decide(), "StationaryAttackTask");
     EXPECT_TRUE(behaviour->CanAttack());

@@ -215,14 +215,15 @@ TEST_F(PathsFinderTest, ABuildingIsApproachedAtADrawnApproachPoint)
     PathInfo path;
     Game::AI::MakePathInfo(building, path);
     EXPECT_EQ(path.index, drawn);
-    EXPECT_EQ(path.point, Vec3(10.0f, 20.0f, 0.0f));  // no approach bones
+    EXPECT_EQ(path.point, Vec3(10.0f, 20.0f, 0.0f));  // no force points
 
-    ExtenderScene::Bones(building, {"approach_a", "approach_b"});
+    ExtenderScene::Bones(building, {"attack_p_a", "attack_p_b"});
     auto* extender = Game::Extender<Game::Building>(building);
-    extender->approachBones = {eTag("approach_a"), eTag("approach_b")};
-    const xBone::eBone* second = building->Skeleton()->Find(eTag("approach_b"));
-    EXPECT_EQ(extender->ApproachPoint(3), second->Position());
-    EXPECT_EQ(extender->ApproachPoint(-1), second->Position());
+    extender->RebuildForcePoints();
+    const xBone::eBone* second = building->Skeleton()->Find(eTag("attack_p_b"));
+    EXPECT_EQ(extender->GetForcePointPosition(3), second->Position());
+    // A negative index is the building itself, not a wrapped point.
+    EXPECT_EQ(extender->GetForcePointPosition(-1), at);
     Game::AI::MakePathInfo(nullptr, path);
     EXPECT_EQ(path.index, -1);
 }

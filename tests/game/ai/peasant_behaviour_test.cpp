@@ -103,17 +103,18 @@ TEST(PeasantBehaviourTest, ABuildingInNeedOfRepairCallsItOutAndTheExitRaisesItsB
     xEntity::eEntity* damaged = world.Answer("RepairBuildingTask");
     Game::Building* building = Game::Extender<Game::Building>(damaged);
     const Game::Home* home = Game::Extender<Game::Home>(damaged);
-    building->brownie.current = 70.0f;
+    building->brownie.mood.current = 70.0f;
     EXPECT_TRUE(stop->Check(world.unit));
     EXPECT_TRUE(home->IsVisitor(world.unit));
-    EXPECT_EQ(building->brownie.current, 70.0f);
+    EXPECT_EQ(building->brownie.mood.current, 70.0f);
     EXPECT_TRUE(exit->Check(world.unit));
-    // "vhRepair_DeltaMood" within the brownie's bounds, the visit once.
-    EXPECT_EQ(building->brownie.current, 100.0f);
+    // "vhRepair_DeltaMood" within the brownie's bounds (its maximum is not
+    // used), the visit once.
+    EXPECT_EQ(building->brownie.mood.current, 120.0f);
     EXPECT_EQ(home->Visitors().size(), 1u);
-    building->brownie.current = 10.0f;
+    building->brownie.mood.current = 10.0f;
     EXPECT_TRUE(exit->Check(world.unit));
-    EXPECT_EQ(building->brownie.current, 60.0f);
+    EXPECT_EQ(building->brownie.mood.current, 60.0f);
     // The break asked the repair task with its flag clear.
     const auto* repair = static_cast<const Game::AI::RepairBuildingTask*>(world.Task("RepairBuildingTask"));
     EXPECT_FALSE(repair->GetParams().flag);

@@ -129,7 +129,7 @@ TEST(TargetManagersTest, APeasantRatesTheMissingBrownieAndItsOwnBuildingAt1000)
     LoadText(manager, "{allurefactors {building 3} {dist 7}}");
     manager.owner = scene.Unit(0, 0, -1);
     xEntity::eEntity* building = scene.Building(0, 4, 0);
-    Game::Extender<Game::Building>(building)->brownie.SetValue(70);
+    Game::Extender<Game::Building>(building)->brownie.mood.SetValue(70);
     EXPECT_FLOAT_EQ(manager.GetAllure(scene.ids["RepairBuildingTask"], building), 90.0f);
     EXPECT_FLOAT_EQ(manager.GetAllure(scene.ids["GoSafetyBuildingTask"], building), -4.0f);
     Game::Extender<Game::Home>(building)->AddVisitor(manager.owner);

@@ -137,7 +137,7 @@ TEST(EntityDebugInfoTest, ABuildingShowsItsBrownieMoodAndTheMoneyOfItsCashMachin
     entity->Spawn();
     Game::Extender<Game::EntityNationality>(entity)->SetKingdom(Game::KingdomDescriptor(eTag("Southmark")));
     Game::Building* building = Game::Extender<Game::Building>(entity);
-    building->brownie.SetValue(62.5f);
+    building->brownie.mood.SetValue(62.5f);
     EntityDebugInfo* info = InfoOf(entity);
     ASSERT_TRUE(info->ShowsBuildingInfo());
     EXPECT_EQ(info->Text(), "Brownie mood: 62.5\nFatherLand : southmark\n");
@@ -173,7 +173,7 @@ TEST(EntityDebugInfoTest, APiecePaintsItsBuildingsTextAndTheBuildingOffersItsOwn
     EXPECT_TRUE(own->ShowsBuildingInfo());
     roof->ExtenderCreate("entitydebuginfo");
     xEntity::NC_Paint().Send(roof);
-    EXPECT_EQ(own->Text(), "Brownie mood: 0\nHealth : 0.00000000 (0.00000000%)\n");
+    EXPECT_EQ(own->Text(), "Brownie mood: 80\nHealth : 0.00000000 (0.00000000%)\n");
     EXPECT_EQ(Game::Extender<EntityDebugInfo>(roof)->Text(), "");
 }
 

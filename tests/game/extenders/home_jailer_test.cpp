@@ -243,7 +243,7 @@ TEST_F(HomeTest, TheJailerReleasesHeroesOnlyToBuildingsThatTakeThem)
     Homeland(guild, "north");
     Game::Trading::Shop shop(guild);
     shop.commodities.push_back(std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId("hero_ranger"), 0));
-    Game::Guild::UnitsList units(guild);
+    Game::Guild::OfferedUnits units(guild);
     units.Add(peasant);
     // Both rangers go, though each leaves the home as it is released.
     EXPECT_EQ(Probe(hero)->released, 1);

@@ -31,7 +31,10 @@
 // collectors', peasants', caravans', guards', towers', lair guards' and
 // monster heroes' behaviours, a peasant's copy as timid as its prototype.
 // The tracery randomiser, a grave, a treasures generator, a treasure store
-// and a loot are read as any extender's.
+// and a loot are read as any extender's. So is a building: its members and
+// links name no entity that is gone, its force points keep no bone until
+// rebuilt, and its machine is one of the two kinds it reads; its brownie's
+// and force points' blocks are also read on their own.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -68,6 +71,7 @@
 #include "game/ai/behaviours/behaviours_taxer_behaviour.h"
 #include "game/animation/animation_fsm.h"
 #include "game/animation/animation_work_table.h"
+#include "game/buildings/buildings_building.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "game/extenders/extenders_audible_property.h"
 #include "game/extenders/extenders_entity_prime_cost.h"
@@ -244,7 +248,15 @@ void Checked(const xEntity::eExtender& extender)
     else if (const auto* modifiers = dynamic_cast<const Game::AI::MotivationModifierExtender*>(&extender))
         for (const auto& modifier : modifiers->Modifiers())
             Check(modifier != nullptr);
-    else if (const auto* classes = dynamic_cast<const Game::EntityClasses*>(&extender))
+    else if (const auto* building = dynamic_cast<const Game::Building*>(&extender)) {
+        for (const xEntity::eEntity* member : building->Members())
+            Check(member == nullptr);
+        Check(building->ownerguild.Get() == nullptr && building->stampEntity.Get() == nullptr);
+        Check(building->GetForcePoints().BoneList().empty());
+        const Game::Utils::CashMachine* machine = building->cashMachine.get();
+        Check(!machine || dynamic_cast<const Game::Utils::DefaultCashMachine*>(machine) ||
+              dynamic_cast<const Game::Utils::CastleCashMachine*>(machine));
+    } else if (const auto* classes = dynamic_cast<const Game::EntityClasses*>(&extender))
         for (const eTag& name : classes->Classes())
             for (char c : name.str())
                 Check(!(c >= 'A' && c <= 'Z'));
@@ -355,7 +367,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                              "fxattachment", "motivator", "motivationmodifier", "parts_builder",
                              "vhtexmodmanager",
                              // Graves, treasures and loot.
-                             "grave_extender", "treasuresgenerator", "treasures", "lootpickup"}) {
+                             "grave_extender", "treasuresgenerator", "treasures", "lootpickup",
+                             // Buildings.
+                             "building"}) {
         std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
         Check(prototype != nullptr);
         if (Read(*prototype, bytes.data(), first))
@@ -393,6 +407,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             CheckHero(instance);
         Store(prototype, instance);
         Store(instance, prototype);
+    }
+    {
+        Game::Utils::Brownie brownie;
+        ReadSerialized(brownie, bytes.data(), first);
+        Game::ForcePoints points;
+        if (ReadSerialized(points, bytes.data() + second, bytes.size() - second))
+            Check(points.BoneList().empty());
     }
     ReadWorker<Game::AI::TaxerBehaviour>(bytes, first, second);
     ReadWorker<Game::AI::PeasantBehaviour>(bytes, first, second);

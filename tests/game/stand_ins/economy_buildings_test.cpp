@@ -141,18 +141,19 @@ TEST(BuildingSlicesTest, TheGuildBrownieCashMachineAndObserver)
 
     auto* building = Game::Extender<Game::Building>(castle);
     xEntity::eEntity* peasant = scene.Entity({});
-    building->AddMember(peasant);
-    building->AddMember(peasant);
-    EXPECT_EQ(probe->members, std::vector<xEntity::eEntity*>{peasant});
+    building->AddGuildEntity(peasant);
+    building->AddGuildEntity(peasant);
+    EXPECT_EQ(building->Members(), std::vector<xEntity::eEntity*>{peasant});
+    EXPECT_EQ(probe->members, (std::vector<xEntity::eEntity*>{peasant, peasant}));
 
-    building->brownie = Utility::ValueBounds<float>(30, 0, 100);
-    building->RaiseBrownie();
-    EXPECT_EQ(building->brownie.current, 80.0f);
-    building->RaiseBrownie();
-    EXPECT_EQ(building->brownie.current, 100.0f);
+    building->brownie.mood = Utility::ValueBounds<float>(30, 0, 100);
+    Game::Building::AddRepairMood(castle);
+    EXPECT_EQ(building->brownie.mood.current, 80.0f);
+    Game::Building::AddRepairMood(castle);
+    EXPECT_EQ(building->brownie.mood.current, 100.0f);
 
     ReportRecorder reports;
-    EXPECT_EQ(building->CheckedCashMachine(), nullptr);
+    EXPECT_EQ(Game::Building::GetCashMachine(static_cast<const xEntity::eEntity*>(castle)), nullptr);
     ASSERT_EQ(reports.lines.size(), 1u);
     EXPECT_NE(reports.lines[0].find("Buildings/Building(1952) : "), std::string::npos);
     EXPECT_NE(reports.lines[0].find("Cannot find cash machine. Check '.def' file for errors: expression failed: machine != NULL"),

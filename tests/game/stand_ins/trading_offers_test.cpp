@@ -70,10 +70,10 @@ TEST_F(TradingOffersTest, UnitsOfferedOrderedAndPricedByPrototype)
 {
     EXPECT_TRUE(IsUnitOffered(smithy, "hero_ranger"));
     EXPECT_FALSE(IsUnitOffered(smithy, "hero_mage"));
-    Game::Extender<Game::Building>(smithy)->underConstruction = true;
+    Game::Extender<Game::Building>(smithy)->in_build = true;
     EXPECT_FALSE(IsUnitOffered(smithy, "hero_ranger"));
     EXPECT_FALSE(SellerOffersPrototype(kWeapon, smithy, "knight/sword"));
-    Game::Extender<Game::Building>(smithy)->underConstruction = false;
+    Game::Extender<Game::Building>(smithy)->in_build = false;
     EXPECT_TRUE(SellerOffersPrototype(kWeapon, smithy, "knight/sword"));
     EXPECT_FALSE(SellerOffersPrototype(kPotion, smithy, "knight/sword"));
     EXPECT_FALSE(IsUnitOffered(scene.Entity({"test_building"}), "hero_ranger"));

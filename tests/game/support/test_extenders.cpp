@@ -2,6 +2,7 @@
 // whose registration comes with their own subsystems.
 #include "../ai/recording_mover.h"
 #include "../ai/steer_mover.h"
+#include "../buildings/building_support.h"
 #include "../units/castle_victim.h"
 #include "game/ai/ai_attacker.h"
 #include "game/ai/ai_mover.h"
@@ -27,9 +28,19 @@ xEntity::eExtender* Make()
     return new T;
 }
 
+// The buildings of most tests stand complete: they carry no health that
+// would tell a spawn so.
+xEntity::eExtender* MakeBuilt()
+{
+    auto* building = new Game::Building;
+    building->in_build = false;
+    return building;
+}
+
 const xEntity::eFactoryEntry testExtenders[] = {
     {"notice_probe", &Make<NoticeProbe>},
-    {"test_building", &Make<Game::Building>},
+    {"test_state_probe", &Make<StateProbe>},
+    {"test_building", &MakeBuilt},
     {"test_building_piece", &Make<Game::BuildingPiece>},
     {"test_rpg", &Make<Game::RPGModule>},
     {"test_inventory", &Make<Game::VhInventory>},

@@ -101,13 +101,13 @@ TEST(EntityClassesTest, ABuildingCountsItsMembersOfAPrototype)
     for (xEntity::eEntity* peasant : peasants)
         peasant->RawId(xEntity::xRaw::eId("peasant"));
     guard->RawId(xEntity::xRaw::eId("guard"));
-    building->AddMember(peasants[0]);
-    building->AddMember(peasants[0]);  // once
-    building->AddMember(peasants[1]);
-    building->AddMember(guard);
+    building->AddGuildEntity(peasants[0]);
+    building->AddGuildEntity(peasants[0]);  // once
+    building->AddGuildEntity(peasants[1]);
+    building->AddGuildEntity(guard);
     EXPECT_EQ(Game::CountBuildingMembersOfKind(castle, xEntity::xRaw::eId("peasant")), 2);
-    EXPECT_TRUE(building->RemoveMember(peasants[1]));
-    EXPECT_FALSE(building->RemoveMember(peasants[1]));
+    EXPECT_TRUE(building->RemoveGuildEntity(peasants[1]));
+    EXPECT_FALSE(building->RemoveGuildEntity(peasants[1]));
     EXPECT_EQ(Game::CountBuildingMembersOfKind(castle, xEntity::xRaw::eId("peasant")), 1);
     EXPECT_EQ(Game::CountBuildingMembersOfKind(castle, xEntity::xRaw::eId("guard")), 1);
 }

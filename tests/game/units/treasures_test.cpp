@@ -96,7 +96,7 @@ TEST_F(TreasuresTest, MoneyIsPaidOnlyUnderAGoldMultiplierAndWoodAlways)
 TEST_F(TreasuresTest, OnlyAFinishedLivingBuildingPays)
 {
     TreasuresGenerator* building = Generator(0.0f, 5.0f);
-    Game::Extender<Game::Building>(building->Owner())->underConstruction = true;
+    Game::Extender<Game::Building>(building->Owner())->in_build = true;
     TreasuresGenerator* ruin = Generator(0.0f, 7.0f);
     Game::NC_Die().Send(ruin->Owner());
     ASSERT_TRUE(Game::IsDead(ruin->Owner()));

@@ -136,8 +136,8 @@ TEST_F(VisualPatchesTest, APatchAppliedTwiceIsListedOnceAndReskinsOnlyItsKingdom
     xEntity::eEntity* tower = Place("tower", "north");
     auto* oldBuilding = Game::Extender<Game::Building>(north);
     ASSERT_NE(oldBuilding, nullptr);
-    oldBuilding->brownie.current = 42.0f;
-    oldBuilding->underConstruction = true;
+    oldBuilding->brownie.mood.current = 42.0f;
+    oldBuilding->in_build = true;
     const VisualPatch& roofs = *VisualPatchesDatabase::Get().Find("red_roofs");
 
     manager->ApplyPatch(eTag("north"), roofs);
@@ -155,8 +155,8 @@ TEST_F(VisualPatchesTest, APatchAppliedTwiceIsListedOnceAndReskinsOnlyItsKingdom
     auto* building = Game::Extender<Game::Building>(north);
     ASSERT_NE(building, nullptr);
     EXPECT_TRUE(building->recreated);
-    EXPECT_EQ(building->brownie.current, 42.0f);
-    EXPECT_TRUE(building->underConstruction);
+    EXPECT_EQ(building->brownie.mood.current, 42.0f);
+    EXPECT_TRUE(building->in_build);
     // Applying it again met the entity in its new look and left it alone.
     EXPECT_EQ(building, Game::Extender<Game::Building>(north));
 
@@ -177,11 +177,11 @@ TEST_F(VisualPatchesTest, AMissionInitialisedAgainLeavesReskinnedBuildingsAlone)
               (std::vector<string>{"red_roofs", "tall_towers"}));
     ASSERT_EQ(house->SkeletonOrigin(), eId("house_red"));
     auto* building = Game::Extender<Game::Building>(house);
-    building->brownie.current = 7.0f;
+    building->brownie.mood.current = 7.0f;
 
     Send(xScene::EVENT_INIT_BEGIN);
     EXPECT_EQ(Game::Extender<Game::Building>(house), building);
-    EXPECT_EQ(building->brownie.current, 7.0f);
+    EXPECT_EQ(building->brownie.mood.current, 7.0f);
     EXPECT_EQ(manager->AppliedPatches(), (std::vector<string>{"red_roofs", "tall_towers"}));
 }
 
@@ -199,10 +199,10 @@ TEST_F(VisualPatchesTest, AReskinnedEntityLoadedFromItsStoredFormIsNotReskinnedA
     ASSERT_EQ(loaded->SkeletonOrigin(), eId("house_red"));
     auto* building = Game::Extender<Game::Building>(loaded);
     ASSERT_NE(building, nullptr);
-    building->brownie.current = 9.0f;
+    building->brownie.mood.current = 9.0f;
     manager->ApplyPatch(eTag("north"), *VisualPatchesDatabase::Get().Find("red_roofs"));
     EXPECT_EQ(Game::Extender<Game::Building>(loaded), building);
-    EXPECT_EQ(building->brownie.current, 9.0f);
+    EXPECT_EQ(building->brownie.mood.current, 9.0f);
 }
 
 TEST_F(VisualPatchesTest, AReskinnedBuildingKeepsItsTablesOrderAndSavesTheSameTextAfterALoad)
@@ -498,7 +498,7 @@ TEST_F(VisualPatchesTest, ADeadBuildingGetsTheNewLookButNotItsOldState)
     house->ExtenderFind("ideath")->Load(dead.reader);
     house->Spawn();
     ASSERT_TRUE(Game::IsDead(house));
-    Game::Extender<Game::Building>(house)->brownie.current = 42.0f;
+    Game::Extender<Game::Building>(house)->brownie.mood.current = 42.0f;
 
     manager->ReplaceSkeleton(house, eId("house_red"));
     EXPECT_EQ(house->SkeletonOrigin(), eId("house_red"));
@@ -506,7 +506,7 @@ TEST_F(VisualPatchesTest, ADeadBuildingGetsTheNewLookButNotItsOldState)
     auto* building = Game::Extender<Game::Building>(house);
     ASSERT_NE(building, nullptr);
     EXPECT_TRUE(building->recreated);
-    EXPECT_EQ(building->brownie.current, 0.0f);
+    EXPECT_EQ(building->brownie.mood.current, Game::Utils::Brownie::kHighMood);
 }
 
 TEST_F(VisualPatchesTest, TheAppliedPatchesAreStoredInOrderAndLoadBackOnce)

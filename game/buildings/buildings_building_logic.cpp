@@ -1,0 +1,34 @@
+// The guild-and-account part of a building: its copy and its machine.
+#include "game/buildings/buildings_building_logic.h"
+
+namespace Game {
+
+BuildingLogic::BuildingLogic() { members.entities.reserve(kMemberRoom); }
+
+BuildingLogic::~BuildingLogic() = default;
+
+void BuildingLogic::CopyLogic(const BuildingLogic& other)
+{
+    building_value = other.building_value;
+    destroyedEventSent = other.destroyedEventSent;
+    lastState = other.lastState;
+    ownerguild = other.ownerguild.Get();
+    in_build = other.in_build;
+    can_attack = other.can_attack;
+    brownie = other.brownie;
+    members.entities.clear();
+    for (xEntity::eEntity* member : other.members.entities)
+        members.entities.push_back(member);
+    if (other.cashMachine)
+        InstallCashMachine(*other.cashMachine);
+}
+
+void BuildingLogic::InstallCashMachine(const Utils::CashMachine& machine)
+{
+    std::unique_ptr<Utils::CashMachine> copy(machine.Clone());
+    if (cashMachine)
+        copy->TakeAcceptedFrom(*cashMachine);
+    cashMachine = std::move(copy);
+}
+
+}  // namespace Game

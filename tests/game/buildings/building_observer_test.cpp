@@ -1,0 +1,138 @@
+// The building observer: the list by spawn, the end of a kingdom whose
+// castle goes in a game, counts by level and construction, the city value
+// and the statue flag.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "building_support.h"
+#include "game/buildings/buildings_observer.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/extenders/extenders_codes.h"
+#include "game/units/units_entity_classes.h"
+#include "scene/entity/entity_extender_registry.h"
+#include "tests/support/console_capture.h"
+
+namespace {
+
+using Game::Building;
+using Game::BuildingObserver;
+using Game::KingdomDescriptor;
+
+// Deletes its entity when told to go (78), as a building's death does.
+class Demolisher : public xEntity::eExtender {
+public:
+    const char* Name() const override { return "test_demolisher"; }
+    eResource* NewObject(unsigned long) const override { return new Demolisher; }
+    void OnNotify(xEntity::eNotify& notify) override
+    {
+        if (Notify<Game::NC_Remove>())
+            xEntity::Delete(Owner(), xEntity::DM_PLAIN);
+    }
+};
+
+const xEntity::eFactoryEntry demolisher("test_demolisher", [] () -> xEntity::eExtender* { return new Demolisher; });
+
+struct Kingdoms : BuildingWorld {
+    xEntity::eEntity* Placed(const char* kingdom, std::initializer_list<const char*> classes = {})
+    {
+        xEntity::eEntity* entity = Building(100.0f, 100.0f, {"entityclasses", "test_demolisher"}, false);
+        for (const char* name : classes)
+            Game::Extender<Game::EntityClasses>(entity)->Add(eTag(name));
+        Kingdom(entity, kingdom);
+        entity->Spawn();
+        return entity;
+    }
+    static std::vector<xEntity::eEntity*> Listed() { return BuildingObserver::Get()->Buildings(); }
+};
+
+TEST(BuildingObserverTest, ACastleGoneInAGameTakesItsKingdomsBuildingsWithIt)
+{
+    for (const bool game : {true, false}) {
+        Kingdoms world;
+        world.scene.scene.GameMode(game);
+        xEntity::eEntity* castle = world.Placed("north", {"castle"});
+        xEntity::eEntity* farm = world.Placed("north");
+        xEntity::eEntity* south = world.Placed("south");
+        xEntity::eEntity* mill = world.Placed("north");
+        ASSERT_EQ(Kingdoms::Listed(), (std::vector<xEntity::eEntity*>{castle, farm, south, mill}));
+        xEntity::Delete(castle, xEntity::DM_PLAIN);
+        if (game)
+            EXPECT_EQ(Kingdoms::Listed(), std::vector<xEntity::eEntity*>{south}) << "in a game";
+        else
+            EXPECT_EQ(Kingdoms::Listed(), (std::vector<xEntity::eEntity*>{farm, south, mill})) << "in the editor";
+    }
+}
+
+TEST(BuildingObserverTest, CountsByKindKingdomLevelAndConstruction)
+{
+    Kingdoms world;
+    const KingdomDescriptor north(eTag("north"));
+    xEntity::eEntity* built = world.Placed("north");
+    xEntity::eEntity* upgrading = world.Placed("north");
+    xEntity::eEntity* first = world.Placed("north");
+    xEntity::eEntity* upgradingOne = world.Placed("north");
+    world.Placed("south");
+    BuildingWorld::Level(built, 1);
+    BuildingWorld::Level(upgrading, 2);
+    BuildingWorld::Level(upgradingOne, 1);
+    BuildingWorld::Of(upgrading)->in_build = true;
+    BuildingWorld::Of(first)->in_build = true;
+    BuildingWorld::Of(upgradingOne)->in_build = true;
+    auto* observer = BuildingObserver::Get();
+    const xEntity::xRaw::eId raw = built->RawId();
+    EXPECT_EQ(observer->CountBuildings(raw, north, false), 4u);
+    EXPECT_EQ(observer->CountBuildings(raw, north, true), 3u);  // not the first construction
+    EXPECT_EQ(observer->CountBuildingsAtLevel(raw, north, 1, false), 3u);
+    // Finished only: the one built at 1, and the one upgraded past 1.
+    EXPECT_EQ(observer->CountBuildingsAtLevel(raw, north, 1, true), 2u);
+    EXPECT_EQ(observer->CountBuildings(raw, KingdomDescriptor(eTag("west")), false), 0u);
+
+    std::vector<string> choices;
+    observer->ListBuildings(choices, nullptr);
+    EXPECT_EQ(choices.size(), 5u);
+    EXPECT_EQ(choices[0], std::to_string(int(built->Id())));
+}
+
+TEST(BuildingObserverTest, ABuildingWithoutABuildAreaIsReportedAndNotInAnyCircle)
+{
+    Kingdoms world;
+    world.Placed("north");
+    xTest::eConsoleCapture console;
+    EXPECT_EQ(BuildingObserver::Get()->CountBuildingsInCircle(Vec2(0.0f, 0.0f), 100.0f), 0u);
+    EXPECT_NE(console.Text().find("Can't find build area zone in building "), std::string::npos);
+    EXPECT_NE(console.Text().find(" line 166"), std::string::npos);
+}
+
+TEST(BuildingObserverTest, TheCityValueCountsBuildingsWithAFatherland)
+{
+    Kingdoms world;
+    xEntity::eEntity* hall = world.Placed("north");
+    xEntity::eEntity* farm = world.Placed("north");
+    xEntity::eEntity* lost = world.Placed("north");
+    BuildingWorld::Kingdom(lost, "north", false);
+    Game::Extender<Game::EntityNationality>(lost)->hasFatherLand = false;
+    BuildingWorld::Of(hall)->building_value = 40.0f;
+    BuildingWorld::Of(farm)->building_value = 2.5f;
+    BuildingWorld::Of(lost)->building_value = 100.0f;
+    BuildingWorld::Level(farm, 1);
+    auto* observer = BuildingObserver::Get();
+    EXPECT_EQ(observer->GetCityValue(KingdomDescriptor(eTag("north"))), 52.5f);
+    EXPECT_EQ(observer->GetCityValue(KingdomDescriptor(eTag("nowhere"))), 0.0f);
+}
+
+TEST(BuildingObserverTest, AStatueSetsItsKingdomsFlagWhenCompleteAndClearsItWhenGone)
+{
+    Kingdoms world;
+    Game::Kingdom* north = Game::Kingdoms::Get()->Create(KingdomDescriptor(eTag("north")));
+    ASSERT_NE(north, nullptr);
+    xEntity::eEntity* statue = world.Placed("north", {"statue"});
+    EXPECT_FALSE(north->existStatue);
+    Building::Announce(statue);
+    EXPECT_TRUE(north->existStatue);
+    xEntity::Delete(statue, xEntity::DM_PLAIN);
+    EXPECT_FALSE(north->existStatue);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The building's state from its construction flag, level and health, its
+// spawn, the announcement of each change, the attack flag, the magic repair
+// and the one destroyed event.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "building_support.h"
+#include "game/ai/ai_attacker.h"
+#include "game/extenders/extenders_home.h"
+#include "game/units/units_entity_classes.h"
+#include "scene/entity/entity_notify_codes.h"
+#include "tests/game/support/event_recorder.h"
+
+namespace {
+
+using Game::Building;
+using States = std::vector<std::pair<int, int>>;
+
+TEST(BuildingStateTest, TheStateFollowsConstructionLevelAndHealth)
+{
+    struct Case {
+        bool inBuild;
+        int level;
+        float health;
+        float max;
+        int state;
+        bool broken;
+        bool nearlyDestroyed;
+    };
+    const Case cases[] = {
+        {false, 0, 95.0f, 100.0f, Building::kWhole, false, false},
+        {false, 0, 94.9f, 100.0f, Building::kBroken, true, false},
+        {false, 0, 5.0f, 100.0f, Building::kBroken, true, false},
+        {false, 0, 4.9f, 100.0f, Building::kVeryBroken, false, true},
+        // A first construction whatever its health.
+        {true, 0, 0.0f, 100.0f, Building::kBuilding, false, false},
+        {true, 0, 100.0f, 100.0f, Building::kBuilding, false, false},
+        // An upgrade even when nearly destroyed.
+        {true, 2, 3.0f, 100.0f, Building::kUpgrading, false, true},
+        {false, 1, 50.0f, 100.0f, Building::kBroken, true, false},
+        // A maximum that data left at 0 counts as whole, never NaN.
+        {false, 0, 0.0f, 0.0f, Building::kWhole, false, false},
+    };
+    for (const Case& c : cases) {
+        BuildingWorld world;
+        xEntity::eEntity* entity = world.Building(c.health, c.max);
+        if (c.level > 0)
+            BuildingWorld::Level(entity, c.level);
+        Building* building = BuildingWorld::Of(entity);
+        building->in_build = c.inBuild;
+        EXPECT_EQ(building->GetState(), c.state) << c.health << " of " << c.max << " level " << c.level;
+        EXPECT_EQ(building->IsBroken(), c.broken) << c.health;
+        EXPECT_EQ(building->IsNearlyDestroyed(), c.nearlyDestroyed) << c.health;
+    }
+}
+
+TEST(BuildingStateTest, WithoutHealthTheQueriesAreNeutral)
+{
+    ExtenderScene scene;
+    xEntity::eEntity* entity = scene.Entity({"building"});
+    Building* building = BuildingWorld::Of(entity);
+    EXPECT_TRUE(building->in_build);  // nothing told the spawn it is complete
+    building->in_build = false;
+    EXPECT_FALSE(building->IsBuilt());
+    EXPECT_FALSE(building->IsBroken());
+    EXPECT_FALSE(building->IsNearlyDestroyed());
+    EXPECT_EQ(building->GetState(), Building::kNone);
+    // The announcement reaches the building alone: it has no home.
+    StateProbe* probe = StateProbe::On(entity);
+    building->in_build = true;
+    building->Update();
+    EXPECT_EQ(probe->changes, (States{{Building::kNone, Building::kBuilding}}));
+}
+
+TEST(BuildingStateTest, SpawningAnnouncesTheBuildingAndCompletesAFullOne)
+{
+    BuildingWorld world;
+    EventRecorder<Game::BuildingEvent> spawning(Game::EVENT_BUILDING_SPAWNING);
+    EventRecorder<Game::BuildingEvent> spawned(Game::EVENT_BUILDING_SPAWNED);
+    xEntity::eEntity* full = world.Building(100.0f, 100.0f, {"entityclasses", "test_attacker"});
+    ASSERT_EQ(spawning.records.size(), 1u);
+    EXPECT_EQ(spawning.records[0].building, BuildingWorld::Of(full));
+    EXPECT_EQ(spawning.records[0].entity, full);
+    EXPECT_EQ(spawned.records.size(), 1u);
+    // Complete before its first quant, and of class "building".
+    EXPECT_FALSE(BuildingWorld::Of(full)->in_build);
+    EXPECT_TRUE(Game::EntityClasses::Has(full, Game::EntityClasses::Tags().building));
+    EXPECT_EQ(Game::Extender<Game::Attacker>(full)->lockState, 0u);
+    EXPECT_TRUE(full->Flag(xEntity::xFlags::dont_store_skeleton_state));
+
+    // Under its first construction it does not attack.
+    xEntity::eEntity* site = world.Building(99.0f, 100.0f, {"test_attacker"});
+    EXPECT_TRUE(BuildingWorld::Of(site)->IsBuilding());
+    EXPECT_EQ(Game::Extender<Game::Attacker>(site)->lockState, 2u);
+    world.scene.Step(100);
+    EXPECT_EQ(BuildingWorld::Of(site)->lastState, Building::kBuilding);
+}
+
+TEST(BuildingStateTest, EachChangeIsAnnouncedOnceToTheBuildingAndTheUnitsOfItsHome)
+{
+    BuildingWorld world;
+    xEntity::eEntity* entity = world.Building(50.0f, 100.0f, {"home"});
+    xEntity::eEntity* inside = world.scene.Entity({});
+    xEntity::eEntity* coming = world.scene.Entity({});
+    auto* home = Game::Extender<Game::Home>(entity);
+    home->AddInhabitant(inside);
+    home->AddVisitor(coming);
+    std::vector<StateProbe*> probes{StateProbe::On(entity), StateProbe::On(inside), StateProbe::On(coming)};
+
+    world.scene.Step(100);
+    BuildingWorld::Of(entity)->in_build = false;
+    world.scene.Step(100);
+    world.scene.Step(100);
+    BuildingWorld::Health(entity, 100.0f, 100.0f);
+    world.scene.Step(100);
+    const States expected{{Building::kNone, Building::kBuilding},
+                          {Building::kBuilding, Building::kBroken},
+                          {Building::kBroken, Building::kWhole}};
+    for (const StateProbe* probe : probes)
+        EXPECT_EQ(probe->changes, expected);
+}
+
+TEST(BuildingStateTest, EnemiesMayAttackOnceTheHealthPassedTheLimitForGood)
+{
+    BuildingWorld world;
+    xEntity::eEntity* entity = world.Building(30.0f, 100.0f);
+    Building* building = BuildingWorld::Of(entity);
+    world.scene.Step(100);
+    EXPECT_FALSE(building->can_attack);  // not above 30 %
+    BuildingWorld::Health(entity, 30.5f, 100.0f);
+    world.scene.Step(100);
+    EXPECT_TRUE(building->can_attack);
+    BuildingWorld::Health(entity, 1.0f, 100.0f);
+    world.scene.Step(100);
+    EXPECT_TRUE(building->can_attack);
+}
+
+TEST(BuildingStateTest, DeletingSendsTheDestroyedEventOnceAndEndsTheMagicRepair)
+{
+    BuildingWorld world;
+    xEntity::eEntity* entity = world.Building(10.0f, 100.0f, {"entityclasses"});
+    Game::Extender<Game::EntityClasses>(entity)->Add(eTag("magic_construction"));
+    auto* health = Game::Extender<Game::Health>(entity);
+    world.scene.Step(500);
+    EXPECT_FLOAT_EQ(health->Current(), 25.0f);  // 30 a second
+
+    EventRecorder<Game::BuildingEvent> destroyed(Game::EVENT_BUILDING_DESTROYED);
+    xEntity::NC_Delete().Send(entity);
+    xEntity::NC_Delete().Send(entity);
+    ASSERT_EQ(destroyed.records.size(), 1u);
+    EXPECT_EQ(destroyed.records[0].building, BuildingWorld::Of(entity));
+    world.scene.Step(500);
+    EXPECT_FLOAT_EQ(health->Current(), 25.0f);
+}
+
+}  // namespace
