@@ -382,6 +382,8 @@ namespace xLight {
 std::vector<eLight*> visibles;
 eEffectives* effectives = nullptr;
 int active_count = 0;
+// The "lights_quality" option.
+eOpLight lightsOption;
 
 }  // namespace xLight
 

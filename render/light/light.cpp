@@ -25,17 +25,27 @@ void SetColor(float (eDesc::*channel)[4], const eRGBAColor& c, bool opaque)
     }
 }
 
+eRGBAColor ColorOf(const float* v) { return {ChannelToByte(v[0]), ChannelToByte(v[1]), ChannelToByte(v[2]), 255}; }
+
+}  // namespace
+
+bool dayLight = true;
+
 uint8_t ChannelToByte(float v)
 {
     const float scaled = v * 255.f;
     return static_cast<uint8_t>(scaled < 0 ? 0 : scaled > 255 ? 255 : scaled);
 }
 
-eRGBAColor ColorOf(const float* v) { return {ChannelToByte(v[0]), ChannelToByte(v[1]), ChannelToByte(v[2]), 255}; }
-
-}  // namespace
-
-bool dayLight = true;
+const eDesc& NullDesc()
+{
+    static const eDesc none = [] {
+        eDesc d;
+        d.direction = Vec3(0, 0, -1);
+        return d;
+    }();
+    return none;
+}
 
 eDesc* Get(eId id) { return &table[id]; }
 
