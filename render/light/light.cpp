@@ -5,6 +5,7 @@
 
 #include "base/set.h"
 #include "render/internal/render_settings.h"
+#include "render/light/internal/shadow_map.h"
 
 namespace xRender::xLight {
 
@@ -60,6 +61,10 @@ void Direction(const Vec3& direction)
         n = Vec3::K;
     for (eDesc& light : table)
         light.direction = n;
+    // The shadow camera looks along the light.
+    eCamera& shadow = xInternal::ShadowMap().camera;
+    shadow.ViewAngle(std::acos(n.z / n.Norm()) - 1.5707964f);
+    shadow.YawAngle(-(std::atan2(n.y, n.x) + 1.5707964f));
 }
 
 float Intensity() { return table[LIGHT_MAIN].intensity; }
