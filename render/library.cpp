@@ -37,6 +37,7 @@
 #include "render/context/operation.h"
 #include "render/context/operation_flags.h"
 #include "render/context/paint_targets.h"
+#include "render/context/render_random.h"
 #include "render/device/filter_options.h"
 #include "render/device/internal/render_objects.h"
 #include "render/device/internal/device_settings.h"
@@ -66,6 +67,7 @@
 #include "render/mesh/mesh.h"
 #include "render/mesh/mesh_kind.h"
 #include "render/mesh/poly_mesh.h"
+#include "render/sprite/internal/target_common.h"
 #include "render/sprite/sprite_batch.h"
 #include "render/sprite/sprite_timer.h"
 #include "render/surface/surface.h"
@@ -149,6 +151,11 @@ eOperationDescription spriteMesh("sprite.mesh", &ePlainOperation::Make<spriteMes
 namespace xInternal {
 xSet::eSet<bool> checkSprites("dbg_sprite", false);
 }  // namespace xInternal
+namespace {
+// The shared render target goes with the device's last shut-down.
+const eDeviceHooks commonTargetHooks =
+    SetDeviceHooks(eDeviceModule::CommonTarget, {nullptr, &xInternal::ReleaseCommonTarget});
+}  // namespace
 
 // ---- 2. Materials: the alpha-test switch, the blend-mode names, the
 // render-flag fields HAZE to geometry, the pass flags, then each kind with
@@ -533,6 +540,8 @@ bool syncWithQuant = false;
 eTick eTimer::currentTime;
 
 }  // namespace xSprite
+// Draws for the picture alone (FX seeds, out-of-step starts, timer spreads).
+xRnd::eRandomizer renderRandom;
 
 // ---- 4. The library, "r_mipbias", the commands, the context stack, the
 // operation flags, the layers, "zpass", the primitive pool, "clear" and

@@ -3,6 +3,7 @@
 #include "render/sprite/sprite.h"
 
 #include "render/bitmap/bitmap.h"
+#include "render/context/render_random.h"
 #include "render/sprite/internal/sprite_bitmap.h"
 #include "render/material/material.h"
 #include "render/material/material_registry.h"
@@ -15,7 +16,7 @@ namespace xRender::xSprite {
 namespace {
 
 // A uniform draw in [0, 1) of the generator in force.
-float Unit() { return static_cast<float>(xRnd::randomizer->Next()) * (1.0f / 16777216.0f); }
+float Unit() { return static_cast<float>(renderRandom.Next()) * (1.0f / 16777216.0f); }
 
 }  // namespace
 
@@ -61,7 +62,7 @@ void eSprite::Copy(const eSprite& other)
     flags_ = other.flags_;
 }
 
-void eSprite::NewSeed() { seed_ = xRnd::randomizer->Next(); }
+void eSprite::NewSeed() { seed_ = renderRandom.Next(); }
 
 void eSprite::CreateWithFlags(uint16_t flags)
 {

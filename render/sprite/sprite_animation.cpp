@@ -2,6 +2,7 @@
 // frame that the frame timer shows, and how long a pass still runs.
 #include <algorithm>
 
+#include "render/context/render_random.h"
 #include "render/sprite/internal/sprite_bitmap.h"
 #include "render/material/material.h"
 #include "render/sprite/sprite.h"
@@ -30,6 +31,8 @@ bool eSprite::GetFrameIndex(int& index, eTick start) const
     const xBitmap::eBitmap* bitmap = material_ ? material_->Bitmap(0) : nullptr;
     if (!bitmap)
         return false;
+    // A spread of the frame timer draws for the picture, not for the game.
+    const eRenderRandom random;
     float tau = 1;
     const bool running = frameTimer_.Tau(start, tau);
     index = xInternal::FrameIndexByTau(*bitmap, tau);

@@ -2,6 +2,7 @@
 // and the colour of a phase.
 #include "render/sprite/sprite_animator.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -99,6 +100,8 @@ eFXAnimator* eFXAnimator::GetInstance() const
 
 const eFunctional& eFXAnimator::AddFunctional(const eFunctional& functional, bool warnIfPresent)
 {
+    // The curves write values[channel]: descriptions never give another.
+    assert(functional.channel >= 0 && functional.channel < FX_CHANNEL_COUNT);
     for (const eFunctional& present : functionals_)
         if (present.channel == functional.channel) {
             if (warnIfPresent)

@@ -29,6 +29,12 @@ using xInternal::checkSprites;
 
 constexpr const char* kKinds[] = {"const", "linear", "power", "npower", "peak"};
 
+// Where a description's entry stands, ahead of its warning.
+string Place(xIo::xSdl::eReader& reader)
+{
+    return format("%1% (%2%): ") % reader.Parser().DbgName() % reader.Parser().Line();
+}
+
 bool Near(float a, float b) { return std::fabs(a - b) <= kNear; }
 
 void Scale(eRandomParameter& p, float factor)
@@ -88,7 +94,7 @@ void eFXAnimator::LoadLocal(xIo::xSdl::eReaderIterator& item)
     if (item.IsKey("highlight")) {
         const uint32_t value = static_cast<uint32_t>(reader.GetInt());
         if (GetFunctional(FX_REDLIGHT) || GetFunctional(FX_GREENLIGHT) || GetFunctional(FX_BLUELIGHT)) {
-            xDebug::Warning(0, kColorPresent, "Color FX_channels already exists");
+            xDebug::Warning(0, kColorPresent, Place(reader) + "Color FX_channels already exists");
             return;
         }
         // 0xAARRGGBB.
@@ -98,9 +104,14 @@ void eFXAnimator::LoadLocal(xIo::xSdl::eReaderIterator& item)
         return;
     }
     const int channel = ChannelByName(item.Token().text.c_str());
-    if (channel < 0)
-        xDebug::Error(kInvalidChannel, "Invalid channel");
     item.MarkHandled();
+    if (channel < 0) {
+        // Descriptions come from mods: the entry is left out and the rest
+        // is read.
+        xDebug::Warning(0, kInvalidChannel, Place(reader) + "Invalid channel");
+        reader.SkipBlock(true);
+        return;
+    }
     eFunctional f;
     f.channel = channel;
     if (reader.Test(xIo::xSdl::lexFloat)) {
@@ -114,7 +125,8 @@ void eFXAnimator::LoadLocal(xIo::xSdl::eReaderIterator& item)
                 if (kind == kKinds[k])
                     found = k;
             if (found < 0) {
-                xDebug::Warning(0, kUnknownFunctional, format("Unknown functional - %1%") % kind);
+                xDebug::Warning(0, kUnknownFunctional,
+                                Place(reader) + string(format("Unknown functional - %1%") % kind));
                 reader.SkipBlock(true);
                 continue;
             }

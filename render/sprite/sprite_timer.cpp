@@ -1,6 +1,8 @@
 // The sprite timer, the animation record and the sprite clock.
 #include "render/sprite/sprite_timer.h"
 
+#include <algorithm>
+
 #include "base/debug.h"
 #include "base/hr_time.h"
 #include "io/sdl_iterator.h"
@@ -13,6 +15,8 @@ namespace xRender::xSprite {
 namespace {
 
 constexpr xDebug::eWhere kBadTime{"sprite_timer", 61};
+// The longest pass in milliseconds: what the clock's 32 bits count.
+constexpr float kLongestPeriod = 4294967040.0f;  // the largest float below 2^32
 
 }  // namespace
 
@@ -50,8 +54,10 @@ bool eTimer::Tau(eTick start, float& tau) const
         xDebug::Warning(0, kBadTime, "Invalid sprite time_ms");
         elapsed = 0;
     }
-    // Whole milliseconds of one pass.
-    const int64_t period = static_cast<int64_t>(Duration() * 1000.0f);
+    // Whole milliseconds of one pass; a duration from a description that
+    // no millisecond count holds (or no number at all) is cut to one.
+    const float ms = Duration() * 1000.0f;
+    const int64_t period = ms > 0 ? static_cast<int64_t>(std::min(ms, kLongestPeriod)) : 0;
     if (period <= 0) {
         tau = 1;
         return false;
@@ -71,6 +77,9 @@ bool eTimer::Tau(eTick start, float& tau) const
             tau = 1;
             return false;
         }
+        // A pass of one millisecond more than the duration: 1000 ms of a
+        // one-second loop still shows its end. Kept as the timer always
+        // counted, so looping sprites keep their pace.
         rest = elapsed % (period + 1);
         backward = false;
     }

@@ -14,6 +14,7 @@
 #include "render/material/shader.h"
 #include "render/surface/surface.h"
 #include "render/surface/surface_iterator.h"
+#include "library_shaders.h"
 #include "test_paths.h"
 #include "tests/support/gl_render_device.h"
 #include "tests/support/gl_required.h"
@@ -24,6 +25,7 @@ namespace {
 
 using namespace xRender;
 using namespace xRender::xMaterial;
+using xTest::Near;
 
 constexpr uint32_t kSize = 256;
 constexpr D3DCOLOR kBackground = 0xFF323232u;  // (50, 50, 50)
@@ -51,25 +53,12 @@ uint32_t Texel(const xTest::eScreen& shot, int row, float x)
     return shot.texels[size_t(py) * kSize + size_t(px)];
 }
 
-testing::AssertionResult Near(uint32_t texel, int r, int g, int b)
-{
-    const int actual[3] = {int((texel >> 16) & 0xFF), int((texel >> 8) & 0xFF), int(texel & 0xFF)};
-    const int wanted[3] = {r, g, b};
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(actual[i] - wanted[i]) > 2)
-            return testing::AssertionFailure() << "(" << actual[0] << ", " << actual[1] << ", " << actual[2]
-                                               << ") instead of (" << r << ", " << g << ", " << b << ")";
-    return testing::AssertionSuccess();
-}
-
 TEST(MaterialScreen, BlendModes)
 {
     xTest::eGlRenderDevice gl;
     REQUIRE_GL(gl.Factory() != nullptr);
     ASSERT_TRUE(gl.Open(kSize, xTest::kScreenVertexShader, xTest::kColorPixelShader));
-    xTest::eSetting<int> psVersion("r_psVersion", 0);
-    xIo::xRepository::Mount(xIo::eFileName(VARN_SHADER_DIR), "/shader/", 0);
-    xShader::Init();
+    const xTest::eLibraryShaders shaders;
 
     dev->Clear(0, nullptr, D3DCLEAR_TARGET, kBackground, 1.0f, 0);
     dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
@@ -114,9 +103,6 @@ TEST(MaterialScreen, BlendModes)
     EXPECT_TRUE(Near(Texel(shot, 0, -0.4f), 200, 40, 40)) << "NONE";
     EXPECT_TRUE(xTest::MatchesScreen(shot, std::string(VARN_TEST_DATA) + "/screens/material_blend_modes.png",
                                      "material_blend_modes"));
-    xShader::Release();
-    eStaticInfo::ReleaseShaders(true);
-    xIo::xRepository::Unmount("/shader/");
 }
 
 // A "blend" material: a checker in slot 0, and over it slot 1, clear on
@@ -126,9 +112,7 @@ TEST(MaterialScreen, TwoTextures)
     xTest::eGlRenderDevice gl;
     REQUIRE_GL(gl.Factory() != nullptr);
     ASSERT_TRUE(gl.Open(kSize, xTest::kScreenVertexShader, xTest::kColorPixelShader));
-    xTest::eSetting<int> psVersion("r_psVersion", 0);
-    xIo::xRepository::Mount(xIo::eFileName(VARN_SHADER_DIR), "/shader/", 0);
-    xShader::Init();
+    const xTest::eLibraryShaders shaders;
     constexpr uint32_t kLight = 0xFFE0C020u, kDark = 0xFF2040A0u, kGreen = 0xFF20C040u;
     eSurface* checker = new eSurface({16, 16}, {ST_MANAGED_TEXTURE, SF_ALPHA});
     eSurface* over = new eSurface({16, 16}, {ST_MANAGED_TEXTURE, SF_ALPHA});
@@ -185,9 +169,6 @@ TEST(MaterialScreen, TwoTextures)
     EXPECT_TRUE(Near(right, 0x20, 0xC0, 0x40));
     EXPECT_TRUE(xTest::MatchesScreen(shot, std::string(VARN_TEST_DATA) + "/screens/material_twotex.png",
                                      "material_twotex"));
-    xShader::Release();
-    eStaticInfo::ReleaseShaders(true);
-    xIo::xRepository::Unmount("/shader/");
 }
 
 }  // namespace

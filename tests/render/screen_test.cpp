@@ -64,14 +64,17 @@ protected:
         happened.clear();
         factory_ = new xPlatform::eRecordingFactory();
         screen.Host(&host_);
+        // The library's own hooks, put back when the case ends.
+        for (size_t m = 0; m < kModules; ++m)
+            saved_[m] = xRender::SetDeviceHooks(static_cast<xRender::eDeviceModule>(m), {});
     }
     void TearDown() override
     {
         screen.Destroy();
         screen.Host(nullptr);
         xRender::screen_options = xRender::eScreenOptions();
-        for (size_t m = 0; m < static_cast<size_t>(xRender::eDeviceModule::Count); ++m)
-            xRender::SetDeviceHooks(static_cast<xRender::eDeviceModule>(m), {});
+        for (size_t m = 0; m < kModules; ++m)
+            xRender::SetDeviceHooks(static_cast<xRender::eDeviceModule>(m), saved_[m]);
     }
     void Start()
     {
@@ -83,8 +86,10 @@ protected:
     xPlatform::eRecordingDevice& Device() { return static_cast<xPlatform::eRecordingDevice&>(*screen.D3D()); }
     bool SetCurrentMode(bool force = false) { return screen.SetMode(*xRender::screen_info.ModeInfo(-1), force); }
 
+    static constexpr size_t kModules = static_cast<size_t>(xRender::eDeviceModule::Count);
     xPlatform::eRecordingFactory* factory_ = nullptr;
     eTestHost host_;
+    xRender::eDeviceHooks saved_[kModules];
 };
 
 TEST_F(Screen, TheWindowMakesAWindowedDeviceAtTheCurrentMode)

@@ -141,9 +141,14 @@ TEST(FXAnimator, HighlightAfterColourChannelsIsIgnoredWithAWarning)
 
 TEST(FXAnimator, BadEntriesAreRefusedOrReported)
 {
-    EXPECT_EQ(xTest::ErrorTextOf([] { eRead("{wobble 1}"); }).rfind("Invalid channel", 0), 0u);
     xTest::eThrowingHandlerGuard guard;
     xTest::eConsoleCapture capture;
+    // An unknown channel is left out with its value or block, whatever
+    // follows it is read.
+    const eRead unknown("{wobble 1} {wobble {linear {min 1} {max 2}}} {scale 2}");
+    ASSERT_EQ(unknown.animator.Functionals().size(), 1u);
+    EXPECT_EQ(unknown.animator.Functionals()[0].channel, FX_SCALE);
+    EXPECT_NE(capture.Text().find(" (1): Invalid channel"), string::npos) << capture.Text();
     const eRead read("{scale {wavy {min 1} {max 2}}}");
     EXPECT_NE(capture.Text().find("Unknown functional - wavy"), string::npos) << capture.Text();
     ASSERT_EQ(read.animator.Functionals().size(), 1u);

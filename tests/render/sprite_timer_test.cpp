@@ -38,10 +38,19 @@ TEST(SpriteTimer, PhasesOfForwardReversedAndPingPongTimers)
         {eTimer::REVERSE, 1, 500, 0.5f, true},
         {eTimer::REVERSE, 1, 250, 0.75f, true},
         {eTimer::REVERSE, 1, 1500, 1, false},
+        // A loop's pass is one millisecond longer than its duration, as
+        // the timer has always counted: 1000 is the end, 1001 a new start.
+        {eTimer::LOOP, 1, 1000, 1, true},
+        {eTimer::LOOP, 1, 1001, 0, true},
         {eTimer::LOOP, 1, 2500, 0.498f, true},  // 2500 mod 1001
         {eTimer::PINGPONG | eTimer::LOOP, 1, 250, 0.25f, true},
+        {eTimer::PINGPONG | eTimer::LOOP, 1, 1000, 1, true},
         {eTimer::PINGPONG | eTimer::LOOP, 1, 1250, 0.75f, true},
+        {eTimer::PINGPONG | eTimer::LOOP, 1, 2000, 0, true},
         {eTimer::PINGPONG | eTimer::LOOP, 1, 2250, 0.25f, true},
+        // Durations no millisecond count holds: none, or the longest.
+        {0, -1, 10, 1, false},
+        {0, 1e30f, 10, 0, true},
         {eTimer::PINGPONG, 1, 1900, 0.1f, true},
         {eTimer::PINGPONG, 1, 2001, 1, false},
     };
@@ -103,6 +112,19 @@ TEST(SpriteTimer, TheBlockGivesModeWordsAndDurationWithSpread)
         EXPECT_FLOAT_EQ(timer.LongestPass(), c.pass) << c.text;
         EXPECT_FLOAT_EQ(timer.Spread(), c.spread) << c.text;
     }
+}
+
+TEST(SpriteClock, RealTimeSpritesRunOnTheQuantClockWhenSynced)
+{
+    const uint32_t saved = eQuantImpl::current;
+    // Far past anything the high-resolution clock counted since the start.
+    eQuantImpl::current = 100000000;
+    EXPECT_EQ(xRender::xSprite::CurrentTime(false).milliseconds, 100000000);
+    EXPECT_LT(xRender::xSprite::CurrentTime(true).milliseconds, 100000000);
+    xRender::xSprite::syncWithQuant = true;
+    EXPECT_EQ(xRender::xSprite::CurrentTime(true).milliseconds, 100000000);
+    xRender::xSprite::syncWithQuant = false;
+    eQuantImpl::current = saved;
 }
 
 TEST(SpriteAnimation, AStoppedAnimationResumesWhereItStopped)

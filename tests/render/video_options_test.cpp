@@ -51,6 +51,9 @@ class VideoOptions : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The library's own hooks, put back when the case ends.
+        for (size_t m = 0; m < kModules; ++m)
+            saved_[m] = xRender::SetDeviceHooks(static_cast<xRender::eDeviceModule>(m), {});
         factory_ = new xPlatform::eRecordingFactory();
         auto& adapter = factory_->Adapters()[0];
         adapter.modes = {{800, 600, 60, D3DFMT_X8R8G8B8},  {1024, 768, 60, D3DFMT_X8R8G8B8},
@@ -74,8 +77,8 @@ protected:
         xRender::g_disableFullScreen = false;
         Set("video/anisotropy", string("off"));
         Set("video/texture_filtering", string("bilinear"));
-        for (size_t m = 0; m < static_cast<size_t>(xRender::eDeviceModule::Count); ++m)
-            xRender::SetDeviceHooks(static_cast<xRender::eDeviceModule>(m), {});
+        for (size_t m = 0; m < kModules; ++m)
+            xRender::SetDeviceHooks(static_cast<xRender::eDeviceModule>(m), saved_[m]);
     }
 
     template <class T>
@@ -97,9 +100,11 @@ protected:
     xPlatform::eRecordingDevice& Device() { return static_cast<xPlatform::eRecordingDevice&>(*screen.D3D()); }
     int32_t CurrentMode() { return xRender::screen_info.DeviceInfo()->currentMode; }
 
+    static constexpr size_t kModules = static_cast<size_t>(xRender::eDeviceModule::Count);
     xPlatform::eRecordingFactory* factory_ = nullptr;
     eGammaHost host_;
     eOptions options_;
+    xRender::eDeviceHooks saved_[kModules];
 };
 
 // A size read picks the highest-refresh 32-bit mode of that size; a size

@@ -1,8 +1,9 @@
 // Fuzz target for the sprite readers: the input is read as a sprite
 // description (an optional bitmap name, material blocks and the FX
-// animator's items) and as a ".mtl" material file; any input must end in a
-// sprite or in an error on the error channel, never in a crash, a hang or a
-// leak.
+// animator's items: timer, highlight and channel functionals) and as a
+// ".mtl" material file; any input must end in a sprite or in an error on
+// the error channel, never in a crash, a hang or a leak. The animator it
+// made is run over its periods.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -22,9 +23,33 @@ namespace {
 
 using xRender::xSprite::eSprite;
 
+// The FX animator over two of its periods and beyond: every functional it
+// kept is of a channel 0..17, and no curve writes another.
+void Animate(const eSprite& sprite)
+{
+    using namespace xRender::xSprite;
+    const eFXAnimator* animator = sprite.FXAnimator();
+    if (!animator)
+        return;
+    for (const eFunctional& functional : animator->Functionals())
+        if (functional.channel < 0 || functional.channel >= FX_CHANNEL_COUNT)
+            __builtin_trap();
+    for (const int32_t ms : {0, 250, 999, 1000, 1001, 2001, 1 << 30}) {
+        eTimer::currentTime = eTick{ms};
+        Matrix34 placed;
+        Matrix34* moved = &placed;
+        eRGBAColor color;
+        animator->Update(moved, color, eTick{0}, nullptr);
+        float values[FX_CHANNEL_COUNT];
+        if (animator->GetChannelValues(float(ms % 1000) / 1000.0f, values) >> FX_CHANNEL_COUNT)
+            __builtin_trap();
+    }
+}
+
 // What a drawer asks of a sprite it got.
 void Use(eSprite& sprite)
 {
+    Animate(sprite);
     xRender::xSprite::eVertex vertices[4];
     sprite.UpdateVertices(vertices, nullptr);
     (void)sprite.FrameCount();
