@@ -56,6 +56,8 @@
 #include "render/internal/setting_clamp.h"
 #include "render/light/light_local.h"
 #include "render/light/shadow.h"
+#include "render/light/shadow_caster.h"
+#include "render/light/shadow_device.h"
 #include "render/device/device_startup.h"
 #include "render/material/internal/material_kinds.h"
 #include "render/material/internal/shader_cache.h"
@@ -408,7 +410,7 @@ const eIntClamp shadowSingleSizeRange(shadowSingleSize, 1, kMostSurfaceSide);
 
 namespace {
 eLayerDescription groundShadow("groundshadow", &eLayer::Make<groundShadow>, nullptr);
-eLayerDescription shadowCaster("shadowcaster", &eLayer::Make<shadowCaster>, nullptr);
+eLayerDescription shadowCaster("shadowcaster", &eLayer::Make<eLayerShadowCaster, shadowCaster>, nullptr);
 }  // namespace
 const eLayerId L_SHADOW(&groundShadow);
 const eLayerId L_SHADOWCASTER(&shadowCaster);
@@ -425,6 +427,12 @@ namespace xShadow {
 
 int type = 1;
 int mode = 0;
+// The "shadow" option; the map's device hooks; the poly meshes' shadow hooks.
+eOpShadow shadowOption;
+namespace {
+const eDeviceHooks shadowHooks = SetDeviceHooks(eDeviceModule::Shadows, {&Startup, [](bool) { ReleaseDeviceObjects(); }});
+const bool shadowTargets = xSingle::FillPrimitiveTargets();
+}  // namespace
 
 namespace xSingle {
 
