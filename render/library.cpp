@@ -409,8 +409,9 @@ const eIntClamp shadowSingleSizeRange(shadowSingleSize, 1, kMostSurfaceSide);
 }  // namespace xInternal
 
 namespace {
-eLayerDescription groundShadow("groundshadow", &eLayer::Make<groundShadow>, nullptr);
-eLayerDescription shadowCaster("shadowcaster", &eLayer::Make<eLayerShadowCaster, shadowCaster>, nullptr);
+eLayerDescription groundShadow("groundshadow", &eLayer::Make<groundShadow>, &xInternal::xLayerSetups::GroundShadow);
+eLayerDescription shadowCaster("shadowcaster", &eLayer::Make<eLayerShadowCaster, shadowCaster>,
+                               &xInternal::xLayerSetups::ShadowCaster);
 }  // namespace
 const eLayerId L_SHADOW(&groundShadow);
 const eLayerId L_SHADOWCASTER(&shadowCaster);
@@ -430,7 +431,8 @@ int mode = 0;
 // The "shadow" option; the map's device hooks; the poly meshes' shadow hooks.
 eOpShadow shadowOption;
 namespace {
-const eDeviceHooks shadowHooks = SetDeviceHooks(eDeviceModule::Shadows, {&Startup, [](bool) { ReleaseDeviceObjects(); }});
+const eDeviceHooks shadowHooks =
+    SetDeviceHooks(eDeviceModule::Shadows, {&Startup, [](bool) { ReleaseDeviceObjects(); }});
 const bool shadowTargets = xSingle::FillPrimitiveTargets();
 }  // namespace
 
