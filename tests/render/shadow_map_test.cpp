@@ -13,6 +13,7 @@
 #include "render/light/shadow_caster.h"
 #include "render/material/material.h"
 #include "render/material/shader.h"
+#include "render/mesh/mesh.h"
 #include "loombase/options.h"
 #include "platform/render_recorder.h"
 #include "render/light/shadow_device.h"
@@ -184,6 +185,61 @@ TEST(ShadowCasters, ShaderDefines)
     xRender::xInternal::CasterDefines(params, true, 9, true, true, 0);
     EXPECT_EQ(params.Count(), 0);
     xRender::xShadow::type = savedType;
+}
+
+// A mesh that notes the device state each caster is drawn with.
+class eNoting : public xRender::xMesh::eMesh {
+public:
+    explicit eNoting(xPlatform::eRecordingDevice& device) : eMesh(true, false), device_(device) {}
+    void Draw(const ePrimitive& p) override
+    {
+        xRender::dev->ApplyChanges();
+        seen.push_back({p.colorFactor.a, device_.GetRenderState(D3DRS_ZWRITEENABLE),
+                        device_.GetRenderState(D3DRS_COLORWRITEENABLE), device_.GetRenderState(D3DRS_CULLMODE)});
+    }
+    struct eSeen {
+        uint8_t alpha;
+        uint32_t zWrite, colorWrite, cull;
+        bool operator==(const eSeen&) const = default;
+    };
+    std::vector<eSeen> seen;
+
+private:
+    xPlatform::eRecordingDevice& device_;
+};
+
+// In the ground map a ground caster is smooth and opaque and writes
+// neither colour nor depth; an alpha caster writes colour, and depth only
+// at full alpha. Both cull bits cull counter-clockwise.
+TEST_F(ShadowMapTest, GroundMapCasterState)
+{
+    xRender::xShadow::type = 1;
+    auto* mesh = new eNoting(headless.Device());
+    auto* material = new xRender::xMaterial::eMaterial;
+    const struct {
+        xRender::eLayerId layer;
+        uint8_t alpha;
+        uint32_t cull;
+    } casters[] = {{xRender::L_GROUND, 100, 3}, {xRender::L_ALPHA, 255, 0}, {xRender::L_ALPHA, 200, 2}};
+    for (const auto& c : casters) {
+        ePrimitive p;
+        p.layer = c.layer;
+        p.flags = 0x10 | c.cull;
+        p.colorFactor.a = c.alpha;
+        p.Mesh(mesh);
+        p.Material(material, false);
+        xRender::xShadow::xSingle::AddPrimitive(&p);
+    }
+    Casters().Render();
+    std::vector<eNoting::eSeen> seen = mesh->seen;
+    std::sort(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.alpha < b.alpha; });
+    EXPECT_EQ(seen, (std::vector<eNoting::eSeen>{{100, 0, 0, D3DCULL_CCW},
+                                                  {200, 0, 15, D3DCULL_CW},
+                                                  {255, 1, 15, D3DCULL_NONE}}));
+    EXPECT_EQ(xRender::xShadow::mode, 0);
+    context.Clear();
+    ReleaseReference(mesh);
+    ReleaseReference(material);
 }
 
 // The "shadow" option by name, case-blind; an unknown name is no shadows
