@@ -58,6 +58,8 @@
 #include "render/internal/setting_clamp.h"
 #include "render/light/light_local.h"
 #include "render/light/shadow.h"
+#include "render/light/shadow_caster.h"
+#include "render/light/shadow_device.h"
 #include "render/device/device_startup.h"
 #include "render/material/internal/material_kinds.h"
 #include "render/material/internal/shader_cache.h"
@@ -389,6 +391,8 @@ namespace xLight {
 std::vector<eLight*> visibles;
 eEffectives* effectives = nullptr;
 int active_count = 0;
+// The "lights_quality" option.
+eOpLight lightsOption;
 
 }  // namespace xLight
 
@@ -405,8 +409,9 @@ const eIntClamp shadowSingleSizeRange(shadowSingleSize, 1, kMostSurfaceSide);
 }  // namespace xInternal
 
 namespace {
-eLayerDescription groundShadow("groundshadow", &eLayer::Make<groundShadow>, nullptr);
-eLayerDescription shadowCaster("shadowcaster", &eLayer::Make<shadowCaster>, nullptr);
+eLayerDescription groundShadow("groundshadow", &eLayer::Make<groundShadow>, &xInternal::xLayerSetups::GroundShadow);
+eLayerDescription shadowCaster("shadowcaster", &eLayer::Make<eLayerShadowCaster, shadowCaster>,
+                               &xInternal::xLayerSetups::ShadowCaster);
 }  // namespace
 const eLayerId L_SHADOW(&groundShadow);
 const eLayerId L_SHADOWCASTER(&shadowCaster);
@@ -423,6 +428,13 @@ namespace xShadow {
 
 int type = 1;
 int mode = 0;
+// The "shadow" option; the map's device hooks; the poly meshes' shadow hooks.
+eOpShadow shadowOption;
+namespace {
+const eDeviceHooks shadowHooks =
+    SetDeviceHooks(eDeviceModule::Shadows, {&Startup, [](bool) { ReleaseDeviceObjects(); }});
+const bool shadowTargets = xSingle::FillPrimitiveTargets();
+}  // namespace
 
 namespace xSingle {
 

@@ -57,9 +57,7 @@ void eLayer::Render()
     dev->EndScene();
 }
 
-namespace {
-
-D3DCULL CullMode(uint32_t flags)
+uint32_t eLayer::CullMode(uint32_t flags)
 {
     if (flags & ePrimitive::CULL_CCW)
         return D3DCULL_CCW;
@@ -67,8 +65,6 @@ D3DCULL CullMode(uint32_t flags)
         return D3DCULL_CW;
     return D3DCULL_NONE;
 }
-
-}  // namespace
 
 void eLayer::RenderPrepare(ePrimitive* primitive)
 {

@@ -87,6 +87,9 @@ public:
     }
 
 protected:
+    // Counter-clockwise by bit 0 of the primitive's flags, else clockwise by
+    // bit 1, else none.
+    static uint32_t CullMode(uint32_t flags);
     // Ends the open material and opens the given one, whose reference the
     // layer takes over.
     void ChangeMaterial(xMaterial::eMaterial* material, const eRenderId& id);

@@ -90,4 +90,14 @@ void ZPass(eLayerDescription* d)
     Set(d, {&OPF_HAZE_OFF});
 }
 
+void GroundShadow(eLayerDescription* d)
+{
+    d->sortMode = 1;
+    d->depthBias = 1.0f;
+    d->zMode = eLayerDescription::Z_TEST;
+    Set(d, {&OPF_WATER_REFLECTION});
+}
+
+void ShadowCaster(eLayerDescription* d) { Set(d, {&OPF_HAZE_OFF}); }
+
 }  // namespace xRender::xInternal::xLayerSetups

@@ -5,6 +5,7 @@
 
 #include "base/set.h"
 #include "render/internal/render_settings.h"
+#include "render/light/internal/shadow_map.h"
 
 namespace xRender::xLight {
 
@@ -25,17 +26,27 @@ void SetColor(float (eDesc::*channel)[4], const eRGBAColor& c, bool opaque)
     }
 }
 
+eRGBAColor ColorOf(const float* v) { return {ChannelToByte(v[0]), ChannelToByte(v[1]), ChannelToByte(v[2]), 255}; }
+
+}  // namespace
+
+bool dayLight = true;
+
 uint8_t ChannelToByte(float v)
 {
     const float scaled = v * 255.f;
     return static_cast<uint8_t>(scaled < 0 ? 0 : scaled > 255 ? 255 : scaled);
 }
 
-eRGBAColor ColorOf(const float* v) { return {ChannelToByte(v[0]), ChannelToByte(v[1]), ChannelToByte(v[2]), 255}; }
-
-}  // namespace
-
-bool dayLight = true;
+const eDesc& NullDesc()
+{
+    static const eDesc none = [] {
+        eDesc d;
+        d.direction = Vec3(0, 0, -1);
+        return d;
+    }();
+    return none;
+}
 
 eDesc* Get(eId id) { return &table[id]; }
 
@@ -50,6 +61,10 @@ void Direction(const Vec3& direction)
         n = Vec3::K;
     for (eDesc& light : table)
         light.direction = n;
+    // The shadow camera looks along the light.
+    eCamera& shadow = xInternal::ShadowMap().camera;
+    shadow.ViewAngle(std::acos(n.z / n.Norm()) - 1.5707964f);
+    shadow.YawAngle(-(std::atan2(n.y, n.x) + 1.5707964f));
 }
 
 float Intensity() { return table[LIGHT_MAIN].intensity; }

@@ -60,6 +60,12 @@ RENDER_API void Reset();
 // scaled by "r_highlightAmount" (entry 1: red by it, green and blue by half).
 RENDER_API void UpdateHighlights();
 
+// The description of no light: all zero (directional, black, intensity 0)
+// but the direction (0, 0, -1).
+RENDER_API const eDesc& NullDesc();
+// A colour channel as a byte: times 255, clamped to 0..255, truncated.
+RENDER_API uint8_t ChannelToByte(float v);
+
 // Day or night, as the scene's environment says; read by views and
 // features.
 RENDER_API extern bool dayLight;

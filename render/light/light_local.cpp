@@ -6,15 +6,15 @@
 
 #include "advanced/crc.h"
 #include "render/context/internal/block_pool.h"
+#include "render/light/internal/lights_quality.h"
 
 namespace xRender::xLight {
 
 namespace {
 
-xInternal::eBlockPool<eEffectives, 500> pool;
+using xInternal::lightsQuality;
 
-// -1 all lights, 0 none, else at most that many.
-int lightsQuality = -1;
+xInternal::eBlockPool<eEffectives, 500> pool;
 
 struct eCandidate {
     int32_t index;
@@ -22,18 +22,56 @@ struct eCandidate {
     float distance2;
 };
 
+// The lights that reach the box; with a limit, only the nearest so many,
+// kept nearest first (list order among equals). Its storage is reused.
 std::vector<eCandidate> candidates;
 
-// Whether a sphere meets the cone of the half-angle about the unit axis.
+// Whether the sphere meets the endless cone of the half-angle about the
+// unit axis from the apex.
 bool SphereMeetsCone(const Vec3& centre, float radius, const Vec3& apex, const Vec3& axis, float halfAngle)
 {
-    const Vec3 v(centre.x - apex.x, centre.y - apex.y, centre.z - apex.z);
-    const float distance = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    if (distance <= radius)
+    const Vec3 d(centre.x - apex.x, centre.y - apex.y, centre.z - apex.z);
+    const float l2 = d.x * d.x + d.y * d.y + d.z * d.z;
+    const float r2 = radius * radius;
+    if (l2 <= r2)
         return true;
-    const float along = (v.x * axis.x + v.y * axis.y + v.z * axis.z) / distance;
-    const float angle = std::acos(std::clamp(along, -1.0f, 1.0f));
-    return angle - std::asin(radius / distance) <= halfAngle;
+    const float along = d.x * axis.x + d.y * axis.y + d.z * axis.z;
+    const float cosine = std::cos(halfAngle);
+    if (along > 0 && along * along >= cosine * cosine * l2)
+        return true;
+    const float q = std::sqrt(std::fabs(l2 - along * along));
+    const float e = along * cosine + q * std::sin(halfAngle);
+    return r2 + e * e - l2 >= 0 && e >= 0;
+}
+
+// Keeps the candidate among the nearest `limit` (limit > 0), the list
+// staying ordered by distance with earlier lights first among equals.
+void KeepNearest(const eCandidate& c, size_t limit)
+{
+    if (candidates.size() == limit) {
+        if (!(c.distance2 < candidates.back().distance2))
+            return;
+        candidates.pop_back();
+    }
+    size_t at = candidates.size();
+    candidates.push_back(c);
+    for (; at > 0 && c.distance2 < candidates[at - 1].distance2; --at)
+        candidates[at] = candidates[at - 1];
+    candidates[at] = c;
+}
+
+// A stable insertion sort: the lists are short and mostly in order, and
+// it allocates nothing.
+template <class Less>
+void InsertionSort(Less less)
+{
+    for (size_t i = 1; i < candidates.size(); ++i) {
+        const eCandidate c = candidates[i];
+        size_t at = i;
+        for (; at > 0 && less(c, candidates[at - 1]); --at)
+            candidates[at] = candidates[at - 1];
+        candidates[at] = c;
+    }
 }
 
 }  // namespace
@@ -64,12 +102,32 @@ uint32_t eEffectives::CRC() const
     return crc.Value();
 }
 
+float eLight::Attenuation(const Vec3& point) const
+{
+    Vec3 u = desc.position - point;
+    const float d = u.Norm();
+    const float t = std::clamp(1 - (d - desc.radius0) / (desc.radius - desc.radius0), 0.0f, 1.0f);
+    const float a = desc.intensity * t;
+    if (!(a > 0) || desc.type != LT_SPOT)
+        return a;
+    u.Unify();
+    const float c = -(u.x * desc.direction.x + u.y * desc.direction.y + u.z * desc.direction.z);
+    const float outer = std::cos(desc.angle * 0.5f), inner = std::cos(desc.angle0 * 0.5f);
+    if (c <= outer)
+        return 0;
+    if (c >= inner)
+        return a;
+    return a * (c - outer) / (inner - outer);
+}
+
 int MostEffective(const xGeometry::eBoxGeneric<Vec3>& box, eEffectives* set, int count)
 {
     set->indices.clear();
     if (lightsQuality == 0)
         return 0;
     candidates.clear();
+    const int limit = count >= 0 ? count : lightsQuality;
+    size_t reached = 0;
     for (size_t i = 0; i < visibles.size(); ++i) {
         const eLight& light = *visibles[i];
         const Vec3& p = light.desc.position;
@@ -82,20 +140,20 @@ int MostEffective(const xGeometry::eBoxGeneric<Vec3>& box, eEffectives* set, int
             const Vec3 centre = box.Center();
             const Vec3 half((box.max.x - box.min.x) * 0.5f, (box.max.y - box.min.y) * 0.5f,
                             (box.max.z - box.min.z) * 0.5f);
-            const float radius = std::sqrt(half.x * half.x + half.y * half.y + half.z * half.z);
-            if (!SphereMeetsCone(centre, radius, p, light.desc.direction, light.desc.angle * 0.5f))
+            if (!SphereMeetsCone(centre, half.Norm(), p, light.desc.direction, light.desc.angle * 0.5f))
                 continue;
         }
-        candidates.push_back({static_cast<int32_t>(i), light.desc.type, d2});
+        const eCandidate c{static_cast<int32_t>(i), light.desc.type, d2};
+        ++reached;
+        if (limit > 0)
+            KeepNearest(c, size_t(limit));
+        else
+            candidates.push_back(c);
     }
-    const int limit = count >= 0 ? count : lightsQuality;
-    if (limit > 0 && candidates.size() > size_t(limit)) {
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const eCandidate& a, const eCandidate& b) { return a.distance2 < b.distance2; });
-        candidates.resize(size_t(limit));
-    }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const eCandidate& a, const eCandidate& b) { return a.type < b.type; });
+    // Within the limit every light is kept, in list order.
+    if (limit > 0 && reached <= size_t(limit))
+        InsertionSort([](const eCandidate& a, const eCandidate& b) { return a.index < b.index; });
+    InsertionSort([](const eCandidate& a, const eCandidate& b) { return a.type < b.type; });
     set->indices.reserve(candidates.size());
     for (const eCandidate& c : candidates)
         set->indices.push_back(static_cast<uint16_t>(c.index));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "geometry/box.h"
+#include "loombase/options.h"
 #include "render/light/light.h"
 #include "render/render_api.h"
 
@@ -33,6 +34,10 @@ public:
         return *this;
     }
     bool Active() const { return index >= 0; }
+    // The light's strength at the point, 0 to intensity: full up to
+    // radius0, none from radius on; a spot also fades from its inner to its
+    // outer cone.
+    float Attenuation(const Vec3& point) const;
 
     bool ground = false;
     int32_t priority = 0;
@@ -78,6 +83,29 @@ private:
 
     int32_t references_ = 1;
 };
+
+// The "lights_quality" option of the group "video": "off" 0, "medium" 3,
+// "full" -1 (an unknown name also -1); MostEffective reads it when no count
+// is given.
+class RENDER_API eOpLight : public eOptions::eParameter {
+public:
+    eOpLight() : eParameter("video") {}
+    void RIX_Handle() override;
+};
+
+// Lights the colour's R, G, B in place by the local lights of visibles (when
+// withLocal; with groundOnly only those that light the ground) and the main
+// light's diffuse colour; alpha is kept.
+RENDER_API eRGBAColor& Illuminate(eRGBAColor& color, const Vec3& position, const Vec3& normal, bool groundOnly,
+                                  bool withLocal);
+
+// Unmanaged mode, for a caller with its own lights: false keeps the
+// scene's list and main light aside and starts an empty list lit by no
+// main light; true frees the lights added meanwhile and puts the scene's
+// back. A call with the mode in force does nothing.
+RENDER_API void ManagedState(bool managed);
+// Appends a light of its own to visibles while unmanaged.
+RENDER_API void AddUnmanaged(const eDesc& desc);
 
 // Writes into the set the lights of visibles that reach the box, point
 // lights before spot lights, at most count of the nearest (a negative count:

@@ -20,14 +20,12 @@ constexpr uint32_t kRegistersPerLight = 4;
 // past the register file.
 constexpr int kMostLights = 4;
 
-const xLight::eDesc kNoLight{};
-
-// The description of a light id: the light in visibles, or the empty one.
+// The description of a light id: the light in visibles, or no light.
 const xLight::eDesc& Described(uint16_t id)
 {
     if (id < xLight::visibles.size() && xLight::visibles[id] != nullptr)
         return xLight::visibles[id]->desc;
-    return kNoLight;
+    return xLight::NullDesc();
 }
 
 struct ePassRange {

@@ -4,6 +4,7 @@
 #include "base/set.h"
 #include "render/internal/render_settings.h"
 #include "render/context/camera.h"
+#include "render/light/internal/shadow_map.h"
 
 namespace xRender::xShadow {
 
@@ -28,4 +29,21 @@ void BuildFullFrustum()
 
 const Vec3* FullFrustum() { return fullFrustum; }
 
+namespace xSingle {
+
+void OnSceneInit(float top) { xInternal::ShadowMap().sceneTop = top; }
+
+const Matrix44& XformMatrix() { return xInternal::ShadowMap().lightTransform; }
+
+}  // namespace xSingle
 }  // namespace xRender::xShadow
+
+namespace xRender::xInternal {
+
+eShadowMap& ShadowMap()
+{
+    static eShadowMap map;
+    return map;
+}
+
+}  // namespace xRender::xInternal

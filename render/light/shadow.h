@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geometry/box.h"
+#include "geometry/matrix44.h"
 #include "geometry/vec3.h"
 #include "render/render_api.h"
 
@@ -31,6 +32,11 @@ namespace xSingle {
 // World boxes of this frame's casters, filled by the scene.
 RENDER_API extern std::vector<xGeometry::eBox3> castingVolumes;
 RENDER_API extern bool hasTSMReceivers;
+
+// The top of the scene's shadow volumes, given when a scene starts.
+RENDER_API void OnSceneInit(float top);
+// World to the shadow map's clip space, fitted each frame.
+RENDER_API const Matrix44& XformMatrix();
 
 }  // namespace xSingle
 }  // namespace xRender::xShadow

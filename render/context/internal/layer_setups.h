@@ -20,5 +20,8 @@ RENDER_LOCAL void AlphaZWrite(eLayerDescription* d);
 // Sets nothing.
 RENDER_LOCAL void Debug(eLayerDescription* d);
 RENDER_LOCAL void ZPass(eLayerDescription* d);
+// The shadow map's layers: the ground shadow and the casters.
+RENDER_LOCAL void GroundShadow(eLayerDescription* d);
+RENDER_LOCAL void ShadowCaster(eLayerDescription* d);
 
 }  // namespace xRender::xInternal::xLayerSetups

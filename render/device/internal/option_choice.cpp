@@ -20,14 +20,23 @@ void AllNames(xRix::eBrowseItems& items, const void* data, xRix::eGetItemsReason
         items.items.push_back(item->name);
 }
 
-bool ServeChoice(const char* key, const xEnumWithNames::eItem* names, int& value, const xRix::eValueInfo& offered)
+bool ServeChoice(const char* key, const xEnumWithNames::eItem* names, int& value, const xRix::eValueInfo& offered,
+                 const int* unknown, bool* setRequest)
 {
     const xEnumWithNames::eItem* current = xEnumWithNames::Find(names, value);
     const string before = current != nullptr ? current->name : "";
     string text = before;
-    if (!(xRix::Param(key, text, &offered) & xRix::eServeChanged) && text == before)
+    const bool set = (xRix::Param(key, text, &offered) & xRix::eServeChanged) != 0;
+    if (setRequest != nullptr)
+        *setRequest = set;
+    if (!set && text == before)
         return false;
     const xEnumWithNames::eItem* chosen = xEnumWithNames::Find(names, text.c_str());
+    if (chosen == nullptr && unknown != nullptr) {
+        const bool changed = *unknown != value;
+        value = *unknown;
+        return changed;
+    }
     if (chosen == nullptr) {
         xDebug::Warning(0, kUnknownChoice, format("%1%: unknown choice \"%2%\"") % key % text);
         return false;
