@@ -72,6 +72,7 @@
 #include "render/sprite/sprite_timer.h"
 #include "render/surface/surface.h"
 #include "render/surface/texture.h"
+#include "render/text/internal/fonts_module.h"
 #include "script/base.h"
 
 // The families' heads and definitions, made empty on first use.
@@ -329,6 +330,14 @@ const eIntClamp meshGroupBatchRange(meshGroupBatch, 1, kMostBatchFaces);
 
 // Text: the fonts, the text cache and the effect buffers come with their
 // modules; the cache's command is registered below with the others' order.
+}  // namespace xInternal
+int xText::eFonts::id = -1;  // the font list, made on first use in "mod"
+int xText::defaultFontSize = 8;
+namespace {
+const eGlobalModule::eRegistrator fontList(
+    "mod", &xText::eFonts::id, []() -> eGlobalModule* { return new xText::eFonts; }, {1, 0});
+}  // namespace
+namespace xInternal {
 // Lines.
 namespace {
 eOperationDescription lineMesh("line.mesh", &ePlainOperation::Make<lineMesh>);
