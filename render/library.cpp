@@ -73,6 +73,7 @@
 #include "render/surface/surface.h"
 #include "render/surface/texture.h"
 #include "render/text/internal/fonts_module.h"
+#include "render/text/internal/fx_buffers.h"
 #include "script/base.h"
 
 // The families' heads and definitions, made empty on first use.
@@ -333,9 +334,12 @@ const eIntClamp meshGroupBatchRange(meshGroupBatch, 1, kMostBatchFaces);
 }  // namespace xInternal
 int xText::eFonts::id = -1;  // the font list, made on first use in "mod"
 int xText::defaultFontSize = 8;
+int xText::eFxBuffers::id = -1;  // the effect sprites, made on first use in "app"
 namespace {
 const eGlobalModule::eRegistrator fontList(
     "mod", &xText::eFonts::id, []() -> eGlobalModule* { return new xText::eFonts; }, {1, 0});
+const eGlobalModule::eRegistrator fxBuffers(
+    "app", &xText::eFxBuffers::id, []() -> eGlobalModule* { return new xText::eFxBuffers; }, {1, 0});
 }  // namespace
 namespace xInternal {
 // Lines.

@@ -52,7 +52,9 @@ public:
 protected:
     // The glyph box of the character at x0, y0 against the clip: false
     // when nothing of it can be drawn; inside when no pixel needs a test.
-    bool Clip(int x0, int y0, int w, const eRect& clip, bool& inside) const;
+    // The clip is also held to the surface, whatever a caller passed.
+    bool Clip(int x0, int y0, int w, const eRect& clip, ePoint2Generic<int> surface, eRect& bounded,
+              bool& inside) const;
     // The glyph file's bytes; false (and the font refused with a warning
     // naming file and reason) when it is missing or "height" is not known yet.
     bool ReadGlyphFile(xIo::xSdl::eReaderIterator& item, std::vector<uint8_t>& bytes);

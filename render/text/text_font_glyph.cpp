@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "render/sprite/sprite.h"
+#include "render/surface/surface.h"
 #include "render/surface/surface_iterator.h"
 #include "render/text/text_font.h"
 
@@ -37,13 +38,16 @@ uint32_t Cover(uint32_t d, const eRGBAColor& c, uint8_t a)
 
 }  // namespace
 
-bool eFont::Clip(int x0, int y0, int w, const eRect& clip, bool& inside) const
+bool eFont::Clip(int x0, int y0, int w, const eRect& clip, ePoint2Generic<int> surface, eRect& bounded,
+                 bool& inside) const
 {
     const int h = height;
     if (clip.right < x0 || x0 + w < clip.left || clip.bottom < y0 || y0 + h < clip.top)
         return false;
-    inside = x0 >= clip.left && x0 + w <= clip.right && y0 >= clip.top && y0 + h <= clip.bottom;
-    return true;
+    bounded = {std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, surface.x),
+               std::min(clip.bottom, surface.y)};
+    inside = x0 >= bounded.left && x0 + w <= bounded.right && y0 >= bounded.top && y0 + h <= bounded.bottom;
+    return !bounded.Empty();
 }
 
 void eFontMono::DrawGlyph(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor& color, xSprite::eSprite* target,
@@ -52,17 +56,18 @@ void eFontMono::DrawGlyph(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor&
     const int w = widths[ch], h = height;
     const int x0 = pos.x + clip.left, y0 = pos.y + clip.top;
     bool inside = false;
-    if (bits.empty() || target == nullptr || !Clip(x0, y0, w, clip, inside))
+    eRect bounded;
+    if (bits.empty() || target == nullptr || target->Surface() == nullptr)
         return;
     eSurfaceIterator it(target->Surface());
-    if (it.Base() == nullptr)
+    if (it.Base() == nullptr || !Clip(x0, y0, w, clip, target->Surface()->Size(), bounded, inside))
         return;
     const uint32_t value = Argb(color);
     for (int r = 0; r < h; ++r) {
         const uint32_t* word = &bits[size_t(offsets[ch]) + size_t(r) * stride];
         uint32_t mask = 1;
         for (int k = 0; k < w; ++k) {
-            if ((*word & mask) != 0 && (inside || Inside(clip, x0 + k, y0 + r)))
+            if ((*word & mask) != 0 && (inside || Inside(bounded, x0 + k, y0 + r)))
                 it(x0 + k, y0 + r).RGBA(value);
             mask <<= 1;
             if (mask == 0) {
@@ -79,15 +84,16 @@ void eFontHQ::DrawGlyph(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor& c
     const int w = widths[ch], h = height;
     const int x0 = pos.x + clip.left - border, y0 = pos.y + clip.top - border;
     bool inside = false;
-    if (data.empty() || target == nullptr || !Clip(x0, y0, w, clip, inside))
+    eRect bounded;
+    if (data.empty() || target == nullptr || target->Surface() == nullptr)
         return;
     eSurfaceIterator it(target->Surface());
-    if (it.Base() == nullptr)
+    if (it.Base() == nullptr || !Clip(x0, y0, w, clip, target->Surface()->Size(), bounded, inside))
         return;
     const uint8_t* coverage = &data[offsets[ch]];
     for (int r = 0; r < h; ++r)
         for (int k = 0; k < w; ++k, ++coverage) {
-            if (*coverage == 0 || !(inside || Inside(clip, x0 + k, y0 + r)))
+            if (!inside && !Inside(bounded, x0 + k, y0 + r))
                 continue;
             it(x0 + k, y0 + r);
             it.RGBA(Cover(it.RGBA(), color, *coverage));
