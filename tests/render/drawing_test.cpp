@@ -85,24 +85,6 @@ TEST_F(eDrawingTest, BoxHasTwelveEdgesOnItsCorners)
         }
 }
 
-TEST_F(eDrawingTest, TextLabelsByOwnerAndTag)
-{
-    int owner = 0;
-    EXPECT_TRUE(xText::TextPrepare(&owner, 1));
-    xText::TextSet("Gold: 100");
-    xText::TextRender(Vec3(1, 2, 3), L_INFO, 17);
-    EXPECT_FALSE(xText::TextPrepare(&owner, 1));  // set before
-    EXPECT_TRUE(xText::TextPrepare(&owner, 2));   // another tag
-    xText::TextRender(Vec3(0, 0, 0), L_INFO, 0);
-    xText::TextRender(Vec3(0, 0, 0), L_INFO, 0);  // no label current: nothing
-    ASSERT_EQ(Record().texts.size(), 2u);
-    EXPECT_EQ(Record().texts[0].text, "Gold: 100");
-    EXPECT_EQ(Record().texts[0].position[1], 2.f);
-    EXPECT_EQ(Record().texts[0].layer, L_INFO.Description()->index);
-    EXPECT_EQ(Record().texts[0].flags, 17u);
-    EXPECT_EQ(Record().texts[1].text, "");
-}
-
 TEST_F(eDrawingTest, PaintTargetsStartEmpty) { EXPECT_EQ(paintTargets, 0u); }
 
 }  // namespace

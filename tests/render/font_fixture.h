@@ -10,12 +10,14 @@
 
 namespace xTest {
 
-// Mounts files under their resource names; the font list and the
-// repository go with it.
+// Mounts files under their resource names; the text modules, the font
+// list and the repository go with it.
 class eFontFolder {
 public:
     ~eFontFolder()
     {
+        // The text cache and effect sprites first: they hold the fonts.
+        GlobalDestroy("app");
         GlobalDestroy("mod");
         xIo::xRepository::Clear();
     }
