@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include <cmath>
 
 #include "render/draw/line.h"
@@ -83,6 +87,43 @@ TEST_F(eDrawingTest, BoxHasTwelveEdgesOnItsCorners)
             EXPECT_FLOAT_EQ(std::fabs(p[1]), 2.f);
             EXPECT_FLOAT_EQ(std::fabs(p[2]), 3.f);
         }
+}
+
+TEST_F(eDrawingTest, RectanglesBoxesOfCornersAndLightCones)
+{
+    {
+        xLine::eLiner liner(L_DEBUG, true);
+        DrawRect(eRect{0, 0, 10, 10}, eRGBAColor(1, 2, 3, 4), liner);
+    }
+    ASSERT_EQ(Record().lines.size(), 4u);
+    const auto& first = Record().lines[0];
+    const auto& second = Record().lines[1];
+    EXPECT_EQ((std::array<float, 3>{first.from[0], first.from[1], first.from[2]}), (std::array<float, 3>{0, 0, 0.5f}));
+    EXPECT_EQ((std::array<float, 3>{second.to[0], second.to[1], second.to[2]}), (std::array<float, 3>{9, 9, 0.5f}));
+    headless.Device().ClearRecord();
+    {
+        xLine::eLiner liner(L_DEBUG, true);
+        xGeometry::eBoxGeneric<Vec3> box;
+        box.min = Vec3(2, 2, 2), box.max = Vec3(4, 6, 8);
+        Matrix34 shift = Matrix34::ID;
+        shift.Position() = Vec3(10, 0, 0);
+        DrawBox(box, shift, eRGBAColor(1, 2, 3, 4), liner);
+    }
+    ASSERT_EQ(Record().lines.size(), 12u);
+    float low = 1e9f, high = -1e9f;
+    for (const auto& line : Record().lines)
+        for (const float x : {line.from[0], line.to[0]})
+            low = std::min(low, x), high = std::max(high, x);
+    EXPECT_EQ(low, 12.f);
+    EXPECT_EQ(high, 14.f);
+    headless.Device().ClearRecord();
+    {
+        xLine::eLiner liner(L_DEBUG, true);
+        DrawSector3d(2, 1, Matrix34::ID, eRGBAColor(1, 2, 3, 4), liner);
+    }
+    ASSERT_EQ(Record().lines.size(), 121u);
+    for (const auto& line : Record().lines)
+        EXPECT_NEAR(std::hypot(line.to[0], line.to[1], line.to[2]), 2.f, 1e-4f);
 }
 
 TEST_F(eDrawingTest, PaintTargetsStartEmpty) { EXPECT_EQ(paintTargets, 0u); }
