@@ -3,6 +3,9 @@
 #include "render/text/text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
 #include <cstring>
 
 #include "base/debug.h"
@@ -234,6 +237,25 @@ void FreeBuffer(const void* owner)
         return;
     eTextRender::Free(*it->second, true);
     cache->views.erase(it);
+}
+
+string DebugInfo()
+{
+    const eTextRender* cache = eTextRender::Find();
+    if (cache == nullptr)
+        return string();
+    std::map<const eTextBuffer*, int64_t> used;
+    for (const auto& [key, entry] : cache->texts)
+        if (entry->buffer != nullptr)
+            used[entry->buffer] += int64_t(entry->area.Width()) * entry->area.Height();
+    string info;
+    for (const auto& [buffer, pixels] : used) {
+        const double share = std::round(double(pixels) * 100.0 / (kBufferWidth * kBufferHeight) * 100.0) / 100.0;
+        char text[64];
+        std::snprintf(text, sizeof text, "%g%%/%zu", share, buffer->allocator.FreeRects().size());
+        info += (info.empty() ? "" : ", ") + string(text);
+    }
+    return info;
 }
 
 }  // namespace xRender::xText

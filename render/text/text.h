@@ -46,5 +46,9 @@ RENDER_API void Purge();
 RENDER_API xSprite::eSprite* AllocBuffer(const void* owner, const eRect& rect, uint32_t flags);
 // Gives the owner's view area back; nothing for an owner without one.
 RENDER_API void FreeBuffer(const void* owner);
+// The text pool's use: for each buffer holding a text, in address order,
+// the share of it the texts cover in percent (two decimals) and the count
+// of its free rectangles, as "12.5%/3", joined by ", ".
+RENDER_API string DebugInfo();
 
 }  // namespace xRender::xText

@@ -133,6 +133,11 @@ TEST_F(TextCache, ATextLargerThanABufferIsCutToOneAndThePoolGrowsOnlyWhenFull)
     TextPrepare(&c, 0);
     TextSet(tall + "w");
     EXPECT_EQ(Cache().textPool.size(), 2u);
+    // The first buffer a full row of 10, the second two texts of 488 x 510.
+    const string info = DebugInfo();
+    EXPECT_EQ(info.find("%/"), info.find_first_of("%"));
+    EXPECT_NE(info.find("1.95%/"), string::npos) << info;
+    EXPECT_NE(info.find("94.94%/"), string::npos) << info;
 }
 
 TEST_F(TextCache, ViewAreasAndStoringTheBuffers)
