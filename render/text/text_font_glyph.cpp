@@ -3,6 +3,8 @@
 // the surface holds. The clip test per pixel is skipped for glyphs wholly
 // inside the clip rectangle.
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "render/sprite/sprite.h"
 #include "render/surface/surface.h"
@@ -63,12 +65,34 @@ void eFontMono::DrawGlyph(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor&
     if (it.Base() == nullptr || !Clip(x0, y0, w, clip, target->Surface()->Size(), bounded, inside))
         return;
     const uint32_t value = Argb(color);
+    // 32-bit pixels are written in place; other depths through the cursor.
+    const bool direct = it.PixelDepth() == 4;
+    if (direct && inside) {
+        // Only the set bits, word by word.
+        for (int r = 0; r < h; ++r) {
+            const uint32_t* word = &bits[size_t(offsets[ch]) + size_t(r) * stride];
+            uint8_t* row = it.Base() + ptrdiff_t(y0 + r) * it.LinePitch() + ptrdiff_t(x0) * 4;
+            for (int k0 = 0; k0 < w; k0 += 32, ++word) {
+                uint32_t set = *word;
+                if (w - k0 < 32)
+                    set &= (1u << (w - k0)) - 1;
+                for (; set != 0; set &= set - 1)
+                    std::memcpy(row + ptrdiff_t(k0 + __builtin_ctz(set)) * 4, &value, 4);
+            }
+        }
+        return;
+    }
     for (int r = 0; r < h; ++r) {
         const uint32_t* word = &bits[size_t(offsets[ch]) + size_t(r) * stride];
+        uint8_t* row = it.Base() + ptrdiff_t(y0 + r) * it.LinePitch();
         uint32_t mask = 1;
         for (int k = 0; k < w; ++k) {
-            if ((*word & mask) != 0 && (inside || Inside(bounded, x0 + k, y0 + r)))
-                it(x0 + k, y0 + r).RGBA(value);
+            if ((*word & mask) != 0 && (inside || Inside(bounded, x0 + k, y0 + r))) {
+                if (direct)
+                    std::memcpy(row + ptrdiff_t(x0 + k) * 4, &value, 4);
+                else
+                    it(x0 + k, y0 + r).RGBA(value);
+            }
             mask <<= 1;
             if (mask == 0) {
                 mask = 1;
