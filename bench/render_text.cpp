@@ -55,7 +55,12 @@ std::string Label(int i, int frame)
 
 struct eScene {
     eScene() { owners.resize(kLabels); }
-    ~eScene() { GlobalDestroy("app"); }
+    ~eScene()
+    {
+        GlobalDestroy("app");
+        GlobalDestroy("mod");
+        xIo::xRepository::Clear();
+    }
     eHeadlessDevice headless;
     eFontFiles fonts;
     std::vector<int> owners;
