@@ -8,7 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "render/device/render_device.h"
 #include "render/sprite/sprite.h"
@@ -36,10 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
              xTest::FontText("font_hq", "Smooth", 12, 12, 0, "/interface/font/smooth.bin")},
             {"/interface/font/smooth.bin", xTest::HqGlyphs(12, 6, 255, 1)},
         };
+        // Kept for the run; their files go when the program ends.
+        static std::vector<std::unique_ptr<xFuzz::eInputFile>> inputs;
         for (const auto& file : files) {
-            auto* input = new xFuzz::eInputFile(file.name);  // kept for the run
-            input->Write(reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size());
-            input->Remount();
+            inputs.push_back(std::make_unique<xFuzz::eInputFile>(file.name));
+            inputs.back()->Write(reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size());
+            inputs.back()->Remount();
         }
         return true;
     }();
