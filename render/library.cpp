@@ -77,6 +77,9 @@
 #include "render/sprite/sprite_timer.h"
 #include "render/surface/surface.h"
 #include "render/surface/texture.h"
+#include "render/text/internal/fonts_module.h"
+#include "render/text/internal/fx_buffers.h"
+#include "render/text/internal/text_cache.h"
 #include "script/base.h"
 
 // The families' heads and definitions, made empty on first use.
@@ -330,6 +333,20 @@ const eIntClamp meshGroupBatchRange(meshGroupBatch, 1, kMostBatchFaces);
 
 // Text: the fonts, the text cache and the effect buffers come with their
 // modules; the cache's command is registered below with the others' order.
+}  // namespace xInternal
+int xText::eFonts::id = -1;  // the font list, made on first use in "mod"
+int xText::defaultFontSize = 8;
+int xText::eFxBuffers::id = -1;  // the effect sprites, made on first use in "app"
+int xText::eTextRender::id = -1;  // the text cache, made on first use in "app"
+namespace {
+const eGlobalModule::eRegistrator fontList(
+    "mod", &xText::eFonts::id, []() -> eGlobalModule* { return new xText::eFonts; }, {1, 0});
+const eGlobalModule::eRegistrator fxBuffers(
+    "app", &xText::eFxBuffers::id, []() -> eGlobalModule* { return new xText::eFxBuffers; }, {1, 0});
+const eGlobalModule::eRegistrator textCache(
+    "app", &xText::eTextRender::id, []() -> eGlobalModule* { return new xText::eTextRender; }, {1, 0});
+}  // namespace
+namespace xInternal {
 // Lines.
 namespace {
 eOperationDescription lineMesh("line.mesh", &ePlainOperation::Make<lineMesh>);

@@ -254,12 +254,19 @@ void EntityDebugInfo::PaintBuildArea() const
     const xGeometry::eBoundingObject* bound = area ? area->Placed() : nullptr;
     if (!bound)
         return;
-    xRender::eShape shape;
-    const std::vector<Vec2>& outline = shape.Area(bound).Outline();
-    if (outline.empty())
+    // The outline's kinds; others (concave and compound areas) draw nothing.
+    const xGeometry::eObjectType* kind = bound->Shape().second;
+    const xGeometry::eObjectType* kinds[] = {&xGeometry::type_eBox2, &xGeometry::type_eObb2, &xGeometry::type_eCircle2,
+                                             &xGeometry::type_eCapsule2, &xGeometry::type_ePolygon2};
+    if (!kind || std::none_of(std::begin(kinds), std::end(kinds), [&](const auto* k) { return k->type == kind->type; }))
         return;
-    Vec2 low = outline.front(), high = outline.front();
-    for (const Vec2& point : outline) {
+    xRender::eShape shape;
+    const std::vector<xRender::xLine::eVertex>& outline = shape.Area(bound).Points();
+    if (outline.size() < 2)
+        return;
+    Vec2 low(outline.front().position.x, outline.front().position.y), high = low;
+    for (const xRender::xLine::eVertex& vertex : outline) {
+        const Vec2 point(vertex.position.x, vertex.position.y);
         low = Vec2(std::min(low.x, point.x), std::min(low.y, point.y));
         high = Vec2(std::max(high.x, point.x), std::max(high.y, point.y));
     }
@@ -270,7 +277,11 @@ void EntityDebugInfo::PaintBuildArea() const
     const xRender::xLine::eLiner liner(xRender::L_DEBUG, true);
     shape.Color(xColors::BLUE).Height(height).Draw(liner);
     if (dynamic_cast<const xGeometry::eBoundingTemplate<xGeometry::ePolygon2>*>(bound))
-        xHelper::DrawGroundedCircle(Vec3(outline.back().x, outline.back().y, height), 0.1f, xColors::RED, liner, 0.0f);
+    {
+        // The last point before the one closing the outline.
+        const Vec3& last = outline[outline.size() - 2].position;
+        xHelper::DrawGroundedCircle(Vec3(last.x, last.y, height), 0.1f, xColors::RED, liner, 0.0f);
+    }
 }
 
 void EntityDebugInfo::RIX_Handle()

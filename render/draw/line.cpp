@@ -1,23 +1,12 @@
 // Collecting line segments and handing them to the device.
 #include "render/draw/line.h"
 
-#include "geometry/rasterizing.h"
 #include "render/device/render_device.h"
 
 namespace xRender {
 namespace xLine {
 
 namespace {
-
-// The rasterizer's segments into a drawer.
-class eToLiner : public xGeometry::xRasterizing::eRasterizer {
-public:
-    explicit eToLiner(const eLiner& liner) : liner_(liner) {}
-    void Line(const Vec3& a, const Vec3& b, const eRGBAColor& colour) override { liner_.Add(a, b, colour); }
-
-private:
-    const eLiner& liner_;
-};
 
 uint32_t Argb(const eRGBAColor& c) { return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
 
@@ -50,11 +39,4 @@ void eLiner::Set(const eVertex* vertices, int count) const
 }
 
 }  // namespace xLine
-
-void DrawBox(const Vec3& halfSize, const Matrix34& m, const eRGBAColor& color, const xLine::eLiner& liner)
-{
-    xLine::eToLiner rasterizer(liner);
-    xGeometry::xRasterizing::Box(&rasterizer, halfSize, m, color);
-}
-
 }  // namespace xRender

@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "base/color.h"
+#include "geometry/box.h"
 #include "geometry/matrix34.h"
+#include "geometry/vec2.h"
+#include "loombase/rect_allocator.h"
 #include "geometry/vec3.h"
 #include "render/context/operation_id.h"
 #include "render/render_api.h"
@@ -49,5 +52,19 @@ private:
 // The twelve edges of the box of half extents placed by m.
 RENDER_API void DrawBox(const Vec3& halfSize, const Matrix34& m, const eRGBAColor& color,
                         const xLine::eLiner& liner);
+// The box from min to max, moved to its centre and then placed by m.
+RENDER_API void DrawBox(const xGeometry::eBoxGeneric<Vec3>& box, const Matrix34& m, const eRGBAColor& color,
+                        const xLine::eLiner& liner);
+RENDER_API void DrawSphere(float radius, const Matrix34& m, const eRGBAColor& color, const xLine::eLiner& liner);
+// Four segments at height z: (a.x, a.y), (b.x, a.y), (b.x, b.y), (a.x, b.y)
+// and back.
+RENDER_API void DrawRect(const Vec2& a, const Vec2& b, const eRGBAColor& color, const xLine::eLiner& liner,
+                         float z);
+// A pixel rectangle of a 2D layer: its first to its last pixel, at z 0.5.
+RENDER_API void DrawRect(const eRect& r, const eRGBAColor& color, const xLine::eLiner& liner);
+// A light cone of the radius and full angle along m's first axis: 10
+// rays, the rim and an arc from each rim point to the axis, 121 segments.
+RENDER_API void DrawSector3d(float radius, float angle, const Matrix34& m, const eRGBAColor& color,
+                             const xLine::eLiner& liner);
 
 }  // namespace xRender

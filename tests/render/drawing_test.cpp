@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include <cmath>
 
 #include "render/draw/line.h"
@@ -85,22 +89,41 @@ TEST_F(eDrawingTest, BoxHasTwelveEdgesOnItsCorners)
         }
 }
 
-TEST_F(eDrawingTest, TextLabelsByOwnerAndTag)
+TEST_F(eDrawingTest, RectanglesBoxesOfCornersAndLightCones)
 {
-    int owner = 0;
-    EXPECT_TRUE(xText::TextPrepare(&owner, 1));
-    xText::TextSet("Gold: 100");
-    xText::TextRender(Vec3(1, 2, 3), L_INFO, 17);
-    EXPECT_FALSE(xText::TextPrepare(&owner, 1));  // set before
-    EXPECT_TRUE(xText::TextPrepare(&owner, 2));   // another tag
-    xText::TextRender(Vec3(0, 0, 0), L_INFO, 0);
-    xText::TextRender(Vec3(0, 0, 0), L_INFO, 0);  // no label current: nothing
-    ASSERT_EQ(Record().texts.size(), 2u);
-    EXPECT_EQ(Record().texts[0].text, "Gold: 100");
-    EXPECT_EQ(Record().texts[0].position[1], 2.f);
-    EXPECT_EQ(Record().texts[0].layer, L_INFO.Description()->index);
-    EXPECT_EQ(Record().texts[0].flags, 17u);
-    EXPECT_EQ(Record().texts[1].text, "");
+    {
+        xLine::eLiner liner(L_DEBUG, true);
+        DrawRect(eRect{0, 0, 10, 10}, eRGBAColor(1, 2, 3, 4), liner);
+    }
+    ASSERT_EQ(Record().lines.size(), 4u);
+    const auto& first = Record().lines[0];
+    const auto& second = Record().lines[1];
+    EXPECT_EQ((std::array<float, 3>{first.from[0], first.from[1], first.from[2]}), (std::array<float, 3>{0, 0, 0.5f}));
+    EXPECT_EQ((std::array<float, 3>{second.to[0], second.to[1], second.to[2]}), (std::array<float, 3>{9, 9, 0.5f}));
+    headless.Device().ClearRecord();
+    {
+        xLine::eLiner liner(L_DEBUG, true);
+        xGeometry::eBoxGeneric<Vec3> box;
+        box.min = Vec3(2, 2, 2), box.max = Vec3(4, 6, 8);
+        Matrix34 shift = Matrix34::ID;
+        shift.Position() = Vec3(10, 0, 0);
+        DrawBox(box, shift, eRGBAColor(1, 2, 3, 4), liner);
+    }
+    ASSERT_EQ(Record().lines.size(), 12u);
+    float low = 1e9f, high = -1e9f;
+    for (const auto& line : Record().lines)
+        for (const float x : {line.from[0], line.to[0]})
+            low = std::min(low, x), high = std::max(high, x);
+    EXPECT_EQ(low, 12.f);
+    EXPECT_EQ(high, 14.f);
+    headless.Device().ClearRecord();
+    {
+        xLine::eLiner liner(L_DEBUG, true);
+        DrawSector3d(2, 1, Matrix34::ID, eRGBAColor(1, 2, 3, 4), liner);
+    }
+    ASSERT_EQ(Record().lines.size(), 121u);
+    for (const auto& line : Record().lines)
+        EXPECT_NEAR(std::hypot(line.to[0], line.to[1], line.to[2]), 2.f, 1e-4f);
 }
 
 TEST_F(eDrawingTest, PaintTargetsStartEmpty) { EXPECT_EQ(paintTargets, 0u); }

@@ -30,6 +30,7 @@
 #include "script/atom.h"
 #include "script/base.h"
 #include "support/sdl_text.h"
+#include "tests/render/font_fixture.h"
 
 namespace {
 
@@ -165,7 +166,9 @@ TEST(EntityDebugInfoTest, ABuildingShowsItsBrownieMoodAndTheMoneyOfItsCashMachin
 
 TEST(EntityDebugInfoTest, APiecePaintsItsBuildingsTextAndTheBuildingOffersItsOwnFlag)
 {
+    xTest::eFontFolder fonts;  // the painted texts are rasterised with them
     ExtenderScene scene;
+    fonts.Both();
     xEntity::eEntity* building = scene.Entity({"test_building", "health"});
     xEntity::eEntity* roof = scene.Entity({"test_building_piece"});
     Game::Extender<Game::BuildingPiece>(roof)->building = building;

@@ -13,6 +13,7 @@
 #include "scene/scene/scene.h"
 #include "support/sdl_text.h"
 #include "support/throwing_handler.h"
+#include "tests/render/font_fixture.h"
 #include "waypoint_support.h"
 
 namespace {
@@ -232,6 +233,8 @@ TEST_F(eWaypointTest, ARemovedMissionPartTakesItsWaypoints)
 TEST_F(eWaypointTest, TheOffsetLineGoesUpRedOrDownBlue)
 {
     xRender::eHeadlessDevice headless;
+    xTest::eFontFolder fonts;  // the waypoint's name is rasterised with them
+    fonts.Both();
     eWaypoint* w = Add("w", {});
     w->Position(Vec3(3, 4, 0));
     const auto lines = [&] {

@@ -1,0 +1,165 @@
+// Texts and lines: layout and raster of 1,000 labels of 20 characters
+// through the text cache (each label changed every frame), beside a floor
+// loop that copies the same glyph rectangles with memcpy; a steady frame
+// of the same labels unchanged (no raster, the cache hit rate reported);
+// and 100,000 line segments a frame through a line drawer beside writing
+// the same vertices into one array.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/global_module.h"
+#include "io/repository.h"
+#include "render/device/render_device.h"
+#include "render/draw/line.h"
+#include "render/text/internal/text_cache.h"
+#include "render/text/text.h"
+#include "tests/render/font_bytes.h"
+
+namespace {
+
+using namespace xRender;
+
+constexpr int kLabels = 1000;
+constexpr int kGlyphW = 7, kGlyphH = 10;
+
+// The one-bit fixture font of 7 x 10 glyphs, mounted from a folder of its own.
+struct eFontFiles {
+    eFontFiles()
+    {
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "varn_bench_text";
+        std::filesystem::create_directories(folder);
+        const std::pair<std::string, std::string> files[] = {
+            {"mono.font", xTest::FontText("font", "arial", 8, kGlyphH, 0, "/interface/font/mono.bin")},
+            {"mono.bin", xTest::MonoGlyphs(kGlyphH, kGlyphW)},
+        };
+        for (const auto& [name, bytes] : files) {
+            std::ofstream(folder / name, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+            xIo::xRepository::Mount(xIo::eFileName((folder / name).string()),
+                                    xIo::eResourceName("/interface/font/" + name), 0);
+        }
+    }
+};
+
+std::string Label(int i, int frame)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "Label %04d gold %c%05d", i, char('a' + frame % 26), i * 7);
+    return std::string(text, 20);
+}
+
+struct eScene {
+    eScene() { owners.resize(kLabels); }
+    ~eScene()
+    {
+        GlobalDestroy("app");
+        GlobalDestroy("mod");
+        xIo::xRepository::Clear();
+    }
+    eHeadlessDevice headless;
+    eFontFiles fonts;
+    std::vector<int> owners;
+};
+
+void BM_LabelsLayoutAndRaster(benchmark::State& state)
+{
+    eScene scene;
+    int frame = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kLabels; ++i) {
+            xText::TextPrepare(&scene.owners[i], 0);
+            xText::TextSet(Label(i, frame));
+            ePoint2Generic<int> at{0, 0};
+            benchmark::DoNotOptimize(xText::TextSprite(&at, 17));
+        }
+        xText::Purge();
+        ++frame;
+    }
+    state.SetItemsProcessed(state.iterations() * kLabels);
+}
+BENCHMARK(BM_LabelsLayoutAndRaster)->Unit(benchmark::kMillisecond);
+
+// The floor: the same 20 glyph rectangles a label copied into a 1024 x 512
+// buffer row by row.
+void BM_LabelsMemcpyFloor(benchmark::State& state)
+{
+    std::vector<uint32_t> buffer(1024 * 512), glyph(kGlyphW * kGlyphH, 0xFFFFFFFFu);
+    for (auto _ : state) {
+        for (int i = 0; i < kLabels; ++i) {
+            const int x0 = (i % 6) * 160, y0 = (i / 6 % 50) * kGlyphH;
+            for (int c = 0; c < 20; ++c)
+                for (int r = 0; r < kGlyphH; ++r)
+                    std::memcpy(&buffer[size_t(y0 + r) * 1024 + size_t(x0 + c * (kGlyphW + 1))], &glyph[size_t(r) * kGlyphW],
+                                kGlyphW * sizeof(uint32_t));
+        }
+        benchmark::DoNotOptimize(buffer.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kLabels);
+}
+BENCHMARK(BM_LabelsMemcpyFloor)->Unit(benchmark::kMillisecond);
+
+void BM_CachedLabels(benchmark::State& state)
+{
+    eScene scene;
+    for (int i = 0; i < kLabels; ++i) {
+        xText::TextPrepare(&scene.owners[i], 0);
+        xText::TextSet(Label(i, 0));
+    }
+    int64_t hits = 0, asked = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kLabels; ++i) {
+            const bool fresh = xText::TextPrepare(&scene.owners[i], 0);
+            xText::TextSet(Label(i, 0));
+            hits += fresh ? 0 : 1;
+            ++asked;
+            ePoint2Generic<int> at{0, 0};
+            benchmark::DoNotOptimize(xText::TextSprite(&at, 17));
+        }
+        xText::Purge();
+    }
+    state.counters["hit_rate_%"] = asked ? 100.0 * double(hits) / double(asked) : 0;
+    state.SetItemsProcessed(state.iterations() * kLabels);
+}
+BENCHMARK(BM_CachedLabels)->Unit(benchmark::kMillisecond);
+
+constexpr int kSegments = 100000;
+
+void BM_LineSegments(benchmark::State& state)
+{
+    eHeadlessDevice headless;
+    for (auto _ : state) {
+        {
+            const xLine::eLiner liner(L_DEBUG, true);
+            for (int i = 0; i < kSegments; ++i)
+                liner.Add(Vec3(float(i), 0, 0), Vec3(float(i), 1, 0), xColors::WHITE);
+        }
+        state.PauseTiming();
+        headless.Device().ClearRecord();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kSegments);
+}
+BENCHMARK(BM_LineSegments)->Unit(benchmark::kMillisecond);
+
+void BM_LineVerticesFloor(benchmark::State& state)
+{
+    std::vector<xLine::eVertex> vertices(2 * kSegments);
+    for (auto _ : state) {
+        for (int i = 0; i < kSegments; ++i) {
+            vertices[2 * size_t(i)] = {Vec3(float(i), 0, 0), xColors::WHITE};
+            vertices[2 * size_t(i) + 1] = {Vec3(float(i), 1, 0), xColors::WHITE};
+        }
+        benchmark::DoNotOptimize(vertices.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kSegments);
+}
+BENCHMARK(BM_LineVerticesFloor)->Unit(benchmark::kMillisecond);
+
+}  // namespace

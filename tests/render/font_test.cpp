@@ -1,0 +1,188 @@
+// Fonts: loading the descriptions with their glyph files (refusing broken
+// ones), the look-up by size, style and family, and drawing one glyph.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "render/device/render_device.h"
+#include "render/sprite/sprite.h"
+#include "render/surface/surface.h"
+#include "render/surface/surface_iterator.h"
+#include "render/text/text_font.h"
+#include "support/console_capture.h"
+#include "support/throwing_handler.h"
+#include "tests/render/font_fixture.h"
+
+namespace {
+
+using namespace xRender;
+using namespace xRender::xText;
+using xTest::FontText;
+using xTest::MonoGlyphs;
+
+class Font : public ::testing::Test {
+protected:
+    // A mono font of the size, family and style, 10 high with the width.
+    void Add(const std::string& file, int size, const std::string& name, int style, uint8_t width = 5)
+    {
+        fonts.Font(file, FontText("font", name, size, 10, style, "/interface/font/" + file + ".bin"),
+                   MonoGlyphs(10, width));
+    }
+
+    xTest::eThrowingHandlerGuard guard;
+    eHeadlessDevice headless;
+    xTest::eFontFolder fonts;
+};
+
+TEST_F(Font, ASizeMatchBeatsAStyleMatchWhichBeatsAName)
+{
+    // Selection runs in name order: a8, b12a, c12b, d16, e16i.
+    Add("a8", 8, "Plain", 0, 1);
+    Add("b12a", 12, "first", 0, 2);
+    Add("c12b", 12, "second", 0, 3);
+    Add("d16", 16, "big", 0, 4);
+    Add("e16i", 16, "bigitalic", 2, 5);
+    const struct {
+        int size;
+        const char* name;
+        int style;
+        int width;  // of the font found
+    } cases[] = {
+        {10, "", 0, 1},           // between: the smaller
+        {6, "", 0, 1},            // below the smallest: the smallest
+        {40, "", 0, 4},           // above: the largest, first style match
+        {0, "", 0, 1},            // the default size 8
+        {12, "", 5, 3},           // no style match: the later of equal sizes
+        {12, "first", 5, 2},      // the name among the size's fonts
+        {12, "big", 5, 3},        // a name only at another size never chosen
+        {8, "Plain", 0, 1},       // stored lower-cased: capitals never match
+        {8, "plain", 0, 1},
+        {16, "big", 2, 4},        // the name searched down from the style match
+        {16, "bigitalic", 0, 4},  // but never above it: the style match wins
+        {16, "", 2, 5},
+    };
+    for (const auto& c : cases) {
+        const eFont* font = FindFont(c.size, c.name, c.style);
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->widths['x'], c.width) << c.size << " " << c.name << " " << c.style;
+    }
+    EXPECT_EQ(FindFont(8, "Plain", 0)->familyName, "plain");
+}
+
+TEST_F(Font, TheHighQualityKindCarriesStyleBitTwo)
+{
+    fonts.Font("hq", FontText("font_hq", "soft", 8, 4, 0, "/interface/font/hq.bin"), xTest::HqGlyphs(4, 2, 9, 0));
+    Add("mono", 8, "soft", 1);
+    EXPECT_EQ(FindFont(8, "", 4)->GetStyle(), 4);
+    EXPECT_EQ(FindFont(8, "", 0)->GetStyle(), 1);  // style 0 never matches the high-quality one
+    EXPECT_EQ(FindFont(8, "", 1)->GetStyle(), 1);
+}
+
+TEST_F(Font, BrokenGlyphFilesAreRefusedWithAWarningAndTheOthersLoad)
+{
+    const std::string mono = MonoGlyphs(10, 5);
+    const std::string hq = xTest::HqGlyphs(10, 5, 255, 0);
+    const struct {
+        const char* file;
+        std::string description;
+        std::string glyphs;
+        const char* why;
+    } cases[] = {
+        {"early", "{font {binary_data \"/interface/font/early.bin\"} {height 10} {size 9}}", mono,
+         "\"binary_data\" before \"height\""},
+        {"missing", FontText("font", "m", 9, 10, 0, "/interface/font/none.bin"), "", "glyph file missing"},
+        {"header", FontText("font", "h", 9, 10, 0, "/interface/font/header.bin"), mono.substr(0, 769),
+         "glyph file shorter than its header"},
+        {"sheet", FontText("font", "s", 9, 10, 0, "/interface/font/sheet.bin"), mono.substr(0, mono.size() - 1),
+         "glyph file shorter than its sheet"},
+        {"tall", FontText("font", "t", 9, 11, 0, "/interface/font/tall.bin"), mono,
+         "glyph file shorter than its sheet"},
+        {"hqhead", FontText("font_hq", "q", 9, 10, 0, "/interface/font/hqhead.bin"), hq.substr(0, 1283),
+         "glyph file shorter than its header"},
+        {"hqdata", FontText("font_hq", "d", 9, 10, 0, "/interface/font/hqdata.bin"), hq.substr(0, hq.size() - 1),
+         "glyph file shorter than its glyph data"},
+        {"hqtall", FontText("font_hq", "e", 9, 11, 0, "/interface/font/hqtall.bin"), hq,
+         "glyph outside its glyph data"},
+    };
+    for (const auto& c : cases)
+        fonts.Font(c.file, c.description, c.glyphs);
+    Add("zgood", 9, "good", 0);
+    xTest::eConsoleCapture capture;
+    EXPECT_EQ(FindFont(9, "", 0)->familyName, "good");
+    for (const auto& c : cases)
+        EXPECT_NE(capture.Text().find(std::string("/interface/font/") + c.file + ".font: " + c.why), string::npos)
+            << c.file << "\n" << capture.Text();
+    EXPECT_EQ(FindFont(9, "m", 0)->familyName, "good");
+}
+
+TEST_F(Font, NoFontOrAnUnknownKindIsAnError)
+{
+    EXPECT_NE(xTest::ErrorTextOf([] { FindFont(8, "", 0); }).find("No fonts found in /interface/font"), string::npos);
+    GlobalDestroy("mod");
+    fonts.Mount("/interface/font/odd.font", "{bitmapfont {size 8}}");
+    EXPECT_NE(xTest::ErrorTextOf([] { FindFont(8, "", 0); }).find("Can't create font from \"/interface/font/odd.font\""),
+              string::npos);
+}
+
+// Glyphs drawn into a 16 x 16 sprite surface.
+class Glyph : public Font {
+protected:
+    Glyph()
+    {
+        fonts.Both();
+        sprite->Create({16, 16}, xSprite::eFormat{{ST_MANAGED_TEXTURE, 0x141}, 0});
+    }
+    ~Glyph() override { ReleaseReference(sprite); }
+    uint32_t At(int x, int y)
+    {
+        eSurfaceIterator it(sprite->Surface());
+        return it(x, y).RGBA();
+    }
+    void Fill(uint32_t argb)
+    {
+        eSurfaceIterator it(sprite->Surface());
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                it(x, y).RGBA(argb);
+    }
+    xSprite::eSprite* sprite = new xSprite::eSprite;
+};
+
+TEST_F(Glyph, OneBitGlyphsSetTheColourInsideTheClipOnly)
+{
+    Fill(0);
+    const eFont* mono = FindFont(8, "mono", 0);  // 7 x 10
+    const eRect clip{2, 2, 12, 8};
+    mono->DrawGlyph({-1, 1}, 'A', eRGBAColor(10, 20, 30, 40), sprite, clip);
+    EXPECT_EQ(At(1, 3), 0u);  // left of the clip
+    EXPECT_EQ(At(2, 3), 0x280A141Eu);
+    EXPECT_EQ(At(7, 7), 0x280A141Eu);
+    EXPECT_EQ(At(7, 8), 0u);  // below the clip
+    EXPECT_EQ(At(8, 3), 0u);  // right of the glyph
+    EXPECT_EQ(At(3, 2), 0u);  // above the glyph
+    // Touching the right edge: nothing written.
+    Fill(0);
+    mono->DrawGlyph({10, 0}, 'A', xColors::WHITE, sprite, clip);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            ASSERT_EQ(At(x, y), 0u) << x << "," << y;
+}
+
+TEST_F(Glyph, CoverageOnTransparentGivesTheColourAndOnOpaqueBlends)
+{
+    fonts.Font("half", FontText("font_hq", "half", 20, 2, 0, "/interface/font/half.bin"), xTest::HqGlyphs(2, 2, 128, 1));
+    const eFont* half = FindFont(20, "half", 4);
+    const eRect clip{0, 0, 16, 16};
+    Fill(0x00FFFFFF);
+    half->DrawGlyph({1, 1}, 'a', eRGBAColor(200, 100, 0, 7), sprite, clip);
+    EXPECT_EQ(At(0, 0), 0x80C86400u);  // the colour's alpha is not used
+    Fill(0xFF000000u | 0x00FF40u << 8);  // opaque
+    half->DrawGlyph({1, 1}, 'a', eRGBAColor(200, 100, 0, 7), sprite, clip);
+    // d (1 - f) + c f per channel with f = 128 / 255, alpha kept at 255.
+    const uint32_t r = uint32_t(255 * (1 - 128 / 255.0f)) + uint32_t(200 * (128 / 255.0f));
+    const uint32_t g = uint32_t(64 * (1 - 128 / 255.0f)) + uint32_t(100 * (128 / 255.0f));
+    EXPECT_EQ(At(1, 1), 0xFF000000u | r << 16 | g << 8);
+    EXPECT_EQ(At(2, 2), 0xFFFF4000u);  // outside the 2 x 2 image
+}
+
+}  // namespace

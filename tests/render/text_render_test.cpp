@@ -1,0 +1,173 @@
+// The text cache: entries by owner and tag rasterised once per change,
+// purged after a frame that did not draw them, aligned on their point, cut
+// to one buffer when too large; the view areas; storing the buffers.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "base/global_module.h"
+#include "loombase/console_script.h"
+#include "render/device/render_device.h"
+#include "render/sprite/sprite.h"
+#include "render/surface/surface_iterator.h"
+#include "render/text/internal/text_cache.h"
+#include "render/text/text.h"
+#include "support/console_capture.h"
+#include "support/throwing_handler.h"
+#include "tests/render/font_fixture.h"
+
+namespace {
+
+using namespace xRender;
+using namespace xRender::xText;
+
+class TextCache : public ::testing::Test {
+protected:
+    TextCache() { fonts.Both(); }
+    ~TextCache() override { GlobalDestroy("app"); }
+    static eTextRender& Cache() { return *eTextRender::Get(); }
+    // The text's buffer sprite and area, as a draw shows them.
+    static xSprite::eSprite* Shown(const void* owner, uint32_t tag, ePoint2Generic<int>* at = nullptr, int align = 0)
+    {
+        TextPrepare(owner, tag);
+        ePoint2Generic<int> point{0, 0};
+        return TextSprite(at ? at : &point, align);
+    }
+    static uint32_t& Pixel(xSprite::eSprite* sprite, int x, int y)
+    {
+        eSurfaceIterator it(sprite->Surface());
+        return *reinterpret_cast<uint32_t*>(it(x, y).Current());
+    }
+
+    xTest::eThrowingHandlerGuard guard;
+    eHeadlessDevice headless;
+    xTest::eFontFolder fonts;
+};
+
+TEST_F(TextCache, TextLabelsByOwnerAndTag)
+{
+    int owner = 0;
+    EXPECT_TRUE(TextPrepare(&owner, 0));
+    TextSet("ab");
+    EXPECT_FALSE(TextPrepare(&owner, 0));  // set before
+    EXPECT_TRUE(TextPrepare(&owner, 1));   // another tag: another entry
+    TextSet("");                           // the empty text keeps no area
+    EXPECT_TRUE(TextPrepare(&owner, 1));
+    EXPECT_EQ(Cache().texts.size(), 2u);
+    // No current entry: nothing happens.
+    Cache().current = nullptr;
+    TextSet("lost");
+    EXPECT_EQ(TextSprite(nullptr, 0), nullptr);
+    TextRender(Vec3(0, 0, 0), L_INFO, 0);
+}
+
+TEST_F(TextCache, TheSameTextIsRasterisedOnce)
+{
+    int owner = 0;
+    xSprite::eSprite* sprite = nullptr;
+    TextPrepare(&owner, 0);
+    TextSet("ab");
+    sprite = Shown(&owner, 0);
+    const eRect area = sprite->ClipRect();
+    EXPECT_EQ(area.Width(), 16);
+    EXPECT_EQ(area.Height(), 10);
+    EXPECT_EQ(Pixel(sprite, area.left, area.top), 0xFFFFFFFFu);
+    Pixel(sprite, area.left, area.top) = 0x12345678;
+    TextPrepare(&owner, 0);
+    TextSet("ab");
+    EXPECT_EQ(Pixel(sprite, area.left, area.top), 0x12345678u);
+    TextPrepare(&owner, 0);
+    TextSet("<c(ff0000)>ab");
+    sprite = Shown(&owner, 0);
+    EXPECT_EQ(Pixel(sprite, sprite->ClipRect().left, sprite->ClipRect().top), 0xFFFF0000u);
+}
+
+TEST_F(TextCache, TextsNotDrawnInAFrameArePurgedAfterIt)
+{
+    int drawn = 0, idle = 0;
+    TextPrepare(&drawn, 0);
+    TextSet("x");
+    TextPrepare(&idle, 0);
+    TextSet("y");
+    Shown(&drawn, 0);  // frame N
+    Purge();
+    EXPECT_FALSE(TextPrepare(&drawn, 0));
+    EXPECT_TRUE(TextPrepare(&idle, 0));  // prepared but not drawn: gone
+    Cache().current = nullptr;
+    Purge();  // frame N + 1 drew nothing
+    EXPECT_TRUE(TextPrepare(&drawn, 0));
+}
+
+TEST_F(TextCache, AlignFlagsMoveThePoint)
+{
+    int owner = 0;
+    TextPrepare(&owner, 0);
+    TextSet("abc");  // 24 x 10
+    const struct {
+        int align, x, y;
+    } cases[] = {{0, 100, 50}, {17, 88, 45}, {34, 76, 40}, {2, 76, 50}, {16, 100, 45}};
+    for (const auto& c : cases) {
+        ePoint2Generic<int> at{100, 50};
+        Shown(&owner, 0, &at, c.align);
+        EXPECT_EQ(at.x, c.x) << c.align;
+        EXPECT_EQ(at.y, c.y) << c.align;
+    }
+}
+
+TEST_F(TextCache, ATextLargerThanABufferIsCutToOneAndThePoolGrowsOnlyWhenFull)
+{
+    int a = 0, b = 0, c = 0;
+    xTest::eConsoleCapture capture;
+    TextPrepare(&a, 0);
+    TextSet(string(130, 'w'));  // 1040 wide
+    EXPECT_NE(capture.Text().find("cut to 1024 x 512"), string::npos) << capture.Text();
+    EXPECT_EQ(Shown(&a, 0)->ClipRect().Width(), 1024);
+    EXPECT_EQ(Cache().textPool.size(), 1u);
+    string tall;
+    for (int i = 0; i < 50; ++i)
+        tall += "wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww\n";
+    TextPrepare(&b, 0);
+    TextSet(tall);  // 488 x 500: beside nothing in the first buffer
+    TextPrepare(&c, 0);
+    TextSet(tall + "w");
+    EXPECT_EQ(Cache().textPool.size(), 2u);
+    // The first buffer a full row of 10, the second two texts of 488 x 510.
+    const string info = DebugInfo();
+    EXPECT_EQ(info.find("%/"), info.find_first_of("%"));
+    EXPECT_NE(info.find("1.95%/"), string::npos) << info;
+    EXPECT_NE(info.find("94.94%/"), string::npos) << info;
+}
+
+TEST_F(TextCache, ViewAreasAndStoringTheBuffers)
+{
+    int dialog = 0;
+    xSprite::eSprite* first = AllocBuffer(&dialog, eRect{0, 0, 1024, 512}, 0);
+    xSprite::eSprite* second = AllocBuffer(&dialog, eRect{0, 0, 1024, 512}, 0);  // the first area freed
+    EXPECT_EQ(Cache().viewPool.size(), 1u);
+    EXPECT_EQ(second->ClipRect(), (eRect{0, 0, 1024, 512}));
+    ReleaseReference(first);
+    ReleaseReference(second);
+    FreeBuffer(&first);  // no view entry: nothing
+    int a = 0, b = 0;
+    TextPrepare(&a, 0);
+    TextSet(string(120, 'w') + string(60, '\n'));
+    TextPrepare(&b, 0);
+    TextSet(string(120, 'w') + string(60, '\n'));
+    ASSERT_EQ(Cache().textPool.size(), 2u);
+    TempFolder temp;
+    const std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(temp / "");
+    std::filesystem::create_directory("screenshots");
+    xConsole::ExecString("r_storeTextRenderSurfaces", nullptr);
+    const bool written = std::filesystem::exists("screenshots/text_buffer0.bmp") &&
+                         std::filesystem::exists("screenshots/text_buffer1.bmp") &&
+                         std::filesystem::exists("screenshots/dialog_buffer0.bmp");
+    std::filesystem::current_path(was);
+    EXPECT_TRUE(written);
+    FreeBuffer(&dialog);
+    EXPECT_TRUE(Cache().views.empty());
+}
+
+}  // namespace
