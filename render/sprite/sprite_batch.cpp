@@ -61,8 +61,6 @@ int eBatch::Start(int count) const
     return count;
 }
 
-void eBatch::Add(const void*) const { buffer += 4; }
-
 void eBatch::End() const
 {
     buffer = nullptr;
