@@ -76,8 +76,8 @@ void eBatch::End() const
     primitive->depth = depth;
     if (material && !material->NoLighting())
         primitive->flags |= kLit;
-    if (material)
-        material->SetupPrimitive(*primitive);
+    // The material prepares it as its layer takes it (ePrimitive::Insert);
+    // preparing it here as well would only repeat the same settings.
     MeshEnd(primitive.release(), -1, true);
 }
 
