@@ -136,9 +136,12 @@ void eBatching::Process()
             first.End();
         }
     }
-    // Emptied, their room kept for a later frame.
+    // Emptied, their room kept for a later frame; when nothing came
+    // meanwhile, the next frame fills these again (still warm).
     for (size_t g = 0; g < filled; ++g)
         groups[g].items.clear();
+    if (filled_ == 0)
+        groups_.swap(groups);
     if (spare_.empty())
         spare_.swap(groups);
 }
