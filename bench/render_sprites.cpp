@@ -3,7 +3,10 @@
 // its sprite's quad moved to its point, one frame a quant with the pool's
 // frame end, beside a floor that writes the same four 36-byte vertices per
 // sprite into one array (target: at most 2.5 times the floor); the same
-// sprites drawn one by one through eSprite::Draw (reported).
+// sprites drawn one by one through eSprite::Draw (reported); and the
+// chunks' own work alone, each batch's Start and End with no item written,
+// beside the same floor (reported: the share of the ratio that 1k sprites
+// over 64 textures spend on their 64 primitives).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -100,6 +103,20 @@ struct eDrawnFrame : eScene {
     }
 };
 
+// A frame of the chunks alone: each batch takes its share of the sprites
+// in one Start and closes it with End, no item written.
+struct eChunkFrame : eScene {
+    using eScene::eScene;
+    void Quant()
+    {
+        const int each = int(points.size() / batches.size());
+        for (const ePoints* batch : batches)
+            if (batch->Start(each) > 0)
+                batch->End();
+        context.Operation(eOperationId("sprite.mesh"))->Process();
+    }
+};
+
 // The floor: the same four vertices a sprite written into one array.
 struct eFloor {
     eFloor(const eScene& scene) : scene(scene), out(scene.points.size() * 4) {}
@@ -137,8 +154,11 @@ void Sizes(benchmark::internal::Benchmark* b)
 void SpriteBatching(benchmark::State& state) { SpritesBesideFloor<eBatchedFrame>(state); }
 void SpriteDraw(benchmark::State& state) { SpritesBesideFloor<eDrawnFrame>(state); }
 
+void SpriteChunks(benchmark::State& state) { SpritesBesideFloor<eChunkFrame>(state); }
+
 BENCHMARK(SpriteBatching)->Apply(Sizes);
 BENCHMARK(SpriteDraw)->Apply(Sizes);
+BENCHMARK(SpriteChunks)->Args({1000, 64})->Args({1000, 8});
 
 // ---- The FX animator's Update of 10k sprites with 1 to 6 functionals:
 // measured beside these in render_sprite_fx.cpp.

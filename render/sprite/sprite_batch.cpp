@@ -61,8 +61,6 @@ int eBatch::Start(int count) const
     return count;
 }
 
-void eBatch::Add(const void*) const { buffer += 4; }
-
 void eBatch::End() const
 {
     buffer = nullptr;
@@ -78,8 +76,8 @@ void eBatch::End() const
     primitive->depth = depth;
     if (material && !material->NoLighting())
         primitive->flags |= kLit;
-    if (material)
-        material->SetupPrimitive(*primitive);
+    // The material prepares it as its layer takes it (ePrimitive::Insert);
+    // preparing it here as well would only repeat the same settings.
     MeshEnd(primitive.release(), -1, true);
 }
 

@@ -42,7 +42,7 @@ public:
     int Start(int count) const override;
     // Writes the item at buffer; this base only moves buffer past the four
     // vertices.
-    void Add(const void* item) const override;
+    void Add(const void*) const override { buffer += 4; }
     // The primitive of the items written since Start, queued in the layer.
     void End() const override;
     // Releases the sprite.
@@ -91,7 +91,6 @@ private:
     struct eItem {
         const eBatch* batch;
         const void* data;
-        uint32_t next;  // the group's next item
     };
     // What a group's items share: kind, layer and texture surface.
     struct eKey {
@@ -101,21 +100,30 @@ private:
         bool operator==(const eKey&) const = default;
     };
     static eKey KeyOf(const eBatch& batch);
+    // The group of the key in the frame under way, made when missing.
+    uint32_t GroupOf(const eKey& key);
+    // Add, inlined where AddBatching hands items over.
+    friend void AddBatching(const eBatch* batch, const void* item);
+    void Queue(const eBatch* batch, const void* item);
 
-    // The frame's items in their order; each group chains its items from
-    // its first to its last.
-    std::vector<eItem> items_;
+    // A group's items in their order; its storage stays for later frames.
     struct eGroup {
         eKey key;
-        uint32_t first;
-        uint32_t last;
-        uint32_t count;
+        std::vector<eItem> items;
     };
-    // The groups; those past filled_ are empty. Process writes from a
-    // copy (taken_), so that groups made meanwhile start afresh.
+    // The frame's groups in the order of their first items; those past
+    // filled_ are empty. Process writes them after swapping in the spare
+    // set, so that groups made meanwhile start afresh.
     std::vector<eGroup> groups_;
-    std::vector<eGroup> taken_;
+    std::vector<eGroup> spare_;
     size_t filled_ = 0;
+    // Open addressing from a key's hash to its group, a slot counting only
+    // when stamped with the frame under way (so a new frame empties it).
+    struct eSlot {
+        uint32_t frame = 0;
+        uint32_t group = 0;
+    };
+    std::vector<eSlot> slots_;
     // The number of the frame under way.
     uint32_t frame_;
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "base/set.h"
@@ -207,6 +208,30 @@ TEST_F(SpriteBatch, ItemsGroupByKindLayerAndTexture)
     EXPECT_EQ(Counts(L_DEBUG), (std::vector<int>{1}));
     EXPECT_EQ(a.starts, 1);
     EXPECT_EQ(sameAsA.starts, 0);
+}
+
+TEST_F(SpriteBatch, ManyTexturesGroupInTheOrderOfTheirFirstItemsEachFrame)
+{
+    // More groups than the lookup first has room for, their items
+    // interleaved; the next frame meets them in the other order.
+    std::vector<std::unique_ptr<eMarks>> marks;
+    for (int t = 0; t < 100; ++t)
+        marks.push_back(std::make_unique<eMarks>(3, Textured(), L_ENTITY));
+    const float x = 1;
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        ClearLayers();
+        for (int round = 0; round < 3; ++round)
+            for (size_t t = 0; t < marks.size(); ++t)
+                Queue(*marks[reversed ? marks.size() - 1 - t : t], &x, 1);
+        Batch();
+        EXPECT_EQ(Counts(L_ENTITY), std::vector<int>(marks.size(), 3));
+        const auto& queue = LayerQueue(L_ENTITY);
+        ASSERT_EQ(queue.size(), marks.size());
+        for (size_t t = 0; t < marks.size(); ++t)
+            EXPECT_EQ(queue[t]->GetMaterial(), marks[reversed ? marks.size() - 1 - t : t]->sprite->Material()) << t;
+        Op("sprite.mesh").Process();
+    }
 }
 
 // Hands each of its items on to another batch as it writes it.
