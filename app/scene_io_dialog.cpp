@@ -2,6 +2,7 @@
 #include "app/scene_io_dialog.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/application.h"
 #include "base/event_value.h"
@@ -51,7 +52,7 @@ void eSceneIODialog<Base>::Create()
     SetHandler(xScene::EVENT_PROGRESS_STEP);
     SetHandler(xScene::EVENT_PROGRESS_COMPLETE);
     lastFraction_ = -1;
-    intervalTicks_ = eHRTimeImpl::FromSecond(interval_);
+    Rearm();
 }
 
 template <class Base>
@@ -67,16 +68,20 @@ void eSceneIODialog<Base>::Destroy()
 template <class Base>
 void eSceneIODialog<Base>::HandleEvent(eEvent& event)
 {
-    if (uint32_t(event) == xScene::EVENT_PROGRESS_COMPLETE) {
-        this->Close();
+    if (uint32_t(event) == xScene::EVENT_PROGRESS_STEP) {
+        // Every step asks: the coarse clock and one comparison keep that
+        // cheap beside the step; the redraw is out of this path.
+        if (int64_t(xPlatform::CoarseCounter()) >= due_)
+            Redraw(event);
         return;
     }
-    if (uint32_t(event) != xScene::EVENT_PROGRESS_STEP)
-        return;
-    // Every step asks: the coarse clock keeps that cheap beside the store.
-    const int64_t now = int64_t(xPlatform::CoarseCounter());
-    if (stopwatch_ != 0 && now - stopwatch_ < intervalTicks_)
-        return;
+    if (uint32_t(event) == xScene::EVENT_PROGRESS_COMPLETE)
+        this->Close();
+}
+
+template <class Base>
+void eSceneIODialog<Base>::Redraw(const eEvent& event)
+{
     const float fraction = xScene::io_progress.Percent();
     const float points = (fraction - lastFraction_) * 100.0f;
     float candidate = interval_;
@@ -86,10 +91,8 @@ void eSceneIODialog<Base>::HandleEvent(eEvent& event)
         candidate = std::min(kInterval, interval_ / 2);
     lastFraction_ = fraction;
     // A load keeps its interval.
-    if (xScene::io_progress.Type() == xScene::eIOProgress::eStore && candidate != interval_) {
+    if (xScene::io_progress.Type() == xScene::eIOProgress::eStore)
         interval_ = candidate;
-        intervalTicks_ = eHRTimeImpl::FromSecond(interval_);
-    }
     if (bar_ != nullptr && bar_->Value() != lastFraction_)
         bar_->Value(lastFraction_);
     if (text_ != nullptr) {
@@ -100,6 +103,13 @@ void eSceneIODialog<Base>::HandleEvent(eEvent& event)
     }
     RenderNow();
     stopwatch_ = int64_t(xPlatform::CoarseCounter());
+    Rearm();
+}
+
+template <class Base>
+void eSceneIODialog<Base>::Rearm()
+{
+    due_ = stopwatch_ == 0 ? std::numeric_limits<int64_t>::min() : stopwatch_ + eHRTimeImpl::FromSecond(interval_);
 }
 
 template class eSceneIODialog<eBox>;

@@ -42,11 +42,16 @@ protected:
     eText* text_ = nullptr;
 
 private:
+    // The throttle passed: the bar, the text and a frame at once.
+    [[gnu::noinline]] void Redraw(const eEvent& event);
+    // The reading from which a step redraws: the last redraw's and the
+    // interval; any reading before the first redraw.
+    void Rearm();
+
     // The clock reading of the last redraw; 0 before the first.
     int64_t stopwatch_ = 0;
     float interval_ = kInterval;
-    // The interval in clock ticks, made when it changes.
-    int64_t intervalTicks_ = 0;
+    int64_t due_ = 0;
     float lastFraction_ = -1;
     bool locked_ = false;
 };

@@ -14,11 +14,11 @@
 //
 // Measured on the shared machine at a load of 10 to 14, one core pinned,
 // random interleaving: the hot key 1.5 to 1.6 times the command (minimum
-// and median of 30 runs). The store with the box 1.05 to 1.12 times the
-// store alone by the minimum of 20 to 30 runs: the box costs about 45 ns a
-// step (one event delivered, about 28 ns; the coarse clock, about 15 ns)
-// beside an entity step of about 820 ns, which leaves the target at its
-// edge.
+// and median of 30 runs). The store with the box 1.02 to 1.05 times the
+// store alone by the minimum of 10 interleaved runs (a load of 8 to 10,
+// where single runs stray by 10 %): the box costs about 25 ns a step (the
+// event delivered to it, about 18 ns; the coarse clock read straight from
+// the kernel's reader, about 6 ns) beside an entity step of 700 to 800 ns.
 #include <benchmark/benchmark.h>
 
 #include <memory>
