@@ -36,7 +36,7 @@ const xGeometry::eBoundingObject* BuildArea(const xEntity::eEntity* building)
 
 unsigned BuildingObserver::CountBuildingsInCircle(const Vec2& centre, float radius) const
 {
-    const xGeometry::eBoundingTemplate<xGeometry::eCircle2> circle(xGeometry::eCircle2(centre, radius));
+    const xGeometry::eBoundingTemplate<xGeometry::eCircle2> circle(xGeometry::eCircle2{centre, radius});
     unsigned count = 0;
     for (const xEntity::eEntity* building : buildings_.entities) {
         if (!building || !Extender<Building>(building))

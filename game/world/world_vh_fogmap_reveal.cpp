@@ -35,7 +35,6 @@ static_assert(VhFogmap::kSide / 8 == 64, "a row's words are the bits of one word
 constexpr int kSide = VhFogmap::kSide;
 constexpr int kBlock = VhFogmap::kBlock;
 constexpr int kBlocks = VhFogmap::kBlocks;
-constexpr uint32_t kBlockCells = VhFogmap::kBlockCells;
 // A cell of 1 in each byte of a word.
 constexpr uint64_t kOnes = 0x0101010101010101ull;
 // Radii whose square stays below this are worked out in whole numbers:
@@ -278,11 +277,11 @@ void VhFogmap::RevealDisc(float x, float y, float r)
         if (bi1 - bi0 <= 1 && bj1 - bj0 <= 1) {
             // Two blocks each way at most (the same twice when one): no
             // loop to mispredict.
-            full = std::min({count(bi0, bj0), count(bi0, bj1), count(bi1, bj0), count(bi1, bj1)}) >= kBlockCells;
+            full = std::min({count(bi0, bj0), count(bi0, bj1), count(bi1, bj0), count(bi1, bj1)}) >= VhFogmap::kBlockCells;
         } else {
             for (int bi = bi0; bi <= bi1; ++bi)
                 for (int bj = bj0; bj <= bj1; ++bj)
-                    full &= count(bi, bj) >= kBlockCells;
+                    full &= count(bi, bj) >= VhFogmap::kBlockCells;
         }
         if (full)
             return;

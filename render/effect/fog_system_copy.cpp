@@ -24,7 +24,7 @@ void CreateSystemCopy()
 {
     using namespace xRender::xInternal;
     if (systemCopy == nullptr && (fogmapNeedSystemCopy.Value() || useAccumulativeFogmap.Value()))
-        systemCopy = new eSurface(ePoint2Generic<int>(fogmapSize.Value(), fogmapSize.Value()), kSystemCopyFormat);
+        systemCopy = new eSurface(ePoint2Generic<int>{fogmapSize.Value(), fogmapSize.Value()}, kSystemCopyFormat);
 }
 
 void ReleaseSystemCopy(bool final)

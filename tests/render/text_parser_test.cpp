@@ -64,8 +64,6 @@ protected:
     xTest::eFontFolder fonts;
 };
 
-constexpr long kWhite = 0xFFFFFFFF;
-
 TEST_F(Text, APlainParseEmitsTheFontAndColourBeforeItsFirstCharacter)
 {
     EXPECT_EQ(Actions(eParser().Parse("a")),

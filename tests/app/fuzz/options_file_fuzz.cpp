@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/options_all.h"
-#include "support/fuzz_input.h"
+#include "tests/support/fuzz_input.h"
 
 namespace {
 
