@@ -113,8 +113,8 @@ protected:
     void OnRenderEnd(uint32_t flags) override;
     void OnPassBegin(int pass, const ePrimitive& primitive) override;
     bool UsedAsSimple() const override;
-    const char* VSName() const override { return "bump_specular/bump_specular_vs"; }
-    const char* PSName() const override { return "bump_specular/bump_specular_ps"; }
+    const char* VSName() const override { return "bump_gloss/bump_gloss_vs"; }
+    const char* PSName() const override { return "bump_gloss/bump_gloss_ps"; }
 
 private:
     bool HasSlot(int n) const { return Bitmap(n) != nullptr || Surface(n) != nullptr; }
