@@ -150,8 +150,12 @@ eVertex* MeshAlloc(int count)
 void MeshEnd(ePrimitive* primitive, int count, bool insert)
 {
     const int sprites = count > 0 ? count : pool.pending;
-    if (!primitive || sprites <= 0 || pool.current >= pool.meshes.size())
+    if (!primitive || sprites <= 0 || pool.current >= pool.meshes.size()) {
+        // A primitive handed over to be queued is ours to let go.
+        if (insert)
+            delete primitive;
         return;
+    }
     eSpriteMesh* mesh = pool.meshes[pool.current];
     primitive->firstFace = mesh->used_ / 2;
     primitive->faceCount = 2 * sprites;

@@ -25,7 +25,8 @@ namespace xRender::xSprite {
 // count below 1 or without a device.
 RENDER_API eVertex* MeshAlloc(int count);
 // Binds the last allocation (count > 0: that many sprites of it) to the
-// primitive, which takes a reference to the mesh; insert queues it.
+// primitive, which takes a reference to the mesh; insert hands the
+// primitive over and queues it (deleted when there is nothing to bind).
 RENDER_API void MeshEnd(ePrimitive* primitive, int count, bool insert);
 // Sprites still free in the current mesh; a whole mesh when it is full or
 // there is none.

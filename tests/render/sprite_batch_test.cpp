@@ -95,6 +95,21 @@ protected:
     std::vector<eSprite*> sprites_;
 };
 
+// Ending with nothing allocated queues nothing; the primitive handed over
+// goes back to the pool, whose next primitive takes its slot.
+TEST_F(SpriteBatch, EndingWithoutAnAllocationLetsThePrimitiveGo)
+{
+    auto* handed = new ePrimitive;
+    const auto slot = reinterpret_cast<uintptr_t>(handed);
+    MeshEnd(handed, -1, true);
+    auto* next = new ePrimitive;
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(next), slot);
+    delete next;
+    ePrimitive kept;
+    MeshEnd(&kept, -1, false);
+    EXPECT_EQ(kept.Mesh(), nullptr);
+}
+
 TEST_F(SpriteBatch, ThePoolRefusesMoreThanOneMeshAndSkipsToTheNextMeshWhenFull)
 {
     xTest::eConsoleCapture capture;
