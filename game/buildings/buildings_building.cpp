@@ -160,9 +160,8 @@ void Building::OnSpawn()
     // scene still being loaded does not route yet: it is told at once too.
     if (BuildingObserver* observer = BuildingObserver::Get())
         observer->Add(owner);
-    // The step that files a spawned building with the mission's entities
-    // (manager type 2) waits: a restored game does not bring such an entity
-    // back yet, and its units would lose their guild.
+    // Kept with the mission's entities from now on.
+    owner->Manager(xScene::MT_MISSION);
     if (EntityClasses* classes = Extender<EntityClasses>(owner))
         classes->Add(EntityClasses::Tags().building);
     RebuildForcePoints();

@@ -14,6 +14,7 @@
 #include "game/utility/utility_entity.h"
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_notify_codes.h"
+#include "scene/scene/scene_manager.h"
 
 namespace Game {
 namespace {
@@ -100,12 +101,25 @@ void Unit::OnNotify(xEntity::eNotify&)
 {
     if (Notify<xEntity::NC_Rix>()) {
     } else if (Notify<xEntity::NC_Spawn>()) {
+        FindPendingBuildings();
         SendUnit(kSpawned, Owner());
     } else if (Notify<xEntity::NC_Delete>()) {
         SendUnit(kDeleted, Owner(), 1);
     } else if (Notify<NC_NationalityChanged>()) {
         if (xEntity::eEntity* building = ownerBuilding_.Get())
             NC_MemberNationalityChanged(Owner()).Send(building);
+    }
+}
+
+void Unit::FindPendingBuildings()
+{
+    for (auto [pending, link] : {std::pair{&pendingInBuilding_, &inBuildingLink_},
+                                 std::pair{&pendingOwnerBuilding_, &ownerBuilding_}}) {
+        if (*pending == kNoId)
+            continue;
+        if (!link->Get())
+            *link = xEntity::Find(xEntity::eActorId(*pending));
+        *pending = kNoId;
     }
 }
 

@@ -135,6 +135,10 @@ private:
     // Null once the building is gone.
     eSoftLink<xEntity::eEntity> inBuildingLink_;
     eSoftLink<xEntity::eEntity> ownerBuilding_;
+    // Actor ids read before their buildings were: found at the spawn.
+    uint16_t pendingInBuilding_ = kNoId;
+    uint16_t pendingOwnerBuilding_ = kNoId;
+    void FindPendingBuildings();
 };
 
 }  // namespace Game

@@ -18,16 +18,22 @@ void WriteActorId(xIo::xSdl::eWriter& writer, const char* key, unsigned id)
 
 // An actor id of the block (0xFFFF when none is given), as the load
 // remapped it; the entity that has it, or null.
-xEntity::eEntity* ReadActor(xIo::xSdl::eReaderIterator& item, uint16_t* read = nullptr)
+xEntity::eEntity* ReadActor(xIo::xSdl::eReaderIterator& item, uint16_t* read = nullptr,
+                            uint16_t* pending = nullptr)
 {
     int value = Unit::kNoId;
     item >> value;
     xEntity::eActorId id(static_cast<uint16_t>(value));
     if (xScene::eScene::the)
         xScene::ObjectIdValidate(id);
-    xEntity::eEntity* entity = id.IsValid() && id.Get() != Unit::kNoId ? xEntity::Find(id) : nullptr;
+    const bool named = id.IsValid() && id.Get() != Unit::kNoId;
+    xEntity::eEntity* entity = named ? xEntity::Find(id) : nullptr;
     if (read)
         *read = entity ? id.Get() : Unit::kNoId;
+    // A building of a file read later (a map's unit in a building kept with
+    // the mission) is looked up again when the unit spawns.
+    if (pending)
+        *pending = named && !entity ? id.Get() : Unit::kNoId;
     return entity;
 }
 
@@ -73,9 +79,9 @@ void Unit::LoadIt(xIo::xSdl::eReaderIterator& item)
     else if (item.IsKey("can_interact"))
         item >> canInteract;
     else if (item.IsKey("building"))
-        inBuildingLink_ = ReadActor(item);
+        inBuildingLink_ = ReadActor(item, nullptr, &pendingInBuilding_);
     else if (item.IsKey("owner_building") || item.IsKey("ownerguild") || item.IsKey("owner_guild"))
-        ownerBuilding_ = ReadActor(item);
+        ownerBuilding_ = ReadActor(item, nullptr, &pendingOwnerBuilding_);
     else if (item.IsKey("last_id"))
         ReadActor(item, &lastId);
     else if (item.IsKey("sos"))

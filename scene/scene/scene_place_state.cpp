@@ -1,7 +1,9 @@
 // The entities' exact placements in the saved state.
 #include "scene/scene/internal/scene_place_state.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "base/debug.h"
 #include "base/format.h"
@@ -24,10 +26,17 @@ constexpr int kOrientationNumbers = 9;
 
 void StorePlacements(xIo::xSdl::eWriter& writer, const eScene& scene)
 {
-    for (const xEntity::eEntity* entity : scene.Entities()) {
+    // By id: the entity list's order depends on which files the entities
+    // came from, and a loaded game saves the same text as the one it was
+    // saved from.
+    std::vector<const xEntity::eEntity*> placed;
+    for (const xEntity::eEntity* entity : scene.Entities())
         // A linked entity stands where its parent puts it.
-        if (!entity->Flag(xEntity::xFlags::storeable) || entity->Deleting() || Parent(entity))
-            continue;
+        if (entity->Flag(xEntity::xFlags::storeable) && !entity->Deleting() && !Parent(entity))
+            placed.push_back(entity);
+    std::sort(placed.begin(), placed.end(),
+              [](const xEntity::eEntity* a, const xEntity::eEntity* b) { return a->Id().Get() < b->Id().Get(); });
+    for (const xEntity::eEntity* entity : placed) {
         xIo::xSdl::eWriter::eBlock block(writer, "placement");
         WriteId(writer, entity->Id());
         for (float value : entity->Orientation().e)

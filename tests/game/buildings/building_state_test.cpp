@@ -11,6 +11,7 @@
 #include "game/extenders/extenders_home.h"
 #include "game/units/units_entity_classes.h"
 #include "scene/entity/entity_notify_codes.h"
+#include "scene/scene/scene_state.h"
 #include "tests/game/support/event_recorder.h"
 
 namespace {
@@ -84,8 +85,10 @@ TEST(BuildingStateTest, SpawningAnnouncesTheBuildingAndCompletesAFullOne)
     EXPECT_EQ(spawning.records[0].building, BuildingWorld::Of(full));
     EXPECT_EQ(spawning.records[0].entity, full);
     EXPECT_EQ(spawned.records.size(), 1u);
-    // Complete before its first quant, and of class "building".
+    // Complete before its first quant, of class "building", and kept with
+    // the mission's entities.
     EXPECT_FALSE(BuildingWorld::Of(full)->in_build);
+    EXPECT_EQ(full->Manager(), xScene::MT_MISSION);
     EXPECT_TRUE(Game::EntityClasses::Has(full, Game::EntityClasses::Tags().building));
     EXPECT_EQ(Game::Extender<Game::Attacker>(full)->lockState, 0u);
     EXPECT_TRUE(full->Flag(xEntity::xFlags::dont_store_skeleton_state));
