@@ -3,7 +3,9 @@
 // and the statue flag.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "building_support.h"
@@ -11,7 +13,12 @@
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/units/units_entity_classes.h"
+#include "loombase/console_script.h"
+#include "rix/value_pack.h"
+#include "scene/entity/entity_api.h"
 #include "scene/entity/entity_extender_registry.h"
+#include "script/atom.h"
+#include "script/base.h"
 #include "tests/support/console_capture.h"
 
 namespace {
@@ -133,6 +140,34 @@ TEST(BuildingObserverTest, AStatueSetsItsKingdomsFlagWhenCompleteAndClearsItWhen
     EXPECT_TRUE(north->existStatue);
     xEntity::Delete(statue, xEntity::DM_PLAIN);
     EXPECT_FALSE(north->existStatue);
+}
+
+// The console: every listed building with its kingdom, and one kingdom's
+// city value (0 for a kingdom without buildings or without the argument).
+TEST(BuildingObserverTest, TheConsoleListsTheBuildingsAndShowsACityValue)
+{
+    for (const char* command : {"vhEnumAllBuildings", "vhShowCityValue"})
+        EXPECT_NE(xConsole::StaticBase().AtomFind(command), nullptr) << command;
+    Kingdoms world;
+    xEntity::eEntity* hall = world.Placed("north");
+    xEntity::eEntity* keep = world.Placed("south");
+    BuildingWorld::Of(hall)->building_value = 40.0f;
+    xTest::eConsoleCapture capture;
+    std::unique_ptr<xScript::eAtom>(BuildingObserver::MakeEnumCommand())->Eval(nullptr, nullptr, nullptr, nullptr,
+                                                                               nullptr);
+    EXPECT_EQ(capture.Lines(), (strings{xEntity::Name(hall) + " with nationality north\n",
+                                        xEntity::Name(keep) + " with nationality south\n"}));
+    const std::unique_ptr<xScript::eAtom> show(BuildingObserver::MakeShowCityValueCommand());
+    for (const auto& [kingdom, shown] : {std::pair{"north", "40\n"}, std::pair{"west", "0\n"}}) {
+        capture.Clear();
+        xRix::eValue argument;
+        xRix::Pack(string(kingdom), &argument);
+        show->Eval(nullptr, &argument, &argument + 1, nullptr, nullptr);
+        EXPECT_EQ(capture.Lines(), strings{shown}) << kingdom;
+    }
+    capture.Clear();
+    show->Eval(nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(capture.Lines(), strings{"0\n"});
 }
 
 }  // namespace
