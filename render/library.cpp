@@ -502,7 +502,12 @@ eCamera* reflectionCamera = &waterReflectionCamera;
 
 // Occlusion.
 namespace {
-eLayerDescription occlusionTest("occlusion_test", &eLayer::Make<occlusionTest>, nullptr);
+eLayerDescription occlusionTest("occlusion_test", &eLayer::Make<eLayerOcclusionTest, occlusionTest>,
+                                &xInternal::xLayerSetups::OcclusionTest);
+// The query pool, the cube and its shaders follow the device.
+const eDeviceHooks occlusionHooks = SetDeviceHooks(eDeviceModule::OcclusionQueries,
+                                                   {&xOcclusion::CreateDeviceObjects,
+                                                    [](bool) { xOcclusion::ReleaseDeviceObjects(); }});
 }  // namespace
 const eLayerId L_OCCLUSIONTEST(&occlusionTest);
 

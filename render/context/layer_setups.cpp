@@ -100,4 +100,11 @@ void GroundShadow(eLayerDescription* d)
 
 void ShadowCaster(eLayerDescription* d) { Set(d, {&OPF_HAZE_OFF}); }
 
+void OcclusionTest(eLayerDescription* d)
+{
+    d->depthBias = 1.0f;
+    d->zMode = eLayerDescription::Z_TEST;
+    Set(d, {&OPF_HAZE_OFF});
+}
+
 }  // namespace xRender::xInternal::xLayerSetups

@@ -7,6 +7,7 @@
 #include "base/event_value.h"
 #include "base/format.h"
 #include "base/hr_time.h"
+#include "render/effect/occlusion.h"
 #include "rix/function.h"
 #include "rix/request.h"
 #include "scene/entity/entity.h"
@@ -65,6 +66,9 @@ eScene::~eScene()
         the = nullptr;
     if (eEventRouter* global = eEventRouter::Global())
         global->RemoveRouter(this);
+    // The occlusion detectors of the scene's objects give their queries
+    // back.
+    xRender::xOcclusion::OnSceneDone();
 }
 
 void eScene::HandleEvent(eEvent& event)

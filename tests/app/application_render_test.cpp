@@ -47,7 +47,10 @@ const std::vector<std::string> kPlainOrder = {
 TEST(eApplication, MainContextFollowsTheRenderOrder)
 {
     xTest::eThrowingHandlerGuard guard;
+    // A device without occlusion queries.
+    const bool saved = xRender::xOcclusion::cullingAvailable;
     xTest::eTestApplication plain;
+    xRender::xOcclusion::cullingAvailable = false;
     EXPECT_EQ(plain.MainContext(), nullptr);
     plain.RC();
     ASSERT_NE(plain.MainContext(), nullptr);
@@ -57,7 +60,9 @@ TEST(eApplication, MainContextFollowsTheRenderOrder)
 
     xTest::eSetting<bool> zpass("r_useZPassLayer", true);
     xTest::eTestApplication withZPass;
+    xRender::xOcclusion::cullingAvailable = false;
     withZPass.RC();
+    xRender::xOcclusion::cullingAvailable = saved;
     std::vector<std::string> expected = kPlainOrder;
     expected.insert(expected.begin() + 7, "zpass");  // after "fogofwar", before "clear"
     EXPECT_EQ(Names(*withZPass.MainContext()), expected);

@@ -22,6 +22,8 @@ RENDER_LOCAL void Debug(eLayerDescription* d);
 RENDER_LOCAL void ZPass(eLayerDescription* d);
 // The shadow map's layers: the ground shadow and the casters.
 RENDER_LOCAL void GroundShadow(eLayerDescription* d);
+// Boxes tested against the depth, never written; no haze.
+RENDER_LOCAL void OcclusionTest(eLayerDescription* d);
 RENDER_LOCAL void ShadowCaster(eLayerDescription* d);
 
 }  // namespace xRender::xInternal::xLayerSetups
