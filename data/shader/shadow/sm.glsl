@@ -10,18 +10,22 @@
 #include "vertex_common.glsl"
 
 out vec2 vUV0;
-out float vDepth;
 
 void VS()
 {
     vec4 world = WorldPosition(iPosition.xyz);
+    gl_Position = ScreenPosition(world);
+    float offset = 0.0;
 #ifdef CROSS
     // Pushed back along the map's depth by the texel length (c88-c91).
-    world = vec4(dot(world, vc[88]), dot(world, vc[89]), dot(world, vc[90]), dot(world, vc[91]));
-    world /= world.w;
+    vec4 pushed = vec4(dot(world, vc[88]), dot(world, vc[89]), dot(world, vc[90]), dot(world, vc[91]));
+    vec4 back = ScreenPosition(pushed / pushed.w);
+    offset = back.z / back.w - gl_Position.z / gl_Position.w;
 #endif
-    gl_Position = ScreenPosition(world);
-    vDepth = gl_Position.z / gl_Position.w;
+    // Depth stays the light's own, 0 to 1 over the depth range: the warp of
+    // the map's plane divides by a w of its own, which would bend it out of
+    // that range and clip casters. The receivers read it the same way.
+    gl_Position.z = (gl_Position.z + offset) * gl_Position.w;
 #ifdef OPAQUE
     vUV0 = vec2(0.0);
 #else
@@ -32,7 +36,6 @@ void VS()
 #else
 
 in vec2 vUV0;
-in float vDepth;
 
 void PS()
 {
@@ -42,7 +45,8 @@ void PS()
     float alpha = texture(s0, vUV0).a;
 #endif
 #ifdef CROSS
-    oColor = vec4(vDepth, vDepth, vDepth, alpha);
+    // The depth the pixel lands at, as the receivers compute theirs.
+    oColor = vec4(gl_FragCoord.zzz, alpha);
 #else
     oColor = vec4(1.0, 1.0, 1.0, alpha);
 #endif
