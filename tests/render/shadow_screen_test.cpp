@@ -1,15 +1,41 @@
+// The shadow map as the GL back end draws it: a box on a ground plane,
+// drawn from the main light into the map by the caster layer, then seen by
+// the player's camera with the ground (and, for the cross maps, the box)
+// receiving through the library's own material shaders.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
+#include "render/context/camera.h"
+#include "render/context/context.h"
+#include "render/context/operation_id.h"
+#include "render/context/primitive.h"
+#include "render/context/shader_setup.h"
+#include "render/device/render_device.h"
 #include "render/light/internal/shadow_map.h"
+#include "render/light/light.h"
 #include "render/light/shadow.h"
+#include "render/light/shadow_caster.h"
 #include "render/light/shadow_device.h"
+#include "render/material/material.h"
+#include "render/material/material_registry.h"
+#include "render/material/render_flags.h"
+#include "render/mesh/mesh.h"
 #include "library_shaders.h"
+#include "test_paths.h"
 #include "tests/support/gl_render_device.h"
 #include "tests/support/gl_required.h"
+#include "tests/support/screen_compare.h"
+#include "tests/support/setting_guard.h"
 
 namespace {
 
-using xRender::xInternal::ShadowMap;
+using namespace xRender;
+using xInternal::ShadowMap;
+using xTest::Near;
+
+constexpr uint32_t kSize = 256;
 
 // Every caster shader of the map builds on GL for each shadow type: the
 // pixel pair and each named geometry type's vertex variants.
@@ -19,10 +45,10 @@ TEST(ShadowScreen, CasterShadersBuild)
     REQUIRE_GL(gl.Factory() != nullptr);
     ASSERT_TRUE(gl.Open(64, xTest::kScreenVertexShader, xTest::kColorPixelShader));
     const xTest::eLibraryShaders shaders;
-    const int savedType = xRender::xShadow::type;
+    const int savedType = xShadow::type;
     for (const int type : {1, 3}) {
-        xRender::xShadow::type = type;
-        xRender::xShadow::Startup();
+        xShadow::type = type;
+        xShadow::Startup();
         const auto& map = ShadowMap();
         EXPECT_NE(map.target, nullptr) << type;
         for (const auto* shader : map.pixelShaders)
@@ -32,9 +58,220 @@ TEST(ShadowScreen, CasterShadersBuild)
                 for (const auto& bySmooth : byOpaque)
                     for (const auto* shader : bySmooth)
                         EXPECT_NE(shader, nullptr) << type << " " << g;
-        xRender::xShadow::ReleaseDeviceObjects();
+        xShadow::ReleaseDeviceObjects();
     }
-    xRender::xShadow::type = savedType;
+    xShadow::type = savedType;
+}
+
+struct eVertex {
+    float x, y, z;
+    D3DCOLOR color;
+};
+
+// An 8 x 8 x 8 box standing on the origin, each face of its own colour.
+constexpr float kHalf = 4, kHeight = 8;
+constexpr D3DCOLOR kFaces[5] = {0xFFDCC8A0u, 0xFFB4643Cu, 0xFF8C4C30u, 0xFFA05A38u, 0xFF783C28u};
+
+std::vector<eVertex> BoxTriangles()
+{
+    const float h = kHalf, t = kHeight;
+    // Top, front (-y), back (+y), left (-x), right (+x): two triangles each.
+    const float quads[5][4][3] = {{{-h, -h, t}, {h, -h, t}, {h, h, t}, {-h, h, t}},
+                                  {{-h, -h, 0}, {h, -h, 0}, {h, -h, t}, {-h, -h, t}},
+                                  {{-h, h, 0}, {h, h, 0}, {h, h, t}, {-h, h, t}},
+                                  {{-h, -h, 0}, {-h, h, 0}, {-h, h, t}, {-h, -h, t}},
+                                  {{h, -h, 0}, {h, h, 0}, {h, h, t}, {h, -h, t}}};
+    std::vector<eVertex> out;
+    for (int f = 0; f < 5; ++f)
+        for (const int i : {0, 1, 2, 0, 2, 3})
+            out.push_back({quads[f][i][0], quads[f][i][1], quads[f][i][2], kFaces[f]});
+    return out;
+}
+
+// Draws the box's triangles with whatever state is set.
+class eBoxMesh : public xMesh::eMesh {
+public:
+    eBoxMesh() : eMesh(true, false), triangles_(BoxTriangles()) {}
+    void Draw(const ePrimitive&) override
+    {
+        dev->DrawPrimitiveUP(D3DPT_TRIANGLELIST, uint32_t(triangles_.size() / 3), triangles_.data(), sizeof(eVertex));
+    }
+    const std::vector<eVertex>& Triangles() const { return triangles_; }
+
+private:
+    std::vector<eVertex> triangles_;
+};
+
+constexpr D3DCOLOR kGround = 0xFF78A050u;  // (120, 160, 80)
+// Probes: ground whose way to the light passes through the box, ground
+// whose way passes over it, the box's face turned from the light (+y) and
+// its top.
+const Vec3 kInShadow(5.5f, 5, 0), kBesideShadow(12, 8, 0), kAwayFace(0, kHalf, 4), kTop(0, 0, kHeight);
+constexpr D3DCOLOR kSky = 0xFF505A64u;
+
+// The camera, the main light, the casters' box and the shadow type of one
+// picture, all given back afterwards.
+class ShadowScene : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedCamera_ = *cameraPerspective;
+        savedDirection_ = xLight::Direction();
+        savedType_ = xShadow::type;
+    }
+    void TearDown() override
+    {
+        *cameraPerspective = savedCamera_;
+        xLight::Direction(savedDirection_);
+        xShadow::type = savedType_;
+        xShadow::xSingle::castingVolumes.clear();
+    }
+
+    // The player's camera looks along -y, 50 degrees down, at the box; the
+    // light falls from beyond its far left, so the shadow runs towards the
+    // camera and to the right of the box.
+    static void PlaceCamera()
+    {
+        eCamera& camera = *cameraPerspective;
+        camera.DisableUpdate(true);
+        camera.WideScreenCorrect(false);
+        camera.NearZOverride(0);
+        camera.FarZOverride(0);
+        camera.FOV(1.0f);
+        camera.ViewPortSize(Vec2(kSize, kSize));
+        camera.Position(Vec3(3, 3, 0));
+        camera.Distance(40);
+        camera.YawAngle(0);
+        camera.ViewAngle(0.87266463f);
+        camera.MinHeight(0);
+        camera.MaxHeight(10);
+        camera.DisableUpdate(false);
+        camera.Update(nullptr);
+        xLight::Direction(Vec3(0.6f, 0.5f, -1.0f));
+    }
+
+    // The pixel a world point lands on.
+    static uint32_t At(const xTest::eScreen& shot, const Vec3& world)
+    {
+        const Vec3 s = cameraPerspective->Xform(world);
+        return shot.At(static_cast<uint32_t>((s.x + 1) / 2 * kSize), static_cast<uint32_t>((1 - s.y) / 2 * kSize));
+    }
+
+    // Draws the picture for a shadow type: the caster pass, then the ground
+    // and the box through "simple" materials, receivers marked as the
+    // painting code marks them.
+    xTest::eScreen Draw(xTest::eGlRenderDevice& gl, int type)
+    {
+        IDirect3DSurface9* back = nullptr;
+        IDirect3DSurface9* depth = nullptr;
+        gl.Device()->GetBackBuffer(0, 0, &back);
+        gl.Device()->GetDepthStencilSurface(&depth);
+        xPlatform::eHeld<IDirect3DSurface9> heldBack(back), heldDepth(depth);
+        xShadow::type = type;
+        xShadow::Startup();
+        PlaceCamera();
+        xShadow::xSingle::castingVolumes = {xGeometry::eBox3(Vec3(-kHalf, -kHalf, 0), Vec3(kHalf, kHalf, kHeight))};
+
+        auto* mesh = new eBoxMesh;
+        xMaterial::eMaterial* material = xMaterial::Create("simple");
+        ePrimitive box;
+        box.layer = L_OPAQUE;
+        box.flags = 0x30;  // casts and receives
+        box.colorFactor = eRGBAColor(255, 255, 255, 255);
+        box.vertexFormat = VF_POSITION | VF_COLOR1;
+        box.params = P_VCOLOR;
+        box.Mesh(mesh);
+        box.Material(material, false);
+        {
+            eContext context;
+            context.Add(L_SHADOWCASTER, eOperationId());
+            context.Add(L_SHADOW, eOperationId());
+            context.Push();
+            xShadow::xSingle::AddPrimitive(&box);
+            auto* casters = dynamic_cast<eLayerShadowCaster*>(context.Operation(L_SHADOWCASTER));
+            EXPECT_EQ(casters->Casters().size(), 1u);
+            casters->Render();
+            context.Clear();
+            eContext::Pop();
+        }
+        dev->SetRenderTarget(back, depth);
+        dev->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, kSky, 1, 0);
+        dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+        dev->SetRenderState(D3DRS_ZENABLE, 1);
+        dev->SetRenderState(D3DRS_ZWRITEENABLE, 1);
+        dev->SetRenderState(D3DRS_ZFUNC, D3DCMP_LESSEQUAL);
+        SetupShaderViewProjection(*cameraPerspective);
+
+        const eVertex ground[6] = {{-60, -60, 0, kGround}, {60, -60, 0, kGround}, {60, 60, 0, kGround},
+                                   {-60, -60, 0, kGround}, {60, 60, 0, kGround},  {-60, 60, 0, kGround}};
+        ePrimitive plane;
+        plane.layer = L_GROUND;
+        plane.flags = 0x20;
+        plane.colorFactor = box.colorFactor;
+        plane.vertexFormat = box.vertexFormat;
+        plane.params = P_VCOLOR;
+        const struct {
+            ePrimitive* primitive;
+            const eVertex* vertices;
+            size_t count;
+        } draws[] = {{&plane, ground, 6}, {&box, mesh->Triangles().data(), mesh->Triangles().size()}};
+        for (const auto& d : draws) {
+            ePrimitive& p = *d.primitive;
+            material->SetupPrimitive(p);
+            p.params &= ~P_HAZE;
+            if (xShadow::xSingle::Receiver(p))
+                P_SHADOW_TYPE.Set(p.params, uint32_t(type));
+            material->RenderBegin(p.params);
+            material->PassBegin(0, p);
+            dev->SetVertexFormat(p.vertexFormat);
+            dev->DrawPrimitiveUP(D3DPT_TRIANGLELIST, uint32_t(d.count / 3), d.vertices, sizeof(eVertex));
+            material->PassEnd(0, p);
+            material->RenderEnd(p.params);
+        }
+        box.Material(nullptr, false);
+        box.Mesh(nullptr);
+        ReleaseReference(material);
+        ReleaseReference(mesh);
+        xShadow::ReleaseDeviceObjects();
+        return xTest::BackBufferShot(gl.Device());
+    }
+
+private:
+    eCamera savedCamera_;
+    Vec3 savedDirection_;
+    int savedType_ = 1;
+};
+
+// Each shadow type's picture: the box's shadow darkens the ground by half,
+// the ground beside it and the box's top keep their colours. In the ground
+// map the box receives nothing; in the cross maps it does, its face turned
+// from the light in its own shadow. The filtered map blends only across
+// the shadow's edge. The unfiltered pictures are compared whole.
+TEST_F(ShadowScene, ShadowOfABoxOnAPlane)
+{
+    xTest::eGlRenderDevice gl;
+    REQUIRE_GL(gl.Factory() != nullptr);
+    ASSERT_TRUE(gl.Open(kSize, xTest::kScreenVertexShader, xTest::kColorPixelShader));
+    const xTest::eLibraryShaders shaders;
+    const struct {
+        int type;
+        int awayFace[3];
+        const char* picture;
+    } cases[] = {{1, {0x8C, 0x4C, 0x30}, "shadow_ground"},
+                 {2, {0x46, 0x26, 0x18}, "shadow_cross"},
+                 {3, {0x46, 0x26, 0x18}, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const xTest::eScreen shot = Draw(gl, c.type);
+        EXPECT_TRUE(Near(At(shot, kInShadow), 60, 80, 40));
+        EXPECT_TRUE(Near(At(shot, kBesideShadow), 120, 160, 80));
+        EXPECT_TRUE(Near(At(shot, kAwayFace), c.awayFace[0], c.awayFace[1], c.awayFace[2]));
+        EXPECT_TRUE(Near(At(shot, kTop), 0xDC, 0xC8, 0xA0));
+        if (c.picture != nullptr) {
+            EXPECT_TRUE(xTest::MatchesScreen(shot, std::string(VARN_TEST_DATA) + "/screens/" + c.picture + ".png",
+                                             c.picture));
+        }
+    }
 }
 
 }  // namespace
