@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "render/context/camera.h"
@@ -22,6 +24,8 @@
 #include "render/material/material_registry.h"
 #include "render/material/render_flags.h"
 #include "render/mesh/mesh.h"
+#include "render/sprite/target.h"
+#include "render/surface/surface.h"
 #include "library_shaders.h"
 #include "test_paths.h"
 #include "tests/support/gl_render_device.h"
@@ -60,6 +64,109 @@ TEST(ShadowScreen, CasterShadersBuild)
                         EXPECT_NE(shader, nullptr) << type << " " << g;
         xShadow::ReleaseDeviceObjects();
     }
+    xShadow::type = savedType;
+}
+
+// A caster vertex with blend weights and bone slots.
+struct eSkinned {
+    float x, y, z;
+    float weights[2];
+    uint8_t slots[4];
+};
+
+// Each geometry type's caster vertex shader places a square where its
+// constants say: by the placement (c13-c15), by bone slots (from c13, three
+// rows each, slot 0 the placement) or swayed by the wind (c16). The ground
+// map's texels it covers turn white; their middle is where it went.
+TEST(ShadowScreen, CasterGeometryTypesPlaceTheirVertices)
+{
+    xTest::eGlRenderDevice gl;
+    REQUIRE_GL(gl.Factory() != nullptr);
+    ASSERT_TRUE(gl.Open(64, xTest::kScreenVertexShader, xTest::kColorPixelShader));
+    const xTest::eLibraryShaders shaders;
+    const xTest::eSetting<int> size("r_shadowSingleSize", 64);
+    const int savedType = xShadow::type;
+    xShadow::type = 1;
+    xShadow::Startup();
+    const auto& map = ShadowMap();
+    ASSERT_NE(map.target, nullptr);
+    dev->SetRenderTarget(map.target->Surface()->Surface(), map.target->DepthBuffer()->Surface());
+    const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    dev->SetVertexShaderConstant(9, identity, 4);
+    dev->SetRenderState(D3DRS_ZENABLE, 0);
+    dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    dev->SetRenderState(D3DRS_ALPHATESTENABLE, 0);
+    dev->SetPixelShader(reinterpret_cast<uintptr_t>(map.pixelShaders[1]));
+    // Placements moving by (x, y): three transposed rows.
+    const auto moved = [](float x, float y) {
+        return std::vector<float>{1, 0, 0, x, 0, 1, 0, y, 0, 0, 1, 0};
+    };
+    const struct {
+        uint32_t geometry;
+        uint32_t weights;  // blend weights per vertex
+        float weight0, weight1;
+        uint8_t slots[3];
+        std::vector<float> constants;  // from c13 on
+        float x, y;                    // where the square's middle lands
+    } cases[] = {
+        {GT_SIMPLE, 0, 0, 0, {0, 0, 0}, moved(0.5f, 0), 0.5f, 0},
+        {GT_SPRITE, 0, 0, 0, {0, 0, 0}, moved(0, -0.5f), 0, -0.5f},
+        {GT_DECAL, 0, 0, 0, {0, 0, 0}, moved(-0.5f, 0), -0.5f, 0},
+        {GT_SKIN_2B, 1, 1, 0, {1, 0, 0}, [&] {
+             auto c = moved(0, 0);
+             const auto bone = moved(-0.5f, 0.5f);
+             c.insert(c.end(), bone.begin(), bone.end());
+             return c;
+         }(), -0.5f, 0.5f},
+        {GT_SKIN_3B, 2, 0.5f, 0.5f, {1, 2, 0}, [&] {
+             auto c = moved(0, 0);
+             for (const auto& bone : {moved(0.5f, 0.5f), moved(0.5f, -0.1f)})
+                 c.insert(c.end(), bone.begin(), bone.end());
+             return c;
+         }(), 0.5f, 0.2f},
+        // Sway 0.8 along x at phase pi/2, at height 0.5.
+        {GT_WIND, 0, 0, 0, {0, 0, 0}, [&] {
+             auto c = moved(0, 0);
+             c.insert(c.end(), {0.8f, 0, 1.5707964f, 1});
+             return c;
+         }(), 0.4f, 0},
+        {GT_WIND_GLOBAL, 0, 0, 0, {0, 0, 0}, [&] {
+             auto c = moved(0, 0.25f);
+             c.insert(c.end(), {0, -0.4f, 1.5707964f, 0});
+             return c;
+         }(), 0, 0.05f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.geometry);
+        dev->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF000000u, 1, 0);
+        dev->SetVertexShader(reinterpret_cast<uintptr_t>(map.vertexShaders[c.geometry][1][0][2]));
+        dev->SetVertexShaderConstant(13, c.constants.data(), uint32_t(c.constants.size() / 4));
+        const float h = 0.25f;
+        std::vector<uint8_t> vertices;
+        for (const auto& corner : {std::pair{-h, -h}, {h, -h}, {h, h}, {-h, -h}, {h, h}, {-h, h}}) {
+            const eSkinned v{
+                corner.first, corner.second, 0.5f, {c.weight0, c.weight1}, {c.slots[0], c.slots[1], c.slots[2], 0}};
+            const auto* bytes = reinterpret_cast<const uint8_t*>(&v);
+            // Only the weights the format has lie between position and slots.
+            vertices.insert(vertices.end(), bytes, bytes + 12);
+            vertices.insert(vertices.end(), bytes + 12, bytes + 12 + 4 * c.weights);
+            if (c.weights > 0)
+                vertices.insert(vertices.end(), bytes + 20, bytes + 24);
+        }
+        const uint32_t stride = uint32_t(vertices.size() / 6);
+        dev->SetVertexFormat(VF_POSITION | c.weights << 9);
+        dev->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 2, vertices.data(), stride);
+        const xTest::eScreen shot = xTest::SurfaceShot(gl.Device(), map.target->Surface()->Surface());
+        double sx = 0, sy = 0, n = 0;
+        for (uint32_t y = 0; y < shot.height; ++y)
+            for (uint32_t x = 0; x < shot.width; ++x)
+                if ((shot.At(x, y) & 0xFF) > 128)
+                    sx += x + 0.5, sy += y + 0.5, ++n;
+        ASSERT_GT(n, 0);
+        EXPECT_NEAR(sx / n / 32 - 1, c.x, 0.04);
+        EXPECT_NEAR(1 - sy / n / 32, c.y, 0.04);
+    }
+    xShadow::ReleaseDeviceObjects();
     xShadow::type = savedType;
 }
 
@@ -133,6 +240,7 @@ protected:
     static void PlaceCamera()
     {
         eCamera& camera = *cameraPerspective;
+        camera = eCamera();  // nothing left by other cases
         camera.DisableUpdate(true);
         camera.WideScreenCorrect(false);
         camera.NearZOverride(0);

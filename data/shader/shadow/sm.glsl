@@ -1,6 +1,7 @@
 // The shadow map's casters, drawn from the main light: the ground map takes
 // white where a caster stands, the cross maps the depth in the map. VS and
-// PS are the entry points; FUNCTION names the one being built.
+// PS are the entry points; FUNCTION names the one being built. Vertices
+// are placed by their geometry type (placement_vs.glsl).
 #define SM_STAGE_VS 1
 #define SM_STAGE_PS 2
 #define SM_PASTE(a, b) a##b
@@ -8,12 +9,13 @@
 
 #if SM_STAGE(FUNCTION) == SM_STAGE_VS
 #include "vertex_common.glsl"
+#include "placement_vs.glsl"
 
 out vec2 vUV0;
 
 void VS()
 {
-    vec4 world = WorldPosition(iPosition.xyz);
+    vec4 world = PlacedPosition(iPosition.xyz);
     gl_Position = ScreenPosition(world);
     float offset = 0.0;
 #ifdef CROSS
