@@ -15,6 +15,7 @@
 #include "render/context/primitive.h"
 #include "render/context/shader_setup.h"
 #include "render/device/render_device.h"
+#include "render/device/screen.h"
 #include "render/light/internal/shadow_map.h"
 #include "render/light/light.h"
 #include "render/light/shadow.h"
@@ -267,8 +268,9 @@ protected:
 
     // Draws the picture for a shadow type: the caster pass, then the ground
     // and the box through "simple" materials, receivers marked as the
-    // painting code marks them.
-    xTest::eScreen Draw(xTest::eGlRenderDevice& gl, int type)
+    // painting code marks them. With depthTexture the screen offers the
+    // GL factory, whose depth textures the cross maps then use.
+    xTest::eScreen Draw(xTest::eGlRenderDevice& gl, int type, bool depthTexture)
     {
         IDirect3DSurface9* back = nullptr;
         IDirect3DSurface9* depth = nullptr;
@@ -276,7 +278,12 @@ protected:
         gl.Device()->GetDepthStencilSurface(&depth);
         xPlatform::eHeld<IDirect3DSurface9> heldBack(back), heldDepth(depth);
         xShadow::type = type;
+        if (depthTexture) {
+            gl.Factory()->AddRef();
+            screen.Create(gl.Factory());
+        }
         xShadow::Startup();
+        EXPECT_EQ(xShadow::DepthTexture(), depthTexture);
         PlaceCamera();
         xShadow::xSingle::castingVolumes = {xGeometry::eBox3(Vec3(-kHalf, -kHalf, 0), Vec3(kHalf, kHalf, kHeight))};
 
@@ -341,6 +348,8 @@ protected:
         ReleaseReference(material);
         ReleaseReference(mesh);
         xShadow::ReleaseDeviceObjects();
+        if (depthTexture)
+            screen.Destroy();
         return xTest::BackBufferShot(gl.Device());
     }
 
@@ -354,7 +363,8 @@ private:
 // the ground beside it and the box's top keep their colours. In the ground
 // map the box receives nothing; in the cross maps it does, its face turned
 // from the light in its own shadow. The filtered map blends only across
-// the shadow's edge. The unfiltered pictures are compared whole.
+// the shadow's edge; the hardware depth texture, sampled linearly, gives
+// the float target's picture. The unfiltered pictures are compared whole.
 TEST_F(ShadowScene, ShadowOfABoxOnAPlane)
 {
     xTest::eGlRenderDevice gl;
@@ -363,14 +373,16 @@ TEST_F(ShadowScene, ShadowOfABoxOnAPlane)
     const xTest::eLibraryShaders shaders;
     const struct {
         int type;
+        bool depthTexture;
         int awayFace[3];
         const char* picture;
-    } cases[] = {{1, {0x8C, 0x4C, 0x30}, "shadow_ground"},
-                 {2, {0x46, 0x26, 0x18}, "shadow_cross"},
-                 {3, {0x46, 0x26, 0x18}, nullptr}};
+    } cases[] = {{1, false, {0x8C, 0x4C, 0x30}, "shadow_ground"},
+                 {2, false, {0x46, 0x26, 0x18}, "shadow_cross"},
+                 {3, false, {0x46, 0x26, 0x18}, nullptr},
+                 {2, true, {0x46, 0x26, 0x18}, "shadow_cross"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.type);
-        const xTest::eScreen shot = Draw(gl, c.type);
+        SCOPED_TRACE(c.type + 10 * c.depthTexture);
+        const xTest::eScreen shot = Draw(gl, c.type, c.depthTexture);
         EXPECT_TRUE(Near(At(shot, kInShadow), 60, 80, 40));
         EXPECT_TRUE(Near(At(shot, kBesideShadow), 120, 160, 80));
         EXPECT_TRUE(Near(At(shot, kAwayFace), c.awayFace[0], c.awayFace[1], c.awayFace[2]));
