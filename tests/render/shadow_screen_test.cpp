@@ -24,6 +24,7 @@
 #include "render/material/material.h"
 #include "render/material/material_registry.h"
 #include "render/material/render_flags.h"
+#include "render/material/shader.h"
 #include "render/mesh/mesh.h"
 #include "render/sprite/target.h"
 #include "render/surface/surface.h"
@@ -66,6 +67,37 @@ TEST(ShadowScreen, CasterShadersBuild)
         xShadow::ReleaseDeviceObjects();
     }
     xShadow::type = savedType;
+}
+
+// Every material shader builds on GL as a receiver of each shadow type,
+// with the hardware depth texture's define too.
+TEST(ShadowScreen, ReceiverShadersBuild)
+{
+    xTest::eGlRenderDevice gl;
+    REQUIRE_GL(gl.Factory() != nullptr);
+    ASSERT_TRUE(gl.Open(64, xTest::kScreenVertexShader, xTest::kColorPixelShader));
+    const xTest::eLibraryShaders shaders;
+    const std::vector<std::vector<const char*>> receivers = {
+        {"SHADOW"}, {"SHADOW", "CROSS_SHADOW"}, {"SHADOW", "CROSS_SHADOW", "FILTER"}, {"SHADOW", "CROSS_SHADOW", "NV"}};
+    for (const auto& defines : receivers) {
+        xShader::eParams params;
+        params.Add("VCOLOR");
+        for (const char* name : defines)
+            params.Add(name);
+        SCOPED_TRACE(defines.back());
+        for (const char* file : {"simple_vs", "bump_gloss/bump_gloss_vs"}) {
+            IDirect3DVertexShader9* vs = xShader::CreateVertexShader(file, "VS", params.Items());
+            EXPECT_NE(vs, nullptr) << file;
+            if (vs != nullptr)
+                vs->Release();
+        }
+        for (const char* file : {"simple_ps", "twotex_ps", "envmap_ps", "bump_gloss/bump_gloss_ps"}) {
+            IDirect3DPixelShader9* ps = xShader::CreatePixelShader(file, "PS", params.Items());
+            EXPECT_NE(ps, nullptr) << file;
+            if (ps != nullptr)
+                ps->Release();
+        }
+    }
 }
 
 // A caster vertex with blend weights and bone slots.
