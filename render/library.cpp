@@ -60,6 +60,7 @@
 #include "render/light/shadow.h"
 #include "render/light/shadow_caster.h"
 #include "render/light/shadow_device.h"
+#include "render/light/shadow_layer.h"
 #include "render/device/device_startup.h"
 #include "render/material/internal/material_kinds.h"
 #include "render/material/internal/shader_cache.h"
@@ -426,7 +427,8 @@ const eIntClamp shadowSingleSizeRange(shadowSingleSize, 1, kMostSurfaceSide);
 }  // namespace xInternal
 
 namespace {
-eLayerDescription groundShadow("groundshadow", &eLayer::Make<groundShadow>, &xInternal::xLayerSetups::GroundShadow);
+eLayerDescription groundShadow("groundshadow", &eLayer::Make<eLayerShadow, groundShadow>,
+                               &xInternal::xLayerSetups::GroundShadow);
 eLayerDescription shadowCaster("shadowcaster", &eLayer::Make<eLayerShadowCaster, shadowCaster>,
                                &xInternal::xLayerSetups::ShadowCaster);
 }  // namespace

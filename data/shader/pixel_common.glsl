@@ -1,5 +1,7 @@
-// What every pixel shader of the materials shares: the colour factor (c2)
-// and the luminosity (c13) applied last.
+// What every pixel shader of the materials shares: the colour factor (c2),
+// the shadow received and the luminosity (c13) applied last.
+#include "shadow/receive_ps.glsl"
+
 in vec4 vColor;
 in vec2 vUV0;
 in vec2 vUV1;
@@ -9,6 +11,7 @@ vec4 Finish(vec4 color)
 #ifdef TFACTOR
     color *= pc[2];
 #endif
+    color.rgb *= ShadowLight();
     color.rgb += pc[13].rgb;
     return color;
 }

@@ -26,6 +26,7 @@ void VS()
 {
     vec4 world = WorldPosition(iPosition.xyz);
     gl_Position = ScreenPosition(world);
+    ShadowProject(world);
 #ifdef VCOLOR
     vColor = iColor0;
 #else

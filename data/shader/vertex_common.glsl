@@ -1,6 +1,9 @@
 // What every vertex shader of the materials shares: the placement (c13-c15)
 // and the layer camera's view-projection (c9-c12), both as transposed rows,
-// and the texture transform (c7-c8).
+// and the texture transform (c7-c8); where a shadow is received, its
+// projection.
+#include "shadow/receive_vs.glsl"
+
 vec4 WorldPosition(vec3 position)
 {
     vec4 p = vec4(position, 1.0);

@@ -18,6 +18,10 @@
 #include "render/light/light.h"
 #include "render/render_api.h"
 
+namespace xRender::xLine {
+class eLiner;
+}
+
 namespace xRender::xLight {
 
 class RENDER_API eLight {
@@ -38,6 +42,10 @@ public:
     // radius0, none from radius on; a spot also fades from its inner to its
     // outer cone.
     float Attenuation(const Vec3& point) const;
+    // The reach as lines: a point light's sphere in yellow, a spot's outer
+    // cone in magenta and its inner cone in yellow; other kinds draw
+    // nothing.
+    void DebugPaint(const xLine::eLiner& liner) const;
 
     bool ground = false;
     int32_t priority = 0;

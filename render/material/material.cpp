@@ -19,6 +19,7 @@
 #include "render/context/operation_flags.h"
 #include "render/light/shader_lights.h"
 #include "render/light/shadow.h"
+#include "render/light/shadow_device.h"
 #include "render/material/render_bitset.h"
 
 namespace xRender::xMaterial {
@@ -234,6 +235,8 @@ void eMaterial::OnPassBegin(int pass, const ePrimitive& primitive)
         dev->SetPixelShaderConstant(13, luminosity, 1);
         if (BlendMode() == TEST_EQUAL || BlendMode() == TEST)
             dev->SetRenderState(D3DRS_ALPHAREF, (primitive.params & P_FORCE_BLEND) ? 0 : AlphaRef());
+        if (P_SHADOW_TYPE.Get(primitive.params) != 0)
+            xShadow::BeginReception();
     } else if (pass == 1) {
         Blending(true, D3DBLENDOP_ADD, D3DBLEND_ONE, D3DBLEND_INVSRCCOLOR);
         haze.ApplyColor(xColors::BLACK);
@@ -248,6 +251,8 @@ void eMaterial::OnPassBegin(int pass, const ePrimitive& primitive)
 
 void eMaterial::OnPassEnd(int pass, const ePrimitive& primitive)
 {
+    if (pass == 0 && P_SHADOW_TYPE.Get(primitive.params) != 0)
+        xShadow::EndReception();
     if (pass > 0 && pass == primitive.passCount - 1)
         SetupBlend((primitive.params & P_FORCE_BLEND) != 0);
 }
@@ -286,6 +291,9 @@ void eMaterial::OnShaderInit(xShader::eParams& params, uint32_t flags, uint8_t p
         params.Add("SHADOW");
         if (xShadow::type >= 2)
             params.Add("CROSS_SHADOW");
+        // The one depth-texture path is the hardware one.
+        if (xShadow::DepthTexture())
+            params.Add("NV");
         if (xShadow::type == 3)
             params.Add("FILTER");
     }

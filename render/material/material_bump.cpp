@@ -8,6 +8,7 @@
 #include "render/device/filtering.h"
 #include "render/effect/haze.h"
 #include "render/light/light.h"
+#include "render/light/shadow_device.h"
 #include "render/material/internal/material_states.h"
 #include "render/material/material_kinds.h"
 #include "render/material/render_flags.h"
@@ -101,6 +102,8 @@ void eBumpSpecularMaterial::OnPassBegin(int pass, const ePrimitive& primitive)
         Constant(2, factor.r / 255.0f, factor.g / 255.0f, factor.b / 255.0f, factor.a / 255.0f);
         const eRGBAColor& glow = Luminosity();
         Constant(13, glow.r / 255.0f, glow.g / 255.0f, glow.b / 255.0f, glow.a / 255.0f);
+        if (P_SHADOW_TYPE.Get(primitive.params) != 0)
+            xShadow::BeginReception();
         dev->SetTexture(0, TexCount() > 0 ? Slot(0).Texture() : nullptr);
         if (primitive.params & P_BUMP) {
             dev->SetTexture(3, Slot(1).Texture());
@@ -129,6 +132,8 @@ void eBumpSpecularMaterial::OnRenderEnd(uint32_t flags)
         dev->SetTexture(3, nullptr);
     if (flags & P_SPEC)
         dev->SetTexture(4, nullptr);
+    if (P_SHADOW_TYPE.Get(flags) != 0)
+        xShadow::EndReception();
 }
 
 uint32_t eBumpSpecularMaterial::RIX_Handle()

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "io/repository.h"
 #include "platform/render_recorder.h"
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
+#include "render/light/shadow.h"
+#include "render/light/shadow_device.h"
 #include "render/material/material_kinds.h"
 #include "render/material/material_registry.h"
 #include "render/material/render_flags.h"
@@ -74,6 +77,46 @@ TEST_F(MaterialShaders, PassDefines)
         m->PassEnd(pass, p);
     }
     m->RenderEnd(p.params);
+}
+
+// A receiver's first pass binds the map on stage 11 and its shaders take
+// the defines of the shadow type; the pass's end unbinds the map.
+TEST_F(MaterialShaders, ReceiverDefinesAndMap)
+{
+    const int savedType = xShadow::type;
+    using eNames = std::vector<std::string>;
+    const struct {
+        int type;
+        eNames defined, absent;
+    } cases[] = {
+        {1, {"SHADOW"}, {"CROSS_SHADOW", "FILTER", "NV"}},
+        {2, {"SHADOW", "CROSS_SHADOW"}, {"FILTER", "NV"}},
+        {3, {"SHADOW", "CROSS_SHADOW", "FILTER"}, {"NV"}},
+    };
+    eMaterial* m = Made("simple");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        xShadow::type = c.type;
+        xShadow::Startup();
+        ePrimitive p;
+        p.vertexFormat = VF_POSITION;
+        m->SetupPrimitive(p);
+        P_SHADOW_TYPE.Set(p.params, uint32_t(c.type));
+        m->RenderBegin(p.params);
+        m->PassBegin(0, p);
+        const std::string source = PixelSource();
+        for (const std::string& name : c.defined)
+            EXPECT_NE(source.find("#define " + name + "\n"), std::string::npos) << name;
+        for (const std::string& name : c.absent)
+            EXPECT_EQ(source.find("#define " + name + "\n"), std::string::npos) << name;
+        EXPECT_NE(headless.Device().GetTexture(11), nullptr);
+        m->PassEnd(0, p);
+        dev->ApplyChanges();
+        EXPECT_EQ(headless.Device().GetTexture(11), nullptr);
+        m->RenderEnd(p.params);
+        xShadow::ReleaseDeviceObjects();
+    }
+    xShadow::type = savedType;
 }
 
 // With the bump option off and no specular map the kind draws as simple;

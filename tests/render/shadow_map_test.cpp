@@ -11,6 +11,7 @@
 #include "render/light/internal/shadow_map.h"
 #include "render/light/shadow.h"
 #include "render/light/shadow_caster.h"
+#include "render/light/shadow_layer.h"
 #include "render/material/material.h"
 #include "render/material/shader.h"
 #include "render/mesh/mesh.h"
@@ -132,6 +133,8 @@ TEST_F(ShadowMapTest, NothingToDraw)
     }
     xRender::xShadow::type = 1;
     EXPECT_TRUE(Casters().NeedRender());
+    // "groundshadow" is a 3D layer of its own kind.
+    EXPECT_NE(dynamic_cast<xRender::eLayerShadow*>(context.Operation(xRender::L_SHADOW)), nullptr);
     context.Operation(xRender::L_SHADOW)->Disable(true);
     EXPECT_FALSE(Casters().NeedRender());
     Matrix44 marker(xMath::xMatrix::ID);

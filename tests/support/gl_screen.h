@@ -1,7 +1,7 @@
 #pragma once
 // A GL device on a square back buffer with a depth surface, and its back
-// buffer read back top row first with alpha forced to 255, for the cases
-// that compare what GL drew with reference images.
+// buffer (or another target) read back top row first with alpha forced to
+// 255, for the cases that compare what GL drew with reference images.
 //
 //     eHeld<IDirect3D9> factory(xPlatform::CreateRenderFactory("gl", 512u << 20));
 //     REQUIRE_GL(factory != nullptr);
@@ -34,25 +34,32 @@ inline IDirect3DDevice9* OpenGlDevice(IDirect3D9* factory, uint32_t size, D3DPRE
     return device;
 }
 
-inline eScreen BackBufferShot(IDirect3DDevice9* device)
+// A render target's texels, alpha forced to 255.
+inline eScreen SurfaceShot(IDirect3DDevice9* device, IDirect3DSurface9* surface)
 {
-    IDirect3DSurface9* raw = nullptr;
-    EXPECT_EQ(device->GetBackBuffer(0, 0, &raw), D3D_OK);
-    xPlatform::eHeld<IDirect3DSurface9> back(raw);
     D3DSURFACE_DESC desc;
-    back->GetDesc(&desc);
+    surface->GetDesc(&desc);
     xPlatform::eHeld<IDirect3DSurface9> copy(
         device->CreateOffscreenPlainSurface(desc.Width, desc.Height, D3DFMT_X8R8G8B8, D3DPOOL_SYSTEMMEM));
-    EXPECT_EQ(device->GetRenderTargetData(back.get(), copy.get()), D3D_OK);
+    EXPECT_EQ(device->GetRenderTargetData(surface, copy.get()), D3D_OK);
     eScreen shot{desc.Width, desc.Height, std::vector<uint32_t>(size_t(desc.Width) * desc.Height)};
     D3DLOCKED_RECT locked;
     EXPECT_TRUE(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY));
     for (uint32_t y = 0; y < desc.Height; ++y)
         for (uint32_t x = 0; x < desc.Width; ++x)
             shot.texels[size_t(y) * desc.Width + x] =
-                0xFF000000u | reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch)[x];
+                0xFF000000u |
+                reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch)[x];
     copy->UnlockRect();
     return shot;
+}
+
+inline eScreen BackBufferShot(IDirect3DDevice9* device)
+{
+    IDirect3DSurface9* raw = nullptr;
+    EXPECT_EQ(device->GetBackBuffer(0, 0, &raw), D3D_OK);
+    xPlatform::eHeld<IDirect3DSurface9> back(raw);
+    return SurfaceShot(device, back.get());
 }
 
 }  // namespace xTest

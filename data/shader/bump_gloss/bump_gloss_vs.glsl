@@ -12,6 +12,7 @@ void VS()
 {
     vec4 world = WorldPosition(iPosition.xyz);
     gl_Position = ScreenPosition(world);
+    ShadowProject(world);
     vWorld = world.xyz;
     vNormal = vec3(dot(iNormal, vc[13].xyz), dot(iNormal, vc[14].xyz), dot(iNormal, vc[15].xyz));
 #ifdef VCOLOR
