@@ -125,10 +125,12 @@ const struct eConsoleCommands {
 } consoleCommands;
 
 // The global modules in their order (within a group, the order they are
-// created in). The level-of-detail classes (group "app") and the land's
+// created in): the level-of-detail classes (group "app") first; the land's
 // create and destroy functions keep their places until their Parts come.
 // The environment presets stay in the group "mod", made on first request,
 // as the environment chose; the land-type tables, of another Part, follow.
+const eGlobalModule::eRegistrator lodClasses(
+    "app", &xView::xLod::eClasses::static_id, []() -> eGlobalModule* { return new xView::xLod::eClasses; }, {0, 0});
 const eGlobalModule::eRegistrator rawDescriptors(
     "mod", &xEntity::xRaw::eDescriptors::static_id,
     []() -> eGlobalModule* { return new xEntity::xRaw::eDescriptors; }, {0, 0});
@@ -230,10 +232,13 @@ namespace xEntity {
 
 const NC_EntityChanged::eKind ECC_PROPS;
 
-// The library's property classes, in the order of their ids. The level
-// of detail's and the occlusion's keep their places with records that
-// make nothing until their classes come.
-const eProperty::eIR_Info lodClassProperty("lod_class", nullptr);
+// The library's property classes, in the order of their ids. The
+// occlusion's keeps its place with a record that makes nothing until its
+// class comes.
+}  // namespace xEntity
+const xEntity::eProperty::eIR_Info xView::xLod::eLodClass::ir_info(
+    "lod_class", []() -> xEntity::eProperty* { return new xView::xLod::eLodClass; });
+namespace xEntity {
 const eProperty::eIR_Info occlusionProperty("occlusion", nullptr);
 const eProperty::eIR_Info ePushing::ir_info("pushing", []() -> eProperty* { return new ePushing; });
 const eProperty::eIR_Info eEntityTags::ir_info("tags", []() -> eProperty* { return new eEntityTags; });
@@ -289,6 +294,8 @@ namespace {
 // The option "texture_quality" of the group "video", in the options' list
 // while the library is loaded.
 xScene::eOpBitmapQuality bitmapQuality;
+// And "model_quality", the levels of detail's.
+xView::xLod::OpModelQuality modelQuality;
 
 }  // namespace
 

@@ -86,7 +86,8 @@ TEST(Registrations, EachRegistryListsTheLibrarysRecordsInTheOrderOfItsTable)
     EXPECT_EQ(First(ids, 6), (strings_t{"0 lod_class", "1 occlusion", "2 pushing", "3 tags", "4 zclip_visibility",
                               "5 opacity"}));
     // The kinds whose classes come later create nothing.
-    EXPECT_EQ(std::unique_ptr<xEntity::eProperty>(xEntity::eProperty::E_Create("lod_class")), nullptr);
+    EXPECT_EQ(std::unique_ptr<xEntity::eProperty>(xEntity::eProperty::E_Create("occlusion")), nullptr);
+    EXPECT_NE(std::unique_ptr<xEntity::eProperty>(xEntity::eProperty::E_Create("lod_class")), nullptr);
     EXPECT_NE(std::unique_ptr<xEntity::eProperty>(xEntity::eProperty::E_Create("opacity")), nullptr);
 
     for (const char* command : {"g_link", "g_linkToStructure", "ed_separateGrass", "snd_dump", "g_fogEnable",
