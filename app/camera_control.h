@@ -1,17 +1,15 @@
 #pragma once
-// The camera control and the camera shaker: one object each for the whole
-// process, defined with the library's registrations. They hold nothing yet.
+// The camera control: one object for the whole process, defined with the
+// library's registrations. It holds nothing yet.
 //
 //     xSceneControl::cameraControl;
-//     xSceneControl::cameraShaker;
 #include "app/app_api.h"
+#include "app/camera_shaker.h"
 
 namespace xSceneControl {
 
 class APP_API eCameraControl {};
-class APP_API eCameraShaker {};
 
 APP_API extern eCameraControl cameraControl;
-APP_API extern eCameraShaker cameraShaker;
 
 }  // namespace xSceneControl
