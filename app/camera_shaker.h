@@ -14,16 +14,11 @@
 #include <cstdint>
 
 #include "app/app_api.h"
+#include "app/scene_events.h"
 #include "base/event.h"
 #include "geometry/vec3.h"
 
 namespace xSceneControl {
-
-enum : uint32_t {
-    EVENT_SCENE_CREATED = 13056,
-    EVENT_SCENE_DESTROYED = 13059,
-    EVENT_SCENE_QUANT = 13064,
-};
 
 class APP_API eCameraShaker : public eEventable {
 public:
