@@ -13,7 +13,10 @@
 #include "rix/request.h"
 #include "rix/service.h"
 #include "rix/value_pack.h"
+#include "scene/scene/scene.h"
+#include "scene/scene/scene_location.h"
 #include "scene/scene/scene_manager.h"
+#include "support/scene_map_fixture.h"
 #include "support/throwing_handler.h"
 #include "ui/pages.h"
 
@@ -125,6 +128,35 @@ TEST_F(AppWrapper, SceneStartLoadsTheSameWhateverTheDifficulty)
     EXPECT_FALSE(refusals[0].empty());
     EXPECT_EQ(refusals[1], refusals[0]);
     EXPECT_EQ(refusals[2], refusals[0]);
+}
+
+// A map on the disk: the location loads in game mode whatever the
+// difficulty, and without one as with "easy".
+class AppWrapperLoad : public xTest::eMapFixture {
+protected:
+    AppWrapperLoad()
+    {
+        Mount();
+        GlobalCreate("app.start");  // the geometry tables the scene stands on
+    }
+    ~AppWrapperLoad() override
+    {
+        xScene::Close();
+        GlobalDestroy("app.start");
+    }
+};
+
+TEST_F(AppWrapperLoad, SceneStartWithoutADifficultyLoadsAsEasyDoes)
+{
+    for (const xRix::eArgs& args : {Args({"Map1:Mis"}), Args({"Map1:Mis", "easy"}), Args({"map1:mis", "hard"})}) {
+        EXPECT_TRUE(CallVoid("SceneStart", args));
+        EXPECT_EQ(xScene::WorkingManager(), nullptr);
+        ASSERT_NE(xScene::eScene::the, nullptr);
+        EXPECT_TRUE(xScene::eScene::the->GameMode());
+        EXPECT_EQ(ToString(xScene::Origin()), "map1:mis");
+        EXPECT_EQ(xScene::eScene::the->Entities().size(), 5u);
+        xScene::Close();
+    }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "support/scene_runner.h"
 #include "support/setting_guard.h"
 #include "tests/scene/bone/bone_anm_bytes.h"
-#include "tests/scene/scene/scene_map_fixture.h"
+#include "support/scene_map_fixture.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "scene/scene/scene_manager_flags.h"
 #include "scene/scene/scene_state.h"
 #include "scene/scene/quant_frames.h"
-#include "scene/scene/scene_map_fixture.h"
+#include "support/scene_map_fixture.h"
 #include "scene/scene/scene_sound.h"
 #include "script/base.h"
 #include "script/error_marker.h"

@@ -17,7 +17,7 @@
 #include "geometry/vec3.h"
 #include "render/effect/haze.h"
 #include "scene/scene/scene.h"
-#include "tests/scene/scene/scene_map_fixture.h"
+#include "support/scene_map_fixture.h"
 
 namespace xTest {
 

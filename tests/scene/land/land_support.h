@@ -9,7 +9,7 @@
 #include <string>
 
 #include "scene/scene/scene_manager.h"
-#include "tests/scene/scene/scene_map_fixture.h"
+#include "support/scene_map_fixture.h"
 #include "tests/support/heightmap_bytes.h"
 
 namespace xTest {

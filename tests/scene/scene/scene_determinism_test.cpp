@@ -22,7 +22,7 @@
 #include "scene/entity/entity_order_single.h"
 #include "scene/scene/scene_manager.h"
 #include "scene/scene/scene_syncer.h"
-#include "scene_map_fixture.h"
+#include "support/scene_map_fixture.h"
 #include "support/scene_runner.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "scene/scene/scene_extenders.h"
 #include "scene/scene/scene_io_progress.h"
 #include "scene/scene/scene_manager.h"
-#include "scene_map_fixture.h"
+#include "support/scene_map_fixture.h"
 #include "support/console_capture.h"
 #include "support/throwing_handler.h"
 

@@ -11,7 +11,7 @@
 #include "scene/entity/entity_linking.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_manager.h"
-#include "scene_map_fixture.h"
+#include "support/scene_map_fixture.h"
 #include "support/console_capture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "scene/scene/scene_io_progress.h"
 #include "scene/scene/scene_manager.h"
 #include "scene/scene/scene_quant_control.h"
-#include "scene_map_fixture.h"
+#include "support/scene_map_fixture.h"
 #include "support/console_capture.h"
 #include "support/scene_runner.h"
 #include "support/throwing_handler.h"

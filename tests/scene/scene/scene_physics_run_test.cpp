@@ -19,7 +19,7 @@
 #include "scene/scene/scene_clippers.h"
 #include "scene/scene/scene_manager.h"
 #include "scene/scene/scene_syncer.h"
-#include "scene_map_fixture.h"
+#include "support/scene_map_fixture.h"
 #include "support/scene_runner.h"
 #include "support/shore_land.h"
 

@@ -8,7 +8,7 @@
 #include "scene/entity/entity_placer.h"
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_manager.h"
-#include "scene_map_fixture.h"
+#include "support/scene_map_fixture.h"
 #include "support/console_capture.h"
 
 namespace {
