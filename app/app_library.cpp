@@ -93,7 +93,7 @@ const xUi::eDialogClass shutterDialog("shutter_dialog", &MakePlainDialog);
 
 }  // namespace
 
-xSceneControl::eCameraControl xSceneControl::cameraControl;
+xSceneControl::eCameraControl xSceneControl::eCameraControl::default_cc;
 xSceneControl::eCameraShaker xSceneControl::cameraShaker;
 xApp::eOptionsAll xApp::optionsAll;
 
