@@ -1,5 +1,6 @@
 // The selection's filter and its picks by a screen frame and by a click.
 #include <cmath>
+#include <unordered_set>
 
 #include "app/selection_entity.h"
 #include "app/selection_group.h"
@@ -101,9 +102,15 @@ void eSelectionEntity::SelectBy(const xGeometry::eBoxGeneric<Vec3>& screenBox, i
     autoChange_ = false;
     eEntities list;
     GetListBy(list, screenBox, flags);
+    // A frame may take thousands: what is selected is looked up in a set,
+    // not by walking the links for each.
+    std::unordered_set<const xEntity::eEntity*> selected;
+    selected.reserve(size() + list.size());
+    for (const auto& link : *this)
+        selected.insert(link.Get());
     for (xEntity::eEntity* listed : list) {
         xEntity::eEntity* entity = Target(listed, flags);
-        if (!entity || Selected(entity))
+        if (!entity || !selected.insert(entity).second)
             continue;
         emplace_back(entity);
         Subject(entity);
