@@ -72,19 +72,24 @@ void eSelectionEntity::Update()
 {
     changed_ = false;
     updateRequested_ = false;
-    std::vector<eSoftLink<xEntity::eEntity>> aside;
-    aside.swap(*this);
     const uint8_t current = xScene::state.currentManager;
     const bool editing = current == xScene::MT_MAP || current == xScene::MT_MISSION;
-    for (const auto& link : aside) {
-        const xEntity::eEntity* entity = link.Get();
+    // The kept links close up in their order; a link moves (and joins its
+    // entity's list anew) only once one before it went.
+    size_t kept = 0;
+    for (size_t i = 0; i < size(); ++i) {
+        const xEntity::eEntity* entity = (*this)[i].Get();
         const bool keep = entity && entity->Visible() &&
                           (!editing || entity->Manager() == xScene::MT_GAME || entity->Manager() == current);
-        if (keep)
-            push_back(link);
-        else
+        if (!keep) {
             changed_ = true;
+            continue;
+        }
+        if (kept != i)
+            (*this)[kept] = (*this)[i];
+        ++kept;
     }
+    erase(begin() + std::ptrdiff_t(kept), end());
     if (changed_)
         OnChanged();
 }

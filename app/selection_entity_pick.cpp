@@ -1,4 +1,5 @@
 // The selection's filter and its picks by a screen frame and by a click.
+#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
@@ -11,6 +12,7 @@
 #include "scene/entity/entity_api_physics.h"
 #include "scene/entity/entity_flags.h"
 #include "scene/entity/entity_linker.h"
+#include "scene/entity/entity_volume.h"
 #include "scene/entity/entity_volumes.h"
 #include "scene/land/land_patch_extender.h"
 #include "scene/land/land_patch_kinds.h"
@@ -24,6 +26,14 @@ namespace {
 
 // The flag value of the click's trace: entities through their volumes.
 constexpr uint32_t kClickTraceMode = 0x24;
+// The frame's walk reaches entities spread over the heap: the entity and
+// its extender table a few steps ahead are fetched meanwhile.
+void FetchAhead(const xScene::eScene::eEntities& entities, size_t i)
+{
+    constexpr size_t kAhead = 8;
+    if (i + kAhead < entities.size() && entities[i + kAhead])
+        entities[i + kAhead]->SyncAhead(true);
+}
 
 bool Inside(const xGeometry::eBoxGeneric<Vec3>& box, const Vec3& p)
 {
@@ -76,8 +86,11 @@ void eSelectionEntity::GetListBy(eEntities& out, const xGeometry::eBoxGeneric<Ve
     if (!scene)
         return;
     const Matrix44& xform = xRender::cameraPerspective->XFormMatrix();
+    const xScene::eScene::eEntities& entities = scene->Entities();
     std::vector<Vec3> points;
-    for (xEntity::eEntity* entity : scene->Entities()) {
+    for (size_t i = 0; i < entities.size(); ++i) {
+        FetchAhead(entities, i);
+        xEntity::eEntity* entity = entities[i];
         if (!AllowSelect(entity, flags))
             continue;
         if (xEntity::Linked(entity)) {
@@ -85,14 +98,15 @@ void eSelectionEntity::GetListBy(eEntities& out, const xGeometry::eBoxGeneric<Ve
             if (!AllowSelect(entity, flags))
                 continue;
         }
-        xEntity::GetBoundaryPoints(entity, points, xEntity::VA_NONE);
-        bool taken = false;
-        for (const Vec3& point : points)
-            if (Inside(screenBox, xform.Xform(point))) {
-                taken = true;
-                break;
-            }
-        if (taken || Inside(screenBox, xform.Xform(entity->Position())))
+        // Taken when its position or any boundary point lies in the box:
+        // the position, at hand, is tried first.
+        bool taken = Inside(screenBox, xform.Xform(entity->Position()));
+        if (!taken) {
+            xEntity::GetBoundaryPoints(entity, points, xEntity::VA_NONE);
+            taken = std::any_of(points.begin(), points.end(),
+                                [&](const Vec3& point) { return Inside(screenBox, xform.Xform(point)); });
+        }
+        if (taken)
             out.push_back(entity);
     }
 }
