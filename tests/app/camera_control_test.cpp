@@ -13,6 +13,9 @@
 #include "loombase/quant.h"
 #include "render/context/camera.h"
 #include "scene/entity/entity.h"
+#include "scene/helper/helper_camera_key_frame.h"
+#include "scene/helper/helper_camera_player.h"
+#include "scene/helper/helper_camera_trajectory.h"
 #include "scene/land/land_queries.h"
 #include "scene/scene/scene_sound.h"
 #include "support/camera_look_down.h"
@@ -369,6 +372,29 @@ TEST_F(FreeCameraTest, AShakeMovesTheCameraEveryStepThroughTheShaker)
     eEvent(xSceneControl::EVENT_SCENE_DESTROYED).Send(&shaker);
     EXPECT_FALSE(shaker.Active());
     eQuantImpl::current = now;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CameraControlTest, AFlightStartsFromTheCameraWithOneKeyFrameAndScrollingStopsIt)
+{
+    xAppTest::eScene scene;
+    xHelper::xCamera::ePlayer& player = *xHelper::xCamera::ePlayer::Get();
+    Camera().Position(Vec3(1, 2, 3));
+    const Vec3 eye = Camera().Origin();
+    control.MotionStart(Vec2(11, 22), false);
+    ASSERT_TRUE(player.Active());
+    EXPECT_EQ(player.Options(), xHelper::xCamera::ePlayer::PO_FROM_CAMERA);
+    ASSERT_EQ(player.Source()->Items().size(), 1u);
+    const auto* frame = static_cast<const xHelper::xCamera::eKeyFrame*>(player.Source()->Items()[0]);
+    EXPECT_EQ(frame->time, 2.0f);
+    EXPECT_TRUE(frame->look_at.IsEqual(Vec3(11, 22, 0), 1e-4f));
+    EXPECT_TRUE(frame->position.IsEqual(eye + Vec3(10, 20, -3), 1e-3f));
+    EXPECT_FALSE(control.move_.Active());
+    control.Scroll(Vec2(1, 0));
+    EXPECT_FALSE(player.Active());
 }
 
 }  // namespace

@@ -312,3 +312,28 @@ TEST_F(SelectionEntityTest, TheScenesDestructionClearsAndCopiesKeepTheirLinks)
 }
 
 }  // namespace
+
+namespace {
+
+// Opens the request of an update before the next paint.
+class Requesting : public eSelectionEntity {
+public:
+    using eSelectionEntity::LetUpdate;
+};
+
+TEST_F(SelectionEntityTest, APaintRunsARequestedUpdateFirst)
+{
+    Requesting requesting;
+    eEntity* a = Place(0, 0);
+    eEntity* b = Place(3, 0);
+    requesting.Select(a, true);
+    requesting.Select(b, true);
+    b->Visible(false);
+    requesting.Paint();  // nothing requested: b stays
+    EXPECT_EQ(requesting.Size(), 2);
+    requesting.LetUpdate();
+    requesting.Paint();
+    EXPECT_EQ(requesting.Entities(), (std::vector<eEntity*>{a}));
+}
+
+}  // namespace
