@@ -26,13 +26,16 @@ namespace {
 
 // The flag value of the click's trace: entities through their volumes.
 constexpr uint32_t kClickTraceMode = 0x24;
-// The frame's walk reaches entities spread over the heap: the entity and
-// its extender table a few steps ahead are fetched meanwhile.
+// The frame's walk reaches entities spread over the heap: an entity is
+// fetched some steps ahead, and its extender table (whose address the
+// entity holds) once the entity has come.
 void FetchAhead(const xScene::eScene::eEntities& entities, size_t i)
 {
-    constexpr size_t kAhead = 8;
-    if (i + kAhead < entities.size() && entities[i + kAhead])
-        entities[i + kAhead]->SyncAhead(true);
+    constexpr size_t kEntity = 16, kTable = 8;
+    if (i + kEntity < entities.size() && entities[i + kEntity])
+        entities[i + kEntity]->SyncAhead(false);
+    if (i + kTable < entities.size() && entities[i + kTable])
+        entities[i + kTable]->SyncAhead(true);
 }
 
 bool Inside(const xGeometry::eBoxGeneric<Vec3>& box, const Vec3& p)

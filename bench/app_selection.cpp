@@ -1,7 +1,8 @@
 // The frame selection and the clipped camera step, each beside the floor of
 // the work it cannot avoid, in one run:
 // - SelectBy(box) over 10,000 entities of one box volume (eight boundary
-//   points) on a 100 x 100 grid under a camera looking down, the frame over
+//   points; one shared description, as instances of a prototype have) on a
+//   100 x 100 grid under a camera looking down, the frame over
 //   the middle quarter of the screen, beside a loop that projects the same
 //   points through the same matrix and tests them against the box: at most
 //   1.5 times the floor.
@@ -57,6 +58,9 @@ class eGrid : public eBenchScene {
 public:
     eGrid() : look(Vec3(0, 0, 0))
     {
+        // One description for all, as the instances of a prototype share it.
+        auto* generic = new xEntity::eVolumeGeneric;
+        generic->Shape(new xTraceable::eBox(Vec3(1, 1, 2)));
         for (int i = 0; i < kSide * kSide; ++i) {
             auto* entity = new xEntity::eEntity;
             scene.RegisterEntity(entity, true);
@@ -65,12 +69,10 @@ public:
             // The volume hangs on the skeleton's root, which the placement
             // moves.
             entity->CreateSkeleton();
-            auto* generic = new xEntity::eVolumeGeneric;
-            generic->Shape(new xTraceable::eBox(Vec3(1, 1, 2)));
             xEntity::VolumeAdd(entity, new xEntity::eVolume(generic))->Update();
-            ReleaseReference(generic);
             entity->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), at), nullptr);
         }
+        ReleaseReference(generic);
     }
     xTest::eLookDown look;
 };
@@ -90,6 +92,20 @@ void BM_SelectByFrame(benchmark::State& state)
         benchmark::DoNotOptimize(selection.Size());
     }
     state.counters["selected"] = double(selection.Size());
+}
+
+// The frame's list alone, without adding to the selection.
+void BM_FrameList(benchmark::State& state)
+{
+    eGrid grid;
+    const xSceneControl::eSelectionEntity selection;
+    xSceneControl::eSelectionEntity::eEntities list;
+    for (auto _ : state) {
+        list.clear();
+        selection.GetListBy(list, kFrame, xSceneControl::SF_MANAGER_1);
+        benchmark::DoNotOptimize(list.data());
+    }
+    state.counters["listed"] = double(list.size());
 }
 
 void BM_SelectByFrameFloor(benchmark::State& state)
@@ -221,6 +237,7 @@ void BM_CameraUpdateLiftingFloor(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_SelectByFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SelectByFrameFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CameraUpdateLifting);
 BENCHMARK(BM_CameraUpdateLiftingFloor);
