@@ -7,6 +7,7 @@
 #include "base/debug.h"
 #include "base/event.h"
 #include "base/format.h"
+#include "ui/internal/focus_forget.h"
 #include "ui/modal_event.h"
 
 namespace xUi {
@@ -29,6 +30,7 @@ eDialog::~eDialog()
     while (!children_.empty())
         delete children_.back();
     Leave();
+    xInternal::ForgetFocus(this);
 }
 
 void eDialog::Leave()
