@@ -22,6 +22,8 @@
 #include "app/scene_control.h"
 #include "app/scene_io_load_game.h"
 #include "app/scene_control_list.h"
+#include "app/scene_view_property.h"
+#include "app/scene_view_shutter.h"
 #include "app/user_property.h"
 #include "base/debug.h"
 #include "base/format.h"
@@ -63,10 +65,6 @@ xSet::eSet<bool> shotJpg("s_shotJpg", true);
 
 namespace {
 
-// The dialogs whose classes come later are plain dialogs until then.
-xUi::eDialog* MakePlainDialog() { return new xUi::eDialog; }
-// The free-fly control comes later; until then a control that does nothing.
-xSceneControl::eSceneControl* MakePlainControl() { return new xSceneControl::eSceneControl; }
 
 const xDebug::eRegisterLib registration("loom", "app");
 
@@ -86,10 +84,13 @@ const struct eScriptObjects {
 
 const eGlobalModule::eRegistrator sceneControls(
     "app", &xSceneControl::eControls::id, []() -> eGlobalModule* { return new xSceneControl::eControls; }, {1, 0});
-const xSceneControl::eSceneControlKind freeFly("free_fly", &MakePlainControl);
+
+// The free-fly control comes later; until then a control that does nothing.
+const xSceneControl::eSceneControlKind freeFly("free_fly",
+                                               []() -> xSceneControl::eSceneControl* { return new xSceneControl::eSceneControl; });
 // Stored with the map, the mission and the state.
-const xUserProperty::eUserProperty shutter(xUserProperty::UPT_SETTINGS(), "shutter", 7);
-const xUi::eDialogClass shutterDialog("shutter_dialog", &MakePlainDialog);
+xSceneControl::ePropertyC_297 shutter;
+const xUi::eDialogClass shutterDialog("shutter_dialog", []() -> xUi::eDialog* { return new xSceneControl::eShutter; });
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include "base/color.h"
 #include "render/context/camera.h"
 #include "render/draw/line.h"
-#include "render/sprite/sprite.h"
+#include "ui/controls.h"
 
 namespace xSceneControl {
 
@@ -53,14 +53,10 @@ void eSceneControl::Paint()
     }
     if (!FillSelection())
         return;
-    xRender::xSprite::eSprite* fill = eControls::Get()->Fill();
-    // The one pixel again, then stretched over the frame less its sides.
-    fill->InitVertices(eTick{0}, 0, fill->Vertices(), nullptr);
-    fill->BlockParam(xRender::xSprite::FX_SCALEX, float(r.right - r.left - 2));
-    fill->BlockParam(xRender::xSprite::FX_SCALEY, float(r.bottom - r.top));
-    fill->Highlight(xColors::BLACK);
-    fill->Visibility(kFillVisibility);
-    fill->Draw(xRender::L_INFO, Vec3(float(r.left + 1), float(r.top), 0.0f));
+    // Over the frame less its sides.
+    const eRGBAColor colour(xColors::BLACK.r, xColors::BLACK.g, xColors::BLACK.b, kFillVisibility);
+    xUi::PaintStretched(*eControls::Get()->Fill(), xRender::L_INFO, r.left + 1, r.top, r.right - r.left - 2,
+                        r.bottom - r.top, colour);
 }
 
 eRect eSceneControl::SelectionRect() const

@@ -31,9 +31,10 @@ struct eMouseEdge : eEventData {
 
 // An offer for the keyboard focus: a listener whose priority is above the
 // one offered so far puts itself and its priority here.
+// The listeners get it as the event's constant data.
 struct eFocusOffer : eEventData {
-    eDialog* dialog = nullptr;
-    int priority = -1;
+    mutable eDialog* dialog = nullptr;
+    mutable int priority = -1;
 };
 
 }  // namespace xUi

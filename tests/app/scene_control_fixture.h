@@ -14,13 +14,34 @@
 #include "app/scene_control_list.h"
 #include "base/global_module.h"
 #include "scene/scene/scene_state.h"
-#include "support/recording_desktop.h"
+#include "ui/desktop.h"
+#include "ui/ui_frame.h"
 
 namespace xTest {
 
-struct eKeysDesktop : eRecordingDesktop {
+// Installed as the root while it lives; routes input as any desktop does.
+struct eKeysDesktop : xUi::eDesktop {
+    eKeysDesktop()
+    {
+        Size(1024, 768);
+        Flag(kValid | kVisible | kEnabled, true);
+        xUi::InstallDesktop(this);
+    }
+    ~eKeysDesktop() override { xUi::InstallDesktop(nullptr); }
+
+    uint32_t ShiftState() const override { return shift; }
     bool KeyPressed(uint8_t code) const override { return keys.count(code) != 0; }
+    ePoint2Generic<int> MousePosition() const override { return position; }
+    uint32_t MouseButtons() const override { return buttons; }
+    Vec2 GamepadLeftStickPosition(int) const override { return left; }
+    Vec2 GamepadRightStickPosition(int) const override { return right; }
+    Vec2 GamepadTriggerValues(int) const override { return triggers; }
+
+    uint32_t shift = 0;
+    ePoint2Generic<int> position;
+    uint32_t buttons = 0;
     std::set<uint8_t> keys;
+    Vec2 left{0, 0}, right{0, 0}, triggers{0, 0};
 };
 
 // Notes Create, Activate and its camera steps in `calls` of the process.
