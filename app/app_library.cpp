@@ -9,6 +9,7 @@
 #include "app/app_wrapper.h"
 #include "app/camera_control.h"
 #include "app/desktop_app.h"
+#include "app/free_fly.h"
 #include "app/hid_devices.h"
 #include "app/hid_dx_keyboard.h"
 #include "app/hid_dx_mouse.h"
@@ -85,9 +86,13 @@ const struct eScriptObjects {
 const eGlobalModule::eRegistrator sceneControls(
     "app", &xSceneControl::eControls::id, []() -> eGlobalModule* { return new xSceneControl::eControls; }, {1, 0});
 
-// The free-fly control comes later; until then a control that does nothing.
-const xSceneControl::eSceneControlKind freeFly("free_fly",
-                                               []() -> xSceneControl::eSceneControl* { return new xSceneControl::eSceneControl; });
+}  // namespace
+
+xSceneControl::eSceneControlKind xSceneControl::eSceneControlFreeFly::ir_info(
+    "free_fly", []() -> xSceneControl::eSceneControl* { return new xSceneControl::eSceneControlFreeFly; });
+
+namespace {
+
 // Stored with the map, the mission and the state.
 xSceneControl::ePropertyC_297 shutter;
 const xUi::eDialogClass shutterDialog("shutter_dialog", []() -> xUi::eDialog* { return new xSceneControl::eShutter; });
