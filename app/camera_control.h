@@ -204,4 +204,7 @@ private:
     std::shared_ptr<xHelper::xCamera::eTrajectory> flight_;
 };
 
+// The default control under the name the scene controls use.
+APP_API extern eCameraControl& cameraControl;
+
 }  // namespace xSceneControl
