@@ -1,8 +1,8 @@
 // The selection's filter and its picks by a screen frame and by a click.
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
+#include "app/internal/pointer_set.h"
 #include "app/selection_entity.h"
 #include "app/selection_group.h"
 #include "geometry/plane.h"
@@ -121,13 +121,12 @@ void eSelectionEntity::SelectBy(const xGeometry::eBoxGeneric<Vec3>& screenBox, i
     GetListBy(list, screenBox, flags);
     // A frame may take thousands: what is selected is looked up in a set,
     // not by walking the links for each.
-    std::unordered_set<const xEntity::eEntity*> selected;
-    selected.reserve(size() + list.size());
+    xInternal::ePointerSet selected(size() + list.size());
     for (const auto& link : *this)
-        selected.insert(link.Get());
+        selected.Insert(link.Get());
     for (xEntity::eEntity* listed : list) {
         xEntity::eEntity* entity = Target(listed, flags);
-        if (!entity || !selected.insert(entity).second)
+        if (!entity || !selected.Insert(entity))
             continue;
         emplace_back(entity);
         Subject(entity);
