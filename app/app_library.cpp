@@ -9,6 +9,7 @@
 #include "app/app_wrapper.h"
 #include "app/camera_control.h"
 #include "app/desktop_app.h"
+#include "app/free_fly.h"
 #include "app/hid_devices.h"
 #include "app/hid_dx_keyboard.h"
 #include "app/hid_dx_mouse.h"
@@ -22,6 +23,8 @@
 #include "app/scene_control.h"
 #include "app/scene_io_load_game.h"
 #include "app/scene_control_list.h"
+#include "app/scene_view_property.h"
+#include "app/scene_view_shutter.h"
 #include "app/user_property.h"
 #include "base/debug.h"
 #include "base/format.h"
@@ -63,10 +66,6 @@ xSet::eSet<bool> shotJpg("s_shotJpg", true);
 
 namespace {
 
-// The dialogs whose classes come later are plain dialogs until then.
-xUi::eDialog* MakePlainDialog() { return new xUi::eDialog; }
-// The free-fly control comes later; until then a control that does nothing.
-xSceneControl::eSceneControl* MakePlainControl() { return new xSceneControl::eSceneControl; }
 
 const xDebug::eRegisterLib registration("loom", "app");
 
@@ -86,14 +85,22 @@ const struct eScriptObjects {
 
 const eGlobalModule::eRegistrator sceneControls(
     "app", &xSceneControl::eControls::id, []() -> eGlobalModule* { return new xSceneControl::eControls; }, {1, 0});
-const xSceneControl::eSceneControlKind freeFly("free_fly", &MakePlainControl);
-// Stored with the map, the mission and the state.
-const xUserProperty::eUserProperty shutter(xUserProperty::UPT_SETTINGS(), "shutter", 7);
-const xUi::eDialogClass shutterDialog("shutter_dialog", &MakePlainDialog);
 
 }  // namespace
 
-xSceneControl::eCameraControl xSceneControl::cameraControl;
+xSceneControl::eSceneControlKind xSceneControl::eSceneControlFreeFly::ir_info(
+    "free_fly", []() -> xSceneControl::eSceneControl* { return new xSceneControl::eSceneControlFreeFly; });
+
+namespace {
+
+// Stored with the map, the mission and the state.
+xSceneControl::ePropertyC_297 shutter;
+const xUi::eDialogClass shutterDialog("shutter_dialog", []() -> xUi::eDialog* { return new xSceneControl::eShutter; });
+
+}  // namespace
+
+xSceneControl::eCameraControl xSceneControl::eCameraControl::default_cc;
+xSceneControl::eCameraControl& xSceneControl::cameraControl = xSceneControl::eCameraControl::default_cc;
 xSceneControl::eCameraShaker xSceneControl::cameraShaker;
 xApp::eOptionsAll xApp::optionsAll;
 

@@ -1,6 +1,8 @@
 #pragma once
-// The scene control's selection: the entities the user has picked. A new
-// selection is announced with event 13067, an emptied one with 13068.
+// The editor's stand-in for the scene control's selection: the entities the
+// user has picked. A new selection is announced with event 13067, an emptied
+// one with 13068. The selection classes a control holds are in
+// app/selection_entity.h and announce every change with 13068.
 //
 //     xSceneControl::SetSelection({unit});              // 13067
 //     std::vector<xEntity::eEntity*> picked;

@@ -8,10 +8,20 @@
 //     xUi::eButton* set = xUi::TextButton(page, "set", states->Left(), states->Bottom() + 5);
 #include <cstdint>
 
+#include <vector>
+
+#include "base/color.h"
 #include "base/string.h"
 #include "ui/dialog.h"
 #include "ui/list.h"
 #include "ui/ui_api.h"
+
+namespace xRender {
+class eLayerId;
+namespace xSprite {
+class eSprite;
+}
+}  // namespace xRender
 
 namespace xUi {
 
@@ -55,16 +65,36 @@ private:
     int redraws_ = 0;
 };
 
-// A picture of a sprite, by name.
+// A picture of a sprite, by name, and of sprite views by index: the
+// current view (-1: none) covers the dialog when it paints.
 class UI_API ePicture : public eDialog {
 public:
-    explicit ePicture(eDialog* parent) : eDialog(parent) {}
+    explicit ePicture(eDialog* parent = nullptr) : eDialog(parent) {}
+    ~ePicture() override;
     const string& Sprite() const { return sprite_; }
     void Sprite(const string& name) { sprite_ = name; }
 
+    // The view at the index takes a reference to the sprite (null clears it).
+    void AddView(int index, xRender::xSprite::eSprite* sprite);
+    xRender::xSprite::eSprite* View(int index) const;
+    int CurrentView() const { return currentView_; }
+    void CurrentView(int index) { currentView_ = index; }
+    // The view stretched over the rectangle (in the dialog's pixels) in the
+    // colour; nothing for a view that is not there.
+    void PaintView(int x, int y, int width, int height, int view, const eRGBAColor& colour) const;
+    // The current view over the whole dialog, white.
+    void OnPaint() override;
+
 private:
     string sprite_;
+    std::vector<xRender::xSprite::eSprite*> views_;
+    int currentView_ = -1;
 };
+
+// The sprite stretched over the screen rectangle in the colour (its alpha
+// the visibility), drawn on the layer.
+UI_API void PaintStretched(xRender::xSprite::eSprite& sprite, const xRender::eLayerId& layer, int x, int y,
+                           int width, int height, const eRGBAColor& colour);
 
 // A button: a click notifies its parent (eDialog::kClicked).
 class UI_API eButton : public eDialog {

@@ -1,6 +1,7 @@
 // The stack of cursor locks.
 #include "ui/cursor.h"
 
+#include <string>
 #include <vector>
 
 namespace xUi::xCursor {
@@ -11,6 +12,12 @@ std::vector<eCursor>& Locks()
 {
     static std::vector<eCursor> locks;
     return locks;
+}
+
+std::string& WantedName()
+{
+    static std::string name;
+    return name;
 }
 
 }  // namespace
@@ -26,5 +33,13 @@ void Unlock()
 eCursor Locked() { return Locks().empty() ? NONE : Locks().back(); }
 
 int LockCount() { return int(Locks().size()); }
+
+}  // namespace xUi::xCursor
+
+namespace xUi::xCursor {
+
+void Set(const char* name) { WantedName() = name != nullptr ? name : ""; }
+
+const char* Wanted() { return WantedName().c_str(); }
 
 }  // namespace xUi::xCursor

@@ -18,4 +18,8 @@ UI_API eCursor Locked();
 // How many locks are held.
 UI_API int LockCount();
 
+// The cursor resource the dialogs ask for, by name (empty: none).
+UI_API void Set(const char* name);
+UI_API const char* Wanted();
+
 }  // namespace xUi::xCursor

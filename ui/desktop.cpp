@@ -2,7 +2,11 @@
 // installed root dialog.
 #include "ui/desktop.h"
 
+#include <cstdlib>
+
 #include "base/event.h"
+#include "ui/desktop_events.h"
+#include "ui/focus.h"
 #include "ui/input_event.h"
 #include "ui/modal_event.h"
 
@@ -18,6 +22,20 @@ bool FindBinding(eDialog* dialog, uint32_t key, int* code, eDialog** target)
         if (FindBinding(*child, key, code, target))
             return true;
     return dialog->Bound(key, code, target);
+}
+
+constexpr uint32_t kFirstMouseButton = 0x100;
+constexpr uint32_t kLastMouseButton = 0x8000;
+// The mouse counts as inside the screen this many pixels from each edge.
+constexpr int kInsideMargin = 5;
+
+bool MouseButton(uint32_t code) { return code >= kFirstMouseButton && code <= kLastMouseButton; }
+
+// Where a key goes: a mouse button to the dialog under the mouse, a key to
+// the one with the keyboard focus.
+eDialog* KeyTarget(const xInput::eEvent& event)
+{
+    return MouseButton(event.code) ? MouseFocus() : KeyboardFocus();
 }
 
 }  // namespace
@@ -54,7 +72,10 @@ bool eDesktop::PreProcessKeydown(xInput::eEvent&) { return false; }
 void eDesktop::OnDesktopEvent(uint32_t id, const void* data)
 {
     if (id == kEventScreenResized) {
+        const int width = Width(), height = Height();
         Size(Desktop()->Width(), Desktop()->Height());
+        if (width != Width() || height != Height())
+            ::eEvent(kEventDesktopResized).Send();
     } else if (id == kEventModalChanged && data != nullptr) {
         const auto* change = static_cast<const eModalChanged*>(data);
         if (change->modal && change->dialog != nullptr && change->dialog->Parent() == this)
@@ -64,19 +85,49 @@ void eDesktop::OnDesktopEvent(uint32_t id, const void* data)
 
 void eDesktop::OnKeyInput(xInput::eEvent& event)
 {
-    if ((event.flags & (xInput::kDown | xInput::kDoublePress)) == 0)
+    eDialog* target = KeyTarget(event);
+    if ((event.flags & (xInput::kDown | xInput::kDoublePress)) == 0) {
+        if ((event.flags & xInput::kUp) != 0 && target != nullptr)
+            target->OnKeyUp(event);
         return;
+    }
     if (PreProcessKeydown(event))
         return;
+    if (target != nullptr && target->OnKeyDown(event))
+        return;
     int code = 0;
-    eDialog* target = nullptr;
-    if (FindBinding(this, event.code | event.shiftState, &code, &target))
-        target->SelfNotify(code, this);
+    eDialog* bound = nullptr;
+    if (FindBinding(this, event.code | event.shiftState, &code, &bound))
+        bound->SelfNotify(code, this);
 }
 
-void eDesktop::OnMouseInput(xInput::eEvent&) {}
+void eDesktop::OnMouseInput(xInput::eEvent& event)
+{
+    if (eDialog* target = MouseFocus()) {
+        target->OnMouse(event);
+        if ((event.flags & xInput::kMotion) != 0)
+            target->OnMouseMove();
+    }
+    if ((event.flags & xInput::kMotion) == 0)
+        return;
+    const ePoint2Generic<int> at = MousePosition();
+    const ePoint2Generic<int> push{at.x <= 0 ? -std::abs(event.first) : at.x >= Width() - 1 ? std::abs(event.first) : 0,
+                                   at.y <= 0 ? -std::abs(event.second)
+                                             : at.y >= Height() - 1 ? std::abs(event.second) : 0};
+    if (at.x <= 0 || at.y <= 0 || at.x >= Width() - 1 || at.y >= Height() - 1) {
+        const eMouseEdge edge(push);
+        ::eEvent(kEventMouseAtEdge, &edge).Send();
+    } else if (at.x >= kInsideMargin && at.y >= kInsideMargin && at.x < Width() - kInsideMargin &&
+               at.y < Height() - kInsideMargin) {
+        ::eEvent(kEventMouseInside).Send();
+    }
+}
 
-void eDesktop::OnScrollInput(xInput::eEvent&) {}
+void eDesktop::OnScrollInput(xInput::eEvent& event)
+{
+    if (eDialog* target = MouseFocus())
+        target->OnScroll(event.first);
+}
 
 uint32_t ShiftState()
 {

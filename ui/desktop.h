@@ -37,7 +37,8 @@ public:
     explicit eDesktop(eDialog* parent = nullptr);
     ~eDesktop() override;
 
-    // The screen's size; listens to 11017, 12041 and 18.
+    // The screen's size; listens to 11017, 12041 and 18. A new size sends
+    // 12050.
     void Create() override;
     // A key before the dialogs see it; true consumes it. The base consumes
     // nothing (it has no drag that Esc would cancel).
@@ -57,12 +58,17 @@ public:
     virtual Vec2 GamepadRightStickPosition(int pad) const = 0;
     virtual Vec2 GamepadTriggerValues(int pad) const = 0;
 
-    // A key down or double press: PreProcessKeydown, then the binding of
-    // its code and shift state, searched from the topmost dialog down to
-    // the desktop itself. Releases go nowhere.
+    // A key down or double press: PreProcessKeydown, then OnKeyDown of its
+    // dialog (a mouse button's: the mouse focus; a key's: the keyboard
+    // focus), then the binding of its code and shift state, searched from
+    // the topmost dialog down to the desktop itself. A release goes to its
+    // dialog's OnKeyUp.
     virtual void OnKeyInput(xInput::eEvent& event);
-    // Input routed to it; nothing here.
+    // To the mouse focus: OnMouse, and OnMouseMove for a motion; a motion
+    // on the outermost pixels sends 12048 with the push, one at least 5
+    // pixels inside every edge 12022.
     virtual void OnMouseInput(xInput::eEvent& event);
+    // The notches to the mouse focus's OnScroll.
     virtual void OnScrollInput(xInput::eEvent& event);
 
 private:

@@ -7,6 +7,8 @@
 #include "base/debug.h"
 #include "base/event.h"
 #include "base/format.h"
+#include "ui/focus.h"
+#include "ui/internal/focus_forget.h"
 #include "ui/modal_event.h"
 
 namespace xUi {
@@ -29,6 +31,7 @@ eDialog::~eDialog()
     while (!children_.empty())
         delete children_.back();
     Leave();
+    xInternal::ForgetFocus(this);
 }
 
 void eDialog::Leave()
@@ -159,6 +162,41 @@ bool eDialog::IsVisible() const
         if (!dialog->Flag(kVisible))
             return false;
     return true;
+}
+
+void eDialog::Active(bool on)
+{
+    const bool was = Flag(kVisible);
+    Flag(kVisible | kEnabled, on);
+    if (was != on)
+        OnVisible();
+}
+
+void eDialog::OnVisible() {}
+
+bool eDialog::IsKeyboardFocused() const { return KeyboardFocus() == this; }
+
+bool eDialog::IsMouseFocused() const { return MouseFocus() == this; }
+
+void eDialog::OnMouseMove() {}
+bool eDialog::OnMouse(const xInput::eEvent&) { return false; }
+bool eDialog::OnKeyDown(const xInput::eEvent&) { return false; }
+bool eDialog::OnKeyUp(const xInput::eEvent&) { return false; }
+void eDialog::OnScroll(int) {}
+void eDialog::OnDragging(int) {}
+bool eDialog::UpdateCursor() { return false; }
+void eDialog::GetHint(xHint::eInfo*) {}
+void eDialog::OnPaint() {}
+
+void eDialog::Paint()
+{
+    if (!Flag(kVisible))
+        return;
+    OnPaint();
+    // A child may not go while painting; a copy keeps the walk safe anyway.
+    const std::vector<eDialog*> children = children_;
+    for (eDialog* child : children)
+        child->Paint();
 }
 
 void eDialog::Location(int left, int top)

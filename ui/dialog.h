@@ -18,6 +18,13 @@
 
 namespace xUi {
 
+namespace xInput {
+class eEvent;
+}
+namespace xHint {
+struct eInfo;
+}
+
 // {left, top, right, bottom} in the parent's pixels.
 struct eBound {
     int left = 0;
@@ -108,6 +115,31 @@ public:
     virtual void OnBackground();
     // Itself and every parent visible.
     bool IsVisible() const;
+    // Visible and enabled, or neither; a change of the visible flag tells
+    // OnVisible.
+    void Active(bool on);
+    // Shown or hidden (by Active): nothing in the base.
+    virtual void OnVisible();
+    // The keyboard focus, or the mouse focus (xUi::MouseFocus), is this one.
+    bool IsKeyboardFocused() const;
+    bool IsMouseFocused() const;
+
+    // Input as the desktop routes it; the base takes none of it (false:
+    // not handled). A mouse button's press and release come as keys.
+    virtual void OnMouseMove();
+    virtual bool OnMouse(const xInput::eEvent& event);
+    virtual bool OnKeyDown(const xInput::eEvent& event);
+    virtual bool OnKeyUp(const xInput::eEvent& event);
+    virtual void OnScroll(int notches);
+    virtual void OnDragging(int how);
+    // The cursor it wants set; false when it asks for none.
+    virtual bool UpdateCursor();
+    // The hint for the mouse over it; nothing in the base.
+    virtual void GetHint(xHint::eInfo* info);
+    // Its own painting; nothing in the base.
+    virtual void OnPaint();
+    // OnPaint when visible, then each child's Paint, the topmost last.
+    void Paint();
 
     // kCentred centres it in the parent along that axis.
     void Location(int left, int top);

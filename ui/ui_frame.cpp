@@ -16,7 +16,11 @@ eDesktop* inputDesktop = nullptr;
 
 void Update() {}
 
-void Render() {}
+void Render()
+{
+    if (desktop != nullptr)
+        desktop->Paint();
+}
 
 eDialog* GetDesktop() { return desktop; }
 

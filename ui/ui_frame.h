@@ -13,7 +13,7 @@ class eDialog;
 
 // The per-frame update of the ui.
 UI_API void Update();
-// Draws the ui; there is nothing to draw yet.
+// Paints the root dialog and all below it.
 UI_API void Render();
 // The root dialog; null before the ui has one.
 UI_API eDialog* GetDesktop();

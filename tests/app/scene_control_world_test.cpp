@@ -10,10 +10,12 @@ namespace {
 // A control that picks a fixed point for the screen's right half.
 class RightHalf : public xSceneControl::eSceneControl {
 public:
-    bool PickGround(const Vec3& screen, Vec3& world) const override
+    void CameraToWorld(const Vec3& screen, Vec3& world) const override
     {
-        world = Vec3(7, 8, 9);
-        return screen.x > 0;
+        if (screen.x > 0)
+            world = Vec3(7, 8, 9);
+        else
+            eSceneControl::CameraToWorld(screen, world);
     }
 };
 

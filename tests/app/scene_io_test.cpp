@@ -243,7 +243,7 @@ TEST_F(LoadScreenMusic, ALoadScreenOverABackgroundShowsItUnderTheShutter)
     manager.Background("/map/map1/missing");
     auto* bare = static_cast<xUi::eSceneLoadGame*>(xUi::Dialog("scene_load_game", &desktop));
     EXPECT_EQ(bare->Background(), nullptr);
-    EXPECT_EQ(bare->GetDialog("shutter_dialog"), nullptr);
+    EXPECT_EQ(bare->GetDialog("shutter"), nullptr);
     bare->Close();
 
     manager.Background("/map/map1/background");
@@ -255,7 +255,7 @@ TEST_F(LoadScreenMusic, ALoadScreenOverABackgroundShowsItUnderTheShutter)
     const auto& children = screen->Children();
     ASSERT_EQ(children.size(), 4u);
     EXPECT_EQ(children[0], screen->Background());
-    EXPECT_EQ(children[1]->Name(), "shutter_dialog");
+    EXPECT_EQ(children[1]->Name(), "shutter");  // the shutter names itself
     EXPECT_EQ(children[2], screen->Bar());
     screen->Close();
 }

@@ -1,0 +1,103 @@
+#pragma once
+// A moving average over the last inputs, for mouse rotation and edge
+// scrolling: after a restart the next input is taken whole, and it stands in
+// for the inputs not yet made.
+//
+//     xSceneControl::eMouseIntegrator<float> pitch(3, 0.0f);
+//     pitch.Feed(3.0f);   // 3
+//     pitch.Feed(0.0f);   // 2
+//     pitch.Feed(0.0f);   // 1
+#include <vector>
+
+namespace xSceneControl {
+
+template <class T>
+class eMouseIntegrator {
+public:
+    eMouseIntegrator(int window, const T& initial) : base_(initial), value_(initial), window_(window)
+    {
+        for (int i = 0; i < window_; ++i)
+            ring_.Push(value_);
+    }
+
+    const T& Value() const { return value_; }
+    const T& Change() const { return change_; }
+
+    // Back to the base value; the next input is taken whole.
+    void Restart()
+    {
+        value_ = base_;
+        Refill(value_);
+        restart_ = true;
+    }
+
+    void Feed(const T& x)
+    {
+        if (restart_) {
+            value_ = x;
+            change_ = T();
+            Refill(x);
+            restart_ = false;
+            return;
+        }
+        const T next = value_ + (x - ring_.Oldest()) / float(window_);
+        change_ = next - value_;
+        value_ = next;
+        ring_.Pop();
+        ring_.Push(x);
+    }
+
+private:
+    // A circular buffer that doubles when a push would overflow it.
+    class eRing {
+    public:
+        void Push(const T& x)
+        {
+            if (count_ == int(storage_.size()))
+                Grow();
+            tail_ = (tail_ + 1) % int(storage_.size());
+            storage_[tail_] = x;
+            ++count_;
+        }
+        void Pop()
+        {
+            head_ = (head_ + 1) % int(storage_.size());
+            --count_;
+        }
+        const T& Oldest() const { return storage_[head_]; }
+        int Count() const { return count_; }
+
+    private:
+        void Grow()
+        {
+            std::vector<T> grown(storage_.size() * 2);
+            for (int i = 0; i < count_; ++i)
+                grown[i] = storage_[(head_ + i) % int(storage_.size())];
+            storage_.swap(grown);
+            head_ = 0;
+            tail_ = count_ - 1;
+        }
+
+        std::vector<T> storage_ = std::vector<T>(8);
+        int head_ = 0;
+        int tail_ = -1;
+        int count_ = 0;
+    };
+
+    void Refill(const T& x)
+    {
+        for (int i = 0; i < window_; ++i) {
+            ring_.Pop();
+            ring_.Push(x);
+        }
+    }
+
+    T base_;
+    T value_;
+    eRing ring_;
+    T change_{};
+    int window_;
+    bool restart_ = true;
+};
+
+}  // namespace xSceneControl

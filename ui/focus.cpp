@@ -1,0 +1,85 @@
+// The capture, the keyboard focus and the dialog under the mouse.
+#include "ui/focus.h"
+
+#include "ui/desktop.h"
+#include "ui/desktop_events.h"
+#include "ui/dialog.h"
+#include "ui/internal/focus_forget.h"
+#include "ui/ui_frame.h"
+
+namespace xUi {
+
+namespace {
+
+eDialog* capture = nullptr;
+eDialog* keyboardFocus = nullptr;
+
+bool TakesMouse(const eDialog& dialog)
+{
+    return dialog.Flag(eDialog::kVisible | eDialog::kEnabled) && !dialog.Flag(eDialog::kPassive);
+}
+
+// The topmost dialog under the point (in the dialog's parent's pixels).
+eDialog* Under(eDialog* dialog, int x, int y)
+{
+    const int inX = x - dialog->Left();
+    const int inY = y - dialog->Top();
+    const auto& children = dialog->Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        eDialog& c = **child;
+        if (TakesMouse(c) && inX >= c.Left() && inX < c.Right() && inY >= c.Top() && inY < c.Bottom())
+            return Under(&c, inX, inY);
+    }
+    return dialog;
+}
+
+}  // namespace
+
+void SetCapture(eDialog* dialog) { capture = dialog; }
+
+void ResetCapture(eDialog* dialog)
+{
+    if (capture == dialog)
+        capture = nullptr;
+}
+
+eDialog* Capture() { return capture; }
+
+void SetKeyboardFocus(eDialog* dialog)
+{
+    if (dialog != nullptr) {
+        keyboardFocus = dialog;
+        return;
+    }
+    keyboardFocus = nullptr;
+    eFocusOffer offer;
+    ::eEvent(kEventFocusReset, &offer).Send();
+    keyboardFocus = offer.dialog;
+}
+
+eDialog* KeyboardFocus() { return keyboardFocus; }
+
+eDialog* MouseFocus()
+{
+    if (capture != nullptr)
+        return capture;
+    eDialog* root = GetDesktop();
+    if (root == nullptr)
+        return nullptr;
+    const ePoint2Generic<int> at = MousePosition();
+    return Under(root, at.x + root->Left(), at.y + root->Top());
+}
+
+namespace xInternal {
+
+void ForgetFocus(const eDialog* dialog)
+{
+    if (capture == dialog)
+        capture = nullptr;
+    if (keyboardFocus == dialog)
+        keyboardFocus = nullptr;
+}
+
+}  // namespace xInternal
+
+}  // namespace xUi

@@ -1,0 +1,29 @@
+// The hint of the dialog under the mouse.
+#include "ui/hint.h"
+
+#include "ui/dialog.h"
+#include "ui/focus.h"
+
+namespace xUi::xHint {
+
+namespace {
+
+eInfo& Hint()
+{
+    static eInfo hint;
+    return hint;
+}
+
+}  // namespace
+
+void Update()
+{
+    eInfo fresh;
+    if (eDialog* under = MouseFocus())
+        under->GetHint(&fresh);
+    Hint() = fresh;
+}
+
+const eInfo& Current() { return Hint(); }
+
+}  // namespace xUi::xHint
