@@ -105,8 +105,13 @@ void eDesktop::OnMouseInput(xInput::eEvent& event)
 {
     if (eDialog* target = MouseFocus()) {
         target->OnMouse(event);
+        // A button's press and release go on as keys.
         if ((event.flags & xInput::kMotion) != 0)
             target->OnMouseMove();
+        else if ((event.flags & (xInput::kDown | xInput::kDoublePress)) != 0)
+            target->OnKeyDown(event);
+        else if ((event.flags & xInput::kUp) != 0)
+            target->OnKeyUp(event);
     }
     if ((event.flags & xInput::kMotion) == 0)
         return;
