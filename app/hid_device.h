@@ -27,8 +27,16 @@ public:
     // held anew. True when there was input.
     virtual bool Update(bool reset) = 0;
 
+    // The device classes it is (bits below), for the lookups by class.
+    enum : uint32_t { kKeyboard = 1, kMouse = 2, kGamepad = 4 };
+    uint32_t Classes() const { return classes_; }
+
 protected:
     eDevice() = default;
+    explicit eDevice(uint32_t classes) : classes_(classes) {}
+
+private:
+    uint32_t classes_ = 0;
 };
 
 }  // namespace xHid

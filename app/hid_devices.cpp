@@ -88,13 +88,29 @@ bool Reset()
     return input;
 }
 
+namespace {
+
+// The class bit of each class looked up.
+template <class T>
+constexpr uint32_t kClassOf = 0;
+template <>
+constexpr uint32_t kClassOf<eKeyboard> = eDevice::kKeyboard;
+template <>
+constexpr uint32_t kClassOf<eMouse> = eDevice::kMouse;
+template <>
+constexpr uint32_t kClassOf<eGamepad> = eDevice::kGamepad;
+
+}  // namespace
+
+// By the class bits each class's constructor stamps: the input queries ask
+// this on every event.
 template <class T>
 T* FindDevice()
 {
     const std::vector<eDevice*>& devices = Devices();
     for (auto it = devices.rbegin(); it != devices.rend(); ++it)
-        if (T* device = dynamic_cast<T*>(*it))
-            return device;
+        if (((*it)->Classes() & kClassOf<T>) != 0)
+            return static_cast<T*>(*it);
     return nullptr;
 }
 

@@ -57,7 +57,7 @@ void RestartProbeWatch() { probeStamp = 0; }
 
 }  // namespace xInternal
 
-eGamepad::eGamepad()
+eGamepad::eGamepad() : eDevice(kGamepad)
 {
     SetHandler(xInternal::kEventActivity);
     active_ = true;

@@ -24,7 +24,7 @@ public:
     void UpdateShiftState();
 
 protected:
-    eKeyboard() = default;
+    eKeyboard() : eDevice(kKeyboard) {}
 
     std::array<uint8_t, 256> keys_{};
     uint32_t shiftState_ = 0;

@@ -21,7 +21,7 @@ public:
     void SetPosition(const ePoint2Generic<int>& point);
 
 protected:
-    eMouse() = default;
+    eMouse() : eDevice(kMouse) {}
 
     ePoint2Generic<int> position_;
     uint32_t buttons_ = 0;

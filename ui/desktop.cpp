@@ -7,6 +7,7 @@
 #include "base/event.h"
 #include "ui/desktop_events.h"
 #include "ui/focus.h"
+#include "ui/internal/focus_forget.h"
 #include "ui/input_event.h"
 #include "ui/modal_event.h"
 
@@ -103,14 +104,19 @@ void eDesktop::OnKeyInput(xInput::eEvent& event)
 
 void eDesktop::OnMouseInput(xInput::eEvent& event)
 {
-    if (eDialog* target = MouseFocus()) {
+    const ePoint2Generic<int> at = MousePosition();
+    if (eDialog* target = xInternal::MouseFocusAt(at.x, at.y)) {
         target->OnMouse(event);
+        // A button's press and release go on as keys.
         if ((event.flags & xInput::kMotion) != 0)
             target->OnMouseMove();
+        else if ((event.flags & (xInput::kDown | xInput::kDoublePress)) != 0)
+            target->OnKeyDown(event);
+        else if ((event.flags & xInput::kUp) != 0)
+            target->OnKeyUp(event);
     }
     if ((event.flags & xInput::kMotion) == 0)
         return;
-    const ePoint2Generic<int> at = MousePosition();
     const ePoint2Generic<int> push{at.x <= 0 ? -std::abs(event.first) : at.x >= Width() - 1 ? std::abs(event.first) : 0,
                                    at.y <= 0 ? -std::abs(event.second)
                                              : at.y >= Height() - 1 ? std::abs(event.second) : 0};

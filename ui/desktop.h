@@ -64,7 +64,8 @@ public:
     // the topmost dialog down to the desktop itself. A release goes to its
     // dialog's OnKeyUp.
     virtual void OnKeyInput(xInput::eEvent& event);
-    // To the mouse focus: OnMouse, and OnMouseMove for a motion; a motion
+    // To the mouse focus: OnMouse, then OnMouseMove for a motion, OnKeyDown
+    // for a button's press, OnKeyUp for its release; a motion
     // on the outermost pixels sends 12048 with the push, one at least 5
     // pixels inside every edge 12022.
     virtual void OnMouseInput(xInput::eEvent& event);

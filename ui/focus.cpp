@@ -63,11 +63,8 @@ eDialog* MouseFocus()
 {
     if (capture != nullptr)
         return capture;
-    eDialog* root = GetDesktop();
-    if (root == nullptr)
-        return nullptr;
     const ePoint2Generic<int> at = MousePosition();
-    return Under(root, at.x + root->Left(), at.y + root->Top());
+    return xInternal::MouseFocusAt(at.x, at.y);
 }
 
 namespace xInternal {
@@ -78,6 +75,14 @@ void ForgetFocus(const eDialog* dialog)
         capture = nullptr;
     if (keyboardFocus == dialog)
         keyboardFocus = nullptr;
+}
+
+eDialog* MouseFocusAt(int x, int y)
+{
+    if (capture != nullptr)
+        return capture;
+    eDialog* root = GetDesktop();
+    return root != nullptr ? Under(root, x + root->Left(), y + root->Top()) : nullptr;
 }
 
 }  // namespace xInternal

@@ -218,7 +218,9 @@ size_t eWindow::PumpEvents(size_t limit)
         return 0;
     size_t sent = 0;
     SDL_Event event;
-    while ((limit == 0 || sent < limit) && SDL_PollEvent(&event) != 0) {
+    // One pump of the devices, then the queue as it stands.
+    SDL_PumpEvents();
+    while ((limit == 0 || sent < limit) && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         uint32_t id = 0;
         eWindowEvent translated;
         if (!Translate(event, &id, &translated))

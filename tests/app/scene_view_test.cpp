@@ -122,14 +122,25 @@ TEST_F(SceneView, AClickIntoTheSceneTakesTheKeyboardFocus)
     auto* field = new xUi::eDialog(&desktop);
     field->Create();
     field->Size(100, 20);
-    xUi::SetKeyboardFocus(field);
     desktop.position = {500, 400};
-    xUi::xInput::eEvent right(xUi::xInput::kKey);
-    right.flags = xUi::xInput::kDown;
-    right.code = 0x200;
-    desktop.OnKeyInput(right);
-    EXPECT_EQ(xUi::KeyboardFocus(), xSceneControl::View());
-    EXPECT_TRUE(xSceneControl::View()->IsKeyboardFocused());
+    // The button as the mouse reports it, and as a key.
+    for (uint32_t type : {xUi::xInput::kMouse, xUi::xInput::kKey}) {
+        xUi::SetKeyboardFocus(field);
+        xUi::xInput::eEvent right(type);
+        right.flags = xUi::xInput::kDown;
+        right.code = 0x200;
+        right.Process();
+        EXPECT_EQ(xUi::KeyboardFocus(), xSceneControl::View()) << type;
+        EXPECT_TRUE(xSceneControl::View()->IsKeyboardFocused());
+    }
+    // A click on the field itself leaves the focus where it is.
+    xUi::SetKeyboardFocus(field);
+    desktop.position = {50, 10};
+    xUi::xInput::eEvent left(xUi::xInput::kMouse);
+    left.flags = xUi::xInput::kDown;
+    left.code = 0x100;
+    left.Process();
+    EXPECT_EQ(xUi::KeyboardFocus(), field);
 }
 
 TEST_F(SceneView, TheMouseAndTheWheelReachTheCurrentControl)

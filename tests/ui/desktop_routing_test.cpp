@@ -1,0 +1,169 @@
+// The desktop hands input to the dialog under the mouse or with the focus,
+// and tells where the mouse is against the screen's edges.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "base/event.h"
+#include "ui/desktop.h"
+#include "ui/desktop_events.h"
+#include "ui/focus.h"
+#include "ui/input_event.h"
+#include "ui/ui_frame.h"
+
+namespace {
+
+using namespace xUi::xInput;
+using eInput = xUi::xInput::eEvent;
+
+// A root answering the mouse from its fields.
+struct eMouseDesktop : xUi::eDesktop {
+    eMouseDesktop()
+    {
+        Size(200, 100);
+        Flag(kValid | kVisible | kEnabled, true);
+        xUi::InstallDesktop(this);
+    }
+    ~eMouseDesktop() override { xUi::InstallDesktop(nullptr); }
+    uint32_t ShiftState() const override { return 0; }
+    bool KeyPressed(uint8_t) const override { return false; }
+    ePoint2Generic<int> MousePosition() const override { return position; }
+    uint32_t MouseButtons() const override { return 0; }
+    Vec2 GamepadLeftStickPosition(int) const override { return Vec2(0, 0); }
+    Vec2 GamepadRightStickPosition(int) const override { return Vec2(0, 0); }
+    Vec2 GamepadTriggerValues(int) const override { return Vec2(0, 0); }
+    ePoint2Generic<int> position;
+};
+
+// Notes what reaches it.
+struct eNoting : xUi::eDialog {
+    using eDialog::eDialog;
+    bool OnKeyDown(const eInput&) override { return seen.push_back('d'), taken; }
+    bool OnKeyUp(const eInput&) override { return seen.push_back('u'), true; }
+    void OnMouseMove() override { seen.push_back('m'); }
+    void OnScroll(int n) override { seen.push_back(char('0' + n)); }
+    std::string seen;
+    bool taken = true;
+};
+
+// Notes the edge events with their push.
+struct eEdges : eEventable {
+    eEdges()
+    {
+        SetHandler(xUi::kEventMouseAtEdge);
+        SetHandler(xUi::kEventMouseInside);
+    }
+    ~eEdges() override { RemoveHandlers(); }
+    void HandleEvent(::eEvent& event) override
+    {
+        if (uint32_t(event) == xUi::kEventMouseInside)
+            seen.push_back({1, 1});
+        else
+            seen.push_back(static_cast<const xUi::eMouseEdge*>(event.Data())->push);
+    }
+    std::vector<ePoint2Generic<int>> seen;
+};
+
+TEST(DesktopRouting, TheMouseGoesToTheTopmostDialogUnderItOrToTheCapture)
+{
+    eMouseDesktop desktop;
+    auto* below = new eNoting(&desktop);
+    below->Create();
+    below->Size(100, 100);
+    auto* above = new eNoting(&desktop);
+    above->Create();
+    above->Location(50, 0);
+    above->Size(100, 50);
+    const struct {
+        ePoint2Generic<int> at;
+        xUi::eDialog* under;
+    } cases[] = {{{60, 10}, above}, {{60, 60}, below}, {{10, 10}, below}, {{180, 90}, &desktop}};
+    for (const auto& c : cases) {
+        desktop.position = c.at;
+        EXPECT_EQ(xUi::MouseFocus(), c.under) << c.at.x << ", " << c.at.y;
+    }
+    above->Flag(xUi::eDialog::kEnabled, false);  // takes no input
+    desktop.position = {60, 10};
+    EXPECT_EQ(xUi::MouseFocus(), below);
+
+    xUi::SetCapture(above);
+    eInput motion(kMouse);
+    motion.flags = kMotion;
+    motion.Process();
+    eInput wheel(kWheel);
+    wheel.first = 3;
+    wheel.Process();
+    eInput press(kMouse);
+    press.flags = kDown;
+    press.code = 0x100;
+    press.Process();
+    press.flags = kUp;
+    press.Process();
+    EXPECT_EQ(above->seen, "m3du");
+    EXPECT_EQ(below->seen, "");
+    above->Close();  // a dialog that goes drops the capture
+    EXPECT_EQ(xUi::Capture(), nullptr);
+}
+
+TEST(DesktopRouting, KeysGoToTheFocusBeforeTheBindings)
+{
+    eMouseDesktop desktop;
+    auto* field = new eNoting(&desktop);
+    field->Create();
+    xUi::SetKeyboardFocus(field);
+    int notified = 0;
+    struct eBound : xUi::eDialog {
+        using eDialog::eDialog;
+        void OnNotify(xUi::eNotifyInfo&) override { ++*count; }
+        int* count = nullptr;
+    };
+    auto* bound = new eBound(&desktop);
+    bound->count = &notified;
+    bound->Bind(0x1E, 300, nullptr);
+    eInput key(kKey);
+    key.flags = kDown;
+    key.code = 0x1E;
+    key.Process();
+    EXPECT_EQ(notified, 0);  // taken by the field
+    field->taken = false;
+    key.Process();
+    EXPECT_EQ(notified, 1);
+    key.flags = kUp;
+    key.Process();
+    EXPECT_EQ(field->seen, "ddu");
+
+    // A reset focus goes to the best offer, or nowhere.
+    xUi::SetKeyboardFocus(nullptr);
+    EXPECT_EQ(xUi::KeyboardFocus(), nullptr);
+}
+
+TEST(DesktopRouting, MotionAtTheEdgesPushesAndInsideSaysSo)
+{
+    eMouseDesktop desktop;
+    eEdges edges;
+    const struct {
+        ePoint2Generic<int> at;
+        ePoint2Generic<int> seen;  // (1, 1): inside
+    } cases[] = {{{0, 50}, {-3, 0}}, {{199, 50}, {3, 0}},   {{50, 0}, {0, -4}}, {{199, 99}, {3, 4}},
+                 {{5, 5}, {1, 1}},   {{194, 94}, {1, 1}}};
+    for (const auto& c : cases) {
+        desktop.position = c.at;
+        eInput motion(kMouse);
+        motion.flags = kMotion;
+        motion.first = -3;
+        motion.second = 4;
+        motion.Process();
+        ASSERT_EQ(edges.seen.size(), 1u) << c.at.x << ", " << c.at.y;
+        EXPECT_EQ(edges.seen[0].x, c.seen.x) << c.at.x << ", " << c.at.y;
+        EXPECT_EQ(edges.seen[0].y, c.seen.y);
+        edges.seen.clear();
+    }
+    // Between the edge and 5 pixels in: neither.
+    desktop.position = {4, 50};
+    eInput motion(kMouse);
+    motion.flags = kMotion;
+    motion.Process();
+    EXPECT_TRUE(edges.seen.empty());
+}
+
+}  // namespace
