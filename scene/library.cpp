@@ -87,6 +87,7 @@
 #include "scene/view/internal/view_kinds.h"
 #include "scene/view/view_big_poly.h"
 #include "scene/view/view_decal.h"
+#include "scene/view/view_halo.h"
 #include "scene/view/view_halo_layer.h"
 #include "scene/view/view_light.h"
 #include "scene/view/view_lod.h"
@@ -464,6 +465,7 @@ xRender::eLayerDescription haloLayer("halo", &xRender::eLayer::Make<xRender::eLa
 
 }  // namespace xInternal
 }  // namespace xView
+const xRender::eLayerId xRender::L_HALO(&xView::xInternal::haloLayer);
 
 xSet::eSet<float> xBigMesh::xInternal::cellSize("r_bigMeshCellSize", 12.8f);
 

@@ -24,4 +24,3 @@ void eDecalView::UseDecal(bool use)
 
 void eDecalView::Rebuild() { Invalidate(); }
 
-eResource* eHaloView::NewObject(unsigned long) const { return new eHaloView; }

@@ -1,6 +1,6 @@
 #pragma once
 // Decal views: sprites that lie on the ground or are projected onto the
-// polygons below them, and halos, sprites that glow around a light.
+// polygons below them.
 //
 //     if (eDecalView* decal = eDecalView::Cast(view)) decal->UseDecal(true);
 #include "scene/view/view_sprite.h"
@@ -31,15 +31,4 @@ public:
 
     // The view when it is a decal view, else null.
     static eDecalView* Cast(eView* view) { return dynamic_cast<eDecalView*>(view); }
-};
-
-class SCENE_API eHaloView : public eSpriteView {
-public:
-    static const eFlagId F_CONSTANT_SIZE;
-    static const int static_type;
-
-    eResource* NewObject(unsigned long key) const override;
-    const eViewRegInfo* IR_Info() const override;
-    const char* IR_Id() const override;
-    // The sprite view's type, as decals.
 };

@@ -18,4 +18,7 @@ public:
     static void SetupDesc(eLayerDescription* description);
 };
 
+// The halos' layer.
+SCENE_API extern const eLayerId L_HALO;
+
 }  // namespace xRender

@@ -2,6 +2,7 @@
 // override's default.
 #include "scene/view/internal/view_kinds.h"
 #include "scene/view/view_decal.h"
+#include "scene/view/view_halo.h"
 #include "scene/view/view_light.h"
 #include "scene/view/view_poly.h"
 #include "scene/view/view_render_info.h"

@@ -75,7 +75,9 @@ public:
     // Turns the bone's world matrix m into the sprite's drawing matrix:
     // moved by the offset (onto the land for "ground"), turned by the
     // orientation; extra stays null. True.
-    bool GetMatrix(Matrix34* m, Matrix34*& extra) const;
+    // A halo overrides it to scale the sprite by its visibility; false: the
+    // sprite is not drawn.
+    virtual bool GetMatrix(Matrix34* m, Matrix34*& extra) const;
 
     // Turns the view to a heading in radians. A view without a sprite or a
     // billboard does not turn; a change of at most 0.001 degrees on an
@@ -91,6 +93,7 @@ public:
 
 protected:
     void LoadLocal(xIo::xSdl::eReaderIterator& item);
+    void Orient(int orientation) { orientation_ = orientation; }
     void MakeInstanceLocal(const eSpriteView* source, unsigned long key);
 
 private:

@@ -13,6 +13,7 @@
 #include "scene/bone/bone.h"
 #include "scene/view/view_big_poly.h"
 #include "scene/view/view_decal.h"
+#include "scene/view/view_halo.h"
 #include "scene/view/view_light.h"
 #include "scene/view/view_poly.h"
 #include "support/throwing_handler.h"
