@@ -49,6 +49,7 @@
 #include "render/device/video_options.h"
 #include "render/draw/sorting_stripe.h"
 #include "render/effect/internal/fog_system_copy.h"
+#include "render/effect/internal/water_state.h"
 #include "render/effect/haze.h"
 #include "render/effect/occlusion.h"
 #include "render/effect/water.h"
@@ -499,6 +500,9 @@ xGeometry::ePlaneGeneric<Vec3> reflectionPlane{Vec3(0, 0, 1), 0};
 eCamera* reflectionCamera = &waterReflectionCamera;
 
 }  // namespace xWater
+// The reflection target and the water "bump" flag.
+eTarget* xInternal::xWaterState::target = nullptr;
+bool xInternal::xWaterState::bump = true;
 
 // Occlusion.
 namespace {
