@@ -53,6 +53,8 @@
 #include "render/effect/haze.h"
 #include "render/effect/occlusion.h"
 #include "render/effect/water.h"
+#include "render/effect/water_layers.h"
+#include "render/effect/water_material.h"
 #include "render/effect/wind.h"
 #include "render/internal/console_commands.h"
 #include "render/internal/render_settings.h"
@@ -466,9 +468,11 @@ bool hasTSMReceivers = false;
 // the water material.
 namespace {
 eCamera waterReflectionCamera;
-eLayerDescription waterReflection("water_reflection", &eLayer::Make<waterReflection>, nullptr);
-eLayerDescription waterScissor("waterscissor", &eLayer::Make<waterScissor>, nullptr);
-eLayerDescription water("water", &eLayer::Make<water>, nullptr);
+eLayerDescription waterReflection("water_reflection", &eLayer::Make<xWater::eLayerReflection, waterReflection>,
+                                  &xWater::eLayerReflection::SetupDesc);
+eLayerDescription waterScissor("waterscissor", &eLayer::Make<xWater::eLayerScissor, waterScissor>,
+                               &xWater::eLayerScissor::SetupDesc);
+eLayerDescription water("water", &eLayer::Make<eLayer3d, water>, &xWater::eLayerWater::SetupDesc);
 }  // namespace
 const eLayerId L_WATER_REFLECTION(&waterReflection);
 const eLayerId L_WATERSCISSOR(&waterScissor);
@@ -479,7 +483,7 @@ namespace {
 using xInternal::renderFlags;
 using xInternal::xMaterialKinds::eKindMaterial;
 using xInternal::xMaterialKinds::Make;
-eStaticInfo waterInfo("water", &Make<eKindMaterial, waterInfo>);
+eStaticInfo waterInfo("water", &Make<eWaterMaterial, waterInfo>);
 }  // namespace
 }  // namespace xMaterial
 

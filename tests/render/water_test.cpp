@@ -8,7 +8,18 @@
 #include "render/device/render_device.h"
 #include "render/effect/internal/water_state.h"
 #include "render/effect/water.h"
+#include "render/effect/water_material.h"
+#include "render/light/light_local.h"
+#include "render/light/shader_lights.h"
+#include "render/material/material_kinds.h"
+#include "render/material/material_registry.h"
+#include "render/material/render_bitset.h"
+#include "render/material/render_flags.h"
+#include "render/material/shader.h"
 #include "render/sprite/target.h"
+#include "render/surface/surface.h"
+#include "loombase/quant.h"
+#include "render/context/camera.h"
 #include "support/throwing_handler.h"
 
 namespace {
@@ -92,6 +103,135 @@ TEST_F(Water, OnlyReflectingLayersAndRealReflectionsQueue)
     ReleaseReference(xInternal::xWaterState::target);
     xWater::AddPrimitive(&opaque);
     EXPECT_TRUE(Reflected().empty());
+}
+
+// The water material with a reflection type and a shader model of the
+// case, restored afterwards.
+class WaterMaterial : public testing::Test {
+protected:
+    WaterMaterial() : version_(xShader::ShaderVersionEffective())
+    {
+        material = static_cast<xMaterial::eWaterMaterial*>(xMaterial::Create("water"));
+    }
+    ~WaterMaterial() override
+    {
+        ReleaseReference(material);
+        global_env_map = eTexture();
+        xShader::ShaderVersionEffective(version_);
+        xWater::reflection_type = xWater::REFLECTION_NONE;
+        ReleaseReference(xInternal::xWaterState::target);
+    }
+    static uint32_t Bit(const char* name) { return 1u << RenderFlagFields().Find(name)->shift; }
+    // The render flags of a primitive set up by the material.
+    uint32_t SetUp(uint32_t vertexFormat = VF_POSITION | VF_NORMAL)
+    {
+        ePrimitive p;
+        p.vertexFormat = vertexFormat;
+        material->SetupPrimitive(p);
+        return p.params;
+    }
+
+    xTest::eThrowingHandlerGuard guard;
+    eHeadlessDevice headless;
+    xMaterial::eWaterMaterial* material = nullptr;
+
+private:
+    xShader::eShaderVersion version_;
+};
+
+TEST_F(WaterMaterial, IsOfTheWaterClass) { EXPECT_EQ(material->ClassId(), MTL_WATER); }
+
+// Drawn as simple, the kind's own flags stay away.
+TEST_F(WaterMaterial, SimpleWithoutAReflectionToShow)
+{
+    const uint32_t own = Bit("TANGENT_FROM_DIRECTION");
+    const struct {
+        int type;
+        bool environment;
+        bool simple;
+    } cases[] = {
+        {xWater::REFLECTION_FAKE, false, true},  {xWater::REFLECTION_FAKE, true, false},
+        {xWater::REFLECTION_REAL, false, false}, {xWater::REFLECTION_REAL, true, false},
+        {xWater::REFLECTION_NONE, true, true},   {-1, true, true},
+    };
+    eSurface* environment = new eSurface({8, 8}, {ST_MANAGED_TEXTURE, SF_ALPHA});
+    for (const auto& c : cases) {
+        xWater::reflection_type = c.type;
+        global_env_map = c.environment ? eTexture(environment) : eTexture();
+        EXPECT_EQ((SetUp() & own) == 0, c.simple) << c.type << " " << c.environment;
+    }
+    global_env_map = eTexture();
+    environment->Release();
+}
+
+TEST_F(WaterMaterial, TangentFromDirectionOnlyWithoutATangent)
+{
+    xWater::reflection_type = xWater::REFLECTION_REAL;
+    const uint32_t own = Bit("TANGENT_FROM_DIRECTION");
+    EXPECT_NE(SetUp(VF_POSITION | VF_NORMAL) & own, 0u);
+    EXPECT_EQ(SetUp(VF_POSITION | VF_NORMAL | VF_TANGENT) & own, 0u);
+}
+
+// Below shader model 3.0 no specular light, and one light a pass.
+TEST_F(WaterMaterial, OlderShadersDropSpecularAndCarryOneLightAPass)
+{
+    xWater::reflection_type = xWater::REFLECTION_REAL;
+    material->specularPower = 0.5f;
+    std::vector<std::unique_ptr<xLight::eLight>> lights;
+    auto* set = new xLight::eEffectives;
+    for (int i = 0; i < 3; ++i) {
+        auto light = std::make_unique<xLight::eLight>();
+        light->index = i;
+        light->desc.type = xLight::LT_POINT;
+        light->desc.radius = 30;
+        xLight::visibles.push_back(light.get());
+        set->indices.push_back(static_cast<uint16_t>(i));
+        lights.push_back(std::move(light));
+    }
+    for (const xShader::eShaderVersion version : {xShader::eShaderVersion(20), xShader::eShaderVersion(30)}) {
+        xShader::ShaderVersionEffective(version);
+        ePrimitive p;
+        p.vertexFormat = VF_POSITION | VF_NORMAL;
+        p.EffectiveLights(set);
+        material->SetupPrimitive(p);
+        const bool old = version < 30;
+        EXPECT_EQ((p.params & P_SPEC) != 0, !old) << version;
+        EXPECT_EQ(p.passCount, GetPassCount(set, old ? 1 : 3, true)) << version;
+    }
+    EXPECT_GT(GetPassCount(set, 1, true), GetPassCount(set, 3, true));
+    set->Release();
+    xLight::visibles.clear();
+}
+
+TEST(WaterPhase, RepeatsEveryPeriod)
+{
+    const struct {
+        float seconds, period, phase;
+    } cases[] = {
+        {5.0f, 2.0f, 0.5f}, {0.0f, 2.0f, 0.0f}, {4.0f, 2.0f, 0.0f}, {1.5f, 4.0f, 0.375f}, {5.0f, 0.0f, 0.0f},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(xMaterial::eWaterMaterial::Phase(c.seconds, c.period), c.phase) << c.seconds << " " << c.period;
+}
+
+// The shader gets the phase of the quant clock in c21.
+TEST_F(WaterMaterial, TheTimeConstantOfAPass)
+{
+    xWater::reflection_type = xWater::REFLECTION_REAL;
+    const uint32_t saved = eQuantImpl::current;
+    eQuantImpl::current = 5000;
+    ePrimitive p;
+    p.vertexFormat = VF_POSITION | VF_NORMAL;
+    material->SetupPrimitive(p);
+    material->RenderBegin(p.params);
+    material->PassBegin(0, p);
+    // The constants wait in the cache for shaders to draw with.
+    dev->SetVertexShader(1);
+    dev->ApplyChanges();
+    EXPECT_FLOAT_EQ(headless.Device().VertexConstant(21)[0], 0.5f);
+    material->PassEnd(0, p);
+    material->RenderEnd(p.params);
+    eQuantImpl::current = saved;
 }
 
 }  // namespace
