@@ -502,6 +502,12 @@ int reflection_type = 0;
 bool thereAreReflectors = false;
 xGeometry::ePlaneGeneric<Vec3> reflectionPlane{Vec3(0, 0, 1), 0};
 eCamera* reflectionCamera = &waterReflectionCamera;
+// The "water" options; the target's device hooks.
+eOpReflection reflectionOption;
+namespace {
+const eDeviceHooks waterHooks =
+    SetDeviceHooks(eDeviceModule::Water, {&CreateDeviceObjects, [](bool) { ReleaseDeviceObjects(); }});
+}  // namespace
 
 }  // namespace xWater
 // The reflection target and the water "bump" flag.

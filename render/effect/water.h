@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "geometry/plane.h"
+#include "loombase/options.h"
 #include "render/render_api.h"
 
 namespace xRender {
@@ -53,6 +54,17 @@ RENDER_API void CreateDeviceObjects();
 RENDER_API void ReleaseDeviceObjects();
 // The target, or null while there is none.
 RENDER_API eTarget* ReflectionTarget();
+
+// The "video" options of the sub-level "water": "reflection" (a name of
+// eReflectionType; an unknown one reads as -1) and "bump". Whatever the
+// request, a reflection type that changed rebuilds the target at once.
+class RENDER_API eOpReflection : public xOptions::eParameter {
+public:
+    eOpReflection() : eParameter("video") {}
+    void RIX_Handle() override;
+    // True rebuilds the target; false does nothing.
+    void ApplyChanges(bool flag) override;
+};
 
 }  // namespace xWater
 }  // namespace xRender

@@ -6,6 +6,7 @@
 #include "render/context/layer.h"
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
+#include "render/device/screen.h"
 #include "render/effect/internal/water_state.h"
 #include "render/effect/water.h"
 #include "render/effect/water_material.h"
@@ -103,6 +104,17 @@ TEST_F(Water, OnlyReflectingLayersAndRealReflectionsQueue)
     ReleaseReference(xInternal::xWaterState::target);
     xWater::AddPrimitive(&opaque);
     EXPECT_TRUE(Reflected().empty());
+}
+
+// Without an automatic depth format there is no target, so nothing draws
+// the reflection.
+TEST_F(Water, NoTargetWithoutAnAutomaticDepthFormat)
+{
+    ReleaseReference(xInternal::xWaterState::target);
+    ASSERT_EQ(screen.PresentParameters().AutoDepthStencilFormat, D3DFMT_UNKNOWN);
+    xWater::CreateDeviceObjects();
+    EXPECT_EQ(xWater::ReflectionTarget(), nullptr);
+    EXPECT_FALSE(L_WATER_REFLECTION(nullptr)->NeedRender());
 }
 
 // The water material with a reflection type and a shader model of the
