@@ -49,6 +49,8 @@
 #include "render/device/video_options.h"
 #include "render/draw/sorting_stripe.h"
 #include "render/effect/internal/fog_system_copy.h"
+#include "render/effect/internal/post_process_state.h"
+#include "render/effect/post_process.h"
 #include "render/effect/internal/water_state.h"
 #include "render/effect/haze.h"
 #include "render/effect/occlusion.h"
@@ -545,8 +547,11 @@ xSet::eSet<bool> hazeBoundary("r_hazeBoundary", true);
 
 eHaze haze;
 
-// Post-processing.
+// Post-processing: its shared targets and shaders come with the device.
+xInternal::xPostProcessState::eState xInternal::xPostProcessState::state;
 namespace {
+const eDeviceHooks postProcessHooks = SetDeviceHooks(
+    eDeviceModule::PostProcess, {&xPostProcess::CreateDeviceObjects, [](bool) { xPostProcess::ReleaseDeviceObjects(); }});
 eOperationDescription bloom("pp_bloom", &ePlainOperation::Make<bloom>);
 eLayerDescription glow("glow", &eLayer::Make<glow>, nullptr);
 eOperationDescription motionBlur("pp_motion_blur", &ePlainOperation::Make<motionBlur>);
