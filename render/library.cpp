@@ -48,6 +48,8 @@
 #include "render/device/screen_options.h"
 #include "render/device/video_options.h"
 #include "render/draw/sorting_stripe.h"
+#include "render/effect/fog_layer.h"
+#include "render/effect/internal/fog_maps.h"
 #include "render/effect/internal/fog_system_copy.h"
 #include "render/effect/internal/post_process_state.h"
 #include "render/effect/post_process.h"
@@ -381,9 +383,10 @@ const eEnum<eEPChangeTag, 1> EPC_GROUP_MESH;
 
 // The fog map; its system copy comes with the device and stays over resets.
 namespace {
-eLayerDescription fogOfWar("fogofwar", &eLayer::Make<fogOfWar>, nullptr);
-const eDeviceHooks fogHooks = SetDeviceHooks(eDeviceModule::FogMap, {&xFog::xInternal::CreateSystemCopy, &xFog::xInternal::ReleaseSystemCopy});
+eLayerDescription fogOfWar("fogofwar", &eLayer::Make<xFog::eLayerFogmap, fogOfWar>, &eLayer2d::SetupDesc);
+const eDeviceHooks fogHooks = SetDeviceHooks(eDeviceModule::FogMap, {&xFog::CreateResources, &xFog::ReleaseResources});
 }  // namespace
+xFog::xInternal::eMaps xFog::xInternal::maps;
 
 namespace xInternal {
 xSet::eSet<float> fogAmount("r_fogAmount", 0.7f);
