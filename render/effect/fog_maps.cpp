@@ -145,6 +145,7 @@ void CreateResources()
     if (maps.addToOverall == nullptr)
         maps.addToOverall = xShader::CreatePixelShader("fogmap", "AddToOverallPS", nullptr);
     maps.camera.ViewPortSize(size);
+    maps.frames = 0;
 }
 
 void ReleaseResources(bool final)

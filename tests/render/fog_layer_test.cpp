@@ -90,6 +90,7 @@ protected:
     }
 
     xTest::eThrowingHandlerGuard guard;
+    xTest::eSetting<int> psVersion{"r_psVersion", 0};
     xTest::eSetting<int> size{"r_fogmapSize", 8};
     xTest::eSetting<bool> accumulate{"r_useAccumulativeFogmap", true};
     xTest::eSetting<int> thinner{"r_FogmapSystemCopyThinner", 1};
@@ -155,6 +156,8 @@ TEST_F(FogLayer, TheSystemCopyIsReadBackEveryThinnerFrames)
 {
     ASSERT_NE(xFog::SystemMemoryFogmap(), nullptr);
     Setting<int>("r_FogmapSystemCopyThinner").Value() = 3;
+    // Counted from the first frame after the device came.
+    xFog::xInternal::maps.frames = 0;
     const int start = xFog::ReadBacks();
     std::vector<int> readBacks;
     for (int frame = 1; frame <= 9; ++frame) {
