@@ -53,6 +53,7 @@
 #include "render/effect/internal/fog_system_copy.h"
 #include "render/effect/internal/post_process_state.h"
 #include "render/effect/post_process.h"
+#include "render/effect/screen_effects.h"
 #include "render/effect/internal/water_state.h"
 #include "render/effect/haze.h"
 #include "render/effect/occlusion.h"
@@ -555,10 +556,21 @@ xInternal::xPostProcessState::eState xInternal::xPostProcessState::state;
 namespace {
 const eDeviceHooks postProcessHooks = SetDeviceHooks(
     eDeviceModule::PostProcess, {&xPostProcess::CreateDeviceObjects, [](bool) { xPostProcess::ReleaseDeviceObjects(); }});
-eOperationDescription bloom("pp_bloom", &ePlainOperation::Make<bloom>);
-eLayerDescription glow("glow", &eLayer::Make<glow>, nullptr);
-eOperationDescription motionBlur("pp_motion_blur", &ePlainOperation::Make<motionBlur>);
-eLayerDescription refraction("refraction", &eLayer::Make<refraction>, nullptr);
+eOperationDescription bloom("pp_bloom", []() -> eOperation* { return new xPostProcess::eOp_Bloom(bloom); });
+eLayerDescription glow("glow", &eLayer::Make<xPostProcess::eLayerGlow, glow>, &xPostProcess::eLayerGlow::SetupDesc);
+eOperationDescription motionBlur("pp_motion_blur",
+                                 []() -> eOperation* { return new xPostProcess::eOp_MotionBlur(motionBlur); });
+eLayerDescription refraction("refraction", &eLayer::Make<xPostProcess::eLayerRefraction, refraction>,
+                             &xPostProcess::eLayerRefraction::SetupDesc);
+}  // namespace
+// The effects' strengths and their options.
+float xPostProcess::bloomIntensity = 0;
+float xPostProcess::glowIntensity = 0;
+bool xPostProcess::refractionEnabled = false;
+namespace {
+xPostProcess::eOpBloom bloomOption;
+xPostProcess::eOpGlow glowOption;
+xPostProcess::eOpRefraction refractionOption;
 }  // namespace
 
 namespace xInternal {
