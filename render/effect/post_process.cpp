@@ -70,7 +70,7 @@ void Stretch(eSurface* src, eSurface* dst, const eRect* rect)
     IDirect3DSurface9* source = src != nullptr ? src->Surface() : nullptr;
     IDirect3DSurface9* backBuffer = nullptr;
     if (src == nullptr) {
-        IDirect3DDevice9* device = screen.D3D();
+        IDirect3DDevice9* device = dev->Device();
         if (device == nullptr || FAILED(device->GetRenderTarget(0, &backBuffer)) || backBuffer == nullptr)
             return;
         source = backBuffer;
@@ -204,7 +204,10 @@ void BlurLinear(eSurface* src, eSurface* dst, bool horizontal)
 
 void CreateDeviceObjects()
 {
-    screen.RenderAcquireDevice();
+    // A device of the screen's own is waited for; one made without the
+    // screen (headless, tests) is used as it is.
+    if (screen.D3D() != nullptr)
+        screen.RenderAcquireDevice();
     if (dev == nullptr)
         return;
     eState& s = state;

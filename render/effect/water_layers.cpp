@@ -6,7 +6,6 @@
 #include "render/context/context.h"
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
-#include "render/device/screen.h"
 #include "render/effect/water.h"
 #include "render/sprite/target.h"
 
@@ -51,7 +50,7 @@ void eLayerReflection::Render()
     RenderBefore();
     float plane[4];
     ClipPlane(reflectionPlane, reflectionCamera->UnxformMatrix(), plane);
-    if (IDirect3DDevice9* device = screen.D3D())
+    if (IDirect3DDevice9* device = dev->Device())
         device->SetClipPlane(0, plane);
     eLayerId previous = L_NONE;
     for (size_t i = 0; i < queue_.size(); ++i) {
