@@ -8,6 +8,7 @@
 #include "render/context/primitive.h"
 #include "render/device/render_device.h"
 #include "render/effect/fog.h"
+#include "render/effect/internal/effect_passes.h"
 #include "render/effect/internal/fog_maps.h"
 #include "render/effect/internal/fog_system_copy.h"
 #include "render/effect/post_process.h"
@@ -21,19 +22,13 @@ namespace xRender::xFog {
 using xInternal::maps;
 using namespace xRender::xInternal;
 
+using xRender::xInternal::xEffectPasses::Drop;
+
 namespace {
 
 constexpr uint32_t kFogStage = 10;
 constexpr uint32_t kLocalLighting = 0x8;
 constexpr eSurfaceFormat kSystemFormat{ST_SYSTEM_TEXTURE, 66};
-
-template <class T>
-void Drop(T*& resource)
-{
-    if (resource != nullptr)
-        resource->Release();
-    resource = nullptr;
-}
 
 // A system surface of the size holding the map, each texel in all four
 // channels; null when it cannot be had.

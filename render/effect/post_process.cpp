@@ -10,6 +10,7 @@
 #include "render/device/render_device.h"
 #include "render/device/screen.h"
 #include "render/device/screen_info.h"
+#include "render/effect/internal/effect_passes.h"
 #include "render/effect/internal/post_process_state.h"
 #include "render/material/render_flags.h"
 #include "render/material/shader.h"
@@ -19,6 +20,9 @@ namespace xRender::xPostProcess {
 
 using xInternal::xPostProcessState::eState;
 using xInternal::xPostProcessState::state;
+
+using xRender::xInternal::xEffectPasses::Drop;
+using xRender::xInternal::xEffectPasses::Handle;
 
 namespace {
 
@@ -32,16 +36,6 @@ constexpr float kQuad[4][5] = {
     {1, 1, 0.999f, 1, 0},
     {-1, 1, 0.999f, 0, 0},
 };
-
-template <class T>
-void Drop(T*& resource)
-{
-    if (resource != nullptr)
-        resource->Release();
-    resource = nullptr;
-}
-
-uintptr_t Handle(const void* shader) { return reinterpret_cast<uintptr_t>(shader); }
 
 // No depth, every channel, no alpha test or blending, sampler 0 clamped
 // and linear without mips.
