@@ -135,7 +135,7 @@ protected:
     }
     static uint32_t Bit(const char* name) { return 1u << RenderFlagFields().Find(name)->shift; }
     // The render flags of a primitive set up by the material.
-    uint32_t SetUp(uint32_t vertexFormat = VF_POSITION | VF_NORMAL)
+    uint32_t FlagsOf(uint32_t vertexFormat = VF_POSITION | VF_NORMAL)
     {
         ePrimitive p;
         p.vertexFormat = vertexFormat;
@@ -170,7 +170,7 @@ TEST_F(WaterMaterial, SimpleWithoutAReflectionToShow)
     for (const auto& c : cases) {
         xWater::reflection_type = c.type;
         global_env_map = c.environment ? eTexture(environment) : eTexture();
-        EXPECT_EQ((SetUp() & own) == 0, c.simple) << c.type << " " << c.environment;
+        EXPECT_EQ((FlagsOf() & own) == 0, c.simple) << c.type << " " << c.environment;
     }
     global_env_map = eTexture();
     environment->Release();
@@ -180,8 +180,8 @@ TEST_F(WaterMaterial, TangentFromDirectionOnlyWithoutATangent)
 {
     xWater::reflection_type = xWater::REFLECTION_REAL;
     const uint32_t own = Bit("TANGENT_FROM_DIRECTION");
-    EXPECT_NE(SetUp(VF_POSITION | VF_NORMAL) & own, 0u);
-    EXPECT_EQ(SetUp(VF_POSITION | VF_NORMAL | VF_TANGENT) & own, 0u);
+    EXPECT_NE(FlagsOf(VF_POSITION | VF_NORMAL) & own, 0u);
+    EXPECT_EQ(FlagsOf(VF_POSITION | VF_NORMAL | VF_TANGENT) & own, 0u);
 }
 
 // Below shader model 3.0 no specular light, and one light a pass.
