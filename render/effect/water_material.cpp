@@ -9,6 +9,7 @@
 #include "render/context/primitive.h"
 #include "render/context/shader_setup.h"
 #include "render/device/filtering.h"
+#include "render/effect/fog.h"
 #include "render/effect/haze.h"
 #include "render/effect/internal/water_state.h"
 #include "render/effect/water.h"
@@ -175,6 +176,8 @@ void eWaterMaterial::OnRenderBegin(uint32_t flags)
     for (const D3DSAMPLERSTATETYPE address : {D3DSAMP_ADDRESSU, D3DSAMP_ADDRESSV, D3DSAMP_ADDRESSW})
         dev->SetSamplerState(5, address, D3DTADDRESS_CLAMP);
     SetupBlend(false);
+    if (P_FOGOFWAR_TYPE.Get(flags) != 0)
+        xFog::RenderBegin();
 }
 
 void eWaterMaterial::OnPassBegin(int pass, const ePrimitive& primitive)
@@ -230,6 +233,8 @@ void eWaterMaterial::OnRenderEnd(uint32_t flags)
         dev->SetTexture(0, nullptr);
     dev->SetTexture(5, nullptr);
     dev->SetPixelShader(0);
+    if (P_FOGOFWAR_TYPE.Get(flags) != 0)
+        xFog::RenderEnd();
     if (P_SHADOW_TYPE.Get(flags) != 0)
         xShadow::EndReception();
 }

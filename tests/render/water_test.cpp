@@ -1,6 +1,9 @@
 // Water: what reaches the reflection and how it is turned round.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "loombase/resource.h"
 #include "render/context/context.h"
 #include "render/context/layer.h"
@@ -104,6 +107,24 @@ TEST_F(Water, OnlyReflectingLayersAndRealReflectionsQueue)
     ReleaseReference(xInternal::xWaterState::target);
     xWater::AddPrimitive(&opaque);
     EXPECT_TRUE(Reflected().empty());
+}
+
+// The copies draw in the context's layer order, queue order kept within a
+// layer.
+TEST_F(Water, TheReflectionDrawsInTheContextsLayerOrder)
+{
+    context.Add(L_BACKGROUND, L_OPAQUE);
+    const eLayerId* order[] = {&L_OPAQUE, &L_BACKGROUND, &L_OPAQUE, &L_BACKGROUND};
+    for (int i = 0; i < 4; ++i) {
+        ePrimitive p = Primitive(*order[i]);
+        p.extra = uint16_t(i);
+        xWater::AddPrimitive(&p);
+    }
+    L_WATER_REFLECTION(nullptr)->RenderBefore();
+    std::vector<int> drawn;
+    for (const ePrimitive* p : Reflected())
+        drawn.push_back(p->extra);
+    EXPECT_EQ(drawn, (std::vector<int>{1, 3, 0, 2}));
 }
 
 // Without an automatic depth format there is no target, so nothing draws
@@ -213,6 +234,39 @@ TEST_F(WaterMaterial, OlderShadersDropSpecularAndCarryOneLightAPass)
     EXPECT_GT(GetPassCount(set, 1, true), GetPassCount(set, 3, true));
     set->Release();
     xLight::visibles.clear();
+}
+
+// "real" without a target shows the environment map, as "fake" does, and
+// asks for no reflection target in the shader.
+TEST_F(WaterMaterial, RealWithoutATargetFallsBackToTheEnvironment)
+{
+    xWater::reflection_type = xWater::REFLECTION_REAL;
+    eSurface* environment = new eSurface({8, 8}, {ST_MANAGED_TEXTURE, SF_ALPHA});
+    global_env_map = eTexture(environment);
+    const auto stage5 = [this](bool withTarget) {
+        ReleaseReference(xInternal::xWaterState::target);
+        if (withTarget) {
+            xInternal::xWaterState::target = new eTarget;
+            xInternal::xWaterState::target->Create({16, 16}, eTarget::T_COLOR);
+        }
+        ePrimitive p;
+        p.vertexFormat = VF_POSITION | VF_NORMAL;
+        material->SetupPrimitive(p);
+        material->RenderBegin(p.params);
+        material->PassBegin(0, p);
+        dev->ApplyChanges();
+        const IDirect3DTexture9* bound = headless.Device().GetTexture(5);
+        const bool real = (p.params & Bit("REAL_REFLECTION")) != 0;
+        material->PassEnd(0, p);
+        material->RenderEnd(p.params);
+        return std::make_pair(bound, real);
+    };
+    EXPECT_EQ(stage5(false), std::make_pair(static_cast<const IDirect3DTexture9*>(environment->Texture()), false));
+    const auto withTarget = stage5(true);
+    EXPECT_EQ(withTarget.first, xInternal::xWaterState::target->Surface()->Texture());
+    EXPECT_TRUE(withTarget.second);
+    global_env_map = eTexture();
+    environment->Release();
 }
 
 TEST(WaterPhase, RepeatsEveryPeriod)
