@@ -48,10 +48,18 @@
 #include "render/device/screen_options.h"
 #include "render/device/video_options.h"
 #include "render/draw/sorting_stripe.h"
+#include "render/effect/fog_layer.h"
+#include "render/effect/internal/fog_maps.h"
 #include "render/effect/internal/fog_system_copy.h"
+#include "render/effect/internal/post_process_state.h"
+#include "render/effect/post_process.h"
+#include "render/effect/screen_effects.h"
+#include "render/effect/internal/water_state.h"
 #include "render/effect/haze.h"
 #include "render/effect/occlusion.h"
 #include "render/effect/water.h"
+#include "render/effect/water_layers.h"
+#include "render/effect/water_material.h"
 #include "render/effect/wind.h"
 #include "render/internal/console_commands.h"
 #include "render/internal/render_settings.h"
@@ -377,9 +385,10 @@ const eEnum<eEPChangeTag, 1> EPC_GROUP_MESH;
 
 // The fog map; its system copy comes with the device and stays over resets.
 namespace {
-eLayerDescription fogOfWar("fogofwar", &eLayer::Make<fogOfWar>, nullptr);
-const eDeviceHooks fogHooks = SetDeviceHooks(eDeviceModule::FogMap, {&xFog::xInternal::CreateSystemCopy, &xFog::xInternal::ReleaseSystemCopy});
+eLayerDescription fogOfWar("fogofwar", &eLayer::Make<xFog::eLayerFogmap, fogOfWar>, &eLayer2d::SetupDesc);
+const eDeviceHooks fogHooks = SetDeviceHooks(eDeviceModule::FogMap, {&xFog::CreateResources, &xFog::ReleaseResources});
 }  // namespace
+xFog::xInternal::eMaps xFog::xInternal::maps;
 
 namespace xInternal {
 xSet::eSet<float> fogAmount("r_fogAmount", 0.7f);
@@ -467,9 +476,11 @@ bool hasTSMReceivers = false;
 // the water material.
 namespace {
 eCamera waterReflectionCamera;
-eLayerDescription waterReflection("water_reflection", &eLayer::Make<waterReflection>, nullptr);
-eLayerDescription waterScissor("waterscissor", &eLayer::Make<waterScissor>, nullptr);
-eLayerDescription water("water", &eLayer::Make<water>, nullptr);
+eLayerDescription waterReflection("water_reflection", &eLayer::Make<xWater::eLayerReflection, waterReflection>,
+                                  &xWater::eLayerReflection::SetupDesc);
+eLayerDescription waterScissor("waterscissor", &eLayer::Make<xWater::eLayerScissor, waterScissor>,
+                               &xWater::eLayerScissor::SetupDesc);
+eLayerDescription water("water", &eLayer::Make<eLayer3d, water>, &xWater::eLayerWater::SetupDesc);
 }  // namespace
 const eLayerId L_WATER_REFLECTION(&waterReflection);
 const eLayerId L_WATERSCISSOR(&waterScissor);
@@ -480,7 +491,7 @@ namespace {
 using xInternal::renderFlags;
 using xInternal::xMaterialKinds::eKindMaterial;
 using xInternal::xMaterialKinds::Make;
-eStaticInfo waterInfo("water", &Make<eKindMaterial, waterInfo>);
+eStaticInfo waterInfo("water", &Make<eWaterMaterial, waterInfo>);
 }  // namespace
 }  // namespace xMaterial
 
@@ -499,8 +510,17 @@ int reflection_type = 0;
 bool thereAreReflectors = false;
 xGeometry::ePlaneGeneric<Vec3> reflectionPlane{Vec3(0, 0, 1), 0};
 eCamera* reflectionCamera = &waterReflectionCamera;
+// The "water" options; the target's device hooks.
+eOpReflection reflectionOption;
+namespace {
+const eDeviceHooks waterHooks =
+    SetDeviceHooks(eDeviceModule::Water, {&CreateDeviceObjects, [](bool) { ReleaseDeviceObjects(); }});
+}  // namespace
 
 }  // namespace xWater
+// The reflection target and the water "bump" flag.
+eTarget* xInternal::xWaterState::target = nullptr;
+bool xInternal::xWaterState::bump = true;
 
 // Occlusion.
 namespace {
@@ -538,12 +558,26 @@ xSet::eSet<bool> hazeBoundary("r_hazeBoundary", true);
 
 eHaze haze;
 
-// Post-processing.
+// Post-processing: its shared targets and shaders come with the device.
+xInternal::xPostProcessState::eState xInternal::xPostProcessState::state;
 namespace {
-eOperationDescription bloom("pp_bloom", &ePlainOperation::Make<bloom>);
-eLayerDescription glow("glow", &eLayer::Make<glow>, nullptr);
-eOperationDescription motionBlur("pp_motion_blur", &ePlainOperation::Make<motionBlur>);
-eLayerDescription refraction("refraction", &eLayer::Make<refraction>, nullptr);
+const eDeviceHooks postProcessHooks = SetDeviceHooks(
+    eDeviceModule::PostProcess, {&xPostProcess::CreateDeviceObjects, [](bool) { xPostProcess::ReleaseDeviceObjects(); }});
+eOperationDescription bloom("pp_bloom", []() -> eOperation* { return new xPostProcess::eOp_Bloom(bloom); });
+eLayerDescription glow("glow", &eLayer::Make<xPostProcess::eLayerGlow, glow>, &xPostProcess::eLayerGlow::SetupDesc);
+eOperationDescription motionBlur("pp_motion_blur",
+                                 []() -> eOperation* { return new xPostProcess::eOp_MotionBlur(motionBlur); });
+eLayerDescription refraction("refraction", &eLayer::Make<xPostProcess::eLayerRefraction, refraction>,
+                             &xPostProcess::eLayerRefraction::SetupDesc);
+}  // namespace
+// The effects' strengths and their options.
+float xPostProcess::bloomIntensity = 0;
+float xPostProcess::glowIntensity = 0;
+bool xPostProcess::refractionEnabled = false;
+namespace {
+xPostProcess::eOpBloom bloomOption;
+xPostProcess::eOpGlow glowOption;
+xPostProcess::eOpRefraction refractionOption;
 }  // namespace
 
 namespace xInternal {

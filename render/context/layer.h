@@ -87,6 +87,8 @@ public:
     }
 
 protected:
+    // Another camera for the layer's drawing.
+    void Camera(eCamera* camera) { camera_ = camera; }
     // Counter-clockwise by bit 0 of the primitive's flags, else clockwise by
     // bit 1, else none.
     static uint32_t CullMode(uint32_t flags);

@@ -10,12 +10,17 @@
 #include "geometry/matrix34.h"
 #include "io/repository.h"
 #include "io/stream.h"
+#include "render/effect/internal/fog_maps.h"
 #include "render/effect/internal/fog_tga.h"
+#include "render/internal/render_settings.h"
 #include "render/mesh/mesh.h"
 #include "render/mesh/mesh_vertices.h"
 #include "render/mesh/poly_mesh.h"
 
 namespace xRender::xFog {
+
+using xRender::xInternal::useAccumulativeFogmap;
+
 namespace {
 
 constexpr char kFile[] = "fog";
@@ -81,7 +86,11 @@ void Enabled(bool on) { state.enabled = on; }
 
 bool Enabled() { return state.enabled; }
 
-void ClearAccumulativeFogmap() { state.clearPending = true; }
+void ClearAccumulativeFogmap()
+{
+    state.clearPending = true;
+    xInternal::maps.clearPending = true;
+}
 
 const eFogmap& Fogmap() { return Updated(); }
 
@@ -123,7 +132,11 @@ void Accumulate(xPolyMesh::ePolyMesh& mesh, const Matrix34& transform)
 
 void FogmapStore(const string& name)
 {
-    const std::vector<uint8_t> image = xInternal::EncodeTga(Updated());
+    if (!useAccumulativeFogmap.Value())
+        return;
+    eFogmap& map = Updated();
+    xInternal::ReadAccumulative(map);
+    const std::vector<uint8_t> image = xInternal::EncodeTga(map);
     const std::unique_ptr<xIo::eStream> stream(
         xIo::GetStream(xIo::eResourceName(name), xIo::eModeWrite | xIo::eModeCreate, xIo::defaultBufferSize));
     if (stream)
@@ -132,6 +145,8 @@ void FogmapStore(const string& name)
 
 void FogmapLoad(const string& name)
 {
+    if (!useAccumulativeFogmap.Value())
+        return;
     const xIo::eResourceName file(name + ".tga");
     // Clear on every way out but a good image.
     eFogmap& map = Updated();
@@ -143,6 +158,8 @@ void FogmapLoad(const string& name)
     stream->Read(bytes.data(), int(bytes.size()));
     if (!xInternal::DecodeTga(bytes.data(), bytes.size(), map))
         xDebug::Error(kBadImage, format("%1%: bad fog map image") % file);
+    xInternal::WriteAccumulative(map);
+    xInternal::maps.clearPending = false;
 }
 
 }  // namespace xRender::xFog

@@ -19,7 +19,9 @@
 #include "render/render_api.h"
 
 struct Matrix34;
+struct Matrix44;
 namespace xRender {
+class ePrimitive;
 class eSurface;
 }
 namespace xRender::xPolyMesh {
@@ -51,11 +53,15 @@ RENDER_API bool Enabled();
 // Asks for a clear map at the next update (the next drawing, store, load
 // or read of the map).
 RENDER_API void ClearAccumulativeFogmap();
-// Writes the map under the resource name as an 8-bit grey TGA.
+// Writes the map under the resource name as an 8-bit grey TGA; nothing
+// while r_useAccumulativeFogmap is off. With the device's accumulative map
+// the map is read back from it first.
 RENDER_API void FogmapStore(const string& name);
-// Reads the map from the resource name with ".tga" added. An image that is
-// no 8-bit grey or 32-bit TGA, or whose sizes do not fit the file, is an
-// error naming the file, with the map left clear.
+// Reads the map from the resource name with ".tga" added; nothing while
+// r_useAccumulativeFogmap is off. An image that is no 8-bit grey or 32-bit
+// TGA, or whose sizes do not fit the file, is an error naming the file,
+// with the map left clear. A good image is also filtered onto the device's
+// accumulative map.
 RENDER_API void FogmapLoad(const string& name);
 // The map as it stands, after any clear asked for.
 RENDER_API const eFogmap& Fogmap();
@@ -69,5 +75,37 @@ RENDER_API eSurface* SystemMemoryFogmap();
 // Marks the map under the mesh's triangles placed by the transform, seen
 // from above; nothing while fog-map drawing is off.
 RENDER_API void Accumulate(xPolyMesh::ePolyMesh& mesh, const Matrix34& transform);
+
+// The maps the "fogofwar" layer draws each frame while the fog is on: the
+// instant map of what is revealed now, blurred; the accumulative map of
+// everything ever revealed (while r_useAccumulativeFogmap is set); and the
+// merged map the scene samples (visible bright, explored at
+// r_fogHalfBrightness, the rest dark). Made with the device.
+//
+//     xRender::xFog::AddPrimitive(primitive);   // a revealing copy for the layer
+//     xRender::xFog::RenderBegin();             // stage 10 and the constants for a material
+RENDER_API bool ForceUsingFogmap();
+// The merged map with r_useAccumulativeFogmap set, else the instant map;
+// null without a device.
+RENDER_API eSurface* VideoMemoryFogmap();
+RENDER_API const Matrix44& WorldToFogmap();
+// Binds the sampled map on stage 10 with its sampler, the world-to-map
+// transform in vertex c96-c99 and (r_fogAmount, r_fogBrightness) in pixel
+// c12; RenderEnd unbinds the stage.
+RENDER_API void RenderBegin();
+RENDER_API void RenderEnd();
+// Queues a copy of a primitive of the "fogofwar" layer, without local
+// lights; nothing while the fog is off or for another layer.
+RENDER_API void AddPrimitive(const ePrimitive* primitive);
+// The system copy's pixels scaled up by 1 / r_fogHalfBrightness (clamped)
+// and copied into the accumulative map: the exploration after a device
+// reset. Nothing without a system copy.
+RENDER_API void ForceRestoreFogmapFromSystemMemory();
+// The maps and shaders with the device; the system copy stays over a
+// reset and goes only with a final release.
+RENDER_API void CreateResources();
+RENDER_API void ReleaseResources(bool final);
+// The frames the layer has read the map back into the system copy.
+RENDER_API int ReadBacks();
 
 }  // namespace xRender::xFog
