@@ -40,6 +40,7 @@ void ePolyView::Paint(const Matrix34& world)
         return;
     if (Bone() && Bone()->SyncFrame() != syncFrame_) {
         syncFrame_ = Bone()->SyncFrame();
+        InvalidateDecals();
         mesh_->Invalidate();
     }
 

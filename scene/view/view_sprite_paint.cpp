@@ -5,6 +5,7 @@
 #include "render/context/paint_targets.h"
 #include "render/sprite/sprite.h"
 #include "scene/land/land_queries.h"
+#include "scene/view/internal/view_box.h"
 #include "scene/view/view_render_info.h"
 #include "scene/view/view_sprite.h"
 
@@ -103,22 +104,9 @@ int eSpriteView::GetBoundingBox(xGeometry::eBox3& box, const Matrix34& world) co
         return BT_NONE;
     xGeometry::eBox3 own;
     sprite_->GetBound(own);
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 p((corner & 1) ? own.max.x : own.min.x, (corner & 2) ? own.max.y : own.min.y,
-                     (corner & 4) ? own.max.z : own.min.z);
-        Vec3 placed = world.Xform(p);
-        placed += offset_;
-        if (corner == 0) {
-            box.min = box.max = placed;
-            continue;
-        }
-        box.min.x = std::min(box.min.x, placed.x);
-        box.min.y = std::min(box.min.y, placed.y);
-        box.min.z = std::min(box.min.z, placed.z);
-        box.max.x = std::max(box.max.x, placed.x);
-        box.max.y = std::max(box.max.y, placed.y);
-        box.max.z = std::max(box.max.z, placed.z);
-    }
+    box = xView::xInternal::Placed(own, world);
+    box.min += offset_;
+    box.max += offset_;
     const Vec3 margin(kBoxMargin, kBoxMargin, kBoxMargin);
     box.min -= margin;
     box.max += margin;
