@@ -18,6 +18,7 @@
 #include "support/console_capture.h"
 #include "support/temp_folder.h"
 #include "support/throwing_handler.h"
+#include "tests/support/sdl_text.h"
 
 namespace {
 
@@ -218,6 +219,33 @@ TEST_F(TexModFiles, InitRecordsTheVariantTheModelWears)
             EXPECT_EQ(mods->Multi()[0].variant, eTag(c.recorded)) << c.texture;
         }
     }
+}
+
+// The stored block: texture base names (any case and slashes) with their
+// variants and the aliases; a texture the registry lacks is warned about
+// and skipped. A single value is stored as one string.
+TEST_F(TexModFiles, TheBlockFormGivesValuesAndAliases)
+{
+    xEntity::eEntity entity;
+    Wear(entity, "/tex/unit");
+    eTexModder* mods = Modder(entity);
+    xTest::eConsoleCapture capture;
+    xTest::eTextReader r("{\"\\Tex\\Unit\" \"red\"} {\"/tex/none\" \"red\"} {aliases {team \"blue\"}}");
+    mods->Load(r.reader);
+    ASSERT_EQ(mods->Multi().size(), 1u);
+    EXPECT_EQ(mods->Multi()[0], (eValue{true, eTag("red"), xView::xTexMod::Registered("/tex/unit")}));
+    EXPECT_EQ(mods->Alias(eTag("team"), nullptr), eTag("blue"));
+    EXPECT_NE(capture.Text().find("/tex/none: texture not found in " + xEntity::Dump(&entity)), string::npos)
+        << capture.Text();
+
+    eTexModder base;
+    EXPECT_EQ(xTest::Written([&](auto& w) { mods->Store(w, &base); }), "\"red\"");
+    base.MakeInstance(mods, 1);
+    EXPECT_EQ(xTest::Written([&](auto& w) { mods->Store(w, &base); }), "");
+
+    xTest::eTextReader single("\"blue\"");
+    mods->Load(single.reader);
+    EXPECT_EQ(mods->Multi(), (xView::xTexMod::eValues{{false, eTag("blue"), nullptr}}));
 }
 
 // One target is the alias's variant; of several one is drawn from the
