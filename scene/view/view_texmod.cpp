@@ -152,14 +152,13 @@ void eTexModder::Apply(const eValue& value, int slot)
     pass.values = &values_;
     pass.textures = &textures_;
     eEntity* owner = Owner();
-    if (xBone::eBone* tree = Tree(owner)) {
-        pass.Walk(tree);
-    } else {
-        // Without views the values are recorded all the same.
-        for (const eIds* texture : textures_)
-            if ((!value.perTexture || value.texture == texture) && texture->Find(value.variant) >= 0)
-                xView::xTexMod::Record(values_, texture, value.variant);
-    }
+    pass.Walk(Tree(owner));
+    // A texture that no view wears now (another skeleton, none yet) keeps
+    // the value for when one does.
+    for (const eIds* texture : textures_)
+        if ((!value.perTexture || value.texture == texture) && texture->Find(value.variant) >= 0 &&
+            std::find(pass.met.begin(), pass.met.end(), texture) == pass.met.end())
+            xView::xTexMod::Record(values_, texture, value.variant);
     if (!pass.error.empty())
         xDebug::Warning(0, kApplyFailed, format("%1% %2%") % pass.error % Dump(owner));
     if (owner != nullptr) {

@@ -52,6 +52,8 @@ bool Change(ePass& pass, xRender::xMaterial::eMaterial& material, int slot, cons
     }
     if (ids == nullptr || ids->base != base)
         return false;
+    if (std::find(pass.met.begin(), pass.met.end(), ids) == pass.met.end())
+        pass.met.push_back(ids);
     const int index = ids->Find(value.variant);
     if (index < 0) {
         if (pass.error.empty())

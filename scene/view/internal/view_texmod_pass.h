@@ -34,6 +34,8 @@ struct ePass {
     bool alphaTested = false, notTested = false;
     // The first error of the pass.
     string error;
+    // The textures an applied value found on some slot.
+    std::vector<const eIds*> met;
 
     // Every view of the tree but those with "no_texmods".
     void Walk(xBone::eBone* tree);

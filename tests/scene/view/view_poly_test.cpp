@@ -2,6 +2,8 @@
 // and the skin matrices it hands to the mesh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "render/material/material.h"
 #include "render/mesh/mesh_skin.h"
 #include "render/context/paint_targets.h"
@@ -20,6 +22,7 @@
 #include "geometry/bounding_object.h"
 #include "scene/view/view_polygons.h"
 #include "support/poly_mesh_body.h"
+#include "support/setting_guard.h"
 #include "support/temp_folder.h"
 #include "support/throwing_handler.h"
 #include "tests/support/sdl_text.h"
@@ -121,6 +124,33 @@ TEST_F(PolyViewPaint, ParametersFromTheOverride)
     ClearLayers();
     level.flags = xView::xLod::LF_NOGETSHADOW;
     EXPECT_EQ(Painted(L_DEBUG)[0]->flags & 0x30, 0x10u);
+    ClearLayers();
+}
+
+// "v_boxMesh" adds the mesh's box in lines on the entity layer, unless the
+// view's entity is going away.
+TEST_F(PolyViewPaint, TheBoxSettingDrawsTheMeshBox)
+{
+    const xTest::eSetting<bool> boxes("v_boxMesh", true);
+    Matrix34 at = Matrix34::ID;
+    at.Position() = Vec3(10, 0, 0);
+    view.Paint(at);
+    const auto& lines = headless.Device().Record().lines;
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[0].color, 0xFF00FFFFu);
+    EXPECT_EQ(lines[0].layer, L_ENTITY.Description()->index);
+    float minX = 100, maxX = -100;
+    for (const auto& line : lines)
+        for (const float x : {line.from[0], line.to[0]}) {
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+        }
+    EXPECT_EQ(minX, 10.0f);  // the box 0 to 1 placed at x 10
+    EXPECT_EQ(maxX, 11.0f);
+    headless.Device().ClearRecord();
+    view.Flag(eView::F_DEAD, true);
+    view.Paint(at);
+    EXPECT_TRUE(headless.Device().Record().lines.empty());
     ClearLayers();
 }
 
