@@ -1,6 +1,8 @@
 // The poly view.
 #include "scene/view/view_poly.h"
 
+#include <memory>
+
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "base/debug.h"
@@ -9,6 +11,10 @@
 #include "render/mesh/group_mesh.h"
 #include "render/mesh/mesh_container.h"
 #include "render/mesh/poly_mesh.h"
+#include "rix/serve_copy.h"
+#include "scene/bone/bone_animation.h"
+#include "scene/bone/bone_animator.h"
+#include "scene/entity/entity_api_bones.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_deferred_updates.h"
 #include "scene/bone/bone_skeleton.h"
@@ -88,6 +94,27 @@ void ePolyView::Mesh(xRender::xPolyMesh::ePolyMesh* mesh)
             xBone::UpdateGroupMesh(Bone(), xRender::GMU_HIDE);
     }
     lastMeshAnimator_ = eTag();
+}
+
+uint32_t ePolyView::RIX_Handle()
+{
+    const uint32_t changes = eView::RIX_Handle();
+    if (!ExternalParam(EP_STATE) || Bone() == nullptr || !Bone()->Param("commonmesh"))
+        return changes;
+    string name = lastMeshAnimator_.c_str();
+    if (!xRix::ServeCopy("last_mesh_animator", name))
+        return changes;
+    lastMeshAnimator_ = eTag(name);
+    xEntity::eEntity* owner = xBone::Owner(Bone());
+    xBone::eBone* root = Bone()->Root();
+    if (owner == nullptr || !root->IsSkeleton())
+        return changes;
+    if (const xBone::eAnimation* animation = xEntity::Animations(owner).Animation(lastMeshAnimator_)) {
+        const std::unique_ptr<xBone::eAnimator> animator(animation->CreateAnimator(static_cast<eSkeleton*>(root)));
+        if (animator)
+            animator->OnBoneViews(Bone());
+    }
+    return changes;
 }
 
 void ePolyView::InvalidateDecals()

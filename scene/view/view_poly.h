@@ -52,6 +52,10 @@ public:
     void Preload() override;
     void DeviceResetBefore() override;
     void DeviceResetAfter() override;
+    // The base's switches; with "state" on a bone of "commonmesh" also
+    // "last_mesh_animator", whose new name's animation acts once on the
+    // bone's views.
+    uint32_t RIX_Handle() override;
     // The mesh's bound, in the bone's space.
     int GetBoundingBox(xGeometry::eBox3& box, const Matrix34& world) const override;
     // The whole mesh as one patch when its placed box meets the bound; a

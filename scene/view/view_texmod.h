@@ -108,6 +108,12 @@ public:
     // Nothing when the values are the base's; one string when single.
     void Store(xIo::xSdl::eWriter& writer, const eResource* base) const override;
     eResource* NewObject(unsigned long key) const override { return new eTexModder; }
+    // "single" (the single variant; "[default]" resets), one property per
+    // texture when there are several, and the functions "Is" (whether a
+    // value names one of the blank-separated variants, aliases resolved),
+    // "Reset", "Single" (a variant and a slot filter) and "Alias" (the
+    // alias's variant, the name itself when some texture has it, else "").
+    void RIX_Handle() override;
     void MakeInstance(const eResource* source, unsigned long key) override;
 
 protected:

@@ -347,6 +347,34 @@ TEST(View, ReflectedSwitchesFollowTheExternalParameters)
     EXPECT_FALSE(plain.Flag(eView::F_SHADOW_CASTER));
 }
 
+// A poly view with "state" on a bone of "commonmesh" shows the last mesh
+// animation it was given.
+TEST(View, PolyViewsOfACommonMeshShowTheirLastMeshAnimator)
+{
+    const struct {
+        const char* bone;
+        bool state;
+        bool taken;
+    } cases[] = {
+        {"{parameters \"commonmesh\"}", true, true},
+        {"{parameters \"commonmesh\"}", false, false},
+        {"{parameters \"align\"}", true, false},
+    };
+    for (const auto& c : cases) {
+        xTest::eTextReader r(c.bone);
+        xBone::eBone bone;
+        bone.Load(r.reader);
+        auto* view = new ePolyView;
+        view->ExternalParam(eView::EP_STATE, c.state);
+        bone.AddView(view);
+        xRix::eValue value;
+        xRix::Pack(string("Open"), &value);
+        xRix::xRequest::eSet set("last_mesh_animator", &value, &typeid(string));
+        view->RIX_Handle();
+        EXPECT_EQ(view->LastMeshAnimator(), c.taken ? eTag("open") : eTag()) << c.bone << c.state;
+    }
+}
+
 TEST(View, DecalCastTellsDecalsApart)
 {
     eDecalView decal;

@@ -8,6 +8,10 @@
 #include "io/repository.h"
 #include "loombase/randomizer.h"
 #include "render/bitmap/bitmap.h"
+#include "rix/call.h"
+#include "rix/service.h"
+#include "rix/value_pack.h"
+#include "rix/value_text.h"
 #include "render/device/render_device.h"
 #include "render/material/material.h"
 #include "render/surface/texture.h"
@@ -246,6 +250,47 @@ TEST_F(TexModFiles, TheBlockFormGivesValuesAndAliases)
     xTest::eTextReader single("\"blue\"");
     mods->Load(single.reader);
     EXPECT_EQ(mods->Multi(), (xView::xTexMod::eValues{{false, eTag("blue"), nullptr}}));
+}
+
+// What a script's call of the modifier's function gives, as text.
+string Called(eTexModder& mods, const char* function, std::vector<string> arguments, const std::type_info* type)
+{
+    xRix::eArgs args(arguments.size());
+    for (size_t i = 0; i < arguments.size(); ++i)
+        xRix::Pack(arguments[i], &args[i].value);
+    xRix::eValue result;
+    EXPECT_TRUE(xRix::xService::Call(&mods, function, &result, &args, type)) << function;
+    return type == &typeid(void) ? string() : string(xRix::ValueToString(result));
+}
+
+// Scripts ask whether the entity wears variants (aliases resolved) and what
+// an alias stands for; inside a quant an alias of several variants takes
+// exactly one draw of the synced generator.
+TEST_F(TexModFiles, ScriptsAskThroughIsAndAlias)
+{
+    xEntity::eEntity entity;
+    eMaterialView* view = Wear(entity, "/tex/unit");
+    eTexModder* mods = Modder(entity);
+    mods->Aliases() = {{eTag("team"), eTag("red")}, {eTag("any"), eTag("red")}, {eTag("any"), eTag("blue")}};
+    Called(*mods, "Single", {"team"}, &typeid(void));
+    EXPECT_EQ(view->Texture(), "/tex/unit");  // Single takes variants, not aliases
+    Called(*mods, "Single", {"red"}, &typeid(void));
+    EXPECT_EQ(view->Texture(), "/tex/unit#red");
+    EXPECT_EQ(Called(*mods, "Is", {"blue team"}, &typeid(bool)), "1");
+    EXPECT_EQ(Called(*mods, "Is", {"blue"}, &typeid(bool)), "0");
+    EXPECT_EQ(Called(*mods, "Alias", {"team"}, &typeid(string)), "red");
+    EXPECT_EQ(Called(*mods, "Alias", {"blue"}, &typeid(string)), "blue");
+    EXPECT_EQ(Called(*mods, "Alias", {"green"}, &typeid(string)), "");
+
+    xRnd::eRandomizer* const outside = xRnd::randomizer;
+    const uint32_t draws = xRnd::synced.count;
+    xRnd::randomizer = &xRnd::synced;  // as inside a quant
+    const string drawn = Called(*mods, "Alias", {"any"}, &typeid(string));
+    xRnd::randomizer = outside;
+    EXPECT_TRUE(drawn == "red" || drawn == "blue") << drawn;
+    EXPECT_EQ(xRnd::synced.count, draws + 1);
+    Called(*mods, "Reset", {}, &typeid(void));
+    EXPECT_EQ(view->Texture(), "/tex/unit");
 }
 
 // One target is the alias's variant; of several one is drawn from the
