@@ -19,7 +19,7 @@ eRegistry& Registry()
     return registry;
 }
 
-// The name without its folder.
+// The folder of the name, with its final slash.
 string Folder(const string& name)
 {
     const size_t slash = name.rfind('/');
