@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "heap_counting.h"
+#include "opaque_alpha_context.h"
 #include "render/context/camera.h"
 #include "render/context/context.h"
 #include "render/context/layer.h"
@@ -231,12 +232,10 @@ void BM_PrimitivesQueuedAndSorted(benchmark::State& state)
     using clock = std::chrono::steady_clock;
     const xRender::eHeadlessDevice headless;
     eFrameSource source;
-    xRender::eContext context;
-    context.Add(xRender::L_OPAQUE, xRender::OP_NONE);
-    context.Add(xRender::L_ALPHA, xRender::OP_NONE);
-    xRender::eContext::Push(&context);
-    xRender::eLayer* opaque = xRender::L_OPAQUE(nullptr);
-    xRender::eLayer* alpha = xRender::L_ALPHA(nullptr);
+    xBench::eOpaqueAlphaContext layers;
+    xRender::eContext& context = layers.context;
+    xRender::eLayer* opaque = layers.opaque;
+    xRender::eLayer* alpha = layers.alpha;
     const auto frame = [&] {
         for (const xRender::ePrimitive& record : source.records)
             (new xRender::ePrimitive(record))->Insert();
@@ -275,7 +274,6 @@ void BM_PrimitivesQueuedAndSorted(benchmark::State& state)
         floorTime += clock::now() - t1;
         ours += t1 - t0;
     }
-    xRender::eContext::Pop();
     const double frames = double(state.iterations());
     state.counters["ns_per_primitive"] = std::chrono::duration<double, std::nano>(ours).count() / (frames * kPrimitives);
     state.counters["floor_ns_per_primitive"] =

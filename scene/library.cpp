@@ -338,9 +338,7 @@ const eFactoryEntry landPatchCutFactory(xInternal::LandPatchCutName().c_str(),
                                         []() -> eExtender* { return new xScene::xLand::eExtenderPatchCut; });
 const eFactoryEntry landPatchHeightFactory(xInternal::LandPatchHeightName().c_str(),
                                            []() -> eExtender* { return new xScene::xLand::eExtenderPatchHeight; });
-// The texture modifier's test comes with its collection of textures: until
-// then it asks for no extender.
-const eAutoCreateEntry texModderAuto("texmod", [](eEntity*) { return false; });
+const eAutoCreateEntry texModderAuto("texmod", &eTexModder::TestCreateAuto);
 const eAutoCreateEntry zonesAuto("zones", &eZones::TestCreateAuto);
 
 // The state machine's factory and the shared machine of entities without one.
@@ -436,6 +434,7 @@ const eView::eFlagId eSpriteView::F_USE_DIRECTION = view_use_direction, eSpriteV
                      eSpriteView::F_NIGHT_ONLY = view_night_only;
 const eView::eFlagId ePolyView::F_ANIMATED_MESH = view_animated_mesh, ePolyView::F_NO_GROUP_MESH = view_no_group_mesh;
 const eView::eFlagId eHaloView::F_CONSTANT_SIZE = view_constant_size;
+const eView::eFlagId xView::xTexMod::F_NO_TEXMODS = view_no_texmods;
 
 const int eDecalView::static_type = eEnum<eView, 0>::eDef::Get()++;
 const int eLightView::static_type = eEnum<eView, 0>::eDef::Get()++;

@@ -342,11 +342,13 @@ void eBone::Render()
         // A coloured bone tints its own views, unless a bone above already
         // tints (the override is no longer white).
         xView::eRenderInfo& info = xView::ri_override;
-        const bool tint = !(color_ == xColors::WHITE) && info.color == xColors::WHITE;
+        const bool tint = !(color_ == xColors::WHITE) && info.color.r == 255 && info.color.g == 255 &&
+                          info.color.b == 255;
         const eRGBAColor outerColor = info.color;
         const uint32_t outerFlags = info.flags;
         if (tint) {
-            info.color = eRGBAColor(color_.r, color_.g, color_.b, 255);
+            // The override's alpha stays: it is the entity's visibility.
+            info.color = eRGBAColor(color_.r, color_.g, color_.b, outerColor.a);
             info.flags |= xView::RI_HIGHLIGHT;
         }
         for (eView* view : views_)

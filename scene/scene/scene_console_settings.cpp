@@ -6,6 +6,7 @@
 
 #include "base/set.h"
 #include "base/string.h"
+#include "scene/view/internal/view_kinds.h"
 
 namespace {
 
@@ -26,7 +27,10 @@ xSet::eSet<float> stampResolutionScale("r_stampResolutionScale", 0.5859375f);
 xSet::eSet<float> meshDecalNormalThreshold("r_meshDecalNormalThreshold", 0.0001f);
 xSet::eSet<float> meshDecalFadeThreshold("r_meshDecalFadeThreshold", 0.01f);
 xSet::eSet<bool> showLights("v_lights", false);
-xSet::eSet<bool> showBoxMesh("v_boxMesh", false);
+}  // namespace
+// Read by the poly views' paint.
+xSet::eSet<bool> xView::xInternal::showBoxMesh("v_boxMesh", false);
+namespace {
 xSet::eSet<bool> showBigMesh("v_bigMesh", false);
 xSet::eSet<bool> debugBigMesh("dbg_bigmesh", false);
 xSet::eSet<bool> showBigMeshFaces("v_bigmeshFaces", false);

@@ -1,10 +1,13 @@
 // The view base: its fields, flags, reading and instancing.
 #include "scene/view/view.h"
 
+#include <cassert>
+
 #include "base/debug.h"
 #include "base/format.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
+#include "loombase/randomizer.h"
 #include "rix/serve_copy.h"
 #include "rix/serve_param.h"
 #include "scene/bone/bone_skeleton.h"
@@ -74,6 +77,13 @@ uint32_t eView::RIX_Handle()
     return changes;
 }
 
+void eView::Render(const Matrix34& world)
+{
+    assert(xRnd::randomizer != &xRnd::synced);
+    if (Flag(F_VISIBLE))
+        Paint(world);
+}
+
 void eView::Invalidate()
 {
     Flag(F_VALID, false);
@@ -105,6 +115,12 @@ void eView::LoadLocal(xIo::xSdl::eReaderIterator& item)
     }
     if (item.IsKey("name")) {
         name_ = eTag(reader.GetString());
+        return;
+    }
+    if (item.IsKey("layer")) {
+        const xRender::eOperationId operation(reader.GetIdent(false).c_str());
+        layer_ = xRender::eLayerId(
+            static_cast<xRender::eLayerDescription*>(const_cast<xRender::eOperationDescription*>(operation.Description())));
         return;
     }
     if (item.IsKey("external_params")) {

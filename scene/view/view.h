@@ -29,6 +29,12 @@ class eBone;
 namespace xRender::xMaterial {
 class eMaterial;
 }
+namespace xGeometry {
+class eBoundingObject;
+}
+namespace xView {
+class ePolygonsInRange;
+}
 
 // The two flag families of a view: its state and option flags, and the
 // parameters it shows to reflection.
@@ -108,6 +114,12 @@ public:
     virtual void DeviceResetAfter() {}
     // The view's box for the bone's world matrix; the base has none.
     virtual int GetBoundingBox(xGeometry::eBox3& box, const Matrix34& world) const { return BT_NONE; }
+    // Appends the view's geometry that lies in the bound, for decals cast
+    // onto it; nothing in the base.
+    virtual void PolygonsInRange(const xGeometry::eBoundingObject* bound, xView::ePolygonsInRange& ranges,
+                                 const Matrix34& world)
+    {
+    }
     // The view's reflected switches: inside "shadow", "caster" and
     // "receiver" while their external parameters are set; "animating" with
     // the external parameter "state" (setting it true restarts the
@@ -120,12 +132,9 @@ public:
     // Draws the view with the bone's world matrix; nothing in the base.
     virtual void Paint(const Matrix34& world) {}
 
-    // Paints the view when it is "visible".
-    void Render(const Matrix34& world)
-    {
-        if (Flag(F_VISIBLE))
-            Paint(world);
-    }
+    // Paints the view when it is "visible". Painting happens between
+    // quants: nothing under it may draw from the synced generator.
+    void Render(const Matrix34& world);
 
     const eTag& Name() const { return name_; }
     void Name(const eTag& name) { name_ = name; }
@@ -153,7 +162,7 @@ public:
 
 protected:
     // The base's item of a view block: its own string value or "name" (the
-    // name), "external_params" (a block of names and booleans) and any view
+    // name), "layer" (a layer by its name), "external_params" (a block of names and booleans) and any view
     // flag's name followed by a boolean. Other keys are left to the caller.
     void LoadLocal(xIo::xSdl::eReaderIterator& item);
     // Copies the flags, the layer, the name and the external parameters of

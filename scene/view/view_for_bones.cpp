@@ -17,8 +17,10 @@ eView* LoadView(xIo::xSdl::eReader& reader)
 {
     const string kind = reader.GetIdent(false);
     eView* view = eView::IR_Create(kind.c_str());
-    if (!view)
+    if (!view) {
         xDebug::Error(kUnknownClass, format("%1%: Unknown view class") % kind);
+        return nullptr;
+    }
     // A block refused half-way leaves no view behind.
     struct eHold {
         eView* view;

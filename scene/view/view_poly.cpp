@@ -1,18 +1,38 @@
 // The poly view.
 #include "scene/view/view_poly.h"
 
+#include <memory>
+
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "base/debug.h"
+#include "geometry/bounding_object.h"
+#include "geometry/dispatch.h"
+#include "render/mesh/group_mesh.h"
 #include "render/mesh/mesh_container.h"
 #include "render/mesh/poly_mesh.h"
+#include "rix/serve_copy.h"
+#include "scene/bone/bone_animation.h"
+#include "scene/bone/bone_animator.h"
+#include "scene/entity/entity_api_bones.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_deferred_updates.h"
+#include "scene/bone/bone_skeleton.h"
+#include "scene/spatial/spatial_view_pyramid.h"
+#include "scene/view/internal/view_box.h"
+#include "scene/view/view_polygons.h"
 #include "scene/view/view_lod.h"
 
 namespace {
 
 constexpr xDebug::eWhere kInvalidMesh{"view_poly", 96};
+
+// A mesh out of the group meshes, with its parameters at their defaults.
+void Ungroup(xRender::xPolyMesh::ePolyMesh* mesh, int mode)
+{
+    if (mesh != nullptr && mesh->GroupMesh())
+        xRender::GroupMeshUpdate(mesh, mode, xRender::xGroupMesh::eParameters());
+}
 
 }  // namespace
 
@@ -44,17 +64,77 @@ ePolyView& ePolyView::operator=(const ePolyView& other)
     return *this;
 }
 
-ePolyView::~ePolyView() { ReleaseReference(mesh_); }
+ePolyView::~ePolyView()
+{
+    InvalidateDecals();
+    Ungroup(mesh_, xRender::GMU_REMOVE);
+    ReleaseReference(mesh_);
+}
+
+void ePolyView::OnDestroy()
+{
+    InvalidateDecals();
+    eView::OnDestroy();
+}
 
 void ePolyView::Mesh(xRender::xPolyMesh::ePolyMesh* mesh)
 {
-    if (mesh_ != mesh)
-        ReleaseReference(mesh_);
+    if (mesh_ != nullptr) {
+        InvalidateDecals();
+        xBone::UpdateGroupMesh(Bone(), xRender::GMU_REMOVE);
+        if (mesh_ != mesh)
+            ReleaseReference(mesh_);
+    }
     skinBones_.clear();
     mesh_ = mesh;
-    if (mesh_ != nullptr)
-        mesh_->Invalidate();
+    if (mesh_ != nullptr) {
+        if (Bone() == nullptr)
+            mesh_->Invalidate();
+        else if (xBone::GroupMeshAllowed(Bone()))
+            xBone::UpdateGroupMesh(Bone(), xRender::GMU_HIDE);
+    }
     lastMeshAnimator_ = eTag();
+}
+
+uint32_t ePolyView::RIX_Handle()
+{
+    const uint32_t changes = eView::RIX_Handle();
+    if (!ExternalParam(EP_STATE) || Bone() == nullptr || !Bone()->Param("commonmesh"))
+        return changes;
+    string name = lastMeshAnimator_.c_str();
+    if (!xRix::ServeCopy("last_mesh_animator", name))
+        return changes;
+    lastMeshAnimator_ = eTag(name);
+    xEntity::eEntity* owner = xBone::Owner(Bone());
+    xBone::eBone* root = Bone()->Root();
+    if (owner == nullptr || !root->IsSkeleton())
+        return changes;
+    if (const xBone::eAnimation* animation = xEntity::Animations(owner).Animation(lastMeshAnimator_)) {
+        const std::unique_ptr<xBone::eAnimator> animator(animation->CreateAnimator(static_cast<eSkeleton*>(root)));
+        if (animator)
+            animator->OnBoneViews(Bone());
+    }
+    return changes;
+}
+
+void ePolyView::InvalidateDecals()
+{
+    if (!(Flag(F_DECAL_TARGET) || Flag(F_DECAL_TARGET_DYNAMIC)) || Bone() == nullptr || mesh_ == nullptr)
+        return;
+    Bone()->UpdateMatrixWorld();
+    xSpatial::xView::RefreshViewsInArea(xView::xInternal::Placed(mesh_->Bound(), Bone()->MatrixWorld()));
+}
+
+void ePolyView::PolygonsInRange(const xGeometry::eBoundingObject* bound, xView::ePolygonsInRange& ranges,
+                                const Matrix34& world)
+{
+    const bool target = Flag(F_DECAL_TARGET) || (ranges.dynamicCast && Flag(F_DECAL_TARGET_DYNAMIC));
+    xGeometry::eBox3 box;
+    if (!target || bound == nullptr || GetBoundingBox(box, world) == BT_NONE)
+        return;
+    if (!xGeometry::Intersecting(*bound, xView::xInternal::Placed(box, world)))
+        return;
+    ranges.push_back({mesh_, this, static_cast<uint32_t>(mesh_->IndexCount()), nullptr, 0, world});
 }
 
 void ePolyView::LoadIt(xIo::xSdl::eReaderIterator& item)
@@ -77,6 +157,7 @@ void ePolyView::LoadLocal(xIo::xSdl::eReaderIterator& item)
         if (!poly) {
             ReleaseReference(loaded);
             xDebug::Error(kInvalidMesh, "Invalid mesh for PolyView");
+            return;
         }
         poly->Name(text);  // for the mesh's own warnings
         Mesh(poly);

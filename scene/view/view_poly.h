@@ -28,7 +28,7 @@ public:
     // Another reference on the mesh.
     ePolyView(const ePolyView& other);
     ePolyView& operator=(const ePolyView& other);
-    // Releases the mesh.
+    // Takes the mesh out of the group meshes and releases it.
     ~ePolyView() override;
 
     // Reads "lod" (a level and, optionally, the word "last"), then the
@@ -41,6 +41,8 @@ public:
     const char* IR_Id() const override;
 
     int Type() const override { return static_type; }
+    // The decals around the mesh are cast again before the view goes.
+    void OnDestroy() override;
     // Takes the bone's name when the view has none.
     void OnBone() override;
     // "animated_mesh" while the bone carries "commonmesh" or "align".
@@ -50,8 +52,17 @@ public:
     void Preload() override;
     void DeviceResetBefore() override;
     void DeviceResetAfter() override;
+    // The base's switches; with "state" on a bone of "commonmesh" also
+    // "last_mesh_animator", whose new name's animation acts once on the
+    // bone's views.
+    uint32_t RIX_Handle() override;
     // The mesh's bound, in the bone's space.
     int GetBoundingBox(xGeometry::eBox3& box, const Matrix34& world) const override;
+    // The whole mesh as one patch when its placed box meets the bound; a
+    // view takes part when it is "decal_target", or "decal_target_dynamic"
+    // during a cast of dynamic decals.
+    void PolygonsInRange(const xGeometry::eBoundingObject* bound, xView::ePolygonsInRange& ranges,
+                         const Matrix34& world) override;
     // One material slot per sub-mesh of the mesh.
     int MaterialCount() const override;
     xRender::xMaterial::eMaterial* Material(int index) const override;
@@ -63,9 +74,14 @@ public:
     void Paint(const Matrix34& world) override;
 
     xRender::xPolyMesh::ePolyMesh* Mesh() const { return mesh_; }
-    // Replaces the mesh; the caller's reference passes to the view. The
-    // skin bones are bound again at the next OnInit.
+    // Replaces the mesh; the caller's reference passes to the view. The old
+    // mesh leaves the group meshes, the decals around it are cast again, and
+    // the bone tree's meshes are hidden in their groups until entered anew.
+    // The skin bones are bound again at the next OnInit.
     void Mesh(xRender::xPolyMesh::ePolyMesh* mesh);
+    // A decal target with a bone and a mesh has the decals over its placed
+    // box cast again.
+    void InvalidateDecals();
     // One entry per skin bone of the mesh: the skeleton's bone of its name,
     // null where the skeleton has none.
     void UpdateSkinBones(xBone::eBone* skeleton);

@@ -2,10 +2,13 @@
 // parameters and the skin matrices handed to the mesh.
 #include <algorithm>
 
+#include "base/color.h"
+#include "render/draw/line.h"
 #include "render/mesh/mesh_skin.h"
 #include "render/context/paint_targets.h"
 #include "render/mesh/poly_mesh.h"
 #include "scene/bone/bone.h"
+#include "scene/view/internal/view_kinds.h"
 #include "scene/view/view_lod.h"
 #include "scene/view/view_poly.h"
 #include "scene/view/view_render_info.h"
@@ -38,8 +41,16 @@ void ePolyView::Paint(const Matrix34& world)
 {
     if (!DrawnAt(xView::currentLOD) || !mesh_)
         return;
+    if (xView::xInternal::showBoxMesh && !Flag(F_DEAD)) {
+        const xGeometry::eBox3& box = mesh_->Bound();
+        Matrix34 placed = world;
+        placed.Position() = world.Xform((box.min + box.max) / 2.0f);
+        const xRender::xLine::eLiner liner(xRender::L_ENTITY, false);
+        xRender::DrawBox((box.max - box.min) / 2.0f, placed, xColors::CYAN, liner);
+    }
     if (Bone() && Bone()->SyncFrame() != syncFrame_) {
         syncFrame_ = Bone()->SyncFrame();
+        InvalidateDecals();
         mesh_->Invalidate();
     }
 

@@ -74,9 +74,9 @@ public:
     virtual bool AnimationTimes(float& delay, float& length) const;
     // Turns the bone's world matrix m into the sprite's drawing matrix:
     // moved by the offset (onto the land for "ground"), turned by the
-    // orientation; extra stays null. True.
-    // A halo overrides it to scale the sprite by its visibility; false: the
-    // sprite is not drawn.
+    // orientation; a trace sprite points extra at its strip along the
+    // bone's x axis, else extra is null. True; a halo overrides it to scale
+    // the sprite by its visibility, false when the sprite is not drawn.
     virtual bool GetMatrix(Matrix34* m, Matrix34*& extra) const;
 
     // Turns the view to a heading in radians. A view without a sprite or a
@@ -103,8 +103,13 @@ private:
     // The orientation and layer a view with a sprite gets at its block's end.
     void Settle();
 
+    // The strip of a trace sprite along a bone axis, as wide as the frame.
+    void TraceStrip(const Vec3& axis) const;
+
     Vec3 offset_{0, 0, 0};
     float angle_ = 0;
+    // The last strip of a trace sprite; the drawing reads it.
+    mutable Matrix34 trace_ = Matrix34::ID;
     xRender::xSprite::eSprite* sprite_ = nullptr;
     int orientation_ = O_NONE;
 };

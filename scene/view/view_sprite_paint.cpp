@@ -2,9 +2,11 @@
 // with the override in force, and its bounding box.
 #include <algorithm>
 
+#include "render/context/camera.h"
 #include "render/context/paint_targets.h"
 #include "render/sprite/sprite.h"
 #include "scene/land/land_queries.h"
+#include "scene/view/internal/view_box.h"
 #include "scene/view/view_render_info.h"
 #include "scene/view/view_sprite.h"
 
@@ -31,6 +33,7 @@ void ScaleRotation(Matrix34& m, float scale)
 bool eSpriteView::GetMatrix(Matrix34* m, Matrix34*& extra) const
 {
     extra = nullptr;
+    const Vec3 axis = m->AxisX();
     Vec3& position = m->Position();
     position.x += offset_.x;
     position.y += offset_.y;
@@ -57,8 +60,12 @@ bool eSpriteView::GetMatrix(Matrix34* m, Matrix34*& extra) const
         break;
     }
     case O_BILLBOARD:
+        m->Rotation() = Matrix33::ID;
+        break;
     case O_TRACE:
         m->Rotation() = Matrix33::ID;
+        TraceStrip(axis);
+        extra = &trace_;
         break;
     case O_NORMALXZ:
         SwapRows(*m, 1, 2);
@@ -70,6 +77,11 @@ bool eSpriteView::GetMatrix(Matrix34* m, Matrix34*& extra) const
         break;
     }
     return true;
+}
+
+void eSpriteView::TraceStrip(const Vec3& axis) const
+{
+    xRender::CalcTraceMatrix(axis, static_cast<float>(sprite_->Width()), &trace_);
 }
 
 void eSpriteView::Paint(const Matrix34& world)
@@ -103,22 +115,16 @@ int eSpriteView::GetBoundingBox(xGeometry::eBox3& box, const Matrix34& world) co
         return BT_NONE;
     xGeometry::eBox3 own;
     sprite_->GetBound(own);
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 p((corner & 1) ? own.max.x : own.min.x, (corner & 2) ? own.max.y : own.min.y,
-                     (corner & 4) ? own.max.z : own.min.z);
-        Vec3 placed = world.Xform(p);
-        placed += offset_;
-        if (corner == 0) {
-            box.min = box.max = placed;
-            continue;
-        }
-        box.min.x = std::min(box.min.x, placed.x);
-        box.min.y = std::min(box.min.y, placed.y);
-        box.min.z = std::min(box.min.z, placed.z);
-        box.max.x = std::max(box.max.x, placed.x);
-        box.max.y = std::max(box.max.y, placed.y);
-        box.max.z = std::max(box.max.z, placed.z);
+    Vec3 shift = offset_;
+    if (orientation_ == O_TRACE) {
+        TraceStrip(world.AxisX());
+        box = xView::xInternal::Placed(own, trace_);
+        shift += world.Position();
+    } else {
+        box = xView::xInternal::Placed(own, world);
     }
+    box.min += shift;
+    box.max += shift;
     const Vec3 margin(kBoxMargin, kBoxMargin, kBoxMargin);
     box.min -= margin;
     box.max += margin;

@@ -9,6 +9,8 @@
 namespace xView::xInternal {
 
 SCENE_LOCAL extern const eViewRegInfo decalInfo, lightInfo, spriteInfo, polyInfo, polyBigInfo, haloInfo;
+// "v_boxMesh": poly views draw their mesh's box.
+SCENE_LOCAL extern xSet::eSet<bool> showBoxMesh;
 
 }  // namespace xView::xInternal
 

@@ -2,6 +2,8 @@
 // and the skin matrices it hands to the mesh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "render/material/material.h"
 #include "render/mesh/mesh_skin.h"
 #include "render/context/paint_targets.h"
@@ -17,7 +19,10 @@
 #include "io/buffer_stream.h"
 #include "io/repository.h"
 #include "render/mesh/mesh_container.h"
+#include "geometry/bounding_object.h"
+#include "scene/view/view_polygons.h"
 #include "support/poly_mesh_body.h"
+#include "support/setting_guard.h"
 #include "support/temp_folder.h"
 #include "support/throwing_handler.h"
 #include "tests/support/sdl_text.h"
@@ -122,6 +127,33 @@ TEST_F(PolyViewPaint, ParametersFromTheOverride)
     ClearLayers();
 }
 
+// "v_boxMesh" adds the mesh's box in lines on the entity layer, unless the
+// view's entity is going away.
+TEST_F(PolyViewPaint, TheBoxSettingDrawsTheMeshBox)
+{
+    const xTest::eSetting<bool> boxes("v_boxMesh", true);
+    Matrix34 at = Matrix34::ID;
+    at.Position() = Vec3(10, 0, 0);
+    view.Paint(at);
+    const auto& lines = headless.Device().Record().lines;
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[0].color, 0xFF00FFFFu);
+    EXPECT_EQ(lines[0].layer, L_ENTITY.Description()->index);
+    float minX = 100, maxX = -100;
+    for (const auto& line : lines)
+        for (const float x : {line.from[0], line.to[0]}) {
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+        }
+    EXPECT_EQ(minX, 10.0f);  // the box 0 to 1 placed at x 10
+    EXPECT_EQ(maxX, 11.0f);
+    headless.Device().ClearRecord();
+    view.Flag(eView::F_DEAD, true);
+    view.Paint(at);
+    EXPECT_TRUE(headless.Device().Record().lines.empty());
+    ClearLayers();
+}
+
 // Skin bones bound by name; a bone the skeleton lacks is drawn with the
 // identity.
 TEST(PolyViewSkin, BonesBoundByNameGiveTheSkinMatrices)
@@ -160,6 +192,59 @@ TEST(PolyViewSkin, BonesBoundByNameGiveTheSkinMatrices)
     paintTargets = 0;
 }
 
+// Stores the mesh into a container file of the folder and mounts it under
+// /models/<folder>/.mesh.
+void MountMesh(const TempFolder& temp, const std::string& folder, const xRender::xMesh::eMesh& mesh,
+               uint32_t kind, const char* name)
+{
+    xIo::eMemoryStream out;
+    xRender::xMesh::Store(out, kind, eTag(name), mesh);
+    std::string bytes(static_cast<size_t>(out.Size()), '\0');
+    out.Reset();
+    out.Read(bytes.data(), out.Size());
+    WriteFileBytes(temp / (folder + ".mesh"), bytes);
+    xIo::xRepository::Mount(xIo::eFileName(temp / (folder + ".mesh")), ("/models/" + folder + "/.mesh").c_str(), 0);
+}
+
+// Decal casts take the whole mesh of a target whose placed box meets the
+// bound; dynamic targets only in a dynamic cast.
+TEST(PolyViewDecals, TargetsGiveTheirMeshWhenTheirBoxMeetsTheBound)
+{
+    xTest::eThrowingHandlerGuard guard;
+    eHeadlessDevice headless;
+    ePolyView view;
+    view.Mesh(Triangle().Made());  // box (0 0 0) to (1 2 3)
+    Matrix34 far = Matrix34::ID;
+    far.Position() = Vec3(50, 0, 0);
+    const xGeometry::eBoundingTemplate<xGeometry::eBox3> bound(
+        xGeometry::eBox3{Vec3(50.5f, 1, 1), Vec3(60, 1.5f, 1.5f)});
+    struct eCase {
+        bool target, dynamicTarget, dynamicCast;
+        float x;
+        bool taken;
+    } const cases[] = {
+        {true, false, false, 50, true},   {false, false, false, 50, false}, {false, true, false, 50, false},
+        {false, true, true, 50, true},    {true, false, false, 0, false},
+    };
+    for (const eCase& c : cases) {
+        view.Flag(eView::F_DECAL_TARGET, c.target);
+        view.Flag(eView::F_DECAL_TARGET_DYNAMIC, c.dynamicTarget);
+        xView::ePolygonsInRange ranges;
+        ranges.dynamicCast = c.dynamicCast;
+        Matrix34 at = Matrix34::ID;
+        at.Position() = Vec3(c.x, 0, 0);
+        view.PolygonsInRange(&bound, ranges, at);
+        ASSERT_EQ(ranges.size(), c.taken ? 1u : 0u) << c.target << c.dynamicTarget << c.dynamicCast << c.x;
+        if (c.taken) {
+            EXPECT_EQ(ranges[0].mesh, view.Mesh());
+            EXPECT_EQ(ranges[0].view, &view);
+            EXPECT_EQ(ranges[0].indexCount, 3u);
+            EXPECT_EQ(ranges[0].indices, nullptr);
+            EXPECT_EQ(ranges[0].world.Position().x, c.x);
+        }
+    }
+}
+
 // The block's own value names the mesh in its folder's container; a name
 // that gives no poly mesh is refused.
 TEST(PolyViewBlock, TheBlocksValueLoadsTheMesh)
@@ -168,23 +253,11 @@ TEST(PolyViewBlock, TheBlocksValueLoadsTheMesh)
     eHeadlessDevice headless;
     TempFolder temp;
     xIo::xRepository::Clear();
-    xIo::eMemoryStream out;
     xRender::xPolyMesh::ePolyMesh* walls = Triangle().Made();
-    xRender::xMesh::Store(out, xRender::xMesh::ChunkId("PM01"), eTag("walls"), *walls);
+    MountMesh(temp, "viewhouse", *walls, xRender::xMesh::ChunkId("PM01"), "walls");
     ReleaseReference(walls);
-    std::string bytes(static_cast<size_t>(out.Size()), '\0');
-    out.Reset();
-    out.Read(bytes.data(), out.Size());
-    WriteFileBytes(temp / "house.mesh", bytes);
-    xIo::xRepository::Mount(xIo::eFileName(temp / "house.mesh"), "/models/viewhouse/.mesh", 0);
-    xIo::eMemoryStream plain;
     xRender::xMesh::eMesh flat(false, false);
-    xRender::xMesh::Store(plain, xRender::xMesh::ChunkId("MESH"), eTag("flat"), flat);
-    bytes.assign(static_cast<size_t>(plain.Size()), '\0');
-    plain.Reset();
-    plain.Read(bytes.data(), plain.Size());
-    WriteFileBytes(temp / "plain.mesh", bytes);
-    xIo::xRepository::Mount(xIo::eFileName(temp / "plain.mesh"), "/models/viewplain/.mesh", 0);
+    MountMesh(temp, "viewplain", flat, xRender::xMesh::ChunkId("MESH"), "flat");
 
     xTest::eTextReader r("{name \"Wall\"} {view poly \"/models/viewhouse/Walls\" {lod 1}}");
     xBone::eBone bone;

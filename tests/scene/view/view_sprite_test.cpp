@@ -256,6 +256,22 @@ TEST_F(SpriteViewPaint, GroundlessOrientationsTurnTheBonesRows)
     }
 }
 
+// A trace sprite draws unturned at the bone and hands the strip along the
+// bone's x axis on as the second transform.
+TEST_F(SpriteViewPaint, ATraceSpritePointsAtItsStrip)
+{
+    const auto view = View("{sprite \"a\"} {orientation trace}");
+    Matrix34 m = Matrix34::ID;
+    m.AxisX() = Vec3(0, 3, 0);
+    m.Position() = Vec3(1, 2, 3);
+    Matrix34* extra = nullptr;
+    ASSERT_TRUE(view->GetMatrix(&m, extra));
+    ASSERT_NE(extra, nullptr);
+    EXPECT_TRUE(m.Rotation().IsEqual(Matrix33::ID, 0));
+    EXPECT_EQ(m.Position(), Vec3(1, 2, 3));
+    EXPECT_EQ(extra->Position(), Vec3(0, 0, 0));
+}
+
 }  // namespace
 
 namespace {

@@ -5,9 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "io/sdl_reader.h"
+#include "loombase/randomizer.h"
 #include "rix/request.h"
 #include "rix/value_pack.h"
 #include "scene/bone/bone.h"
@@ -16,6 +20,8 @@
 #include "scene/view/view_halo.h"
 #include "scene/view/view_light.h"
 #include "scene/view/view_poly.h"
+#include "scene/view/view_polygons.h"
+#include "scene/view/view_render_info.h"
 #include "support/throwing_handler.h"
 #include "tests/support/sdl_text.h"
 
@@ -145,6 +151,113 @@ TEST(View, BlockGivesNameFlagsAndExternalParameters)
     EXPECT_TRUE(view.Name().empty());
 }
 
+// Items of a view block, one view each.
+TEST(View, BlockItemsOneByOne)
+{
+    struct eCase {
+        const char* text;
+        std::function<bool(const eView&)> holds;
+    } const cases[] = {
+        {"\"\"", [](const eView& v) { return v.Name().empty(); }},
+        {"{layer alpha}", [](const eView& v) { return v.Layer() == xRender::L_ALPHA; }},
+        {"{animating 1}", [](const eView& v) { return v.Animating(); }},
+        {"{visible 0} {visible 1}", [](const eView& v) { return v.Flag(eView::F_VISIBLE); }},
+        {"{night_only 1}", [](const eView& v) { return v.Flag(eSpriteView::F_NIGHT_ONLY); }},
+    };
+    for (const eCase& c : cases) {
+        xTest::eTextReader r(c.text);
+        eView view;
+        view.Load(r.reader);
+        EXPECT_TRUE(c.holds(view)) << c.text;
+    }
+}
+
+// Gives each paint's world position and the override's colour to a log.
+class eWitness : public eView {
+public:
+    eWitness(std::vector<std::string>& log, const char* name) : log_(log), name_(name) {}
+    void Paint(const Matrix34& world) override
+    {
+        const eRGBAColor c = xView::ri_override.color;
+        log_.push_back(name_ + " " + std::to_string(int(world.Position().x)) + " " + std::to_string(c.r) + " " +
+                       std::to_string(c.a) + ((xView::ri_override.flags & xView::RI_HIGHLIGHT) ? " lit" : ""));
+    }
+    void PolygonsInRange(const xGeometry::eBoundingObject*, xView::ePolygonsInRange& ranges,
+                         const Matrix34& world) override
+    {
+        log_.push_back(name_ + " " + std::to_string(int(world.Position().x)));
+        ranges.push_back({});
+    }
+
+private:
+    std::vector<std::string>& log_;
+    std::string name_;
+};
+
+// A root without views at x 1; its children at x 10 (two views, red) and
+// x 20 (no views) whose child at x 300 has one.
+class ViewTree : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        root.MatrixBase(At(1));
+        auto* left = Child(&root, 10);
+        left->AddView(new eWitness(log, "a"));
+        left->AddView(new eWitness(log, "b"));
+        left->Color(eRGBAColor(200, 0, 0, 255));
+        Child(Child(&root, 20), 300)->AddView(new eWitness(log, "c"));
+    }
+    static Matrix34 At(float x)
+    {
+        Matrix34 m = Matrix34::ID;
+        m.Position() = Vec3(x, 0, 0);
+        return m;
+    }
+    static xBone::eBone* Child(xBone::eBone* parent, float x)
+    {
+        auto* bone = new xBone::eBone;
+        bone->LinkTo(parent);
+        bone->MatrixBase(At(x));
+        return bone;
+    }
+
+    std::vector<std::string> log;
+    xBone::eBone root;
+};
+
+TEST_F(ViewTree, GatherReachesTheChildrenOfBonesWithoutViews)
+{
+    xView::ePolygonsInRange ranges;
+    ranges.Gather(&root, nullptr);
+    EXPECT_THAT(log, testing::ElementsAre("a 11", "b 11", "c 321"));
+    EXPECT_EQ(ranges.size(), 3u);
+}
+
+// A coloured bone lights its own views with its colour for their paint and
+// keeps the override's alpha, the entity's visibility.
+TEST_F(ViewTree, ABonesColourLightsItsViewsKeepingTheVisibility)
+{
+    xView::ri_override.color = eRGBAColor(255, 255, 255, 128);
+    root.Render();
+    xView::ri_override = xView::eRenderInfo();
+    EXPECT_THAT(log, testing::ElementsAre("a 11 200 128 lit", "b 11 200 128 lit", "c 321 255 128"));
+}
+
+#ifndef NDEBUG
+// Paints happen between quants, never with the synced generator in place.
+TEST(ViewDeathTest, PaintWithTheSyncedGeneratorIsAFault)
+{
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    eView view;
+    EXPECT_DEATH(
+        {
+            xRnd::randomizer = &xRnd::synced;
+            view.Render(Matrix34::ID);
+        },
+        "synced");
+}
+#endif
+
 TEST(View, UnknownExternalParameterIsReported)
 {
     xTest::eThrowingHandlerGuard guard;
@@ -233,6 +346,34 @@ TEST(View, ReflectedSwitchesFollowTheExternalParameters)
     eView plain;  // no external parameters: no switches
     SetSwitch(plain, "shadow/caster", false);
     EXPECT_FALSE(plain.Flag(eView::F_SHADOW_CASTER));
+}
+
+// A poly view with "state" on a bone of "commonmesh" shows the last mesh
+// animation it was given.
+TEST(View, PolyViewsOfACommonMeshShowTheirLastMeshAnimator)
+{
+    const struct {
+        const char* bone;
+        bool state;
+        bool taken;
+    } cases[] = {
+        {"{parameters \"commonmesh\"}", true, true},
+        {"{parameters \"commonmesh\"}", false, false},
+        {"{parameters \"align\"}", true, false},
+    };
+    for (const auto& c : cases) {
+        xTest::eTextReader r(c.bone);
+        xBone::eBone bone;
+        bone.Load(r.reader);
+        auto* view = new ePolyView;
+        view->ExternalParam(eView::EP_STATE, c.state);
+        bone.AddView(view);
+        xRix::eValue value;
+        xRix::Pack(string("Open"), &value);
+        xRix::xRequest::eSet set("last_mesh_animator", &value, &typeid(string));
+        view->RIX_Handle();
+        EXPECT_EQ(view->LastMeshAnimator(), c.taken ? eTag("open") : eTag()) << c.bone << c.state;
+    }
 }
 
 TEST(View, DecalCastTellsDecalsApart)

@@ -1,0 +1,138 @@
+// The texture modifier's reflection: the single variant, each texture's
+// variant, and the functions scripts call (Is, Reset, Single, Alias).
+#include <algorithm>
+#include <sstream>
+
+#include "rix/context.h"
+#include "rix/param.h"
+#include "rix/request.h"
+#include "rix/serve_copy.h"
+#include "rix/serve_param.h"
+#include "rix/value_pack.h"
+#include "scene/view/view_texmod.h"
+
+namespace xEntity {
+namespace {
+
+using xView::xTexMod::eIds;
+using xView::xTexMod::eValue;
+
+// What the editor writes for the prototype's look.
+constexpr char kDefault[] = "[default]";
+
+xRix::eValue* CallResult() { return static_cast<xRix::xRequest::eCall*>(xRix::eContext::current->request)->result; }
+
+// The texture's file name without folder and extension.
+string BareName(const string& base)
+{
+    const size_t slash = base.rfind('/');
+    string bare = base;
+    if (slash != string::npos)
+        bare = base.substr(slash + 1);
+    const size_t dot = bare.rfind('.');
+    if (dot != string::npos)
+        bare = bare.substr(0, dot);
+    return bare;
+}
+
+}  // namespace
+
+void eTexModder::RIX_Handle()
+{
+    if (!textures_.empty()) {
+        string single = IsSingle() ? string(Single().c_str()) : string();
+        if (xRix::ServeCopy("single", single)) {
+            if (single == kDefault)
+                Reset();
+            else
+                Single(eTag(single));
+        }
+    }
+    if (textures_.size() > 1) {
+        for (const eIds* texture : textures_) {
+            const auto found = std::find_if(values_.begin(), values_.end(),
+                                            [&](const eValue& v) { return v.texture == texture; });
+            string variant = found == values_.end() ? string() : string(found->variant.c_str());
+            if (xRix::ServeCopy(BareName(texture->base).c_str(), variant))
+                Apply({true, eTag(variant), texture}, -1);
+        }
+    }
+    {
+        xRix::eContext call(nullptr, true);
+        switch (xRix::FunctionEx("Is", &typeid(bool), call)) {
+        case xRix::eFunctionArgs:
+        case xRix::eFunctionCall: {
+            string names;
+            xRix::Param("values", names);
+            if (call.PopForCall()) {
+                std::vector<eTag> wanted;
+                std::istringstream words(names);
+                for (string word; words >> word;) {
+                    const eTag variant = Alias(eTag(word), nullptr);
+                    if (std::find(wanted.begin(), wanted.end(), variant) == wanted.end())
+                        wanted.push_back(variant);
+                }
+                const bool is = std::any_of(values_.begin(), values_.end(), [&](const eValue& v) {
+                    return std::find(wanted.begin(), wanted.end(), v.variant) != wanted.end();
+                });
+                xRix::Pack(is, CallResult());
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    {
+        xRix::eContext call(nullptr, true);
+        switch (xRix::FunctionEx("Reset", &typeid(void), call)) {
+        case xRix::eFunctionArgs:
+        case xRix::eFunctionCall:
+            if (call.PopForCall())
+                Reset();
+            break;
+        default:
+            break;
+        }
+    }
+    {
+        xRix::eContext call(nullptr, true);
+        switch (xRix::FunctionEx("Single", &typeid(void), call)) {
+        case xRix::eFunctionArgs:
+        case xRix::eFunctionCall: {
+            string name;
+            int slot = -1;
+            xRix::Param("name", name);
+            xRix::Param("no", slot);
+            if (call.PopForCall()) {
+                values_.clear();
+                Apply({false, eTag(name), nullptr}, slot);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    xRix::eContext call(nullptr, true);
+    switch (xRix::FunctionEx("Alias", &typeid(string), call)) {
+    case xRix::eFunctionArgs:
+    case xRix::eFunctionCall: {
+        string name;
+        xRix::Param("name", name);
+        if (call.PopForCall()) {
+            bool found = false;
+            const eTag target = Alias(eTag(name), &found);
+            const bool known = found || std::any_of(textures_.begin(), textures_.end(), [&](const eIds* t) {
+                                   return t->Find(target) >= 0;
+                               });
+            xRix::Pack(known ? string(target.c_str()) : string(), CallResult());
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+}  // namespace xEntity
