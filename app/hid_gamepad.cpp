@@ -10,6 +10,7 @@
 #include "base/event_value.h"
 #include "base/format.h"
 #include "base/hr_time.h"
+#include "platform/clock.h"
 #include "ui/input_event.h"
 
 namespace xHid {
@@ -35,19 +36,63 @@ void PadEvent(uint32_t type, int pad, uint32_t code, uint16_t flags)
     event.Process();
 }
 
-void Dead(int16_t* value, int deadZone)
-{
-    if (std::abs(static_cast<int>(*value)) < deadZone)
-        *value = 0;
-}
+// The value, or 0 inside the dead zone.
+int16_t Dead(int16_t value, int deadZone) { return std::abs(static_cast<int>(value)) < deadZone ? 0 : value; }
 
-void Dead(uint8_t* value, int deadZone)
-{
-    if (*value < deadZone)
-        *value = 0;
-}
+uint8_t Dead(uint8_t value, int deadZone) { return value < deadZone ? 0 : value; }
 
 bool Valid(int pad) { return pad >= 0 && pad < eGamepad::kPads; }
+
+// The probe's period in clock ticks.
+int64_t ProbeTicks() { return int64_t(eGamepad::kProbeSeconds * 1000) * eHRTimeImpl::tickPerMSec; }
+
+// The direction keys of a stick axis that crossed or left zero.
+void StickDirectionKeys(int pad, int old, int now, uint32_t negative, uint32_t positive)
+{
+    using namespace xUi::xInput;
+    // Still on the same side (or still at zero): no key changes.
+    if ((old < 0) == (now < 0) && (old > 0) == (now > 0))
+        return;
+    if (old < 0 && now >= 0)
+        PadEvent(kGamepadKey, pad, negative, kUp);
+    if (old > 0 && now <= 0)
+        PadEvent(kGamepadKey, pad, positive, kUp);
+    if (now > 0 && old <= 0)
+        PadEvent(kGamepadKey, pad, positive, kDown);
+    if (now < 0 && old >= 0)
+        PadEvent(kGamepadKey, pad, negative, kDown);
+}
+
+// The events of the changes from one state of a pad to the next: buttons,
+// triggers, then the sticks' axes.
+void Changes(int pad, const xPlatform::eGamepadState& old, const xPlatform::eGamepadState& now)
+{
+    using namespace xUi::xInput;
+    // The changed buttons, lowest bit first.
+    for (unsigned changed = old.buttons ^ now.buttons; changed != 0; changed &= changed - 1) {
+        const auto bit = static_cast<uint32_t>(std::countr_zero(changed));
+        PadEvent(kGamepadKey, pad, kFirstButtonCode + bit, ((now.buttons >> bit) & 1) != 0 ? kDown : kUp);
+    }
+    const auto trigger = [pad](uint8_t before, uint8_t after, uint32_t code) {
+        if (before == after)
+            return;
+        PadEvent(kGamepadAxis, pad, code, 0);
+        if (before == 0 || after == 0)
+            PadEvent(kGamepadKey, pad, code, after != 0 ? kDown : kUp);
+    };
+    trigger(old.leftTrigger, now.leftTrigger, kLeftTrigger);
+    trigger(old.rightTrigger, now.rightTrigger, kRightTrigger);
+    const auto axis = [pad](int16_t before, int16_t after, uint32_t code, uint32_t negative, uint32_t positive) {
+        if (before == after)
+            return;
+        PadEvent(kGamepadAxis, pad, code, 0);
+        StickDirectionKeys(pad, before, after, negative, positive);
+    };
+    axis(old.leftX, now.leftX, kLeftStick, 0x1013, 0x1014);
+    axis(old.leftY, now.leftY, kLeftStick, 0x1012, 0x1011);
+    axis(old.rightX, now.rightX, kRightStick, 0x1017, 0x1018);
+    axis(old.rightY, now.rightY, kRightStick, 0x1016, 0x1015);
+}
 
 }  // namespace
 
@@ -133,8 +178,10 @@ bool eGamepad::Update(bool reset)
         Reset();
     if (!active_)
         return false;
-    const uint64_t now = eHRTimeImpl::Current();
-    const bool probe = static_cast<int64_t>(now - probeStamp) > eHRTimeImpl::FromSecond(kProbeSeconds);
+    // The coarse clock is enough for a search every few seconds, and much
+    // cheaper on a poll made every frame.
+    const uint64_t now = xPlatform::CoarseCounter();
+    const bool probe = static_cast<int64_t>(now - probeStamp) > ProbeTicks();
     if (probe)
         probeStamp = now;
     bool input = false;
@@ -152,61 +199,22 @@ bool eGamepad::Update(bool reset)
         if (!connected_[pad] || state.packet == states_[pad].packet)
             continue;
         input = true;
-        for (int16_t* axis : {&state.leftX, &state.leftY})
-            Dead(axis, kLeftDeadZone);
-        for (int16_t* axis : {&state.rightX, &state.rightY})
-            Dead(axis, kRightDeadZone);
-        Dead(&state.leftTrigger, kTriggerDeadZone);
-        Dead(&state.rightTrigger, kTriggerDeadZone);
+        // Made whole with the dead zones applied (a copy of a state patched
+        // in place would wait on its small writes), and stored before the
+        // events go out, so that whoever asks on one sees the new state.
+        const xPlatform::eGamepadState now{state.packet,
+                                           state.buttons,
+                                           Dead(state.leftTrigger, kTriggerDeadZone),
+                                           Dead(state.rightTrigger, kTriggerDeadZone),
+                                           Dead(state.leftX, kLeftDeadZone),
+                                           Dead(state.leftY, kLeftDeadZone),
+                                           Dead(state.rightX, kRightDeadZone),
+                                           Dead(state.rightY, kRightDeadZone)};
         const xPlatform::eGamepadState old = states_[pad];
-        states_[pad] = state;
-        Changes(pad, old, state);
+        states_[pad] = now;
+        Changes(pad, old, now);
     }
     return input;
-}
-
-void eGamepad::Changes(int pad, const xPlatform::eGamepadState& old, const xPlatform::eGamepadState& now)
-{
-    using namespace xUi::xInput;
-    // The changed buttons, lowest bit first.
-    for (unsigned changed = old.buttons ^ now.buttons; changed != 0; changed &= changed - 1) {
-        const auto bit = static_cast<uint32_t>(std::countr_zero(changed));
-        PadEvent(kGamepadKey, pad, kFirstButtonCode + bit, ((now.buttons >> bit) & 1) != 0 ? kDown : kUp);
-    }
-    const std::pair<uint8_t, uint8_t> triggers[] = {{old.leftTrigger, now.leftTrigger},
-                                                     {old.rightTrigger, now.rightTrigger}};
-    for (int i = 0; i < 2; ++i) {
-        const auto [before, after] = triggers[i];
-        if (before == after)
-            continue;
-        const uint32_t code = i == 0 ? kLeftTrigger : kRightTrigger;
-        PadEvent(kGamepadAxis, pad, code, 0);
-        if (before == 0 || after == 0)
-            PadEvent(kGamepadKey, pad, code, after != 0 ? kDown : kUp);
-    }
-    const auto axis = [&](int16_t before, int16_t after, uint32_t code, uint32_t negative, uint32_t positive) {
-        if (before == after)
-            return;
-        PadEvent(kGamepadAxis, pad, code, 0);
-        StickDirectionKeys(pad, before, after, negative, positive);
-    };
-    axis(old.leftX, now.leftX, kLeftStick, 0x1013, 0x1014);
-    axis(old.leftY, now.leftY, kLeftStick, 0x1012, 0x1011);
-    axis(old.rightX, now.rightX, kRightStick, 0x1017, 0x1018);
-    axis(old.rightY, now.rightY, kRightStick, 0x1016, 0x1015);
-}
-
-void eGamepad::StickDirectionKeys(int pad, int old, int now, uint32_t negative, uint32_t positive)
-{
-    using namespace xUi::xInput;
-    if (old < 0 && now >= 0)
-        PadEvent(kGamepadKey, pad, negative, kUp);
-    if (old > 0 && now <= 0)
-        PadEvent(kGamepadKey, pad, positive, kUp);
-    if (now > 0 && old <= 0)
-        PadEvent(kGamepadKey, pad, positive, kDown);
-    if (now < 0 && old >= 0)
-        PadEvent(kGamepadKey, pad, negative, kDown);
 }
 
 }  // namespace xHid

@@ -59,9 +59,6 @@ protected:
     void UpdateConnected();
 
 private:
-    void Changes(int pad, const xPlatform::eGamepadState& old, const xPlatform::eGamepadState& now);
-    void StickDirectionKeys(int pad, int old, int now, uint32_t negative, uint32_t positive);
-
     std::array<xPlatform::eGamepadState, kPads> states_{};
     std::array<bool, kPads> connected_{};
     bool active_ = false;

@@ -53,9 +53,42 @@ void Building::Announce(xEntity::eEntity* building)
     eEvent(EVENT_JAILER_FIRST, &data).Send();
 }
 
+const Building::OwnExtenders& Building::Own() const
+{
+    const xEntity::eEntity* owner = Owner();
+    if (own_.stamp != xEntity::eExtenders::ChangeStamp() || own_.owner != owner) {
+        own_.health = Extender<Health>(owner);
+        own_.classes = Extender<EntityClasses>(owner);
+        own_.upgrades = Extender<Upgrades>(owner);
+        own_.owner = owner;
+        own_.stamp = xEntity::eExtenders::ChangeStamp();
+    }
+    return own_;
+}
+
+void Building::PrefetchQuant() const
+{
+    // The health, the classes, the level and the members' array each lie
+    // behind a pointer: asked for together, their fetches overlap instead
+    // of following one another through the quant.
+    __builtin_prefetch(&members.entities);
+    __builtin_prefetch(&own_);
+    const OwnExtenders& own = Own();
+    if (own.health)
+        __builtin_prefetch(&own.health->Value());
+    __builtin_prefetch(own.classes);
+    if (in_build)
+        __builtin_prefetch(own.upgrades);
+    __builtin_prefetch(members.entities.data());
+}
+
 Building::HealthReading Building::ReadHealth(const xEntity::eEntity* entity)
 {
-    const Health* health = Extender<Health>(entity);
+    return ReadHealth(Extender<Health>(entity));
+}
+
+Building::HealthReading Building::ReadHealth(const Health* health)
+{
     // A maximum that data left at 0 (or less) counts as whole, never NaN.
     if (!health || !(health->Max() > 0.0f))
         return {health != nullptr, 100.0f, 1.0f};
@@ -65,17 +98,21 @@ Building::HealthReading Building::ReadHealth(const xEntity::eEntity* entity)
 
 float Building::HealthShare(const xEntity::eEntity* entity) { return ReadHealth(entity).share; }
 
-int Building::CurrentUpgrade() const { return UpgradeLevelOf(Owner()); }
+int Building::CurrentUpgrade() const
+{
+    const Upgrades* upgrades = Own().upgrades;
+    return upgrades ? upgrades->CurrentLevel() : 0;
+}
 
 bool Building::IsBuilt() const
 {
-    const HealthReading health = ReadHealth(Owner());
+    const HealthReading health = ReadHealth(Own().health);
     return !in_build && health.known && health.percent >= kBuiltPercent;
 }
 
 bool Building::IsBroken() const
 {
-    const HealthReading health = ReadHealth(Owner());
+    const HealthReading health = ReadHealth(Own().health);
     if ((in_build && CurrentUpgrade() < 1) || !health.known)
         return false;
     return health.percent >= kDestroyedPercent && health.percent < kBuiltPercent;
@@ -83,13 +120,13 @@ bool Building::IsBroken() const
 
 bool Building::IsNearlyDestroyed() const
 {
-    const HealthReading health = ReadHealth(Owner());
+    const HealthReading health = ReadHealth(Own().health);
     if (!health.known || (in_build && CurrentUpgrade() < 1))
         return false;
     return health.percent < kDestroyedPercent;
 }
 
-int Building::GetState() const { return StateFor(ReadHealth(Owner())); }
+int Building::GetState() const { return StateFor(ReadHealth(Own().health)); }
 
 int Building::StateFor(const HealthReading& health) const
 {
@@ -123,8 +160,9 @@ void Building::OnNotify(xEntity::eNotify& notify)
     // Registered in this order: 17, 9, 7, 12, 79, 71, 51, 95, 92.
     if (Notify<xEntity::NC_Rix>()) {
     } else if (Notify<xEntity::NC_Quant>()) {
+        PrefetchQuant();
         if (!can_attack) {
-            const HealthReading health = ReadHealth(Owner());
+            const HealthReading health = ReadHealth(Own().health);
             can_attack = health.known && health.percent > canBeAttackedPercent;
         }
         Update();
@@ -179,9 +217,8 @@ void Building::OnSpawn()
 
 void Building::Update()
 {
-    xEntity::eEntity* owner = Owner();
     // Read once: the brownie changes no health.
-    const HealthReading health = ReadHealth(owner);
+    const HealthReading health = ReadHealth(Own().health);
     if (xScene::eScene::the && xScene::eScene::the->GameMode())
         brownie.Update(lastState, health.share);
     const int state = StateFor(health);
@@ -192,8 +229,10 @@ void Building::Update()
         lastState = state;
         AnnounceState(old, state);
     }
-    if (!destroyedEventSent && EntityClasses::Has(owner, MagicConstructionTag())) {
-        if (Health* health = Extender<Health>(owner)) {
+    // Found again: the announcement's receivers may have changed extenders.
+    const OwnExtenders& own = Own();
+    if (!destroyedEventSent && own.classes && own.classes->Has(MagicConstructionTag())) {
+        if (Health* health = own.health) {
             Utility::ValueBounds<float> value = health->Value();
             value += magicRepairSpeed * eQuantImpl::delta;
             health->SetHealth(value.current, false);

@@ -31,6 +31,10 @@
 
 namespace Game {
 
+class EntityClasses;
+class Health;
+class Upgrades;
+
 // 92: the building's state changed.
 struct NC_BuildingStateChanged : xEntity::eNotifyCode<NC_BuildingStateChanged, 92> {
     NC_BuildingStateChanged(int32_t oldState, int32_t newState) : oldState(oldState), newState(newState) {}
@@ -127,6 +131,8 @@ public:
         float share;
     };
     static HealthReading ReadHealth(const xEntity::eEntity* entity);
+    // The same of a health extender; null for none.
+    static HealthReading ReadHealth(const Health* health);
     // The state for that reading of the owner's health.
     int StateFor(const HealthReading& health) const;
 
@@ -196,6 +202,22 @@ public:
     // How many times the damage was rebuilt.
     int DamageRebuilds() const { return damageRebuilds_; }
 
+private:
+    // The owner's extenders that every quant reads, kept while no table's
+    // extenders change (xEntity::eExtenders::ChangeStamp) and the owner
+    // stays: reading them then costs no search of the table.
+    struct OwnExtenders {
+        uint64_t stamp = 0;
+        const xEntity::eEntity* owner = nullptr;
+        Health* health = nullptr;
+        EntityClasses* classes = nullptr;
+        Upgrades* upgrades = nullptr;
+    };
+    // First of the building's own fields, so that it lies close to the
+    // logic's quant fields.
+    mutable OwnExtenders own_;
+
+public:
     // An entity the building keeps beside it (a construction site); it goes
     // with the old look.
     eSoftLink<xEntity::eEntity> extraEntity;
@@ -228,6 +250,11 @@ private:
     // Hooks whose work comes with the stamp, the pieces and the damage.
     void SetUpStamp() {}
     void UpdateHealth() {}
+
+    // The owner's extenders, found again when they may have changed.
+    const OwnExtenders& Own() const;
+    // Starts fetching what the quant reads behind pointers.
+    void PrefetchQuant() const;
 
     int damageRebuilds_ = 0;
 };

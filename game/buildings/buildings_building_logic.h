@@ -40,12 +40,13 @@ public:
 
     float building_value = 0.0f;
     Utils::Brownie brownie;
+    // What every quant reads lies together, beside the members.
     bool destroyedEventSent = false;
-    int lastState = 5;
-    eSoftLink<xEntity::eEntity> ownerguild;
-    UnitsList members;
     bool in_build = true;
     bool can_attack = false;
+    int lastState = 5;
+    UnitsList members;
+    eSoftLink<xEntity::eEntity> ownerguild;
     // Null when the building keeps no money.
     std::unique_ptr<Utils::CashMachine> cashMachine;
 };

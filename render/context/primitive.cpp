@@ -3,6 +3,7 @@
 #include "render/context/primitive.h"
 
 #include "render/context/context.h"
+#include "render/context/internal/current_context.h"
 #include "render/context/internal/primitive_pool.h"
 #include "render/context/layer.h"
 #include "render/context/internal/render_queues.h"
@@ -102,8 +103,8 @@ void ePrimitive::Insert()
     // A current context without the layer warns (the lookup does), and the
     // primitive goes back to the pool instead of waiting for nobody.
     eLayer* target = nullptr;
-    if (eContext::Current() != nullptr) {
-        target = layer(nullptr);
+    if (eContext* context = xInternal::CurrentContext()) {
+        target = layer(context);
         if (target == nullptr) {
             delete this;
             return;

@@ -2,9 +2,11 @@
 // kind, layer and texture, and each group written in chunks.
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "render/context/context.h"
+#include "render/context/internal/current_context.h"
 #include "render/sprite/sprite.h"
 #include "render/sprite/sprite_batch.h"
 
@@ -97,7 +99,7 @@ void eBatching::Add(const eBatch* batch, const void* item) { Queue(batch, item);
 
 void AddBatching(const eBatch* batch, const void* item)
 {
-    eContext* context = eContext::Current();
+    eContext* context = xInternal::CurrentContext();
     if (!batch || !context)
         return;
     if (found.context != context || found.operations != context->Operations().size() || !found.batching) {
@@ -125,14 +127,15 @@ void eBatching::Process()
         if (items.empty())
             continue;
         const eBatch& first = *items.front().batch;
-        size_t at = 0;
-        while (at < items.size()) {
-            const int want = int(std::min<size_t>(items.size() - at, size_t(INT32_MAX)));
-            const int taken = std::min(items[at].batch->Start(want), want);
+        const eItem* item = items.data();
+        const eItem* const last = item + items.size();
+        while (item < last) {
+            const int want = int(std::min<ptrdiff_t>(last - item, INT32_MAX));
+            const int taken = std::min(item->batch->Start(want), want);
             if (taken <= 0)
                 break;
-            for (const size_t end = at + size_t(taken); at < end; ++at)
-                items[at].batch->Add(items[at].data);
+            for (const eItem* const end = item + taken; item < end; ++item)
+                item->batch->Add(item->data);
             first.End();
         }
     }

@@ -188,8 +188,11 @@ void eExtenders::UpdateWanted()
             wanted_ |= uint64_t(1) << code;
 }
 
+uint64_t eExtenders::changeStamp_ = 1;
+
 eExtenders::~eExtenders()
 {
+    ++changeStamp_;
     QuantListsChanged();
     if (roster_)
         roster_->Forget(rosterAt_);
@@ -264,6 +267,7 @@ void eExtenders::Add(eExtender* extender, bool registerNow)
                                     extender->Name() % static_cast<int>(MAX_EXTENDERS));
     const size_t slot = attached_.size();
     attached_.push_back(extender);
+    ++changeStamp_;
     names_.reset();
     extender->slot_ = eSlotId(static_cast<uint8_t>(slot));
     if (!extender->marks_.syncsNothing) {
@@ -303,6 +307,7 @@ void eExtenders::Detach(eExtender* extender, size_t slot)
 {
     // The slots behind it move: the quant's extenders are found again.
     quantStale_ = true;
+    ++changeStamp_;
     if (idler_ == extender)
         QuantIdle(nullptr, 0, 0);
     if (roster_)
@@ -449,6 +454,7 @@ void eExtenders::Substitute(eExtender* old, eExtender* made)
 
 void eExtenders::PutAt(size_t slot, eExtender* extender)
 {
+    ++changeStamp_;
     eExtender* old = attached_[slot];
     if (old) {
         const int oldFast = old->GetFastId();

@@ -61,6 +61,11 @@ public:
     const std::vector<eExtender*>& Attached() const { return attached_; }
     // The first attached extender whose Name() is exactly name, or null.
     eExtender* Find(const char* name) const;
+    // A stamp that moves on whenever the extenders of any table change (one
+    // added, removed or put in another's slot, a table gone), so that
+    // whoever keeps extenders found in a table can tell they may be stale:
+    // while it reads as when they were found, they all still hold. Never 0.
+    static uint64_t ChangeStamp() { return changeStamp_; }
     // The extender of that fast id, or null.
     eExtender* FindFast(int fastId) const
     {
@@ -247,6 +252,8 @@ private:
     // What every dispatch reads comes first, what the quant reads first of
     // all (64 bytes).
     uint64_t wanted_ = 0;
+    // See ChangeStamp.
+    static uint64_t changeStamp_;
     // The innermost walk running on the table, or null.
     eWalk* running_ = nullptr;
     // The extender whose quant is idle (QuantIdle), while idleSpan_ is not 0.

@@ -75,6 +75,25 @@ TEST(BuildingStateTest, WithoutHealthTheQueriesAreNeutral)
     EXPECT_EQ(probe->changes, (States{{Building::kNone, Building::kBuilding}}));
 }
 
+// The building keeps the health it read until the entity's extenders
+// change: one deleted, or another added, is read afresh.
+TEST(BuildingStateTest, TheStateFollowsTheHealthExtenderThatTheEntityHasNow)
+{
+    BuildingWorld world;
+    xEntity::eEntity* entity = world.Building(100.0f, 100.0f);
+    Building* building = BuildingWorld::Of(entity);
+    building->in_build = false;
+    EXPECT_EQ(building->GetState(), Building::kWhole);
+    entity->Extenders()->Remove(Game::Extender<Game::Health>(entity));
+    EXPECT_EQ(building->GetState(), Building::kNone);
+    EXPECT_FALSE(building->IsBuilt());
+    entity->ExtenderCreate("health");
+    BuildingWorld::Health(entity, 50.0f, 100.0f);
+    EXPECT_EQ(building->GetState(), Building::kBroken);
+    world.scene.Step(100);
+    EXPECT_EQ(building->lastState, Building::kBroken);
+}
+
 TEST(BuildingStateTest, SpawningAnnouncesTheBuildingAndCompletesAFullOne)
 {
     BuildingWorld world;
