@@ -1,35 +1,36 @@
-// Collecting line segments and handing them to the device.
+// Line drawers: segments into the drawer's mesh, a pool mesh of its layer
+// taken whenever the one it holds is full.
 #include "render/draw/line.h"
 
 #include "render/device/render_device.h"
+#include "render/draw/internal/line_pool.h"
+#include "render/draw/line_mesh.h"
 
 namespace xRender {
 namespace xLine {
 
-namespace {
-
-uint32_t Argb(const eRGBAColor& c) { return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
-
-}  // namespace
-
-eLiner::eLiner(const eLayerId& layer, bool) : layer_(layer) {}
+eLiner::eLiner(const eLayerId& layer, bool immediate)
+    : mesh_(immediate ? new eInstantMesh : nullptr), layer_(layer)
+{
+}
 
 eLiner::~eLiner()
 {
-    if (dev == nullptr)
-        return;
-    const int32_t layer = layer_.Description() ? layer_.Description()->index : -1;
-    for (size_t i = 0; i + 1 < vertices_.size(); i += 2) {
-        const Vec3& a = vertices_[i].position;
-        const Vec3& b = vertices_[i + 1].position;
-        dev->DrawLine({{a.x, a.y, a.z}, {b.x, b.y, b.z}, Argb(vertices_[i].color), layer});
-    }
+    if (mesh_ != nullptr)
+        mesh_->Flush(layer_);
 }
 
 void eLiner::Add(const Vec3& a, const Vec3& b, const eRGBAColor& color) const
 {
-    vertices_.push_back({a, color});
-    vertices_.push_back({b, color});
+    if (mesh_ != nullptr && mesh_->AddLine(a, b, color))
+        return;
+    // Pool meshes are device buffers: without a device nothing is drawn.
+    if (dev == nullptr)
+        return;
+    mesh_ = xInternal::FindLineMesh(layer_);
+    // Every mesh full: the segment is dropped.
+    if (mesh_ != nullptr)
+        mesh_->AddLine(a, b, color);
 }
 
 void eLiner::Set(const eVertex* vertices, int count) const
