@@ -53,6 +53,8 @@ private:
     // Segments are added through const drawers, as callers pass them.
     mutable eMesh* mesh_ = nullptr;
     eLayerId layer_;
+    // Its meshes are the pool's.
+    bool batched_;
 };
 
 }  // namespace xLine

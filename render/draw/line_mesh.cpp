@@ -54,33 +54,24 @@ void eDefferedMesh::Begin()
 {
     if (write_ == nullptr)
         write_ = static_cast<eVertex*>(LockVertices(LOCK_WRITE, 0, 0));
+    room_ = write_ != nullptr ? Limit() : 0;
 }
 
 void eDefferedMesh::End()
 {
+    room_ = 0;
     if (write_ == nullptr)
         return;
     UnlockVertices();
     write_ = nullptr;
 }
 
-bool eDefferedMesh::Full() const
+uint32_t eDefferedMesh::Limit() const
 {
-    return count_ >= std::min(capacity_, static_cast<uint32_t>(std::max(0, meshSize.Value())));
+    return std::min(capacity_, static_cast<uint32_t>(std::max(0, meshSize.Value())));
 }
 
-bool eDefferedMesh::AddLine(const Vec3& a, const Vec3& b, const eRGBAColor& color)
-{
-    Begin();
-    if (write_ == nullptr || Full())
-        return false;
-    // Written from the start of the buffer: the lock covers it whole.
-    eVertex* at = write_ + 2 * count_;
-    at[0] = {a, color};
-    at[1] = {b, color};
-    ++count_;
-    return true;
-}
+bool eDefferedMesh::Full() const { return count_ >= Limit(); }
 
 void eDefferedMesh::Draw(const ePrimitive& primitive)
 {

@@ -54,6 +54,9 @@ public:
     // Locks the buffer on the first line; false once the setting or the
     // buffer is reached.
     bool AddLine(const Vec3& a, const Vec3& b, const eRGBAColor& color) override;
+    // The segment while the lock holds room for it; false, and nothing
+    // done, otherwise.
+    bool Append(const Vec3& a, const Vec3& b, const eRGBAColor& color);
     // A line list of the primitive's count from vertex 0.
     void Draw(const ePrimitive& primitive) override;
 
@@ -88,6 +91,9 @@ private:
     xMaterial::eMaterial* material_;
     // The lines the buffer was made for.
     uint32_t capacity_;
+    // The lines it may hold while locked: the setting within the buffer.
+    uint32_t room_ = 0;
+    uint32_t Limit() const;
 };
 
 // An immediate drawer's mesh: its vertices in memory, drawn from there.
