@@ -2,8 +2,8 @@
 // through the text cache (each label changed every frame), beside a floor
 // loop that copies the same glyph rectangles with memcpy; a steady frame
 // of the same labels unchanged (no raster, the cache hit rate reported);
-// and 100,000 line segments a frame through a line drawer beside writing
-// the same vertices into one array.
+// and 100,000 line segments a frame through a batched line drawer and the
+// pool's frame step, beside writing the same vertices into one array.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -16,7 +16,9 @@
 #include "base/global_module.h"
 #include "io/repository.h"
 #include "render/device/render_device.h"
+#include "render/context/render_queue.h"
 #include "render/draw/line.h"
+#include "render/draw/line_mesh.h"
 #include "render/text/internal/text_cache.h"
 #include "render/text/text.h"
 #include "tests/render/font_bytes.h"
@@ -130,19 +132,23 @@ BENCHMARK(BM_CachedLabels)->Unit(benchmark::kMillisecond);
 
 constexpr int kSegments = 100000;
 
+// A batched drawer fills ten pool meshes; the frame step makes their ten
+// primitives, which the layer's clearing lets go.
 void BM_LineSegments(benchmark::State& state)
 {
     eHeadlessDevice headless;
+    xLine::eOp_LineMesh frame;
+    frame.DeviceFound();
     for (auto _ : state) {
         {
-            const xLine::eLiner liner(L_DEBUG, true);
+            const xLine::eLiner liner(L_DEBUG, false);
             for (int i = 0; i < kSegments; ++i)
                 liner.Add(Vec3(float(i), 0, 0), Vec3(float(i), 1, 0), xColors::WHITE);
         }
-        state.PauseTiming();
-        headless.Device().ClearRecord();
-        state.ResumeTiming();
+        frame.PreProcess();
+        ClearLayers();
     }
+    frame.DeviceLost();
     state.SetItemsProcessed(state.iterations() * kSegments);
 }
 BENCHMARK(BM_LineSegments)->Unit(benchmark::kMillisecond);

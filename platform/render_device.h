@@ -213,14 +213,8 @@ public:
                                       uint32_t stride) = 0;
 
     // The engine's own marks: the render targets an entity is painted for
-    // (xRender::paintTargets), debug lines and labels. A back end that draws
-    // only what the engine turns into primitives ignores them.
-    struct eLine {
-        float from[3];
-        float to[3];
-        uint32_t color;
-        int32_t layer;
-    };
+    // (xRender::paintTargets) and labels. A back end that draws only what
+    // the engine turns into primitives ignores them.
     struct eText {
         std::string text;
         float position[3];
@@ -228,7 +222,6 @@ public:
         uint32_t flags;
     };
     virtual void SetPaintTargets(uint32_t targets) = 0;
-    virtual void DrawLine(const eLine& line) = 0;
     virtual void DrawText(eText text) = 0;
 };
 

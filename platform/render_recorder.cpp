@@ -580,7 +580,7 @@ D3DRESULT eRecordingDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t 
 
 D3DRESULT eRecordingDevice::DrawPrimitive(D3DPRIMITIVETYPE type, uint32_t startVertex, uint32_t primitiveCount)
 {
-    record_.draws.push_back({type, startVertex, primitiveCount, streams_[0].stride, {}});
+    record_.draws.push_back({type, startVertex, primitiveCount, streams_[0].stride, {}, streams_[0].buffer});
     return D3D_OK;
 }
 
@@ -589,7 +589,7 @@ D3DRESULT eRecordingDevice::DrawPrimitiveUP(D3DPRIMITIVETYPE type, uint32_t prim
 {
     const auto* bytes = static_cast<const uint8_t*>(vertices);
     const size_t length = size_t{PrimitiveVertexCount(type, primitiveCount)} * stride;
-    record_.draws.push_back({type, 0, primitiveCount, stride, std::vector<uint8_t>(bytes, bytes + length)});
+    record_.draws.push_back({type, 0, primitiveCount, stride, std::vector<uint8_t>(bytes, bytes + length), nullptr});
     return D3D_OK;
 }
 

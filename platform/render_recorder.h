@@ -74,14 +74,15 @@ struct eDeviceRecord {
         const IDirect3DVertexBuffer9* vertices1 = nullptr;
         uint32_t stride1 = 0;
     };
-    // A draw without indices: from the bound stream (user bytes empty), or
-    // from the caller's memory (its bytes kept).
+    // A draw without indices: from the bound stream (user bytes empty, the
+    // buffer named), or from the caller's memory (its bytes kept).
     struct eDraw {
         D3DPRIMITIVETYPE type;
         uint32_t startVertex;
         uint32_t primitiveCount;
         uint32_t stride;
         std::vector<uint8_t> userBytes;
+        const IDirect3DVertexBuffer9* vertices = nullptr;
     };
     struct eClear {
         std::vector<D3DRECT> rects;
@@ -95,7 +96,6 @@ struct eDeviceRecord {
         D3DQUERYTYPE type;
         uint32_t flags;
     };
-    using eLine = IDirect3DDevice9::eLine;
     using eText = IDirect3DDevice9::eText;
 
     std::vector<eSamplerState> samplerStates;
@@ -106,7 +106,6 @@ struct eDeviceRecord {
     std::vector<eShaderConstants> pixelConstants;
     std::vector<ePrimitive> primitives;
     std::vector<eDraw> draws;
-    std::vector<eLine> lines;
     std::vector<eText> texts;
     // Each change of the render targets a drawing goes to.
     std::vector<uint32_t> paintTargets;
@@ -254,7 +253,6 @@ public:
                               uint32_t stride) override;
 
     void SetPaintTargets(uint32_t targets) override;
-    void DrawLine(const eLine& line) override { record_.lines.push_back(line); }
     void DrawText(eText text) override { record_.texts.push_back(std::move(text)); }
 
 private:

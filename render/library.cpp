@@ -47,6 +47,8 @@
 #include "render/device/screen_info.h"
 #include "render/device/screen_options.h"
 #include "render/device/video_options.h"
+#include "render/draw/internal/line_pool.h"
+#include "render/draw/line_mesh.h"
 #include "render/draw/sorting_stripe.h"
 #include "render/effect/fog_layer.h"
 #include "render/effect/internal/fog_maps.h"
@@ -356,10 +358,11 @@ const eGlobalModule::eRegistrator textCache(
     "app", &xText::eTextRender::id, []() -> eGlobalModule* { return new xText::eTextRender; }, {1, 0});
 }  // namespace
 namespace xInternal {
-// Lines.
-namespace {
-eOperationDescription lineMesh("line.mesh", &ePlainOperation::Make<lineMesh>);
-}  // namespace
+// Lines: the operation, then the mesh pool (let go before the render objects).
+}  // namespace xInternal
+eOperationDescription xLine::eOp_LineMesh::description("line.mesh", &xLine::eOp_LineMesh::Make);
+xLine::xInternal::eLinePool xLine::xInternal::linePool;
+namespace xInternal {
 xSet::eSet<int> lineMeshSize("r_lineMeshSize", 10000);
 xSet::eSet<int> lineMeshMaxCount("lineMeshMaxCount", 50);
 namespace {

@@ -113,7 +113,6 @@ public:
                               uint32_t stride) override;
 
     void SetPaintTargets(uint32_t) override {}
-    void DrawLine(const eLine&) override {}
     void DrawText(eText) override {}
 
 private:

@@ -133,9 +133,8 @@ public:
     void ResourceManagerDiscardBytes(uint32_t bytes);
 
     // The engine's own marks, uncached: the targets an entity is painted
-    // for, debug lines and labels.
+    // for and labels.
     void SetPaintTargets(uint32_t targets) { device_->SetPaintTargets(targets); }
-    void DrawLine(const IDirect3DDevice9::eLine& line) { device_->DrawLine(line); }
     void DrawText(IDirect3DDevice9::eText text) { device_->DrawText(std::move(text)); }
 
 private:

@@ -1,35 +1,91 @@
-// Collecting line segments and handing them to the device.
+// Line drawers: segments into the drawer's mesh, a pool mesh of its layer
+// taken whenever the one it holds is full.
 #include "render/draw/line.h"
 
 #include "render/device/render_device.h"
+#include "render/draw/internal/line_pool.h"
+#include "render/draw/line_mesh.h"
 
 namespace xRender {
 namespace xLine {
 
 namespace {
 
-uint32_t Argb(const eRGBAColor& c) { return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
+// A coordinate read on its own, never as part of a wider read: callers
+// mostly write their points a float (or two) at a time just before the
+// call, and a read spanning two such writes waits until both reach the
+// cache, several times the cost of the whole segment.
+inline float Coordinate(const float& f) { return *static_cast<const volatile float*>(&f); }
 
 }  // namespace
 
-eLiner::eLiner(const eLayerId& layer, bool) : layer_(layer) {}
+// Here beside the drawer's Add, whose usual case it is.
+bool eDefferedMesh::Append(const Vec3& a, const Vec3& b, const eRGBAColor& color)
+{
+    if (count_ >= room_)
+        return false;
+    // Written from the start of the buffer: the lock covers it whole.
+    eVertex* at = write_ + 2 * size_t{count_};
+    const float ax = Coordinate(a.x), ay = Coordinate(a.y), az = Coordinate(a.z);
+    const float bx = Coordinate(b.x), by = Coordinate(b.y), bz = Coordinate(b.z);
+    at[0].position = Vec3(ax, ay, az);
+    at[0].color = color;
+    at[1].position = Vec3(bx, by, bz);
+    at[1].color = color;
+    ++count_;
+    return true;
+}
+
+bool eDefferedMesh::AddLine(const Vec3& a, const Vec3& b, const eRGBAColor& color)
+{
+    if (Append(a, b, color))
+        return true;
+    Begin();
+    return Append(a, b, color);
+}
+
+namespace {
+
+// The drawer's mesh took no segment without help: an immediate one always
+// does; a batched one may have to lock its mesh, or take a pool mesh of
+// the layer.
+[[gnu::noinline]] void AddSlowly(eLiner::eMesh*& mesh, const eLayerId& layer, bool batched, const Vec3& a,
+                                 const Vec3& b, const eRGBAColor& color)
+{
+    if (!batched) {
+        mesh->AddLine(a, b, color);
+        return;
+    }
+    if (mesh != nullptr && mesh->AddLine(a, b, color))
+        return;
+    // Pool meshes are device buffers: without a device nothing is drawn.
+    if (dev == nullptr)
+        return;
+    mesh = xInternal::FindLineMesh(layer);
+    // Every mesh full: the segment is dropped.
+    if (mesh != nullptr)
+        mesh->AddLine(a, b, color);
+}
+
+}  // namespace
+
+eLiner::eLiner(const eLayerId& layer, bool immediate)
+    : mesh_(immediate ? new eInstantMesh : nullptr), layer_(layer), batched_(!immediate)
+{
+}
 
 eLiner::~eLiner()
 {
-    if (dev == nullptr)
-        return;
-    const int32_t layer = layer_.Description() ? layer_.Description()->index : -1;
-    for (size_t i = 0; i + 1 < vertices_.size(); i += 2) {
-        const Vec3& a = vertices_[i].position;
-        const Vec3& b = vertices_[i + 1].position;
-        dev->DrawLine({{a.x, a.y, a.z}, {b.x, b.y, b.z}, Argb(vertices_[i].color), layer});
-    }
+    if (mesh_ != nullptr)
+        mesh_->Flush(layer_);
 }
 
 void eLiner::Add(const Vec3& a, const Vec3& b, const eRGBAColor& color) const
 {
-    vertices_.push_back({a, color});
-    vertices_.push_back({b, color});
+    // The usual case: room in the locked pool mesh held.
+    if (batched_ && mesh_ != nullptr && static_cast<eDefferedMesh*>(mesh_)->Append(a, b, color))
+        return;
+    AddSlowly(mesh_, layer_, batched_, a, b, color);
 }
 
 void eLiner::Set(const eVertex* vertices, int count) const

@@ -1,15 +1,15 @@
 #pragma once
 // Coloured line segments for debug and editor overlays: a short-lived
-// drawer for one layer collects segments and hands them to the device
-// when it goes.
+// drawer for one layer. A batched drawer writes into the shared pool of
+// line meshes, which "line.mesh" turns into one primitive per mesh each
+// frame; an immediate drawer collects its own vertices and hands them to
+// its layer as one primitive when it goes (line_mesh.h).
 //
 //     {
-//         xRender::xLine::eLiner liner(xRender::L_DEBUG, true);
+//         xRender::xLine::eLiner liner(xRender::L_DEBUG, false);
 //         liner.Add(a, b, xColors::RED);
 //         xRender::DrawBox(Vec3(1, 1, 1), placement, xColors::GREEN, liner);
-//     }   // drawn here
-#include <vector>
-
+//     }   // batched: drawn with the frame; immediate: queued in its layer here
 #include "base/color.h"
 #include "geometry/box.h"
 #include "geometry/matrix34.h"
@@ -30,12 +30,20 @@ struct eVertex {
 
 class RENDER_API eLiner {
 public:
+    // The two line meshes' base (line_mesh.h).
+    class eMesh;
+
+    // An immediate drawer gets a mesh of its own; a batched one borrows
+    // pool meshes of its layer as it fills them.
     eLiner(const eLayerId& layer, bool immediate);
-    // Hands the collected segments to the layer.
+    // Flushes its mesh into the layer (batched meshes stay in the pool).
     ~eLiner();
+    // Two drawers never share an immediate mesh.
     eLiner(const eLiner&) = delete;
     eLiner& operator=(const eLiner&) = delete;
 
+    // One segment; without a device, or once every pool mesh is full,
+    // it is dropped.
     void Add(const Vec3& a, const Vec3& b, const eRGBAColor& color) const;
     // A polyline: vertex i to i + 1 in the colour of vertex i.
     void Set(const eVertex* vertices, int count) const;
@@ -43,8 +51,10 @@ public:
 
 private:
     // Segments are added through const drawers, as callers pass them.
-    mutable std::vector<eVertex> vertices_;
+    mutable eMesh* mesh_ = nullptr;
     eLayerId layer_;
+    // Its meshes are the pool's.
+    bool batched_;
 };
 
 }  // namespace xLine

@@ -9,6 +9,7 @@
 #include "geometry/bounding_object.h"
 #include "render/device/render_device.h"
 #include "render/draw/shape.h"
+#include "support/drawn_lines.h"
 #include "support/throwing_handler.h"
 
 namespace {
@@ -17,7 +18,6 @@ using namespace xRender;
 
 class eShapeTest : public ::testing::Test {
 protected:
-    const xPlatform::eDeviceRecord& Record() { return headless.Device().Record(); }
     static Vec2 At(const eShape& shape, size_t i)
     {
         return Vec2(shape.Points()[i].position.x, shape.Points()[i].position.y);
@@ -25,6 +25,7 @@ protected:
     static float Distance(const Vec2& a, const Vec2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
     xTest::eThrowingHandlerGuard guard;
     eHeadlessDevice headless;
+    xTest::eDrawnLines drawn{headless.Device()};
 };
 
 TEST_F(eShapeTest, CurvesGetSegmentsBySizeAndClose)
@@ -129,14 +130,15 @@ TEST_F(eShapeTest, DrawingHandsThePolylineOverAndATransformMovesThePoints)
         shape.Draw(liner, shift);
         shape.Draw(liner, shift);
     }
-    ASSERT_EQ(Record().lines.size(), 8u);
-    EXPECT_EQ(Record().lines[0].from[0], 10.f);
-    EXPECT_EQ(Record().lines[4].from[0], 20.f);
-    for (const auto& line : Record().lines) {
+    const auto lines = drawn();
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0].from[0], 10.f);
+    EXPECT_EQ(lines[4].from[0], 20.f);
+    for (const auto& line : lines) {
         EXPECT_EQ(line.from[2], 4.f);
         EXPECT_EQ(line.color, 0xFF0000FFu);
     }
-    EXPECT_EQ(Record().lines[3].to[1], 0.f);  // back to the first corner
+    EXPECT_EQ(lines[3].to[1], 0.f);  // back to the first corner
 }
 
 }  // namespace

@@ -5,15 +5,21 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "base/global_module.h"
 #include "loombase/console_script.h"
+#include "render/context/context.h"
+#include "render/context/layer.h"
+#include "render/context/primitive.h"
+#include "render/context/render_queue.h"
 #include "render/device/render_device.h"
 #include "render/sprite/sprite.h"
 #include "render/surface/surface_iterator.h"
 #include "render/text/internal/text_cache.h"
 #include "render/text/text.h"
+#include "support/camera_look_down.h"
 #include "support/console_capture.h"
 #include "support/throwing_handler.h"
 #include "tests/render/font_fixture.h"
@@ -114,6 +120,58 @@ TEST_F(TextCache, AlignFlagsMoveThePoint)
         EXPECT_EQ(at.x, c.x) << c.align;
         EXPECT_EQ(at.y, c.y) << c.align;
     }
+}
+
+// A label goes to the perspective camera's screen point of its world
+// position, aligned there; in a context the point goes back into the
+// layer's space by the layer's camera, so on a layer of the perspective
+// camera it is the position itself.
+TEST_F(TextCache, TextRenderPlacesTheLabelAtTheScreenPointOfItsPosition)
+{
+    const xTest::eLookDown look(Vec3(5, 5, 0));  // 90 degrees from 100 above
+    int owner = 0;
+    const auto drawnAt = [&](const Vec3& position, int align) {
+        TextPrepare(&owner, 0);
+        TextSet("abc");  // 24 x 10
+        TextRender(position, L_DEBUG, align);
+        const eLayer* layer = eContext::Current() ? static_cast<const eLayer*>(eContext::Current()->Find(L_DEBUG))
+                                                  : nullptr;
+        const std::vector<ePrimitive*>& queue = layer ? layer->Primitives() : LayerQueue(L_DEBUG);
+        EXPECT_EQ(queue.size(), 1u);
+        const Vec3 at = queue.empty() ? Vec3(-1, -1, -1) : queue.back()->transform.Position();
+        EXPECT_FALSE(TextPrepare(&owner, 0));  // drawn: it stays
+        if (eContext::Current())
+            eContext::Current()->Clear();
+        ClearLayers();
+        return at;
+    };
+    const struct {
+        Vec3 position;
+        int align;
+        float x, y;
+    } cases[] = {
+        {Vec3(5, 5, 0), 0, 0, 0},      // under the camera: the middle of the screen
+        {Vec3(5, 5, 0), 17, -12, -5},  // centred on it
+        {Vec3(5, 5, 0), 34, -24, -10}, // its bottom-right corner there
+        {Vec3(255, 5, 0), 0, 2, 0},    // 250 aside at 100 below: 2.5 half screens off
+    };
+    for (const auto& c : cases) {
+        const Vec3 at = drawnAt(c.position, c.align);
+        EXPECT_EQ(std::fabs(at.x), std::fabs(c.x)) << c.align << " " << c.position.x;
+        EXPECT_EQ(std::fabs(at.y), std::fabs(c.y)) << c.align << " " << c.position.x;
+    }
+
+    eContext context;
+    context.Add(L_DEBUG, OP_NONE);
+    eContext::Push(&context);
+    const Vec3 back = drawnAt(Vec3(8.5f, 9.5f, 0), 0);
+    const Vec3 centred = drawnAt(Vec3(8.5f, 9.5f, 0), 17);
+    eContext::Pop();
+    EXPECT_EQ(back.x, 8.f);
+    EXPECT_EQ(back.y, 9.f);
+    EXPECT_NEAR(back.z, 0.f, 1e-3f);
+    EXPECT_EQ(centred.x, 8.f - 12);
+    EXPECT_EQ(centred.y, 9.f - 5);
 }
 
 TEST_F(TextCache, ATextLargerThanABufferIsCutToOneAndThePoolGrowsOnlyWhenFull)

@@ -10,6 +10,7 @@
 #include "scene/entity/entity_physics_scene_contacts.h"
 #include "scene/scene_fixture.h"
 #include "support/setting_guard.h"
+#include "support/drawn_lines.h"
 
 using namespace xEntity::xPhysics;
 
@@ -146,13 +147,14 @@ TEST_F(Contacts, TheQuantMarksSolvesAndEmptiesTheList)
     EXPECT_GT(bodies[0].Velocity().z, 0);
 
     xRender::eHeadlessDevice headless;
-    const auto& lines = headless.Device().Record().lines;
+    xTest::eDrawnLines drawn(headless.Device());
     contacts.Paint();
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(drawn().empty());
     {
         xTest::eSetting<bool> show("v_bodyContacts", true);
         contacts.Paint();
     }
+    const auto lines = drawn();
     ASSERT_EQ(lines.size(), 3u);
     const struct {
         uint32_t color;

@@ -9,10 +9,11 @@
 #include "scene/entity/entity_volume_draw.h"
 #include "traceable/box.h"
 #include "traceable/transform.h"
+#include "support/drawn_lines.h"
 
 namespace {
 
-using Line = xPlatform::eDeviceRecord::eLine;
+using Line = xTest::eSegment;
 
 uint32_t Argb(const eRGBAColor& c) { return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
 
@@ -28,14 +29,13 @@ protected:
     std::vector<Line> Draw(int details)
     {
         *details_ = details;
-        headless.Device().ClearRecord();
         Matrix34 at = Matrix34::ID;
         at.Position() = Vec3(10, 20, 30);
         {
             xRender::xLine::eLiner liner(xRender::L_DEBUG, true);
             xTraceable::Draw(&box, xTraceable::eTransform(at), xColors::YELLOW, liner);
         }
-        return headless.Device().Record().lines;
+        return drawn();
     }
     static size_t Count(const std::vector<Line>& lines, const eRGBAColor& colour)
     {
@@ -46,6 +46,7 @@ protected:
     }
 
     xRender::eHeadlessDevice headless;
+    xTest::eDrawnLines drawn{headless.Device()};
     xTraceable::eBox box{Vec3(2, 4, 6)};
     xSet::eSet<int32_t>* details_;
 };

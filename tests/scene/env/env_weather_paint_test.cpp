@@ -15,6 +15,7 @@
 #include "render/context/render_queue.h"
 #include "scene/env/env_visualizer.h"
 #include "scene/env/internal/env_visualizer_stage.h"
+#include "support/drawn_lines.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(WeatherPaint, EachStageIsOneBatchOfTheParticlesOnTheScreen)
         EXPECT_EQ(drawn[size_t(stage)].stride, 36u);
         EXPECT_EQ(drawn[size_t(stage)].type, D3DPT_TRIANGLELIST);
     }
-    EXPECT_TRUE(Record().lines.empty());
+    EXPECT_TRUE(Record().draws.empty());  // no line list
 
     // Off the screen nothing is drawn, though the particles still count.
     Look(Vec3(5000, 5000, 0));
@@ -168,9 +169,9 @@ TEST_F(WeatherPaint, TheSettingShowsTheBoxAndTheGroundOutline)
     Show(1);
     eVisualizer rain(1, "rain");
     rain.Update();
-    headless.Device().ClearRecord();
+    xTest::eDrawnLines drawn(headless.Device());
     rain.Paint();
-    const auto& lines = Record().lines;
+    const auto lines = drawn();
     ASSERT_EQ(lines.size(), 16u);
     const int32_t entity = xRender::L_ENTITY.Description()->index;
     const int32_t debug = xRender::L_DEBUG.Description()->index;

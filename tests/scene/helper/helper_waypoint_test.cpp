@@ -15,6 +15,7 @@
 #include "support/throwing_handler.h"
 #include "tests/render/font_fixture.h"
 #include "waypoint_support.h"
+#include "support/drawn_lines.h"
 
 namespace {
 
@@ -237,10 +238,10 @@ TEST_F(eWaypointTest, TheOffsetLineGoesUpRedOrDownBlue)
     fonts.Both();
     eWaypoint* w = Add("w", {});
     w->Position(Vec3(3, 4, 0));
+    xTest::eDrawnLines drawn(headless.Device());
     const auto lines = [&] {
-        headless.Device().ClearRecord();
         w->Paint();
-        return headless.Device().Record().lines;
+        return drawn();
     };
     EXPECT_TRUE(lines().empty());
     w->OffsetZ(-2);

@@ -16,6 +16,7 @@
 #include "support/sdl_text.h"
 #include "support/throwing_handler.h"
 #include "zone_support.h"
+#include "support/drawn_lines.h"
 
 namespace {
 
@@ -172,13 +173,13 @@ public:
 TEST_F(eZoneTest, GroundDrawingsTakeBoundedSegments)
 {
     xRender::eHeadlessDevice headless;
+    xTest::eDrawnLines drawn(headless.Device());
     const auto circle = [&](float r) {
-        headless.Device().ClearRecord();
         {
             const xRender::xLine::eLiner liner(xRender::L_DEBUG, true);
             xHelper::DrawGroundedCircle(Vec3(0, 0, 0), r, xColors::GREEN, liner, 0.15f);
         }
-        return headless.Device().Record().lines.size();
+        return drawn().size();
     };
     EXPECT_EQ(circle(3), 15u);
     EXPECT_EQ(circle(10), 31u);
@@ -188,9 +189,8 @@ TEST_F(eZoneTest, GroundDrawingsTakeBoundedSegments)
 
     const eOpenPolygon polygon;
     const auto line = [&](Vec2 a, Vec2 b) {
-        headless.Device().ClearRecord();
         polygon.PaintGroundLine(a, b, xColors::GREEN);
-        return headless.Device().Record().lines;
+        return drawn();
     };
     const auto five = line(Vec2(0, 0), Vec2(5, 0));
     ASSERT_EQ(five.size(), 3u);

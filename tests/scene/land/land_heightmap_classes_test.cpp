@@ -12,6 +12,7 @@
 #include "scene/land/land_types.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/repository_fixture.h"
+#include "support/drawn_lines.h"
 
 namespace {
 
@@ -85,10 +86,11 @@ TEST_F(LandHeightmapClasses, LandTypeDrawingUsesTheClassColours)
     Mount("{ground {color eRGBAColor 0x40102030}}\n", "{ground {color eRGBAColor 0xFF0A0B0C}}\n");
     const eLookDown look(Vec3(0, 0, 0));
     xRender::eHeadlessDevice headless;
+    xTest::eDrawnLines drawn(headless.Device());
     eHeld map(Grid(4, 4, [](int, int) { return 0.0f; }));
     map->DirectAccess({0, 1}).SetPPClass(2);  // no colour of its own
     map->Paint(Vec3(0, 0, 0), xScene::xLand::ePaintLandTypes);
-    const auto& lines = headless.Device().Record().lines;
+    const auto lines = drawn();
     ASSERT_EQ(lines.size(), 2u * 2u * 4u);
     EXPECT_EQ(lines[0].color, 0xFF0A0B0Cu);  // the cross in the II colour
     EXPECT_EQ(lines[1].color, 0xFF0A0B0Cu);

@@ -7,12 +7,13 @@
 #include "render/device/render_device.h"
 #include "scene/land/land_heightmap_edit.h"
 #include "land_heightmap_support.h"
+#include "tests/support/drawn_lines.h"
 #include "tests/support/setting_guard.h"
 
 namespace {
 
 using namespace xLandTest;
-using Line = xPlatform::eDeviceRecord::eLine;
+using Line = xTest::eSegment;
 
 using xTest::eSetting;
 
@@ -23,13 +24,21 @@ class LandHeightmapPaint : public eWithLandTypes {
 protected:
     static void Look(const Vec3& at) { eLookDown::Look(at); }
 
-    const std::vector<Line>& Lines() { return headless.Device().Record().lines; }
+    // Every segment drawn so far in the test.
+    const std::vector<Line>& Lines()
+    {
+        const std::vector<Line> more = drawn();
+        lines.insert(lines.end(), more.begin(), more.end());
+        return lines;
+    }
     // The line from node (x, y) in the drawing order of a one-block grid of
     // `drawn` nodes per row (two lines a node).
     const Line& At(int x, int y, int drawn, int which) { return Lines()[size_t(((y * drawn) + x) * 2 + which)]; }
 
     eLookDown camera{Vec3(0, 0, 0)};
     xRender::eHeadlessDevice headless;
+    xTest::eDrawnLines drawn{headless.Device()};
+    std::vector<Line> lines;
 };
 
 TEST_F(LandHeightmapPaint, GetLodStepByDistance)

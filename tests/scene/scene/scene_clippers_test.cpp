@@ -14,6 +14,7 @@
 #include "scene/scene/scene.h"
 #include "scene/scene/scene_players.h"
 #include "support/sdl_text.h"
+#include "support/drawn_lines.h"
 
 namespace {
 
@@ -231,7 +232,7 @@ TEST_F(ClippersTest, TheMapStoresEveryItemAndTheMissionTheSharedName)
 TEST(ClipperPaintTest, EachBoundIsABoxAndAnOutlineInItsColour)
 {
     xRender::eHeadlessDevice headless;
-    const auto& lines = headless.Device().Record().lines;
+    xTest::eDrawnLines drawn(headless.Device());
     const struct {
         eClipper::eBoundId bound;
         uint32_t rgb;
@@ -249,13 +250,13 @@ TEST(ClipperPaintTest, EachBoundIsABoxAndAnOutlineInItsColour)
             const std::string what = std::to_string(int(b.bound)) + (highlighted ? " highlighted" : "");
             eClipper clipper;
             clipper.Rect(b.bound) = Vec4(-100, -60, 100, 60);
-            const size_t before = lines.size();
             clipper.Paint(b.bound, highlighted);
+            const auto lines = drawn();
             const size_t outlines = b.bound == eClipper::BOUND_HAZE ? 8 : 4;
-            ASSERT_EQ(lines.size() - before, 12 + outlines) << what;
+            ASSERT_EQ(lines.size(), 12 + outlines) << what;
             const uint32_t boxColour = (highlighted ? 179u : 128u) << 24 | b.rgb;
             const uint32_t lineColour = (highlighted ? 255u : 128u) << 24 | b.rgb;
-            for (size_t i = before; i < before + 12; ++i) {
+            for (size_t i = 0; i < 12; ++i) {
                 const auto& line = lines[i];
                 EXPECT_EQ(line.layer, entity) << what;
                 EXPECT_EQ(line.color, boxColour) << what;
@@ -265,12 +266,12 @@ TEST(ClipperPaintTest, EachBoundIsABoxAndAnOutlineInItsColour)
                     EXPECT_FLOAT_EQ(std::fabs(p[2]), b.height / 2) << what;
                 }
             }
-            for (size_t i = before + 12; i < lines.size(); ++i) {
+            for (size_t i = 12; i < lines.size(); ++i) {
                 const auto& line = lines[i];
                 EXPECT_EQ(line.layer, debug) << what;
                 EXPECT_EQ(line.color, lineColour) << what;
                 // The outline, then the inner one 25 inside.
-                const float inset = i < before + 16 ? 0 : 25;
+                const float inset = i < 16 ? 0 : 25;
                 for (const float* p : {line.from, line.to}) {
                     EXPECT_FLOAT_EQ(std::fabs(p[0]), 100 - inset) << what;
                     EXPECT_FLOAT_EQ(std::fabs(p[1]), 60 - inset) << what;

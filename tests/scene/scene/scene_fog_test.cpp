@@ -24,6 +24,7 @@
 #include "support/sdl_text.h"
 #include "support/setting_guard.h"
 #include "support/temp_folder.h"
+#include "support/drawn_lines.h"
 
 namespace {
 
@@ -206,10 +207,11 @@ TEST_F(FogAreasTest, PaintingDrawsTheAreasIntoTheFogMapOnlyWhileEnabledAndInView
 TEST_F(FogAreasTest, TheAreasDebugCirclesShowEachSphereAndAMark)
 {
     const xTest::eSetting<bool> show("v_fogAreas", true);
+    xTest::eDrawnLines drawn(device.Device());
     fog->Areas() = {&near, &far};
     fog->Enabled(true);
     fog->Paint();
-    const auto& lines = device.Device().Record().lines;
+    const auto lines = drawn();
     ASSERT_FALSE(lines.empty());
     ASSERT_EQ(lines.size() % 4, 0u);  // two circles an area, of equal segments
     const size_t perCircle = lines.size() / 4;
