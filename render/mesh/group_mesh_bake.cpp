@@ -43,15 +43,24 @@ IDirect3DVertexBuffer9* NewBuffer(int vertices, int size)
     return buffer;
 }
 
+// v times the 3 x 3 part of the row-major matrix e, written out: the bake
+// runs it for every vertex.
+inline Vec3 Times(const float* e, const Vec3& v)
+{
+    return Vec3(v.x * e[0] + v.y * e[3] + v.z * e[6], v.x * e[1] + v.y * e[4] + v.z * e[7],
+                v.x * e[2] + v.y * e[5] + v.z * e[8]);
+}
+
 // A normal or tangent direction through the normal matrix, unit length;
 // (0, 0, 1) when nothing is left of it.
-Vec3 Direction(const Vec3& v, const Matrix33& normalMatrix)
+inline Vec3 Direction(const Vec3& v, const Matrix33& normalMatrix)
 {
-    Vec3 n = normalMatrix.Xform(v);
-    const float length2 = n.Norm2();
+    const Vec3 n = Times(normalMatrix.e, v);
+    const float length2 = n.x * n.x + n.y * n.y + n.z * n.z;
     if (length2 <= 1e-10f)
         return Vec3(0, 0, 1);
-    return n / std::sqrt(length2);
+    const float inverse = 1 / std::sqrt(length2);
+    return Vec3(n.x * inverse, n.y * inverse, n.z * inverse);
 }
 
 uint8_t Channel(float component) { return static_cast<uint8_t>((component * 0.5f + 0.5f) * 255); }
@@ -123,19 +132,24 @@ void eGroupMesh::Bake(xPolyMesh::ePolyMesh& mesh, eEntry& entry, const eParamete
     if (source == nullptr)
         return;
     std::vector<uint16_t> number(size_t(mesh.VertexCount()), kNoNumber);
-    std::vector<uint16_t> order;  // mesh vertex of each number
+    std::vector<uint16_t> order(static_cast<size_t>(indexCount));  // mesh vertex of each number
     if (!placed)
         pool.indices.resize(size_t(entry.firstIndex + indexCount), 0);
+    uint16_t* out = pool.indices.data() + entry.firstIndex;
+    uint16_t* numbers = number.data();
+    const size_t vertexCount = number.size();
+    size_t given = 0;
     for (int i = 0; i < indexCount; ++i) {
         const uint16_t v = source[i];
-        if (v >= number.size())
+        if (v >= vertexCount)
             continue;  // the loader refuses such meshes
-        if (number[v] == kNoNumber) {
-            number[v] = static_cast<uint16_t>(entry.firstVertex + order.size());
-            order.push_back(v);
+        if (numbers[v] == kNoNumber) {
+            numbers[v] = static_cast<uint16_t>(entry.firstVertex + given);
+            order[given++] = v;
         }
-        pool.indices[size_t(entry.firstIndex + i)] = number[v];
+        out[i] = numbers[v];
     }
+    order.resize(given);
     entry.indexCount = static_cast<uint16_t>(indexCount);
     entry.vertexCount = static_cast<uint16_t>(order.size());
     if (!placed) {
@@ -188,7 +202,8 @@ void eGroupMesh::Bake(xPolyMesh::ePolyMesh& mesh, eEntry& entry, const eParamete
             one.Has(eVertexInfo::TEX1) && src.Has(eVertexInfo::TEX1))
             one.UV(0) = src.UV(0);
 
-        const Vec3 position = world.Xform(src.Position());
+        const Vec3 moved = Times(world.e, src.Position());
+        const Vec3 position(moved.x + world.e[9], moved.y + world.e[10], moved.z + world.e[11]);
         one.Position() = position;
         if (separate)
             full.Position() = position;
