@@ -31,11 +31,17 @@ public:
     uint32_t References() const { return references_; }
     // Asks for the resource to be made resident; every back end counts the
     // requests.
-    void PreLoad() { ++preloads_; }
+    void PreLoad()
+    {
+        ++preloads_;
+        MakeResident();
+    }
     uint32_t PreLoads() const { return preloads_; }
 
 protected:
     virtual ~IDeviceResource();
+    // What a back end that draws does for a preload: nothing here.
+    virtual void MakeResident() {}
 
 private:
     uint32_t references_ = 1;

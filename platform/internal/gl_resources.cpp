@@ -213,6 +213,13 @@ void eBufferName::Send(const uint8_t* bytes, uint32_t offset, uint32_t size)
     glBufferSubData(GL_COPY_WRITE_BUFFER, offset, size, bytes + offset);
 }
 
+void eBufferName::Touch() const
+{
+    context_->MakeCurrent();
+    glBindBuffer(GL_COPY_READ_BUFFER, name_);
+    glBindBuffer(GL_COPY_READ_BUFFER, 0);
+}
+
 // Shaders.
 
 namespace {

@@ -74,6 +74,10 @@ public:
              D3DPOOL pool);
     eImage& Image() const { return *image_; }
 
+protected:
+    // The GL texture and its storage made now, not at the first draw.
+    void MakeResident() override { image_->Name(); }
+
 private:
     std::shared_ptr<eImage> image_;
 };
@@ -87,6 +91,8 @@ public:
     eBufferName& operator=(const eBufferName&) = delete;
     GLuint Name() const { return name_; }
     void Send(const uint8_t* bytes, uint32_t offset, uint32_t size);
+    // Binds the buffer once, so that the driver places it before a draw.
+    void Touch() const;
 
 private:
     std::shared_ptr<eContext> context_;
@@ -105,6 +111,7 @@ public:
 
 protected:
     void Written(uint32_t offset, uint32_t size) override { name_.Send(this->Bytes(), offset, size); }
+    void MakeResident() override { name_.Touch(); }
 
 private:
     eBufferName name_;

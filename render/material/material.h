@@ -83,6 +83,9 @@ public:
     void NoLighting(bool on) { Flag(flags_, kNoLighting, on); }
     uint8_t AlphaRef() const { return static_cast<uint8_t>(alpha_ & 0xFF); }
     void AlphaRef(int ref) { alpha_ = static_cast<uint16_t>((alpha_ & 0xFF00) | (ref & 0xFF)); }
+    // The alpha reference and the switches kept beside it, without the
+    // load and cache state.
+    uint16_t AlphaWord() const { return static_cast<uint16_t>(alpha_ & ~(kTexturesLoaded | kEntryCached)); }
     bool LinkedLight() const { return (alpha_ & kLinkedLight) != 0; }
     void LinkedLight(bool on) { Flag(alpha_, kLinkedLight, on); }
     bool NeedUVTM() const { return (alpha_ & kNeedUVTM) != 0; }

@@ -9,6 +9,8 @@
 #include "base/set.h"
 #include "render/internal/render_settings.h"
 #include "render/material/material.h"
+#include "render/mesh/group_mesh.h"
+#include "render/mesh/internal/group_mesh_group.h"
 #include "render/mesh/mesh_kind.h"
 #include "render/draw/preload.h"
 #include "render/device/render_device.h"
@@ -64,7 +66,15 @@ ePolyMesh::~ePolyMesh()
     Drop(adjacency_);
 }
 
-void ePolyMesh::FreeSubmeshes() { subMeshes_.clear(); }
+void ePolyMesh::FreeSubmeshes()
+{
+    // Parts still in a group leave it before they go: the group keeps no
+    // pointer to a part that is gone.
+    for (eSubMesh& sub : subMeshes_)
+        if (auto* group = static_cast<xGroupMesh::eGroupMesh*>(sub.groupEntry))
+            group->Update(*this, sub, GMU_REMOVE, xGroupMesh::eParameters());
+    subMeshes_.clear();
+}
 
 eResource* ePolyMesh::NewObject(unsigned long) const { return new ePolyMesh(false); }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/render_factory.h"
+#include "platform/render_buffer.h"
 #include "platform/render_held.h"
 #include "tests/support/gl_required.h"
 
@@ -280,6 +281,37 @@ TEST_P(RenderDeviceContract, QueriesAnswerOnceIssued)
         answer = occlusion->GetData(&samples, sizeof(samples), D3DGETDATA_FLUSH);
     EXPECT_EQ(answer, S_OK);
     EXPECT_EQ(samples, 0u) << "nothing was drawn";
+}
+
+// A preload is counted per request and leaves what was written, whether it
+// comes before the resource is first filled or after.
+TEST_P(RenderDeviceContract, PreloadsAreCountedAndKeepTheContents)
+{
+    eHeld<IDirect3DTexture9> texture(device_->CreateTexture(4, 4, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED));
+    eHeld<IDirect3DVertexBuffer9> buffer(device_->CreateVertexBuffer(16, 0, 0, D3DPOOL_MANAGED));
+    ASSERT_NE(texture, nullptr);
+    ASSERT_NE(buffer, nullptr);
+    texture->PreLoad();
+    buffer->PreLoad();
+    IDirect3DSurface9* raw = nullptr;
+    ASSERT_TRUE(texture->GetSurfaceLevel(0, &raw));
+    eHeld<IDirect3DSurface9> level(raw);
+    D3DLOCKED_RECT locked;
+    ASSERT_TRUE(level->LockRect(&locked, nullptr, 0));
+    static_cast<uint32_t*>(locked.pBits)[0] = 0xFF102030u;
+    level->UnlockRect();
+    void* bytes = nullptr;
+    ASSERT_TRUE(buffer->Lock(0, 0, &bytes, 0));
+    static_cast<uint8_t*>(bytes)[3] = 7;
+    buffer->Unlock();
+    texture->PreLoad();
+    buffer->PreLoad();
+    EXPECT_EQ(texture->PreLoads(), 2u);
+    EXPECT_EQ(buffer->PreLoads(), 2u);
+    EXPECT_EQ(buffer->Bytes()[3], 7);
+    ASSERT_TRUE(level->LockRect(&locked, nullptr, D3DLOCK_READONLY));
+    EXPECT_EQ(static_cast<const uint32_t*>(locked.pBits)[0], 0xFF102030u);
+    level->UnlockRect();
 }
 
 TEST_P(RenderDeviceContract, RefusesWhatItCannotMake)

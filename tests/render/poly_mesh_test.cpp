@@ -573,7 +573,8 @@ TEST_F(PolyMeshTest, BodyEndRepairsBumpWithoutTangents)
 TEST_F(PolyMeshTest, GroupedOnceUnchangedLongEnough)
 {
     eHeld mesh(Loaded(Square()));
-    mesh->GroupMesh(true);
+    GroupMeshUpdate(mesh.m, GMU_ADD, xGroupMesh::eParameters());  // entered while loading
+    ASSERT_TRUE(mesh->GroupMesh());
     xGroupMesh::xInternal::eUpdateRecorder recorder;
     const int32_t start = renderFrame;
     Matrix34 world = Matrix34::ID;
@@ -608,6 +609,7 @@ TEST_F(PolyMeshTest, GroupedOnceUnchangedLongEnough)
     EXPECT_EQ(recorder.updates.size(), 2u);
     EXPECT_EQ(recorder.paints.size(), 1u);
     renderFrame = start;
+    xGroupMesh::Clear();
 }
 
 // Casters and reflections go through the hooks their modules fill; the

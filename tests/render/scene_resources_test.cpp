@@ -9,6 +9,7 @@
 #include "render/material/render_flags.h"
 #include "render/surface/surface.h"
 #include "render/effect/wind.h"
+#include "support/setting_guard.h"
 #include "support/throwing_handler.h"
 
 namespace {
@@ -47,6 +48,23 @@ TEST(Preload, CollectsEachResourceOnceUntilTheEnd)
     EXPECT_EQ(mesh->IndexBuffer()->PreLoads(), 1u);
     ReleaseReference(mesh);
     surface->Release();
+}
+
+TEST(Preload, DisabledCollectsNothing)
+{
+    xTest::eThrowingHandlerGuard guard;
+    eHeadlessDevice headless;
+    xTest::eSetting<bool> disabled("r_disablePreload", true);
+    xMesh::eMesh* mesh = new xMesh::eMesh(false, false);
+    mesh->Create(VF_POSITION, 3, 3);
+    PreloadStart();
+    Preload(mesh->VertexBuffer());
+    Preload(mesh->IndexBuffer());
+    EXPECT_EQ(mesh->VertexBuffer()->References(), 1u);
+    PreloadEnd();
+    EXPECT_EQ(mesh->VertexBuffer()->PreLoads(), 0u);
+    EXPECT_EQ(mesh->IndexBuffer()->PreLoads(), 0u);
+    ReleaseReference(mesh);
 }
 
 struct eWindCase {

@@ -232,6 +232,8 @@ TEST_F(Screen, ALostDeviceWaitsForTheWindowInFront)
     // The render objects drop their default-pool buffers around the reset.
     EXPECT_EQ(capture.Text(), "[Render] RecoverLostDevice()\n[Render] RenderObject_DeviceLost()\n"
                               "[Render] RecoverLostDevice() - OK\n[Render] RenderObject_DeviceFound()\n");
+    EXPECT_NE(xRender::frameDoneQuery0, nullptr);  // made again with the reset device
+    EXPECT_NE(xRender::frameDoneQuery1, nullptr);
     screen.Present();
     EXPECT_EQ(Device().Record().presents, 1u);
 }
