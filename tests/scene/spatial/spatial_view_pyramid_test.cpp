@@ -21,7 +21,7 @@
 #include "scene/scene/scene_paint_select.h"
 #include "scene/spatial/spatial_view_occlusion.h"
 #include "tests/support/console_capture.h"
-#include "tests/support/sdl_text.h"
+#include "tests/support/skeleton_volume.h"
 #include "tests/support/setting_guard.h"
 
 namespace {
@@ -41,18 +41,7 @@ eBox3 Around(float x, float y, float half)
 }
 
 // The skeleton's view volume becomes the box.
-void Volume(eSkeleton& skeleton, const eBox3& box)
-{
-    const Vec3 c = box.Center();
-    Vec3 e = box.max - box.min;
-    e *= 0.5f;
-    const auto text = [](const Vec3& v) {
-        return std::to_string(v.x) + " " + std::to_string(v.y) + " " + std::to_string(v.z);
-    };
-    xTest::eTextReader in("{viewvolume {center " + text(c) + "} {extent " + text(e) + "}}");
-    skeleton.Load(in.reader);
-    skeleton.ViewVolumeRebuild();
-}
+void Volume(eSkeleton& skeleton, const eBox3& box) { xTest::SkeletonVolume(skeleton, box); }
 
 // Takes every box and every item whose view volume meets the rectangle.
 class eArea : public xSpatial::xView::eBound {
@@ -323,6 +312,42 @@ TEST_F(ViewPyramid, AVolumeOfAMillionOrMoreIsReportedAndNotFiled)
             << console.Text();
         pyramid->Delete(item, Vec2(5, 5));
     }
+}
+
+TEST_F(ViewPyramid, ANewTreeFilesTheItemsAgainWhereTheirVolumesStand)
+{
+    const eItem item = Add(Around(300, 300, 1));
+    pyramid->Create(7, Vec2(0, 0), Vec2(1280, 1280));
+    EXPECT_EQ(Leaf(15, 15), eItems{item});
+    EXPECT_EQ(View(0, 0, 0).count, 1);
+    EXPECT_EQ(pyramid->Items(), eItems{item});
+}
+
+TEST_F(ViewPyramid, TheShadowSearchTakesCastersWithAValidVolumeUnlessHidden)
+{
+    const eItem caster = Make(Around(5, 5, 1));
+    caster.Skeleton()->ShadowCaster(true);
+    const eItem other = Make(Around(6, 6, 1));
+    ASSERT_TRUE(other.ShadowVolumeValid());  // a fixed volume casts a valid one
+    for (const eItem& item : {caster, other})
+        pyramid->Insert(item, Vec2(5, 5));
+    const auto shadow = [&](int x, int y, int level) -> xSpatial::xView::eHalf& {
+        return pyramid->GetNode(eIndex{x, y, level}).shadow;
+    };
+    EXPECT_EQ(shadow(0, 0, 6).count, 1);
+    EXPECT_EQ(shadow(0, 0, 0).count, 1);
+    EXPECT_EQ(View(0, 0, 0).count, 2);
+    eItems found;
+    pyramid->FindShadow(found, everywhere);
+    EXPECT_EQ(found, eItems{caster});
+    EndFrame();
+    // A closed shadow half that answers hidden is not descended.
+    shadow(0, 0, 0).open = 0;
+    shadow(0, 0, 0).detector->SetVisible(false);
+    found.clear();
+    pyramid->FindShadow(found, everywhere);
+    EXPECT_TRUE(found.empty());
+    EXPECT_EQ(shadow(0, 0, 6).open, 1);  // left as it was
 }
 
 // The brute force the tree must agree with: every item whose own volume
