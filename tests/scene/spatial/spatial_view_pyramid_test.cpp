@@ -18,6 +18,7 @@
 #include "render/mesh/poly_mesh.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
+#include "scene/scene/scene_events.h"
 #include "scene/scene/scene_paint_select.h"
 #include "scene/spatial/spatial_view_occlusion.h"
 #include "tests/support/console_capture.h"
@@ -323,6 +324,24 @@ TEST_F(ViewPyramid, ANewTreeFilesTheItemsAgainWhereTheirVolumesStand)
     EXPECT_EQ(pyramid->Items(), eItems{item});
 }
 
+TEST_F(ViewPyramid, TheScenesEventsDestroyAndMakeTheTree)
+{
+    Add(Around(5, 5, 1));
+    eEvent destroyed(xScene::EVENT_DESTROYED);
+    pyramid->HandleEvent(destroyed);
+    EXPECT_FALSE(pyramid->Valid());
+    EXPECT_TRUE(Find().empty());
+    const eItem late = Make(Around(5, 5, 1));
+    pyramid->Insert(late, Vec2(5, 5));  // no tree: nowhere to go
+    pyramid->Update(late, Vec2(5, 5), Vec2(50, 50));
+    pyramid->Delete(late, Vec2(5, 5));
+    EXPECT_TRUE(pyramid->Items().empty());
+    eEvent init(xScene::EVENT_INIT_BEGIN);
+    pyramid->HandleEvent(init);
+    EXPECT_TRUE(pyramid->Valid());
+    EXPECT_EQ(pyramid->Depth(), 7);
+}
+
 TEST_F(ViewPyramid, TheShadowSearchTakesCastersWithAValidVolumeUnlessHidden)
 {
     const eItem caster = Make(Around(5, 5, 1));
@@ -352,7 +371,8 @@ TEST_F(ViewPyramid, TheShadowSearchTakesCastersWithAValidVolumeUnlessHidden)
 
 // The brute force the tree must agree with: every item whose own volume
 // the bound takes.
-eItems EveryItem(const std::vector<eItem>& items, const xSpatial::xView::eBound& bound)
+template <class Bound>
+eItems EveryItem(const std::vector<eItem>& items, const Bound& bound)
 {
     eItems found;
     for (const eItem& item : items)
