@@ -83,6 +83,7 @@
 #include "scene/scene/scene_manager_flags.h"
 #include "scene/scene/scene_paint.h"
 #include "scene/scene/scene_signal.h"
+#include "scene/spatial/spatial_view_occlusion.h"
 #include "script/base.h"
 #include "scene/view/internal/view_kinds.h"
 #include "scene/view/view_big_poly.h"
@@ -233,14 +234,13 @@ namespace xEntity {
 
 const NC_EntityChanged::eKind ECC_PROPS;
 
-// The library's property classes, in the order of their ids. The
-// occlusion's keeps its place with a record that makes nothing until its
-// class comes.
+// The library's property classes, in the order of their ids.
 }  // namespace xEntity
 const xEntity::eProperty::eIR_Info xView::xLod::eLodClass::ir_info(
     "lod_class", []() -> xEntity::eProperty* { return new xView::xLod::eLodClass; });
+const xEntity::eProperty::eIR_Info xSpatial::xView::eOcclusion::ir_info(
+    "occlusion", []() -> xEntity::eProperty* { return new xSpatial::xView::eOcclusion; });
 namespace xEntity {
-const eProperty::eIR_Info occlusionProperty("occlusion", nullptr);
 const eProperty::eIR_Info ePushing::ir_info("pushing", []() -> eProperty* { return new ePushing; });
 const eProperty::eIR_Info eEntityTags::ir_info("tags", []() -> eProperty* { return new eEntityTags; });
 const eProperty::eIR_Info eZClipVisibility::ir_info("zclip_visibility",

@@ -6,6 +6,7 @@
 
 #include "base/set.h"
 #include "base/string.h"
+#include "scene/spatial/internal/spatial_view_settings.h"
 #include "scene/view/internal/view_kinds.h"
 
 namespace {
@@ -40,7 +41,11 @@ xSet::eSet<bool> showBigMeshWireframe("v_bigmeshWireframe", false);
 xSet::eSet<float> haloScaleSpeed("r_haloScaleSpeed", 0.3f);
 xSet::eSet<int32_t> showViewTree("v_viewTree", 0);
 xSet::eSet<bool> showShadowTree("v_shadowTree", false);
-xSet::eSet<bool> cullingEnabled("r_cullingEnabled", true);
+
+}  // namespace
+// Taken over by the view pyramid.
+xSet::eSet<bool> xSpatial::xView::xInternal::cullingEnabled("r_cullingEnabled", true);
+namespace {
 
 // Colliders, volumes, structures and bodies.
 xSet::eSet<bool> showColliderId("v_colliderId", false);

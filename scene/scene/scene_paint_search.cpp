@@ -39,7 +39,7 @@ xGeometry::ePlaneGeneric<Vec3> PlaneThrough(const Vec3& n, const Vec3& p)
 
 }  // namespace
 
-bool ReflectionSearch(const xSpatial::xView::ePyramid& pyramid, ePaintLists& lists, eSkeleton* land)
+bool ReflectionSearch(xSpatial::xView::ePyramid& pyramid, ePaintLists& lists, eSkeleton* land)
 {
     using namespace xRender::xWater;
     if (reflection_type != kRealReflection)
@@ -77,7 +77,7 @@ bool ReflectionSearch(const xSpatial::xView::ePyramid& pyramid, ePaintLists& lis
     return true;
 }
 
-void ShadowSearch(const xSpatial::xView::ePyramid& pyramid, ePaintLists& lists, eSkeleton* land)
+void ShadowSearch(xSpatial::xView::ePyramid& pyramid, ePaintLists& lists, eSkeleton* land)
 {
     using namespace xRender::xShadow;
     xSingle::castingVolumes.clear();

@@ -38,6 +38,11 @@ public:
     // pyramid that lets go of all its items at once.
     void Release() const;
     xEntity::eEntity* Entity() const;
+    // Whether the detector of the entity's "occlusion" property finds the
+    // view (or shadow) volume hidden; never while culling is off or not
+    // available, nor for an entity without the property.
+    bool ViewOccluded() const;
+    bool ShadowOccluded() const;
 
     // The order key of the painter that found the item.
     uint32_t SortKey() const { return sortKey_; }

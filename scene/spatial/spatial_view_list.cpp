@@ -24,6 +24,11 @@ size_t eItemList::Home(const eSkeleton* skeleton) const
 
 eItemList::eWhere* eItemList::Lookup(const eSkeleton* skeleton)
 {
+    return const_cast<eWhere*>(std::as_const(*this).Lookup(skeleton));
+}
+
+const eItemList::eWhere* eItemList::Lookup(const eSkeleton* skeleton) const
+{
     if (index_.empty())
         return nullptr;
     for (size_t at = Home(skeleton);; at = (at + 1) & (index_.size() - 1)) {
@@ -117,6 +122,8 @@ bool eItemList::Remove(const eItem& item)
         Compact();
     return true;
 }
+
+bool eItemList::Contains(const eItem& item) const { return item.Skeleton() && Lookup(item.Skeleton()); }
 
 void eItemList::Clear()
 {

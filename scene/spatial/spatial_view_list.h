@@ -25,6 +25,7 @@ public:
     // Takes out the item's first occurrence, keeping the order of the rest;
     // false when it is absent.
     bool Remove(const eItem& item);
+    bool Contains(const eItem& item) const;
     void Clear();
     // How many items are held.
     size_t Size() const { return size_; }
@@ -53,6 +54,7 @@ private:
     // The index: open addressing over a power-of-two table, at most half
     // full, so that filing and taking out allocate nothing per item.
     eWhere* Lookup(const eSkeleton* skeleton);
+    const eWhere* Lookup(const eSkeleton* skeleton) const;
     eWhere& Place(const eSkeleton* skeleton, bool& added);
     void Forget(eWhere* where);
     size_t Home(const eSkeleton* skeleton) const;

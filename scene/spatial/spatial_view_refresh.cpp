@@ -20,7 +20,7 @@ public:
         return b.min.x <= box_.max.x && b.max.x >= box_.min.x && b.min.y <= box_.max.y && b.max.y >= box_.min.y &&
                b.min.z <= box_.max.z && b.max.z >= box_.min.z;
     }
-    bool ItemTest(const eItem&) const override { return true; }
+    bool ItemTest(const eItem& item) const override { return NodeTest(item.ViewVolume()); }
 
 private:
     xGeometry::eBox3 box_;

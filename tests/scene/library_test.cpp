@@ -85,8 +85,7 @@ TEST(Registrations, EachRegistryListsTheLibrarysRecordsInTheOrderOfItsTable)
         ids.push_back(std::to_string(info.id) + " " + info.name);
     EXPECT_EQ(First(ids, 6), (strings_t{"0 lod_class", "1 occlusion", "2 pushing", "3 tags", "4 zclip_visibility",
                               "5 opacity"}));
-    // The kinds whose classes come later create nothing.
-    EXPECT_EQ(std::unique_ptr<xEntity::eProperty>(xEntity::eProperty::E_Create("occlusion")), nullptr);
+    EXPECT_NE(std::unique_ptr<xEntity::eProperty>(xEntity::eProperty::E_Create("occlusion")), nullptr);
     EXPECT_NE(std::unique_ptr<xEntity::eProperty>(xEntity::eProperty::E_Create("lod_class")), nullptr);
     EXPECT_NE(std::unique_ptr<xEntity::eProperty>(xEntity::eProperty::E_Create("opacity")), nullptr);
 

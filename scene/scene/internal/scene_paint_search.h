@@ -36,11 +36,11 @@ struct ePaintLists {
 // item of found carries a water surface, what the reflection sees (and the
 // land's skeleton, when given) goes to reflected and thereAreReflectors is
 // set. False when the type is not 2 or nothing reflects.
-SCENE_LOCAL bool ReflectionSearch(const xSpatial::xView::ePyramid& pyramid, ePaintLists& lists, eSkeleton* land);
+SCENE_LOCAL bool ReflectionSearch(xSpatial::xView::ePyramid& pyramid, ePaintLists& lists, eSkeleton* land);
 
 // The shadow casters that reach into the view (and the land's skeleton,
 // when given) go to shadows; below shadow type 2 their casting volumes are
 // the frame's castingVolumes.
-SCENE_LOCAL void ShadowSearch(const xSpatial::xView::ePyramid& pyramid, ePaintLists& lists, eSkeleton* land);
+SCENE_LOCAL void ShadowSearch(xSpatial::xView::ePyramid& pyramid, ePaintLists& lists, eSkeleton* land);
 
 }  // namespace xScene::xInternal

@@ -368,13 +368,16 @@ TEST(SkeletonLoadEnd, TheLastViewShowingItsShadowSwitchSaysWhetherTheTreeCasts)
     EXPECT_TRUE(skeleton.ShadowCaster());
 }
 
-// Accepts the items whose view volume reaches above a height, and whose
-// entity is not the one refused.
+// Accepts the boxes, and the items whose view volume, reach above a height,
+// but not the item refused.
 class eAbove : public xSpatial::xView::eBound {
 public:
     explicit eAbove(float z) : z_(z) {}
     bool NodeTest(const eBox3& box) const override { return box.max.z > z_; }
-    bool ItemTest(const xSpatial::xView::eItem& item) const override { return item.Skeleton() != refused; }
+    bool ItemTest(const xSpatial::xView::eItem& item) const override
+    {
+        return item.Skeleton() != refused && NodeTest(item.ViewVolume());
+    }
     const eSkeleton* refused = nullptr;
 
 private:
@@ -417,7 +420,7 @@ TEST_F(Pyramid, FindTakesWhatBothTestsOfTheBoundAccept)
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].Skeleton(), &skeletons[2]);
 
-    pyramid->Delete(xSpatial::xView::eItem(&skeletons[2]), Vec2(0, 50));
+    pyramid->Delete(xSpatial::xView::eItem(&skeletons[2]), Vec2(0, 0));
     found.clear();
     pyramid->Find(found, above);
     EXPECT_TRUE(found.empty());
