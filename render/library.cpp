@@ -82,6 +82,7 @@
 #include "render/mesh/mesh.h"
 #include "render/mesh/mesh_kind.h"
 #include "render/mesh/poly_mesh.h"
+#include "render/mesh/poly_mesh_targets.h"
 #include "render/sprite/internal/target_common.h"
 #include "render/sprite/sprite_batch.h"
 #include "render/sprite/sprite_mesh_op.h"
@@ -518,6 +519,13 @@ eOpReflection reflectionOption;
 namespace {
 const eDeviceHooks waterHooks =
     SetDeviceHooks(eDeviceModule::Water, {&CreateDeviceObjects, [](bool) { ReleaseDeviceObjects(); }});
+// What poly meshes and group meshes reflect goes to the reflection.
+const bool reflectionTarget = [] {
+    xPolyMesh::ePrimitiveTargets targets = xPolyMesh::PrimitiveTargets();
+    targets.reflection = [](const ePrimitive& p) { AddPrimitive(&p); };
+    xPolyMesh::SetPrimitiveTargets(targets);
+    return true;
+}();
 }  // namespace
 
 }  // namespace xWater

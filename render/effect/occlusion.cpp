@@ -85,7 +85,8 @@ void Checkup()
             DropReference(record);
             continue;
         }
-        const bool wait = (detector->Bits() & eDetector::B_HIDDEN_WHEN_ISSUED) != 0 && WaitResult();
+        const bool waitSetting = WaitResult();
+        const bool wait = (detector->Bits() & eDetector::B_HIDDEN_WHEN_ISSUED) != 0 && waitSetting;
         uint32_t pixels = 0;
         D3DRESULT result = query->GetData(&pixels, sizeof pixels, wait ? D3DGETDATA_FLUSH : 0);
         while (wait && result == S_FALSE)

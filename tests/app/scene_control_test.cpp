@@ -12,6 +12,7 @@
 #include "render/sprite/sprite.h"
 #include "scene/scene/scene.h"
 #include "scene_control_fixture.h"
+#include "tests/support/drawn_lines.h"
 #include "support/camera_look_down.h"
 #include "support/manual_clock.h"
 #include "support/throwing_handler.h"
@@ -187,6 +188,7 @@ TEST_F(SceneControl, APaintedFrameHasTwoOutlinesAndItsFill)
 {
     const xTest::eLookDown look(Vec3(0, 0, 0));
     xRender::eHeadlessDevice headless;
+    xTest::eDrawnLines drawn(headless.Device());
     eProbeControl* probe = Ready();
     const struct {
         ePoint2Generic<int> to;
@@ -201,9 +203,9 @@ TEST_F(SceneControl, APaintedFrameHasTwoOutlinesAndItsFill)
         probe->BeginSelection();
         probe->Scene_MouseMove(c.to);
         ASSERT_EQ(probe->Phase(), xSceneControl::SP_FRAMING);
-        headless.Device().ClearRecord();
+        drawn();
         probe->Render();
-        EXPECT_EQ(headless.Device().Record().lines.size(), c.lines) << c.to.x << ", " << c.to.y;
+        EXPECT_EQ(drawn().size(), c.lines) << c.to.x << ", " << c.to.y;
         EXPECT_EQ(fill->Visibility(), c.fills ? 32 : 255);
         probe->EndSelection();
     }
@@ -222,9 +224,9 @@ TEST_F(SceneControl, APaintedFrameHasTwoOutlinesAndItsFill)
 
     // Only the current control paints.
     xSceneControl::Current(nullptr);
-    headless.Device().ClearRecord();
+    drawn();
     probe->Render();
-    EXPECT_TRUE(headless.Device().Record().lines.empty());
+    EXPECT_TRUE(drawn().empty());
 }
 
 TEST_F(SceneControl, TheCameraStepCountsTensOfMillisecondsUpToFifty)

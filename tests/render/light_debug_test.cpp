@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/render_recorder.h"
 #include "render/context/operation_id.h"
 #include "render/device/render_device.h"
 #include "render/draw/line.h"
 #include "render/light/light_local.h"
+#include "tests/support/drawn_lines.h"
 
 namespace {
 
@@ -16,9 +18,10 @@ using namespace xRender::xLight;
 const Vec3 kAt(5, -2, 1);
 
 // The segments a light draws for its reach, on the recorder.
-std::vector<IDirect3DDevice9::eLine> Painted(int type, const Vec3& direction)
+std::vector<xTest::eSegment> Painted(int type, const Vec3& direction)
 {
     eHeadlessDevice headless;
+    xTest::eDrawnLines drawn(headless.Device());
     eLight light;
     light.desc.type = type;
     light.desc.position = kAt;
@@ -30,7 +33,7 @@ std::vector<IDirect3DDevice9::eLine> Painted(int type, const Vec3& direction)
         xLine::eLiner liner(L_DEBUG, true);
         light.DebugPaint(liner);
     }
-    return headless.Device().Record().lines;
+    return drawn();
 }
 
 Vec3 End(const float* p) { return Vec3(p[0], p[1], p[2]) - kAt; }

@@ -15,15 +15,15 @@ namespace {
 
 using xRender::xOcclusion::eDetector;
 
-// The box's answer once the device gave it (the read is retried: the GPU
-// answers when it is done).
+// The box's answer once the device gave it. The detector starts hidden,
+// so that the read-back waits for the answer.
 bool HiddenAfterDrawing(xRender::eLayer& layer, eDetector& detector, const xGeometry::eBox3& box)
 {
+    detector.SetVisible(false);
     detector.Culled(box);
     xRender::dev->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0, 1.0f, 0);
     layer.Render();
-    for (int tries = 0; tries < 10000 && detector.Query() != nullptr; ++tries)
-        xRender::xOcclusion::Checkup();
+    xRender::xOcclusion::Checkup();
     EXPECT_EQ(detector.Query(), nullptr) << "no answer";
     return detector.Culled(box);
 }

@@ -215,10 +215,10 @@ TEST_F(OcclusionTest, StoppedIssuingFreezesEveryAnswer)
 // answer not ready keeps the box for the next frame.
 TEST_F(OcclusionTest, FailedAndPendingReads)
 {
-    const xTest::eSetting<bool> noWait("dbg_occlusionWaitResult", false);
     auto* detector = new eDetector;
     detector->Culled(farBox);
-    Frame(S_OK, 0);
+    Frame(S_OK, 0);  // the first read makes "dbg_occlusionWaitResult"
+    const xTest::eSetting<bool> noWait("dbg_occlusionWaitResult", false);
     detector->Culled(farBox);  // hidden when issued: not waited for here
     Frame(S_FALSE, 0);
     EXPECT_NE(detector->Query(), nullptr);

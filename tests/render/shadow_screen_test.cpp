@@ -317,7 +317,7 @@ protected:
         xShadow::Startup();
         EXPECT_EQ(xShadow::DepthTexture(), depthTexture);
         PlaceCamera();
-        xShadow::xSingle::castingVolumes = {xGeometry::eBox3(Vec3(-kHalf, -kHalf, 0), Vec3(kHalf, kHalf, kHeight))};
+        xShadow::xSingle::castingVolumes = {xGeometry::eBox3{Vec3(-kHalf, -kHalf, 0), Vec3(kHalf, kHalf, kHeight)}};
 
         auto* mesh = new eBoxMesh;
         xMaterial::eMaterial* material = xMaterial::Create("simple");

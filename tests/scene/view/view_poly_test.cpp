@@ -21,6 +21,7 @@
 #include "render/mesh/mesh_container.h"
 #include "geometry/bounding_object.h"
 #include "scene/view/view_polygons.h"
+#include "support/drawn_lines.h"
 #include "support/poly_mesh_body.h"
 #include "support/setting_guard.h"
 #include "support/temp_folder.h"
@@ -134,8 +135,9 @@ TEST_F(PolyViewPaint, TheBoxSettingDrawsTheMeshBox)
     const xTest::eSetting<bool> boxes("v_boxMesh", true);
     Matrix34 at = Matrix34::ID;
     at.Position() = Vec3(10, 0, 0);
+    xTest::eDrawnLines drawn(headless.Device());
     view.Paint(at);
-    const auto& lines = headless.Device().Record().lines;
+    const std::vector<xTest::eSegment> lines = drawn();
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[0].color, 0xFF00FFFFu);
     EXPECT_EQ(lines[0].layer, L_ENTITY.Description()->index);
@@ -147,10 +149,9 @@ TEST_F(PolyViewPaint, TheBoxSettingDrawsTheMeshBox)
         }
     EXPECT_EQ(minX, 10.0f);  // the box 0 to 1 placed at x 10
     EXPECT_EQ(maxX, 11.0f);
-    headless.Device().ClearRecord();
     view.Flag(eView::F_DEAD, true);
     view.Paint(at);
-    EXPECT_TRUE(headless.Device().Record().lines.empty());
+    EXPECT_TRUE(drawn().empty());
     ClearLayers();
 }
 
