@@ -65,7 +65,7 @@ public:
                     for (const int k : {0, 1, kColumns + 1, 0, kColumns + 1, kColumns})
                         *indices++ = uint16_t(r * kColumns + c + k);
             tree->UnlockIndices();
-            tree->Bound(xGeometry::eBox3(Vec3(-2, -2, 0), Vec3(2, 2, 2)));
+            tree->Bound(xGeometry::eBox3{Vec3(-2, -2, 0), Vec3(2, 2, 2)});
             xPolyMesh::eSubMesh& sub = tree->SubMeshes().emplace_back();
             sub.info = new xPolyMesh::eSMInfo();
             sub.info->record = {uint16_t(kFormat), 0, uint16_t(kFaces), 0, uint16_t(kColumns * kRows),

@@ -72,7 +72,7 @@ public:
             indices[3 * f + 2] = static_cast<uint16_t>(f + 2);
         }
         m->UnlockIndices();
-        m->Bound(xGeometry::eBox3(Vec3(0, 0, 0) + offset, Vec3(1, 1, 4) + offset));
+        m->Bound(xGeometry::eBox3{Vec3(0, 0, 0) + offset, Vec3(1, 1, 4) + offset});
         xRender::xPolyMesh::eSubMesh& sub = m->SubMeshes().emplace_back();
         sub.info = new xRender::xPolyMesh::eSMInfo();
         sub.info->record = {static_cast<uint16_t>(format), 0, static_cast<uint16_t>(faces), 0,
