@@ -47,8 +47,8 @@ protected:
     void OnRenderEnd(uint32_t flags) override;
     void OnPassBegin(int pass, const ePrimitive& primitive) override;
     bool UsedAsSimple() const override;
-    const char* VSName() const override { return "bump_specular/water_vs"; }
-    const char* PSName() const override { return "bump_specular/water_ps"; }
+    const char* VSName() const override { return "water/water_vs"; }
+    const char* PSName() const override { return "water/water_ps"; }
 
 private:
     bool HasSlot(int n) const { return Bitmap(n) != nullptr || Surface(n) != nullptr; }
