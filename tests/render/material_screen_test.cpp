@@ -14,7 +14,7 @@
 #include "render/material/shader.h"
 #include "render/surface/surface.h"
 #include "render/surface/surface_iterator.h"
-#include "library_shaders.h"
+#include "tests/support/library_shaders.h"
 #include "test_paths.h"
 #include "tests/support/gl_render_device.h"
 #include "tests/support/gl_required.h"

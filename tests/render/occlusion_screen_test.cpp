@@ -7,7 +7,7 @@
 #include "render/context/operation_id.h"
 #include "render/device/render_device.h"
 #include "render/effect/occlusion.h"
-#include "library_shaders.h"
+#include "tests/support/library_shaders.h"
 #include "tests/support/gl_render_device.h"
 #include "tests/support/gl_required.h"
 

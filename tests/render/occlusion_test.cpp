@@ -12,7 +12,7 @@
 #include "render/device/render_device.h"
 #include "render/effect/occlusion.h"
 #include "render/mesh/poly_mesh.h"
-#include "tests/render/library_shaders.h"
+#include "tests/support/library_shaders.h"
 #include "tests/support/setting_guard.h"
 
 namespace {

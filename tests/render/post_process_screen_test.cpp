@@ -9,7 +9,7 @@
 #include "render/effect/post_process.h"
 #include "render/effect/screen_effects.h"
 #include "render/sprite/sprite_types.h"
-#include "library_shaders.h"
+#include "tests/support/library_shaders.h"
 #include "test_paths.h"
 #include "tests/support/gl_render_device.h"
 #include "tests/support/gl_required.h"

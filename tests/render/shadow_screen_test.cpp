@@ -28,7 +28,7 @@
 #include "render/mesh/mesh.h"
 #include "render/sprite/target.h"
 #include "render/surface/surface.h"
-#include "library_shaders.h"
+#include "tests/support/library_shaders.h"
 #include "test_paths.h"
 #include "tests/support/gl_render_device.h"
 #include "tests/support/gl_required.h"

@@ -21,7 +21,7 @@
 #include "render/text/text.h"
 #include "test_paths.h"
 #include "tests/render/font_fixture.h"
-#include "tests/render/library_shaders.h"
+#include "tests/support/library_shaders.h"
 #include "tests/support/gl_render_device.h"
 #include "tests/support/gl_required.h"
 #include "tests/support/screen_compare.h"

@@ -19,7 +19,7 @@
 #include "render/mesh/mesh_vertices.h"
 #include "render/mesh/poly_mesh.h"
 #include "render/sprite/target.h"
-#include "library_shaders.h"
+#include "tests/support/library_shaders.h"
 #include "test_paths.h"
 #include "tests/support/gl_render_device.h"
 #include "tests/support/gl_required.h"
