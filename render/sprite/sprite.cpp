@@ -165,6 +165,12 @@ void eSprite::Axis(const ePoint2Generic<int>& axis)
     OnAxis();
 }
 
+void eSprite::Frame(const eRect& frame)
+{
+    frame_ = frame;
+    Invalidate();
+}
+
 void eSprite::CenterAxis()
 {
     axis_ = {Width() / 2, Height() / 2};

@@ -84,6 +84,8 @@ public:
     void MakeInstance(const eResource* source, unsigned long key) override;
 
     const eRect& Frame() const { return frame_; }
+    // Shows that rectangle of the surface; the vertices are out of date.
+    void Frame(const eRect& frame);
     int Width() const { return frame_.Width(); }
     int Height() const { return frame_.Height(); }
     ePoint2Generic<int> Size() const { return {Width(), Height()}; }

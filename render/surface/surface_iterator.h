@@ -48,6 +48,8 @@ public:
     int LinePitch() const { return pitch_; }
     uint8_t* Base() const { return base_; }
     uint8_t* Current() const { return current_; }
+    // The surface held open.
+    eSurface* Surface() const { return surface_; }
     // Checks nothing; kept for callers that ask.
     void CheckPtr() const {}
     // One past the last row of the requested height.

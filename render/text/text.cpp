@@ -133,7 +133,8 @@ void TextSet(const string& text)
         return;
     entry->text = text;
     eTextRender::Free(*entry, true);
-    const eElements elements = entry->parser.Parse(text);
+    eElements& elements = cache->parsed;
+    entry->parser.Parse(text.c_str(), elements);
     const ePoint2Generic<int> size = elements.Size();
     // Larger than a buffer it could never be placed, and each try would
     // add a buffer: it is cut to one.
@@ -224,6 +225,7 @@ xSprite::eSprite* AllocBuffer(const void* owner, const eRect& rect, uint32_t fla
         sprite->Material()->Texture(eTexture(entry->buffer->sprite->Surface()), 0);
     sprite->Filtering(false);
     sprite->ClipRect(entry->area);
+    sprite->Frame(entry->area);
     return sprite;
 }
 

@@ -1,7 +1,10 @@
 // Measuring and drawing element lists with a cursor that applies each
 // element in turn.
 #include <algorithm>
+#include <optional>
 
+#include "render/sprite/sprite.h"
+#include "render/surface/surface_iterator.h"
 #include "render/text/internal/fx_buffers.h"
 #include "render/text/text_font.h"
 #include "render/text/text_parser.h"
@@ -18,6 +21,32 @@ eRGBAColor Color(uintptr_t v)
     return eRGBAColor(uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v), uint8_t(v >> 24));
 }
 
+// The surfaces one text draws into (its target and the effect scratch),
+// each opened on its first glyph and held open to the end of the text.
+class eOpenSurfaces {
+public:
+    eSurfaceIterator* For(xSprite::eSprite* sprite)
+    {
+        for (int i = 0; i < kMost; ++i) {
+            if (sprites_[i] == sprite)
+                return open_[i] ? &*open_[i] : nullptr;
+            if (sprites_[i] == nullptr) {
+                sprites_[i] = sprite;
+                if (sprite == nullptr || sprite->Surface() == nullptr)
+                    return nullptr;
+                return &open_[i].emplace(sprite->Surface());
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    // The text's target, the main and the effect scratch sprites.
+    static constexpr int kMost = 3;
+    xSprite::eSprite* sprites_[kMost] = {};
+    std::optional<eSurfaceIterator> open_[kMost];
+};
+
 struct eDrawCursor {
     int x = 0, y = 0, dx = 0, dy = 0;
     const eFont* font = nullptr;
@@ -25,6 +54,7 @@ struct eDrawCursor {
     eRGBAColor color = xColors::WHITE;
     uint32_t effect = FX_NONE;
     uint8_t ch = 0;
+    eOpenSurfaces* surfaces = nullptr;
 
     void Apply(const eElement& e)
     {
@@ -40,11 +70,13 @@ struct eDrawCursor {
         }
     }
 
-    static void Glyph(const eFont* font, int x, int y, uint8_t ch, const eRGBAColor& c, xSprite::eSprite* sprite,
-                      const eRect& rect)
+    void Glyph(const eFont* glyphs, int x, int y, uint8_t code, const eRGBAColor& c, xSprite::eSprite* sprite,
+               const eRect& rect) const
     {
-        if (font != nullptr)
-            font->DrawGlyph({x, y}, ch, c, sprite, rect);
+        if (glyphs == nullptr)
+            return;
+        if (eSurfaceIterator* open = surfaces->For(sprite))
+            glyphs->DrawGlyphOpen({x, y}, code, c, *open, rect);
     }
 
     void DrawChar(const eTarget& target, xSprite::eSprite* fxSprite) const
@@ -124,7 +156,9 @@ void eElements::Draw(const eTarget& target) const
 {
     const ePoint2Generic<int> offset = Offset(target);
     eTarget into = target;
+    eOpenSurfaces surfaces;
     eDrawCursor cursor;
+    cursor.surfaces = &surfaces;
     uint32_t textEffect = FX_NONE;
     eFxBuffers* fx = nullptr;
     for (const eElement& e : list_) {

@@ -16,6 +16,10 @@
 #include "loombase/resource.h"
 #include "render/render_api.h"
 
+namespace xRender {
+class eSurfaceIterator;
+}
+
 namespace xRender::xSprite {
 class eSprite;
 }
@@ -34,9 +38,13 @@ public:
     // Draws the character with its pen at pos, counted from the clip
     // rectangle's top-left corner, into texture 0's surface of the target,
     // touching only pixels inside the clip rectangle (which lies inside
-    // that surface).
+    // that surface). Opens the surface and draws through DrawGlyphOpen.
     virtual void DrawGlyph(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor& color, xSprite::eSprite* target,
-                           const eRect& clip) const = 0;
+                           const eRect& clip) const;
+    // The same into a surface already held open, so that a whole text
+    // opens its target once.
+    virtual void DrawGlyphOpen(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor& color, eSurfaceIterator& target,
+                               const eRect& clip) const = 0;
     // Bit 0 bold, bit 1 italic; bit 2 marks the high-quality kind.
     virtual int GetStyle() const { return style; }
     // False when the description or its glyph file was refused.
@@ -69,8 +77,8 @@ protected:
 class RENDER_API eFontMono : public eFont {
 public:
     void LoadIt(xIo::xSdl::eReaderIterator& item) override;
-    void DrawGlyph(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor& color, xSprite::eSprite* target,
-                   const eRect& clip) const override;
+    void DrawGlyphOpen(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor& color, eSurfaceIterator& target,
+                       const eRect& clip) const override;
 
     uint16_t offsets[256] = {};  // first 32-bit word of each glyph in the sheet
     uint16_t stride = 0;         // words in one row of the sheet
@@ -81,8 +89,8 @@ public:
 class RENDER_API eFontHQ : public eFont {
 public:
     void LoadIt(xIo::xSdl::eReaderIterator& item) override;
-    void DrawGlyph(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor& color, xSprite::eSprite* target,
-                   const eRect& clip) const override;
+    void DrawGlyphOpen(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor& color, eSurfaceIterator& target,
+                       const eRect& clip) const override;
     int GetStyle() const override { return style | 4; }
 
     uint32_t offsets[256] = {};  // byte offset of each glyph image in data

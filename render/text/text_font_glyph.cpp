@@ -1,8 +1,10 @@
-// Drawing one glyph into a sprite's surface: the one-bit kind sets pixels
-// to the text colour, the high-quality kind blends its coverage with what
-// the surface holds. The clip test per pixel is skipped for glyphs wholly
+// Drawing one glyph into a sprite's surface, opened for the glyph or held
+// open by the caller for a whole text: the one-bit kind sets pixels to the
+// text colour, the high-quality kind blends its coverage with what the
+// surface holds. The clip test per pixel is skipped for glyphs wholly
 // inside the clip rectangle.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 
@@ -38,6 +40,38 @@ uint32_t Cover(uint32_t d, const eRGBAColor& c, uint8_t a)
     return alpha << 24 | r << 16 | g << 8 | b;
 }
 
+// Four 32-bit pixels at a time: a set bit's pixel becomes the value, the
+// others are stored back as they were, so that a glyph row costs a few
+// wide stores instead of one store a pixel.
+using eFourPixels = uint32_t __attribute__((vector_size(16)));
+
+// Each nibble's four lanes: all ones where its bit is set.
+constexpr auto kFourMasks = [] {
+    std::array<std::array<uint32_t, 4>, 16> masks{};
+    for (uint32_t i = 0; i < 16; ++i)
+        masks[i] = {0u - (i & 1), 0u - (i >> 1 & 1), 0u - (i >> 2 & 1), 0u - (i >> 3 & 1)};
+    return masks;
+}();
+
+// The first n pixels of a row whose bits are set; n at most 32.
+void Overwrite(uint8_t* row, uint32_t set, int n, uint32_t value)
+{
+    if (n < 32)
+        set &= (1u << n) - 1;
+    const eFourPixels four = {value, value, value, value};
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        eFourPixels mask, pixels;
+        std::memcpy(&mask, kFourMasks[set >> k & 15].data(), sizeof mask);
+        std::memcpy(&pixels, row + ptrdiff_t(k) * 4, sizeof pixels);
+        pixels = (pixels & ~mask) | (four & mask);
+        std::memcpy(row + ptrdiff_t(k) * 4, &pixels, sizeof pixels);
+    }
+    // The last pixels, only those set.
+    for (set = k < 32 ? set >> k : 0; set != 0; set &= set - 1)
+        std::memcpy(row + ptrdiff_t(k + __builtin_ctz(set)) * 4, &value, 4);
+}
+
 }  // namespace
 
 bool eFont::Clip(int x0, int y0, int w, const eRect& clip, ePoint2Generic<int> surface, eRect& bounded,
@@ -52,33 +86,33 @@ bool eFont::Clip(int x0, int y0, int w, const eRect& clip, ePoint2Generic<int> s
     return !bounded.Empty();
 }
 
-void eFontMono::DrawGlyph(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor& color, xSprite::eSprite* target,
-                          const eRect& clip) const
+void eFont::DrawGlyph(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor& color, xSprite::eSprite* target,
+                      const eRect& clip) const
+{
+    if (target == nullptr || target->Surface() == nullptr)
+        return;
+    eSurfaceIterator it(target->Surface());
+    DrawGlyphOpen(pos, ch, color, it, clip);
+}
+
+void eFontMono::DrawGlyphOpen(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor& color, eSurfaceIterator& it,
+                              const eRect& clip) const
 {
     const int w = widths[ch], h = height;
     const int x0 = pos.x + clip.left, y0 = pos.y + clip.top;
     bool inside = false;
     eRect bounded;
-    if (bits.empty() || target == nullptr || target->Surface() == nullptr)
-        return;
-    eSurfaceIterator it(target->Surface());
-    if (it.Base() == nullptr || !Clip(x0, y0, w, clip, target->Surface()->Size(), bounded, inside))
+    if (bits.empty() || it.Base() == nullptr || !Clip(x0, y0, w, clip, it.Surface()->Size(), bounded, inside))
         return;
     const uint32_t value = Argb(color);
     // 32-bit pixels are written in place; other depths through the cursor.
     const bool direct = it.PixelDepth() == 4;
     if (direct && inside) {
-        // Only the set bits, word by word.
         for (int r = 0; r < h; ++r) {
             const uint32_t* word = &bits[size_t(offsets[ch]) + size_t(r) * stride];
             uint8_t* row = it.Base() + ptrdiff_t(y0 + r) * it.LinePitch() + ptrdiff_t(x0) * 4;
-            for (int k0 = 0; k0 < w; k0 += 32, ++word) {
-                uint32_t set = *word;
-                if (w - k0 < 32)
-                    set &= (1u << (w - k0)) - 1;
-                for (; set != 0; set &= set - 1)
-                    std::memcpy(row + ptrdiff_t(k0 + __builtin_ctz(set)) * 4, &value, 4);
-            }
+            for (int k0 = 0; k0 < w; k0 += 32, ++word)
+                Overwrite(row + ptrdiff_t(k0) * 4, *word, std::min(32, w - k0), value);
         }
         return;
     }
@@ -102,17 +136,14 @@ void eFontMono::DrawGlyph(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor&
     }
 }
 
-void eFontHQ::DrawGlyph(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor& color, xSprite::eSprite* target,
-                        const eRect& clip) const
+void eFontHQ::DrawGlyphOpen(ePoint2Generic<int> pos, uint8_t ch, const eRGBAColor& color, eSurfaceIterator& it,
+                            const eRect& clip) const
 {
     const int w = widths[ch], h = height;
     const int x0 = pos.x + clip.left - border, y0 = pos.y + clip.top - border;
     bool inside = false;
     eRect bounded;
-    if (data.empty() || target == nullptr || target->Surface() == nullptr)
-        return;
-    eSurfaceIterator it(target->Surface());
-    if (it.Base() == nullptr || !Clip(x0, y0, w, clip, target->Surface()->Size(), bounded, inside))
+    if (data.empty() || it.Base() == nullptr || !Clip(x0, y0, w, clip, it.Surface()->Size(), bounded, inside))
         return;
     const uint8_t* coverage = &data[offsets[ch]];
     for (int r = 0; r < h; ++r)

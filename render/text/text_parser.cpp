@@ -81,6 +81,13 @@ void eParser::UpdateChanges(eElements& out)
 eElements eParser::Parse(const char* text)
 {
     eElements out;
+    Parse(text, out);
+    return out;
+}
+
+void eParser::Parse(const char* text, eElements& out)
+{
+    out.Clear();
     current_ = base_;
     fontsDirty_ = 0;
     current_.ResolveFonts();
@@ -116,7 +123,6 @@ eElements eParser::Parse(const char* text)
     out.Add(A_POSITION, Pack(s.x, s.y));
     out.verticalAlign = s.verticalAlign;
     out.horizontalAlign = s.horizontalAlign;
-    return out;
 }
 
 }  // namespace xRender::xText

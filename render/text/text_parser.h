@@ -115,6 +115,9 @@ public:
     void Style(const char* style);
     eElements Parse(const char* text);
     eElements Parse(const string& text) { return Parse(text.c_str()); }
+    // The same into out, whose room is kept, so that a caller parsing
+    // again and again allocates nothing once it is large enough.
+    void Parse(const char* text, eElements& out);
     // The current font's height and width of a character plus the
     // spacing; 0 without a font.
     int FontHeight() const;

@@ -168,6 +168,27 @@ TEST_F(Glyph, OneBitGlyphsSetTheColourInsideTheClipOnly)
             ASSERT_EQ(At(x, y), 0u) << x << "," << y;
 }
 
+TEST_F(Glyph, ClearBitsOfAOneBitGlyphKeepWhatTheSurfaceHolds)
+{
+    // Nine pixels wide, two rows: a mixed row and a full one, every
+    // character the same glyph.
+    const uint32_t rows[] = {0x0A5u | 1u << 8, 0x1FFu};
+    std::string glyphs(256, char(9));
+    for (int c = 0; c < 256; ++c)
+        xTest::Put16(glyphs, 0);
+    xTest::Put16(glyphs, 1);
+    for (const uint32_t row : rows)
+        xTest::Put32(glyphs, row);
+    fonts.Font("mixed", FontText("font", "mixed", 30, 2, 0, "/interface/font/mixed.bin"), glyphs);
+    Fill(0xFF123456u);
+    FindFont(30, "mixed", 0)->DrawGlyph({3, 4}, 'x', eRGBAColor(255, 0, 0, 255), sprite, eRect{0, 0, 16, 16});
+    for (int r = 0; r < 2; ++r)
+        for (int k = -1; k <= 9; ++k) {
+            const bool set = k >= 0 && k < 9 && (rows[r] >> k & 1) != 0;
+            EXPECT_EQ(At(3 + k, 4 + r), set ? 0xFFFF0000u : 0xFF123456u) << k << "," << r;
+        }
+}
+
 TEST_F(Glyph, CoverageOnTransparentGivesTheColourAndOnOpaqueBlends)
 {
     fonts.Font("half", FontText("font_hq", "half", 20, 2, 0, "/interface/font/half.bin"), xTest::HqGlyphs(2, 2, 128, 1));

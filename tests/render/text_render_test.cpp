@@ -198,6 +198,22 @@ TEST_F(TextCache, ATextLargerThanABufferIsCutToOneAndThePoolGrowsOnlyWhenFull)
     EXPECT_NE(info.find("94.94%/"), string::npos) << info;
 }
 
+TEST_F(TextCache, AViewSpriteShowsItsAreaOfTheBuffer)
+{
+    int wide = 0, small = 0;
+    xSprite::eSprite* first = AllocBuffer(&wide, eRect{0, 0, 1024, 100}, 0);
+    xSprite::eSprite* second = AllocBuffer(&small, eRect{7, 9, 107, 59}, 0);
+    EXPECT_EQ(first->Frame(), (eRect{0, 0, 1024, 100}));
+    EXPECT_EQ(second->Frame(), second->ClipRect());
+    EXPECT_EQ(second->Width(), 100);
+    EXPECT_EQ(second->Height(), 50);
+    EXPECT_GE(second->Frame().top, 100);
+    ReleaseReference(first);
+    ReleaseReference(second);
+    FreeBuffer(&wide);
+    FreeBuffer(&small);
+}
+
 TEST_F(TextCache, ViewAreasAndStoringTheBuffers)
 {
     int dialog = 0;

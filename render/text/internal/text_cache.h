@@ -58,6 +58,8 @@ public:
     eTextPool viewPool;  // "dialog_buffer"
     eTextEntry* current = nullptr;
     int32_t frame = 0;
+    // What TextSet parses into, kept from text to text.
+    eElements parsed;
     static int id;
 };
 
