@@ -230,8 +230,10 @@ size_t eWindow::PumpEvents(size_t limit)
         ePump::Dispatch(id, translated);
         ++sent;
     }
-    // Timers come as the desktop's do: when no other event waits.
-    if (limit == 0 || sent < limit)
+    // Timers come as the desktop's do: when no other event waits; without
+    // any, the clock is not read.
+    uint64_t due = 0;
+    if ((limit == 0 || sent < limit) && ePump::FirstDue(&due))
         sent += ePump::SendTimers(TimeStampCounter(), limit == 0 ? 0 : limit - sent);
     return sent;
 }
