@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include <array>
-#include <cstring>
 
 #include "platform/gamepad.h"
 
@@ -107,8 +106,15 @@ uint32_t GamepadGetState(uint32_t pad, eGamepadState* state)
         now.leftTrigger = Trigger(slot.raw.axes[4]);
         now.rightTrigger = Trigger(slot.raw.axes[5]);
     }
-    now.packet = slot.last.packet;
-    if (std::memcmp(&now, &slot.last, sizeof(now)) != 0 || now.packet == 0)
+    // Compared field by field, so that the new state stays in registers
+    // and is stored whole: read back at once, as a block read of small
+    // writes, it would stall this read and the caller's.
+    const eGamepadState& last = slot.last;
+    const bool same = now.buttons == last.buttons && now.leftTrigger == last.leftTrigger &&
+                      now.rightTrigger == last.rightTrigger && now.leftX == last.leftX && now.leftY == last.leftY &&
+                      now.rightX == last.rightX && now.rightY == last.rightY;
+    now.packet = last.packet;
+    if (!same || now.packet == 0)
         ++now.packet;
     slot.last = now;
     *state = now;
