@@ -1,6 +1,7 @@
 // Texts and lines: layout and raster of 1,000 labels of 20 characters
 // through the text cache (each label changed every frame), beside a floor
-// loop that copies the same glyph rectangles with memcpy; a steady frame
+// loop that copies the same glyph rectangles with memcpy to the places the
+// cache gives them (and the same copies folded into one buffer); a steady frame
 // of the same labels unchanged (no raster, the cache hit rate reported);
 // and 100,000 line segments a frame through a batched line drawer and the
 // pool's frame step, beside writing the same vertices into one array.
@@ -86,9 +87,56 @@ void BM_LabelsLayoutAndRaster(benchmark::State& state)
 }
 BENCHMARK(BM_LabelsLayoutAndRaster)->Unit(benchmark::kMillisecond);
 
-// The floor: the same 20 glyph rectangles a label copied into a 1024 x 512
-// buffer row by row.
+// The floor: the same 20 glyph rectangles of each label copied row by row
+// into plain 1024 x 512 buffers, at the places the cache gave the labels in
+// one frame of the run above.
 void BM_LabelsMemcpyFloor(benchmark::State& state)
+{
+    struct ePlace {
+        size_t buffer;
+        int x0, y0;
+    };
+    std::vector<ePlace> places;
+    size_t buffers = 0;
+    {
+        eScene scene;
+        for (int i = 0; i < kLabels; ++i) {
+            xText::TextPrepare(&scene.owners[i], 0);
+            xText::TextSet(Label(i, 0));
+            ePoint2Generic<int> at{0, 0};
+            benchmark::DoNotOptimize(xText::TextSprite(&at, 17));
+        }
+        const auto* render = xText::eTextRender::Get();
+        for (const auto& [key, entry] : render->texts) {
+            size_t index = 0;
+            while (render->textPool[index].get() != entry->buffer)
+                ++index;
+            places.push_back({index, entry->area.left, entry->area.top});
+        }
+        buffers = render->textPool.size();
+    }
+    std::vector<std::vector<uint32_t>> buffer(buffers, std::vector<uint32_t>(1024 * 512));
+    std::vector<uint32_t> glyph(kGlyphW * kGlyphH, 0xFFFFFFFFu);
+    for (auto _ : state) {
+        for (const ePlace& place : places) {
+            uint32_t* pixels = buffer[place.buffer].data();
+            for (int c = 0; c < 20; ++c)
+                for (int r = 0; r < kGlyphH; ++r)
+                    std::memcpy(&pixels[size_t(place.y0 + r) * 1024 + size_t(place.x0 + c * (kGlyphW + 1))],
+                                &glyph[size_t(r) * kGlyphW], kGlyphW * sizeof(uint32_t));
+        }
+        for (auto& pixels : buffer)
+            benchmark::DoNotOptimize(pixels.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["buffers"] = double(buffers);
+    state.SetItemsProcessed(state.iterations() * int64_t(places.size()));
+}
+BENCHMARK(BM_LabelsMemcpyFloor)->Unit(benchmark::kMillisecond);
+
+// The same copies folded onto 300 places of one buffer, which stays in the
+// cache: the lower bound of the copies alone, reported beside the floor.
+void BM_LabelsMemcpyOneBuffer(benchmark::State& state)
 {
     std::vector<uint32_t> buffer(1024 * 512), glyph(kGlyphW * kGlyphH, 0xFFFFFFFFu);
     for (auto _ : state) {
@@ -104,7 +152,7 @@ void BM_LabelsMemcpyFloor(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kLabels);
 }
-BENCHMARK(BM_LabelsMemcpyFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabelsMemcpyOneBuffer)->Unit(benchmark::kMillisecond);
 
 void BM_CachedLabels(benchmark::State& state)
 {
