@@ -87,6 +87,7 @@
 #include "script/base.h"
 #include "scene/view/internal/view_kinds.h"
 #include "scene/view/view_big_poly.h"
+#include "scene/view/internal/view_decal_meshes.h"
 #include "scene/view/view_decal.h"
 #include "scene/view/view_halo.h"
 #include "scene/view/view_halo_layer.h"
@@ -467,6 +468,8 @@ xRender::eLayerDescription haloLayer("halo", &xRender::eLayer::Make<xRender::eLa
 const xRender::eLayerId xRender::L_HALO(&xView::xInternal::haloLayer);
 
 xSet::eSet<float> xBigMesh::xInternal::cellSize("r_bigMeshCellSize", 12.8f);
+// Decal sprites' scale before they are placed.
+xSet::eSet<float> xView::xInternal::stampResolutionScale("r_stampResolutionScale", 0.5859375f);
 
 const int xEntity::xInternal::texModderFastId = xEntity::NextFastId();
 xEntity::eTexModder xEntity::xInternal::texModderDefault;
