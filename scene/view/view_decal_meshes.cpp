@@ -113,6 +113,10 @@ bool eTransitMesh::Build(const xView::ePolygonPatch& patch, const xRender::xSpri
 {
     Clear();
     matrix = patch.world;
+    // The pieces take the target's normals and first texture set.
+    const uint32_t targetFormat = patch.mesh->VertexFormat();
+    if (!(targetFormat & xRender::VF_NORMAL) || xRender::VF_TEXCOORDS.Get(targetFormat) < 1)
+        return false;
     Matrix34 back;
     if (!back.SetInverse(patch.world))
         return false;

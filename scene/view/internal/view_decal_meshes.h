@@ -28,6 +28,10 @@ namespace xView::xInternal {
 // "r_stampResolutionScale": decal sprites are scaled by it in their own x
 // and y before they are placed.
 SCENE_LOCAL extern xSet::eSet<float> stampResolutionScale;
+// "r_meshDecalNormalThreshold": faces of a mesh decal face it above this
+// normal z; "r_meshDecalFadeThreshold": below it a mesh decal is invisible,
+// above it fades in.
+SCENE_LOCAL extern xSet::eSet<float> meshDecalNormalThreshold, meshDecalFadeThreshold;
 
 // The vertex format of decal geometry: format 23, with the tangent when
 // the material has tangent space.
