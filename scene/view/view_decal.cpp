@@ -15,6 +15,13 @@
 
 std::vector<eDecalView*> eDecalView::allDecals;
 
+namespace {
+
+// The animator flag of a sprite whose animator scales it itself.
+constexpr uint8_t kAnimatorScales = 4;
+
+}  // namespace
+
 eDecalView::eDecalView() : primitive_(new xRender::ePrimitive)
 {
     Flag(F_USE_DECAL, true);
@@ -79,7 +86,7 @@ const Matrix34& eDecalView::ResolutionScaledMatrix(const Matrix34& world) const
 {
     static Matrix34 scaled;
     const xRender::xSprite::eSprite* sprite = Sprite();
-    if (!sprite || (sprite->FXAnimator() && (sprite->FXAnimator()->Flags() & 4))) {
+    if (!sprite || (sprite->FXAnimator() && (sprite->FXAnimator()->Flags() & kAnimatorScales))) {
         scaled = world;
         return scaled;
     }

@@ -22,8 +22,8 @@ constexpr uint32_t kOverrideBoundaryHaze = 0x80;
 // Group-mesh paint flags of a static decal's pieces.
 constexpr uint32_t kGroupTargets = xRender::PT_SCENE | xRender::PT_REFLECTION;
 constexpr uint32_t kGroupShadowed = 0x10, kGroupHaze = 0x20, kGroupFog = 0x40;
-// Animator flags: the animator scales the sprite, or colours it.
-constexpr uint8_t kAnimatorScales = 4, kAnimatorColours = 2;
+// The animator flag of a sprite whose animator colours it.
+constexpr uint8_t kAnimatorColours = 2;
 
 void GeometryType(xRender::xMaterial::eMaterial* material, int type, bool uvFromPosition)
 {
