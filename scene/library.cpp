@@ -87,7 +87,9 @@
 #include "script/base.h"
 #include "scene/view/internal/view_kinds.h"
 #include "scene/view/view_big_poly.h"
+#include "scene/view/internal/view_decal_meshes.h"
 #include "scene/view/view_decal.h"
+#include "scene/view/view_mesh_decal.h"
 #include "scene/view/view_halo.h"
 #include "scene/view/view_halo_layer.h"
 #include "scene/view/view_light.h"
@@ -442,6 +444,8 @@ const int eSpriteView::static_type = eEnum<eView, 0>::eDef::Get()++;
 const int ePolyView::static_type = eEnum<eView, 0>::eDef::Get()++;
 const int xBigMesh::eBigPolyView::static_type = eEnum<eView, 0>::eDef::Get()++;
 const int eHaloView::static_type = eEnum<eView, 0>::eDef::Get()++;
+// The pool of a bone's decals on meshes.
+const int xView::xMeshDecal::eMeshDecalViewPool::static_type = eEnum<eView, 0>::eDef::Get()++;
 
 namespace xView {
 
@@ -467,6 +471,11 @@ xRender::eLayerDescription haloLayer("halo", &xRender::eLayer::Make<xRender::eLa
 const xRender::eLayerId xRender::L_HALO(&xView::xInternal::haloLayer);
 
 xSet::eSet<float> xBigMesh::xInternal::cellSize("r_bigMeshCellSize", 12.8f);
+// Decal sprites' scale before they are placed.
+xSet::eSet<float> xView::xInternal::stampResolutionScale("r_stampResolutionScale", 0.5859375f);
+// Which faces decals on meshes cover, and where they fade out.
+xSet::eSet<float> xView::xInternal::meshDecalNormalThreshold("r_meshDecalNormalThreshold", 0.0001f);
+xSet::eSet<float> xView::xInternal::meshDecalFadeThreshold("r_meshDecalFadeThreshold", 0.01f);
 
 const int xEntity::xInternal::texModderFastId = xEntity::NextFastId();
 xEntity::eTexModder xEntity::xInternal::texModderDefault;

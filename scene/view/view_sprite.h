@@ -94,6 +94,8 @@ public:
 protected:
     void LoadLocal(xIo::xSdl::eReaderIterator& item);
     void Orient(int orientation) { orientation_ = orientation; }
+    // Lowers the stored heading by a degree, so that the next Turn rebuilds.
+    void ForgetAngle() { angle_ -= 1.0f; }
     void MakeInstanceLocal(const eSpriteView* source, unsigned long key);
 
 private:
