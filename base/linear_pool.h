@@ -66,6 +66,8 @@ public:
 
     // The number of objects handed out so far, free ones included.
     Index Count() const { return Index(next_); }
+    // The number of objects handed out and not given back.
+    Index Live() const { return Index(next_ - free_.size()); }
     // The number of objects the pool holds.
     size_t Size() const { return size_; }
     int Step() const { return step_; }

@@ -35,6 +35,21 @@ LOOMBASE_API extern eRandomizer synced;
 // The generator in force; xRnd::std at load.
 LOOMBASE_API extern eRandomizer* randomizer;
 
+// The given generator in force while this object lives; the previous one
+// comes back on every way out.
+//
+//     const xRnd::eInstalled scope(xRnd::std);  // draws that leave the game's alone
+class eInstalled {
+public:
+    explicit eInstalled(eRandomizer& generator) : previous_(randomizer) { randomizer = &generator; }
+    ~eInstalled() { randomizer = previous_; }
+    eInstalled(const eInstalled&) = delete;
+    eInstalled& operator=(const eInstalled&) = delete;
+
+private:
+    eRandomizer* previous_;
+};
+
 // A generator of its own seeded with seed (count 0) in force while this
 // object lives; the previous one comes back on every way out.
 //

@@ -44,6 +44,8 @@ public:
     // The duration in seconds; with a spread, one fresh draw around it.
     float Duration() const;
     float Spread() const { return spread_; }
+    // Either the duration or the spread is not 0.
+    bool HasLength() const { return duration_ != 0 || spread_ != 0; }
     // The longest one pass can take, in seconds: the duration plus the
     // spread, twice for ping-pong.
     float LongestPass() const;

@@ -8,6 +8,7 @@
 #include "base/string.h"
 #include "scene/spatial/internal/spatial_view_settings.h"
 #include "scene/view/internal/view_kinds.h"
+#include "scene/view/internal/view_lights.h"
 
 namespace {
 
@@ -27,8 +28,9 @@ xSet::eSet<string> bonesNamesFilter("v_bonesNamesFilter", string());
 xSet::eSet<float> stampResolutionScale("r_stampResolutionScale", 0.5859375f);
 xSet::eSet<float> meshDecalNormalThreshold("r_meshDecalNormalThreshold", 0.0001f);
 xSet::eSet<float> meshDecalFadeThreshold("r_meshDecalFadeThreshold", 0.01f);
-xSet::eSet<bool> showLights("v_lights", false);
 }  // namespace
+// Read by the scene's active lights.
+xSet::eSet<bool> xView::xInternal::showLights("v_lights", false);
 // Read by the poly views' paint.
 xSet::eSet<bool> xView::xInternal::showBoxMesh("v_boxMesh", false);
 namespace {

@@ -39,6 +39,7 @@
 #include "scene/scene/scene_static_sprites.h"
 #include "scene/spatial/spatial_extender.h"
 #include "scene/spatial/spatial_view_pyramid.h"
+#include "scene/view/view_active_lights.h"
 
 namespace xScene {
 namespace {
@@ -81,7 +82,7 @@ const xScene::eInfo xEntity::eSkeletonBase::static_info("skeleton_base", &xScene
 const xScene::eInfo xBone::eInstances::static_info("skeleton_render_instances", &xScene::Make<xBone::eInstances>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xBone::eDeferredUpdates::static_info("deffered_updates", &xScene::Make<xBone::eDeferredUpdates>, &xBone::eDeferredUpdates::Fallback, xScene::kOnDemand);
 const xScene::eInfo xBone::eAnimationSystems::static_info("animations", &xScene::Make<xBone::eAnimationSystems>, &xBone::eAnimationSystems::Fallback, xScene::kAtStart);
-static const xScene::eInfo kind_view_active_lights("view_active_lights", nullptr, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
+const xScene::eInfo xView::eActiveLights::static_info("view_active_lights", &xScene::Make<xView::eActiveLights>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 static const xScene::eInfo kind_spatial_view_pyramid("spatial.view_pyramid", &xScene::Make<xSpatial::xView::ePyramid>, &xScene::eExtender::SE_Dummy, xScene::kAtStart);
 xScene::eInfo xEntity::eCollisionProcessor::static_info("collision_processor", &xScene::Make<xEntity::eCollisionProcessor>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);
 const xScene::eInfo xEntity::eTaggedEntities::static_info("tagged_entities", &xScene::Make<xEntity::eTaggedEntities>, &xScene::eExtender::SE_Dummy, xScene::kOnDemand);

@@ -171,7 +171,7 @@ TEST_F(LightBlind, SpotPointingAtTheEyeBlindsWithFourTimesItsColour)
 {
     eLightView light;
     light.LightType(eLightView::LT_SPOT);
-    light.Radius(200);
+    light.Desc().radius = 200;
     light.Desc().diffuse[0] = 0.25f, light.Desc().diffuse[1] = 0.1f, light.Desc().diffuse[2] = 1;
     light.BlindTest(BoneFacing(Vec3(0, 0, 1)));
     ASSERT_EQ(blinds.size(), 1u);
@@ -190,10 +190,10 @@ TEST_F(LightBlind, NoBlindFromAfarFromPointLightsOrOutsideTheView)
 {
     eLightView light;
     light.LightType(eLightView::LT_SPOT);
-    light.Radius(50);  // the eye is 90 away
+    light.Desc().radius = 50;  // the eye is 90 away
     light.Desc().diffuse[0] = 1;
     light.BlindTest(BoneFacing(Vec3(0, 0, 1)));
-    light.Radius(200);
+    light.Desc().radius = 200;
     light.LightType(eLightView::LT_POINT);
     light.BlindTest(BoneFacing(Vec3(0, 0, 1)));
     light.LightType(eLightView::LT_SPOT);
