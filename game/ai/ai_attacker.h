@@ -1,14 +1,17 @@
 #pragma once
-// The attacker extender of fighting units: the target it attacks, the
-// alignment of the actions it uses, and the choice of its best action of a
-// kind (an alignment) against a target among its unit's actions. This
-// first slice records what it was told.
+// The attacker extender ("attacker") through which a unit applies one of
+// its actions to a target: an attack, a heal or a buff, chosen by
+// alignment. A task arms it with a target and starts it; from then on it
+// tells, every quant, what the unit must do next as a status. It never
+// moves the unit: the arming task runs a pursuit (status 2) or a turn
+// (status 3) and holds lock bit 0 while it does. Against a building it
+// reserves one of the building's force points and gives it back at Stop.
 //
-//     if (Game::Attacker* attacker = Game::Attacker::Get(unit)) {
-//         const auto* action = attacker->BestAction(kind, target);   // null: none of that kind
-//         attacker->SetTarget(target, Game::UnitActions::ActionRecord::Harm);
-//         attacker->Start();
-//     }
+//     Game::Attacker* attacker = Game::Attacker::Get(unit);
+//     attacker->SetTarget(enemy, Game::UnitActions::ActionRecord::Harm);
+//     attacker->Start();                                  // status 4, active
+//     if (attacker->Status() == Game::Attacker::kCloseIn) pursue(attacker->GetPursuePoint());
+//     attacker->Stop();                                   // the force point released
 #include <cstdint>
 
 #include "game/game_api.h"
@@ -20,42 +23,101 @@
 
 namespace Game {
 
+namespace UnitActions {
+class ActionManager;
+}
+
 class GAME_API Attacker : public xEntity::eExtender {
 public:
+    enum Status : int32_t { kNothing = 0, kFailed = 1, kCloseIn = 2, kTurn = 3, kAttacking = 4 };
+    // The lock bits: a task serving the attacker's request, a building's
+    // first construction.
+    static constexpr uint32_t kTaskLock = 1;
+    static constexpr uint32_t kBuildingLock = 2;
+    static constexpr xDebug::eWhere kLoadWhere{"Game/AI/Attacker", 0};
+    static constexpr const char* kTargetNotFound =
+        "Attacker::Load: Target entity not found. Are you sure that unit placed not in \"Map\" mode but in "
+        "\"Mission\" mode?";
+
+    // Where a unit must go to act: the ground point, a height slot (-1)
+    // and the approach distance (-1 when no action applies).
+    struct PursuePoint {
+        float x = 0.0f;
+        float y = 0.0f;
+        float height = -1.0f;
+        float distance = -1.0f;
+    };
+
+    ~Attacker() override;
     static int FastId();
     int GetFastId() const override { return FastId(); }
     const char* Name() const override { return "attacker"; }
+    const char* FullName() const override { return "attacker"; }
     eResource* NewObject(unsigned long) const override { return new Attacker; }
+    // Quant on: the update; owner set: quant notifications follow the
+    // active flag.
+    void OnNotify(xEntity::eNotify& notify) override;
+    // An empty sub-level "angle params".
+    void RIX_Handle() override;
+    // Status, target, lock, force point and active flag; not the alignment.
+    void MakeInstance(const eResource* prototype, unsigned long key) override;
+    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
+    void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const override;
 
     // The entity's attacker, or null.
     static Attacker* Get(const xEntity::eEntity* entity);
 
     // Links the target (null allowed) and the alignment of the actions to
-    // use (harm 0, help 1, buff 2).
+    // use (harm 0, help 1, buff 2); a building target's force point is
+    // reserved.
     void SetTarget(xEntity::eEntity* target, int32_t alignment);
-    // The attacking state; the per-quant update on.
+    // Attacking, active, quant on, lock bit 0 clear.
     void Start();
+    // The running action stopped, a building's force point released, the
+    // target dropped; inactive, quant off, lock bit 0 clear.
+    void Stop();
+    // The 12 steps: the status for this quant.
+    void Update();
 
-    // The record of the unit's action of the kind (harm 0, help 1, buff 2)
-    // with the highest weight on the target (the first of equal ones) among
-    // those that can act on it, or null when none can.
-    const UnitActions::ActionRecord* BestAction(int32_t kind, const xEntity::eEntity* target) const;
-    // Where it aims at a target: its bone "chest_fx_point" when it has one,
+    // Where the unit aims at the target: a building's reserved force point
+    // (a random one with random while none valid is reserved), else the
+    // target's bone "chest_fx_point" or its position.
+    Vec3 GetAttackPoint(bool random);
+    // The attack point's ground position and the approach distance of the
+    // running action's kind, else of ChooseAction's.
+    PursuePoint GetPursuePoint();
+    // The index of the manager's action of the alignment rated highest on
+    // the target (above -0.5, the first of equal ones); -1 for none.
+    int ChooseAction(const xEntity::eEntity* target, const UnitActions::ActionManager& actions) const;
+    // The same over the owner's actions for an alignment given.
+    int ChooseActionFor(const xEntity::eEntity* target, int32_t alignment) const;
+    // The record of ChooseActionFor's action, or null.
+    const UnitActions::ActionRecord* BestAction(int32_t alignment, const xEntity::eEntity* target) const;
+    // Where it aims at a unit: its bone "chest_fx_point" when it has one,
     // otherwise its position.
     static Vec3 AimPoint(const xEntity::eEntity* target);
 
     xEntity::eEntity* Target() const { return target_.Get(); }
     int32_t Alignment() const { return alignment_; }
-    bool Attacking() const { return attacking_; }
+    int32_t GetStatus() const { return status_; }
+    bool Attacking() const { return isActive_; }
+    int32_t PointLevel() const { return pointLevel_; }
+    int32_t PointIndex() const { return pointIndex_; }
 
-    // The lock bits ("lockstate"): bit 0 a task serving the attacker holds
-    // it, bit 1 its building is under its first construction.
+    // The lock bits ("lockstate").
     uint32_t lockState = 0;
 
 private:
-    eSoftLink<xEntity::eEntity> target_;
+    // The target building's reserved point still stands at its level.
+    bool ForcePointValid() const;
+    void ReleaseForcePoint();
+
     int32_t alignment_ = UnitActions::ActionRecord::Harm;
-    bool attacking_ = false;
+    int32_t status_ = kNothing;
+    eSoftLink<xEntity::eEntity> target_;
+    int32_t pointLevel_ = -1;
+    int32_t pointIndex_ = -1;
+    bool isActive_ = false;
 };
 
 }  // namespace Game

@@ -1,6 +1,9 @@
 // The sensor's block, its instances and its updates.
 #include "game/ai/ai_sensor.h"
 
+#include <algorithm>
+#include <exception>
+
 #include "base/text.h"
 #include "game/ai/ai_visor_factory.h"
 #include "game/death/death_death.h"
@@ -8,7 +11,6 @@
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/gamestates/gamestates_application.h"
-#include "game/stdlib/stdlib_report.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "scene/entity/entity.h"
@@ -19,11 +21,12 @@ namespace {
 
 // Item names reach the loader lower-cased: the factory's class of the
 // name whatever its case, else the name as it is.
-string ClassName(const VisorFactory& factory, const string& name)
+string ClassName(const VisorFactory* factory, const string& name)
 {
-    for (const string& known : factory.Names())
-        if (EqualNoCase(known, name))
-            return known;
+    if (factory)
+        for (const string& known : factory->Names())
+            if (EqualNoCase(known, name))
+                return known;
     return name;
 }
 
@@ -40,23 +43,47 @@ int Sensor::FastId()
 
 void Sensor::OnNotify(xEntity::eNotify&)
 {
-    if (Notify<xEntity::NC_Spawn>()) {
-        Utility::SetQuantNotify(this, true);
-        Utility::QuantTimer::Start(timer_, period);
-    } else if (Notify<xEntity::NC_Quant>() && (timer_.Expired() || !timer_.IsSet())) {
-        Update();
-        Utility::QuantTimer::Start(timer_, period);
+    if (Notify<xEntity::NC_Rix>()) {
+    } else if (Notify<xEntity::NC_Spawn>()) {
+        if (Owner() && !Owner()->Raw()) {
+            GetInfrequentQuantManager().Subscribe(this, updatePeriod, false);
+            Update();
+        }
     }
 }
 
 void Sensor::Update()
 {
-    for (std::vector<xEntity::eEntity*>& list : seen_)
-        list.clear();
+    // clear keeps each list's room for the next look.
+    for (Utility::EntitySmartVector& list : lists_)
+        list.entities.clear();
     if (IsDead(Owner()))
         return;
     for (const std::unique_ptr<Visor>& visor : visors_)
         visor->Look(*this);
+}
+
+void Sensor::AddVisor(const string& name)
+{
+    if (FindVisor(name))
+        return;
+    const VisorFactory* factory = Application::Instance().GetVisorFactory();
+    if (!factory)
+        throw VisorFactory::EClassNotFound(name);
+    visors_.emplace_back(factory->Create(name));
+}
+
+void Sensor::RemoveVisor(const string& name)
+{
+    std::erase_if(visors_, [&](const std::unique_ptr<Visor>& visor) { return visor->GetName() == name; });
+}
+
+Visor* Sensor::FindVisor(const string& name) const
+{
+    for (const std::unique_ptr<Visor>& visor : visors_)
+        if (visor->GetName() == name)
+            return visor.get();
+    return nullptr;
 }
 
 const std::vector<Sensor::KingdomRelation>& Sensor::RelationsOf(const KingdomDescriptor& own)
@@ -96,8 +123,8 @@ void Sensor::LoadIt(xIo::xSdl::eReaderIterator& item)
         return;
     if (item.IsKey("viewradius"))
         item >> viewRadius;
-    else if (item.IsKey("period"))
-        item >> period;
+    else if (item.IsKey("updateperiod"))
+        item >> updatePeriod;
     else if (item.IsKey("visors"))
         LoadVisors(item);
     else
@@ -106,20 +133,22 @@ void Sensor::LoadIt(xIo::xSdl::eReaderIterator& item)
 
 void Sensor::LoadVisors(xIo::xSdl::eReaderIterator& block)
 {
+    xIo::xSdl::eReader& reader = block.Reader();
+    // A count of older definitions, read and ignored.
+    if (reader.Test(xIo::xSdl::lexInt))
+        reader.GetInt();
     const VisorFactory* factory = Application::Instance().GetVisorFactory();
-    for (auto it = block.Reader().begin(); it != block.Reader().end(); ++it) {
-        const string name(it.Token().text);
-        const auto* creator = factory ? factory->Find(ClassName(*factory, name)) : nullptr;
-        if (!creator) {
-            // Passed over, so that the unit keeps the visors it can make.
-            ReportError(kUnknownWhere, VisorFactory::EClassNotFound(name).what());
-            SkipItem(it);
-            continue;
-        }
+    for (auto it = reader.begin(); it != reader.end(); ++it) {
         it.MarkHandled();
-        std::unique_ptr<Visor> visor(creator->Create());
-        visor->Load(it.Reader());
-        visors_.push_back(std::move(visor));
+        try {
+            const string name = ClassName(factory, string(it.Token().text));
+            AddVisor(name);
+            FindVisor(name)->Load(it.Reader());
+        } catch (const std::exception& error) {
+            // Passed over, so that the unit keeps the visors it can make.
+            xDebug::Warning(0, kWarnWhere, error.what());
+            it.Reader().SkipBlock(true);
+        }
     }
 }
 
@@ -130,10 +159,12 @@ void Sensor::MakeInstance(const eResource* prototype, unsigned long key)
     if (!source)
         return;
     viewRadius = source->viewRadius;
-    period = source->period;
     visors_.clear();
     for (const std::unique_ptr<Visor>& visor : source->visors_)
         visors_.emplace_back(visor->Clone());
+    updatePeriod = source->updatePeriod;
+    for (size_t i = 0; i < lists_.size(); ++i)
+        lists_[i].entities = source->lists_[i].entities;
 }
 
 }  // namespace Game::AI::Vision

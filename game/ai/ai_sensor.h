@@ -1,30 +1,35 @@
 #pragma once
 // The sensor of a unit (entity extender "vhsensor"): a view radius, an
-// update period and the unit's visors. Every period it empties its four
-// lists of what was seen and, while the unit is not dead, lets every visor
-// look. Visors are named by class in the "visors" block and made by the
-// application's visor factory; an instance clones its prototype's visors.
+// update period and the unit's visors, at most one of a name. Subscribed to
+// the infrequent-quant manager at spawn (a raw unit's is not), it empties
+// its four lists of what was seen every period and, while the unit lives,
+// lets every visor look. Visors are named by class in the "visors" block
+// (an optional count first) and made by the application's visor factory;
+// an instance clones its prototype's visors.
 //
-//     {"vhsensor" {viewradius 30} {period 0.5} {visors {EnemyVisor 15} {FellowVisor}}}
-//     for (xEntity::eEntity* enemy : sensor->Seen(Sensor::kEnemies)) ...
+//     {"vhsensor" {viewradius 30} {updateperiod 0.5} {visors 2 {EnemyVisor 15} {FellowVisor}}}
+//     for (xEntity::eEntity* enemy : sensor->Seen(Sensor::kEnemies))
+//         if (enemy) ...                   // a deleted entity's entry is null
 #include <array>
 #include <memory>
 #include <vector>
 
 #include "base/debug.h"
 #include "game/ai/ai_visor.h"
+#include "game/buildings/buildings_entity_smart_vector.h"
+#include "game/campaigns/campaigns_infrequent_quant_manager.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/game_api.h"
-#include "game/utility/utility_describe.h"
 #include "scene/entity/entity_extender.h"
 
 namespace Game::AI::Vision {
 
-class GAME_API Sensor : public xEntity::eExtender {
+class GAME_API Sensor : public xEntity::eExtender, public InfrequentQuantSubscriber {
 public:
     enum List : int { kAllies = 0, kEnemies = 1, kNeutrals = 2, kFellows = 3, kLists = 4 };
-    // Where a visor name that the factory does not make is reported.
-    static constexpr xDebug::eWhere kUnknownWhere{"Game/AI/Vision/Sensor", 0};
+    // Where what goes wrong in the "visors" block or in a reflected call
+    // is warned of.
+    static constexpr xDebug::eWhere kWarnWhere{".\\AI\\Vision\\Sensor", 0};
 
     Sensor();
     ~Sensor() override;
@@ -33,18 +38,31 @@ public:
     int GetFastId() const override { return FastId(); }
     const char* Name() const override { return "vhsensor"; }
     eResource* NewObject(unsigned long) const override { return new Sensor; }
+    // At spawn: subscribed for updatePeriod and one update at once.
     void OnNotify(xEntity::eNotify& notify) override;
+    // Sub-level "Sensor" with "ViewRadius"; "CreateVisor", "DestroyVisor"
+    // (argument "VisorName") and "EnumAllVisors".
+    void RIX_Handle() override;
     void LoadIt(xIo::xSdl::eReaderIterator& item) override;
+    // The radius, a clone of every visor in order, the period and the lists.
     void MakeInstance(const eResource* prototype, unsigned long key) override;
+    void OnInfrequentQuant() override { Update(); }
 
-    // Empties the lists, then, unless the unit is dead, every visor looks.
+    // Empties the lists (their room kept), then, unless the unit is dead,
+    // every visor looks.
     void Update();
 
-    std::vector<xEntity::eEntity*>& Seen(int list) { return seen_[size_t(list)]; }
-    const std::vector<xEntity::eEntity*>& Seen(int list) const { return seen_[size_t(list)]; }
+    // A visor made by the factory under that name unless one of the name
+    // is held; an unknown name throws the factory's EClassNotFound.
+    void AddVisor(const string& name);
+    // Deletes the visor of that name, if held.
+    void RemoveVisor(const string& name);
+    // The held visor of that name, or null.
+    Visor* FindVisor(const string& name) const;
+
+    std::vector<xEntity::eEntity*>& Seen(int list) { return lists_[size_t(list)].entities; }
+    const std::vector<xEntity::eEntity*>& Seen(int list) const { return lists_[size_t(list)].entities; }
     const std::vector<std::unique_ptr<Visor>>& Visors() const { return visors_; }
-    // Takes the visor.
-    void AddVisor(Visor* visor) { visors_.emplace_back(visor); }
 
     // A kingdom of `Game::Kingdoms` and the relation of the unit's kingdom
     // to it; -1 where the diplomacy does not know one of them.
@@ -57,16 +75,18 @@ public:
     // changed since, or another kingdom is given.
     const std::vector<KingdomRelation>& RelationsOf(const KingdomDescriptor& own);
 
-    float viewRadius = 0.0f;
+    // How far visors without a distance of their own look.
+    float viewRadius = 100.0f;
     // Seconds between updates.
-    float period = 0.0f;
+    float updatePeriod = 0.5f;
 
 private:
     void LoadVisors(xIo::xSdl::eReaderIterator& block);
 
     std::vector<std::unique_ptr<Visor>> visors_;
-    std::array<std::vector<xEntity::eEntity*>, kLists> seen_;
-    Utility::QuantTimer timer_;
+    // Kept for the definition's shape; nothing fills it.
+    Utility::EntitySmartVector unused_;
+    std::array<Utility::EntitySmartVector, kLists> lists_;
     std::vector<KingdomRelation> relations_;
     KingdomDescriptor relationsOf_;
     // The extenders and their revisions the relations were read at.

@@ -3,6 +3,7 @@
 
 #include "game/ai/ai_registry.h"
 #include "game/buildings/buildings_registry.h"
+#include "game/campaigns/campaigns_registry.h"
 #include "game/diplomacy/diplomacy_registry.h"
 #include "game/extenders/extenders_registry.h"
 #include "game/inventoryitems/inventoryitems_registry.h"
@@ -20,6 +21,7 @@ void RegisterAll()
     RegisterItems();
     Sound::RegisterSound();
     RegisterWorld();
+    RegisterCampaigns();
 }
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/set.h"
+#include "game/ai/ai_attacker.h"
 #include "game/ai/ai_foot_mover.h"
 #include "game/ai/ai_motivation_modifier_extender.h"
 #include "game/ai/ai_motivator.h"
@@ -101,6 +102,7 @@ constexpr ExtenderRow kExtenders[] = {
     {"entity_seller", &MakeExtender<Trading::EntitySeller>},
     {"mover.footmover", &MakeExtender<AI::FootMover>},
     {"vhsensor", &MakeExtender<AI::Vision::Sensor>},
+    {"attacker", &MakeExtender<Attacker>},
     {"rix_helper", &MakeExtender<RIXFunctionsHelper>},
     {"unit", &MakeExtender<Unit>},
     {"actionmanager", &MakeExtender<UnitActions::ActionManager>},

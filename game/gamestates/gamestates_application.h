@@ -1,6 +1,6 @@
 #pragma once
 // The game's application object. This slice holds the campaign statistics,
-// the visor factory it owns, the elixir table, the unit actions database
+// the visor factory it owns, the infrequent-quant manager, the elixir table, the unit actions database
 // and the emotion table that the engine start fills once.
 //
 //     Game::Application::Instance().Statistics().GetCampaign("north");
@@ -11,6 +11,7 @@
 
 #include "game/ai/ai_emotions.h"
 #include "game/campaigns/campaigns_campaign_statistics.h"
+#include "game/campaigns/campaigns_infrequent_quant_manager.h"
 #include "game/game_api.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/inventoryitems/inventoryitems_elixir_table.h"
@@ -39,6 +40,8 @@ public:
     // The elixirs by name.
     ElixirTable& Elixirs() { return elixirs_; }
     AI::EmotionTable& GetEmotions() { return emotions_; }
+    // Made with the application; its handlers live as long.
+    InfrequentQuantManager& GetInfrequentQuantManager() { return infrequent_; }
 
 private:
     CampaignStatistics statistics_;
@@ -46,6 +49,7 @@ private:
     UnitActions::ActionsDB actions_;
     ElixirTable elixirs_;
     AI::EmotionTable emotions_;
+    InfrequentQuantManager infrequent_;
 };
 
 }  // namespace Game

@@ -22,6 +22,9 @@ void AttackEntityInZoneTask::CollectCandidates(CandidateList& candidates, Static
         return;
     const float reach = zone->externalRadius * zone->externalRadius;
     for (xEntity::eEntity* enemy : sensor->Seen(Vision::Sensor::kEnemies)) {
+        // A deleted entity's entry is null until the next update.
+        if (!enemy)
+            continue;
         const float dx = enemy->Position().x - zone->center.x;
         const float dy = enemy->Position().y - zone->center.y;
         if (dx * dx + dy * dy <= reach)

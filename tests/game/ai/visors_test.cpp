@@ -21,6 +21,9 @@
 #include "game/units/units_units_observer.h"
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
+#include "rix/service.h"
+#include "rix/value_pack.h"
+#include "support/console_capture.h"
 
 namespace {
 
@@ -186,31 +189,105 @@ TEST_F(VisorTest, AnInstanceClonesItsPrototypesVisorsWhichForgetTheirDistance)
     EXPECT_EQ(copy.viewRadius, 10.0f);
 }
 
-TEST_F(VisorTest, UnknownVisorNamesAreReportedAndPassedOver)
+TEST_F(VisorTest, UnknownVisorNamesAreWarnedOfAndPassedOverACountIsIgnored)
 {
-    ReportRecorder reports;
+    xTest::eConsoleCapture console;
     Visors("{SpyVisor 4} {AllyVisor 3}");
     ASSERT_EQ(sensor->Visors().size(), 1u);
     EXPECT_EQ(sensor->Visors()[0]->viewDistance, 3.0f);
-    EXPECT_EQ(reports.lines, (std::vector<std::string>{"Game/AI/Vision/Sensor(0) : Class spyvisor not found"}));
+    EXPECT_NE(console.Text().find("Class spyvisor not found"), std::string::npos) << console.Text();
+
+    // With a count first the block loads as without; a name held already
+    // is loaded into the visor held.
+    for (const char* block : {"{visors 2 {EnemyVisor 7} {FellowVisor}}", "{visors {EnemyVisor 7} {FellowVisor}}"}) {
+        Sensor own;
+        Load(own, block);
+        Load(own, "{visors {EnemyVisor 8}}");
+        ASSERT_EQ(own.Visors().size(), 2u) << block;
+        EXPECT_EQ(own.Visors()[0]->GetName(), "EnemyVisor");
+        EXPECT_EQ(own.Visors()[0]->viewDistance, 8.0f);
+        EXPECT_EQ(own.Visors()[1]->GetName(), "FellowVisor");
+    }
 }
 
-TEST_F(VisorTest, TheSensorLooksEveryPeriodWhileItsUnitLives)
+TEST_F(VisorTest, VisorsByNameOnceAndThroughReflection)
+{
+    Sensor own;
+    EXPECT_EQ(own.viewRadius, 100.0f);
+    EXPECT_EQ(own.updatePeriod, 0.5f);
+    own.AddVisor("EnemyVisor");
+    own.AddVisor("EnemyVisor");
+    EXPECT_EQ(own.Visors().size(), 1u);
+    EXPECT_THROW(own.AddVisor("SpyVisor"), Game::VisorFactory::EClassNotFound);
+
+    xTest::eConsoleCapture console;
+    // The answer read only where one is given.
+    const auto call = [&](const char* function, const char* name, bool answered = true) {
+        xRix::eProperties properties;
+        if (!xRix::xService::GetCallArgs(&own, function, &properties))
+            return std::string("no function");
+        for (xRix::eProperty& property : properties)
+            if (property.name.Text() == "VisorName")
+                xRix::Pack(string(name), &property.value);
+        xRix::eValue result;
+        const bool answers = std::string(function) == "CreateVisor";
+        xRix::xService::Call(&own, function, answers ? &result : nullptr, &properties,
+                             answers ? &typeid(bool) : &typeid(void));
+        bool answer = false;
+        if (answers && answered)
+            xRix::Unpack(&answer, result);
+        return std::string(answer ? "true" : "false");
+    };
+    EXPECT_EQ(call("CreateVisor", "EnemyVisor"), "false");
+    EXPECT_NE(console.Text().find("Visor EnemyVisor already exist"), std::string::npos) << console.Text();
+    EXPECT_EQ(call("CreateVisor", "FellowVisor"), "true");
+    EXPECT_EQ(own.Visors().size(), 2u);
+    console.Clear();
+    call("EnumAllVisors", "");
+    EXPECT_EQ(console.Lines(), (strings{"Visor #1 : EnemyVisor\n", "Visor #2 : FellowVisor\n"}));
+    call("DestroyVisor", "EnemyVisor");
+    ASSERT_EQ(own.Visors().size(), 1u);
+    EXPECT_EQ(own.FindVisor("EnemyVisor"), nullptr);
+    EXPECT_NE(own.FindVisor("FellowVisor"), nullptr);
+    // An unknown class is a warning, not a throw through the request.
+    call("CreateVisor", "SpyVisor", false);
+    EXPECT_NE(console.Text().find("Class SpyVisor not found"), std::string::npos) << console.Text();
+    EXPECT_EQ(own.Visors().size(), 1u);
+}
+
+TEST_F(VisorTest, TheSensorLooksAtSpawnThenEveryPeriodWhileItsUnitLives)
 {
     xEntity::eEntity* enemy = Unit(south, 1, 0);
+    xEntity::eEntity* ally = Unit(east, 2, 0);
     xEntity::eEntity* scout = scene.Entity({"test_unit", "test_nationality", "ideath.unitdeath"}, false);
     Game::Extender<Game::EntityNationality>(scout)->descriptor = north;
     auto* eyes = static_cast<Sensor*>(scout->ExtenderCreate("vhsensor"));
-    Load(*eyes, "{viewradius 10} {period 0.5} {visors {EnemyVisor}}");
+    Load(*eyes, "{viewradius 10} {updateperiod 0.5} {visors {EnemyVisor} {AllyVisor} {FellowVisor}}");
+    Game::InfrequentQuantManager& manager = Game::GetInfrequentQuantManager();
+    const size_t subscribers = manager.SubscriberCount();
     scout->Spawn();
-    scene.Step(100);
-    EXPECT_TRUE(eyes->Seen(Sensor::kEnemies).empty());
-    scene.Step(500);
+    EXPECT_EQ(manager.SubscriberCount(), subscribers + 1);
     EXPECT_EQ(eyes->Seen(Sensor::kEnemies), (Entities{enemy}));
+    const size_t room = eyes->Seen(Sensor::kAllies).capacity();
 
+    const auto quant = [&](uint32_t ms) {
+        scene.Step(ms);
+        eEvent event(Game::InfrequentQuantManager::kGameQuant);
+        manager.HandleEvent(event);
+    };
+    xEntity::Delete(ally, xEntity::DM_PLAIN);
+    EXPECT_EQ(eyes->Seen(Sensor::kAllies), Entities{nullptr});
     Game::NC_Die().Send(scout);
-    scene.Step(600);
-    EXPECT_TRUE(eyes->Seen(Sensor::kEnemies).empty());
+    quant(600);
+    quant(600);
+    for (int list = 0; list < Sensor::kLists; ++list)
+        EXPECT_TRUE(eyes->Seen(list).empty()) << list;
+    EXPECT_EQ(eyes->Seen(Sensor::kAllies).capacity(), room);
+
+    // A deleted unit's sensor leaves the manager.
+    xEntity::Delete(scout, xEntity::DM_PLAIN);
+    scene.Step(1);
+    EXPECT_EQ(manager.SubscriberCount(), subscribers);
 }
 
 TEST(VisorFactoryTest, MakesTheFourByTheirNamesInOrderAndOnlyOnce)

@@ -362,7 +362,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                              "delayed_unit_upgrade", "temporary_action_holder", "zone_linker", "guard_point",
                              "entityprimecost", "smart_spawn", "vhparticle", "creatures_anim", "anim_notifier",
                              "circlemove", "doll.human", "entitydebuginfo", "entityclasses",
-                             "safety_emitter", "mover.footmover", "unit", "vhsensor",
+                             "safety_emitter", "mover.footmover", "unit", "vhsensor", "attacker",
                              "rix_helper", "actionmanager", "knockback", "missile", "itemsattachment",
                              "fxattachment", "motivator", "motivationmodifier", "parts_builder",
                              "vhtexmodmanager",

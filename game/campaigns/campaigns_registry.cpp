@@ -1,0 +1,34 @@
+// The campaigns' registrations, in one ordered table.
+#include "game/campaigns/campaigns_registry.h"
+
+#include "base/console.h"
+#include "game/campaigns/campaigns_infrequent_quant_manager.h"
+#include "loombase/console_script.h"
+#include "script/base.h"
+
+namespace Game {
+namespace {
+
+struct Row {
+    const char* name;
+    xScript::eAtom* (*make)();
+};
+
+constexpr Row kCommands[] = {
+    {"vhInfrequentQuantManagerSubscribers", &InfrequentQuantManager::MakeSubscribersCommand},
+    {"vhInfrequentQuantManagerSections", &InfrequentQuantManager::MakeSectionsCommand},
+};
+
+}  // namespace
+
+void RegisterCampaigns()
+{
+    static const bool registered = [] {
+        for (const Row& row : kCommands)
+            xConsole::StaticBase().AtomRegister(row.name, row.make);
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace Game
