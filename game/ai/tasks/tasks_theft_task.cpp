@@ -47,10 +47,10 @@ bool InGrave(const xEntity::eEntity* entity)
     return death && death->Phase() == DP_GraveAlive;
 }
 
-// Whether the thief may rob the entity.
+// Whether the thief may rob the entity, which holds something to steal.
 bool IsVictim(const xEntity::eEntity* thief, const Kingdom* kingdom, const xEntity::eEntity* entity)
 {
-    if (!entity || entity == thief)
+    if (!entity || entity == thief || !HasSomethingToSteal(entity))
         return false;
     if (IsAlive(entity)) {
         if (Extender<Unit>(entity) || !IsBuildingClass(entity) || EntityClasses::IsCastle(entity) ||

@@ -50,7 +50,7 @@ public:
     // Only a rogue: what its sensor sees (allies, enemies, fellows,
     // neutrals) that it may rob: a living enemy building other than a
     // castle or a guard tower, or a unit lying dead in its grave (phase 4),
-    // not fogged for the rogue's kingdom.
+    // holding something to steal, not fogged for the rogue's kingdom.
     void CollectCandidates(CandidateList& candidates, StaticParams* params) override;
     // The goal (a building's door, else the position) within the rogue's
     // approach distance when a path leads there; else none.

@@ -72,6 +72,18 @@ protected:
                   {"vhsensor", "rpgmodule", "test_recording_mover", "test_attacker", "unit", "ideath.unitdeath"},
                   classes);
     }
+    // Gold to steal: on a unit's personal card, in a building's cash machine.
+    static xEntity::eEntity* Rich(xEntity::eEntity* entity, float gold = 40.0f)
+    {
+        if (Game::Unit* unit = Game::Extender<Game::Unit>(entity)) {
+            unit->personalCard.keeper.Set(0, gold);
+        } else {
+            Game::Building* building = Game::Extender<Game::Building>(entity);
+            building->cashMachine = std::make_unique<Game::Utils::DefaultCashMachine>();
+            building->cashMachine->Keeper()->Set(0, gold);
+        }
+        return entity;
+    }
     static Sensor& SensorOf(xEntity::eEntity* unit) { return *Game::Extender<Sensor>(unit); }
     static RecordingMover& Mover(xEntity::eEntity* unit)
     {
@@ -149,22 +161,23 @@ TEST_F(TheftStationaryTest, APostWithoutAttackerIsDoneAndItsStoredTargetComesBac
 
 TEST_F(TheftStationaryTest, ARogueRobsEnemyBuildingsAndTheDeadInTheirGraves)
 {
-    xEntity::eEntity* rogue = Watcher({"rogue"});
-    xEntity::eEntity* tavern = Of("south", {"test_building", "ideath"}, {"building"});
-    xEntity::eEntity* castle = Of("south", {"test_building", "ideath"}, {"building", "castle"});
-    xEntity::eEntity* tower = Of("south", {"test_building", "ideath"}, {"building", "tower_guard"});
-    xEntity::eEntity* friendly = Of("north", {"test_building", "ideath"}, {"building"});
-    xEntity::eEntity* peaceful = Of("west", {"test_building", "ideath"}, {"building"});
-    xEntity::eEntity* living = Of("south", {"unit", "ideath.unitdeath"});
-    xEntity::eEntity* buried = Of("north", {"unit", "ideath.unitdeath"});
-    xEntity::eEntity* fading = Of("south", {"unit", "ideath.unitdeath"});
+    xEntity::eEntity* rogue = Rich(Watcher({"rogue"}));
+    xEntity::eEntity* tavern = Rich(Of("south", {"test_building", "ideath"}, {"building"}));
+    xEntity::eEntity* poor = Of("south", {"test_building", "ideath"}, {"building"});
+    xEntity::eEntity* castle = Rich(Of("south", {"test_building", "ideath"}, {"building", "castle"}));
+    xEntity::eEntity* tower = Rich(Of("south", {"test_building", "ideath"}, {"building", "tower_guard"}));
+    xEntity::eEntity* friendly = Rich(Of("north", {"test_building", "ideath"}, {"building"}));
+    xEntity::eEntity* peaceful = Rich(Of("west", {"test_building", "ideath"}, {"building"}));
+    xEntity::eEntity* living = Rich(Of("south", {"unit", "ideath.unitdeath"}));
+    xEntity::eEntity* buried = Rich(Of("north", {"unit", "ideath.unitdeath"}));
+    xEntity::eEntity* fading = Rich(Of("south", {"unit", "ideath.unitdeath"}));
     for (xEntity::eEntity* dead : {buried, fading})
         Game::NC_Die().Send(dead);
     Game::Extender<Game::UnitDeath>(buried)->SetPhase(Game::DP_GraveAlive);
     Game::Extender<Game::UnitDeath>(fading)->SetPhase(Game::DP_UnitPutrefaction);
     Sensor& sensor = SensorOf(rogue);
     sensor.Seen(Sensor::kAllies) = {friendly, buried, rogue};
-    sensor.Seen(Sensor::kEnemies) = {castle, tower, living, fading, tavern};
+    sensor.Seen(Sensor::kEnemies) = {castle, tower, living, fading, poor, tavern};
     sensor.Seen(Sensor::kNeutrals) = {peaceful};
 
     Game::AI::TheftTask theft;
@@ -189,10 +202,8 @@ TEST_F(TheftStationaryTest, TheThiefWalksTurnsAndStealsAndStopsWhenThereIsNothin
         SCOPED_TRACE(int(end));
         xEntity::eEntity* rogue = Watcher({"rogue"});
         Game::Extender<Game::Unit>(rogue)->SetPersonalCashCard({Game::Utils::CashCard::kPersonal, 0.0f});
-        xEntity::eEntity* tavern = Of("south", {"test_building", "ideath"}, {"building"});
+        xEntity::eEntity* tavern = Rich(Of("south", {"test_building", "ideath"}, {"building"}));
         Game::Building* building = Game::Extender<Game::Building>(tavern);
-        building->cashMachine = std::make_unique<Game::Utils::DefaultCashMachine>();
-        building->cashMachine->Keeper()->Set(0, 40.0f);
         Game::AI::TheftTask theft;
         theft.Init(rogue, nullptr, nullptr);
         Game::AI::TheftSuccess victim(50.0f, "TheftTask", Game::AI::PathInfo(Vec3(6, 0, 0), -1, 2.0f), tavern);
