@@ -20,6 +20,10 @@ namespace Game {
 
 class GAME_API Death : public xEntity::eExtender {
 public:
+    // What CheckedExtender reports for an entity without one.
+    static constexpr const char* kMissing = "Cannot find 'Death' extender. Check '.def' file for errors";
+    static constexpr xDebug::eWhere kMissingWhere{"Death", 0};
+
     static int FastId();
     int GetFastId() const override { return FastId(); }
     const char* Name() const override { return "ideath"; }

@@ -1,7 +1,8 @@
 #pragma once
 // The fog visor of a unit: whether the unit opens the fog of
-// war around itself, and a refresh asked for at once. This first slice
-// holds the flag and counts the refreshes asked for.
+// war around itself, the factor its effects put on the range it opens, and
+// a refresh asked for at once. This first slice holds the flag and the
+// factor and counts the refreshes asked for.
 //
 //     Game::Extender<Game::FogVisor>(scout)->Refresh();
 #include "game/game_api.h"
@@ -24,6 +25,7 @@ public:
     }
 
     bool enabled = true;
+    float rangeFactor = 1.0f;
     int refreshes = 0;
 };
 

@@ -7,8 +7,12 @@
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
+#include "game/extenders/extenders_level.h"
+#include "game/extenders/extenders_splash_hit_property.h"
+#include "game/sound/sound_hit_sound.h"
 #include "game/units/units_knockback.h"
 #include "game/units/units_unit.h"
+#include "game/utility/utility_entity.h"
 #include "game/utility/utility_entity_id.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
@@ -52,6 +56,38 @@ bool ChangeHealth(const HitInfo& hit, const HitEffect& effect, xEntity::eEntity*
             NC_HealthZero(hit.archer.Get(), health->Current()).Send(target);
     }
     return true;
+}
+
+bool InBuilding(xEntity::eEntity* target)
+{
+    const Unit* unit = Extender<Unit>(target);
+    if (!unit || !unit->inBuilding)
+        return false;
+    xConsole::eWriter(3) << "Unit " << xEntity::Name(target) << " in building";
+    return true;
+}
+
+// The record's damage off the target's health, the archer gaining the
+// experience: a splash on a hurt unit, the notification of the blow (79
+// when no health is left) and its sound.
+void Damage(const HitInfo& hit, xEntity::eEntity* target)
+{
+    xEntity::eEntity* archer = hit.archer.Get();
+    if (Level* level = Extender<Level>(archer))
+        level->AddExperience(hit.attackerExperience);
+    if (hit.targetDamage > 0.0f && Extender<Unit>(target)) {
+        const SplashHitProperty& splash = SplashHitProperty::Of(target);
+        if (!splash.name.empty() && !splash.place.empty())
+            Utility::SpawnAttachedEntity(target, splash.place, xEntity::xRaw::eId(splash.name.str()), true, false);
+    }
+    if (Health* health = Health::Get(target)) {
+        health->SetHealth(health->Current() - hit.targetDamage, false);
+        if (health->Current() <= 0.0f)
+            NC_HealthZero(archer, hit.targetDamage).Send(target);
+        else
+            NC_Damaged(archer, hit.targetDamage).Send(target);
+    }
+    Sound::PlayHitSound(target, archer);
 }
 
 // Throws the target when it has an inactive knockback: along the
@@ -168,12 +204,17 @@ HitApplier SetHitApplier(int32_t kind, HitApplier applier)
 bool ApplyHit(const HitInfo& hit)
 {
     xEntity::eEntity* target = hit.target.Get();
-    if (!target || IsDead(target))
+    if (!target)
         return false;
-    if (const Unit* unit = Extender<Unit>(target); unit && unit->inBuilding) {
-        xConsole::eWriter(3) << "Unit " << xEntity::Name(target) << " in building";
-        return false;
+    if (hit.effects.empty()) {
+        // A computed hit: its damage, on a living target outside.
+        if (!(std::fabs(hit.targetDamage) >= HitInfo::kLeastDamage) || InBuilding(target) || !IsAlive(target))
+            return false;
+        Damage(hit, target);
+        return true;
     }
+    if (IsDead(target) || InBuilding(target))
+        return false;
     if (const HitEffect* knock = hit.Find(HitEffect::kKnockback); knock && TryKnockback(hit, *knock, target))
         return true;
     bool applied = false;

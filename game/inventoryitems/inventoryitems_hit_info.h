@@ -1,10 +1,13 @@
 #pragma once
 // A hit record: what one blow or shot of an archer does to its target, as
-// up to 8 effect entries with the blow's figures, and the application of a
-// list of them. The entries of kind 0 take health, of kind 1 give it; the
-// knockback entry (kind 5) is tried first and, when it throws the target,
-// leaves the rest to the landing. Other kinds go to the applier set for
-// them.
+// up to 8 effect entries with the blow's figures (its damage, the damage
+// before the target's resistance, the experience it earns, its damage
+// kind), and the application of a list of them. A record with entries (a
+// unit action's) applies them: those of kind 0 take health, of kind 1 give
+// it; the knockback entry (kind 5) is tried first and, when it throws the
+// target, leaves the rest to the landing; other kinds go to the applier
+// set for them. A record without entries (a computed hit) applies its
+// damage.
 //
 //     Game::HitInfo hit;
 //     hit.archer = attacker;
@@ -42,12 +45,16 @@ struct GAME_API HitEffect {
 
 struct GAME_API HitInfo {
     static constexpr size_t kMaxEffects = 8;
+    // A damage of less than this, either way, is no damage.
+    static constexpr float kLeastDamage = 0.00001f;
 
     StackArray<HitEffect, kMaxEffects> effects;
     float attackerExperience = 0.0f;
     float targetDamage = 0.0f;
     float targetDamageWithoutDefence = 0.0f;
     int32_t flags = 0;
+    // 0 melee, 1 missile, 2 magic.
+    int32_t damageKind = 0;
     eSoftLink<xEntity::eEntity> archer;
     eSoftLink<xEntity::eEntity> target;
 
@@ -74,10 +81,15 @@ using HitApplier = bool (*)(const HitInfo& hit, const HitEffect& effect, xEntity
 // clears it); gives the previous one.
 GAME_API HitApplier SetHitApplier(int32_t kind, HitApplier applier);
 
-// One record: nothing for a missing or dead target; a unit in a building
-// gets "Unit <name> in building" on the console; a knockback entry that
-// throws the target leaves the others to it; otherwise every other entry
-// by its kind. True when something took effect.
+// One record: nothing for a missing target. A unit in a building gets
+// "Unit <name> in building" on the console and nothing. With entries:
+// nothing for a dead target; a knockback entry that throws the target
+// leaves the others to it; otherwise every other entry by its kind.
+// Without entries: nothing for a target that is not alive or a damage
+// below kLeastDamage either way; else the archer gains the experience, a
+// hurt unit splashes at its splash-hit bone, the target's health falls by
+// the damage (79 when none is left, else 71, with the damage and the
+// archer) and the hit sounds. True when something took effect.
 GAME_API bool ApplyHit(const HitInfo& hit);
 // Every record; true when at least one took effect.
 GAME_API bool ApplyHits(const HitList& hits);

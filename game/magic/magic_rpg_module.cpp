@@ -1,7 +1,9 @@
-// The RPG module's look-up and the perks that entering a building ends.
+// The RPG module's look-up, its perks and the perks that entering a
+// building ends.
 #include "game/magic/magic_rpg_module.h"
 
 #include "game/extenders/extenders_extender.h"
+#include "game/world/world_effect_appliers.h"
 
 namespace Game {
 
@@ -15,9 +17,35 @@ int RPGModule::FastId()
 
 RPGModule* RPGModule::Get(const xEntity::eEntity* entity) { return Extender<RPGModule>(entity); }
 
+void RPGModule::ApplyPerk(const eTag& perk, const EffectSet& effects, bool isInBuildingTerminated)
+{
+    appliedPerks.push_back({perk, isInBuildingTerminated, effects});
+    if (effects.Count() > 0)
+        ApplyEffects(effects, EffectTarget::Of(Owner()));
+}
+
+void RPGModule::RemovePerk(const eTag& perk)
+{
+    for (auto it = appliedPerks.begin(); it != appliedPerks.end(); ++it)
+        if (it->name == perk) {
+            const EffectSet effects = it->effects;
+            appliedPerks.erase(it);
+            if (effects.Count() > 0)
+                RemoveEffects(effects, EffectTarget::Of(Owner()));
+            return;
+        }
+}
+
 void RPGModule::EndInBuildingEffects()
 {
-    std::erase_if(appliedPerks, [](const AppliedPerk& perk) { return perk.isInBuildingTerminated; });
+    std::vector<EffectSet> ended;
+    std::erase_if(appliedPerks, [&ended](const AppliedPerk& perk) {
+        if (perk.isInBuildingTerminated && perk.effects.Count() > 0)
+            ended.push_back(perk.effects);
+        return perk.isInBuildingTerminated;
+    });
+    for (const EffectSet& effects : ended)
+        RemoveEffects(effects, EffectTarget::Of(Owner()));
 }
 
 }  // namespace Game

@@ -1,15 +1,21 @@
 #pragma once
 // The RPG module of an entity: the parameters its level and perks give it.
-// This first slice holds the maxima of health and mana that the health and
-// mana extenders read through EffectorParamsAccess, the perks applied (and
-// whether entering a building ends each), and the unit's reaches and
-// limits of attack.
+// It holds the maxima of health and mana that the health and mana
+// extenders read through EffectorParamsAccess, the perks applied (and
+// whether entering a building ends each), the unit's reaches and limits of
+// attack, its effector parameters (skills and resistances by damage kind,
+// attack rate, speed), its approach distance and turning tolerances, and
+// the stun, kicked and fearless counters that effects raise and lower.
 //
 //     rpg->ApplyPerk(eTag("haste"), true);
 //     rpg->EndInBuildingEffects();   // haste is gone, the other perks stay
+//     rpg->params.skill[Game::kMeleeDamage] = 12.0f;
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "game/game_api.h"
+#include "game/magic/magic_effect_set.h"
 #include "loombase/tag.h"
 #include "scene/entity/entity_extender.h"
 
@@ -20,6 +26,18 @@ public:
     virtual ~EffectorParamsAccess();
     virtual float MaxHealth() const = 0;
     virtual float MaxMana() const = 0;
+};
+
+// The kinds of damage a hit deals; skills and resistances are kept by kind.
+enum DamageKind : int32_t { kMeleeDamage = 0, kMissileDamage = 1, kMagicDamage = 2, kDamageKinds = 3 };
+
+// What effects change on a unit: its skill and resistance for each damage
+// kind, the rate of its attacks and the factor of its speed.
+struct GAME_API EffectorParams {
+    std::array<float, kDamageKinds> resistance{};
+    std::array<float, kDamageKinds> skill{};
+    float attackRate = 1.0f;
+    float speed = 1.0f;
 };
 
 class GAME_API RPGModule : public xEntity::eExtender, public EffectorParamsAccess {
@@ -37,23 +55,21 @@ public:
     struct AppliedPerk {
         eTag name;
         bool isInBuildingTerminated = false;
+        // What the perk does to the unit while it is on.
+        EffectSet effects;
         bool operator==(const eTag& tag) const { return name == tag; }
     };
 
-    // Applies the perk of the tag; this slice records it in order.
+    // Applies the perk of the tag: records it in order and carries out its
+    // effects on the unit.
     void ApplyPerk(const eTag& perk, bool isInBuildingTerminated = false)
     {
-        appliedPerks.push_back({perk, isInBuildingTerminated});
+        ApplyPerk(perk, EffectSet(), isInBuildingTerminated);
     }
-    // Takes the perk's first record away; nothing when it has none.
-    void RemovePerk(const eTag& perk)
-    {
-        for (auto it = appliedPerks.begin(); it != appliedPerks.end(); ++it)
-            if (it->name == perk) {
-                appliedPerks.erase(it);
-                return;
-            }
-    }
+    void ApplyPerk(const eTag& perk, const EffectSet& effects, bool isInBuildingTerminated = false);
+    // Takes the perk's first record away and undoes its effects; nothing
+    // when it has none.
+    void RemovePerk(const eTag& perk);
     // Ends and removes every perk that entering a building ends, keeping
     // the order of the others.
     void EndInBuildingEffects();
@@ -67,6 +83,21 @@ public:
     float meleeLimit = 0.0f;
     float rangedReach = 0.0f;
     float rangedLimit = 0.0f;
+
+    // How near a unit goes to what it acts on without attacking (a thief
+    // to its victim), in world units.
+    float approachDistance = 0.0f;
+    // The angle in radians from the unit's facing within which it strikes
+    // (melee) or shoots (ranged) without turning first.
+    float meleeTurnTolerance = 0.5f;
+    float rangedTurnTolerance = 0.5f;
+
+    EffectorParams params;
+    // Raised by each effect that stuns or petrifies, kicks, makes fearless;
+    // lowered by its removal, never below 0.
+    int32_t stunCount = 0;
+    int32_t kickedCount = 0;
+    int32_t fearlessCount = 0;
 
     float maxHealth = 100.0f;
     float maxMana = 100.0f;

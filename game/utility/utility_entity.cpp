@@ -126,6 +126,14 @@ void UnlinkChildrenByName(xEntity::eEntity* owner, int uplinkType, const char* n
             Unlink(child, remove, destroy, true);
 }
 
+void UnlinkChildrenByRawId(xEntity::eEntity* owner, int uplinkType, const xEntity::xRaw::eId& raw, bool remove,
+                           bool destroy)
+{
+    for (xEntity::eEntity* child : Children(owner, uplinkType))
+        if (child->RawId() == raw)
+            Unlink(child, remove, destroy, true);
+}
+
 void CopyExtender(xEntity::eEntity* target, const xEntity::eEntity* source, const char* name)
 {
     if (!target || !source || !name)

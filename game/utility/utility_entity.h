@@ -42,6 +42,9 @@ GAME_API void UnlinkChildren(xEntity::eEntity* owner, int uplinkType, bool remov
 // they are deleted.
 GAME_API void UnlinkChildrenByName(xEntity::eEntity* owner, int uplinkType, const char* name, bool remove,
                                    bool destroy);
+// The same for the children of that raw id.
+GAME_API void UnlinkChildrenByRawId(xEntity::eEntity* owner, int uplinkType, const xEntity::xRaw::eId& raw,
+                                    bool remove, bool destroy);
 
 // The target's extender of the name is replaced by an instance of the
 // source's, told that its owner is set. Nothing unless the source has one.

@@ -2,6 +2,7 @@
 #include "game/utility/utility_stored_entity.h"
 
 #include "base/console.h"
+#include "base/debug.h"
 #include "game/utility/utility_entity_id.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_writer.h"
@@ -23,6 +24,16 @@ xEntity::eEntity* LoadEntity(xIo::xSdl::eReaderIterator& item, const char* class
     if (!entity)
         xConsole::eWriter(3) << className << "::Load() <" << what << " not found, id " << id << ">."
                              << xConsole::endl;
+    return entity;
+}
+
+xEntity::eEntity* LoadEntityOrWarn(xIo::xSdl::eReaderIterator& item, const xDebug::eWhere& where, const char* text)
+{
+    int id = -1;
+    item >> id;
+    xEntity::eEntity* entity = EntityOfStoredId(id);
+    if (!entity)
+        xDebug::Warning(1, where, text);
     return entity;
 }
 

@@ -7,6 +7,7 @@
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "game/extenders/extenders_table.h"
 #include "game/magic/magic_rpg_module.h"
+#include "game/world/world_effect_tags.h"
 #include "game/world/world_player_manager.h"
 #include "game/world/world_settings.h"
 #include "loombase/tag.h"
@@ -50,6 +51,8 @@ void RegisterWorld()
     };
     // Read by the duty tasks and the voice replies.
     static const eTag tags[] = {eTag("pay_duty"), eTag("collect_duty")};
+    // The effects' tags, interned before the first perk is applied.
+    (void)EffectTags::Get();
     (void)settings;
     (void)periods;
     (void)tags;

@@ -5,7 +5,6 @@
 #include "game/buildings/buildings_building.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/stdlib/stdlib_report.h"
-#include "game/utility/utility_entity_id.h"
 #include "game/utility/utility_stored_entity.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
@@ -121,11 +120,7 @@ bool PursueTask::LoadOwnKey(xIo::xSdl::eReaderIterator& item)
 {
     xIo::xSdl::eReader& reader = item.Reader();
     if (item.IsKey("target")) {
-        int id = -1;
-        item >> id;
-        target_ = Utility::EntityOfStoredId(id);
-        if (!target_.Get())
-            xDebug::Warning(1, kLoadWhere, kTargetNotFound);
+        target_ = Utility::LoadEntityOrWarn(item, kLoadWhere, kTargetNotFound);
     } else if (item.IsKey("delta")) {
         delta_.x = reader.GetFloat();
         delta_.y = reader.GetFloat();

@@ -2,7 +2,8 @@
 // A test extender ("notice_probe") that records the game notifications its
 // entity receives (78 remove, 85 released, 53 level changed with its payload,
 // 50 nationality changed, 94 guild member added, 95 a member's nationality
-// changed) and draws
+// changed, 71 damaged and 79 health exhausted with their amounts, 54 tags)
+// and draws
 // once from the generator in force whenever the entity is deleted or
 // destroyed, as a game handler might.
 //
@@ -38,6 +39,12 @@ public:
             members.push_back(static_cast<const Game::NC_GuildMemberAdded&>(notify).member);
         else if (Notify<Game::NC_MemberNationalityChanged>())
             changedMembers.push_back(static_cast<const Game::NC_MemberNationalityChanged&>(notify).member);
+        else if (Notify<Game::NC_Damaged>())
+            damages.push_back(static_cast<const Game::NC_Damaged&>(notify).health);
+        else if (Notify<Game::NC_HealthZero>())
+            exhausted.push_back(static_cast<const Game::NC_HealthZero&>(notify).health);
+        else if (Notify<Game::NC_AnimationRequest>())
+            tags.push_back(static_cast<const Game::NC_AnimationRequest&>(notify).name);
         else if (Notify<Game::NC_LevelChanged>()) {
             const auto& changed = static_cast<const Game::NC_LevelChanged&>(notify);
             levels.emplace_back(changed.level, changed.withEffects);
@@ -55,4 +62,7 @@ public:
     std::vector<xEntity::eEntity*> members;
     std::vector<xEntity::eEntity*> changedMembers;
     std::vector<std::pair<int, bool>> levels;
+    std::vector<float> damages;
+    std::vector<float> exhausted;
+    std::vector<eTag> tags;
 };

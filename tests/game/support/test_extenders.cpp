@@ -10,6 +10,7 @@
 #include "game/buildings/buildings_building_section.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/diplomacy/diplomacy_flag_holders.h"
+#include "game/diplomacy/diplomacy_fog_visor.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/magic/magic_rpg_module.h"
 #include "game/units/units_entity_classes.h"
@@ -57,6 +58,7 @@ const xEntity::eFactoryEntry testExtenders[] = {
     {"action_probe", &Make<ActionProbe>},
     {"test_order_flag", &Make<Game::Flags::OrderFlagHolder>},
     {"test_explore_flag", &Make<Game::Flags::ExploreFlagHolder>},
+    {"test_fog_visor", &Make<Game::FogVisor>},
 };
 
 }  // namespace

@@ -1,0 +1,205 @@
+// Hits: what one is worth (damage through resistance, experience by the
+// levels), what applying it changes and when it changes nothing; theft and
+// the purses it reads.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../support/extender_scene.h"
+#include "../support/log_capture.h"
+#include "../support/notice_probe.h"
+#include "game/buildings/buildings_building.h"
+#include "game/entitytrading/entitytrading_cash_machine.h"
+#include "game/extenders/extenders_codes.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_health.h"
+#include "game/extenders/extenders_level.h"
+#include "game/inventoryitems/inventoryitems_hit_info.h"
+#include "game/magic/magic_rpg_module.h"
+#include "game/sound/sound_ask_manager.h"
+#include "game/sound/sound_hit_sound.h"
+#include "game/units/units_unit.h"
+#include "game/world/world_hits.h"
+#include "game/world/world_theft.h"
+
+namespace {
+
+// Two fighters with their levels and RPG modules: the knight's melee skill
+// 10 at attack rate 2, the orc's health 100 of 100.
+struct Duel {
+    Duel()
+    {
+        knight = Fighter(3);
+        orc = Fighter(3);
+        probe = NoticeProbe::On(orc);
+        Rpg(knight).params.skill[Game::kMeleeDamage] = 10.0f;
+        Rpg(knight).params.attackRate = 2.0f;
+    }
+    xEntity::eEntity* Fighter(int level)
+    {
+        xEntity::eEntity* unit = scene.Entity({"unit", "health", "level", "rpgmodule", "ideath.unitdeath"});
+        Game::Health::Get(unit)->SetValue({100.0f, 0.0f, 100.0f}, true);
+        SetLevel(unit, level);
+        return unit;
+    }
+    static void SetLevel(xEntity::eEntity* unit, int level)
+    {
+        Game::Level* extender = Game::Extender<Game::Level>(unit);
+        extender->SetMaxLevel(30);
+        extender->SetLevel(level);
+    }
+    static Game::RPGModule& Rpg(xEntity::eEntity* unit) { return *Game::RPGModule::Get(unit); }
+    static float Health(xEntity::eEntity* unit) { return Game::Health::Get(unit)->Current(); }
+
+    // The fighters have no nationality: their level rewards say so.
+    ReportRecorder reports;
+    ExtenderScene scene;
+    xEntity::eEntity* knight;
+    xEntity::eEntity* orc;
+    NoticeProbe* probe;
+};
+
+TEST(HitsTest, DamageGoesThroughResistanceAndExperienceGrowsWithTheTargetsLevel)
+{
+    const struct {
+        const char* name;
+        float resistance;
+        int orcLevel;
+        float damage;
+        float experience;
+    } cases[] = {
+        // Raw damage 10 x 2 x 1.5 / 2 = 15.
+        {"no resistance, equal levels", 0.0f, 3, 15.0f, 1.0f},
+        {"resistance 50", 50.0f, 3, 15.0f * 0.45f, 1.0f},
+        {"resistance 500 stops it", 500.0f, 3, 0.0f, 1.0f},
+        {"resistance past 500 never heals", 900.0f, 3, 0.0f, 1.0f},
+        {"resistance -50 counts as -49", -50.0f, 3, 15.0f * 54.9f, 1.0f},
+        {"resistance far below", -1000.0f, 3, 15.0f * 54.9f, 1.0f},
+        {"a target five levels below", 0.0f, 1, 15.0f, 1.0f},
+        {"a target five levels above", 0.0f, 8, 15.0f, 1.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Duel duel;
+        Duel::Rpg(duel.orc).params.resistance[Game::kMeleeDamage] = c.resistance;
+        // SetLevel leaves level 1 as it is.
+        if (c.orcLevel != 3)
+            Game::Level::SetLevelOf(Game::Extender<Game::Level>(duel.orc), c.orcLevel);
+        if (c.orcLevel == 1) {
+            Duel::SetLevel(duel.knight, 6);
+        }
+        Game::HitInfo hit;
+        Game::ComputeHit(duel.knight, duel.orc, 2.0f, Game::kMeleeDamage, 1.5f, hit);
+        EXPECT_FLOAT_EQ(hit.targetDamageWithoutDefence, 15.0f);
+        EXPECT_NEAR(hit.targetDamage, c.damage, 1e-3f);
+        EXPECT_GE(hit.targetDamage, 0.0f);
+        EXPECT_FLOAT_EQ(hit.attackerExperience, c.experience);
+        EXPECT_EQ(hit.archer.Get(), duel.knight);
+        EXPECT_EQ(hit.target.Get(), duel.orc);
+    }
+}
+
+TEST(HitsTest, AHitIsNotComputedWithoutBothModulesLevelsOrAnInterval)
+{
+    Duel duel;
+    ReportRecorder reports;
+    xEntity::eEntity* bare = duel.scene.Entity({"rpgmodule"});
+    Game::HitInfo hit;
+    Game::ComputeHit(duel.knight, duel.orc, 0.000001f, Game::kMeleeDamage, 1.0f, hit);
+    Game::ComputeHit(duel.knight, duel.orc, 1.0f, 3, 1.0f, hit);
+    Game::ComputeHit(duel.knight, nullptr, 1.0f, Game::kMeleeDamage, 1.0f, hit);
+    EXPECT_TRUE(reports.lines.empty());
+    Game::ComputeHit(duel.knight, bare, 1.0f, Game::kMeleeDamage, 1.0f, hit);
+    EXPECT_EQ(hit.target.Get(), nullptr);
+    EXPECT_EQ(hit.targetDamageWithoutDefence, 0.0f);
+    ASSERT_EQ(reports.lines.size(), 1u);
+    EXPECT_NE(reports.lines[0].find("Cannot find 'Level' extender. Check '.def' file for errors"), std::string::npos);
+}
+
+TEST(HitsTest, AppliedHitsHurtOnlyALivingTargetOutsideAndPayTheAttacker)
+{
+    enum Target { kLiving, kLethal, kDead, kInBuilding, kTiny };
+    const struct {
+        const char* name;
+        Target target;
+        bool took;
+        float health;
+        std::vector<float> damages;
+        std::vector<float> exhausted;
+    } cases[] = {
+        {"a living target", kLiving, true, 85.0f, {15.0f}, {}},
+        {"a blow that kills", kLethal, true, 0.0f, {}, {150.0f}},
+        {"a dead target", kDead, false, 100.0f, {}, {}},
+        {"a unit resting in a building", kInBuilding, false, 100.0f, {}, {}},
+        {"a damage of 0.000001", kTiny, false, 100.0f, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Duel duel;
+        if (c.target == kDead)
+            Game::NC_Die().Send(duel.orc);
+        if (c.target == kInBuilding)
+            Game::Extender<Game::Unit>(duel.orc)->inBuilding = true;
+        Game::HitInfo hit;
+        Game::ComputeHit(duel.knight, duel.orc, 2.0f, Game::kMeleeDamage, 1.5f, hit);
+        if (c.target == kLethal)
+            hit.targetDamage = 150.0f;
+        if (c.target == kTiny)
+            hit.targetDamage = 0.000001f;
+        const float experience = Game::Extender<Game::Level>(duel.knight)->Experience();
+        const uint64_t sounds = Game::Sound::HitSoundsPlayed();
+        EXPECT_EQ(Game::ApplyHit(hit), c.took);
+        EXPECT_EQ(Duel::Health(duel.orc), c.health);
+        EXPECT_EQ(duel.probe->damages, c.damages);
+        EXPECT_EQ(duel.probe->exhausted, c.exhausted);
+        EXPECT_EQ(Game::Extender<Game::Level>(duel.knight)->Experience() - experience, c.took ? 1.0f : 0.0f);
+        EXPECT_EQ(Game::Sound::HitSoundsPlayed() - sounds, c.took ? 1u : 0u);
+    }
+}
+
+TEST(HitsTest, TheftEmptiesTheVictimsPursesIntoTheThiefs)
+{
+    ExtenderScene scene;
+    xEntity::eEntity* rogue = scene.Entity({"unit"});
+    Game::Extender<Game::Unit>(rogue)->SetPersonalCashCard({Game::Utils::CashCard::kPersonal, 0.0f});
+    xEntity::eEntity* merchant = scene.Entity({"unit"});
+    xEntity::eEntity* stone = scene.Entity({});
+    Game::Unit* victim = Game::Extender<Game::Unit>(merchant);
+    Game::Sound::AskManager::Clear();
+
+    EXPECT_FALSE(Game::CarriedGold(merchant));
+    EXPECT_FALSE(Game::Theft(rogue, merchant));
+    EXPECT_FALSE(Game::CarriedGold(stone));
+    EXPECT_FALSE(Game::Theft(rogue, stone));
+    EXPECT_TRUE(Game::Sound::AskManager::Asked().empty());
+
+    victim->personalCard.keeper.Set(0, 7.0f);
+    EXPECT_TRUE(Game::CarriedGold(merchant));
+    victim->taxCard.keeper.Set(0, 5.0f);
+    EXPECT_TRUE(Game::Theft(rogue, merchant));
+    EXPECT_FALSE(Game::CarriedGold(merchant));
+    EXPECT_EQ(victim->taxCard.keeper.Get(0) + victim->personalCard.keeper.Get(0), 0.0f);
+    EXPECT_EQ(Game::Extender<Game::Unit>(rogue)->personalCard.keeper.Get(0), 12.0f);
+    ASSERT_EQ(Game::Sound::AskManager::Asked().size(), 1u);
+    EXPECT_EQ(Game::Sound::AskManager::Asked()[0].entity, rogue);
+    EXPECT_EQ(Game::Sound::AskManager::Asked()[0].reply, eTag("theft"));
+    Game::Sound::AskManager::Clear();
+}
+
+TEST(HitsTest, ABuildingsPurseIsItsCashMachine)
+{
+    ExtenderScene scene;
+    xEntity::eEntity* rogue = scene.Entity({"unit"});
+    xEntity::eEntity* tavern = scene.Entity({"test_building"});
+    Game::Building* building = Game::Extender<Game::Building>(tavern);
+    EXPECT_FALSE(Game::CarriedGold(tavern));
+    building->cashMachine = std::make_unique<Game::Utils::DefaultCashMachine>();
+    building->cashMachine->Keeper()->Set(0, 30.0f);
+    EXPECT_TRUE(Game::CarriedGold(tavern));
+    EXPECT_TRUE(Game::Theft(rogue, tavern));
+    EXPECT_FALSE(Game::CarriedGold(tavern));
+    Game::Sound::AskManager::Clear();
+}
+
+}  // namespace
