@@ -86,6 +86,7 @@
 #include "scene/spatial/spatial_view_occlusion.h"
 #include "script/base.h"
 #include "scene/view/internal/view_kinds.h"
+#include "scene/view/view_big_mesh.h"
 #include "scene/view/view_big_poly.h"
 #include "scene/view/view_decal.h"
 #include "scene/view/view_halo.h"
@@ -467,6 +468,8 @@ xRender::eLayerDescription haloLayer("halo", &xRender::eLayer::Make<xRender::eLa
 const xRender::eLayerId xRender::L_HALO(&xView::xInternal::haloLayer);
 
 xSet::eSet<float> xBigMesh::xInternal::cellSize("r_bigMeshCellSize", 12.8f);
+// The big mesh among the render library's mesh kinds.
+const xRender::xMesh::eMeshKind xBigMesh::bigMeshKind(xRender::xMesh::ChunkId("BM01"), []() -> xRender::xMesh::eMesh* { return new xBigMesh::eBigMesh(0); });
 
 const int xEntity::xInternal::texModderFastId = xEntity::NextFastId();
 xEntity::eTexModder xEntity::xInternal::texModderDefault;

@@ -49,25 +49,52 @@ void eInfoGrid::Append(const Vec3& a, const Vec3& b, const Vec3& c, uint16_t sub
     faceInfo.push_back(subMesh);
 }
 
+bool eInfoGrid::Home(const Vec3& a, const Vec3& b, const Vec3& c, ePoint2Generic<int>& cell) const
+{
+    if (cells.empty())
+        return false;
+    cell = CellOf(a, b, c);
+    cell.x = std::clamp(cell.x, columnBegin, columnEnd - 1);
+    cell.y = std::clamp(cell.y, rowBegin, rowEnd - 1);
+    return true;
+}
+
 void eInfoGrid::Add(const Vec3& a, const Vec3& b, const Vec3& c, int face)
 {
-    const ePoint2Generic<int> cell = CellOf(a, b, c);
-    // A face outside the rectangle has no cell to go to.
-    if (cell.x < columnBegin || cell.x >= columnEnd || cell.y < rowBegin || cell.y >= rowEnd)
-        return;
-    Cell(cell.x, cell.y).faces.push_back(face);
+    ePoint2Generic<int> cell;
+    if (Home(a, b, c, cell))
+        Cell(cell.x, cell.y).faces.push_back(face);
 }
 
 void eInfoGrid::Remove(const Vec3& a, const Vec3& b, const Vec3& c, int face)
 {
     if (face >= 0 && face < static_cast<int>(faceInfo.size()))
         faceInfo[static_cast<size_t>(face)] |= FI_DELETED;
-    const ePoint2Generic<int> cell = CellOf(a, b, c);
-    if (cell.x < columnBegin || cell.x >= columnEnd || cell.y < rowBegin || cell.y >= rowEnd)
+    ePoint2Generic<int> cell;
+    if (!Home(a, b, c, cell))
         return;
     std::vector<int>& faces = Cell(cell.x, cell.y).faces;
     if (auto found = std::find(faces.begin(), faces.end(), face); found != faces.end())
         faces.erase(found);
+}
+
+void eInfoGrid::Grow(const xGeometry::eBoxGeneric<Vec2>& box)
+{
+    const float inverse = 1.0f / cellSize;
+    int c0 = Floor(box.min.x * inverse), r0 = Floor(box.min.y * inverse);
+    int c1 = Floor(box.max.x * inverse) + 1, r1 = Floor(box.max.y * inverse) + 1;
+    if (!cells.empty()) {
+        c0 = std::min(c0, columnBegin), r0 = std::min(r0, rowBegin);
+        c1 = std::max(c1, columnEnd), r1 = std::max(r1, rowEnd);
+    }
+    if (c0 == columnBegin && r0 == rowBegin && c1 == columnEnd && r1 == rowEnd)
+        return;
+    std::vector<eInfoCell> grown(static_cast<size_t>(c1 - c0) * static_cast<size_t>(r1 - r0));
+    for (int row = rowBegin; row < rowEnd; ++row)
+        for (int column = columnBegin; column < columnEnd; ++column)
+            grown[static_cast<size_t>((row - r0) * (c1 - c0) + (column - c0))] = std::move(Cell(column, row));
+    cells = std::move(grown);
+    columnBegin = c0, rowBegin = r0, columnEnd = c1, rowEnd = r1;
 }
 
 void eInfoGrid::Clear()
