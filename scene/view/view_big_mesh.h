@@ -41,6 +41,9 @@ struct SCENE_API eInfoGrid {
     // Face info: bits 0 to 14 the sub-mesh, bit 15 set for a deleted face.
     static constexpr uint16_t FI_DELETED = 0x8000;
     static constexpr uint16_t FI_SUBMESH = 0x7FFF;
+    // The most cells a grid is made of; a larger rectangle is refused with
+    // a warning and the grid stays as it was.
+    static constexpr int64_t MOST_CELLS = int64_t(1) << 20;
 
     // A grid of the cell size of "r_bigMeshCellSize".
     eInfoGrid();

@@ -34,8 +34,6 @@ constexpr xDebug::eWhere kCorrupt{"view_polybig_mesh", 210};
 constexpr uint32_t kEmptyRun = 0xFFFFFFFF;
 // The stored form of a run: format, first face, face count.
 constexpr int kRunBytes = 10;
-// The most grid cells a stored rectangle may ask for.
-constexpr int64_t kMostCells = int64_t(1) << 20;
 // The format of a body that named none: position, normal, first colour,
 // one texture-coordinate set.
 constexpr uint32_t kDefaultFormat = 0x17;
@@ -118,10 +116,12 @@ void eBigMesh::LoadMaterials(xIo::xSdl::eReader& reader)
         }
         reader.GetString();
         eSubMesh& run = subMeshes_[i];
-        xRender::xMaterial::eMaterial* material = xRender::xMaterial::Create(kind.c_str());
+        // Held until it is read: an error in its text loses nothing.
+        std::unique_ptr<xRender::xMaterial::eMaterial, void (*)(xRender::xMaterial::eMaterial*)> material(
+            xRender::xMaterial::Create(kind.c_str()), [](xRender::xMaterial::eMaterial* m) { ReleaseReference(m); });
         material->Load(reader);
         run.Free();
-        run.material = material;
+        run.material = material.release();
     }
 }
 
@@ -275,7 +275,7 @@ bool eBigMesh::LoadChunk(xIo::eStream& stream, uint32_t id)
         g.highestAltitude = stream.GetFloat();
         const int64_t width = int64_t(g.columnEnd) - g.columnBegin, height = int64_t(g.rowEnd) - g.rowBegin;
         const uint32_t count = stream.GetDword();
-        if (width < 0 || height < 0 || width * height > kMostCells || !Fits(stream, count, 2))
+        if (width < 0 || height < 0 || width * height > eInfoGrid::MOST_CELLS || !Fits(stream, count, 2))
             return Refuse(stream, "grid");
         g.cells.resize(static_cast<size_t>(width * height));
         g.faceInfo.resize(count);

@@ -5,8 +5,14 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "geometry/matrix44.h"
+#include "render/context/camera.h"
+#include "render/effect/water.h"
+#include "render/light/internal/shadow_map.h"
+#include "render/light/shadow.h"
 #include "render/material/material.h"
 #include "scene/view/view_big_poly.h"
 #include "scene/view/view_big_selection.h"
@@ -277,6 +283,93 @@ TEST(BigMeshSelection, BoxesReachOneCellBeyondButNotOutsideTheGrid)
     const eCellSelection corner(&mesh, {Vec2(1, 1), Vec2(2, 2)});
     EXPECT_EQ(corner.Cells()[1].x, 1);
     EXPECT_EQ(corner.Cells()[1].y, 0);
+}
+
+// A parallel projection of the XY window onto the clip square, depth 0.5.
+Matrix44 Window(float x0, float x1, float y0, float y1)
+{
+    Matrix44 m;
+    for (float& e : m.e)
+        e = 0;
+    m.e[0] = 2 / (x1 - x0), m.e[12] = -(x1 + x0) / (x1 - x0);
+    m.e[5] = 2 / (y1 - y0), m.e[13] = -(y1 + y0) / (y1 - y0);
+    m.e[10] = 0.001f, m.e[14] = 0.5f, m.e[15] = 1;
+    return m;
+}
+
+// The camera, shadow map and reflection camera of a frustum selection,
+// put back afterwards.
+class BigMeshFrustum : public testing::Test {
+protected:
+    BigMeshFrustum()
+        : camera(*xRender::cameraPerspective),
+          shadow(xRender::xInternal::ShadowMap().lightTransform),
+          shadowType(xRender::xShadow::type),
+          reflectionType(xRender::xWater::reflection_type),
+          reflectionCamera(xRender::xWater::reflectionCamera)
+    {
+        MakeGround(mesh);
+    }
+    ~BigMeshFrustum() override
+    {
+        *xRender::cameraPerspective = camera;
+        xRender::xInternal::ShadowMap().lightTransform = shadow;
+        xRender::xShadow::type = shadowType;
+        xRender::xWater::reflection_type = reflectionType;
+        xRender::xWater::reflectionCamera = reflectionCamera;
+    }
+    std::vector<std::pair<int, int>> Seen(const Matrix34& world = Matrix34::ID)
+    {
+        std::vector<std::pair<int, int>> seen;
+        const eCellSelection cells(&mesh, world);
+        for (const ePoint2Generic<int>& cell : cells.Cells())
+            seen.emplace_back(cell.x, cell.y);
+        return seen;
+    }
+
+    eBigMesh mesh;
+    xRender::eCamera mirror;
+    const xRender::eCamera camera;
+    const Matrix44 shadow;
+    const int shadowType, reflectionType;
+    xRender::eCamera* const reflectionCamera;
+};
+
+// The camera's cells, then the shadow square's while shadows are on, else
+// the reflection's; never a cell without faces (column 4 has none).
+TEST_F(BigMeshFrustum, CellsSeenByCameraShadowOrReflection)
+{
+    using eCells = std::vector<std::pair<int, int>>;
+    struct eCase {
+        Matrix44 camera, shadow;
+        int shadowType, reflectionType;
+        eCells cells;
+    } const cases[] = {
+        {Window(2, 8, 2, 8), Window(22, 28, 2, 8), 1, 2, {{0, 0}, {2, 0}}},
+        {Window(2, 8, 2, 8), Window(22, 28, 2, 8), 0, 2, {{0, 0}, {0, 2}}},
+        {Window(2, 8, 2, 8), Window(22, 28, 2, 8), 0, 0, {{0, 0}}},
+        {Window(41, 49, 2, 28), Window(41, 49, 2, 28), 1, 0, {}},
+        // The square's edge touched (x 20 projects to 1) counts.
+        {Window(41, 49, 2, 8), Window(12, 20, 2, 8), 1, 0, {{1, 0}, {2, 0}}},
+    };
+    for (const eCase& c : cases) {
+        xRender::cameraPerspective->SetXform(c.camera);
+        xRender::xInternal::ShadowMap().lightTransform = c.shadow;
+        mirror.SetXform(Window(2, 8, 22, 28));
+        xRender::xWater::reflectionCamera = &mirror;
+        xRender::xShadow::type = c.shadowType;
+        xRender::xWater::reflection_type = c.reflectionType;
+        EXPECT_EQ(Seen(), c.cells) << c.shadowType << " " << c.reflectionType;
+    }
+    // The mesh placed 20 along x: the camera's window meets cell (0, 0) only
+    // when the mesh's frame is taken into account.
+    xRender::xShadow::type = 0;
+    xRender::xWater::reflection_type = 0;
+    xRender::cameraPerspective->SetXform(Window(22, 28, 2, 8));
+    Matrix34 world = Matrix34::ID;
+    world.Position() = Vec3(20, 0, 0);
+    EXPECT_EQ(Seen(world), (eCells{{0, 0}}));
+    EXPECT_EQ(Count(eFaceSelection(&mesh, world)), 2);
 }
 
 TEST(BigMeshSelection, WorldBoxIsTakenIntoTheMeshFrame)
