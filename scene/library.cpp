@@ -86,6 +86,7 @@
 #include "scene/spatial/spatial_view_occlusion.h"
 #include "script/base.h"
 #include "scene/view/internal/view_kinds.h"
+#include "scene/view/view_big_mesh.h"
 #include "scene/view/view_big_poly.h"
 #include "scene/view/internal/view_decal_meshes.h"
 #include "scene/view/view_decal.h"
@@ -476,6 +477,8 @@ xSet::eSet<float> xView::xInternal::stampResolutionScale("r_stampResolutionScale
 // Which faces decals on meshes cover, and where they fade out.
 xSet::eSet<float> xView::xInternal::meshDecalNormalThreshold("r_meshDecalNormalThreshold", 0.0001f);
 xSet::eSet<float> xView::xInternal::meshDecalFadeThreshold("r_meshDecalFadeThreshold", 0.01f);
+// The big mesh among the render library's mesh kinds.
+const xRender::xMesh::eMeshKind xBigMesh::bigMeshKind(xRender::xMesh::ChunkId("BM01"), []() -> xRender::xMesh::eMesh* { return new xBigMesh::eBigMesh(0); });
 
 const int xEntity::xInternal::texModderFastId = xEntity::NextFastId();
 xEntity::eTexModder xEntity::xInternal::texModderDefault;

@@ -131,6 +131,13 @@ protected:
     }
     // Checked as Create checks them.
     void Counts(int vertices, int indices);
+    // For kinds that keep vertices and indices in memory of their own,
+    // beyond the reach of 16-bit indices: only the counts.
+    void OwnCounts(int vertices, int indices)
+    {
+        vertexCount_ = vertices;
+        indexCount_ = indices;
+    }
 
 private:
     friend class eVertices;

@@ -26,6 +26,11 @@ public:
     eCellSelection(eBigMesh* mesh, const xGeometry::eBoxGeneric<Vec2>& box);
     // The cells under a world box, the mesh placed by its world matrix.
     eCellSelection(eBigMesh* mesh, const xGeometry::eBox3& box, const Matrix34& world);
+    // The cells with faces that the perspective camera sees, the shadow
+    // map covers (while shadows are on) or else the reflection camera sees
+    // (reflection type 2), in storage order.
+    eCellSelection(eBigMesh* mesh, const Matrix34& world);
+    eCellSelection() = default;
 
     eBigMesh* Mesh() const { return mesh_; }
     const std::vector<ePoint2Generic<int>>& Cells() const { return cells_; }
@@ -34,7 +39,7 @@ private:
     void Add(const xGeometry::eBoxGeneric<Vec2>& box);
 
     std::vector<ePoint2Generic<int>> cells_;
-    eBigMesh* mesh_;
+    eBigMesh* mesh_ = nullptr;
 };
 
 class SCENE_API eFaceSelection {
@@ -43,11 +48,20 @@ public:
     eFaceSelection() = default;
     // Every face that is not deleted.
     explicit eFaceSelection(eBigMesh* mesh);
+    // The faces of the cell selections of the same arguments.
+    eFaceSelection(eBigMesh* mesh, const xGeometry::eBoxGeneric<Vec2>& box) { Gather(eCellSelection(mesh, box)); }
+    eFaceSelection(eBigMesh* mesh, const Matrix34& world) { Gather(eCellSelection(mesh, world)); }
+    eFaceSelection(eBigMesh* mesh, const xGeometry::eBox3& box, const Matrix34& world)
+    {
+        Gather(eCellSelection(mesh, box, world));
+    }
     // The faces of the cells.
     explicit eFaceSelection(const eCellSelection& cells) { Gather(cells); }
 
     // Takes the cells' mesh and selects exactly the faces its cells list.
     void Gather(const eCellSelection& cells);
+    // Deselects a face.
+    void Clear(int face) { bits_.Set(face, false); }
 
     eBigMesh* Mesh() const { return mesh_; }
     const eIndexArray& Bits() const { return bits_; }

@@ -4,7 +4,7 @@
 // sub-mesh of positions and one texture set; the vertex at the point (X, Y)
 // stands at height (X + Y) / 10 with texture coordinates (X / 40, Y / 30).
 //
-//     xBigMesh::eBigMesh mesh(20);
+//     xBigMesh::eBigMesh mesh(20, xTest::kGroundFormat);
 //     xTest::MakeTexturedGround(mesh);
 #include <cstdint>
 #include <cstring>

@@ -3,8 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <utility>
 #include <vector>
 
+#include "geometry/matrix44.h"
+#include "render/context/camera.h"
+#include "render/effect/water.h"
+#include "render/light/internal/shadow_map.h"
+#include "render/light/shadow.h"
+#include "render/material/material.h"
 #include "scene/view/view_big_poly.h"
 #include "scene/view/view_big_selection.h"
 
@@ -69,8 +78,159 @@ TEST(BigMesh, CreateBuildsTheGridOverTheBound)
     small.Indices() = {0, 1, 2};
     small.AddSubMesh({0, 0, 1, nullptr});
     small.Create();
-    EXPECT_EQ(small.Grid().Width() * small.Grid().Height(), 6);
-    EXPECT_EQ(small.Grid().Width(), 3);
+    const xBigMesh::eInfoGrid& g = small.Grid();
+    EXPECT_EQ((std::vector<int>{g.columnBegin, g.columnEnd, g.rowBegin, g.rowEnd}), (std::vector<int>{0, 3, 0, 2}));
+    EXPECT_EQ(g.cells.size(), 6u);
+}
+
+// A face added beyond the rectangle goes to the nearest border cell, and
+// leaves it again when removed.
+TEST(BigMesh, FacesOutsideTheGridGoToTheBorderCell)
+{
+    eBigMesh mesh;
+    MakeGround(mesh);
+    xBigMesh::eInfoGrid& grid = mesh.Grid();
+    grid.Add(Vec3(-30, 15, 0), Vec3(-29, 15, 0), Vec3(-30, 16, 0), 7);
+    grid.Add(Vec3(90, 90, 0), Vec3(91, 90, 0), Vec3(90, 91, 0), 8);
+    EXPECT_EQ(grid.Cell(0, 1).faces.back(), 7);
+    EXPECT_EQ(grid.Cell(4, 3).faces, (std::vector<int>{8}));
+    grid.Remove(Vec3(90, 90, 0), Vec3(91, 90, 0), Vec3(90, 91, 0), 8);
+    EXPECT_TRUE(grid.Cell(4, 3).faces.empty());
+}
+
+// Pack merges runs drawn with the same bitmaps, keeps a run without
+// material apart, drops deleted faces and the vertices only they used.
+TEST(BigMesh, PackMergesRunsAndCompactsVertices)
+{
+    using xRender::xMaterial::eMaterial;
+    eBigMesh mesh;
+    MakeGround(mesh);
+    mesh.SubMeshes()[0].faceCount = 8;
+    eMaterial* first = new eMaterial;
+    eMaterial* second = new eMaterial;
+    mesh.SubMeshes()[0].material = first;
+    mesh.AddSubMesh({0, 8, 8, second});
+    mesh.AddSubMesh({0, 16, 8, nullptr});
+    ReleaseReference(second);
+    mesh.Grid().Clear();
+    mesh.Create();
+    // Squares 0 and 1 gone: vertices 0 and 1 serve no face.
+    for (int f = 0; f < 4; ++f) {
+        Vec3 a, b, c;
+        mesh.Triangle(f, a, b, c);
+        mesh.Grid().Remove(a, b, c, f);
+    }
+    mesh.Dirty().facesChanged = 0;
+    mesh.Pack();
+    ASSERT_EQ(mesh.SubMeshes().size(), 2u);
+    EXPECT_EQ(mesh.SubMeshes()[0].material, first);
+    EXPECT_EQ(mesh.SubMeshes()[0].faceCount, 12u);
+    EXPECT_EQ(mesh.SubMeshes()[1].material, nullptr);
+    EXPECT_EQ(mesh.SubMeshes()[1].firstFace, 12u);
+    EXPECT_EQ(mesh.FaceCount(), 20);
+    EXPECT_EQ(mesh.VertexCount(), 18);
+    EXPECT_EQ(mesh.Dirty().facesChanged, 1);
+    for (uint32_t v : mesh.Indices())
+        EXPECT_LT(v, 18u);
+    // The same corners as before, whatever their numbers now.
+    Vec3 a, b, c;
+    mesh.Triangle(0, a, b, c);
+    EXPECT_EQ(a, Vec3(20, 0, 2));
+    EXPECT_EQ(c, Vec3(30, 10, 4));
+    EXPECT_EQ(mesh.Grid().faceInfo[12], 1);
+    EXPECT_EQ(mesh.Grid().Cell(2, 0).faces, (std::vector<int>{0, 1}));
+
+    // No live face at all: the first run stays.
+    for (int f = 0; f < mesh.FaceCount(); ++f) {
+        mesh.Triangle(f, a, b, c);
+        mesh.Grid().Remove(a, b, c, f);
+    }
+    mesh.Pack();
+    ASSERT_EQ(mesh.SubMeshes().size(), 1u);
+    EXPECT_EQ(mesh.SubMeshes()[0].material, first);
+    EXPECT_EQ(mesh.FaceCount(), 0);
+    EXPECT_EQ(mesh.VertexCount(), 0);
+}
+
+TEST(BigMesh, OneTexCoordSetAndBasis)
+{
+    eBigMesh mesh(44, 0x27);
+    mesh.GrowVertexBuffer(3, false);
+    for (int v = 0; v < 3; ++v) {
+        float bytes[11];
+        for (int k = 0; k < 11; ++k)
+            bytes[k] = float(v * 100 + k);
+        std::memcpy(mesh.VertexData(v), bytes, sizeof bytes);
+    }
+    mesh.AddSubMesh({0x27, 0, 0, nullptr});
+    mesh.AddSubMesh({0x33, 0, 0, nullptr});
+    mesh.ConvertToOneTexCoord();
+    EXPECT_EQ(mesh.Stride(), 36);
+    EXPECT_EQ(mesh.VertexCount(), 3);
+    EXPECT_EQ(mesh.VertexFormat(), 0x17u);
+    EXPECT_EQ(mesh.SubMeshes()[0].format, 0x17);
+    EXPECT_EQ(mesh.SubMeshes()[1].format, 0x33);
+    float last[9];
+    std::memcpy(last, mesh.VertexData(2), sizeof last);
+    EXPECT_EQ(last[0], 200);
+    EXPECT_EQ(last[8], 208);
+
+    struct eCase {
+        float ax, bx;
+        bool valid;
+    } const cases[] = {{0.00001f, 1, false}, {0.00002f, 1, true}, {1, 0, false}};
+    for (const eCase& c : cases) {
+        eBigMesh::eBasis basis;
+        basis.v[2] = c.ax;
+        basis.v[5] = c.bx;
+        EXPECT_EQ(basis.Valid(), c.valid) << c.ax << " " << c.bx;
+    }
+    eBigMesh::eBasis fresh;
+    for (float f : fresh.v)
+        EXPECT_EQ(f, 0);
+    eBigMesh::eBasis basis;
+    basis.v[1] = 5, basis.v[2] = 2, basis.v[3] = 3, basis.v[8] = 4;
+    basis.Adjust();
+    EXPECT_EQ(basis.Origin(0), Vec2(0, 8));
+    EXPECT_EQ(basis.A(0), Vec2(2, 0));
+    EXPECT_EQ(basis.B(0), Vec2(0, -3));
+    basis.Scale(2);
+    EXPECT_EQ(basis.A(0), Vec2(4, 0));
+    EXPECT_EQ(basis.Origin(0), Vec2(0, 8));
+    EXPECT_EQ(basis.A(1), Vec2(8, 0));
+}
+
+// A snapshot gives back faces, vertices, runs, face info and cell boxes;
+// the bound stays as it was before the restore.
+TEST(BigMesh, SnapshotsRestoreTheMeshButNotTheBound)
+{
+    auto* material = new xRender::xMaterial::eMaterial;
+    eBigMesh mesh;
+    MakeGround(mesh);
+    mesh.SubMeshes()[0].material = material;
+    std::unique_ptr<eBigMesh, void (*)(eBigMesh*)> snapshot(mesh.MakeSnapshot(),
+                                                             [](eBigMesh* m) { ReleaseReference(m); });
+    EXPECT_EQ(material->ReferenceCount(), 2);
+    const std::vector<uint32_t> indices = mesh.Indices();
+    const xGeometry::eBox3 cellBox = mesh.Grid().Cell(1, 1).box;
+
+    mesh.Position(6, Vec3(10, 10, 50));
+    mesh.Indices().resize(6);
+    mesh.SubMeshes()[0].faceCount = 2;
+    mesh.Grid().Clear();
+    mesh.Create();
+    const xGeometry::eBox3 bound = mesh.Bound();
+    mesh.Dirty().facesChanged = 0;
+
+    mesh.FromSnapshot(snapshot.get());
+    EXPECT_EQ(mesh.Indices(), indices);
+    EXPECT_EQ(mesh.Position(6), Vec3(10, 10, 2));
+    EXPECT_EQ(mesh.SubMeshes()[0].faceCount, 24u);
+    EXPECT_EQ(mesh.SubMeshes()[0].material, material);
+    EXPECT_EQ(mesh.Grid().faceInfo.size(), 24u);
+    EXPECT_EQ(mesh.Grid().Cell(1, 1).box.max, cellBox.max);
+    EXPECT_EQ(mesh.Bound().max, bound.max);
+    EXPECT_EQ(mesh.Dirty().facesChanged, 1);
 }
 
 TEST(BigMesh, NewAndEmptyMeshes)
@@ -123,6 +283,93 @@ TEST(BigMeshSelection, BoxesReachOneCellBeyondButNotOutsideTheGrid)
     const eCellSelection corner(&mesh, {Vec2(1, 1), Vec2(2, 2)});
     EXPECT_EQ(corner.Cells()[1].x, 1);
     EXPECT_EQ(corner.Cells()[1].y, 0);
+}
+
+// A parallel projection of the XY window onto the clip square, depth 0.5.
+Matrix44 Window(float x0, float x1, float y0, float y1)
+{
+    Matrix44 m;
+    for (float& e : m.e)
+        e = 0;
+    m.e[0] = 2 / (x1 - x0), m.e[12] = -(x1 + x0) / (x1 - x0);
+    m.e[5] = 2 / (y1 - y0), m.e[13] = -(y1 + y0) / (y1 - y0);
+    m.e[10] = 0.001f, m.e[14] = 0.5f, m.e[15] = 1;
+    return m;
+}
+
+// The camera, shadow map and reflection camera of a frustum selection,
+// put back afterwards.
+class BigMeshFrustum : public testing::Test {
+protected:
+    BigMeshFrustum()
+        : camera(*xRender::cameraPerspective),
+          shadow(xRender::xInternal::ShadowMap().lightTransform),
+          shadowType(xRender::xShadow::type),
+          reflectionType(xRender::xWater::reflection_type),
+          reflectionCamera(xRender::xWater::reflectionCamera)
+    {
+        MakeGround(mesh);
+    }
+    ~BigMeshFrustum() override
+    {
+        *xRender::cameraPerspective = camera;
+        xRender::xInternal::ShadowMap().lightTransform = shadow;
+        xRender::xShadow::type = shadowType;
+        xRender::xWater::reflection_type = reflectionType;
+        xRender::xWater::reflectionCamera = reflectionCamera;
+    }
+    std::vector<std::pair<int, int>> Seen(const Matrix34& world = Matrix34::ID)
+    {
+        std::vector<std::pair<int, int>> seen;
+        const eCellSelection cells(&mesh, world);
+        for (const ePoint2Generic<int>& cell : cells.Cells())
+            seen.emplace_back(cell.x, cell.y);
+        return seen;
+    }
+
+    eBigMesh mesh;
+    xRender::eCamera mirror;
+    const xRender::eCamera camera;
+    const Matrix44 shadow;
+    const int shadowType, reflectionType;
+    xRender::eCamera* const reflectionCamera;
+};
+
+// The camera's cells, then the shadow square's while shadows are on, else
+// the reflection's; never a cell without faces (column 4 has none).
+TEST_F(BigMeshFrustum, CellsSeenByCameraShadowOrReflection)
+{
+    using eCells = std::vector<std::pair<int, int>>;
+    struct eCase {
+        Matrix44 camera, shadow;
+        int shadowType, reflectionType;
+        eCells cells;
+    } const cases[] = {
+        {Window(2, 8, 2, 8), Window(22, 28, 2, 8), 1, 2, {{0, 0}, {2, 0}}},
+        {Window(2, 8, 2, 8), Window(22, 28, 2, 8), 0, 2, {{0, 0}, {0, 2}}},
+        {Window(2, 8, 2, 8), Window(22, 28, 2, 8), 0, 0, {{0, 0}}},
+        {Window(41, 49, 2, 28), Window(41, 49, 2, 28), 1, 0, {}},
+        // The square's edge touched (x 20 projects to 1) counts.
+        {Window(41, 49, 2, 8), Window(12, 20, 2, 8), 1, 0, {{1, 0}, {2, 0}}},
+    };
+    for (const eCase& c : cases) {
+        xRender::cameraPerspective->SetXform(c.camera);
+        xRender::xInternal::ShadowMap().lightTransform = c.shadow;
+        mirror.SetXform(Window(2, 8, 22, 28));
+        xRender::xWater::reflectionCamera = &mirror;
+        xRender::xShadow::type = c.shadowType;
+        xRender::xWater::reflection_type = c.reflectionType;
+        EXPECT_EQ(Seen(), c.cells) << c.shadowType << " " << c.reflectionType;
+    }
+    // The mesh placed 20 along x: the camera's window meets cell (0, 0) only
+    // when the mesh's frame is taken into account.
+    xRender::xShadow::type = 0;
+    xRender::xWater::reflection_type = 0;
+    xRender::cameraPerspective->SetXform(Window(22, 28, 2, 8));
+    Matrix34 world = Matrix34::ID;
+    world.Position() = Vec3(20, 0, 0);
+    EXPECT_EQ(Seen(world), (eCells{{0, 0}}));
+    EXPECT_EQ(Count(eFaceSelection(&mesh, world)), 2);
 }
 
 TEST(BigMeshSelection, WorldBoxIsTakenIntoTheMeshFrame)
