@@ -15,6 +15,7 @@
 #include "render/context/camera.h"
 #include "render/device/render_device.h"
 #include "render/effect/occlusion.h"
+#include "render/light/internal/shadow_map.h"
 #include "render/mesh/poly_mesh.h"
 #include "scene/bone/bone_skeleton.h"
 #include "scene/entity/entity.h"
@@ -367,6 +368,30 @@ TEST_F(ViewPyramid, TheShadowSearchTakesCastersWithAValidVolumeUnlessHidden)
     pyramid->FindShadow(found, everywhere);
     EXPECT_TRUE(found.empty());
     EXPECT_EQ(shadow(0, 0, 6).open, 1);  // left as it was
+}
+
+// When the scene is ready the shadows learn how high the casters reach:
+// the top of the casters' volumes only, and 0 without a caster.
+TEST_F(ViewPyramid, TheReadySceneGivesTheShadowsTheTopOfTheCasters)
+{
+    float& top = xRender::xInternal::ShadowMap().sceneTop;
+    const float before = top;
+    eEvent ready(xScene::EVENT_READY);
+    top = 99;
+    pyramid->HandleEvent(ready);
+    EXPECT_EQ(top, 0.0f);  // empty
+    Add(Around(600, 600, 10));  // reaches 20 but casts nothing
+    top = 99;
+    pyramid->HandleEvent(ready);
+    EXPECT_EQ(top, 0.0f);
+    for (const float half : {3.0f, 1.5f}) {
+        const eItem caster = Make(Around(20 * half, 5, half));
+        caster.Skeleton()->ShadowCaster(true);
+        pyramid->Insert(caster, Vec2(20 * half, 5));
+    }
+    pyramid->HandleEvent(ready);
+    EXPECT_EQ(top, 6.0f);
+    top = before;
 }
 
 // The brute force the tree must agree with: every item whose own volume
