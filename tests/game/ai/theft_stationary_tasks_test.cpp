@@ -20,6 +20,7 @@
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/magic/magic_rpg_module.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_unit.h"
 #include "recording_mover.h"
@@ -193,6 +194,32 @@ TEST_F(TheftStationaryTest, ARogueRobsEnemyBuildingsAndTheDeadInTheirGraves)
     candidates.clear();
     honest.CollectCandidates(candidates, nullptr);
     EXPECT_TRUE(candidates.empty());
+}
+
+TEST_F(TheftStationaryTest, AVictimIsTakenOnlyWithAPathToItsDoorOrPosition)
+{
+    xEntity::eEntity* rogue = Watcher({"rogue"});
+    Game::RPGModule::Get(rogue)->approachDistance = 3.0f;
+    xEntity::eEntity* doorless = Rich(Of("south", {"test_building", "ideath"}, {"building"}));
+    doorless->RawId(xEntity::xRaw::eId("Tavern"));
+    SensorOf(rogue).Seen(Sensor::kEnemies) = {doorless};
+    Game::AI::TheftTask theft;
+    theft.Init(rogue, nullptr, nullptr);
+    for (const bool path : {false, true}) {
+        SCOPED_TRACE(path ? "a path" : "no path");
+        reports.lines.clear();
+        Mover(rogue).exists = path;
+        EXPECT_EQ(theft.TryApply(nullptr), path);
+        // Without a door the building's own position is the goal.
+        ASSERT_EQ(reports.lines.size(), 1u);
+        EXPECT_NE(reports.lines[0].find("Door point \"door_p\" for building [entity{name = 'Tavern'"),
+                  std::string::npos)
+            << reports.lines[0];
+    }
+    EXPECT_EQ(theft.Target(), doorless);
+    EXPECT_EQ(theft.Path().distance, 3.0f);
+    EXPECT_EQ(theft.Path().index, -1);
+    EXPECT_EQ(theft.Walk().Distance(), 3.0f);
 }
 
 TEST_F(TheftStationaryTest, TheThiefWalksTurnsAndStealsAndStopsWhenThereIsNothingToTake)
