@@ -2,6 +2,7 @@
 // registered view class reads the input as its block, is instanced with
 // its copy key, gives its box and material slots and goes. Any input must
 // end in a view or a reported error; never in a crash, a hang or a leak.
+// A light read without an error holds values in its keys' ranges.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -15,6 +16,7 @@
 #include "loombase/tag.h"
 #include "render/device/render_device.h"
 #include "scene/view/view.h"
+#include "scene/view/view_light.h"
 #include "tests/support/fuzz_input.h"
 
 namespace {
@@ -30,6 +32,21 @@ void Exercise(eView& view)
         instance->Material(i);
     // The template itself, or a copy of its own.
     ReleaseReference(instance);
+}
+
+// Radii above 0 (radius0 may stay 0); a spot's angle strictly between 0
+// and a full turn and above angle0, its radius above radius0.
+void CheckLight(const eView& view)
+{
+    if (view.Type() != eLightView::static_type)
+        return;
+    const auto& light = static_cast<const eLightView&>(view);
+    if (!(light.Radius() > 0) || !(light.Radius0() >= 0))
+        __builtin_trap();
+    if (light.LightType() == eLightView::LT_SPOT &&
+        (!(light.Angle() > 0 && light.Angle() < 6.2831855f) || !(light.Angle0() < light.Angle()) ||
+         !(light.Radius0() < light.Radius())))
+        __builtin_trap();
 }
 
 }  // namespace
@@ -50,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             xIo::eBufferStream stream(bytes.data(), bytes.size());
             xIo::xSdl::eReader reader(&stream);
             view->Load(reader);
+            CheckLight(*view);
             Exercise(*view);
         } catch (const xFuzz::eFuzzError&) {
         }
