@@ -104,8 +104,6 @@ public:
     std::vector<AppliedPerk> appliedPerks;
     // Above 0 the unit never takes flight (safety mode).
     int32_t safetyExemptions = 0;
-    // The angle off its facing (radians) within which the unit acts.
-    float meleeTurnTolerance = 0.3f, rangedTurnTolerance = 0.3f;
 };
 
 }  // namespace Game
