@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "base/global_module.h"
 #include "io/repository.h"
 #include "loombase/randomizer.h"
 #include "render/bitmap/bitmap.h"
@@ -134,6 +135,7 @@ protected:
     {
         xView::xTexMod::ClearRegistry();
         xIo::xRepository::Clear();
+        GlobalDestroy("mod");  // the bitmaps the textures took from the cache
     }
     eMaterialView* Wear(xEntity::eEntity& entity, const char* texture)
     {
