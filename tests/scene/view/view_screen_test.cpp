@@ -335,7 +335,8 @@ protected:
     }
 
     // One frame: the scene's paint into the context, its sprites put into
-    // the mesh pool, every layer drawn in the context's order and emptied.
+    // the mesh pool, every layer drawn in the context's order and emptied,
+    // the picture read back before it is presented.
     xTest::eScreen Frame(bool shot = true)
     {
         dev->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, kSky, 1, 0);
@@ -345,7 +346,9 @@ protected:
         context_.Operation(eOperationId("sprite.mesh"))->Process();
         context_.Render();
         context_.Clear();
-        return shot ? xTest::BackBufferShot(gl_.Device()) : xTest::eScreen();
+        xTest::eScreen picture = shot ? xTest::BackBufferShot(gl_.Device()) : xTest::eScreen();
+        gl_.Device()->Present();
+        return picture;
     }
 
     // The column a world point lands on.
@@ -439,7 +442,7 @@ TEST_F(ViewsScreen, AHaloSeenThenHiddenBehindAWall)
     // The answers still on their way keep it a frame or two (as many as the
     // device takes), then it fades by the same steps.
     std::vector<float> fading;
-    for (int frame = 0; frame < 12 && halo->Intensity() > 0; ++frame) {
+    for (int frame = 0; frame < 30 && halo->Intensity() > 0; ++frame) {
         Frame(false);
         fading.push_back(halo->Intensity());
     }
