@@ -257,7 +257,6 @@ protected:
         xOcclusion::CreateDeviceObjects();
         for (const eOperationId& layer : {L_ONGROUNDSTATIC, L_OPAQUE, L_ENTITY, L_OCCLUSIONTEST, L_HALO})
             context_.Add(layer, eOperationId());
-
         context_.Add(eOperationId("sprite.mesh"), OP_NONE);
         scene_.Create();
         opened_ = true;
