@@ -1,8 +1,10 @@
-// The vertex shader of the materials: placement, camera, vertex colour and
-// up to two texture-coordinate sets. World sprites also carry, for the
-// pixel shader, how clear of the boundary haze they are (BOUNDARY_HAZE)
-// and where they lie on the fog map (FOGMAP).
+// The vertex shader of the materials: placement (or the skin's bone
+// slots), camera, vertex colour and up to two texture-coordinate sets.
+// World sprites also carry, for the pixel shader, how clear of the
+// boundary haze they are (BOUNDARY_HAZE) and where they lie on the fog map
+// (FOGMAP).
 #include "vertex_common.glsl"
+#include "placement_vs.glsl"
 
 out vec4 vColor;
 out vec2 vUV0;
@@ -24,7 +26,11 @@ float BoundaryClearness(vec4 world)
 
 void VS()
 {
+#if defined(SKIN_2B) || defined(SKIN_3B)
+    vec4 world = PlacedPosition(iPosition.xyz);
+#else
     vec4 world = WorldPosition(iPosition.xyz);
+#endif
     gl_Position = ScreenPosition(world);
     ShadowProject(world);
 #ifdef VCOLOR

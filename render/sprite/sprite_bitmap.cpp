@@ -11,6 +11,10 @@ namespace xRender::xSprite::xInternal {
 
 xBitmap::eBitmap* BitmapByName(const string& name)
 {
+    // The cache's bitmap, which knows its images and description; one of
+    // its own only where the cache refuses the name.
+    if (xBitmap::eBitmap* cached = xBitmap::Get(name, true))
+        return cached;
     string expanded = name;
     xBitmap::ExpandName(&expanded);
     const xIo::eResourceName* found = xBitmap::Find(expanded);

@@ -47,7 +47,7 @@ xMaterial::eMaterial* BitmapMaterial(const xIo::eResourceName& name, const eForm
 {
     std::unique_ptr<xMaterial::eMaterial> material(xMaterial::Create("simple"));
     xBitmap::eBitmap* bitmap = xInternal::BitmapByName(name);
-    material->Texture(eTexture(bitmap), 0);
+    material->Texture(eTexture(bitmap, format.surface), 0);
     uint16_t mode = xInternal::BlendMode(*bitmap);
     ReleaseReference(bitmap);
     if (mode == 0)

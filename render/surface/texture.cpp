@@ -123,8 +123,10 @@ void eTexture::Release()
 
 void eTexture::LoadBitmapA()
 {
-    // Making the bitmap's image belongs to the bitmap; the slot takes the
-    // surface it has.
+    // The bitmap's image is made once, in the bitmap's own format; the slot
+    // takes the surface it has.
+    if (bitmap_ != nullptr && bitmap_->Surface() == nullptr)
+        bitmap_->LoadImageA(bitmap_->SurfaceFormat(), true);
     if (surface_ != nullptr || bitmap_ == nullptr || bitmap_->Surface() == nullptr)
         return;
     Hold(bitmap_->Surface());

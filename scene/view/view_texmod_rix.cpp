@@ -1,8 +1,10 @@
 // The texture modifier's reflection: the single variant, each texture's
-// variant, and the functions scripts call (Is, Reset, Single, Alias).
+// variant (both offering the variants of the selection), and the functions
+// scripts call (Is, Reset, Single, Alias).
 #include <algorithm>
 #include <sstream>
 
+#include "rix/check_type.h"
 #include "rix/context.h"
 #include "rix/param.h"
 #include "rix/request.h"
@@ -10,6 +12,7 @@
 #include "rix/serve_param.h"
 #include "rix/value_pack.h"
 #include "scene/view/view_texmod.h"
+#include "scene/view/view_texmod_selection.h"
 
 namespace xEntity {
 namespace {
@@ -19,6 +22,17 @@ using xView::xTexMod::eValue;
 
 // What the editor writes for the prototype's look.
 constexpr char kDefault[] = "[default]";
+// The choices of "single": the variants of every texture.
+const string kEveryTexture;
+
+// "[default]", then the variants the selection offers for the texture whose
+// base name data points at.
+void VariantChoices(xRix::eBrowseItems& items, const void* data, xRix::eGetItemsReason)
+{
+    items.items.push_back(kDefault);
+    for (const string& name : eSelectionMods::Get().Variants(*static_cast<const string*>(data)))
+        items.items.push_back(name);
+}
 
 xRix::eValue* CallResult() { return static_cast<xRix::xRequest::eCall*>(xRix::eContext::current->request)->result; }
 
@@ -40,8 +54,8 @@ string BareName(const string& base)
 void eTexModder::RIX_Handle()
 {
     if (!textures_.empty()) {
-        string single = IsSingle() ? string(Single().c_str()) : string();
-        if (xRix::ServeCopy("single", single)) {
+        string single = IsSingle() ? string(Single().c_str()) : string(xRix::empty_name);
+        if (xRix::ServeCopy("single", single, xRix::MakeSelectInfo(&VariantChoices, &kEveryTexture))) {
             if (single == kDefault)
                 Reset();
             else
@@ -53,7 +67,8 @@ void eTexModder::RIX_Handle()
             const auto found = std::find_if(values_.begin(), values_.end(),
                                             [&](const eValue& v) { return v.texture == texture; });
             string variant = found == values_.end() ? string() : string(found->variant.c_str());
-            if (xRix::ServeCopy(BareName(texture->base).c_str(), variant))
+            if (xRix::ServeCopy(BareName(texture->base).c_str(), variant,
+                                xRix::MakeSelectInfo(&VariantChoices, &texture->base)))
                 Apply({true, eTag(variant), texture}, -1);
         }
     }

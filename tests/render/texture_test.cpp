@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/global_module.h"
 #include "io/repository.h"
 #include "loombase/rect_allocator.h"
 #include "render/bitmap/bitmap.h"
@@ -104,18 +105,22 @@ TEST_F(eTextureSlot, LoadReadsTheNameAndTheSuffixedOne)
         {"{\"$/ROCK\"}", nullptr, "/texture/common/rock"},
     };
     for (const auto& c : cases) {
-        xTest::eTextReader text(c.text);
-        text.reader.GetToken(xIo::xSdl::lexBlockStart);
-        eTexture slot;
-        slot.Load(text.reader, {ST_MANAGED_TEXTURE, SF_ONE_BIT_ALPHA}, c.suffix);
-        ASSERT_NE(slot.Bitmap(), nullptr);
-        EXPECT_EQ(slot.Bitmap()->Name(), c.name) << c.text;
-        EXPECT_EQ(slot.Bitmap()->SurfaceFormat().flags, SF_ONE_BIT_ALPHA);
-        EXPECT_EQ(slot.Bitmap()->ReferenceCount(), 0);  // the slot is the one holder
-        // The block's end is left for the caller.
-        EXPECT_TRUE(text.reader.Check(xIo::xSdl::lexBlockEnd));
+        eTexture slots[2];
+        for (eTexture& slot : slots) {
+            xTest::eTextReader text(c.text);
+            text.reader.GetToken(xIo::xSdl::lexBlockStart);
+            slot.Load(text.reader, {ST_MANAGED_TEXTURE, SF_ONE_BIT_ALPHA}, c.suffix);
+            ASSERT_NE(slot.Bitmap(), nullptr);
+            EXPECT_EQ(slot.Bitmap()->Name(), c.name) << c.text;
+            EXPECT_EQ(slot.Bitmap()->SurfaceFormat().flags, SF_ONE_BIT_ALPHA);
+            // The block's end is left for the caller.
+            EXPECT_TRUE(text.reader.Check(xIo::xSdl::lexBlockEnd));
+        }
+        // One bitmap of the name, the cache's.
+        EXPECT_EQ(slots[0].Bitmap(), slots[1].Bitmap()) << c.text;
     }
     xIo::xRepository::Clear();
+    GlobalDestroy("mod");
 }
 
 TEST(MaterialFlags, BlendModesOfTheFirstWord)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/global_module.h"
 #include "loombase/quant.h"
 #include "render/light/light.h"
 #include "render/material/material.h"
@@ -39,6 +40,7 @@ protected:
         xRender::xSprite::MeshRelease();
         xRender::paintTargets = targets_;
         eQuantImpl::current = now_;
+        GlobalDestroy("mod");  // the bitmaps the sprites took from the cache
     }
     static std::unique_ptr<eSpriteView> View(const string& block)
     {

@@ -5,10 +5,12 @@
 
 #include <set>
 
+#include "base/global_module.h"
 #include "io/repository.h"
 #include "loombase/randomizer.h"
 #include "render/bitmap/bitmap.h"
 #include "rix/call.h"
+#include "rix/check_type.h"
 #include "rix/service.h"
 #include "rix/value_pack.h"
 #include "rix/value_text.h"
@@ -19,10 +21,13 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_extender_of.h"
+#include "scene/view/view_texmod_selection.h"
 #include "support/console_capture.h"
 #include "support/temp_folder.h"
 #include "support/throwing_handler.h"
 #include "tests/support/sdl_text.h"
+#include "tests/support/selection_responder.h"
+#include "tests/scene/entity/entity_rix_support.h"
 
 namespace {
 
@@ -134,6 +139,7 @@ protected:
     {
         xView::xTexMod::ClearRegistry();
         xIo::xRepository::Clear();
+        GlobalDestroy("mod");  // the bitmaps the textures took from the cache
     }
     eMaterialView* Wear(xEntity::eEntity& entity, const char* texture)
     {
@@ -250,6 +256,48 @@ TEST_F(TexModFiles, TheBlockFormGivesValuesAndAliases)
     xTest::eTextReader single("\"blue\"");
     mods->Load(single.reader);
     EXPECT_EQ(mods->Multi(), (xView::xTexMod::eValues{{false, eTag("blue"), nullptr}}));
+}
+
+// The editor's choices are the variants of the selected entities' textures:
+// per texture and for all; made again once the selection changes, and
+// offered after "[default]". A single value reads as its variant, mixed
+// values as the reflection's empty name.
+TEST_F(TexModFiles, TheSelectionOffersTheVariantsOfItsTextures)
+{
+    WriteFileBytes(temp / "coat#green.dds", "x");
+    xIo::xRepository::Mount(xIo::eFileName(temp / "coat#green.dds"), xIo::eResourceName("/tex/coat#green.dds"), 0);
+    xEntity::eEntity unit, rider;
+    Wear(unit, "/tex/unit");
+    Wear(rider, "/tex/coat");
+    eTexModder* mods = Modder(unit);
+    Modder(rider);
+    xEntity::eSelectionMods& offered = xEntity::eSelectionMods::Get();
+    eEvent(13068).Send();
+    using eNames = std::set<string>;
+    {
+        xTest::eSelectionResponder selected({&unit});
+        EXPECT_TRUE(offered.Stale());
+        EXPECT_EQ(offered.Variants("/tex/unit"), (eNames{"", "blue", "red"}));
+        EXPECT_EQ(offered.Variants(""), (eNames{"", "blue", "red"}));
+        EXPECT_TRUE(offered.Variants("/tex/coat").empty());
+        const xRix::eBrowseItems choices = xTest::RixInfoOf(*mods, "single").Extract(xRix::eItemsDefault);
+        EXPECT_EQ(choices.items, (strings{"[default]", "", "blue", "red"}));
+
+        // Until the selection changes the sets stand.
+        selected.selected = {&unit, &rider};
+        EXPECT_EQ(offered.Variants("/tex/coat"), eNames{});
+        eEvent(13067).Send();
+        EXPECT_EQ(offered.Variants("/tex/coat"), (eNames{"", "green"}));
+        EXPECT_EQ(offered.Variants(""), (eNames{"", "blue", "green", "red"}));
+    }
+    eEvent(13068).Send();
+    EXPECT_TRUE(offered.Variants("").empty());
+
+    EXPECT_EQ(xTest::RixGet<string>(*mods, "single"), "");
+    mods->Multi({{true, eTag("red"), mods->Textures()[0]}});
+    EXPECT_EQ(xTest::RixGet<string>(*mods, "single"), "red");
+    mods->Textures().push_back(xView::xTexMod::Registered("/tex/coat"));
+    EXPECT_EQ(xTest::RixGet<string>(*mods, "single"), xRix::empty_name);
 }
 
 // What a script's call of the modifier's function gives, as text.
