@@ -35,6 +35,8 @@ public:
     static constexpr uint32_t kTaskLock = 1;
     static constexpr uint32_t kBuildingLock = 2;
     static constexpr xDebug::eWhere kLoadWhere{"Game/AI/Attacker", 0};
+    static constexpr const char* kMissing = "Cannot find 'Attacker' extender. Check '.def' file for errors";
+    static constexpr xDebug::eWhere kMissingWhere{"Game/AI/Attacker", 0};
     static constexpr const char* kTargetNotFound =
         "Attacker::Load: Target entity not found. Are you sure that unit placed not in \"Map\" mode but in "
         "\"Mission\" mode?";
