@@ -110,6 +110,8 @@ public:
     uint32_t lockState = 0;
 
 private:
+    // The first action of the alignment rated highest above -0.5, or -1.
+    static int Choose(const xEntity::eEntity* target, const UnitActions::ActionManager& actions, int32_t alignment);
     // The target building's reserved point still stands at its level.
     bool ForcePointValid() const;
     void ReleaseForcePoint();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "../support/action_records.h"
 #include "../support/extender_scene.h"
@@ -144,7 +145,8 @@ TEST_F(AttackTaskTest, TheNameFollowsTheMode)
     texts.Set("#ai_AttackDefenceTask", "Defending");
     texts.Set("#ai_AttackEntityTask_name", "Attacking");
     Localization::LocalizerText* previous = Localization::LocalizerText::SetCurrent(&texts);
-    for (const auto& [mode, name] : {std::pair{3, "Defending"}, {0, "Attacking"}, {2, "Attacking"}}) {
+    const std::pair<int, const char*> cases[] = {{3, "Defending"}, {0, "Attacking"}, {2, "Attacking"}};
+    for (const auto& [mode, name] : cases) {
         Begin(mode);
         EXPECT_EQ(task.GetName(), name) << mode;
         task.Stop();
