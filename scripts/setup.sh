@@ -20,6 +20,7 @@ packages=(
   libsquish-dev
   librecast-dev
   libnanoflann-dev
+  libboost-dev
   libopencv-imgproc-dev
   clang libclang-rt-14-dev
   locales
