@@ -138,12 +138,17 @@ Attacker::PursuePoint Attacker::GetPursuePoint()
 
 int Attacker::ChooseAction(const xEntity::eEntity* target, const UnitActions::ActionManager& actions) const
 {
+    return Choose(target, actions, alignment_);
+}
+
+int Attacker::Choose(const xEntity::eEntity* target, const UnitActions::ActionManager& actions, int32_t alignment)
+{
     int best = -1;
     float bestRating = -0.5f;
     for (size_t i = 0; i < actions.Actions().size(); ++i) {
         const UnitActions::ActionRecord* record = actions.Actions()[i].Record();
         float rating = -1.0f;
-        if (!record || record->alignment != alignment_ ||
+        if (!record || record->alignment != alignment ||
             !actions.CanTargetWithAction(static_cast<int>(i), target, rating))
             continue;
         if (rating > bestRating) {
@@ -157,11 +162,7 @@ int Attacker::ChooseAction(const xEntity::eEntity* target, const UnitActions::Ac
 int Attacker::ChooseActionFor(const xEntity::eEntity* target, int32_t alignment) const
 {
     const UnitActions::ActionManager* actions = UnitActions::ActionManager::Of(Owner());
-    if (!actions)
-        return -1;
-    Attacker chooser;
-    chooser.alignment_ = alignment;
-    return chooser.ChooseAction(target, *actions);
+    return actions ? Choose(target, *actions, alignment) : -1;
 }
 
 const UnitActions::ActionRecord* Attacker::BestAction(int32_t alignment, const xEntity::eEntity* target) const

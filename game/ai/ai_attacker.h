@@ -35,6 +35,8 @@ public:
     static constexpr uint32_t kTaskLock = 1;
     static constexpr uint32_t kBuildingLock = 2;
     static constexpr xDebug::eWhere kLoadWhere{"Game/AI/Attacker", 0};
+    static constexpr const char* kMissing = "Cannot find 'Attacker' extender. Check '.def' file for errors";
+    static constexpr xDebug::eWhere kMissingWhere{"Game/AI/Attacker", 0};
     static constexpr const char* kTargetNotFound =
         "Attacker::Load: Target entity not found. Are you sure that unit placed not in \"Map\" mode but in "
         "\"Mission\" mode?";
@@ -108,6 +110,8 @@ public:
     uint32_t lockState = 0;
 
 private:
+    // The first action of the alignment rated highest above -0.5, or -1.
+    static int Choose(const xEntity::eEntity* target, const UnitActions::ActionManager& actions, int32_t alignment);
     // The target building's reserved point still stands at its level.
     bool ForcePointValid() const;
     void ReleaseForcePoint();

@@ -6,6 +6,7 @@
 
 #include "base/console.h"
 #include "base/set.h"
+#include "game/ai/ai_black_out.h"
 #include "game/ai/ai_emotions_manager.h"
 #include "game/ai/ai_enchant.h"
 #include "game/ai/ai_foot_fx_render.h"
@@ -20,6 +21,7 @@
 #include "game/ai/ai_speed_property.h"
 #include "game/ai/ai_target_manager.h"
 #include "game/ai/ai_task.h"
+#include "game/ai/tasks/tasks_attack_entity_task.h"
 #include "game/ai/tasks/tasks_pursue_task.h"
 #include "game/ai/tasks/tasks_registry.h"
 #include "game/ai/tasks/tasks_sleep_task.h"
@@ -84,6 +86,7 @@ void RegisterAI()
     (void)registered;
     AI::RegisterMotivationModifiers();
     AI::EmotionsManager::Info();
+    BlackOut::Info();
     static const eTag tags[] = {
         eTag("idle"),  eTag("move"),    eTag("MOVE_PAUSE"), eTag("MOVE_RESUME"),
         eTag("PANIC"), eTag("FIGHT"),   eTag("DEFAULT"),    eTag("tread_pose"),
@@ -134,6 +137,7 @@ void RegisterAI()
         {"vhLongDay", xSet::eOver(), AI::LoadTimeSettings::longDay},
         // The movement tasks.
         {"vhPursueTask_LimitTime", xSet::eOver(), AI::PursueTask::limitTime},
+        {"vhAttackEntityTask_ResetDistance", xSet::eOver(), AI::AttackEntityTask::resetDistance},
         {"vhSleepTask_StandTime", xSet::eOver(), AI::SleepTask::standTime},
         {"vhSleepTask_SleepTime", xSet::eOver(), AI::SleepTask::sleepTime},
     };

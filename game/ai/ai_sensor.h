@@ -30,6 +30,8 @@ public:
     // Where what goes wrong in the "visors" block or in a reflected call
     // is warned of.
     static constexpr xDebug::eWhere kWarnWhere{".\\AI\\Vision\\Sensor", 0};
+    static constexpr const char* kMissing = "Cannot find 'Sensor' extender. Check '.def' file for errors";
+    static constexpr xDebug::eWhere kMissingWhere{".\\AI\\Vision\\Sensor", 0};
 
     Sensor();
     ~Sensor() override;

@@ -18,9 +18,15 @@ namespace {
 
 constexpr size_t kRoom = 32;
 
-bool Near(const xEntity::eEntity* entity, const Vec3& from, float distance)
+// Squared, so that the hot loop below needs no root: the same answer as
+// the distance itself below the view distance.
+inline bool Near(const xEntity::eEntity* entity, const Vec3& from, float squared)
 {
-    return (entity->Position() - from).Norm() < distance;
+    const Vec3& at = entity->Position();
+    const float dx = at.x - from.x;
+    const float dy = at.y - from.y;
+    const float dz = at.z - from.z;
+    return dx * dx + dy * dy + dz * dz < squared;
 }
 
 // The listed units of the kingdom nearer than the distance, appended.
@@ -30,8 +36,9 @@ void AppendUnits(const UnitsObserver* observer, const KingdomDescriptor& kingdom
     const Utility::EntitySmartVector* units = observer ? observer->GetKingdomEntry(kingdom) : nullptr;
     if (!units)
         return;
+    const float squared = distance * distance;
     for (xEntity::eEntity* unit : units->entities)
-        if (unit && Near(unit, from, distance))
+        if (unit && Near(unit, from, squared))
             seen.push_back(unit);
 }
 
@@ -84,7 +91,8 @@ void EntityVisor::Look(Sensor& sensor) const
         return;
     for (xEntity::eEntity* building : buildings->Buildings()) {
         const EntityNationality* side = Extender<EntityNationality>(building);
-        if (side && InRelation(*diplomacy, own, side->descriptor, relation_) && Near(building, from, distance))
+        if (side && InRelation(*diplomacy, own, side->descriptor, relation_) &&
+            Near(building, from, distance * distance))
             seen.push_back(building);
     }
 }

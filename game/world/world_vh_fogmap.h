@@ -56,6 +56,9 @@ public:
     bool CellOf(float x, float y, int& i, int& j) const;
     // The point's cell is inside and explored.
     bool IsExplored(float x, float y) const;
+    // The point is hidden from the kingdom: the map restricts and the
+    // point's cell is not explored.
+    bool IsFogged(float x, float y) const { return Restricts() && !IsExplored(x, y); }
     uint8_t Cell(int i, int j) const { return cells_[size_t(i * kSide + j)]; }
     uint32_t BlockCount(int bi, int bj) const { return blockCounts_[size_t(bi * kBlocks + bj)]; }
 

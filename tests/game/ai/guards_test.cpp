@@ -61,7 +61,7 @@ struct GuardsWorld {
     xEntity::eEntity* Unit(const char* behaviour, std::initializer_list<const char*> more = {})
     {
         xEntity::eEntity* unit = Placed(0, 0, {"ideath.unitdeath", "test_recording_mover", "test_unit",
-                                               "test_nationality", "test_entity_classes"},
+                                               "test_nationality", "test_entity_classes", "test_attacker"},
                                         false);
         for (const char* name : more)
             unit->ExtenderCreate(name);
@@ -170,7 +170,9 @@ TEST(GuardsTest, AGuardFightsItsAttackerUnlessItIsADummy)
         if (!dummy)
             ExpectAttackAnswer(GuardsWorld::Task(guard, "AttackEntityTask"), enemy, 3);
         EXPECT_STREQ(behaviour->FullName(), "behaviour.guardbehaviour");
-        EXPECT_TRUE(world.reports.lines.empty());
+        // Fighting puts the stand-in mover into its idle again, which says so.
+        for (const std::string& line : world.reports.lines)
+            EXPECT_EQ(line, "AI/Chassis/IMover(120) : IMover::IdleAgainStopMoving call!");
     }
 }
 

@@ -2,6 +2,9 @@
 // form, the test seam and the least work the behaviour relies on.
 #include <gtest/gtest.h>
 
+#include "game/ai/tasks/tasks_attack_entity_task.h"
+#include "tests/support/setting_guard.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -295,11 +298,17 @@ TEST_F(TasksTest, TheChosenTargetIsStoredAndAGoneOneIsSaidOnLoading)
         xTest::eTextReader reader(text);
         again->Load(reader.reader);
         EXPECT_EQ(Stored(*again), text);
+        xTest::eSetting<int32_t> warnings("dbg_warning_level", 1);
         xTest::eConsoleCapture console;
         std::unique_ptr<Game::AI::Task> gone(Game::AI::CreateTask(c.task));
         xTest::eTextReader stale("{" + std::string(c.key) + " 0x7ff0}");
         gone->Load(stale.reader);
-        EXPECT_EQ(console.Text(), std::string(c.task) + "::Load() <" + c.key + " not found, id 32752>.\n");
+        // The attack warns in its own words.
+        if (std::string(c.task) == "AttackEntityTask")
+            EXPECT_NE(console.Text().find(Game::AI::AttackEntityTask::kTargetNotFound), std::string::npos)
+                << console.Text();
+        else
+            EXPECT_EQ(console.Text(), std::string(c.task) + "::Load() <" + c.key + " not found, id 32752>.\n");
         EXPECT_EQ(Stored(*gone).find(c.key), std::string::npos);
     }
 }

@@ -1,0 +1,249 @@
+// A game second of sensing: N units in four kingdoms on a 512-unit map,
+// each with a sensor of four visors (allies, enemies, neutrals, fellows)
+// seeing 100 far, updated twice (the default period of half a second).
+// Beside it the floor: the same kingdom lists of the units observer walked
+// with the same distance test for every unit, the relations looked up once
+// per kingdom. "ratio" (ours / floor) is the target, at most 1.3. The
+// peer: an R-tree (Boost.Geometry) built once a second over the positions
+// and asked the same radius queries, sorted into the same four lists,
+// reported as "ms_rtree".
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "game/ai/ai_sensor.h"
+#include "game/diplomacy/diplomacy_diplomacy.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/engine_control/engine_control_registration.h"
+#include "game/gamestates/gamestates_application.h"
+#include "game/units/units_units_observer.h"
+#include "io/buffer_stream.h"
+#include "io/sdl_reader.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_extender_registry.h"
+#include "scene/scene/scene.h"
+#include "tests/support/start_modules.h"
+
+#if __has_include(<boost/geometry/index/rtree.hpp>)
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+#define VARN_HAVE_RTREE 1
+#endif
+
+namespace {
+
+constexpr float kMapSide = 512.0f;
+constexpr float kView = 100.0f;
+constexpr int kKingdoms = 4;
+constexpr int kUpdatesPerSecond = 2;
+
+using Game::AI::Vision::Sensor;
+using Game::Diplomacy;
+
+xEntity::eExtender* MakeNationality() { return new Game::EntityNationality; }
+
+void Load(eResource& resource, const std::string& text)
+{
+    xIo::eBufferStream stream(text.data(), text.size());
+    xIo::xSdl::eReader reader(&stream);
+    resource.Load(reader);
+}
+
+// Kingdom 0 allied with 1, at war with 2, neutral to 3; 1 at war with 3.
+struct World {
+    explicit World(int count)
+    {
+        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
+        static const xEntity::eFactoryEntry nationalityEntry("bench_nationality", &MakeNationality);
+        (void)started;
+        Game::Application::Instance().Init();
+        scene.Create();
+        for (int k = 0; k < kKingdoms; ++k) {
+            kingdoms.emplace_back(eTag("kingdom" + std::to_string(k)));
+            Game::Kingdoms::Get()->Create(kingdoms.back());
+        }
+        Diplomacy::Get()->SetRelation(kingdoms[0], kingdoms[1], Diplomacy::ally);
+        Diplomacy::Get()->SetRelation(kingdoms[0], kingdoms[2], Diplomacy::enemy);
+        Diplomacy::Get()->SetRelation(kingdoms[1], kingdoms[3], Diplomacy::enemy);
+        uint32_t state = 12345;
+        const auto next = [&] {
+            state = state * 1664525u + 1013904223u;
+            return float(state >> 8) / 16777216.0f;
+        };
+        for (int i = 0; i < count; ++i) {
+            const Vec3 at((next() - 0.5f) * kMapSide, (next() - 0.5f) * kMapSide, 0.0f);
+            units.push_back(Unit(i % kKingdoms, at));
+        }
+        // Made after the spawn, so that no update runs while the world grows.
+        for (xEntity::eEntity* unit : units) {
+            auto* sensor = static_cast<Sensor*>(unit->ExtenderCreate("vhsensor"));
+            Load(*sensor, "{viewradius 100} {visors {AllyVisor} {EnemyVisor} {NeutralVisor} {FellowVisor}}");
+            sensors.push_back(sensor);
+        }
+    }
+    ~World() { scene.Destroy(); }
+
+    xEntity::eEntity* Unit(int kingdom, const Vec3& at)
+    {
+        static const xEntity::eEntity* prototype = new xEntity::eEntity;
+        auto* entity = new xEntity::eEntity;
+        entity->MakeInstance(prototype, 0);
+        scene.RegisterEntity(entity, true);
+        auto* nation = static_cast<Game::EntityNationality*>(entity->ExtenderCreate("bench_nationality"));
+        nation->descriptor = kingdoms[size_t(kingdom)];
+        nation->SetFatherLand(kingdoms[size_t(kingdom)]);
+        entity->ExtenderCreate("unit");
+        entity->InitPlacement(at, Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
+        entity->Spawn();
+        entity->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), at), nullptr);
+        kingdomOf.push_back(kingdom);
+        positions.push_back(at);
+        return entity;
+    }
+
+    xScene::eScene scene;
+    std::vector<Game::KingdomDescriptor> kingdoms;
+    std::vector<xEntity::eEntity*> units;
+    std::vector<Sensor*> sensors;
+    std::vector<int> kingdomOf;
+    std::vector<Vec3> positions;
+};
+
+// Relation code to list: neutral 2, enemy 1, ally 0, same 3.
+constexpr int kListOf[] = {2, 1, 0, 3};
+
+// The list each kingdom's units go to, seen from each kingdom.
+std::vector<std::vector<int>> ListsByKingdom(const World& world)
+{
+    std::vector<std::vector<int>> lists(kKingdoms);
+    for (int from = 0; from < kKingdoms; ++from)
+        for (int to = 0; to < kKingdoms; ++to)
+            lists[size_t(from)].push_back(
+                from == to ? 3
+                           : kListOf[int(Diplomacy::Get()->GetRelation(world.kingdoms[size_t(from)],
+                                                                       world.kingdoms[size_t(to)]))]);
+    return lists;
+}
+
+// The observer's lists walked for every unit with the same test.
+class Floor {
+public:
+    explicit Floor(const World& world) : world_(world), listOf_(ListsByKingdom(world))
+    {
+        for (const Game::KingdomDescriptor& kingdom : world.kingdoms)
+            lists_.push_back(&Game::UnitsObserver::Get()->GetKingdomEntry(kingdom)->entities);
+    }
+    size_t Update(size_t unit)
+    {
+        for (auto& list : seen_)
+            list.clear();
+        const Vec3 from = world_.units[unit]->Position();
+        const std::vector<int>& listOf = listOf_[size_t(world_.kingdomOf[unit])];
+        for (size_t k = 0; k < lists_.size(); ++k) {
+            std::vector<xEntity::eEntity*>& seen = seen_[size_t(listOf[k])];
+            for (xEntity::eEntity* other : *lists_[k])
+                if (other && (other->Position() - from).Norm() < kView)
+                    seen.push_back(other);
+        }
+        benchmark::DoNotOptimize(seen_[0].data());
+        return seen_[0].size() + seen_[1].size() + seen_[2].size() + seen_[3].size();
+    }
+
+private:
+    const World& world_;
+    std::vector<std::vector<int>> listOf_;
+    std::vector<const std::vector<xEntity::eEntity*>*> lists_;
+    std::vector<xEntity::eEntity*> seen_[4];
+};
+
+size_t Seen(const Sensor& sensor)
+{
+    size_t count = 0;
+    for (int list = 0; list < Sensor::kLists; ++list)
+        count += sensor.Seen(list).size();
+    return count;
+}
+
+void BM_GameAiSense_GameSecond(benchmark::State& state)
+{
+    World world(int(state.range(0)));
+    Floor floor(world);
+    const size_t units = world.units.size();
+    size_t ours = 0, theirs = 0;
+    for (size_t i = 0; i < units; ++i) {
+        world.sensors[i]->Update();
+        ours += Seen(*world.sensors[i]);
+        theirs += floor.Update(i);
+    }
+    if (ours != theirs) {
+        state.SkipWithError("the floor sees otherwise");
+        return;
+    }
+#ifdef VARN_HAVE_RTREE
+    namespace bg = boost::geometry;
+    namespace bgi = boost::geometry::index;
+    using Point = bg::model::point<float, 2, bg::cs::cartesian>;
+    using Box = bg::model::box<Point>;
+    using Value = std::pair<Point, uint32_t>;
+    const std::vector<std::vector<int>> listOf = ListsByKingdom(world);
+    std::vector<Value> found;
+    std::vector<xEntity::eEntity*> peerSeen[4];
+#endif
+    using clock = std::chrono::steady_clock;
+    clock::duration oursTime{}, floorTime{}, peerTime{};
+    for (auto _ : state) {
+        const auto t0 = clock::now();
+        for (int u = 0; u < kUpdatesPerSecond; ++u)
+            for (Sensor* sensor : world.sensors)
+                sensor->Update();
+        const auto t1 = clock::now();
+        for (int u = 0; u < kUpdatesPerSecond; ++u)
+            for (size_t i = 0; i < units; ++i)
+                floor.Update(i);
+        const auto t2 = clock::now();
+#ifdef VARN_HAVE_RTREE
+        std::vector<Value> values;
+        values.reserve(units);
+        for (size_t i = 0; i < units; ++i)
+            values.emplace_back(Point(world.positions[i].x, world.positions[i].y), uint32_t(i));
+        const bgi::rtree<Value, bgi::quadratic<16>> tree(values.begin(), values.end());
+        for (int u = 0; u < kUpdatesPerSecond; ++u)
+            for (size_t i = 0; i < units; ++i) {
+                const Vec3& from = world.positions[i];
+                found.clear();
+                for (auto& list : peerSeen)
+                    list.clear();
+                const Box box(Point(from.x - kView, from.y - kView), Point(from.x + kView, from.y + kView));
+                tree.query(bgi::intersects(box), std::back_inserter(found));
+                const std::vector<int>& lists = listOf[size_t(world.kingdomOf[i])];
+                for (const Value& value : found)
+                    if ((world.positions[value.second] - from).Norm() < kView)
+                        peerSeen[size_t(lists[size_t(world.kingdomOf[value.second])])].push_back(
+                            world.units[value.second]);
+                benchmark::DoNotOptimize(peerSeen[0].data());
+            }
+#endif
+        peerTime += clock::now() - t2;
+        oursTime += t1 - t0;
+        floorTime += t2 - t1;
+    }
+    const double seconds = double(state.iterations());
+    state.counters["seen"] = double(ours) / double(units);
+    state.counters["ms_ours"] = std::chrono::duration<double>(oursTime).count() / seconds * 1e3;
+    state.counters["ms_floor"] = std::chrono::duration<double>(floorTime).count() / seconds * 1e3;
+    state.counters["ms_rtree"] = std::chrono::duration<double>(peerTime).count() / seconds * 1e3;
+    state.counters["ratio"] =
+        std::chrono::duration<double>(oursTime).count() / std::chrono::duration<double>(floorTime).count();
+}
+
+}  // namespace
+
+BENCHMARK(BM_GameAiSense_GameSecond)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
