@@ -27,15 +27,21 @@ namespace {
 // The flag value of the click's trace: entities through their volumes.
 constexpr uint32_t kClickTraceMode = 0x24;
 // The frame's walk reaches entities spread over the heap: an entity is
-// fetched some steps ahead, and its extender table (whose address the
-// entity holds) once the entity has come.
+// fetched some steps ahead, its extender table (whose address the entity
+// holds) once the entity has come, and then what the boundary points are
+// made of, one stage at a time, each once the one before has come.
 void FetchAhead(const xScene::eScene::eEntities& entities, size_t i)
 {
-    constexpr size_t kEntity = 16, kTable = 8;
-    if (i + kEntity < entities.size() && entities[i + kEntity])
-        entities[i + kEntity]->SyncAhead(false);
-    if (i + kTable < entities.size() && entities[i + kTable])
-        entities[i + kTable]->SyncAhead(true);
+    constexpr size_t kEntity = 20, kTable = 16;
+    // The volumes' stages, by distance: index, extender, list, volumes, bones.
+    constexpr size_t kStages[] = {12, 9, 6, 4, 2};
+    const auto at = [&](size_t ahead) { return i + ahead < entities.size() ? entities[i + ahead] : nullptr; };
+    if (const xEntity::eEntity* entity = at(kEntity))
+        entity->SyncAhead(false);
+    if (const xEntity::eEntity* entity = at(kTable))
+        entity->SyncAhead(true);
+    for (int stage = xEntity::VF_FAST_INDEX; stage <= xEntity::VF_BONES; ++stage)
+        xEntity::FetchVolumesAhead(at(kStages[stage]), stage);
 }
 
 bool Inside(const xGeometry::eBoxGeneric<Vec3>& box, const Vec3& p)

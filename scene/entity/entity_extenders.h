@@ -71,6 +71,8 @@ public:
     {
         return fastId >= 0 && static_cast<size_t>(fastId) < byFastId_.size() ? byFastId_[size_t(fastId)] : nullptr;
     }
+    // Starts fetching what FindFast reads beyond the table itself.
+    void FetchFast() const { __builtin_prefetch(byFastId_.data()); }
     // The dispatch list of a code; empty for a code without one.
     eList List(uint32_t code) const { return lists_.List(code); }
     // Whether the code has a list with entries; false for a code word with

@@ -2,14 +2,17 @@
 // the default material and instances.
 #include "scene/entity/entity_volumes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/debug.h"
 #include "base/format.h"
 #include "base/text.h"
+#include "scene/bone/bone.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_extender_registry.h"
+#include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_material.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_volume_generic.h"
@@ -245,6 +248,48 @@ void GetBoundaryPoints(const eEntity* entity, std::vector<Vec3>& out, int able)
     for (eVolume* volume : *volumes)
         if (volume->Able(able) && volume->Box())
             volume->Box()->GetBoundaryPoints(volume->Transform(), out);
+}
+
+void FetchVolumesAhead(const eEntity* entity, int stage)
+{
+    const eExtenders* table = entity ? entity->Extenders() : nullptr;
+    if (!table)
+        return;
+    if (stage == VF_FAST_INDEX) {
+        table->FetchFast();
+        return;
+    }
+    const auto* volumes = static_cast<const eVolumes*>(table->FindFast(eVolumes::FastId()));
+    if (!volumes)
+        return;
+    const auto fetch = [](const void* object, size_t lines) {
+        for (size_t line = 0; line < lines; ++line)
+            __builtin_prefetch(static_cast<const char*>(object) + 64 * line);
+    };
+    // A few volumes at most: an entity of many is rare, and its later ones
+    // are read while the first are projected.
+    static constexpr size_t kVolumes = 4;
+    // Read only at the stages that come after the extender's.
+    const auto count = [volumes] { return std::min(volumes->List().size(), kVolumes); };
+    switch (stage) {
+    case VF_EXTENDER:
+        fetch(volumes, (sizeof(eVolumes) + 63) / 64);
+        break;
+    case VF_LIST:
+        __builtin_prefetch(volumes->List().data());
+        break;
+    case VF_VOLUMES:
+        for (size_t i = 0, n = count(); i < n; ++i)
+            fetch(volumes->List()[i], (sizeof(eVolume) + 63) / 64);
+        break;
+    case VF_BONES:
+        for (size_t i = 0, n = count(); i < n; ++i)
+            if (const xBone::eBone* bone = volumes->List()[i]->Bone())
+                fetch(bone, (sizeof(xBone::eBone) + 63) / 64);
+        break;
+    default:
+        break;
+    }
 }
 
 }  // namespace xEntity

@@ -120,6 +120,18 @@ SCENE_API eVolume* VolumeAdd(eEntity* entity, eVolume* volume);
 // Clears out, then appends the world outline points of every volume with
 // the ability (every volume for VA_NONE).
 SCENE_API void GetBoundaryPoints(const eEntity* entity, std::vector<Vec3>& out, int able);
+// What GetBoundaryPoints reads of an entity, fetched in stages, each stage
+// reading only what the one before fetched: a walk over many entities takes
+// an entity's stages some entities apart, the first the furthest ahead,
+// once the entity and its extender table were fetched (eEntity::SyncAhead).
+enum eVolumesFetch : int {
+    VF_FAST_INDEX,  // the table's index by fast id
+    VF_EXTENDER,    // the volumes extender
+    VF_LIST,        // its list
+    VF_VOLUMES,     // the volumes
+    VF_BONES,       // their bones
+};
+SCENE_API void FetchVolumesAhead(const eEntity* entity, int stage);
 // Corrects the crossings of a ray for the entity's hole volumes: a holed
 // volume crossed wholly inside a hole is cancelled, one whose entry lies in
 // a hole is entered where the hole ends. Always true.
