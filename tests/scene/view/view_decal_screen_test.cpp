@@ -23,6 +23,7 @@
 #include "scene/view/view_decal.h"
 #include "scene/view/view_poly.h"
 #include "test_paths.h"
+#include "tests/scene/view/decal_screen_material.h"
 #include "tests/scene/scene_fixture.h"
 #include "tests/support/gl_render_device.h"
 #include "tests/support/gl_required.h"
@@ -38,89 +39,7 @@ using namespace xRender;
 constexpr uint32_t kSize = 256;
 constexpr uint32_t kBackground = 0xFF202830u;
 
-// Seen from the front (along +y) and above: x across, z and y up. Mode
-// vc[100].x 2: texture coordinates from the world position (c7, c8).
-constexpr const char* kVertexShader = R"(out vec3 vNormal;
-out vec2 vUV;
-out vec4 vColor;
-void main()
-{
-    vec4 p = vec4(iPosition.xyz, 1.0);
-    vec4 world = vec4(dot(p, vc[13]), dot(p, vc[14]), dot(p, vc[15]), 1.0);
-    gl_Position = vec4(dot(world, vc[9]), dot(world, vc[10]), dot(world, vc[11]), dot(world, vc[12]));
-    vec4 n = vec4(iNormal, 0.0);
-    vNormal = vec3(dot(n, vc[13]), dot(n, vc[14]), dot(n, vc[15]));
-    vUV = vc[100].x > 1.5 ? vec2(dot(world, vc[7]), dot(world, vc[8])) : iTexCoord0.xy;
-    vColor = iColor0;
-}
-)";
-// pc[1].x set: the texture; else the colour of pc[0], lit.
-constexpr const char* kPixelShader = R"(in vec3 vNormal;
-in vec2 vUV;
-in vec4 vColor;
-void main()
-{
-    if (pc[1].x > 0.5) {
-        oColor = texture(s0, vUV);
-    } else {
-        float d = max(dot(normalize(vNormal), normalize(vec3(-0.3, -0.6, 0.75))), 0.0);
-        oColor = vec4(pc[0].rgb * (0.3 + 0.7 * d), 1.0);
-    }
-}
-)";
 constexpr float kView[16] = {0.09f, 0, 0, 0, 0, 0.06f, 0.1f, -0.3f, 0, 0.01f, -0.01f, 0.5f, 0, 0, 0, 1};
-
-// 0: lit in its colour; 1: its texture by the vertices' coordinates; 2:
-// its texture by the UV transform.
-class eTestMaterial : public xMaterial::eMaterial {
-public:
-    eTestMaterial(const xTest::eGlRenderDevice& gl, int mode, const eRGBAColor& color = xColors::WHITE)
-        : gl_(gl), mode_(mode), color_(color)
-    {
-    }
-    // The groups draw with an instance: of this kind.
-    eResource* NewObject(unsigned long) const override { return new eTestMaterial(gl_, mode_, color_); }
-
-protected:
-    void OnRenderBegin(uint32_t) override
-    {
-        const bool decal = mode_ != 0;
-        dev->SetRenderState(D3DRS_ZENABLE, D3DZB_TRUE);
-        dev->SetRenderState(D3DRS_ZWRITEENABLE, decal ? 0 : 1);
-        // Static pieces lie on their target, cut anew: drawn over it; the
-        // dynamic decal redraws its targets' own vertices, depth-tested.
-        dev->SetRenderState(D3DRS_ZFUNC, mode_ == 1 ? D3DCMP_ALWAYS : D3DCMP_LESSEQUAL);
-        dev->SetRenderState(D3DRS_ALPHABLENDENABLE, decal ? 1 : 0);
-        dev->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
-        dev->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
-    }
-    void OnRenderEnd(uint32_t) override { dev->SetRenderState(D3DRS_ALPHABLENDENABLE, 0); }
-    void OnPassBegin(int, const ePrimitive& p) override
-    {
-        dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-        dev->SetVertexShader(reinterpret_cast<uintptr_t>(gl_.VertexShader()));
-        dev->SetPixelShader(reinterpret_cast<uintptr_t>(gl_.PixelShader()));
-        dev->SetVertexShaderConstant(9, kView, 4);
-        const float mode[4] = {float(mode_), 0, 0, 0};
-        dev->SetVertexShaderConstant(100, mode, 1);
-        dev->SetPixelShaderConstant(1, mode, 1);
-        SetupWorldTransform(p.transform);
-        const float color[4] = {color_.r / 255.0f, color_.g / 255.0f, color_.b / 255.0f, 1};
-        dev->SetPixelShaderConstant(0, color, 1);
-        if (mode_ != 0) {
-            // Decals never tile: past the sprite its clear border goes on.
-            dev->SetTexture(0, Slot(0).Texture());
-            dev->SetSamplerState(0, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP);
-            dev->SetSamplerState(0, D3DSAMP_ADDRESSV, D3DTADDRESS_CLAMP);
-        }
-    }
-    void OnPassEnd(int, const ePrimitive&) override {}
-
-private:
-    const xTest::eGlRenderDevice& gl_;
-    int mode_;
-    eRGBAColor color_;
-};
 
 // Quads of format 23 over the corners, each given counter-clockwise from
 // outside, in one sub-mesh; the bound from the corners.
@@ -152,7 +71,7 @@ xPolyMesh::ePolyMesh* Quads(const std::vector<std::vector<Vec3>>& quads)
 }
 
 // A 16 x 16 sprite of the texel function drawn with the material.
-xSprite::eSprite* Painted(eTestMaterial* material, uint32_t (*texel)(int, int))
+xSprite::eSprite* Painted(xTest::eDecalTestMaterial* material, uint32_t (*texel)(int, int))
 {
     auto* sprite = new xSprite::eSprite;
     sprite->Create({16, 16}, xSprite::eFormat{{ST_MANAGED_TEXTURE, SF_ALPHA}, 0});
@@ -198,7 +117,7 @@ protected:
         view->Flag(ePolyView::F_NO_GROUP_MESH, true);
         xPolyMesh::eSubMesh& sub = mesh->SubMeshes()[0];
         ReleaseReference(sub.material);
-        sub.material = new eTestMaterial(gl_, 0, color);
+        sub.material = new xTest::eDecalTestMaterial(gl_, kView, 0, color);
         entity.Skeleton()->AddView(view);
         scene_.RegisterPolygonExtractor(&entity, true);
         return view;
@@ -229,7 +148,7 @@ private:
 TEST_F(DecalScreen, AStaticDecalOnASlopeAndADynamicOneOnATurnedBox)
 {
     REQUIRE_GL(gl_.Factory() != nullptr);
-    ASSERT_TRUE(gl_.Open(kSize, kVertexShader, kPixelShader));
+    ASSERT_TRUE(gl_.Open(kSize, xTest::kDecalVertexShader, xTest::kDecalPixelShader));
     // A slope rising towards the back, in four strips.
     std::vector<std::vector<Vec3>> strips;
     for (int s = 0; s < 4; ++s) {
@@ -250,10 +169,10 @@ TEST_F(DecalScreen, AStaticDecalOnASlopeAndADynamicOneOnATurnedBox)
     box_.Skeleton()->MatrixWorld(boxAt);
 
     // A blue cross, clear around it; an orange ring.
-    xSprite::eSprite* cross = Painted(new eTestMaterial(gl_, 1), [](int x, int y) -> uint32_t {
+    xSprite::eSprite* cross = Painted(new xTest::eDecalTestMaterial(gl_, kView, 1), [](int x, int y) -> uint32_t {
         return (x >= 6 && x <= 9) || (y >= 6 && y <= 9) ? 0xFF3050E0u : 0x00000000u;
     });
-    xSprite::eSprite* ring = Painted(new eTestMaterial(gl_, 2), [](int x, int y) -> uint32_t {
+    xSprite::eSprite* ring = Painted(new xTest::eDecalTestMaterial(gl_, kView, 2), [](int x, int y) -> uint32_t {
         const int dx = 2 * x - 15, dy = 2 * y - 15, r = dx * dx + dy * dy;
         return r <= 15 * 15 && r >= 8 * 8 ? 0xFFF09020u : 0x00000000u;
     });

@@ -18,6 +18,7 @@
 #include "scene/bone/bone.h"
 #include "scene/view/view_mesh_decal.h"
 #include "test_paths.h"
+#include "tests/scene/view/decal_screen_material.h"
 #include "tests/support/gl_render_device.h"
 #include "tests/support/gl_required.h"
 #include "tests/support/poly_mesh_body.h"
@@ -31,75 +32,7 @@ using namespace xRender;
 constexpr uint32_t kSize = 256;
 constexpr uint32_t kBackground = 0xFF202830u;
 
-// Seen from the front (along +y) and a little above: x across, z up.
-constexpr const char* kVertexShader = R"(out vec3 vNormal;
-out vec2 vUV;
-out vec4 vColor;
-void main()
-{
-    vec4 p = vec4(iPosition.xyz, 1.0);
-    vec4 world = vec4(dot(p, vc[13]), dot(p, vc[14]), dot(p, vc[15]), 1.0);
-    gl_Position = vec4(dot(world, vc[9]), dot(world, vc[10]), dot(world, vc[11]), dot(world, vc[12]));
-    vec4 n = vec4(iNormal, 0.0);
-    vNormal = vec3(dot(n, vc[13]), dot(n, vc[14]), dot(n, vc[15]));
-    vUV = iTexCoord0.xy;
-    vColor = iColor0;
-}
-)";
-// pc[1].x set: the texture, its alpha by the vertex alpha; else the colour
-// of pc[0] lit from the front, above and a little left.
-constexpr const char* kPixelShader = R"(in vec3 vNormal;
-in vec2 vUV;
-in vec4 vColor;
-void main()
-{
-    if (pc[1].x > 0.5) {
-        vec4 t = texture(s0, vUV);
-        oColor = vec4(t.rgb, t.a * vColor.a);
-    } else {
-        float d = max(dot(normalize(vNormal), normalize(vec3(-0.3, -0.8, 0.5))), 0.0);
-        oColor = vec4(pc[0].rgb * (0.3 + 0.7 * d), 1.0);
-    }
-}
-)";
 constexpr float kView[16] = {0.35f, 0, 0, 0, 0, 0.12f, 0.35f, -0.35f, 0, 0.05f, 0, 0.5f, 0, 0, 0, 1};
-
-// The box's lit grey, or the decal's texture blended over it.
-class eTestMaterial : public xMaterial::eMaterial {
-public:
-    eTestMaterial(const xTest::eGlRenderDevice& gl, bool textured) : gl_(gl), textured_(textured) {}
-
-protected:
-    void OnRenderBegin(uint32_t) override
-    {
-        dev->SetRenderState(D3DRS_ZENABLE, textured_ ? D3DZB_FALSE : D3DZB_TRUE);
-        dev->SetRenderState(D3DRS_ZWRITEENABLE, textured_ ? 0 : 1);
-        dev->SetRenderState(D3DRS_ZFUNC, D3DCMP_LESSEQUAL);
-        dev->SetRenderState(D3DRS_ALPHABLENDENABLE, textured_ ? 1 : 0);
-        dev->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
-        dev->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
-    }
-    void OnRenderEnd(uint32_t) override { dev->SetRenderState(D3DRS_ALPHABLENDENABLE, 0); }
-    void OnPassBegin(int, const ePrimitive& p) override
-    {
-        dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-        dev->SetVertexShader(reinterpret_cast<uintptr_t>(gl_.VertexShader()));
-        dev->SetPixelShader(reinterpret_cast<uintptr_t>(gl_.PixelShader()));
-        dev->SetVertexShaderConstant(9, kView, 4);
-        SetupWorldTransform(p.transform);
-        const float grey[4] = {0.75f, 0.72f, 0.66f, 1};
-        const float mode[4] = {textured_ ? 1.0f : 0.0f, 0, 0, 0};
-        dev->SetPixelShaderConstant(0, grey, 1);
-        dev->SetPixelShaderConstant(1, mode, 1);
-        if (textured_)
-            dev->SetTexture(0, Slot(0).Texture());
-    }
-    void OnPassEnd(int, const ePrimitive&) override {}
-
-private:
-    const xTest::eGlRenderDevice& gl_;
-    bool textured_;
-};
 
 // A box of 2 x 2 x 2 on the ground around the bone, four vertices a side
 // in format 23.
@@ -131,7 +64,7 @@ TEST(MeshDecalScreen, ARingOnTheFrontOfAUnit)
     xTest::eThrowingHandlerGuard guard;
     xTest::eGlRenderDevice gl;
     REQUIRE_GL(gl.Factory() != nullptr);
-    ASSERT_TRUE(gl.Open(kSize, kVertexShader, kPixelShader));
+    ASSERT_TRUE(gl.Open(kSize, xTest::kDecalVertexShader, xTest::kDecalPixelShader));
     paintTargets = PT_SCENE;
 
     xBone::eBone bone;
@@ -139,7 +72,7 @@ TEST(MeshDecalScreen, ARingOnTheFrontOfAUnit)
     unit->Mesh(Unit());
     xPolyMesh::eSubMesh& sub = unit->Mesh()->SubMeshes()[0];
     ReleaseReference(sub.material);
-    sub.material = new eTestMaterial(gl, false);
+    sub.material = new xTest::eDecalTestMaterial(gl, kView, 0, eRGBAColor(191, 184, 168, 255));
     bone.AddView(unit);
 
     // A red ring on 16 x 16 texels, clear inside and outside.
@@ -155,7 +88,7 @@ TEST(MeshDecalScreen, ARingOnTheFrontOfAUnit)
             }
         }
     }
-    auto* paint = new eTestMaterial(gl, true);
+    auto* paint = new xTest::eDecalTestMaterial(gl, kView, 1);
     paint->Texture(eTexture(sprite->Surface()), 0);
     paint->Filtering(false);
     sprite->SetMaterial(paint);
