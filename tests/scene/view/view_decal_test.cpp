@@ -234,6 +234,33 @@ TEST_F(DecalCast, StaticPiecesAreClippedFromTheTargetsAndGrouped)
     EXPECT_NEAR(box.max.y, 2 + 4 * s + 0.1f, 1e-4f);
     EXPECT_NEAR(box.min.z, -0.1f, 1e-4f);
     EXPECT_NEAR(box.max.z, 0.1f, 1e-4f);
+
+    // However high the bone, the column reaches down to the ground.
+    world.Position().z = 900;
+    view->Paint(world);
+    EXPECT_EQ(view->TransitMeshes().size(), 1u);
+}
+
+TEST_F(DecalCast, AStaticDecalIsCastWhileLoadingAndADynamicOneAtItsPaint)
+{
+    Ground(true);
+    Ground();
+    const struct {
+        const char* block;
+        bool cast;
+    } cases[] = {
+        {"{sprite \"glow\"}", true},
+        {"{sprite \"glow\"} {dynamic 1}", false},
+        {"{sprite \"glow\"} {dynamic 1} {use_decal 0}", false},
+    };
+    for (const auto& c : cases) {
+        eDecalView* view = Loaded(c.block);
+        Sized(*view);
+        entity_.Skeleton()->AddView(view);
+        view->Preload();
+        EXPECT_EQ(view->Valid(), c.cast) << c.block;
+        EXPECT_EQ(!view->TransitMeshes().empty(), c.cast) << c.block;
+    }
 }
 
 TEST_F(DecalCast, PiecesOfATangentSpaceMaterialGetTangentsOfWMinusOne)
