@@ -216,6 +216,15 @@ void eBigMesh::GrowVertexBuffer(int n, bool)
     OwnCounts(VertexCount() + n, IndexCount());
 }
 
+void eBigMesh::Clear()
+{
+    indices_.clear();
+    vertexData_.clear();
+    grid_.Clear();
+    OwnCounts(0, 0);
+    dirty_.facesChanged = 1;
+}
+
 void eBigMesh::GrowIndexBuffer(int n, bool)
 {
     indices_.resize(indices_.size() + static_cast<size_t>(n), 0);

@@ -11,7 +11,10 @@
 #include "io/folders.h"
 #include "io/repository.h"
 #include "render/mesh/mesh_container.h"
+#include "scene/bone/bone.h"
 #include "scene/view/view_big_mesh.h"
+#include "scene/view/view_big_poly.h"
+#include "tests/support/sdl_text.h"
 #include "support/big_mesh_ground.h"
 #include "support/console_capture.h"
 #include "support/temp_folder.h"
@@ -224,6 +227,30 @@ TEST_F(BigMeshStore, ContainerEntriesComeBackAsBigMeshes)
             EXPECT_EQ(a[k], b[k]) << f;
     }
     EXPECT_EQ(back->Bound().max, mesh.Bound().max);
+
+    // A big poly view loads it by its block's value and builds its grid;
+    // a view without a big mesh is refused.
+    xTest::eTextReader r("{name \"Land\"} {view polybig \"/Ground/Map\"}");
+    xBone::eBone bone;
+    bone.Load(r.reader);
+    ASSERT_EQ(bone.Views().size(), 1u);
+    const auto* view = static_cast<const xBigMesh::eBigPolyView*>(bone.Views()[0]);
+    ASSERT_NE(view->Mesh(), nullptr);
+    EXPECT_EQ(view->Mesh()->Grid().faceInfo.size(), 24u);
+    xGeometry::eBox3 box;
+    EXPECT_EQ(view->GetBoundingBox(box, Matrix34::ID), eView::BT_LOCAL);
+    EXPECT_EQ(box.max, mesh.Bound().max);
+    for (const char* text : {"{view polybig}", "{view polybig \"/ground/none\"}"}) {
+        xTest::eConsoleCapture capture;
+        xTest::eTextReader bad(text);
+        xBone::eBone other;
+        other.Load(bad.reader);
+        ASSERT_EQ(other.Views().size(), 1u);
+        const auto* refused = static_cast<const xBigMesh::eBigPolyView*>(other.Views()[0]);
+        EXPECT_EQ(refused->Mesh(), nullptr);
+        EXPECT_FALSE(refused->Active());
+        EXPECT_NE(capture.Text().find("Invalid mesh for BigPolyView"), string::npos) << text;
+    }
 }
 
 }  // namespace
