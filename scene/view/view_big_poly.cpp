@@ -197,8 +197,11 @@ void eBigPolyView::Update(const Matrix34& world)
     if (mesh_->Dirty().facesChanged || mesh_->Dirty().verticesChanged)
         UpdatePool();
     visible_ = eCellSelection(mesh_, world);
+    if (!groups_)
+        groups_ = std::make_shared<eLightGroups>();
+    groups_->Update(visible_, mesh_->Grid(), world);
     for (ePoolItem* item : pool_)
-        item->FrameUpdate(visible_, world);
+        item->FrameUpdate(*groups_);
 }
 
 void eBigPolyView::Paint(const Matrix34& world)

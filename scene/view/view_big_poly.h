@@ -6,6 +6,7 @@
 //         xBigMesh::eBigMesh* ground = static_cast<xBigMesh::eBigPolyView*>(view)->Mesh();
 #include <cstdint>
 
+#include <memory>
 #include <vector>
 
 #include "base/string.h"
@@ -16,6 +17,7 @@
 namespace xBigMesh {
 
 class eBigMesh;
+class eLightGroups;
 class ePoolItem;
 
 class SCENE_API eBigPolyView : public eView {
@@ -80,6 +82,7 @@ private:
     eBigMesh* mesh_ = nullptr;
     std::vector<std::vector<uint16_t>> patchIndices_;
     eCellSelection visible_;
+    std::shared_ptr<eLightGroups> groups_;
     std::vector<xGeometry::eBox3> shadowBoxes_;
     int split_ = 0;
 };

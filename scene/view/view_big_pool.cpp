@@ -17,13 +17,6 @@ namespace {
 constexpr int kMostIndices = ePoolItem::MOST_FACES * 3;
 constexpr uint16_t kUnmet = 0xFFFF;
 
-// The scratch list of every item's indices, reused frame after frame.
-std::vector<uint16_t>& Scratch()
-{
-    static std::vector<uint16_t> list;
-    return list;
-}
-
 }  // namespace
 
 ePoolItem::ePoolItem(eBigMesh* mesh, int index) : ePolyMesh(false), index_(index), mesh_(mesh)
@@ -33,12 +26,47 @@ ePoolItem::ePoolItem(eBigMesh* mesh, int index) : ePolyMesh(false), index_(index
     Bound(mesh_->Bound());
 }
 
-ePoolItem::~ePoolItem()
+ePoolItem::~ePoolItem() { ReleaseReference(mesh_); }
+
+eLightGroups::~eLightGroups()
 {
-    for (eLightGroup& group : groups_)
+    for (eGroup& group : groups_)
         if (group.lights)
             group.lights->Release();
-    ReleaseReference(mesh_);
+}
+
+void eLightGroups::Update(const eCellSelection& cells, const eInfoGrid& grid, const Matrix34& world)
+{
+    const std::vector<ePoint2Generic<int>>& visible = cells.Cells();
+    count_ = static_cast<int>(visible.size());
+    if (groups_.size() < visible.size())
+        groups_.resize(visible.size());
+    for (size_t i = 0; i < visible.size(); ++i) {
+        eGroup& group = groups_[i];
+        group.column = visible[i].x;
+        group.row = visible[i].y;
+        if (!group.lights)
+            group.lights = new xRender::xLight::eEffectives;
+        xGeometry::eBox3 box;
+        xGeometry::Construct(&box, grid.Cell(group.column, group.row).box, world);
+        xRender::xLight::MostEffective(box, group.lights, -1);
+        group.crc = group.lights->CRC();
+        group.beyondBorder = false;
+    }
+    order_.resize(visible.size());
+    for (size_t i = 0; i < order_.size(); ++i)
+        order_[i] = static_cast<int>(i);
+    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+        return std::make_pair(groups_[size_t(a)].crc, groups_[size_t(a)].beyondBorder) <
+               std::make_pair(groups_[size_t(b)].crc, groups_[size_t(b)].beyondBorder);
+    });
+    numbers_.resize(order_.size());
+    for (size_t n = 0; n < order_.size(); ++n) {
+        const eGroup& group = groups_[size_t(order_[n])];
+        const bool same = n > 0 && group.crc == groups_[size_t(order_[n - 1])].crc &&
+                          group.beyondBorder == groups_[size_t(order_[n - 1])].beyondBorder;
+        numbers_[n] = same ? numbers_[n - 1] : static_cast<int>(n);
+    }
 }
 
 void ePoolItem::Range(int k, int split, int indexCount, int& from, int& to)
@@ -66,7 +94,7 @@ void ePoolItem::ReplaceSubMeshes()
         if (sub.material)
             sub.material->AddReference();
     }
-    faceLists_.assign(mesh_->SubMeshes().size(), {});
+    indexLists_.assign(mesh_->SubMeshes().size(), {});
     runs_.assign(mesh_->SubMeshes().size(), {});
 }
 
@@ -77,6 +105,7 @@ void ePoolItem::Rebuild(int split)
     Range(index_, split, static_cast<int>(mesh_->Indices().size()), from, to);
     firstIndex_ = from;
     indexMap_.clear();
+    spans_.clear();
     if (from == to)
         return;
     const size_t stride = static_cast<size_t>(mesh_->Stride());
@@ -122,96 +151,132 @@ void ePoolItem::UpdateVertices(const eIndexArray& changed)
     UnlockVertices();
 }
 
-void ePoolItem::FrameUpdate(const eCellSelection& cells, const Matrix34& world)
+void ePoolItem::FrameUpdate(const eLightGroups& groups)
 {
     if (SubMeshes().empty())
         return;
-    for (auto& list : faceLists_)
+    for (auto& list : indexLists_)
         list.clear();
-    const std::vector<ePoint2Generic<int>>& visible = cells.Cells();
-    if (groups_.size() < visible.size())
-        groups_.resize(visible.size());
+    for (auto& runs : runs_)
+        runs.clear();
     const eInfoGrid& grid = mesh_->Grid();
-    for (size_t i = 0; i < visible.size(); ++i) {
-        eLightGroup& group = groups_[i];
-        group.column = visible[i].x;
-        group.row = visible[i].y;
-        if (!group.lights)
-            group.lights = new xRender::xLight::eEffectives;
-        xGeometry::eBox3 box;
-        xGeometry::Construct(&box, grid.Cell(group.column, group.row).box, world);
-        xRender::xLight::MostEffective(box, group.lights, -1);
-        group.crc = group.lights->CRC();
-        group.beyondBorder = false;
-    }
-    // Groups of equal lights next to each other, each numbered by the
-    // first of its run.
-    std::vector<size_t> order(visible.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return std::make_pair(groups_[a].crc, groups_[a].beyondBorder) <
-               std::make_pair(groups_[b].crc, groups_[b].beyondBorder);
-    });
+    if (spans_.size() != grid.cells.size())
+        spans_.assign(grid.cells.size(), eSpan{});
+    low_.assign(indexLists_.size(), 0xFFFF);
+    high_.assign(indexLists_.size(), 0);
     const int firstFace = firstIndex_ / 3;
     const int endFace = (firstIndex_ + static_cast<int>(indexMap_.size())) / 3;
-    int number = 0;
-    for (size_t n = 0; n < order.size(); ++n) {
-        const eLightGroup& group = groups_[order[n]];
-        if (n == 0 || group.crc != groups_[order[n - 1]].crc ||
-            group.beyondBorder != groups_[order[n - 1]].beyondBorder)
-            number = static_cast<int>(n);
-        for (int face : grid.Cell(group.column, group.row).faces) {
-            if (face < firstFace || face >= endFace)
-                continue;
-            const size_t k = grid.faceInfo[static_cast<size_t>(face)] & eInfoGrid::FI_SUBMESH;
-            if (k < faceLists_.size())
-                faceLists_[k].emplace_back(number, face);
-        }
-    }
-    std::vector<uint16_t>& scratch = Scratch();
-    scratch.clear();
-    int total = 0;
-    for (size_t k = 0; k < faceLists_.size(); ++k) {
-        xRender::xPolyMesh::eSMInfo::eRecord& record = SubMeshes()[k].info->record;
-        const auto& list = faceLists_[k];
-        record.faceCount = static_cast<uint16_t>(list.size());
-        record.firstFace = static_cast<uint16_t>(total);
-        total += static_cast<int>(list.size());
-        runs_[k].clear();
-        if (list.empty())
+    for (int n = 0; n < groups.Count(); ++n) {
+        const eLightGroups::eGroup& group = groups.Group(groups.At(n));
+        const int number = groups.Number(n);
+        // A cell lists its faces in increasing order: only the item's
+        // stretch of them is walked, a row of consecutive faces of one
+        // sub-mesh at a time.
+        const std::vector<int>& faces = grid.Cell(group.column, group.row).faces;
+        eSpan& span = spans_[static_cast<size_t>((group.row - grid.rowBegin) * grid.Width() +
+                                                 (group.column - grid.columnBegin))];
+        if (faces.empty() || faces.back() < firstFace || faces.front() >= endFace)
             continue;
-        uint16_t low = 0xFFFF, high = 0;
-        for (const auto& [group, face] : list) {
-            if (runs_[k].empty() || runs_[k].back().first != group)
-                runs_[k].emplace_back(group, 0);
-            ++runs_[k].back().second;
-            for (int c = 0; c < 3; ++c) {
-                const uint16_t v = indexMap_[static_cast<size_t>(3 * face - firstIndex_ + c)];
-                scratch.push_back(v);
-                low = std::min(low, v);
-                high = std::max(high, v);
-            }
+        if (span.state == eSpan::UNKNOWN)
+            Gather(span, faces, firstFace, endFace);
+        if (span.state == eSpan::KNOWN) {
+            // One sub-mesh: the cell's indices as gathered.
+            const uint16_t k = span.subMesh;
+            indexLists_[k].insert(indexLists_[k].end(), span.indices.begin(), span.indices.end());
+            AddRun(k, number, static_cast<int>(span.indices.size() / 3));
+            low_[k] = std::min(low_[k], span.low);
+            high_[k] = std::max(high_[k], span.high);
+            continue;
         }
-        record.firstVertex = low;
-        record.vertexCount = static_cast<uint16_t>(high - low + 1);
+        // Several sub-meshes: a row of consecutive faces of one at a time.
+        auto f = std::lower_bound(faces.begin(), faces.end(), firstFace);
+        while (f != faces.end() && *f < endFace) {
+            const uint16_t k = grid.faceInfo[static_cast<size_t>(*f)] & eInfoGrid::FI_SUBMESH;
+            auto last = f + 1;
+            while (last != faces.end() && *last == *(last - 1) + 1 && *last < endFace &&
+                   (grid.faceInfo[static_cast<size_t>(*last)] & eInfoGrid::FI_SUBMESH) == k)
+                ++last;
+            if (k < indexLists_.size()) {
+                const auto from = indexMap_.begin() + (3 * *f - firstIndex_);
+                const auto to = from + 3 * (last - f);
+                indexLists_[k].insert(indexLists_[k].end(), from, to);
+                AddRun(k, number, static_cast<int>(last - f));
+                for (auto v = from; v != to; ++v)
+                    low_[k] = std::min(low_[k], *v), high_[k] = std::max(high_[k], *v);
+            }
+            f = last;
+        }
     }
-    if (scratch.empty())
+    int total = 0;
+    for (size_t k = 0; k < indexLists_.size(); ++k) {
+        xRender::xPolyMesh::eSMInfo::eRecord& record = SubMeshes()[k].info->record;
+        const int count = static_cast<int>(indexLists_[k].size() / 3);
+        record.faceCount = static_cast<uint16_t>(count);
+        record.firstFace = static_cast<uint16_t>(total);
+        total += count;
+        if (count == 0)
+            continue;
+        record.firstVertex = low_[k];
+        record.vertexCount = static_cast<uint16_t>(high_[k] - low_[k] + 1);
+    }
+    if (total == 0)
         return;
-    if (IndexCount() < static_cast<int>(scratch.size()))
-        GrowIndexBuffer(static_cast<int>(scratch.size()) - IndexCount(), true);
-    if (uint16_t* locked = LockIndices(xRender::LOCK_WRITE, 0, static_cast<int>(scratch.size()))) {
-        std::memcpy(locked, scratch.data(), scratch.size() * sizeof(uint16_t));
+    // The buffer is replaced only when it holds fewer indices; the lists go
+    // into it in sub-mesh order.
+    const int needed = 3 * total;
+    const int capacity = IndexBufferObject() ? static_cast<int>(IndexBufferObject()->GetLength() / 2) : 0;
+    if (capacity < needed)
+        GrowIndexBuffer(needed - IndexCount(), true);
+    if (uint16_t* locked = LockIndices(xRender::LOCK_WRITE, 0, needed)) {
+        for (const std::vector<uint16_t>& list : indexLists_) {
+            if (list.empty())
+                continue;
+            std::memcpy(locked, list.data(), list.size() * sizeof(uint16_t));
+            locked += list.size();
+        }
         UnlockIndices();
+    }
+    Counts(VertexCount(), needed);
+}
+
+void ePoolItem::AddRun(uint16_t k, int group, int faces)
+{
+    auto& runs = runs_[k];
+    if (runs.empty() || runs.back().first != group)
+        runs.emplace_back(group, 0);
+    runs.back().second += faces;
+}
+
+void ePoolItem::Gather(eSpan& span, const std::vector<int>& faces, int firstFace, int endFace) const
+{
+    const eInfoGrid& grid = mesh_->Grid();
+    span = eSpan{};
+    span.state = eSpan::KNOWN;
+    bool first = true;
+    for (auto f = std::lower_bound(faces.begin(), faces.end(), firstFace); f != faces.end() && *f < endFace; ++f) {
+        const uint16_t k = grid.faceInfo[static_cast<size_t>(*f)] & eInfoGrid::FI_SUBMESH;
+        if (k >= indexLists_.size() || (!first && k != span.subMesh)) {
+            span = eSpan{};
+            span.state = eSpan::MIXED;
+            return;
+        }
+        span.subMesh = k;
+        first = false;
+        for (int c = 0; c < 3; ++c) {
+            const uint16_t v = indexMap_[static_cast<size_t>(3 * *f - firstIndex_ + c)];
+            span.indices.push_back(v);
+            span.low = std::min(span.low, v);
+            span.high = std::max(span.high, v);
+        }
     }
 }
 
 int ePoolItem::FacesThisFrame() const
 {
-    int n = 0;
-    for (const auto& list : faceLists_)
-        n += static_cast<int>(list.size());
-    return n;
+    size_t n = 0;
+    for (const auto& list : indexLists_)
+        n += list.size() / 3;
+    return static_cast<int>(n);
 }
 
 void ePoolItem::Render(const xRender::xPolyMesh::eRenderParameters& parameters)
