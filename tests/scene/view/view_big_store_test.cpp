@@ -196,12 +196,20 @@ TEST_F(BigMeshStore, DamagedBodiesAreRefused)
         EXPECT_EQ(back->FaceCount(), c.faces);
         EXPECT_EQ(capture.Text().find("BigMesh body corrupt") != string::npos, c.faces == 0) << capture.Text();
     }
-    const std::string run = Tag("BSUB") + Word<uint16_t>(1) + Word<uint32_t>(0) + Word<uint32_t>(2) + std::string(1, '\0');
-    xTest::eConsoleCapture capture;
-    const auto back = Loaded(run + vertex + face + Word<uint32_t>(2));
-    back->Create();
-    EXPECT_EQ(back->SubMeshes()[0].faceCount, 0u);
-    EXPECT_NE(capture.Text().find("BigMesh body corrupt"), string::npos);
+    // A run beyond the faces, and one over the faces of an earlier run.
+    const auto run = [&](uint32_t first, uint32_t count) {
+        return Tag("BSUB") + Word<uint16_t>(1) + Word<uint32_t>(first) + Word<uint32_t>(count) + std::string(1, '\0');
+    };
+    const std::string twoFaces = Tag("IND4") + Word<int32_t>(6) + Word<uint32_t>(0) + Word<uint32_t>(1) +
+                                 Word<uint32_t>(2) + Word<uint32_t>(0) + Word<uint32_t>(2) + Word<uint32_t>(1);
+    for (const std::string& body : {run(0, 2) + vertex + face + Word<uint32_t>(2), run(0, 2) + run(1, 1) + vertex + twoFaces}) {
+        xTest::eConsoleCapture capture;
+        const auto back = Loaded(body);
+        back->Create();
+        EXPECT_EQ(back->SubMeshes().back().faceCount, 0u);
+        EXPECT_LE(back->Grid().faceInfo.size(), size_t(back->FaceCount()));
+        EXPECT_NE(capture.Text().find("BigMesh body corrupt"), string::npos);
+    }
 }
 
 // Stored in a folder's container by its kind and loaded back by name.
