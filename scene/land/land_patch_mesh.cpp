@@ -41,11 +41,11 @@ bool CutBigMesh(xBigMesh::eBigMesh& mesh, const Matrix34& world, const xGeometry
     xGeometry::Xform(local, back);
     xRender::xMesh::eSlicer slicer;
     std::vector<int> inside;
-    xBigMesh::AddToSlicer(mesh, slicer, inside, local);
+    xBigMesh::PrepareCut(mesh, slicer, inside, local);
     slicer.Process(local, xRender::xMesh::eSlicer::OUTSIDE);
     if (!slicer.Valid())
         return false;
-    xBigMesh::ApplySlicer(mesh, slicer, inside);
+    xBigMesh::ApplyCut(mesh, slicer, inside);
     return true;
 }
 

@@ -33,9 +33,11 @@ xSet::eSet<float> meshDecalFadeThreshold("r_meshDecalFadeThreshold", 0.01f);
 xSet::eSet<bool> xView::xInternal::showLights("v_lights", false);
 // Read by the poly views' paint.
 xSet::eSet<bool> xView::xInternal::showBoxMesh("v_boxMesh", false);
+// Read by the big poly view's paint.
+xSet::eSet<bool> xBigMesh::xInternal::showMesh("v_bigMesh", false);
+// Read by the big mesh's modifier.
+xSet::eSet<bool> xBigMesh::xInternal::debugMesh("dbg_bigmesh", false);
 namespace {
-xSet::eSet<bool> showBigMesh("v_bigMesh", false);
-xSet::eSet<bool> debugBigMesh("dbg_bigmesh", false);
 xSet::eSet<bool> showBigMeshFaces("v_bigmeshFaces", false);
 xSet::eSet<bool> showBigMeshColorWireframe("v_bigmeshColorWireframe", false);
 xSet::eSet<bool> allowMultipleLightsGround("r_allowMultipleLightsGround", true);

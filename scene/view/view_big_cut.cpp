@@ -103,7 +103,7 @@ void Interpolate(eBigMesh& mesh, int target, const int (&source)[3], const Vec2&
 
 }  // namespace
 
-void AddToSlicer(eBigMesh& mesh, xRender::xMesh::eSlicer& slicer, std::vector<int>& inside,
+void PrepareCut(eBigMesh& mesh, xRender::xMesh::eSlicer& slicer, std::vector<int>& inside,
                  const xGeometry::ePolygon2& polygon)
 {
     if (polygon.count <= 0 || polygon.edges.empty())
@@ -133,7 +133,7 @@ void AddToSlicer(eBigMesh& mesh, xRender::xMesh::eSlicer& slicer, std::vector<in
             continue;
         const Vec2 a(t[0].x, t[0].y), b(t[1].x, t[1].y), d(t[2].x, t[2].y);
         // The slicer finds a segment's end inside a triangle only when the
-        // triangle's interior lies to the right of its edges; ApplySlicer
+        // triangle's interior lies to the right of its edges; ApplyCut
         // gives the pieces their face's winding back.
         if (Winding(a, b, d) > 0)
             slicer.AddTriangle(a, d, b, face);
@@ -146,7 +146,7 @@ void AddToSlicer(eBigMesh& mesh, xRender::xMesh::eSlicer& slicer, std::vector<in
     }
 }
 
-void ApplySlicer(eBigMesh& mesh, const xRender::xMesh::eSlicer& slicer, const std::vector<int>& inside)
+void ApplyCut(eBigMesh& mesh, const xRender::xMesh::eSlicer& slicer, const std::vector<int>& inside)
 {
     eInfoGrid& grid = mesh.Grid();
     auto subMeshOf = [&](int face) -> int {

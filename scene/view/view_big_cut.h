@@ -7,9 +7,9 @@
 //
 //     xRender::xMesh::eSlicer slicer;
 //     std::vector<int> inside;
-//     xBigMesh::AddToSlicer(mesh, slicer, inside, outline);   // outline in the mesh's frame
+//     xBigMesh::PrepareCut(mesh, slicer, inside, outline);   // outline in the mesh's frame
 //     slicer.Process(outline, xRender::xMesh::eSlicer::OUTSIDE);
-//     if (slicer.Valid()) xBigMesh::ApplySlicer(mesh, slicer, inside);
+//     if (slicer.Valid()) xBigMesh::ApplyCut(mesh, slicer, inside);
 #include <vector>
 
 #include "scene/scene_api.h"
@@ -28,12 +28,12 @@ class eBigMesh;
 // Hands the slicer the faces under the polygon's box that have a vertex
 // within reach of its first vertex (at least 200), each with its face
 // number, and lists those whose centroid lies inside the polygon.
-SCENE_API void AddToSlicer(eBigMesh& mesh, xRender::xMesh::eSlicer& slicer, std::vector<int>& inside,
+SCENE_API void PrepareCut(eBigMesh& mesh, xRender::xMesh::eSlicer& slicer, std::vector<int>& inside,
                            const xGeometry::ePolygon2& polygon);
 // Turns the slicer's pieces into faces of their source faces' sub-meshes,
 // with new vertices interpolated over the source faces where a corner is
 // not one of the source face's, and removes the faces they replace and the
 // listed inside faces.
-SCENE_API void ApplySlicer(eBigMesh& mesh, const xRender::xMesh::eSlicer& slicer, const std::vector<int>& inside);
+SCENE_API void ApplyCut(eBigMesh& mesh, const xRender::xMesh::eSlicer& slicer, const std::vector<int>& inside);
 
 }  // namespace xBigMesh

@@ -159,6 +159,10 @@ void eBigMesh::Create()
         for (size_t k = 0; k < subMeshes_.size(); ++k) {
             const eSubMesh& run = subMeshes_[k];
             for (uint32_t f = run.firstFace; f < run.firstFace + run.faceCount && f < uint32_t(FaceCount()); ++f) {
+                // Runs lie one after the other: a face a run shares with an
+                // earlier one, or past a gap, would take another face's number.
+                if (f != grid_.faceInfo.size())
+                    continue;
                 // A face that names no vertex still takes its place in the
                 // face info, marked deleted, so that face numbers hold.
                 if (!FaceValid(static_cast<int>(f))) {
@@ -214,6 +218,15 @@ void eBigMesh::GrowVertexBuffer(int n, bool)
 {
     vertexData_.resize(vertexData_.size() + static_cast<size_t>(n) * static_cast<size_t>(Stride()), 0);
     OwnCounts(VertexCount() + n, IndexCount());
+}
+
+void eBigMesh::Clear()
+{
+    indices_.clear();
+    vertexData_.clear();
+    grid_.Clear();
+    OwnCounts(0, 0);
+    dirty_.facesChanged = 1;
 }
 
 void eBigMesh::GrowIndexBuffer(int n, bool)

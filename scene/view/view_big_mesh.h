@@ -159,6 +159,8 @@ public:
     // Appends a copy (its own reference); sets the vertices-changed flag;
     // returns its index.
     int AddSubMesh(const eSubMesh& subMesh);
+    // No vertices, faces or grid; sets the faces-changed flag.
+    void Clear();
     // n more vertices (zero bytes) or indices (0).
     void GrowVertexBuffer(int n, bool);
     void GrowIndexBuffer(int n, bool);

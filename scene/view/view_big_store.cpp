@@ -200,16 +200,25 @@ void eBigMesh::CheckLoaded()
             break;
         }
     const uint64_t faces = indices_.size() / 3;
-    for (eSubMesh& run : subMeshes_)
+    if (!grid_.faceInfo.empty() && grid_.faceInfo.size() != faces) {
+        xDebug::Warning(0, kCorrupt, "BigMesh body corrupt: face info of other faces");
+        grid_.Clear();
+    }
+    uint64_t next = 0;
+    for (eSubMesh& run : subMeshes_) {
+        // Without a stored grid the runs must follow each other.
+        if (grid_.faceInfo.empty() && run.faceCount != 0 && run.firstFace != next) {
+            xDebug::Warning(0, kCorrupt, format("BigMesh body corrupt: a run at face %1% after face %2%") %
+                                             run.firstFace % next);
+            run.faceCount = 0;
+        }
+        next += run.faceCount;
         if (uint64_t(run.firstFace) + run.faceCount > faces) {
             xDebug::Warning(0, kCorrupt, format("BigMesh body corrupt: faces %1% to %2% of %3%") % run.firstFace %
                                              (uint64_t(run.firstFace) + run.faceCount) % faces);
             run.firstFace = 0;
             run.faceCount = 0;
         }
-    if (!grid_.faceInfo.empty() && grid_.faceInfo.size() != faces) {
-        xDebug::Warning(0, kCorrupt, "BigMesh body corrupt: face info of other faces");
-        grid_.Clear();
     }
     OwnCounts(VertexCount(), static_cast<int>(indices_.size()));
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "geometry/matrix44.h"
 #include "render/material/render_flags.h"
 #include "scene/view/view_big_mesh.h"
 
@@ -35,6 +36,19 @@ inline void MakeTexturedGround(xBigMesh::eBigMesh& mesh)
         }
     mesh.AddSubMesh({kGroundFormat, 0, 24, nullptr});
     mesh.Create();
+}
+
+// A parallel projection of the XY window onto the clip square, depth 0.5:
+// a camera or shadow transform that sees exactly that window.
+inline Matrix44 ClipWindow(float x0, float x1, float y0, float y1)
+{
+    Matrix44 m;
+    for (float& e : m.e)
+        e = 0;
+    m.e[0] = 2 / (x1 - x0), m.e[12] = -(x1 + x0) / (x1 - x0);
+    m.e[5] = 2 / (y1 - y0), m.e[13] = -(y1 + y0) / (y1 - y0);
+    m.e[10] = 0.001f, m.e[14] = 0.5f, m.e[15] = 1;
+    return m;
 }
 
 }  // namespace xTest

@@ -18,6 +18,10 @@ namespace xBigMesh::xInternal {
 
 // "r_bigMeshCellSize": the edge of a grid cell of a new big mesh.
 SCENE_LOCAL extern xSet::eSet<float> cellSize;
+// "v_bigMesh": the big poly view outlines its visible cells.
+SCENE_LOCAL extern xSet::eSet<bool> showMesh;
+// "dbg_bigmesh": the modifier checks the mesh it edits.
+SCENE_LOCAL extern xSet::eSet<bool> debugMesh;
 
 }  // namespace xBigMesh::xInternal
 

@@ -33,7 +33,7 @@ TEST(BigMeshCut, FacesNearThePolygonGoToTheSlicerAndInsideOnesAreListed)
     xTest::MakeTexturedGround(mesh);
     xRender::xMesh::eSlicer slicer;
     std::vector<int> inside;
-    xBigMesh::AddToSlicer(mesh, slicer, inside, hole);
+    xBigMesh::PrepareCut(mesh, slicer, inside, hole);
     // Every face lies within the least reach (200) of the first vertex.
     slicer.Process(hole, xRender::xMesh::eSlicer::OUTSIDE);
     EXPECT_EQ(inside, (std::vector<int>{10, 11}));
@@ -48,11 +48,11 @@ TEST(BigMeshCut, PiecesReplaceTheCutFacesWithInterpolatedVertices)
     const int vertices = mesh.VertexCount();
     xRender::xMesh::eSlicer slicer;
     std::vector<int> inside;
-    xBigMesh::AddToSlicer(mesh, slicer, inside, hole);
+    xBigMesh::PrepareCut(mesh, slicer, inside, hole);
     slicer.Process(hole, xRender::xMesh::eSlicer::OUTSIDE);
     mesh.Dirty() = eBigMesh::eDirty{};
     mesh.Dirty().facesChanged = 0;
-    xBigMesh::ApplySlicer(mesh, slicer, inside);
+    xBigMesh::ApplyCut(mesh, slicer, inside);
 
     // Only the two faces of the square with the hole go; their pieces fill
     // the square around the hole.
@@ -110,10 +110,10 @@ TEST(BigMeshCut, PiecesIdenticalToTheirFacesLeaveThemAlone)
     const xGeometry::ePolygon2 square(Vec2(10, 10), Vec2(20, 10), Vec2(20, 20), Vec2(10, 20));
     xRender::xMesh::eSlicer slicer;
     std::vector<int> inside;
-    xBigMesh::AddToSlicer(mesh, slicer, inside, square);
+    xBigMesh::PrepareCut(mesh, slicer, inside, square);
     slicer.Process(square, xRender::xMesh::eSlicer::OUTSIDE);
     ASSERT_TRUE(slicer.Valid());
-    xBigMesh::ApplySlicer(mesh, slicer, inside);
+    xBigMesh::ApplyCut(mesh, slicer, inside);
     EXPECT_EQ(mesh.FaceCount(), faces);
     EXPECT_EQ(mesh.VertexCount(), 20);
     for (int f = 0; f < faces; ++f)
@@ -131,10 +131,10 @@ TEST(BigMeshCut, ClockwiseFacesAreCutAndKeepTheirWinding)
     const int faces = mesh.FaceCount();
     xRender::xMesh::eSlicer slicer;
     std::vector<int> inside;
-    xBigMesh::AddToSlicer(mesh, slicer, inside, hole);
+    xBigMesh::PrepareCut(mesh, slicer, inside, hole);
     slicer.Process(hole, xRender::xMesh::eSlicer::OUTSIDE);
     ASSERT_TRUE(slicer.Valid());
-    xBigMesh::ApplySlicer(mesh, slicer, inside);
+    xBigMesh::ApplyCut(mesh, slicer, inside);
     ASSERT_GT(mesh.FaceCount(), faces);
     float area = 0;
     Vec3 a, b, c;

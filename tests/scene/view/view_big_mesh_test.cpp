@@ -16,6 +16,7 @@
 #include "render/material/material.h"
 #include "scene/view/view_big_poly.h"
 #include "scene/view/view_big_selection.h"
+#include "support/big_mesh_ground.h"
 
 namespace {
 
@@ -285,18 +286,6 @@ TEST(BigMeshSelection, BoxesReachOneCellBeyondButNotOutsideTheGrid)
     EXPECT_EQ(corner.Cells()[1].y, 0);
 }
 
-// A parallel projection of the XY window onto the clip square, depth 0.5.
-Matrix44 Window(float x0, float x1, float y0, float y1)
-{
-    Matrix44 m;
-    for (float& e : m.e)
-        e = 0;
-    m.e[0] = 2 / (x1 - x0), m.e[12] = -(x1 + x0) / (x1 - x0);
-    m.e[5] = 2 / (y1 - y0), m.e[13] = -(y1 + y0) / (y1 - y0);
-    m.e[10] = 0.001f, m.e[14] = 0.5f, m.e[15] = 1;
-    return m;
-}
-
 // The camera, shadow map and reflection camera of a frustum selection,
 // put back afterwards.
 class BigMeshFrustum : public testing::Test {
@@ -345,17 +334,17 @@ TEST_F(BigMeshFrustum, CellsSeenByCameraShadowOrReflection)
         int shadowType, reflectionType;
         eCells cells;
     } const cases[] = {
-        {Window(2, 8, 2, 8), Window(22, 28, 2, 8), 1, 2, {{0, 0}, {2, 0}}},
-        {Window(2, 8, 2, 8), Window(22, 28, 2, 8), 0, 2, {{0, 0}, {0, 2}}},
-        {Window(2, 8, 2, 8), Window(22, 28, 2, 8), 0, 0, {{0, 0}}},
-        {Window(41, 49, 2, 28), Window(41, 49, 2, 28), 1, 0, {}},
+        {xTest::ClipWindow(2, 8, 2, 8), xTest::ClipWindow(22, 28, 2, 8), 1, 2, {{0, 0}, {2, 0}}},
+        {xTest::ClipWindow(2, 8, 2, 8), xTest::ClipWindow(22, 28, 2, 8), 0, 2, {{0, 0}, {0, 2}}},
+        {xTest::ClipWindow(2, 8, 2, 8), xTest::ClipWindow(22, 28, 2, 8), 0, 0, {{0, 0}}},
+        {xTest::ClipWindow(41, 49, 2, 28), xTest::ClipWindow(41, 49, 2, 28), 1, 0, {}},
         // The square's edge touched (x 20 projects to 1) counts.
-        {Window(41, 49, 2, 8), Window(12, 20, 2, 8), 1, 0, {{1, 0}, {2, 0}}},
+        {xTest::ClipWindow(41, 49, 2, 8), xTest::ClipWindow(12, 20, 2, 8), 1, 0, {{1, 0}, {2, 0}}},
     };
     for (const eCase& c : cases) {
         xRender::cameraPerspective->SetXform(c.camera);
         xRender::xInternal::ShadowMap().lightTransform = c.shadow;
-        mirror.SetXform(Window(2, 8, 22, 28));
+        mirror.SetXform(xTest::ClipWindow(2, 8, 22, 28));
         xRender::xWater::reflectionCamera = &mirror;
         xRender::xShadow::type = c.shadowType;
         xRender::xWater::reflection_type = c.reflectionType;
@@ -365,7 +354,7 @@ TEST_F(BigMeshFrustum, CellsSeenByCameraShadowOrReflection)
     // when the mesh's frame is taken into account.
     xRender::xShadow::type = 0;
     xRender::xWater::reflection_type = 0;
-    xRender::cameraPerspective->SetXform(Window(22, 28, 2, 8));
+    xRender::cameraPerspective->SetXform(xTest::ClipWindow(22, 28, 2, 8));
     Matrix34 world = Matrix34::ID;
     world.Position() = Vec3(20, 0, 0);
     EXPECT_EQ(Seen(world), (eCells{{0, 0}}));
@@ -416,9 +405,12 @@ TEST(BigPolyView, InstancesShareTheMeshAndMarkItsFacesChanged)
     EXPECT_TRUE(view.Flag(eView::F_DECAL_TARGET) && view.Active());
     {
         std::unique_ptr<eView> copy(view.GetInstance(1));
-        EXPECT_EQ(static_cast<xBigMesh::eBigPolyView*>(copy.get())->Mesh(), mesh);
+        const auto* instance = static_cast<xBigMesh::eBigPolyView*>(copy.get());
+        EXPECT_EQ(instance->Mesh(), mesh);
         EXPECT_EQ(mesh->Dirty().facesChanged, 1);
-        EXPECT_EQ(mesh->ReferenceCount(), 2);
+        // The view, the instance and the instance's one pool item.
+        ASSERT_EQ(instance->Pool().size(), 1u);
+        EXPECT_EQ(mesh->ReferenceCount(), 3);
     }
     EXPECT_EQ(mesh->ReferenceCount(), 1);
 }

@@ -11,7 +11,10 @@
 #include "io/folders.h"
 #include "io/repository.h"
 #include "render/mesh/mesh_container.h"
+#include "scene/bone/bone.h"
 #include "scene/view/view_big_mesh.h"
+#include "scene/view/view_big_poly.h"
+#include "tests/support/sdl_text.h"
 #include "support/big_mesh_ground.h"
 #include "support/console_capture.h"
 #include "support/temp_folder.h"
@@ -193,12 +196,20 @@ TEST_F(BigMeshStore, DamagedBodiesAreRefused)
         EXPECT_EQ(back->FaceCount(), c.faces);
         EXPECT_EQ(capture.Text().find("BigMesh body corrupt") != string::npos, c.faces == 0) << capture.Text();
     }
-    const std::string run = Tag("BSUB") + Word<uint16_t>(1) + Word<uint32_t>(0) + Word<uint32_t>(2) + std::string(1, '\0');
-    xTest::eConsoleCapture capture;
-    const auto back = Loaded(run + vertex + face + Word<uint32_t>(2));
-    back->Create();
-    EXPECT_EQ(back->SubMeshes()[0].faceCount, 0u);
-    EXPECT_NE(capture.Text().find("BigMesh body corrupt"), string::npos);
+    // A run beyond the faces, and one over the faces of an earlier run.
+    const auto run = [&](uint32_t first, uint32_t count) {
+        return Tag("BSUB") + Word<uint16_t>(1) + Word<uint32_t>(first) + Word<uint32_t>(count) + std::string(1, '\0');
+    };
+    const std::string twoFaces = Tag("IND4") + Word<int32_t>(6) + Word<uint32_t>(0) + Word<uint32_t>(1) +
+                                 Word<uint32_t>(2) + Word<uint32_t>(0) + Word<uint32_t>(2) + Word<uint32_t>(1);
+    for (const std::string& body : {run(0, 2) + vertex + face + Word<uint32_t>(2), run(0, 2) + run(1, 1) + vertex + twoFaces}) {
+        xTest::eConsoleCapture capture;
+        const auto back = Loaded(body);
+        back->Create();
+        EXPECT_EQ(back->SubMeshes().back().faceCount, 0u);
+        EXPECT_LE(back->Grid().faceInfo.size(), size_t(back->FaceCount()));
+        EXPECT_NE(capture.Text().find("BigMesh body corrupt"), string::npos);
+    }
 }
 
 // Stored in a folder's container by its kind and loaded back by name.
@@ -224,6 +235,30 @@ TEST_F(BigMeshStore, ContainerEntriesComeBackAsBigMeshes)
             EXPECT_EQ(a[k], b[k]) << f;
     }
     EXPECT_EQ(back->Bound().max, mesh.Bound().max);
+
+    // A big poly view loads it by its block's value and builds its grid;
+    // a view without a big mesh is refused.
+    xTest::eTextReader r("{name \"Land\"} {view polybig \"/Ground/Map\"}");
+    xBone::eBone bone;
+    bone.Load(r.reader);
+    ASSERT_EQ(bone.Views().size(), 1u);
+    const auto* view = static_cast<const xBigMesh::eBigPolyView*>(bone.Views()[0]);
+    ASSERT_NE(view->Mesh(), nullptr);
+    EXPECT_EQ(view->Mesh()->Grid().faceInfo.size(), 24u);
+    xGeometry::eBox3 box;
+    EXPECT_EQ(view->GetBoundingBox(box, Matrix34::ID), eView::BT_LOCAL);
+    EXPECT_EQ(box.max, mesh.Bound().max);
+    for (const char* text : {"{view polybig}", "{view polybig \"/ground/none\"}"}) {
+        xTest::eConsoleCapture capture;
+        xTest::eTextReader bad(text);
+        xBone::eBone other;
+        other.Load(bad.reader);
+        ASSERT_EQ(other.Views().size(), 1u);
+        const auto* refused = static_cast<const xBigMesh::eBigPolyView*>(other.Views()[0]);
+        EXPECT_EQ(refused->Mesh(), nullptr);
+        EXPECT_FALSE(refused->Active());
+        EXPECT_NE(capture.Text().find("Invalid mesh for BigPolyView"), string::npos) << text;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,289 @@
+// Pool items: the big mesh's faces cut into poly meshes of 16-bit indices.
+#include "scene/view/view_big_pool.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "geometry/construct.h"
+#include "render/light/light_local.h"
+#include "render/material/material.h"
+#include "render/mesh/poly_mesh_submesh.h"
+#include "scene/view/view_big_mesh.h"
+#include "scene/view/view_big_selection.h"
+
+namespace xBigMesh {
+namespace {
+
+constexpr int kMostIndices = ePoolItem::MOST_FACES * 3;
+constexpr uint16_t kUnmet = 0xFFFF;
+
+}  // namespace
+
+ePoolItem::ePoolItem(eBigMesh* mesh, int index) : ePolyMesh(false), index_(index), mesh_(mesh)
+{
+    mesh_->AddReference();
+    VertexLayout(mesh_->VertexFormat(), mesh_->Stride());
+    Bound(mesh_->Bound());
+}
+
+ePoolItem::~ePoolItem() { ReleaseReference(mesh_); }
+
+eLightGroups::~eLightGroups()
+{
+    for (eGroup& group : groups_)
+        if (group.lights)
+            group.lights->Release();
+}
+
+void eLightGroups::Update(const eCellSelection& cells, const eInfoGrid& grid, const Matrix34& world)
+{
+    const std::vector<ePoint2Generic<int>>& visible = cells.Cells();
+    count_ = static_cast<int>(visible.size());
+    if (groups_.size() < visible.size())
+        groups_.resize(visible.size());
+    for (size_t i = 0; i < visible.size(); ++i) {
+        eGroup& group = groups_[i];
+        group.column = visible[i].x;
+        group.row = visible[i].y;
+        if (!group.lights)
+            group.lights = new xRender::xLight::eEffectives;
+        xGeometry::eBox3 box;
+        xGeometry::Construct(&box, grid.Cell(group.column, group.row).box, world);
+        xRender::xLight::MostEffective(box, group.lights, -1);
+        group.crc = group.lights->CRC();
+        group.beyondBorder = false;
+    }
+    order_.resize(visible.size());
+    for (size_t i = 0; i < order_.size(); ++i)
+        order_[i] = static_cast<int>(i);
+    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+        return std::make_pair(groups_[size_t(a)].crc, groups_[size_t(a)].beyondBorder) <
+               std::make_pair(groups_[size_t(b)].crc, groups_[size_t(b)].beyondBorder);
+    });
+    numbers_.resize(order_.size());
+    for (size_t n = 0; n < order_.size(); ++n) {
+        const eGroup& group = groups_[size_t(order_[n])];
+        const bool same = n > 0 && group.crc == groups_[size_t(order_[n - 1])].crc &&
+                          group.beyondBorder == groups_[size_t(order_[n - 1])].beyondBorder;
+        numbers_[n] = same ? numbers_[n - 1] : static_cast<int>(n);
+    }
+}
+
+void ePoolItem::Range(int k, int split, int indexCount, int& from, int& to)
+{
+    if (int64_t(MOST_FACES) * k >= split) {
+        from = 3 * split;
+        to = std::min(3 * split + kMostIndices, indexCount);
+    } else {
+        from = kMostIndices * k;
+        to = std::min({kMostIndices * (k + 1), indexCount, 3 * split});
+    }
+    to = std::max(to, from);
+}
+
+void ePoolItem::ReplaceSubMeshes()
+{
+    FreeSubmeshes();
+    for (const eBigMesh::eSubMesh& run : mesh_->SubMeshes()) {
+        xRender::xPolyMesh::eSubMesh& sub = SubMeshes().emplace_back();
+        sub.info = new xRender::xPolyMesh::eSMInfo;
+        sub.info->record.vertexFormat = run.format;
+        sub.info->record.firstFace = static_cast<uint16_t>(run.firstFace);
+        sub.info->record.faceCount = static_cast<uint16_t>(run.faceCount);
+        sub.material = run.material;
+        if (sub.material)
+            sub.material->AddReference();
+    }
+    indexLists_.assign(mesh_->SubMeshes().size(), {});
+    runs_.assign(mesh_->SubMeshes().size(), {});
+}
+
+void ePoolItem::Rebuild(int split)
+{
+    ReplaceSubMeshes();
+    int from, to;
+    Range(index_, split, static_cast<int>(mesh_->Indices().size()), from, to);
+    firstIndex_ = from;
+    indexMap_.clear();
+    spans_.clear();
+    if (from == to)
+        return;
+    const size_t stride = static_cast<size_t>(mesh_->Stride());
+    std::vector<uint8_t> bytes;
+    std::vector<uint16_t> remap(static_cast<size_t>(mesh_->VertexCount()), kUnmet);
+    uint16_t next = 0;
+    for (int i = from; i < to; ++i) {
+        const uint32_t v = mesh_->Indices()[static_cast<size_t>(i)];
+        if (remap[v] == kUnmet) {
+            remap[v] = next++;
+            const uint8_t* data = mesh_->VertexData(static_cast<int>(v));
+            bytes.insert(bytes.end(), data, data + stride);
+        }
+        indexMap_.push_back(remap[v]);
+    }
+    VertexLayout(mesh_->VertexFormat(), mesh_->Stride());
+    Counts(0, IndexCount());
+    GrowVertexBuffer(next, true);
+    if (void* locked = LockVertices(xRender::LOCK_WRITE, 0, 0)) {
+        std::memcpy(locked, bytes.data(), bytes.size());
+        UnlockVertices();
+    }
+}
+
+void ePoolItem::UpdateVertices(const eIndexArray& changed)
+{
+    ReplaceSubMeshes();
+    if (firstIndex_ < 0 || indexMap_.empty())
+        return;
+    auto* locked = static_cast<uint8_t*>(LockVertices(xRender::LOCK_WRITE, 0, 0));
+    if (!locked)
+        return;
+    const size_t stride = static_cast<size_t>(mesh_->Stride());
+    std::vector<bool> done(static_cast<size_t>(VertexCount()), false);
+    for (size_t i = 0; i < indexMap_.size(); ++i) {
+        const uint32_t v = mesh_->Indices()[static_cast<size_t>(firstIndex_) + i];
+        const uint16_t own = indexMap_[i];
+        if (!changed.Get(static_cast<int>(v)) || done[own])
+            continue;
+        done[own] = true;
+        std::memcpy(locked + own * stride, mesh_->VertexData(static_cast<int>(v)), stride);
+    }
+    UnlockVertices();
+}
+
+void ePoolItem::FrameUpdate(const eLightGroups& groups)
+{
+    if (SubMeshes().empty())
+        return;
+    for (auto& list : indexLists_)
+        list.clear();
+    for (auto& runs : runs_)
+        runs.clear();
+    const eInfoGrid& grid = mesh_->Grid();
+    if (spans_.size() != grid.cells.size())
+        spans_.assign(grid.cells.size(), eSpan{});
+    low_.assign(indexLists_.size(), 0xFFFF);
+    high_.assign(indexLists_.size(), 0);
+    const int firstFace = firstIndex_ / 3;
+    const int endFace = (firstIndex_ + static_cast<int>(indexMap_.size())) / 3;
+    for (int n = 0; n < groups.Count(); ++n) {
+        const eLightGroups::eGroup& group = groups.Group(groups.At(n));
+        const int number = groups.Number(n);
+        // A cell lists its faces in increasing order: only the item's
+        // stretch of them is walked, a row of consecutive faces of one
+        // sub-mesh at a time.
+        const std::vector<int>& faces = grid.Cell(group.column, group.row).faces;
+        eSpan& span = spans_[static_cast<size_t>((group.row - grid.rowBegin) * grid.Width() +
+                                                 (group.column - grid.columnBegin))];
+        if (faces.empty() || faces.back() < firstFace || faces.front() >= endFace)
+            continue;
+        if (span.state == eSpan::UNKNOWN)
+            Gather(span, faces, firstFace, endFace);
+        if (span.state == eSpan::KNOWN) {
+            // One sub-mesh: the cell's indices as gathered.
+            const uint16_t k = span.subMesh;
+            indexLists_[k].insert(indexLists_[k].end(), span.indices.begin(), span.indices.end());
+            AddRun(k, number, static_cast<int>(span.indices.size() / 3));
+            low_[k] = std::min(low_[k], span.low);
+            high_[k] = std::max(high_[k], span.high);
+            continue;
+        }
+        // Several sub-meshes: a row of consecutive faces of one at a time.
+        auto f = std::lower_bound(faces.begin(), faces.end(), firstFace);
+        while (f != faces.end() && *f < endFace) {
+            const uint16_t k = grid.faceInfo[static_cast<size_t>(*f)] & eInfoGrid::FI_SUBMESH;
+            auto last = f + 1;
+            while (last != faces.end() && *last == *(last - 1) + 1 && *last < endFace &&
+                   (grid.faceInfo[static_cast<size_t>(*last)] & eInfoGrid::FI_SUBMESH) == k)
+                ++last;
+            if (k < indexLists_.size()) {
+                const auto from = indexMap_.begin() + (3 * *f - firstIndex_);
+                const auto to = from + 3 * (last - f);
+                indexLists_[k].insert(indexLists_[k].end(), from, to);
+                AddRun(k, number, static_cast<int>(last - f));
+                for (auto v = from; v != to; ++v)
+                    low_[k] = std::min(low_[k], *v), high_[k] = std::max(high_[k], *v);
+            }
+            f = last;
+        }
+    }
+    int total = 0;
+    for (size_t k = 0; k < indexLists_.size(); ++k) {
+        xRender::xPolyMesh::eSMInfo::eRecord& record = SubMeshes()[k].info->record;
+        const int count = static_cast<int>(indexLists_[k].size() / 3);
+        record.faceCount = static_cast<uint16_t>(count);
+        record.firstFace = static_cast<uint16_t>(total);
+        total += count;
+        if (count == 0)
+            continue;
+        record.firstVertex = low_[k];
+        record.vertexCount = static_cast<uint16_t>(high_[k] - low_[k] + 1);
+    }
+    if (total == 0)
+        return;
+    // The buffer is replaced only when it holds fewer indices; the lists go
+    // into it in sub-mesh order.
+    const int needed = 3 * total;
+    const int capacity = IndexBufferObject() ? static_cast<int>(IndexBufferObject()->GetLength() / 2) : 0;
+    if (capacity < needed)
+        GrowIndexBuffer(needed - IndexCount(), true);
+    if (uint16_t* locked = LockIndices(xRender::LOCK_WRITE, 0, needed)) {
+        for (const std::vector<uint16_t>& list : indexLists_) {
+            if (list.empty())
+                continue;
+            std::memcpy(locked, list.data(), list.size() * sizeof(uint16_t));
+            locked += list.size();
+        }
+        UnlockIndices();
+    }
+    Counts(VertexCount(), needed);
+}
+
+void ePoolItem::AddRun(uint16_t k, int group, int faces)
+{
+    auto& runs = runs_[k];
+    if (runs.empty() || runs.back().first != group)
+        runs.emplace_back(group, 0);
+    runs.back().second += faces;
+}
+
+void ePoolItem::Gather(eSpan& span, const std::vector<int>& faces, int firstFace, int endFace) const
+{
+    const eInfoGrid& grid = mesh_->Grid();
+    span = eSpan{};
+    span.state = eSpan::KNOWN;
+    bool first = true;
+    for (auto f = std::lower_bound(faces.begin(), faces.end(), firstFace); f != faces.end() && *f < endFace; ++f) {
+        const uint16_t k = grid.faceInfo[static_cast<size_t>(*f)] & eInfoGrid::FI_SUBMESH;
+        if (k >= indexLists_.size() || (!first && k != span.subMesh)) {
+            span = eSpan{};
+            span.state = eSpan::MIXED;
+            return;
+        }
+        span.subMesh = k;
+        first = false;
+        for (int c = 0; c < 3; ++c) {
+            const uint16_t v = indexMap_[static_cast<size_t>(3 * *f - firstIndex_ + c)];
+            span.indices.push_back(v);
+            span.low = std::min(span.low, v);
+            span.high = std::max(span.high, v);
+        }
+    }
+}
+
+int ePoolItem::FacesThisFrame() const
+{
+    size_t n = 0;
+    for (const auto& list : indexLists_)
+        n += list.size() / 3;
+    return static_cast<int>(n);
+}
+
+void ePoolItem::Render(const xRender::xPolyMesh::eRenderParameters& parameters)
+{
+    if (VertexCount() == 0 || IndexCount() == 0 || SubMeshes().empty() || FacesThisFrame() == 0)
+        return;
+    ePolyMesh::Render(parameters);
+}
+
+}  // namespace xBigMesh

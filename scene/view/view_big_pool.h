@@ -1,0 +1,119 @@
+#pragma once
+// A pool item of a big poly view: a poly mesh holding a copy of up to 52000
+// consecutive faces of a big mesh with 16-bit indices and its own vertex
+// buffer. Every frame it rebuilds its index buffer from the faces of the
+// visible cells only, ordered by sub-mesh and, within one, by groups of
+// cells lit by the same most effective lights.
+//
+//     xBigMesh::ePoolItem* item = new xBigMesh::ePoolItem(mesh, 0);
+//     item->Rebuild(mesh->FaceCount());
+//     item->FrameUpdate(visibleCells, world);
+//     item->Render(parameters);
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "loombase/index_array.h"
+#include "render/mesh/poly_mesh.h"
+#include "scene/scene_api.h"
+
+namespace xRender::xLight {
+class eEffectives;
+}
+
+namespace xBigMesh {
+
+class eBigMesh;
+class eCellSelection;
+struct eInfoGrid;
+
+// The frame's groups of visible cells by their most effective lights: one
+// per visible cell, walked in the order of their lights' checksums, each
+// numbered by the first group of its run of equal lights. Every pool item
+// of a view draws with the same groups.
+class SCENE_API eLightGroups {
+public:
+    struct eGroup {
+        int column = 0, row = 0;
+        xRender::xLight::eEffectives* lights = nullptr;  // owned
+        uint32_t crc = 0;
+        bool beyondBorder = false;
+    };
+
+    eLightGroups() = default;
+    eLightGroups(const eLightGroups&) = delete;
+    eLightGroups& operator=(const eLightGroups&) = delete;
+    ~eLightGroups();
+
+    // The groups of the cells, their boxes placed by world.
+    void Update(const eCellSelection& cells, const eInfoGrid& grid, const Matrix34& world);
+
+    // The groups in use, in the cells' order (the vector never shrinks).
+    int Count() const { return count_; }
+    const eGroup& Group(int i) const { return groups_[static_cast<size_t>(i)]; }
+    // The walk: the group at step n and its number.
+    int At(int n) const { return order_[static_cast<size_t>(n)]; }
+    int Number(int n) const { return numbers_[static_cast<size_t>(n)]; }
+
+private:
+    std::vector<eGroup> groups_;
+    std::vector<int> order_;
+    std::vector<int> numbers_;
+    int count_ = 0;
+};
+
+class SCENE_API ePoolItem : public xRender::xPolyMesh::ePolyMesh {
+public:
+    // The most faces an item holds.
+    static constexpr int MOST_FACES = 52000;
+
+    // An item of the mesh (one reference) at its place in the pool.
+    ePoolItem(eBigMesh* mesh, int index);
+    ~ePoolItem() override;
+
+    // The index positions of item k for the split: [from, to).
+    static void Range(int k, int split, int indexCount, int& from, int& to);
+
+    // Copies the vertices its faces use.
+    void Rebuild(int split);
+    // Copies the changed vertices it uses again.
+    void UpdateVertices(const eIndexArray& changed);
+    // This frame's faces: those of the groups' cells within its range.
+    void FrameUpdate(const eLightGroups& groups);
+    void Render(const xRender::xPolyMesh::eRenderParameters& parameters) override;
+
+    int Index() const { return index_; }
+    int FirstIndex() const { return firstIndex_; }
+    // The item's vertex number of every index position of its range.
+    const std::vector<uint16_t>& IndexMap() const { return indexMap_; }
+    // The faces drawn this frame.
+    int FacesThisFrame() const;
+
+private:
+    void ReplaceSubMeshes();
+
+    int index_;
+    // Per sub-mesh: this frame's item indices, and its runs of faces of one
+    // light group (group number, face count).
+    std::vector<std::vector<uint16_t>> indexLists_;
+    std::vector<std::vector<std::pair<int, int>>> runs_;
+    eBigMesh* mesh_;
+    // Per grid cell, the item indices of its faces in the item's range and
+    // their vertex range, while they all belong to one sub-mesh; gathered on
+    // the cell's first frame in sight and kept until the next rebuild.
+    struct eSpan {
+        enum : uint8_t { UNKNOWN, KNOWN, MIXED };
+        std::vector<uint16_t> indices;
+        uint16_t low = 0xFFFF, high = 0, subMesh = 0;
+        uint8_t state = UNKNOWN;
+    };
+
+    void AddRun(uint16_t k, int group, int faces);
+    void Gather(eSpan& span, const std::vector<int>& faces, int firstFace, int endFace) const;
+    std::vector<uint16_t> indexMap_;
+    std::vector<eSpan> spans_;
+    std::vector<uint16_t> low_, high_;
+    int firstIndex_ = -1;
+};
+
+}  // namespace xBigMesh
