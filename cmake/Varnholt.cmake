@@ -101,7 +101,8 @@ function(varn_test lib)
   cmake_parse_arguments(ARG "" "" "DEPS;ENVIRONMENT" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${lib}/*.cpp)
   set(target ${lib}_tests)
-  add_executable(${target} ${sources})
+  # Each program destroys the modules of the group "mod" after its last test.
+  add_executable(${target} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/module_teardown.cpp)
   target_link_libraries(${target} PRIVATE ${lib} test_support ${ARG_DEPS}
                         GTest::gtest GTest::gmock GTest::gtest_main)
   # The folders a test reads from or loads from, in a header of the build's
