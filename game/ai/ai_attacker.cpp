@@ -257,8 +257,12 @@ void Attacker::Update()
             return;
         }
     }
+    // Attacking means the action runs: the attacker starts it once the unit
+    // stands in reach and faces the target. Nothing else in the fight does:
+    // the arming tasks only move and turn the unit.
     float weight = -1.0f;
-    status_ = actions->CanStartAction(action, target, weight) ? kAttacking : kNothing;
+    status_ = actions->CanStartAction(action, target, weight) && actions->StartAction(action, target) ? kAttacking
+                                                                                                      : kNothing;
 }
 
 }  // namespace Game

@@ -78,7 +78,8 @@ public:
     // The running action stopped, a building's force point released, the
     // target dropped; inactive, quant off, lock bit 0 clear.
     void Stop();
-    // The 12 steps: the status for this quant.
+    // The 12 steps: the status for this quant; attacking starts the chosen
+    // action when none runs.
     void Update();
 
     // Where the unit aims at the target: a building's reserved force point

@@ -30,11 +30,16 @@ void ReadMotive(xIo::xSdl::eReaderIterator& item, MotiveType& motive)
     motive = Motivator::MotiveOf(name.c_str());
 }
 
-// A stored value may come with other bounds: it is clamped to them.
+// A stored value may come with other bounds: it is clamped to them, also
+// when the block breaks off half-way (the reader's error thrown by its
+// handler), so that no copy of the motivator starts outside them.
 void LoadValue(xIo::xSdl::eReaderIterator& entry, Utility::ValueBounds<float>& value)
 {
+    struct Reclamped {
+        Utility::ValueBounds<float>& value;
+        ~Reclamped() { value.Reclamp(); }
+    } reclamped{value};
     value.Load(entry.Reader());
-    value.Reclamp();
 }
 
 // A negative factor is not taken; the motive keeps its factor.

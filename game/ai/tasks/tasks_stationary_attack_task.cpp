@@ -20,11 +20,23 @@ namespace {
 constexpr xDebug::eWhere kNoAttackerWhere{"AI/Tasks/StationaryAttackTask/StationaryAttackTask", 0};
 constexpr const char* kNoAttacker = "Cannot find 'Attacker' extender. Check '.def' file for errors";
 
-// What the attacker says of the attack: working while it attacks, done
-// once it no longer does (or the unit has none).
+// What the attacker says of the attack: failed as soon as it would have
+// to close in or turn (a post does not move) or cannot act, working while
+// it attacks, done once it is idle or off (or the unit has none).
 TaskStatus AttackerState(const Attacker* attacker)
 {
-    return attacker && attacker->Attacking() && attacker->Target() ? TaskStatus::Working : TaskStatus::Done;
+    if (!attacker || !attacker->Attacking())
+        return TaskStatus::Done;
+    switch (attacker->GetStatus()) {
+    case Attacker::kNothing:
+        return TaskStatus::Done;
+    case Attacker::kFailed:
+    case Attacker::kCloseIn:
+    case Attacker::kTurn:
+        return TaskStatus::Failed;
+    default:
+        return TaskStatus::Working;
+    }
 }
 
 }  // namespace
@@ -101,7 +113,7 @@ TaskStatus StationaryAttackTask::Update()
 void StationaryAttackTask::OnAbort()
 {
     if (Attacker* attacker = Attacker::Get(Owner()))
-        attacker->SetTarget(nullptr, attacker->Alignment());
+        attacker->Stop();
     TaskOf::OnAbort();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // Fights from where the unit stands, without moving: a guard tower or a
 // defender at its post attacks an enemy its sensor sees, through its
-// attacker. The task is done when the attack is over.
+// attacker. The task is done when the attack is over and fails as soon as
+// the attacker would have the unit move or turn.
 //
 //     task->TryApply(nullptr);         // the first living, interacting, unfogged enemy
 //     holder.SetCurrentTask(task);     // the attacker is armed with it (harm) and started
-//     task->Update();                  // working while the attacker attacks
+//     task->Update();                  // working while the attacker attacks, failed once it would move
 #include "base/debug.h"
 #include "game/ai/ai_success.h"
 #include "game/ai/tasks/tasks_task_of.h"
@@ -46,9 +47,11 @@ public:
     Success* MakeSuccess(PathsFinder& finder, float allure, xEntity::eEntity* candidate) override;
     // Working; with a target the attacker gets it (harm) and starts.
     void OnStart() override;
-    // From the attacker: done once it no longer attacks.
+    // From the attacker's status: failed for 1-3 (failed, close in, turn),
+    // working while it attacks, done when it is idle, off or missing.
     TaskStatus Update() override;
-    // The attacker lets go of the target.
+    // The attacker stopped: its running action, a building's force point
+    // and its target let go.
     void OnAbort() override;
     // The target cleared.
     void OnStop() override;

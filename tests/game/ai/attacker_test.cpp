@@ -11,6 +11,7 @@
 #include "../buildings/building_support.h"
 #include "../support/extender_scene.h"
 #include "game/ai/ai_attacker.h"
+#include "game/ai/tasks/tasks_stationary_attack_task.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
@@ -161,6 +162,56 @@ TEST_F(AttackerTest, TheTargetsStateDecides)
     Game::NC_Die().Send(fighter);
     attacker->Update();
     EXPECT_FALSE(attacker->Attacking());
+}
+
+// A post never moves: what would have the unit close in or turn fails its
+// attack; an idle attacker ends it; stopping it stops the attacker.
+TEST_F(AttackerTest, APostFailsWhereTheAttackerWouldMoveOrTurnIt)
+{
+    using Game::AI::TaskStatus;
+    struct Case {
+        const char* name;
+        float x, y;
+        bool interacting;
+        uint32_t lock;
+        TaskStatus status;
+    } const cases[] = {
+        {"in reach, ahead", 1.5f, 0, true, 0, TaskStatus::Working},
+        {"failed: not interacting", 1.5f, 0, false, 0, TaskStatus::Failed},
+        {"close in: 10 beyond reach", 12.0f, 0, true, 0, TaskStatus::Failed},
+        {"turn: 90 degrees off", 0, 1.5f, true, 0, TaskStatus::Failed},
+        {"nothing: locked", 1.5f, 0, true, Attacker::kTaskLock, TaskStatus::Done},
+    };
+    const auto arm = [&](Game::AI::StationaryAttackTask& task) {
+        task.Init(fighter, nullptr, nullptr);
+        Game::AI::StationaryAttackSuccess success(1.0f, "StationaryAttackTask", target);
+        task.Setup(nullptr, &success);
+        task.Start();
+    };
+    for (const Case& c : cases) {
+        Place(target, c.x, c.y, 1, 0);
+        Game::Extender<Game::Unit>(target)->canInteract = c.interacting;
+        Game::AI::StationaryAttackTask task;
+        arm(task);
+        EXPECT_EQ(task.Update(), TaskStatus::Working) << c.name;
+        attacker->lockState = c.lock;
+        attacker->Update();
+        EXPECT_EQ(task.Update(), c.status) << c.name;
+        task.Stop();
+        EXPECT_FALSE(attacker->Attacking()) << c.name;
+        EXPECT_EQ(task.Update(), TaskStatus::Done) << c.name;
+    }
+
+    // The stop ends the running action too.
+    Game::Extender<Game::Unit>(target)->canInteract = true;
+    Game::AI::StationaryAttackTask task;
+    arm(task);
+    ASSERT_TRUE(actions->StartAction(2, target));
+    attacker->Update();
+    EXPECT_EQ(task.Update(), TaskStatus::Working);
+    task.Stop();
+    EXPECT_EQ(actions->ActiveAction(), -1);
+    EXPECT_EQ(attacker->Target(), nullptr);
 }
 
 TEST_F(AttackerTest, ThePursuePointIsTheAimAndTheApproachDistance)

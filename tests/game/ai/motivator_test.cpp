@@ -10,6 +10,7 @@
 #include "rix/value_pack.h"
 #include "tests/support/console_capture.h"
 #include "tests/support/sdl_text.h"
+#include "tests/support/throwing_handler.h"
 
 namespace {
 
@@ -132,6 +133,22 @@ TEST(MotivatorTest, StoreWritesTheWholeStateAndLoadReadsItBackSkippingSafety)
     EXPECT_EQ(instance.MaxTasks(kWork), 4);
     EXPECT_EQ(instance.MotiveValue(kWork), 75.0f);
     EXPECT_FALSE(instance.Refresh(kRelaxation));
+}
+
+// A block that breaks off inside a value still leaves the value within the
+// bounds it read, in the prototype and in every copy made of it.
+TEST(MotivatorTest, AValueCutOffByBadInputStaysWithinItsBounds)
+{
+    Motivator source;
+    const std::string error =
+        xTest::ErrorTextOf([&] { Load(source, "{source_motives {work {Value 75}{Max 8\xc7 0}}}"); });
+    EXPECT_FALSE(error.empty());
+    Motivator instance;
+    instance.MakeInstance(&source, 0);
+    for (const Motivator* motivator : {&source, &instance}) {
+        const auto& work = motivator->MotiveBounds(kWork);
+        EXPECT_EQ(work.current, work.Clamp(work.current)) << work.current << " above " << work.max;
+    }
 }
 
 TEST(MotivatorTest, TheStoredRefreshListIsTheWholeSetOverWhatThePrototypeGave)
