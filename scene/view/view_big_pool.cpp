@@ -56,6 +56,7 @@ void eLightGroups::Update(const eCellSelection& cells, const eInfoGrid& grid, co
     count_ = static_cast<int>(visible.size());
     if (groups_.size() < visible.size())
         groups_.resize(visible.size());
+    const xScene::eClipper& user = xScene::ClipperUser();
     for (size_t i = 0; i < visible.size(); ++i) {
         eGroup& group = groups_[i];
         group.column = visible[i].x;
@@ -66,7 +67,7 @@ void eLightGroups::Update(const eCellSelection& cells, const eInfoGrid& grid, co
         xGeometry::Construct(&box, grid.Cell(group.column, group.row).box, world);
         xRender::xLight::MostEffective(box, group.lights, -1);
         group.crc = group.lights->CRC();
-        group.beyondBorder = xScene::TouchesWorldBound(box);
+        group.beyondBorder = xScene::TouchesWorldBound(box, user);
     }
     order_.resize(visible.size());
     for (size_t i = 0; i < order_.size(); ++i)

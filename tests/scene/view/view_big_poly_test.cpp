@@ -17,6 +17,9 @@
 #include "render/light/light.h"
 #include "render/light/light_local.h"
 #include "render/light/shadow.h"
+#include "render/light/shadow_caster.h"
+#include "render/context/context.h"
+#include "render/context/layer.h"
 #include "render/material/render_flags.h"
 #include "scene/view/view_big_mesh.h"
 #include "support/big_mesh_ground.h"
@@ -208,6 +211,41 @@ TEST_F(BigPolyPool, RunsOfCellsDrawnWithTheirLights)
     }
     xRender::paintTargets = 0;
     xRender::xLight::ManagedState(true);
+}
+
+// Under shadows each sub-mesh casts once with all of its faces this frame,
+// whatever its runs, and the scene's draws receive the shadow.
+TEST_F(BigPolyPool, EachSubMeshCastsOnceAndItsRunsReceive)
+{
+    xRender::eContext context;
+    for (const xRender::eOperationId& layer : {xRender::L_SHADOWCASTER, xRender::L_SHADOW, xRender::L_GROUND})
+        context.Add(layer, xRender::eOperationId());
+    context.Push();
+    xRender::xShadow::type = 1;
+    eBigMesh* mesh = Ground(40, 10);
+    view.Mesh(mesh);
+    xRender::cameraPerspective->SetXform(xTest::ClipWindow(14, 40, 0, 10));  // cells 1 to 3
+    const auto* casters =
+        dynamic_cast<xRender::eLayerShadowCaster*>(context.Operation(xRender::L_SHADOWCASTER));
+    ASSERT_NE(casters, nullptr);
+
+    xRender::paintTargets = xRender::PT_SHADOW;
+    view.Paint(Matrix34::ID);
+    ASSERT_EQ(casters->Casters().size(), 1u);
+    EXPECT_EQ(casters->Casters()[0].primitive->faceCount, Drawn());
+    EXPECT_EQ(xRender::P_SHADOW_TYPE.Get(casters->Casters()[0].primitive->params), 1u);
+
+    xRender::paintTargets = xRender::PT_SCENE;
+    view.Paint(Matrix34::ID);
+    EXPECT_EQ(casters->Casters().size(), 2u);
+    const auto* ground = dynamic_cast<xRender::eLayer*>(context.Operation(xRender::L_GROUND));
+    ASSERT_NE(ground, nullptr);
+    ASSERT_FALSE(ground->Primitives().empty());
+    for (const xRender::ePrimitive* p : ground->Primitives())
+        EXPECT_EQ(xRender::P_SHADOW_TYPE.Get(p->params), 1u);
+    xRender::paintTargets = 0;
+    context.Clear();
+    xRender::eContext::Pop();
 }
 
 }  // namespace
