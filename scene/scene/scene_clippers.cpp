@@ -239,9 +239,11 @@ float WorldBoundOpacity(const Vec3& point)
     return std::min(1.0f, std::max(0.0f, fx * fy));
 }
 
-bool TouchesWorldBound(const xGeometry::eBox3& box)
+bool TouchesWorldBound(const xGeometry::eBox3& box) { return TouchesWorldBound(box, ClipperUser()); }
+
+bool TouchesWorldBound(const xGeometry::eBox3& box, const eClipper& clipper)
 {
-    const Vec4& haze = ClipperUser().Rect(eClipper::BOUND_HAZE);
+    const Vec4& haze = clipper.Rect(eClipper::BOUND_HAZE);
     const float d = xInternal::hazeBoundaryDistance;
     return box.min.x < haze.x + d || box.min.y < haze.y + d || box.max.x > haze.z - d || box.max.y > haze.w - d;
 }

@@ -82,5 +82,8 @@ SCENE_API const eClipper& ClipperCommon();
 SCENE_API float WorldBoundOpacity(const Vec3& point);
 // Whether the box reaches into the fade zone of the user's haze rectangle.
 SCENE_API bool TouchesWorldBound(const xGeometry::eBox3& box);
+// The same for the haze rectangle of the clipper, for callers testing many
+// boxes.
+SCENE_API bool TouchesWorldBound(const xGeometry::eBox3& box, const eClipper& clipper);
 
 }  // namespace xScene

@@ -37,11 +37,12 @@ xSet::eSet<bool> xView::xInternal::showBoxMesh("v_boxMesh", false);
 xSet::eSet<bool> xBigMesh::xInternal::showMesh("v_bigMesh", false);
 // Read by the big mesh's modifier.
 xSet::eSet<bool> xBigMesh::xInternal::debugMesh("dbg_bigmesh", false);
+// Read by the big poly view's pool items.
+xSet::eSet<bool> xBigMesh::xInternal::showFaces("v_bigmeshFaces", false);
+xSet::eSet<bool> xBigMesh::xInternal::showColorWireframe("v_bigmeshColorWireframe", false);
+xSet::eSet<bool> xBigMesh::xInternal::multipleLightsGround("r_allowMultipleLightsGround", true);
+xSet::eSet<bool> xBigMesh::xInternal::showWireframe("v_bigmeshWireframe", false);
 namespace {
-xSet::eSet<bool> showBigMeshFaces("v_bigmeshFaces", false);
-xSet::eSet<bool> showBigMeshColorWireframe("v_bigmeshColorWireframe", false);
-xSet::eSet<bool> allowMultipleLightsGround("r_allowMultipleLightsGround", true);
-xSet::eSet<bool> showBigMeshWireframe("v_bigmeshWireframe", false);
 xSet::eSet<float> haloScaleSpeed("r_haloScaleSpeed", 0.3f);
 xSet::eSet<int32_t> showViewTree("v_viewTree", 0);
 xSet::eSet<bool> showShadowTree("v_shadowTree", false);

@@ -19,6 +19,7 @@
 #include "geometry/box.h"
 #include "render/mesh/mesh.h"
 #include "scene/scene_api.h"
+#include "scene/view/view_big_face.h"
 
 namespace xRender::xMaterial {
 class eMaterial;
@@ -173,6 +174,9 @@ public:
 
     int Stride() const { return VertexSize(); }
     int FaceCount() const { return static_cast<int>(indices_.size() / 3); }
+    // Face f, which must exist (below FaceCount and in the face info).
+    eFaceAccessor Face(int face) { return eFaceAccessor(*this, face); }
+    eFaceConstAccessor Face(int face) const { return eFaceConstAccessor(*this, face); }
     Vec3 Position(int vertex) const;
     // The bytes of a vertex (stride bytes, the position first).
     uint8_t* VertexData(int vertex) { return vertexData_.data() + static_cast<size_t>(vertex) * Stride(); }

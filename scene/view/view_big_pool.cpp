@@ -2,6 +2,7 @@
 #include "scene/view/view_big_pool.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "geometry/construct.h"
@@ -10,12 +11,26 @@
 #include "render/mesh/poly_mesh_submesh.h"
 #include "scene/view/view_big_mesh.h"
 #include "scene/view/view_big_selection.h"
+#include "scene/view/internal/view_kinds.h"
+#include "scene/scene/scene_clippers.h"
+#include "scene/scene/scene_fog.h"
+#include "render/context/paint_targets.h"
+#include "render/context/primitive.h"
+#include "render/draw/line.h"
+#include "render/effect/water.h"
+#include "render/light/shadow.h"
+#include "render/light/shadow_caster.h"
+#include "render/material/render_flags.h"
+#include "render/text/text.h"
+#include "base/format.h"
 
 namespace xBigMesh {
 namespace {
 
 constexpr int kMostIndices = ePoolItem::MOST_FACES * 3;
 constexpr uint16_t kUnmet = 0xFFFF;
+// The ground's draws: lit, and culled counter-clockwise.
+constexpr uint32_t kGroundDrawFlags = 0x8 | xRender::ePrimitive::CULL_CCW;
 
 }  // namespace
 
@@ -41,6 +56,7 @@ void eLightGroups::Update(const eCellSelection& cells, const eInfoGrid& grid, co
     count_ = static_cast<int>(visible.size());
     if (groups_.size() < visible.size())
         groups_.resize(visible.size());
+    const xScene::eClipper& user = xScene::ClipperUser();
     for (size_t i = 0; i < visible.size(); ++i) {
         eGroup& group = groups_[i];
         group.column = visible[i].x;
@@ -51,7 +67,7 @@ void eLightGroups::Update(const eCellSelection& cells, const eInfoGrid& grid, co
         xGeometry::Construct(&box, grid.Cell(group.column, group.row).box, world);
         xRender::xLight::MostEffective(box, group.lights, -1);
         group.crc = group.lights->CRC();
-        group.beyondBorder = false;
+        group.beyondBorder = xScene::TouchesWorldBound(box, user);
     }
     order_.resize(visible.size());
     for (size_t i = 0; i < order_.size(); ++i)
@@ -96,6 +112,7 @@ void ePoolItem::ReplaceSubMeshes()
     }
     indexLists_.assign(mesh_->SubMeshes().size(), {});
     runs_.assign(mesh_->SubMeshes().size(), {});
+    faces_.assign(mesh_->SubMeshes().size(), {});
 }
 
 void ePoolItem::Rebuild(int split)
@@ -159,6 +176,9 @@ void ePoolItem::FrameUpdate(const eLightGroups& groups)
         list.clear();
     for (auto& runs : runs_)
         runs.clear();
+    for (auto& faces : faces_)
+        faces.clear();
+    groups_ = &groups;
     const eInfoGrid& grid = mesh_->Grid();
     if (spans_.size() != grid.cells.size())
         spans_.assign(grid.cells.size(), eSpan{});
@@ -184,6 +204,9 @@ void ePoolItem::FrameUpdate(const eLightGroups& groups)
             const uint16_t k = span.subMesh;
             indexLists_[k].insert(indexLists_[k].end(), span.indices.begin(), span.indices.end());
             AddRun(k, number, static_cast<int>(span.indices.size() / 3));
+            if (xInternal::showWireframe.Value())
+                AddFaces(k, std::lower_bound(faces.begin(), faces.end(), firstFace),
+                         std::lower_bound(faces.begin(), faces.end(), endFace));
             low_[k] = std::min(low_[k], span.low);
             high_[k] = std::max(high_[k], span.high);
             continue;
@@ -201,6 +224,8 @@ void ePoolItem::FrameUpdate(const eLightGroups& groups)
                 const auto to = from + 3 * (last - f);
                 indexLists_[k].insert(indexLists_[k].end(), from, to);
                 AddRun(k, number, static_cast<int>(last - f));
+                if (xInternal::showWireframe.Value())
+                    AddFaces(k, f, last);
                 for (auto v = from; v != to; ++v)
                     low_[k] = std::min(low_[k], *v), high_[k] = std::max(high_[k], *v);
             }
@@ -247,6 +272,11 @@ void ePoolItem::AddRun(uint16_t k, int group, int faces)
     runs.back().second += faces;
 }
 
+void ePoolItem::AddFaces(uint16_t k, std::vector<int>::const_iterator from, std::vector<int>::const_iterator to)
+{
+    faces_[k].insert(faces_[k].end(), from, to);
+}
+
 void ePoolItem::Gather(eSpan& span, const std::vector<int>& faces, int firstFace, int endFace) const
 {
     const eInfoGrid& grid = mesh_->Grid();
@@ -283,7 +313,102 @@ void ePoolItem::Render(const xRender::xPolyMesh::eRenderParameters& parameters)
 {
     if (VertexCount() == 0 || IndexCount() == 0 || SubMeshes().empty() || FacesThisFrame() == 0)
         return;
-    ePolyMesh::Render(parameters);
+    if (xInternal::showWireframe.Value())
+        RenderWireframe(parameters.transform ? *parameters.transform : Matrix34::ID);
+    else if (!xInternal::multipleLightsGround.Value() || !groups_)
+        ePolyMesh::Render(parameters);
+    else
+        RenderRuns(parameters);
+}
+
+void ePoolItem::RenderRuns(const xRender::xPolyMesh::eRenderParameters& parameters) const
+{
+    using namespace xRender;
+    const bool shadows = xShadow::type >= 1;
+    const bool casts = shadows && (parameters.flags & xPolyMesh::RP_CAST_SHADOW) != 0;
+    const bool reflected = (paintTargets & PT_REFLECTION) != 0;
+    const bool scene = (paintTargets & PT_SCENE) != 0;
+    const bool fogged = xScene::FogEnabled();
+    for (size_t k = 0; k < SubMeshes().size(); ++k) {
+        const xPolyMesh::eSubMesh& sub = SubMeshes()[k];
+        const xPolyMesh::eSMInfo::eRecord& record = sub.Record();
+        if (record.faceCount == 0)
+            continue;
+        xMaterial::eMaterial* material = sub.material;
+        ePrimitive p;
+        p.layer = L_GROUND;
+        p.transform = parameters.transform ? *parameters.transform : Matrix34::ID;
+        p.Material(material, false);
+        p.flags = parameters.flags | kGroundDrawFlags;
+        p.colorFactor = xColors::WHITE;
+        p.firstFace = record.firstFace;
+        p.faceCount = record.faceCount;
+        p.firstVertex = record.firstVertex;
+        p.vertexCount = record.vertexCount;
+        p.vertexFormat = record.vertexFormat;
+        p.Mesh(const_cast<ePoolItem*>(this));
+        p.subMesh = static_cast<uint32_t>(k);
+        p.params |= P_VCOLOR | P_BOUNDARY_HAZE;
+        if (shadows && xShadow::xSingle::Receiver(p))
+            P_SHADOW_TYPE.Set(p.params, static_cast<uint32_t>(xShadow::type));
+        if (fogged)
+            P_FOGOFWAR_TYPE.Set(p.params, 1);
+        if (material)
+            material->SetupPrimitive(p);
+        if (casts)
+            xShadow::xSingle::AddPrimitive(&p);
+        if (reflected)
+            xWater::AddPrimitive(&p);
+        if (!scene)
+            continue;
+        // One draw per run of cells lit alike; a run whose cells no light
+        // reaches keeps the lights of the run before.
+        for (const auto& [number, count] : runs_[k]) {
+            const eLightGroups::eGroup& group = groups_->Group(groups_->At(number));
+            if (!group.lights->indices.empty())
+                p.EffectiveLights(group.lights);
+            p.faceCount = count;
+            if (group.beyondBorder)
+                p.params |= P_BOUNDARY_HAZE;
+            else
+                p.params &= ~uint32_t(P_BOUNDARY_HAZE);
+            if (material)
+                material->SetupPrimitive(p);
+            (new ePrimitive(p))->Insert();
+            p.firstFace += count;
+        }
+    }
+}
+
+void ePoolItem::RenderWireframe(const Matrix34& world) const
+{
+    static const eRGBAColor kByItem[] = {xColors::WHITE, xColors::YELLOW, xColors::CYAN, xColors::RED};
+    const bool coloured = xInternal::showColorWireframe.Value();
+    const bool labels = xInternal::showFaces.Value();
+    const xRender::xLine::eLiner liner(xRender::L_GROUND, false);
+    for (size_t k = 0; k < faces_.size(); ++k) {
+        eRGBAColor colour = xColors::WHITE;
+        if (coloured)
+            colour = !SubMeshes()[k].material ? xColors::BLACK
+                     : index_ < 4             ? kByItem[index_]
+                                              : xColors::GRAY;
+        char tint[8];
+        std::snprintf(tint, sizeof tint, "%02x%02x%02x", colour.r, colour.g, colour.b);
+        for (const int& f : faces_[k]) {
+            Vec3 t[3];
+            mesh_->Triangle(f, t[0], t[1], t[2]);
+            for (Vec3& p : t)
+                p.SetXform(world, Vec3(p.x, p.y, p.z + 0.05f));
+            liner.Add(t[0], t[1], colour);
+            liner.Add(t[1], t[2], colour);
+            liner.Add(t[2], t[0], colour);
+            if (!labels)
+                continue;
+            xRender::xText::TextPrepare(&f, 0);
+            xRender::xText::TextSet(format("<c(%1%)>%2%") % tint % f);
+            xRender::xText::TextRender((t[0] + t[1] + t[2]) / 3, xRender::L_INFO, 17);
+        }
+    }
 }
 
 }  // namespace xBigMesh

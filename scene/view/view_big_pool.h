@@ -80,6 +80,10 @@ public:
     void UpdateVertices(const eIndexArray& changed);
     // This frame's faces: those of the groups' cells within its range.
     void FrameUpdate(const eLightGroups& groups);
+    // Each sub-mesh with faces this frame on the ground layer, a draw per
+    // run of cells lit alike, also cast into the shadow map and mirrored
+    // into the water reflection; without multiple lights on the ground the
+    // plain poly mesh's draw; in wireframe only its faces' edges.
     void Render(const xRender::xPolyMesh::eRenderParameters& parameters) override;
 
     int Index() const { return index_; }
@@ -91,6 +95,8 @@ public:
 
 private:
     void ReplaceSubMeshes();
+    void RenderRuns(const xRender::xPolyMesh::eRenderParameters& parameters) const;
+    void RenderWireframe(const Matrix34& world) const;
 
     int index_;
     // Per sub-mesh: this frame's item indices, and its runs of faces of one
@@ -109,11 +115,18 @@ private:
     };
 
     void AddRun(uint16_t k, int group, int faces);
+    // The frame's faces of sub-mesh k from its cell's list, for the
+    // wireframe.
+    void AddFaces(uint16_t k, std::vector<int>::const_iterator from, std::vector<int>::const_iterator to);
     void Gather(eSpan& span, const std::vector<int>& faces, int firstFace, int endFace) const;
     std::vector<uint16_t> indexMap_;
     std::vector<eSpan> spans_;
     std::vector<uint16_t> low_, high_;
     int firstIndex_ = -1;
+    // The groups of the last frame update, the view's.
+    const eLightGroups* groups_ = nullptr;
+    // Per sub-mesh, the faces drawn this frame; kept only for the wireframe.
+    std::vector<std::vector<int>> faces_;
 };
 
 }  // namespace xBigMesh

@@ -22,6 +22,11 @@ SCENE_LOCAL extern xSet::eSet<float> cellSize;
 SCENE_LOCAL extern xSet::eSet<bool> showMesh;
 // "dbg_bigmesh": the modifier checks the mesh it edits.
 SCENE_LOCAL extern xSet::eSet<bool> debugMesh;
+// "v_bigmeshWireframe", "v_bigmeshColorWireframe", "v_bigmeshFaces": pool
+// items draw their faces' edges (coloured by item), and labels.
+SCENE_LOCAL extern xSet::eSet<bool> showWireframe, showColorWireframe, showFaces;
+// "r_allowMultipleLightsGround": each run of cells drawn with its own lights.
+SCENE_LOCAL extern xSet::eSet<bool> multipleLightsGround;
 
 }  // namespace xBigMesh::xInternal
 

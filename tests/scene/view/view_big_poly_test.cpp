@@ -14,10 +14,17 @@
 #include "render/context/render_queue.h"
 #include "render/device/render_device.h"
 #include "render/effect/water.h"
+#include "render/light/light.h"
+#include "render/light/light_local.h"
 #include "render/light/shadow.h"
+#include "render/light/shadow_caster.h"
+#include "render/context/context.h"
+#include "render/context/layer.h"
+#include "render/material/render_flags.h"
 #include "scene/view/view_big_mesh.h"
 #include "support/big_mesh_ground.h"
 #include "scene/view/view_big_pool.h"
+#include "support/setting_guard.h"
 
 namespace {
 
@@ -150,6 +157,95 @@ TEST_F(BigPolyPool, FacesOfTheCellsInSightAndShadowReceivers)
     EXPECT_EQ(boxes[0].min.x, 13);  // square 12's faces lie in cell 0
     xRender::cameraPerspective->SetXform(xTest::ClipWindow(100, 110, 0, 10));  // the same camera frame
     EXPECT_EQ(view.GetShadowReceiverBoxes().size(), 1u);
+}
+
+// Each run of cells lit alike is drawn with its lights: a light over cell
+// 0 and one over cell 2 of four, the two unlit cells sharing a run; with
+// multiple lights on the ground off, one plain draw of every face.
+TEST_F(BigPolyPool, RunsOfCellsDrawnWithTheirLights)
+{
+    eBigMesh* mesh = Ground(40, 10);  // cells of 12.8: columns 0 to 3, row 0
+    view.Mesh(mesh);
+    xRender::cameraPerspective->SetXform(xTest::ClipWindow(0, 40, 0, 10));
+    xRender::xLight::ManagedState(false);
+    for (const float x : {6.0f, 32.0f}) {
+        xRender::xLight::eDesc light;
+        light.type = xRender::xLight::LT_POINT;
+        light.position = Vec3(x, 5, 1);
+        light.radius = 4;
+        xRender::xLight::AddUnmanaged(light);
+        xRender::xLight::visibles.back()->radiusSquared = 16;
+    }
+    xRender::paintTargets = xRender::PT_SCENE;
+    const int total = mesh->FaceCount();
+    const int cell0 = static_cast<int>(mesh->Grid().Cell(0, 0).faces.size());
+    const int cell2 = static_cast<int>(mesh->Grid().Cell(2, 0).faces.size());
+
+    view.Paint(Matrix34::ID);
+    const std::vector<xRender::ePrimitive*>& painted = xRender::LayerQueue(xRender::L_GROUND);
+    ASSERT_EQ(painted.size(), 3u);
+    int first = 0, lit = 0;
+    for (const xRender::ePrimitive* p : painted) {
+        EXPECT_EQ(p->firstFace, first);
+        first += p->faceCount;
+        EXPECT_NE(p->params & xRender::P_VCOLOR, 0u);
+        EXPECT_EQ(p->flags & 0x39u, 0x39u);  // lit, culled, casting and receiving
+        const xRender::xLight::eEffectives* lights = p->EffectiveLights();
+        if (!lights)
+            continue;
+        ASSERT_EQ(lights->indices.size(), 1u);
+        EXPECT_EQ(p->faceCount, lights->indices[0] == 0 ? cell0 : cell2);
+        lit |= 1 << lights->indices[0];
+    }
+    EXPECT_EQ(first, total);
+    EXPECT_EQ(lit, 3);
+    xRender::ClearLayers();
+
+    {
+        const xTest::eSetting<bool> plain("r_allowMultipleLightsGround", false);
+        view.Paint(Matrix34::ID);
+        ASSERT_EQ(painted.size(), 1u);
+        EXPECT_EQ(painted[0]->faceCount, total);
+        EXPECT_EQ(painted[0]->EffectiveLights(), nullptr);
+        xRender::ClearLayers();
+    }
+    xRender::paintTargets = 0;
+    xRender::xLight::ManagedState(true);
+}
+
+// Under shadows each sub-mesh casts once with all of its faces this frame,
+// whatever its runs, and the scene's draws receive the shadow.
+TEST_F(BigPolyPool, EachSubMeshCastsOnceAndItsRunsReceive)
+{
+    xRender::eContext context;
+    for (const xRender::eOperationId& layer : {xRender::L_SHADOWCASTER, xRender::L_SHADOW, xRender::L_GROUND})
+        context.Add(layer, xRender::eOperationId());
+    context.Push();
+    xRender::xShadow::type = 1;
+    eBigMesh* mesh = Ground(40, 10);
+    view.Mesh(mesh);
+    xRender::cameraPerspective->SetXform(xTest::ClipWindow(14, 40, 0, 10));  // cells 1 to 3
+    const auto* casters =
+        dynamic_cast<xRender::eLayerShadowCaster*>(context.Operation(xRender::L_SHADOWCASTER));
+    ASSERT_NE(casters, nullptr);
+
+    xRender::paintTargets = xRender::PT_SHADOW;
+    view.Paint(Matrix34::ID);
+    ASSERT_EQ(casters->Casters().size(), 1u);
+    EXPECT_EQ(casters->Casters()[0].primitive->faceCount, Drawn());
+    EXPECT_EQ(xRender::P_SHADOW_TYPE.Get(casters->Casters()[0].primitive->params), 1u);
+
+    xRender::paintTargets = xRender::PT_SCENE;
+    view.Paint(Matrix34::ID);
+    EXPECT_EQ(casters->Casters().size(), 2u);
+    const auto* ground = dynamic_cast<xRender::eLayer*>(context.Operation(xRender::L_GROUND));
+    ASSERT_NE(ground, nullptr);
+    ASSERT_FALSE(ground->Primitives().empty());
+    for (const xRender::ePrimitive* p : ground->Primitives())
+        EXPECT_EQ(xRender::P_SHADOW_TYPE.Get(p->params), 1u);
+    xRender::paintTargets = 0;
+    context.Clear();
+    xRender::eContext::Pop();
 }
 
 }  // namespace

@@ -166,6 +166,8 @@ protected:
     {
         scene_.RegisterPolygonExtractor(&entity_, false);
         xScene::eScene::the = previous_;
+        // The pieces' group meshes go with the targets.
+        xRender::xGroupMesh::Clear();
     }
     // A target of the triangles over the positions, format 23.
     ePolyView* Target(const std::vector<Vec3>& positions, const std::vector<uint16_t>& indices, bool dynamic)
