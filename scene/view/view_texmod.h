@@ -113,6 +113,8 @@ public:
     // value names one of the blank-separated variants, aliases resolved),
     // "Reset", "Single" (a variant and a slot filter) and "Alias" (the
     // alias's variant, the name itself when some texture has it, else "").
+    // The level "values" holds the values, each named by its texture, whose
+    // "variant" applies as the texture's own property does.
     void RIX_Handle() override;
     void MakeInstance(const eResource* source, unsigned long key) override;
 

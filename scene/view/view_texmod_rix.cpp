@@ -1,6 +1,7 @@
 // The texture modifier's reflection: the single variant, each texture's
 // variant (both offering the variants of the selection), and the functions
-// scripts call (Is, Reset, Single, Alias).
+// scripts call (Is, Reset, Single, Alias); the values vector is served in
+// view_texmod_values.cpp.
 #include <algorithm>
 #include <sstream>
 
@@ -11,32 +12,27 @@
 #include "rix/serve_copy.h"
 #include "rix/serve_param.h"
 #include "rix/value_pack.h"
+#include "scene/view/internal/view_texmod_rix.h"
 #include "scene/view/view_texmod.h"
 #include "scene/view/view_texmod_selection.h"
 
-namespace xEntity {
 namespace {
-
-using xView::xTexMod::eIds;
-using xView::xTexMod::eValue;
 
 // What the editor writes for the prototype's look.
 constexpr char kDefault[] = "[default]";
-// The choices of "single": the variants of every texture.
-const string kEveryTexture;
 
-// "[default]", then the variants the selection offers for the texture whose
-// base name data points at.
+}  // namespace
+
+namespace xView::xTexMod {
+
 void VariantChoices(xRix::eBrowseItems& items, const void* data, xRix::eGetItemsReason)
 {
     items.items.push_back(kDefault);
-    for (const string& name : eSelectionMods::Get().Variants(*static_cast<const string*>(data)))
+    const string every;
+    for (const string& name : xEntity::eSelectionMods::Get().Variants(data ? *static_cast<const string*>(data) : every))
         items.items.push_back(name);
 }
 
-xRix::eValue* CallResult() { return static_cast<xRix::xRequest::eCall*>(xRix::eContext::current->request)->result; }
-
-// The texture's file name without folder and extension.
 string BareName(const string& base)
 {
     const size_t slash = base.rfind('/');
@@ -49,13 +45,25 @@ string BareName(const string& base)
     return bare;
 }
 
+}  // namespace xView::xTexMod
+
+namespace xEntity {
+namespace {
+
+using xView::xTexMod::BareName;
+using xView::xTexMod::eIds;
+using xView::xTexMod::eValue;
+using xView::xTexMod::VariantChoices;
+
+xRix::eValue* CallResult() { return static_cast<xRix::xRequest::eCall*>(xRix::eContext::current->request)->result; }
+
 }  // namespace
 
 void eTexModder::RIX_Handle()
 {
     if (!textures_.empty()) {
         string single = IsSingle() ? string(Single().c_str()) : string(xRix::empty_name);
-        if (xRix::ServeCopy("single", single, xRix::MakeSelectInfo(&VariantChoices, &kEveryTexture))) {
+        if (xRix::ServeCopy("single", single, xRix::MakeSelectInfo(&VariantChoices, nullptr))) {
             if (single == kDefault)
                 Reset();
             else
@@ -70,6 +78,17 @@ void eTexModder::RIX_Handle()
             if (xRix::ServeCopy(BareName(texture->base).c_str(), variant,
                                 xRix::MakeSelectInfo(&VariantChoices, &texture->base)))
                 Apply({true, eTag(variant), texture}, -1);
+        }
+    }
+    if (xRix::SublevelBegin("values")) {
+        // Applied once the vector is walked: applying changes the values.
+        const xView::xTexMod::eValues written = xView::xTexMod::ServeValues(values_, textures_);
+        xRix::SublevelEnd();
+        for (const eValue& value : written) {
+            if (value.perTexture)
+                Apply(value, -1);
+            else
+                Single(value.variant);
         }
     }
     {

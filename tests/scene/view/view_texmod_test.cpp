@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "base/global_module.h"
@@ -298,6 +299,58 @@ TEST_F(TexModFiles, TheSelectionOffersTheVariantsOfItsTextures)
     EXPECT_EQ(xTest::RixGet<string>(*mods, "single"), "red");
     mods->Textures().push_back(xView::xTexMod::Registered("/tex/coat"));
     EXPECT_EQ(xTest::RixGet<string>(*mods, "single"), xRix::empty_name);
+}
+
+// The values vector: each value under its texture's bare name reads its
+// variant, and a written one is applied as by the texture's own property; a
+// variant the texture lacks is warned about and changes nothing; no item
+// answers for a texture without a value, but loading one gives it a value.
+// A value of every texture is "[all]", and writing it gives every texture
+// the variant.
+TEST_F(TexModFiles, TheValuesVectorReadsAndAppliesEachValue)
+{
+    xEntity::eEntity entity;
+    eMaterialView* view = Wear(entity, "/tex/unit");
+    eTexModder* mods = Modder(entity);
+    mods->Single(eTag("red"));
+    EXPECT_EQ(xTest::RixGet<string>(*mods, "values/unit/variant"), "red");
+    const strings paths = xTest::RixPaths(*mods);
+    EXPECT_NE(std::find(paths.begin(), paths.end(), "values/unit/variant"), paths.end());
+
+    EXPECT_TRUE(xTest::RixSet(*mods, "values/unit/variant", string("blue")));
+    EXPECT_EQ(view->Texture(), "/tex/unit#blue$");
+    EXPECT_EQ(mods->Multi(), (xView::xTexMod::eValues{{true, eTag("blue"), mods->Textures()[0]}}));
+    {
+        xTest::eConsoleCapture capture;
+        EXPECT_TRUE(xTest::RixSet(*mods, "values/unit/variant", string("green")));
+        EXPECT_EQ(capture.Lines().size(), 1u) << capture.Text();
+        EXPECT_NE(capture.Text().find("green: Invalid texmod for texture \"/tex/unit\""), string::npos);
+    }
+    EXPECT_EQ(view->Texture(), "/tex/unit#blue$");
+    EXPECT_EQ(mods->Single(), eTag("blue"));
+
+    xRix::eValue box;
+    EXPECT_FALSE(xRix::xService::Get(mods, "values/coat/variant", &box, &typeid(string)));
+    EXPECT_FALSE(xTest::RixSet(*mods, "values/coat/variant", string("red")));
+    EXPECT_EQ(mods->Single(), eTag("blue"));
+
+    EXPECT_TRUE(xTest::RixSet(*mods, "values/unit/variant", string()));
+    EXPECT_EQ(view->Texture(), "/tex/unit");
+    EXPECT_TRUE(mods->Multi().empty());
+
+    // As the entity's stored properties give it back: a texture without a
+    // value gets one, an unknown texture nothing.
+    xTest::eTextReader stored("{values {\"coat\" {variant red}} {\"unit\" {variant red}}}");
+    xRix::xService::Load(mods, stored.reader);
+    EXPECT_EQ(view->Texture(), "/tex/unit#red");
+    EXPECT_EQ(mods->Multi(), (xView::xTexMod::eValues{{true, eTag("red"), mods->Textures()[0]}}));
+
+    xTest::eTextReader every("\"red\"");
+    mods->Load(every.reader);
+    EXPECT_EQ(xTest::RixGet<string>(*mods, "values/[all]/variant"), "red");
+    EXPECT_TRUE(xTest::RixSet(*mods, "values/[all]/variant", string("blue")));
+    EXPECT_EQ(view->Texture(), "/tex/unit#blue$");
+    EXPECT_EQ(mods->Multi(), (xView::xTexMod::eValues{{true, eTag("blue"), mods->Textures()[0]}}));
 }
 
 // What a script's call of the modifier's function gives, as text.
