@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/internal/frame_bounds.h"
 #include "app/internal/pointer_set.h"
 #include "app/selection_entity.h"
 #include "app/selection_group.h"
@@ -28,19 +29,19 @@ namespace {
 constexpr uint32_t kClickTraceMode = 0x24;
 // The frame's walk reaches entities spread over the heap: an entity is
 // fetched some steps ahead, its extender table (whose address the entity
-// holds) once the entity has come, and then what the boundary points are
-// made of, one stage at a time, each once the one before has come.
+// holds) once the entity has come, and then the volumes' kept boundary
+// points, one stage at a time, each once the one before has come.
 void FetchAhead(const xScene::eScene::eEntities& entities, size_t i)
 {
-    constexpr size_t kEntity = 20, kTable = 16;
-    // The volumes' stages, by distance: index, extender, list, volumes, bones.
-    constexpr size_t kStages[] = {12, 9, 6, 4, 2};
+    constexpr size_t kEntity = 16, kTable = 12;
+    // The volumes' stages, by distance: index, extender, points.
+    constexpr size_t kStages[] = {9, 6, 3};
     const auto at = [&](size_t ahead) { return i + ahead < entities.size() ? entities[i + ahead] : nullptr; };
     if (const xEntity::eEntity* entity = at(kEntity))
         entity->SyncAhead(false);
     if (const xEntity::eEntity* entity = at(kTable))
         entity->SyncAhead(true);
-    for (int stage = xEntity::VF_FAST_INDEX; stage <= xEntity::VF_BONES; ++stage)
+    for (int stage = xEntity::VF_FAST_INDEX; stage <= xEntity::VF_BOUNDARY; ++stage)
         xEntity::FetchVolumesAhead(at(kStages[stage]), stage);
 }
 
@@ -56,11 +57,18 @@ bool eSelectionEntity::AllowSelect(xEntity::eEntity* entity, int flags) const
 {
     if (!entity || !entity->Visible() || entity->Inactive())
         return false;
+    // The state word's manager type first: in a large scene most entities
+    // are refused there, before any extender is looked up.
+    const uint8_t manager = entity->Manager();
+    const bool managed = ((flags & SF_MANAGER_1) && manager == 1) || ((flags & SF_MANAGER_2) && manager == 2);
+    if (!managed && !((flags & SF_MANAGER_0_VISIBLE) && manager == 0))
+        return false;
     if (!(flags & SF_ANY_KIND)) {
         const bool hasLand = entity->ExtenderFind(xEntity::eLandExtender::FindId()) != nullptr;
         if (((flags & SF_LAND_EXTENDER) != 0) != hasLand)
             return false;
-        if (entity == xScene::xLand::Entity() || xScene::xLand::AppliedPath(entity))
+        // Only an entity with a land extender can have applied a path.
+        if (entity == xScene::xLand::Entity() || (hasLand && xScene::xLand::AppliedPath(entity)))
             return false;
         if (entity->IsActor()) {
             const bool able = entity->Flag(xEntity::xFlags::able_select);
@@ -68,9 +76,7 @@ bool eSelectionEntity::AllowSelect(xEntity::eEntity* entity, int flags) const
                 return false;
         }
     }
-    const uint8_t manager = entity->Manager();
-    return ((flags & SF_MANAGER_1) && manager == 1) || ((flags & SF_MANAGER_2) && manager == 2) ||
-           ((flags & SF_MANAGER_0_VISIBLE) && manager == 0 && xScene::VisibleByUser(entity));
+    return managed || xScene::VisibleByUser(entity);
 }
 
 xEntity::eEntity* eSelectionEntity::Target(xEntity::eEntity* entity, int flags) const
@@ -96,7 +102,7 @@ void eSelectionEntity::GetListBy(eEntities& out, const xGeometry::eBoxGeneric<Ve
         return;
     const Matrix44& xform = xRender::cameraPerspective->XFormMatrix();
     const xScene::eScene::eEntities& entities = scene->Entities();
-    std::vector<Vec3> points;
+    const xInternal::eFrameBounds bounds(xform, screenBox);
     for (size_t i = 0; i < entities.size(); ++i) {
         FetchAhead(entities, i);
         xEntity::eEntity* entity = entities[i];
@@ -111,7 +117,12 @@ void eSelectionEntity::GetListBy(eEntities& out, const xGeometry::eBoxGeneric<Ve
         // the position, at hand, is tried first.
         bool taken = Inside(screenBox, xform.Xform(entity->Position()));
         if (!taken) {
-            xEntity::GetBoundaryPoints(entity, points, xEntity::VA_NONE);
+            // The kept ball spares projecting the points of most entities
+            // outside the frame.
+            const xEntity::eVolumes* volumes = xEntity::Volumes(entity);
+            if (bounds.Outside(volumes->BoundaryBall()))
+                continue;
+            const std::vector<Vec3>& points = volumes->BoundaryPoints();
             taken = std::any_of(points.begin(), points.end(),
                                 [&](const Vec3& point) { return Inside(screenBox, xform.Xform(point)); });
         }

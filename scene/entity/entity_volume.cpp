@@ -13,6 +13,17 @@
 #include "traceable/pairwise.h"
 
 namespace xEntity {
+namespace {
+
+// The volume's shape or transform changed: its owner's kept boundary points
+// no longer hold.
+void TellBoundaryChanged(const eEntity* owner)
+{
+    if (const eExtender* found = owner ? owner->ExtenderFind(eVolumes::FastId()) : nullptr)
+        static_cast<const eVolumes*>(found)->BoundaryChanged();
+}
+
+}  // namespace
 
 eVolume::eVolume(eVolumeGeneric* generic)
     : ables_(DefaultVolumeAbles()), generic_(generic), transform_(Matrix34::ID)
@@ -29,12 +40,17 @@ eVolume::~eVolume()
     ReleaseReference(generic_);
 }
 
-void eVolume::Box(xTraceable::eObject* shape) { xInternal::HoldShape(shape_, shape); }
+void eVolume::Box(xTraceable::eObject* shape)
+{
+    xInternal::HoldShape(shape_, shape);
+    TellBoundaryChanged(owner_);
+}
 
 bool eVolume::Update()
 {
     component_ = nullptr;
     bone_ = nullptr;
+    TellBoundaryChanged(owner_);
     if (!owner_ || !generic_)
         return false;
     component_ = ComponentFind(owner_, generic_->component.empty() ? Name() : generic_->component);
@@ -58,6 +74,7 @@ void eVolume::UpdateTransform()
     Matrix34 world;
     world.SetMultiply(generic_->local, bone_->MatrixWorld());
     transform_ = xTraceable::eTransform(world);
+    TellBoundaryChanged(owner_);
 }
 
 void eVolume::RefreshTransform()

@@ -26,8 +26,38 @@ constexpr char kFile[] = "entity_volumes";
 constexpr xDebug::eWhere kThickness{kFile, __LINE__};
 const eTag kRam("ram");
 
+// Clears out, then appends the world outline points of the volumes with
+// the ability.
+void CollectBoundaryPoints(const eVolumes& volumes, std::vector<Vec3>& out, int able)
+{
+    out.clear();
+    for (eVolume* volume : volumes)
+        if (volume->Able(able) && volume->Box())
+            volume->Box()->GetBoundaryPoints(volume->Transform(), out);
+}
 
 }  // namespace
+
+class eVolumes::eBoneWatch : public xScene::eWakeLink {
+public:
+    explicit eBoneWatch(const eVolumes* owner) : owner_(owner) {}
+    xBone::eBone* Bone() const { return bone_; }
+    // Watches the bone; null: none.
+    void Watch(xBone::eBone* bone)
+    {
+        bone_ = bone;
+        if (bone)
+            bone->Watch(*this);
+        else
+            Unlink();
+    }
+
+private:
+    void OnWake() override { owner_->boundaryStale_ = true; }
+
+    const eVolumes* owner_;
+    xBone::eBone* bone_ = nullptr;
+};
 
 eVolumes::eVolumes() = default;
 
@@ -63,6 +93,7 @@ eVolume* eVolumes::Add(eVolume* volume)
         return nullptr;
     volumes_.push_back(volume);
     volume->Owner(Owner());
+    boundaryStale_ = true;
     return volume;
 }
 
@@ -83,6 +114,7 @@ void eVolumes::Replace(size_t index, eVolume* volume)
     if (old == ram_)
         ram_ = volume;
     delete old;
+    boundaryStale_ = true;
 }
 
 template <class Pick>
@@ -99,6 +131,7 @@ void eVolumes::Remove(Pick pick)
         }
     }
     volumes_.erase(kept, volumes_.end());
+    boundaryStale_ = true;
 }
 
 void eVolumes::Clear()
@@ -108,6 +141,7 @@ void eVolumes::Clear()
     for (eVolume* volume : volumes_)
         delete volume;
     volumes_.clear();
+    boundaryStale_ = true;
 }
 
 void eVolumes::PurgeEmpty(bool) { Remove([](const eVolume* volume) { return !volume->Valid(); }); }
@@ -242,12 +276,75 @@ eVolume* VolumeAdd(eEntity* entity, eVolume* volume)
 void GetBoundaryPoints(const eEntity* entity, std::vector<Vec3>& out, int able)
 {
     out.clear();
-    const eVolumes* volumes = Volumes(entity);
-    if (!volumes)
+    if (const eVolumes* volumes = Volumes(entity))
+        CollectBoundaryPoints(*volumes, out, able);
+}
+
+const std::vector<Vec3>& eVolumes::BoundaryPoints() const
+{
+    if (boundaryStale_)
+        RefreshBoundary();
+    return boundary_;
+}
+
+const xGeometry::eSphere3& eVolumes::BoundaryBall() const
+{
+    if (boundaryStale_)
+        RefreshBoundary();
+    return boundaryBall_;
+}
+
+void eVolumes::FetchBoundaryAhead(bool points) const
+{
+    if (!points) {
+        // What BoundaryPoints reads of the extender itself.
+        __builtin_prefetch(&boundary_);
+        __builtin_prefetch(&boundaryStale_ + 1);
         return;
-    for (eVolume* volume : *volumes)
-        if (volume->Able(able) && volume->Box())
-            volume->Box()->GetBoundaryPoints(volume->Transform(), out);
+    }
+    // Stale points are taken again from the volumes: nothing to fetch.
+    if (boundaryStale_ || boundary_.empty())
+        return;
+    __builtin_prefetch(boundary_.data());
+    __builtin_prefetch(&boundary_.back());
+}
+
+void eVolumes::RefreshBoundary() const
+{
+    CollectBoundaryPoints(*this, boundary_, VA_NONE);
+    // About the middle of the points' box, grown a little so that every
+    // point lies inside however the distances round.
+    boundaryBall_ = {Vec3(0, 0, 0), -1};
+    if (!boundary_.empty()) {
+        Vec3 low = boundary_.front(), high = low;
+        for (const Vec3& p : boundary_) {
+            low = Vec3(std::fmin(low.x, p.x), std::fmin(low.y, p.y), std::fmin(low.z, p.z));
+            high = Vec3(std::fmax(high.x, p.x), std::fmax(high.y, p.y), std::fmax(high.z, p.z));
+        }
+        Vec3 center = low + high;
+        center *= 0.5f;
+        float radius2 = 0;
+        for (const Vec3& p : boundary_)
+            radius2 = std::fmax(radius2, (p - center).Norm2());
+        boundaryBall_ = {center, std::sqrt(radius2) * 1.0001f + 1e-6f};
+    }
+    size_t watched = 0;
+    for (const eVolume* volume : volumes_) {
+        xBone::eBone* bone = volume->Box() ? volume->Bone() : nullptr;
+        if (!bone)
+            continue;
+        const auto seen = std::find_if(boneWatches_.begin(), boneWatches_.begin() + ptrdiff_t(watched),
+                                       [bone](const auto& watch) { return watch->Bone() == bone; });
+        if (seen != boneWatches_.begin() + ptrdiff_t(watched))
+            continue;
+        if (watched == boneWatches_.size())
+            boneWatches_.push_back(std::make_unique<eBoneWatch>(this));
+        boneWatches_[watched++]->Watch(bone);
+    }
+    for (size_t i = watched; i < boneWatches_.size(); ++i)
+        boneWatches_[i]->Watch(nullptr);
+    // Last: taking the transforms may have told of changes already in them.
+    boundaryStale_ = false;
 }
 
 void FetchVolumesAhead(const eEntity* entity, int stage)
@@ -262,30 +359,12 @@ void FetchVolumesAhead(const eEntity* entity, int stage)
     const auto* volumes = static_cast<const eVolumes*>(table->FindFast(eVolumes::FastId()));
     if (!volumes)
         return;
-    const auto fetch = [](const void* object, size_t lines) {
-        for (size_t line = 0; line < lines; ++line)
-            __builtin_prefetch(static_cast<const char*>(object) + 64 * line);
-    };
-    // A few volumes at most: an entity of many is rare, and its later ones
-    // are read while the first are projected.
-    static constexpr size_t kVolumes = 4;
-    // Read only at the stages that come after the extender's.
-    const auto count = [volumes] { return std::min(volumes->List().size(), kVolumes); };
     switch (stage) {
     case VF_EXTENDER:
-        fetch(volumes, (sizeof(eVolumes) + 63) / 64);
+        volumes->FetchBoundaryAhead(false);
         break;
-    case VF_LIST:
-        __builtin_prefetch(volumes->List().data());
-        break;
-    case VF_VOLUMES:
-        for (size_t i = 0, n = count(); i < n; ++i)
-            fetch(volumes->List()[i], (sizeof(eVolume) + 63) / 64);
-        break;
-    case VF_BONES:
-        for (size_t i = 0, n = count(); i < n; ++i)
-            if (const xBone::eBone* bone = volumes->List()[i]->Bone())
-                fetch(bone, (sizeof(xBone::eBone) + 63) / 64);
+    case VF_BOUNDARY:
+        volumes->FetchBoundaryAhead(true);
         break;
     default:
         break;

@@ -10,13 +10,16 @@
 //     if (xEntity::Volumes(entity)->Dummy()) ...                  // the entity has none
 //     xEntity::eVolume* hull = xEntity::VolumeAdd(entity, eTag("hull"));
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "base/string.h"
+#include "geometry/sphere.h"
 #include "geometry/vec3.h"
 #include "loombase/tag.h"
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_volume.h"
+#include "scene/scene/scene_wake_list.h"
 #include "scene/scene_api.h"
 
 namespace xEntity {
@@ -75,6 +78,18 @@ public:
     void DefaultMaterial(const eMaterial* material) { defaultMaterial_ = material; }
     // The first volume named "ram", or null.
     eVolume* Ram() const { return ram_; }
+    // The world outline points of every volume, as GetBoundaryPoints gives
+    // them for VA_NONE, kept from one call to the next and taken again only
+    // after a volume, its shape or transform, or a bone it hangs on changed.
+    const std::vector<Vec3>& BoundaryPoints() const;
+    // A ball holding every one of those points, kept with them (a radius
+    // below 0 when there are none).
+    const xGeometry::eSphere3& BoundaryBall() const;
+    // A volume's shape or transform changed: the kept points are stale.
+    void BoundaryChanged() const { boundaryStale_ = true; }
+    // Starts fetching what BoundaryPoints reads here, then, with points and
+    // once that has come, the kept points when they hold.
+    void FetchBoundaryAhead(bool points) const;
 
     // Forgets the default material and deletes every volume.
     void Clear();
@@ -97,13 +112,25 @@ public:
     bool Altitude(const string& mask, float& altitude);
 
 private:
+    // Marks the kept points stale at its bone's next change.
+    class eBoneWatch;
+
     // Deletes and removes the volumes the predicate picks, keeping order.
     template <class Pick>
     void Remove(Pick pick);
+    // Takes the points again and watches the bones they came from.
+    void RefreshBoundary() const;
 
     const eMaterial* defaultMaterial_ = nullptr;
     eVolume* ram_ = nullptr;
     eList volumes_;
+    // The kept points, beside what tells whether they still hold: a walk
+    // over many entities reads both with the extender.
+    mutable std::vector<Vec3> boundary_;
+    mutable xGeometry::eSphere3 boundaryBall_{Vec3(0, 0, 0), -1};
+    mutable bool boundaryStale_ = true;
+    // One per distinct bone the volumes hang on.
+    mutable std::vector<std::unique_ptr<eBoneWatch>> boneWatches_;
 };
 
 // The entity's volumes; the shared empty list for an entity without; null
@@ -120,16 +147,14 @@ SCENE_API eVolume* VolumeAdd(eEntity* entity, eVolume* volume);
 // Clears out, then appends the world outline points of every volume with
 // the ability (every volume for VA_NONE).
 SCENE_API void GetBoundaryPoints(const eEntity* entity, std::vector<Vec3>& out, int able);
-// What GetBoundaryPoints reads of an entity, fetched in stages, each stage
+// What eVolumes::BoundaryPoints reads of an entity, fetched in stages, each stage
 // reading only what the one before fetched: a walk over many entities takes
 // an entity's stages some entities apart, the first the furthest ahead,
 // once the entity and its extender table were fetched (eEntity::SyncAhead).
 enum eVolumesFetch : int {
     VF_FAST_INDEX,  // the table's index by fast id
     VF_EXTENDER,    // the volumes extender
-    VF_LIST,        // its list
-    VF_VOLUMES,     // the volumes
-    VF_BONES,       // their bones
+    VF_BOUNDARY,    // its kept boundary points
 };
 SCENE_API void FetchVolumesAhead(const eEntity* entity, int stage);
 // Corrects the crossings of a ray for the entity's hole volumes: a holed

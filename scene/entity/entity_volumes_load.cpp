@@ -94,6 +94,8 @@ void eVolumes::Load(eReader& reader)
             reader.SkipBlock(true);
         }
     }
+    // A volume read here may have no owner to tell of its new shape.
+    BoundaryChanged();
 }
 
 void eVolumes::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const

@@ -4,15 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/selection_group.h"
 #include "app_scene.h"
 #include "geometry/matrix34.h"
+#include "geometry/matrix44.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/entity/entity_flags.h"
+#include "scene/entity/entity_volume.h"
+#include "scene/entity/entity_volume_generic.h"
+#include "scene/entity/entity_volumes.h"
 #include "scene/scene/scene_state.h"
 #include "support/camera_look_down.h"
+#include "traceable/box.h"
 
 namespace {
 
@@ -140,6 +146,60 @@ TEST_F(SelectionEntityTest, AFrameOnlyAddsAndTellsOnce)
     selection.SelectBy(screen, 0x1);
     EXPECT_EQ(selection.Entities(), (std::vector<eEntity*>{a, b}));
     EXPECT_EQ(notices.count, 2);
+}
+
+TEST_F(SelectionEntityTest, AFrameTakesWhatAnyBoundaryPointProjectsInto)
+{
+    // Boxes about the frame's left edge, the one far off it and the middle
+    // one known, the rest taken as their points project (-1); a tall box
+    // reaches up past the camera, 100 above.
+    struct {
+        float x, half, height;
+        int taken;
+    } cases[] = {
+        {-50.6f, 0.5f, 1, -1}, {-50.6f, 0.7f, 1, -1}, {-50.6f, 3, 1, -1}, {-80, 1, 1, -1},
+        {-150, 1, 1, 0},       {-70, 1, 250, -1},     {0, 1, 1, 1},
+    };
+    auto* generic = new xEntity::eVolumeGeneric;
+    std::vector<eEntity*> placed;
+    for (const auto& c : cases) {
+        generic->Shape(new xTraceable::eBox(Vec3(2 * c.half, 2 * c.half, 2 * c.height)));
+        eEntity* entity = Place(c.x, 0);
+        entity->CreateSkeleton();
+        xEntity::VolumeAdd(entity, new xEntity::eVolume(generic))->Update();
+        entity->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), Vec3(c.x, 0, 0)), nullptr);
+        placed.push_back(entity);
+    }
+    ReleaseReference(generic);
+    const xGeometry::eBoxGeneric<Vec3> frame{Vec3(-0.5f, -0.5f, 0), Vec3(0.5f, 0.5f, 1)};
+    const Matrix44& xform = xRender::cameraPerspective->XFormMatrix();
+    const auto projectsInto = [&](const Vec3& p) {
+        const Vec3 q = xform.Xform(p);
+        return q.x >= frame.min.x && q.x <= frame.max.x && q.y >= frame.min.y && q.y <= frame.max.y &&
+               q.z >= frame.min.z && q.z <= frame.max.z;
+    };
+    std::vector<Vec3> points;
+    int byPointsOnly = 0;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        xEntity::GetBoundaryPoints(placed[i], points, xEntity::VA_NONE);
+        const bool expected = projectsInto(placed[i]->Position()) || std::any_of(points.begin(), points.end(), projectsInto);
+        if (cases[i].taken >= 0)
+            ASSERT_EQ(expected, cases[i].taken == 1) << i;
+        else
+            cases[i].taken = expected;
+        byPointsOnly += expected && !projectsInto(placed[i]->Position()) ? 1 : 0;
+    }
+    // Some are taken by their boundary points alone.
+    EXPECT_GT(byPointsOnly, 0);
+    // Twice: the second reads the boundary points kept from the first.
+    for (int pass = 0; pass < 2; ++pass) {
+        eSelectionEntity::eEntities list;
+        selection.GetListBy(list, frame, 0x1);
+        for (size_t i = 0; i < placed.size(); ++i) {
+            const bool listed = std::find(list.begin(), list.end(), placed[i]) != list.end();
+            EXPECT_EQ(listed, cases[i].taken == 1) << i << " pass " << pass;
+        }
+    }
 }
 
 TEST_F(SelectionEntityTest, AClickTogglesAndAMissOnlyUpdates)

@@ -1,6 +1,8 @@
 // Volumes: the abilities and their default set, the "volumes" block with
 // its patterns, the description keys, the store of the abilities, the ram
 // volume, the lazy world transform and the reflection functions.
+#include <functional>
+
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
@@ -18,6 +20,7 @@
 #include "tests/support/console_capture.h"
 #include "tests/support/setting_guard.h"
 #include "tests/support/throwing_handler.h"
+#include "traceable/box.h"
 #include "traceable/object.h"
 
 using namespace xEntity;
@@ -364,6 +367,52 @@ TEST_F(Volume, TheWorldTransformFollowsTheBoneLazily)
     for (const Vec3& p : points) {
         EXPECT_NEAR(p.x, 3, 0.5f + 1e-4f);
         EXPECT_NEAR(p.z, 7, 3 + 1e-4f);
+    }
+}
+
+TEST_F(Volume, TheKeptBoundaryPointsAreTakenAgainAfterEachChange)
+{
+    auto proto = xTest::VolumePrototype(kShip);
+    auto ship = xTest::InstanceOf(*proto);
+    const eVolumes* volumes = Volumes(ship.get());
+    xBone::eBone* mast = ship->Skeleton()->Find(eTag("mast"));
+    const auto moved = [](xBone::eBone* bone, const Vec3& to) {
+        Matrix34 m = Matrix34::ID;
+        m.Position() = to;
+        bone->MatrixBase(m);
+    };
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        {"none", [] {}},
+        {"a bone", [&] { moved(mast, Vec3(3, 0, 7)); }},
+        {"the root", [&] { moved(ship->Skeleton(), Vec3(10, 0, 0)); }},
+        {"a shape", [&] {
+             auto* shape = new xTraceable::eBox(Vec3(5, 5, 5));
+             VolumeFind(ship.get(), eTag("ram"))->Box(shape);
+             ReleaseReference(shape);
+         }},
+        {"a volume added", [&] { VolumeAdd(ship.get(), VolumeFind(ship.get(), eTag("ram"))->GetInstance()); }},
+        {"a bone gone", [&] {
+             mast->Unlink();
+             delete mast;
+             NC_Skeleton().Send(ship.get());
+         }},
+    };
+    std::vector<Vec3> before = volumes->BoundaryPoints();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        std::vector<Vec3> expected;
+        GetBoundaryPoints(ship.get(), expected, VA_NONE);
+        const std::vector<Vec3>& kept = volumes->BoundaryPoints();
+        ASSERT_EQ(kept.size(), expected.size());
+        for (size_t i = 0; i < kept.size(); ++i)
+            EXPECT_TRUE(kept[i].IsEqual(expected[i], 0)) << i;
+        // Each change but the first moves some point.
+        EXPECT_EQ(kept == before, std::string(c.change) == "none");
+        before = kept;
     }
 }
 
