@@ -44,7 +44,7 @@ SCENE_LOCAL Matrix44 DecalTextureMatrix(xRender::xSprite::eSprite& sprite, float
 
 }  // namespace xView::xInternal
 
-class SCENE_LOCAL eDecalView::eDecalMesh : public xRender::xMesh::eMesh {
+class SCENE_API eDecalView::eDecalMesh : public xRender::xMesh::eMesh {
 public:
     // One target patch of a dynamic cast.
     struct eRecord {
