@@ -44,6 +44,8 @@
 #include "scene/scene/scene.h"
 #include "tests/support/start_modules.h"
 
+#include "bench/game_kingdom_units.h"
+
 #if __has_include(<boost/geometry/index/rtree.hpp>)
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
@@ -60,8 +62,6 @@ constexpr int kUpdatesPerSecond = 2;
 using Game::AI::Vision::Sensor;
 using Game::Diplomacy;
 
-xEntity::eExtender* MakeNationality() { return new Game::EntityNationality; }
-
 // The modules and the game's registrations, once for every benchmark here.
 void Start()
 {
@@ -69,41 +69,24 @@ void Start()
     (void)started;
 }
 
-void Load(eResource& resource, const std::string& text)
-{
-    xIo::eBufferStream stream(text.data(), text.size());
-    xIo::xSdl::eReader reader(&stream);
-    resource.Load(reader);
-}
-
 // Kingdom 0 allied with 1, at war with 2, neutral to 3; 1 at war with 3.
 struct World {
     explicit World(int count)
     {
         Start();
-        static const xEntity::eFactoryEntry nationalityEntry("bench_nationality", &MakeNationality);
         Game::Application::Instance().Init();
         scene.Create();
-        for (int k = 0; k < kKingdoms; ++k) {
-            kingdoms.emplace_back(eTag("kingdom" + std::to_string(k)));
-            Game::Kingdoms::Get()->Create(kingdoms.back());
-        }
+        kingdoms = CreateKingdoms(kKingdoms);
         Diplomacy::Get()->SetRelation(kingdoms[0], kingdoms[1], Diplomacy::ally);
         Diplomacy::Get()->SetRelation(kingdoms[0], kingdoms[2], Diplomacy::enemy);
         Diplomacy::Get()->SetRelation(kingdoms[1], kingdoms[3], Diplomacy::enemy);
-        uint32_t state = 12345;
-        const auto next = [&] {
-            state = state * 1664525u + 1013904223u;
-            return float(state >> 8) / 16777216.0f;
-        };
-        for (int i = 0; i < count; ++i) {
-            const Vec3 at((next() - 0.5f) * kMapSide, (next() - 0.5f) * kMapSide, 0.0f);
-            units.push_back(Unit(i % kKingdoms, at));
-        }
+        eSeededSpread spread(kMapSide);
+        for (int i = 0; i < count; ++i)
+            units.push_back(Unit(i % kKingdoms, spread.Next()));
         // Made after the spawn, so that no update runs while the world grows.
         for (xEntity::eEntity* unit : units) {
             auto* sensor = static_cast<Sensor*>(unit->ExtenderCreate("vhsensor"));
-            Load(*sensor, "{viewradius 100} {visors {AllyVisor} {EnemyVisor} {NeutralVisor} {FellowVisor}}");
+            LoadText(*sensor, "{viewradius 100} {visors {AllyVisor} {EnemyVisor} {NeutralVisor} {FellowVisor}}");
             sensors.push_back(sensor);
         }
     }
@@ -111,17 +94,7 @@ struct World {
 
     xEntity::eEntity* Unit(int kingdom, const Vec3& at)
     {
-        static const xEntity::eEntity* prototype = new xEntity::eEntity;
-        auto* entity = new xEntity::eEntity;
-        entity->MakeInstance(prototype, 0);
-        scene.RegisterEntity(entity, true);
-        auto* nation = static_cast<Game::EntityNationality*>(entity->ExtenderCreate("bench_nationality"));
-        nation->descriptor = kingdoms[size_t(kingdom)];
-        nation->SetFatherLand(kingdoms[size_t(kingdom)]);
-        entity->ExtenderCreate("unit");
-        entity->InitPlacement(at, Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
-        entity->Spawn();
-        entity->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), at), nullptr);
+        xEntity::eEntity* entity = SpawnKingdomUnit(scene, kingdoms[size_t(kingdom)], at);
         kingdomOf.push_back(kingdom);
         positions.push_back(at);
         return entity;

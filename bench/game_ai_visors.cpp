@@ -28,6 +28,8 @@
 #include "scene/scene/scene.h"
 #include "tests/support/start_modules.h"
 
+#include "bench/game_kingdom_units.h"
+
 #if __has_include(<nanoflann.hpp>)
 #include <nanoflann.hpp>
 #define VARN_HAVE_NANOFLANN 1
@@ -42,64 +44,31 @@ constexpr int kKingdoms = 4;
 using Game::AI::Vision::Sensor;
 using Game::Diplomacy;
 
-xEntity::eExtender* MakeNationality() { return new Game::EntityNationality; }
-
-void Load(eResource& resource, const std::string& text)
-{
-    xIo::eBufferStream stream(text.data(), text.size());
-    xIo::xSdl::eReader reader(&stream);
-    resource.Load(reader);
-}
-
 struct World {
     explicit World(int units)
     {
         static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        static const xEntity::eFactoryEntry nationalityEntry("bench_nationality", &MakeNationality);
         (void)started;
         Game::Application::Instance().Init();
         scene.Create();
-        for (int k = 0; k < kKingdoms; ++k) {
-            kingdoms.emplace_back(eTag("kingdom" + std::to_string(k)));
-            Game::Kingdoms::Get()->Create(kingdoms.back());
-        }
+        kingdoms = CreateKingdoms(kKingdoms);
         // Kingdom 0 (the sensor's) is allied with 1, at war with 2, neutral to 3.
         Diplomacy::Get()->SetRelation(kingdoms[0], kingdoms[1], Diplomacy::ally);
         Diplomacy::Get()->SetRelation(kingdoms[0], kingdoms[2], Diplomacy::enemy);
-        uint32_t state = 12345;
-        const auto next = [&] {
-            state = state * 1664525u + 1013904223u;
-            return float(state >> 8) / 16777216.0f;
-        };
+        eSeededSpread spread(kMapSide);
         xEntity::eEntity* first = nullptr;
         for (int i = 0; i < units; ++i) {
-            const Vec3 at((next() - 0.5f) * kMapSide, (next() - 0.5f) * kMapSide, 0.0f);
-            xEntity::eEntity* unit = Unit(kingdoms[size_t(i % kKingdoms)], i == 0 ? Vec3(0, 0, 0) : at);
+            const Vec3 at = spread.Next();
+            xEntity::eEntity* unit = SpawnKingdomUnit(scene, kingdoms[size_t(i % kKingdoms)], i == 0 ? Vec3(0, 0, 0) : at);
             if (!first)
                 first = unit;
             positions.push_back(unit->Position());
         }
         owner = first;
         sensor = static_cast<Sensor*>(owner->ExtenderCreate("vhsensor"));
-        Load(*sensor, "{viewradius 64} {visors {AllyVisor} {EnemyVisor} {NeutralVisor} {FellowVisor}}");
+        LoadText(*sensor, "{viewradius 64} {visors {AllyVisor} {EnemyVisor} {NeutralVisor} {FellowVisor}}");
     }
     ~World() { scene.Destroy(); }
-
-    xEntity::eEntity* Unit(const Game::KingdomDescriptor& kingdom, const Vec3& at)
-    {
-        static const xEntity::eEntity* prototype = new xEntity::eEntity;
-        auto* entity = new xEntity::eEntity;
-        entity->MakeInstance(prototype, 0);
-        scene.RegisterEntity(entity, true);
-        auto* nation = static_cast<Game::EntityNationality*>(entity->ExtenderCreate("bench_nationality"));
-        nation->descriptor = kingdom;
-        nation->SetFatherLand(kingdom);
-        entity->ExtenderCreate("unit");
-        entity->InitPlacement(at, Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
-        entity->Spawn();
-        entity->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), at), nullptr);
-        return entity;
-    }
 
     xScene::eScene scene;
     std::vector<Game::KingdomDescriptor> kingdoms;

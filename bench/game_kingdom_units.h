@@ -1,0 +1,67 @@
+#pragma once
+// What the sensing benchmarks share: kingdoms made in the current scene,
+// units of a kingdom spawned at a place with their nationality and unit
+// extenders, blocks read from text, and the seeded spread of positions
+// over the map (the same every run).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
+#include "io/buffer_stream.h"
+#include "io/sdl_reader.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_extender_registry.h"
+#include "scene/scene/scene.h"
+
+inline void LoadText(eResource& resource, const std::string& text)
+{
+    xIo::eBufferStream stream(text.data(), text.size());
+    xIo::xSdl::eReader reader(&stream);
+    resource.Load(reader);
+}
+
+inline std::vector<Game::KingdomDescriptor> CreateKingdoms(int count)
+{
+    std::vector<Game::KingdomDescriptor> kingdoms;
+    for (int k = 0; k < count; ++k) {
+        kingdoms.emplace_back(eTag("kingdom" + std::to_string(k)));
+        Game::Kingdoms::Get()->Create(kingdoms.back());
+    }
+    return kingdoms;
+}
+
+inline xEntity::eEntity* SpawnKingdomUnit(xScene::eScene& scene, const Game::KingdomDescriptor& kingdom, const Vec3& at)
+{
+    static const xEntity::eFactoryEntry nationalityEntry(
+        "bench_nationality", []() -> xEntity::eExtender* { return new Game::EntityNationality; });
+    static const xEntity::eEntity* prototype = new xEntity::eEntity;
+    auto* entity = new xEntity::eEntity;
+    entity->MakeInstance(prototype, 0);
+    scene.RegisterEntity(entity, true);
+    auto* nation = static_cast<Game::EntityNationality*>(entity->ExtenderCreate("bench_nationality"));
+    nation->descriptor = kingdom;
+    nation->SetFatherLand(kingdom);
+    entity->ExtenderCreate("unit");
+    entity->InitPlacement(at, Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
+    entity->Spawn();
+    entity->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), at), nullptr);
+    return entity;
+}
+
+// Positions drawn in [-side / 2, side / 2) on both axes, on the ground.
+class eSeededSpread {
+public:
+    explicit eSeededSpread(float side) : side_(side) {}
+    Vec3 Next() { return Vec3((Unit() - 0.5f) * side_, (Unit() - 0.5f) * side_, 0.0f); }
+
+private:
+    float Unit()
+    {
+        state_ = state_ * 1664525u + 1013904223u;
+        return float(state_ >> 8) / 16777216.0f;
+    }
+    float side_;
+    uint32_t state_ = 12345;
+};
