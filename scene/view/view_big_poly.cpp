@@ -196,12 +196,28 @@ void eBigPolyView::Update(const Matrix34& world)
         return;
     if (mesh_->Dirty().facesChanged || mesh_->Dirty().verticesChanged)
         UpdatePool();
-    visible_ = eCellSelection(mesh_, world);
+    visible_.SelectSeen(mesh_, world);
     if (!groups_)
         groups_ = std::make_shared<eLightGroups>();
     groups_->Update(visible_, mesh_->Grid(), world);
-    for (ePoolItem* item : pool_)
-        item->FrameUpdate(*groups_);
+    // Each item walks only the steps whose cells hold faces of its range:
+    // a cell's faces are in increasing order, and so are their items.
+    steps_.resize(pool_.size());
+    for (std::vector<int>& steps : steps_)
+        steps.clear();
+    const eInfoGrid& grid = mesh_->Grid();
+    const int items = static_cast<int>(pool_.size());
+    for (int n = 0; n < groups_->Count(); ++n) {
+        const eLightGroups::eGroup& group = groups_->Group(groups_->At(n));
+        const std::vector<int>& faces = grid.Cell(group.column, group.row).faces;
+        if (faces.empty())
+            continue;
+        const int last = std::min(PoolId(faces.back()), items - 1);
+        for (int k = std::max(PoolId(faces.front()), 0); k <= last; ++k)
+            steps_[static_cast<size_t>(k)].push_back(n);
+    }
+    for (size_t k = 0; k < pool_.size(); ++k)
+        pool_[k]->FrameUpdate(*groups_, steps_[k]);
 }
 
 void eBigPolyView::Paint(const Matrix34& world)

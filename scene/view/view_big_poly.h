@@ -83,6 +83,8 @@ private:
     std::vector<std::vector<uint16_t>> patchIndices_;
     eCellSelection visible_;
     std::shared_ptr<eLightGroups> groups_;
+    // Per pool item, the frame's walk steps of the cells with its faces.
+    std::vector<std::vector<int>> steps_;
     std::vector<xGeometry::eBox3> shadowBoxes_;
     int split_ = 0;
 };

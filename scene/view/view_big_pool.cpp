@@ -110,7 +110,7 @@ void ePoolItem::ReplaceSubMeshes()
         if (sub.material)
             sub.material->AddReference();
     }
-    indexLists_.assign(mesh_->SubMeshes().size(), {});
+    facesThisFrame_ = 0;
     runs_.assign(mesh_->SubMeshes().size(), {});
     faces_.assign(mesh_->SubMeshes().size(), {});
 }
@@ -168,25 +168,27 @@ void ePoolItem::UpdateVertices(const eIndexArray& changed)
     UnlockVertices();
 }
 
-void ePoolItem::FrameUpdate(const eLightGroups& groups)
+void ePoolItem::FrameUpdate(const eLightGroups& groups, const std::vector<int>& steps)
 {
     if (SubMeshes().empty())
         return;
-    for (auto& list : indexLists_)
-        list.clear();
     for (auto& runs : runs_)
         runs.clear();
     for (auto& faces : faces_)
         faces.clear();
+    pieces_.clear();
     groups_ = &groups;
     const eInfoGrid& grid = mesh_->Grid();
     if (spans_.size() != grid.cells.size())
         spans_.assign(grid.cells.size(), eSpan{});
-    low_.assign(indexLists_.size(), 0xFFFF);
-    high_.assign(indexLists_.size(), 0);
+    const size_t subMeshes = SubMeshes().size();
+    counts_.assign(subMeshes, 0);
+    low_.assign(subMeshes, 0xFFFF);
+    high_.assign(subMeshes, 0);
+    const bool wireframe = xInternal::showWireframe.Value();
     const int firstFace = firstIndex_ / 3;
     const int endFace = (firstIndex_ + static_cast<int>(indexMap_.size())) / 3;
-    for (int n = 0; n < groups.Count(); ++n) {
+    for (const int n : steps) {
         const eLightGroups::eGroup& group = groups.Group(groups.At(n));
         const int number = groups.Number(n);
         // A cell lists its faces in increasing order: only the item's
@@ -202,9 +204,9 @@ void ePoolItem::FrameUpdate(const eLightGroups& groups)
         if (span.state == eSpan::KNOWN) {
             // One sub-mesh: the cell's indices as gathered.
             const uint16_t k = span.subMesh;
-            indexLists_[k].insert(indexLists_[k].end(), span.indices.begin(), span.indices.end());
+            AddPiece(k, span.indices.data(), span.indices.size());
             AddRun(k, number, static_cast<int>(span.indices.size() / 3));
-            if (xInternal::showWireframe.Value())
+            if (wireframe)
                 AddFaces(k, std::lower_bound(faces.begin(), faces.end(), firstFace),
                          std::lower_bound(faces.begin(), faces.end(), endFace));
             low_[k] = std::min(low_[k], span.low);
@@ -219,12 +221,12 @@ void ePoolItem::FrameUpdate(const eLightGroups& groups)
             while (last != faces.end() && *last == *(last - 1) + 1 && *last < endFace &&
                    (grid.faceInfo[static_cast<size_t>(*last)] & eInfoGrid::FI_SUBMESH) == k)
                 ++last;
-            if (k < indexLists_.size()) {
+            if (k < subMeshes) {
                 const auto from = indexMap_.begin() + (3 * *f - firstIndex_);
                 const auto to = from + 3 * (last - f);
-                indexLists_[k].insert(indexLists_[k].end(), from, to);
+                AddPiece(k, &*from, static_cast<size_t>(to - from));
                 AddRun(k, number, static_cast<int>(last - f));
-                if (xInternal::showWireframe.Value())
+                if (wireframe)
                     AddFaces(k, f, last);
                 for (auto v = from; v != to; ++v)
                     low_[k] = std::min(low_[k], *v), high_[k] = std::max(high_[k], *v);
@@ -232,36 +234,43 @@ void ePoolItem::FrameUpdate(const eLightGroups& groups)
             f = last;
         }
     }
-    int total = 0;
-    for (size_t k = 0; k < indexLists_.size(); ++k) {
+    // Each sub-mesh's stretch of the buffer, in sub-mesh order: the pieces
+    // are copied straight to their place.
+    uint32_t total = 0;
+    for (size_t k = 0; k < subMeshes; ++k) {
         xRender::xPolyMesh::eSMInfo::eRecord& record = SubMeshes()[k].info->record;
-        const int count = static_cast<int>(indexLists_[k].size() / 3);
-        record.faceCount = static_cast<uint16_t>(count);
-        record.firstFace = static_cast<uint16_t>(total);
+        const uint32_t count = counts_[k];
+        record.faceCount = static_cast<uint16_t>(count / 3);
+        record.firstFace = static_cast<uint16_t>(total / 3);
+        counts_[k] = total;  // from here on, where its next piece goes
         total += count;
         if (count == 0)
             continue;
         record.firstVertex = low_[k];
         record.vertexCount = static_cast<uint16_t>(high_[k] - low_[k] + 1);
     }
+    facesThisFrame_ = static_cast<int>(total / 3);
     if (total == 0)
         return;
-    // The buffer is replaced only when it holds fewer indices; the lists go
-    // into it in sub-mesh order.
-    const int needed = 3 * total;
+    // The buffer is replaced only when it holds fewer indices.
+    const int needed = static_cast<int>(total);
     const int capacity = IndexBufferObject() ? static_cast<int>(IndexBufferObject()->GetLength() / 2) : 0;
     if (capacity < needed)
         GrowIndexBuffer(needed - IndexCount(), true);
     if (uint16_t* locked = LockIndices(xRender::LOCK_WRITE, 0, needed)) {
-        for (const std::vector<uint16_t>& list : indexLists_) {
-            if (list.empty())
-                continue;
-            std::memcpy(locked, list.data(), list.size() * sizeof(uint16_t));
-            locked += list.size();
+        for (const ePiece& piece : pieces_) {
+            std::memcpy(locked + counts_[piece.subMesh], piece.from, piece.count * sizeof(uint16_t));
+            counts_[piece.subMesh] += piece.count;
         }
         UnlockIndices();
     }
     Counts(VertexCount(), needed);
+}
+
+void ePoolItem::AddPiece(uint16_t k, const uint16_t* from, size_t count)
+{
+    pieces_.push_back({from, static_cast<uint32_t>(count), k});
+    counts_[k] += static_cast<uint32_t>(count);
 }
 
 void ePoolItem::AddRun(uint16_t k, int group, int faces)
@@ -285,7 +294,7 @@ void ePoolItem::Gather(eSpan& span, const std::vector<int>& faces, int firstFace
     bool first = true;
     for (auto f = std::lower_bound(faces.begin(), faces.end(), firstFace); f != faces.end() && *f < endFace; ++f) {
         const uint16_t k = grid.faceInfo[static_cast<size_t>(*f)] & eInfoGrid::FI_SUBMESH;
-        if (k >= indexLists_.size() || (!first && k != span.subMesh)) {
+        if (k >= SubMeshes().size() || (!first && k != span.subMesh)) {
             span = eSpan{};
             span.state = eSpan::MIXED;
             return;
@@ -299,14 +308,6 @@ void ePoolItem::Gather(eSpan& span, const std::vector<int>& faces, int firstFace
             span.high = std::max(span.high, v);
         }
     }
-}
-
-int ePoolItem::FacesThisFrame() const
-{
-    size_t n = 0;
-    for (const auto& list : indexLists_)
-        n += list.size() / 3;
-    return static_cast<int>(n);
 }
 
 void ePoolItem::Render(const xRender::xPolyMesh::eRenderParameters& parameters)

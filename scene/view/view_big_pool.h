@@ -7,7 +7,7 @@
 //
 //     xBigMesh::ePoolItem* item = new xBigMesh::ePoolItem(mesh, 0);
 //     item->Rebuild(mesh->FaceCount());
-//     item->FrameUpdate(visibleCells, world);
+//     item->FrameUpdate(groups, steps);     // the walk steps of its cells
 //     item->Render(parameters);
 #include <cstdint>
 #include <utility>
@@ -78,8 +78,10 @@ public:
     void Rebuild(int split);
     // Copies the changed vertices it uses again.
     void UpdateVertices(const eIndexArray& changed);
-    // This frame's faces: those of the groups' cells within its range.
-    void FrameUpdate(const eLightGroups& groups);
+    // This frame's faces: those within its range of the cells of the
+    // groups' walk steps (increasing), which list at least every cell with
+    // a face of the item.
+    void FrameUpdate(const eLightGroups& groups, const std::vector<int>& steps);
     // Each sub-mesh with faces this frame on the ground layer, a draw per
     // run of cells lit alike, also cast into the shadow map and mirrored
     // into the water reflection; without multiple lights on the ground the
@@ -91,7 +93,7 @@ public:
     // The item's vertex number of every index position of its range.
     const std::vector<uint16_t>& IndexMap() const { return indexMap_; }
     // The faces drawn this frame.
-    int FacesThisFrame() const;
+    int FacesThisFrame() const { return facesThisFrame_; }
 
 private:
     void ReplaceSubMeshes();
@@ -99,9 +101,9 @@ private:
     void RenderWireframe(const Matrix34& world) const;
 
     int index_;
-    // Per sub-mesh: this frame's item indices, and its runs of faces of one
-    // light group (group number, face count).
-    std::vector<std::vector<uint16_t>> indexLists_;
+    int facesThisFrame_ = 0;
+    // Per sub-mesh, its runs of faces of one light group this frame (group
+    // number, face count).
     std::vector<std::vector<std::pair<int, int>>> runs_;
     eBigMesh* mesh_;
     // Per grid cell, the item indices of its faces in the item's range and
@@ -114,6 +116,15 @@ private:
         uint8_t state = UNKNOWN;
     };
 
+    // A stretch of this frame's indices, of sub-mesh k, held by the span
+    // or the index map until the buffer is written.
+    struct ePiece {
+        const uint16_t* from;
+        uint32_t count;
+        uint16_t subMesh;
+    };
+
+    void AddPiece(uint16_t k, const uint16_t* from, size_t count);
     void AddRun(uint16_t k, int group, int faces);
     // The frame's faces of sub-mesh k from its cell's list, for the
     // wireframe.
@@ -121,6 +132,9 @@ private:
     void Gather(eSpan& span, const std::vector<int>& faces, int firstFace, int endFace) const;
     std::vector<uint16_t> indexMap_;
     std::vector<eSpan> spans_;
+    std::vector<ePiece> pieces_;
+    // Per sub-mesh: this frame's index count, then its place in the buffer.
+    std::vector<uint32_t> counts_;
     std::vector<uint16_t> low_, high_;
     int firstIndex_ = -1;
     // The groups of the last frame update, the view's.

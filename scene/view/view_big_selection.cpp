@@ -5,11 +5,8 @@
 #include <cmath>
 
 #include "geometry/construct.h"
-#include "geometry/frustum.h"
-#include "geometry/matrix44.h"
-#include "render/context/camera.h"
-#include "render/effect/water.h"
-#include "render/light/shadow.h"
+#include "scene/view/internal/view_big_sight.h"
+#include "scene/view/internal/view_box.h"
 #include "scene/view/view_big_mesh.h"
 
 namespace xBigMesh {
@@ -28,60 +25,57 @@ eCellSelection::eCellSelection(eBigMesh* mesh, const xGeometry::eBox3& box, cons
 
 namespace {
 
-// The smallest w a projected corner is divided by, keeping its sign.
-constexpr float kLeastW = 0.00001f;
+// Columns of a row tried together before their cells.
+constexpr int kBlock = 8;
 
-// A camera's frustum with the mesh placed by world.
-xGeometry::eFrustum Frustum(const Matrix34& world, const xRender::eCamera& camera, Matrix44& m, Matrix44& inverse)
+// The box around the cells with faces of [from, to); false when none has
+// faces.
+bool Around(const eInfoCell* from, const eInfoCell* to, xGeometry::eBox3& box)
 {
-    m.SetMultiply(world, camera.XFormMatrix());
-    inverse.SetInvert(m);
-    return xGeometry::eFrustum(&m, &inverse);
-}
-
-// Whether the box's corners projected by s span a rectangle that meets the
-// square from -1 to 1 (its edges included).
-bool InShadowSquare(const xGeometry::eBox3& box, const Matrix44& s)
-{
-    float minX = 1e38f, minY = 1e38f, maxX = -1e38f, maxY = -1e38f;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 p((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
-                     (corner & 4) ? box.max.z : box.min.z);
-        const float* e = s.e;
-        float w = p.x * e[3] + p.y * e[7] + p.z * e[11] + e[15];
-        if (std::fabs(w) < kLeastW)
-            w = w > 0 ? kLeastW : -kLeastW;
-        const float x = (p.x * e[0] + p.y * e[4] + p.z * e[8] + e[12]) / w;
-        const float y = (p.x * e[1] + p.y * e[5] + p.z * e[9] + e[13]) / w;
-        minX = std::min(minX, x), maxX = std::max(maxX, x);
-        minY = std::min(minY, y), maxY = std::max(maxY, y);
+    bool any = false;
+    for (const eInfoCell* cell = from; cell != to; ++cell) {
+        if (cell->faces.empty())
+            continue;
+        if (!any)
+            box = cell->box, any = true;
+        else
+            xView::xInternal::Unite(box, cell->box);
     }
-    return minX <= 1 && maxX >= -1 && minY <= 1 && maxY >= -1;
+    return any;
 }
 
 }  // namespace
 
-eCellSelection::eCellSelection(eBigMesh* mesh, const Matrix34& world) : mesh_(mesh)
+eCellSelection::eCellSelection(eBigMesh* mesh, const Matrix34& world) { SelectSeen(mesh, world); }
+
+void eCellSelection::SelectSeen(eBigMesh* mesh, const Matrix34& world)
 {
-    Matrix44 m, inverse, rm, rinverse, shadow;
-    const xGeometry::eFrustum camera = Frustum(world, *xRender::cameraPerspective, m, inverse);
-    const bool reflection = xRender::xWater::reflection_type == 2 && xRender::xWater::reflectionCamera;
-    const xGeometry::eFrustum mirrored =
-        reflection ? Frustum(world, *xRender::xWater::reflectionCamera, rm, rinverse) : camera;
-    const bool shadows = xRender::xShadow::type >= 1;
-    if (shadows)
-        shadow.SetMultiply(world, xRender::xShadow::xSingle::XformMatrix());
+    mesh_ = mesh;
+    cells_.clear();
+    const xInternal::eSight sight(world);
     const eInfoGrid& grid = mesh->Grid();
     const int width = grid.Width();
-    for (size_t i = 0; i < grid.cells.size(); ++i) {
-        const eInfoCell& cell = grid.cells[i];
-        if (cell.faces.empty())
+    // A row, then each block of its columns, is skipped where the box
+    // around its cells leaves no test a chance.
+    for (int row = 0; row < grid.Height(); ++row) {
+        const eInfoCell* line = grid.cells.data() + static_cast<size_t>(row) * static_cast<size_t>(width);
+        xGeometry::eBox3 box;
+        if (!Around(line, line + width, box))
             continue;
-        const bool taken = xGeometry::Intersecting(camera, cell.box) ||
-                           (shadows ? InShadowSquare(cell.box, shadow)
-                                    : reflection && xGeometry::Intersecting(mirrored, cell.box));
-        if (taken)
-            cells_.push_back({grid.columnBegin + static_cast<int>(i) % width, grid.rowBegin + static_cast<int>(i) / width});
+        const xInternal::eSight::eChances inRow = sight.Chances(box, {});
+        if (!inRow.Any())
+            continue;
+        for (int from = 0; from < width; from += kBlock) {
+            const int to = std::min(from + kBlock, width);
+            if (!Around(line + from, line + to, box))
+                continue;
+            const xInternal::eSight::eChances inBlock = sight.Chances(box, inRow);
+            if (!inBlock.Any())
+                continue;
+            for (int column = from; column < to; ++column)
+                if (!line[column].faces.empty() && sight.Takes(line[column].box, inBlock))
+                    cells_.push_back({grid.columnBegin + column, grid.rowBegin + row});
+        }
     }
 }
 

@@ -32,6 +32,9 @@ public:
     eCellSelection(eBigMesh* mesh, const Matrix34& world);
     eCellSelection() = default;
 
+    // The frustum selection above in place of this one, its storage kept.
+    void SelectSeen(eBigMesh* mesh, const Matrix34& world);
+
     eBigMesh* Mesh() const { return mesh_; }
     const std::vector<ePoint2Generic<int>>& Cells() const { return cells_; }
 

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <utility>
 #include <vector>
 
+#include "geometry/frustum.h"
 #include "geometry/matrix44.h"
 #include "render/context/camera.h"
 #include "render/effect/water.h"
@@ -286,6 +289,58 @@ TEST(BigMeshSelection, BoxesReachOneCellBeyondButNotOutsideTheGrid)
     EXPECT_EQ(corner.Cells()[1].y, 0);
 }
 
+// 150 × 110 squares of 2 on cells of 10 (30 × 22 cells), uneven heights,
+// and a hole of cells without faces.
+void MakeHills(eBigMesh& mesh)
+{
+    constexpr int kColumns = 150, kRows = 110;
+    mesh.Grid().cellSize = 10;
+    mesh.GrowVertexBuffer((kColumns + 1) * (kRows + 1), false);
+    for (int y = 0; y <= kRows; ++y)
+        for (int x = 0; x <= kColumns; ++x)
+            mesh.Position(y * (kColumns + 1) + x, Vec3(x * 2.0f, y * 2.0f, float((x * 7 + y * 3) % 11) * 3));
+    for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < kColumns; ++x) {
+            if (x >= 60 && x < 80 && y >= 40 && y < 50)
+                continue;
+            const uint32_t a = y * (kColumns + 1) + x, b = a + 1, c = a + kColumns + 1, d = c + 1;
+            mesh.Indices().insert(mesh.Indices().end(), {a, b, d, a, d, c});
+        }
+    mesh.AddSubMesh({0, 0, static_cast<uint32_t>(mesh.Indices().size() / 3), nullptr});
+    mesh.Create();
+}
+
+// A camera at eye looking at target, field tan t, depth from near to far.
+Matrix44 LookAt(const Vec3& eye, const Vec3& target, float t, float near, float far)
+{
+    Vec3 d = target - eye;
+    d.Unify();
+    Vec3 r;
+    r.SetCross(Vec3(0, 0, 1), d);
+    if (r.Unify() == 0)
+        r = Vec3(1, 0, 0);
+    Vec3 u;
+    u.SetCross(d, r);
+    Matrix44 view;
+    for (float& e : view.e)
+        e = 0;
+    const Vec3* axes[3] = {&r, &u, &d};
+    for (int i = 0; i < 3; ++i) {
+        view.e[0 + i] = axes[i]->x, view.e[4 + i] = axes[i]->y, view.e[8 + i] = axes[i]->z;
+        view.e[12 + i] = -(eye.x * axes[i]->x + eye.y * axes[i]->y + eye.z * axes[i]->z);
+    }
+    view.e[15] = 1;
+    Matrix44 projection;
+    for (float& e : projection.e)
+        e = 0;
+    const float q = far / (far - near);
+    projection.e[0] = 1 / t, projection.e[5] = 1 / t, projection.e[10] = q, projection.e[11] = 1;
+    projection.e[14] = -q * near;
+    Matrix44 m;
+    m.SetMultiply(view, projection);
+    return m;
+}
+
 // The camera, shadow map and reflection camera of a frustum selection,
 // put back afterwards.
 class BigMeshFrustum : public testing::Test {
@@ -307,15 +362,37 @@ protected:
         xRender::xWater::reflection_type = reflectionType;
         xRender::xWater::reflectionCamera = reflectionCamera;
     }
-    std::vector<std::pair<int, int>> Seen(const Matrix34& world = Matrix34::ID)
+    std::vector<std::pair<int, int>> Seen(const Matrix34& world = Matrix34::ID, eBigMesh* ground = nullptr)
     {
         std::vector<std::pair<int, int>> seen;
-        const eCellSelection cells(&mesh, world);
+        const eCellSelection cells(ground ? ground : &mesh, world);
         for (const ePoint2Generic<int>& cell : cells.Cells())
             seen.emplace_back(cell.x, cell.y);
         return seen;
     }
 
+    // Every cell with faces whose box one of the cameras' frusta meets.
+    std::vector<std::pair<int, int>> EachCell(const eBigMesh& hills, const Matrix34& world) const
+    {
+        Matrix44 m, inverse, rm, rinverse;
+        m.SetMultiply(world, xRender::cameraPerspective->XFormMatrix());
+        inverse.SetInvert(m);
+        const xGeometry::eFrustum seen(&m, &inverse);
+        const bool reflection = xRender::xWater::reflection_type == 2;
+        rm.SetMultiply(world, mirror.XFormMatrix());
+        rinverse.SetInvert(rm);
+        const xGeometry::eFrustum mirrored(&rm, &rinverse);
+        const xBigMesh::eInfoGrid& grid = hills.Grid();
+        std::vector<std::pair<int, int>> cells;
+        for (int row = grid.rowBegin; row < grid.rowEnd; ++row)
+            for (int column = grid.columnBegin; column < grid.columnEnd; ++column) {
+                const xBigMesh::eInfoCell& cell = grid.Cell(column, row);
+                if (!cell.faces.empty() && (xGeometry::Intersecting(seen, cell.box) ||
+                                            (reflection && xGeometry::Intersecting(mirrored, cell.box))))
+                    cells.emplace_back(column, row);
+            }
+        return cells;
+    }
     eBigMesh mesh;
     xRender::eCamera mirror;
     const xRender::eCamera camera;
@@ -359,6 +436,55 @@ TEST_F(BigMeshFrustum, CellsSeenByCameraShadowOrReflection)
     world.Position() = Vec3(20, 0, 0);
     EXPECT_EQ(Seen(world), (eCells{{0, 0}}));
     EXPECT_EQ(Count(eFaceSelection(&mesh, world)), 2);
+}
+
+// Rows and blocks of cells are skipped by the box around them: exactly the
+// cells that testing each cell's box on its own takes are taken, for
+// parallel and perspective cameras, windows whose edges lie on cell
+// borders, a placed mesh and the reflection.
+TEST_F(BigMeshFrustum, SkippingRowsAndBlocksTakesWhatTestingEachCellTakes)
+{
+    using eCells = std::vector<std::pair<int, int>>;
+    eBigMesh hills;
+    MakeHills(hills);
+    xRender::xShadow::type = 0;
+    Matrix34 placed = Matrix34::ID;
+    placed.Position() = Vec3(-37.5f, 12.25f, 4);
+    const Matrix34 worlds[] = {Matrix34::ID, placed};
+    // Windows whose edges lie on cell borders or on the cells' boxes, one
+    // half a unit wide, one beside the ground, one over the hole.
+    const Matrix44 windows[] = {xTest::ClipWindow(20, 40, 30, 80),   xTest::ClipWindow(0, 300, 0, 220),
+                                xTest::ClipWindow(100, 100.5f, 50, 60), xTest::ClipWindow(-50, -0.5f, 0, 50),
+                                xTest::ClipWindow(122, 158, 82, 98), xTest::ClipWindow(299.99f, 330, 219, 230)};
+    std::mt19937 random(125);
+    std::uniform_real_distribution<float> along(-60, 360), height(-20, 120), spread(0.1f, 2);
+    int perspective = 0, taken = 0;
+    for (const Matrix34& world : worlds)
+        for (int reflection : {0, 2}) {
+            xRender::xWater::reflection_type = reflection;
+            xRender::xWater::reflectionCamera = &mirror;
+            mirror.SetXform(xTest::ClipWindow(200, 260, 10, 40));
+            for (const Matrix44& window : windows) {
+                xRender::cameraPerspective->SetXform(window);
+                const eCells each = EachCell(hills, world);
+                EXPECT_EQ(Seen(world, &hills), each) << reflection;
+                taken += static_cast<int>(each.size());
+            }
+            for (int i = 0; i < 60; ++i) {
+                const Vec3 eye(along(random), along(random), height(random));
+                const Vec3 target(along(random), along(random), height(random) - 40);
+                xRender::cameraPerspective->SetXform(LookAt(eye, target, spread(random), 1, 50 + 5 * float(i)));
+                if (i % 3 == 0)
+                    mirror.SetXform(LookAt(target, eye, spread(random), 2, 400));
+                const eCells each = EachCell(hills, world);
+                EXPECT_EQ(Seen(world, &hills), each) << i << " " << reflection;
+                perspective += each.empty() ? 0 : 1;
+                taken += static_cast<int>(each.size());
+            }
+        }
+    // The cameras did see cells.
+    EXPECT_GT(perspective, 60);
+    EXPECT_GT(taken, 2000);
 }
 
 TEST(BigMeshSelection, WorldBoxIsTakenIntoTheMeshFrame)
