@@ -72,10 +72,13 @@ void eLightGroups::Update(const eCellSelection& cells, const eInfoGrid& grid, co
     order_.resize(visible.size());
     for (size_t i = 0; i < order_.size(); ++i)
         order_[i] = static_cast<int>(i);
-    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+    const auto before = [&](int a, int b) {
         return std::make_pair(groups_[size_t(a)].crc, groups_[size_t(a)].beyondBorder) <
                std::make_pair(groups_[size_t(b)].crc, groups_[size_t(b)].beyondBorder);
-    });
+    };
+    // Cells lit alike (no local light near) are in order already.
+    if (!std::is_sorted(order_.begin(), order_.end(), before))
+        std::stable_sort(order_.begin(), order_.end(), before);
     numbers_.resize(order_.size());
     for (size_t n = 0; n < order_.size(); ++n) {
         const eGroup& group = groups_[size_t(order_[n])];

@@ -29,17 +29,23 @@ namespace {
 constexpr int kBlock = 8;
 
 // The box around the cells with faces of [from, to); false when none has
-// faces.
+// faces. A cell box out of order (or not of numbers) becomes the answer, so
+// that the cells are left to their own tests.
 bool Around(const eInfoCell* from, const eInfoCell* to, xGeometry::eBox3& box)
 {
     bool any = false;
     for (const eInfoCell* cell = from; cell != to; ++cell) {
         if (cell->faces.empty())
             continue;
+        const xGeometry::eBox3& b = cell->box;
+        if (!xInternal::Ordered(b)) {
+            box = b;
+            return true;
+        }
         if (!any)
-            box = cell->box, any = true;
+            box = b, any = true;
         else
-            xView::xInternal::Unite(box, cell->box);
+            xView::xInternal::Unite(box, b);
     }
     return any;
 }

@@ -75,9 +75,7 @@ eSight::eSight(const Matrix34& world)
 
 eSight::eChances eSight::Chances(const xGeometry::eBox3& group, eChances within) const
 {
-    // A box whose corners are out of order or not numbers is left to the
-    // cells' own tests.
-    if (!(group.min.x <= group.max.x && group.min.y <= group.max.y && group.min.z <= group.max.z))
+    if (!Ordered(group))
         return within;
     const float margin = kWidening * (std::max(Largest(group.min), Largest(group.max)) + scale_ + 1);
     const Vec3 by(margin, margin, margin);

@@ -17,6 +17,13 @@
 
 namespace xBigMesh::xInternal {
 
+// Each minimum at most its maximum (false for coordinates that are not
+// numbers).
+inline bool Ordered(const xGeometry::eBox3& b)
+{
+    return b.min.x <= b.max.x && b.min.y <= b.max.y && b.min.z <= b.max.z;
+}
+
 class SCENE_LOCAL eSight {
 public:
     // Which of the tests a box inside a group may still pass.
@@ -35,7 +42,8 @@ public:
     eSight(const eSight&) = delete;
     eSight& operator=(const eSight&) = delete;
 
-    // The tests a box inside group may pass, narrowing within.
+    // The tests a box inside group may pass, narrowing within; a group box
+    // that is not ordered leaves within as it is.
     eChances Chances(const xGeometry::eBox3& group, eChances within) const;
     // Whether a cell's box is taken, trying only the tests in chances: the
     // camera sees it, or the shadow square holds it, or else the

@@ -485,6 +485,17 @@ TEST_F(BigMeshFrustum, SkippingRowsAndBlocksTakesWhatTestingEachCellTakes)
     // The cameras did see cells.
     EXPECT_GT(perspective, 60);
     EXPECT_GT(taken, 2000);
+
+    // A cell box of no numbers and one turned inside out are tried on
+    // their own, however far from the window.
+    hills.Grid().Cell(25, 3).box.min.z = std::nanf("");
+    xGeometry::eBox3& turned = hills.Grid().Cell(2, 20).box;
+    std::swap(turned.min, turned.max);
+    xRender::xWater::reflection_type = 0;
+    for (const Matrix44& window : windows) {
+        xRender::cameraPerspective->SetXform(window);
+        EXPECT_EQ(Seen(Matrix34::ID, &hills), EachCell(hills, Matrix34::ID));
+    }
 }
 
 TEST(BigMeshSelection, WorldBoxIsTakenIntoTheMeshFrame)
