@@ -56,6 +56,7 @@ eBigPolyView& eBigPolyView::operator=(const eBigPolyView& other)
     visible_ = other.visible_;
     shadowBoxes_ = other.shadowBoxes_;
     split_ = other.split_;
+    cellItems_.clear();
     return *this;
 }
 
@@ -132,6 +133,7 @@ const char* eBigPolyView::IR_Id() const { return xView::xInternal::polyBigInfo.k
 void eBigPolyView::Mesh(eBigMesh* mesh)
 {
     ReleasePool();
+    cellItems_.clear();
     ReleaseReference(mesh_);
     mesh_ = mesh;
 }
@@ -188,6 +190,7 @@ void eBigPolyView::UpdatePool()
     dirty = eBigMesh::eDirty();
     dirty.facesChanged = 0;
     visible_ = eCellSelection();
+    cellItems_.clear();
 }
 
 void eBigPolyView::Update(const Matrix34& world)
@@ -202,18 +205,25 @@ void eBigPolyView::Update(const Matrix34& world)
     groups_->Update(visible_, mesh_->Grid(), world);
     // Each item walks only the steps whose cells hold faces of its range:
     // a cell's faces are in increasing order, and so are their items.
+    const eInfoGrid& grid = mesh_->Grid();
+    const int items = static_cast<int>(pool_.size());
+    if (cellItems_.size() != grid.cells.size()) {
+        cellItems_.resize(grid.cells.size());
+        for (size_t i = 0; i < grid.cells.size(); ++i) {
+            const std::vector<int>& faces = grid.cells[i].faces;
+            cellItems_[i] = faces.empty() ? std::make_pair(0, -1)
+                                          : std::make_pair(std::max(PoolId(faces.front()), 0),
+                                                           std::min(PoolId(faces.back()), items - 1));
+        }
+    }
     steps_.resize(pool_.size());
     for (std::vector<int>& steps : steps_)
         steps.clear();
-    const eInfoGrid& grid = mesh_->Grid();
-    const int items = static_cast<int>(pool_.size());
     for (int n = 0; n < groups_->Count(); ++n) {
         const eLightGroups::eGroup& group = groups_->Group(groups_->At(n));
-        const std::vector<int>& faces = grid.Cell(group.column, group.row).faces;
-        if (faces.empty())
-            continue;
-        const int last = std::min(PoolId(faces.back()), items - 1);
-        for (int k = std::max(PoolId(faces.front()), 0); k <= last; ++k)
+        const auto [first, last] = cellItems_[static_cast<size_t>((group.row - grid.rowBegin) * grid.Width() +
+                                                                  (group.column - grid.columnBegin))];
+        for (int k = first; k <= last; ++k)
             steps_[static_cast<size_t>(k)].push_back(n);
     }
     for (size_t k = 0; k < pool_.size(); ++k)

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/string.h"
@@ -85,6 +86,9 @@ private:
     std::shared_ptr<eLightGroups> groups_;
     // Per pool item, the frame's walk steps of the cells with its faces.
     std::vector<std::vector<int>> steps_;
+    // Per grid cell, the first and last pool item holding its faces (first
+    // above last without faces); made again after the pool changes.
+    std::vector<std::pair<int, int>> cellItems_;
     std::vector<xGeometry::eBox3> shadowBoxes_;
     int split_ = 0;
 };

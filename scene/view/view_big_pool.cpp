@@ -196,14 +196,16 @@ void ePoolItem::FrameUpdate(const eLightGroups& groups, const std::vector<int>& 
         const int number = groups.Number(n);
         // A cell lists its faces in increasing order: only the item's
         // stretch of them is walked, a row of consecutive faces of one
-        // sub-mesh at a time.
-        const std::vector<int>& faces = grid.Cell(group.column, group.row).faces;
-        eSpan& span = spans_[static_cast<size_t>((group.row - grid.rowBegin) * grid.Width() +
-                                                 (group.column - grid.columnBegin))];
-        if (faces.empty() || faces.back() < firstFace || faces.front() >= endFace)
-            continue;
+        // sub-mesh at a time; once known, a cell of one sub-mesh or of
+        // none in the range is not walked again.
+        const size_t cell = static_cast<size_t>((group.row - grid.rowBegin) * grid.Width() +
+                                                (group.column - grid.columnBegin));
+        const std::vector<int>& faces = grid.cells[cell].faces;
+        eSpan& span = spans_[cell];
         if (span.state == eSpan::UNKNOWN)
             Gather(span, faces, firstFace, endFace);
+        if (span.state == eSpan::NONE)
+            continue;
         if (span.state == eSpan::KNOWN) {
             // One sub-mesh: the cell's indices as gathered.
             const uint16_t k = span.subMesh;
@@ -311,6 +313,8 @@ void ePoolItem::Gather(eSpan& span, const std::vector<int>& faces, int firstFace
             span.high = std::max(span.high, v);
         }
     }
+    if (first)
+        span.state = eSpan::NONE;
 }
 
 void ePoolItem::Render(const xRender::xPolyMesh::eRenderParameters& parameters)

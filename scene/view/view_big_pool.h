@@ -107,10 +107,11 @@ private:
     std::vector<std::vector<std::pair<int, int>>> runs_;
     eBigMesh* mesh_;
     // Per grid cell, the item indices of its faces in the item's range and
-    // their vertex range, while they all belong to one sub-mesh; gathered on
-    // the cell's first frame in sight and kept until the next rebuild.
+    // their vertex range, while they all belong to one sub-mesh (or that it
+    // has none there); gathered on the cell's first frame in sight and kept
+    // until the next rebuild.
     struct eSpan {
-        enum : uint8_t { UNKNOWN, KNOWN, MIXED };
+        enum : uint8_t { UNKNOWN, NONE, KNOWN, MIXED };
         std::vector<uint16_t> indices;
         uint16_t low = 0xFFFF, high = 0, subMesh = 0;
         uint8_t state = UNKNOWN;
