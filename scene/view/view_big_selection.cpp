@@ -6,7 +6,6 @@
 
 #include "geometry/construct.h"
 #include "scene/view/internal/view_big_sight.h"
-#include "scene/view/internal/view_box.h"
 #include "scene/view/view_big_mesh.h"
 
 namespace xBigMesh {
@@ -33,6 +32,8 @@ constexpr int kBlock = 8;
 // that the cells are left to their own tests.
 bool Around(const eInfoCell* from, const eInfoCell* to, xGeometry::eBox3& box)
 {
+    // Gathered in locals, which the cells' boxes cannot alias.
+    Vec3 low(0, 0, 0), high(0, 0, 0);
     bool any = false;
     for (const eInfoCell* cell = from; cell != to; ++cell) {
         if (cell->faces.empty())
@@ -42,11 +43,14 @@ bool Around(const eInfoCell* from, const eInfoCell* to, xGeometry::eBox3& box)
             box = b;
             return true;
         }
-        if (!any)
-            box = b, any = true;
-        else
-            xView::xInternal::Unite(box, b);
+        if (!any) {
+            low = b.min, high = b.max, any = true;
+            continue;
+        }
+        low.Set(std::min(low.x, b.min.x), std::min(low.y, b.min.y), std::min(low.z, b.min.z));
+        high.Set(std::max(high.x, b.max.x), std::max(high.y, b.max.y), std::max(high.z, b.max.z));
     }
+    box = {low, high};
     return any;
 }
 
