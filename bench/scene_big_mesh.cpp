@@ -11,10 +11,10 @@
 // The modifier: one Apply that cuts 50 squares of a 100 x 100 ground and
 // puts their 100 triangles back across the other diagonal, reported.
 //
-// Measured on the shared machine at a load of 18 to 19, median of 5: a
-// million faces (20 items, 122 cells in sight) 143 us a frame, 1.87 times
-// the floor (77 us); 20000 faces 21 us, 2.1 times the floor (10 us); the
-// Apply of 100 triangles 6.7 ms.
+// Measured on the shared machine at a load of 12 to 13, pinned, median of
+// 5: a million faces (20 items, 122 cells in sight) 91 us a frame, 0.97
+// times the floor (94 us; runs 0.96 to 0.98); 20000 faces 16 us, 1.8 times
+// the floor (9 us); the Apply of 100 triangles 9.0 ms.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
