@@ -16,7 +16,7 @@ bool eDeviceBuffer::Lock(uint32_t offset, uint32_t size, void** data, uint32_t f
         return false;
     }
     locked_ = true;
-    locks_.push_back({false, offset, size, flags});
+    Remember({false, offset, size, flags});
     *data = bytes_.data() + offset;
     return true;
 }
@@ -27,9 +27,17 @@ bool eDeviceBuffer::Unlock()
         return false;
     locked_ = false;
     const eBufferLock taken = locks_.back();
-    locks_.push_back({true, 0, 0, 0});
+    Remember({true, 0, 0, 0});
     Written(taken.offset, taken.size == 0 ? Length() - taken.offset : taken.size);
     return true;
+}
+
+void eDeviceBuffer::Remember(const eBufferLock& lock)
+{
+    // Dropping the older half at once keeps the record's cost per lock flat.
+    if (locks_.size() >= kKeptLocks)
+        locks_.erase(locks_.begin(), locks_.begin() + kKeptLocks / 2);
+    locks_.push_back(lock);
 }
 
 }  // namespace xPlatform

@@ -1,8 +1,9 @@
 #pragma once
 // Vertex and index buffers of the render device: memory that callers fill
 // through a lock (a back end that draws sends the written range on when
-// the lock is given back). Each buffer remembers its locks and
-// unlocks in order, so that tests see how it was filled.
+// the lock is given back). Each buffer remembers its latest locks and
+// unlocks in order (at most kKeptLocks, the oldest dropped first), so that
+// tests see how it was filled while a buffer locked every frame stays small.
 //
 //     IDirect3DVertexBuffer9* vb = device.CreateVertexBuffer(96, 0, 0, D3DPOOL_MANAGED);
 //     void* bytes = nullptr;
@@ -11,6 +12,7 @@
 //     vb->Unlock();
 //     vb->Locks().size();           // 2: the lock, then the unlock
 //     vb->Release();
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +32,7 @@ struct eBufferLock {
 // The memory and lock state both buffer kinds share.
 class PLATFORM_API eDeviceBuffer : public IDeviceResource {
 public:
+    static constexpr size_t kKeptLocks = 256;
     eDeviceBuffer(uint32_t length, uint32_t usage, D3DPOOL pool);
     // Locks size bytes from offset (size 0: to the end); false when it is
     // locked already or the range lies outside the buffer.
@@ -49,6 +52,8 @@ protected:
     virtual void Written(uint32_t offset, uint32_t size) { (void)offset, (void)size; }
 
 private:
+    void Remember(const eBufferLock& lock);
+
     std::vector<uint8_t> bytes_;
     std::vector<eBufferLock> locks_;
     uint32_t usage_;

@@ -314,6 +314,26 @@ TEST_P(RenderDeviceContract, PreloadsAreCountedAndKeepTheContents)
     level->UnlockRect();
 }
 
+// A buffer locked every frame keeps only its latest locks, in order.
+TEST_P(RenderDeviceContract, ABufferLockedEveryFrameKeepsItsLatestLocks)
+{
+    eHeld<IDirect3DIndexBuffer9> buffer(device_->CreateIndexBuffer(64, 0, D3DFMT_INDEX16, D3DPOOL_MANAGED));
+    ASSERT_NE(buffer, nullptr);
+    void* bytes = nullptr;
+    for (uint32_t frame = 0; frame < 10 * xPlatform::eDeviceBuffer::kKeptLocks; ++frame) {
+        ASSERT_TRUE(buffer->Lock(frame % 32, 2, &bytes, 0));
+        ASSERT_TRUE(buffer->Unlock());
+    }
+    const auto& locks = buffer->Locks();
+    ASSERT_LE(locks.size(), xPlatform::eDeviceBuffer::kKeptLocks);
+    ASSERT_GE(locks.size(), 2u);
+    EXPECT_TRUE(locks.back().unlock);
+    const xPlatform::eBufferLock& last = locks[locks.size() - 2];
+    EXPECT_FALSE(last.unlock);
+    EXPECT_EQ(last.offset, (10 * xPlatform::eDeviceBuffer::kKeptLocks - 1) % 32);
+    EXPECT_EQ(last.size, 2u);
+}
+
 TEST_P(RenderDeviceContract, RefusesWhatItCannotMake)
 {
     EXPECT_EQ(device_->CreateTexture(0, 8, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED), nullptr);
