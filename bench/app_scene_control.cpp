@@ -43,6 +43,7 @@
 #include "app/scene_view.h"
 #include "base/global_module.h"
 #include "platform/input_push.h"
+#include "platform/internal/sdl_input_bench_peer.h"
 #include "platform/window.h"
 #include "geometry/matrix44.h"
 #include "render/context/camera.h"
@@ -154,19 +155,52 @@ void BM_MotionPolledBare(benchmark::State& state)
     xUi::InstallDesktop(nullptr);
     state.SetItemsProcessed(Moves(state, rig));
 }
-void BM_RotateAlone(benchmark::State& state)
+// The angles the control's averages give for the moves.
+std::vector<float> Yaws()
 {
-    Orbit();
-    // The angles the control's averages give for the same moves.
     std::vector<float> yaws;
     xSceneControl::eMouseIntegrator<float> average(3, 0.0f);
     for (int64_t i = 0; i < 1024; ++i) {
         average.Feed(float(MoveAt(i)) * kPerPixel);
         yaws.push_back(average.Value());
     }
+    return yaws;
+}
+
+void BM_RotateAlone(benchmark::State& state)
+{
+    Orbit();
+    const std::vector<float> yaws = Yaws();
     xSceneControl::eCameraControl& control = *xSceneControl::eCameraControl::Current();
     size_t i = 0;
     for (auto _ : state) {
+        control.Rotate(0.0f, yaws[i]);
+        i = (i + 1) % yaws.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// What the motion's way cannot go below: the same motions pushed into the
+// queue of a window and drained through SDL alone (one pump, one batch),
+// each followed by Rotate with the same angles; no input system, desktop or
+// control.
+void BM_MotionFloor(benchmark::State& state)
+{
+    const std::unique_ptr<xPlatform::eWindow> window =
+        xPlatform::eWindow::Create("bench", kWidth, kHeight, xPlatform::eWindow::kHidden);
+    if (window == nullptr) {
+        state.SkipWithError("no window here");
+        return;
+    }
+    Orbit();
+    const std::vector<float> yaws = Yaws();
+    xSceneControl::eCameraControl& control = *xSceneControl::eCameraControl::Current();
+    int x = kWidth / 2;
+    size_t i = 0;
+    for (auto _ : state) {
+        const int dx = MoveAt(int64_t(i));
+        x += dx;
+        xPlatform::xBenchPeer::PushMotionDrained(window.get(), x, kHeight / 2, dx, 0);
         control.Rotate(0.0f, yaws[i]);
         i = (i + 1) % yaws.size();
     }
@@ -292,5 +326,6 @@ void BM_FreeFlyFloor(benchmark::State& state)
 BENCHMARK(BM_MotionToRotation);
 BENCHMARK(BM_MotionPolledBare);
 BENCHMARK(BM_RotateAlone);
+BENCHMARK(BM_MotionFloor);
 BENCHMARK(BM_FreeFlyStep);
 BENCHMARK(BM_FreeFlyFloor);

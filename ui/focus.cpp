@@ -14,6 +14,18 @@ namespace {
 eDialog* capture = nullptr;
 eDialog* keyboardFocus = nullptr;
 
+// The last hit test: the routing of one mouse event asks for the dialog
+// under the same point several times, and the answer holds while the root
+// and the tree stay as they were.
+struct eLastHit {
+    const eDialog* root = nullptr;
+    int x = 0;
+    int y = 0;
+    uint64_t layout = 0;
+    eDialog* found = nullptr;
+};
+eLastHit lastHit;
+
 bool TakesMouse(const eDialog& dialog)
 {
     return dialog.Flag(eDialog::kVisible | eDialog::kEnabled) && !dialog.Flag(eDialog::kPassive);
@@ -82,7 +94,12 @@ eDialog* MouseFocusAt(int x, int y)
     if (capture != nullptr)
         return capture;
     eDialog* root = GetDesktop();
-    return root != nullptr ? Under(root, x + root->Left(), y + root->Top()) : nullptr;
+    if (root == nullptr)
+        return nullptr;
+    const uint64_t layout = LayoutChanges();
+    if (lastHit.layout != layout || lastHit.root != root || lastHit.x != x || lastHit.y != y)
+        lastHit = {root, x, y, layout, Under(root, x + root->Left(), y + root->Top())};
+    return lastHit.found;
 }
 
 }  // namespace xInternal

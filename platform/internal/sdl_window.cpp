@@ -225,9 +225,15 @@ size_t eWindow::PumpEvents(size_t limit)
         eWindowEvent translated;
         if (!Translate(event, &id, &translated))
             continue;
-        if (id != kEveryWindow && Windows().count(id) == 0)
-            continue;
-        ePump::Dispatch(id, translated);
+        if (id == kEveryWindow) {
+            ePump::Dispatch(id, translated);
+        } else {
+            // One look-up: an event of a window that is gone is dropped.
+            const auto found = Windows().find(id);
+            if (found == Windows().end())
+                continue;
+            found->second->Deliver(translated);
+        }
         ++sent;
     }
     // Timers come as the desktop's do: when no other event waits; without
