@@ -5,7 +5,7 @@
 #include "ui/desktop_events.h"
 #include "ui/dialog.h"
 #include "ui/internal/focus_forget.h"
-#include "ui/ui_frame.h"
+#include "ui/internal/ui_root.h"
 
 namespace xUi {
 
@@ -93,7 +93,7 @@ eDialog* MouseFocusAt(int x, int y)
 {
     if (capture != nullptr)
         return capture;
-    eDialog* root = GetDesktop();
+    eDialog* root = xInternal::root;
     if (root == nullptr)
         return nullptr;
     const uint64_t layout = LayoutChanges();

@@ -44,7 +44,7 @@ const eInputTable::eWindowInput* eInputTable::FindWindow(uint32_t id) const
 
 namespace {
 
-uint32_t WindowId(const eWindow* window) { return SDL_GetWindowID(window->Native().window); }
+uint32_t WindowId(const eWindow* window) { return window->Native().id; }
 
 // A requested answer of a test, once.
 int32_t TakeCreateAnswer()
