@@ -18,13 +18,20 @@
 // poll with no desktop to take them, what the first one costs before any
 // of the ui or the scene control.
 //
-// Measured on the shared machine at a load of 15 to 16, one core pinned,
-// random interleaving, median of 10: the motion to rotation 2.35 us an
-// event, 4.9 times Rotate alone (0.48 us), over the 3 times asked; the bare
-// poll alone takes 0.96 us, twice Rotate, and the desktop, view and control
-// the remaining 0.9 us (the input queries, the hit test for the mouse
-// focus, the hint, the events 12022 and 11021). The free-fly step 0.56 us,
-// 1.47 times the floor (0.38 us).
+// The floor: the same motions pushed into a window's queue and drained
+// through SDL alone (one pump, one batch taken), each followed by the same
+// Rotate: what no way through our layers can go below.
+//
+// Measured on the shared machine at a load of 11 to 17, one core pinned,
+// random interleaving, 7 runs of 3, the least of each (the load swings the
+// medians by a third): the motion to rotation 1.24 us an event, 3.85 times
+// Rotate alone (0.32 us), over the 3 times asked; the floor 0.53 us, 1.66
+// times Rotate, so SDL's own share leaves room under 3 times. The bare
+// poll takes 0.39 us, the desktop, view and control the remaining 0.52 us
+// beside Rotate: a few tens of calls each of a few nanoseconds (the input
+// queries, the focus hit test, the hint, the events 12022 and 11021, the
+// camera flight's stop). The free-fly step 0.56 us, 1.47 times the floor
+// (0.38 us).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -186,8 +193,9 @@ void BM_RotateAlone(benchmark::State& state)
 // control.
 void BM_MotionFloor(benchmark::State& state)
 {
+    // No device draws on it: the events need only its id.
     const std::unique_ptr<xPlatform::eWindow> window =
-        xPlatform::eWindow::Create("bench", kWidth, kHeight, xPlatform::eWindow::kHidden);
+        xPlatform::eWindow::Create("bench", kWidth, kHeight, xPlatform::eWindow::kHidden | xPlatform::eWindow::kPixels);
     if (window == nullptr) {
         state.SkipWithError("no window here");
         return;
@@ -195,6 +203,9 @@ void BM_MotionFloor(benchmark::State& state)
     Orbit();
     const std::vector<float> yaws = Yaws();
     xSceneControl::eCameraControl& control = *xSceneControl::eCameraControl::Current();
+    // What the window's making queued goes first: each drain then takes the
+    // one motion.
+    xPlatform::xBenchPeer::PollCounting();
     int x = kWidth / 2;
     size_t i = 0;
     for (auto _ : state) {
