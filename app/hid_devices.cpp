@@ -14,6 +14,11 @@ namespace {
 
 constexpr uint32_t kEventEmergencyClose = 24;
 
+// Counts the changes of what the look-ups by class can find (a device
+// added, the list emptied, made or gone), so that each class's last answer
+// holds until the next one.
+uint64_t listChanges = 1;
+
 }  // namespace
 
 eDevice::~eDevice() = default;
@@ -26,12 +31,17 @@ eDevicesX* eDevicesX::Find() { return static_cast<eDevicesX*>(GM_Find(id)); }
 
 eGlobalModule* eDevicesX::Make() { return new eDevicesX; }
 
-eDevicesX::eDevicesX() { SetHandler(kEventEmergencyClose); }
+eDevicesX::eDevicesX()
+{
+    SetHandler(kEventEmergencyClose);
+    ++listChanges;
+}
 
 eDevicesX::~eDevicesX()
 {
     Clear();
     RemoveHandlers();
+    ++listChanges;
 }
 
 void eDevicesX::HandleEvent(eEvent& event)
@@ -45,6 +55,7 @@ void eDevicesX::Clear()
     // A device going may not see the list still holding it.
     std::vector<eDevice*> devices;
     devices.swap(*this);
+    ++listChanges;
     for (eDevice* device : devices)
         delete device;
 }
@@ -63,9 +74,10 @@ void Add(eDevice* device)
 {
     if (device == nullptr)
         return;
-    if (eDevicesX* devices = eDevicesX::Get())
+    if (eDevicesX* devices = eDevicesX::Get()) {
         devices->push_back(device);
-    else
+        ++listChanges;
+    } else
         delete device;
 }
 
@@ -100,18 +112,37 @@ constexpr uint32_t kClassOf<eMouse> = eDevice::kMouse;
 template <>
 constexpr uint32_t kClassOf<eGamepad> = eDevice::kGamepad;
 
+// The last answer of each class and the count of changes it was found at.
+template <class T>
+struct eFound {
+    uint64_t changes = 0;
+    T* device = nullptr;
+};
+template <class T>
+eFound<T> found;
+
 }  // namespace
 
-// By the class bits each class's constructor stamps: the input queries ask
-// this on every event.
+// By the class bits each class's constructor stamps. The input queries ask
+// this several times an event: the search runs again only once the list
+// has changed. (The emergency close also puts the list out of reach, but
+// the list empties itself on it too, and an empty list finds nothing as
+// well.)
 template <class T>
 T* FindDevice()
 {
+    eFound<T>& last = found<T>;
+    if (last.changes == listChanges)
+        return last.device;
+    last.device = nullptr;
     const std::vector<eDevice*>& devices = Devices();
     for (auto it = devices.rbegin(); it != devices.rend(); ++it)
-        if (((*it)->Classes() & kClassOf<T>) != 0)
-            return static_cast<T*>(*it);
-    return nullptr;
+        if (((*it)->Classes() & kClassOf<T>) != 0) {
+            last.device = static_cast<T*>(*it);
+            break;
+        }
+    last.changes = listChanges;
+    return last.device;
 }
 
 template APP_API eKeyboard* FindDevice<eKeyboard>();

@@ -1,7 +1,8 @@
 #pragma once
 // The devices in use, in the order they were added: polled together, reset
 // together, found by class (the one added last wins). The list owns them
-// and lets them all go on the emergency close (event 24).
+// and lets them all go on the emergency close (event 24). It changes only
+// through Add and Clear, which the look-ups by class count on.
 //
 //     xHid::Add("dx_mouse");
 //     xHid::Add("dx_keyboard");

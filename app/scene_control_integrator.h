@@ -23,9 +23,13 @@ public:
     const T& Value() const { return value_; }
     const T& Change() const { return change_; }
 
-    // Back to the base value; the next input is taken whole.
+    // Back to the base value; the next input is taken whole. Once more
+    // before any input changes nothing (the control restarts its scroll on
+    // every move inside the screen).
     void Restart()
     {
+        if (restart_)
+            return;
         value_ = base_;
         Refill(value_);
         restart_ = true;
@@ -55,19 +59,22 @@ private:
         {
             if (count_ == int(storage_.size()))
                 Grow();
-            tail_ = (tail_ + 1) % int(storage_.size());
+            tail_ = Next(tail_);
             storage_[tail_] = x;
             ++count_;
         }
         void Pop()
         {
-            head_ = (head_ + 1) % int(storage_.size());
+            head_ = Next(head_);
             --count_;
         }
         const T& Oldest() const { return storage_[head_]; }
         int Count() const { return count_; }
 
     private:
+        // The place after i, round the end; fed on every mouse move, so no
+        // division.
+        int Next(int i) const { return i + 1 == int(storage_.size()) ? 0 : i + 1; }
         void Grow()
         {
             std::vector<T> grown(storage_.size() * 2);

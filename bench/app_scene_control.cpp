@@ -18,13 +18,20 @@
 // poll with no desktop to take them, what the first one costs before any
 // of the ui or the scene control.
 //
-// Measured on the shared machine at a load of 15 to 16, one core pinned,
-// random interleaving, median of 10: the motion to rotation 2.35 us an
-// event, 4.9 times Rotate alone (0.48 us), over the 3 times asked; the bare
-// poll alone takes 0.96 us, twice Rotate, and the desktop, view and control
-// the remaining 0.9 us (the input queries, the hit test for the mouse
-// focus, the hint, the events 12022 and 11021). The free-fly step 0.56 us,
-// 1.47 times the floor (0.38 us).
+// The floor: the same motions pushed into a window's queue and drained
+// through SDL alone (one pump, one batch taken), each followed by the same
+// Rotate: what no way through our layers can go below.
+//
+// Measured on the shared machine at a load of 11 to 17, one core pinned,
+// random interleaving, 7 runs of 3, the least of each (the load swings the
+// medians by a third): the motion to rotation 1.24 us an event, 3.85 times
+// Rotate alone (0.32 us), over the 3 times asked; the floor 0.53 us, 1.66
+// times Rotate, so SDL's own share leaves room under 3 times. The bare
+// poll takes 0.39 us, the desktop, view and control the remaining 0.52 us
+// beside Rotate: a few tens of calls each of a few nanoseconds (the input
+// queries, the focus hit test, the hint, the events 12022 and 11021, the
+// camera flight's stop). The free-fly step 0.56 us, 1.47 times the floor
+// (0.38 us).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -43,6 +50,7 @@
 #include "app/scene_view.h"
 #include "base/global_module.h"
 #include "platform/input_push.h"
+#include "platform/internal/sdl_input_bench_peer.h"
 #include "platform/window.h"
 #include "geometry/matrix44.h"
 #include "render/context/camera.h"
@@ -154,19 +162,56 @@ void BM_MotionPolledBare(benchmark::State& state)
     xUi::InstallDesktop(nullptr);
     state.SetItemsProcessed(Moves(state, rig));
 }
-void BM_RotateAlone(benchmark::State& state)
+// The angles the control's averages give for the moves.
+std::vector<float> Yaws()
 {
-    Orbit();
-    // The angles the control's averages give for the same moves.
     std::vector<float> yaws;
     xSceneControl::eMouseIntegrator<float> average(3, 0.0f);
     for (int64_t i = 0; i < 1024; ++i) {
         average.Feed(float(MoveAt(i)) * kPerPixel);
         yaws.push_back(average.Value());
     }
+    return yaws;
+}
+
+void BM_RotateAlone(benchmark::State& state)
+{
+    Orbit();
+    const std::vector<float> yaws = Yaws();
     xSceneControl::eCameraControl& control = *xSceneControl::eCameraControl::Current();
     size_t i = 0;
     for (auto _ : state) {
+        control.Rotate(0.0f, yaws[i]);
+        i = (i + 1) % yaws.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// What the motion's way cannot go below: the same motions pushed into the
+// queue of a window and drained through SDL alone (one pump, one batch),
+// each followed by Rotate with the same angles; no input system, desktop or
+// control.
+void BM_MotionFloor(benchmark::State& state)
+{
+    // No device draws on it: the events need only its id.
+    const std::unique_ptr<xPlatform::eWindow> window =
+        xPlatform::eWindow::Create("bench", kWidth, kHeight, xPlatform::eWindow::kHidden | xPlatform::eWindow::kPixels);
+    if (window == nullptr) {
+        state.SkipWithError("no window here");
+        return;
+    }
+    Orbit();
+    const std::vector<float> yaws = Yaws();
+    xSceneControl::eCameraControl& control = *xSceneControl::eCameraControl::Current();
+    // What the window's making queued goes first: each drain then takes the
+    // one motion.
+    xPlatform::xBenchPeer::PollCounting();
+    int x = kWidth / 2;
+    size_t i = 0;
+    for (auto _ : state) {
+        const int dx = MoveAt(int64_t(i));
+        x += dx;
+        xPlatform::xBenchPeer::PushMotionDrained(window.get(), x, kHeight / 2, dx, 0);
         control.Rotate(0.0f, yaws[i]);
         i = (i + 1) % yaws.size();
     }
@@ -292,5 +337,6 @@ void BM_FreeFlyFloor(benchmark::State& state)
 BENCHMARK(BM_MotionToRotation);
 BENCHMARK(BM_MotionPolledBare);
 BENCHMARK(BM_RotateAlone);
+BENCHMARK(BM_MotionFloor);
 BENCHMARK(BM_FreeFlyStep);
 BENCHMARK(BM_FreeFlyFloor);

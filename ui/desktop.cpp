@@ -8,6 +8,7 @@
 #include "ui/desktop_events.h"
 #include "ui/focus.h"
 #include "ui/internal/focus_forget.h"
+#include "ui/internal/ui_root.h"
 #include "ui/input_event.h"
 #include "ui/modal_event.h"
 
@@ -137,37 +138,37 @@ void eDesktop::OnScrollInput(xInput::eEvent& event)
 
 uint32_t ShiftState()
 {
-    const eDesktop* desktop = InputDesktop();
+    const eDesktop* desktop = xInternal::inputRoot;
     return desktop != nullptr ? desktop->ShiftState() : 0;
 }
 
 ePoint2Generic<int> MousePosition()
 {
-    const eDesktop* desktop = InputDesktop();
+    const eDesktop* desktop = xInternal::inputRoot;
     return desktop != nullptr ? desktop->MousePosition() : ePoint2Generic<int>{};
 }
 
 uint32_t MouseButtons()
 {
-    const eDesktop* desktop = InputDesktop();
+    const eDesktop* desktop = xInternal::inputRoot;
     return desktop != nullptr ? desktop->MouseButtons() : 0;
 }
 
 Vec2 GamepadLeftStickPosition(int pad)
 {
-    const eDesktop* desktop = InputDesktop();
+    const eDesktop* desktop = xInternal::inputRoot;
     return desktop != nullptr ? desktop->GamepadLeftStickPosition(pad) : Vec2(0, 0);
 }
 
 Vec2 GamepadRightStickPosition(int pad)
 {
-    const eDesktop* desktop = InputDesktop();
+    const eDesktop* desktop = xInternal::inputRoot;
     return desktop != nullptr ? desktop->GamepadRightStickPosition(pad) : Vec2(0, 0);
 }
 
 Vec2 GamepadTriggerValues(int pad)
 {
-    const eDesktop* desktop = InputDesktop();
+    const eDesktop* desktop = xInternal::inputRoot;
     return desktop != nullptr ? desktop->GamepadTriggerValues(pad) : Vec2(0, 0);
 }
 

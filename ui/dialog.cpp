@@ -17,12 +17,25 @@ namespace {
 
 constexpr xDebug::eWhere kMultiplyMapping{"dialog", 88};
 
+// Starts above the count a hit test that was never made holds.
+uint64_t layoutChanges = 1;
+
 }  // namespace
+
+namespace xInternal {
+
+uint64_t LayoutChanges() { return layoutChanges; }
+
+void LayoutChanged() { ++layoutChanges; }
+
+}  // namespace xInternal
 
 eDialog::eDialog(eDialog* parent) : parent_(parent)
 {
-    if (parent_)
+    if (parent_) {
         parent_->children_.push_back(this);
+        xInternal::LayoutChanged();
+    }
 }
 
 eDialog::~eDialog()
@@ -32,6 +45,8 @@ eDialog::~eDialog()
         delete children_.back();
     Leave();
     xInternal::ForgetFocus(this);
+    // A root goes too, and another may come at its address.
+    xInternal::LayoutChanged();
 }
 
 void eDialog::Leave()
@@ -41,6 +56,7 @@ void eDialog::Leave()
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    xInternal::LayoutChanged();
 }
 
 void eDialog::InsertChild(eDialog* child)
@@ -48,6 +64,7 @@ void eDialog::InsertChild(eDialog* child)
     child->Leave();
     child->parent_ = this;
     children_.push_back(child);
+    xInternal::LayoutChanged();
     OnInsertChild(child);
 }
 
@@ -56,8 +73,10 @@ void eDialog::OnInsertChild(eDialog*) {}
 void eDialog::BringTop(eDialog* child)
 {
     const auto found = std::find(children_.begin(), children_.end(), child);
-    if (found != children_.end())
+    if (found != children_.end()) {
         std::rotate(found, found + 1, children_.end());
+        xInternal::LayoutChanged();
+    }
 }
 
 eDialog* eDialog::GetDialog(const char* name) const
@@ -142,6 +161,15 @@ bool eDialog::Bound(uint32_t key, int* code, eDialog** target)
     return true;
 }
 
+void eDialog::Flag(uint32_t bits, bool on)
+{
+    const uint32_t flags = on ? flags_ | bits : flags_ & ~bits;
+    if (flags == flags_)
+        return;
+    flags_ = flags;
+    xInternal::LayoutChanged();
+}
+
 void eDialog::Modal(bool on)
 {
     if (Flag(kModal) == on)
@@ -207,6 +235,7 @@ void eDialog::Location(int left, int top)
         top = (parent_->height_ - height_) / 2;
     left_ = left;
     top_ = top;
+    xInternal::LayoutChanged();
 }
 
 void eDialog::Size(int width, int height)
@@ -222,6 +251,7 @@ void eDialog::Size(int width, int height)
     }
     width_ = width;
     height_ = height;
+    xInternal::LayoutChanged();
 }
 
 void eDialog::ContentSize(int* width, int* height) const

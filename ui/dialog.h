@@ -107,7 +107,7 @@ public:
 
     uint32_t Flags() const { return flags_; }
     bool Flag(uint32_t bits) const { return (flags_ & bits) == bits; }
-    void Flag(uint32_t bits, bool on) { flags_ = on ? flags_ | bits : flags_ & ~bits; }
+    void Flag(uint32_t bits, bool on);
     // Sets or clears the modal flag; a change sends event 12041.
     void Modal(bool on);
     // After the modal or background flag changed: nothing in the base.

@@ -5,7 +5,7 @@
 #include "ui/desktop_events.h"
 #include "ui/dialog.h"
 #include "ui/internal/focus_forget.h"
-#include "ui/ui_frame.h"
+#include "ui/internal/ui_root.h"
 
 namespace xUi {
 
@@ -13,6 +13,18 @@ namespace {
 
 eDialog* capture = nullptr;
 eDialog* keyboardFocus = nullptr;
+
+// The last hit test: the routing of one mouse event asks for the dialog
+// under the same point several times, and the answer holds while the root
+// and the tree stay as they were.
+struct eLastHit {
+    const eDialog* root = nullptr;
+    int x = 0;
+    int y = 0;
+    uint64_t layout = 0;
+    eDialog* found = nullptr;
+};
+eLastHit lastHit;
 
 bool TakesMouse(const eDialog& dialog)
 {
@@ -81,8 +93,13 @@ eDialog* MouseFocusAt(int x, int y)
 {
     if (capture != nullptr)
         return capture;
-    eDialog* root = GetDesktop();
-    return root != nullptr ? Under(root, x + root->Left(), y + root->Top()) : nullptr;
+    eDialog* root = xInternal::root;
+    if (root == nullptr)
+        return nullptr;
+    const uint64_t layout = LayoutChanges();
+    if (lastHit.layout != layout || lastHit.root != root || lastHit.x != x || lastHit.y != y)
+        lastHit = {root, x, y, layout, Under(root, x + root->Left(), y + root->Top())};
+    return lastHit.found;
 }
 
 }  // namespace xInternal

@@ -2,6 +2,7 @@
 #include "ui/input_event.h"
 
 #include "ui/desktop.h"
+#include "ui/internal/ui_root.h"
 
 namespace xUi::xInput {
 
@@ -9,7 +10,7 @@ eEvent::eEvent(uint32_t type) : shiftState(ShiftState()), type(type) {}
 
 void eEvent::Process()
 {
-    eDesktop* desktop = InputDesktop();
+    eDesktop* desktop = xInternal::inputRoot;
     if (desktop == nullptr)
         return;
     switch (type) {

@@ -2,40 +2,43 @@
 #include "ui/ui_frame.h"
 
 #include "ui/desktop.h"
+#include "ui/internal/ui_root.h"
 
 namespace xUi {
 
-namespace {
+namespace xInternal {
 
-eDialog* desktop = nullptr;
-// The same root as the input sees it (null when it is no desktop), cast
-// once: every input event asks it.
-eDesktop* inputDesktop = nullptr;
+eDialog* root = nullptr;
+// Cast once: every input event asks it.
+eDesktop* inputRoot = nullptr;
 
-}  // namespace
+}  // namespace xInternal
+
+using xInternal::inputRoot;
+using xInternal::root;
 
 void Update() {}
 
 void Render()
 {
-    if (desktop != nullptr)
-        desktop->Paint();
+    if (root != nullptr)
+        root->Paint();
 }
 
-eDialog* GetDesktop() { return desktop; }
+eDialog* GetDesktop() { return root; }
 
-void InstallDesktop(eDialog* root)
+void InstallDesktop(eDialog* desktop)
 {
-    desktop = root;
-    inputDesktop = dynamic_cast<eDesktop*>(root);
+    root = desktop;
+    inputRoot = dynamic_cast<eDesktop*>(desktop);
 }
 
-eDesktop* InputDesktop() { return inputDesktop; }
+eDesktop* InputDesktop() { return inputRoot; }
 
 void Done()
 {
-    desktop = nullptr;
-    inputDesktop = nullptr;
+    root = nullptr;
+    inputRoot = nullptr;
 }
 
 }  // namespace xUi

@@ -19,11 +19,14 @@ eInputTable& InputTable()
     return table;
 }
 
+// The entries of windows that are gone stay (SDL never gives their ids
+// again): the newest entries, those of the windows in use, are searched
+// first.
 eInputTable::eWindowInput& eInputTable::Window(uint32_t id)
 {
-    for (eWindowInput& entry : windows)
-        if (entry.id == id)
-            return entry;
+    for (auto entry = windows.rbegin(); entry != windows.rend(); ++entry)
+        if (entry->id == id)
+            return *entry;
     windows.push_back({});
     windows.back().id = id;
     return windows.back();
@@ -31,9 +34,9 @@ eInputTable::eWindowInput& eInputTable::Window(uint32_t id)
 
 const eInputTable::eWindowInput* eInputTable::FindWindow(uint32_t id) const
 {
-    for (const eWindowInput& entry : windows)
-        if (entry.id == id)
-            return &entry;
+    for (auto entry = windows.rbegin(); entry != windows.rend(); ++entry)
+        if (entry->id == id)
+            return &*entry;
     return nullptr;
 }
 
@@ -41,7 +44,7 @@ const eInputTable::eWindowInput* eInputTable::FindWindow(uint32_t id) const
 
 namespace {
 
-uint32_t WindowId(const eWindow* window) { return SDL_GetWindowID(window->Native().window); }
+uint32_t WindowId(const eWindow* window) { return window->Native().id; }
 
 // A requested answer of a test, once.
 int32_t TakeCreateAnswer()

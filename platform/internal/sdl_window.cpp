@@ -49,6 +49,28 @@ constexpr eWindowEventPair kWindowEvents[] = {
 constexpr uint32_t kEveryWindow = 0;
 constexpr uint64_t kNsPerMs = 1000000;
 
+// Events the pump took from SDL's queue, a batch at a time, and has not sent
+// yet, oldest first: a handler that pumps or waits again sends them before
+// anything newer.
+struct eTaken {
+    static constexpr size_t kBatch = 16;
+    SDL_Event events[kBatch];
+    size_t next = 0;
+    size_t count = 0;
+
+    bool Empty() const { return next == count; }
+};
+
+eTaken& Taken()
+{
+    static eTaken taken;
+    return taken;
+}
+
+// The handlers run so far: only a handler can queue an event while the
+// pump sends the events it took.
+uint64_t handlersRun = 0;
+
 // The event as the window's handler gets it; false for one that is none
 // of the window's.
 bool Translate(const SDL_Event& in, uint32_t* window, eWindowEvent* out)
@@ -129,8 +151,9 @@ std::unique_ptr<eWindow> eWindow::Create(const std::string& title, int32_t width
         xSdl::ReleaseVideo();
         return nullptr;
     }
+    native->id = SDL_GetWindowID(native->window);
     std::unique_ptr<eWindow> made(new eWindow(std::move(native)));
-    Windows()[SDL_GetWindowID(made->native_->window)] = made.get();
+    Windows()[made->native_->id] = made.get();
     return made;
 }
 
@@ -140,7 +163,7 @@ eWindow::eWindow(std::unique_ptr<eNative> native) : native_(std::move(native)) {
 
 eWindow::~eWindow()
 {
-    Windows().erase(SDL_GetWindowID(native_->window));
+    Windows().erase(native_->id);
     SDL_DestroyWindow(native_->window);
     xSdl::ReleaseVideo();
 }
@@ -217,17 +240,45 @@ size_t eWindow::PumpEvents(size_t limit)
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
         return 0;
     size_t sent = 0;
-    SDL_Event event;
-    // One pump of the devices, then the queue as it stands.
+    // One pump of the devices, then the queue as it stands, with what the
+    // handlers queue meanwhile. A batch is never more than the limit leaves
+    // (each event sends one at most), so none stays taken past the pump.
     SDL_PumpEvents();
-    while ((limit == 0 || sent < limit) && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    eTaken& taken = Taken();
+    bool lastShort = false;
+    uint64_t handlersAtTake = 0;
+    while (limit == 0 || sent < limit) {
+        if (taken.Empty()) {
+            // A batch that came back short emptied the queue; it stays
+            // empty unless a handler ran since.
+            if (lastShort && handlersRun == handlersAtTake)
+                break;
+            const size_t room = limit == 0 ? eTaken::kBatch : std::min(eTaken::kBatch, limit - sent);
+            const int got =
+                SDL_PeepEvents(taken.events, static_cast<int>(room), SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+            if (got <= 0)
+                break;
+            taken.next = 0;
+            taken.count = static_cast<size_t>(got);
+            lastShort = taken.count < room;
+            handlersAtTake = handlersRun;
+        }
+        // A copy: a handler that pumps again takes the next batch into the
+        // same place.
+        const SDL_Event event = taken.events[taken.next++];
         uint32_t id = 0;
         eWindowEvent translated;
         if (!Translate(event, &id, &translated))
             continue;
-        if (id != kEveryWindow && Windows().count(id) == 0)
-            continue;
-        ePump::Dispatch(id, translated);
+        if (id == kEveryWindow) {
+            ePump::Dispatch(id, translated);
+        } else {
+            // One look-up: an event of a window that is gone is dropped.
+            const auto found = Windows().find(id);
+            if (found == Windows().end())
+                continue;
+            found->second->Deliver(translated);
+        }
         ++sent;
     }
     // Timers come as the desktop's do: when no other event waits; without
@@ -257,7 +308,11 @@ bool eWindow::WaitEvent(int32_t timeoutMs)
         }
     }
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, wait) == 0)
+    eTaken& taken = Taken();
+    if (!taken.Empty())
+        // What a pump that is running took comes first.
+        event = taken.events[taken.next++];
+    else if (SDL_WaitEventTimeout(&event, wait) == 0)
         // The wait ended at the timer's due time: it is sent, whatever the
         // clock that tests put in place reads.
         return forTimer && ePump::SendTimers(std::max(due, TimeStampCounter()), 1) != 0;
@@ -325,8 +380,10 @@ void eWindow::KeepScreenAwake()
 
 void eWindow::Deliver(const eWindowEvent& event) const
 {
-    if (handler_)
-        handler_(event);
+    if (!handler_)
+        return;
+    ++handlersRun;
+    handler_(event);
 }
 
 void eWindow::SetTitle(const std::string& title) { SetTitle(title.c_str()); }

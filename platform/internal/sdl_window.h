@@ -11,6 +11,8 @@ namespace xPlatform {
 
 struct eWindow::eNative {
     SDL_Window* window = nullptr;
+    // SDL's id of it, kept: the input asks for it on every poll.
+    uint32_t id = 0;
     // Its running timers, in the order they were started.
     struct eTimer {
         uint32_t id;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "app/hid_gamepad.h"
 #include "app/hid_keyboard.h"
@@ -78,6 +79,33 @@ TEST_F(Devices, TheLaterOfTwoIsFoundAndAKindIsCreatedOnlyByItsExactName)
     EXPECT_STREQ(xHid::Devices().back()->IR_Id(), "gamepad");
     EXPECT_EQ(xHid::Devices().back()->IR_Info(), &xHid::eGamepad::ir_info);
     EXPECT_EQ(xHid::FindDevice<xHid::eGamepad>(), xHid::Devices().back());
+}
+
+TEST_F(Devices, ALookUpByClassFollowsEveryChangeOfTheList)
+{
+    eCounted* made[4] = {};
+    // Each change in turn, the keyboard found after it asked twice.
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        int found;  // the index into made; -1 none
+    } steps[] = {
+        {"none yet", [] {}, -1},
+        {"one added", [&] { xHid::Add(made[0] = new eCounted); }, 0},
+        {"a later one", [&] { xHid::Add(made[1] = new eCounted); }, 1},
+        {"the list emptied", [] { xHid::eDevicesX::Get()->Clear(); }, -1},
+        {"one added again", [&] { xHid::Add(made[2] = new eCounted); }, 2},
+        {"the list gone", [] { GlobalDestroy("app"); }, -1},
+        {"one in a new list", [&] { xHid::Add(made[3] = new eCounted); }, 3},
+        {"the close told to the list", [] { eEvent(24).Send(xHid::eDevicesX::Get()); }, -1},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        xHid::eKeyboard* const expected = step.found < 0 ? nullptr : made[step.found];
+        EXPECT_EQ(xHid::FindDevice<xHid::eKeyboard>(), expected) << step.change;
+        EXPECT_EQ(xHid::FindDevice<xHid::eKeyboard>(), expected) << step.change;
+        EXPECT_EQ(xHid::FindDevice<xHid::eMouse>(), nullptr) << step.change;
+    }
 }
 
 TEST_F(Devices, TheEmergencyCloseLetsEveryDeviceGo)

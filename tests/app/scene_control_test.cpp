@@ -269,6 +269,14 @@ TEST(MouseIntegrator, ARestartTakesTheNextInputWholeAndTheRingGrows)
     average.Feed(9);
     EXPECT_EQ(average.Value(), 9.0f);
     EXPECT_EQ(average.Change(), 0.0f);
+    // A second restart before any input is none; the ring goes round its
+    // end meanwhile.
+    average.Restart();
+    average.Restart();
+    seen.clear();
+    for (float x : {9.0f, 0.0f, 0.0f, 3.0f, 3.0f, 3.0f})
+        average.Feed(x), seen.push_back(average.Value());
+    EXPECT_EQ(seen, (std::vector<float>{9, 6, 3, 1, 2, 3}));
 
     // A window wider than the first ring.
     xSceneControl::eMouseIntegrator<Vec2> wide(20, Vec2(0, 0));

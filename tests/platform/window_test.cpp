@@ -129,6 +129,50 @@ TEST(Window, PostedEventsComeBackAsTheyWent)
     EXPECT_EQ(otherSeen, changed);
 }
 
+// What handlers queue comes in the same pump; a handler that pumps or
+// waits again gets the events that were waiting first, in their order; a
+// pump of a few sends no more and loses none.
+TEST(Window, EventsComeInTheirOrderThroughHandlersThatPumpAgain)
+{
+    auto window = xPlatform::eWindow::Create("nested", 16, 16, xPlatform::eWindow::kHidden | xPlatform::eWindow::kPixels);
+    REQUIRE_GL(window != nullptr);
+    Drain();
+    auto post = [&](eKind kind) {
+        xPlatform::eWindowEvent event;
+        event.kind = kind;
+        window->Post(event);
+    };
+    std::vector<eKind> seen;
+    size_t nestedSent = 0;
+    bool waited = false;
+    window->SetHandler([&](const xPlatform::eWindowEvent& e) {
+        seen.push_back(e.kind);
+        if (e.kind == eKind::exposed) {
+            post(eKind::hidden);
+            nestedSent = xPlatform::eWindow::PumpEvents(1);
+        } else if (e.kind == eKind::moved) {
+            post(eKind::restored);
+            waited = xPlatform::eWindow::WaitEvent(0);
+        }
+    });
+    for (eKind kind : {eKind::exposed, eKind::moved, eKind::shown})
+        post(kind);
+    EXPECT_EQ(xPlatform::eWindow::PumpEvents(), 3u);  // the moved one and the shown one went inside
+    EXPECT_EQ(seen, (std::vector<eKind>{eKind::exposed, eKind::moved, eKind::shown, eKind::hidden, eKind::restored}));
+    EXPECT_EQ(nestedSent, 1u);
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(xPlatform::eWindow::PumpEvents(), 0u);
+
+    seen.clear();
+    window->SetHandler([&](const xPlatform::eWindowEvent& e) { seen.push_back(e.kind); });
+    for (eKind kind : {eKind::shown, eKind::minimized, eKind::maximized})
+        post(kind);
+    EXPECT_EQ(xPlatform::eWindow::PumpEvents(2), 2u);
+    EXPECT_EQ(seen, (std::vector<eKind>{eKind::shown, eKind::minimized}));
+    EXPECT_EQ(xPlatform::eWindow::PumpEvents(), 1u);
+    EXPECT_EQ(seen.back(), eKind::maximized);
+}
+
 // A title set is told to the handler; a null title clears it.
 TEST(Window, TitleSetsAreTold)
 {

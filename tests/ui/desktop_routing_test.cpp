@@ -2,6 +2,9 @@
 // and tells where the mouse is against the screen's edges.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "base/event.h"
@@ -64,9 +67,10 @@ struct eEdges : eEventable {
     std::vector<ePoint2Generic<int>> seen;
 };
 
-TEST(DesktopRouting, TheMouseGoesToTheTopmostDialogUnderItOrToTheCapture)
+// Two dialogs of the desktop: one at the left, one at the top over its
+// right half and beyond.
+std::pair<eNoting*, eNoting*> Overlapping(xUi::eDialog& desktop)
 {
-    eMouseDesktop desktop;
     auto* below = new eNoting(&desktop);
     below->Create();
     below->Size(100, 100);
@@ -74,6 +78,13 @@ TEST(DesktopRouting, TheMouseGoesToTheTopmostDialogUnderItOrToTheCapture)
     above->Create();
     above->Location(50, 0);
     above->Size(100, 50);
+    return {below, above};
+}
+
+TEST(DesktopRouting, TheMouseGoesToTheTopmostDialogUnderItOrToTheCapture)
+{
+    eMouseDesktop desktop;
+    const auto [below, above] = Overlapping(desktop);
     const struct {
         ePoint2Generic<int> at;
         xUi::eDialog* under;
@@ -103,6 +114,48 @@ TEST(DesktopRouting, TheMouseGoesToTheTopmostDialogUnderItOrToTheCapture)
     EXPECT_EQ(below->seen, "");
     above->Close();  // a dialog that goes drops the capture
     EXPECT_EQ(xUi::Capture(), nullptr);
+}
+
+TEST(DesktopRouting, TheDialogUnderAStillMouseFollowsEveryChangeOfTheTree)
+{
+    eMouseDesktop desktop;
+    desktop.position = {60, 10};
+    const std::pair<eNoting*, eNoting*> made = Overlapping(desktop);
+    eNoting* const below = made.first;
+    eNoting* const above = made.second;
+    eNoting* cover = nullptr;
+    // Each change in turn, the mouse where it was, asked twice.
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        const xUi::eDialog* under;
+    } steps[] = {
+        {"none", [] {}, above},
+        {"hidden", [&] { above->Flag(xUi::eDialog::kVisible, false); }, below},
+        {"shown", [&] { above->Flag(xUi::eDialog::kVisible, true); }, above},
+        {"passive", [&] { above->Flag(xUi::eDialog::kPassive, true); }, below},
+        {"active", [&] { above->Flag(xUi::eDialog::kPassive, false); }, above},
+        {"moved away", [&] { above->Location(120, 0); }, below},
+        {"moved back", [&] { above->Location(50, 0); }, above},
+        {"shrunk", [&] { above->Size(5, 5); }, below},
+        {"grown", [&] { above->Size(100, 50); }, above},
+        {"below on top", [&] { desktop.BringTop(below); }, below},
+        {"a cover made", [&] { cover = new eNoting(&desktop), cover->Create(), cover->Size(200, 100); }, nullptr},
+        {"the cover gone", [&] { cover->Close(), cover = nullptr; }, below},
+        {"moved into below", [&] { below->InsertChild(above); }, above},
+        {"below moved", [&] { below->Location(20, 0); }, below},
+        {"back on the desktop", [&] { desktop.InsertChild(above); }, above},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        const xUi::eDialog* under = step.under != nullptr ? step.under : cover;
+        EXPECT_EQ(xUi::MouseFocus(), under) << step.change;
+        EXPECT_EQ(xUi::MouseFocus(), under) << step.change;
+    }
+    // Another root at the same point.
+    eMouseDesktop other;
+    other.position = {60, 10};
+    EXPECT_EQ(xUi::MouseFocus(), &other);
 }
 
 TEST(DesktopRouting, KeysGoToTheFocusBeforeTheBindings)
