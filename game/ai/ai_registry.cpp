@@ -22,6 +22,7 @@
 #include "game/ai/ai_target_manager.h"
 #include "game/ai/ai_task.h"
 #include "game/ai/tasks/tasks_attack_entity_task.h"
+#include "game/ai/tasks/tasks_heal_entity_task.h"
 #include "game/ai/tasks/tasks_pursue_task.h"
 #include "game/ai/tasks/tasks_registry.h"
 #include "game/ai/tasks/tasks_sleep_task.h"
@@ -140,6 +141,7 @@ void RegisterAI()
         {"vhAttackEntityTask_ResetDistance", xSet::eOver(), AI::AttackEntityTask::resetDistance},
         {"vhSleepTask_StandTime", xSet::eOver(), AI::SleepTask::standTime},
         {"vhSleepTask_SleepTime", xSet::eOver(), AI::SleepTask::sleepTime},
+        {"vhHealEntity_PercentHealth", xSet::eOver(), AI::HealEntityTask::percentHealth},
     };
     static const xSet::eSet<int32_t> counts[] = {
         {"vhPathStruckCount", xSet::eOver(), AI::PathSettings::struckCount},
