@@ -288,8 +288,8 @@ TEST_F(TasksTest, TheChosenTargetIsStoredAndAGoneOneIsSaidOnLoading)
         std::unique_ptr<Game::AI::Task> gone(Game::AI::CreateTask(c.task));
         xTest::eTextReader stale("{" + std::string(c.key) + " 0x7ff0}");
         gone->Load(stale.reader);
-        // The attack warns in its own words.
-        if (std::string(c.task) == "AttackEntityTask")
+        // The attack and the protection warn in their own words.
+        if (std::string(c.task) == "AttackEntityTask" || std::string(c.task) == "ProtectEntityTask")
             EXPECT_NE(console.Text().find(Game::AI::AttackEntityTask::kTargetNotFound), std::string::npos)
                 << console.Text();
         else
