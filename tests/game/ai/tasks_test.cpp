@@ -203,11 +203,13 @@ TEST_F(TasksTest, TheGatheringsEndFinishesTheCasting)
     casting.Start();
     Bare<88> other;
     casting.OnNotify(other);
-    EXPECT_EQ(casting.Update(), TaskStatus::Working);
+    EXPECT_FALSE(casting.IsFree());
     Bare<89> over;
     casting.OnNotify(over);
+    EXPECT_TRUE(casting.IsFree());
     EXPECT_EQ(casting.Update(), TaskStatus::Done);
     casting.Stop();
+    EXPECT_FALSE(casting.IsFree());
 }
 
 TEST_F(TasksTest, SheltersAskTheBreakConditionOnTheWayAndTheExitConditionInside)
