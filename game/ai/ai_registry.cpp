@@ -24,6 +24,7 @@
 #include "game/ai/tasks/tasks_attack_entity_task.h"
 #include "game/ai/tasks/tasks_heal_entity_task.h"
 #include "game/ai/tasks/tasks_protect_entity_task.h"
+#include "game/ai/tasks/tasks_protect_quest.h"
 #include "game/ai/tasks/tasks_pursue_task.h"
 #include "game/ai/tasks/tasks_registry.h"
 #include "game/ai/tasks/tasks_sleep_task.h"
@@ -145,6 +146,7 @@ void RegisterAI()
         {"vhHealEntity_PercentHealth", xSet::eOver(), AI::HealEntityTask::percentHealth},
         {"vhProtectEntityTask_DeltaDistance", xSet::eOver(), AI::ProtectEntityTask::deltaDistance},
         {"vhProtectEntityTask_UpdateTime", xSet::eOver(), AI::ProtectEntityTask::updateTime},
+        {"vhProtectFlag_GuardRadius", xSet::eOver(), AI::ProtectQuest::guardRadius},
     };
     static const xSet::eSet<int32_t> counts[] = {
         {"vhPathStruckCount", xSet::eOver(), AI::PathSettings::struckCount},
