@@ -22,6 +22,9 @@
 #include "game/ai/ai_target_manager.h"
 #include "game/ai/ai_task.h"
 #include "game/ai/tasks/tasks_attack_entity_task.h"
+#include "game/ai/tasks/tasks_heal_entity_task.h"
+#include "game/ai/tasks/tasks_protect_entity_task.h"
+#include "game/ai/tasks/tasks_protect_quest.h"
 #include "game/ai/tasks/tasks_pursue_task.h"
 #include "game/ai/tasks/tasks_registry.h"
 #include "game/ai/tasks/tasks_sleep_task.h"
@@ -140,6 +143,10 @@ void RegisterAI()
         {"vhAttackEntityTask_ResetDistance", xSet::eOver(), AI::AttackEntityTask::resetDistance},
         {"vhSleepTask_StandTime", xSet::eOver(), AI::SleepTask::standTime},
         {"vhSleepTask_SleepTime", xSet::eOver(), AI::SleepTask::sleepTime},
+        {"vhHealEntity_PercentHealth", xSet::eOver(), AI::HealEntityTask::percentHealth},
+        {"vhProtectEntityTask_DeltaDistance", xSet::eOver(), AI::ProtectEntityTask::deltaDistance},
+        {"vhProtectEntityTask_UpdateTime", xSet::eOver(), AI::ProtectEntityTask::updateTime},
+        {"vhProtectFlag_GuardRadius", xSet::eOver(), AI::ProtectQuest::guardRadius},
     };
     static const xSet::eSet<int32_t> counts[] = {
         {"vhPathStruckCount", xSet::eOver(), AI::PathSettings::struckCount},

@@ -6,6 +6,12 @@
 
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/diplomacy/diplomacy_prize.h"
+#include "game/ai/ai_lookups.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/units/units_unit.h"
+#include "game/world/world_vh_fogmap.h"
+#include "loombase/quant.h"
+#include "scene/entity/entity.h"
 
 namespace Game::Flags {
 
@@ -55,6 +61,9 @@ void SetRewards(OrderFlag& flag, const KingdomDescriptor& kingdom, float amount)
 
 bool OrderFlagHolder::RemoveOrder(const KingdomDescriptor& kingdom)
 {
+    const auto placedBy = [&](const Order* order) { return order && order->info.descriptor == kingdom; };
+    std::erase_if(flag.attackOrders, placedBy);
+    std::erase_if(flag.protectOrders, placedBy);
     if (!std::erase_if(flag.orders, [&](const auto& order) { return order && order->info.descriptor == kingdom; }))
         return false;
     SetRewards(flag, kingdom, 0.0f);
@@ -83,8 +92,9 @@ bool OrderFlagHolder::AddOrder(Kingdom& kingdom, const OrderInfo& info, bool& fl
         return false;
     flagByte = flag.orders.empty();
     flag.orders.push_back(std::make_unique<Order>(info));
-    Reward& reward = GetKind(kingdom) == kAttack ? flag.AttackReward(kingdom.Descriptor())
-                                                 : flag.ProtectReward(kingdom.Descriptor());
+    const bool attack = GetKind(kingdom) == kAttack;
+    (attack ? flag.attackOrders : flag.protectOrders).push_back(flag.orders.back().get());
+    Reward& reward = attack ? flag.AttackReward(kingdom.Descriptor()) : flag.ProtectReward(kingdom.Descriptor());
     reward.reward = info.prize;
     return true;
 }
@@ -101,6 +111,21 @@ bool PointFlagHolder::AddOrder(Kingdom& owner, const OrderInfo& info, bool& flag
     kingdom = owner.Descriptor();
     order = std::make_unique<Order>(info);
     flagByte = true;
+    return true;
+}
+
+bool ExploreFlagHolder::Explore(xEntity::eEntity* hero)
+{
+    if (explored)
+        return false;
+    explored = true;
+    exploredAt = eQuantImpl::current;
+    if (Unit* unit = Extender<Unit>(hero); unit && unit->OnLootGold(flag.reward))
+        flag.heroes.entities.push_back(hero);
+    const Kingdoms* kingdoms = Kingdoms::Get();
+    const Kingdom* owner = kingdoms ? kingdoms->FindKingdom(kingdom.tag) : nullptr;
+    if (owner && Owner())
+        owner->Fogmap().RevealDisc(Owner()->Position().x, Owner()->Position().y, AI::ExploreFlagFogRadius());
     return true;
 }
 

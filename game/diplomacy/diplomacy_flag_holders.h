@@ -81,8 +81,15 @@ public:
     int32_t GetKind(const Kingdom&) const override { return kExplore; }
     // The order's prize is also the reward the heroes see.
     bool AddOrder(Kingdom& kingdom, const OrderInfo& info, bool& flagByte) override;
+    // Once only: explored at the quant time, the hero paid the reward and
+    // the flag's kingdom explores the disc of "vhExploreFlag_FogRadius"
+    // around it; false when explored before.
+    bool Explore(xEntity::eEntity* hero);
 
     ExploreFlag flag;
+    bool explored = false;
+    // The quant time it was explored at.
+    uint32_t exploredAt = 0;
 };
 
 }  // namespace Game::Flags

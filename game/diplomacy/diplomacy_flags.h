@@ -60,6 +60,10 @@ public:
 
     // The orders kingdoms placed on the flag, each with its performers.
     std::vector<std::unique_ptr<Order>> orders;
+    // The same orders by their kind for the kingdom that placed them, in
+    // the order placed (not owned: each lives in orders).
+    std::vector<Order*> attackOrders;
+    std::vector<Order*> protectOrders;
 
 private:
     static Reward& Find(std::vector<Reward>& rewards, const KingdomDescriptor& kingdom);

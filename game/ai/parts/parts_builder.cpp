@@ -108,13 +108,15 @@ void PartsBuilder::DeactivateCasting(bool success)
 
 bool PartsBuilder::AddCandidate(xEntity::eEntity* entity)
 {
+    // Listed anywhere, also after an empty slot: never twice.
+    for (const eSoftLink<xEntity::eEntity>& hero : heroes_)
+        if (hero.Get() == entity)
+            return false;
     for (eSoftLink<xEntity::eEntity>& hero : heroes_) {
         if (!hero.Get()) {
             hero = entity;
             return true;
         }
-        if (hero.Get() == entity)
-            return false;
     }
     heroes_.emplace_back(entity);
     return true;

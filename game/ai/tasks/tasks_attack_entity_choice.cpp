@@ -4,6 +4,7 @@
 #include "game/ai/ai_paths_finder.h"
 #include "game/ai/ai_sensor.h"
 #include "game/ai/tasks/internal/tasks_attack_entity_functor.h"
+#include "game/ai/tasks/internal/tasks_patients.h"
 #include "game/ai/tasks/tasks_attack_entity_task.h"
 #include "game/buildings/buildings_building.h"
 #include "game/death/death_death.h"
@@ -22,17 +23,6 @@ namespace {
 bool Fogged(const Kingdom* kingdom, const xEntity::eEntity* entity)
 {
     return kingdom && kingdom->Fogmap().IsFogged(entity->Position().x, entity->Position().y);
-}
-
-bool HasHarm(const xEntity::eEntity* entity)
-{
-    const UnitActions::ActionManager* actions = UnitActions::ActionManager::Of(entity);
-    if (!actions)
-        return false;
-    for (const UnitActions::UnitAction& action : actions->Actions())
-        if (action.Record() && action.Record()->alignment == UnitActions::ActionRecord::Harm)
-            return true;
-    return false;
 }
 
 }  // namespace
@@ -108,7 +98,7 @@ bool AttackEntityTask::HandlesAttacker(xEntity::eEntity* enemy)
     }
     if (!UnitActions::ActionManager::Of(enemy))
         return true;
-    return HasHarm(target) >= HasHarm(enemy);
+    return HasHarmfulAction(target) >= HasHarmfulAction(enemy);
 }
 
 }  // namespace Game::AI

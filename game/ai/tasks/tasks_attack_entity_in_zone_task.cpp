@@ -1,35 +1,215 @@
-// The zone attack's id texts and its choice of candidates.
+// The zone attack: its candidates, the choice of a new target, the
+// reaction to enemies and the stored form.
 #include "game/ai/tasks/tasks_attack_entity_in_zone_task.h"
 
-#include "game/ai/ai_sensor.h"
+#include <cmath>
+#include <memory>
+
+#include "game/ai/ai_paths_finder.h"
+#include "game/ai/tasks/internal/tasks_own_kingdom.h"
+#include "game/ai/tasks/internal/tasks_patients.h"
+#include "game/ai/tasks/internal/tasks_sub_task_blocks.h"
+#include "game/buildings/buildings_building.h"
+#include "game/buildings/buildings_observer.h"
+#include "game/death/death_death.h"
+#include "game/diplomacy/diplomacy_diplomacy.h"
+#include "game/diplomacy/diplomacy_fog_of_war.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/inventoryitems/inventoryitems_action_record.h"
+#include "game/units/units_units_observer.h"
+#include "io/sdl_iterator.h"
+#include "io/sdl_reader.h"
+#include "io/sdl_writer.h"
+#include "scene/entity/entity.h"
 
 namespace Game::AI {
+namespace {
+
+float GroundDistance(const Vec2& centre, const xEntity::eEntity& entity)
+{
+    const float dx = entity.Position().x - centre.x;
+    const float dy = entity.Position().y - centre.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+class AttackInZoneTestFunctor : public TestFunctor {
+public:
+    AttackInZoneTestFunctor(CandidateList& candidates, Task& task, const AttackEntityInZoneStaticParams& zone)
+        : TestFunctor(candidates, task), center(zone.center), isAggressive(zone.isAggressive),
+          radius(zone.externalRadius), kingdom(OwnKingdom(task.Owner()))
+    {
+    }
+    void operator()(xEntity::eEntity* entity) const
+    {
+        if (!entity || entity == task->Owner() || !IsAlive(entity) ||
+            !Diplomacy::EntitiesHaveRelation(task->Owner(), entity, Diplomacy::enemy) || CannotInteract(entity))
+            return;
+        if (const Building* building = Extender<Building>(entity); building && !building->can_attack)
+            return;
+        if (GroundDistance(center, *entity) > radius || (!isAggressive && !HasHarmfulAction(entity)))
+            return;
+        if (!FogOfWar::IsFogged(kingdom, entity->Position()))
+            candidates->push_back(entity);
+    }
+
+    Vec2 center;
+    bool isAggressive;
+    float radius;
+    const Kingdom* kingdom;
+};
+
+}  // namespace
 
 const char AttackEntityInZoneTask::kId[] = "AttackEntityInZoneTask";
 const char AttackEntityInZoneTask::kNameKey[] = "#ai_AttackEntityInZoneTask";
 const char AttackEntityInZoneTask::kIcon[] = "IMG_AttackEntityInZoneTask";
 
+void AttackEntityInZoneTask::CopyFrom(const Task& task)
+{
+    Task::CopyFrom(task);
+    if (const auto* other = dynamic_cast<const AttackEntityInZoneTask*>(&task))
+        attackTask_.CopyFrom(other->attackTask_);
+}
+
+bool AttackEntityInZoneTask::Validate() { return params_.IsValid() && attackTask_.Validate(); }
+
+void AttackEntityInZoneTask::Setup(StaticParams* params, Success* success)
+{
+    if (const auto* zone = dynamic_cast<const AttackEntityInZoneStaticParams*>(params))
+        params_ = *zone;
+    const auto* record = dynamic_cast<const AttackEntitySuccess*>(success);
+    success_.reset(record ? new AttackEntitySuccess(*record) : nullptr);
+    attackTask_.Setup(nullptr, success);
+}
+
+void AttackEntityInZoneTask::OnInit() { attackTask_.Init(owner_, purchaser_, targetManager_); }
+
+void AttackEntityInZoneTask::OnStart()
+{
+    TaskOf::OnStart();
+    if (!Answers())
+        SetCurrentTask(&attackTask_);
+}
+
+void AttackEntityInZoneTask::OnAbort()
+{
+    ResetCurrentTask();
+    TaskOf::OnAbort();
+}
+
+void AttackEntityInZoneTask::OnStop()
+{
+    params_.Reset();
+    TaskOf::OnStop();
+}
+
+void AttackEntityInZoneTask::OnNotify(xEntity::eNotify& notification) { attackTask_.OnNotify(notification); }
+
 void AttackEntityInZoneTask::CollectCandidates(CandidateList& candidates, StaticParams* params)
 {
     if (Answers()) {
-        BasicTask::CollectCandidates(candidates, params);
+        TaskOf::CollectCandidates(candidates, params);
         return;
     }
     const auto* zone = dynamic_cast<const AttackEntityInZoneStaticParams*>(params);
-    const auto* sensor = Extender<Vision::Sensor>(Owner());
-    if (!zone || !zone->IsValid() || !sensor)
+    if (!zone || !Owner())
         return;
-    const float reach = zone->externalRadius * zone->externalRadius;
-    for (xEntity::eEntity* enemy : sensor->Seen(Vision::Sensor::kEnemies)) {
-        // A deleted entity's entry is null until the next update.
-        if (!enemy)
-            continue;
-        const float dx = enemy->Position().x - zone->center.x;
-        const float dy = enemy->Position().y - zone->center.y;
-        if (dx * dx + dy * dy <= reach)
-            candidates.push_back(enemy);
+    const AttackInZoneTestFunctor test(candidates, *this, *zone);
+    const Vec3 centre(zone->center.x, zone->center.y, 0.0f);
+    const auto inside = [&](const xEntity::eEntity* entity) {
+        return entity && (entity->Position() - centre).Norm() < zone->externalRadius;
+    };
+    const Kingdoms* kingdoms = Kingdoms::Get();
+    const UnitsObserver* units = UnitsObserver::SE_Find();
+    if (kingdoms && units) {
+        for (const auto& kingdom : kingdoms->List()) {
+            const Utility::EntitySmartVector* entry = kingdom ? units->GetKingdomEntry(kingdom->Descriptor()) : nullptr;
+            if (!entry)
+                continue;
+            for (xEntity::eEntity* unit : entry->entities)
+                if (inside(unit))
+                    test(unit);
+        }
     }
+    if (BuildingObserver* buildings = BuildingObserver::SE_Find())
+        for (xEntity::eEntity* building : buildings->Buildings())
+            if (inside(building))
+                test(building);
+}
+
+Success* AttackEntityInZoneTask::MakeSuccess(PathsFinder& finder, float allure, xEntity::eEntity* candidate)
+{
+    if (Answers())
+        return TaskOf::MakeSuccess(finder, allure, candidate);
+    PathInfo path;
+    if (!finder.FindAttackPath(UnitActions::ActionRecord::Harm, candidate, path))
+        return nullptr;
+    return new AttackEntitySuccess(allure, kId, path, candidate);
+}
+
+bool AttackEntityInZoneTask::ChooseNewTarget()
+{
+    std::unique_ptr<Success> success(FindSuccess(&params_));
+    if (!success)
+        return false;
+    ResetCurrentTask();
+    attackTask_.Setup(nullptr, success.get());
+    SetCurrentTask(&attackTask_);
+    return true;
+}
+
+TaskStatus AttackEntityInZoneTask::Update()
+{
+    if (Answers())
+        return TaskOf::Update();
+    const TaskStatus attacked = attackTask_.Update();
+    Status(attacked);
+    if (attacked == TaskStatus::Working) {
+        const xEntity::eEntity* target = attackTask_.Target();
+        if (target && GroundDistance(params_.center, *target) > params_.externalRadius && !ChooseNewTarget())
+            Status(TaskStatus::Done);
+    } else if (ChooseNewTarget()) {
+        Status(TaskStatus::Working);
+    }
+    return TaskOf::Update();
+}
+
+bool AttackEntityInZoneTask::HandlesAttacker(xEntity::eEntity* enemy)
+{
+    if (!enemy || GroundDistance(params_.center, *enemy) > params_.internalRadius)
+        return true;
+    if (attackTask_.IsActive() && attackTask_.IgnoresAttacker(enemy))
+        return true;
+    PathsFinder finder(Owner());
+    PathInfo path;
+    if (finder.FindAttackPath(UnitActions::ActionRecord::Harm, enemy, path)) {
+        ResetCurrentTask();
+        AttackEntitySuccess success(100.0f, AttackEntityTask::kId, path, enemy);
+        attackTask_.Setup(nullptr, &success);
+        SetCurrentTask(&attackTask_);
+    }
+    return true;
+}
+
+bool AttackEntityInZoneTask::LoadKey(xIo::xSdl::eReaderIterator& item)
+{
+    const SubTaskKey subs[] = {{"attack_entity_task", &attackTask_}};
+    if (Task* loaded = LoadSubTask(*this, item, subs))
+        currentTask_ = loaded;
+    else if (item.IsKey("params"))
+        params_.Load(item.Reader());
+    else
+        return false;
+    return true;
+}
+
+void AttackEntityInZoneTask::StoreKeys(xIo::xSdl::eWriter& writer) const
+{
+    const StoredSubTask subs[] = {{"attack_entity_task", &attackTask_}};
+    StoreSubTask(*this, writer, subs, kStoreWhere);
+    const auto block = writer["params"];
+    params_.Store(writer);
 }
 
 }  // namespace Game::AI

@@ -10,6 +10,7 @@
 #include "game/ai/ai_black_out.h"
 #include "game/ai/ai_emotions_manager.h"
 #include "game/ai/parts/parts_observer.h"
+#include "game/ai/tasks/internal/tasks_patients.h"
 #include "game/death/death_death.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/extenders/extenders_codes.h"
@@ -25,12 +26,6 @@ namespace Game::AI {
 namespace {
 
 float Distance(const xEntity::eEntity* a, const xEntity::eEntity* b) { return (a->Position() - b->Position()).Norm(); }
-
-bool CannotInteract(const xEntity::eEntity* entity)
-{
-    const Unit* unit = Extender<Unit>(entity);
-    return unit && !unit->canInteract;
-}
 
 }  // namespace
 

@@ -1,82 +1,308 @@
-// Following the protected entity: the follow spot and the walks to it.
+// The protection: circling a building, following a unit, the help it
+// gives on the way, the enemies it answers and its stored form.
 #include "game/ai/tasks/tasks_protect_entity_task.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
+#include "game/ai/ai_behaviour.h"
+#include "game/ai/ai_paths_finder.h"
+#include "game/ai/tasks/internal/tasks_sub_task_blocks.h"
 #include "game/death/death_death.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/inventoryitems/inventoryitems_action_record.h"
+#include "game/units/units_entity_classes.h"
+#include "game/units/units_unit.h"
 #include "game/utility/utility_stored_entity.h"
+#include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
+#include "io/sdl_writer.h"
+#include "loombase/quant.h"
+#include "loombase/randomizer.h"
+#include "scene/entity/entity.h"
 
 namespace Game::AI {
 namespace {
 
-float Distance(const Vec2& a, const Vec2& b) { return (a - b).Norm(); }
+constexpr float kDegree = 3.14159265f / 180.0f;
 
-// Where the unit keeps beside the entity: on the side it comes from, half
-// the inner radius away (at least 1).
-Vec2 SpotOffset(const Vec2& unit, const Vec2& target, float internalRadius)
-{
-    const float offset = std::fmax(internalRadius * 0.5f, 1.0f);
-    const Vec2 d = unit - target;
-    const float n = d.Norm();
-    return n > 1e-3f ? Vec2(d.x * offset / n, d.y * offset / n) : Vec2(offset, 0.0f);
-}
+Vec2 Ground(const xEntity::eEntity& entity) { return Vec2(entity.Position().x, entity.Position().y); }
+
+// The game's sequence even when the task is set up or started while a
+// scene loads (a party's follow order), where the free generator is in
+// force: the direction, angle and follow spot decide where the unit walks,
+// which must be the same on every run of the same seed.
+uint32_t Draw() { return xRnd::synced.Next(); }
 
 }  // namespace
 
 const char ProtectEntityTask::kId[] = "ProtectEntityTask";
 const char ProtectEntityTask::kNameKey[] = "#ai_ProtectEntityTask";
+float ProtectEntityTask::deltaDistance = 5.0f;
+float ProtectEntityTask::updateTime = 0.6f;
 
-xEntity::eEntity* ProtectEntityTask::Target() const
+void ProtectEntityTask::CopyFrom(const Task& task)
 {
-    xEntity::eEntity* target = success_ ? success_->target.Get() : nullptr;
-    const Death* death = Extender<Death>(target);
-    return death && !death->IsAlive() ? nullptr : target;
+    Task::CopyFrom(task);
+    if (const auto* other = dynamic_cast<const ProtectEntityTask*>(&task))
+        target_ = other->target_.Get();
+}
+
+bool ProtectEntityTask::Validate() { return target_.Get() && params_.IsValid(); }
+
+void ProtectEntityTask::Setup(StaticParams* params, Success* success)
+{
+    if (const auto* own = dynamic_cast<const ProtectEntityStaticParams*>(params)) {
+        params_.time = own->time;
+        params_.internalRadius = own->internalRadius;
+        params_.externalRadius = own->externalRadius;
+    }
+    dir_ = int32_t(Draw() & 1u);
+    const auto* record = dynamic_cast<const ProtectEntitySuccess*>(success);
+    success_.reset(record ? new ProtectEntitySuccess(*record) : nullptr);
+    target_ = record ? record->target.Get() : nullptr;
+}
+
+void ProtectEntityTask::OnInit()
+{
+    for (Task* sub : std::initializer_list<Task*>{&walk_, &waiting_, &pursue_, &theft_, &buff_, &heal_, &attack_, &zone_})
+        sub->Init(owner_, purchaser_, targetManager_);
+}
+
+void ProtectEntityTask::Begin(Task& sub)
+{
+    ResetCurrentTask();
+    SetCurrentTask(&sub);
+}
+
+void ProtectEntityTask::StartWaiting()
+{
+    WaitingStaticParams params(kStandTime);
+    waiting_.Setup(&params, nullptr);
+    Begin(waiting_);
+}
+
+Vec2 ProtectEntityTask::NextCirclePoint()
+{
+    const float degrees = float(Draw() % 12u + 24u);
+    angle_ += (dir_ ? 1.0f : -1.0f) * degrees * kDegree;
+    // A radius that is not set gives no whole part to add.
+    const int32_t n = int32_t(params_.internalRadius * 0.45f);
+    const uint32_t k = n > 0 ? Draw() % uint32_t(n) : 0u;
+    const float distance = params_.internalRadius * 0.5f + float(k);
+    const Vec2 centre = target_.Get() ? Ground(*target_.Get()) : Vec2(0.0f, 0.0f);
+    return Vec2(centre.x + std::cos(angle_) * distance, centre.y + std::sin(angle_) * distance);
+}
+
+void ProtectEntityTask::StartWalk()
+{
+    ResetCurrentTask();
+    WalkStaticParams params;
+    params.target = NextCirclePoint();
+    params.distance = -1.0f;
+    params.isStopping = true;
+    walk_.Setup(&params, nullptr);
+    SetCurrentTask(&walk_);
+}
+
+bool ProtectEntityTask::TryPursue()
+{
+    const xEntity::eEntity* target = target_.Get();
+    if (!target || !Owner())
+        return false;
+    const Vec2 at = Ground(*target);
+    if ((Ground(*Owner()) - (at + delta_)).Norm() < deltaDistance)
+        return false;
+    ResetCurrentTask();
+    // Chosen once, kept until the task is reset.
+    if (delta_.x == 0.0f && delta_.y == 0.0f)
+        delta_ = NextCirclePoint() - at;
+    PursueStaticParams params;
+    params.delta = delta_;
+    params.isInfinity = true;
+    params.target = target_.Get();
+    pursue_.Setup(&params, nullptr);
+    SetCurrentTask(&pursue_);
+    return true;
+}
+
+bool ProtectEntityTask::TryStart(Task& sub, StaticParams* params)
+{
+    if (!sub.TryApply(params))
+        return false;
+    Begin(sub);
+    return true;
+}
+
+bool ProtectEntityTask::TryAttackInZone()
+{
+    const xEntity::eEntity* target = target_.Get();
+    if (!target)
+        return false;
+    AttackEntityInZoneStaticParams zone(false, Ground(*target), params_.internalRadius, params_.externalRadius);
+    return TryStart(zone_, &zone);
+}
+
+bool ProtectEntityTask::CanGoOn() const
+{
+    const xEntity::eEntity* home = Unit::GetOwnerBuilding(Owner());
+    if (home && IsAlive(home))
+        return true;
+    if (Unit* unit = Extender<Unit>(Owner()); unit && Unit::AssignOwnerBuilding(unit))
+        return true;
+    const Behaviour* behaviour = Extender<Behaviour>(Owner());
+    return !behaviour || !Behaviour::IsValidPartyId(behaviour->GetPartyId());
 }
 
 void ProtectEntityTask::OnStart()
 {
-    WalkingTaskOf::OnStart();
+    TaskOf::OnStart();
+    if (Answers())
+        return;
+    angle_ = float(Draw() % 360u) * kDegree;
+    if (params_.time > 1.0f)
+        limit_.Start(params_.time);
+    else
+        limit_.Stop();
+    if (TryAttackInZone())
+        return;
+    if (!EntityClasses::IsUnit(target_.Get()))
+        StartWalk();
+    else if (!TryPursue())
+        StartWaiting();
+}
+
+void ProtectEntityTask::OnAbort()
+{
+    ResetCurrentTask();
+    TaskOf::OnAbort();
+}
+
+void ProtectEntityTask::OnStop()
+{
+    dir_ = 1;
+    angle_ = 0.0f;
+    target_ = nullptr;
+    success_.reset();
     delta_ = Vec2(0.0f, 0.0f);
-    if (const xEntity::eEntity* target = Target())
-        Follow(*target);
+    params_.Reset();
+    limit_.Stop();
+    TaskOf::OnStop();
+}
+
+bool ProtectEntityTask::CanInterrupt()
+{
+    if (Answers())
+        return TaskOf::CanInterrupt();
+    return !CurrentTask() || CurrentTask()->CanInterrupt();
+}
+
+void ProtectEntityTask::OnNotify(xEntity::eNotify& notification) { NotifyCurrentTask(notification); }
+
+bool ProtectEntityTask::HandlesAttacker(xEntity::eEntity* enemy)
+{
+    if (!enemy || (CurrentTask() && CurrentTask()->IgnoresAttacker(enemy)))
+        return true;
+    PathsFinder finder(Owner());
+    PathInfo path;
+    if (finder.FindAttackPath(UnitActions::ActionRecord::Harm, enemy, path)) {
+        ResetCurrentTask();
+        AttackEntitySuccess success(100.0f, AttackEntityTask::kId, path, enemy);
+        attack_.Setup(nullptr, &success);
+        SetCurrentTask(&attack_);
+    }
+    return true;
 }
 
 TaskStatus ProtectEntityTask::Update()
 {
-    const xEntity::eEntity* target = Target();
-    if (Status() == TaskStatus::Working && !target)
-        Status(TaskStatus::Done);
-    if (WalkingTaskOf::Update() == TaskStatus::Working && target)
-        Follow(*target);
-    return Status();
+    if (!Answers())
+        Status(Step());
+    return TaskOf::Update();
 }
 
-void ProtectEntityTask::Follow(const xEntity::eEntity& target)
+TaskStatus ProtectEntityTask::Step()
 {
-    if (!Owner())
-        return;
-    const Vec2 unit = GroundOf(*Owner());
-    const Vec2 at = GroundOf(target);
-    if (Walking()) {
-        if (Distance(Walk().Target(), at + delta_) >= kDeltaDistance)
-            WalkTo(at + delta_, -1.0f);
+    xEntity::eEntity* target = target_.Get();
+    if (!target || IsDead(target))
+        return TaskStatus::Done;
+    Task* noted = CurrentTask();
+    if ((noted == &walk_ || noted == &waiting_) && limit_.Reached()) {
+        limit_.Stop();
+        ResetCurrentTask();
+        return TaskStatus::Done;
+    }
+    const TaskStatus step = noted ? noted->Update() : TaskStatus::Done;
+    const bool isUnit = EntityClasses::IsUnit(target);
+    if (step == TaskStatus::Working) {
+        if (noted != &heal_ && noted != &buff_) {
+            BuffEntityStaticParams once(false);
+            if (TryStart(heal_, nullptr) || TryStart(buff_, &once) || (noted != &zone_ && TryAttackInZone()))
+                return TaskStatus::Working;
+        }
+        if (isUnit && CurrentTask() == &waiting_)
+            TryPursue();
+        return TaskStatus::Working;
+    }
+    ResetCurrentTask();
+    if (!CanGoOn())
+        return TaskStatus::Failed;
+    BuffEntityStaticParams once(false);
+    if (TryStart(theft_, nullptr) || TryStart(heal_, nullptr) || TryStart(buff_, &once) || TryAttackInZone())
+        return TaskStatus::Working;
+    if (isUnit) {
+        if (!TryPursue())
+            StartWaiting();
+    } else if (noted == &walk_) {
+        StartWaiting();
+    } else {
+        StartWalk();
+    }
+    return TaskStatus::Working;
+}
+
+float ProtectEntityTask::LimitSecondsLeft() const
+{
+    if (!limit_.IsSet())
+        return 0.0f;
+    // Signed: a limit that passed while the unit did something else is
+    // still armed when read back (1 ms), and reached at once.
+    const int32_t left = std::max<int32_t>(int32_t(limit_.at - eQuantImpl::current), 1);
+    return float(left) / 1000.0f;
+}
+
+void ProtectEntityTask::ReadLimit(float seconds)
+{
+    if (seconds == 0.0f || !std::isfinite(seconds)) {
+        limit_.Stop();
         return;
     }
-    if (delta_.x == 0.0f && delta_.y == 0.0f && Distance(unit, at) >= kDeltaDistance)
-        delta_ = SpotOffset(unit, at, params_.internalRadius);
-    if (Distance(unit, at + delta_) >= kDeltaDistance)
-        WalkTo(at + delta_, -1.0f);
+    // Rounded to the millisecond, so that what is stored reads back to the
+    // same text.
+    const double ms = std::clamp(double(seconds) * 1000.0, -2.0e9, 2.0e9);
+    limit_.armed = true;
+    limit_.at = eQuantImpl::current + uint32_t(int32_t(std::llround(ms)));
 }
 
-void ProtectEntityTask::OnWalkEnd(TaskStatus) { ResetCurrentTask(); }
-
-bool ProtectEntityTask::LoadOwnKey(xIo::xSdl::eReaderIterator& item)
+bool ProtectEntityTask::LoadKey(xIo::xSdl::eReaderIterator& item)
 {
     xIo::xSdl::eReader& reader = item.Reader();
-    if (item.IsKey("target")) {
-        success_ = std::make_unique<ProtectEntitySuccess>(0.0f, kId, Utility::LoadEntity(item, kId, "target"));
+    const SubTaskKey subs[] = {{"walk_task", &walk_},          {"waiting_task", &waiting_},
+                               {"theft_task", &theft_},        {"buff_entity_task", &buff_},
+                               {"heal_entity_task", &heal_},   {"pursue_task", &pursue_},
+                               {"attack_entity_task", &attack_}, {"attack_entity_in_zone_task", &zone_}};
+    if (Task* loaded = LoadSubTask(*this, item, subs)) {
+        currentTask_ = loaded;
+    } else if (item.IsKey("target")) {
+        target_ = Utility::LoadEntityOrWarn(item, kLoadWhere, kTargetNotFound);
+        success_ = std::make_unique<ProtectEntitySuccess>(0.0f, kId, target_.Get());
+    } else if (item.IsKey("limit_timer")) {
+        ReadLimit(reader.GetFloat());
+    } else if (item.IsKey("dir")) {
+        item >> dir_;
+    } else if (item.IsKey("angle")) {
+        item >> angle_;
     } else if (item.IsKey("params")) {
         params_.Load(reader);
     } else if (item.IsKey("delta")) {
@@ -88,9 +314,17 @@ bool ProtectEntityTask::LoadOwnKey(xIo::xSdl::eReaderIterator& item)
     return true;
 }
 
-void ProtectEntityTask::StoreOwnKeys(xIo::xSdl::eWriter& writer) const
+void ProtectEntityTask::StoreKeys(xIo::xSdl::eWriter& writer) const
 {
-    Utility::StoreEntity(writer, "target", success_ ? success_->target.Get() : nullptr);
+    const StoredSubTask subs[] = {{"walk_task", &walk_},          {"waiting_task", &waiting_},
+                                  {"theft_task", &theft_},        {"buff_entity_task", &buff_},
+                                  {"heal_entity_task", &heal_},   {"pursue_task", &pursue_},
+                                  {"attack_entity_task", &attack_}, {"attack_entity_in_zone_task", &zone_}};
+    StoreSubTask(*this, writer, subs, kStoreWhere);
+    Utility::StoreEntity(writer, "target", target_.Get());
+    writer["limit_timer"] << LimitSecondsLeft();
+    writer["dir"] << dir_;
+    writer["angle"] << angle_;
     {
         const auto block = writer["params"];
         params_.Store(writer);

@@ -1,10 +1,167 @@
-// The id texts of ProtectQuest.
+// The protect quest: its flagged candidates, the guarding, the hero among
+// the order's performers and the stored form.
 #include "game/ai/tasks/tasks_protect_quest.h"
 
+#include "game/ai/ai_emotions_manager.h"
+#include "game/ai/ai_paths_finder.h"
+#include "game/ai/tasks/internal/tasks_patients.h"
+#include "game/ai/tasks/internal/tasks_quest_orders.h"
+#include "game/ai/tasks/internal/tasks_sub_task_blocks.h"
+#include "game/buildings/buildings_building.h"
+#include "game/diplomacy/diplomacy_flag_holders.h"
+#include "game/diplomacy/diplomacy_flags_observer.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/sound/sound_ask_manager.h"
+#include "game/utility/utility_stored_entity.h"
+#include "io/sdl_iterator.h"
+#include "io/sdl_writer.h"
+
 namespace Game::AI {
+namespace {
+
+class ProtectQuestTestFunctor : public TestFunctor {
+public:
+    ProtectQuestTestFunctor(CandidateList& candidates, Task& task, const KingdomDescriptor& kingdom)
+        : TestFunctor(candidates, task), kingdom(kingdom)
+    {
+    }
+    void operator()(xEntity::eEntity* entity) const
+    {
+        if (!entity || entity == task->Owner() || CannotInteract(entity))
+            return;
+        const auto* holder = Extender<Flags::OrderFlagHolder>(entity);
+        if (holder && !holder->flag.orders.empty() && KingdomOrder(holder->flag.protectOrders, kingdom))
+            candidates->push_back(entity);
+    }
+
+    KingdomDescriptor kingdom;
+};
+
+}  // namespace
 
 const char ProtectQuest::kId[] = "ProtectQuest";
 const char ProtectQuest::kNameKey[] = "#ai_ProtectQuest";
 const char ProtectQuest::kIcon[] = "IMG_ProtectQuest";
+float ProtectQuest::guardRadius = 20.0f;
+
+void ProtectQuest::CopyFrom(const Task& task)
+{
+    Task::CopyFrom(task);
+    if (const auto* other = dynamic_cast<const ProtectQuest*>(&task))
+        protectTask_.CopyFrom(other->protectTask_);
+}
+
+bool ProtectQuest::Validate() { return target_.Get() != nullptr; }
+
+void ProtectQuest::Setup(StaticParams*, Success* success)
+{
+    const auto* record = dynamic_cast<const ProtectEntitySuccess*>(success);
+    success_.reset(record ? new ProtectEntitySuccess(*record) : nullptr);
+    target_ = record ? record->target.Get() : nullptr;
+    const float radius = Extender<Building>(target_.Get()) ? 1.5f * guardRadius : guardRadius;
+    ProtectEntityStaticParams params(0.85f * radius, radius, -1.0f);
+    protectTask_.Setup(&params, success);
+}
+
+Flags::Order* ProtectQuest::OwnOrder() const
+{
+    const auto* holder = Extender<Flags::OrderFlagHolder>(target_.Get());
+    const KingdomDescriptor* kingdom = holder ? QuestKingdom(Owner()) : nullptr;
+    return kingdom ? KingdomOrder(holder->flag.protectOrders, *kingdom) : nullptr;
+}
+
+void ProtectQuest::OnInit() { protectTask_.Init(owner_, purchaser_, targetManager_); }
+
+void ProtectQuest::OnStart()
+{
+    TaskOf::OnStart();
+    if (Flags::Order* order = OwnOrder())
+        order->AddPerformer(Owner());
+    SetCurrentTask(&protectTask_);
+    Sound::AskManager::PlayAsk(Owner(), eTag("protect_quest"));
+    EmotionsManager::SetEmotion(Owner(), eTag("quest"));
+}
+
+void ProtectQuest::OnAbort()
+{
+    if (Flags::Order* order = OwnOrder())
+        order->RemovePerformer(Owner());
+    ResetCurrentTask();
+    EmotionsManager::SetEmotion(Owner(), eTag::ZERO);
+    TaskOf::OnAbort();
+}
+
+void ProtectQuest::OnStop()
+{
+    target_ = nullptr;
+    success_.reset();
+    TaskOf::OnStop();
+}
+
+TaskStatus ProtectQuest::Update()
+{
+    if (!Answers()) {
+        if (!protectTask_.Target() || !OwnOrder())
+            Status(TaskStatus::Done);
+        else
+            Status(protectTask_.Update());
+    }
+    return TaskOf::Update();
+}
+
+void ProtectQuest::OnNotify(xEntity::eNotify& notification)
+{
+    if (protectTask_.IsActive())
+        protectTask_.OnNotify(notification);
+}
+
+bool ProtectQuest::HandlesAttacker(xEntity::eEntity* enemy) { return protectTask_.IgnoresAttacker(enemy); }
+
+void ProtectQuest::CollectCandidates(CandidateList& candidates, StaticParams* params)
+{
+    if (Answers()) {
+        TaskOf::CollectCandidates(candidates, params);
+        return;
+    }
+    const Flags::FlagsObserver* flags = Flags::FlagsObserver::SE_Find();
+    // A hero without a kingdom is reported and finds nothing.
+    const KingdomDescriptor* kingdom = flags ? QuestKingdom(Owner()) : nullptr;
+    if (!kingdom)
+        return;
+    const ProtectQuestTestFunctor test(candidates, *this, *kingdom);
+    for (xEntity::eEntity* entity : flags->orderFlags.entities)
+        test(entity);
+}
+
+Success* ProtectQuest::MakeSuccess(PathsFinder& finder, float allure, xEntity::eEntity* candidate)
+{
+    if (Answers())
+        return TaskOf::MakeSuccess(finder, allure, candidate);
+    PathInfo path;
+    MakePathInfo(candidate, path);
+    if (!finder.FindPath(candidate, path))
+        return nullptr;
+    return new ProtectEntitySuccess(allure, GetName(), candidate);
+}
+
+bool ProtectQuest::LoadKey(xIo::xSdl::eReaderIterator& item)
+{
+    const SubTaskKey subs[] = {{"protectentitytask", &protectTask_}};
+    if (Task* loaded = LoadSubTask(*this, item, subs)) {
+        currentTask_ = loaded;
+    } else if (item.IsKey("target")) {
+        target_ = Utility::LoadEntityOrWarn(item, kLoadWhere, kTargetNotFound);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void ProtectQuest::StoreKeys(xIo::xSdl::eWriter& writer) const
+{
+    const StoredSubTask subs[] = {{"protectentitytask", &protectTask_}};
+    StoreSubTask(*this, writer, subs, kStoreWhere);
+    Utility::StoreEntity(writer, "target", target_.Get());
+}
 
 }  // namespace Game::AI

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "game/ai/ai_lookups.h"
+
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +41,9 @@ struct RoadWorld : HeroScene {
         south = SafetyScene::Kingdom("south");
         SafetyScene::Relation(north, south, Game::Diplomacy::enemy);
         castle = Building("north", {20, 20});
-        hall = Building("north", {30, 20}, {"parts_builder"});
+        // Among the walkers the hall stands beside the lone hero, who guards
+        // it while it waits for a gathering.
+        hall = Building("north", walking ? Vec2{44, 44} : Vec2{30, 20}, {"parts_builder"});
         market = Building("south", {80, 80});
         keep = Building("south", {100, 100});
         // The walkers' stall of the south lies near the lone hero.
@@ -246,7 +252,8 @@ TEST(HeroRoadTest, HeroesWalkAroundEachOtherOneFleesToItsCastleAndAWalkSurvivesA
     xEntity::eEntity* enemy = world.southHero;
     world.Step();
     // The leader stands to fight, its follower beside it; the lone hero
-    // waits for a gathering; the enemy walks to its stall near the lone hero.
+    // guards the hall of a gathering beside it; the enemy walks to its stall
+    // near the lone hero.
     EXPECT_EQ(world.Decide(leader, true, "AttackEntityTask", enemy), "AttackEntityTask");
     EXPECT_EQ(world.Decide(alone, true, "CastingTask", world.hall), "CastingTask");
     EXPECT_EQ(world.Decide(enemy, false, "PurchaseTask", world.stall), "PurchaseTask");
@@ -320,14 +327,15 @@ TEST(HeroRoadTest, AHeroWalksToItsKingdomsGatheringAndWaitsThereACandidate)
     ASSERT_EQ(world.Decide(alone, true, "CastingTask", world.hall), "CastingTask");
     const auto* casting = static_cast<const Game::AI::CastingTask*>(RoadWorld::Behaviour(alone)->CurrentTask());
     EXPECT_EQ(casting->Gathering(), world.hall);
-    ASSERT_TRUE(casting->Walking());
-    for (int i = 0; i < 1000 && casting->Walking(); ++i)
+    EXPECT_EQ(casting->CurrentTask(), &casting->Protection());
+    // It guards the hall, walking its circle within the prize radius.
+    float farthest = 0.0f;
+    for (int i = 0; i < 1000; ++i) {
         world.Step();
-    EXPECT_FALSE(casting->Walking());
-    EXPECT_LE((RoadWorld::At(alone) - RoadWorld::At(world.hall)).Norm(), Game::AI::CastingTask::kReach + 0.05f);
-    // There it waits, a candidate of the gathering.
-    for (int i = 0; i < 50; ++i)
-        world.Step();
+        if (i > 500)
+            farthest = std::fmax(farthest, (RoadWorld::At(alone) - RoadWorld::At(world.hall)).Norm());
+    }
+    EXPECT_LE(farthest, Game::AI::RadiusPresentPrize() + 0.5f);
     EXPECT_EQ(RoadWorld::Current(alone), "CastingTask");
     const auto& candidates = Game::AI::PartsBuilder::Checked(world.hall)->Candidates();
     EXPECT_EQ(candidates.size(), 1u);

@@ -100,10 +100,10 @@ TEST(PartsObserverTest, ApprovalMakesAPartyOfThePickedAndEndsEveryCandidatesGoin
     EXPECT_EQ(party->partyData.slots[0].owner.Get(), heroes[2]);
     EXPECT_EQ(party->partyData.slots[1].owner.Get(), heroes[0]);
     EXPECT_EQ(PartyWorld::Behaviour(heroes[0])->partyId, 0);
-    // The leader and the one not picked are done going; the follower was
-    // given its order.
-    EXPECT_EQ(going[2]->Status(), TaskStatus::Done);
-    EXPECT_EQ(going[1]->Status(), TaskStatus::Done);
+    // The leader and the one not picked are done going at their next step;
+    // the follower was given its order.
+    EXPECT_EQ(going[2]->Update(), TaskStatus::Done);
+    EXPECT_EQ(going[1]->Update(), TaskStatus::Done);
     EXPECT_STREQ(PartyWorld::Behaviour(heroes[0])->CurrentTaskName(), "ProtectEntityTask");
     EXPECT_TRUE(builder->Candidates().empty());
     EXPECT_TRUE(builder->Picked().IsEmpty());
@@ -124,7 +124,7 @@ TEST(PartsObserverTest, ApprovalWithNobodyPickedLeavesNoLeaderlessParty)
     EXPECT_EQ(world.destroyed.values, std::vector<int>{0});
     EXPECT_EQ(PartyWorld::Observer()->FindParty(0, kNorland), nullptr);
     EXPECT_NE(console.Text().find("Party leader not found"), std::string::npos);
-    EXPECT_EQ(going->Status(), TaskStatus::Done);
+    EXPECT_EQ(going->Update(), TaskStatus::Done);
 }
 
 TEST(PartsObserverTest, ACandidateDeletedMeanwhileIsNoLongerReached)

@@ -13,6 +13,8 @@
 #include "behaviour_world.h"
 #include "game/ai/parts/parts_observer.h"
 #include "game/ai/tasks/tasks_casting_task.h"
+#include "game/buildings/buildings_observer.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/sound/sound_ask_manager.h"
 
 class PartyBehaviour : public TestBehaviour {
@@ -52,6 +54,9 @@ struct PartyWorld {
     PartyWorld()
     {
         scene.scene.GameMode(true);
+        // The kingdoms, so that a hero and its hall are of the same one.
+        for (const char* name : {"Norland", "Sudmark"})
+            Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag(name)));
         Game::Sound::AskManager::Clear();
     }
 
@@ -81,10 +86,11 @@ struct PartyWorld {
     // A building of the kingdom with a gathering.
     xEntity::eEntity* Hall(const char* kingdom = "Norland")
     {
-        xEntity::eEntity* hall = scene.Entity({"test_nationality", "parts_builder"});
+        xEntity::eEntity* hall = scene.Entity({"test_nationality", "parts_builder", "test_building", "ideath"});
         auto* nation = Game::Extender<Game::EntityNationality>(hall);
         nation->SetKingdom(Game::KingdomDescriptor(eTag(kingdom)));
         nation->SetFatherLand(Game::KingdomDescriptor(eTag(kingdom)));
+        Game::BuildingObserver::Get()->Add(hall);
         return hall;
     }
 
@@ -93,11 +99,13 @@ struct PartyWorld {
         const Vec3 point(at.x, at.y, 0.0f);
         entity->SetPlacement(&point, nullptr);
     }
-    // The hero goes to its kingdom's gathering; its casting task.
+    // The hero chooses its kingdom's gathering and goes there; its casting
+    // task.
     static Game::AI::Task* GoToGathering(xEntity::eEntity* hero)
     {
         PartyBehaviour* behaviour = Behaviour(hero);
         Game::AI::Task* casting = behaviour->FindTask(Game::AI::kEveryday, Game::AI::CastingTask::kId);
+        casting->TryApply(nullptr);
         behaviour->StartTask(casting);
         return casting;
     }

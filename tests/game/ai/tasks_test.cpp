@@ -184,30 +184,15 @@ TEST_F(TasksTest, AnswersStandInForTheTasksOwnCandidatesRecordsAndSteps)
     task.Stop();
 }
 
-TEST_F(TasksTest, TheZoneAttackChoosesAnEnemySeenInsideTheZone)
+TEST_F(TasksTest, TheZoneAttackTakesNobodyWithoutAZone)
 {
+    // The zone's own candidates are in zone_attack_task_test.cpp; without
+    // parameters of its kind nobody is offered.
     xEntity::eEntity* unit = scene.Entity({"vhsensor"});
-    auto place = [&](float x) {
-        xEntity::eEntity* enemy = scene.Entity({});
-        enemy->InitPlacement(Vec3(x, 0.0f, 0.0f), Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
-        return enemy;
-    };
-    xEntity::eEntity* outside = place(31.0f);
-    xEntity::eEntity* inside = place(29.0f);
-    auto* sensor = Game::Extender<Game::AI::Vision::Sensor>(unit);
-    ASSERT_NE(sensor, nullptr);
-    sensor->Seen(Game::AI::Vision::Sensor::kEnemies) = {outside, inside};
-
     Game::AI::AttackEntityInZoneTask task;
     task.Init(unit, nullptr, nullptr);
     Game::AI::CandidateList candidates;
-    Game::AI::AttackEntityInZoneStaticParams zone(true, Vec2(10.0f, 0.0f), 5.0f, 20.0f);
-    task.CollectCandidates(candidates, &zone);
-    EXPECT_EQ(candidates, Game::AI::CandidateList{inside});
-    // A zone that is not valid takes nobody.
-    candidates.clear();
-    Game::AI::AttackEntityInZoneStaticParams none;
-    task.CollectCandidates(candidates, &none);
+    task.CollectCandidates(candidates, nullptr);
     EXPECT_TRUE(candidates.empty());
 }
 
@@ -218,11 +203,13 @@ TEST_F(TasksTest, TheGatheringsEndFinishesTheCasting)
     casting.Start();
     Bare<88> other;
     casting.OnNotify(other);
-    EXPECT_EQ(casting.Update(), TaskStatus::Working);
+    EXPECT_FALSE(casting.IsFree());
     Bare<89> over;
     casting.OnNotify(over);
+    EXPECT_TRUE(casting.IsFree());
     EXPECT_EQ(casting.Update(), TaskStatus::Done);
     casting.Stop();
+    EXPECT_FALSE(casting.IsFree());
 }
 
 TEST_F(TasksTest, SheltersAskTheBreakConditionOnTheWayAndTheExitConditionInside)
@@ -303,8 +290,8 @@ TEST_F(TasksTest, TheChosenTargetIsStoredAndAGoneOneIsSaidOnLoading)
         std::unique_ptr<Game::AI::Task> gone(Game::AI::CreateTask(c.task));
         xTest::eTextReader stale("{" + std::string(c.key) + " 0x7ff0}");
         gone->Load(stale.reader);
-        // The attack warns in its own words.
-        if (std::string(c.task) == "AttackEntityTask")
+        // The attack and the protection warn in their own words.
+        if (std::string(c.task) == "AttackEntityTask" || std::string(c.task) == "ProtectEntityTask")
             EXPECT_NE(console.Text().find(Game::AI::AttackEntityTask::kTargetNotFound), std::string::npos)
                 << console.Text();
         else

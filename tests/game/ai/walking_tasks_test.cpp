@@ -4,6 +4,10 @@
 // targets, and a stroll stored while walking walks on after a reload.
 #include <gtest/gtest.h>
 
+#include "../support/homeland.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/units/units_entity_classes.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -168,27 +172,34 @@ TEST_F(WalkingTasksTest, TheShelterAndTheShopAreReachedAndAFollowerKeepsUp)
     EXPECT_EQ(purchase.Update(), TaskStatus::Failed);
     purchase.Stop();
 
-    // The follower walks to the entity's side when it has gone 5 or more
-    // away, and is done when it is gone.
+    // The follower waits beside a unit that stands, pursues it to its
+    // follow spot (half the inner radius off) once that is 5 or more away,
+    // and is done when it is gone.
     xEntity::eEntity* leader = Hero({60, 20});
+    leader->ExtenderCreate("test_entity_classes");
+    Game::Extender<Game::EntityClasses>(leader)->Add(eTag("unit"));
+    // Of a kingdom: the zone attack it looks for on the way asks for one.
+    xEntity::eEntity* follower = Hero({62, 20});
+    follower->ExtenderCreate("test_nationality");
+    Homeland(follower, "north");
     Game::AI::ProtectEntityTask follow;
-    follow.Init(Hero({62, 20}), nullptr, nullptr);
+    follow.Init(follower, nullptr, nullptr);
     Game::AI::ProtectEntitySuccess whom(1.0f, "ProtectEntityTask", leader);
     Game::AI::ProtectEntityStaticParams radii(4.0f, 4.8f, -1.0f);
     follow.Setup(&radii, &whom);
     follow.Start();
-    EXPECT_FALSE(follow.Walking());
+    EXPECT_EQ(follow.CurrentTask(), &follow.Waiting());
     const Vec3 ahead(80, 20, 0);
     leader->SetPlacement(&ahead, nullptr);
     EXPECT_EQ(follow.Update(), TaskStatus::Working);
-    ASSERT_TRUE(follow.Walking());
-    for (int i = 0; i < 300 && follow.Walking(); ++i) {
+    ASSERT_EQ(follow.CurrentTask(), &follow.Pursuit());
+    EXPECT_NEAR(follow.Delta().Norm(), 2.0f, 1e-4f);
+    for (int i = 0; i < 300 && follow.CurrentTask() == &follow.Pursuit(); ++i) {
         scene.Step(40);
         follow.Update();
     }
-    EXPECT_FALSE(follow.Walking());
-    EXPECT_LE(Distance(follow.Owner(), Vec2(80, 20)), 2.0f + 0.1f);
-    EXPECT_EQ(follow.Delta(), Vec2(-2, 0));
+    EXPECT_EQ(follow.CurrentTask(), &follow.Waiting());
+    EXPECT_LE(Distance(follow.Owner(), Vec2(80, 20) + follow.Delta()), 0.6f);
     xEntity::Delete(leader, xEntity::DM_PLAIN);
     scene.Step(40);
     EXPECT_EQ(follow.Update(), TaskStatus::Done);

@@ -1,0 +1,154 @@
+// The protect quest over the kingdoms' order flags: whom it finds, how it
+// guards a building, the hero among the performers, the order withdrawn;
+// and the flags' order lists and the explore flag's once-only exploring.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "game/ai/ai_target_manager.h"
+#include "game/ai/tasks/tasks_protect_quest.h"
+#include "game/diplomacy/diplomacy_flag_holders.h"
+#include "game/diplomacy/diplomacy_flags_observer.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/units/units_unit.h"
+#include "party_world.h"
+#include "support/sdl_text.h"
+
+namespace {
+
+using Game::AI::ProtectQuest;
+using Game::AI::TaskStatus;
+using Game::Flags::OrderFlagHolder;
+
+// Ratings by entity; 1 for any other.
+class Ratings : public Game::AI::TargetManager {
+public:
+    float GetAllure(const char*, xEntity::eEntity* target) override
+    {
+        const auto found = allure.find(target);
+        return found == allure.end() ? 1.0f : found->second;
+    }
+    void RIX_Handle() override {}
+    void Load(xIo::xSdl::eReader&) override {}
+    std::map<const xEntity::eEntity*, float> allure;
+};
+
+class ProtectQuestTest : public testing::Test {
+protected:
+    ProtectQuestTest()
+    {
+        hero = world.Hero("Norland", {0, 0});
+        quest.Init(hero, nullptr, &ratings);
+    }
+    // A flagged entity of the kingdom at (x, 0), a building or a unit,
+    // with an order of the placing kingdom.
+    xEntity::eEntity* Flagged(float x, bool building, const char* owner, const char* placer)
+    {
+        xEntity::eEntity* entity = building ? world.scene.Entity({"test_order_flag", "test_building", "ideath", "test_nationality"})
+                                            : world.scene.Entity({"test_order_flag", "test_unit", "ideath", "test_nationality"});
+        auto* nation = Game::Extender<Game::EntityNationality>(entity);
+        nation->SetKingdom(Game::KingdomDescriptor(eTag(owner)));
+        nation->SetFatherLand(Game::KingdomDescriptor(eTag(owner)));
+        PartyWorld::Place(entity, {x, 0});
+        if (placer) {
+            Game::Kingdom* kingdom = Game::Kingdoms::Get()->FindKingdom(eTag(placer));
+            bool first = false;
+            Game::Extender<OrderFlagHolder>(entity)->AddOrder(
+                *kingdom, Game::Flags::OrderInfo(50.0f, entity->Id(), kingdom->Descriptor(), 2), first);
+        }
+        Game::Flags::FlagsObserver::Get()->AddFlagged(entity);
+        return entity;
+    }
+
+    PartyWorld world;
+    Ratings ratings;
+    xEntity::eEntity* hero = nullptr;
+    ProtectQuest quest;
+};
+
+TEST_F(ProtectQuestTest, TheCandidatesCarryAProtectOrderOfTheHerosKingdom)
+{
+    xEntity::eEntity* own = Flagged(5, true, "Norland", "Norland");
+    Flagged(6, true, "Norland", nullptr);
+    Flagged(7, true, "Norland", "Sudmark");
+    Game::Extender<Game::Unit>(Flagged(8, false, "Norland", "Norland"))->canInteract = false;
+    xEntity::eEntity* rated = Flagged(9, false, "Norland", "Norland");
+    Game::AI::CandidateList list;
+    quest.CollectCandidates(list, nullptr);
+    EXPECT_EQ(list, (Game::AI::CandidateList{own, rated}));
+    // The order lists by kind: the Sudmark's order on a Norland building is
+    // an attack.
+    EXPECT_EQ(Game::Extender<OrderFlagHolder>(own)->flag.protectOrders.size(), 1u);
+    EXPECT_EQ(Game::Extender<OrderFlagHolder>(own)->flag.attackOrders.size(), 0u);
+
+    // Rated 0 or below: never chosen.
+    ratings.allure[own] = 0.0f;
+    ratings.allure[rated] = -1.0f;
+    EXPECT_FALSE(quest.TryApply(nullptr));
+    ratings.allure[rated] = 0.5f;
+    ASSERT_TRUE(quest.TryApply(nullptr));
+    EXPECT_EQ(quest.Target(), rated);
+}
+
+TEST_F(ProtectQuestTest, ABuildingIsGuardedWiderAndAWithdrawnOrderEndsTheQuest)
+{
+    xEntity::eEntity* hall = Flagged(5, true, "Norland", "Norland");
+    ASSERT_TRUE(quest.TryApply(nullptr));
+    const auto& radii = quest.Protection().GetParams();
+    EXPECT_FLOAT_EQ(radii.externalRadius, 30.0f);
+    EXPECT_FLOAT_EQ(radii.internalRadius, 25.5f);
+    EXPECT_EQ(radii.time, -1.0f);
+    quest.Start();
+    Game::Flags::Order* order = quest.OwnOrder();
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->Performers(), std::vector<xEntity::eEntity*>{hero});
+    EXPECT_EQ(quest.Update(), TaskStatus::Working);
+    const std::string text = xTest::Written([&](auto& w) { quest.Store(w); });
+    EXPECT_NE(text.find("{protectentitytask"), std::string::npos) << text;
+
+    // Withdrawn: done; stopping leaves the performers.
+    Game::Flags::Order kept = *order;
+    ASSERT_TRUE(Game::Extender<OrderFlagHolder>(hall)->RemoveOrder(Game::KingdomDescriptor(eTag("Norland"))));
+    EXPECT_TRUE(Game::Extender<OrderFlagHolder>(hall)->flag.protectOrders.empty());
+    EXPECT_EQ(quest.Update(), TaskStatus::Done);
+    quest.Stop();
+    EXPECT_EQ(quest.Target(), nullptr);
+
+    // With the order: the hero leaves it when the quest stops.
+    Flagged(6, true, "Norland", "Norland");
+    ASSERT_TRUE(quest.TryApply(nullptr));
+    quest.Start();
+    Game::Flags::Order* second = quest.OwnOrder();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Performers().size(), 1u);
+    quest.Stop();
+    EXPECT_TRUE(second->Performers().empty());
+}
+
+TEST_F(ProtectQuestTest, AHeroWithoutANationalityIsReportedAndFindsNothing)
+{
+    Flagged(5, true, "Norland", "Norland");
+    ProtectQuest stateless;
+    stateless.Init(world.scene.Entity({"test_unit"}), nullptr, nullptr);
+    world.reports.lines.clear();
+    EXPECT_FALSE(stateless.TryApply(nullptr));
+    ASSERT_EQ(world.reports.lines.size(), 1u);
+    EXPECT_NE(world.reports.lines.front().find("Cannot find 'EntityNationality' extender"), std::string::npos);
+}
+
+TEST_F(ProtectQuestTest, AnExploreFlagIsExploredOnce)
+{
+    xEntity::eEntity* flag = world.scene.Entity({"test_explore_flag"});
+    auto* holder = Game::Extender<Game::Flags::ExploreFlagHolder>(flag);
+    holder->kingdom = Game::KingdomDescriptor(eTag("Norland"));
+    holder->flag.reward = 0.0f;
+    world.Step(10);
+    EXPECT_TRUE(holder->Explore(hero));
+    EXPECT_TRUE(holder->explored);
+    EXPECT_EQ(holder->exploredAt, eQuantImpl::current);
+    EXPECT_FALSE(holder->Explore(hero));
+}
+
+}  // namespace
