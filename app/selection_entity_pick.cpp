@@ -19,6 +19,7 @@
 #include "scene/land/land_patch_kinds.h"
 #include "scene/land/land_queries.h"
 #include "scene/scene/scene.h"
+#include "scene/scene/scene_entity_balls.h"
 #include "scene/scene/scene_fog.h"
 #include "scene/scene/scene_trace.h"
 
@@ -30,25 +31,22 @@ constexpr uint32_t kClickTraceMode = 0x24;
 // The frame's walk reaches entities spread over the heap: an entity is
 // fetched some steps ahead, its extender table (whose address the entity
 // holds) once the entity has come, and then the volumes' kept boundary
-// points, one stage at a time, each once the one before has come.
-void FetchAhead(const xScene::eScene::eEntities& entities, size_t i)
+// points, one stage at a time, each once the one before has come. The steps
+// are those of the entities reached, in their order.
+void FetchAhead(const xScene::eScene::eEntities& entities, const std::vector<uint32_t>& reached, size_t k)
 {
     constexpr size_t kEntity = 16, kTable = 12;
     // The volumes' stages, by distance: index, extender, points.
     constexpr size_t kStages[] = {9, 6, 3};
-    const auto at = [&](size_t ahead) { return i + ahead < entities.size() ? entities[i + ahead] : nullptr; };
+    const auto at = [&](size_t ahead) {
+        return k + ahead < reached.size() ? entities[reached[k + ahead]] : nullptr;
+    };
     if (const xEntity::eEntity* entity = at(kEntity))
         entity->SyncAhead(false);
     if (const xEntity::eEntity* entity = at(kTable))
         entity->SyncAhead(true);
     for (int stage = xEntity::VF_FAST_INDEX; stage <= xEntity::VF_BOUNDARY; ++stage)
         xEntity::FetchVolumesAhead(at(kStages[stage]), stage);
-}
-
-bool Inside(const xGeometry::eBoxGeneric<Vec3>& box, const Vec3& p)
-{
-    return p.x >= box.min.x && p.x <= box.max.x && p.y >= box.min.y && p.y <= box.max.y && p.z >= box.min.z &&
-           p.z <= box.max.z;
 }
 
 }  // namespace
@@ -100,11 +98,21 @@ void eSelectionEntity::GetListBy(eEntities& out, const xGeometry::eBoxGeneric<Ve
     const xScene::eScene* scene = xScene::eScene::the;
     if (!scene)
         return;
-    const Matrix44& xform = xRender::cameraPerspective->XFormMatrix();
     const xScene::eScene::eEntities& entities = scene->Entities();
-    const xInternal::eFrameBounds bounds(xform, screenBox);
-    for (size_t i = 0; i < entities.size(); ++i) {
-        FetchAhead(entities, i);
+    const xInternal::eFrameBounds bounds(xRender::cameraPerspective->XFormMatrix(), screenBox);
+    // The kept balls first, read in one block: an entity whose fresh ball
+    // lies outside the frame (no position or point of it can project into
+    // it, and it hangs on nothing) is not reached at all.
+    xScene::eEntityBalls& balls = scene->EntityBalls();
+    balls.Follow(entities);
+    std::vector<uint32_t> reached;
+    for (size_t i = 0; i < balls.size(); ++i)
+        if (!balls[i].fresh || !bounds.Outside(balls[i].ball))
+            reached.push_back(uint32_t(i));
+    for (size_t k = 0; k < reached.size(); ++k) {
+        FetchAhead(entities, reached, k);
+        const size_t i = reached[k];
+        balls.Refresh(i);
         xEntity::eEntity* entity = entities[i];
         if (!AllowSelect(entity, flags))
             continue;
@@ -115,7 +123,7 @@ void eSelectionEntity::GetListBy(eEntities& out, const xGeometry::eBoxGeneric<Ve
         }
         // Taken when its position or any boundary point lies in the box:
         // the position, at hand, is tried first.
-        bool taken = Inside(screenBox, xform.Xform(entity->Position()));
+        bool taken = bounds.Holds(entity->Position());
         if (!taken) {
             // The kept ball spares projecting the points of most entities
             // outside the frame.
@@ -123,8 +131,7 @@ void eSelectionEntity::GetListBy(eEntities& out, const xGeometry::eBoxGeneric<Ve
             if (bounds.Outside(volumes->BoundaryBall()))
                 continue;
             const std::vector<Vec3>& points = volumes->BoundaryPoints();
-            taken = std::any_of(points.begin(), points.end(),
-                                [&](const Vec3& point) { return Inside(screenBox, xform.Xform(point)); });
+            taken = std::any_of(points.begin(), points.end(), [&](const Vec3& point) { return bounds.Holds(point); });
         }
         if (taken)
             out.push_back(entity);

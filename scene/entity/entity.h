@@ -197,7 +197,8 @@ public:
     void PlacementFrame(uint16_t frame) { placementFrame_ = frame; }
     // The link is told once, and let go, at the next change of the
     // entity's scale, player or skeleton, of its placement (whoever makes
-    // it) while it has no skeleton, or when the entity goes. With a
+    // it) while it has no skeleton, of the placement given before the
+    // spawn (InitPlacement), or when the entity goes. With a
     // skeleton, the skeleton's watches hear of each placement (it moves
     // the skeleton).
     void WatchPlacement(xScene::eWakeLink& link) { placementWatches_.Add(link); }

@@ -14,6 +14,7 @@
 
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_linker.h"
+#include "scene/entity/entity_volumes.h"
 
 namespace xEntity::xInternal {
 namespace {
@@ -186,6 +187,9 @@ bool eLinkChain::Reaches(const eLinker* linker)
 
 void eLinkChain::Changed(const eLinker* linker, const eEntity* uplink)
 {
+    // What is kept of where the entity's volumes stand follows the link.
+    if (const eVolumes* volumes = Volumes(linker->Owner()))
+        volumes->BoundaryChanged();
     std::vector<const eLinker*> open{linker};
     while (!open.empty()) {
         const eLinker* at = open.back();

@@ -117,6 +117,8 @@ void eEntity::AdjustPlacement(const Matrix34& m, const Vec3* pos)
 void eEntity::InitPlacement(const Vec3& pos, const Vec3& dir, int flags)
 {
     if (flags & eIP_Position) {
+        // Moved without moving the skeleton: told to the entity's watches.
+        placementWatches_.Wake();
         position_ = pos;
         SetBit(eS_PlacementValid, true);
         SetBit(eS_ArbitraryAltitude, (flags & eIP_ArbitraryAltitude) != 0);

@@ -18,6 +18,8 @@
 #include "scene/entity/entity_volume_generic.h"
 #include "traceable/object.h"
 #include "scene/entity/internal/entity_volume_settings.h"
+#include "scene/scene/scene.h"
+#include "scene/scene/scene_entity_balls.h"
 
 namespace xEntity {
 namespace {
@@ -53,7 +55,7 @@ public:
     }
 
 private:
-    void OnWake() override { owner_->boundaryStale_ = true; }
+    void OnWake() override { owner_->BoundaryChanged(); }
 
     const eVolumes* owner_;
     xBone::eBone* bone_ = nullptr;
@@ -63,6 +65,8 @@ eVolumes::eVolumes() = default;
 
 eVolumes::~eVolumes()
 {
+    // The entity's ball, if one was taken from these points, goes with them.
+    BoundaryChanged();
     for (eVolume* volume : volumes_)
         delete volume;
 }
@@ -93,7 +97,7 @@ eVolume* eVolumes::Add(eVolume* volume)
         return nullptr;
     volumes_.push_back(volume);
     volume->Owner(Owner());
-    boundaryStale_ = true;
+    BoundaryChanged();
     return volume;
 }
 
@@ -114,7 +118,7 @@ void eVolumes::Replace(size_t index, eVolume* volume)
     if (old == ram_)
         ram_ = volume;
     delete old;
-    boundaryStale_ = true;
+    BoundaryChanged();
 }
 
 template <class Pick>
@@ -131,7 +135,7 @@ void eVolumes::Remove(Pick pick)
         }
     }
     volumes_.erase(kept, volumes_.end());
-    boundaryStale_ = true;
+    BoundaryChanged();
 }
 
 void eVolumes::Clear()
@@ -141,7 +145,7 @@ void eVolumes::Clear()
     for (eVolume* volume : volumes_)
         delete volume;
     volumes_.clear();
-    boundaryStale_ = true;
+    BoundaryChanged();
 }
 
 void eVolumes::PurgeEmpty(bool) { Remove([](const eVolume* volume) { return !volume->Valid(); }); }
@@ -294,6 +298,26 @@ const xGeometry::eSphere3& eVolumes::BoundaryBall() const
     return boundaryBall_;
 }
 
+void eVolumes::BoundaryChanged() const
+{
+    boundaryStale_ = true;
+    if (stalePlace_ == kNoPlace)
+        return;
+    const uint32_t place = stalePlace_;
+    stalePlace_ = kNoPlace;
+    if (xScene::eScene::the)
+        xScene::eScene::the->EntityBalls().Stale(place, staleEntity_);
+}
+
+void eVolumes::TellStaleAt(uint32_t place) const
+{
+    // Told at one place at a time: the one before no longer hears.
+    if (stalePlace_ != place && stalePlace_ != kNoPlace && xScene::eScene::the)
+        xScene::eScene::the->EntityBalls().Stale(stalePlace_, staleEntity_);
+    stalePlace_ = place;
+    staleEntity_ = Owner();
+}
+
 void eVolumes::FetchBoundaryAhead(bool points) const
 {
     if (!points) {
@@ -329,20 +353,30 @@ void eVolumes::RefreshBoundary() const
         boundaryBall_ = {center, std::sqrt(radius2) * 1.0001f + 1e-6f};
     }
     size_t watched = 0;
-    for (const eVolume* volume : volumes_) {
-        xBone::eBone* bone = volume->Box() ? volume->Bone() : nullptr;
-        if (!bone)
-            continue;
+    const auto watch = [&](xBone::eBone* bone) {
         const auto seen = std::find_if(boneWatches_.begin(), boneWatches_.begin() + ptrdiff_t(watched),
-                                       [bone](const auto& watch) { return watch->Bone() == bone; });
+                                       [bone](const auto& kept) { return kept->Bone() == bone; });
         if (seen != boneWatches_.begin() + ptrdiff_t(watched))
-            continue;
+            return;
         if (watched == boneWatches_.size())
             boneWatches_.push_back(std::make_unique<eBoneWatch>(this));
         boneWatches_[watched++]->Watch(bone);
-    }
+    };
+    for (const eVolume* volume : volumes_)
+        if (xBone::eBone* bone = volume->Box() ? volume->Bone() : nullptr)
+            watch(bone);
+    // The entity's placement moves the root, or, without a skeleton, is
+    // told to the entity's own watches (as are its scale and skeleton).
+    eEntity* owner = Owner();
+    if (xBone::eBone* root = owner ? owner->RootBone() : nullptr)
+        watch(root);
     for (size_t i = watched; i < boneWatches_.size(); ++i)
         boneWatches_[i]->Watch(nullptr);
+    if (owner) {
+        if (!placementWatch_)
+            placementWatch_ = std::make_unique<eBoneWatch>(this);
+        owner->WatchPlacement(*placementWatch_);
+    }
     // Last: taking the transforms may have told of changes already in them.
     boundaryStale_ = false;
 }

@@ -80,13 +80,18 @@ public:
     eVolume* Ram() const { return ram_; }
     // The world outline points of every volume, as GetBoundaryPoints gives
     // them for VA_NONE, kept from one call to the next and taken again only
-    // after a volume, its shape or transform, or a bone it hangs on changed.
+    // after a volume, its shape or transform, a bone it hangs on, or the
+    // entity's placement or link changed.
     const std::vector<Vec3>& BoundaryPoints() const;
     // A ball holding every one of those points, kept with them (a radius
     // below 0 when there are none).
     const xGeometry::eSphere3& BoundaryBall() const;
-    // A volume's shape or transform changed: the kept points are stale.
-    void BoundaryChanged() const { boundaryStale_ = true; }
+    // A volume's shape or transform, or the entity's link, changed: the
+    // kept points are stale.
+    void BoundaryChanged() const;
+    // The place of the entity's ball in the current scene's entity balls,
+    // told once when the kept points next go stale or the volumes go.
+    void TellStaleAt(uint32_t place) const;
     // Starts fetching what BoundaryPoints reads here, then, with points and
     // once that has come, the kept points when they hold.
     void FetchBoundaryAhead(bool points) const;
@@ -112,7 +117,8 @@ public:
     bool Altitude(const string& mask, float& altitude);
 
 private:
-    // Marks the kept points stale at its bone's next change.
+    // Marks the kept points stale at the next change of its bone, or of
+    // the entity's placement.
     class eBoneWatch;
 
     // Deletes and removes the volumes the predicate picks, keeping order.
@@ -129,8 +135,14 @@ private:
     mutable std::vector<Vec3> boundary_;
     mutable xGeometry::eSphere3 boundaryBall_{Vec3(0, 0, 0), -1};
     mutable bool boundaryStale_ = true;
-    // One per distinct bone the volumes hang on.
+    // One per distinct bone the volumes hang on and the skeleton's root,
+    // then the entity's placement.
     mutable std::vector<std::unique_ptr<eBoneWatch>> boneWatches_;
+    mutable std::unique_ptr<eBoneWatch> placementWatch_;
+    // The entity ball told of staleness (TellStaleAt), and whose it is.
+    static constexpr uint32_t kNoPlace = UINT32_MAX;
+    mutable uint32_t stalePlace_ = kNoPlace;
+    mutable const eEntity* staleEntity_ = nullptr;
 };
 
 // The entity's volumes; the shared empty list for an entity without; null

@@ -16,6 +16,7 @@
 #include "scene/entity/internal/entity_quant_roster.h"
 #include "scene/scene/internal/scene_settings.h"
 #include "scene/scene/scene_current.h"
+#include "scene/scene/scene_entity_balls.h"
 #include "scene/scene/scene_events.h"
 #include "scene/scene/scene_extenders.h"
 #include "scene/scene/scene_spawner.h"
@@ -46,7 +47,8 @@ eScene* eScene::the = nullptr;
 eRegistration::~eRegistration() = default;
 
 eScene::eScene()
-    : extenders_(std::make_unique<eExtenders>()),
+    : entityBalls_(std::make_unique<eEntityBalls>()),
+      extenders_(std::make_unique<eExtenders>()),
       entityIds_("entity", 60),
       actorIds_("actor", 0),
       started_(eHRTimeImpl::Current())

@@ -39,6 +39,7 @@ class eQuantRoster;
 
 namespace xScene {
 
+class eEntityBalls;
 class eExtenders;
 class eSpecialSpawner;
 namespace xInternal {
@@ -171,6 +172,8 @@ public:
 
     eExtenders& Extenders() const { return *extenders_; }
     const eEntities& Entities() const { return entities_; }
+    // The entities' balls, which a walk lines up with Entities() and keeps.
+    eEntityBalls& EntityBalls() const { return *entityBalls_; }
     const eEntities& Actors() const { return actors_; }
     const eEntities& PolygonExtractors() const { return polygonExtractors_; }
     // The time-stamp counter when the scene was constructed.
@@ -225,6 +228,7 @@ private:
 
     eEntities entities_;
     eEntities actors_;
+    std::unique_ptr<eEntityBalls> entityBalls_;
     std::unique_ptr<eExtenders> extenders_;
     eSpecialSpawner* specialSpawners_[256] = {};
     eIdTable entityById_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "app/selection_group.h"
@@ -12,7 +13,9 @@
 #include "geometry/matrix34.h"
 #include "geometry/matrix44.h"
 #include "scene/entity/entity_extender_registry.h"
+#include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_flags.h"
+#include "scene/entity/entity_linking.h"
 #include "scene/entity/entity_volume.h"
 #include "scene/entity/entity_volume_generic.h"
 #include "scene/entity/entity_volumes.h"
@@ -66,6 +69,10 @@ protected:
         static_cast<eActorEntity*>(entity)->SetupActor();
         entity->Flag(xEntity::xFlags::able_select, able);
         return entity;
+    }
+    static void Move(eEntity* entity, float x)
+    {
+        entity->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), Vec3(x, 0, 0)), nullptr);
     }
     static Member* Join(eEntity* member, eEntity* owner)
     {
@@ -199,6 +206,104 @@ TEST_F(SelectionEntityTest, AFrameTakesWhatAnyBoundaryPointProjectsInto)
             const bool listed = std::find(list.begin(), list.end(), placed[i]) != list.end();
             EXPECT_EQ(listed, cases[i].taken == 1) << i << " pass " << pass;
         }
+    }
+}
+
+TEST_F(SelectionEntityTest, AFrameSeesWhatChangedSinceTheOneBefore)
+{
+    // A frame right of the middle, past the far plane in depth; a box made
+    // at half size h about x, on a skeleton or not (then its volume stays
+    // where it was made, about the origin).
+    const xGeometry::eBoxGeneric<Vec3> frame{Vec3(0.2f, -0.5f, 0), Vec3(0.6f, 0.5f, 2)};
+    const auto boxed = [&](float x, float half, bool skeleton) {
+        eEntity* entity = Place(x, 0);
+        if (skeleton)
+            entity->CreateSkeleton();
+        auto* generic = new xEntity::eVolumeGeneric;
+        generic->Shape(new xTraceable::eBox(Vec3(2 * half, 2 * half, 2)));
+        xEntity::VolumeAdd(entity, new xEntity::eVolume(generic))->Update();
+        ReleaseReference(generic);
+        Move(entity, x);
+        return entity;
+    };
+    // What the frame takes, worked out afresh from every entity.
+    const auto afresh = [&] {
+        const Matrix44& xform = xRender::cameraPerspective->XFormMatrix();
+        const auto into = [&](const Vec3& p) {
+            const Vec3 q = xform.Xform(p);
+            return q.x >= frame.min.x && q.x <= frame.max.x && q.y >= frame.min.y && q.y <= frame.max.y &&
+                   q.z >= frame.min.z && q.z <= frame.max.z;
+        };
+        eSelectionEntity::eEntities out;
+        std::vector<Vec3> points;
+        for (eEntity* entity : scene->Entities()) {
+            if (!selection.AllowSelect(entity, 0x1))
+                continue;
+            if (xEntity::Linked(entity)) {
+                entity = xEntity::GetSuitableLinked(entity);
+                if (!selection.AllowSelect(entity, 0x1))
+                    continue;
+            }
+            xEntity::GetBoundaryPoints(entity, points, xEntity::VA_NONE);
+            if (into(entity->Position()) || std::any_of(points.begin(), points.end(), into))
+                out.push_back(entity);
+        }
+        return out;
+    };
+    struct Case {
+        const char* change;
+        std::function<std::function<void()>()> made;  // makes the entities, gives the change
+    };
+    const Case cases[] = {
+        {"moved in", [&] { return [e = boxed(-150, 1, true)] { Move(e, 40); }; }},
+        {"moved out", [&] { return [e = boxed(40, 1, true)] { Move(e, -150); }; }},
+        {"moved without a skeleton", [&] { return [e = boxed(-150, 1, false)] { Move(e, 40); }; }},
+        {"placed before spawning",
+         [&] {
+             return [e = boxed(-150, 1, false)] {
+                 e->InitPlacement(Vec3(40, 0, 0), Vec3(1, 0, 0), eEntity::eIP_Position);
+             };
+         }},
+        {"grown into the frame",
+         [&] {
+             return [e = boxed(-10, 1, true)] {
+                 xTraceable::eObject* box = new xTraceable::eBox(Vec3(70, 70, 2));
+                 (*xEntity::Volumes(e)->begin())->Box(box);
+                 ReleaseReference(box);
+             };
+         }},
+        {"its volumes cleared", [&] { return [e = boxed(10, 15, true)] { xEntity::Volumes(e)->Clear(); }; }},
+        {"its volumes gone",
+         [&] { return [e = boxed(10, 15, true)] { e->Extenders()->Remove(xEntity::Volumes(e)); }; }},
+        {"linked to one in the frame",
+         [&] {
+             eEntity* pole = boxed(40, 1, true);
+             return [e = boxed(-150, 1, true), pole] {
+                 xEntity::eLinking link(xEntity::UT_PLAIN, e, pole->RootBone());
+                 link.keepPosition = true;
+             };
+         }},
+        {"gone, another in its place",
+         [&] {
+             return [this, e = boxed(40, 1, true), &boxed] {
+                 scene->RemoveNow(e);
+                 e->Destroy();
+                 boxed(-150, 1, true);
+             };
+         }},
+    };
+    for (const Case& c : cases) {
+        const std::function<void()> change = c.made();
+        eSelectionEntity::eEntities list;
+        selection.GetListBy(list, frame, 0x1);
+        const eSelectionEntity::eEntities before = afresh();
+        ASSERT_EQ(list, before) << c.change;
+        change();
+        const eSelectionEntity::eEntities after = afresh();
+        ASSERT_NE(after, before) << c.change;
+        list.clear();
+        selection.GetListBy(list, frame, 0x1);
+        EXPECT_EQ(list, after) << c.change;
     }
 }
 
