@@ -218,7 +218,8 @@ void Building::OnSpawn()
 void Building::Update()
 {
     // Read once: the brownie changes no health.
-    const HealthReading health = ReadHealth(Own().health);
+    const OwnExtenders& own = Own();
+    const HealthReading health = ReadHealth(own.health);
     if (xScene::eScene::the && xScene::eScene::the->GameMode())
         brownie.Update(lastState, health.share);
     const int state = StateFor(health);
@@ -228,9 +229,10 @@ void Building::Update()
         // again announces nothing twice.
         lastState = state;
         AnnounceState(old, state);
+        // Found again: the announcement's receivers may have changed
+        // extenders.
+        Own();
     }
-    // Found again: the announcement's receivers may have changed extenders.
-    const OwnExtenders& own = Own();
     if (!destroyedEventSent && own.classes && own.classes->Has(MagicConstructionTag())) {
         if (Health* health = own.health) {
             Utility::ValueBounds<float> value = health->Value();

@@ -97,29 +97,31 @@ public:
 
     // Registration (the codes of the notification classes): true when the
     // notification being dispatched is N; during the registration pass they
-    // record the wish and give false. Flags: the entry's first state.
+    // record the wish and give false. Flags: the entry's first state. While
+    // another code is dispatched they answer false at once: only a frame of
+    // no code (-1) records.
     template <class N>
     bool Notify(uint8_t flags = eNF_Enabled)
     {
-        return xInternal::dispatching == N::Id() || Notify(N::Id(), flags);
+        return xInternal::dispatching == N::Id() || (xInternal::dispatching < 0 && Notify(N::Id(), flags));
     }
     // At the front of the list.
     template <class N>
     bool NotifyFirst(uint8_t flags = eNF_Enabled)
     {
-        return xInternal::dispatching == N::Id() || NotifyFirst(N::Id(), flags);
+        return xInternal::dispatching == N::Id() || (xInternal::dispatching < 0 && NotifyFirst(N::Id(), flags));
     }
     // In front of the named extender's entry; at the end when it has none.
     template <class N>
     bool NotifyBefore(const char* name, uint8_t flags = eNF_Enabled)
     {
-        return xInternal::dispatching == N::Id() || NotifyBefore(N::Id(), name, flags);
+        return xInternal::dispatching == N::Id() || (xInternal::dispatching < 0 && NotifyBefore(N::Id(), name, flags));
     }
     // Right behind the named extender's entry; at the front when it has none.
     template <class N>
     bool NotifyAfter(const char* name, uint8_t flags = eNF_Enabled)
     {
-        return xInternal::dispatching == N::Id() || NotifyAfter(N::Id(), name, flags);
+        return xInternal::dispatching == N::Id() || (xInternal::dispatching < 0 && NotifyAfter(N::Id(), name, flags));
     }
 
     // Clears (enable) or sets the disabled bit of this extender's entry for

@@ -61,11 +61,16 @@ struct eExtenders::eWalk {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
+    // Most walks change nothing: their end is a store and a test.
     ~eWalk()
     {
         table.running_ = outer;
-        if (!spill)
-            return;
+        if (spill) [[unlikely]]
+            Settle();
+    }
+    // The removals and releases waiting for the walk's end.
+    [[gnu::noinline]] void Settle()
+    {
         std::vector<eExtender*> taken;
         taken.swap(spill->removals);
         for (eExtender* extender : taken)
@@ -787,6 +792,18 @@ void eExtenders::AppendRoster(std::vector<eRosterItem>& items, uint32_t entity, 
                                                           uint32_t now)
 {
     eWalk walk(*this, nullptr, first->listSize, static_cast<int32_t>(notify.code));
+    if (first->group == 1) {
+        // A table of one item, which the pass reaches only while it is not
+        // idle; once its handler changed the table, what the list has after
+        // it is walked as the generic walk does.
+        eExtender* extender = first->extender;
+        if (extender == notify.sender)
+            return;
+        extender->OnNotify(notify);
+        if (walk.data && !notify.Answered()) [[unlikely]]
+            WalkFrom(walk, size_t(first->index) + 1, notify, kDeliver);
+        return;
+    }
     WalkDelivered(walk, first->group, notify, [&](size_t k, size_t& index) -> eExtender* {
         index = first[k].index;
         eExtender* extender = first[k].extender;
@@ -812,8 +829,6 @@ void eQuantRoster::Send(const std::vector<eEntity*>& entities, size_t count, uin
     eNotify notify(code);
     // One frame serves every entity, as in SendEach.
     const xInternal::eFramePush frame(static_cast<int32_t>(code), nullptr, &notify);
-    // The first entity whose handlers have not run yet.
-    size_t next = 0;
     const size_t size = items_.size();
     const bool quant = code == static_cast<uint32_t>(NC_Quant::Id());
     const uint32_t now = eQuantImpl::current;
@@ -824,17 +839,19 @@ void eQuantRoster::Send(const std::vector<eEntity*>& entities, size_t count, uin
     if (quant)
         Refresh(now);
     const auto awake = [&](size_t at) { return quant ? Awake(at) : at; };
+    // The first entity whose handlers have not run yet, once something
+    // changed.
+    size_t next = 0;
     size_t at = awake(0);
-    if (at > 0)
-        next = size_t(items[at - 1].entity) + 1;
-    while (at < size && !stale_) {
+    while (at < size) {
         const eRosterItem& first = items[at];
         // The one to run after this one is fetched meanwhile; a handler may
         // wake one before it, which is run first.
         const size_t after = at + first.group;
         const size_t coming = awake(after);
         if (coming < size) {
-            __builtin_prefetch(items[coming].table);
+            // Its table takes the walk's mark.
+            __builtin_prefetch(items[coming].table, 1);
             // Each of its extenders, whose fields reach past the first line.
             const eRosterItem* fetched = items + coming;
             const size_t extenders = std::min<size_t>(fetched->group, 4);
@@ -843,17 +860,16 @@ void eQuantRoster::Send(const std::vector<eEntity*>& entities, size_t count, uin
                 __builtin_prefetch(reinterpret_cast<const char*>(fetched[k].extender) + 64);
             }
         }
-        next = size_t(first.entity) + 1;
         notify.sender = nullptr;
         notify.code = code;
         watched_ = after;
         marked_ = false;
         first.table->RosterWalk(&first, notify, quant, now);
-        if (stale_)
+        if (stale_) {
+            next = size_t(first.entity) + 1;
             break;
+        }
         at = marked_ ? awake(after) : coming;
-        if (at > after)
-            next = size_t(items[at - 1].entity) + 1;
     }
     // Something changed: the rest, entity by entity, reading all afresh.
     if (stale_)

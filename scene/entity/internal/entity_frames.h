@@ -25,7 +25,9 @@ struct eRecord {
 struct eFrame {
     // The code being dispatched; -1 in a registration pass and at the bottom.
     int32_t code = -1;
-    // Where a registration pass collects its records; null otherwise.
+    // Where a registration pass collects its records; null otherwise. Only
+    // a frame of code -1 records: the Notify tests of eExtender answer
+    // false without asking while a code is dispatched.
     std::vector<eRecord>* records = nullptr;
     eNotify* notify = nullptr;
     // The frame pushed before this one; null at the bottom.
