@@ -118,9 +118,10 @@ void eCameraControl::MapMotion(ePoint2Generic<int> motion)
 
 void eCameraControl::Scroll(const Vec2& motion) { MapMotion({int(motion.x), int(motion.y)}); }
 
+// A player that is not there plays no flight: none is made to be stopped.
 void eCameraControl::StopPlayer()
 {
-    if (xHelper::xCamera::ePlayer* player = xHelper::xCamera::ePlayer::Get())
+    if (xHelper::xCamera::ePlayer* player = xHelper::xCamera::ePlayer::SE_Find())
         player->Stop();
 }
 

@@ -13,11 +13,14 @@ using namespace xInput;
 
 namespace xSdl {
 
-eInputTable& InputTable()
-{
-    static eInputTable table;
-    return table;
-}
+namespace {
+
+// Made before any code runs: the many calls an event makes ask no guard.
+constinit eInputTable table;
+
+}  // namespace
+
+eInputTable& InputTable() { return table; }
 
 // The entries of windows that are gone stay (SDL never gives their ids
 // again): the newest entries, those of the windows in use, are searched

@@ -9,7 +9,7 @@ namespace xPlatform::xInputPush {
 
 namespace {
 
-uint32_t Id(const eWindow* window) { return SDL_GetWindowID(window->Native().window); }
+uint32_t Id(const eWindow* window) { return window->Native().id; }
 
 }  // namespace
 

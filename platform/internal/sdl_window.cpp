@@ -71,6 +71,9 @@ eTaken& Taken()
 // pump sends the events it took.
 uint64_t handlersRun = 0;
 
+// The timers running in all windows: without any, the pump looks at none.
+size_t timersRunning = 0;
+
 // The event as the window's handler gets it; false for one that is none
 // of the window's.
 bool Translate(const SDL_Event& in, uint32_t* window, eWindowEvent* out)
@@ -164,6 +167,7 @@ eWindow::eWindow(std::unique_ptr<eNative> native) : native_(std::move(native)) {
 eWindow::~eWindow()
 {
     Windows().erase(native_->id);
+    timersRunning -= native_->timers.size();
     SDL_DestroyWindow(native_->window);
     xSdl::ReleaseVideo();
 }
@@ -195,6 +199,8 @@ struct ePump {
     // The first due time of any window's timers; false without a timer.
     static bool FirstDue(uint64_t* due)
     {
+        if (timersRunning == 0)
+            return false;
         bool any = false;
         for (const auto& entry : Windows())
             for (const eWindow::eNative::eTimer& timer : entry.second->native_->timers)
@@ -329,13 +335,16 @@ void eWindow::StartTimer(uint32_t id, uint32_t periodMs)
     // At least a millisecond: a timer of none would be due at every look.
     const uint64_t period = uint64_t(std::max(periodMs, 1u)) * kNsPerMs;
     native_->timers.push_back({id, period, TimeStampCounter() + period});
+    ++timersRunning;
 }
 
 void eWindow::StopTimer(uint32_t id)
 {
     std::vector<eNative::eTimer>& timers = native_->timers;
-    timers.erase(std::remove_if(timers.begin(), timers.end(), [id](const eNative::eTimer& t) { return t.id == id; }),
-                 timers.end());
+    const auto gone =
+        std::remove_if(timers.begin(), timers.end(), [id](const eNative::eTimer& t) { return t.id == id; });
+    timersRunning -= static_cast<size_t>(timers.end() - gone);
+    timers.erase(gone, timers.end());
 }
 
 void eWindow::Post(const eWindowEvent& posted)

@@ -240,4 +240,32 @@ TEST(Window, TimersComeDueOnTheClock)
     EXPECT_EQ(due(1), std::vector<uint32_t>{3});
 }
 
+// A window that goes with its timers running takes only its own along: the
+// timers of the others still come due.
+TEST(Window, TimersOfAWindowThatGoesLeaveTheOthersRunning)
+{
+    xTest::eManualClock clock;
+    const uint32_t flags = xPlatform::eWindow::kHidden | xPlatform::eWindow::kPixels;
+    auto gone = xPlatform::eWindow::Create("gone", 16, 16, flags);
+    auto kept = xPlatform::eWindow::Create("kept", 16, 16, flags);
+    REQUIRE_GL(gone != nullptr && kept != nullptr);
+    Drain();
+    std::vector<eSeen> seen;
+    Record(*kept, seen);
+    gone->StartTimer(1, 10);
+    gone->StartTimer(2, 10);
+    kept->StartTimer(3, 10);
+    gone.reset();
+    clock.AdvanceMs(10);
+    xPlatform::eWindow::PumpEvents();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].kind, eKind::timer);
+    EXPECT_EQ(seen[0].code, 3u);
+    kept->StopTimer(3);
+    clock.AdvanceMs(10);
+    seen.clear();
+    xPlatform::eWindow::PumpEvents();
+    EXPECT_TRUE(seen.empty());
+}
+
 }  // namespace
