@@ -71,7 +71,7 @@ struct Town {
             for (const char* name : {"building", "health", "upgrades", "bench_buildings_nationality"})
                 building->ExtenderCreate(name);
             Game::Extender<Game::Health>(building)->SetValue(Utility::ValueBounds<float>(50.0f, 0.0f, 100.0f), true);
-            Game::Extender<Game::Upgrades>(building)->current = i % 3;
+            Game::Extender<Game::Upgrades>(building)->currentupgrade = i % 3;
             auto* nation = Game::Extender<Game::EntityNationality>(building);
             nation->descriptor = kingdoms[i % 2];
             nation->SetFatherLand(nation->descriptor);
@@ -127,7 +127,7 @@ unsigned CountByHand(const std::vector<xEntity::eEntity*>& list, const xEntity::
         const Game::Upgrades* upgrades = Game::Extender<Game::Upgrades>(entity);
         if (!building || !nation || !(entity->RawId() == raw) || !(nation->descriptor == kingdom))
             continue;
-        const int current = upgrades ? upgrades->current : 0;
+        const int current = upgrades ? upgrades->currentupgrade : 0;
         if (current >= level && !(building->in_build && current <= level))
             ++count;
     }
@@ -152,7 +152,7 @@ void BM_GameBuildings_CountAtLevel(benchmark::State& state)
     std::vector<Record> records;
     for (const xEntity::eEntity* entity : listed)
         records.push_back({0, Game::Extender<Game::EntityNationality>(entity)->descriptor == north ? 0 : 1,
-                           Game::Extender<Game::Upgrades>(entity)->current, Game::Extender<Game::Building>(entity)->in_build});
+                           Game::Extender<Game::Upgrades>(entity)->currentupgrade, Game::Extender<Game::Building>(entity)->in_build});
     clock::duration ours{}, floor{}, array{};
     unsigned sum = 0;
     for (auto _ : state) {
