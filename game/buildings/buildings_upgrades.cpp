@@ -138,7 +138,10 @@ void Upgrades::Step()
 {
     xEntity::eEntity* owner = Owner();
     const UpgradeLevel& level = levels[size_t(currentupgrade)];
-    if (Health* health = Extender<Health>(owner))
+    // A level whose block was cut short keeps its health of -1: only a
+    // positive health is added.
+    Health* health = Extender<Health>(owner);
+    if (health && level.health > 0.0f)
         health->SetMaxHealth(health->Max() + level.health);
     finishedNotified = false;
     GetInfrequentQuantManager().Subscribe(this, kQuietPeriod, false);
