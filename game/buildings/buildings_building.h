@@ -32,6 +32,7 @@
 
 namespace Game {
 
+class BuildingPiece;
 class EntityClasses;
 class Health;
 class Upgrades;
@@ -218,6 +219,8 @@ public:
     void SetPiecesIntactIfHealthy();
     // Sorts the piece into the sets as the first sort does.
     void AddPiece(xEntity::eEntity* piece);
+    // The same for a piece whose extender the caller holds.
+    void AddPiece(xEntity::eEntity* entity, const BuildingPiece& piece);
     // Out of every set; the building goes with its last current piece
     // while its health is below 1 % (or it has no health).
     void RemovePiece(xEntity::eEntity* piece);

@@ -34,18 +34,21 @@ BuildingPiece* PieceOf(const xEntity::eEntity* entity) { return Extender<Buildin
 
 void Building::AddPiece(xEntity::eEntity* entity)
 {
-    const BuildingPiece* piece = PieceOf(entity);
-    if (!piece)
-        return;
-    if (piece->level > CurrentUpgrade()) {
+    if (const BuildingPiece* piece = PieceOf(entity))
+        AddPiece(entity, *piece);
+}
+
+void Building::AddPiece(xEntity::eEntity* entity, const BuildingPiece& piece)
+{
+    if (piece.level > CurrentUpgrade()) {
         futurePieces.Insert(entity);
         return;
     }
     currentPieces.Insert(entity);
-    if (!piece->built)
+    if (!piece.built)
         toBuildPieces.Insert(entity);
-    else if (piece->breakable)
-        (piece->broken ? brokenPieces : intactPieces).Insert(entity);
+    else if (piece.breakable)
+        (piece.broken ? brokenPieces : intactPieces).Insert(entity);
 }
 
 void Building::InitPieces()
@@ -59,10 +62,11 @@ void Building::InitPieces()
         intactPieces.Clear();
         currentPieces.Clear();
         toBuildPieces.Clear();
+        const xEntity::xRaw::eId& smoke = BuildingPiece::SmokeOf(owner);
         for (const xEntity::xLinkage::ePlace& place : xEntity::Placer(owner)->Places()) {
             xEntity::eEntity* entity = xEntity::Find(xEntity::eEntityId(place.occupantId));
             if (BuildingPiece* piece = PieceOf(entity))
-                piece->Attach(owner, place.name.str());
+                piece->Attach(owner, place.name.str(), smoke);
         }
         const HealthReading health = ReadHealth(Own().health);
         lastupdatedhealthpercent = health.percent;

@@ -36,6 +36,13 @@ const eTag& SmokeTag()
     return tag;
 }
 
+// The root bone's tag for the view calls.
+const eTag& RootBoneTag()
+{
+    static const eTag tag;
+    return tag;
+}
+
 const eTag& DestroyerTag()
 {
     static const eTag tag("destroyer");
@@ -84,7 +91,7 @@ bool BuildingPiece::Shown() const { return Owner() && Owner()->Visible(); }
 void BuildingPiece::Smoke(int code) const
 {
     if (Owner())
-        xEntity::ProcessViews(Owner(), xEntity::ePVCode(code), eTag(), SmokeTag());
+        xEntity::ProcessViews(Owner(), xEntity::ePVCode(code), RootBoneTag(), SmokeTag());
 }
 
 void BuildingPiece::OnOwnerSet()
@@ -102,8 +109,11 @@ void BuildingPiece::OnOwnerSet()
         }
     }
     owner->ConstrainMode(xEntity::eEntity::eCM_None);
-    if (opacity_.entity && opacity_.entity != owner)
+    // An alpha taken before the owner (a prototype's) reaches it now.
+    if (opacity_.entity != owner && (opacity_.entity || alpha_ != 1.0f)) {
+        opacity_.value = alpha_;
         opacity_.Attach(owner);
+    }
 }
 
 void BuildingPiece::OnNotify(xEntity::eNotify& notify)
@@ -166,20 +176,29 @@ void BuildingPiece::OnOverlap(xEntity::eEntity* other)
         health->SetHealth(0.0f, false);
 }
 
-void BuildingPiece::Attach(xEntity::eEntity* building, const string& place)
+const xEntity::xRaw::eId& BuildingPiece::SmokeOf(const xEntity::eEntity* building)
+{
+    static const xEntity::xRaw::eId plain("building_smoke");
+    static const xEntity::xRaw::eId magic("building_smoke_magic");
+    return EntityClasses::Has(building, Building::MagicConstructionTag()) ? magic : plain;
+}
+
+void BuildingPiece::Attach(xEntity::eEntity* building, const string& place) { Attach(building, place, SmokeOf(building)); }
+
+void BuildingPiece::Attach(xEntity::eEntity* building, const string& place, const xEntity::xRaw::eId& smoke)
 {
     xEntity::eEntity* owner = Owner();
     if (!owner)
         return;
-    ownerbuilding = building;
-    placename = place;
+    if (ownerbuilding.Get() != building)
+        ownerbuilding = building;
+    if (placename != place)
+        placename = place;
     attached = true;
     if (Building* extender = Extender<Building>(building))
-        extender->AddPiece(owner);
+        extender->AddPiece(owner, *this);
     owner->Visible(true);
-    const bool magic = EntityClasses::Has(building, Building::MagicConstructionTag());
-    const xEntity::xRaw::eId smoke(magic ? "building_smoke_magic" : "building_smoke");
-    xEntity::AddView(owner, smoke, SmokeTag(), eTag(), false);
+    xEntity::AddView(owner, smoke, SmokeTag(), RootBoneTag(), false);
     Smoke(xEntity::PVC_START);
 }
 

@@ -22,6 +22,7 @@
 #include "geometry/vec3.h"
 #include "loombase/soft_link.h"
 #include "scene/entity/entity_extender.h"
+#include "scene/entity/entity_raw_id.h"
 
 namespace xEntity::xPhysics {
 class eSimulatorRigidBody;
@@ -67,6 +68,12 @@ public:
     // Joins the building under the place name (Game::Building::AddPiece),
     // comes into view and starts its construction smoke.
     void Attach(xEntity::eEntity* building, const string& place);
+    // The same with the building's smoke already chosen (SmokeOf), for a
+    // building attaching all its pieces at once.
+    void Attach(xEntity::eEntity* building, const string& place, const xEntity::xRaw::eId& smoke);
+    // The smoke a piece of the building makes: "building_smoke_magic" for a
+    // magic construction, else "building_smoke".
+    static const xEntity::xRaw::eId& SmokeOf(const xEntity::eEntity* building);
     // Built and fading in from 0.05 (nothing for a static piece).
     void Appear();
     // A scaffold of a building at or past its level starts vanishing: at
