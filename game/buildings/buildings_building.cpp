@@ -49,7 +49,14 @@ int Building::FastId()
 
 void Building::Announce(xEntity::eEntity* building)
 {
-    const BuildingEvent data(building, Extender<Building>(building));
+    if (Building* extender = Extender<Building>(building))
+        extender->Announce();
+}
+
+void Building::Announce()
+{
+    // The record carries the extender, which every hearer reads.
+    const BuildingEvent data(Owner(), this);
     eEvent(EVENT_JAILER_FIRST, &data).Send();
 }
 

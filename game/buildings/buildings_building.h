@@ -21,6 +21,7 @@
 #include "game/buildings/buildings_building_logic.h"
 #include "game/buildings/buildings_entity_smart_vector.h"
 #include "game/buildings/buildings_force_points.h"
+#include "game/buildings/buildings_piece_set.h"
 #include "game/game_api.h"
 #include "geometry/vec3.h"
 #include "loombase/soft_link.h"
@@ -31,6 +32,7 @@
 
 namespace Game {
 
+class BuildingPiece;
 class EntityClasses;
 class Health;
 class Upgrades;
@@ -114,9 +116,10 @@ public:
     xEntity::eEntity* GetGuildEntity() override { return Owner(); }
     const xEntity::eEntity* GetGuildEntity() const override { return Owner(); }
 
-    // Sends 7000329 with the building's event record (the extender when the
-    // entity has one).
+    // Sends 7000329 with the building's event record: the entity's building
+    // extender (nothing without one) and its entity.
     static void Announce(xEntity::eEntity* building);
+    void Announce();
 
     // The owner's health over its maximum; 1 (whole) for a maximum of 0 or
     // less, and without an entity or health extender.
@@ -164,6 +167,8 @@ public:
     static void SetOwnerGuild(xEntity::eEntity* building, xEntity::eEntity* guild);
     // building_value and the values of the upgrade levels 1 to the current.
     float GetBuildingValue() const;
+    // The class "magic_construction".
+    static const eTag& MagicConstructionTag();
     // The building's machine; a missing building or machine is reported and
     // gives null.
     static Utils::CashMachine* GetCashMachine(xEntity::eEntity* building);
@@ -202,6 +207,41 @@ public:
     // How many times the damage was rebuilt.
     int DamageRebuilds() const { return damageRebuilds_; }
 
+    // Pieces (buildings_building_pieces.cpp).
+    // Sorts the pieces of the owner's structure into the sets; a building
+    // that is no structure gets -1 as its last health.
+    void InitPieces();
+    // The pieces in the intact look (force: also when they show it), in
+    // the damaged one, and the intact one from 95 % health on (with
+    // has_static, unless shown).
+    void SetPiecesIntact(bool force);
+    void SetPiecesDamaged(bool force);
+    void SetPiecesIntactIfHealthy();
+    // Sorts the piece into the sets as the first sort does.
+    void AddPiece(xEntity::eEntity* piece);
+    // The same for a piece whose extender the caller holds.
+    void AddPiece(xEntity::eEntity* entity, const BuildingPiece& piece);
+    // Out of every set; the building goes with its last current piece
+    // while its health is below 1 % (or it has no health).
+    void RemovePiece(xEntity::eEntity* piece);
+    // Puts a new piece of the prototype at the place (through the owner's
+    // property "structure/<place>") in the old one's stead.
+    void AddStructurePiece(const string& place, const string& prototype, xEntity::eEntity* oldPiece);
+    // Starts building the level: its pieces come out of the future set.
+    void StartUpgrade(int level);
+    // Ends a construction or an upgrade: scaffolds vanish, 7000329, the
+    // first-construction lock goes, the level's effects apply.
+    void CompleteConstruction();
+    // Deletes every piece of the broken set.
+    void DeleteAllPieces();
+    // A piece finished fading in; the damage work hears of it.
+    void PieceAppeared(xEntity::eEntity* piece) { (void)piece; }
+
+    static constexpr const char* kUpgradingUnbuilt = "Upgrading of non completely build building!\n";
+    static constexpr xDebug::eWhere kUpgradingUnbuiltWhere{"Buildings/Building", 1330};
+    static constexpr const char* kNoStructureProperty = "Can't set structure piece: no property ";
+    static constexpr xDebug::eWhere kNoStructurePropertyWhere{"Buildings/Building", 0};
+
 private:
     // The owner's extenders that every quant reads, kept while no table's
     // extenders change (xEntity::eExtenders::ChangeStamp) and the owner
@@ -223,8 +263,16 @@ public:
     eSoftLink<xEntity::eEntity> extraEntity;
     // Made in place of another for a new look.
     bool recreated = false;
-    // The pieces the building is made of in its current look.
-    Utility::EntitySmartVector currentPieces;
+    // The piece sets, each ordered by entity id: built breakable pieces
+    // broken and whole, the pieces of every level up to the current one,
+    // those of them not built yet, and those of higher levels.
+    PieceSet brokenPieces;
+    PieceSet intactPieces;
+    PieceSet currentPieces;
+    PieceSet toBuildPieces;
+    PieceSet futurePieces;
+    bool piecesInitPending = true;
+    bool piecesShownIntact = false;
 
     float lastupdatedhealthpercent = 0.0f;
     float onepiecebuildhealthpercentprice = -1.0f;
@@ -244,7 +292,6 @@ private:
     // Notification 92 to the owner, then to the units in its home and those
     // on their way in.
     void AnnounceState(int32_t oldState, int32_t newState);
-    static const eTag& MagicConstructionTag();
     void ShowFX(bool show) const;
     void BindCashMachine(const KingdomDescriptor& kingdom);
     // Hooks whose work comes with the stamp, the pieces and the damage.

@@ -75,7 +75,7 @@ float Building::GetBuildingValue() const
     float value = building_value;
     const Upgrades* upgrades = Extender<Upgrades>(Owner());
     for (int level = 1; upgrades && level <= upgrades->CurrentLevel(); ++level)
-        if (const Upgrades::LevelRecord* record = upgrades->Level(level))
+        if (const UpgradeLevel* record = upgrades->Level(level))
             value += record->building_value;
     return value;
 }

@@ -81,8 +81,7 @@ void Building::RIX_Handle()
             if (member)
                 xConsole::eWriter(kDump) << "Entity : " << xEntity::Name(member) << xConsole::endl;
     });
-    // Sorting the pieces comes with the pieces' own work.
-    Function("Init construction", [] {});
+    Function("Init construction", [this] { InitPieces(); });
     Function("Dump state", [this] {
         xConsole::eWriter(kDump) << "Is built : " << Text(!in_build) << xConsole::endl;
         xConsole::eWriter(kDump) << "Is building : " << Text(IsBuilding()) << xConsole::endl;

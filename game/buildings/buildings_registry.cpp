@@ -6,9 +6,12 @@
 #include "base/set.h"
 #include "game/buildings/buildings_brownie.h"
 #include "game/buildings/buildings_building.h"
+#include "game/buildings/buildings_building_section.h"
+#include "game/buildings/buildings_collision_processor.h"
 #include "game/buildings/buildings_condition_stubs.h"
 #include "game/buildings/buildings_observer.h"
 #include "game/buildings/buildings_upgrades.h"
+#include "game/buildings/buildings_upgrades_limitations.h"
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "loombase/console_script.h"
@@ -18,6 +21,8 @@
 namespace Game {
 const xScene::eExtender::eStaticInfo BuildingObserver::static_info(
     "building_observer", &MakeSceneExtender<BuildingObserver>, &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo UpgradesLimitations::static_info(
+    "upgrades_limitations", &MakeSceneExtender<UpgradesLimitations>, &xScene::eExtender::SE_Dummy, kAtStart);
 
 void RegisterBuildings()
 {
@@ -25,8 +30,11 @@ void RegisterBuildings()
     static const xEntity::eFactoryEntry extenders[] = {
         {"building", [] () -> xEntity::eExtender* { return new Building; }},
         {"upgrades", [] () -> xEntity::eExtender* { return new Upgrades; }},
+        {"buildingpiece", [] () -> xEntity::eExtender* { return new BuildingPiece; }},
     };
     RegisterBuildingConditions();
+    // Every scene from now on makes the game's collision processor.
+    VhCollisionProcessor::Install();
     static const bool commands = [] {
         xConsole::StaticBase().AtomRegister("vhEnumAllBuildings", &BuildingObserver::MakeEnumCommand);
         xConsole::StaticBase().AtomRegister("vhShowCityValue", &BuildingObserver::MakeShowCityValueCommand);

@@ -97,6 +97,9 @@ public:
     TradeOrder& AddOrder(CommodityType type, TradeOrder order);
     const std::vector<TradeOrder>& Orders(CommodityType type) const;
     int OrdersMade(const eTag& name) const;
+    // The queued orders, over every type, whose commodity makes a unit of
+    // the raw: the unit itself, or an upgrade into it.
+    int QueuedOrdersFor(const xEntity::xRaw::eId& raw) const;
 
 private:
     std::map<int32_t, std::vector<Commodity*>> listed_;

@@ -40,7 +40,7 @@ enum CommodityType : int32_t {
 
 class GAME_API Commodity {
 public:
-    enum Kind : int32_t { kThing = 0, kEntity = 1, kUnitUpgrade = 2 };
+    enum Kind : int32_t { kThing = 0, kEntity = 1, kUnitUpgrade = 2, kBuilding = 3 };
 
     Commodity() = default;
     Commodity(CommodityType type, const eTag& name, const TreasureKeeper& price) : type(type), name(name), price(price) {}

@@ -64,4 +64,19 @@ string EntitySeller::MakeTradeOrder(const eTag& name, CommodityType type, Treasu
     return id;
 }
 
+int EntitySeller::QueuedOrdersFor(const xEntity::xRaw::eId& raw) const
+{
+    int count = 0;
+    for (const auto& [type, orders] : orders_) {
+        for (const TradeOrder& order : orders) {
+            Commodity* commodity = order.commodity;
+            const auto* unit = CommodityCast<CommodityUnit>(commodity);
+            const auto* upgrade = CommodityCast<CommodityUnitUpgrade>(commodity);
+            if ((unit && unit->unit == raw) || (upgrade && upgrade->target == raw))
+                ++count;
+        }
+    }
+    return count;
+}
+
 }  // namespace Game::Trading

@@ -3,6 +3,7 @@
 
 #include <limits>
 #include <map>
+#include <stdexcept>
 
 #include "game/extenders/extenders_extender.h"
 #include "io/sdl_iterator.h"
@@ -70,6 +71,19 @@ void TreasureKeeper::Add(const TreasureKeeper& other)
     for (int kind = 0; kind < kKinds; ++kind)
         if (other.Used(kind))
             Add(kind, other.Get(kind));
+}
+
+bool TreasureKeeper::PayTo(const TreasureKeeper& cost, TreasureKeeper* receiver, bool raise)
+{
+    if (!CanPay(cost)) {
+        if (raise)
+            throw std::runtime_error(kCannotPay);
+        return false;
+    }
+    Pay(cost);
+    if (receiver)
+        receiver->Add(cost);
+    return true;
 }
 
 bool TreasureKeeper::CanPay(const TreasureKeeper& cost) const

@@ -65,6 +65,11 @@ public:
     bool CanPay(const TreasureKeeper& cost) const;
     // The cost's used amounts taken away.
     void Pay(const TreasureKeeper& cost);
+    // When this keeper can pay: the cost taken away and given to the
+    // receiver (when there is one), true. Otherwise false, or with
+    // raise the exception "TreasureKeeper: Can't pay (not enough treasures)".
+    bool PayTo(const TreasureKeeper& cost, TreasureKeeper* receiver, bool raise);
+    static constexpr const char* kCannotPay = "TreasureKeeper: Can't pay (not enough treasures)";
 
     // "money" and "wood" with their amounts, for the used kinds.
     void Store(xIo::xSdl::eWriter& writer) const;

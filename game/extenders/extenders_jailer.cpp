@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_guild.h"
 #include "game/entitytrading/entitytrading_shops.h"
 #include "game/extenders/extenders_codes.h"
@@ -44,8 +45,9 @@ void Jailer::HandleEvent(eEvent& event)
     if (!Owner())
         return;
     if (event == EVENT_JAILER_FIRST) {
-        if (const auto* data = dynamic_cast<const xEntity::eEntityEventData*>(event.Data()))
-            BuildingAnnounced(data->entity);
+        // The record names the building by its extender.
+        if (const auto* data = dynamic_cast<const BuildingEvent*>(event.Data()); data && data->building)
+            BuildingAnnounced(data->building->Owner());
     } else if (event == EVENT_JAILER_SECOND) {
         if (const auto* data = dynamic_cast<const Guild::eUnitAdded*>(event.Data()))
             GuildGained(data->building);

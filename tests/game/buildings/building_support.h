@@ -58,8 +58,8 @@ struct BuildingWorld {
         auto* upgrades = Game::Extender<Game::Upgrades>(entity);
         if (!upgrades)
             upgrades = static_cast<Game::Upgrades*>(entity->ExtenderCreate("upgrades"));
-        upgrades->current = level;
-        upgrades->levels.resize(4);
+        upgrades->currentupgrade = level;
+        upgrades->levelCount = 4;
         for (int i = 0; i < 4; ++i)
             upgrades->levels[size_t(i)].building_value = 10.0f * float(i);
     }

@@ -171,7 +171,7 @@ TEST(EntityDebugInfoTest, APiecePaintsItsBuildingsTextAndTheBuildingOffersItsOwn
     fonts.Both();
     xEntity::eEntity* building = scene.Entity({"test_building", "health"});
     xEntity::eEntity* roof = scene.Entity({"test_building_piece"});
-    Game::Extender<Game::BuildingPiece>(roof)->building = building;
+    Game::Extender<Game::BuildingPiece>(roof)->ownerbuilding = building;
     auto* own = static_cast<EntityDebugInfo*>(building->ExtenderCreate("entitydebuginfo"));
     EXPECT_TRUE(own->ShowsBuildingInfo());
     roof->ExtenderCreate("entitydebuginfo");

@@ -100,13 +100,13 @@ TEST_F(VisualStateTest, AHiddenPieceIsWaitedForUntilItIsShown)
     VisialStateManager* states = Manager("{desc {enable IDLE} {anim} {ref roof} {name spin} {looped}}");
     xEntity::eEntity* roof = Piece("roof", "spin");
     auto* piece = Game::Extender<Game::BuildingPiece>(roof);
-    piece->SetShown(false);
+    piece->Hide();
     scene.Step(40);
     scene.Step(40);
     ASSERT_EQ(states->Entries().size(), 1u);
     EXPECT_EQ(states->Entries()[0].state, Game::VisualStateEntry::kWaiting);
     EXPECT_FALSE(Running(roof, "spin"));
-    piece->SetShown(true);
+    piece->Show();
     scene.Step(40);
     EXPECT_EQ(states->Entries()[0].state, Game::VisualStateEntry::kRunning);
     EXPECT_TRUE(Running(roof, "spin"));

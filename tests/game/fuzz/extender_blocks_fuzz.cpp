@@ -34,7 +34,9 @@
 // and a loot are read as any extender's. So is a building: its members and
 // links name no entity that is gone, its force points keep no bone until
 // rebuilt, and its machine is one of the two kinds it reads; its brownie's
-// and force points' blocks are also read on their own.
+// and force points' blocks are also read on their own. A building's
+// upgrades hold at most five levels, their level within 0 and the count and
+// their maximum too; a building piece names no owner that is gone.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -72,6 +74,8 @@
 #include "game/animation/animation_fsm.h"
 #include "game/animation/animation_work_table.h"
 #include "game/buildings/buildings_building.h"
+#include "game/buildings/buildings_building_section.h"
+#include "game/buildings/buildings_upgrades.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "game/extenders/extenders_audible_property.h"
 #include "game/extenders/extenders_entity_prime_cost.h"
@@ -197,9 +201,22 @@ void CheckMotives(const Game::AI::Motivator& motivator)
     }
 }
 
+void CheckUpgrades(const Game::Upgrades& upgrades)
+{
+    Check(upgrades.levelCount <= Game::Upgrades::kMaxLevels);
+    Check(upgrades.currentupgrade >= 0 && uint32_t(upgrades.currentupgrade) <= upgrades.levelCount);
+    Check(upgrades.GetMaxLevel() >= 0 && uint32_t(upgrades.GetMaxLevel()) <= upgrades.levelCount);
+    const Game::UpgradeLevel* next = upgrades.GetNextLevel();
+    Check(!next || (next >= upgrades.levels.data() && next < upgrades.levels.data() + upgrades.levelCount));
+}
+
 void Checked(const xEntity::eExtender& extender)
 {
-    if (const auto* level = dynamic_cast<const Game::Level*>(&extender))
+    if (const auto* upgrades = dynamic_cast<const Game::Upgrades*>(&extender))
+        CheckUpgrades(*upgrades);
+    else if (const auto* piece = dynamic_cast<const Game::BuildingPiece*>(&extender))
+        Check(piece->ownerbuilding.Get() == nullptr);
+    else if (const auto* level = dynamic_cast<const Game::Level*>(&extender))
         Check(level->CurrentLevel() >= 1 && level->CurrentLevel() <= level->MaxLevel());
     else if (const auto* health = dynamic_cast<const Game::Health*>(&extender))
         CheckBounds(*health);
@@ -369,7 +386,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                              // Graves, treasures and loot.
                              "grave_extender", "treasuresgenerator", "treasures", "lootpickup",
                              // Buildings.
-                             "building"}) {
+                             "building", "upgrades", "buildingpiece"}) {
         std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
         Check(prototype != nullptr);
         if (Read(*prototype, bytes.data(), first))

@@ -342,7 +342,7 @@ protected:
         piece->InitPlacement(Vec3(100, 100, 0), Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
         piece->Spawn();
         piece->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), Vec3(100, 100, 0)), nullptr);
-        Game::Extender<Game::BuildingPiece>(piece)->building = building;
+        Game::Extender<Game::BuildingPiece>(piece)->ownerbuilding = building;
         Game::Extender<Game::Building>(building)->currentPieces.entities = {piece};
         Game::BuildingObserver::Get()->Add(building);
     }

@@ -1,0 +1,49 @@
+#pragma once
+// A building a shop offers: whether the current player may have it, the
+// highest upgrade it may reach, and the prerequisites of each upgrade level.
+// It answers the upgrades' questions of its kind: may a level start
+// (7000334, refused when unavailable or past the maximum) and what a level
+// needs (7000339, copied into the asker's object).
+//
+//     shop.commodities.push_back(std::make_unique<Game::Trading::CommodityBuilding>(xEntity::xRaw::eId("mill"), 2));
+//     Game::Trading::CommodityBuilding* found[Game::Trading::kBuildingCommoditiesMax];
+//     size_t count = Game::Trading::FindBuildingCommodities(xEntity::xRaw::eId("mill"), found);
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "base/event.h"
+#include "game/buildings/buildings_building_prerequisite.h"
+#include "game/entitytrading/entitytrading_shops.h"
+#include "game/game_api.h"
+
+namespace Game::Trading {
+
+// The most building commodities of one kind looked up at once.
+constexpr size_t kBuildingCommoditiesMax = 4;
+
+class GAME_API CommodityBuilding : public Commodity, public eEventable {
+public:
+    static constexpr Kind kKindOf = kBuilding;
+    // Hears 7000334 and 7000339 from here on.
+    CommodityBuilding(const xEntity::xRaw::eId& building, int32_t maxUpgrade);
+    Kind GetKind() const override { return kBuilding; }
+    xEntity::xRaw::eId Prototype() const override { return building; }
+    void HandleEvent(eEvent& event) override;
+
+    // Whether the current player may have it (the flag asks for him).
+    bool IsAvailable(bool flag) const { return available; }
+    int32_t MaxUpgrade() const { return maxUpgrade; }
+
+    xEntity::xRaw::eId building;
+    bool available = true;
+    int32_t maxUpgrade = 0;
+    // The prerequisites of each upgrade level, by level index.
+    std::vector<UpgradePrerequsities> levels;
+};
+
+// Up to kBuildingCommoditiesMax building commodities of the raw from the
+// shops, in shop order; how many.
+GAME_API size_t FindBuildingCommodities(const xEntity::xRaw::eId& raw, CommodityBuilding* (&found)[kBuildingCommoditiesMax]);
+
+}  // namespace Game::Trading

@@ -1,0 +1,39 @@
+// The build area and the units pushed out of it.
+#include "game/utility/utility_build_area.h"
+
+#include "game/ai/ai_mover.h"
+#include "game/ai/ai_placement.h"
+#include "game/buildings/buildings_door_point.h"
+#include "loombase/tag.h"
+#include "scene/bone/bone.h"
+#include "scene/entity/entity.h"
+#include "scene/entity/entity_zone.h"
+#include "scene/entity/entity_zones.h"
+#include "scene/spatial/spatial_extender.h"
+
+namespace Game {
+
+const xEntity::eZone* GetBuildAreaZone(const xEntity::eEntity* entity)
+{
+    static const eTag name("build_area");
+    const xEntity::eZones* zones = entity ? xEntity::Zones(entity) : nullptr;
+    return zones ? zones->GetArea(name) : nullptr;
+}
+
+void PushUnitsOutOfArea(const xEntity::eZone* area)
+{
+    xEntity::eEntity* building = area ? area->area.Owner() : nullptr;
+    const xBone::eBone* door = building ? GetDoorPoint(building) : nullptr;
+    if (!door || !area->Placed())
+        return;
+    const Vec3 at = door->Position();
+    for (xEntity::eEntity* entity : xSpatial::IntersectMain(area->Placed(), ~0u, building)) {
+        AI::eIMover* mover = AI::eIMover::Get(entity);
+        if (!mover || !AI::IsPositionBlockedFor(mover, Vec2(entity->Position().x, entity->Position().y)))
+            continue;
+        mover->IdleAgainStopMoving();
+        AI::PlaceEntityFacing(entity, at, building->Position());
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,24 @@
+#pragma once
+// A building's build area (its zone "build_area") and the units cleared out
+// of it when the building grows.
+//
+//     Game::PushUnitsOutOfArea(Game::GetBuildAreaZone(house));   // to its door
+#include "game/game_api.h"
+
+namespace xEntity {
+class eEntity;
+class eZone;
+}  // namespace xEntity
+
+namespace Game {
+
+// The entity's zone "build_area"; null for a null entity, no zones or no
+// such zone.
+GAME_API const xEntity::eZone* GetBuildAreaZone(const xEntity::eEntity* entity);
+// Every other entity inside the area that has a mover and stands where its
+// path profile is blocked stops and is put at the building's door point,
+// facing away from the building. Nothing without the area, its building or
+// the door point.
+GAME_API void PushUnitsOutOfArea(const xEntity::eZone* area);
+
+}  // namespace Game
