@@ -21,7 +21,7 @@
 #include "game/buildings/buildings_building_logic.h"
 #include "game/buildings/buildings_entity_smart_vector.h"
 #include "game/buildings/buildings_force_points.h"
-#include "game/buildings/buildings_piece_set.h"
+#include "game/buildings/buildings_section_set.h"
 #include "game/game_api.h"
 #include "geometry/vec3.h"
 #include "loombase/soft_link.h"
@@ -207,7 +207,7 @@ public:
     // How many times the damage was rebuilt.
     int DamageRebuilds() const { return damageRebuilds_; }
 
-    // Pieces (buildings_building_pieces.cpp).
+    // Pieces (buildings_building_sections.cpp).
     // Sorts the pieces of the owner's structure into the sets; a building
     // that is no structure gets -1 as its last health.
     void InitPieces();
@@ -266,11 +266,11 @@ public:
     // The piece sets, each ordered by entity id: built breakable pieces
     // broken and whole, the pieces of every level up to the current one,
     // those of them not built yet, and those of higher levels.
-    PieceSet brokenPieces;
-    PieceSet intactPieces;
-    PieceSet currentPieces;
-    PieceSet toBuildPieces;
-    PieceSet futurePieces;
+    SectionSet brokenPieces;
+    SectionSet intactPieces;
+    SectionSet currentPieces;
+    SectionSet toBuildPieces;
+    SectionSet futurePieces;
     bool piecesInitPending = true;
     bool piecesShownIntact = false;
 

@@ -25,7 +25,6 @@ public:
     };
     static constexpr const char* kInvalid = "Building prerequisite error. Building ";
     static constexpr const char* kInvalidEnd = " not valid ";
-    static constexpr xDebug::eWhere kAchievableWhere{"Buildings/BuildingPrerequsity", 0};
 
     // Stores the text and rebuilds the requirements: a word without "_",
     // with a level that is no whole number from 1 on, or naming no kind is

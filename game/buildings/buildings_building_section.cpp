@@ -4,7 +4,6 @@
 #include "game/buildings/buildings_building_section.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "game/buildings/buildings_building.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
@@ -271,12 +270,9 @@ void BuildingPiece::Break(const Vec3& hit, float force)
         return;
     if (const auto* simulator = GetRigidBody(owner); simulator && !simulator->Active())
         xEntity::xPhysics::SimulationTry(owner, xEntity::SR_FORCED, "BuildingPiece::Break");
+    // Toward the hit point, or straight up when it lies on the piece.
     Vec3 direction = hit - owner->Position();
-    const float length2 = direction.x * direction.x + direction.y * direction.y + direction.z * direction.z;
-    if (length2 <= 1e-10f)
-        direction = Vec3(0.0f, 0.0f, 1.0f);
-    else
-        direction *= 1.0f / std::sqrt(length2);
+    direction.Unify();
     if (const xEntity::eEntity* building = ownerbuilding.Get())
         owner->Scale(building->Scale());
     Vec3 impulse;

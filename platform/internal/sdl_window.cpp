@@ -174,18 +174,21 @@ eWindow::~eWindow()
 
 // The pump's steps, which reach into the windows.
 struct ePump {
-    // Sends the event to its window, or to every window.
-    static void Dispatch(uint32_t id, const eWindowEvent& event)
+    // Sends the event to its window, or to every window; false when its
+    // window is gone (the event is dropped).
+    static bool Dispatch(uint32_t id, const eWindowEvent& event)
     {
         if (id != kEveryWindow) {
             const auto found = Windows().find(id);
-            if (found != Windows().end())
-                found->second->Deliver(event);
-            return;
+            if (found == Windows().end())
+                return false;
+            found->second->Deliver(event);
+            return true;
         }
         // A handler may close windows: each is looked up again.
         for (uint32_t each : Ids())
             Dispatch(each, event);
+        return true;
     }
 
     static std::vector<uint32_t> Ids()
@@ -276,15 +279,8 @@ size_t eWindow::PumpEvents(size_t limit)
         eWindowEvent translated;
         if (!Translate(event, &id, &translated))
             continue;
-        if (id == kEveryWindow) {
-            ePump::Dispatch(id, translated);
-        } else {
-            // One look-up: an event of a window that is gone is dropped.
-            const auto found = Windows().find(id);
-            if (found == Windows().end())
-                continue;
-            found->second->Deliver(translated);
-        }
+        if (!ePump::Dispatch(id, translated))
+            continue;
         ++sent;
     }
     // Timers come as the desktop's do: when no other event waits; without

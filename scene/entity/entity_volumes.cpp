@@ -291,6 +291,8 @@ const std::vector<Vec3>& eVolumes::BoundaryPoints() const
     return boundary_;
 }
 
+float eVolumes::HoldingRadius(float distance2) { return std::sqrt(distance2) * 1.0001f + 1e-6f; }
+
 const xGeometry::eSphere3& eVolumes::BoundaryBall() const
 {
     if (boundaryStale_)
@@ -350,7 +352,7 @@ void eVolumes::RefreshBoundary() const
         float radius2 = 0;
         for (const Vec3& p : boundary_)
             radius2 = std::fmax(radius2, (p - center).Norm2());
-        boundaryBall_ = {center, std::sqrt(radius2) * 1.0001f + 1e-6f};
+        boundaryBall_ = {center, HoldingRadius(radius2)};
     }
     size_t watched = 0;
     const auto watch = [&](xBone::eBone* bone) {

@@ -86,6 +86,9 @@ public:
     // A ball holding every one of those points, kept with them (a radius
     // below 0 when there are none).
     const xGeometry::eSphere3& BoundaryBall() const;
+    // The radius of a ball whose centre lies the root of distance2 from a
+    // point that holds that point however the distances round.
+    static float HoldingRadius(float distance2);
     // A volume's shape or transform, or the entity's link, changed: the
     // kept points are stale.
     void BoundaryChanged() const;

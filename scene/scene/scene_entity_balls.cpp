@@ -35,7 +35,7 @@ void eEntityBalls::Refresh(size_t index)
     if (ball.radius < 0) {
         ball = {position, 1e-6f};
     } else {
-        const float away = std::sqrt((position - ball.center).Norm2()) * 1.0001f + 1e-6f;
+        const float away = xEntity::eVolumes::HoldingRadius((position - ball.center).Norm2());
         ball.radius = std::fmax(ball.radius, away);
     }
     // Only a ball that holds: one of no number is never fresh.

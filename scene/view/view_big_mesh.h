@@ -55,12 +55,14 @@ struct SCENE_API eInfoGrid {
     {
         return column >= columnBegin && column < columnEnd && row >= rowBegin && row < rowEnd;
     }
-    // The cell of a column and row inside the rectangle.
-    eInfoCell& Cell(int column, int row) { return cells[(row - rowBegin) * Width() + (column - columnBegin)]; }
-    const eInfoCell& Cell(int column, int row) const
+    // The place in cells of a column and row inside the rectangle.
+    size_t Index(int column, int row) const
     {
-        return cells[(row - rowBegin) * Width() + (column - columnBegin)];
+        return static_cast<size_t>((row - rowBegin) * Width() + (column - columnBegin));
     }
+    // The cell of a column and row inside the rectangle.
+    eInfoCell& Cell(int column, int row) { return cells[Index(column, row)]; }
+    const eInfoCell& Cell(int column, int row) const { return cells[Index(column, row)]; }
     // The column and row of a triangle's centroid; not checked against the
     // rectangle.
     ePoint2Generic<int> CellOf(const Vec3& a, const Vec3& b, const Vec3& c) const;

@@ -221,8 +221,7 @@ void eBigPolyView::Update(const Matrix34& world)
         steps.clear();
     for (int n = 0; n < groups_->Count(); ++n) {
         const eLightGroups::eGroup& group = groups_->Group(groups_->At(n));
-        const auto [first, last] = cellItems_[static_cast<size_t>((group.row - grid.rowBegin) * grid.Width() +
-                                                                  (group.column - grid.columnBegin))];
+        const auto [first, last] = cellItems_[grid.Index(group.column, group.row)];
         for (int k = first; k <= last; ++k)
             steps_[static_cast<size_t>(k)].push_back(n);
     }

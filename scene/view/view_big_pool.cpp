@@ -198,8 +198,7 @@ void ePoolItem::FrameUpdate(const eLightGroups& groups, const std::vector<int>& 
         // stretch of them is walked, a row of consecutive faces of one
         // sub-mesh at a time; once known, a cell of one sub-mesh or of
         // none in the range is not walked again.
-        const size_t cell = static_cast<size_t>((group.row - grid.rowBegin) * grid.Width() +
-                                                (group.column - grid.columnBegin));
+        const size_t cell = grid.Index(group.column, group.row);
         const std::vector<int>& faces = grid.cells[cell].faces;
         eSpan& span = spans_[cell];
         if (span.state == eSpan::UNKNOWN)

@@ -24,8 +24,10 @@ namespace {
 class CastingTestFunctor : public TestFunctor {
 public:
     CastingTestFunctor(CandidateList& candidates, Task& task)
-        : TestFunctor(candidates, task), kingdom(OwnKingdom(task.Owner()))
+        : TestFunctor(candidates, task)
     {
+        // Only for its report of a unit without a nationality.
+        (void)OwnKingdom(task.Owner());
     }
     void operator()(xEntity::eEntity* building) const
     {
@@ -34,8 +36,6 @@ public:
             PartsBuilder::IsCasting(building))
             candidates->push_back(building);
     }
-
-    const Kingdom* kingdom;
 };
 
 }  // namespace

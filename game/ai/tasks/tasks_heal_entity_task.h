@@ -41,7 +41,6 @@ public:
     static constexpr xDebug::eWhere kStoreWhere{".\\AI\\Task\\HealEntityTask", 0};
     static constexpr xDebug::eWhere kLoadWhere{".\\AI\\Task\\HealEntityTask", 0};
     static constexpr const char* kTargetNotFound = "Target entity not found!";
-    static constexpr const char* kUndefinedTask = "Undefined current task.";
 
     // "vhHealEntity_PercentHealth": the share of its maximum health, in
     // percent, above which a unit is no patient, 95.

@@ -18,40 +18,18 @@
 
 #include "game/buildings/buildings_building_prerequisite.h"
 #include "game/buildings/buildings_guild_prerequisite.h"
-#include "game/engine_control/engine_control_registration.h"
-#include "io/buffer_stream.h"
-#include "io/sdl_reader.h"
-#include "io/sdl_writer.h"
 #include "loombase/tag.h"
 #include "scene/scene/scene.h"
-#include "tests/game/support/fuzz_checks.h"
-#include "tests/support/fuzz_input.h"
-#include "tests/support/start_modules.h"
+#include "tests/game/support/fuzz_blocks.h"
 
 using gameFuzz::Check;
 
 namespace {
 
-struct World {
-    World()
-    {
-        xTest::CreateStartModules();
-        Game::RegisterAll();
-        scene.Create();
-    }
-    xScene::eScene scene;
-};
-
+// Loads the object from the bytes; false when the input was refused.
 bool ReadSerialized(Utility::ISDLSerialized& object, const uint8_t* data, size_t size)
 {
-    xIo::eBufferStream stream(data, size);
-    try {
-        xIo::xSdl::eReader reader(&stream);
-        object.Load(reader);
-        return true;
-    } catch (const xFuzz::eFuzzError&) {
-        return false;
-    }
+    return gameFuzz::Reads(data, size, [&](xIo::xSdl::eReader& reader) { object.Load(reader); });
 }
 
 void CheckRequirements(const Game::BuildingPrerequsity& prerequisite)
@@ -74,21 +52,21 @@ void Ask(const Game::Prerequesity& prerequisite)
         prerequisite.CollectData(flag, hints, nullptr);
         Check(hints.count <= Game::PrerequsityDataArray::kCapacity);
     }
-    xIo::eMemoryStream out(256, 256);
-    xIo::xSdl::eWriter writer(&out);
-    prerequisite.Store(writer);
+    (void)gameFuzz::StoredText(prerequisite);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    xFuzz::InstallHandler();
-    gameFuzz::QuietLogs();
-    if (xFuzz::NamesFiles(data, size))
+    if (!gameFuzz::Begin(data, size))
         return -1;
-    static World& world = *new World;
-    (void)world;
+    static xScene::eScene& scene = []() -> xScene::eScene& {
+        auto* made = new xScene::eScene;
+        made->Create();
+        return *made;
+    }();
+    (void)scene;
     const std::vector<uint8_t> bytes(data, data + size);
     const auto cut = std::find(bytes.begin(), bytes.end(), uint8_t(0xFF));
     const size_t first = cut != bytes.end() ? size_t(cut - bytes.begin()) : bytes.size() / 2;

@@ -129,7 +129,7 @@ void Building::SetPiecesDamaged(bool force)
 
 void Building::RemovePiece(xEntity::eEntity* piece)
 {
-    for (PieceSet* set : {&brokenPieces, &intactPieces, &currentPieces, &toBuildPieces, &futurePieces})
+    for (SectionSet* set : {&brokenPieces, &intactPieces, &currentPieces, &toBuildPieces, &futurePieces})
         set->Erase(piece);
     xEntity::eEntity* owner = Owner();
     if (!owner || !currentPieces.empty() || owner->Deleting())
@@ -170,10 +170,7 @@ void Building::StartUpgrade(int level)
     if (in_build)
         xDebug::Warning(0, kUpgradingUnbuiltWhere, kUpgradingUnbuilt);
     onepiecebuildhealthpercentprice = -1.0f;
-    if (piecesShownIntact) {
-        piecesShownIntact = false;
-        SetPiecesDamaged(true);
-    }
+    SetPiecesDamaged(false);
     // Pieces of higher levels stay for their own upgrade.
     std::vector<xEntity::eEntity*> stay;
     for (xEntity::eEntity* entity : futurePieces) {

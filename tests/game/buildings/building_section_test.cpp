@@ -12,7 +12,7 @@
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/units/units_entity_classes.h"
-#include "piece_support.h"
+#include "section_support.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_volume.h"
 #include "tests/game/support/log_capture.h"
@@ -25,7 +25,7 @@ using Game::BuildingPiece;
 // Quants of 40 ms until the test holds; how many ran (the limit when it
 // never held).
 template <class Test>
-int StepUntil(PieceWorld& world, Test test, int limit = 1000)
+int StepUntil(SectionWorld& world, Test test, int limit = 1000)
 {
     int steps = 0;
     while (steps < limit && !test()) {
@@ -39,7 +39,7 @@ int StepUntil(PieceWorld& world, Test test, int limit = 1000)
 bool Gone(const eSoftLink<xEntity::eEntity>& link) { return !link.Get() || link.Get()->Deleting(); }
 
 // An entity made from an actor prototype, with entity classes.
-xEntity::eEntity* Actor(PieceWorld& world)
+xEntity::eEntity* Actor(SectionWorld& world)
 {
     struct ActorPrototype : xEntity::eEntity {
         ActorPrototype() { SetupActor(); }
@@ -55,7 +55,7 @@ xEntity::eEntity* Actor(PieceWorld& world)
 
 TEST(BuildingPieceTest, APieceIsMadeByNameAndTakesItsLevelAndScaffoldFromItsName)
 {
-    PieceWorld world;
+    SectionWorld world;
     struct Case {
         const char* name;
         int level;
@@ -74,7 +74,7 @@ TEST(BuildingPieceTest, APieceIsMadeByNameAndTakesItsLevelAndScaffoldFromItsName
 
 TEST(BuildingPieceTest, APieceFadesInInAboutFourSecondsAndFallsQuietTenQuantsLater)
 {
-    PieceWorld world;
+    SectionWorld world;
     xEntity::eEntity* house = world.House(100.0f);
     xEntity::eEntity* wall = world.Place(house, "wall");
     world.Of(house)->InitPieces();
@@ -99,7 +99,7 @@ TEST(BuildingPieceTest, APieceFadesInInAboutFourSecondsAndFallsQuietTenQuantsLat
 
 TEST(BuildingPieceTest, AScaffoldWaitsEightSecondsUnlessForcedAndOnlyOnceItsLevelIsReached)
 {
-    PieceWorld world;
+    SectionWorld world;
     xEntity::eEntity* house = world.House(100.0f, 1);
     xEntity::eEntity* late = world.Place(house, "scaffold_l1");
     xEntity::eEntity* forced = world.Place(house, "scaffold_l0");
@@ -124,7 +124,7 @@ TEST(BuildingPieceTest, AScaffoldWaitsEightSecondsUnlessForcedAndOnlyOnceItsLeve
 
 TEST(BuildingPieceTest, APieceBrokenOutOfViewOrUnbreakableGoesAtOnce)
 {
-    PieceWorld world;
+    SectionWorld world;
     xEntity::eEntity* house = world.House(100.0f);
     xEntity::eEntity* hidden = world.Place(house, "hidden");
     xEntity::eEntity* solid = world.Place(house, "solid");
@@ -147,7 +147,7 @@ TEST(BuildingPieceTest, APieceBrokenOutOfViewOrUnbreakableGoesAtOnce)
 
 TEST(BuildingPieceTest, TouchedPiecesAreListedOnceAndAnEnemyDestroyerTearsTheBuildingDown)
 {
-    PieceWorld world;
+    SectionWorld world;
     xEntity::eEntity* house = world.House(100.0f);
     BuildingWorld::Kingdom(house, "north");
     xEntity::eEntity* wall = world.Place(house, "wall");
@@ -189,7 +189,7 @@ TEST(BuildingPieceTest, TouchedPiecesAreListedOnceAndAnEnemyDestroyerTearsTheBui
 
 TEST(BuildingPieceTest, TheStoredKeysReadBackAndAMissingOwnerIsReportedAndGoes)
 {
-    PieceWorld world;
+    SectionWorld world;
     world.scene.Entity({});
     xEntity::eEntity* house = world.House(100.0f);
     xEntity::eEntity* wall = world.Place(house, "wall");
@@ -231,7 +231,7 @@ TEST(BuildingPieceTest, TheStoredKeysReadBackAndAMissingOwnerIsReportedAndGoes)
 
 TEST(BuildingPieceTest, PiecesThatTouchedPassThroughEachOtherAndOthersCollideAsBefore)
 {
-    PieceWorld world;
+    SectionWorld world;
     xEntity::eEntity* house = world.House(100.0f);
     xEntity::eEntity* wall = world.Place(house, "wall");
     xEntity::eEntity* roof = world.Place(house, "roof");

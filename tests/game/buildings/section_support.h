@@ -3,7 +3,7 @@
 // structure's placer holds piece entities in named places, and the pieces
 // themselves, named so that their names carry their levels.
 //
-//     PieceWorld world;
+//     SectionWorld world;
 //     xEntity::eEntity* house = world.House(100.0f, 1);     // whole, level 1
 //     xEntity::eEntity* roof = world.Place(house, "roof_l2");
 //     world.Of(house)->InitPieces();
@@ -13,7 +13,7 @@
 #include "game/buildings/buildings_building_section.h"
 #include "scene/entity/entity_placer.h"
 
-struct PieceWorld : BuildingWorld {
+struct SectionWorld : BuildingWorld {
     // A structure building at the health (of 100) and the level.
     xEntity::eEntity* House(float health, int level = 0)
     {

@@ -10,7 +10,7 @@
 #include "game/ai/ai_attacker.h"
 #include "game/buildings/buildings_observer.h"
 #include "game/extenders/extenders_codes.h"
-#include "piece_support.h"
+#include "section_support.h"
 #include "tests/game/support/event_recorder.h"
 #include "tests/support/console_capture.h"
 
@@ -21,7 +21,7 @@ using Entities = std::vector<xEntity::eEntity*>;
 
 TEST(BuildingPiecesTest, TheFirstSortPutsEachPieceInTheSetsOfItsLevelAndState)
 {
-    PieceWorld world;
+    SectionWorld world;
     xEntity::eEntity* house = world.House(100.0f, 1);
     // Made out of id order: the sets are ordered by id all the same.
     xEntity::eEntity* roof = world.Place(house, "roof_l2");
@@ -55,7 +55,7 @@ TEST(BuildingPiecesTest, TheFirstSortPutsEachPieceInTheSetsOfItsLevelAndState)
 
 TEST(BuildingPiecesTest, AnUpgradeBringsThePiecesOfItsLevelOnly)
 {
-    PieceWorld world;
+    SectionWorld world;
     xEntity::eEntity* house = world.House(100.0f, 1);
     xEntity::eEntity* roof = world.Place(house, "roof_l2");
     xEntity::eEntity* spire = world.Place(house, "spire_l3");
@@ -96,7 +96,7 @@ TEST(BuildingPiecesTest, TheLastCurrentPieceTakesARuinBelowOnePercentWithIt)
     };
     for (const Case& c : {Case{0.5f, true}, Case{1.0f, false}, Case{50.0f, false}}) {
         SCOPED_TRACE(c.health);
-        PieceWorld world;
+        SectionWorld world;
         xEntity::eEntity* house = world.House(c.health);
         xEntity::eEntity* wall = world.Place(house, "wall");
         xEntity::eEntity* roof = world.Place(house, "roof");
@@ -118,7 +118,7 @@ TEST(BuildingPiecesTest, TheLastCurrentPieceTakesARuinBelowOnePercentWithIt)
 
 TEST(BuildingPiecesTest, TheIntactLookIsSwitchedOnceWithoutForce)
 {
-    PieceWorld world;
+    SectionWorld world;
     xEntity::eEntity* house = world.House(100.0f, 1);
     xEntity::eEntity* wall = world.Place(house, "wall_l1");
     xEntity::eEntity* ruin = world.Place(house, "ruin_l1");
@@ -163,7 +163,7 @@ TEST(BuildingPiecesTest, TheIntactLookIsSwitchedOnceWithoutForce)
 
 TEST(BuildingPiecesTest, ACompletedConstructionLetsScaffoldsVanishAndTellsTheKingdom)
 {
-    PieceWorld world;
+    SectionWorld world;
     xEntity::eEntity* house = world.House(100.0f, 1);
     house->ExtenderCreate("test_attacker");
     xEntity::eEntity* wall = world.Place(house, "wall_l1");
@@ -188,7 +188,7 @@ TEST(BuildingPiecesTest, ACompletedConstructionLetsScaffoldsVanishAndTellsTheKin
 
 TEST(BuildingPiecesTest, DeletingAllPiecesDeletesTheBrokenOnes)
 {
-    PieceWorld world;
+    SectionWorld world;
     xEntity::eEntity* house = world.House(100.0f);
     xEntity::eEntity* wall = world.Place(house, "wall");
     xEntity::eEntity* door = world.Place(house, "door");
@@ -207,11 +207,11 @@ TEST(BuildingPiecesTest, DeletingAllPiecesDeletesTheBrokenOnes)
 
 TEST(BuildingPiecesTest, ASetHoldsEachEntityOnceInIdOrder)
 {
-    PieceWorld world;
+    SectionWorld world;
     xEntity::eEntity* a = world.scene.Entity({});
     xEntity::eEntity* b = world.scene.Entity({});
     xEntity::eEntity* c = world.scene.Entity({});
-    Game::PieceSet set;
+    Game::SectionSet set;
     EXPECT_TRUE(set.Insert(c));
     EXPECT_TRUE(set.Insert(a));
     EXPECT_FALSE(set.Insert(c));

@@ -3,7 +3,7 @@
 // 16-bit entity id, smallest first. Pieces leave it themselves when they are
 // destroyed (Game::Building::RemovePiece), so it holds no dead entries.
 //
-//     Game::PieceSet current;
+//     Game::SectionSet current;
 //     current.Insert(roof);          // false when it is there already
 //     for (xEntity::eEntity* piece : current) ...
 #include <cstddef>
@@ -17,7 +17,7 @@ class eEntity;
 
 namespace Game {
 
-class GAME_API PieceSet {
+class GAME_API SectionSet {
 public:
     using const_iterator = std::vector<xEntity::eEntity*>::const_iterator;
 

@@ -1,5 +1,5 @@
 // The piece set's ordered insert and erase.
-#include "game/buildings/buildings_piece_set.h"
+#include "game/buildings/buildings_section_set.h"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ auto LowerBound(Vector& entities, const xEntity::eEntity* entity)
 
 }  // namespace
 
-bool PieceSet::Insert(xEntity::eEntity* entity)
+bool SectionSet::Insert(xEntity::eEntity* entity)
 {
     if (!entity)
         return false;
@@ -35,7 +35,7 @@ bool PieceSet::Insert(xEntity::eEntity* entity)
     return true;
 }
 
-bool PieceSet::Erase(const xEntity::eEntity* entity)
+bool SectionSet::Erase(const xEntity::eEntity* entity)
 {
     if (!entity)
         return false;
@@ -46,7 +46,7 @@ bool PieceSet::Erase(const xEntity::eEntity* entity)
     return true;
 }
 
-bool PieceSet::Contains(const xEntity::eEntity* entity) const
+bool SectionSet::Contains(const xEntity::eEntity* entity) const
 {
     if (!entity)
         return false;
