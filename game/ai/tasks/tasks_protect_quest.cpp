@@ -2,42 +2,17 @@
 // the order's performers and the stored form.
 #include "game/ai/tasks/tasks_protect_quest.h"
 
-#include "game/ai/ai_emotions_manager.h"
 #include "game/ai/ai_paths_finder.h"
-#include "game/ai/tasks/internal/tasks_patients.h"
 #include "game/ai/tasks/internal/tasks_quest_orders.h"
 #include "game/ai/tasks/internal/tasks_sub_task_blocks.h"
 #include "game/buildings/buildings_building.h"
-#include "game/diplomacy/diplomacy_flag_holders.h"
-#include "game/diplomacy/diplomacy_flags_observer.h"
+#include "game/diplomacy/diplomacy_flags.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/sound/sound_ask_manager.h"
 #include "game/utility/utility_stored_entity.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_writer.h"
 
 namespace Game::AI {
-namespace {
-
-class ProtectQuestTestFunctor : public TestFunctor {
-public:
-    ProtectQuestTestFunctor(CandidateList& candidates, Task& task, const KingdomDescriptor& kingdom)
-        : TestFunctor(candidates, task), kingdom(kingdom)
-    {
-    }
-    void operator()(xEntity::eEntity* entity) const
-    {
-        if (!entity || entity == task->Owner() || CannotInteract(entity))
-            return;
-        const auto* holder = Extender<Flags::OrderFlagHolder>(entity);
-        if (holder && !holder->flag.orders.empty() && KingdomOrder(holder->flag.protectOrders, kingdom))
-            candidates->push_back(entity);
-    }
-
-    KingdomDescriptor kingdom;
-};
-
-}  // namespace
 
 const char ProtectQuest::kId[] = "ProtectQuest";
 const char ProtectQuest::kNameKey[] = "#ai_ProtectQuest";
@@ -65,9 +40,7 @@ void ProtectQuest::Setup(StaticParams*, Success* success)
 
 Flags::Order* ProtectQuest::OwnOrder() const
 {
-    const auto* holder = Extender<Flags::OrderFlagHolder>(target_.Get());
-    const KingdomDescriptor* kingdom = holder ? QuestKingdom(Owner()) : nullptr;
-    return kingdom ? KingdomOrder(holder->flag.protectOrders, *kingdom) : nullptr;
+    return AI::OwnOrder(Owner(), target_.Get(), &Flags::OrderFlag::protectOrders);
 }
 
 void ProtectQuest::OnInit() { protectTask_.Init(owner_, purchaser_, targetManager_); }
@@ -75,19 +48,12 @@ void ProtectQuest::OnInit() { protectTask_.Init(owner_, purchaser_, targetManage
 void ProtectQuest::OnStart()
 {
     TaskOf::OnStart();
-    if (Flags::Order* order = OwnOrder())
-        order->AddPerformer(Owner());
-    SetCurrentTask(&protectTask_);
-    Sound::AskManager::PlayAsk(Owner(), eTag("protect_quest"));
-    EmotionsManager::SetEmotion(Owner(), eTag("quest"));
+    BeginQuest(*this, OwnOrder(), protectTask_, "protect_quest");
 }
 
 void ProtectQuest::OnAbort()
 {
-    if (Flags::Order* order = OwnOrder())
-        order->RemovePerformer(Owner());
-    ResetCurrentTask();
-    EmotionsManager::SetEmotion(Owner(), eTag::ZERO);
+    EndQuest(*this, OwnOrder());
     TaskOf::OnAbort();
 }
 
@@ -123,14 +89,8 @@ void ProtectQuest::CollectCandidates(CandidateList& candidates, StaticParams* pa
         TaskOf::CollectCandidates(candidates, params);
         return;
     }
-    const Flags::FlagsObserver* flags = Flags::FlagsObserver::SE_Find();
     // A hero without a kingdom is reported and finds nothing.
-    const KingdomDescriptor* kingdom = flags ? QuestKingdom(Owner()) : nullptr;
-    if (!kingdom)
-        return;
-    const ProtectQuestTestFunctor test(candidates, *this, *kingdom);
-    for (xEntity::eEntity* entity : flags->orderFlags.entities)
-        test(entity);
+    CollectOrderFlagged(*this, candidates, &Flags::OrderFlag::protectOrders, kLoadWhere);
 }
 
 Success* ProtectQuest::MakeSuccess(PathsFinder& finder, float allure, xEntity::eEntity* candidate)

@@ -5,16 +5,12 @@
 #include "loombase/randomizer.h"
 
 namespace Game::AI {
-namespace {
 
-// 24 random bits of the game's generator, in [0, 1).
-float Draw() { return float(xRnd::randomizer->Next()) * (1.0f / 16777216.0f); }
-
-}  // namespace
+float RandomShare() { return float(xRnd::randomizer->Next()) * (1.0f / 16777216.0f); }
 
 Vec2 RandomPointInDisc(const Vec2& centre, float radius)
 {
-    const float u = Draw();
+    const float u = RandomShare();
     const float k = (1.0f - u * u) * radius;
     // 2 pi / 2^24 per step of the 24 bits.
     const float angle = float(xRnd::randomizer->Next()) * 3.7450703e-07f;

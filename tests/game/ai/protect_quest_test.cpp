@@ -3,17 +3,15 @@
 // and the flags' order lists and the explore flag's once-only exploring.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
-#include "game/ai/ai_target_manager.h"
 #include "game/ai/tasks/tasks_protect_quest.h"
 #include "game/diplomacy/diplomacy_flag_holders.h"
 #include "game/diplomacy/diplomacy_flags_observer.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/units/units_unit.h"
-#include "party_world.h"
+#include "quest_world.h"
 #include "support/sdl_text.h"
 
 namespace {
@@ -22,19 +20,6 @@ using Game::AI::ProtectQuest;
 using Game::AI::TaskStatus;
 using Game::Flags::OrderFlagHolder;
 
-// Ratings by entity; 1 for any other.
-class Ratings : public Game::AI::TargetManager {
-public:
-    float GetAllure(const char*, xEntity::eEntity* target) override
-    {
-        const auto found = allure.find(target);
-        return found == allure.end() ? 1.0f : found->second;
-    }
-    void RIX_Handle() override {}
-    void Load(xIo::xSdl::eReader&) override {}
-    std::map<const xEntity::eEntity*, float> allure;
-};
-
 class ProtectQuestTest : public testing::Test {
 protected:
     ProtectQuestTest()
@@ -42,28 +27,13 @@ protected:
         hero = world.Hero("Norland", {0, 0});
         quest.Init(hero, nullptr, &ratings);
     }
-    // A flagged entity of the kingdom at (x, 0), a building or a unit,
-    // with an order of the placing kingdom.
     xEntity::eEntity* Flagged(float x, bool building, const char* owner, const char* placer)
     {
-        xEntity::eEntity* entity = building ? world.scene.Entity({"test_order_flag", "test_building", "ideath", "test_nationality"})
-                                            : world.scene.Entity({"test_order_flag", "test_unit", "ideath", "test_nationality"});
-        auto* nation = Game::Extender<Game::EntityNationality>(entity);
-        nation->SetKingdom(Game::KingdomDescriptor(eTag(owner)));
-        nation->SetFatherLand(Game::KingdomDescriptor(eTag(owner)));
-        PartyWorld::Place(entity, {x, 0});
-        if (placer) {
-            Game::Kingdom* kingdom = Game::Kingdoms::Get()->FindKingdom(eTag(placer));
-            bool first = false;
-            Game::Extender<OrderFlagHolder>(entity)->AddOrder(
-                *kingdom, Game::Flags::OrderInfo(50.0f, entity->Id(), kingdom->Descriptor(), 2), first);
-        }
-        Game::Flags::FlagsObserver::Get()->AddFlagged(entity);
-        return entity;
+        return world.Flagged(x, building, owner, placer);
     }
 
-    PartyWorld world;
-    Ratings ratings;
+    QuestWorld world;
+    Ratings& ratings = world.ratings;
     xEntity::eEntity* hero = nullptr;
     ProtectQuest quest;
 };

@@ -9,6 +9,8 @@
 
 namespace Game::AI {
 
+// 24 bits of one draw of the game's generator, in [0, 1).
+GAME_LOCAL float RandomShare();
 // A point of the disc of the radius around the centre; the radius is drawn
 // before the angle.
 GAME_LOCAL Vec2 RandomPointInDisc(const Vec2& centre, float radius);
