@@ -36,6 +36,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/utility/utility_main_timers_storage.h"
 #include "loombase/quant.h"
+#include "game_word_mover.h"
 #include "quant_beside_floor.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
@@ -160,28 +161,6 @@ class LivingDeath : public Game::Death {
 public:
     eResource* NewObject(unsigned long) const override { return new LivingDeath; }
     void OnNotify(xEntity::eNotify&) override {}
-};
-
-// A mover whose paths are only their words: planning and moving cost
-// nothing, so that the quant measures the polling alone.
-class WordMover : public Game::AI::eIMover {
-public:
-    eResource* NewObject(unsigned long) const override { return new WordMover; }
-    int CreatePathHandle() override { return 0; }
-    bool IsPathHandle(int path) override { return path == 0; }
-    void ReleasePath(int) override {}
-    Game::AI::PathState& GetPathState(int path) override { return path == 0 ? state : none; }
-    Game::AI::PathFlags& GetPathFlags(int) override { return flags; }
-    void SetPathFlags(int, Game::AI::PathFlags value) override { flags = value; }
-    void SetPathDestination(int, const Vec2&) override {}
-    void SetAttackDistance(int, float) override {}
-    void FindPath(int) override {}
-    void Move(int) override {}
-    void MoveStop(int) override {}
-
-    Game::AI::PathState state = Game::AI::PathState_Working;
-    Game::AI::PathState none = 0;
-    Game::AI::PathFlags flags = 0;
 };
 
 struct OpenEntity : xEntity::eEntity {

@@ -1,0 +1,223 @@
+// One quant of 1,000 thinking units, each choosing a target over 10, 100 or
+// 1,000 hostile candidates in its zone: half run a zone attack, each asking
+// for a new target (the candidates from the units observer, rated by a stub
+// target manager, the best kept; no mover, so the paths finder answers yes),
+// half a protection walking around its charge, whose healing, buffing and
+// not-aggressive zone attack look for work every think (the candidates are
+// unarmed, which such a zone leaves, so nothing is taken up and the quants
+// stay alike). Beside it a floor that applies the same tests to a plain array of
+// the candidates and keeps the highest rating: "ratio" (ours / floor) at
+// most 3 per unit; the shared candidate list allocates nothing once warm.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "base/event.h"
+#include "game/ai/ai_behaviour.h"
+#include "game/ai/ai_success.h"
+#include "game/ai/ai_target_manager.h"
+#include "game/ai/ai_task_params.h"
+#include "game/ai/tasks/tasks_attack_entity_in_zone_task.h"
+#include "game/ai/tasks/tasks_protect_entity_task.h"
+#include "game/buildings/buildings_building.h"
+#include "game/death/death_death.h"
+#include "game/diplomacy/diplomacy_diplomacy.h"
+#include "game/diplomacy/diplomacy_fog_of_war.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/engine_control/engine_control_registration.h"
+#include "game/extenders/extenders_codes.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/gamestates/gamestates_application.h"
+#include "game/inventoryitems/inventoryitems_action_record.h"
+#include "game/units/units_action_manager.h"
+#include "game/units/units_unit.h"
+#include "game/units/units_units_observer.h"
+#include "game_kingdom_units.h"
+#include "game_word_mover.h"
+#include "loombase/quant.h"
+#include "quant_beside_floor.h"
+#include "tests/support/start_modules.h"
+
+namespace {
+
+constexpr int kThinkers = 1000;
+constexpr float kZoneRadius = 50.0f;
+
+using Game::Diplomacy;
+
+// Ratings by the candidate's entity id: ties, and some not above 0.
+class AttackerRatings : public Game::AI::TargetManager {
+public:
+    float GetAllure(const char*, xEntity::eEntity* target) override { return float((target->Id() * 37) % 16) - 2.0f; }
+    void RIX_Handle() override {}
+    void Load(xIo::xSdl::eReader&) override {}
+    void Store(xIo::xSdl::eWriter&) const override {}
+};
+
+struct OpenEntity : xEntity::eEntity {
+    using eEntity::ExtenderAdd;
+};
+
+struct ThinkWorld {
+    explicit ThinkWorld(int candidates)
+    {
+        static const bool started = [] {
+            xTest::CreateStartModules();
+            Game::RegisterAll();
+            Game::Application::Instance().Init();
+            return true;
+        }();
+        (void)started;
+        scene.Create();
+        kingdoms = CreateKingdoms(2);
+        Diplomacy::Get()->SetRelation(kingdoms[0], kingdoms[1], Diplomacy::enemy);
+        // The hostile units in the zone, unarmed (so that a protector's
+        // zone, which takes only the armed, finds none), listed by the
+        // units observer.
+        eSeededSpread spread(kZoneRadius * 1.4f);
+        while (int(this->candidates.size()) < candidates) {
+            const Vec3 at = spread.Next();
+            if (at.Norm() >= kZoneRadius)
+                continue;
+            xEntity::eEntity* unit = SpawnKingdomUnit(scene, kingdoms[1], at);
+            unit->ExtenderCreate("ideath");
+            unit->ExtenderCreate("actionmanager");
+            const Game::eEntityNumber spawned(unit, 0);
+            eEvent(Game::UnitsObserver::kUnitSpawned, &spawned).Send();
+            this->candidates.push_back(unit);
+        }
+        charge = Thinker();
+        charge->ExtenderCreate("ideath");
+        for (int i = 0; i < kThinkers / 2; ++i) {
+            auto& zone = zones.emplace_back(std::make_unique<Game::AI::AttackEntityInZoneTask>());
+            zone->Init(Thinker(), nullptr, &attackerRatings);
+            auto& protect = protections.emplace_back(std::make_unique<Game::AI::ProtectEntityTask>());
+            xEntity::eEntity* protector = Thinker();
+            static_cast<OpenEntity*>(protector)->ExtenderAdd(new WordMover);
+            static_cast<OpenEntity*>(protector)->ExtenderAdd(new Game::AI::Behaviour);
+            protect->Init(protector, nullptr, &attackerRatings);
+            Game::AI::ProtectEntityStaticParams guard(0.85f * kZoneRadius, kZoneRadius, -1.0f);
+            Game::AI::ProtectEntitySuccess chosen(1.0f, Game::AI::ProtectEntityTask::kId, charge);
+            protect->Setup(&guard, &chosen);
+            protect->Start();
+        }
+    }
+    ~ThinkWorld()
+    {
+        zones.clear();
+        protections.clear();
+        scene.Destroy();
+    }
+    // A unit of kingdom 0 near the zone, not listed by the units observer.
+    xEntity::eEntity* Thinker()
+    {
+        static const xEntity::eFactoryEntry nationality(
+            "bench_think_nationality", []() -> xEntity::eExtender* { return new Game::EntityNationality; });
+        static const xEntity::eEntity* prototype = new xEntity::eEntity;
+        auto* entity = new OpenEntity;
+        entity->MakeInstance(prototype, 0);
+        scene.RegisterEntity(entity, true);
+        auto* nation = static_cast<Game::EntityNationality*>(entity->ExtenderCreate("bench_think_nationality"));
+        nation->descriptor = kingdoms[0];
+        nation->SetFatherLand(kingdoms[0]);
+        const Vec3 at(kZoneRadius + 5.0f, 0.0f, 0.0f);
+        entity->InitPlacement(at, Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
+        entity->Spawn();
+        entity->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), at), nullptr);
+        return entity;
+    }
+    void Quant()
+    {
+        eQuantImpl::current += 16;
+        for (size_t i = 0; i < zones.size(); ++i) {
+            std::unique_ptr<Game::AI::Success> chosen(zones[i]->FindSuccess(&zone));
+            benchmark::DoNotOptimize(chosen.get());
+            benchmark::DoNotOptimize(protections[i]->Update());
+        }
+    }
+
+    xScene::eScene scene;
+    std::vector<Game::KingdomDescriptor> kingdoms;
+    std::vector<xEntity::eEntity*> candidates;
+    xEntity::eEntity* charge = nullptr;
+    AttackerRatings attackerRatings;
+        Game::AI::AttackEntityInZoneStaticParams zone{true, Vec2(0.0f, 0.0f), 5.0f, kZoneRadius};
+    std::vector<std::unique_ptr<Game::AI::AttackEntityInZoneTask>> zones;
+    std::vector<std::unique_ptr<Game::AI::ProtectEntityTask>> protections;
+};
+
+// The zone's tests over the plain array, the highest rating kept.
+class ThinkFloor {
+public:
+    explicit ThinkFloor(ThinkWorld& world) : world_(world) {}
+    void Quant()
+    {
+        for (size_t i = 0; i < world_.zones.size(); ++i) {
+            benchmark::DoNotOptimize(Best(world_.zones[i]->Owner(), true, world_.attackerRatings));
+            benchmark::DoNotOptimize(Best(world_.protections[i]->Owner(), false, world_.attackerRatings));
+        }
+    }
+
+private:
+    xEntity::eEntity* Best(const xEntity::eEntity* unit, bool aggressive, Game::AI::TargetManager& ratings) const
+    {
+        const Game::Kingdom* kingdom =
+            Game::Kingdoms::Get()->FindKingdom(Game::Extender<Game::EntityNationality>(unit)->descriptor.tag);
+        xEntity::eEntity* best = nullptr;
+        float highest = 0.0f;
+        for (xEntity::eEntity* entity : world_.candidates) {
+            if (entity == unit || !Game::IsAlive(entity) ||
+                !Diplomacy::EntitiesHaveRelation(unit, entity, Diplomacy::enemy))
+                continue;
+            if (const Game::Unit* other = Game::Extender<Game::Unit>(entity); other && !other->canInteract)
+                continue;
+            if (const Game::Building* building = Game::Extender<Game::Building>(entity); building && !building->can_attack)
+                continue;
+            const float dx = entity->Position().x - world_.zone.center.x;
+            const float dy = entity->Position().y - world_.zone.center.y;
+            if (std::sqrt(dx * dx + dy * dy) > kZoneRadius || (!aggressive && !Armed(entity)))
+                continue;
+            if (Game::FogOfWar::IsFogged(kingdom, entity->Position()))
+                continue;
+            const float allure = ratings.GetAllure(Game::AI::AttackEntityInZoneTask::kId, entity);
+            if (allure > highest) {
+                highest = allure;
+                best = entity;
+            }
+        }
+        return best;
+    }
+    static bool Armed(const xEntity::eEntity* entity)
+    {
+        const Game::UnitActions::ActionManager* actions = Game::UnitActions::ActionManager::Of(entity);
+        if (!actions)
+            return false;
+        for (const Game::UnitActions::UnitAction& action : actions->Actions())
+            if (action.Record() && action.Record()->alignment == Game::UnitActions::ActionRecord::Harm)
+                return true;
+        return false;
+    }
+
+    ThinkWorld& world_;
+};
+
+void BM_GameAIThink_ChooseTargets(benchmark::State& state)
+{
+    ThinkWorld world(int(state.range(0)));
+    ThinkFloor floor(world);
+    // Warm: the shared candidate list has grown to the largest collection.
+    world.Quant();
+    xBench::QuantBesideFloor(state, world, floor, kThinkers, "unit");
+    // What one zone attacker and one protector find.
+    Game::AI::CandidateList found;
+    world.zones[0]->CollectCandidates(found, &world.zone);
+    state.counters["zone_candidates"] = double(found.size());
+    std::unique_ptr<Game::AI::Success> chosen(world.zones[0]->FindSuccess(&world.zone));
+    state.counters["zone_chose"] = chosen ? 1.0 : 0.0;
+    state.counters["protect_working"] = world.protections[0]->Update() == Game::AI::TaskStatus::Working ? 1.0 : 0.0;
+}
+BENCHMARK(BM_GameAIThink_ChooseTargets)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
