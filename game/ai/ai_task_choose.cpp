@@ -1,7 +1,11 @@
 // Target choice: the candidates of a task, ranked by their allure.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "base/console.h"
 #include "base/format.h"
@@ -13,33 +17,40 @@
 namespace Game::AI {
 namespace {
 
-// The shared list, and whether a choice is walking it: a choice nested in
-// a MakeSuccess takes a list of its own, so the outer walk stays valid.
-CandidateList* sharedCandidates = nullptr;
-bool sharedInUse = false;
+// The candidates' ranks: an allure and the candidate's place in its list.
+using Ranking = std::vector<std::pair<float, uint32_t>>;
 
-class CandidatesLease {
+// The shared lists, and whether a choice is using each: a choice nested in
+// a MakeSuccess takes lists of its own, so the outer walk stays valid.
+CandidateList* sharedCandidates = nullptr;
+bool candidatesInUse = false;
+Ranking* sharedRanking = nullptr;
+bool rankingInUse = false;
+
+template <class List>
+class Lease {
 public:
-    CandidatesLease() : shared_(sharedCandidates && !sharedInUse)
+    Lease(List* shared, bool& inUse) : shared_(shared && !inUse ? shared : nullptr), inUse_(inUse)
     {
         if (shared_)
-            sharedInUse = true;
+            inUse_ = true;
     }
-    ~CandidatesLease()
+    ~Lease()
     {
         if (shared_) {
-            sharedCandidates->clear();
-            sharedInUse = false;
+            shared_->clear();
+            inUse_ = false;
         }
     }
-    CandidatesLease(const CandidatesLease&) = delete;
-    CandidatesLease& operator=(const CandidatesLease&) = delete;
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
 
-    CandidateList& List() { return shared_ ? *sharedCandidates : own_; }
+    List& Get() { return shared_ ? *shared_ : own_; }
 
 private:
-    bool shared_;
-    CandidateList own_;
+    List* shared_;
+    bool& inUse_;
+    List own_;
 };
 
 }  // namespace
@@ -50,12 +61,18 @@ void CreateCandidateList()
         sharedCandidates = new CandidateList;
         sharedCandidates->reserve(64);
     }
+    if (!sharedRanking) {
+        sharedRanking = new Ranking;
+        sharedRanking->reserve(64);
+    }
 }
 
 void DestroyCandidateList()
 {
     delete sharedCandidates;
     sharedCandidates = nullptr;
+    delete sharedRanking;
+    sharedRanking = nullptr;
 }
 
 Success* Task::FindSuccess(StaticParams* params)
@@ -65,8 +82,8 @@ Success* Task::FindSuccess(StaticParams* params)
                              << xConsole::endl;
         return nullptr;
     }
-    CandidatesLease lease;
-    CandidateList& candidates = lease.List();
+    Lease<CandidateList> lease(sharedCandidates, candidatesInUse);
+    CandidateList& candidates = lease.Get();
     candidates.clear();
     CollectCandidates(candidates, params);
     return ChooseTarget(candidates, params);
@@ -83,19 +100,25 @@ Success* Task::ChooseTarget(const CandidateList& candidates, StaticParams*)
                 return success;
         return nullptr;
     }
-    std::vector<std::pair<float, xEntity::eEntity*>> ranked;
+    Lease<Ranking> lease(sharedRanking, rankingInUse);
+    Ranking& ranked = lease.Get();
     ranked.reserve(candidates.size());
-    for (xEntity::eEntity* candidate : candidates)
-        ranked.emplace_back(targetManager_->GetAllure(GetId(), candidate), candidate);
-    // Stable: equal allures keep the candidates' order, so that every
-    // player's machine chooses the same target.
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = 0; i < candidates.size(); ++i)
+        ranked.emplace_back(targetManager_->GetAllure(GetId(), candidates[i]), uint32_t(i));
+    // Best first; equal allures keep the candidates' order, so that every
+    // player's machine chooses the same target. NaN ranks last, so that the
+    // order stays a strict one. Sorted in place, with no buffer.
+    const auto rank = [](float allure) { return std::isnan(allure) ? -std::numeric_limits<float>::infinity() : allure; };
+    std::sort(ranked.begin(), ranked.end(), [&rank](const auto& a, const auto& b) {
+        const float left = rank(a.first);
+        const float right = rank(b.first);
+        return left > right || (left == right && a.second < b.second);
+    });
     const bool positiveOnly = RequiresPositiveAllure();
-    for (const auto& [allure, candidate] : ranked) {
+    for (const auto& [allure, index] : ranked) {
         if (positiveOnly && !(allure > 0.0f))
-            continue;
-        if (Success* success = MakeSuccess(finder, allure, candidate))
+            break;
+        if (Success* success = MakeSuccess(finder, allure, candidates[index]))
             return success;
     }
     return nullptr;

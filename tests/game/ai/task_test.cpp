@@ -2,6 +2,7 @@
 // target choice and the stored base part.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -190,20 +191,22 @@ TEST_F(TaskTest, WithATargetManagerAllureRanksAndZeroIsSkippedUnlessAllowed)
     xEntity::eEntity* low = scene.Entity({});
     xEntity::eEntity* tieFirst = scene.Entity({});
     xEntity::eEntity* tieSecond = scene.Entity({});
-    manager.allures = {{low, 1.0f}, {tieFirst, 5.0f}, {tieSecond, 5.0f}};
+    // A rating that is no number (data can make one) ranks last.
+    xEntity::eEntity* nan = scene.Entity({});
+    manager.allures = {{low, 1.0f}, {tieFirst, 5.0f}, {tieSecond, 5.0f}, {nan, std::nanf("")}};
     struct Case {
         bool positive;
         std::vector<xEntity::eEntity*> tried;
     };
     const Case cases[] = {
         {true, {tieFirst, tieSecond, low}},
-        {false, {tieFirst, tieSecond, low, zero}},
+        {false, {tieFirst, tieSecond, low, zero, nan}},
     };
     for (const Case& c : cases) {
         TestTask task;
         task.Init(Knight(), nullptr, &manager);
         task.positiveAllure = c.positive;
-        task.offered = {zero, low, tieFirst, tieSecond};
+        task.offered = {nan, zero, low, tieFirst, tieSecond};
         std::unique_ptr<Game::AI::Success> found(task.FindSuccess(nullptr));
         EXPECT_EQ(found, nullptr);
         std::vector<xEntity::eEntity*> tried;
