@@ -54,6 +54,17 @@ TEST_F(AttackQuestTest, TheCandidatesCarryAnAttackOrderOfTheHerosKingdomAndARout
     quest.CollectCandidates(list, nullptr);
     EXPECT_EQ(list, (Game::AI::CandidateList{own, fort}));
 
+    // A listed entity without its order flag: reported, no candidate.
+    Game::Flags::FlagsObserver::Get()->orderFlags.entities.push_back(world.scene.Entity({}));
+    world.reports.lines.clear();
+    list.clear();
+    quest.CollectCandidates(list, nullptr);
+    EXPECT_EQ(list, (Game::AI::CandidateList{own, fort}));
+    ASSERT_EQ(world.reports.lines.size(), 1u);
+    EXPECT_NE(world.reports.lines.front().find("Cannot find 'OrderFlag' extender. Check extender 'FlagsObserver' for errors"),
+              std::string::npos)
+        << world.reports.lines.front();
+
     // Rated 0 or below: never chosen; without a route: skipped.
     world.ratings.allure[own] = 0.0f;
     world.ratings.allure[fort] = -2.0f;

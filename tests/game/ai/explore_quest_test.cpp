@@ -79,6 +79,19 @@ TEST_F(ExploreQuestTest, TheHerosKingdomsFlagsAreFoundAndPursuedToTheActivationR
     EXPECT_EQ(quest.Target(), nullptr);
 }
 
+TEST_F(ExploreQuestTest, AListedEntityWithoutItsFlagIsReportedAndNoCandidate)
+{
+    xEntity::eEntity* own = world.ExploreFlag(30, "Norland");
+    Game::Flags::FlagsObserver::Get()->exploreFlags.entities.push_back(world.scene.Entity({}));
+    world.reports.lines.clear();
+    Game::AI::CandidateList list;
+    quest.CollectCandidates(list, nullptr);
+    EXPECT_EQ(list, Game::AI::CandidateList{own});
+    ASSERT_EQ(world.reports.lines.size(), 1u);
+    EXPECT_NE(world.reports.lines.front().find(ExploreQuest::kNoExploreFlag), std::string::npos)
+        << world.reports.lines.front();
+}
+
 TEST_F(ExploreQuestTest, APursuitEndingWithinTwiceTheRadiusOrTheThirdFarOneExploresTheFlag)
 {
     xEntity::eEntity* flag = world.ExploreFlag(60, "Norland");
