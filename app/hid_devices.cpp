@@ -5,6 +5,7 @@
 #include "app/hid_keyboard.h"
 #include "app/hid_mouse.h"
 #include "base/intrusive_registrator_head.h"
+#include "ui/desktop.h"
 
 INTRUSIVE_REGISTRY(APP_API, eIntrusiveRegInfo<xHid::eDevice, const char*>, xHid::eDevice);
 
@@ -18,6 +19,13 @@ constexpr uint32_t kEventEmergencyClose = 24;
 // added, the list emptied, made or gone), so that each class's last answer
 // holds until the next one.
 uint64_t listChanges = 1;
+
+// The desktop's pointer comes from the last mouse found: it asks again.
+void ListChanged()
+{
+    ++listChanges;
+    xUi::MouseMoved();
+}
 
 }  // namespace
 
@@ -34,14 +42,14 @@ eGlobalModule* eDevicesX::Make() { return new eDevicesX; }
 eDevicesX::eDevicesX()
 {
     SetHandler(kEventEmergencyClose);
-    ++listChanges;
+    ListChanged();
 }
 
 eDevicesX::~eDevicesX()
 {
     Clear();
     RemoveHandlers();
-    ++listChanges;
+    ListChanged();
 }
 
 void eDevicesX::HandleEvent(eEvent& event)
@@ -55,7 +63,7 @@ void eDevicesX::Clear()
     // A device going may not see the list still holding it.
     std::vector<eDevice*> devices;
     devices.swap(*this);
-    ++listChanges;
+    ListChanged();
     for (eDevice* device : devices)
         delete device;
 }
@@ -76,7 +84,7 @@ void Add(eDevice* device)
         return;
     if (eDevicesX* devices = eDevicesX::Get()) {
         devices->push_back(device);
-        ++listChanges;
+        ListChanged();
     } else
         delete device;
 }

@@ -3,12 +3,14 @@
 
 #include "app/internal/hid_window.h"
 #include "platform/input.h"
+#include "ui/desktop.h"
 
 namespace xHid {
 
 void eMouse::SetPosition(const ePoint2Generic<int>& point)
 {
     position_ = point;
+    xUi::MouseMoved();
     if (xPlatform::eWindow* window = xInternal::InputWindow())
         xPlatform::SetCursorPos(window, point.x, point.y);
 }

@@ -40,6 +40,27 @@ eDialog* KeyTarget(const xInput::eEvent& event)
     return MouseButton(event.code) ? MouseFocus() : KeyboardFocus();
 }
 
+// The pointer's place held for the receivers of one mouse event, when the
+// desktop handing it out is the input desktop.
+class eHeldMouse {
+public:
+    eHeldMouse(const eDesktop* desktop, const ePoint2Generic<int>& at) : held_(desktop == xInternal::inputRoot)
+    {
+        if (held_)
+            xInternal::eventMouse = {true, at};
+    }
+    ~eHeldMouse()
+    {
+        if (held_)
+            xInternal::eventMouse.held = false;
+    }
+    eHeldMouse(const eHeldMouse&) = delete;
+    eHeldMouse& operator=(const eHeldMouse&) = delete;
+
+private:
+    bool held_;
+};
+
 }  // namespace
 
 // Subscribed on the desktop's behalf, so that a desktop that is itself an
@@ -106,6 +127,7 @@ void eDesktop::OnKeyInput(xInput::eEvent& event)
 void eDesktop::OnMouseInput(xInput::eEvent& event)
 {
     const ePoint2Generic<int> at = MousePosition();
+    const eHeldMouse held(this, at);
     if (eDialog* target = xInternal::MouseFocusAt(at.x, at.y)) {
         target->OnMouse(event);
         // A button's press and release go on as keys.
@@ -145,8 +167,12 @@ uint32_t ShiftState()
 ePoint2Generic<int> MousePosition()
 {
     const eDesktop* desktop = xInternal::inputRoot;
-    return desktop != nullptr ? desktop->MousePosition() : ePoint2Generic<int>{};
+    if (desktop == nullptr)
+        return {};
+    return xInternal::eventMouse.held ? xInternal::eventMouse.at : desktop->MousePosition();
 }
+
+void MouseMoved() { xInternal::eventMouse.held = false; }
 
 uint32_t MouseButtons()
 {

@@ -82,6 +82,9 @@ UI_API eDesktop* InputDesktop();
 
 UI_API uint32_t ShiftState();
 UI_API ePoint2Generic<int> MousePosition();
+// The pointer moved, or what tells where it is changed, outside the events
+// that say so: the queries ask the desktop again even amid a mouse event.
+UI_API void MouseMoved();
 UI_API uint32_t MouseButtons();
 UI_API Vec2 GamepadLeftStickPosition(int pad);
 UI_API Vec2 GamepadRightStickPosition(int pad);

@@ -1,6 +1,8 @@
 // The hint of the dialog under the mouse.
 #include "ui/hint.h"
 
+#include <utility>
+
 #include "ui/dialog.h"
 #include "ui/focus.h"
 
@@ -21,7 +23,7 @@ void Update()
     eInfo fresh;
     if (eDialog* under = MouseFocus())
         under->GetHint(&fresh);
-    Hint() = fresh;
+    Hint() = std::move(fresh);
 }
 
 const eInfo& Current() { return Hint(); }

@@ -11,6 +11,7 @@ namespace xInternal {
 eDialog* root = nullptr;
 // Cast once: every input event asks it.
 eDesktop* inputRoot = nullptr;
+eEventMouse eventMouse;
 
 }  // namespace xInternal
 
@@ -31,6 +32,7 @@ void InstallDesktop(eDialog* desktop)
 {
     root = desktop;
     inputRoot = dynamic_cast<eDesktop*>(desktop);
+    xInternal::eventMouse.held = false;
 }
 
 eDesktop* InputDesktop() { return inputRoot; }
@@ -39,6 +41,7 @@ void Done()
 {
     root = nullptr;
     inputRoot = nullptr;
+    xInternal::eventMouse.held = false;
 }
 
 }  // namespace xUi

@@ -1,5 +1,5 @@
-// The input system and its devices over SDL's event queue: an event watch
-// fills each device as events arrive, reads take what it holds.
+// The input system and its devices over SDL's event queue: what the window
+// pump takes out of it fills each device, reads take what it holds.
 #include "platform/internal/sdl_input.h"
 
 #include <algorithm>
@@ -188,14 +188,14 @@ eInputSystem* eInputSystem::Create(int32_t* result)
     if (answer < 0)
         return nullptr;
     if (xSdl::InputTable().systems++ == 0)
-        SDL_AddEventWatch(&xSdl::WatchInput, &xSdl::InputTable());
+        xSdl::ListenToTaken(&xSdl::FeedTaken);
     return new eInputSystem;
 }
 
 eInputSystem::~eInputSystem()
 {
     if (--xSdl::InputTable().systems == 0)
-        SDL_DelEventWatch(&xSdl::WatchInput, &xSdl::InputTable());
+        xSdl::ListenToTaken(nullptr);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
@@ -235,8 +235,11 @@ bool CursorPosition(const eWindow* window, int32_t* x, int32_t* y)
 void SetCursorPos(eWindow* window, int32_t x, int32_t y)
 {
     xSdl::eInputTable& table = xSdl::InputTable();
+    // The motion the move makes is heard now, as no motion of the mouse.
     table.warping = true;
+    SDL_AddEventWatch(&xSdl::WatchWarp, &table);
     SDL_WarpMouseInWindow(window->Native().window, x, y);
+    SDL_DelEventWatch(&xSdl::WatchWarp, &table);
     table.warping = false;
     auto& entry = table.Window(WindowId(window));
     entry.cursorKnown = true;

@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -61,8 +62,15 @@ struct eInputTable {
 
 eInputTable& InputTable();
 
-// Records what the event tells the input devices; for SDL's event watch.
-int SDLCALL WatchInput(void* table, SDL_Event* event);
+// Records what the event tells the input devices.
+void Feed(eInputTable& table, const SDL_Event& event);
+// Marks an event the devices were told of as it was queued; the feed of
+// what the pump takes passes over it, and takes the mark off again.
+void MarkFed(SDL_Event& event);
+// For the pump: what it took, each event not marked.
+void FeedTaken(SDL_Event* events, size_t count);
+// For SDL's event watch while the program moves the pointer.
+int SDLCALL WatchWarp(void* table, SDL_Event* event);
 
 }  // namespace xSdl
 }  // namespace xPlatform

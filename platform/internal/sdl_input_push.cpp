@@ -11,6 +11,22 @@ namespace {
 
 uint32_t Id(const eWindow* window) { return window->Native().id; }
 
+// The devices hear what is pushed at once, as it is queued (tests read them
+// without pumping), stamped as SDL stamps it; the pump then passes over it.
+void Push(SDL_Event& event)
+{
+    xSdl::eInputTable& table = xSdl::InputTable();
+    if (table.systems == 0) {
+        SDL_PushEvent(&event);
+        return;
+    }
+    SDL_Event marked = event;
+    xSdl::MarkFed(marked);
+    SDL_PushEvent(&marked);
+    event.common.timestamp = marked.common.timestamp;
+    xSdl::Feed(table, event);
+}
+
 }  // namespace
 
 void Key(uint16_t usage, bool down, bool repeat)
@@ -20,7 +36,7 @@ void Key(uint16_t usage, bool down, bool repeat)
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.key.repeat = repeat ? 1 : 0;
     event.key.keysym.scancode = static_cast<SDL_Scancode>(usage);
-    SDL_PushEvent(&event);
+    Push(event);
 }
 
 void Motion(const eWindow* window, int32_t x, int32_t y, int32_t dx, int32_t dy)
@@ -32,7 +48,7 @@ void Motion(const eWindow* window, int32_t x, int32_t y, int32_t dx, int32_t dy)
     event.motion.y = y;
     event.motion.xrel = dx;
     event.motion.yrel = dy;
-    SDL_PushEvent(&event);
+    Push(event);
 }
 
 void Button(const eWindow* window, uint8_t button, bool down, int32_t x, int32_t y)
@@ -45,7 +61,7 @@ void Button(const eWindow* window, uint8_t button, bool down, int32_t x, int32_t
     event.button.clicks = 1;
     event.button.x = x;
     event.button.y = y;
-    SDL_PushEvent(&event);
+    Push(event);
 }
 
 void Wheel(const eWindow* window, float notches)
@@ -56,7 +72,7 @@ void Wheel(const eWindow* window, float notches)
     event.wheel.y = static_cast<Sint32>(notches);
     event.wheel.preciseY = notches;
     event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-    SDL_PushEvent(&event);
+    Push(event);
 }
 
 void Focus(const eWindow* window, bool gained)
@@ -65,7 +81,7 @@ void Focus(const eWindow* window, bool gained)
     event.type = SDL_WINDOWEVENT;
     event.window.windowID = Id(window);
     event.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
-    SDL_PushEvent(&event);
+    Push(event);
 }
 
 void Clock(uint32_t (*milliseconds)()) { xSdl::InputTable().clock = milliseconds; }

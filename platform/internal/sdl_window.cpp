@@ -74,6 +74,14 @@ uint64_t handlersRun = 0;
 // The timers running in all windows: without any, the pump looks at none.
 size_t timersRunning = 0;
 
+xSdl::eTakenListener takenListener = nullptr;
+
+void TellTaken(SDL_Event* events, size_t count)
+{
+    if (takenListener != nullptr)
+        takenListener(events, count);
+}
+
 // The event as the window's handler gets it; false for one that is none
 // of the window's.
 bool Translate(const SDL_Event& in, uint32_t* window, eWindowEvent* out)
@@ -269,6 +277,7 @@ size_t eWindow::PumpEvents(size_t limit)
                 break;
             taken.next = 0;
             taken.count = static_cast<size_t>(got);
+            TellTaken(taken.events, taken.count);
             lastShort = taken.count < room;
             handlersAtTake = handlersRun;
         }
@@ -314,7 +323,9 @@ bool eWindow::WaitEvent(int32_t timeoutMs)
     if (!taken.Empty())
         // What a pump that is running took comes first.
         event = taken.events[taken.next++];
-    else if (SDL_WaitEventTimeout(&event, wait) == 0)
+    else if (SDL_WaitEventTimeout(&event, wait) != 0)
+        TellTaken(&event, 1);
+    else
         // The wait ended at the timer's due time: it is sent, whatever the
         // clock that tests put in place reads.
         return forTimer && ePump::SendTimers(std::max(due, TimeStampCounter()), 1) != 0;
@@ -362,6 +373,12 @@ void eWindow::Post(const eWindowEvent& posted)
             return;
         }
 }
+
+namespace xSdl {
+
+void ListenToTaken(eTakenListener listener) { takenListener = listener; }
+
+}  // namespace xSdl
 
 std::string eWindow::KeyboardLayoutName() { return std::string(); }
 

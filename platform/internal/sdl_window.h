@@ -3,8 +3,10 @@
 // sends it.
 #include <SDL2/SDL.h>
 
+#include <cstddef>
 #include <vector>
 
+#include "platform/platform_api.h"
 #include "platform/window.h"
 
 namespace xPlatform {
@@ -22,4 +24,13 @@ struct eWindow::eNative {
     std::vector<eTimer> timers;
 };
 
+namespace xSdl {
+
+// Told of the events the pump and the wait take out of SDL's queue, a batch
+// at a time and before any of them is sent on, and free to change them
+// (the input takes its marks off); null: none is told.
+using eTakenListener = void (*)(SDL_Event* events, size_t count);
+PLATFORM_API void ListenToTaken(eTakenListener listener);
+
+}  // namespace xSdl
 }  // namespace xPlatform

@@ -203,4 +203,38 @@ TEST_F(Input, TheSystemGoesWithItsLastReferenceAndFailuresAreAnswered)
     EXPECT_EQ(device->SetCooperativeLevel(nullptr, kNonExclusive), kInvalidArgument);
 }
 
+TEST_F(Input, TheDesktopsOwnEventsReachTheDevicesAsPumpedWhatIsPushedOnceAndTheWindowSeesThemUnchanged)
+{
+    keyboard = Make(eKind::keyboard);
+    mouse = Make(eKind::mouse);
+    xPlatform::eWindow::PumpEvents();
+    std::vector<xPlatform::eWindowEvent> seen;
+    window->SetHandler([&seen](const xPlatform::eWindowEvent& event) { seen.push_back(event); });
+    // Pushed: heard as queued, and not again when the pump takes it.
+    push::Key(4, true);
+    push::Motion(window.get(), 20, 30, 3, -2);
+    push::Button(window.get(), 2, true, 20, 30);
+    push::Focus(window.get(), true);
+    xPlatform::eWindow::PumpEvents();
+    EXPECT_EQ(Read(*keyboard).size(), 1u);
+    EXPECT_EQ(Read(*mouse).size(), 3u);
+    using eKind = xPlatform::eWindowEvent::eKind;
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].kind, eKind::keyDown);
+    EXPECT_EQ(seen[1].kind, eKind::mouseMove);
+    EXPECT_EQ(seen[2].kind, eKind::mouseDown);
+    EXPECT_EQ(seen[3].kind, eKind::focusGained);
+    EXPECT_EQ(seen[3].y, 0);
+    // One the desktop queues itself (a focus loss) is heard when pumped.
+    xPlatform::eWindowEvent lost;
+    lost.kind = eKind::focusLost;
+    window->Post(lost);
+    uint32_t count = kBufferRecords;
+    EXPECT_EQ(keyboard->GetDeviceData(nullptr, &count), kOk);
+    xPlatform::eWindow::PumpEvents();
+    count = kBufferRecords;
+    EXPECT_EQ(keyboard->GetDeviceData(nullptr, &count), kInputLost);
+    window->SetHandler(nullptr);
+}
+
 }  // namespace

@@ -219,4 +219,44 @@ TEST(DesktopRouting, MotionAtTheEdgesPushesAndInsideSaysSo)
     EXPECT_TRUE(edges.seen.empty());
 }
 
+// Asks where the mouse is on each move, moving it from the program between.
+struct eAsking : xUi::eDialog {
+    eAsking(xUi::eDialog* parent, eMouseDesktop* desktop) : eDialog(parent), desktop_(desktop) {}
+    void OnMouseMove() override
+    {
+        seen.push_back(xUi::MousePosition());
+        desktop_->position = {30, 30};
+        seen.push_back(xUi::MousePosition());
+        xUi::MouseMoved();
+        seen.push_back(xUi::MousePosition());
+    }
+    std::vector<ePoint2Generic<int>> seen;
+
+private:
+    eMouseDesktop* desktop_;
+};
+
+TEST(DesktopRouting, AMouseEventsReceiversHearWhereItWasUntilTheProgramMovesIt)
+{
+    eMouseDesktop desktop;
+    auto* asking = new eAsking(&desktop, &desktop);
+    asking->Create();
+    asking->Size(200, 100);
+    desktop.position = {10, 10};
+    eInput motion(kMouse);
+    motion.flags = kMotion;
+    motion.Process();
+    const std::vector<ePoint2Generic<int>> expected = {{10, 10}, {10, 10}, {30, 30}};
+    ASSERT_EQ(asking->seen.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(asking->seen[i].x, expected[i].x) << i;
+        EXPECT_EQ(asking->seen[i].y, expected[i].y) << i;
+    }
+    // Outside an event: the desktop's answer as it stands.
+    desktop.position = {40, 20};
+    EXPECT_EQ(xUi::MousePosition().x, 40);
+    EXPECT_EQ(xUi::MouseFocus(), asking);
+    asking->Close();
+}
+
 }  // namespace
