@@ -315,8 +315,10 @@ struct FadingTown {
             extender->Attach(house, "wall");
             extender->Appear();
         }
-        // A millisecond a quant: 3,800 quants to fade in.
-        eQuantImpl::delta = 0.001f;
+        // A tenth of a millisecond a quant: 38,000 quants to fade in, more
+        // than a run of the default length takes, so that every timed quant
+        // fades all of them.
+        eQuantImpl::delta = 0.0001f;
         Quant();
         Quant();
     }
