@@ -2,7 +2,6 @@
 // gives on the way, the enemies it answers and its stored form.
 #include "game/ai/tasks/tasks_protect_entity_task.h"
 
-#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -18,7 +17,6 @@
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
-#include "loombase/quant.h"
 #include "loombase/randomizer.h"
 #include "scene/entity/entity.h"
 
@@ -262,29 +260,6 @@ TaskStatus ProtectEntityTask::Step()
     return TaskStatus::Working;
 }
 
-float ProtectEntityTask::LimitSecondsLeft() const
-{
-    if (!limit_.IsSet())
-        return 0.0f;
-    // Signed: a limit that passed while the unit did something else is
-    // still armed when read back (1 ms), and reached at once.
-    const int32_t left = std::max<int32_t>(int32_t(limit_.at - eQuantImpl::current), 1);
-    return float(left) / 1000.0f;
-}
-
-void ProtectEntityTask::ReadLimit(float seconds)
-{
-    if (seconds == 0.0f || !std::isfinite(seconds)) {
-        limit_.Stop();
-        return;
-    }
-    // Rounded to the millisecond, so that what is stored reads back to the
-    // same text.
-    const double ms = std::clamp(double(seconds) * 1000.0, -2.0e9, 2.0e9);
-    limit_.armed = true;
-    limit_.at = eQuantImpl::current + uint32_t(int32_t(std::llround(ms)));
-}
-
 bool ProtectEntityTask::LoadKey(xIo::xSdl::eReaderIterator& item)
 {
     xIo::xSdl::eReader& reader = item.Reader();
@@ -298,7 +273,7 @@ bool ProtectEntityTask::LoadKey(xIo::xSdl::eReaderIterator& item)
         target_ = Utility::LoadEntityOrWarn(item, kLoadWhere, kTargetNotFound);
         success_ = std::make_unique<ProtectEntitySuccess>(0.0f, kId, target_.Get());
     } else if (item.IsKey("limit_timer")) {
-        ReadLimit(reader.GetFloat());
+        limit_.FromSecondsLeft(reader.GetFloat());
     } else if (item.IsKey("dir")) {
         item >> dir_;
     } else if (item.IsKey("angle")) {
@@ -322,7 +297,7 @@ void ProtectEntityTask::StoreKeys(xIo::xSdl::eWriter& writer) const
                                   {"attack_entity_task", &attack_}, {"attack_entity_in_zone_task", &zone_}};
     StoreSubTask(*this, writer, subs, kStoreWhere);
     Utility::StoreEntity(writer, "target", target_.Get());
-    writer["limit_timer"] << LimitSecondsLeft();
+    writer["limit_timer"] << limit_.SecondsLeft();
     writer["dir"] << dir_;
     writer["angle"] << angle_;
     {
