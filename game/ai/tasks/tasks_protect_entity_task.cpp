@@ -6,11 +6,11 @@
 #include <iterator>
 
 #include "game/ai/ai_behaviour.h"
-#include "game/ai/ai_paths_finder.h"
+#include "game/ai/tasks/internal/tasks_answer_enemy.h"
 #include "game/ai/tasks/internal/tasks_sub_task_blocks.h"
+#include "game/ai/tasks/tasks_ground_of.h"
 #include "game/death/death_death.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/inventoryitems/inventoryitems_action_record.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_unit.h"
 #include "game/utility/utility_stored_entity.h"
@@ -24,8 +24,6 @@ namespace Game::AI {
 namespace {
 
 constexpr float kDegree = 3.14159265f / 180.0f;
-
-Vec2 Ground(const xEntity::eEntity& entity) { return Vec2(entity.Position().x, entity.Position().y); }
 
 // The game's sequence even when the task is set up or started while a
 // scene loads (a party's follow order), where the free generator is in
@@ -89,7 +87,7 @@ Vec2 ProtectEntityTask::NextCirclePoint()
     const int32_t n = int32_t(params_.internalRadius * 0.45f);
     const uint32_t k = n > 0 ? Draw() % uint32_t(n) : 0u;
     const float distance = params_.internalRadius * 0.5f + float(k);
-    const Vec2 centre = target_.Get() ? Ground(*target_.Get()) : Vec2(0.0f, 0.0f);
+    const Vec2 centre = target_.Get() ? GroundOf(*target_.Get()) : Vec2(0.0f, 0.0f);
     return Vec2(centre.x + std::cos(angle_) * distance, centre.y + std::sin(angle_) * distance);
 }
 
@@ -109,8 +107,8 @@ bool ProtectEntityTask::TryPursue()
     const xEntity::eEntity* target = target_.Get();
     if (!target || !Owner())
         return false;
-    const Vec2 at = Ground(*target);
-    if ((Ground(*Owner()) - (at + delta_)).Norm() < deltaDistance)
+    const Vec2 at = GroundOf(*target);
+    if ((GroundOf(*Owner()) - (at + delta_)).Norm() < deltaDistance)
         return false;
     ResetCurrentTask();
     // Chosen once, kept until the task is reset.
@@ -138,7 +136,7 @@ bool ProtectEntityTask::TryAttackInZone()
     const xEntity::eEntity* target = target_.Get();
     if (!target)
         return false;
-    AttackEntityInZoneStaticParams zone(false, Ground(*target), params_.internalRadius, params_.externalRadius);
+    AttackEntityInZoneStaticParams zone(false, GroundOf(*target), params_.internalRadius, params_.externalRadius);
     return TryStart(zone_, &zone);
 }
 
@@ -202,14 +200,7 @@ bool ProtectEntityTask::HandlesAttacker(xEntity::eEntity* enemy)
 {
     if (!enemy || (CurrentTask() && CurrentTask()->IgnoresAttacker(enemy)))
         return true;
-    PathsFinder finder(Owner());
-    PathInfo path;
-    if (finder.FindAttackPath(UnitActions::ActionRecord::Harm, enemy, path)) {
-        ResetCurrentTask();
-        AttackEntitySuccess success(100.0f, AttackEntityTask::kId, path, enemy);
-        attack_.Setup(nullptr, &success);
-        SetCurrentTask(&attack_);
-    }
+    AttackIfReachable(*this, attack_, enemy);
     return true;
 }
 
