@@ -154,7 +154,11 @@ bool BuildingPrerequsity::IsSatisfied(bool flag, const xEntity::eEntity* entity)
     KingdomDescriptor kingdom;
     if (!KingdomFor(flag, entity, kingdom))
         return false;
-    std::vector<const Upgrades*> candidates;
+    struct Candidate {
+        const Upgrades* upgrades;
+        const Building* building;
+    };
+    std::vector<Candidate> candidates;
     if (BuildingObserver* observer = BuildingObserver::Get()) {
         for (const xEntity::eEntity* candidate : observer->Buildings()) {
             const Building* building = Extender<Building>(candidate);
@@ -163,18 +167,17 @@ bool BuildingPrerequsity::IsSatisfied(bool flag, const xEntity::eEntity* entity)
                 building->IsBuilding())
                 continue;
             if (const Upgrades* upgrades = Extender<Upgrades>(candidate))
-                candidates.push_back(upgrades);
+                candidates.push_back({upgrades, building});
         }
     }
     for (const Requirement& requirement : requirements) {
-        const bool met = std::any_of(candidates.begin(), candidates.end(), [&](const Upgrades* upgrades) {
-            if (!(upgrades->Owner()->RawId() == requirement.raw))
+        const bool met = std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& candidate) {
+            if (!(candidate.upgrades->Owner()->RawId() == requirement.raw))
                 return false;
             // The level counts from 1 for the building itself.
-            const int64_t reached = int64_t(upgrades->currentupgrade) + 1;
-            const Building* building = Extender<Building>(upgrades->Owner());
+            const int64_t reached = int64_t(candidate.upgrades->currentupgrade) + 1;
             return reached > int64_t(requirement.level) ||
-                   (reached == int64_t(requirement.level) && !building->IsUpgrading());
+                   (reached == int64_t(requirement.level) && !candidate.building->IsUpgrading());
         });
         if (!met)
             return false;

@@ -3,6 +3,7 @@
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_observer.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/utility/utility_build_area.h"
 #include "geometry/bounding_object.h"
 #include "geometry/dispatch.h"
 #include "geometry/sphere.h"
@@ -22,13 +23,12 @@ constexpr int kNoAreaLine = 174;
 // missing.
 const xGeometry::eBoundingObject* BuildArea(const xEntity::eEntity* building)
 {
-    static const eTag name("build_area");
-    const xEntity::eZones* zones = xEntity::Zones(building);
-    const xEntity::eZone* zone = zones ? zones->GetArea(name) : nullptr;
+    const xEntity::eZone* zone = GetBuildAreaZone(building);
     const xGeometry::eBoundingObject* area = zone ? zone->Placed() : nullptr;
     if (!area)
         xConsole::eWriter(kError) << "Can't find build area zone in building " << xEntity::Name(building) << kWhere
-                                  << " line " << (zones ? kNoAreaLine : kNoZonesLine) << xConsole::endl;
+                                  << " line " << (xEntity::Zones(building) ? kNoAreaLine : kNoZonesLine)
+                                  << xConsole::endl;
     return area;
 }
 

@@ -111,13 +111,13 @@ int Upgrades::GetMaxLevel() const
 
 int Upgrades::CheckNextUpgrade(bool flag) const
 {
-    // Unsigned: a negative level never passes.
-    if (uint32_t(currentupgrade) >= uint32_t(GetMaxLevel()))
+    const UpgradeLevel* next = GetNextLevel();
+    if (!next)
         return kNoFurtherLevel;
     const Building* building = Extender<Building>(Owner());
     if (payFlag && !(building && building->IsBuilt()))
         return kNotBuilt;
-    return levels[size_t(currentupgrade)].CheckConditions(Owner(), payFlag, flag);
+    return next->CheckConditions(Owner(), payFlag, flag);
 }
 
 bool Upgrades::GotoNextUpgrade()
@@ -174,6 +174,7 @@ bool Upgrades::UpgradeEntityTo(xEntity::eEntity* entity, int level, bool pay)
 
 const UpgradeLevel* Upgrades::GetNextLevel() const
 {
+    // Unsigned: a negative level never passes.
     if (uint32_t(currentupgrade) >= uint32_t(GetMaxLevel()))
         return nullptr;
     return &levels[size_t(currentupgrade)];

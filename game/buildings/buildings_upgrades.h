@@ -168,8 +168,9 @@ private:
     void Step();
     // The owner's raw limitation from the scene, or none.
     bool Limitation(int& maxLevel) const;
-    // Fills the object with the level's prerequisites.
-    void Prerequisites(int level, UpgradePrerequsities& prerequisites);
+    // Fills the object with the level's prerequisites; false, the object
+    // untouched, when no next level is on record or the level is none.
+    bool Prerequisites(int level, UpgradePrerequsities& prerequisites);
 };
 
 // The entity's upgrade level; 0 without an entity or upgrades.

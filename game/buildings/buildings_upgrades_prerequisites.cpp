@@ -13,15 +13,22 @@ void Upgrades::RequestLevelPrerequisites(int level, UpgradePrerequsities& prereq
     eEvent(EVENT_LEVEL_PREREQUISITES, &data).Send();
 }
 
-void Upgrades::Prerequisites(int level, UpgradePrerequsities& prerequisites)
+bool Upgrades::Prerequisites(int level, UpgradePrerequsities& prerequisites)
 {
+    // Only while a next level is on record, and for a level on record.
+    if (levelCount <= uint32_t(currentupgrade) || currentupgrade < 0)
+        return false;
+    if (level < 0 || uint32_t(level) >= levelCount)
+        return false;
     prerequisites = UpgradePrerequsities();
     RequestLevelPrerequisites(level, prerequisites);
+    return true;
 }
 
 void Upgrades::CollectNextLevelPrerequisites(bool flag, PrerequsityDataArray& array)
 {
-    if (levelCount <= uint32_t(currentupgrade) || currentupgrade < 0)
+    UpgradePrerequsities prerequisites;
+    if (!Prerequisites(currentupgrade, prerequisites))
         return;
     const UpgradeLevel& level = levels[size_t(currentupgrade)];
     PrerequsityData money;
@@ -31,38 +38,21 @@ void Upgrades::CollectNextLevelPrerequisites(bool flag, PrerequsityDataArray& ar
     const Kingdom* kingdom = kingdoms ? kingdoms->FindKingdom(EntityKingdomDescriptor(Owner()).tag) : nullptr;
     money.satisfied = kingdom && kingdom->treasury.CanPay(level.cost);
     array.Append(money);
-    UpgradePrerequsities prerequisites;
-    Prerequisites(currentupgrade, prerequisites);
     prerequisites.CollectData(flag, array, Owner());
 }
 
 bool Upgrades::AreNextLevelPrerequisitesMet(bool flag)
 {
-    if (levelCount <= uint32_t(currentupgrade) || currentupgrade < 0)
-        return false;
     UpgradePrerequsities prerequisites;
-    Prerequisites(currentupgrade, prerequisites);
-    return prerequisites.IsSatisfied(flag, Owner());
+    return Prerequisites(currentupgrade, prerequisites) && prerequisites.IsSatisfied(flag, Owner());
 }
 
-bool Upgrades::IsNextLevelAchievable()
-{
-    if (levelCount <= uint32_t(currentupgrade) || currentupgrade < 0)
-        return false;
-    UpgradePrerequsities prerequisites;
-    Prerequisites(currentupgrade, prerequisites);
-    return prerequisites.IsAchievable(true);
-}
+bool Upgrades::IsNextLevelAchievable() { return IsLevelAchievable(currentupgrade, true); }
 
 bool Upgrades::IsLevelAchievable(int level, bool flag)
 {
-    if (levelCount <= uint32_t(currentupgrade) || currentupgrade < 0)
-        return false;
-    if (level < 0 || uint32_t(level) >= levelCount)
-        return false;
     UpgradePrerequsities prerequisites;
-    Prerequisites(level, prerequisites);
-    return prerequisites.IsAchievable(flag);
+    return Prerequisites(level, prerequisites) && prerequisites.IsAchievable(flag);
 }
 
 }  // namespace Game

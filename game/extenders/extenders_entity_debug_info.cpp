@@ -21,6 +21,7 @@
 #include "game/extenders/extenders_level.h"
 #include "game/stdlib/stdlib_str_utils.h"
 #include "game/units/units_unit.h"
+#include "game/utility/utility_build_area.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_writer.h"
 #include "render/context/camera.h"
@@ -56,12 +57,6 @@ constexpr std::array<FlagName, EntityDebugInfo::kFlags> kFlagNames = {{
     {"showmotivation", "ShowMotivation"},
     {"showbuildarea", "ShowBuildArea"},
 }};
-
-const eTag& BuildArea()
-{
-    static const eTag tag("build_area");
-    return tag;
-}
 
 void Append(string& text, int32_t value)
 {
@@ -249,8 +244,7 @@ void EntityDebugInfo::Paint()
 
 void EntityDebugInfo::PaintBuildArea() const
 {
-    const auto* zones = static_cast<const xEntity::eZones*>(Owner()->ExtenderFind(xEntity::eZones::FastId()));
-    const xEntity::eZone* area = zones ? zones->GetArea(BuildArea()) : nullptr;
+    const xEntity::eZone* area = GetBuildAreaZone(Owner());
     const xGeometry::eBoundingObject* bound = area ? area->Placed() : nullptr;
     if (!bound)
         return;

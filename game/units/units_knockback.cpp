@@ -36,11 +36,6 @@ const eTag standReady("stand_ready");
 const eTag idle("idle");
 const eTag headPoint("head_fx_point");
 
-xEntity::xPhysics::eSimulatorRigidBody* RigidSimulator(const xEntity::eEntity* entity)
-{
-    return dynamic_cast<xEntity::xPhysics::eSimulatorRigidBody*>(xEntity::xPhysics::Simulator(entity));
-}
-
 bool Blocked(const xEntity::eEntity* entity)
 {
     const AI::eIMover* mover = Extender<AI::eIMover>(entity);
@@ -121,7 +116,7 @@ bool Knockback::Start(const Vec3& force, const HitInfo& hit)
 {
     xEntity::eEntity* owner = Owner();
     // A second start would save the raised limits as the ones to restore.
-    if (active || !owner || !RigidSimulator(owner) || IsDead(owner) || Blocked(owner))
+    if (active || !owner || !xEntity::xPhysics::RigidSimulator(owner) || IsDead(owner) || Blocked(owner))
         return false;
     damage = hit;
     damage.RemoveFirst(HitEffect::kKnockback);
@@ -242,7 +237,7 @@ void Knockback::OnNotify(xEntity::eNotify& notify)
             return;
         const eTag& tag = static_cast<NC_WorkState&>(notify).name;
         if (tag == massFly) {
-            if (RigidSimulator(Owner()) && !launched_)
+            if (xEntity::xPhysics::RigidSimulator(Owner()) && !launched_)
                 Launch();
         } else if (tag == standReady) {
             Stop();

@@ -9,20 +9,15 @@
 namespace Utility {
 namespace {
 
-// Whole milliseconds of the seconds, within the clock's signed half. In
-// single precision: a stored time left (ms x 0.001) gives its ms back.
-int32_t Milliseconds(float seconds)
-{
-    const float ms = std::trunc(seconds * 1000.0f);
-    return int32_t(std::clamp(ms, -2147483520.0f, 2147483520.0f));
-}
+// Whole milliseconds, within the clock's signed half.
+int32_t Clamped(double ms) { return int32_t(std::clamp(ms, -2147483520.0, 2147483520.0)); }
 
 }  // namespace
 
 void Deadline::Start(float seconds)
 {
     armed = true;
-    at = eQuantImpl::current + uint32_t(seconds > 0.0f ? Milliseconds(seconds) : 0);
+    at = eQuantImpl::current + uint32_t(seconds > 0.0f ? Clamped(std::trunc(seconds * 1000.0f)) : 0);
 }
 
 bool Deadline::Reached() const { return armed && int32_t(eQuantImpl::current - at) >= 0; }
@@ -31,8 +26,11 @@ float Deadline::SecondsLeft() const
 {
     if (!armed)
         return 0.0f;
-    const float left = float(int32_t(at - eQuantImpl::current)) * 0.001f;
-    return std::max(left, 0.001f);
+    // Divided in double and rounded once: the float is the one nearest to
+    // the whole milliseconds, which reads back to them (below 2^24 ms a
+    // float of the ms divided in single precision would do; above it, not).
+    const int32_t left = std::max<int32_t>(int32_t(at - eQuantImpl::current), 1);
+    return float(double(left) / 1000.0);
 }
 
 void Deadline::FromSecondsLeft(float seconds)
@@ -41,8 +39,10 @@ void Deadline::FromSecondsLeft(float seconds)
         Stop();
         return;
     }
+    // Rounded, not cut: a stored 0.251 is 250.99998 ms in single
+    // precision, and store, load and store again must give the same text.
     armed = true;
-    at = eQuantImpl::current + uint32_t(Milliseconds(seconds));
+    at = eQuantImpl::current + uint32_t(Clamped(std::round(double(seconds) * 1000.0)));
 }
 
 }  // namespace Utility

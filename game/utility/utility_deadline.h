@@ -28,10 +28,12 @@ struct GAME_API Deadline {
     bool IsSet() const { return armed; }
     // Armed and the clock at or past it (compared by unsigned difference).
     bool Reached() const;
-    // 0.0 while off; else (at - now) x 0.001 computed signed, at least 0.001.
+    // 0.0 while off; else (at - now) / 1000 computed signed, at least 0.001,
+    // as the float nearest to those whole milliseconds.
     float SecondsLeft() const;
     // 0.0 (or not a number) turns it off; any other value arms it at now +
-    // trunc(value x 1000) ms, a negative one in the past.
+    // round(value x 1000) ms, a negative one in the past: what SecondsLeft
+    // gave loads back to the same milliseconds.
     void FromSecondsLeft(float seconds);
 
     uint32_t at = 0;

@@ -10,6 +10,7 @@
 #include "game/buildings/buildings_observer.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/utility/utility_build_area.h"
 #include "geometry/bounding_object.h"
 #include "geometry/box.h"
 #include "geometry/obb2.h"
@@ -23,18 +24,11 @@ namespace Game {
 
 namespace {
 
-const eTag& BuildAreaName()
-{
-    static const eTag name("build_area");
-    return name;
-}
-
 // The radius of the entity's "build area" from its two half extents;
 // false when it has none (or one of another shape).
 bool BuildAreaRadius(const xEntity::eEntity* entity, float& radius)
 {
-    const auto* zones = static_cast<const xEntity::eZones*>(entity->ExtenderFind(xEntity::eZones::FastId()));
-    const xEntity::eZone* area = zones ? zones->GetArea(BuildAreaName()) : nullptr;
+    const xEntity::eZone* area = GetBuildAreaZone(entity);
     const xGeometry::eBoundingObject* shape = area ? area->Placed() : nullptr;
     if (const auto* obb = dynamic_cast<const xGeometry::eBoundingTemplate<xGeometry::eObb2>*>(shape)) {
         radius = std::sqrt(obb->extent.x * obb->extent.x + obb->extent.y * obb->extent.y);

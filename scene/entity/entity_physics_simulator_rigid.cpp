@@ -47,9 +47,14 @@ eSimulatorRigidBody::~eSimulatorRigidBody()
         ContactRemove(body_.get());
 }
 
+eSimulatorRigidBody* RigidSimulator(const eEntity* entity)
+{
+    return dynamic_cast<eSimulatorRigidBody*>(Simulator(entity));
+}
+
 eRigidBody* RigidBody(eEntity* entity)
 {
-    auto* simulator = dynamic_cast<eSimulatorRigidBody*>(Simulator(entity));
+    eSimulatorRigidBody* simulator = RigidSimulator(entity);
     return simulator ? simulator->Body() : nullptr;
 }
 

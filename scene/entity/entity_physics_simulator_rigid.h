@@ -98,6 +98,9 @@ private:
     uint8_t watered_ = 0;
 };
 
+// The entity's simulator when that is a rigid-body simulator, or null.
+SCENE_API eSimulatorRigidBody* RigidSimulator(const eEntity* entity);
+
 // What the ground points of one step tell: the fastest hit along the land's
 // normal and whether any point is below the land.
 class SCENE_API eGroundProbe {

@@ -56,7 +56,8 @@ eBigPolyView& eBigPolyView::operator=(const eBigPolyView& other)
     visible_ = other.visible_;
     shadowBoxes_ = other.shadowBoxes_;
     split_ = other.split_;
-    cellItems_.clear();
+    // Same mesh, same pool ranges.
+    cellItems_ = other.cellItems_;
     return *this;
 }
 
@@ -133,9 +134,23 @@ const char* eBigPolyView::IR_Id() const { return xView::xInternal::polyBigInfo.k
 void eBigPolyView::Mesh(eBigMesh* mesh)
 {
     ReleasePool();
-    cellItems_.clear();
     ReleaseReference(mesh_);
     mesh_ = mesh;
+    IndexCells();
+}
+
+void eBigPolyView::IndexCells()
+{
+    cellItems_.clear();
+    if (!mesh_)
+        return;
+    const eInfoGrid& grid = mesh_->Grid();
+    const int items = static_cast<int>(pool_.size());
+    cellItems_.reserve(grid.cells.size());
+    for (const auto& cell : grid.cells)
+        cellItems_.push_back(cell.faces.empty() ? std::make_pair(0, -1)
+                                                : std::make_pair(std::max(PoolId(cell.faces.front()), 0),
+                                                                 std::min(PoolId(cell.faces.back()), items - 1)));
 }
 
 int eBigPolyView::PoolId(int face) const { return face / ePoolItem::MOST_FACES + (face >= split_ ? 1 : 0); }
@@ -190,7 +205,7 @@ void eBigPolyView::UpdatePool()
     dirty = eBigMesh::eDirty();
     dirty.facesChanged = 0;
     visible_ = eCellSelection();
-    cellItems_.clear();
+    IndexCells();
 }
 
 void eBigPolyView::Update(const Matrix34& world)
@@ -206,16 +221,10 @@ void eBigPolyView::Update(const Matrix34& world)
     // Each item walks only the steps whose cells hold faces of its range:
     // a cell's faces are in increasing order, and so are their items.
     const eInfoGrid& grid = mesh_->Grid();
-    const int items = static_cast<int>(pool_.size());
-    if (cellItems_.size() != grid.cells.size()) {
-        cellItems_.resize(grid.cells.size());
-        for (size_t i = 0; i < grid.cells.size(); ++i) {
-            const std::vector<int>& faces = grid.cells[i].faces;
-            cellItems_[i] = faces.empty() ? std::make_pair(0, -1)
-                                          : std::make_pair(std::max(PoolId(faces.front()), 0),
-                                                           std::min(PoolId(faces.back()), items - 1));
-        }
-    }
+    // A mesh shared with a view that took its dirty record first may have
+    // changed its grid behind this one.
+    if (cellItems_.size() != grid.cells.size())
+        IndexCells();
     steps_.resize(pool_.size());
     for (std::vector<int>& steps : steps_)
         steps.clear();

@@ -76,6 +76,8 @@ private:
     void LoadLocal(xIo::xSdl::eReaderIterator& item);
 
     void ReleasePool();
+    // Makes cellItems_ again from the mesh's grid and the pool.
+    void IndexCells();
 
     string name_;
     std::vector<ePoolItem*> pool_;
@@ -87,7 +89,8 @@ private:
     // Per pool item, the frame's walk steps of the cells with its faces.
     std::vector<std::vector<int>> steps_;
     // Per grid cell, the first and last pool item holding its faces (first
-    // above last without faces); made again after the pool changes.
+    // above last without faces); made again whenever the mesh or the pool
+    // changes.
     std::vector<std::pair<int, int>> cellItems_;
     std::vector<xGeometry::eBox3> shadowBoxes_;
     int split_ = 0;

@@ -2,13 +2,14 @@
 // reaction to enemies and the stored form.
 #include "game/ai/tasks/tasks_attack_entity_in_zone_task.h"
 
-#include <cmath>
 #include <memory>
 
 #include "game/ai/ai_paths_finder.h"
+#include "game/ai/tasks/internal/tasks_answer_enemy.h"
 #include "game/ai/tasks/internal/tasks_own_kingdom.h"
 #include "game/ai/tasks/internal/tasks_patients.h"
 #include "game/ai/tasks/internal/tasks_sub_task_blocks.h"
+#include "game/ai/tasks/tasks_ground_of.h"
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_observer.h"
 #include "game/death/death_death.h"
@@ -26,12 +27,7 @@
 namespace Game::AI {
 namespace {
 
-float GroundDistance(const Vec2& centre, const xEntity::eEntity& entity)
-{
-    const float dx = entity.Position().x - centre.x;
-    const float dy = entity.Position().y - centre.y;
-    return std::sqrt(dx * dx + dy * dy);
-}
+float GroundDistance(const Vec2& centre, const xEntity::eEntity& entity) { return (GroundOf(entity) - centre).Norm(); }
 
 class AttackInZoneTestFunctor : public TestFunctor {
 public:
@@ -181,14 +177,7 @@ bool AttackEntityInZoneTask::HandlesAttacker(xEntity::eEntity* enemy)
         return true;
     if (attackTask_.IsActive() && attackTask_.IgnoresAttacker(enemy))
         return true;
-    PathsFinder finder(Owner());
-    PathInfo path;
-    if (finder.FindAttackPath(UnitActions::ActionRecord::Harm, enemy, path)) {
-        ResetCurrentTask();
-        AttackEntitySuccess success(100.0f, AttackEntityTask::kId, path, enemy);
-        attackTask_.Setup(nullptr, &success);
-        SetCurrentTask(&attackTask_);
-    }
+    AttackIfReachable(*this, attackTask_, enemy);
     return true;
 }
 

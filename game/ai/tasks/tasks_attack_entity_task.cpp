@@ -10,6 +10,7 @@
 #include "game/ai/ai_black_out.h"
 #include "game/ai/ai_emotions_manager.h"
 #include "game/ai/parts/parts_observer.h"
+#include "game/ai/tasks/internal/tasks_attacker_requests.h"
 #include "game/ai/tasks/internal/tasks_patients.h"
 #include "game/death/death_death.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
@@ -93,9 +94,7 @@ void AttackEntityTask::OnStart()
 void AttackEntityTask::OnAbort()
 {
     if (!Answers()) {
-        Attacker* attacker = Attacker::Get(Owner());
-        if (attacker && attacker->Attacking())
-            attacker->Stop();
+        StopAttacker(Owner());
         if (Behaviour* behaviour = CheckedExtender<Behaviour>(Owner()))
             behaviour->ExitAttackMode();
         ResetCurrentTask();
@@ -191,18 +190,10 @@ TaskStatus AttackEntityTask::Fight(Attacker& attacker, int32_t status)
         params.pathInfo = path;
         params.target = target;
         params.isInfinity = params_.isInfinity;
-        pursueTask_.Setup(&params, nullptr);
-        SetCurrentTask(&pursueTask_);
-        attacker.lockState |= Attacker::kTaskLock;
+        StartPursuit(*this, pursueTask_, attacker, params);
         resetPursueTask_ = false;
     } else if (resetPursueTask_ && status == Attacker::kTurn) {
-        const Vec3 at = attacker.GetAttackPoint(false);
-        ResetCurrentTask();
-        RotateStaticParams params;
-        params.target = Vec2(at.x, at.y);
-        rotateTask_.Setup(&params, nullptr);
-        SetCurrentTask(&rotateTask_);
-        attacker.lockState |= Attacker::kTaskLock;
+        StartTurn(*this, rotateTask_, attacker);
         resetPursueTask_ = false;
     }
     Task* current = CurrentTask();
@@ -216,9 +207,7 @@ TaskStatus AttackEntityTask::Fight(Attacker& attacker, int32_t status)
             NC_HitBy(Owner()).Send(target);
             Sound::AskManager::PlayAsk(Owner(), eTag("fight"));
         }
-        attacker.lockState &= ~Attacker::kTaskLock;
-        resetPursueTask_ = true;
-        ResetCurrentTask();
+        EndRequest(*this, &attacker, resetPursueTask_);
         return TaskStatus::Working;
     case TaskStatus::Idle:
         if (current == &pursueTask_ && blackOut_ == 0) {

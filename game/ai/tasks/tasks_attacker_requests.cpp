@@ -25,6 +25,14 @@ void StartTurn(Task& task, RotateTask& turn, Attacker& attacker)
     attacker.lockState |= Attacker::kTaskLock;
 }
 
+void EndRequest(Task& task, Attacker* attacker, bool& serveNext)
+{
+    if (attacker)
+        attacker->lockState &= ~Attacker::kTaskLock;
+    serveNext = true;
+    task.ResetCurrentTask();
+}
+
 void ArmAttacker(const xEntity::eEntity* unit, xEntity::eEntity* target, int32_t alignment)
 {
     if (!target)

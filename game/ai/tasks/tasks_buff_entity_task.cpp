@@ -174,9 +174,7 @@ TaskStatus BuffEntityTask::Step()
     case TaskStatus::Done:
         if (current == &pursueTask_)
             isStart_ = true;
-        attacker->lockState &= ~Attacker::kTaskLock;
-        resetPursueTask_ = true;
-        ResetCurrentTask();
+        EndRequest(*this, attacker, resetPursueTask_);
         return TaskStatus::Working;
     case TaskStatus::Working:
         if (CannotInteract(target))

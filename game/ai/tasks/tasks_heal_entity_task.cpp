@@ -182,12 +182,8 @@ TaskStatus HealEntityTask::Step()
         const TaskStatus step = current->Update();
         if (step == TaskStatus::Failed)
             return TaskStatus::Failed;
-        if (step == TaskStatus::Done) {
-            if (attacker)
-                attacker->lockState &= ~Attacker::kTaskLock;
-            resetPursueTask_ = true;
-            ResetCurrentTask();
-        }
+        if (step == TaskStatus::Done)
+            EndRequest(*this, attacker, resetPursueTask_);
     }
     return TaskStatus::Working;
 }

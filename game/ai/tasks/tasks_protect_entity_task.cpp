@@ -2,23 +2,21 @@
 // gives on the way, the enemies it answers and its stored form.
 #include "game/ai/tasks/tasks_protect_entity_task.h"
 
-#include <algorithm>
 #include <cmath>
 #include <iterator>
 
 #include "game/ai/ai_behaviour.h"
-#include "game/ai/ai_paths_finder.h"
+#include "game/ai/tasks/internal/tasks_answer_enemy.h"
 #include "game/ai/tasks/internal/tasks_sub_task_blocks.h"
+#include "game/ai/tasks/tasks_ground_of.h"
 #include "game/death/death_death.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/inventoryitems/inventoryitems_action_record.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_unit.h"
 #include "game/utility/utility_stored_entity.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
-#include "loombase/quant.h"
 #include "loombase/randomizer.h"
 #include "scene/entity/entity.h"
 
@@ -26,8 +24,6 @@ namespace Game::AI {
 namespace {
 
 constexpr float kDegree = 3.14159265f / 180.0f;
-
-Vec2 Ground(const xEntity::eEntity& entity) { return Vec2(entity.Position().x, entity.Position().y); }
 
 // The game's sequence even when the task is set up or started while a
 // scene loads (a party's follow order), where the free generator is in
@@ -91,7 +87,7 @@ Vec2 ProtectEntityTask::NextCirclePoint()
     const int32_t n = int32_t(params_.internalRadius * 0.45f);
     const uint32_t k = n > 0 ? Draw() % uint32_t(n) : 0u;
     const float distance = params_.internalRadius * 0.5f + float(k);
-    const Vec2 centre = target_.Get() ? Ground(*target_.Get()) : Vec2(0.0f, 0.0f);
+    const Vec2 centre = target_.Get() ? GroundOf(*target_.Get()) : Vec2(0.0f, 0.0f);
     return Vec2(centre.x + std::cos(angle_) * distance, centre.y + std::sin(angle_) * distance);
 }
 
@@ -111,8 +107,8 @@ bool ProtectEntityTask::TryPursue()
     const xEntity::eEntity* target = target_.Get();
     if (!target || !Owner())
         return false;
-    const Vec2 at = Ground(*target);
-    if ((Ground(*Owner()) - (at + delta_)).Norm() < deltaDistance)
+    const Vec2 at = GroundOf(*target);
+    if ((GroundOf(*Owner()) - (at + delta_)).Norm() < deltaDistance)
         return false;
     ResetCurrentTask();
     // Chosen once, kept until the task is reset.
@@ -140,7 +136,7 @@ bool ProtectEntityTask::TryAttackInZone()
     const xEntity::eEntity* target = target_.Get();
     if (!target)
         return false;
-    AttackEntityInZoneStaticParams zone(false, Ground(*target), params_.internalRadius, params_.externalRadius);
+    AttackEntityInZoneStaticParams zone(false, GroundOf(*target), params_.internalRadius, params_.externalRadius);
     return TryStart(zone_, &zone);
 }
 
@@ -204,14 +200,7 @@ bool ProtectEntityTask::HandlesAttacker(xEntity::eEntity* enemy)
 {
     if (!enemy || (CurrentTask() && CurrentTask()->IgnoresAttacker(enemy)))
         return true;
-    PathsFinder finder(Owner());
-    PathInfo path;
-    if (finder.FindAttackPath(UnitActions::ActionRecord::Harm, enemy, path)) {
-        ResetCurrentTask();
-        AttackEntitySuccess success(100.0f, AttackEntityTask::kId, path, enemy);
-        attack_.Setup(nullptr, &success);
-        SetCurrentTask(&attack_);
-    }
+    AttackIfReachable(*this, attack_, enemy);
     return true;
 }
 
@@ -262,29 +251,6 @@ TaskStatus ProtectEntityTask::Step()
     return TaskStatus::Working;
 }
 
-float ProtectEntityTask::LimitSecondsLeft() const
-{
-    if (!limit_.IsSet())
-        return 0.0f;
-    // Signed: a limit that passed while the unit did something else is
-    // still armed when read back (1 ms), and reached at once.
-    const int32_t left = std::max<int32_t>(int32_t(limit_.at - eQuantImpl::current), 1);
-    return float(left) / 1000.0f;
-}
-
-void ProtectEntityTask::ReadLimit(float seconds)
-{
-    if (seconds == 0.0f || !std::isfinite(seconds)) {
-        limit_.Stop();
-        return;
-    }
-    // Rounded to the millisecond, so that what is stored reads back to the
-    // same text.
-    const double ms = std::clamp(double(seconds) * 1000.0, -2.0e9, 2.0e9);
-    limit_.armed = true;
-    limit_.at = eQuantImpl::current + uint32_t(int32_t(std::llround(ms)));
-}
-
 bool ProtectEntityTask::LoadKey(xIo::xSdl::eReaderIterator& item)
 {
     xIo::xSdl::eReader& reader = item.Reader();
@@ -298,7 +264,7 @@ bool ProtectEntityTask::LoadKey(xIo::xSdl::eReaderIterator& item)
         target_ = Utility::LoadEntityOrWarn(item, kLoadWhere, kTargetNotFound);
         success_ = std::make_unique<ProtectEntitySuccess>(0.0f, kId, target_.Get());
     } else if (item.IsKey("limit_timer")) {
-        ReadLimit(reader.GetFloat());
+        limit_.FromSecondsLeft(reader.GetFloat());
     } else if (item.IsKey("dir")) {
         item >> dir_;
     } else if (item.IsKey("angle")) {
@@ -322,7 +288,7 @@ void ProtectEntityTask::StoreKeys(xIo::xSdl::eWriter& writer) const
                                   {"attack_entity_task", &attack_}, {"attack_entity_in_zone_task", &zone_}};
     StoreSubTask(*this, writer, subs, kStoreWhere);
     Utility::StoreEntity(writer, "target", target_.Get());
-    writer["limit_timer"] << LimitSecondsLeft();
+    writer["limit_timer"] << limit_.SecondsLeft();
     writer["dir"] << dir_;
     writer["angle"] << angle_;
     {

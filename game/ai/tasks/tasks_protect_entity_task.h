@@ -101,10 +101,6 @@ private:
     bool TryStart(Task& sub, StaticParams* params);
     bool TryAttackInZone();
     bool CanGoOn() const;
-    // The limit as the stored seconds left: 0 without one, else signed and
-    // at least 0.001.
-    float LimitSecondsLeft() const;
-    void ReadLimit(float seconds);
     // The step with the sub-task that was current when it began.
     TaskStatus Step();
 

@@ -9,6 +9,7 @@
 //     void PurchaseTask::OnStart() { WalkingTaskOf::OnStart(); WalkTo(door, kReach); }
 #include "base/debug.h"
 #include "base/string.h"
+#include "game/ai/tasks/tasks_ground_of.h"
 #include "game/ai/tasks/tasks_task_of.h"
 #include "game/ai/tasks/tasks_walk_task.h"
 #include "io/sdl_iterator.h"
@@ -17,9 +18,6 @@
 #include "scene/entity/entity.h"
 
 namespace Game::AI {
-
-// The ground point of the entity.
-inline Vec2 GroundOf(const xEntity::eEntity& entity) { return Vec2(entity.Position().x, entity.Position().y); }
 
 template <class C, class Params = NoStaticParams, class Record = Success>
 class WalkingTaskOf : public TaskOf<C, Params, Record> {

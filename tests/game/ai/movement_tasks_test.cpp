@@ -153,6 +153,20 @@ TEST_F(MovementTasksTest, SecondsLeftAreSignedAndAnArmedDeadlineNeverStoresAsOff
     EXPECT_EQ(loaded.at, 2234u);
     loaded.FromSecondsLeft(loaded.SecondsLeft());
     EXPECT_EQ(loaded.at, 2234u);
+    // A time left as text (its nearest float) falls a hair below its
+    // milliseconds; past 2^24 ms a single-precision quotient is off by one.
+    const struct {
+        float stored;
+        int32_t ms;
+    } cases[] = {{0.251f, 251}, {0.506f, 506}, {-0.251f, -251}, {16777.219f, 16777219}, {2.0e6f, 2000000000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ms);
+        loaded.FromSecondsLeft(c.stored);
+        EXPECT_EQ(int32_t(loaded.at - 1000u), c.ms);
+        const float left = loaded.SecondsLeft();
+        loaded.FromSecondsLeft(left);
+        EXPECT_EQ(loaded.SecondsLeft(), c.ms > 0 ? left : 0.001f);
+    }
 }
 
 TEST_F(MovementTasksTest, AWalksTimerAsksALivingUnitsBehaviourToThinkWhenThePathEnds)

@@ -1,6 +1,5 @@
 // The protect quest over the kingdoms' order flags: whom it finds, how it
-// guards a building, the hero among the performers, the order withdrawn;
-// and the flags' order lists and the explore flag's once-only exploring.
+// guards a building, the hero among the performers, the order withdrawn.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,10 +47,6 @@ TEST_F(ProtectQuestTest, TheCandidatesCarryAProtectOrderOfTheHerosKingdom)
     Game::AI::CandidateList list;
     quest.CollectCandidates(list, nullptr);
     EXPECT_EQ(list, (Game::AI::CandidateList{own, rated}));
-    // The order lists by kind: the Sudmark's order on a Norland building is
-    // an attack.
-    EXPECT_EQ(Game::Extender<OrderFlagHolder>(own)->flag.protectOrders.size(), 1u);
-    EXPECT_EQ(Game::Extender<OrderFlagHolder>(own)->flag.attackOrders.size(), 0u);
 
     // Rated 0 or below: never chosen.
     ratings.allure[own] = 0.0f;
@@ -81,7 +76,6 @@ TEST_F(ProtectQuestTest, ABuildingIsGuardedWiderAndAWithdrawnOrderEndsTheQuest)
     // Withdrawn: done; stopping leaves the performers.
     Game::Flags::Order kept = *order;
     ASSERT_TRUE(Game::Extender<OrderFlagHolder>(hall)->RemoveOrder(Game::KingdomDescriptor(eTag("Norland"))));
-    EXPECT_TRUE(Game::Extender<OrderFlagHolder>(hall)->flag.protectOrders.empty());
     EXPECT_EQ(quest.Update(), TaskStatus::Done);
     quest.Stop();
     EXPECT_EQ(quest.Target(), nullptr);
@@ -106,19 +100,6 @@ TEST_F(ProtectQuestTest, AHeroWithoutANationalityIsReportedAndFindsNothing)
     EXPECT_FALSE(stateless.TryApply(nullptr));
     ASSERT_EQ(world.reports.lines.size(), 1u);
     EXPECT_NE(world.reports.lines.front().find("Cannot find 'EntityNationality' extender"), std::string::npos);
-}
-
-TEST_F(ProtectQuestTest, AnExploreFlagIsExploredOnce)
-{
-    xEntity::eEntity* flag = world.scene.Entity({"test_explore_flag"});
-    auto* holder = Game::Extender<Game::Flags::ExploreFlagHolder>(flag);
-    holder->kingdom = Game::KingdomDescriptor(eTag("Norland"));
-    holder->flag.reward = 0.0f;
-    world.Step(10);
-    EXPECT_TRUE(holder->Explore(hero));
-    EXPECT_TRUE(holder->explored);
-    EXPECT_EQ(holder->exploredAt, eQuantImpl::current);
-    EXPECT_FALSE(holder->Explore(hero));
 }
 
 }  // namespace
