@@ -1,4 +1,4 @@
-// Answering an enemy with the attack sub-task.
+// Turning to a fight with the attack sub-task.
 #include "game/ai/tasks/internal/tasks_answer_enemy.h"
 
 #include "game/ai/ai_paths_finder.h"
@@ -8,15 +8,15 @@
 
 namespace Game::AI {
 
-bool AttackIfReachable(Task& holder, AttackEntityTask& attack, xEntity::eEntity* enemy)
+bool AttackIfReachable(Task& holder, AttackEntityTask& attack, xEntity::eEntity* entity, StaticParams* params)
 {
     PathsFinder finder(holder.Owner());
     PathInfo path;
-    if (!finder.FindAttackPath(UnitActions::ActionRecord::Harm, enemy, path))
+    if (!finder.FindAttackPath(UnitActions::ActionRecord::Harm, entity, path))
         return false;
     holder.ResetCurrentTask();
-    AttackEntitySuccess success(100.0f, AttackEntityTask::kId, path, enemy);
-    attack.Setup(nullptr, &success);
+    AttackEntitySuccess success(100.0f, AttackEntityTask::kId, path, entity);
+    attack.Setup(params, &success);
     holder.SetCurrentTask(&attack);
     return true;
 }

@@ -5,7 +5,7 @@
 
 #include "game/ai/ai_paths_finder.h"
 #include "game/ai/tasks/internal/tasks_patients.h"
-#include "game/ai/tasks/internal/tasks_quest_attack.h"
+#include "game/ai/tasks/internal/tasks_answer_enemy.h"
 #include "game/ai/tasks/internal/tasks_quest_orders.h"
 #include "game/ai/tasks/internal/tasks_sub_task_blocks.h"
 #include "game/death/death_death.h"
@@ -109,7 +109,7 @@ TaskStatus AttackQuest::Step()
         return TaskStatus::Working;
     }
     AttackEntityStaticParams params = EndlessAttack();
-    if (IsAlive(target) && AttackOnRoute(*this, attackTask_, target, &params))
+    if (IsAlive(target) && AttackIfReachable(*this, attackTask_, target, &params))
         return TaskStatus::Working;
     return status;
 }
@@ -119,7 +119,7 @@ void AttackQuest::OnNotify(xEntity::eNotify& notification) { NotifyCurrentTask(n
 bool AttackQuest::HandlesAttacker(xEntity::eEntity* enemy)
 {
     if (enemy && !(CurrentTask() && CurrentTask()->IgnoresAttacker(enemy)))
-        AttackOnRoute(*this, attackTask_, enemy, nullptr);
+        AttackIfReachable(*this, attackTask_, enemy);
     return true;
 }
 

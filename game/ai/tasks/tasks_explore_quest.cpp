@@ -3,7 +3,7 @@
 #include "game/ai/tasks/tasks_explore_quest.h"
 
 #include "game/ai/ai_lookups.h"
-#include "game/ai/tasks/internal/tasks_quest_attack.h"
+#include "game/ai/tasks/internal/tasks_answer_enemy.h"
 #include "game/ai/tasks/internal/tasks_quest_orders.h"
 #include "game/ai/tasks/internal/tasks_random_point.h"
 #include "game/ai/tasks/internal/tasks_sub_task_blocks.h"
@@ -169,7 +169,7 @@ void ExploreQuest::OnNotify(xEntity::eNotify& notification)
 bool ExploreQuest::HandlesAttacker(xEntity::eEntity* enemy)
 {
     if (enemy && !(attackTask_.IsActive() && attackTask_.IgnoresAttacker(enemy)))
-        AttackOnRoute(*this, attackTask_, enemy, nullptr);
+        AttackIfReachable(*this, attackTask_, enemy);
     return true;
 }
 
