@@ -11,6 +11,8 @@
 #include "io/sdl_writer.h"
 #include "loombase/quant.h"
 
+static_assert(Game::Utils::Brownie::kNoState == Game::Building::kNone);
+
 namespace Game::Utils {
 
 float Brownie::unhappyTime = 60.0f;
@@ -48,18 +50,6 @@ void Brownie::Update()
     const xEntity::eEntity* building = owner.Get();
     if (const Building* extender = Extender<Building>(building))
         Update(extender->lastState, Building::HealthShare(building));
-}
-
-void Brownie::Update(int lastState, float share)
-{
-    if (lastState == Building::kNone)
-        return;
-    const float loss = 1.0f - share;
-    if (std::fabs(loss) <= 1e-5f) {
-        mood.Set(100.0f);
-        return;
-    }
-    mood += -(mood.max / unhappyTime * factor * eQuantImpl::delta * loss);
 }
 
 void Brownie::ResetHighMood()

@@ -60,33 +60,30 @@ void Building::Announce()
     eEvent(EVENT_JAILER_FIRST, &data).Send();
 }
 
-const Building::OwnExtenders& Building::Own() const
+void Building::FindOwn() const
 {
     const xEntity::eEntity* owner = Owner();
-    if (own_.stamp != xEntity::eExtenders::ChangeStamp() || own_.owner != owner) {
-        own_.health = Extender<Health>(owner);
-        own_.classes = Extender<EntityClasses>(owner);
-        own_.upgrades = Extender<Upgrades>(owner);
-        own_.owner = owner;
-        own_.stamp = xEntity::eExtenders::ChangeStamp();
-    }
-    return own_;
+    own_.health = Extender<Health>(owner);
+    own_.classes = Extender<EntityClasses>(owner);
+    own_.upgrades = Extender<Upgrades>(owner);
+    own_.health_reading = ReadHealth(own_.health);
+    own_.magic = own_.classes && own_.classes->Has(MagicConstructionTag());
+    own_.owner = owner;
+    own_.stamp = xEntity::eExtenders::ChangeStamp();
 }
 
-void Building::PrefetchQuant() const
+void Building::HealthChanged(const Health& health)
 {
-    // The health, the classes, the level and the members' array each lie
-    // behind a pointer: asked for together, their fetches overlap instead
-    // of following one another through the quant.
-    __builtin_prefetch(&members.entities);
-    __builtin_prefetch(&own_);
-    const OwnExtenders& own = Own();
-    if (own.health)
-        __builtin_prefetch(&own.health->Value());
-    __builtin_prefetch(own.classes);
-    if (in_build)
-        __builtin_prefetch(own.upgrades);
-    __builtin_prefetch(members.entities.data());
+    // Another health than the one kept is read when the kept ones are
+    // found again.
+    if (own_.health == &health)
+        own_.health_reading = ReadHealth(&health);
+}
+
+void Building::ClassesChanged(const EntityClasses& classes)
+{
+    if (own_.classes == &classes)
+        own_.magic = classes.Has(MagicConstructionTag());
 }
 
 Building::HealthReading Building::ReadHealth(const xEntity::eEntity* entity)
@@ -135,6 +132,24 @@ bool Building::IsNearlyDestroyed() const
 
 int Building::GetState() const { return StateFor(ReadHealth(Own().health)); }
 
+namespace {
+
+// The state of a building not under construction for the reading.
+inline int BuiltState(const Building::HealthReading& health)
+{
+    if (!health.known)
+        return Building::kNone;
+    if (health.percent >= kBuiltPercent)
+        return Building::kWhole;
+    if (health.percent >= kDestroyedPercent)
+        return Building::kBroken;
+    if (health.percent < kDestroyedPercent)
+        return Building::kVeryBroken;
+    return Building::kNone;
+}
+
+}  // namespace
+
 int Building::StateFor(const HealthReading& health) const
 {
     // The tests of IsUpgrading, IsBuilt, IsBuilding, IsBroken and
@@ -144,15 +159,7 @@ int Building::StateFor(const HealthReading& health) const
         const int level = CurrentUpgrade();
         return level > 0 ? kUpgrading : level == 0 ? kBuilding : kNone;
     }
-    if (!health.known)
-        return kNone;
-    if (health.percent >= kBuiltPercent)
-        return kWhole;
-    if (health.percent >= kDestroyedPercent)
-        return kBroken;
-    if (health.percent < kDestroyedPercent)
-        return kVeryBroken;
-    return kNone;
+    return BuiltState(health);
 }
 
 void Building::OnNotify(xEntity::eNotify& notify)
@@ -167,9 +174,8 @@ void Building::OnNotify(xEntity::eNotify& notify)
     // Registered in this order: 17, 9, 7, 12, 79, 71, 51, 95, 92.
     if (Notify<xEntity::NC_Rix>()) {
     } else if (Notify<xEntity::NC_Quant>()) {
-        PrefetchQuant();
         if (!can_attack) {
-            const HealthReading health = ReadHealth(Own().health);
+            const HealthReading& health = Own().health_reading;
             can_attack = health.known && health.percent > canBeAttackedPercent;
         }
         Update();
@@ -226,10 +232,11 @@ void Building::Update()
 {
     // Read once: the brownie changes no health.
     const OwnExtenders& own = Own();
-    const HealthReading health = ReadHealth(own.health);
+    const HealthReading health = own.health_reading;
     if (xScene::eScene::the && xScene::eScene::the->GameMode())
         brownie.Update(lastState, health.share);
-    const int state = StateFor(health);
+    // Most quants find a building not under construction.
+    const int state = in_build ? StateFor(health) : BuiltState(health);
     if (state != lastState) {
         const int old = lastState;
         // Before the sends, so that a receiver that updates the building
@@ -240,7 +247,7 @@ void Building::Update()
         // extenders.
         Own();
     }
-    if (!destroyedEventSent && own.classes && own.classes->Has(MagicConstructionTag())) {
+    if (!destroyedEventSent && own.magic) {
         if (Health* health = own.health) {
             Utility::ValueBounds<float> value = health->Value();
             value += magicRepairSpeed * eQuantImpl::delta;
@@ -248,7 +255,7 @@ void Building::Update()
         }
     }
     UpdateHealth();
-    members.RemoveNulls();
+    members.RemoveNewNulls();
 }
 
 const eTag& Building::MagicConstructionTag()

@@ -27,6 +27,7 @@
 #include "loombase/soft_link.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender.h"
+#include "scene/entity/entity_extenders.h"
 #include "scene/entity/entity_notify.h"
 #include "scene/entity/entity_raw_id.h"
 
@@ -73,7 +74,9 @@ enum : uint32_t {
     EVENT_BUILDING_DESTROYED = 7000325,
 };
 
-class GAME_API Building : public xEntity::eExtender, public eEventable, public BuildingLogic {
+// The logic comes right after the extender, so that the quant's fields lie
+// beside the extender's own that the dispatch reads.
+class GAME_API Building : public xEntity::eExtender, public BuildingLogic, public eEventable {
 public:
     // The state codes.
     enum State : int32_t { kWhole = 0, kBuilding = 1, kBroken = 2, kVeryBroken = 3, kUpgrading = 4, kNone = 5 };
@@ -125,19 +128,16 @@ public:
     // less, and without an entity or health extender.
     static float HealthShare(const xEntity::eEntity* entity);
 
-    // What the state queries read of an entity's health: whether it has a
-    // health extender, the health in percent and as a share (a maximum of 0
-    // or less counting as whole).
-    struct HealthReading {
-        bool known;
-        float percent;
-        float share;
-    };
+    // What the state queries read of an entity's health (HealthReading).
     static HealthReading ReadHealth(const xEntity::eEntity* entity);
     // The same of a health extender; null for none.
     static HealthReading ReadHealth(const Health* health);
     // The state for that reading of the owner's health.
     int StateFor(const HealthReading& health) const;
+    // The owner's health and classes extenders tell the building each
+    // change, so that its quant reads them here.
+    void HealthChanged(const Health& health);
+    void ClassesChanged(const EntityClasses& classes);
 
     // The state queries; neutral (false) without an owner or health.
     int CurrentUpgrade() const;
@@ -242,22 +242,6 @@ public:
     static constexpr const char* kNoStructureProperty = "Can't set structure piece: no property ";
     static constexpr xDebug::eWhere kNoStructurePropertyWhere{"Buildings/Building", 0};
 
-private:
-    // The owner's extenders that every quant reads, kept while no table's
-    // extenders change (xEntity::eExtenders::ChangeStamp) and the owner
-    // stays: reading them then costs no search of the table.
-    struct OwnExtenders {
-        uint64_t stamp = 0;
-        const xEntity::eEntity* owner = nullptr;
-        Health* health = nullptr;
-        EntityClasses* classes = nullptr;
-        Upgrades* upgrades = nullptr;
-    };
-    // First of the building's own fields, so that it lies close to the
-    // logic's quant fields.
-    mutable OwnExtenders own_;
-
-public:
     // An entity the building keeps beside it (a construction site); it goes
     // with the old look.
     eSoftLink<xEntity::eEntity> extraEntity;
@@ -299,9 +283,13 @@ private:
     void UpdateHealth() {}
 
     // The owner's extenders, found again when they may have changed.
-    const OwnExtenders& Own() const;
-    // Starts fetching what the quant reads behind pointers.
-    void PrefetchQuant() const;
+    const OwnExtenders& Own() const
+    {
+        if (own_.stamp != xEntity::eExtenders::ChangeStamp() || own_.owner != Owner())
+            FindOwn();
+        return own_;
+    }
+    void FindOwn() const;
 
     int damageRebuilds_ = 0;
 };

@@ -29,7 +29,9 @@ void RaiseMood(Utility::ValueBounds<float>& mood)
 
 void Building::AddGuildEntity(xEntity::eEntity* entity)
 {
-    Utility::AddUnique(members.entities, entity);
+    // A null may go in.
+    if (Utility::AddUnique(members.entities, entity))
+        members.MarkChanged();
     if (xEntity::eEntity* owner = Owner())
         NC_GuildMemberAdded(entity).Send(owner);
 }

@@ -19,6 +19,7 @@ void BuildingLogic::CopyLogic(const BuildingLogic& other)
     members.entities.clear();
     for (xEntity::eEntity* member : other.members.entities)
         members.entities.push_back(member);
+    members.MarkChanged();
     if (other.cashMachine)
         InstallCashMachine(*other.cashMachine);
 }

@@ -4,6 +4,7 @@
 // members, the construction and attack flags, and its cash machine (owned).
 // The building extender derives from it; a building re-created for a new
 // look takes the same state over.
+#include <cstdint>
 #include <memory>
 
 #include "game/buildings/buildings_brownie.h"
@@ -15,9 +16,22 @@
 
 namespace Game {
 
+class EntityClasses;
+class Health;
+class Upgrades;
+
 class GAME_API BuildingLogic : public Guild {
 public:
     static constexpr size_t kMemberRoom = 8;
+
+    // What the state queries read of an entity's health: whether it has a
+    // health extender, the health in percent and as a share (a maximum of 0
+    // or less counting as whole).
+    struct HealthReading {
+        bool known;
+        float percent;
+        float share;
+    };
 
     BuildingLogic();
     ~BuildingLogic() override;
@@ -25,7 +39,12 @@ public:
     BuildingLogic& operator=(const BuildingLogic&) = delete;
 
     void AddGuildEntity(xEntity::eEntity*) override {}
-    UnitsList& GetUnitsList() override { return members; }
+    // Whoever changes the list through it may put nulls in.
+    UnitsList& GetUnitsList() override
+    {
+        members.MarkChanged();
+        return members;
+    }
     const UnitsList& GetUnitsList() const override { return members; }
     xEntity::eEntity* GetGuildEntity() override { return ownerguild.Get(); }
     const xEntity::eEntity* GetGuildEntity() const override { return nullptr; }
@@ -38,14 +57,38 @@ public:
     // two lists of accepted classes to the copy and goes.
     void InstallCashMachine(const Utils::CashMachine& machine);
 
-    float building_value = 0.0f;
-    Utils::Brownie brownie;
-    // What every quant reads lies together, beside the members.
+    // What every quant reads lies together, first: the flags, the brownie
+    // (its mood last in it), what the building keeps of its owner's other
+    // extenders, and the members.
     bool destroyedEventSent = false;
     bool in_build = true;
     bool can_attack = false;
     int lastState = 5;
+    Utils::Brownie brownie;
+
+protected:
+    // The owner's extenders that the building's quant reads, kept while no
+    // table's extenders change (xEntity::eExtenders::ChangeStamp) and the
+    // owner stays: reading them then costs no search of the table. Beside
+    // them what the quant asks of them, read again with them and told by
+    // the health and classes extenders on each change: the health reading
+    // and whether the owner is a magic construction. The building keeps
+    // them (Building::Own); they lie here, beside the rest of its quant's
+    // inputs.
+    struct OwnExtenders {
+        uint64_t stamp = 0;
+        const xEntity::eEntity* owner = nullptr;
+        HealthReading health_reading{false, 100.0f, 1.0f};
+        bool magic = false;
+        Health* health = nullptr;
+        EntityClasses* classes = nullptr;
+        Upgrades* upgrades = nullptr;
+    };
+    mutable OwnExtenders own_;
+
+public:
     UnitsList members;
+    float building_value = 0.0f;
     eSoftLink<xEntity::eEntity> ownerguild;
     // Null when the building keeps no money.
     std::unique_ptr<Utils::CashMachine> cashMachine;

@@ -17,6 +17,7 @@ Building::LogicState Building::TakeLogicState()
 void Building::GiveLogicState(LogicState state)
 {
     members.entities = std::move(state.members);
+    members.MarkChanged();
     brownie = state.brownie;
     in_build = state.in_build;
     cashMachine = std::move(state.cashMachine);

@@ -90,6 +90,7 @@ void Building::LoadIt(xIo::xSdl::eReaderIterator& item)
             Utility::AddUnique(members.entities, member);
         else
             members.entities.push_back(nullptr);
+        members.MarkChanged();
     } else if (item.IsKey("lastupdatedhealthpercent")) {
         item >> lastupdatedhealthpercent;
     } else if (item.IsKey("onepiecebuildhealthpercentprice")) {

@@ -19,6 +19,7 @@ EntitySmartVector::EntitySmartVector(const EntitySmartVector& other)
 EntitySmartVector& EntitySmartVector::operator=(const EntitySmartVector& other)
 {
     entities = other.entities;
+    clean_ = false;
     return *this;
 }
 
@@ -36,6 +37,7 @@ void EntitySmartVector::HandleEvent(eEvent& event)
     OnEntityRemoved(gone);
     // The hook may have changed the list: look again.
     std::replace(entities.begin(), entities.end(), gone, static_cast<xEntity::eEntity*>(nullptr));
+    clean_ = false;
     if (wake_)
         SetQuantNotify(wake_, true);
 }
@@ -46,6 +48,14 @@ void EntitySmartVector::RemoveNulls()
 {
     // Owners may put nulls in themselves: always look.
     std::erase(entities, nullptr);
+}
+
+void EntitySmartVector::RemoveNullsAndKeep()
+{
+    RemoveNulls();
+    cleanArray_ = entities.data();
+    cleanSize_ = entities.size();
+    clean_ = true;
 }
 
 }  // namespace Utility

@@ -7,6 +7,7 @@
 //     Utility::AddUnique(heroes.entities, hero);   // each entity once
 //     heroes.RemoveNulls();                        // when it suits the owner
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "base/event.h"
@@ -32,10 +33,21 @@ public:
     void HandleEvent(eEvent& event) override;
     // Removes the null entries, keeping the order of the rest.
     void RemoveNulls();
+    // The same, unless nothing changed since the last such removal: no
+    // deletion nulled an entry, the vector took no other's entries and
+    // holds the same array and size. A null that its owner writes over an
+    // entry in between, without MarkChanged, waits for the next change.
+    void RemoveNewNulls()
+    {
+        if (!clean_ || cleanArray_ != entities.data() || cleanSize_ != entities.size())
+            RemoveNullsAndKeep();
+    }
 
     // The extender put back on the quant when a deletion nulls an entry, so
     // that it may remove the nulls; it is not copied.
     void WakeOnNull(xEntity::eExtender* extender) { wake_ = extender; }
+    // The owner changed entries in place: the next RemoveNewNulls looks.
+    void MarkChanged() { clean_ = false; }
 
     std::vector<xEntity::eEntity*> entities;
 
@@ -44,6 +56,12 @@ protected:
     virtual void OnEntityRemoved(xEntity::eEntity* entity);
 
 private:
+    void RemoveNullsAndKeep();
+
+    // What RemoveNewNulls left without nulls, kept beside the entries.
+    const xEntity::eEntity* const* cleanArray_ = nullptr;
+    size_t cleanSize_ = 0;
+    bool clean_ = false;
     xEntity::eExtender* wake_ = nullptr;
 };
 

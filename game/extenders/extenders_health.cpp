@@ -40,8 +40,15 @@ Health* Health::Get(const xEntity::eEntity* entity) { return CheckedExtender<Hea
 
 bool Health::IsBuilding() const { return Owner() && Extender<Building>(Owner()); }
 
+void Health::TellBuilding() const
+{
+    if (Building* building = Extender<Building>(Owner()))
+        building->HealthChanged(*this);
+}
+
 void Health::Changed(float difference)
 {
+    TellBuilding();
     const eValueChanged change(Owner(), difference);
     eEvent(EVENT_HEALTH_CHANGED, &change).Send();
 }
@@ -64,12 +71,14 @@ void Health::SetMaxHealth(float max)
         return;
     if (IsBuilding()) {
         value_.SetMax(max);
+        TellBuilding();
         return;
     }
     // An old maximum of nothing leaves the unit full.
     const float share = value_.max > 0.0f ? value_.current / value_.max : 1.0f;
     value_.SetMax(max);
     value_.SetValue(share * max);
+    TellBuilding();
 }
 
 void Health::SetValue(const Utility::ValueBounds<float>& value, bool force)
@@ -133,6 +142,7 @@ void Health::RIX_Handle()
             value_.SetMin(max);
         SetMaxHealth(max);
     }
+    TellBuilding();
     eExtender::RIX_Handle();
 }
 
@@ -160,6 +170,7 @@ void Health::MakeInstance(const eResource* prototype, unsigned long key)
     eExtender::MakeInstance(prototype, key);
     if (const auto* source = dynamic_cast<const Health*>(prototype))
         value_ = source->value_;
+    TellBuilding();
 }
 
 void Health::LoadNew(xIo::xSdl::eReader& reader)
@@ -219,6 +230,7 @@ void Health::LoadIt(xIo::xSdl::eReaderIterator& item)
         eExtender::LoadIt(item);
         SkipItem(item);
     }
+    TellBuilding();
 }
 
 }  // namespace Game

@@ -59,6 +59,9 @@ public:
 private:
     bool IsBuilding() const;
     void MaxFromRpg();
+    // After each change of the value: the owner's building keeps what its
+    // quant reads of it (before any event, whose hearers may ask it).
+    void TellBuilding() const;
     void Changed(float difference);
     void LoadNew(xIo::xSdl::eReader& reader);
 

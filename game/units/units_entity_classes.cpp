@@ -81,6 +81,24 @@ void EntityClasses::OnNotify(xEntity::eNotify&)
     }
 }
 
+void EntityClasses::Add(const eTag& name)
+{
+    if (classes_.insert(name).second)
+        TellBuilding();
+}
+
+void EntityClasses::Remove(const eTag& name)
+{
+    if (classes_.erase(name) != 0)
+        TellBuilding();
+}
+
+void EntityClasses::TellBuilding() const
+{
+    if (Building* building = Extender<Building>(Owner()))
+        building->ClassesChanged(*this);
+}
+
 bool EntityClasses::Has(const xEntity::eEntity* entity, const eTag& name)
 {
     const EntityClasses* classes = Extender<EntityClasses>(entity);
@@ -126,8 +144,10 @@ void EntityClasses::MakeInstance(const eResource* prototype, unsigned long key)
 {
     eExtender::MakeInstance(prototype, key);
     const auto* source = dynamic_cast<const EntityClasses*>(prototype);
-    if (source && source != this)
+    if (source && source != this) {
         classes_ = source->classes_;
+        TellBuilding();
+    }
 }
 
 void EntityClasses::RIX_Handle()

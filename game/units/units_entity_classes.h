@@ -47,8 +47,8 @@ public:
     void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) const override;
     void MakeInstance(const eResource* prototype, unsigned long key) override;
 
-    void Add(const eTag& name) { classes_.insert(name); }
-    void Remove(const eTag& name) { classes_.erase(name); }
+    void Add(const eTag& name);
+    void Remove(const eTag& name);
     bool Has(const eTag& name) const { return classes_.count(name) != 0; }
     const std::set<eTag>& Classes() const { return classes_; }
 
@@ -87,6 +87,10 @@ public:
     static void ForgetAllClasses();
 
 private:
+    // After each change: the owner's building keeps the classes its quant
+    // asks about.
+    void TellBuilding() const;
+
     std::set<eTag> classes_;
 };
 

@@ -177,4 +177,49 @@ TEST(BuildingStateTest, DeletingSendsTheDestroyedEventOnceAndEndsTheMagicRepair)
     EXPECT_FLOAT_EQ(health->Current(), 25.0f);
 }
 
+// The quant reads what the health and classes extenders told the building:
+// each way of changing them shows in the next quant, the class taken away
+// as well as given.
+TEST(BuildingStateTest, TheQuantFollowsEachChangeOfTheHealthAndTheClasses)
+{
+    struct Case {
+        const char* change;
+        void (*apply)(Game::Health&);
+        int state;
+    };
+    const Case cases[] = {
+        {"SetHealth", [](Game::Health& h) { h.SetHealth(40.0f, false); }, Building::kBroken},
+        {"SetHealth forced while locked", [](Game::Health& h) {
+             h.LocalLock(true);
+             h.SetHealth(2.0f, true);
+         }, Building::kVeryBroken},
+        {"SetValue", [](Game::Health& h) { h.SetValue(Utility::ValueBounds<float>(3.0f, 0.0f, 100.0f), false); }, Building::kVeryBroken},
+        // A building keeps its current health: 100 of 200 is half.
+        {"SetMaxHealth", [](Game::Health& h) { h.SetMaxHealth(200.0f); }, Building::kBroken},
+    };
+    for (const Case& c : cases) {
+        BuildingWorld world;
+        xEntity::eEntity* entity = world.Building(100.0f, 100.0f);
+        BuildingWorld::Of(entity)->in_build = false;
+        world.scene.Step(100);
+        ASSERT_EQ(BuildingWorld::Of(entity)->lastState, Building::kWhole);
+        c.apply(*Game::Extender<Game::Health>(entity));
+        world.scene.Step(100);
+        EXPECT_EQ(BuildingWorld::Of(entity)->lastState, c.state) << c.change;
+    }
+
+    BuildingWorld world;
+    xEntity::eEntity* entity = world.Building(10.0f, 100.0f, {"entityclasses"});
+    auto* classes = Game::Extender<Game::EntityClasses>(entity);
+    auto* health = Game::Extender<Game::Health>(entity);
+    world.scene.Step(500);
+    EXPECT_FLOAT_EQ(health->Current(), 10.0f);
+    classes->Add(eTag("magic_construction"));
+    world.scene.Step(500);
+    EXPECT_FLOAT_EQ(health->Current(), 25.0f);
+    classes->Remove(eTag("magic_construction"));
+    world.scene.Step(500);
+    EXPECT_FLOAT_EQ(health->Current(), 25.0f);
+}
+
 }  // namespace

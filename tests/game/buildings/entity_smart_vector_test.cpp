@@ -39,6 +39,41 @@ TEST(EntitySmartVectorTest, RemoveNullsKeepsTheOrderOfTheRest)
     EXPECT_EQ(list.entities, (Entities{a, b}));
 }
 
+// RemoveNewNulls looks again after a deletion, a new array or size, an
+// assignment and a marked change; with none of them it leaves the list.
+TEST(EntitySmartVectorTest, RemoveNewNullsLooksAfterEachChangeThatMayBringNulls)
+{
+    ExtenderScene scene;
+    xEntity::eEntity* a = scene.Entity({});
+    xEntity::eEntity* b = scene.Entity({});
+    Utility::EntitySmartVector list;
+    list.entities.reserve(4);
+    list.entities = {a, nullptr, b};
+    list.RemoveNewNulls();
+    EXPECT_EQ(list.entities, (Entities{a, b}));
+    list.entities.push_back(nullptr);
+    list.RemoveNewNulls();
+    EXPECT_EQ(list.entities, (Entities{a, b}));
+    // Written over in place, unmarked: left until a change.
+    list.entities[0] = nullptr;
+    list.RemoveNewNulls();
+    EXPECT_EQ(list.entities, (Entities{nullptr, b}));
+    list.MarkChanged();
+    list.RemoveNewNulls();
+    EXPECT_EQ(list.entities, (Entities{b}));
+    list.entities = {a, b};
+    list.RemoveNewNulls();
+    xEntity::Delete(a, xEntity::DM_PLAIN);
+    list.RemoveNewNulls();
+    EXPECT_EQ(list.entities, (Entities{b}));
+    Utility::EntitySmartVector other;
+    other.entities = {nullptr};
+    list.RemoveNewNulls();
+    list = other;
+    list.RemoveNewNulls();
+    EXPECT_TRUE(list.entities.empty());
+}
+
 TEST(EntitySmartVectorTest, TheHookSeesTheEntryBeforeItIsBlankedAndOnlyForListedEntities)
 {
     ExtenderScene scene;
