@@ -75,7 +75,8 @@ eDialog* MouseFocus()
 {
     if (capture != nullptr)
         return capture;
-    const ePoint2Generic<int> at = MousePosition();
+    // While a mouse event is handed out its point is held: no need to ask.
+    const ePoint2Generic<int> at = xInternal::eventMouse.held ? xInternal::eventMouse.at : MousePosition();
     return xInternal::MouseFocusAt(at.x, at.y);
 }
 

@@ -23,7 +23,10 @@ void Update()
     eInfo fresh;
     if (eDialog* under = MouseFocus())
         under->GetHint(&fresh);
-    Hint() = std::move(fresh);
+    // Asked at every mouse move, the hint mostly stays as it was.
+    eInfo& hint = Hint();
+    if (fresh != hint)
+        hint = std::move(fresh);
 }
 
 const eInfo& Current() { return Hint(); }

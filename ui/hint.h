@@ -16,6 +16,8 @@ namespace xUi::xHint {
 
 struct eInfo {
     string text;
+    // The same text: nothing to show anew.
+    bool operator==(const eInfo&) const = default;
 };
 
 // Asks the dialog under the mouse for its hint.
