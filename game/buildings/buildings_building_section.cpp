@@ -67,11 +67,6 @@ xEntity::eEntity* BuildingPiece::BuildingEntity() const
     return Owner() ? xEntity::Linker(Owner())->Uplink() : nullptr;
 }
 
-xEntity::xPhysics::eSimulatorRigidBody* GetRigidBody(xEntity::eEntity* entity)
-{
-    return dynamic_cast<xEntity::xPhysics::eSimulatorRigidBody*>(xEntity::xPhysics::Simulator(entity));
-}
-
 void BuildingPiece::SetAlpha(float alpha)
 {
     if (alpha == alpha_)
@@ -268,7 +263,7 @@ void BuildingPiece::Break(const Vec3& hit, float force)
     }
     if (broken)
         return;
-    if (const auto* simulator = GetRigidBody(owner); simulator && !simulator->Active())
+    if (const auto* simulator = xEntity::xPhysics::RigidSimulator(owner); simulator && !simulator->Active())
         xEntity::xPhysics::SimulationTry(owner, xEntity::SR_FORCED, "BuildingPiece::Break");
     // Toward the hit point, or straight up when it lies on the piece.
     Vec3 direction = hit - owner->Position();

@@ -24,10 +24,6 @@
 #include "scene/entity/entity_extender.h"
 #include "scene/entity/entity_raw_id.h"
 
-namespace xEntity::xPhysics {
-class eSimulatorRigidBody;
-}
-
 namespace Game {
 
 class GAME_API BuildingPiece : public xEntity::eExtender {
@@ -147,8 +143,5 @@ private:
     // A loaded owner link named no entity: the piece goes at its next quant.
     bool lostOwner_ = false;
 };
-
-// The entity's simulator when it is a rigid body, else null.
-GAME_API xEntity::xPhysics::eSimulatorRigidBody* GetRigidBody(xEntity::eEntity* entity);
 
 }  // namespace Game

@@ -117,7 +117,7 @@ bool BuildingPiece::Jitters(Jitter& jitter, float sample, uint32_t now) const
 bool BuildingPiece::Settle(float delta, uint32_t now)
 {
     xEntity::eEntity* owner = Owner();
-    const auto* simulator = GetRigidBody(owner);
+    const auto* simulator = xEntity::xPhysics::RigidSimulator(owner);
     const xEntity::xPhysics::eRigidBody* body = simulator ? simulator->Body() : nullptr;
     if (!jittered && body && simulator->Active()) {
         const Vec3& v = body->Velocity();
