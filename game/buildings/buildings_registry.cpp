@@ -46,6 +46,11 @@ void RegisterBuildings()
         {"vhBuilding_CanBeAttacked", xSet::eOver(), Building::canBeAttackedPercent},
         {"vhMagicRepair_Speed", xSet::eOver(), Building::magicRepairSpeed},
         {"vhBrownie_UnhappyTime", xSet::eOver(), Utils::Brownie::unhappyTime},
+        {"vhBuildingSOS", xSet::eOver(), Building::sosPercent},
+        {"vhBuildingSOSTime", xSet::eOver(), Building::sosTime},
+    };
+    static const xSet::eSet<int32_t> counts[] = {
+        {"vhBuildingSOSCounter", xSet::eOver(), Building::sosCounter},
     };
 }
 
