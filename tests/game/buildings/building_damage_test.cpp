@@ -66,6 +66,26 @@ TEST(BuildingDamageTest, FallingHealthBreaksTheShareOfPiecesNearestTheBlowFirst)
     EXPECT_EQ(building->onepiecebuildhealthpercentprice, -1.0f);
 }
 
+TEST(BuildingDamageTest, APassTakesTheFirst250PiecesAndReportsTheRest)
+{
+    SectionWorld world;
+    xEntity::eEntity* house = world.House(95.0f);
+    Entities walls;
+    for (int i = 0; i < 251; ++i) {
+        walls.push_back(world.Place(house, "wall" + std::to_string(i)));
+        world.PieceOf(walls.back())->breakable = true;
+    }
+    Building* building = world.Of(house);
+    building->UpdateHealthState(false);
+    ASSERT_EQ(building->intactPieces.size(), 251u);
+    ReportRecorder reports;
+    building->BreakPieces(5.0f, Vec3(0.0f, 0.0f, -256.0f), Vec3(1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(reports.lines, std::vector<std::string>{"StdLib/StackArray(41) : StackArray<250>: overflow 251"});
+    // All at one distance: the first 250 by id broke, the last stayed.
+    EXPECT_EQ(building->brokenPieces.size(), 250u);
+    EXPECT_EQ(building->intactPieces.entities, Entities{walls.back()});
+}
+
 TEST(BuildingDamageTest, RisingHealthRebuildsOnePiecePerPriceTheLowestFirst)
 {
     SectionWorld world;
