@@ -183,8 +183,10 @@ void Building::OnNotify(xEntity::eNotify& notify)
         OnSpawn();
     } else if (Notify<xEntity::NC_Delete>()) {
         OnDelete();
-    } else if (Notify<NC_HealthZero>() || Notify<NC_Damaged>()) {
-        // The damage and destruction work answers these.
+    } else if (Notify<NC_HealthZero>()) {
+        OnHealthNotify(static_cast<const NC_HealthZero&>(notify).attacker, false);
+    } else if (Notify<NC_Damaged>()) {
+        OnHealthNotify(static_cast<const NC_Damaged&>(notify).attacker, true);
     } else if (Notify<NC_FatherLandChanged>()) {
         BindCashMachine(static_cast<const NC_FatherLandChanged&>(notify).fatherland);
     } else if (Notify<NC_MemberNationalityChanged>()) {

@@ -237,6 +237,36 @@ public:
     // A piece finished fading in; the damage work hears of it.
     void PieceAppeared(xEntity::eEntity* piece) { (void)piece; }
 
+    // Damage (buildings_building_damage.cpp and its neighbours).
+    // The health update without an attacker; with force it runs for an
+    // owner not spawned yet and for an unchanged health too.
+    void UpdateHealthState(bool force);
+    // Breaks intact pieces down to the share the health above the floor
+    // leaves whole, the nearest to the hit point first; a hit point at the
+    // origin counts as high above the building.
+    void BreakPieces(float percent, const Vec3& impulse, const Vec3& hit);
+    // Rebuilds broken and unbuilt pieces, the lowest first, one per price
+    // of health gained (every one left with force); completes a
+    // construction at 100 %.
+    void RebuildPieces(float percent, bool force);
+    // At no health, once: every current piece breaks, the stamp and the
+    // building go, the kingdom hears of it (7000325).
+    void Collapse(const Vec3& impulse, const Vec3& hit);
+    // Lights the fire bones of each threshold the health fell below, puts
+    // out those it rose above (every fire at no health or while building
+    // a level).
+    void UpdateFireFX(float oldPercent, float newPercent);
+    void PlayHealthSounds(float oldPercent, float newPercent);
+    // The largest number of pieces one breaking or rebuilding pass takes.
+    static constexpr size_t kPassPieces = 250;
+
+    // "vhBuildingSOS": the health percent below which an attacked building
+    // calls for help; "vhBuildingSOSCounter": every how many attacks it
+    // calls; "vhBuildingSOSTime": how long the heroes inside protect it.
+    static float sosPercent;
+    static int32_t sosCounter;
+    static float sosTime;
+
     static constexpr const char* kUpgradingUnbuilt = "Upgrading of non completely build building!\n";
     static constexpr xDebug::eWhere kUpgradingUnbuiltWhere{"Buildings/Building", 1330};
     static constexpr const char* kNoStructureProperty = "Can't set structure piece: no property ";
@@ -280,7 +310,15 @@ private:
     void BindCashMachine(const KingdomDescriptor& kingdom);
     // Hooks whose work comes with the stamp, the pieces and the damage.
     void SetUpStamp() {}
-    void UpdateHealth() {}
+    // The health update of the quant.
+    void UpdateHealth() { UpdateHealth(nullptr, false); }
+    void UpdateHealth(xEntity::eEntity* attacker, bool force);
+    // A damage (71) or no-health (79) notification: the health update with
+    // its attacker, then, for damage, the call for help.
+    void OnHealthNotify(xEntity::eEntity* attacker, bool damage);
+    // The impulse a fall of health by delta gives the breaking pieces.
+    Vec3 HealthImpulse(Vec3 direction, float delta);
+    void CallForHelp(xEntity::eEntity* attacker);
 
     // The owner's extenders, found again when they may have changed.
     const OwnExtenders& Own() const

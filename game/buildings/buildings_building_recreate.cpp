@@ -23,8 +23,12 @@ void Building::GiveLogicState(LogicState state)
     cashMachine = std::move(state.cashMachine);
 }
 
-// The damage look itself belongs to the building's pieces, which follow the
-// health they are told of; here the building only counts the rebuilds.
-void Building::RebuildDamage() { ++damageRebuilds_; }
+// The new look's pieces are sorted again and shown for the health at hand.
+void Building::RebuildDamage()
+{
+    ++damageRebuilds_;
+    InitPieces();
+    UpdateHealthState(true);
+}
 
 }  // namespace Game

@@ -1,8 +1,10 @@
 #pragma once
 // A guild: an entity that keeps a list of member entities and may itself
-// belong to an owner guild. Buildings and sewers answer it. Beside it, the
-// list of the units a guild offers, which announces each unit added (event
-// 7000341 with the building and the unit), as the jailer hears.
+// belong to an owner guild. Buildings and sewers answer it. Its member list
+// announces a unit member whose entity is deleted (event 7000341 with the
+// unit and its entity). Beside it, the list of the units a guild offers,
+// which announces each unit added (7000341 with the building and the
+// unit), as the jailer hears.
 //
 //     Game::Guild* guild = building;              // a Game::Building
 //     guild->AddGuildEntity(hero);                // once; 94 every time
@@ -20,10 +22,23 @@ class eEntity;
 
 namespace Game {
 
+class Unit;
+
 class GAME_API Guild {
 public:
-    // The members, in the order they joined; a deleted one leaves a null.
-    using UnitsList = Utility::EntitySmartVector;
+    // The members, in the order they joined; a deleted one leaves a null,
+    // and when it was a unit, 7000341 tells of it (eUnitRemoved).
+    class GAME_API UnitsList : public Utility::EntitySmartVector {
+    protected:
+        void OnEntityRemoved(xEntity::eEntity* entity) override;
+    };
+
+    // 7000341: a unit member of a guild is being deleted.
+    struct eUnitRemoved : eEventData {
+        eUnitRemoved(Unit* unit, xEntity::eEntity* entity) : unit(unit), entity(entity) {}
+        Unit* unit;
+        xEntity::eEntity* entity;
+    };
 
     virtual ~Guild();
     virtual void AddGuildEntity(xEntity::eEntity* entity) = 0;

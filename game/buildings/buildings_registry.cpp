@@ -10,6 +10,7 @@
 #include "game/buildings/buildings_collision_processor.h"
 #include "game/buildings/buildings_condition_stubs.h"
 #include "game/buildings/buildings_observer.h"
+#include "game/buildings/buildings_sewers.h"
 #include "game/buildings/buildings_upgrades.h"
 #include "game/buildings/buildings_upgrades_limitations.h"
 #include "game/engine_control/engine_control_scene_kind.h"
@@ -31,6 +32,7 @@ void RegisterBuildings()
         {"building", [] () -> xEntity::eExtender* { return new Building; }},
         {"upgrades", [] () -> xEntity::eExtender* { return new Upgrades; }},
         {"buildingpiece", [] () -> xEntity::eExtender* { return new BuildingPiece; }},
+        {"sewers", [] () -> xEntity::eExtender* { return new Sewers; }},
     };
     RegisterBuildingConditions();
     // Every scene from now on makes the game's collision processor.
@@ -46,6 +48,11 @@ void RegisterBuildings()
         {"vhBuilding_CanBeAttacked", xSet::eOver(), Building::canBeAttackedPercent},
         {"vhMagicRepair_Speed", xSet::eOver(), Building::magicRepairSpeed},
         {"vhBrownie_UnhappyTime", xSet::eOver(), Utils::Brownie::unhappyTime},
+        {"vhBuildingSOS", xSet::eOver(), Building::sosPercent},
+        {"vhBuildingSOSTime", xSet::eOver(), Building::sosTime},
+    };
+    static const xSet::eSet<int32_t> counts[] = {
+        {"vhBuildingSOSCounter", xSet::eOver(), Building::sosCounter},
     };
 }
 

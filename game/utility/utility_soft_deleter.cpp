@@ -3,6 +3,7 @@
 #include "game/utility/utility_soft_deleter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
@@ -43,7 +44,9 @@ void SoftDeleter::ScheduleIn(float seconds)
 {
     // Milliseconds within the clock's signed reach (a NaN is none).
     const float ms = std::clamp(seconds * 1000.0f, -2147483520.0f, 2147483520.0f);
-    deletionTime_ = eQuantImpl::current + static_cast<uint32_t>(ms == ms ? static_cast<int32_t>(ms) : 0);
+    // Rounded, so that a time stored in seconds and read back stands on the
+    // same millisecond.
+    deletionTime_ = eQuantImpl::current + static_cast<uint32_t>(ms == ms ? static_cast<int32_t>(std::round(ms)) : 0);
     // 0 means nothing scheduled: a time that lands on it is one step later.
     if (!deletionTime_)
         deletionTime_ = 1;

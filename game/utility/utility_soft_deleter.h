@@ -26,6 +26,9 @@ public:
 
     static int FastId();
     int GetFastId() const override { return FastId(); }
+    // Made at run time on entities whose definitions lack it: a save
+    // brings it back.
+    uint32_t Options() const override { return 0; }
     const char* Name() const override { return "SoftDeleter"; }
     const char* FullName() const override { return "SoftDeleter"; }
     void OnNotify(xEntity::eNotify& notify) override;

@@ -36,7 +36,8 @@
 // rebuilt, and its machine is one of the two kinds it reads; its brownie's
 // and force points' blocks are also read on their own. A building's
 // upgrades hold at most five levels, their level within 0 and the count and
-// their maximum too; a building piece names no owner that is gone.
+// their maximum too; a building piece names no owner that is gone; a
+// sewer's level lies within its levels and its members name no entity.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -75,6 +76,7 @@
 #include "game/animation/animation_work_table.h"
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_building_section.h"
+#include "game/buildings/buildings_sewers.h"
 #include "game/buildings/buildings_upgrades.h"
 #include "game/engine_control/engine_control_registration.h"
 #include "game/extenders/extenders_audible_property.h"
@@ -216,6 +218,11 @@ void Checked(const xEntity::eExtender& extender)
         CheckUpgrades(*upgrades);
     else if (const auto* piece = dynamic_cast<const Game::BuildingPiece*>(&extender))
         Check(piece->ownerbuilding.Get() == nullptr);
+    else if (const auto* sewer = dynamic_cast<const Game::Sewers*>(&extender))
+        Check(sewer->currentlevel >= 0 && (sewer->levels.empty() ? sewer->currentlevel == 0
+                                                                 : size_t(sewer->currentlevel) < sewer->levels.size()) &&
+              std::all_of(sewer->members.entities.begin(), sewer->members.entities.end(),
+                          [](const xEntity::eEntity* member) { return member == nullptr; }));
     else if (const auto* level = dynamic_cast<const Game::Level*>(&extender))
         Check(level->CurrentLevel() >= 1 && level->CurrentLevel() <= level->MaxLevel());
     else if (const auto* health = dynamic_cast<const Game::Health*>(&extender))
@@ -386,7 +393,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                              // Graves, treasures and loot.
                              "grave_extender", "treasuresgenerator", "treasures", "lootpickup",
                              // Buildings.
-                             "building", "upgrades", "buildingpiece"}) {
+                             "building", "upgrades", "buildingpiece", "sewers"}) {
         std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
         Check(prototype != nullptr);
         if (Read(*prototype, bytes.data(), first))

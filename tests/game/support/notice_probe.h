@@ -2,7 +2,8 @@
 // A test extender ("notice_probe") that records the game notifications its
 // entity receives (78 remove, 85 released, 53 level changed with its payload,
 // 50 nationality changed, 94 guild member added, 95 a member's nationality
-// changed, 71 damaged and 79 health exhausted with their amounts, 54 tags)
+// changed, 71 damaged and 79 health exhausted with their amounts, 54 tags,
+// 72 calls for help with their attackers)
 // and draws
 // once from the generator in force whenever the entity is deleted or
 // destroyed, as a game handler might.
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/ai/ai_behaviour_codes.h"
 #include "game/buildings/buildings_building.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/extenders/extenders_codes.h"
@@ -45,6 +47,8 @@ public:
             exhausted.push_back(static_cast<const Game::NC_HealthZero&>(notify).health);
         else if (Notify<Game::NC_AnimationRequest>())
             tags.push_back(static_cast<const Game::NC_AnimationRequest&>(notify).name);
+        else if (Notify<Game::AI::NC_CallForHelp>())
+            helpCalls.push_back(static_cast<const Game::AI::NC_CallForHelp&>(notify).attacker);
         else if (Notify<Game::NC_LevelChanged>()) {
             const auto& changed = static_cast<const Game::NC_LevelChanged&>(notify);
             levels.emplace_back(changed.level, changed.withEffects);
@@ -65,4 +69,5 @@ public:
     std::vector<float> damages;
     std::vector<float> exhausted;
     std::vector<eTag> tags;
+    std::vector<xEntity::eEntity*> helpCalls;
 };

@@ -29,6 +29,14 @@ xEntity::eExtender* Make()
     return new T;
 }
 
+// A mover that stands where it is, as a tower's does: being stopped is
+// nothing to report.
+class StandingMover : public Game::AI::eIMover {
+public:
+    eResource* NewObject(unsigned long) const override { return new StandingMover; }
+    void IdleAgainStopMoving() override {}
+};
+
 // The buildings of most tests stand complete: they carry no health that
 // would tell a spawn so.
 xEntity::eExtender* MakeBuilt()
@@ -51,6 +59,7 @@ const xEntity::eFactoryEntry testExtenders[] = {
     {"test_unit", &Make<Game::Unit>},
     {"test_knockback", &Make<Game::Knockback>},
     {"test_imover", &Make<Game::AI::eIMover>},
+    {"test_standing_mover", &Make<StandingMover>},
     {"test_recording_mover", &Make<RecordingMover>},
     {"test_steer_mover", &Make<SteerMover>},
     {"test_attacker", &Make<Game::Attacker>},

@@ -81,7 +81,7 @@ MixedWorld::MixedWorld()
         {"Farm_Red", BuildingDef("\"building\" \"peasant_house\"",
                                  " {fxattachment} {placer {place \"porch\"} {place \"well\"}}")},
         {"Tower", BuildingDef("\"building\" \"tower_guard\"",
-                              " {vhsensor} {test_rpg} {test_imover} "
+                              " {vhsensor} {test_rpg} {test_standing_mover} "
                               "{\"behaviour.guardtowerbehaviour\"}")},
         {"Hero", UnitDef("\"unit\" \"hero\" \"warrior\"", "behaviour.herobehaviour", true)},
         {"Peasant", UnitDef("\"unit\" \"peasant\"", "behaviour.peasantbehaviour", false)},
