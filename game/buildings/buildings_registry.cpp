@@ -5,6 +5,8 @@
 #include "base/console.h"
 #include "base/set.h"
 #include "game/buildings/buildings_brownie.h"
+#include "game/buildings/buildings_build_area_storage.h"
+#include "game/buildings/buildings_build_ground.h"
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_building_section.h"
 #include "game/buildings/buildings_collision_processor.h"
@@ -12,6 +14,7 @@
 #include "game/buildings/buildings_observer.h"
 #include "game/buildings/buildings_upgrades.h"
 #include "game/buildings/buildings_upgrades_limitations.h"
+#include "game/buildings/spawneffects/spawneffects_host.h"
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "loombase/console_script.h"
@@ -23,6 +26,8 @@ const xScene::eExtender::eStaticInfo BuildingObserver::static_info(
     "building_observer", &MakeSceneExtender<BuildingObserver>, &xScene::eExtender::SE_Dummy, kAtStart);
 const xScene::eExtender::eStaticInfo UpgradesLimitations::static_info(
     "upgrades_limitations", &MakeSceneExtender<UpgradesLimitations>, &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo BuildingSpawnEffects::static_info(
+    "building_spawn_effects", &MakeSceneExtender<BuildingSpawnEffects>, &xScene::eExtender::SE_Dummy, kAtStart);
 
 void RegisterBuildings()
 {
@@ -31,6 +36,8 @@ void RegisterBuildings()
         {"building", [] () -> xEntity::eExtender* { return new Building; }},
         {"upgrades", [] () -> xEntity::eExtender* { return new Upgrades; }},
         {"buildingpiece", [] () -> xEntity::eExtender* { return new BuildingPiece; }},
+        {"buildareastorage", [] () -> xEntity::eExtender* { return new BuildAreaStorage; }},
+        {"buildground", [] () -> xEntity::eExtender* { return new BuildGround; }},
     };
     RegisterBuildingConditions();
     // Every scene from now on makes the game's collision processor.
@@ -46,6 +53,8 @@ void RegisterBuildings()
         {"vhBuilding_CanBeAttacked", xSet::eOver(), Building::canBeAttackedPercent},
         {"vhMagicRepair_Speed", xSet::eOver(), Building::magicRepairSpeed},
         {"vhBrownie_UnhappyTime", xSet::eOver(), Utils::Brownie::unhappyTime},
+        {"vhGrassRemoveAreaScale", xSet::eOver(), BuildGround::grassRemoveAreaScale},
+        {"vhGrassRemoveProb", xSet::eOver(), BuildGround::grassRemoveProb},
     };
 }
 

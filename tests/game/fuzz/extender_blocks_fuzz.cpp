@@ -36,7 +36,8 @@
 // rebuilt, and its machine is one of the two kinds it reads; its brownie's
 // and force points' blocks are also read on their own. A building's
 // upgrades hold at most five levels, their level within 0 and the count and
-// their maximum too; a building piece names no owner that is gone.
+// their maximum too; a building piece names no owner that is gone. A
+// build ground takes its "fictive" key and leaves the rest to the base.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -386,7 +387,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                              // Graves, treasures and loot.
                              "grave_extender", "treasuresgenerator", "treasures", "lootpickup",
                              // Buildings.
-                             "building", "upgrades", "buildingpiece"}) {
+                             "building", "upgrades", "buildingpiece", "buildground"}) {
         std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
         Check(prototype != nullptr);
         if (Read(*prototype, bytes.data(), first))
