@@ -2,6 +2,7 @@
 // its build ground.
 #include "game/buildings/buildings_build_ground.h"
 #include "game/buildings/buildings_building.h"
+#include "game/utility/utility_build_area.h"
 #include "scene/entity/entity_spawn.h"
 #include "scene/entity/entity_zones.h"
 
@@ -32,13 +33,15 @@ void Building::SetupStamp()
     if (stamp.Valid())
         stampEntity = at(stamp);
     if (xEntity::eEntity* dummy = at(DummyRaw())) {
-        const auto* own = static_cast<const xEntity::eZones*>(owner->ExtenderFind(xEntity::eZones::FastId()));
-        // Made when the dummy has none: its zones hold and store the area.
-        auto* zones = static_cast<xEntity::eZones*>(dummy->ExtenderCreate("zones"));
-        if (zones && own)
-            zones->CopyAreas(own, true);
-        if (zones)
-            zones->EnableObstacles(false);
+        // Only a building with a build area gives the dummy zones: they
+        // hold (and store) the area.
+        if (GetBuildAreaZone(owner)) {
+            const auto* own = static_cast<const xEntity::eZones*>(owner->ExtenderFind(xEntity::eZones::FastId()));
+            if (auto* zones = static_cast<xEntity::eZones*>(dummy->ExtenderCreate("zones"))) {
+                zones->CopyAreas(own, true);
+                zones->EnableObstacles(false);
+            }
+        }
         if (auto* ground = static_cast<BuildGround*>(dummy->ExtenderCreate("buildground")))
             ground->Apply();
     }

@@ -125,7 +125,11 @@ public:
 
 class BuildGroundTest : public testing::Test {
 protected:
-    ~BuildGroundTest() override { Game::BuildGround::grassRemoveAreaScale = 0.5f; }
+    ~BuildGroundTest() override
+    {
+        Game::BuildGround::grassRemoveAreaScale = 0.5f;
+        Game::BuildGround::grassRemoveProb = 30.0f;
+    }
 
     // An entity with zones whose build area is the text's shape.
     static void Area(xEntity::eEntity* entity, const char* obb)
@@ -165,30 +169,42 @@ TEST_F(BuildGroundTest, GrassGoesInsideAndThinsAroundDrawnFromTheFreeGenerator)
 {
     auto* grass = xScene::xLand::xGrass::eManager::Get();
     grass->Resize({Vec2(0, 0), Vec2(20, 20)});
-    for (auto& cell : grass->Cells().All())
-        cell.word = xScene::xLand::xGrass::eManager::eCell::Make(1, 0, 0);
     const xGeometry::eBoundingTemplate<eObb2> area(kArea);
+    const auto has = [&](int x, int y) { return grass->Cells().At(x, y).Grass(); };
     xRnd::eRandomizer* previous = xRnd::randomizer;
     xRnd::randomizer = &xRnd::synced;
-    const uint32_t gameDraws = xRnd::synced.count, freeDraws = xRnd::std.count;
-    Game::BuildGround::RemoveGrass(&area);
+    // Inner (8..12)², outer (6..14)²: the 48 cells of the ring draw once
+    // each. With odds 0 the ring keeps its grass, with 200 it loses it.
+    for (const float odds : {0.0f, 200.0f}) {
+        SCOPED_TRACE(odds);
+        for (auto& cell : grass->Cells().All())
+            cell.word = xScene::xLand::xGrass::eManager::eCell::Make(1, 0, 0);
+        Game::BuildGround::grassRemoveProb = odds;
+        const uint32_t gameDraws = xRnd::synced.count, freeDraws = xRnd::std.count;
+        Game::BuildGround::RemoveGrass(&area);
+        EXPECT_EQ(xRnd::synced.count, gameDraws);
+        EXPECT_EQ(xRnd::std.count, freeDraws + 48);
+        int ring = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const bool inner = x >= 8 && x < 12 && y >= 8 && y < 12;
+                const bool outer = x >= 6 && x < 14 && y >= 6 && y < 14;
+                if (inner)
+                    EXPECT_FALSE(has(x, y)) << x << ", " << y;
+                else if (!outer)
+                    EXPECT_TRUE(has(x, y)) << x << ", " << y;
+                else
+                    ring += has(x, y);
+            }
+        EXPECT_EQ(ring, odds == 0.0f ? 48 : 0);
+    }
     xRnd::randomizer = previous;
-    // Inner (8..12)², outer (6..14)²: 48 cells of the ring drew once each.
-    EXPECT_EQ(xRnd::synced.count, gameDraws);
-    EXPECT_EQ(xRnd::std.count, freeDraws + 48);
-    const auto has = [&](int x, int y) { return grass->Cells().At(x, y).Grass(); };
-    for (int y = 8; y < 12; ++y)
-        for (int x = 8; x < 12; ++x)
-            EXPECT_FALSE(has(x, y)) << x << ", " << y;
-    EXPECT_TRUE(has(5, 10));
-    EXPECT_TRUE(has(14, 14));
-    // Right at the inner edge r is nearly 0: always cleared.
-    EXPECT_FALSE(has(12, 10));
+    const uint32_t freeDraws = xRnd::std.count;
     Game::BuildGround::RemoveGrass(nullptr);
     // Without a ring nothing is drawn.
     Game::BuildGround::grassRemoveAreaScale = 0.0f;
     Game::BuildGround::RemoveGrass(&area);
-    EXPECT_EQ(xRnd::std.count, freeDraws + 48);
+    EXPECT_EQ(xRnd::std.count, freeDraws);
 }
 
 TEST_F(BuildGroundTest, ABuildingStampsOnceAndItsDummyCarriesItsArea)
