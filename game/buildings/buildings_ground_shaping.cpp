@@ -38,37 +38,56 @@ Vec3 WorldOf(const xBigMesh::eBigMesh& mesh, uint32_t vertex)
 
 }  // namespace
 
-void FlattenUnderTriangle(xScene::xLand::eHeightmap& heightmap, const Vec3& a, const Vec3& b, const Vec3& c)
+namespace {
+
+// FlattenUnderTriangle on level 0, which the caller took for writing once.
+void Flatten(const xScene::xLand::eHeightmap& heightmap, xScene::xLand::eHeightmapLOD& level, const Vec3& a,
+             const Vec3& b, const Vec3& c)
 {
     Vec3 normal;
     normal.SetCross(Vec3(b.x - a.x, b.y - a.y, b.z - a.z), Vec3(c.x - a.x, c.y - a.y, c.z - a.z));
     normal.Unify();  // a degenerate triangle's normal is straight up
     const float offset = -(normal.x * a.x + normal.y * a.y + normal.z * a.z);
+    const bool upright = std::fabs(normal.z) <= 1e-6f;
+    const float down = upright ? 0.0f : -1.0f / normal.z;
     const float highest = std::max({a.z, b.z, c.z});
     // The areas are compared doubled: the tolerance too.
     const float whole = std::fabs(Doubled(a, b, c));
     const float tolerance = 2.0f * kAreaTolerance;
-    const ePoint2Generic<int> size = heightmap.Size();
-    const ePoint2Generic<int> low =
-        heightmap.PlainToNode(Vec2(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})));
-    const ePoint2Generic<int> high =
-        heightmap.PlainToNode(Vec2(std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})));
-    for (int y = std::max(low.y, 0); y <= std::min(high.y, size.y - 1); ++y)
-        for (int x = std::max(low.x, 0); x <= std::min(high.x, size.x - 1); ++x) {
-            const Vec2 plain = heightmap.NodeToPlain({x, y});
-            const Vec3 p(plain, 0.0f);
+    // PlainToNode of the triangle's corners and NodeToPlain of each node,
+    // worked out here; the corners clamped into the grid first.
+    const float cs = level.cellSize, ox = heightmap.OffsetX(), oy = heightmap.OffsetY();
+    const int width = level.cells.Width(), height = level.cells.Height();
+    const auto node = [cs](float plain, float off, int size) {
+        return int(std::clamp(std::trunc((plain + off) / cs), -1.0f, float(size)));
+    };
+    const int x0 = std::max(node(std::min({a.x, b.x, c.x}), ox, width), 0);
+    const int x1 = std::min(node(std::max({a.x, b.x, c.x}), ox, width), width - 1);
+    const int y0 = std::max(node(std::min({a.y, b.y, c.y}), oy, height), 0);
+    const int y1 = std::min(node(std::max({a.y, b.y, c.y}), oy, height), height - 1);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const Vec3 p(float(x) * cs - ox, float(y) * cs - oy, 0.0f);
             // The three areas the node cuts the triangle into add up to it
             // only when the node lies in it (or on its edge).
-            const float parts = std::fabs(Doubled(p, b, c)) + std::fabs(Doubled(p, a, c)) + std::fabs(Doubled(p, a, b));
+            const float parts =
+                std::fabs(Doubled(p, b, c)) + std::fabs(Doubled(p, a, c)) + std::fabs(Doubled(p, a, b));
             if (std::fabs(parts - whole) > tolerance)
                 continue;
             // The vertical line through the node misses an upright plane.
-            float altitude = highest;
-            if (std::fabs(normal.z) > 1e-6f)
-                altitude = -(normal.x * p.x + normal.y * p.y + offset) / normal.z;
-            altitude = std::clamp(altitude, kLowestAltitude, kHighestAltitude);
-            heightmap.SetNodeAltitude({x, y}, altitude, false);
+            const float altitude = upright ? highest : (normal.x * p.x + normal.y * p.y + offset) * down;
+            xScene::xLand::eCell& cell = level.cells.At(x, y);
+            cell.SetAltitude(std::clamp(altitude, kLowestAltitude, kHighestAltitude));
+            cell.SetNoNormals(false);
         }
+}
+
+}  // namespace
+
+void FlattenUnderTriangle(xScene::xLand::eHeightmap& heightmap, const Vec3& a, const Vec3& b, const Vec3& c)
+{
+    if (!heightmap.Empty())
+        Flatten(heightmap, heightmap.LOD(0), a, b, c);
 }
 
 bool ShapeGround(xBigMesh::eBigMesh& mesh, xScene::xLand::eHeightmap* heightmap, const xGeometry::eObb2& area,
@@ -84,6 +103,8 @@ bool ShapeGround(xBigMesh::eBigMesh& mesh, xScene::xLand::eHeightmap* heightmap,
     uint8_t* vertices = count ? mesh.VertexData(0) : nullptr;
     std::vector<uint8_t> done(count, 0);
     bool changed = false;
+    // Taken for writing once: each take moves the ground's revision on.
+    xScene::xLand::eHeightmapLOD* level = heightmap && !heightmap->Empty() ? &heightmap->LOD(0) : nullptr;
     for (size_t u = 0; u < indices.size(); ++u) {
         const uint32_t index = indices[u];
         // Whether the vertex lies close enough for its triangle to be laid.
@@ -110,9 +131,9 @@ bool ShapeGround(xBigMesh::eBigMesh& mesh, xScene::xLand::eHeightmap* heightmap,
             }
             lay = t < 1.2f;
         }
-        if (u % 3 == 2 && lay && heightmap && indices[u - 2] < count && indices[u - 1] < count)
-            FlattenUnderTriangle(*heightmap, WorldOf(mesh, indices[u - 2]), WorldOf(mesh, indices[u - 1]),
-                                 WorldOf(mesh, index));
+        if (u % 3 == 2 && lay && level && indices[u - 2] < count && indices[u - 1] < count)
+            Flatten(*heightmap, *level, WorldOf(mesh, indices[u - 2]), WorldOf(mesh, indices[u - 1]),
+                    WorldOf(mesh, index));
     }
     if (changed)
         mesh.Dirty().verticesChanged = 1;
