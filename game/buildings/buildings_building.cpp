@@ -218,7 +218,7 @@ void Building::OnSpawn()
     if (EntityClasses* classes = Extender<EntityClasses>(owner))
         classes->Add(EntityClasses::Tags().building);
     RebuildForcePoints();
-    SetUpStamp();
+    SetupStamp();
     if (lastState == kBuilding || lastState == kUpgrading)
         ShowFX(false);
     eEvent(EVENT_BUILDING_SPAWNED, &data).Send();

@@ -207,6 +207,24 @@ public:
     // How many times the damage was rebuilt.
     int DamageRebuilds() const { return damageRebuilds_; }
 
+    // Stripped copies of a prototype, far off the map and without the game
+    // logic of a building (buildings_building_copies.cpp); made without
+    // drawing from the game's generator. Null when the raw id gives none.
+    // The scene does not hold a copy: the caller deletes it.
+    // The build-area copy keeps its build area and its parts of level 0
+    // that are no scaffolds, made visible and never fogged.
+    static xEntity::eEntity* CreateBuildArea(const xEntity::xRaw::eId& raw);
+    // The preview copy keeps its parts but the static pieces and those of
+    // higher levels.
+    static xEntity::eEntity* CreateBuildPreview(const xEntity::xRaw::eId& raw);
+    // Shows or hides the placed parts, then the entity; nothing for null.
+    static void SetVisibleWithParts(xEntity::eEntity* entity, bool visible);
+    // Once (stampset): the stamp of the raw id stamp (when set) and an
+    // invisible "vhdummy" at the building's placement; the dummy gets a copy
+    // of the building's zones, no obstacles, and a build ground applied at
+    // once (buildings_building_stamp.cpp).
+    void SetupStamp();
+
     // Pieces (buildings_building_sections.cpp).
     // Sorts the pieces of the owner's structure into the sets; a building
     // that is no structure gets -1 as its last health.
@@ -308,8 +326,6 @@ private:
     void AnnounceState(int32_t oldState, int32_t newState);
     void ShowFX(bool show) const;
     void BindCashMachine(const KingdomDescriptor& kingdom);
-    // Hooks whose work comes with the stamp, the pieces and the damage.
-    void SetUpStamp() {}
     // The health update of the quant.
     void UpdateHealth() { UpdateHealth(nullptr, false); }
     void UpdateHealth(xEntity::eEntity* attacker, bool force);

@@ -5,6 +5,8 @@
 #include "base/console.h"
 #include "base/set.h"
 #include "game/buildings/buildings_brownie.h"
+#include "game/buildings/buildings_build_area_storage.h"
+#include "game/buildings/buildings_build_ground.h"
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_building_section.h"
 #include "game/buildings/buildings_collision_processor.h"
@@ -13,6 +15,7 @@
 #include "game/buildings/buildings_sewers.h"
 #include "game/buildings/buildings_upgrades.h"
 #include "game/buildings/buildings_upgrades_limitations.h"
+#include "game/buildings/spawneffects/spawneffects_host.h"
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "loombase/console_script.h"
@@ -24,6 +27,8 @@ const xScene::eExtender::eStaticInfo BuildingObserver::static_info(
     "building_observer", &MakeSceneExtender<BuildingObserver>, &xScene::eExtender::SE_Dummy, kAtStart);
 const xScene::eExtender::eStaticInfo UpgradesLimitations::static_info(
     "upgrades_limitations", &MakeSceneExtender<UpgradesLimitations>, &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo BuildingSpawnEffects::static_info(
+    "building_spawn_effects", &MakeSceneExtender<BuildingSpawnEffects>, &xScene::eExtender::SE_Dummy, kAtStart);
 
 void RegisterBuildings()
 {
@@ -33,6 +38,8 @@ void RegisterBuildings()
         {"upgrades", [] () -> xEntity::eExtender* { return new Upgrades; }},
         {"buildingpiece", [] () -> xEntity::eExtender* { return new BuildingPiece; }},
         {"sewers", [] () -> xEntity::eExtender* { return new Sewers; }},
+        {"buildareastorage", [] () -> xEntity::eExtender* { return new BuildAreaStorage; }},
+        {"buildground", [] () -> xEntity::eExtender* { return new BuildGround; }},
     };
     RegisterBuildingConditions();
     // Every scene from now on makes the game's collision processor.
@@ -50,6 +57,8 @@ void RegisterBuildings()
         {"vhBrownie_UnhappyTime", xSet::eOver(), Utils::Brownie::unhappyTime},
         {"vhBuildingSOS", xSet::eOver(), Building::sosPercent},
         {"vhBuildingSOSTime", xSet::eOver(), Building::sosTime},
+        {"vhGrassRemoveAreaScale", xSet::eOver(), BuildGround::grassRemoveAreaScale},
+        {"vhGrassRemoveProb", xSet::eOver(), BuildGround::grassRemoveProb},
     };
     static const xSet::eSet<int32_t> counts[] = {
         {"vhBuildingSOSCounter", xSet::eOver(), Building::sosCounter},

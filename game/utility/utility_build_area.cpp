@@ -4,6 +4,8 @@
 #include "game/ai/ai_mover.h"
 #include "game/ai/ai_placement.h"
 #include "game/buildings/buildings_door_point.h"
+#include "geometry/bounding_object.h"
+#include "geometry/obb2.h"
 #include "loombase/tag.h"
 #include "scene/bone/bone.h"
 #include "scene/entity/entity.h"
@@ -18,6 +20,19 @@ const xEntity::eZone* GetBuildAreaZone(const xEntity::eEntity* entity)
     static const eTag name("build_area");
     const xEntity::eZones* zones = entity ? xEntity::Zones(entity) : nullptr;
     return zones ? zones->GetArea(name) : nullptr;
+}
+
+bool GetBuildAreaBox(const xEntity::eEntity* entity, xGeometry::eObb2& box)
+{
+    const xEntity::eZone* zone = GetBuildAreaZone(entity);
+    const xGeometry::eBoundingObject* shape = zone ? zone->Placed() : nullptr;
+    if (zone && !shape)
+        shape = zone->Source();
+    const auto* obb = dynamic_cast<const xGeometry::eBoundingTemplate<xGeometry::eObb2>*>(shape);
+    if (!obb)
+        return false;
+    box = *obb;
+    return true;
 }
 
 void PushUnitsOutOfArea(const xEntity::eZone* area)

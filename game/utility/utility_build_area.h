@@ -9,12 +9,18 @@ namespace xEntity {
 class eEntity;
 class eZone;
 }  // namespace xEntity
+namespace xGeometry {
+struct eObb2;
+}
 
 namespace Game {
 
 // The entity's zone "build_area"; null for a null entity, no zones or no
 // such zone.
 GAME_API const xEntity::eZone* GetBuildAreaZone(const xEntity::eEntity* entity);
+// The zone's oriented box as placed (as loaded before it is placed); false,
+// box untouched, without the zone or for a shape of another kind.
+GAME_API bool GetBuildAreaBox(const xEntity::eEntity* entity, xGeometry::eObb2& box);
 // Every other entity inside the area that has a mover and stands where its
 // path profile is blocked stops and is put at the building's door point,
 // facing away from the building. Nothing without the area, its building or

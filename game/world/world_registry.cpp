@@ -8,6 +8,7 @@
 #include "game/extenders/extenders_table.h"
 #include "game/magic/magic_rpg_module.h"
 #include "game/world/world_effect_tags.h"
+#include "game/world/world_nature_tree.h"
 #include "game/world/world_player_manager.h"
 #include "game/world/world_settings.h"
 #include "loombase/tag.h"
@@ -18,6 +19,7 @@ namespace {
 // The world's extenders whose classes live in other folders.
 constexpr ExtenderRow kExtenders[] = {
     {"rpgmodule", &MakeExtender<RPGModule>},
+    {"tree", &MakeExtender<Nature::Tree>},
 };
 
 }  // namespace

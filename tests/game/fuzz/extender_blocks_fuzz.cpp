@@ -37,7 +37,8 @@
 // and force points' blocks are also read on their own. A building's
 // upgrades hold at most five levels, their level within 0 and the count and
 // their maximum too; a building piece names no owner that is gone; a
-// sewer's level lies within its levels and its members name no entity.
+// sewer's level lies within its levels and its members name no entity. A
+// build ground takes its "fictive" key and leaves the rest to the base.
 // Built by scripts/fuzz.sh with libFuzzer; compiled to nothing elsewhere.
 #ifdef VARN_FUZZ
 
@@ -393,7 +394,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                              // Graves, treasures and loot.
                              "grave_extender", "treasuresgenerator", "treasures", "lootpickup",
                              // Buildings.
-                             "building", "upgrades", "buildingpiece", "sewers"}) {
+                             "building", "upgrades", "buildingpiece", "sewers",
+                             "buildground"}) {
         std::unique_ptr<xEntity::eExtender> prototype(xEntity::eExtender::Create(name));
         Check(prototype != nullptr);
         if (Read(*prototype, bytes.data(), first))

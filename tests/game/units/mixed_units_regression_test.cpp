@@ -64,6 +64,7 @@ protected:
 // A walking unit's path is planned again when it spawns from a save and its
 // step starts over (stopped, no phase): the action and phase its handle is
 // saved with right after a load are those of the restart, not the walk.
+// Empty flag blocks are left out too, and the indents of the lines.
 std::string WithoutRestartedSteps(const std::string& text)
 {
     std::istringstream in(text);
@@ -73,7 +74,15 @@ std::string WithoutRestartedSteps(const std::string& text)
         if (key != std::string::npos &&
             (line.compare(key, 9, "{action \"") == 0 || line.compare(key, 7, "{anim \"") == 0))
             continue;
-        kept += line + "\n";
+        // An empty flag block names no flag: it only says that an entity
+        // first spawned during the game (a building's ground dummy) was
+        // read from a save since. The item after it then opens the
+        // entity's line: the indents go.
+        const size_t text = line.find_first_not_of("\t ");
+        if (text != std::string::npos && line.compare(text, 7, "{flags}") == 0 &&
+            line.find_first_not_of("\r", text + 7) == std::string::npos)
+            continue;
+        kept += (text == std::string::npos ? std::string() : line.substr(text)) + "\n";
     }
     return kept;
 }

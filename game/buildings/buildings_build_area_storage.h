@@ -1,0 +1,29 @@
+#pragma once
+// The build-area storage ("buildareastorage"): what a stripped copy of a
+// building prototype keeps of its build area once its zones are gone.
+//
+//     auto* storage = Game::Extender<Game::BuildAreaStorage>(copy);
+//     const xGeometry::eObb2& area = storage->GetBox();
+#include "game/game_api.h"
+#include "geometry/obb2.h"
+#include "scene/entity/entity_extender.h"
+
+namespace Game {
+
+class GAME_API BuildAreaStorage : public xEntity::eExtender {
+public:
+    static int FastId();
+    int GetFastId() const override { return FastId(); }
+    const char* Name() const override { return "buildareastorage"; }
+    const char* FullName() const override { return "buildareastorage"; }
+    eResource* NewObject(unsigned long) const override { return new BuildAreaStorage; }
+
+    // The area, in the copy's frame as its zone had it.
+    const xGeometry::eObb2& GetBox() const { return box_; }
+    void SetBox(const xGeometry::eObb2& box) { box_ = box; }
+
+private:
+    xGeometry::eObb2 box_{Vec2(0, 0), Vec2(1, 0), Vec2(0, 0)};
+};
+
+}  // namespace Game
