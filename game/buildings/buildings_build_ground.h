@@ -56,4 +56,10 @@ public:
     static void RemoveGrass(const xGeometry::eBoundingObject* area);
 };
 
+// Spawns the invisible "vhdummy" at the owner's position, direction,
+// manager and scale, gives it the owner's build area in zones of its own
+// (obstacles off) when the owner has one, and applies a build ground on it.
+// Null when the dummy cannot be spawned.
+GAME_API xEntity::eEntity* SpawnGroundDummy(xEntity::eEntity* owner);
+
 }  // namespace Game

@@ -16,35 +16,44 @@ const xEntity::xRaw::eId& DummyRaw()
     return raw;
 }
 
+xEntity::eEntity* SpawnBeside(xEntity::eEntity* owner, const xEntity::xRaw::eId& raw)
+{
+    return xEntity::eSpawn(raw)
+        .Position(owner->Position())
+        .Direction(owner->Orientation().AxisX())
+        .Manager(xScene::eManagerType(owner->Manager()))
+        .Scale(owner->Scale());
+}
+
 }  // namespace
+
+xEntity::eEntity* SpawnGroundDummy(xEntity::eEntity* owner)
+{
+    xEntity::eEntity* dummy = SpawnBeside(owner, DummyRaw());
+    if (!dummy)
+        return nullptr;
+    // Only an owner with a build area gives the dummy zones: they hold (and
+    // store) the area.
+    if (GetBuildAreaZone(owner)) {
+        const auto* own = static_cast<const xEntity::eZones*>(owner->ExtenderFind(xEntity::eZones::FastId()));
+        if (auto* zones = static_cast<xEntity::eZones*>(dummy->ExtenderCreate("zones"))) {
+            zones->CopyAreas(own, true);
+            zones->EnableObstacles(false);
+        }
+    }
+    if (auto* ground = static_cast<BuildGround*>(dummy->ExtenderCreate("buildground")))
+        ground->Apply();
+    return dummy;
+}
 
 void Building::SetupStamp()
 {
     xEntity::eEntity* owner = Owner();
     if (stampset || !owner)
         return;
-    const auto at = [&](const xEntity::xRaw::eId& raw) -> xEntity::eEntity* {
-        return xEntity::eSpawn(raw)
-            .Position(owner->Position())
-            .Direction(owner->Orientation().AxisX())
-            .Manager(xScene::eManagerType(owner->Manager()))
-            .Scale(owner->Scale());
-    };
     if (stamp.Valid())
-        stampEntity = at(stamp);
-    if (xEntity::eEntity* dummy = at(DummyRaw())) {
-        // Only a building with a build area gives the dummy zones: they
-        // hold (and store) the area.
-        if (GetBuildAreaZone(owner)) {
-            const auto* own = static_cast<const xEntity::eZones*>(owner->ExtenderFind(xEntity::eZones::FastId()));
-            if (auto* zones = static_cast<xEntity::eZones*>(dummy->ExtenderCreate("zones"))) {
-                zones->CopyAreas(own, true);
-                zones->EnableObstacles(false);
-            }
-        }
-        if (auto* ground = static_cast<BuildGround*>(dummy->ExtenderCreate("buildground")))
-            ground->Apply();
-    }
+        stampEntity = SpawnBeside(owner, stamp);
+    SpawnGroundDummy(owner);
     stampset = true;
 }
 

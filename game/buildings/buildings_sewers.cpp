@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "game/buildings/buildings_build_ground.h"
 #include "game/buildings/buildings_entity_smart_vector.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/extenders/extenders_extender.h"
@@ -80,24 +81,8 @@ void Sewers::PlaneTerrain()
     if (terrainplaned || !owner)
         return;
     terrainplaned = true;
-    const Vec3 direction = owner->Orientation().AxisX();
-    xEntity::eEntity* dummy = xEntity::eSpawn(xEntity::xRaw::eId("vhdummy"))
-                                  .Position(owner->Position())
-                                  .Direction(direction)
-                                  .Manager(xScene::eManagerType(owner->Manager()))
-                                  .Scale(owner->Scale())
-                                  .DoSpawn();
-    if (!dummy)
-        return;
-    xEntity::eZones* zones = xEntity::Zones(dummy);
-    if (!zones)
-        zones = dynamic_cast<xEntity::eZones*>(dummy->ExtenderCreate("zones"));
-    if (zones) {
-        zones->CopyAreas(xEntity::Zones(owner), true);
-        zones->EnableObstacles(false);
-    }
-    // The build ground flattens the land under the areas it finds.
-    dummy->ExtenderCreate("buildground");
+    // Its build ground flattens the land under the sewer's area.
+    SpawnGroundDummy(owner);
 }
 
 void Sewers::GotoNextLevel()
