@@ -10,6 +10,7 @@
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_building_section.h"
 #include "game/buildings/buildings_placer_hack.h"
+#include "game/buildings/buildings_sewers.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/entitytrading/entitytrading_entity_seller.h"
 #include "game/extenders/extenders_extender.h"
@@ -42,12 +43,13 @@ const Vec2 kCopyPlace(100000.0f, 0.0f);
 
 const int kNotFogable = xEntity::xFlags::Register("not_fogable", 0, nullptr);
 
-// The game logic a copy must not run, taken off in this order. The sewers,
-// sounds, population keeper and spawners join the list with their classes.
+// The game logic a copy must not run, taken off in this order. The sounds,
+// population keeper and spawners join the list with their classes.
 void StripGameLogic(xEntity::eEntity* entity)
 {
     using Utility::DeleteExtender;
     DeleteExtender<Building>(entity);
+    DeleteExtender<Sewers>(entity);
     DeleteExtender<Health>(entity);
     DeleteExtender<EntityNationality>(entity);
     DeleteExtender<VhInventory>(entity);
