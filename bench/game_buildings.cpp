@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "base/global_module.h"
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_building_section.h"
 #include "game/buildings/buildings_observer.h"
@@ -94,7 +95,12 @@ struct Town {
                 Game::Extender<Game::Building>(building)->AddGuildEntity(Entity());
         eQuantImpl::delta = kStepMs * 0.001f;
     }
-    ~Town() { scene.Destroy(); }
+    ~Town()
+    {
+        scene.Destroy();
+        // The prototype registry the stamps' look-ups made.
+        GlobalDestroy("mod");
+    }
 
     xEntity::eEntity* Entity()
     {
@@ -221,7 +227,12 @@ struct PiecedHouse {
             pieces.push_back(piece);
         }
     }
-    ~PiecedHouse() { scene.Destroy(); }
+    ~PiecedHouse()
+    {
+        scene.Destroy();
+        // The prototype registry the stamps' look-ups made.
+        GlobalDestroy("mod");
+    }
 
     xEntity::eEntity* Entity()
     {
@@ -322,7 +333,12 @@ struct FadingTown {
         Quant();
         Quant();
     }
-    ~FadingTown() { scene.Destroy(); }
+    ~FadingTown()
+    {
+        scene.Destroy();
+        // The prototype registry the stamps' look-ups made.
+        GlobalDestroy("mod");
+    }
 
     xEntity::eEntity* Entity()
     {

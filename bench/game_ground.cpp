@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "base/global_module.h"
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_building_section.h"
 #include "game/buildings/internal/buildings_ground_shaping.h"
@@ -134,7 +135,12 @@ struct BreakingHouse {
         building = Game::Extender<Game::Building>(house);
         building->InitPieces();
     }
-    ~BreakingHouse() { scene.Destroy(); }
+    ~BreakingHouse()
+    {
+        scene.Destroy();
+        // The prototype registry the stamps' look-ups made.
+        GlobalDestroy("mod");
+    }
 
     // Every piece whole and in the intact set again, the health at 95 %.
     void MakeWhole()
