@@ -54,21 +54,30 @@ void eDxMouse::ProcessData(uint32_t count, const eRecord* records)
     const ePoint2Generic<int> moved{cursor.x - position_.x, cursor.y - position_.y};
     position_ = cursor;
 
-    int32_t sums[3] = {0, 0, 0};
-    for (uint32_t i = 0; i < count; ++i)
-        if (records[i].offset <= kMouseZ && records[i].offset % 4 == 0)
-            sums[records[i].offset / 4] += static_cast<int32_t>(records[i].data);
-    const bool recorded = count != 0 && (sums[0] != 0 || sums[1] != 0);
+    // Each axis in a variable of its own: summed in an array, the sums were
+    // stored a word at a time and read back two words at once, which waits
+    // for the stores to finish.
+    int32_t sumX = 0, sumY = 0, sumZ = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const int32_t data = static_cast<int32_t>(records[i].data);
+        switch (records[i].offset) {
+        case kMouseX: sumX += data; break;
+        case kMouseY: sumY += data; break;
+        case kMouseZ: sumZ += data; break;
+        default: break;
+        }
+    }
+    const bool recorded = count != 0 && (sumX != 0 || sumY != 0);
     if (recorded || moved.x != 0 || moved.y != 0) {
         xUi::xInput::eEvent motion(xUi::xInput::kMouse);
         motion.flags = xUi::xInput::kMotion;
-        motion.first = recorded ? sums[0] : moved.x;
-        motion.second = recorded ? sums[1] : moved.y;
+        motion.first = recorded ? sumX : moved.x;
+        motion.second = recorded ? sumY : moved.y;
         motion.Process();
     }
-    if (sums[2] != 0) {
+    if (sumZ != 0) {
         xUi::xInput::eEvent wheel(xUi::xInput::kWheel);
-        wheel.first = sums[2] / -kWheelDelta;
+        wheel.first = sumZ / -kWheelDelta;
         wheel.Process();
     }
 

@@ -98,7 +98,6 @@ void eSceneControl::CreateMouseIntegrator()
 
 void eSceneControl::HandleEvent(eEvent& event)
 {
-    eCameraControl* camera = eCameraControl::Current();
     switch (uint32_t(event)) {
     case xScene::EVENT_DESTROYED:
     case xScene::EVENT_READY:
@@ -111,13 +110,13 @@ void eSceneControl::HandleEvent(eEvent& event)
         break;
     case EVENT_MAIN_WINDOW_ACTIVITY:
         scroll_.Restart();
-        camera->Scroll(Vec2(0.0f, 0.0f));
+        eCameraControl::Current()->Scroll(Vec2(0.0f, 0.0f));
         break;
     case EVENT_CAMERA_REBUILT:
         ExpandSelectionRegion(xUi::MousePosition());
         break;
     case EVENT_MOUSE_INSIDE:
-        if (Active() && camera != nullptr) {
+        if (eCameraControl* camera = Active() ? eCameraControl::Current() : nullptr) {
             scroll_.Restart();
             const ePoint2Generic<int> motion = camera->MapMotion();
             if (motion.x != 0 || motion.y != 0) {

@@ -47,8 +47,7 @@ public:
         const T next = value_ + (x - ring_.Oldest()) / float(window_);
         change_ = next - value_;
         value_ = next;
-        ring_.Pop();
-        ring_.Push(x);
+        ring_.Replace(x);
     }
 
 private:
@@ -57,16 +56,19 @@ private:
     public:
         void Push(const T& x)
         {
-            if (count_ == int(storage_.size()))
+            if (count_ == size_)
                 Grow();
             tail_ = Next(tail_);
             storage_[tail_] = x;
             ++count_;
         }
-        void Pop()
+        // The oldest out and x in: the count stays, so the ring never grows
+        // here.
+        void Replace(const T& x)
         {
             head_ = Next(head_);
-            --count_;
+            tail_ = Next(tail_);
+            storage_[tail_] = x;
         }
         const T& Oldest() const { return storage_[head_]; }
         int Count() const { return count_; }
@@ -74,18 +76,20 @@ private:
     private:
         // The place after i, round the end; fed on every mouse move, so no
         // division.
-        int Next(int i) const { return i + 1 == int(storage_.size()) ? 0 : i + 1; }
+        int Next(int i) const { return i + 1 == size_ ? 0 : i + 1; }
         void Grow()
         {
             std::vector<T> grown(storage_.size() * 2);
             for (int i = 0; i < count_; ++i)
                 grown[i] = storage_[(head_ + i) % int(storage_.size())];
             storage_.swap(grown);
+            size_ = int(storage_.size());
             head_ = 0;
             tail_ = count_ - 1;
         }
 
         std::vector<T> storage_ = std::vector<T>(8);
+        int size_ = 8;
         int head_ = 0;
         int tail_ = -1;
         int count_ = 0;
@@ -93,10 +97,8 @@ private:
 
     void Refill(const T& x)
     {
-        for (int i = 0; i < window_; ++i) {
-            ring_.Pop();
-            ring_.Push(x);
-        }
+        for (int i = 0; i < window_; ++i)
+            ring_.Replace(x);
     }
 
     T base_;

@@ -22,16 +22,18 @@
 // through SDL alone (one pump, one batch taken), each followed by the same
 // Rotate: what no way through our layers can go below.
 //
-// Measured on the shared machine at a load of 11 to 17, one core pinned,
-// random interleaving, 7 runs of 3, the least of each (the load swings the
-// medians by a third): the motion to rotation 1.24 us an event, 3.85 times
-// Rotate alone (0.32 us), over the 3 times asked; the floor 0.53 us, 1.66
-// times Rotate, so SDL's own share leaves room under 3 times. The bare
-// poll takes 0.39 us, the desktop, view and control the remaining 0.52 us
-// beside Rotate: a few tens of calls each of a few nanoseconds (the input
-// queries, the focus hit test, the hint, the events 12022 and 11021, the
-// camera flight's stop). The free-fly step 0.56 us, 1.47 times the floor
-// (0.38 us).
+// Measured on the shared machine, one core pinned, random interleaving, 14
+// runs of 3, the medians of each run: at a load of 42 to 47 on 15 cores the
+// motion to rotation takes 1.22 us an event, 3.5 to 3.7 times Rotate alone
+// (0.34 us); the floor 0.60 us, 1.7 times Rotate, so SDL's own share leaves
+// room under 3 times. The least of all repetitions: 0.64 us beside 0.26 us
+// (2.5 times), the floor 1.4 times. At a load of 15 to 36 the medians
+// were 2.6 to 3.3 times. The bare poll takes 0.19 to 0.36 us;
+// the desktop, view and control the rest above Rotate: some 45 calls of a
+// few nanoseconds each (the input queries, three hit tests, the hint, the
+// events 12022 and 11021, the camera flight's stop), which a loaded core
+// slows about twice as much as Rotate's arithmetic. The free-fly step 0.56
+// us, 1.47 times the floor (0.38 us).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

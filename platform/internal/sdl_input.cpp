@@ -150,7 +150,9 @@ int32_t eInputDevice::GetDeviceState(uint32_t size, void* data)
     if (keyboard) {
         std::memcpy(data, state_->keys.data(), size);
     } else {
-        std::memcpy(data, &state_->mouse, size);
+        // Of its known size: copied in a few moves, not as a block of any
+        // length (whose start costs more than the copy, once a mouse event).
+        std::memcpy(data, &state_->mouse, sizeof(xInput::eMouseState));
         // The axes tell the motion since the last read.
         state_->mouse.x = state_->mouse.y = state_->mouse.z = 0;
     }

@@ -22,12 +22,13 @@ struct eInputDevice::eState {
     bool lost = false;
     bool overflow = false;
     uint32_t capacity = 0;
-    // The records, a ring of count of them from first.
-    std::array<xInput::eRecord, xInput::kBufferRecords> ring{};
+    // The records, a ring of count of them from first (the ring last: what
+    // every event reads and writes lies together at the front).
     uint32_t first = 0;
     uint32_t count = 0;
-    std::array<uint8_t, 256> keys{};
     xInput::eMouseState mouse{};
+    std::array<uint8_t, 256> keys{};
+    std::array<xInput::eRecord, xInput::kBufferRecords> ring{};
 
     // Appends one record unless the buffer is full (then it is lost).
     void Add(uint32_t offset, uint32_t data, uint32_t timeStamp);

@@ -187,8 +187,9 @@ struct ePump {
     static bool Dispatch(uint32_t id, const eWindowEvent& event)
     {
         if (id != kEveryWindow) {
-            const auto found = Windows().find(id);
-            if (found == Windows().end())
+            const std::map<uint32_t, eWindow*>& windows = Windows();
+            const auto found = windows.find(id);
+            if (found == windows.end())
                 return false;
             found->second->Deliver(event);
             return true;
@@ -281,12 +282,12 @@ size_t eWindow::PumpEvents(size_t limit)
             lastShort = taken.count < room;
             handlersAtTake = handlersRun;
         }
-        // A copy: a handler that pumps again takes the next batch into the
-        // same place.
-        const SDL_Event event = taken.events[taken.next++];
+        // Translated where it lies: the translation is the handler's copy,
+        // and a handler that pumps again takes the next batch into the same
+        // place.
         uint32_t id = 0;
         eWindowEvent translated;
-        if (!Translate(event, &id, &translated))
+        if (!Translate(taken.events[taken.next++], &id, &translated))
             continue;
         if (!ePump::Dispatch(id, translated))
             continue;
