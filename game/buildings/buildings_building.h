@@ -303,10 +303,8 @@ public:
     SectionSet currentPieces;
     SectionSet toBuildPieces;
     SectionSet futurePieces;
-    bool piecesInitPending = true;
     bool piecesShownIntact = false;
 
-    float lastupdatedhealthpercent = 0.0f;
     float onepiecebuildhealthpercentprice = -1.0f;
     xEntity::xRaw::eId stamp;
     bool stampset = false;

@@ -91,10 +91,12 @@ void Building::UpdateHealth(xEntity::eEntity* attacker, bool force)
         return;
     if (piecesInitPending)
         InitPieces();
-    const Health* health = Own().health;
-    if (!health)
+    const OwnExtenders& own = Own();
+    if (!own.health)
         return;
-    const float percent = ReadHealth(health).percent;
+    // The health tells the building each change (HealthChanged): the kept
+    // reading is its own.
+    const float percent = own.health_reading.percent;
     const float last = lastupdatedhealthpercent;
     if (!force && std::fabs(last - percent) < kLeastChange)
         return;

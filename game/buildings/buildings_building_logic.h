@@ -57,13 +57,17 @@ public:
     // two lists of accepted classes to the copy and goes.
     void InstallCashMachine(const Utils::CashMachine& machine);
 
-    // What every quant reads lies together, first: the flags, the brownie
-    // (its mood last in it), what the building keeps of its owner's other
-    // extenders, and the members.
+    // What every quant reads lies together, first: the flags, the last
+    // state, the building's own health update's inputs (whether its pieces
+    // wait for their first sort, the health percent it last updated for),
+    // the brownie (its mood last in it), what the building keeps of its
+    // owner's other extenders, and the members.
     bool destroyedEventSent = false;
     bool in_build = true;
     bool can_attack = false;
+    bool piecesInitPending = true;
     int lastState = 5;
+    float lastupdatedhealthpercent = 0.0f;
     Utils::Brownie brownie;
 
 protected:

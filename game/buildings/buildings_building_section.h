@@ -95,11 +95,10 @@ public:
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha);
 
-    // Pieces it touched (by entity id), each once.
-    std::vector<uint16_t> touching;
-    eSoftLink<xEntity::eEntity> ownerbuilding;
-    string placename;
-    int32_t level = -1;
+    // What the quant reads comes first, beside the extender's own fields,
+    // so that the scene's pass fetches it with them: the countdown, the
+    // flags, the deadline, the alpha and its opacity request, the owner
+    // building.
     int32_t quietCountdown = 0;
     bool attached = false;
     bool scaffold = false;
@@ -114,6 +113,17 @@ public:
     bool jittered = false;
     // The vanishing and settling deadline (quant time; 0 for none).
     uint32_t timer = 0;
+
+private:
+    float alpha_ = 1.0f;
+    Utility::OpacityRequest opacity_;
+
+public:
+    eSoftLink<xEntity::eEntity> ownerbuilding;
+    // Pieces it touched (by entity id), each once.
+    std::vector<uint16_t> touching;
+    string placename;
+    int32_t level = -1;
 
 private:
     struct Jitter {
@@ -137,8 +147,6 @@ private:
     void StopBody(bool debris);
     void DeleteSelf();
 
-    float alpha_ = 1.0f;
-    Utility::OpacityRequest opacity_;
     std::array<Jitter, 6> jitter_{};
     // A loaded owner link named no entity: the piece goes at its next quant.
     bool lostOwner_ = false;
