@@ -17,6 +17,11 @@
 
 namespace Game::AI {
 
+// Whether the building has a door point; a missing one is reported at the
+// place: "Door point \"door_p\" for building [<name>] not found!"
+// (tasks_usable_building.cpp).
+GAME_API bool DoorOf(const xDebug::eWhere& where, const xEntity::eEntity* building);
+
 template <class C, class Movement, class Params, class Record>
 class BuildingUseOf : public TaskOf<C, Params, Record> {
     using Base = TaskOf<C, Params, Record>;
@@ -62,6 +67,18 @@ public:
         if (!this->Answers() && this->Status() == TaskStatus::Working)
             this->Status(use_.Update());
         return Base::Update();
+    }
+    // Only with a door point (reported when missing): without one the use
+    // could not start. The record is worth the rating, or the class's kValue.
+    Success* MakeSuccess(PathsFinder& finder, float allure, xEntity::eEntity* candidate) override
+    {
+        if (this->Answers())
+            return Base::MakeSuccess(finder, allure, candidate);
+        if (!DoorOf(C::kNoDoorWhere, candidate))
+            return nullptr;
+        if constexpr (requires { C::kValue; })
+            allure = C::kValue;
+        return new Record(allure, C::kId, candidate);
     }
     bool CanInterrupt() override { return this->Answers() ? Base::CanInterrupt() : use_.CanInterrupt(); }
     void OnNotify(xEntity::eNotify& notification) override

@@ -5,11 +5,9 @@
 #include "game/ai/ai_emotions_manager.h"
 #include "game/ai/tasks/internal/tasks_own_kingdom.h"
 #include "game/ai/tasks/internal/tasks_usable_building.h"
-#include "game/buildings/buildings_door_point.h"
 #include "game/buildings/buildings_observer.h"
 #include "game/entitytrading/entitytrading_trade_codes.h"
 #include "game/extenders/extenders_extender.h"
-#include "game/stdlib/stdlib_report.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_unit.h"
 #include "scene/entity/entity_api.h"
@@ -94,18 +92,6 @@ void PayDutyTask::CollectCandidates(CandidateList& candidates, StaticParams* par
         if (lord ? EntityClasses::IsHallOfLords(building) : TakesCard(building, *card))
             candidates.push_back(building);
     }
-}
-
-Success* PayDutyTask::MakeSuccess(PathsFinder& finder, float allure, xEntity::eEntity* candidate)
-{
-    if (Answers())
-        return BuildingUseOf::MakeSuccess(finder, allure, candidate);
-    if (!GetDoorPoint(candidate)) {
-        // Without a door the use could not start: no record.
-        ReportError(kNoDoorWhere, "Door point \"door_p\" for building [" + xEntity::Name(candidate) + "] not found!");
-        return nullptr;
-    }
-    return new PayDutySuccess(kValue, kId, candidate);
 }
 
 }  // namespace Game::AI

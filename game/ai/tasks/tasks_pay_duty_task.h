@@ -47,8 +47,6 @@ public:
     bool RequiresPositiveAllure() override { return false; }
     // The buildings of the classes given, once the card holds enough gold.
     void CollectCandidates(CandidateList& candidates, StaticParams* params) override;
-    // Only with a door point (reported when missing).
-    Success* MakeSuccess(PathsFinder& finder, float allure, xEntity::eEntity* candidate) override;
 };
 
 class GAME_API PayDutyTask_Registrator : public TaskRegistratorOf<PayDutyTask> {};

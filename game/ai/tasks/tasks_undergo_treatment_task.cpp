@@ -4,14 +4,11 @@
 #include "game/ai/ai_emotions_manager.h"
 #include "game/ai/ai_settings.h"
 #include "game/ai/tasks/internal/tasks_usable_building.h"
-#include "game/buildings/buildings_door_point.h"
 #include "game/buildings/buildings_observer.h"
 #include "game/entitytrading/entitytrading_trade_codes.h"
 #include "game/sound/sound_ask_manager.h"
-#include "game/stdlib/stdlib_report.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/units/units_unit.h"
-#include "scene/entity/entity_api.h"
 
 namespace Game::AI {
 
@@ -68,17 +65,6 @@ void UndergoTreatmentTask::CollectCandidates(CandidateList& candidates, StaticPa
     for (xEntity::eEntity* building : observer->Buildings())
         if (IsRestingPlace(unit, building, patient->personalCard, true))
             candidates.push_back(building);
-}
-
-Success* UndergoTreatmentTask::MakeSuccess(PathsFinder& finder, float allure, xEntity::eEntity* candidate)
-{
-    if (Answers())
-        return BuildingUseOf::MakeSuccess(finder, allure, candidate);
-    if (!GetDoorPoint(candidate)) {
-        ReportError(kNoDoorWhere, "Door point \"door_p\" for building [" + xEntity::Name(candidate) + "] not found!");
-        return nullptr;
-    }
-    return new UndergoTreatmentSuccess(allure, kId, candidate);
 }
 
 }  // namespace Game::AI

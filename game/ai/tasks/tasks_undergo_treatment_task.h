@@ -44,8 +44,6 @@ public:
     bool HandlesAttacker(xEntity::eEntity* enemy) override;
     // The resting places, when the unit is wounded enough.
     void CollectCandidates(CandidateList& candidates, StaticParams* params) override;
-    // Only with a door point (reported when missing).
-    Success* MakeSuccess(PathsFinder& finder, float allure, xEntity::eEntity* candidate) override;
 };
 
 class GAME_API UndergoTreatmentTask_Registrator : public TaskRegistratorOf<UndergoTreatmentTask> {};

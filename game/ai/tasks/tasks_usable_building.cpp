@@ -1,7 +1,10 @@
 // The buildings a unit may use.
 #include "game/ai/tasks/internal/tasks_usable_building.h"
 
+#include "game/ai/tasks/tasks_building_use_of.h"
+
 #include "game/buildings/buildings_building.h"
+#include "game/buildings/buildings_door_point.h"
 #include "game/death/death_death.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/entitytrading/entitytrading_cash_machine.h"
@@ -10,8 +13,10 @@
 #include "game/entitytrading/entitytrading_shops.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
+#include "game/stdlib/stdlib_report.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_unit.h"
+#include "scene/entity/entity_api.h"
 
 namespace Game::AI {
 
@@ -50,6 +55,14 @@ bool IsRestingPlace(const xEntity::eEntity* unit, xEntity::eEntity* building, co
     for (const Trading::Commodity* rest : seller->GetOrders(Trading::kRest, true))
         if (rest && rest->Price(nation->descriptor, unit).Get(0) <= gold)
             return true;
+    return false;
+}
+
+bool DoorOf(const xDebug::eWhere& where, const xEntity::eEntity* building)
+{
+    if (GetDoorPoint(building))
+        return true;
+    ReportError(where, "Door point \"door_p\" for building [" + xEntity::Name(building) + "] not found!");
     return false;
 }
 

@@ -42,8 +42,8 @@ protected:
     xEntity::eEntity* Payer(const char* kind, float gold, float satiety = 50.0f,
                             Game::Utils::CashCard::Kind card = Game::Utils::CashCard::kTax)
     {
-        xEntity::eEntity* unit =
-            scene.Entity({"test_unit", "test_entity_classes", "test_nationality", "test_recording_mover", "health"});
+        xEntity::eEntity* unit = scene.Entity(
+            {"test_unit", "test_entity_classes", "test_nationality", "test_recording_mover", "health", "level"});
         Game::Extender<Game::EntityClasses>(unit)->Add(eTag(kind));
         Of(unit, "Norland");
         Game::Utils::CashCard own(card, satiety);
