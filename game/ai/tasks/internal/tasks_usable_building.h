@@ -11,7 +11,7 @@ class eEntity;
 }
 
 namespace Game::Utils {
-class CashCard;
+struct CashCard;
 }
 
 namespace Game::AI {
