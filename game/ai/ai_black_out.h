@@ -6,21 +6,12 @@
 //
 //     const Game::BlackOut& pause = Game::GetBlackOut(unit);
 //     if (&pause != &Game::BlackOut::Default()) wait(pause.time);
-#include "game/game_api.h"
-#include "scene/entity/entity_property.h"
+#include "game/ai/ai_time_property.h"
 
 namespace Game {
 
-class GAME_API BlackOut : public xEntity::eProperty {
+class GAME_API BlackOut : public TimeProperty {
 public:
-    BlackOut();
-    ~BlackOut() override;
-
-    // "time"; other items are skipped.
-    void LoadIt(xIo::xSdl::eReaderIterator& item) override;
-    void Store(xIo::xSdl::eWriter& writer, const eResource* base) const override;
-    bool Stores(const eResource*) const override { return false; }
-    void MakeInstance(const eResource* source, unsigned long key) override;
     eResource* NewObject(unsigned long) const override { return new BlackOut; }
     const eIR_Info& E_StaticInfo() const override;
 
@@ -28,8 +19,6 @@ public:
     static const eIR_Info& Info();
     // The shared instance of the units without one.
     static const BlackOut& Default();
-
-    float time = 1.0f;
 };
 
 // The entity's property, or the default instance.

@@ -18,6 +18,7 @@
 #include "game/ai/ai_safety_console.h"
 #include "game/ai/ai_safety_field.h"
 #include "game/ai/ai_settings.h"
+#include "game/ai/ai_sleep_in_guild.h"
 #include "game/ai/ai_speed_property.h"
 #include "game/ai/ai_target_manager.h"
 #include "game/ai/ai_task.h"
@@ -90,6 +91,7 @@ void RegisterAI()
     AI::RegisterMotivationModifiers();
     AI::EmotionsManager::Info();
     BlackOut::Info();
+    SleepInGuild::Info();
     static const eTag tags[] = {
         eTag("idle"),  eTag("move"),    eTag("MOVE_PAUSE"), eTag("MOVE_RESUME"),
         eTag("PANIC"), eTag("FIGHT"),   eTag("DEFAULT"),    eTag("tread_pose"),
@@ -126,6 +128,8 @@ void RegisterAI()
         // The building visits.
         {"vhUseBuildingMovement_MinVisibility", xSet::eOver(), Settings::useBuildingMinVisibility},
         {"vhPurchaseMovement_BuyingTime", xSet::eOver(), Settings::purchaseBuyingTime},
+        {"vhGoSafetyBuildingMovement_DeleteTime", xSet::eOver(), Settings::goSafetyBuildingDeleteTime},
+        {"vhUndergoTreatmentTask_PercentHealth", xSet::eOver(), Settings::undergoTreatmentPercentHealth},
         {"vhRadius_PresentPrize", xSet::eOver(), AI::Lookups::radiusPresentPrize},
         {"vhExploreFlag_FogRadius", xSet::eOver(), AI::Lookups::exploreFlagFogRadius},
         {"vhExploreFlag_ActivationRadius", xSet::eOver(), AI::Lookups::exploreFlagActivationRadius},

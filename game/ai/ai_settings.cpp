@@ -16,5 +16,7 @@ float Settings::waypointBoldUpdateTime = 1.0f;
 float Settings::purchaseActionCost = 2.0f;
 float Settings::useBuildingMinVisibility = 0.0f;
 float Settings::purchaseBuyingTime = 2.0f;
+float Settings::goSafetyBuildingDeleteTime = 20.0f;
+float Settings::undergoTreatmentPercentHealth = 80.0f;
 
 }  // namespace Game::AI

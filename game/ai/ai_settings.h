@@ -35,6 +35,8 @@ struct GAME_API Settings {
     // The building visits.
     static float useBuildingMinVisibility;    // "vhUseBuildingMovement_MinVisibility", 0.0
     static float purchaseBuyingTime;          // "vhPurchaseMovement_BuyingTime", 2.0
+    static float goSafetyBuildingDeleteTime;  // "vhGoSafetyBuildingMovement_DeleteTime", 20.0
+    static float undergoTreatmentPercentHealth; // "vhUndergoTreatmentTask_PercentHealth", 80.0
 };
 
 }  // namespace Game::AI

@@ -1,10 +1,63 @@
-// The id texts of CollectDutyTask.
+// The tax collector's errand.
 #include "game/ai/tasks/tasks_collect_duty_task.h"
 
+#include "game/ai/tasks/internal/tasks_usable_building.h"
+#include "game/buildings/buildings_building.h"
+#include "game/buildings/buildings_observer.h"
+#include "game/entitytrading/entitytrading_cash_machine.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_home.h"
+#include "game/units/units_entity_classes.h"
+#include "game/units/units_unit.h"
+#include "io/sdl_iterator.h"
+#include "io/sdl_reader.h"
+
 namespace Game::AI {
+namespace {
+
+// Whether another tax collector visits the building.
+bool TakenByAnother(const Home& home, const xEntity::eEntity* unit)
+{
+    static const eTag taxer("taxer");
+    return home.HasVisitorOfClass(taxer) && !home.IsVisitor(unit);
+}
+
+}  // namespace
 
 const char CollectDutyTask::kId[] = "CollectDutyTask";
 const char CollectDutyTask::kNameKey[] = "#ai_CollectDutyTask";
 const char CollectDutyTask::kIcon[] = "IMG_CollectDutyTask";
+
+void CollectDutyTask::CollectCandidates(CandidateList& candidates, StaticParams* params)
+{
+    if (Answers()) {
+        BuildingUseOf::CollectCandidates(candidates, params);
+        return;
+    }
+    xEntity::eEntity* unit = Owner();
+    const Unit* collector = Extender<Unit>(unit);
+    BuildingObserver* observer = BuildingObserver::Get();
+    if (!collector || !collector->HasTaxCard() || !observer)
+        return;
+    static const eTag tower("tower_guard");
+    for (xEntity::eEntity* building : observer->Buildings()) {
+        if (!IsUsableOwnBuilding(unit, building) || EntityClasses::IsCastle(building) ||
+            EntityClasses::Has(building, tower) || !TakesCard(building, collector->taxCard))
+            continue;
+        const Home* home = Extender<Home>(building);
+        Utils::CashMachine* machine = Extender<Game::Building>(building)->cashMachine.get();
+        const TreasureKeeper* keeper = machine->Keeper();
+        if (home && !TakenByAnother(*home, unit) && keeper && keeper->Get(0) >= kMinCollectMoney)
+            candidates.push_back(building);
+    }
+}
+
+bool CollectDutyTask::LoadOwnKey(xIo::xSdl::eReaderIterator& item)
+{
+    if (!item.IsKey("buildingclass"))
+        return false;
+    item.Reader().SkipBlock(true);
+    return true;
+}
 
 }  // namespace Game::AI

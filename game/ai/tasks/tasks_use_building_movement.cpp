@@ -101,6 +101,22 @@ bool UseBuildingMovement::FinishEvacuation(xEntity::eEntity* unit)
     return true;
 }
 
+void UseBuildingMovement::Abandon(xEntity::eEntity* unit)
+{
+    phase_ = kNone;
+    if (!changeVisible_ || visibility_ == Settings::useBuildingMaxVisibility)
+        return;
+    // Written at once: no update follows a visit given up.
+    const float most = Settings::useBuildingMaxVisibility;
+    if (unit) {
+        *xEntity::xOpacity::Get(this, unit) = most;
+        if (visibility_ < kEffectsVisibility && most > kEffectsVisibility)
+            if (FXAttachment* effects = FXAttachment::Get(unit))
+                effects->ShowFX(true);
+    }
+    visibility_ = most;
+}
+
 void UseBuildingMovement::UpdateVisibility(xEntity::eEntity* unit)
 {
     if (!changeVisible_ || !unit)

@@ -86,6 +86,9 @@ public:
     // written into the unit's opacity request of this movement, and the
     // unit's effects are shown or hidden when it crosses 0.1.
     void UpdateVisibility(xEntity::eEntity* unit);
+    // The visit given up wherever it stands: no visit, and a fading unit
+    // fully visible again at once.
+    void Abandon(xEntity::eEntity* unit);
 
     bool IsActive() const { return phase_ != kNone; }
     Phase GetPhase() const { return phase_; }

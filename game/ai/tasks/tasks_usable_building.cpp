@@ -1,0 +1,78 @@
+// The buildings a unit may use.
+#include "game/ai/tasks/internal/tasks_usable_building.h"
+
+#include "game/ai/tasks/tasks_building_use_of.h"
+
+#include "game/buildings/buildings_building.h"
+#include "game/buildings/buildings_door_point.h"
+#include "game/death/death_death.h"
+#include "game/diplomacy/diplomacy_diplomacy.h"
+#include "game/entitytrading/entitytrading_cash_machine.h"
+#include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/entitytrading/entitytrading_entity_seller.h"
+#include "game/entitytrading/entitytrading_shops.h"
+#include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_health.h"
+#include "game/stdlib/stdlib_report.h"
+#include "game/units/units_entity_classes.h"
+#include "game/units/units_unit.h"
+#include "scene/entity/entity_api.h"
+
+namespace Game::AI {
+
+bool IsUsableOwnBuilding(const xEntity::eEntity* unit, const xEntity::eEntity* building)
+{
+    if (!building || !Diplomacy::EntitiesHaveRelation(unit, building, Diplomacy::same) || IsDead(building))
+        return false;
+    const Building* own = Extender<Building>(building);
+    return own && own->GetState() != Building::kBuilding && own->GetState() != Building::kVeryBroken;
+}
+
+bool TakesCard(const xEntity::eEntity* building, const Utils::CashCard& card)
+{
+    const Building* own = Extender<Building>(building);
+    return own && own->cashMachine && own->cashMachine->AcceptsCard(card);
+}
+
+bool IsRestingPlace(const xEntity::eEntity* unit, xEntity::eEntity* building, const Utils::CashCard& card,
+                    bool lordsRule)
+{
+    if (!IsUsableOwnBuilding(unit, building))
+        return false;
+    const Unit* own = Extender<Unit>(unit);
+    static const eTag tavern("tavern");
+    if (lordsRule && own && own->HasLordId()) {
+        if (!EntityClasses::IsHallOfLords(building) && !EntityClasses::Has(building, tavern))
+            return false;
+    } else if (!TakesCard(building, card)) {
+        return false;
+    }
+    Trading::EntitySeller* seller = Extender<Trading::EntitySeller>(building);
+    const EntityNationality* nation = Extender<EntityNationality>(unit);
+    if (!seller || !nation)
+        return false;
+    const float gold = card.keeper.Get(0);
+    for (const Trading::Commodity* rest : seller->GetOrders(Trading::kRest, true))
+        if (rest && rest->Price(nation->descriptor, unit).Get(0) <= gold)
+            return true;
+    return false;
+}
+
+bool DoorOf(const xDebug::eWhere& where, const xEntity::eEntity* building)
+{
+    if (GetDoorPoint(building))
+        return true;
+    ReportError(where, "Door point \"door_p\" for building [" + xEntity::Name(building) + "] not found!");
+    return false;
+}
+
+float HealthPercent(const xEntity::eEntity* unit)
+{
+    const Health* health = Extender<Health>(unit);
+    // A maximum of 0 would divide by zero: such a unit counts as whole.
+    if (!health || !(health->Max() > 0.0f))
+        return 100.0f;
+    return health->Current() / health->Max() * 100.0f;
+}
+
+}  // namespace Game::AI
