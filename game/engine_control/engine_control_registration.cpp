@@ -3,6 +3,7 @@
 
 #include "game/ai/ai_registry.h"
 #include "game/buildings/buildings_registry.h"
+#include "game/cameracontrol/cameracontrol_registry.h"
 #include "game/campaigns/campaigns_registry.h"
 #include "game/diplomacy/diplomacy_registry.h"
 #include "game/extenders/extenders_registry.h"
@@ -22,6 +23,7 @@ void RegisterAll()
     Sound::RegisterSound();
     RegisterWorld();
     RegisterCampaigns();
+    RegisterCameraControl();
 }
 
 }  // namespace Game
