@@ -4,8 +4,24 @@
 #include "app/camera_control.h"
 #include "base/set.h"
 #include "game/cameracontrol/cameracontrol_settings.h"
+#include "game/cameracontrol/cameracontrol_wasd_camera_control.h"
+#include "loombase/console_script.h"
+#include "script/base.h"
 
 namespace Game {
+namespace {
+
+struct Command {
+    const char* name;
+    xScript::eAtom* (*make)();
+};
+
+constexpr Command kCommands[] = {
+    {"vhSetCameraSpeed", &WASDCameraControl::MakeSetSpeedCommand},
+    {"vhGetCameraSpeed", &WASDCameraControl::MakeGetSpeedCommand},
+};
+
+}  // namespace
 
 void RegisterCameraControl()
 {
@@ -40,6 +56,12 @@ void RegisterCameraControl()
     (void)scrolling;
     (void)zone;
     (void)type;
+    static const bool commands = []() -> bool {
+        for (const Command& command : kCommands)
+            xConsole::StaticBase().AtomRegister(command.name, command.make);
+        return true;
+    }();
+    (void)commands;
 }
 
 }  // namespace Game
