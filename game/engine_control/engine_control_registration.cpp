@@ -6,6 +6,7 @@
 #include "game/cameracontrol/cameracontrol_registry.h"
 #include "game/campaigns/campaigns_registry.h"
 #include "game/diplomacy/diplomacy_registry.h"
+#include "game/entityselect/entityselect_registry.h"
 #include "game/extenders/extenders_registry.h"
 #include "game/inventoryitems/inventoryitems_registry.h"
 #include "game/sound/sound_groups.h"
@@ -24,6 +25,7 @@ void RegisterAll()
     RegisterWorld();
     RegisterCampaigns();
     RegisterCameraControl();
+    RegisterEntitySelect();
 }
 
 }  // namespace Game
