@@ -3,6 +3,7 @@
 // rounded depth.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "../support/extender_scene.h"
@@ -23,6 +24,10 @@
 #include "game/world/world_player_manager.h"
 #include "geometry/matrix34.h"
 #include "scene/helper/helper_zone.h"
+#include "loombase/console_script.h"
+#include "rix/value_pack.h"
+#include "script/atom.h"
+#include "script/base.h"
 #include "support/camera_look_down.h"
 #include "support/console_capture.h"
 
@@ -226,6 +231,49 @@ TEST(ZoneCentreTest, ACircleGivesItsCentreAtHeightZeroAndAnotherShapeWarns)
     xTest::eConsoleCapture capture;
     EXPECT_EQ(Game::ZoneCentre(&poly), Vec3(0, 0, 0));
     EXPECT_EQ(capture.Text().rfind("zone 'north/gate' has bad geometry '", 0), 0u) << capture.Text();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MagnetWorld, CandidatesTellTheirPlaceKingdomAndNameAndTheAreaCommandTruncates)
+{
+    xEntity::eEntity* hero = Hero("south", Vec3(3, 4, 0));
+    hero->RawId(xEntity::xRaw::eId("knight"));
+    const SelectCandidate unit = Candidate(hero);
+    EXPECT_EQ(unit.GetPosition(), Vec3(3, 4, 0));
+    EXPECT_EQ(unit.GetKingdomDescriptor(), south);
+    EXPECT_TRUE(unit.HasKingdom());
+    EXPECT_EQ(unit.Describe(), "knight");
+    xHelper::eZoneCircle camp;
+    camp.Id(xHelper::eRemapableId("camp@1"));
+    camp.Position(Vec3(7, 8, 9));
+    SelectCandidate zone;
+    zone.type = Game::ZoneSelectType(camp);
+    zone.zone = &camp;
+    EXPECT_EQ(zone.GetPosition(), Vec3(7, 8, 0));
+    EXPECT_FALSE(zone.HasKingdom());
+    EXPECT_EQ(zone.Describe(), "camp@1");
+    EXPECT_EQ(SelectCandidate().Describe(), "NULL");
+    // A flag shows the player's kingdom when it has an entry for it.
+    xEntity::eEntity* post = scene.Entity({});
+    Game::Flags::FlagView::Attach(post, south, Game::Flags::kAttack);
+    EXPECT_EQ(Candidate(post).GetKingdomDescriptor(), south);
+    Game::Flags::FlagView::Find(post)->AddFlag(north, Game::Flags::kProtect);
+    EXPECT_EQ(Candidate(post).GetKingdomDescriptor(), north);
+
+    const xScript::eAtomFactory* factory = xConsole::StaticBase().AtomFind("vhMagnetCursorArea");
+    ASSERT_NE(factory, nullptr);
+    const std::unique_ptr<xScript::eAtom> area((*factory)());
+    xRix::eValue value;
+    xRix::Pack(40.9f, &value);
+    area->Eval(nullptr, &value, &value + 1, nullptr, nullptr);
+    EXPECT_EQ(Game::MagnetCursorArea(), 40);
+    Game::MagnetSelection::cursorArea = 75.0f;
+    for (const char* name : {"vhMagnetCursorUnitArea", "vhMagnetCursorChestArea", "vhMagnetCursorBuildAreaCoeff",
+                             "s_magnetSelectionDbgInfo"})
+        EXPECT_NE(xConsole::StaticBase().AtomFind(name), nullptr) << name;
 }
 
 }  // namespace
