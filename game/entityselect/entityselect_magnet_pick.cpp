@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "app/scene_control.h"
@@ -106,7 +107,17 @@ float MagnetSelection::chestArea = 2.0f;
 float MagnetSelection::buildAreaCoeff = 1.0f;
 bool MagnetSelection::debugInfo = false;
 
-int MagnetCursorArea() { return int(MagnetSelection::cursorArea); }
+int MagnetCursorArea()
+{
+    // The value comes from the console: one past the int range, or NaN,
+    // must not reach the conversion.
+    const float area = MagnetSelection::cursorArea;
+    if (!(area > -2147483520.0f))
+        return area < 0 ? std::numeric_limits<int>::min() : 0;
+    if (!(area < 2147483520.0f))
+        return std::numeric_limits<int>::max();
+    return int(area);
+}
 
 bool IsRejected(const SelectCandidate& candidate, const MagnetContext& context)
 {

@@ -3,6 +3,7 @@
 // rounded depth.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -270,6 +271,13 @@ TEST_F(MagnetWorld, CandidatesTellTheirPlaceKingdomAndNameAndTheAreaCommandTrunc
     xRix::Pack(40.9f, &value);
     area->Eval(nullptr, &value, &value + 1, nullptr, nullptr);
     EXPECT_EQ(Game::MagnetCursorArea(), 40);
+    // Console values past the int range or NaN give the nearest int, or 0.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const auto& [set, area] : {std::pair{-3.7f, -3}, std::pair{1e20f, std::numeric_limits<int>::max()},
+                                    std::pair{-1e20f, std::numeric_limits<int>::min()}, std::pair{nan, 0}}) {
+        Game::MagnetSelection::cursorArea = set;
+        EXPECT_EQ(Game::MagnetCursorArea(), area) << set;
+    }
     Game::MagnetSelection::cursorArea = 75.0f;
     for (const char* name : {"vhMagnetCursorUnitArea", "vhMagnetCursorChestArea", "vhMagnetCursorBuildAreaCoeff",
                              "s_magnetSelectionDbgInfo"})
