@@ -73,7 +73,9 @@ void VhCameraControl::Shuffle::Start(const Vec3& start, const Vec3& end)
     elapsed = 0;
     duration = (end - start).Norm() * 0.01f * CameraSettings::mapShuffleTime;
     active = true;
-    if (std::fabs(duration) < kEpsilon)
+    // A NaN or endless time from the console would never end the glide,
+    // and the player would keep no camera: it goes as one of no time.
+    if (!(std::fabs(duration) >= kEpsilon) || !std::isfinite(duration))
         Reset();
 }
 

@@ -114,10 +114,16 @@ TEST_F(VhCameraTest, AShuffleOverTwoHundredUnitsLastsOneSecondAndEndsOnTheTarget
     Tick(0.25f);
     EXPECT_FALSE(control.CurrentShuffle().active);
     EXPECT_EQ(Camera().Position(), to);
-    // A glide of no length never starts.
+    // A glide of no length never starts, nor one of a NaN or endless time.
     to = Camera().Origin();
     eEvent(VhCameraControl::EVENT_SHUFFLE_TO, &point).Send();
     EXPECT_FALSE(control.CurrentShuffle().active);
+    to = Camera().Origin() + Vec3(10, 0, 0);
+    for (const float time : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        const xTest::eSetting<float> shuffleTime("cam_mapShuffleTime", time);
+        eEvent(VhCameraControl::EVENT_SHUFFLE_TO, &point).Send();
+        EXPECT_FALSE(control.CurrentShuffle().active) << time;
+    }
 }
 
 TEST_F(VhCameraTest, KeepingTheViewBeforeAReinitialisationOnlyRaisesTheAngleHalfADegree)
