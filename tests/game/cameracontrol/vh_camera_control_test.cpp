@@ -3,9 +3,12 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "base/event_value.h"
+#include "base/set.h"
+#include "game/cameracontrol/cameracontrol_current.h"
 #include "camera_world.h"
 #include "game/cameracontrol/cameracontrol_vh_camera_control.h"
 #include "scene/scene/scene_events.h"
@@ -228,6 +231,36 @@ TEST_F(VhKeyScrollTest, UpBeatsDownAndLeftBeatsRightAndWNeedsTheGameWindowOnTop)
     Game::Ui::SetTopWindow("inventory");
     EXPECT_EQ(Moved({17}), Vec3(0, 0, 0));
     EXPECT_EQ(Moved({200}), up);
+}
+
+}  // namespace
+
+namespace {
+
+int keysTold = 0;
+void CountKeys() { ++keysTold; }
+
+TEST(CameraKeysTest, EnablingTheKeysTellsOnlyTheValuesThatChange)
+{
+    auto& wasd = *static_cast<xSet::eSet<bool>*>(xSet::Search("cam_enableWASD", &typeid(bool)));
+    auto& arrows = *static_cast<xSet::eSet<bool>*>(xSet::Search("cam_enableArrows", &typeid(bool)));
+    const xTest::eSetting<bool> keepWasd("cam_enableWASD", true);
+    const xTest::eSetting<bool> keepArrows("cam_enableArrows", false);
+    wasd.NotifyAdd(&CountKeys);
+    arrows.NotifyAdd(&CountKeys);
+    Game::EnableCameraKeys(true);
+    EXPECT_EQ(keysTold, 1);
+    EXPECT_TRUE(arrows.Value());
+    Game::EnableCameraKeys(false);
+    EXPECT_EQ(keysTold, 3);
+    EXPECT_FALSE(wasd.Value());
+    EXPECT_FALSE(arrows.Value());
+    wasd.NotifyRemove(&CountKeys);
+    arrows.NotifyRemove(&CountKeys);
+    // Without a control set, the default one is current and is no Vh one.
+    EXPECT_EQ(Game::GetCurrentCameraControl(), &xSceneControl::eCameraControl::default_cc);
+    EXPECT_EQ(Game::GetVhCameraControl(), nullptr);
+    EXPECT_FALSE(Game::IsCameraFollowing());
 }
 
 }  // namespace
