@@ -42,7 +42,7 @@ bool FlagMissed(const Flags::FlagView& view, const MagnetContext& context)
     const StdLib::IntRect& r = view.screenRect;
     if (Flags::FlagView::showSelection) {
         const xRender::xLine::eLiner liner(xRender::L_DIALOG, true);
-        xRender::DrawRect(eRect(r.x, r.y, r.x + r.width, r.y + r.height), xColors::CYAN, liner);
+        xRender::DrawRect(eRect{r.x, r.y, r.x + r.width, r.y + r.height}, xColors::CYAN, liner);
     }
     const ePoint2Generic<int>& p = context.cursor;
     return !(p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height);
