@@ -17,6 +17,7 @@
 
 #include "app/hid_devices.h"
 #include "app/hid_keyboard.h"
+#include "base/global_module.h"
 #include "game/cameracontrol/cameracontrol_vh_camera_control.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
@@ -178,7 +179,7 @@ void BM_GameInterface_CameraFrame(benchmark::State& state)
         const auto spent = clock_type::now() - t0;
         state.counters["ns_per_frame"] = Seconds(spent) / double(state.iterations()) * 1e9;
     }
-    xHid::eDevicesX::Get()->Clear();
+    GlobalDestroy("app");
     Game::Ui::SetTopWindow("");
 }
 BENCHMARK(BM_GameInterface_CameraFrame);

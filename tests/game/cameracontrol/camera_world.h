@@ -11,6 +11,7 @@
 #include "../support/extender_scene.h"
 #include "app/hid_devices.h"
 #include "app/hid_keyboard.h"
+#include "base/global_module.h"
 #include "game/gui/gui_window_stack.h"
 #include "render/device/screen.h"
 #include "support/camera_look_down.h"
@@ -40,8 +41,8 @@ protected:
     }
     ~CameraWorld() override
     {
-        if (xHid::eDevicesX* devices = xHid::eDevicesX::Find())
-            devices->Clear();
+        // The device list goes with its module group.
+        GlobalDestroy("app");
         Game::Ui::SetTopWindow("");
         xRender::screen.Size(savedSize_);
     }
