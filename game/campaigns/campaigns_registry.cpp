@@ -2,6 +2,8 @@
 #include "game/campaigns/campaigns_registry.h"
 
 #include "base/console.h"
+#include "base/set.h"
+#include "game/campaigns/campaigns_heavy_op.h"
 #include "game/campaigns/campaigns_infrequent_quant_manager.h"
 #include "loombase/console_script.h"
 #include "script/base.h"
@@ -29,6 +31,8 @@ void RegisterCampaigns()
         return true;
     }();
     (void)registered;
+    static const xSet::eSet<bool> heavyOp("vhHeavyOpAllowed", xSet::eOver(), vhHeavyOpAllowed);
+    (void)heavyOp;
 }
 
 }  // namespace Game

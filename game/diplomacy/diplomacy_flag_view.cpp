@@ -8,6 +8,8 @@
 
 namespace Game::Flags {
 
+bool FlagView::showSelection = false;
+
 int FlagView::FastId()
 {
     static const int id = xEntity::NextFastId();

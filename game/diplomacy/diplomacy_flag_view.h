@@ -11,6 +11,7 @@
 
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/game_api.h"
+#include "game/stdlib/stdlib_int_rect.h"
 #include "scene/entity/entity_extender.h"
 
 namespace Game::Flags {
@@ -52,6 +53,11 @@ public:
     // The descriptor's entry, or null.
     const Entry* Find(const KingdomDescriptor& descriptor) const;
     const std::vector<Entry>& Entries() const { return entries_; }
+
+    // Where the view was last drawn, in screen pixels.
+    StdLib::IntRect screenRect;
+    // The flags' selection display: the picks outline the rectangles.
+    static bool showSelection;
 
 private:
     Entry* At(const KingdomDescriptor& descriptor);

@@ -3,8 +3,10 @@
 
 #include "game/ai/ai_registry.h"
 #include "game/buildings/buildings_registry.h"
+#include "game/cameracontrol/cameracontrol_registry.h"
 #include "game/campaigns/campaigns_registry.h"
 #include "game/diplomacy/diplomacy_registry.h"
+#include "game/entityselect/entityselect_registry.h"
 #include "game/extenders/extenders_registry.h"
 #include "game/inventoryitems/inventoryitems_registry.h"
 #include "game/sound/sound_groups.h"
@@ -22,6 +24,8 @@ void RegisterAll()
     Sound::RegisterSound();
     RegisterWorld();
     RegisterCampaigns();
+    RegisterCameraControl();
+    RegisterEntitySelect();
 }
 
 }  // namespace Game

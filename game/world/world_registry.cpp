@@ -10,6 +10,7 @@
 #include "game/world/world_effect_tags.h"
 #include "game/world/world_nature_tree.h"
 #include "game/world/world_player_manager.h"
+#include "game/world/world_preload_manager.h"
 #include "game/world/world_settings.h"
 #include "loombase/tag.h"
 
@@ -27,6 +28,8 @@ constexpr ExtenderRow kExtenders[] = {
 // The world's scene-extender kinds, in this order.
 const xScene::eExtender::eStaticInfo PlayerManager::static_info(
     "player_manager", &MakeSceneExtender<PlayerManager>, &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo GamePreloadManager::static_info(
+    "game_preload_manager", &MakeSceneExtender<GamePreloadManager>, &xScene::eExtender::SE_Dummy, kAtStart);
 
 void RegisterWorld()
 {

@@ -101,6 +101,9 @@ public:
     IDirect3D9* Direct3D() const { return factory_; }
     xPlatform::eWindow* HWnd() const { return window_; }
     const ePoint2Generic<int>& Size() const { return size_; }
+    // Stands in for the mode's size until the next mode is set (windowless
+    // callers and tests).
+    void Size(const ePoint2Generic<int>& size) { size_ = size; }
     bool FullScreen() const { return (flags_ & FullScreenFlag) != 0; }
     bool SoftwareVP() const { return (flags_ & SoftwareVPFlag) != 0; }
     const D3DPRESENT_PARAMETERS& PresentParameters() const { return parameters_; }

@@ -1,0 +1,21 @@
+// The main game window's state.
+#include "game/gui/gui_main_game_window.h"
+
+namespace Game::Ui {
+namespace {
+
+MainGameWindow* instance = nullptr;
+
+}  // namespace
+
+MainGameWindow::MainGameWindow() { instance = this; }
+
+MainGameWindow::~MainGameWindow()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+MainGameWindow* MainGameWindow::Get() { return instance; }
+
+}  // namespace Game::Ui
