@@ -8,6 +8,7 @@
 #include "game/extenders/extenders_registry.h"
 #include "game/inventoryitems/inventoryitems_registry.h"
 #include "game/sound/sound_groups.h"
+#include "game/spawn/spawn_registry.h"
 #include "game/world/world_registry.h"
 
 namespace Game {
@@ -18,6 +19,7 @@ void RegisterAll()
     RegisterDiplomacy();
     RegisterAI();
     RegisterBuildings();
+    RegisterSpawn();
     RegisterItems();
     Sound::RegisterSound();
     RegisterWorld();
