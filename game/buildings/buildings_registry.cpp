@@ -13,6 +13,7 @@
 #include "game/buildings/buildings_construction_conditions.h"
 #include "game/buildings/buildings_constructor.h"
 #include "game/buildings/buildings_observer.h"
+#include "game/buildings/buildings_prohibited_nations.h"
 #include "game/buildings/buildings_prohibited_zones.h"
 #include "game/buildings/buildings_sewers.h"
 #include "game/buildings/buildings_upgrades.h"
@@ -33,6 +34,9 @@ const xScene::eExtender::eStaticInfo BuildingConstructor::static_info(
     "BuildingConstructor", &MakeSceneExtender<BuildingConstructor>, &xScene::eExtender::SE_Dummy, kAtStart);
 const xScene::eExtender::eStaticInfo ProhibitedBuildingsZones::static_info(
     "prohibited_buildings_zones", &MakeSceneExtender<ProhibitedBuildingsZones>, &xScene::eExtender::SE_Dummy, false);
+const xScene::eExtender::eStaticInfo ProhibitedBuildingsNations::static_info(
+    "prohibited_entities_nations", &MakeSceneExtender<ProhibitedBuildingsNations>, &xScene::eExtender::SE_Dummy,
+    kAtStart);
 const xScene::eExtender::eStaticInfo BuildingSpawnEffects::static_info(
     "building_spawn_effects", &MakeSceneExtender<BuildingSpawnEffects>, &xScene::eExtender::SE_Dummy, kAtStart);
 
