@@ -6,6 +6,7 @@
 #include "base/set.h"
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "game/spawn/spawn_building_place_finder.h"
+#include "game/spawn/spawn_tags_collection.h"
 #include "loombase/console_script.h"
 #include "script/atom.h"
 #include "script/base.h"
@@ -15,6 +16,9 @@ namespace Game {
 const xScene::eExtender::eStaticInfo BuildingSpawnPlaceFinder::static_info(
     "building_spawn_place_finder", &MakeSceneExtender<BuildingSpawnPlaceFinder>, &xScene::eExtender::SE_Dummy,
     kAtStart);
+
+const xScene::eExtender::eStaticInfo TagsCollection::static_info(
+    "tags_collection", &MakeSceneExtender<TagsCollection>, &xScene::eExtender::SE_Dummy, kAtStart);
 
 void RegisterSpawn()
 {
