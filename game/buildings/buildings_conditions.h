@@ -7,6 +7,8 @@
 //
 //     static Game::BuildingConditionRecord near("near_water", &MakeNearWater);
 //     std::unique_ptr<Game::BuildingCondition> c = Game::CreateBuildingCondition("near_water");
+//     c->Check(pattern, north, Game::BuildingCondition::kIgnoreFog);
+#include <cstdint>
 #include <memory>
 
 #include "base/string.h"
@@ -18,11 +20,18 @@ class eEntity;
 
 namespace Game {
 
+struct KingdomDescriptor;
+
 class GAME_API BuildingCondition {
 public:
+    // Flag bit of Check: the fog of war does not matter, and neither does
+    // the builder's purse (spawners and place finders check this way).
+    static constexpr uint32_t kIgnoreFog = 1;
+
     virtual ~BuildingCondition();
-    // Whether the building may be built where it stands.
-    virtual bool Check(const xEntity::eEntity* building) const = 0;
+    // Whether the building may be built where it stands, for the kingdom.
+    virtual bool Check(const xEntity::eEntity* building, const KingdomDescriptor& kingdom, uint32_t flags) const = 0;
+    virtual const char* Name() const = 0;
 };
 
 struct GAME_API BuildingConditionRecord {

@@ -14,8 +14,7 @@
 namespace Game {
 namespace {
 
-constexpr xConsole::eMode kError = 3;
-constexpr const char* kWhere = " Game/Buildings/BuildingObserver";
+constexpr const char* kWhere = "Game/Buildings/BuildingObserver";
 constexpr int kNoZonesLine = 166;
 constexpr int kNoAreaLine = 174;
 
@@ -26,9 +25,7 @@ const xGeometry::eBoundingObject* BuildArea(const xEntity::eEntity* building)
     const xEntity::eZone* zone = GetBuildAreaZone(building);
     const xGeometry::eBoundingObject* area = zone ? zone->Placed() : nullptr;
     if (!area)
-        xConsole::eWriter(kError) << "Can't find build area zone in building " << xEntity::Name(building) << kWhere
-                                  << " line " << (xEntity::Zones(building) ? kNoAreaLine : kNoZonesLine)
-                                  << xConsole::endl;
+        ReportMissingBuildArea(building, kWhere, kNoZonesLine, kNoAreaLine);
     return area;
 }
 

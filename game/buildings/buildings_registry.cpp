@@ -10,8 +10,11 @@
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_building_section.h"
 #include "game/buildings/buildings_collision_processor.h"
-#include "game/buildings/buildings_condition_stubs.h"
+#include "game/buildings/buildings_construction_conditions.h"
+#include "game/buildings/buildings_constructor.h"
 #include "game/buildings/buildings_observer.h"
+#include "game/buildings/buildings_prohibited_nations.h"
+#include "game/buildings/buildings_prohibited_zones.h"
 #include "game/buildings/buildings_sewers.h"
 #include "game/buildings/buildings_upgrades.h"
 #include "game/buildings/buildings_upgrades_limitations.h"
@@ -27,6 +30,13 @@ const xScene::eExtender::eStaticInfo BuildingObserver::static_info(
     "building_observer", &MakeSceneExtender<BuildingObserver>, &xScene::eExtender::SE_Dummy, kAtStart);
 const xScene::eExtender::eStaticInfo UpgradesLimitations::static_info(
     "upgrades_limitations", &MakeSceneExtender<UpgradesLimitations>, &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo BuildingConstructor::static_info(
+    "BuildingConstructor", &MakeSceneExtender<BuildingConstructor>, &xScene::eExtender::SE_Dummy, kAtStart);
+const xScene::eExtender::eStaticInfo ProhibitedBuildingsZones::static_info(
+    "prohibited_buildings_zones", &MakeSceneExtender<ProhibitedBuildingsZones>, &xScene::eExtender::SE_Dummy, false);
+const xScene::eExtender::eStaticInfo ProhibitedBuildingsNations::static_info(
+    "prohibited_entities_nations", &MakeSceneExtender<ProhibitedBuildingsNations>, &xScene::eExtender::SE_Dummy,
+    kAtStart);
 const xScene::eExtender::eStaticInfo BuildingSpawnEffects::static_info(
     "building_spawn_effects", &MakeSceneExtender<BuildingSpawnEffects>, &xScene::eExtender::SE_Dummy, kAtStart);
 
@@ -47,6 +57,10 @@ void RegisterBuildings()
     static const bool commands = [] {
         xConsole::StaticBase().AtomRegister("vhEnumAllBuildings", &BuildingObserver::MakeEnumCommand);
         xConsole::StaticBase().AtomRegister("vhShowCityValue", &BuildingObserver::MakeShowCityValueCommand);
+        xConsole::StaticBase().AtomRegister("vhBuildingConstructorSetBuildingPattern",
+                                            &BuildingConstructor::MakeSetPatternCommand);
+        xConsole::StaticBase().AtomRegister("vhBuildingConstructorReleaseBuildingPattern",
+                                            &BuildingConstructor::MakeReleasePatternCommand);
         return true;
     }();
     (void)commands;

@@ -10,6 +10,7 @@
 #include "game/extenders/extenders_registry.h"
 #include "game/inventoryitems/inventoryitems_registry.h"
 #include "game/sound/sound_groups.h"
+#include "game/spawn/spawn_registry.h"
 #include "game/world/world_registry.h"
 
 namespace Game {
@@ -20,6 +21,7 @@ void RegisterAll()
     RegisterDiplomacy();
     RegisterAI();
     RegisterBuildings();
+    RegisterSpawn();
     RegisterItems();
     Sound::RegisterSound();
     RegisterWorld();

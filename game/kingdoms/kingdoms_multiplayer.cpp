@@ -1,6 +1,8 @@
 // The multiplayer null layer.
 #include "game/kingdoms/kingdoms_multiplayer.h"
 
+#include "base/console.h"
+
 namespace Game::Multiplayer {
 namespace {
 
@@ -17,5 +19,14 @@ const std::vector<string>& SentVisualPatchData() { return sent; }
 void ClearSentVisualPatchData() { sent.clear(); }
 
 GameOptions::~GameOptions() = default;
+
+bool RefusedInMultiplayer(const char* command)
+{
+    if (!Initialized())
+        return false;
+    constexpr xConsole::eMode kInfo = 1;
+    xConsole::eWriter(kInfo) << command << " is not allowed in a multiplayer game" << xConsole::endl;
+    return true;
+}
 
 }  // namespace Game::Multiplayer

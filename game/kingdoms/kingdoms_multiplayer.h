@@ -21,6 +21,10 @@ namespace Game::Multiplayer {
 GAME_API bool Initialized();
 // Tests set it.
 GAME_API void SetInitialized(bool initialized);
+// In a multiplayer game: the console line "<command> is not allowed in a
+// multiplayer game" and true, for commands that would change the shared
+// game on one machine alone.
+GAME_API bool RefusedInMultiplayer(const char* command);
 // The local player's client id; 0 here.
 GAME_API uint32_t MySessionClientID();
 // Sends one visual patch name to the other players; recorded here.

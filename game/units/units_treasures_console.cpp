@@ -10,8 +10,6 @@
 namespace Game {
 namespace {
 
-constexpr xConsole::eMode kInfo = 1;
-
 // Kingdom name, factor (percent), seconds.
 class CheatMultiAtom : public xScript::eStandaloneAtom {
 public:
@@ -22,11 +20,8 @@ public:
             xRix::Pack(int32_t(0), result);
         // The treasuries are shared state: one console may not fill one
         // behind the other players' backs.
-        if (Multiplayer::Initialized()) {
-            xConsole::eWriter(kInfo) << "vhCheatMoneyGenaratorMulti is not allowed in a multiplayer game"
-                                     << xConsole::endl;
+        if (Multiplayer::RefusedInMultiplayer("vhCheatMoneyGenaratorMulti"))
             return nullptr;
-        }
         Kingdoms* kingdoms = Kingdoms::SE_Find();
         if (!kingdoms || end - begin < 3)
             return nullptr;

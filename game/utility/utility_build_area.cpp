@@ -1,6 +1,7 @@
 // The build area and the units pushed out of it.
 #include "game/utility/utility_build_area.h"
 
+#include "base/console.h"
 #include "game/ai/ai_mover.h"
 #include "game/ai/ai_placement.h"
 #include "game/buildings/buildings_door_point.h"
@@ -8,6 +9,7 @@
 #include "geometry/obb2.h"
 #include "loombase/tag.h"
 #include "scene/bone/bone.h"
+#include "scene/entity/entity_api.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_zone.h"
 #include "scene/entity/entity_zones.h"
@@ -33,6 +35,13 @@ bool GetBuildAreaBox(const xEntity::eEntity* entity, xGeometry::eObb2& box)
         return false;
     box = *obb;
     return true;
+}
+
+void ReportMissingBuildArea(const xEntity::eEntity* entity, const char* source, int noZonesLine, int noAreaLine)
+{
+    constexpr xConsole::eMode kError = 3;
+    xConsole::eWriter(kError) << "Can't find build area zone in building " << xEntity::Name(entity) << " " << source
+                              << " line " << (xEntity::Zones(entity) ? noAreaLine : noZonesLine) << xConsole::endl;
 }
 
 void PushUnitsOutOfArea(const xEntity::eZone* area)

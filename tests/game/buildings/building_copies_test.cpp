@@ -142,8 +142,12 @@ TEST_F(BuildingCopiesTest, ACopyWithoutPlacerKeepsItsBuildAreaAndLosesItsLogicAn
     EXPECT_EQ(copy->ExtenderFind(xEntity::xLinkage::ePlacer::FastId()), nullptr);
     const auto* storage = Game::Extender<Game::BuildAreaStorage>(copy);
     ASSERT_NE(storage, nullptr);
-    EXPECT_EQ(storage->GetBox().center, Vec2(1, 2));
-    EXPECT_EQ(storage->GetBox().axis, Vec2(0, 1));
+    EXPECT_EQ(storage->StoredBox().center, Vec2(1, 2));
+    EXPECT_EQ(storage->StoredBox().axis, Vec2(0, 1));
+    EXPECT_EQ(storage->StoredBox().extent, Vec2(3, 4));
+    // Asked for, the box stands where the copy stands and faces its way.
+    EXPECT_EQ(storage->GetBox().center, Vec2(copy->Position().x, copy->Position().y));
+    EXPECT_EQ(storage->GetBox().axis, Vec2(copy->Orientation().AxisX().x, copy->Orientation().AxisX().y));
     EXPECT_EQ(storage->GetBox().extent, Vec2(3, 4));
 }
 

@@ -180,7 +180,8 @@ TEST(BuildingSlicesTest, TheGuildBrownieCashMachineAndObserver)
 }
 
 struct Always : Game::BuildingCondition {
-    bool Check(const xEntity::eEntity*) const override { return true; }
+    bool Check(const xEntity::eEntity*, const Game::KingdomDescriptor&, uint32_t) const override { return true; }
+    const char* Name() const override { return "test_always"; }
 };
 
 TEST(BuildingSlicesTest, ConditionsAreMadeByNameFromTheListHead)
@@ -194,7 +195,7 @@ TEST(BuildingSlicesTest, ConditionsAreMadeByNameFromTheListHead)
     EXPECT_EQ(record->next, &second);
     const auto made = Game::CreateBuildingCondition("test_always");
     ASSERT_NE(made, nullptr);
-    EXPECT_TRUE(made->Check(nullptr));
+    EXPECT_TRUE(made->Check(nullptr, Game::KingdomDescriptor(), 0));
     EXPECT_EQ(Game::CreateBuildingCondition("test_never"), nullptr);
 }
 

@@ -32,7 +32,7 @@ TEST(UnitRegistrationsTest, TheManagerComesWithTheSceneAndTheExtendersByName)
         EXPECT_NE(xConsole::StaticBase().AtomFind(command), nullptr) << command;
 }
 
-TEST(UnitRegistrationsTest, TheConstructionChecksAreListedInOrderAndLetEveryBuildingGoOn)
+TEST(UnitRegistrationsTest, TheConstructionChecksAreListedInOrderUnderTheirNames)
 {
     const std::vector<std::string> expected = {"AllowedZone",        "FreeFromUnits", "FreeFromOtherBuilding",
                                                "FreeFromSewers",     "FreeFromBigObjects", "EnoughtMoney",
@@ -46,7 +46,7 @@ TEST(UnitRegistrationsTest, TheConstructionChecksAreListedInOrderAndLetEveryBuil
     for (const std::string& name : expected) {
         const auto check = Game::CreateBuildingCondition(name);
         ASSERT_NE(check, nullptr) << name;
-        EXPECT_TRUE(check->Check(nullptr)) << name;
+        EXPECT_EQ(check->Name(), name);
     }
 }
 

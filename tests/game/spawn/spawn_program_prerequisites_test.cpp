@@ -1,0 +1,73 @@
+// The spawn-program prerequisites: the kinds, the list text and the
+// comparisons.
+#include <gtest/gtest.h>
+
+#include "game/buildings/buildings_observer.h"
+#include "game/spawn/spawn_program_prerequisites.h"
+#include "tests/game/buildings/building_support.h"
+
+namespace {
+
+TEST(SpawnProgramPrerequisitesTest, TheListEnablesEachNamedKindOnce)
+{
+    Game::SpawnProgramPrerequsityCollection gate;
+    EXPECT_TRUE(gate.CheckAll(nullptr));
+    gate.SetList("dead_heroes  dead_heroes unknown city_valu");
+    EXPECT_FALSE(gate.Enabled(0));
+    EXPECT_TRUE(gate.Enabled(1));
+    EXPECT_FALSE(gate.Enabled(2));
+    EXPECT_EQ(Game::SpawnProgramPrerequsityBase::KindId("building_level"), 2);
+    EXPECT_STREQ(Game::SpawnProgramPrerequsityBase::KindName(0), "city_value");
+    EXPECT_EQ(Game::SpawnProgramPrerequsityBase::Create(3), nullptr);
+    // Emptied, the list lets every spawn pass again.
+    gate.SetList("");
+    EXPECT_TRUE(gate.CheckAll(nullptr));
+}
+
+TEST(SpawnProgramPrerequisitesTest, TheCityValueRangeLeavesItsMaximumOut)
+{
+    BuildingWorld world;
+    xEntity::eEntity* hall = world.Building(100, 100);
+    BuildingWorld::Kingdom(hall, "north");
+    Game::BuildingObserver::Get()->Add(hall);
+    Game::SpawnProgramPrerequsityCollection gate;
+    gate.SetList("city_value");
+    for (const auto& [value, passes] : {std::pair{998.0f, true}, std::pair{999.0f, false}}) {
+        BuildingWorld::Of(hall)->building_value = value;
+        EXPECT_EQ(gate.CheckAll(hall), passes) << value;
+    }
+}
+
+TEST(SpawnProgramPrerequisitesTest, TheBuildingLevelIsComparedWithItsOperation)
+{
+    BuildingWorld world;
+    xEntity::eEntity* barracks = world.Building(100, 100);
+    Game::SpawnProgramPrerequsityCollection gate;
+    gate.SetList("building_level");
+    auto* level = static_cast<Game::BuildingLevelSpawnProgramPrerequsity*>(gate.Prerequsity(2));
+    level->operation = ">=";
+    level->level = 3;
+    EXPECT_FALSE(gate.CheckAll(barracks));   // no upgrades
+    EXPECT_FALSE(gate.CheckAll(nullptr));
+    for (const auto& [current, passes] : {std::pair{1, false}, std::pair{2, true}, std::pair{3, true}}) {
+        BuildingWorld::Level(barracks, current);
+        EXPECT_EQ(gate.CheckAll(barracks), passes) << current;
+    }
+}
+
+TEST(SpawnProgramPrerequisitesTest, ValuesCompareByTheSixOperations)
+{
+    const struct {
+        const char* operation;
+        bool less, equal, greater;
+    } rows[] = {{"==", false, true, false}, {"!=", true, false, true}, {"<<", true, false, false},
+                {"<<=", true, true, false}, {">", false, false, true},  {">=", false, true, true},
+                {"<", false, false, false}, {"", false, false, false}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(Game::CompareValues(row.operation, 1, 2), row.less) << row.operation;
+        EXPECT_EQ(Game::CompareValues(row.operation, 2, 2), row.equal) << row.operation;
+        EXPECT_EQ(Game::CompareValues(row.operation, 3, 2), row.greater) << row.operation;
+    }
+}
+
+}  // namespace
