@@ -27,6 +27,7 @@
 #include "game/ai/tasks/tasks_protect_quest.h"
 #include "game/ai/tasks/tasks_pursue_task.h"
 #include "game/ai/tasks/tasks_registry.h"
+#include "game/ai/tasks/tasks_repair_building_task.h"
 #include "game/ai/tasks/tasks_sleep_task.h"
 #include "game/animation/animation_work_state.h"
 #include "game/engine_control/engine_control_scene_kind.h"
@@ -155,6 +156,7 @@ void RegisterAI()
     static const xSet::eSet<bool> switches[] = {
         {"vhAIFix1", xSet::eOver(), Settings::aiFix1},
         {"vhPathUseObstaclesCheck", xSet::eOver(), AI::PathSettings::useObstaclesCheck},
+        {"vhCheckExactPath", xSet::eOver(), AI::RepairBuildingTask::checkExactPath},
     };
     static const xSet::eSet<string> texts[] = {
         {"vhSleepTask_ApplyPerk", xSet::eOver(), AI::SleepTask::applyPerk},
