@@ -29,6 +29,7 @@
 #include "game/ai/tasks/tasks_registry.h"
 #include "game/ai/tasks/tasks_repair_building_task.h"
 #include "game/ai/tasks/tasks_sleep_task.h"
+#include "game/ai/tasks/tasks_waypoint_bold_task.h"
 #include "game/animation/animation_work_state.h"
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "game/utility/utility_main_timers_storage.h"
@@ -148,6 +149,8 @@ void RegisterAI()
         {"vhProtectEntityTask_DeltaDistance", xSet::eOver(), AI::ProtectEntityTask::deltaDistance},
         {"vhProtectEntityTask_UpdateTime", xSet::eOver(), AI::ProtectEntityTask::updateTime},
         {"vhProtectFlag_GuardRadius", xSet::eOver(), AI::ProtectQuest::guardRadius},
+        {"vhWaypointBoldTask_ExternalRadius", xSet::eOver(), AI::WaypointBoldTask::externalRadius},
+        {"vhWaypointBoldTask_InternalRadius", xSet::eOver(), AI::WaypointBoldTask::internalRadius},
     };
     static const xSet::eSet<int32_t> counts[] = {
         {"vhPathStruckCount", xSet::eOver(), AI::PathSettings::struckCount},
