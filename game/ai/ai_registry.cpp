@@ -23,6 +23,7 @@
 #include "game/ai/ai_task.h"
 #include "game/ai/tasks/tasks_attack_entity_task.h"
 #include "game/ai/tasks/tasks_heal_entity_task.h"
+#include "game/ai/tasks/tasks_hunting_task.h"
 #include "game/ai/tasks/tasks_protect_entity_task.h"
 #include "game/ai/tasks/tasks_protect_quest.h"
 #include "game/ai/tasks/tasks_pursue_task.h"
@@ -151,6 +152,9 @@ void RegisterAI()
         {"vhProtectFlag_GuardRadius", xSet::eOver(), AI::ProtectQuest::guardRadius},
         {"vhWaypointBoldTask_ExternalRadius", xSet::eOver(), AI::WaypointBoldTask::externalRadius},
         {"vhWaypointBoldTask_InternalRadius", xSet::eOver(), AI::WaypointBoldTask::internalRadius},
+        {"vhHuntingTask_UpdateTime", xSet::eOver(), AI::HuntingTask::updateTime},
+        {"vhHuntingTask_MinDistance", xSet::eOver(), AI::HuntingTask::minDistance},
+        {"vhHuntingTask_MaxDistance", xSet::eOver(), AI::HuntingTask::maxDistance},
     };
     static const xSet::eSet<int32_t> counts[] = {
         {"vhPathStruckCount", xSet::eOver(), AI::PathSettings::struckCount},
