@@ -29,6 +29,7 @@
 #include "game/ai/tasks/tasks_pursue_task.h"
 #include "game/ai/tasks/tasks_registry.h"
 #include "game/ai/tasks/tasks_repair_building_task.h"
+#include "game/ai/tasks/tasks_search_adventure_task.h"
 #include "game/ai/tasks/tasks_sleep_task.h"
 #include "game/ai/tasks/tasks_waypoint_bold_task.h"
 #include "game/animation/animation_work_state.h"
@@ -155,6 +156,7 @@ void RegisterAI()
         {"vhHuntingTask_UpdateTime", xSet::eOver(), AI::HuntingTask::updateTime},
         {"vhHuntingTask_MinDistance", xSet::eOver(), AI::HuntingTask::minDistance},
         {"vhHuntingTask_MaxDistance", xSet::eOver(), AI::HuntingTask::maxDistance},
+        {"vhSearchAdventureTask_UpdateTime", xSet::eOver(), AI::SearchAdventureTask::updateTime},
     };
     static const xSet::eSet<int32_t> counts[] = {
         {"vhPathStruckCount", xSet::eOver(), AI::PathSettings::struckCount},
