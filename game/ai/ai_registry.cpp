@@ -24,11 +24,15 @@
 #include "game/ai/ai_task.h"
 #include "game/ai/tasks/tasks_attack_entity_task.h"
 #include "game/ai/tasks/tasks_heal_entity_task.h"
+#include "game/ai/tasks/tasks_hunting_task.h"
 #include "game/ai/tasks/tasks_protect_entity_task.h"
 #include "game/ai/tasks/tasks_protect_quest.h"
 #include "game/ai/tasks/tasks_pursue_task.h"
 #include "game/ai/tasks/tasks_registry.h"
+#include "game/ai/tasks/tasks_repair_building_task.h"
+#include "game/ai/tasks/tasks_search_adventure_task.h"
 #include "game/ai/tasks/tasks_sleep_task.h"
+#include "game/ai/tasks/tasks_waypoint_bold_task.h"
 #include "game/animation/animation_work_state.h"
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "game/utility/utility_main_timers_storage.h"
@@ -151,6 +155,12 @@ void RegisterAI()
         {"vhProtectEntityTask_DeltaDistance", xSet::eOver(), AI::ProtectEntityTask::deltaDistance},
         {"vhProtectEntityTask_UpdateTime", xSet::eOver(), AI::ProtectEntityTask::updateTime},
         {"vhProtectFlag_GuardRadius", xSet::eOver(), AI::ProtectQuest::guardRadius},
+        {"vhWaypointBoldTask_ExternalRadius", xSet::eOver(), AI::WaypointBoldTask::externalRadius},
+        {"vhWaypointBoldTask_InternalRadius", xSet::eOver(), AI::WaypointBoldTask::internalRadius},
+        {"vhHuntingTask_UpdateTime", xSet::eOver(), AI::HuntingTask::updateTime},
+        {"vhHuntingTask_MinDistance", xSet::eOver(), AI::HuntingTask::minDistance},
+        {"vhHuntingTask_MaxDistance", xSet::eOver(), AI::HuntingTask::maxDistance},
+        {"vhSearchAdventureTask_UpdateTime", xSet::eOver(), AI::SearchAdventureTask::updateTime},
     };
     static const xSet::eSet<int32_t> counts[] = {
         {"vhPathStruckCount", xSet::eOver(), AI::PathSettings::struckCount},
@@ -159,6 +169,7 @@ void RegisterAI()
     static const xSet::eSet<bool> switches[] = {
         {"vhAIFix1", xSet::eOver(), Settings::aiFix1},
         {"vhPathUseObstaclesCheck", xSet::eOver(), AI::PathSettings::useObstaclesCheck},
+        {"vhCheckExactPath", xSet::eOver(), AI::RepairBuildingTask::checkExactPath},
     };
     static const xSet::eSet<string> texts[] = {
         {"vhSleepTask_ApplyPerk", xSet::eOver(), AI::SleepTask::applyPerk},

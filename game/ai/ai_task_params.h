@@ -121,10 +121,12 @@ public:
     std::vector<eTag> buildingClasses;
 };
 
-// The repair task's one flag; built in code, never stored.
+// Whether a building the unit already visits is a repair candidate
+// whatever its brownie (without the record the task takes it as true);
+// built in code, never stored.
 class GAME_API RepairBuildingStaticParams : public TransientStaticParams {
 public:
-    bool flag = false;
+    bool acceptVisited = false;
 };
 
 }  // namespace Game::AI

@@ -18,6 +18,7 @@ class eEntity;
 namespace Game {
 
 class InventoryItem;
+class TreasureKeeper;
 
 // 48: the unit's active action has finished.
 struct NC_ActionFinished : xEntity::eNotifyCode<NC_ActionFinished, 48> {};
@@ -89,6 +90,12 @@ struct NC_Released : xEntity::eNotifyCode<NC_Released, 85> {};
 struct NC_ItemDropped : xEntity::eNotifyCode<NC_ItemDropped, 81> {
     explicit NC_ItemDropped(InventoryItem* item) : item(item) {}
     InventoryItem* item;
+};
+// 82: the entity took a treasure: the keeper taken from and how.
+struct NC_TreasureTaken : xEntity::eNotifyCode<NC_TreasureTaken, 82> {
+    NC_TreasureTaken(const TreasureKeeper* keeper, int32_t value) : keeper(keeper), value(value) {}
+    const TreasureKeeper* keeper;
+    int32_t value;
 };
 
 // Global events.

@@ -91,6 +91,10 @@ public:
     // (melee) or shoots (ranged) without turning first.
     float meleeTurnTolerance = 0.5f;
     float rangedTurnTolerance = 0.5f;
+    // The two distances a hero goes looking for adventure; the search
+    // walks the larger.
+    float adventureDistanceMin = 15.0f;
+    float adventureDistanceMax = 15.0f;
 
     EffectorParams params;
     // Raised by each effect that stuns or petrifies, kicks, makes fearless;

@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "base/debug.h"
 #include "game/game_api.h"
 #include "loombase/tag.h"
 #include "scene/entity/entity_extender.h"
@@ -25,6 +26,8 @@ namespace Game {
 
 class GAME_API EntityClasses : public xEntity::eExtender {
 public:
+    static constexpr const char* kMissing = "Cannot find 'EntityClasses' extender. Check '.def' file for errors";
+    static constexpr xDebug::eWhere kMissingWhere{"Game/Units/EntityClasses", 0};
     // The class tags the rules test by name, interned once.
     struct Names {
         eTag unit, building, hero, monster, taxer, peasant, caravan, rogue, dwarf, cleric, priest, hallLords, castle,

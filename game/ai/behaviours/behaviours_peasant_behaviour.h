@@ -22,7 +22,7 @@ public:
     public:
         bool Check(xEntity::eEntity* unit) override;
     };
-    // True when a building needs repair (the repair task's flag false): the
+    // True when a building needs repair (acceptVisited false): the
     // unit visits it.
     class GAME_API GoSafetyBuidingBreakCondition : public BreakCondition {
     public:

@@ -45,7 +45,7 @@ bool PeasantBehaviour::GoSafetyBuidingExitCondition::Check(xEntity::eEntity* uni
 bool PeasantBehaviour::GoSafetyBuidingBreakCondition::Check(xEntity::eEntity* unit)
 {
     RepairBuildingStaticParams params;
-    params.flag = false;
+    params.acceptVisited = false;
     return VisitRepair(unit, &params) != nullptr;
 }
 

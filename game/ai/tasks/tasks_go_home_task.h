@@ -1,7 +1,20 @@
 #pragma once
-// Takes the unit into its home and out again at a given place.
+// Takes the unit into its home and out again at a given place: a
+// use-building sub-task driven by the task's own home movement. An order
+// executed meanwhile (notification 86) frees the unit to come out; enemies
+// never interrupt it.
+//
+//     Game::AI::GoHomeStaticParams params;
+//     params.home = house;
+//     params.outPosition = Vec2(12, 30);
+//     task.Setup(&params, nullptr);
+//     holder.SetCurrentTask(&task);
+#include "base/debug.h"
 #include "game/ai/ai_static_params.h"
+#include "game/ai/tasks/tasks_go_home_movement.h"
 #include "game/ai/tasks/tasks_task_of.h"
+#include "game/ai/tasks/tasks_use_building_task.h"
+#include "loombase/soft_link.h"
 
 namespace Game::AI {
 
@@ -9,6 +22,39 @@ class GAME_API GoHomeTask : public TaskOf<GoHomeTask, GoHomeStaticParams> {
 public:
     static const char kId[];
     static const char kNameKey[];
+    static constexpr xDebug::eWhere kStoreWhere{"AI/Tasks/GoHomeTask/GoHomeTask", 0};
+
+    // The base part, the movement, then the visit.
+    void CopyFrom(const Task& task) override;
+    // The out position becomes the movement's; the home is kept for the
+    // visit.
+    void Setup(StaticParams* params, Success* success) override;
+    // The visit's answer.
+    bool CanInterrupt() override;
+    // 86 frees the unit from the order; then the visit hears it.
+    void OnNotify(xEntity::eNotify& notification) override;
+    // True: enemies are ignored.
+    bool HandlesAttacker(xEntity::eEntity*) override { return true; }
+    void OnInit() override;
+    // The visit becomes current.
+    void OnStart() override;
+    // The visit's status.
+    TaskStatus Update() override;
+    void OnAbort() override;
+    void OnStop() override;
+
+    const GoHomeMovement& Movement() const { return movement_; }
+    xEntity::eEntity* Home() const { return home_.Get(); }
+
+protected:
+    // "use_building_task" (made current again), "go_home_movement".
+    bool LoadKey(xIo::xSdl::eReaderIterator& item) override;
+    void StoreKeys(xIo::xSdl::eWriter& writer) const override;
+
+private:
+    GoHomeMovement movement_;
+    UseBuildingTask useBuilding_;
+    eSoftLink<xEntity::eEntity> home_;
 };
 
 class GAME_API GoHomeTask_Registrator : public TaskRegistratorOf<GoHomeTask> {};

@@ -1,8 +1,6 @@
 // The timid walk along the waypoints.
 #include "game/ai/tasks/tasks_waypoint_timid_task.h"
 
-#include "base/console.h"
-#include "base/format.h"
 #include "game/ai/tasks/tasks_waypoint_group.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_writer.h"
@@ -23,11 +21,7 @@ void WaypointTimidTask::CopyFrom(const Task& task)
 void WaypointTimidTask::Setup(StaticParams* params, Success* success)
 {
     WalkingTaskOf::Setup(params, success);
-    const xHelper::eRemapableId first = SelectWaypointGroup(params_.group);
-    if (first.empty())
-        xConsole::eWriter(3) << (format(kGroupNotFound) % params_.group).str() << xConsole::endl;
-    else
-        waypoint_ = first;
+    SelectWaypointGroup(params_.group, kGroupNotFound, waypoint_);
 }
 
 void WaypointTimidTask::OnStart()
@@ -38,16 +32,15 @@ void WaypointTimidTask::OnStart()
 
 void WaypointTimidTask::StartWalk()
 {
-    const xHelper::xWaypoint::eWaypoint* waypoint = xHelper::xWaypoint::Find(waypoint_);
-    if (!waypoint) {
+    Vec2 at;
+    if (!WaypointGround(waypoint_, at)) {
         // An unknown group on a fresh task, or a waypoint removed since:
         // nothing to walk to.
         ResetCurrentTask();
         Status(TaskStatus::Done);
         return;
     }
-    const Vec3 at = waypoint->ExtractPosition();
-    WalkTo(Vec2(at.x, at.y), -1.0f);
+    WalkTo(at, -1.0f);
     // A walk that cannot even start moves on at the next step.
     Status(TaskStatus::Working);
 }

@@ -117,7 +117,7 @@ TEST(PeasantBehaviourTest, ABuildingInNeedOfRepairCallsItOutAndTheExitRaisesItsB
     EXPECT_EQ(building->brownie.mood.current, 60.0f);
     // The break asked the repair task with its flag clear.
     const auto* repair = static_cast<const Game::AI::RepairBuildingTask*>(world.Task("RepairBuildingTask"));
-    EXPECT_FALSE(repair->GetParams().flag);
+    EXPECT_FALSE(repair->GetParams().acceptVisited);
     EXPECT_FALSE(repair->IsActive());
     EXPECT_TRUE(world.reports.lines.empty()) << world.reports.lines.front();
 }

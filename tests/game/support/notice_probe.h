@@ -3,7 +3,7 @@
 // entity receives (78 remove, 85 released, 53 level changed with its payload,
 // 50 nationality changed, 94 guild member added, 95 a member's nationality
 // changed, 71 damaged and 79 health exhausted with their amounts, 54 tags,
-// 72 calls for help with their attackers)
+// 72 calls for help with their attackers, 82 treasures taken)
 // and draws
 // once from the generator in force whenever the entity is deleted or
 // destroyed, as a game handler might.
@@ -49,6 +49,8 @@ public:
             tags.push_back(static_cast<const Game::NC_AnimationRequest&>(notify).name);
         else if (Notify<Game::AI::NC_CallForHelp>())
             helpCalls.push_back(static_cast<const Game::AI::NC_CallForHelp&>(notify).attacker);
+        else if (Notify<Game::NC_TreasureTaken>())
+            treasures.push_back(static_cast<const Game::NC_TreasureTaken&>(notify).value);
         else if (Notify<Game::NC_LevelChanged>()) {
             const auto& changed = static_cast<const Game::NC_LevelChanged&>(notify);
             levels.emplace_back(changed.level, changed.withEffects);
@@ -70,4 +72,6 @@ public:
     std::vector<float> exhausted;
     std::vector<eTag> tags;
     std::vector<xEntity::eEntity*> helpCalls;
+    // 82: the value of each treasure taken.
+    std::vector<int32_t> treasures;
 };
