@@ -247,7 +247,11 @@ void ePyramid::Visit(const eIndex& index, const xGeometry::eBoundingObject& shap
         const eEntry& entry = entries_[size_t(at)];
         if (!(entry.word & mask & ~eEntry::kActive) || !(entry.word & eEntry::kActive))
             continue;
-        if (whole || (entry.area->Bound() && meets(*entry.area->Bound())))
+        // The leaf's box holds all of its areas: each area's own extent
+        // must meet the shape's box too, as the sweep asks of filed areas.
+        // A special box meets whatever its extent does, so without this a
+        // query answered it for the whole leaf.
+        if (whole || (entry.area->Bound() && Overlap(BoxOf(*entry.area), box) && meets(*entry.area->Bound())))
             out.push_back(entry.area);
     }
 }

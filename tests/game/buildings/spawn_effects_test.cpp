@@ -77,7 +77,8 @@ TEST_F(SpawnEffectsTest, TreesWithinHalfAgainTheAreaFall)
     xEntity::eEntity* inside = At(101, 1, Trunk(101, 1).c_str(), {"tree"});
     // Outside the area, inside 1.5 times it.
     xEntity::eEntity* near = At(102.6f, 0, Trunk(102.6f, 0).c_str(), {"tree"});
-    xEntity::eEntity* far = At(150, 0, Trunk(150, 0).c_str(), {"tree"});
+    // Just outside it.
+    xEntity::eEntity* far = At(103.6f, 0, Trunk(103.6f, 0).c_str(), {"tree"});
     Game::BuildingSpawnEffect_WoodCutter cutter;
     cutter.OnBuildGroundReady(Dummy(100));
     EXPECT_TRUE(Fallen(inside));

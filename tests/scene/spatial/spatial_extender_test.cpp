@@ -1,8 +1,10 @@
 #include "scene/spatial/spatial_extender.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "geometry/bounding_object.h"
+#include "geometry/obb2.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene_clippers.h"
 #include "scene/scene/scene_current.h"
@@ -111,6 +113,29 @@ TEST_F(SpatialExtenderTest, EntityQueryGivesEachOwnerOnce)
     const eSphere all = Sphere(Vec3(1.5f, 0, 0), 3);
     EXPECT_EQ(xSpatial::IntersectMain(&all, 3, nullptr), (std::vector<xEntity::eEntity*>{&unit, &house}));
     EXPECT_EQ(xSpatial::IntersectMain(&all, 3, &unit), std::vector<xEntity::eEntity*>{&house});
+}
+
+// Entity bounds (special boxes, which meet any shape their extent does)
+// beside a box query's edge, in one leaf with areas inside the box: only
+// the extents inside are answered.
+TEST_F(SpatialExtenderTest, ABoxQueryAnswersOnlyTheBoundsInsideIt)
+{
+    using eSpecial = xGeometry::eBoundingTemplate<xGeometry::eBox3Special>;
+    const float xs[] = {2.9f, 3.1f, -2.9f, -3.1f};
+    eSpecial bounds[4];
+    eArea boundAreas[4];
+    xSpatial::eStorage* main = xSpatial::MainStorage();
+    for (int i = 0; i < 4; ++i) {
+        bounds[i].min = bounds[i].max = Vec3(xs[i], 10, 0);
+        boundAreas[i].Construct(main, &bounds[i], 1, 0);
+        boundAreas[i].Setup(&unit, 0);
+        boundAreas[i].Insert(-1);
+    }
+    const xGeometry::eBoundingTemplate<xGeometry::eObb2> box(
+        xGeometry::eObb2{Vec2(0, 10), Vec2(1, 0), Vec2(3, 3)});
+    EXPECT_THAT(xSpatial::_IntersectMain(&box, 1, nullptr), testing::UnorderedElementsAre(&boundAreas[0], &boundAreas[2]));
+    for (eArea& area : boundAreas)
+        area.Remove();
 }
 
 TEST(SpatialOutsideASceneTest, NoStorageAndNothingFound)
