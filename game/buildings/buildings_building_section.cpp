@@ -1,6 +1,6 @@
 // The building piece's part in its building: ownership, attaching, showing
-// and hiding, appearing, vanishing, breaking and rebuilding, and what it
-// hears (destruction, spawn, overlaps, animation ends).
+// and hiding, appearing, vanishing, breaking and rebuilding, overlaps and
+// animation ends (its other notices are beside its quant).
 #include "game/buildings/buildings_building_section.h"
 
 #include <algorithm>
@@ -67,14 +67,9 @@ xEntity::eEntity* BuildingPiece::BuildingEntity() const
     return Owner() ? xEntity::Linker(Owner())->Uplink() : nullptr;
 }
 
-void BuildingPiece::SetAlpha(float alpha)
+void BuildingPiece::RequestOpacity()
 {
-    if (alpha == alpha_)
-        return;
-    alpha_ = alpha;
-    // The opacity request is made on the first change, so that a piece that
-    // never fades holds none.
-    if (!opacity_.entity && Owner())
+    if (Owner())
         opacity_.Attach(Owner());
     opacity_.value = alpha_;
     opacity_.Apply();
@@ -107,30 +102,6 @@ void BuildingPiece::OnOwnerSet()
     if (opacity_.entity != owner && (opacity_.entity || alpha_ != 1.0f)) {
         opacity_.value = alpha_;
         opacity_.Attach(owner);
-    }
-}
-
-void BuildingPiece::OnNotify(xEntity::eNotify& notify)
-{
-    if (uint32_t(notify) == xEntity::NOTIFY_OWNER_SET) {
-        if (Owner())
-            OnOwnerSet();
-        return;
-    }
-    // The quant runs only while the piece has work: it starts disabled.
-    if (Notify<xEntity::NC_Quant>(xEntity::eNF_Disabled)) {
-        Quant();
-    } else if (Notify<xEntity::NC_Overlap>()) {
-        const auto& overlap = static_cast<const xEntity::NC_Overlap&>(notify);
-        xEntity::eEntity* a = overlap.a ? overlap.a->Owner() : nullptr;
-        xEntity::eEntity* b = overlap.b ? overlap.b->Owner() : nullptr;
-        OnOverlap(a == Owner() ? b : a);
-    } else if (Notify<xEntity::NC_Spawn>()) {
-        if (!(built && !is_static && level == 0))
-            HideQuietly();
-    } else if (Notify<xEntity::NC_Destroy>()) {
-        if (Building* building = Extender<Building>(ownerbuilding.Get()))
-            building->RemovePiece(Owner());
     }
 }
 

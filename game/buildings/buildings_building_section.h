@@ -93,7 +93,18 @@ public:
 
     // The alpha, given to the entity's opacity when it changes.
     float Alpha() const { return alpha_; }
-    void SetAlpha(float alpha);
+    void SetAlpha(float alpha)
+    {
+        if (alpha == alpha_)
+            return;
+        alpha_ = alpha;
+        if (!opacity_.entity) {
+            RequestOpacity();
+            return;
+        }
+        opacity_.value = alpha_;
+        opacity_.Apply();
+    }
 
     // What the quant reads comes first, beside the extender's own fields,
     // so that the scene's pass fetches it with them: the countdown, the
@@ -132,6 +143,9 @@ private:
         bool deadlineSet = false;
     };
 
+    // The first change of the alpha: the opacity request is made, so that a
+    // piece that never fades holds none.
+    void RequestOpacity();
     void OnOwnerSet();
     void OnOverlap(xEntity::eEntity* other);
     void Quant();

@@ -1,6 +1,7 @@
-// The building piece's quant: attaching a loaded piece, fading in and out,
-// the broken piece's settling (its jitter test) and fading, the quiet
-// countdown and the height stop.
+// The building piece's notices and its quant: attaching a loaded piece,
+// fading in and out, the broken piece's settling (its jitter test) and
+// fading, the quiet countdown and the height stop. The notices sit here
+// with the quant, so that the quant's step is inlined into them.
 #include <cmath>
 
 #include "game/buildings/buildings_building.h"
@@ -12,6 +13,7 @@
 #include "loombase/randomizer.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_api_bones.h"
+#include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_physics_simulator_rigid.h"
 #include "scene/entity/entity_spawn.h"
 #include "scene/entity/entity_volume.h"
@@ -32,7 +34,43 @@ bool Passed(uint32_t deadline, uint32_t now) { return deadline == 0 || int32_t(n
 
 }  // namespace
 
-void BuildingPiece::Quant()
+// The quant and its fading are inlined into the notice: no call of their
+// own per quant.
+[[gnu::always_inline]] inline bool BuildingPiece::Fade(float delta, uint32_t now)
+{
+    if (wanishing && (!scaffold || Passed(timer, now))) {
+        const float alpha = alpha_ - delta * kVanishRate;
+        if (forceVanishing || alpha <= 0.0f) {
+            SetAlpha(0.0f);
+            HideQuietly();
+            DeleteSelf();
+            return false;
+        }
+        SetAlpha(alpha);
+    }
+    if (appearing && !is_static) {
+        // The entity is told only of a change.
+        if (!Owner()->Visible())
+            Owner()->Visible(true);
+        const float alpha = alpha_ + delta * kAppearRate;
+        if (alpha >= 0.99f - delta * 0.5f) {
+            SetAlpha(1.0f);
+            appearing = false;
+            Smoke(xEntity::PVC_STOP);
+            if (!broken) {
+                quietCountdown = kQuietQuants;
+                QuantUse(true);
+            }
+            if (Building* building = Extender<Building>(ownerbuilding.Get()))
+                building->PieceAppeared(Owner());
+        } else {
+            SetAlpha(alpha);
+        }
+    }
+    return true;
+}
+
+[[gnu::always_inline]] inline void BuildingPiece::Quant()
 {
     xEntity::eEntity* owner = Owner();
     if (!owner || !owner->Spawned() || owner->Deleting())
@@ -66,36 +104,28 @@ void BuildingPiece::Quant()
         StopBody(false);
 }
 
-bool BuildingPiece::Fade(float delta, uint32_t now)
+void BuildingPiece::OnNotify(xEntity::eNotify& notify)
 {
-    if (wanishing && (!scaffold || Passed(timer, now))) {
-        const float alpha = alpha_ - delta * kVanishRate;
-        if (forceVanishing || alpha <= 0.0f) {
-            SetAlpha(0.0f);
+    if (uint32_t(notify) == xEntity::NOTIFY_OWNER_SET) {
+        if (Owner())
+            OnOwnerSet();
+        return;
+    }
+    // The quant runs only while the piece has work: it starts disabled.
+    if (Notify<xEntity::NC_Quant>(xEntity::eNF_Disabled)) {
+        Quant();
+    } else if (Notify<xEntity::NC_Overlap>()) {
+        const auto& overlap = static_cast<const xEntity::NC_Overlap&>(notify);
+        xEntity::eEntity* a = overlap.a ? overlap.a->Owner() : nullptr;
+        xEntity::eEntity* b = overlap.b ? overlap.b->Owner() : nullptr;
+        OnOverlap(a == Owner() ? b : a);
+    } else if (Notify<xEntity::NC_Spawn>()) {
+        if (!(built && !is_static && level == 0))
             HideQuietly();
-            DeleteSelf();
-            return false;
-        }
-        SetAlpha(alpha);
+    } else if (Notify<xEntity::NC_Destroy>()) {
+        if (Building* building = Extender<Building>(ownerbuilding.Get()))
+            building->RemovePiece(Owner());
     }
-    if (appearing && !is_static) {
-        Owner()->Visible(true);
-        const float alpha = alpha_ + delta * kAppearRate;
-        if (alpha >= 0.99f - delta * 0.5f) {
-            SetAlpha(1.0f);
-            appearing = false;
-            Smoke(xEntity::PVC_STOP);
-            if (!broken) {
-                quietCountdown = kQuietQuants;
-                QuantUse(true);
-            }
-            if (Building* building = Extender<Building>(ownerbuilding.Get()))
-                building->PieceAppeared(Owner());
-        } else {
-            SetAlpha(alpha);
-        }
-    }
-    return true;
 }
 
 bool BuildingPiece::Jitters(Jitter& jitter, float sample, uint32_t now) const
