@@ -17,14 +17,21 @@ constexpr int kNoAreaLine = 87;
 xGeometry::eObb2 GetBuildAreaShape(const xEntity::eEntity* entity)
 {
     xGeometry::eObb2 box{Vec2(0, 0), Vec2(1, 0), Vec2(0, 0)};
-    if (!entity)
-        return box;
-    if (const BuildAreaStorage* storage = Extender<BuildAreaStorage>(entity))
-        return storage->GetBox();
-    if (GetBuildAreaBox(entity, box))
+    if (!entity || FindBuildAreaShape(entity, box))
         return box;
     ReportMissingBuildArea(entity, kWhere, kNoZonesLine, kNoAreaLine);
     return xGeometry::eObb2{Vec2(0, 0), Vec2(1, 0), Vec2(0, 0)};
+}
+
+bool FindBuildAreaShape(const xEntity::eEntity* entity, xGeometry::eObb2& box)
+{
+    if (!entity)
+        return false;
+    if (const BuildAreaStorage* storage = Extender<BuildAreaStorage>(entity)) {
+        box = storage->GetBox();
+        return true;
+    }
+    return GetBuildAreaBox(entity, box);
 }
 
 }  // namespace Game

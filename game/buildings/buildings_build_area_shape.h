@@ -17,5 +17,8 @@ namespace Game {
 // console, for an entity with or without zones) and for null: the box at
 // the origin with the unit axis and no extents.
 GAME_API xGeometry::eObb2 GetBuildAreaShape(const xEntity::eEntity* entity);
+// The same without a report: false, box untouched, without the area or for
+// null.
+GAME_API bool FindBuildAreaShape(const xEntity::eEntity* entity, xGeometry::eObb2& box);
 
 }  // namespace Game

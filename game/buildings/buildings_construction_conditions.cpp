@@ -7,6 +7,7 @@
 #include "base/console.h"
 #include "base/set.h"
 #include "game/buildings/buildings_build_area_shape.h"
+#include "game/buildings/buildings_build_area_snapshot.h"
 #include "game/buildings/buildings_constructor.h"
 #include "game/buildings/buildings_observer.h"
 #include "game/buildings/buildings_prohibited_zones.h"
@@ -172,6 +173,10 @@ bool BuildingCondition_FreeFromOtherBuilding::Check(const xEntity::eEntity* buil
     if (!observer)
         return true;
     const xGeometry::eObb2 area = WidenedArea(building);
+    if (const BuildAreaSnapshot* snapshot = BuildAreaSnapshot::Current()) {
+        const xEntity::eEntity* other = BuildAreaSnapshot::FirstMeeting(snapshot->Buildings(), area, building);
+        return other ? FailedBy("FreeFromOtherBuildings", other) : true;
+    }
     for (const xEntity::eEntity* other : observer->Buildings())
         if (other && other != building && xGeometry::Intersecting(area, GetBuildAreaShape(other)))
             return FailedBy("FreeFromOtherBuildings", other);
@@ -182,6 +187,10 @@ bool BuildingCondition_FreeFromSewers::Check(const xEntity::eEntity* building, c
                                              uint32_t) const
 {
     const xGeometry::eObb2 area = WidenedArea(building);
+    if (const BuildAreaSnapshot* snapshot = BuildAreaSnapshot::Current()) {
+        const xEntity::eEntity* sewer = BuildAreaSnapshot::FirstMeeting(snapshot->Sewers(), area, building);
+        return sewer ? FailedBy(Name(), sewer) : true;
+    }
     for (const xEntity::eEntity* sewer : Sewers::All())
         if (sewer && sewer != building && xGeometry::Intersecting(area, GetBuildAreaShape(sewer)))
             return FailedBy(Name(), sewer);

@@ -27,6 +27,7 @@ class eAtom;
 namespace Game {
 
 class Building;
+class BuildAreaSnapshot;
 struct KingdomDescriptor;
 
 class GAME_API BuildingObserver : public xScene::eExtender {
@@ -79,7 +80,12 @@ private:
     void OnGone(Building& building);
     void EndKingdomOf(xEntity::eEntity* castle);
 
+    friend class BuildAreaSnapshot;
+
     bool busy_ = false;
+    // The build areas taken for the placement tests now running; null
+    // outside them.
+    const BuildAreaSnapshot* snapshot_ = nullptr;
     Utility::EntitySmartVector pendingRemovals_;
     Utility::EntitySmartVector buildings_;
 };

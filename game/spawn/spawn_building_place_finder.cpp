@@ -10,6 +10,7 @@
 #include "base/format.h"
 #include "base/set.h"
 #include "game/buildings/buildings_build_area_shape.h"
+#include "game/buildings/buildings_build_area_snapshot.h"
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_constructor.h"
 #include "game/buildings/buildings_observer.h"
@@ -103,9 +104,24 @@ public:
     {
         if (done_)
             return;
+        Vec3 place;
+        bool found = false;
+        {
+            // Nothing but the copy moves while the candidates are tested.
+            const BuildAreaSnapshot areas;
+            found = Search(place);
+        }
+        if (found)
+            Report(place);
+    }
+
+private:
+    // This quant's candidates; true with the first that passes.
+    bool Search(Vec3& place)
+    {
         if (next_ == 0 && Test(centre_)) {
-            Report(centre_);
-            return;
+            place = centre_;
+            return true;
         }
         const int tests = Settings::showDebug ? 1 : kTestsPerQuant;
         for (int k = 0; k < tests; ++k) {
@@ -115,21 +131,21 @@ public:
                 xDebug::Warning(0, kWhere,
                                 string(format("Can not spawn building %1% by BSPF cause place not found!") %
                                        raw_.Text()));
-                return;
+                return false;
             }
             const float cell = Settings::cellSize;
             const Vec3 candidate(std::clamp(centre_.x + float(order_[index].first) * cell, low_.x, high_.x),
                                  std::clamp(centre_.y + float(order_[index].second) * cell, low_.y, high_.y),
                                  centre_.z);
             if (Test(candidate)) {
-                Report(candidate);
-                return;
+                place = candidate;
+                return true;
             }
         }
         next_ += tests;
+        return false;
     }
 
-private:
     bool Test(const Vec3& candidate) const
     {
         if (!copy_)
@@ -141,10 +157,14 @@ private:
         if (remoteness_ <= 0.0f)
             return true;
         const xGeometry::eCircle2 clearance{Vec2(candidate.x, candidate.y), remoteness_};
-        if (const BuildingObserver* observer = BuildingObserver::SE_Find())
+        if (const BuildAreaSnapshot* snapshot = BuildAreaSnapshot::Current()) {
+            if (BuildAreaSnapshot::FirstMeeting(snapshot->Buildings(), clearance, nullptr))
+                return false;
+        } else if (const BuildingObserver* observer = BuildingObserver::SE_Find()) {
             for (const xEntity::eEntity* building : const_cast<BuildingObserver*>(observer)->Buildings())
                 if (building && xGeometry::Intersecting(GetBuildAreaShape(building), clearance))
                     return false;
+        }
         for (const xEntity::eEntity* sewer : Sewers::All())
             if (sewer && (sewer->Position() - candidate).Norm() < remoteness_)
                 return false;
