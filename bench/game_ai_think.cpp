@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/event.h"
@@ -20,7 +21,9 @@
 #include "game/ai/ai_target_manager.h"
 #include "game/ai/ai_task_params.h"
 #include "game/ai/tasks/tasks_attack_entity_in_zone_task.h"
+#include "game/ai/tasks/tasks_hunting_task.h"
 #include "game/ai/tasks/tasks_protect_entity_task.h"
+#include "game/ai/tasks/tasks_waypoint_bold_task.h"
 #include "game/buildings/buildings_building.h"
 #include "game/death/death_death.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
@@ -38,6 +41,7 @@
 #include "game_word_mover.h"
 #include "loombase/quant.h"
 #include "quant_beside_floor.h"
+#include "scene/helper/helper_waypoints.h"
 #include "tests/support/start_modules.h"
 
 namespace {
@@ -219,5 +223,104 @@ void BM_GameAIThink_ChooseTargets(benchmark::State& state)
     state.counters["protect_working"] = world.protections[0]->Update() == Game::AI::TaskStatus::Working ? 1.0 : 0.0;
 }
 BENCHMARK(BM_GameAIThink_ChooseTargets)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// One quant of 1,000 walking units, half on a ring of waypoints with the
+// bold task, half hunting, their walks never ending (the mover's word stays
+// working) and no enemy anywhere, so that each check looks and finds
+// nothing. With argument 0 the quant clock stands still after the first
+// checks: no deadline falls due, each unit tests its deadline and steps its
+// walk. With 1 it advances 16 ms a quant and the checks fall due spread
+// over their periods. The floor tests each unit's deadline word and reads
+// its mover's path-state word through the same extender look-up: "ratio"
+// at most 3 per unit on quants without a check, nothing allocated.
+struct WalkWorld {
+    explicit WalkWorld(bool advancing) : advancing(advancing), think(0)
+    {
+        auto* set = xHelper::xWaypoint::eWaypoints::Get();
+        constexpr int kRing = 4;
+        for (int i = 0; i < kRing; ++i) {
+            auto* waypoint = new xHelper::xWaypoint::eWaypoint;
+            waypoint->Id(xHelper::eRemapableId("bench_ring_" + std::to_string(i)));
+            waypoint->Position(Vec3(200.0f + 40.0f * float(i % 2), 40.0f * float(i / 2), 0.0f));
+            waypoint->Transitions().emplace_back(xHelper::eRemapableId("bench_ring_" + std::to_string((i + 1) % kRing)));
+            set->Insert(waypoint);
+            waypoint->Group(eTag("bench_ring"));
+        }
+        for (int i = 0; i < kThinkers / 2; ++i) {
+            auto& bold = bolds.emplace_back(std::make_unique<Game::AI::WaypointBoldTask>());
+            bold->Init(Walker(), nullptr, nullptr);
+            Game::AI::WaypointBoldStaticParams params;
+            params.aggressive = (i % 2) == 0;
+            params.group = "bench_ring";
+            bold->Setup(&params, nullptr);
+            bold->Start();
+            auto& hunt = hunts.emplace_back(std::make_unique<Game::AI::HuntingTask>());
+            hunt->Init(Walker(), nullptr, nullptr);
+            hunt->Start();
+        }
+        // The first checks: the hunters' timers armed, the bold ones due.
+        Step(16);
+        Step(1100);
+    }
+    ~WalkWorld()
+    {
+        bolds.clear();
+        hunts.clear();
+    }
+    xEntity::eEntity* Walker()
+    {
+        xEntity::eEntity* unit = think.Thinker();
+        static_cast<OpenEntity*>(unit)->ExtenderAdd(new WordMover);
+        walkers.push_back(unit);
+        return unit;
+    }
+    void Step(uint32_t ms)
+    {
+        eQuantImpl::current += ms;
+        for (size_t i = 0; i < bolds.size(); ++i) {
+            benchmark::DoNotOptimize(bolds[i]->Update());
+            benchmark::DoNotOptimize(hunts[i]->Update());
+        }
+    }
+    void Quant() { Step(advancing ? 16 : 0); }
+
+    bool advancing;
+    ThinkWorld think;
+    std::vector<xEntity::eEntity*> walkers;
+    std::vector<std::unique_ptr<Game::AI::WaypointBoldTask>> bolds;
+    std::vector<std::unique_ptr<Game::AI::HuntingTask>> hunts;
+};
+
+class WalkFloor {
+public:
+    explicit WalkFloor(const WalkWorld& world) : world_(world), due_(world.walkers.size(), eQuantImpl::current + 500)
+    {
+    }
+    void Quant()
+    {
+        int working = 0;
+        for (size_t i = 0; i < world_.walkers.size(); ++i) {
+            if (int32_t(eQuantImpl::current - due_[i]) >= 0)
+                due_[i] += 500;
+            Game::AI::eIMover* mover = Game::AI::eIMover::Get(world_.walkers[i]);
+            working += mover && mover->GetPathState(0) == Game::AI::PathState_Working;
+        }
+        benchmark::DoNotOptimize(working);
+    }
+
+private:
+    const WalkWorld& world_;
+    std::vector<uint32_t> due_;
+};
+
+void BM_GameAIThink_WalkAndCheck(benchmark::State& state)
+{
+    WalkWorld world(state.range(0) != 0);
+    WalkFloor floor(world);
+    xBench::QuantBesideFloor(state, world, floor, kThinkers, "unit");
+    state.counters["bold_walking"] = world.bolds[0]->Walking() ? 1.0 : 0.0;
+    state.counters["hunt_walking"] = world.hunts[0]->Walking() ? 1.0 : 0.0;
+}
+BENCHMARK(BM_GameAIThink_WalkAndCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Going home: the out position, the order that frees the unit, the visit
-// and the stored form.
+// Going home: the out position, the order that frees the unit, the use of
+// the home and the stored form.
 #include "game/ai/tasks/tasks_go_home_task.h"
 
 #include "game/ai/ai_behaviour_codes.h"
@@ -18,19 +18,21 @@ void GoHomeTask::CopyFrom(const Task& task)
 {
     TaskOf::CopyFrom(task);
     if (const auto* other = dynamic_cast<const GoHomeTask*>(&task)) {
-        movement_.SetOrder(other->movement_.IsOrder());
-        movement_.SetPosition(other->movement_.Position());
-        home_ = other->home_.Get();
+        movement_ = other->movement_;
         useBuilding_.CopyFrom(other->useBuilding_);
     }
 }
+
+bool GoHomeTask::Validate() { return Answers() ? TaskOf::Validate() : useBuilding_.Validate(); }
 
 void GoHomeTask::Setup(StaticParams* params, Success* success)
 {
     TaskOf::Setup(params, success);
     if (dynamic_cast<const GoHomeStaticParams*>(params)) {
         movement_.SetPosition(params_.outPosition);
-        home_ = params_.home.Get();
+        UseBuildingStaticParams where;
+        where.building = params_.home.Get();
+        useBuilding_.Setup(&where, nullptr);
     }
 }
 
@@ -47,6 +49,8 @@ void GoHomeTask::OnNotify(xEntity::eNotify& notification)
 void GoHomeTask::OnInit()
 {
     useBuilding_.Init(Owner(), GetPurchaser(), GetTargetManager());
+    UseBuildingDynamicParams lent(nullptr, &movement_);
+    useBuilding_.SetDynamicParams(&lent);
     TaskOf::OnInit();
 }
 

@@ -14,7 +14,6 @@
 #include "game/ai/tasks/tasks_go_home_movement.h"
 #include "game/ai/tasks/tasks_task_of.h"
 #include "game/ai/tasks/tasks_use_building_task.h"
-#include "loombase/soft_link.h"
 
 namespace Game::AI {
 
@@ -24,27 +23,30 @@ public:
     static const char kNameKey[];
     static constexpr xDebug::eWhere kStoreWhere{"AI/Tasks/GoHomeTask/GoHomeTask", 0};
 
-    // The base part, the movement, then the visit.
+    // The base part, the movement, then the use.
     void CopyFrom(const Task& task) override;
-    // The out position becomes the movement's; the home is kept for the
-    // visit.
+    // The use's answer: a movement and a home.
+    bool Validate() override;
+    // The out position becomes the movement's, the home the use's building.
     void Setup(StaticParams* params, Success* success) override;
-    // The visit's answer.
+    // The use's answer.
     bool CanInterrupt() override;
-    // 86 frees the unit from the order; then the visit hears it.
+    // 86 frees the unit from the order; then the use hears it.
     void OnNotify(xEntity::eNotify& notification) override;
     // True: enemies are ignored.
     bool HandlesAttacker(xEntity::eEntity*) override { return true; }
+    // The use learns the unit and borrows the movement.
     void OnInit() override;
-    // The visit becomes current.
+    // The use becomes current.
     void OnStart() override;
-    // The visit's status.
+    // The use's status.
     TaskStatus Update() override;
     void OnAbort() override;
     void OnStop() override;
 
     const GoHomeMovement& Movement() const { return movement_; }
-    xEntity::eEntity* Home() const { return home_.Get(); }
+    xEntity::eEntity* Home() const { return useBuilding_.Building(); }
+    const UseBuildingTask& Use() const { return useBuilding_; }
 
 protected:
     // "use_building_task" (made current again), "go_home_movement".
@@ -54,7 +56,6 @@ protected:
 private:
     GoHomeMovement movement_;
     UseBuildingTask useBuilding_;
-    eSoftLink<xEntity::eEntity> home_;
 };
 
 class GAME_API GoHomeTask_Registrator : public TaskRegistratorOf<GoHomeTask> {};
