@@ -22,7 +22,6 @@
 #include "scene/entity/entity_api.h"
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_spawn.h"
-#include "scene/entity/entity_zones.h"
 
 namespace Game {
 namespace {
