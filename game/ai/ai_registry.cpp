@@ -134,6 +134,7 @@ void RegisterAI()
         {"vhPurchaseMovement_BuyingTime", xSet::eOver(), Settings::purchaseBuyingTime},
         {"vhGoSafetyBuildingMovement_DeleteTime", xSet::eOver(), Settings::goSafetyBuildingDeleteTime},
         {"vhUndergoTreatmentTask_PercentHealth", xSet::eOver(), Settings::undergoTreatmentPercentHealth},
+        {"vhGoSafetyBuilding_OnDamage_Health", xSet::eOver(), Settings::goSafetyBuildingOnDamageHealth},
         {"vhRadius_PresentPrize", xSet::eOver(), AI::Lookups::radiusPresentPrize},
         {"vhExploreFlag_FogRadius", xSet::eOver(), AI::Lookups::exploreFlagFogRadius},
         {"vhExploreFlag_ActivationRadius", xSet::eOver(), AI::Lookups::exploreFlagActivationRadius},
@@ -168,6 +169,7 @@ void RegisterAI()
     };
     static const xSet::eSet<bool> switches[] = {
         {"vhAIFix1", xSet::eOver(), Settings::aiFix1},
+        {"vhCheckExactPath", xSet::eOver(), Settings::checkExactPath},
         {"vhPathUseObstaclesCheck", xSet::eOver(), AI::PathSettings::useObstaclesCheck},
         {"vhCheckExactPath", xSet::eOver(), AI::RepairBuildingTask::checkExactPath},
     };

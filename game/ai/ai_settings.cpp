@@ -18,5 +18,7 @@ float Settings::useBuildingMinVisibility = 0.0f;
 float Settings::purchaseBuyingTime = 2.0f;
 float Settings::goSafetyBuildingDeleteTime = 20.0f;
 float Settings::undergoTreatmentPercentHealth = 80.0f;
+float Settings::goSafetyBuildingOnDamageHealth = 50.0f;
+bool Settings::checkExactPath = false;
 
 }  // namespace Game::AI

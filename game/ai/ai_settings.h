@@ -37,6 +37,8 @@ struct GAME_API Settings {
     static float purchaseBuyingTime;          // "vhPurchaseMovement_BuyingTime", 2.0
     static float goSafetyBuildingDeleteTime;  // "vhGoSafetyBuildingMovement_DeleteTime", 20.0
     static float undergoTreatmentPercentHealth; // "vhUndergoTreatmentTask_PercentHealth", 80.0
+    static float goSafetyBuildingOnDamageHealth; // "vhGoSafetyBuilding_OnDamage_Health", 50.0
+    static bool checkExactPath;               // "vhCheckExactPath", false
 };
 
 }  // namespace Game::AI

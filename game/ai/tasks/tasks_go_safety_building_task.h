@@ -1,5 +1,8 @@
 #pragma once
-// The ordinary retreat into a safety building of the unit's kingdom.
+// The ordinary retreat into a safe building of the unit's kingdom: an
+// order, a trigger's, a spawner's or a behaviour's. An ordered retreat, and
+// a unit below "vhGoSafetyBuilding_OnDamage_Health" per cent of its health,
+// passes enemies by; a healthier one turns to fight.
 #include "game/ai/tasks/tasks_shelter_task.h"
 
 namespace Game::AI {
@@ -9,6 +12,23 @@ public:
     static const char kId[];
     static const char kNameKey[];
     static const char kIcon[];
+
+    // is_order is the parameters' second flag.
+    void Setup(StaticParams* params, Success* success) override;
+    // The remark "go_safety_building_lazy".
+    void OnStart() override;
+    // Not ordered any more.
+    void OnStop() override;
+    bool HandlesAttacker(xEntity::eEntity* enemy) override;
+    bool IsOrder() const { return isOrder_; }
+
+protected:
+    // "is_order", after the shared keys.
+    bool LoadOwnKey(xIo::xSdl::eReaderIterator& item) override;
+    void StoreOwnKeys(xIo::xSdl::eWriter& writer) const override;
+
+private:
+    bool isOrder_ = false;
 };
 
 class GAME_API GoSafetyBuildingTask_Registrator : public TaskRegistratorOf<GoSafetyBuildingTask> {};

@@ -20,6 +20,7 @@
 #include "game/entitytrading/entitytrading_entity_seller.h"
 #include "game/entitytrading/entitytrading_shops.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_health.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_unit.h"
 
@@ -56,6 +57,16 @@ protected:
         else
             Game::Extender<Game::Unit>(unit)->SetPersonalCashCard(own);
         return unit;
+    }
+    // A hero of Norland with 20 gold on its personal card at the share of
+    // its 1000 health.
+    xEntity::eEntity* Wounded(float percent)
+    {
+        xEntity::eEntity* hero = Payer("hero", 20.0f, 0.0f, Game::Utils::CashCard::kPersonal);
+        Game::Health* health = Game::Extender<Game::Health>(hero);
+        health->SetMaxHealth(1000.0f);
+        health->SetHealth(percent * 10.0f, true);
+        return hero;
     }
     // A listed building of the kingdom and class.
     xEntity::eEntity* Castle(const char* kingdom = "Norland", const char* kind = "castle", bool door = true)

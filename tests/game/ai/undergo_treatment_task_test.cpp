@@ -17,16 +17,6 @@ using Game::AI::TaskStatus;
 
 class UndergoTreatmentTaskTest : public BuildingUseWorld {
 protected:
-    // A hero of Norland with 20 gold on its personal card at the health
-    // share.
-    xEntity::eEntity* Wounded(float percent)
-    {
-        xEntity::eEntity* hero = Payer("hero", 20.0f, 0.0f, Game::Utils::CashCard::kPersonal);
-        Game::Health* health = Game::Extender<Game::Health>(hero);
-        health->SetMaxHealth(1000.0f);
-        health->SetHealth(percent * 10.0f, true);
-        return hero;
-    }
     static Game::AI::CandidateList Candidates(xEntity::eEntity* unit)
     {
         return BuildingUseWorld::Candidates<Game::AI::UndergoTreatmentTask>(unit);
