@@ -1,7 +1,9 @@
 // The zone manager bar.
 #include "editor/zone_manager_bar.h"
 
+#include "render/context/camera.h"
 #include "scene/helper/helper_zones.h"
+#include "scene/scene/scene_events.h"
 #include "ui/rix_editor.h"
 
 namespace xSceneControl {
@@ -11,8 +13,12 @@ namespace {
 
 // As many numbered names as AssignName tries.
 constexpr int kNameTries = 1000;
+constexpr float kNewRadius = 5.0f;
+constexpr float kNewHalfSide = 5.0f;
 
 }  // namespace
+
+eZoneManagerBar::eZoneManagerBar() = default;
 
 eZoneManagerBar::eZoneManagerBar(const eZoneManagerBar& other)
     : ePanelEditorBar<eZoneManager>(), list(other.list), properties(other.properties)
@@ -29,6 +35,14 @@ eZoneManagerBar& eZoneManagerBar::operator=(const eZoneManagerBar& other)
 }
 
 eZoneManagerBar::~eZoneManagerBar() = default;
+
+eZoneManagerBar::eReadyRelay::eReadyRelay(eZoneManagerBar* bar) : bar_(bar) { SetHandler(xScene::EVENT_READY); }
+
+void eZoneManagerBar::eReadyRelay::HandleEvent(eEvent& event)
+{
+    if (event == xScene::EVENT_READY)
+        bar_->SelfNotify(kInitialize, bar_);
+}
 
 void eZoneManagerBar::Create()
 {
@@ -62,6 +76,10 @@ void eZoneManagerBar::OnNotify(xUi::eNotifyInfo& info)
             Initialize();
         return;
     }
+    if (info.code == kListAdded) {
+        SetUpNewZone();
+        return;
+    }
     ePanelEditorBar<eZoneManager>::OnNotify(info);
 }
 
@@ -80,6 +98,28 @@ void eZoneManagerBar::Initialize()
 }
 
 xHelper::eZones* eZoneManagerBar::Zones() const { return xHelper::eMissionZones::Get(); }
+
+void eZoneManagerBar::SetUpNewZone()
+{
+    xHelper::eZones* zones = Zones();
+    if (zones == nullptr || zones->Size() == 0)
+        return;
+    xHelper::eZone* zone = zones->Zone(zones->Size() - 1);
+    if (zone == nullptr)
+        return;
+    if (panel != nullptr)
+        panel->Zone(zone);
+    if (auto* circle = dynamic_cast<xHelper::eZoneCircle*>(zone)) {
+        circle->Radius(kNewRadius);
+        AssignName(zone, "c");
+    } else if (auto* polygon = dynamic_cast<xHelper::eZonePolygonal*>(zone)) {
+        polygon->Points() = {Vec2(-kNewHalfSide, -kNewHalfSide), Vec2(-kNewHalfSide, kNewHalfSide),
+                             Vec2(kNewHalfSide, kNewHalfSide), Vec2(kNewHalfSide, -kNewHalfSide)};
+        AssignName(zone, "p");
+    }
+    if (xRender::cameraPerspective != nullptr)
+        zone->Position(xRender::cameraPerspective->Origin());
+}
 
 void eZoneManagerBar::AssignName(xHelper::eZone* zone, const string& base)
 {

@@ -10,6 +10,7 @@
 //     };
 //     bar->Create();        // list at (0, 0), 250 high; properties below it
 //     bar->Active(true);    // visible: the manager edits Zones()
+#include "base/event.h"
 #include "editor/editor_api.h"
 #include "editor/panel_editor_bar.h"
 #include "editor/zone_manager.h"
@@ -44,7 +45,8 @@ public:
     static constexpr int kPropertiesHeight = 150;
     static constexpr int kPropertiesGap = 10;
 
-    eZoneManagerBar() = default;
+    // No editors and no manager yet.
+    eZoneManagerBar();
     // The editors and the manager as pointers.
     eZoneManagerBar(const eZoneManagerBar& other);
     eZoneManagerBar& operator=(const eZoneManagerBar& other);
@@ -55,7 +57,8 @@ public:
     // The base's (the manager current when seen), then Initialize when
     // visible.
     void OnVisible() override;
-    // kInitialize: Initialize when visible; others to the base.
+    // kInitialize (also on every scene made ready): Initialize when
+    // visible; kListAdded: the new zone set up; others to the base.
     void OnNotify(xUi::eNotifyInfo& info) override;
     // The manager bound to the bar and to Zones(), no zone current, the
     // list over Zones() and no properties.
@@ -72,6 +75,24 @@ protected:
     // The first name base + i (i from 1 to 1000) that Zones() does not
     // hold becomes the zone's name; unchanged when all are taken.
     void AssignName(xHelper::eZone* zone, const string& base);
+
+private:
+    // Tells the bar kInitialize whenever a scene is made ready.
+    class EDITOR_LOCAL eReadyRelay : public eEventable {
+    public:
+        explicit eReadyRelay(eZoneManagerBar* bar);
+        void HandleEvent(eEvent& event) override;
+
+    private:
+        eZoneManagerBar* bar_;
+    };
+
+    // The last zone of Zones() current, shaped and named as new: a circle
+    // of radius 5 ("c1", ...), or a 10 x 10 square ("p1", ...); placed at
+    // the perspective camera's eye.
+    EDITOR_LOCAL void SetUpNewZone();
+
+    eReadyRelay ready_{this};
 };
 
 }  // namespace xSceneControl

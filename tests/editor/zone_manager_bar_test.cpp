@@ -5,6 +5,8 @@
 #include "app/scene_control.h"
 #include "editor/panel_editor_bar.h"
 #include "editor/zone_manager_bar.h"
+#include "render/context/camera.h"
+#include "scene/scene/scene_events.h"
 #include "scene/helper/helper_zones.h"
 #include "tests/editor/panel_bar_fixture.h"
 #include "ui/rix_editor.h"
@@ -79,21 +81,63 @@ TEST_F(ZoneManagerBarTest, WithoutASceneTheMissionZonesAreNone)
 TEST_F(ZoneManagerBarTest, NewZonesTakeTheFirstFreeNumberedName)
 {
     auto* bar = Place(new OwnZonesBar);
-    auto add = [&](const char* kind, const char* base) -> string {
+    // As the list tells the bar of an item it added.
+    auto add = [&](const char* kind) -> xHelper::eZone* {
         auto* zone = static_cast<xHelper::eZone*>(bar->zones.Item_Create(kind));
-        bar->AssignName(zone, base);
-        return zone->Id().Name();
+        bar->Notify(bar->list, xSceneControl::eZoneManagerBar::kEditorAdded);
+        return zone;
     };
-    EXPECT_EQ(add("circle", "c"), "c1");
-    EXPECT_EQ(add("circle", "c"), "c2");
-    EXPECT_EQ(add("circle", "c"), "c3");
-    EXPECT_EQ(add("poly", "p"), "p1");
+    for (const char* name : {"c1", "c2", "c3"}) {
+        auto* circle = static_cast<xHelper::eZoneCircle*>(add("circle"));
+        EXPECT_EQ(circle->Id().Name(), name);
+        EXPECT_FLOAT_EQ(circle->Radius(), 5.0f);
+        EXPECT_EQ(bar->panel->Zone(), circle);
+    }
     xHelper::eZone* second = bar->zones.Find(xHelper::eRemapableId("c2"));
     ASSERT_NE(second, nullptr);
     bar->zones.Items().erase(bar->zones.Items().begin() + 1);
     bar->zones.Item_Delete(second);
     bar->zones.Reindex();
-    EXPECT_EQ(add("circle", "c"), "c2");
+    EXPECT_EQ(add("circle")->Id().Name(), "c2");
+    // Every number taken: the name stays.
+    auto* named = static_cast<xHelper::eZone*>(bar->zones.Item_Create("circle"));
+    named->Id(xHelper::eRemapableId("kept"));
+    for (int i = 1; i <= 1000; ++i)
+        static_cast<xHelper::eZone*>(bar->zones.Item_Create("circle"))->Id(xHelper::eRemapableId("x" + std::to_string(i)));
+    bar->AssignName(named, "x");
+    EXPECT_EQ(named->Id().Name(), "kept");
+}
+
+TEST_F(ZoneManagerBarTest, ANewPolygonIsATenUnitSquareAtTheCameraEye)
+{
+    xRender::eCamera camera;
+    camera.Position(Vec3(100, 200, 0));
+    camera.Distance(60);
+    camera.Update(nullptr);
+    ASSERT_FALSE(camera.Origin().x == 0 && camera.Origin().y == 0);  // the eye is somewhere
+    xRender::eCamera* const saved = xRender::cameraPerspective;
+    xRender::cameraPerspective = &camera;
+    auto* bar = Place(new OwnZonesBar);
+    auto* polygon = static_cast<xHelper::eZonePolygonal*>(bar->zones.Item_Create("poly"));
+    bar->Notify(bar->list, xSceneControl::eZoneManagerBar::kEditorAdded);
+    xRender::cameraPerspective = saved;
+    EXPECT_EQ(polygon->Id().Name(), "p1");
+    EXPECT_EQ(polygon->Points(), (std::vector<Vec2>{Vec2(-5, -5), Vec2(-5, 5), Vec2(5, 5), Vec2(5, -5)}));
+    EXPECT_FLOAT_EQ(polygon->Position().x, camera.Origin().x);
+    EXPECT_FLOAT_EQ(polygon->Position().y, camera.Origin().y);
+}
+
+TEST_F(ZoneManagerBarTest, ASceneMadeReadyBindsTheManagerAgainOnlyWhileSeen)
+{
+    auto* bar = Place(new OwnZonesBar);
+    for (bool seen : {false, true}) {
+        bar->Active(seen);
+        bar->panel->zones = nullptr;
+        bar->panel->bar = nullptr;
+        eEvent(xScene::EVENT_READY).Send();
+        EXPECT_EQ(bar->panel->zones, seen ? &bar->zones : nullptr) << seen;
+        EXPECT_EQ(bar->panel->bar, seen ? bar : nullptr) << seen;
+    }
 }
 
 TEST_F(ZoneManagerBarTest, TheGameControlBarDrivesTheEntityManagerWithoutTheGamesControl)
