@@ -1,6 +1,7 @@
 // The zone manager bar.
 #include "editor/zone_manager_bar.h"
 
+#include "app/camera_control.h"
 #include "render/context/camera.h"
 #include "scene/helper/helper_zones.h"
 #include "scene/scene/scene_events.h"
@@ -78,6 +79,12 @@ void eZoneManagerBar::OnNotify(xUi::eNotifyInfo& info)
     }
     if (info.code == kListAdded) {
         SetUpNewZone();
+        return;
+    }
+    if (info.code == kListActivated) {
+        const xHelper::eZone* zone = panel != nullptr ? panel->Zone() : nullptr;
+        if (zone != nullptr)
+            eCameraControl::Current()->Move(Vec2(zone->Position().x, zone->Position().y));
         return;
     }
     ePanelEditorBar<eZoneManager>::OnNotify(info);

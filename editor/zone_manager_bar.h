@@ -58,7 +58,8 @@ public:
     // visible.
     void OnVisible() override;
     // kInitialize (also on every scene made ready): Initialize when
-    // visible; kListAdded: the new zone set up; others to the base.
+    // visible; kListAdded: the new zone set up; kListActivated: the camera
+    // moved over the current zone; others to the base.
     void OnNotify(xUi::eNotifyInfo& info) override;
     // The manager bound to the bar and to Zones(), no zone current, the
     // list over Zones() and no properties.

@@ -127,6 +127,28 @@ TEST_F(ZoneManagerBarTest, ANewPolygonIsATenUnitSquareAtTheCameraEye)
     EXPECT_FLOAT_EQ(polygon->Position().y, camera.Origin().y);
 }
 
+TEST_F(ZoneManagerBarTest, ActivatingTheListMovesTheCameraOverTheCurrentZone)
+{
+    xRender::eCamera camera;
+    camera.Position(Vec3(100, 200, 0));
+    camera.Update(nullptr);
+    xRender::eCamera* const saved = xRender::cameraPerspective;
+    xRender::cameraPerspective = &camera;
+    auto* bar = Place(new OwnZonesBar);
+    bar->Notify(bar->list, xSceneControl::eZoneManagerBar::kEditorActivated);  // no zone: stays
+    const Vec3 unmoved = camera.Position();
+    auto* zone = static_cast<xHelper::eZone*>(bar->zones.Item_Create("circle"));
+    zone->Position(Vec3(30, 40, 0));
+    bar->panel->Zone(zone);
+    bar->Notify(bar->list, xSceneControl::eZoneManagerBar::kEditorActivated);
+    const Vec3 moved = camera.Position();
+    xRender::cameraPerspective = saved;
+    EXPECT_FLOAT_EQ(unmoved.x, 100);
+    EXPECT_FLOAT_EQ(unmoved.y, 200);
+    EXPECT_FLOAT_EQ(moved.x, 30);
+    EXPECT_FLOAT_EQ(moved.y, 40);
+}
+
 TEST_F(ZoneManagerBarTest, ASceneMadeReadyBindsTheManagerAgainOnlyWhileSeen)
 {
     auto* bar = Place(new OwnZonesBar);
