@@ -40,6 +40,8 @@ public:
 
     // Lists the server's values; null lists nothing.
     void Setup(xRix::eServer* server);
+    // The server set up, null for none.
+    xRix::eServer* Server() const { return server_; }
     // Lists the values again; the change marks go.
     void Refresh(bool keepSelection);
     void TreeSortMode(int mode) { sortMode_ = mode; }

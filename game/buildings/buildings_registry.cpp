@@ -4,6 +4,7 @@
 
 #include "base/console.h"
 #include "base/set.h"
+#include "editor/panel_editor_info.h"
 #include "game/buildings/buildings_brownie.h"
 #include "game/buildings/buildings_build_area_storage.h"
 #include "game/buildings/buildings_build_ground.h"
@@ -18,6 +19,7 @@
 #include "game/buildings/buildings_sewers.h"
 #include "game/buildings/buildings_upgrades.h"
 #include "game/buildings/buildings_upgrades_limitations.h"
+#include "game/buildings/buildings_zone_manager_bar.h"
 #include "game/buildings/spawneffects/spawneffects_host.h"
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "scene/entity/entity_extender_registry.h"
@@ -64,6 +66,11 @@ void RegisterBuildings()
         return true;
     }();
     (void)commands;
+    // The mission editor's panels.
+    static const xSceneControl::ePanelEditorInfo panels[] = {
+        {ZoneManagerBar::kGroup, ZoneManagerBar::kTitle, ZoneManagerBar::kPath, &ZoneManagerBar::Make,
+         ZoneManagerBar::kOrder},
+    };
     static const xSet::eSet<float> settings[] = {
         {"vhRepair_DeltaMood", xSet::eOver(), Building::repairDeltaMood},
         {"vhBuilding_CanBeAttacked", xSet::eOver(), Building::canBeAttackedPercent},
