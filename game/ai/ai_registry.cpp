@@ -171,7 +171,6 @@ void RegisterAI()
         {"vhAIFix1", xSet::eOver(), Settings::aiFix1},
         {"vhCheckExactPath", xSet::eOver(), Settings::checkExactPath},
         {"vhPathUseObstaclesCheck", xSet::eOver(), AI::PathSettings::useObstaclesCheck},
-        {"vhCheckExactPath", xSet::eOver(), AI::RepairBuildingTask::checkExactPath},
     };
     static const xSet::eSet<string> texts[] = {
         {"vhSleepTask_ApplyPerk", xSet::eOver(), AI::SleepTask::applyPerk},

@@ -16,6 +16,7 @@
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/units/units_entity_classes.h"
+#include "game/units/units_settings.h"
 #include "game/utility/utility_describe.h"
 #include "geometry/bounding_object.h"
 #include "geometry/dispatch.h"
@@ -32,7 +33,6 @@
 namespace Game {
 
 float BuildingConditionSettings::buildingsDistance = 1.5f;
-float BuildingConditionSettings::specialZoneWidening = 1.0f;
 bool BuildingConditionSettings::showFailReason = false;
 
 namespace {
@@ -115,7 +115,7 @@ bool ClearOfSpecialZones(const xEntity::eEntity& building, const xHelper::eZones
         if (const auto* circle = dynamic_cast<const xHelper::eZoneCircle*>(zone)) {
             const Vec2 centre(circle->Position().x, circle->Position().y);
             const float reach =
-                xEntity::Radius(&building) + circle->Radius() * BuildingConditionSettings::specialZoneWidening;
+                xEntity::Radius(&building) + circle->Radius() * UnitSettings::specialBuildingZoneWidening;
             if ((at - centre).Norm() <= reach)
                 return false;
             continue;
@@ -256,7 +256,6 @@ void RegisterBuildingConditions()
     };
     static const xSet::eSet<float> settings[] = {
         {"vhBuildingsDistance", xSet::eOver(), BuildingConditionSettings::buildingsDistance},
-        {"vhSpecialBuildingZoneWidening", xSet::eOver(), BuildingConditionSettings::specialZoneWidening},
     };
     static const xSet::eSet<bool> switches[] = {
         {"vhShowBuildingConditionFailReason", xSet::eOver(), BuildingConditionSettings::showFailReason},

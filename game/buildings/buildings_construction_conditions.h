@@ -59,7 +59,6 @@ GAME_API int GetNeedSpecialZoneFlag();
 // The settings the conditions read at each check.
 struct GAME_API BuildingConditionSettings {
     static float buildingsDistance;          // "vhBuildingsDistance"
-    static float specialZoneWidening;        // "vhSpecialBuildingZoneWidening"
     static bool showFailReason;              // "vhShowBuildingConditionFailReason"
 };
 

@@ -35,7 +35,6 @@ void RegisterCameraControl()
         {"cam_viewAngleMaxA", xSet::eOver(), S::viewAngleMaxA},
         {"cam_viewAngleMaxB", xSet::eOver(), S::viewAngleMaxB},
         {"cam_mapShuffleTime", xSet::eOver(), S::mapShuffleTime},
-        {"cam_mapLiftingTime", xSet::eOver(), S::mapLiftingTime},
     };
     static const xSet::eSet<bool> switches[] = {
         {"cam_invertMouseWheel", xSet::eOver(), S::invertMouseWheel},

@@ -8,7 +8,6 @@ namespace Game {
 float CameraSettings::viewAngleMaxA = 85.0f;
 float CameraSettings::viewAngleMaxB = 85.0f;
 float CameraSettings::mapShuffleTime = 0.5f;
-float CameraSettings::mapLiftingTime = 2.0f;
 bool CameraSettings::invertMouseWheel = false;  // the engine's, taken at registration
 bool CameraSettings::enableWASD = true;
 bool CameraSettings::enableArrows = true;

@@ -3,7 +3,8 @@
 // use: the view-angle band's four bounds (degrees), the shuffle time, the
 // scrolling by keys and mouse, and which control the game flow makes.
 // "cam_viewAngleMinA", "cam_viewAngleMinB" and "cam_keybScrollDelay" are the
-// units' (Game::UnitSettings), registered with the world's tuning values.
+// units' (Game::UnitSettings), registered with the world's tuning values;
+// "cam_mapLiftingTime" is a load-time value of the AI (nothing reads it).
 //
 //     const float duration = distance * 0.01f * Game::CameraSettings::mapShuffleTime;
 #include <cstdint>
@@ -17,7 +18,6 @@ struct GAME_API CameraSettings {
     static float viewAngleMaxA;            // "cam_viewAngleMaxA", 85.0
     static float viewAngleMaxB;            // "cam_viewAngleMaxB", 85.0
     static float mapShuffleTime;           // "cam_mapShuffleTime", 0.5 per 100 units
-    static float mapLiftingTime;           // "cam_mapLiftingTime", 2.0 (nothing reads it)
     static bool invertMouseWheel;          // "cam_invertMouseWheel", the engine's at load
     static bool enableWASD;                // "cam_enableWASD", true
     static bool enableArrows;              // "cam_enableArrows", true

@@ -90,8 +90,6 @@ const char RepairBuildingTask::kId[] = "RepairBuildingTask";
 const char RepairBuildingTask::kNameKey[] = "#ai_RepairBuildingTask";
 const char RepairBuildingTask::kIcon[] = "IMG_RepairBuildingTask";
 
-bool RepairBuildingTask::checkExactPath = false;
-
 void RepairBuildingTask::CopyFrom(const Task& task)
 {
     WalkingTaskOf::CopyFrom(task);
@@ -146,7 +144,7 @@ Success* RepairBuildingTask::MakeSuccess(PathsFinder& finder, float allure, xEnt
         // The building's own position stands in for the door.
         ReportError(kNoDoorWhere,
                     "Door point \"door_p\" for building [" + Utility::DescribeEntity(candidate) + "] not found!");
-    if (checkExactPath && !finder.FindPath(candidate, path))
+    if (Settings::checkExactPath && !finder.FindPath(candidate, path))
         return nullptr;
     return new RepairBuildingSuccess(allure, kId, candidate);
 }

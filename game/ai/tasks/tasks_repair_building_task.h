@@ -34,9 +34,6 @@ public:
     // The brownie's repair factor at the start (halved) and at the stop.
     static constexpr float kStartFactor = 0.5f;
     static constexpr float kStopFactor = 2.0f;
-    // "vhCheckExactPath": a candidate only when the unit can reach its door.
-    static bool checkExactPath;
-
     // The base part, the building, then the walk and the turn.
     void CopyFrom(const Task& task) override;
     // A building is set.

@@ -9,6 +9,7 @@
 #include "game/buildings/buildings_prohibited_zones.h"
 #include "game/buildings/buildings_sewers.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
+#include "game/units/units_settings.h"
 #include "game/utility/utility_describe.h"
 #include "scene/entity/entity_api_physics.h"
 #include "scene/helper/helper_zones.h"
@@ -177,9 +178,9 @@ TEST_F(ConstructionConditionsTest, APlainBuildingKeepsAwayFromSpecialCircles)
     EXPECT_FALSE(Passes("CheckSpecialZone", pattern));
     // Widened, the same circle reaches from further away.
     special->Position(Vec3(reach + 0.5f, 0, 0));
-    Game::BuildingConditionSettings::specialZoneWidening = 1.5f;
+    Game::UnitSettings::specialBuildingZoneWidening = 1.5f;
     EXPECT_FALSE(Passes("CheckSpecialZone", pattern));
-    Game::BuildingConditionSettings::specialZoneWidening = 1.0f;
+    Game::UnitSettings::specialBuildingZoneWidening = 1.0f;
 }
 
 TEST_F(ConstructionConditionsTest, TheBuildAreaShapeSaysWhatIsMissing)
