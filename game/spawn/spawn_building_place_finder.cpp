@@ -64,7 +64,7 @@ public:
     Request(const xEntity::xRaw::eId& raw, const Vec3& centre, float remoteness,
             BuildingSpawnPlaceFinderCallbackInterface* callback, const KingdomDescriptor& kingdom, bool debug,
             float turnDegrees)
-        : centre_(centre), raw_(raw), callback_(callback), kingdom_(kingdom), remoteness_(remoteness), debug_(debug)
+        : centre_(centre), raw_(raw), callback_(callback), kingdom_(kingdom), remoteness_(remoteness)
     {
         const Vec4& world = xScene::ClipperCommon().Rect(xScene::eClipper::BOUND_WORLD);
         // Around the map's own centre, so that maps off the origin keep
@@ -197,7 +197,6 @@ private:
     float remoteness_;
     Vec2 low_;
     Vec2 high_;
-    bool debug_;
     Table order_;
 };
 
