@@ -5,18 +5,12 @@
 #include "base/set.h"
 #include "game/cameracontrol/cameracontrol_settings.h"
 #include "game/cameracontrol/cameracontrol_wasd_camera_control.h"
-#include "loombase/console_script.h"
-#include "script/base.h"
+#include "game/utility/utility_console_commands.h"
 
 namespace Game {
 namespace {
 
-struct Command {
-    const char* name;
-    xScript::eAtom* (*make)();
-};
-
-constexpr Command kCommands[] = {
+constexpr Utility::ConsoleCommand kCommands[] = {
     {"vhSetCameraSpeed", &WASDCameraControl::MakeSetSpeedCommand},
     {"vhGetCameraSpeed", &WASDCameraControl::MakeGetSpeedCommand},
 };
@@ -56,8 +50,7 @@ void RegisterCameraControl()
     (void)zone;
     (void)type;
     static const bool commands = []() -> bool {
-        for (const Command& command : kCommands)
-            xConsole::StaticBase().AtomRegister(command.name, command.make);
+        Utility::RegisterConsoleCommands(kCommands);
         return true;
     }();
     (void)commands;

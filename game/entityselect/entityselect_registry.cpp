@@ -2,18 +2,12 @@
 #include "game/entityselect/entityselect_registry.h"
 
 #include "game/entityselect/entityselect_magnet_pick.h"
-#include "loombase/console_script.h"
-#include "script/base.h"
+#include "game/utility/utility_console_commands.h"
 
 namespace Game {
 namespace {
 
-struct Command {
-    const char* name;
-    xScript::eAtom* (*make)();
-};
-
-constexpr Command kCommands[] = {
+constexpr Utility::ConsoleCommand kCommands[] = {
     {"vhMagnetCursorArea", &MagnetSelection::MakeCursorAreaCommand},
     {"vhMagnetCursorUnitArea", &MagnetSelection::MakeUnitAreaCommand},
     {"vhMagnetCursorChestArea", &MagnetSelection::MakeChestAreaCommand},
@@ -26,8 +20,7 @@ constexpr Command kCommands[] = {
 void RegisterEntitySelect()
 {
     static const bool commands = []() -> bool {
-        for (const Command& command : kCommands)
-            xConsole::StaticBase().AtomRegister(command.name, command.make);
+        Utility::RegisterConsoleCommands(kCommands);
         return true;
     }();
     (void)commands;

@@ -64,13 +64,12 @@
 #include "game/units/units_unit.h"
 #include "game/units/units_vh_tex_mod_manager.h"
 #include "game/units/units_visual_patches_manager.h"
+#include "game/utility/utility_console_commands.h"
 #include "game/utility/utility_soft_deleter.h"
 #include "game/weapon/weapon_missile.h"
-#include "loombase/console_script.h"
 #include "loombase/tag.h"
 #include "scene/bone/bone_animation_flags.h"
 #include "scene/entity/entity_extender_registry.h"
-#include "script/base.h"
 #include "ui/pages.h"
 
 namespace Game {
@@ -128,12 +127,7 @@ constexpr ExtenderRow kExtenders[] = {
     {"lootpickup", &MakeExtender<LootPickup>},
 };
 
-struct Command {
-    const char* name;
-    xScript::eAtom* (*make)();
-};
-
-constexpr Command kCommands[] = {
+constexpr Utility::ConsoleCommand kCommands[] = {
     {"vhShowEntityDebugInfo", &EntityDebugInfo::MakeShowCommand},
     {"vhHideEntityDebugInfo", &EntityDebugInfo::MakeHideCommand},
     {"vhAnim", &Animation::AnimPage::MakeCommand},
@@ -152,9 +146,8 @@ void RegisterExtenders()
 {
     // Made on the first call, in table order; they leave the lists at exit.
     static const std::vector<xEntity::eFactoryEntry> entries = MakeFactoryEntries(kExtenders);
-    static const bool commands = [] {
-        for (const Command& command : kCommands)
-            xConsole::StaticBase().AtomRegister(command.name, command.make);
+    static const bool commands = []() -> bool {
+        Utility::RegisterConsoleCommands(kCommands);
         return true;
     }();
     (void)commands;

@@ -3,9 +3,8 @@
 
 #include <algorithm>
 
-#include "loombase/console_script.h"
+#include "game/utility/utility_console_commands.h"
 #include "script/atom.h"
-#include "script/base.h"
 
 namespace Game::Sound {
 namespace {
@@ -26,12 +25,7 @@ public:
     }
 };
 
-struct Command {
-    const char* name;
-    xScript::eAtom* (*make)();
-};
-
-constexpr Command kCommands[] = {
+constexpr Utility::ConsoleCommand kCommands[] = {
     {"vhSoundDuck", &MakeSoundDuckCommand},
 };
 
@@ -61,9 +55,8 @@ xScript::eAtom* MakeSoundDuckCommand() { return new SoundDuckAtom; }
 void RegisterSound()
 {
     Groups();
-    static const bool commands = [] {
-        for (const Command& command : kCommands)
-            xConsole::StaticBase().AtomRegister(command.name, command.make);
+    static const bool commands = []() -> bool {
+        Utility::RegisterConsoleCommands(kCommands);
         return true;
     }();
     (void)commands;

@@ -21,4 +21,11 @@ bool AttackIfReachable(Task& holder, AttackEntityTask& attack, xEntity::eEntity*
     return true;
 }
 
+void FightUnlessIgnored(Task& holder, AttackEntityTask& attack, xEntity::eEntity* enemy)
+{
+    if (!enemy || (holder.CurrentTask() && holder.CurrentTask()->IgnoresAttacker(enemy)))
+        return;
+    AttackIfReachable(holder, attack, enemy);
+}
+
 }  // namespace Game::AI

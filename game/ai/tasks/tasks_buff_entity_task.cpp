@@ -43,8 +43,6 @@ const char BuffEntityTask::kId[] = "BuffEntityTask";
 const char BuffEntityTask::kNameKey[] = "#ai_BuffEntityTask";
 const char BuffEntityTask::kIcon[] = "IMG_BuffEntityTask";
 
-BuffEntitySuccess::~BuffEntitySuccess() = default;
-
 void BuffEntityTask::CopyFrom(const Task& task)
 {
     Task::CopyFrom(task);

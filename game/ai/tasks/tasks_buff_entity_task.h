@@ -15,22 +15,15 @@
 #include "game/ai/ai_task_params.h"
 #include "game/ai/tasks/tasks_pursue_task.h"
 #include "game/ai/tasks/tasks_rotate_task.h"
+#include "game/ai/tasks/tasks_target_path_success.h"
 #include "game/ai/tasks/tasks_task_of.h"
 
 namespace Game::AI {
 
 // The target chosen and the path to it.
-class GAME_API BuffEntitySuccess : public Success {
+class GAME_API BuffEntitySuccess : public TargetPathSuccess {
 public:
-    BuffEntitySuccess() = default;
-    BuffEntitySuccess(float score, string taskName, const PathInfo& path, xEntity::eEntity* target)
-        : Success(score, std::move(taskName)), path(path), target(target)
-    {
-    }
-    ~BuffEntitySuccess() override;
-
-    PathInfo path;
-    eSoftLink<xEntity::eEntity> target;
+    using TargetPathSuccess::TargetPathSuccess;
 };
 
 class GAME_API BuffEntityTask : public TaskOf<BuffEntityTask, BuffEntityStaticParams, BuffEntitySuccess> {

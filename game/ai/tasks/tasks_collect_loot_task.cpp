@@ -73,8 +73,6 @@ const char CollectLootTask::kId[] = "CollectLootTask";
 const char CollectLootTask::kNameKey[] = "#ai_CollectLootTask";
 const char CollectLootTask::kIcon[] = "IMG_CollectLootTask";
 
-CollectLootSuccess::~CollectLootSuccess() = default;
-
 void CollectLootTask::CopyFrom(const Task& task)
 {
     TaskOf::CopyFrom(task);

@@ -12,6 +12,7 @@
 #include "game/ai/ai_success.h"
 #include "game/ai/tasks/tasks_pursue_task.h"
 #include "game/ai/tasks/tasks_rotate_task.h"
+#include "game/ai/tasks/tasks_target_path_success.h"
 #include "game/ai/tasks/tasks_task_of.h"
 #include "game/utility/utility_describe.h"
 #include "loombase/soft_link.h"
@@ -19,17 +20,9 @@
 namespace Game::AI {
 
 // The loot and the approach to it.
-class GAME_API CollectLootSuccess : public Success {
+class GAME_API CollectLootSuccess : public TargetPathSuccess {
 public:
-    CollectLootSuccess() = default;
-    CollectLootSuccess(float score, string taskName, const PathInfo& path, xEntity::eEntity* target)
-        : Success(score, std::move(taskName)), path(path), target(target)
-    {
-    }
-    ~CollectLootSuccess() override;
-
-    PathInfo path;
-    eSoftLink<xEntity::eEntity> target;
+    using TargetPathSuccess::TargetPathSuccess;
 };
 
 class GAME_API CollectLootTask : public TaskOf<CollectLootTask, NoStaticParams, CollectLootSuccess> {

@@ -67,9 +67,7 @@ TaskStatus HuntingTask::Step()
 
 bool HuntingTask::HandlesAttacker(xEntity::eEntity* enemy)
 {
-    if (!enemy || (CurrentTask() && CurrentTask()->IgnoresAttacker(enemy)))
-        return true;
-    AttackIfReachable(*this, attack_, enemy);
+    FightUnlessIgnored(*this, attack_, enemy);
     return true;
 }
 

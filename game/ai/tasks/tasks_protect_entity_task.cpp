@@ -198,9 +198,7 @@ void ProtectEntityTask::OnNotify(xEntity::eNotify& notification) { NotifyCurrent
 
 bool ProtectEntityTask::HandlesAttacker(xEntity::eEntity* enemy)
 {
-    if (!enemy || (CurrentTask() && CurrentTask()->IgnoresAttacker(enemy)))
-        return true;
-    AttackIfReachable(*this, attack_, enemy);
+    FightUnlessIgnored(*this, attack_, enemy);
     return true;
 }
 

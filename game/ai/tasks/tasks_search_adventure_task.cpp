@@ -89,9 +89,7 @@ TaskStatus SearchAdventureTask::Step()
 
 bool SearchAdventureTask::HandlesAttacker(xEntity::eEntity* enemy)
 {
-    if (!enemy || (CurrentTask() && CurrentTask()->IgnoresAttacker(enemy)))
-        return true;
-    AttackIfReachable(*this, attack_, enemy);
+    FightUnlessIgnored(*this, attack_, enemy);
     return true;
 }
 

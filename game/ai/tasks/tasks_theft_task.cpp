@@ -68,8 +68,6 @@ const char TheftTask::kId[] = "TheftTask";
 const char TheftTask::kNameKey[] = "#ai_TheftTask";
 const char TheftTask::kIcon[] = "IMG_TheftTask";
 
-TheftSuccess::~TheftSuccess() = default;
-
 void TheftTask::CopyFrom(const Task& task)
 {
     WalkingTaskOf::CopyFrom(task);

@@ -11,22 +11,15 @@
 #include "game/ai/ai_paths_finder.h"
 #include "game/ai/ai_success.h"
 #include "game/ai/tasks/tasks_rotate_task.h"
+#include "game/ai/tasks/tasks_target_path_success.h"
 #include "game/ai/tasks/tasks_walking_task_of.h"
 
 namespace Game::AI {
 
 // The victim and where to walk to rob it.
-class GAME_API TheftSuccess : public Success {
+class GAME_API TheftSuccess : public TargetPathSuccess {
 public:
-    TheftSuccess() = default;
-    TheftSuccess(float score, string taskName, const PathInfo& path, xEntity::eEntity* target)
-        : Success(score, std::move(taskName)), path(path), target(target)
-    {
-    }
-    ~TheftSuccess() override;
-
-    PathInfo path;
-    eSoftLink<xEntity::eEntity> target;
+    using TargetPathSuccess::TargetPathSuccess;
 };
 
 class GAME_API TheftTask : public WalkingTaskOf<TheftTask, NoStaticParams, TheftSuccess> {

@@ -25,4 +25,9 @@ class StaticParams;
 GAME_LOCAL bool AttackIfReachable(Task& holder, AttackEntityTask& attack, xEntity::eEntity* entity,
                                   StaticParams* params = nullptr);
 
+// How a task that fights whoever attacks it answers an attacker: nothing
+// for none or one its current sub-task ignores, else the attack on it
+// when reachable (AttackIfReachable).
+GAME_LOCAL void FightUnlessIgnored(Task& holder, AttackEntityTask& attack, xEntity::eEntity* enemy);
+
 }  // namespace Game::AI
