@@ -3,7 +3,7 @@
 
 namespace Game::AI {
 
-AttackEntitySuccess::~AttackEntitySuccess() = default;
+TargetPathSuccess::~TargetPathSuccess() = default;
 ProtectEntitySuccess::~ProtectEntitySuccess() = default;
 GoSafetyBuildingSuccess::~GoSafetyBuildingSuccess() = default;
 RepairBuildingSuccess::~RepairBuildingSuccess() = default;

@@ -24,18 +24,25 @@ public:
     string taskName;
 };
 
-// The attack task's target and the path to it.
-class GAME_API AttackEntitySuccess : public Success {
+// The record of a task that chose an entity to go to: the entity and the
+// path to it. Each such task names its own kind of it.
+class GAME_API TargetPathSuccess : public Success {
 public:
-    AttackEntitySuccess() = default;
-    AttackEntitySuccess(float score, string taskName, const PathInfo& path, xEntity::eEntity* target)
+    TargetPathSuccess() = default;
+    TargetPathSuccess(float score, string taskName, const PathInfo& path, xEntity::eEntity* target)
         : Success(score, std::move(taskName)), path(path), target(target)
     {
     }
-    ~AttackEntitySuccess() override;
+    ~TargetPathSuccess() override;
 
     PathInfo path;
     eSoftLink<xEntity::eEntity> target;
+};
+
+// The attack task's target and the path to it.
+class GAME_API AttackEntitySuccess : public TargetPathSuccess {
+public:
+    using TargetPathSuccess::TargetPathSuccess;
 };
 
 // The entity to protect.

@@ -15,7 +15,6 @@
 #include "game/ai/ai_task_params.h"
 #include "game/ai/tasks/tasks_pursue_task.h"
 #include "game/ai/tasks/tasks_rotate_task.h"
-#include "game/ai/tasks/tasks_target_path_success.h"
 #include "game/ai/tasks/tasks_task_of.h"
 
 namespace Game::AI {

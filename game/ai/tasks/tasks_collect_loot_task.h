@@ -12,7 +12,6 @@
 #include "game/ai/ai_success.h"
 #include "game/ai/tasks/tasks_pursue_task.h"
 #include "game/ai/tasks/tasks_rotate_task.h"
-#include "game/ai/tasks/tasks_target_path_success.h"
 #include "game/ai/tasks/tasks_task_of.h"
 #include "game/utility/utility_describe.h"
 #include "loombase/soft_link.h"

@@ -11,7 +11,6 @@
 #include "game/ai/ai_paths_finder.h"
 #include "game/ai/ai_success.h"
 #include "game/ai/tasks/tasks_rotate_task.h"
-#include "game/ai/tasks/tasks_target_path_success.h"
 #include "game/ai/tasks/tasks_walking_task_of.h"
 
 namespace Game::AI {
