@@ -2,6 +2,7 @@
 #include "game/spawn/spawn_type.h"
 
 #include "game/spawn/internal/spawn_rix_pass.h"
+#include "io/name.h"
 #include "rix/param.h"
 #include "rix/serve_param.h"
 
@@ -19,8 +20,11 @@ void SpawnTypeImp::HandleRaw(xRix::eChoiceCallback browse)
 {
     const xRix::eValueInfo info = xRix::MakeSelectInfo(browse, nullptr);
     string text = raw.Text();
-    if ((xRix::Param("raw", text, &info) & xRix::eServeChanged) || Internal::LoadPass())
+    if ((xRix::Param("raw", text, &info) & xRix::eServeChanged) || Internal::LoadPass()) {
+        // As prototype names read from files are.
+        xIo::NormalizeName(&text);
         raw = xEntity::xRaw::eId(text);
+    }
 }
 
 }  // namespace Game

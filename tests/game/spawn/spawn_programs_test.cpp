@@ -195,11 +195,14 @@ TEST(SpawnProgramTest, TheMissionCollectionAnnouncesItsLoad)
     ASSERT_NE(programs, nullptr);
     EXPECT_EQ(programs->StorePlace(), xScene::ESP_Mission);
     LoadCounter loads;
-    xTest::eTextReader reader("{\"wolves\" {\"spawn type\" \"units\"} {\"max count\" 3}}");
+    xTest::eTextReader reader("{\"Wolves\" {\"spawn type\" \"units\"} {raw \"Units\\\\Wolf\"} {\"max count\" 3}}");
     programs->LoadFrom(reader.reader, xScene::ESP_Mission);
     EXPECT_EQ(loads.count, 1);
-    ASSERT_NE(programs->Find("wolves"), nullptr);
-    EXPECT_EQ(programs->Find("wolves")->maxCount, 3);
+    const Game::SpawnProgram* wolves = programs->Find("wolves");
+    ASSERT_NE(wolves, nullptr);
+    EXPECT_EQ(wolves->maxCount, 3);
+    // The prototype's name reads as names from files do.
+    EXPECT_EQ(wolves->SpawnedRawId().Text(), "units/wolf");
 }
 
 // The global file in a mounted folder, read into the application's

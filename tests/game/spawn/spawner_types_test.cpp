@@ -147,6 +147,14 @@ TEST_F(SpawnerTypesTest, ALairWithoutADoorSpawnsAtItsOwnPlaceAfterSayingSo)
     EXPECT_EQ(unit->Position().y, 20.0f);
 }
 
+TEST_F(SpawnerTypesTest, ALairWithADoorSpawnsThereWithoutAWord)
+{
+    ExtenderScene::Bones(lair, {"Door_P"});
+    xTest::eConsoleCapture console;
+    EXPECT_NE(units.SpawnAtDoor(lair), nullptr);
+    EXPECT_EQ(console.Text().find("door_p"), std::string::npos) << console.Text();
+}
+
 TEST_F(SpawnerTypesTest, PostSpawnMakesTheGroupOnlyWhenSet)
 {
     const size_t before = scene.scene.Entities().size();
