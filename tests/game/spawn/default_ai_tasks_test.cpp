@@ -182,6 +182,10 @@ TEST(DefaultAITaskTest, TheFilterKeepsTargetsByZoneKingdomRawIdLockAndLife)
     zone->Id(xHelper::eRemapableId("camp"));
     zone->Radius(10);
     zone->Position(Vec3(0, 0, 0));
+    // A zone without a name is not the one an empty name asks for.
+    auto* unnamed = static_cast<xHelper::eZoneCircle*>(xHelper::eMissionZones::Get()->Item_Create("circle"));
+    unnamed->Radius(1);
+    unnamed->Position(Vec3(500, 500, 0));
     const Entities targets = {orc, far, troll, southern, locked, dead, deathless};
 
     struct Case {
@@ -293,13 +297,17 @@ TEST(DefaultAITaskTest, ZoneAndWaypointKindsOrderTheGroupAndNoneOrdersNothing)
     zone->Id(xHelper::eRemapableId("ford"));
     zone->Radius(8);
     zone->Position(Vec3(3, 4, 0));
+    // An unset zone is not one that was given no name.
+    xHelper::eMissionZones::Get()->Item_Create("circle");
     const Entities group = {orders.Held(), orders.Held()};
 
     const std::unique_ptr<Game::AttackInZoneDefaultAITask> sweep = Make<Game::AttackInZoneDefaultAITask>();
-    sweep->targetZone = "nowhere";
-    sweep->ApplyGroup(group);
-    for (xEntity::eEntity* unit : group)
-        EXPECT_EQ(OrdersWorld::Stored(unit), nullptr);
+    for (const char* unknown : {"nowhere", ""}) {
+        sweep->targetZone = unknown;
+        sweep->ApplyGroup(group);
+        for (xEntity::eEntity* unit : group)
+            EXPECT_EQ(OrdersWorld::Stored(unit), nullptr) << unknown;
+    }
     sweep->targetZone = "ford";
     sweep->ApplyGroup(group);
     for (xEntity::eEntity* unit : group) {
