@@ -9,10 +9,11 @@
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/units/units_unit.h"
+#include "game/utility/utility_mission_zone.h"
 #include "loombase/randomizer.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_raw_id.h"
-#include "scene/helper/helper_zones.h"
+#include "scene/helper/helper_zone.h"
 
 namespace Game::AI {
 namespace {
@@ -39,8 +40,7 @@ void DistributeAttackTargets(const std::vector<xEntity::eEntity*>& targets,
 {
     if (targets.empty())
         return;
-    const xHelper::eMissionZones* zones = xHelper::eMissionZones::SE_Find();
-    const xHelper::eZone* zone = zones ? zones->Find(xHelper::eRemapableId(zoneName)) : nullptr;
+    const xHelper::eZone* zone = Utility::FindMissionZone(zoneName);
     std::vector<xEntity::eEntity*> kept;
     kept.reserve(targets.size());
     for (xEntity::eEntity* target : targets)

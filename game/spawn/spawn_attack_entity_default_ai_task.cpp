@@ -3,19 +3,13 @@
 
 #include "game/ai/ai_distribute_attack_targets.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
-#include "game/spawn/spawn_tags_collection.h"
 #include "loombase/tag.h"
-#include "rix/serve_param.h"
 #include "scene/entity/entity_raw_id.h"
 #include "scene/entity/entity_tags.h"
 
 namespace Game {
 
-void AttackEntityDefaultAITask::HandleProperties()
-{
-    static const xRix::eValueInfo info = xRix::MakeSelectInfo(&BrowseTags, nullptr);
-    xRix::Param("target_tag", targetTag, &info);
-}
+void AttackEntityDefaultAITask::HandleProperties() { HandleTargetTag(targetTag); }
 
 void AttackEntityDefaultAITask::ApplyGroup(const Entities& entities)
 {

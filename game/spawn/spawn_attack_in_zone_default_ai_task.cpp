@@ -3,8 +3,8 @@
 
 #include "game/ai/tasks/tasks_functional.h"
 #include "game/utility/utility_browse.h"
+#include "game/utility/utility_mission_zone.h"
 #include "rix/serve_param.h"
-#include "scene/helper/helper_zones.h"
 
 namespace Game {
 
@@ -16,8 +16,7 @@ void AttackInZoneDefaultAITask::HandleProperties()
 
 void AttackInZoneDefaultAITask::ApplyGroup(const Entities& entities)
 {
-    const xHelper::eMissionZones* zones = xHelper::eMissionZones::SE_Find();
-    const xHelper::eZone* zone = zones ? zones->Find(xHelper::eRemapableId(targetZone)) : nullptr;
+    const xHelper::eZone* zone = Utility::FindMissionZone(targetZone);
     if (!zone)
         return;
     const AI::Functional::SetAttackInZone order(*zone);

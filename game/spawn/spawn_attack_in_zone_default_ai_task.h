@@ -9,8 +9,8 @@ public:
     // "target_zone", a choice among the mission zones.
     void HandleProperties() override;
     // "AttackEntityInZoneTask" in the zone's circle for each entity, from
-    // one look-up of the zone; nothing when the mission has no zone of
-    // that name.
+    // one look-up of the zone; nothing when the name is empty or the
+    // mission has no zone of that name.
     void ApplyGroup(const Entities& entities) override;
 
     string targetZone;

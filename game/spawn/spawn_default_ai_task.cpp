@@ -5,6 +5,8 @@
 #include <iterator>
 
 #include "base/intrusive_registrator_head.h"
+#include "game/spawn/spawn_tags_collection.h"
+#include "rix/serve_param.h"
 
 INTRUSIVE_REGISTRY(GAME_API, eIntrusiveRegInfo<Game::DefaultAITask, int>, Game::DefaultAITask);
 
@@ -44,6 +46,12 @@ int DefaultAITask::TypeOf(const string& name)
         if (name == kTypeNames[type])
             return type;
     return -1;
+}
+
+void DefaultAITask::HandleTargetTag(string& tag)
+{
+    static const xRix::eValueInfo info = xRix::MakeSelectInfo(&BrowseTags, nullptr);
+    xRix::Param("target_tag", tag, &info);
 }
 
 void BrowseDefaultAITaskTypes(xRix::eBrowseItems& list, const void*, xRix::eGetItemsReason)

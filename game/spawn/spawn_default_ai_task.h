@@ -53,6 +53,10 @@ public:
     static int TypeOf(const string& name);
     // The registration of the type; null for none.
     static const Info* Registration(int type);
+
+protected:
+    // "target_tag", a choice among the scene's tags.
+    static void HandleTargetTag(string& tag);
 };
 
 // The base of the kind registered for the type.

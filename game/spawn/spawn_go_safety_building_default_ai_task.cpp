@@ -3,11 +3,10 @@
 
 #include "game/ai/tasks/tasks_functional.h"
 #include "loombase/tag.h"
-#include "rix/serve_param.h"
 
 namespace Game {
 
-void GoSafetyBuildingDefaultAItask::HandleProperties() { xRix::Param("target_tag", targetTag); }
+void GoSafetyBuildingDefaultAItask::HandleProperties() { HandleTargetTag(targetTag); }
 
 void GoSafetyBuildingDefaultAItask::ApplyGroup(const Entities& entities)
 {

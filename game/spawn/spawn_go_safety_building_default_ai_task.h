@@ -7,7 +7,7 @@ namespace Game {
 
 class GAME_API GoSafetyBuildingDefaultAItask : public DefaultAITaskOf<4> {
 public:
-    // "target_tag".
+    // "target_tag", a choice among the scene's tags.
     void HandleProperties() override;
     // "GoSafetyBuildingTask" for every entity to the same building, drawn
     // once among the tagged ones that are homes.

@@ -2,7 +2,6 @@
 #include "game/spawn/spawn_protect_entity_default_ai_task.h"
 
 #include "game/ai/tasks/tasks_functional.h"
-#include "game/spawn/spawn_tags_collection.h"
 #include "geometry/vec3.h"
 #include "loombase/tag.h"
 #include "rix/serve_param.h"
@@ -13,8 +12,7 @@ namespace Game {
 
 void ProtectEntityDefaultAITask::HandleProperties()
 {
-    static const xRix::eValueInfo info = xRix::MakeSelectInfo(&BrowseTags, nullptr);
-    xRix::Param("target_tag", targetTag, &info);
+    HandleTargetTag(targetTag);
     xRix::Param("protect_radius", protectRadius);
 }
 
