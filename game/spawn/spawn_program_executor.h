@@ -9,6 +9,8 @@
 //         Game::SpawnProgramExecutor::Factory::instance->Create("LairSpawnProgramExecutor"));
 //     executor->Init(eTag("wolves"), lair, collection);
 //     executor->Quant(lair);                // every quant of the lair
+#include <memory>
+
 #include "base/string.h"
 #include "game/game_api.h"
 #include "game/utility/utility_cloneable.h"
@@ -57,7 +59,22 @@ protected:
     eTag programId_;
 };
 
+// A new executor of the kind, initialised with the id, the owner and the
+// collection its program comes from.
+template <class Kind>
+std::unique_ptr<SpawnProgramExecutor> MakeExecutor(const eTag& programId, xEntity::eEntity* owner,
+                                                   SpawnProgramCollectionBase* collection)
+{
+    auto executor = std::make_unique<Kind>();
+    executor->Init(programId, owner, collection);
+    return executor;
+}
+
 // The two kinds under their class names.
 GAME_API void RegisterSpawnProgramExecutors();
 
 }  // namespace Game
+
+// The executors' factory's one instance pointer (spawn_program_executor.cpp).
+template <>
+GAME_API Game::SpawnProgramExecutor::Factory* Game::SpawnProgramExecutor::Factory::instance;

@@ -6,15 +6,19 @@
 #include "base/console.h"
 #include "base/set.h"
 #include "game/engine_control/engine_control_scene_kind.h"
+#include "game/extenders/extenders_table.h"
 #include "game/spawn/spawn_attack_entity_default_ai_task.h"
 #include "game/spawn/spawn_attack_in_zone_default_ai_task.h"
 #include "game/spawn/spawn_building_place_finder.h"
 #include "game/spawn/spawn_empty_default_ai_task.h"
 #include "game/spawn/spawn_go_safety_building_default_ai_task.h"
 #include "game/spawn/spawn_program_collection.h"
+#include "game/spawn/spawn_program_executor.h"
 #include "game/spawn/spawn_protect_entity_default_ai_task.h"
+#include "game/spawn/spawn_spawner_extender.h"
 #include "game/spawn/spawn_tags_collection.h"
 #include "game/spawn/spawn_waypoint_default_ai_task.h"
+#include "game/utility/utility_console_commands.h"
 #include "loombase/console_script.h"
 #include "script/atom.h"
 #include "script/base.h"
@@ -50,16 +54,27 @@ const DefaultAITask::Info kDefaultAITasks[] = {
     {WaypointDefaultAITask::kType, &MakeDefaultAITask<WaypointDefaultAITask>},
 };
 
+constexpr ExtenderRow kExtenders[] = {
+    {"spawner_extender", &MakeExtender<SpawnerExtender>},
+};
+
+constexpr Utility::ConsoleCommand kCommands[] = {
+    {"vhTestBSPF", &BuildingSpawnPlaceFinder::MakeTestCommand},
+    {"vhDumpSpawnerExtender", &SpawnerExtender::MakeDumpCommand},
+};
+
 }  // namespace
 
 void RegisterSpawn()
 {
     using Settings = BuildingSpawnPlaceFinder::Settings;
-    static const bool commands = [] {
-        xConsole::StaticBase().AtomRegister("vhTestBSPF", &BuildingSpawnPlaceFinder::MakeTestCommand);
+    static const std::vector<xEntity::eFactoryEntry> entries = MakeFactoryEntries(kExtenders);
+    static const bool commands = []() -> bool {
+        Utility::RegisterConsoleCommands(kCommands);
         return true;
     }();
     (void)commands;
+    RegisterSpawnProgramExecutors();
     static const xSet::eSet<bool> switches[] = {
         {"vhShowDebugBSPF", xSet::eOver(), Settings::showDebug},
     };

@@ -7,7 +7,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
 #include "game/spawn/internal/spawn_rix_pass.h"
-#include "game/spawn/spawn_program_executor.h"
+#include "game/spawn/spawn_city_executor.h"
 #include "game/utility/utility_browse.h"
 #include "loombase/randomizer.h"
 #include "rix/param.h"
@@ -69,11 +69,10 @@ xEntity::eEntity* SpawnerTypeCityBuilding::Spawn(xEntity::eEntity* owner, const 
 
 xEntity::eEntity* SpawnerTypeCityBuilding::SpawnAtDoor(xEntity::eEntity*) { return nullptr; }
 
-std::unique_ptr<SpawnProgramExecutor> SpawnerTypeCityBuilding::CreateExecutor(const eTag&, xEntity::eEntity*,
-                                                                              SpawnProgramCollectionBase*)
+std::unique_ptr<SpawnProgramExecutor> SpawnerTypeCityBuilding::CreateExecutor(
+    const eTag& programId, xEntity::eEntity* owner, SpawnProgramCollectionBase* collection)
 {
-    // The city executor comes with the spawner extender.
-    return nullptr;
+    return MakeExecutor<CitySpawnProgramExecutor>(programId, owner, collection);
 }
 
 }  // namespace Game

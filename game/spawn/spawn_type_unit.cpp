@@ -8,7 +8,7 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_level.h"
 #include "game/spawn/internal/spawn_rix_pass.h"
-#include "game/spawn/spawn_program_executor.h"
+#include "game/spawn/spawn_lair_executor.h"
 #include "game/spawn/spawn_default_ai_task.h"
 #include "game/utility/utility_browse.h"
 #include "rix/param.h"
@@ -95,11 +95,10 @@ xEntity::eEntity* SpawnerTypeUnit::SpawnAtDoor(xEntity::eEntity* owner)
     return Spawn(owner, door ? door->Position() : owner->Position());
 }
 
-std::unique_ptr<SpawnProgramExecutor> SpawnerTypeUnit::CreateExecutor(const eTag&, xEntity::eEntity*,
-                                                                      SpawnProgramCollectionBase*)
+std::unique_ptr<SpawnProgramExecutor> SpawnerTypeUnit::CreateExecutor(const eTag& programId, xEntity::eEntity* owner,
+                                                                      SpawnProgramCollectionBase* collection)
 {
-    // The lair executor comes with the spawner extender.
-    return nullptr;
+    return MakeExecutor<LairSpawnProgramExecutor>(programId, owner, collection);
 }
 
 void SpawnerTypeUnit::PostSpawnAll(xEntity::eEntity* owner, int n)

@@ -1,0 +1,58 @@
+#pragma once
+// What both executor kinds keep of their run and answer from it: the
+// spawner, the program and the collection it comes from, the time counted
+// towards the next wave and the entities spawned, with the stored block of
+// those entities.
+//
+//     class LairSpawnProgramExecutor : public Internal::SpawnRunExecutor, public eEventable { ... };
+//     StoreSpawned(writer);           // {spawned_entities {smart_cont {entity_id 0x1a} ...}}
+#include <vector>
+
+#include "game/buildings/buildings_entity_smart_vector.h"
+#include "game/game_api.h"
+#include "game/spawn/spawn_program_executor.h"
+#include "loombase/soft_link.h"
+
+namespace xIo::xSdl {
+class eReader;
+class eWriter;
+}  // namespace xIo::xSdl
+
+namespace Game::Internal {
+
+class GAME_API SpawnRunExecutor : public SpawnProgramExecutor {
+public:
+    // Links the owner, keeps the collection and links the program of the
+    // id found there (none when absent).
+    void Init(const eTag& programId, xEntity::eEntity* owner, SpawnProgramCollectionBase* collection) override;
+    xEntity::xRaw::eId SpawnedRawId() const override;
+    // The entries of deleted entities dropped first.
+    int AliveCount() override;
+    int MaxCount() const override;
+    SpawnProgram* Program() const override;
+
+    float Elapsed() const { return elapsed_; }
+    const std::vector<xEntity::eEntity*>& Spawned() const { return spawned_.entities; }
+
+protected:
+    SpawnRunExecutor();
+    // Same id, owner, program and collection; no time, nothing spawned.
+    SpawnRunExecutor(const SpawnRunExecutor& other);
+    ~SpawnRunExecutor() override;
+
+    // The program of the id in the collection; null without either.
+    SpawnProgram* Find(const eTag& id) const;
+    // The spawned entities' ids, as one block.
+    void StoreSpawned(xIo::xSdl::eWriter& writer) const;
+    // The entities of the "spawned_entities" block the reader stands in,
+    // appended as found.
+    void LoadSpawned(xIo::xSdl::eReader& reader);
+
+    eSoftLink<xEntity::eEntity> owner_;
+    eSoftLink<SpawnProgram> program_;
+    float elapsed_ = 0.0f;
+    Utility::EntitySmartVector spawned_;
+    SpawnProgramCollectionBase* collection_ = nullptr;
+};
+
+}  // namespace Game::Internal
