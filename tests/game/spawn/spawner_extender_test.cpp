@@ -10,11 +10,15 @@
 
 #include "base/console.h"
 #include "game/buildings/buildings_building.h"
+#include "game/buildings/buildings_observer.h"
+#include "game/extenders/extenders_name.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/gamestates/gamestates_application.h"
 #include "game/spawn/spawn_global_programs_db.h"
 #include "game/spawn/spawn_program_executor.h"
+#include "game/spawn/spawn_spawner_browse.h"
 #include "loombase/console_script.h"
+#include "rix/service.h"
 #include "rix/value_pack.h"
 #include "scene/entity/entity_api.h"
 #include "scene/scene/scene.h"
@@ -247,6 +251,40 @@ TEST(SpawnerExtenderTest, TheDumpListsTheSpawnersOfTheKind)
     EXPECT_EQ(lines[3], "sp_executor{program id = wolves, name = LairSpawnProgramExecutor}\n");
     EXPECT_EQ(lines[4], std::string(82, '=') + "\n");
     EXPECT_NE(xConsole::StaticBase().AtomFind("vhDumpSpawnerExtender"), nullptr);
+}
+
+TEST(SpawnerExtenderTest, TheEditorSetsTheListsAndBrowsesTheNames)
+{
+    SpawnerWorld world;
+    GlobalPrograms global;
+    world.Program("wolves", "1 1", 100.0f);
+    world.Program("bears", "1 1", 100.0f);
+    global.Get().CreateItem("ghosts");
+    xEntity::eEntity* den = world.Lair({"test_building", "name", "spawner_extender"});
+    Game::Extender<Game::NameExtender>(den)->SetName("north_den", false);
+    Game::BuildingObserver::Get()->Add(den);
+    Game::BuildingObserver::Get()->Add(world.Lair({"test_building", "name"}));
+    SpawnerExtender* spawner = SpawnerWorld::Spawner(den);
+    xRix::eValue names;
+    xRix::Pack(string("bears wolves"), &names);
+    ASSERT_TRUE(xRix::xService::Set(spawner, "Spawn prog", names, &typeid(string)));
+    EXPECT_EQ(spawner->SpawnPrograms(), "bears wolves");
+    ASSERT_EQ(spawner->GetExecutors().size(), 2u);
+    EXPECT_EQ(spawner->GetExecutors()[0]->ProgramId(), eTag("bears"));
+    xRix::Pack(string("ghosts"), &names);
+    ASSERT_TRUE(xRix::xService::Set(spawner, "Global prog", names, &typeid(string)));
+    ASSERT_EQ(spawner->GetGlobalExecutors().size(), 1u);
+
+    xRix::eBrowseItems mission;
+    Game::GetSpawnProgramNames(mission, nullptr, xRix::eItemsDefault);
+    EXPECT_EQ(mission.items, (strings{"wolves", "bears"}));
+    xRix::eBrowseItems globals;
+    Game::GetGlobalSpawnProgramNames(globals, nullptr, xRix::eItemsDefault);
+    EXPECT_EQ(globals.items, strings{"ghosts"});
+    // Only the observed building that spawns, by its name.
+    xRix::eBrowseItems spawners;
+    Game::TriggerSystem::GetEntitySpawners(spawners, nullptr, xRix::eItemsDefault);
+    EXPECT_EQ(spawners.items, strings{"north_den"});
 }
 
 }  // namespace
