@@ -10,11 +10,15 @@
 // runs the scene quant's hand-written floor (scene_quant_floor.h) at the
 // same handler count, one per lair, whose handler adds the quant's time and
 // compares it with a spawn time. "allocs" (heap allocations per quant) is
-// 0. The "ratio" (ours / floor) stands near 3 to 4: the floor's handler
-// does the executor's sum inline, while each lair here goes from its
-// spawner extender through the executor list to a separately allocated
-// executor, two virtual calls and two extender look-ups of the owner, all of
-// which the stored form and the factory of executors ask for.
+// 0. The "ratio" (ours / floor) stands near 3: the floor's handler does the
+// executor's sum inline, while each lair here goes from its spawner
+// extender through the executor list to a separately allocated executor,
+// two virtual calls and two extender look-ups of the owner, all of which
+// the stored form and the factory of executors ask for.
+//
+// Dispatch: the same 200 entities, each with one extender whose quant only
+// counts, beside the same floor: what the scene's dispatch alone costs at
+// this count, whose "ratio" already lies above 1.5.
 #include <benchmark/benchmark.h>
 
 #include "base/global_module.h"
@@ -30,6 +34,7 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/entity/entity_extenders.h"
+#include "scene/entity/entity_notify_codes.h"
 #include "scene/scene/scene.h"
 #include "scene_quant_floor.h"
 #include "tests/support/start_modules.h"
@@ -106,6 +111,64 @@ struct Wilds {
 
     xScene::eScene scene;
 };
+
+// A handler of the spawner extender's size that only counts its quants.
+class CountingHandler : public xEntity::eExtender {
+public:
+    const char* Name() const override { return "bench_lair_counter"; }
+    void OnNotify(xEntity::eNotify&) override
+    {
+        if (Notify<xEntity::NC_Quant>())
+            ++count;
+    }
+    long count = 0;
+    char pad[sizeof(Game::SpawnerExtender) > sizeof(xEntity::eExtender) + sizeof(long)
+                 ? sizeof(Game::SpawnerExtender) - sizeof(xEntity::eExtender) - sizeof(long)
+                 : 1] = {};
+};
+
+class CountedEntity : public xEntity::eEntity {
+public:
+    CountedEntity() { ExtenderAdd(new CountingHandler); }
+};
+
+struct Counted {
+    Counted()
+    {
+        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
+        (void)started;
+        scene.Create();
+        scene.GameMode(true);
+        eQuantImpl::delta = kStepMs * 0.001f;
+        for (int i = 0; i < kLairs; ++i) {
+            auto* entity = new CountedEntity;
+            scene.RegisterEntity(entity, true);
+            entity->Spawn();
+        }
+    }
+    ~Counted()
+    {
+        scene.Destroy();
+        GlobalDestroy("mod");
+    }
+    void Quant()
+    {
+        eQuantImpl::current += kStepMs;
+        scene.Quant();
+    }
+
+    xScene::eScene scene;
+};
+
+void BM_GameSpawn_LairDispatch(benchmark::State& state)
+{
+    Counted counted;
+    counted.Quant();
+    counted.Quant();
+    const LairFloor floor;
+    xBench::QuantBesideFloor(state, counted, floor, kLairs, "lair");
+}
+BENCHMARK(BM_GameSpawn_LairDispatch)->Unit(benchmark::kMicrosecond);
 
 void BM_GameSpawn_LairQuant(benchmark::State& state)
 {
