@@ -34,14 +34,14 @@ int SpawnerExtender::FastId()
 
 void SpawnerExtender::OnNotify(xEntity::eNotify& notify)
 {
-    eExtender::OnNotify(notify);
-    if (Notify<xEntity::NC_Rix>()) {
-    } else if (Notify<xEntity::NC_Quant>()) {
+    // The quant first: it comes every frame.
+    if (Notify<xEntity::NC_Quant>()) {
         const xScene::eScene* scene = xScene::eScene::the;
         if (scene && scene->GameMode())
             Quant(Owner());
     } else if (Notify<NC_HealthZero>()) {
         PostSpawn(Owner());
+    } else if (Notify<xEntity::NC_Rix>()) {
     }
 }
 
