@@ -1,12 +1,19 @@
-// The spawning's scene-extender kinds (their records here, in this order),
-// console commands and settings.
+// The spawning's scene-extender kinds and the kinds of the spawned units'
+// first orders (their records here, in this order), console commands and
+// settings.
 #include "game/spawn/spawn_registry.h"
 
 #include "base/console.h"
 #include "base/set.h"
 #include "game/engine_control/engine_control_scene_kind.h"
+#include "game/spawn/spawn_attack_entity_default_ai_task.h"
+#include "game/spawn/spawn_attack_in_zone_default_ai_task.h"
 #include "game/spawn/spawn_building_place_finder.h"
+#include "game/spawn/spawn_empty_default_ai_task.h"
+#include "game/spawn/spawn_go_safety_building_default_ai_task.h"
+#include "game/spawn/spawn_protect_entity_default_ai_task.h"
 #include "game/spawn/spawn_tags_collection.h"
+#include "game/spawn/spawn_waypoint_default_ai_task.h"
 #include "loombase/console_script.h"
 #include "script/atom.h"
 #include "script/base.h"
@@ -19,6 +26,26 @@ const xScene::eExtender::eStaticInfo BuildingSpawnPlaceFinder::static_info(
 
 const xScene::eExtender::eStaticInfo TagsCollection::static_info(
     "tags_collection", &MakeSceneExtender<TagsCollection>, &xScene::eExtender::SE_Dummy, kAtStart);
+
+namespace {
+
+template <class T>
+DefaultAITask* MakeDefaultAITask()
+{
+    return new T;
+}
+
+// The spawned units' first orders by their type numbers.
+const DefaultAITask::Info kDefaultAITasks[] = {
+    {EmptyDefaultAITask::kType, &MakeDefaultAITask<EmptyDefaultAITask>},
+    {AttackEntityDefaultAITask::kType, &MakeDefaultAITask<AttackEntityDefaultAITask>},
+    {AttackInZoneDefaultAITask::kType, &MakeDefaultAITask<AttackInZoneDefaultAITask>},
+    {ProtectEntityDefaultAITask::kType, &MakeDefaultAITask<ProtectEntityDefaultAITask>},
+    {GoSafetyBuildingDefaultAItask::kType, &MakeDefaultAITask<GoSafetyBuildingDefaultAItask>},
+    {WaypointDefaultAITask::kType, &MakeDefaultAITask<WaypointDefaultAITask>},
+};
+
+}  // namespace
 
 void RegisterSpawn()
 {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "behaviour_world.h"
+#include "orders_world.h"
 #include "game/ai/ai_lookups.h"
 #include "game/ai/ai_order.h"
 #include "game/ai/tasks/tasks_functional.h"
@@ -29,52 +29,6 @@ namespace {
 
 namespace Functional = Game::AI::Functional;
 using Game::AI::Order;
-
-// Units whose "everyday" walk cannot be interrupted yet: an order waits as
-// a copy, to be read, and the switch to "golem" waits too.
-struct OrdersWorld {
-    OrdersWorld() { Hold(world.unit); }
-
-    // The unit's walk current and held.
-    void Hold(xEntity::eEntity* unit)
-    {
-        auto* behaviour = Game::Extender<TestBehaviour>(unit);
-        StubTask* walk = behaviour->Everyday("RandomWalkTask");
-        // A unit's first update comes within a few seconds.
-        for (int i = 0; i < 1000 && behaviour->Current() != walk; ++i)
-            world.Step(10);
-        ASSERT_EQ(behaviour->Current(), walk);
-        walk->interruptible = false;
-    }
-    xEntity::eEntity* Held(float x = 0, float y = 0)
-    {
-        xEntity::eEntity* unit = world.Unit();
-        Move(unit, x, y);
-        Hold(unit);
-        return unit;
-    }
-    static void Move(xEntity::eEntity* entity, float x, float y)
-    {
-        entity->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), Vec3(x, y, 0)), nullptr);
-    }
-    static const Order* Stored(const xEntity::eEntity* unit)
-    {
-        return Game::Extender<TestBehaviour>(unit)->StoredOrder();
-    }
-    static bool ToGolem(const xEntity::eEntity* unit)
-    {
-        return Game::Extender<TestBehaviour>(unit)->GetNewStrategy() == Game::AI::kGolem;
-    }
-    static std::unique_ptr<xHelper::eZoneCircle> Circle(float x, float y, float radius)
-    {
-        auto zone = std::make_unique<xHelper::eZoneCircle>();
-        zone->Position(Vec3(x, y, 0));
-        zone->Radius(radius);
-        return zone;
-    }
-
-    BehaviourWorld world;
-};
 
 TEST(FunctionalTest, EachFunctorOrdersItsTaskInGolem)
 {
