@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "game/ai/ai_attacker.h"
 #include "game/ai/ai_behaviour.h"
 #include "game/ai/ai_task.h"
 #include "game/ai/tasks/tasks_attack_entity_task.h"
+#include "game/buildings/buildings_building.h"
 #include "game/death/death_death.h"
 #include "game/extenders/extenders_extender.h"
 #include "scene/entity/entity.h"
@@ -58,6 +60,7 @@ TEST_F(WarSceneTest, InTwoMinutesEverySideStrikesAndLosesUnitsAndABuildingIsAtta
     bool buildingAttacked = false;
     for (const auto& [id, member] : Members()) {
         SCOPED_TRACE(member.raw + " " + std::to_string(id));
+        EXPECT_FALSE(member.strayed);
         if (member.building) {
             buildingAttacked = buildingAttacked || member.leastHealth < member.startHealth;
             continue;
@@ -102,6 +105,23 @@ TEST_F(WarSceneTest, InTwoMinutesEverySideStrikesAndLosesUnitsAndABuildingIsAtta
         }
         const xEntity::eEntity* target = Attacking(entity);
         EXPECT_TRUE(!target || Alive(target)) << member.raw << " " << id << " still fights a dead " << target->Id();
+    }
+    // A standing building's attack points are held by its attackers alone:
+    // the dead gave theirs back.
+    for (const auto& [id, member] : Members()) {
+        const xEntity::eEntity* building = Entity(id);
+        if (!member.building || !Alive(building))
+            continue;
+        int32_t held = 0;
+        for (const auto& entry : Game::Extender<Game::Building>(building)->GetForcePoints().Entries())
+            held += entry.counter;
+        int32_t holders = 0;
+        for (const auto& [unit, other] : Members()) {
+            const Game::Attacker* attacker = Entity(unit) ? Game::Extender<Game::Attacker>(Entity(unit)) : nullptr;
+            if (attacker && attacker->Target() == building && attacker->PointIndex() >= 0)
+                ++holders;
+        }
+        EXPECT_EQ(held, holders) << member.raw << " " << id;
     }
     EXPECT_EQ(reports.lines, std::vector<std::string>());
 }

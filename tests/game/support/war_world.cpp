@@ -40,6 +40,8 @@ constexpr float kClawPause = 1.0f;
 constexpr float kMeleeReach = 1.5f;
 constexpr float kUnitHealth = 100.0f;
 constexpr float kBuildingHealth = 300.0f;
+// The map is a square of this side in metres.
+constexpr float kMapSide = 100.0f;
 
 // A fighting unit: an actor with a walking skeleton, its death, its foot
 // mover, its worth to a foe (enough for the walk to it), its needs, its
@@ -145,7 +147,7 @@ std::string WarWorld::Map()
            " {haze 0 0 100 100}}}\n";
     for (int side = 0; side < 2; ++side) {
         const char* kingdom = side == 0 ? "north" : "south";
-        const auto x = [side](float at) { return side == 0 ? at : 100.0f - at; };
+        const auto x = [side](float at) { return side == 0 ? at : kMapSide - at; };
         Place("Castle", x(15), 15, kingdom);
         Place("Guild", x(30), 15, kingdom);
         for (int i = 0; i < 3; ++i)
@@ -219,6 +221,10 @@ void WarWorld::Watch()
             member.died = true;
             continue;
         }
+        const Vec3 at = entity->Position();
+        // NaN fails both bounds.
+        if (!(at.x >= 0.0f && at.x <= kMapSide && at.y >= 0.0f && at.y <= kMapSide))
+            member.strayed = true;
         member.leastHealth = std::min(member.leastHealth, Game::Health::Get(entity)->Current());
         const auto* behaviour = Game::Extender<Game::AI::Behaviour>(entity);
         Game::AI::Task* task = behaviour ? behaviour->CurrentTask() : nullptr;

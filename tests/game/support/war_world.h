@@ -51,6 +51,8 @@ protected:
         // repeats.
         std::vector<int32_t> circuit;
         bool died = false;
+        // Whether it ever stood off the map or at a point that is no number.
+        bool strayed = false;
     };
 
     WarWorld();
@@ -60,8 +62,8 @@ protected:
     // units and buildings, the buildings' attack points, the fighters'
     // reach and claw; what was watched before is forgotten.
     void Found();
-    // What every entity does after a quant: its task, its health, its
-    // circuit, its death.
+    // What every entity does after a quant: its place, its task, its
+    // health, its circuit, its death.
     void Watch();
     // Runs the scene's quants, each watched, until the game time has
     // reached the milliseconds.
