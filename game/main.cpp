@@ -1,6 +1,7 @@
 // The game program.
 #include "game/engine_control/engine_control_registration.h"
 #include "game/filesystem/filesystem_xml_merger.h"
+#include "game/gamestates/gamestates_application.h"
 #include "game/stdlib/stdlib_debug.h"
 #include "game/stdlib/stdlib_log.h"
 
@@ -14,5 +15,7 @@ int main()
     FileSystem::RegisterFileMergers();
     // Before anything is created by name.
     Game::RegisterAll();
+    // The spawn programs every mission may name, read once.
+    Game::Application::Instance().GetGlobalSpawnPrograms().Load();
     return 0;
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The game's application object. This slice holds the campaign statistics,
-// the visor factory it owns, the infrequent-quant manager, the elixir table, the unit actions database
-// and the emotion table that the engine start fills once.
+// the visor factory it owns, the infrequent-quant manager, the elixir table, the unit actions database,
+// the emotion table and the global spawn programs that the engine start fills once.
 //
 //     Game::Application::Instance().Statistics().GetCampaign("north");
 //     Game::Application::Instance().Init();          // a new visor factory
 //     Game::Application::Instance().GetVisorFactory()->Create("AllyVisor");
 //     Game::AI::LoadEmotions(Game::Application::Instance().GetEmotions());
+//     Game::Application::Instance().GetGlobalSpawnPrograms().Load();
 #include <memory>
 
 #include "game/ai/ai_emotions.h"
@@ -15,6 +16,7 @@
 #include "game/game_api.h"
 #include "game/inventoryitems/inventoryitems_actions_db.h"
 #include "game/inventoryitems/inventoryitems_elixir_table.h"
+#include "game/spawn/spawn_global_programs_db.h"
 
 namespace Game {
 
@@ -42,6 +44,9 @@ public:
     AI::EmotionTable& GetEmotions() { return emotions_; }
     // Made with the application; its handlers live as long.
     InfrequentQuantManager& GetInfrequentQuantManager() { return infrequent_; }
+    // The spawn programs every mission may name; hears mission stores for
+    // as long as the application lives.
+    GlobalSpawnProgramsDB& GetGlobalSpawnPrograms() { return globalSpawnPrograms_; }
 
 private:
     CampaignStatistics statistics_;
@@ -50,6 +55,7 @@ private:
     ElixirTable elixirs_;
     AI::EmotionTable emotions_;
     InfrequentQuantManager infrequent_;
+    GlobalSpawnProgramsDB globalSpawnPrograms_;
 };
 
 }  // namespace Game

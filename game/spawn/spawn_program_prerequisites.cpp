@@ -7,6 +7,7 @@
 #include "game/buildings/buildings_upgrades.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/spawn/internal/spawn_rix_pass.h"
 #include "game/units/units_grave_manager.h"
 #include "game/utility/utility_browse.h"
 #include "io/sdl_iterator.h"
@@ -42,13 +43,6 @@ void BrowseKinds(xRix::eBrowseItems& list, const void*, xRix::eGetItemsReason)
 {
     for (const Kind& kind : kTable)
         list.items.emplace_back(kind.name);
-}
-
-// A load pass of reflection (not a store).
-bool Loading()
-{
-    const xRix::eContext* context = xRix::eContext::current;
-    return context && context->request && (context->request->Kind() & 0xFF) == 0x30;
 }
 
 void ReadRange(xIo::xSdl::eReader& reader, int32_t& min, int32_t& max)
@@ -168,7 +162,7 @@ void SpawnProgramPrerequsityCollection::HandleProperties()
     const xRix::eValueInfo info = xRix::MakeSelectInfo(&BrowseKinds, nullptr);
     string text = list_;
     const bool changed = (xRix::Param("Prerequsities_list", text, &info) & xRix::eServeChanged) != 0;
-    if (changed || Loading())
+    if (changed || Internal::LoadPass())
         SetList(text);
     if (!xRix::SublevelBegin("Prerequsities"))
         return;

@@ -11,6 +11,7 @@
 #include "game/spawn/spawn_building_place_finder.h"
 #include "game/spawn/spawn_empty_default_ai_task.h"
 #include "game/spawn/spawn_go_safety_building_default_ai_task.h"
+#include "game/spawn/spawn_program_collection.h"
 #include "game/spawn/spawn_protect_entity_default_ai_task.h"
 #include "game/spawn/spawn_tags_collection.h"
 #include "game/spawn/spawn_waypoint_default_ai_task.h"
@@ -26,6 +27,10 @@ const xScene::eExtender::eStaticInfo BuildingSpawnPlaceFinder::static_info(
 
 const xScene::eExtender::eStaticInfo TagsCollection::static_info(
     "tags_collection", &MakeSceneExtender<TagsCollection>, &xScene::eExtender::SE_Dummy, kAtStart);
+
+const xScene::eExtender::eStaticInfo SpawnProgramCollection::static_info(
+    "helper/spawn_program_collection", &MakeSceneExtender<SpawnProgramCollection>, &xScene::eExtender::SE_Dummy,
+    kAtStart);
 
 namespace {
 
