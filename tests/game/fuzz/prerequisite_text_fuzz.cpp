@@ -19,7 +19,6 @@
 #include "game/buildings/buildings_building_prerequisite.h"
 #include "game/buildings/buildings_guild_prerequisite.h"
 #include "loombase/tag.h"
-#include "scene/scene/scene.h"
 #include "tests/game/support/fuzz_blocks.h"
 
 using gameFuzz::Check;
@@ -61,12 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (!gameFuzz::Begin(data, size))
         return -1;
-    static xScene::eScene& scene = []() -> xScene::eScene& {
-        auto* made = new xScene::eScene;
-        made->Create();
-        return *made;
-    }();
-    (void)scene;
+    gameFuzz::SceneOnce();
     const std::vector<uint8_t> bytes(data, data + size);
     const auto cut = std::find(bytes.begin(), bytes.end(), uint8_t(0xFF));
     const size_t first = cut != bytes.end() ? size_t(cut - bytes.begin()) : bytes.size() / 2;

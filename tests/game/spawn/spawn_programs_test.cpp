@@ -213,10 +213,20 @@ protected:
     {
         file = Write("d/GameData/Spawn/Global_Spawn_Settings.set",
                      "{\"wolves\" {\"spawn type\" \"units\"} {\"max count\" 3}}\n");
+        Write("d/Map/Test/Readme", "");
         xIo::xRepository::Mount(xIo::eName<xIo::eFileNameTag>(temp / "d"), "/", 0);
     }
     ~GlobalProgramsTest() override { Global().Clear(); }
 
+    static constexpr const char* kMission = "/map/test/mission.mi";
+
+    // The scene's mission stored as the editor and a game save store it.
+    static void StoreMission()
+    {
+        xScene::eManager store(xScene::eManager::M_STORE);
+        store.MissionFile(xIo::eResourceName(kMission));
+        store.Process();
+    }
     static Game::GlobalSpawnProgramsDB& Global() { return Game::Application::Instance().GetGlobalSpawnPrograms(); }
     std::string OnDisk() const
     {
@@ -235,15 +245,22 @@ TEST_F(GlobalProgramsTest, TheEditorsMissionStoreRewritesTheFileAndAGameSaveDoes
     ASSERT_NE(Global().Find("wolves"), nullptr);
     Global().Find("wolves")->maxCount = 9;
     ExtenderScene scene;
+    Game::SpawnProgramCollection::Get()->CreateItem("Raiders")->maxCount = 5;
     scene.scene.GameMode(true);
     const std::string before = OnDisk();
-    eEvent(xScene::EVENT_MISSION_STORE_BEGIN).Send();
+    StoreMission();
     EXPECT_EQ(OnDisk(), before);
     scene.scene.GameMode(false);
-    eEvent(xScene::EVENT_MISSION_STORE_BEGIN).Send();
+    StoreMission();
     const std::string after = OnDisk();
     EXPECT_NE(after, before);
     EXPECT_NE(after.find("\"max count\" 9"), std::string::npos) << after;
+    EXPECT_EQ(after.find("raiders"), std::string::npos) << after;
+    // The mission holds its own programs.
+    const std::string mission = Read(xIo::eResourceName(kMission));
+    EXPECT_NE(mission.find("helper/spawn_program_collection"), std::string::npos) << mission;
+    EXPECT_NE(mission.find("raiders"), std::string::npos) << mission;
+    EXPECT_EQ(mission.find("wolves"), std::string::npos) << mission;
 
     // What was written reads back.
     Global().Clear();

@@ -12,6 +12,7 @@
 #include "io/buffer_stream.h"
 #include "io/sdl_reader.h"
 #include "io/sdl_writer.h"
+#include "scene/scene/scene.h"
 #include "tests/game/support/fuzz_checks.h"
 #include "tests/support/fuzz_input.h"
 #include "tests/support/start_modules.h"
@@ -33,6 +34,16 @@ inline bool Begin(const uint8_t* data, size_t size)
     }();
     (void)registered;
     return true;
+}
+
+// A scene made once for the inputs that need one, and kept.
+inline void SceneOnce()
+{
+    static const bool made = [] {
+        (new xScene::eScene)->Create();
+        return true;
+    }();
+    (void)made;
 }
 
 // Runs the read over the bytes; false when the input was refused.
