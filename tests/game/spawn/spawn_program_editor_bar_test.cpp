@@ -194,4 +194,32 @@ TEST_F(SpawnProgramEditorBarTest, AnotherMissionLoadedRebindsBothTrees)
     bar->Active(false);
 }
 
+TEST_F(SpawnProgramEditorBarTest, ShownAgainAfterItsMissionWentItHoldsNoProgramsOfThatMission)
+{
+    Bar* bar = MakeBar();
+    ASSERT_NE(bar, nullptr);
+    {
+        ExtenderScene scene;
+        Game::SpawnProgramCollection::Get()->CreateItem("wolves");
+        bar->Active(true);
+        bar->missionTree->TreeSelect(bar->missionTree->TreeFind("wolves"));
+        ASSERT_NE(bar->Shown(), nullptr);
+        bar->Active(false);
+    }
+    bar->Active(true);  // no scene now
+    EXPECT_EQ(bar->missionTree->Server(), nullptr);
+    EXPECT_TRUE(bar->missionTree->Tree().empty());
+    EXPECT_EQ(bar->Shown(), nullptr);
+    EXPECT_EQ(bar->params->Server(), nullptr);
+    {
+        ExtenderScene scene;
+        Game::SpawnProgramCollection::Get()->CreateItem("bears");
+        bar->Active(false);
+        bar->Active(true);
+        EXPECT_EQ(bar->missionTree->Server(), Game::SpawnProgramCollection::Get());
+        EXPECT_EQ(TreeNames(bar->missionTree), std::vector<std::string>{"bears"});
+        bar->Active(false);
+    }
+}
+
 }  // namespace
