@@ -106,6 +106,8 @@ void SpawnProgramEditorBar::Rebind()
     ShowSelection(missionTree, MissionPrograms());
 }
 
+Game::SpawnProgram* SpawnProgramEditorBar::Shown() const { return shown_.Get(); }
+
 void SpawnProgramEditorBar::ShowSelection(xUi::eRIXEditor* tree, Game::SpawnProgramCollectionBase* programs)
 {
     if (tree == nullptr || params == nullptr)

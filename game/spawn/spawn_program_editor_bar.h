@@ -64,7 +64,7 @@ public:
     // with a group, nothing or a name not found chosen, nothing shown.
     void ShowSelection(xUi::eRIXEditor* tree, Game::SpawnProgramCollectionBase* programs);
     // The program shown; null when none is, or when it went.
-    Game::SpawnProgram* Shown() const { return shown_.Get(); }
+    Game::SpawnProgram* Shown() const;
 
     // The mission's programs (null without a scene) and the global ones.
     static Game::SpawnProgramCollectionBase* MissionPrograms();
