@@ -12,7 +12,7 @@ void eRIXEditor::Setup(xRix::eServer* server)
     Refresh(false);
 }
 
-void eRIXEditor::Refresh(bool)
+void eRIXEditor::Refresh(bool keepSelection)
 {
     items_.clear();
     if (server_) {
@@ -20,6 +20,27 @@ void eRIXEditor::Refresh(bool)
         server_->RIX_Handle();
     }
     changed_.assign(items_.size(), false);
+    const eTreeEntry* was = Selection();
+    const bool had = was != nullptr;
+    const eTreeEntry chosen = had ? *was : eTreeEntry{};
+    BuildTree();
+    if (!treeMode_)
+        return;
+    if (had && keepSelection)
+        for (size_t i = 0; i < tree_.size(); ++i)
+            if (tree_[i].name == chosen.name && tree_[i].group == chosen.group) {
+                selected_ = int(i);
+                break;
+            }
+    Tell(kTreeChanged);
+    if (had && selected_ < 0)
+        Tell(kCurrentChanged);
+}
+
+void eRIXEditor::Tell(int code)
+{
+    if (Parent())
+        Parent()->Notify(this, code);
 }
 
 bool eRIXEditor::Edit(const string& path, const xRix::eValue& value)
@@ -30,8 +51,7 @@ bool eRIXEditor::Edit(const string& path, const xRix::eValue& value)
             continue;
         items_[i].value = value;
         changed_[i] = true;
-        if (Parent())
-            Parent()->Notify(this, kChanged);
+        Tell(kChanged);
         return true;
     }
     return false;

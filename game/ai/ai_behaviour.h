@@ -189,6 +189,11 @@ public:
     xEntity::eEntity* Fighter() const { return fighter_.Get(); }
     const Utility::QuantTimer& SafetyTimer() const { return safetyTimer_; }
     const Utility::QuantTimer& UpdateTimer() const { return updateTimer_; }
+    // Afraid: the unit follows a motive other than its own.
+    bool IsFear() const { return isFear_; }
+    // Unless locked: a living unit follows its own motive again; the fear
+    // flag and timer clear.
+    void ClearFear();
 
     // The current task's class name; null without one.
     const char* CurrentTaskName() const;
@@ -204,6 +209,11 @@ protected:
     void ChooseTask(int32_t motive);
 
     bool isDummy_ = false;
+    // The fear state, with the unit's own motive (a MotiveType; none, 2,
+    // keeps whatever the unit follows).
+    bool isFear_ = false;
+    Utility::QuantTimer fearTimer_;
+    int32_t ownMotive_ = 2;
     // Off for a behaviour whose own quant does work on every quant: it is
     // never passed over between its updates.
     bool sleepsBetweenUpdates_ = true;

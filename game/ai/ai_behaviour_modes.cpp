@@ -1,5 +1,5 @@
-// The behaviour's modes: safety (flight) and attack, the attackers it is
-// told of, its party's reset, its locks and its suspension.
+// The behaviour's modes: safety (flight), fear and attack, the attackers it
+// is told of, its party's reset, its locks and its suspension.
 #include "base/event_value.h"
 #include "base/format.h"
 #include "game/ai/ai_behaviour.h"
@@ -8,6 +8,7 @@
 #include "game/ai/ai_settings.h"
 #include "game/ai/ai_static_params.h"
 #include "game/ai/ai_task.h"
+#include "game/ai/internal/ai_behaviour_motives.h"
 #include "game/ai/internal/ai_behaviour_party.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
@@ -52,6 +53,16 @@ void Behaviour::ExitSafetyMode()
         Mood("DEFAULT");
     safetyTimer_.Stop();
     isSafetyMode_ = false;
+}
+
+void Behaviour::ClearFear()
+{
+    if (IsLocked())
+        return;
+    if (Alive())
+        BehaviourMotives::Follow(Owner(), ownMotive_);
+    isFear_ = false;
+    fearTimer_.Stop();
 }
 
 void Behaviour::EnterAttackMode(xEntity::eEntity* target)

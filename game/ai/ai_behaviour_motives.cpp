@@ -22,4 +22,11 @@ bool AllSatisfied(const xEntity::eEntity* unit)
     return !modifiers || modifiers->AllSatisfied();
 }
 
+void Follow(xEntity::eEntity* unit, int32_t motive)
+{
+    Motivator* motivator = Extender<Motivator>(unit);
+    if (motivator && (motive == kWork || motive == kRelaxation))
+        motivator->CurrentMotive(MotiveType(motive));
+}
+
 }  // namespace Game::AI::BehaviourMotives

@@ -3,6 +3,8 @@
 // others are told (72).
 #include <vector>
 
+#include "base/color.h"
+#include "base/console.h"
 #include "game/ai/ai_behaviour.h"
 #include "game/ai/ai_behaviour_codes.h"
 #include "game/ai/ai_order.h"
@@ -42,9 +44,11 @@ void Building::CallForHelp(xEntity::eEntity* attacker)
             AI::Behaviour* behaviour = Extender<AI::Behaviour>(hero);
             const xEntity::eEntity* home = unit->OwnerBuilding();
             if (home && home->Id() == owner->Id()) {
-                // Behaviours keep no fear state yet: a frightened hero
-                // would leave it here, "Ferlesses unit in building " and
-                // its name in cyan on the console.
+                if (behaviour && behaviour->IsFear()) {
+                    behaviour->ClearFear();
+                    xConsole::eWriter(0) << xColors::CYAN << "Ferlesses unit in building \"" << xEntity::Name(hero)
+                                         << "\" id " << unsigned(hero->Id()) << ".";
+                }
                 if (RPGModule* rpg = Extender<RPGModule>(hero))
                     rpg->ApplyPerk(fearless);
             } else if (unit->InBuilding() == owner) {

@@ -155,8 +155,13 @@ void ProhibitedBuildingsNations::RIX_Handle()
     for (DescriptorWithEntities& record : records_) {
         if (!xRix::SublevelBegin(record.descriptor.Name().c_str()))
             continue;
-        xRix::Param("Buidlings", record.buildings, &buildingsInfo);
-        xRix::Param("Units", record.units, &unitsInfo);
+        // A list counts as set only when it names something.
+        xRix::eValueInfo buildings = buildingsInfo;
+        buildings.SetFlag(xRix::eValueInfo::eStored, !record.buildings.empty());
+        xRix::eValueInfo units = unitsInfo;
+        units.SetFlag(xRix::eValueInfo::eStored, !record.units.empty());
+        xRix::Param("Buidlings", record.buildings, &buildings);
+        xRix::Param("Units", record.units, &units);
         xRix::SublevelEnd();
     }
 }

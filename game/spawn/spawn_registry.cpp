@@ -5,6 +5,7 @@
 
 #include "base/console.h"
 #include "base/set.h"
+#include "editor/panel_editor_info.h"
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "game/extenders/extenders_table.h"
 #include "game/spawn/spawn_attack_entity_default_ai_task.h"
@@ -13,6 +14,7 @@
 #include "game/spawn/spawn_empty_default_ai_task.h"
 #include "game/spawn/spawn_go_safety_building_default_ai_task.h"
 #include "game/spawn/spawn_program_collection.h"
+#include "game/spawn/spawn_program_editor_bar.h"
 #include "game/spawn/spawn_program_executor.h"
 #include "game/spawn/spawn_protect_entity_default_ai_task.h"
 #include "game/spawn/spawn_spawner_extender.h"
@@ -75,6 +77,11 @@ void RegisterSpawn()
     }();
     (void)commands;
     RegisterSpawnProgramExecutors();
+    // The mission editor's panels.
+    using Bar = xSceneControl::SpawnProgramEditorBar;
+    static const xSceneControl::ePanelEditorInfo panels[] = {
+        {Bar::kGroup, Bar::kTitle, Bar::kPath, &Bar::Make, Bar::kOrder},
+    };
     static const xSet::eSet<bool> switches[] = {
         {"vhShowDebugBSPF", xSet::eOver(), Settings::showDebug},
     };

@@ -9,11 +9,8 @@
 #include "../support/action_records.h"
 #include "../support/homeland.h"
 #include "../support/log_capture.h"
-#include "base/event.h"
-#include "base/event_value.h"
+#include "../support/wars.h"
 #include "base/global_module.h"
-#include "game/diplomacy/diplomacy_diplomacy.h"
-#include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
 #include "game/gamestates/gamestates_application.h"
@@ -22,7 +19,6 @@
 #include "io/repository.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
-#include "scene/scene/scene_events.h"
 #include "scene/scene/scene_manager.h"
 #include "tests/support/repository_fixture.h"
 #include "tests/support/scene_runner.h"
@@ -103,23 +99,13 @@ protected:
 
     // The kingdoms and each entity's, given when the load has read the
     // entities, before they spawn; the fighters' reach and actions after.
-    class Dresser : public eEventable {
-    public:
-        Dresser() { SetHandler(xScene::EVENT_LOAD_PLACES); }
-        void HandleEvent(eEvent& event) override
-        {
-            if (*static_cast<const eEventValue<int>*>(event.Data())->value != 1)
-                return;
-            for (const char* name : {"north", "wild"})
-                if (!Game::Kingdoms::Get()->FindByName(name))
-                    Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag(name)));
-            Game::Diplomacy::Get()->SetRelation(Game::KingdomDescriptor(eTag("north")),
-                                                Game::KingdomDescriptor(eTag("wild")), Game::Diplomacy::enemy);
-            for (const auto& [id, kingdom] : {std::pair{kMonster, "wild"}, std::pair{kVictim, "north"},
-                                              std::pair{kTower, "north"}, std::pair{kPrey, "wild"}})
-                Homeland(Entity(id), kingdom);
-        }
-    };
+    static void Dress()
+    {
+        DeclareWars({"north", "wild"});
+        for (const auto& [id, kingdom] : {std::pair{kMonster, "wild"}, std::pair{kVictim, "north"},
+                                          std::pair{kTower, "north"}, std::pair{kPrey, "wild"}})
+            Homeland(Entity(id), kingdom);
+    }
 
     void Arm() const
     {
@@ -136,7 +122,7 @@ protected:
 
     ActionRecords records;
     ReportRecorder reports;
-    Dresser dresser;
+    SettingOut dresser{&Dress};
 };
 
 TEST_F(FightSceneTest, AMonsterWalksToTheEnemyItSeesAndATowerShootsOneInReach)

@@ -1,12 +1,15 @@
 // A building's health at work: pieces break as it falls, nearest the blow
 // first, and come back as it rises, lowest first; a tiny change does
-// nothing; it collapses once; attacks call the heroes around for help.
+// nothing; it collapses once; attacks call the heroes around for help and
+// take the fear of its own.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "game/ai/ai_behaviour.h"
 #include "game/ai/ai_behaviour_codes.h"
+#include "game/ai/ai_motivator.h"
 #include "game/ai/ai_sensor.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/magic/magic_rpg_module.h"
@@ -20,6 +23,8 @@
 #include "tests/game/support/event_recorder.h"
 #include "tests/game/support/log_capture.h"
 #include "tests/game/support/notice_probe.h"
+#include "tests/game/support/open_entity.h"
+#include "tests/support/console_capture.h"
 
 namespace {
 
@@ -29,6 +34,20 @@ using Entities = std::vector<xEntity::eEntity*>;
 void Place(xEntity::eEntity* entity, const Vec3& position) { entity->SetPlacement(&position, nullptr); }
 
 void SetHealth(xEntity::eEntity* entity, float percent) { BuildingWorld::Health(entity, percent, 100.0f); }
+
+// A behaviour that a test frightens: its unit follows a motive other than
+// its own while the fear timer runs.
+class FearfulBehaviour : public Game::AI::Behaviour {
+public:
+    eResource* NewObject(unsigned long) const override { return new FearfulBehaviour; }
+    void Frighten(int32_t ownMotive)
+    {
+        isFear_ = true;
+        ownMotive_ = ownMotive;
+        Utility::QuantTimer::Start(fearTimer_, 5.0f);
+    }
+    bool FearTimed() const { return fearTimer_.IsSet(); }
+};
 
 TEST(BuildingDamageTest, FallingHealthBreaksTheShareOfPiecesNearestTheBlowFirst)
 {
@@ -270,6 +289,72 @@ TEST(BuildingDamageTest, EverySecondAttackBelowTheShareCallsTheSensedHeroes)
     for (int i = 0; i < 2; ++i)
         Game::NC_Damaged(enemy, 1.0f).Send(house);
     EXPECT_EQ(strangerCalls->helpCalls.size(), 2u);
+}
+
+TEST(BuildingDamageTest, ACallForHelpTakesTheFearOfTheBuildingsOwnHeroes)
+{
+    struct Case {
+        const char* name;
+        bool ownHero;  // else a hero of another building
+        bool alive;
+        bool locked;
+        // After the call: still afraid, back on its own motive (work), the
+        // console line written.
+        bool afraid;
+        bool ownMotive;
+        bool line;
+    };
+    const Case cases[] = {
+        {"own hero", true, true, false, false, true, true},
+        {"own hero, locked", true, true, true, true, false, true},
+        {"own hero, dead", true, false, false, false, false, true},
+        {"hero of another building", false, true, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionWorld world;
+        xEntity::eEntity* house = world.House(40.0f);
+        house->ExtenderCreate("vhsensor");
+        world.Of(house)->UpdateHealthState(false);
+        xEntity::eEntity* other = world.House(100.0f);
+
+        OpenEntity* hero = OpenEntity::In(world.scene);
+        for (const char* name : {"test_unit", "test_entity_classes", "test_rpg", "motivator"})
+            hero->ExtenderCreate(name);
+        BuildingWorld::Kingdom(hero, "north");
+        if (c.alive)
+            hero->ExtenderCreate("ideath.unitdeath");
+        auto* behaviour = new FearfulBehaviour;
+        hero->ExtenderAdd(behaviour);
+        NoticeProbe* probe = NoticeProbe::On(hero);
+        hero->Spawn();
+        Game::Extender<Game::EntityClasses>(hero)->Add(eTag("hero"));
+        Game::Unit::SetOwnerBuilding(hero, c.ownHero ? house : other);
+        auto* motivator = Game::Extender<Game::AI::Motivator>(hero);
+        motivator->CurrentMotive(Game::AI::kRelaxation);
+        behaviour->Frighten(Game::AI::kWork);
+        if (c.locked)
+            behaviour->LockByQuestBanner();
+        Game::Extender<Game::AI::Vision::Sensor>(house)->Seen(Game::AI::Vision::Sensor::kAllies) = {hero};
+        xEntity::eEntity* enemy = world.scene.Entity({});
+
+        ReportRecorder reports;
+        xTest::eConsoleCapture console;
+        for (int i = 0; i < 2; ++i)
+            Game::NC_Damaged(enemy, 1.0f).Send(house);
+        EXPECT_EQ(behaviour->IsFear(), c.afraid);
+        EXPECT_EQ(behaviour->FearTimed(), c.afraid);
+        EXPECT_EQ(motivator->CurrentMotive(), c.ownMotive ? Game::AI::kWork : Game::AI::kRelaxation);
+        const string line = string("Ferlesses unit in building \"") + xEntity::Name(hero) + "\" id " +
+                            std::to_string(hero->Id()).c_str() + ".";
+        EXPECT_EQ(console.Lines(), c.line ? strings{line} : strings{});
+        // The building's own heroes are made fearless, with or without
+        // fear; the others are called.
+        const auto& perks = Game::Extender<Game::RPGModule>(hero)->appliedPerks;
+        EXPECT_EQ(perks.size(), c.ownHero ? 1u : 0u);
+        EXPECT_EQ(probe->helpCalls.size(), c.ownHero ? 0u : 1u);
+        EXPECT_TRUE(reports.lines.empty()) << reports.lines[0];
+    }
 }
 
 }  // namespace

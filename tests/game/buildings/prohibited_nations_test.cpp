@@ -5,6 +5,7 @@
 
 #include "game/buildings/buildings_prohibited_nations.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
+#include "rix/service.h"
 #include "support/console_capture.h"
 #include "support/sdl_text.h"
 #include "tests/game/support/extender_scene.h"
@@ -59,6 +60,19 @@ TEST_F(ProhibitedNationsTest, ALoadedRecordReplacesItsKingdomsLists)
     // What is stored reads back the same.
     const std::string stored = xTest::Written([this](xIo::xSdl::eWriter& w) { nations->Store(w, nullptr); });
     EXPECT_NE(stored.find("knight"), std::string::npos);
+}
+
+TEST_F(ProhibitedNationsTest, OnlyListsThatNameSomethingAreWrittenByTheEditor)
+{
+    kingdoms->Create(north);
+    kingdoms->Create(Game::KingdomDescriptor(eTag("south")));
+    nations->AddKingdom(north)->units = "spy";
+    const std::string text = xTest::Written([this](auto& w) { xRix::xService::Store(nations, w); }, 4096);
+    const size_t kingdom = text.find("north");
+    ASSERT_NE(kingdom, std::string::npos) << text;
+    EXPECT_NE(text.find("Units", kingdom), std::string::npos) << text;
+    EXPECT_EQ(text.find("Buidlings"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Units", text.find("Units", kingdom) + 1), std::string::npos) << text;
 }
 
 TEST_F(ProhibitedNationsTest, ASeventeenthKingdomIsRefusedWithAWarning)

@@ -4,6 +4,8 @@
 
 #include "game/buildings/buildings_observer.h"
 #include "game/spawn/spawn_program_prerequisites.h"
+#include "rix/service.h"
+#include "rix/serve_param.h"
 #include "tests/game/buildings/building_support.h"
 
 namespace {
@@ -22,6 +24,39 @@ TEST(SpawnProgramPrerequisitesTest, TheListEnablesEachNamedKindOnce)
     // Emptied, the list lets every spawn pass again.
     gate.SetList("");
     EXPECT_TRUE(gate.CheckAll(nullptr));
+}
+
+template <class T>
+bool Set(Game::SpawnProgramPrerequsityCollection& gate, const char* path, const T& value)
+{
+    xRix::eValue packed;
+    xRix::Pack(value, &packed);
+    return xRix::xService::Set(&gate, path, packed, &typeid(T));
+}
+
+TEST(SpawnProgramPrerequisitesTest, TheEditorSetsTheListAndEachEnabledKindsOwnSettings)
+{
+    Game::SpawnProgramPrerequsityCollection gate;
+    ASSERT_TRUE(Set(gate, "Prerequsities_list", string("building_level city_value")));
+    EXPECT_TRUE(gate.Enabled(0));
+    EXPECT_FALSE(gate.Enabled(1));
+    EXPECT_TRUE(gate.Enabled(2));
+    // A disabled kind shows no settings.
+    EXPECT_FALSE(Set(gate, "Prerequsities/dead_heroes/Min_dead_heroes", int32_t(3)));
+
+    auto* level = static_cast<Game::BuildingLevelSpawnProgramPrerequsity*>(gate.Prerequsity(2));
+    ASSERT_TRUE(Set(gate, "Prerequsities/building_level/Level", int32_t(0)));
+    EXPECT_EQ(level->level, 1);
+    ASSERT_TRUE(Set(gate, "Prerequsities/building_level/Level", int32_t(4)));
+    EXPECT_EQ(level->level, 4);
+    ASSERT_TRUE(Set(gate, "Prerequsities/building_level/Operation", string(">=")));
+    EXPECT_EQ(level->operation, ">=");
+
+    // A minimum set above the maximum swaps the two.
+    auto* city = static_cast<Game::CityValueSpawnProgramPrerequsity*>(gate.Prerequsity(0));
+    ASSERT_TRUE(Set(gate, "Prerequsities/city_value/Min_city_summ", int32_t(1200)));
+    EXPECT_EQ(city->min, 999);
+    EXPECT_EQ(city->max, 1200);
 }
 
 TEST(SpawnProgramPrerequisitesTest, TheCityValueRangeLeavesItsMaximumOut)

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "extender_scene.h"
+#include "open_entity.h"
 #include "game/animation/animation_fsm.h"
 #include "game/extenders/extenders_codes.h"
 #include "io/sdl_reader.h"
@@ -118,22 +119,6 @@ public:
     std::vector<std::string> log;
     std::vector<std::pair<std::string, std::string>> subsets;
     std::vector<std::string> requests;
-};
-
-// An entity that extenders can be attached to as they are.
-class OpenEntity : public xEntity::eEntity {
-public:
-    using eEntity::ExtenderAdd;
-
-    // A registered instance of an empty prototype, not spawned.
-    static OpenEntity* In(ExtenderScene& scene)
-    {
-        static const xEntity::eEntity* prototype = new xEntity::eEntity;
-        auto* entity = new OpenEntity;
-        entity->MakeInstance(prototype, 0);
-        scene.scene.RegisterEntity(entity, true);
-        return entity;
-    }
 };
 
 // A machine prototype read from its block's text.

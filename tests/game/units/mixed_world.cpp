@@ -4,39 +4,21 @@
 
 #include <cstdio>
 
-#include "base/event_value.h"
 #include "base/global_module.h"
 #include "game/ai/parts/parts_observer.h"
 #include "game/ai/parts/parts_party.h"
 #include "game/campaigns/campaigns_visual_patches.h"
-#include "game/diplomacy/diplomacy_diplomacy.h"
-#include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/units/units_unit.h"
 #include "io/repository.h"
 #include "scene/entity/entity.h"
 #include "scene/scene/scene.h"
-#include "scene/scene/scene_events.h"
 #include "scene/scene/scene_manager.h"
 #include "tests/game/support/homeland.h"
+#include "tests/game/support/wars.h"
 #include "tests/support/scene_runner.h"
 
 namespace {
-
-// The machine of a unit: it stands ("idle"), walks ("move") or dies
-// ("death"); its walk tells MOVE_RESUME when it starts, its dying
-// FINAL_DEATH.
-constexpr const char* kMachine =
-    "{start \"stand\"} {state \"stand\" {tag \"idle\"} {to \"walk\"} {to "
-    "\"dying\"}}"
-    " {state \"walk\" {tag \"move\"} {to \"stand\"} {to \"dying\"}} {state "
-    "\"dying\" {tag \"death\"}}"
-    "{statework \"walk\" {syncnotifystart \"MOVE_RESUME\"} {animname "
-    "\"clip_a\"}}"
-    "{statework \"stand\" {syncnotifystart \"MOVE_PAUSE\"} {animname "
-    "\"clip_c\"}}"
-    "{statework \"dying\" {syncnotifystart \"FINAL_DEATH\"} {animname "
-    "\"clip_a\"}}";
 
 // A unit: a walking skeleton, its death, its foot mover, its needs, its
 // fighting parts, its senses and its behaviour.
@@ -46,7 +28,7 @@ std::string UnitDef(const std::string& classes, const std::string& behaviour, bo
            " {skeleton {animation {work_clip \"clip_a\"} {work_clip "
            "\"clip_c\"}}}}"
            " {\"ideath.unitdeath\"} {\"fsm.animationsfsm\" " +
-           kMachine +
+           std::string(kUnitMachine) +
            "} {\"mover.footmover\" {pathprofile \"walk_foot\"}} {unit} "
            "{test_nationality} {entityclasses " +
            classes + "} {health} {motivator} {test_rpg} {test_inventory} {vhsensor} {\"" + behaviour + "\"}";
@@ -164,26 +146,10 @@ xEntity::eEntity* MixedWorld::Entity(uint16_t id) { return xEntity::Find(xEntity
 
 void MixedWorld::Dress() const
 {
-    for (const char* name : {"north", "south", "wild"})
-        if (!Game::Kingdoms::Get()->FindByName(name))
-            Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag(name)));
-    const Game::KingdomDescriptor north{eTag("north")}, south{eTag("south")}, wild{eTag("wild")};
-    // The local player plays the north.
-    Game::Kingdoms::Get()->SetCurrent(north);
-    Game::Diplomacy::Get()->SetRelation(north, south, Game::Diplomacy::enemy);
-    Game::Diplomacy::Get()->SetRelation(north, wild, Game::Diplomacy::enemy);
-    Game::Diplomacy::Get()->SetRelation(south, wild, Game::Diplomacy::enemy);
+    DeclareWars({"north", "south", "wild"});
     for (const auto& [id, kingdom] : kingdomOf_)
         if (xEntity::eEntity* entity = Entity(id))
             Homeland(entity, kingdom);
-}
-
-MixedWorld::Dresser::Dresser(const MixedWorld& world) : world_(world) { SetHandler(xScene::EVENT_LOAD_PLACES); }
-
-void MixedWorld::Dresser::HandleEvent(eEvent& event)
-{
-    if (*static_cast<const eEventValue<int>*>(event.Data())->value == 1)
-        world_.Dress();
 }
 
 void MixedWorld::Found() const

@@ -18,8 +18,8 @@
 #include <map>
 #include <string>
 
-#include "base/event.h"
 #include "tests/game/support/log_capture.h"
+#include "tests/game/support/wars.h"
 #include "tests/support/repository_fixture.h"
 
 namespace xTest {
@@ -65,25 +65,14 @@ protected:
     ReportRecorder reports;
 
 private:
-    // What no stored form brings back: the kingdoms, the local player's,
-    // their wars and each entity's kingdom (kept in memory alone by their present
-    // slices), given again whenever a load has read the entities, before they
-    // spawn.
-    class Dresser : public eEventable {
-    public:
-        explicit Dresser(const MixedWorld& world);
-        void HandleEvent(eEvent& event) override;
-
-    private:
-        const MixedWorld& world_;
-    };
-
+    // The kingdoms, the local player's, their wars and each entity's
+    // kingdom (kept in memory alone by their present slices).
+    void Dress() const;
     void Place(const char* raw, float x, float y, const char* kingdom);
     std::string Map();
-    void Dress() const;
 
     std::string map_;
     std::map<uint16_t, const char*> kingdomOf_;
     std::map<uint16_t, const char*> rawOf_;
-    Dresser dresser_{*this};
+    SettingOut dresser_{[this] { Dress(); }};
 };
