@@ -7,6 +7,7 @@
 #include "game/spawn/spawn_program_collection.h"
 #include "game/spawn/spawn_spawner_extender.h"
 #include "game/utility/utility_browse.h"
+#include "game/utility/utility_entity_extender_checker.h"
 #include "rix/serve_param.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_raw_id.h"
@@ -40,10 +41,12 @@ void GetEntitySpawners(xRix::eBrowseItems& list, const void*, xRix::eGetItemsRea
 
 void GetSpawnerNames(xRix::eBrowseItems& list, const void* selector, xRix::eGetItemsReason reason)
 {
+    // The raw kinds whose prototype carries a spawner extender.
+    static const Utility::EntityExtenderChecker<SpawnerExtender> spawners;
     xRix::eBrowseItems kinds;
     Utility::GetRawBuildings(kinds, selector, reason);
     for (const string& kind : kinds.items)
-        if (Extender<SpawnerExtender>(xEntity::xRaw::eId(kind.c_str()).Entity()))
+        if (spawners.Check(Utility::EntityLink(xEntity::xRaw::eId(kind.c_str()).Entity())))
             list.items.push_back(kind);
 }
 
