@@ -6,8 +6,11 @@
 #include "base/set.h"
 #include "game/engine_control/engine_control_scene_kind.h"
 #include "game/spawn/spawn_building_place_finder.h"
+#include "game/spawn/spawn_entity_spawner.h"
+#include "game/spawn/spawn_keep_population.h"
 #include "game/spawn/spawn_tags_collection.h"
 #include "loombase/console_script.h"
+#include "scene/entity/entity_extender_registry.h"
 #include "script/atom.h"
 #include "script/base.h"
 
@@ -23,6 +26,11 @@ const xScene::eExtender::eStaticInfo TagsCollection::static_info(
 void RegisterSpawn()
 {
     using Settings = BuildingSpawnPlaceFinder::Settings;
+    static const xEntity::eFactoryEntry extenders[] = {
+        {"entityspawner", [] () -> xEntity::eExtender* { return new EntitySpawner; }},
+        {"keeppopulation", [] () -> xEntity::eExtender* { return new KeepPopulation; }},
+    };
+    (void)extenders;
     static const bool commands = [] {
         xConsole::StaticBase().AtomRegister("vhTestBSPF", &BuildingSpawnPlaceFinder::MakeTestCommand);
         return true;
