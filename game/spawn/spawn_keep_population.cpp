@@ -2,6 +2,7 @@
 #include "game/spawn/spawn_keep_population.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/format.h"
 #include "game/buildings/buildings_building.h"
@@ -95,18 +96,20 @@ void KeepPopulation::LoadIt(xIo::xSdl::eReaderIterator& item)
         SkipItem(item);
         return;
     }
+    // Taken whole once read, so that the two lists stay of one shape.
     xIo::xSdl::eReader& reader = item.Reader();
-    targetpopulation.clear();
+    std::vector<Kind> kinds;
     while (reader.Test(xIo::xSdl::lexString)) {
         Kind kind;
         reader >> kind.raw >> kind.count;
         if (kind.count < 0)
             xDebug::Warning(0, kWhere, (format(kNegative) % kind.raw.c_str() % kind.count).str());
         else
-            targetpopulation.push_back(kind);
+            kinds.push_back(kind);
     }
     reader.SkipBlock(true);
-    current = targetpopulation;
+    targetpopulation = kinds;
+    current = std::move(kinds);
 }
 
 }  // namespace Game
