@@ -46,15 +46,16 @@ int EntitySpawner::FastId()
 
 void EntitySpawner::OnNotify(xEntity::eNotify& notify)
 {
-    if (uint32_t(notify) == xEntity::NOTIFY_OWNER_SET) {
-        SetHandler(xEntity::EVENT_DELETING);
-        return;
-    }
-    if (Notify<xEntity::NC_Rix>()) {
-    } else if (Notify<xEntity::NC_Quant>()) {
+    // The quant first: it comes every frame, and mostly finds nothing due.
+    if (Notify<xEntity::NC_Quant>()) {
+        if (Idle())
+            return;
         const xScene::eScene* scene = xScene::eScene::the;
         if (scene && scene->GameMode())
             Quant();
+    } else if (uint32_t(notify) == xEntity::NOTIFY_OWNER_SET) {
+        SetHandler(xEntity::EVENT_DELETING);
+    } else if (Notify<xEntity::NC_Rix>()) {
     }
 }
 
@@ -80,6 +81,7 @@ void EntitySpawner::ScheduleSpawn(const xEntity::xRaw::eId& raw, float delaySeco
     entry.due.deadline = DueIn(delaySeconds);
     entry.raw = raw;
     entry.tag = tag;
+    nextDue_ = std::min(nextDue_, entry.due.deadline);
     schedule_.push_back(std::move(entry));
 }
 
@@ -95,8 +97,23 @@ void EntitySpawner::ArmCrowdTimer()
     crowdTimer.deadline = DueIn(crowdPeriodMin_ + (crowdPeriodMax_ - crowdPeriodMin_) * r);
 }
 
+void EntitySpawner::FindNextDue()
+{
+    nextDue_ = UINT64_MAX;
+    for (const ScheduledSpawn& entry : schedule_)
+        nextDue_ = std::min(nextDue_, entry.due.deadline);
+}
+
+bool EntitySpawner::Idle() const
+{
+    const uint64_t now = eQuantImpl::current;
+    return crowdTimer.IsSet() && now < crowdTimer.deadline && now < nextDue_;
+}
+
 void EntitySpawner::Quant()
 {
+    if (Idle())
+        return;
     const xEntity::eEntity* owner = Owner();
     if (const Death* death = Extender<Death>(owner); death && !death->IsAlive())
         return;
@@ -125,6 +142,7 @@ void EntitySpawner::Quant()
         if (enabled)
             SpawnScheduled(entry);
     }
+    FindNextDue();
 }
 
 void EntitySpawner::SpawnWave()

@@ -87,6 +87,9 @@ public:
     void ArmCrowdTimer();
     // One quant in game mode.
     void Quant();
+    // The timer is armed and nothing falls due now: a quant would change
+    // nothing.
+    bool Idle() const;
     // Schedules a wave of crowd members, unless there are none or the
     // alive set holds the limit.
     void SpawnWave();
@@ -131,6 +134,8 @@ public:
 
 private:
     void AddAlive(xEntity::eEntity* entity);
+    // The earliest due time of the schedule, found again.
+    void FindNextDue();
     void LoadSchedule(xIo::xSdl::eReader& reader);
     void LoadAlive(xIo::xSdl::eReader& reader);
 
@@ -142,6 +147,8 @@ private:
     float inCrowdPeriodMax_ = 1.0f;
     int32_t spawnLimit_ = 20;
     std::vector<ScheduledSpawn> schedule_;
+    // The earliest due time in the schedule; the largest value when empty.
+    uint64_t nextDue_ = UINT64_MAX;
     std::vector<xEntity::eEntity*> alive_;
 };
 

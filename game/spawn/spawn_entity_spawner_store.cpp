@@ -1,6 +1,9 @@
 // The entity spawner's stored block and its copy into an instance. Loaded
 // values pass the editor table's checks, so that a file cannot give what
 // the editor refuses.
+#include <utility>
+#include <vector>
+
 #include "game/extenders/extenders_extender.h"
 #include "game/spawn/spawn_entity_spawner.h"
 #include "game/utility/utility_entity_id.h"
@@ -53,6 +56,7 @@ void EntitySpawner::MakeInstance(const eResource* prototype, unsigned long key)
     crowdTimer = source->crowdTimer;
     crowdMembers = source->crowdMembers;
     schedule_ = source->schedule_;
+    FindNextDue();
     spawnLimit_ = source->spawnLimit_;
 }
 
@@ -86,15 +90,18 @@ void EntitySpawner::Store(xIo::xSdl::eWriter& writer, const eResource* prototype
 
 void EntitySpawner::LoadSchedule(xIo::xSdl::eReader& reader)
 {
-    schedule_.clear();
+    // Taken whole once read, with its earliest due time.
+    std::vector<ScheduledSpawn> read;
     while (reader.Test(xIo::xSdl::lexString)) {
         ScheduledSpawn entry;
         reader >> entry.raw >> entry.due;
         // One stored as handled would never be carried out.
         if (entry.due.IsSet())
-            schedule_.push_back(std::move(entry));
+            read.push_back(std::move(entry));
     }
     reader.SkipBlock(true);
+    schedule_ = std::move(read);
+    FindNextDue();
 }
 
 void EntitySpawner::LoadAlive(xIo::xSdl::eReader& reader)
