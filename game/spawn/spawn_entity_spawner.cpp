@@ -46,15 +46,18 @@ int EntitySpawner::FastId()
 
 void EntitySpawner::OnNotify(xEntity::eNotify& notify)
 {
-    // The quant first: it comes every frame, and mostly finds nothing due.
+    if (uint32_t(notify) == xEntity::NOTIFY_OWNER_SET) {
+        SetHandler(xEntity::EVENT_DELETING);
+        return;
+    }
+    // The quant before the rest: it comes every frame, and mostly finds
+    // nothing due.
     if (Notify<xEntity::NC_Quant>()) {
         if (Idle())
             return;
         const xScene::eScene* scene = xScene::eScene::the;
         if (scene && scene->GameMode())
             Quant();
-    } else if (uint32_t(notify) == xEntity::NOTIFY_OWNER_SET) {
-        SetHandler(xEntity::EVENT_DELETING);
     } else if (Notify<xEntity::NC_Rix>()) {
     }
 }
