@@ -21,6 +21,8 @@
 #include "game/extenders/extenders_zone_linker.h"
 #include "game/inventoryitems/inventoryitems_inventory.h"
 #include "game/magic/magic_rpg_module.h"
+#include "game/spawn/spawn_entity_spawner.h"
+#include "game/spawn/spawn_keep_population.h"
 #include "game/units/units_fx_attachment.h"
 #include "game/units/units_treasures_generator.h"
 #include "game/utility/utility_build_area.h"
@@ -43,8 +45,8 @@ const Vec2 kCopyPlace(100000.0f, 0.0f);
 
 const int kNotFogable = xEntity::xFlags::Register("not_fogable", 0, nullptr);
 
-// The game logic a copy must not run, taken off in this order. The sounds,
-// population keeper and spawners join the list with their classes.
+// The game logic a copy must not run, taken off in this order. The sounds
+// and the spawner extender join the list with their classes.
 void StripGameLogic(xEntity::eEntity* entity)
 {
     using Utility::DeleteExtender;
@@ -61,6 +63,8 @@ void StripGameLogic(xEntity::eEntity* entity)
     DeleteExtender<GuardPoint>(entity);
     DeleteExtender<NameExtender>(entity);
     DeleteExtender<Level>(entity);
+    DeleteExtender<KeepPopulation>(entity);
+    DeleteExtender<EntitySpawner>(entity);
     DeleteExtender<Trading::EntitySeller>(entity);
     DeleteExtender<TreasuresGenerator>(entity);
     DeleteExtender<ZoneLinker>(entity);

@@ -19,4 +19,6 @@ xBone::eBone* GetDoorPoint(const xEntity::eEntity* building)
     return const_cast<xBone::eBone*>(door);
 }
 
+bool HasDoorPoint(const xEntity::eEntity* building) { return GetDoorPoint(building) != nullptr; }
+
 }  // namespace Game

@@ -19,5 +19,7 @@ namespace Game {
 // Null for null, no skeleton or no such bone of the level (0 without
 // upgrades).
 GAME_API xBone::eBone* GetDoorPoint(const xEntity::eEntity* building);
+// Whether GetDoorPoint finds one.
+GAME_API bool HasDoorPoint(const xEntity::eEntity* building);
 
 }  // namespace Game

@@ -12,7 +12,9 @@
 #include "game/spawn/spawn_attack_in_zone_default_ai_task.h"
 #include "game/spawn/spawn_building_place_finder.h"
 #include "game/spawn/spawn_empty_default_ai_task.h"
+#include "game/spawn/spawn_entity_spawner.h"
 #include "game/spawn/spawn_go_safety_building_default_ai_task.h"
+#include "game/spawn/spawn_keep_population.h"
 #include "game/spawn/spawn_program_collection.h"
 #include "game/spawn/spawn_program_editor_bar.h"
 #include "game/spawn/spawn_program_executor.h"
@@ -58,6 +60,8 @@ const DefaultAITask::Info kDefaultAITasks[] = {
 
 constexpr ExtenderRow kExtenders[] = {
     {"spawner_extender", &MakeExtender<SpawnerExtender>},
+    {"entityspawner", &MakeExtender<EntitySpawner>},
+    {"keeppopulation", &MakeExtender<KeepPopulation>},
 };
 
 constexpr Utility::ConsoleCommand kCommands[] = {

@@ -27,12 +27,18 @@ void SetQuantNotify(xEntity::eExtender* extender, bool on)
         extender->QuantUse(on);
 }
 
+uint32_t QuantSteps(float seconds)
+{
+    const float ms = std::trunc(seconds * 1000.0f);
+    if (!(ms > 0.0f))
+        return 0;
+    return ms < 4.0e9f ? uint32_t(ms) : 4000000000u;
+}
+
 void QuantTimer::Start(QuantTimer& timer, float seconds)
 {
     // A deadline of 0 means stopped: one that lands there is a step later.
-    const float ms = std::trunc(seconds * 1000.0f);
-    const uint32_t step = std::isfinite(ms) && ms > 0.0f ? (ms < 4.0e9f ? uint32_t(ms) : 4000000000u) : 0u;
-    timer.deadline = eQuantImpl::current + step;
+    timer.deadline = eQuantImpl::current + QuantSteps(seconds);
     if (timer.deadline == 0)
         timer.deadline = 1;
 }

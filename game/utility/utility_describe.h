@@ -27,6 +27,10 @@ GAME_API string DescribeEntity(const xEntity::eEntity* entity);
 // Switches the extender's NC_Quant subscription on or off.
 GAME_API void SetQuantNotify(xEntity::eExtender* extender, bool on);
 
+// trunc(seconds x 1000) milliseconds: 0 for a negative or NaN time, at most
+// 4e9 (46 days).
+GAME_API uint32_t QuantSteps(float seconds);
+
 // A deadline on the quant clock in milliseconds; 0 when stopped.
 struct GAME_API QuantTimer {
     // Deadline: the current quant time + trunc(seconds x 1000).

@@ -8,6 +8,8 @@
 #include "game/buildings/buildings_building_section.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
+#include "game/spawn/spawn_entity_spawner.h"
+#include "game/spawn/spawn_keep_population.h"
 #include "game/utility/utility_entity.h"
 #include "loombase/randomizer.h"
 #include "scene/entity/entity_extender_registry.h"
@@ -65,7 +67,8 @@ protected:
     // placer whose places hold the parts of the raw ids.
     static void House(std::initializer_list<const char*> parts)
     {
-        xEntity::eEntity* house = Prototype("house", {"building", "health", "test_spawn_drawer"});
+        xEntity::eEntity* house =
+            Prototype("house", {"building", "health", "entityspawner", "keeppopulation", "test_spawn_drawer"});
         auto* zones = static_cast<xEntity::eZones*>(house->ExtenderCreate("zones"));
         xTest::eTextReader r("{area \"build_area\" {static} {obb2 {center 1 2} {axis 0 1} {extent 3 4}}}");
         for (auto it = r.reader.begin(); it != r.reader.end(); ++it)
@@ -138,6 +141,8 @@ TEST_F(BuildingCopiesTest, ACopyWithoutPlacerKeepsItsBuildAreaAndLosesItsLogicAn
     EXPECT_FLOAT_EQ(copy->Position().x, 100000.0f);
     EXPECT_EQ(Game::Extender<Game::Building>(copy), nullptr);
     EXPECT_EQ(Game::Extender<Game::Health>(copy), nullptr);
+    EXPECT_EQ(Game::Extender<Game::EntitySpawner>(copy), nullptr);
+    EXPECT_EQ(Game::Extender<Game::KeepPopulation>(copy), nullptr);
     EXPECT_EQ(copy->ExtenderFind(xEntity::eZones::FastId()), nullptr);
     EXPECT_EQ(copy->ExtenderFind(xEntity::xLinkage::ePlacer::FastId()), nullptr);
     const auto* storage = Game::Extender<Game::BuildAreaStorage>(copy);

@@ -4,9 +4,11 @@
 //
 //     if (gameFuzz::Reads(data, size, [&](xIo::xSdl::eReader& reader) { task.Load(reader); }))
 //         Check(!gameFuzz::StoredText(task).empty());
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/engine_control/engine_control_registration.h"
 #include "io/buffer_stream.h"
@@ -44,6 +46,21 @@ inline void SceneOnce()
         return true;
     }();
     (void)made;
+}
+
+// An input cut in two at its first byte 0xFF, else in the middle: the
+// length of the first part and where the second begins.
+struct Parts {
+    size_t first;
+    size_t second;
+};
+inline Parts Cut(const std::vector<uint8_t>& bytes)
+{
+    const auto cut = std::find(bytes.begin(), bytes.end(), uint8_t(0xFF));
+    if (cut == bytes.end())
+        return {bytes.size() / 2, bytes.size() / 2};
+    const size_t first = size_t(cut - bytes.begin());
+    return {first, first + 1};
 }
 
 // Runs the read over the bytes; false when the input was refused.
