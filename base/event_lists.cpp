@@ -8,14 +8,20 @@ namespace {
 constexpr size_t kIndexFrom = 16;
 constexpr size_t kLeastTable = 16;
 
-// The size, a power of two, that keeps count entries at most half full.
-size_t TableSize(size_t now, size_t count)
+// The size, a power of two, that keeps count entries at most 1/spread full.
+size_t TableSize(size_t now, size_t count, size_t spread)
 {
     size_t size = std::max(kLeastTable, now);
-    while (size < count * 2)
+    while (size < count * spread)
         size *= 2;
     return size;
 }
+
+// The index is kept at most half full. The table of ids, asked once for
+// every event sent (and mostly for an id that has a list), at most a
+// quarter: its runs stay short, and so does the walk to an id.
+constexpr size_t kIndexSpread = 2;
+constexpr size_t kIdSpread = 4;
 
 // 64 less the bits of a power of two.
 int ShiftFor(size_t size)
@@ -44,8 +50,8 @@ eEventReceiverLists::eEventReceiverLists(const eEventReceiverLists& other)
 
 eEventReceiverLists::eList& eEventReceiverLists::Make(uint32_t id)
 {
-    if ((all_.size() + 1) * 2 > lists_.size()) {
-        std::vector<eListEntry> old(TableSize(lists_.size(), all_.size() + 1));
+    if ((all_.size() + 1) * kIdSpread > lists_.size()) {
+        std::vector<eListEntry> old(TableSize(lists_.size(), all_.size() + 1, kIdSpread));
         old.swap(lists_);
         listShift_ = ShiftFor(lists_.size());
         for (const eListEntry& entry : old)
@@ -104,9 +110,9 @@ eEventReceiverLists::eEntry* eEventReceiverLists::Entry(const eEventable* receiv
 
 void eEventReceiverLists::Reserve(size_t count)
 {
-    if ((used_ + count) * 2 <= index_.size())
+    if ((used_ + count) * kIndexSpread <= index_.size())
         return;
-    std::vector<eEntry> old(TableSize(index_.size(), used_ + count));
+    std::vector<eEntry> old(TableSize(index_.size(), used_ + count, kIndexSpread));
     old.swap(index_);
     shift_ = ShiftFor(index_.size());
     used_ = 0;
