@@ -35,14 +35,8 @@ TaskStatus UndergoTreatmentTask::Update()
 
 void UndergoTreatmentTask::OnNotify(xEntity::eNotify& notification)
 {
-    const uint32_t code = uint32_t(notification) & ~xEntity::NOTIFY_ANSWERED;
-    if (code == uint32_t(NC_RestQuery::Id())) {
-        auto& query = static_cast<NC_RestQuery&>(notification);
-        query.first = 1;
-        query.second = 0;
-    } else if (code == uint32_t(NC_TradeOrderDone::Id())) {
+    if (!AnswerRestQuery(notification) && NotifyCode(notification) == uint32_t(NC_TradeOrderDone::Id()))
         movement_.SetComplete(true);
-    }
     BuildingUseOf::OnNotify(notification);
 }
 

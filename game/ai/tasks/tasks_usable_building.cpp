@@ -11,6 +11,7 @@
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/entitytrading/entitytrading_entity_seller.h"
 #include "game/entitytrading/entitytrading_shops.h"
+#include "game/entitytrading/entitytrading_trade_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
 #include "game/stdlib/stdlib_report.h"
@@ -64,6 +65,21 @@ bool DoorOf(const xDebug::eWhere& where, const xEntity::eEntity* building)
         return true;
     ReportError(where, "Door point \"door_p\" for building [" + xEntity::Name(building) + "] not found!");
     return false;
+}
+
+uint32_t NotifyCode(const xEntity::eNotify& notification)
+{
+    return uint32_t(notification) & ~xEntity::NOTIFY_ANSWERED;
+}
+
+bool AnswerRestQuery(xEntity::eNotify& notification)
+{
+    if (NotifyCode(notification) != uint32_t(NC_RestQuery::Id()))
+        return false;
+    auto& query = static_cast<NC_RestQuery&>(notification);
+    query.first = 1;
+    query.second = 0;
+    return true;
 }
 
 float HealthPercent(const xEntity::eEntity* unit)
