@@ -22,6 +22,10 @@ namespace Game::AI {
 // place: "Door point \"door_p\" for building [<name>] not found!"
 // (tasks_usable_building.cpp).
 GAME_API bool DoorOf(const xDebug::eWhere& where, const xEntity::eEntity* building);
+// With "vhCheckExactPath" set, whether an exact path to the building's door
+// exists; true otherwise, and for a building without a door (the host
+// reports and refuses it).
+GAME_API bool DoorReachable(PathsFinder& finder, const xEntity::eEntity* building);
 // The notification's code, without the answered mark.
 GAME_API uint32_t NotifyCode(const xEntity::eNotify& notification);
 // Whether it is the rest query (84), which a unit on its way into a building
@@ -75,13 +79,22 @@ public:
             this->Status(use_.Update());
         return Base::Update();
     }
+    // The answered candidates in tests, else the class's own scan.
+    void CollectCandidates(CandidateList& candidates, StaticParams* params) final
+    {
+        if (this->Answers())
+            Base::CollectCandidates(candidates, params);
+        else
+            CollectBuildings(candidates, params);
+    }
     // Only with a door point (reported when missing): without one the use
-    // could not start. The record is worth the rating, or the class's kValue.
+    // could not start; with "vhCheckExactPath", only where an exact path
+    // leads to it. The record is worth the rating, or the class's kValue.
     Success* MakeSuccess(PathsFinder& finder, float allure, xEntity::eEntity* candidate) override
     {
         if (this->Answers())
             return Base::MakeSuccess(finder, allure, candidate);
-        if (!DoorOf(C::kNoDoorWhere, candidate))
+        if (!DoorOf(C::kNoDoorWhere, candidate) || !DoorReachable(finder, candidate))
             return nullptr;
         if constexpr (requires { C::kValue; })
             allure = C::kValue;
@@ -143,6 +156,8 @@ protected:
         }
         StoreOwnKeys(writer);
     }
+    // The buildings the class may take its unit into; none here.
+    virtual void CollectBuildings(CandidateList&, StaticParams*) {}
     virtual bool LoadOwnKey(xIo::xSdl::eReaderIterator&) { return false; }
     virtual void StoreOwnKeys(xIo::xSdl::eWriter&) const {}
 

@@ -46,12 +46,8 @@ void PayDutyTask::OnNotify(xEntity::eNotify& notification)
     BuildingUseOf::OnNotify(notification);
 }
 
-void PayDutyTask::CollectCandidates(CandidateList& candidates, StaticParams* params)
+void PayDutyTask::CollectBuildings(CandidateList& candidates, StaticParams* params)
 {
-    if (Answers()) {
-        BuildingUseOf::CollectCandidates(candidates, params);
-        return;
-    }
     xEntity::eEntity* unit = Owner();
     // A unit without a tax card has nothing to pay: asked quietly.
     const Unit* payer = Extender<Unit>(unit);

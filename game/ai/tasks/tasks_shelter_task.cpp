@@ -2,10 +2,7 @@
 #include "game/ai/tasks/tasks_shelter_task.h"
 
 #include "game/ai/ai_behaviour_codes.h"
-#include "game/ai/ai_paths_finder.h"
-#include "game/ai/ai_settings.h"
 #include "game/ai/tasks/internal/tasks_usable_building.h"
-#include "game/buildings/buildings_door_point.h"
 #include "game/buildings/buildings_observer.h"
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/entitytrading/entitytrading_trade_codes.h"
@@ -13,7 +10,6 @@
 #include "game/extenders/extenders_extender.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_unit.h"
-#include "scene/bone/bone.h"
 
 namespace Game::AI {
 
@@ -45,16 +41,6 @@ void CollectShelters(Task& task, bool fear, const GoSafetyBuildingStaticParams* 
             candidates.push_back(building);
             return;
         }
-}
-
-bool ShelterReachable(PathsFinder& finder, const xEntity::eEntity* building)
-{
-    if (!Settings::checkExactPath)
-        return true;
-    const xBone::eBone* door = GetDoorPoint(building);
-    if (!door)
-        return true;
-    return finder.CheckPath(PathInfo(door->Position(), -1, 0.0f));
 }
 
 void ShelterNotified(xEntity::eNotify& notification, GoSafetyBuildingMovement& movement)

@@ -24,10 +24,6 @@ namespace Game::AI {
 // resting places the unit's personal card may pay in.
 GAME_API void CollectShelters(Task& task, bool fear, const GoSafetyBuildingStaticParams* params,
                               CandidateList& candidates);
-// With "vhCheckExactPath" set, whether an exact path to the building's door
-// exists; true otherwise, and for a building without a door (the use's host
-// reports and refuses it).
-GAME_API bool ShelterReachable(PathsFinder& finder, const xEntity::eEntity* building);
 // 84 answered 1 and 0; 85, 86 and 88 into the movement.
 GAME_API void ShelterNotified(xEntity::eNotify& notification, GoSafetyBuildingMovement& movement);
 
@@ -67,20 +63,9 @@ public:
     }
     // Rated or not, every candidate is tried.
     bool RequiresPositiveAllure() override { return false; }
-    void CollectCandidates(CandidateList& candidates, StaticParams* params) override
+    void CollectBuildings(CandidateList& candidates, StaticParams* params) override
     {
-        if (this->Answers())
-            Base::CollectCandidates(candidates, params);
-        else
-            CollectShelters(*this, C::kFear, dynamic_cast<const GoSafetyBuildingStaticParams*>(params), candidates);
-    }
-    // Only with a door point (reported when missing), and with
-    // "vhCheckExactPath" only where an exact path leads to it.
-    Success* MakeSuccess(PathsFinder& finder, float allure, xEntity::eEntity* candidate) override
-    {
-        if (!this->Answers() && !ShelterReachable(finder, candidate))
-            return nullptr;
-        return Base::MakeSuccess(finder, allure, candidate);
+        CollectShelters(*this, C::kFear, dynamic_cast<const GoSafetyBuildingStaticParams*>(params), candidates);
     }
 
     ExitCondition* GetExitCondition() const { return this->movement_.GetExitCondition(); }

@@ -42,12 +42,8 @@ void UndergoTreatmentTask::OnNotify(xEntity::eNotify& notification)
 
 bool UndergoTreatmentTask::HandlesAttacker(xEntity::eEntity* enemy) { return !enemy || HealthPercent(Owner()) < kFleeing; }
 
-void UndergoTreatmentTask::CollectCandidates(CandidateList& candidates, StaticParams* params)
+void UndergoTreatmentTask::CollectBuildings(CandidateList& candidates, StaticParams*)
 {
-    if (Answers()) {
-        BuildingUseOf::CollectCandidates(candidates, params);
-        return;
-    }
     xEntity::eEntity* unit = Owner();
     if (HealthPercent(unit) > Settings::undergoTreatmentPercentHealth)
         return;

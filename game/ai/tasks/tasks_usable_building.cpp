@@ -3,6 +3,9 @@
 
 #include "game/ai/tasks/tasks_building_use_of.h"
 
+#include "game/ai/ai_paths_finder.h"
+#include "game/ai/ai_settings.h"
+
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_door_point.h"
 #include "game/death/death_death.h"
@@ -17,6 +20,7 @@
 #include "game/stdlib/stdlib_report.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_unit.h"
+#include "scene/bone/bone.h"
 #include "scene/entity/entity_api.h"
 
 namespace Game::AI {
@@ -65,6 +69,16 @@ bool DoorOf(const xDebug::eWhere& where, const xEntity::eEntity* building)
         return true;
     ReportError(where, "Door point \"door_p\" for building [" + xEntity::Name(building) + "] not found!");
     return false;
+}
+
+bool DoorReachable(PathsFinder& finder, const xEntity::eEntity* building)
+{
+    if (!Settings::checkExactPath)
+        return true;
+    const xBone::eBone* door = GetDoorPoint(building);
+    if (!door)
+        return true;
+    return finder.CheckPath(PathInfo(door->Position(), -1, 0.0f));
 }
 
 uint32_t NotifyCode(const xEntity::eNotify& notification)

@@ -284,7 +284,6 @@ TEST_F(TasksTest, TheChosenTargetIsStoredAndAGoneOneIsSaidOnLoading)
          std::make_unique<Game::AI::AttackEntitySuccess>(1.0f, "AttackEntityTask", Game::AI::PathInfo(), target)},
         {"ProtectEntityTask", "target",
          std::make_unique<Game::AI::ProtectEntitySuccess>(1.0f, "ProtectEntityTask", target)},
-        {"PurchaseTask", "building", std::make_unique<Game::AI::PurchaseSuccess>(1.0f, "PurchaseTask", target)},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.task);
@@ -314,18 +313,22 @@ TEST_F(TasksTest, TheChosenTargetIsStoredAndAGoneOneIsSaidOnLoading)
     }
 }
 
-TEST_F(TasksTest, ASheltersBuildingIsStoredWithItsUseWhileTheUseRuns)
+TEST_F(TasksTest, ABuildingUsesBuildingIsStoredWithTheUseWhileTheUseRuns)
 {
     xEntity::eEntity* unit = scene.Entity({"test_recording_mover"});
     xEntity::eEntity* building = scene.Entity({});
     ExtenderScene::Bones(building, {"door_p"});
     const std::string entry = "{buildingid " + StoredId(building->Id()) + "}";
-    for (const char* id : {"GoSafetyBuildingTask", "GoSafetyBuildingFearTask"}) {
+    for (const char* id : {"GoSafetyBuildingTask", "GoSafetyBuildingFearTask", "PurchaseTask"}) {
         SCOPED_TRACE(id);
-        Game::AI::GoSafetyBuildingSuccess record(1.0f, id, building);
+        std::unique_ptr<Game::AI::Success> record;
+        if (std::string(id) == "PurchaseTask")
+            record = std::make_unique<Game::AI::PurchaseSuccess>(1.0f, id, building);
+        else
+            record = std::make_unique<Game::AI::GoSafetyBuildingSuccess>(1.0f, id, building);
         std::unique_ptr<Game::AI::Task> task(Game::AI::CreateTask(id));
         task->Init(unit, nullptr, nullptr);
-        task->Setup(nullptr, &record);
+        task->Setup(nullptr, record.get());
         // Not started: no use, no building.
         EXPECT_EQ(Stored(*task).find("usebuildingtask"), std::string::npos) << Stored(*task);
         task->Start();

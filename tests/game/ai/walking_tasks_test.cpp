@@ -163,7 +163,8 @@ TEST_F(WalkingTasksTest, TheShelterAndTheShopAreReachedAndAFollowerKeepsUp)
     EXPECT_FALSE(shelter.Use().InBuilding());
     shelter.Stop();
 
-    // The shop is done on arrival; without a building nothing is walked.
+    // The shop is done once the hero has been in and out; without a
+    // building nothing is walked.
     Game::AI::PurchaseTask purchase;
     purchase.Init(Hero({10, 30}), nullptr, nullptr);
     Game::AI::PurchaseSuccess shop(1.0f, "PurchaseTask", building);
