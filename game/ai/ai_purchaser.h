@@ -12,6 +12,7 @@
 //         Game::AI::Purchaser::PlaceOrder(hero, shop, type, name);
 #include <array>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -54,7 +55,9 @@ public:
     // personal card; kPurchaseNone when none is met, and for a shop without
     // a cash machine or a seller, or a hero without a personal card.
     // Compares with what the last ranking found the hero wearing.
-    PurchaseType LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, const RankedList& necessities);
+    PurchaseType LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, std::span<const Ranked> necessities);
+    // The ranking of RankPurchaseTypes without a list to allocate.
+    RankedArray RankNecessities(xEntity::eEntity* hero) { return Rank(hero); }
     // Has the shop's seller make the order; a type no callback buys is
     // reported and gives false.
     static bool PlaceOrder(xEntity::eEntity* hero, xEntity::eEntity* shop, Trading::CommodityType type,

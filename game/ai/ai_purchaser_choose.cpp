@@ -252,7 +252,7 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
     return false;
 }
 
-PurchaseType Purchaser::LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, const RankedList& necessities)
+PurchaseType Purchaser::LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, std::span<const Ranked> necessities)
 {
     const Unit* own = Extender<Unit>(hero);
     const Building* building = Extender<Building>(shop);

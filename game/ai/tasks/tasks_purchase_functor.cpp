@@ -10,7 +10,7 @@ PurchaseTestFunctor::PurchaseTestFunctor(CandidateList& candidates, Task& task, 
     : TestFunctor(candidates, task),
       purchaser_(&purchaser),
       unit_(task.Owner()),
-      necessities_(purchaser.RankPurchaseTypes(task.Owner()))
+      necessities_(purchaser.RankNecessities(task.Owner()))
 {
 }
 

@@ -35,7 +35,7 @@ private:
 
     Purchaser* purchaser_;
     xEntity::eEntity* unit_;
-    Purchaser::RankedList necessities_;
+    Purchaser::RankedArray necessities_;
 };
 
 }  // namespace Game::AI
