@@ -28,7 +28,7 @@ void UndergoTreatmentTask::OnStart()
 TaskStatus UndergoTreatmentTask::Update()
 {
     BuildingUseOf::Update();
-    if (!Answers() && use_.CanInterrupt() && HealthPercent(Owner()) >= kHealed)
+    if (!AnswersWork() && use_.CanInterrupt() && HealthPercent(Owner()) >= kHealed)
         Status(TaskStatus::Done);
     return Status();
 }
