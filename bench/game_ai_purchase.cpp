@@ -38,6 +38,7 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/scene/scene.h"
+#include "game_knight.h"
 #include "game_spawned_entity.h"
 #include "tests/support/start_modules.h"
 
@@ -58,28 +59,8 @@ struct Shopping {
         static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
         (void)started;
         scene.Create();
-        auto& record = Game::UnitDecour::Units()[eTag("knight")];
-        record.armour[1].price.Set(0, 20.0f);
-        auto& group = Game::UnitDecour::Groups()[eTag("blades")];
-        auto entry = std::make_unique<Game::UnitDecour::WeaponEntry>();
-        entry->price.Set(0, 15.0f);
-        auto weapon = std::make_unique<Game::Weapon>();
-        weapon->prototype = xEntity::xRaw::eId("sword");
-        entry->item = std::move(weapon);
-        entry->name = eTag("sword");
-        Game::UnitDecour::Weapons()[eTag("sword")] = entry.get();
-        group.push_back(std::move(entry));
-        record.useableWeapons = {eTag("blades")};
-
         hero = Entity({"unit", "bench_inventory", "actionmanager", "bench_nationality"});
-        hero->RawId(xEntity::xRaw::eId("knight"));
-        auto* inventory = Game::Extender<Game::VhInventory>(hero);
-        auto armour = std::make_unique<Game::Armour>();
-        armour->grade = 1;
-        inventory->Add(1, std::move(armour));
-        auto wielded = std::make_unique<Game::Weapon>();
-        wielded->prototype = xEntity::xRaw::eId("sword");
-        inventory->Add(1, std::move(wielded));
+        DressKnight(hero);
         Game::Utils::CashCard card(Game::Utils::CashCard::kPersonal, 0.0f);
         card.classes = {eTag("hero")};
         card.keeper.Set(0, 30.0f);

@@ -20,7 +20,17 @@
 #include "game/ai/ai_success.h"
 #include "game/ai/ai_target_manager.h"
 #include "game/ai/ai_task_params.h"
+#include "game/ai/ai_purchaser.h"
 #include "game/ai/tasks/tasks_attack_entity_in_zone_task.h"
+#include "game/ai/tasks/tasks_collect_duty_task.h"
+#include "game/ai/tasks/tasks_go_safety_building_task.h"
+#include "game/ai/tasks/tasks_purchase_task.h"
+#include "game/buildings/buildings_observer.h"
+#include "game/entitytrading/entitytrading_cash_machine.h"
+#include "game/entitytrading/entitytrading_entity_seller.h"
+#include "game/entitytrading/entitytrading_shops.h"
+#include "game/inventoryitems/inventoryitems_inventory.h"
+#include "game/units/units_unit_decour.h"
 #include "game/ai/tasks/tasks_hunting_task.h"
 #include "game/ai/tasks/tasks_protect_entity_task.h"
 #include "game/ai/tasks/tasks_waypoint_bold_task.h"
@@ -35,9 +45,12 @@
 #include "game/gamestates/gamestates_application.h"
 #include "game/inventoryitems/inventoryitems_action_record.h"
 #include "game/units/units_action_manager.h"
+#include "game/units/units_entity_classes.h"
 #include "game/units/units_unit.h"
 #include "game/units/units_units_observer.h"
 #include "game_kingdom_units.h"
+#include "game_knight.h"
+#include "game_spawned_entity.h"
 #include "game_word_mover.h"
 #include "loombase/quant.h"
 #include "quant_beside_floor.h"
@@ -322,5 +335,211 @@ void BM_GameAIThink_WalkAndCheck(benchmark::State& state)
     state.counters["hunt_walking"] = world.hunts[0]->Walking() ? 1.0 : 0.0;
 }
 BENCHMARK(BM_GameAIThink_WalkAndCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One scan each of the safety retreat, the shopping trip and the duty
+// collection over 2,000 listed buildings (three in four of the units'
+// kingdom, one in fifty of them a castle), each selling rest, an
+// enchantment, armour for the hero and an artefact at prices around the
+// hero's 30 gold, its cash machine taking both cards, some with duty to
+// collect; the purchaser ranks 8 necessities. Beside it a floor that runs
+// the same tests over plain per-building records (kingdom, state, the
+// cards taken, the castle mark, the money, the cheapest price of each
+// kind, the place): "ratio" (ours / floor) at most 3 per building, nothing
+// allocated per scan once warm.
+constexpr int kListed = 2000;
+constexpr float kHeroGold = 30.0f;
+
+template <class T>
+xEntity::eExtender* MakeExtender()
+{
+    return new T;
+}
+
+struct UseScanWorld {
+    UseScanWorld()
+    {
+        static const xEntity::eFactoryEntry entries[] = {
+            {"bench_use_building", &MakeExtender<Game::Building>},
+            {"bench_use_nationality", &MakeExtender<Game::EntityNationality>},
+            {"bench_use_inventory", &MakeExtender<Game::VhInventory>},
+        };
+        (void)entries;
+        kingdoms = think.kingdoms;
+        hero = SpawnKingdomUnit(think.scene, kingdoms[0], Vec3(0, 0, 0));
+        hero->ExtenderCreate("actionmanager");
+        hero->ExtenderCreate("bench_use_inventory");
+        DressKnight(hero);
+        Game::Utils::CashCard personal(Game::Utils::CashCard::kPersonal, 0.0f);
+        personal.classes = {eTag("hero")};
+        personal.keeper.Set(0, kHeroGold);
+        Game::Extender<Game::Unit>(hero)->SetPersonalCashCard(personal);
+        taxer = SpawnKingdomUnit(think.scene, kingdoms[0], Vec3(1, 0, 0));
+        Game::Utils::CashCard tax(Game::Utils::CashCard::kTax, 0.0f);
+        tax.classes = {eTag("taxer")};
+        Game::Extender<Game::Unit>(taxer)->SetTaxCashCard(tax);
+
+        std::string wants;
+        for (const char* type : {"armour", "weapon", "action", "artefact", "enchant_help", "enchant_buff",
+                                 "potion_health", "elixir_speed"})
+            wants += std::string(type) + " high ";
+        LoadTextInto(purchaser, "{typenecessity " + wants + "}");
+
+        eSeededSpread spread(500.0f);
+        for (int i = 0; i < kListed; ++i) {
+            const Vec3 at = spread.Next();
+            xEntity::eEntity* building = Listed(i, at);
+            Record record;
+            record.kingdom = i % 4 == 3 ? 1 : 0;
+            record.castle = i % 50 == 0;
+            record.money = i % 3 == 0 ? 5.0f : 0.0f;
+            record.at = at;
+            record.rest = 10.0f * float(i % 7);
+            record.wares = {28.0f + float(i % 5), 25.0f + float(i % 9), 20.0f + float(i % 13)};
+            records.push_back(record);
+            (void)building;
+        }
+        shelter.Init(hero, nullptr, nullptr);
+        shopping.Init(hero, &purchaser, nullptr);
+        collecting.Init(taxer, nullptr, nullptr);
+        found.reserve(kListed);
+    }
+    ~UseScanWorld()
+    {
+        shops.clear();
+        Game::UnitDecour::Clear();
+    }
+    template <class T>
+    static void LoadTextInto(T& target, const std::string& text)
+    {
+        xIo::eBufferStream stream(text.data(), text.size());
+        xIo::xSdl::eReader reader(&stream);
+        target.Load(reader);
+    }
+    xEntity::eEntity* Listed(int i, const Vec3& at)
+    {
+        xEntity::eEntity* building = SpawnedEntity(
+            think.scene, {"bench_use_building", "bench_use_nationality", "entity_seller", "home", "entityclasses"});
+        auto* nation = Game::Extender<Game::EntityNationality>(building);
+        nation->descriptor = kingdoms[i % 4 == 3 ? 1 : 0];
+        nation->SetFatherLand(nation->descriptor);
+        building->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), at), nullptr);
+        Game::Extender<Game::EntityClasses>(building)->Add(eTag(i % 50 == 0 ? "castle" : "market"));
+        auto* own = Game::Extender<Game::Building>(building);
+        own->in_build = false;
+        auto machine = std::make_unique<Game::Utils::CashMachine>();
+        machine->Accept(Game::Utils::CashCard::kPersonal, eTag("hero"));
+        machine->Accept(Game::Utils::CashCard::kTax, eTag("taxer"));
+        machine->Keeper()->Set(0, i % 3 == 0 ? 5.0f : 0.0f);
+        own->cashMachine = std::move(machine);
+        auto& shop = shops.emplace_back(std::make_unique<Game::Trading::Shop>(building));
+        const auto sell = [&](Game::Trading::CommodityType type, const char* name, float price) {
+            shop->commodities.push_back(
+                std::make_unique<Game::Trading::Commodity>(type, eTag(name), Game::Cost(price, 0.0f)));
+        };
+        sell(Game::Trading::kRest, "rest", 10.0f * float(i % 7));
+        sell(Game::Trading::kEnchant, "ward", 28.0f + float(i % 5));
+        sell(Game::Trading::kArmour, "knight/mail", 25.0f + float(i % 9));
+        sell(Game::Trading::kArtefact, "amulet", 20.0f + float(i % 13));
+        Game::Extender<Game::Trading::EntitySeller>(building)->MarkDirty();
+        Game::BuildingObserver::Get()->Add(building);
+        listed.push_back(building);
+        return building;
+    }
+    void Quant()
+    {
+        found.clear();
+        shelter.CollectCandidates(found, nullptr);
+        shopping.CollectCandidates(found, nullptr);
+        collecting.CollectCandidates(found, nullptr);
+        benchmark::DoNotOptimize(found.data());
+    }
+
+    // What the floor reads of a building: its kingdom (0 is the units'),
+    // the castle mark, the money in its machine, its place, the price of
+    // its rest and of its wares (enchantment, armour, artefact).
+    struct Record {
+        int kingdom = 0;
+        bool castle = false;
+        float money = 0.0f;
+        Vec3 at;
+        float rest = 0.0f;
+        std::array<float, 3> wares{};
+    };
+
+    ThinkWorld think{0};
+    std::vector<Game::KingdomDescriptor> kingdoms;
+    xEntity::eEntity* hero = nullptr;
+    xEntity::eEntity* taxer = nullptr;
+    Game::AI::Purchaser purchaser;
+    Game::AI::GoSafetyBuildingTask shelter;
+    Game::AI::PurchaseTask shopping;
+    Game::AI::CollectDutyTask collecting;
+    std::vector<std::unique_ptr<Game::Trading::Shop>> shops;
+    std::vector<xEntity::eEntity*> listed;
+    std::vector<Record> records;
+    Game::AI::CandidateList found;
+};
+
+class UseScanFloor {
+public:
+    explicit UseScanFloor(UseScanWorld& world) : world_(world) { found_.reserve(kListed); }
+    void Quant()
+    {
+        found_.clear();
+        const std::vector<UseScanWorld::Record>& records = world_.records;
+        const std::vector<xEntity::eEntity*>& listed = world_.listed;
+        // The retreat: of its kingdom, taking the card, rest within the gold.
+        for (size_t i = 0; i < records.size(); ++i)
+            if (records[i].kingdom == 0 && records[i].rest <= kHeroGold)
+                found_.push_back(listed[i]);
+        // The trip: the last of the wanted kinds sold within the gold, the
+        // nearer of equals.
+        const UseScanWorld::Record* best = nullptr;
+        int bestMet = -1;
+        for (const UseScanWorld::Record& record : records) {
+            if (record.kingdom != 0)
+                continue;
+            int met = -1;
+            for (int kind = 0; kind < 3; ++kind)
+                if (record.wares[size_t(kind)] <= kHeroGold)
+                    met = kind;
+            if (met < 0)
+                continue;
+            if (!best || met != bestMet || record.at.Norm() <= best->at.Norm()) {
+                best = &record;
+                bestMet = met;
+            }
+        }
+        if (best)
+            found_.push_back(listed[size_t(best - records.data())]);
+        // The collection: of its kingdom, no castle, money to collect.
+        for (size_t i = 0; i < records.size(); ++i)
+            if (records[i].kingdom == 0 && !records[i].castle && records[i].money >= 1.0f)
+                found_.push_back(listed[i]);
+        benchmark::DoNotOptimize(found_.data());
+    }
+
+private:
+    UseScanWorld& world_;
+    Game::AI::CandidateList found_;
+};
+
+void BM_GameAIThink_BuildingUseScan(benchmark::State& state)
+{
+    UseScanWorld world;
+    UseScanFloor floor(world);
+    // Warm: the lists have grown, the sellers have sorted their orders.
+    world.Quant();
+    floor.Quant();
+    xBench::QuantBesideFloor(state, world, floor, kListed, "building");
+    Game::AI::CandidateList shelters, shops, collections;
+    world.shelter.CollectCandidates(shelters, nullptr);
+    world.shopping.CollectCandidates(shops, nullptr);
+    world.collecting.CollectCandidates(collections, nullptr);
+    state.counters["shelters"] = double(shelters.size());
+    state.counters["shops"] = double(shops.size());
+    state.counters["collections"] = double(collections.size());
+}
+BENCHMARK(BM_GameAIThink_BuildingUseScan)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

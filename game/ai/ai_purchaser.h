@@ -12,6 +12,7 @@
 //         Game::AI::Purchaser::PlaceOrder(hero, shop, type, name);
 #include <array>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,14 @@ public:
     // True when the hero buys something at the shop; then the commodity's
     // type and name are written.
     bool ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, Trading::CommodityType& type, eTag& name);
+    // The last of the necessities (in their order) that the shop meets for
+    // the hero by the rules of ChooseCommodity, with the gold on its
+    // personal card; kPurchaseNone when none is met, and for a shop without
+    // a cash machine or a seller, or a hero without a personal card.
+    // Compares with what the last ranking found the hero wearing.
+    PurchaseType LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, std::span<const Ranked> necessities);
+    // The ranking of RankPurchaseTypes without a list to allocate.
+    RankedArray RankNecessities(xEntity::eEntity* hero) { return Rank(hero); }
     // Has the shop's seller make the order; a type no callback buys is
     // reported and gives false.
     static bool PlaceOrder(xEntity::eEntity* hero, xEntity::eEntity* shop, Trading::CommodityType type,

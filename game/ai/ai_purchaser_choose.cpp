@@ -252,6 +252,36 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
     return false;
 }
 
+PurchaseType Purchaser::LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, std::span<const Ranked> necessities)
+{
+    const Unit* own = Extender<Unit>(hero);
+    const Building* building = Extender<Building>(shop);
+    auto* seller = Extender<Trading::EntitySeller>(shop);
+    if (!own || !own->HasPersonalCard() || !building || !building->cashMachine || !seller)
+        return kPurchaseNone;
+    auto* actions = Extender<UnitActions::ActionManager>(hero);
+    const Utils::CashCard& card = own->personalCard;
+    prices_.clear();
+    const Visit visit{hero,
+                      seller,
+                      actions,
+                      EntityKingdomDescriptor(hero),
+                      card.keeper.Get(0),
+                      building->cashMachine->AcceptsCard(card),
+                      currentArmour_,
+                      currentWeapon_,
+                      prices_};
+    PurchaseType met = kPurchaseNone;
+    for (const Ranked& entry : necessities) {
+        const PurchaseType type = entry.second;
+        if (type <= kPurchaseMoney || type >= kPurchaseNone || (type == kPurchaseAction && !actions))
+            continue;
+        if (visit.Select(type))
+            met = type;
+    }
+    return met;
+}
+
 float Purchaser::CurrentArmourCost(xEntity::eEntity* hero)
 {
     const string heroName = xEntity::Name(hero);

@@ -9,6 +9,7 @@
 //         static constexpr const char* kMovementKey = "paydutymovement";
 //     };
 #include "base/debug.h"
+#include "game/ai/tasks/tasks_answers.h"
 #include "game/ai/tasks/tasks_task_of.h"
 #include "game/ai/tasks/tasks_use_building_task.h"
 #include "io/sdl_iterator.h"
@@ -21,6 +22,15 @@ namespace Game::AI {
 // place: "Door point \"door_p\" for building [<name>] not found!"
 // (tasks_usable_building.cpp).
 GAME_API bool DoorOf(const xDebug::eWhere& where, const xEntity::eEntity* building);
+// With "vhCheckExactPath" set, whether an exact path to the building's door
+// exists; true otherwise, and for a building without a door (the host
+// reports and refuses it).
+GAME_API bool DoorReachable(PathsFinder& finder, const xEntity::eEntity* building);
+// The notification's code, without the answered mark.
+GAME_API uint32_t NotifyCode(const xEntity::eNotify& notification);
+// Whether it is the rest query (84), which a unit on its way into a building
+// answers with its flags 1 and 0.
+GAME_API bool AnswerRestQuery(xEntity::eNotify& notification);
 
 template <class C, class Movement, class Params, class Record>
 class BuildingUseOf : public TaskOf<C, Params, Record> {
@@ -39,7 +49,7 @@ public:
             use_.CopyFrom(other->use_);
         }
     }
-    bool Validate() override { return this->Answers() ? Base::Validate() : use_.Validate(); }
+    bool Validate() override { return AnswersWork() ? Base::Validate() : use_.Validate(); }
     // The record's building goes to the use.
     void Setup(StaticParams* params, Success* success) override
     {
@@ -55,32 +65,46 @@ public:
         use_.SetDynamicParams(&lent);
         Base::OnInit();
     }
-    // Working, and the use under way (answers stand in for it in tests).
+    // Working, and the use under way (an answered status stands in for it
+    // in tests; answered candidates still lead to a use).
     void OnStart() override
     {
         Base::OnStart();
-        if (!this->Answers())
+        if (!AnswersWork())
             this->SetCurrentTask(&use_);
     }
     TaskStatus Update() override
     {
-        if (!this->Answers() && this->Status() == TaskStatus::Working)
+        if (!AnswersWork() && this->Status() == TaskStatus::Working)
             this->Status(use_.Update());
         return Base::Update();
     }
+    // The answered candidates in tests, else the class's own scan.
+    void CollectCandidates(CandidateList& candidates, StaticParams* params) final
+    {
+        if (this->Answers())
+            Base::CollectCandidates(candidates, params);
+        else
+            CollectBuildings(candidates, params);
+    }
     // Only with a door point (reported when missing): without one the use
-    // could not start. The record is worth the rating, or the class's kValue.
+    // could not start; with "vhCheckExactPath", only where an exact path
+    // leads to it. The record is worth the rating, or the class's kValue.
     Success* MakeSuccess(PathsFinder& finder, float allure, xEntity::eEntity* candidate) override
     {
         if (this->Answers())
             return Base::MakeSuccess(finder, allure, candidate);
-        if (!DoorOf(C::kNoDoorWhere, candidate))
+        if (!DoorOf(C::kNoDoorWhere, candidate) || !DoorReachable(finder, candidate))
             return nullptr;
         if constexpr (requires { C::kValue; })
             allure = C::kValue;
         return new Record(allure, C::kId, candidate);
     }
-    bool CanInterrupt() override { return this->Answers() ? Base::CanInterrupt() : use_.CanInterrupt(); }
+    bool CanInterrupt() override
+    {
+        const TaskAnswers* answers = this->Answers();
+        return AnswersWork() || (answers && answers->canInterrupt) ? Base::CanInterrupt() : use_.CanInterrupt();
+    }
     void OnNotify(xEntity::eNotify& notification) override
     {
         if (use_.IsActive())
@@ -99,6 +123,9 @@ public:
     const Movement& GetMovement() const { return movement_; }
 
 protected:
+    // Whether test answers give the status in place of the use's work.
+    bool AnswersWork() const { return this->Answers() && this->Answers()->update.has_value(); }
+
     // The use's block, the movement's, then the class's keys.
     bool LoadKey(xIo::xSdl::eReaderIterator& item) override
     {
@@ -129,6 +156,8 @@ protected:
         }
         StoreOwnKeys(writer);
     }
+    // The buildings the class may take its unit into; none here.
+    virtual void CollectBuildings(CandidateList&, StaticParams*) {}
     virtual bool LoadOwnKey(xIo::xSdl::eReaderIterator&) { return false; }
     virtual void StoreOwnKeys(xIo::xSdl::eWriter&) const {}
 

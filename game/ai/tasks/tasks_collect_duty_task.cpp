@@ -28,12 +28,8 @@ const char CollectDutyTask::kId[] = "CollectDutyTask";
 const char CollectDutyTask::kNameKey[] = "#ai_CollectDutyTask";
 const char CollectDutyTask::kIcon[] = "IMG_CollectDutyTask";
 
-void CollectDutyTask::CollectCandidates(CandidateList& candidates, StaticParams* params)
+void CollectDutyTask::CollectBuildings(CandidateList& candidates, StaticParams*)
 {
-    if (Answers()) {
-        BuildingUseOf::CollectCandidates(candidates, params);
-        return;
-    }
     xEntity::eEntity* unit = Owner();
     const Unit* collector = Extender<Unit>(unit);
     BuildingObserver* observer = BuildingObserver::Get();

@@ -32,7 +32,7 @@ public:
     // The gold a building's machine holds before it is worth a visit.
     static constexpr float kMinCollectMoney = 1.0f;
 
-    void CollectCandidates(CandidateList& candidates, StaticParams* params) override;
+    void CollectBuildings(CandidateList& candidates, StaticParams* params) override;
 
 protected:
     // The old "buildingclass" is skipped with its block.

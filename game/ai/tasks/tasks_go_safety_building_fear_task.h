@@ -10,6 +10,10 @@ public:
     static const char kId[];
     static const char kNameKey[];
     static const char kIcon[];
+    static constexpr bool kFear = true;
+    static constexpr const char* kSource = "AI/Tasks/GoSafetyBuildingTask/GoSafetyBuildingTask";
+    static constexpr xDebug::eWhere kStoreWhere{kSource, 690};
+    static constexpr xDebug::eWhere kNoDoorWhere{kSource, 764};
 
     // The remark "go_safety_building_fear", the emotion "fear", and with
     // the behaviour's "use_speed_elixir" the first speed elixir it may use.

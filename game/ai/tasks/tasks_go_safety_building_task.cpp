@@ -40,18 +40,12 @@ bool GoSafetyBuildingTask::HandlesAttacker(xEntity::eEntity* enemy)
 
 bool GoSafetyBuildingTask::LoadOwnKey(xIo::xSdl::eReaderIterator& item)
 {
-    if (ShelterTaskOf::LoadOwnKey(item))
-        return true;
     if (!item.IsKey("is_order"))
         return false;
     item >> isOrder_;
     return true;
 }
 
-void GoSafetyBuildingTask::StoreOwnKeys(xIo::xSdl::eWriter& writer) const
-{
-    ShelterTaskOf::StoreOwnKeys(writer);
-    writer["is_order"] << isOrder_;
-}
+void GoSafetyBuildingTask::StoreOwnKeys(xIo::xSdl::eWriter& writer) const { writer["is_order"] << isOrder_; }
 
 }  // namespace Game::AI

@@ -12,8 +12,12 @@ public:
     static const char kId[];
     static const char kNameKey[];
     static const char kIcon[];
+    static constexpr bool kFear = false;
+    static constexpr const char* kSource = "AI/Tasks/GoSafetyBuildingTask/GoSafetyBuildingTask";
+    static constexpr xDebug::eWhere kStoreWhere{kSource, 309};
+    static constexpr xDebug::eWhere kNoDoorWhere{kSource, 408};
 
-    // is_order is the parameters' second flag.
+    // is_order is the parameters' second flag too.
     void Setup(StaticParams* params, Success* success) override;
     // The remark "go_safety_building_lazy".
     void OnStart() override;
@@ -23,7 +27,7 @@ public:
     bool IsOrder() const { return isOrder_; }
 
 protected:
-    // "is_order", after the shared keys.
+    // "is_order".
     bool LoadOwnKey(xIo::xSdl::eReaderIterator& item) override;
     void StoreOwnKeys(xIo::xSdl::eWriter& writer) const override;
 

@@ -13,12 +13,6 @@
 #include "scene/entity/entity_api.h"
 
 namespace Game::AI {
-namespace {
-
-uint32_t CodeOf(const xEntity::eNotify& notification) { return uint32_t(notification) & ~xEntity::NOTIFY_ANSWERED; }
-
-}  // namespace
-
 const char PayDutyTask::kId[] = "PayDutyTask";
 const char PayDutyTask::kNameKey[] = "#ai_PayDutyTask";
 const char PayDutyTask::kIcon[] = "IMG_PayDutyTask";
@@ -39,12 +33,7 @@ void PayDutyTask::OnStart()
 
 void PayDutyTask::OnNotify(xEntity::eNotify& notification)
 {
-    const uint32_t code = CodeOf(notification);
-    if (code == uint32_t(NC_RestQuery::Id())) {
-        auto& query = static_cast<NC_RestQuery&>(notification);
-        query.first = 1;
-        query.second = 0;
-    } else if (code == uint32_t(NC_TradeOrderDone::Id())) {
+    if (!AnswerRestQuery(notification) && NotifyCode(notification) == uint32_t(NC_TradeOrderDone::Id())) {
         if (movement_.IsComplete()) {
             xEntity::eEntity* unit = Owner();
             xConsole::eWriter(3) << "PayDutyTask: incorrect purchase \"rest\" <\""
@@ -57,12 +46,8 @@ void PayDutyTask::OnNotify(xEntity::eNotify& notification)
     BuildingUseOf::OnNotify(notification);
 }
 
-void PayDutyTask::CollectCandidates(CandidateList& candidates, StaticParams* params)
+void PayDutyTask::CollectBuildings(CandidateList& candidates, StaticParams* params)
 {
-    if (Answers()) {
-        BuildingUseOf::CollectCandidates(candidates, params);
-        return;
-    }
     xEntity::eEntity* unit = Owner();
     // A unit without a tax card has nothing to pay: asked quietly.
     const Unit* payer = Extender<Unit>(unit);

@@ -46,7 +46,7 @@ public:
     // Rated or not, every candidate is tried.
     bool RequiresPositiveAllure() override { return false; }
     // The buildings of the classes given, once the card holds enough gold.
-    void CollectCandidates(CandidateList& candidates, StaticParams* params) override;
+    void CollectBuildings(CandidateList& candidates, StaticParams* params) override;
 };
 
 class GAME_API PayDutyTask_Registrator : public TaskRegistratorOf<PayDutyTask> {};

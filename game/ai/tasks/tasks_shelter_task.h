@@ -1,112 +1,75 @@
 #pragma once
-// What the two safety-building tasks share: the walk to the chosen
-// building, and the behaviour's conditions (GoSafetyBuildingDynamicParams)
-// asked with the unit on each update, the break condition while the unit
-// is on its way (true: it stops going, the task fails) and the exit
-// condition while it shelters (true: it comes out, the task is done). The
-// unit shelters once it has reached the building, or when the building
-// visit says it went in. The building is stored, so that a reload goes on
-// to the same one.
+// What the two safety-building tasks share: a use of the chosen building
+// (UseBuildingTask) with a GoSafetyBuildingMovement that decides what the
+// unit does inside. The behaviour's conditions (GoSafetyBuildingDynamicParams)
+// go to the movement (the exit condition, asked inside) and to the use (the
+// break condition, asked on the way: true ends the use at once). The
+// parameters' first flag (is_die) sends the unit in to leave the game, the
+// second (is_order) makes an order of the stay. The building is chosen
+// among the kingdom's resting places; a peasant takes its owner building,
+// a unit sent in to leave the game its own castle.
 //
 //     task->SetDynamicParams(behaviour.GetSafetyDynamicParams());
-//     task->Inside(true);   // the unit went in
+//     if (task->TryApply(&params)) behaviour.StartTask(task);
 #include "game/ai/ai_safety_params.h"
 #include "game/ai/ai_static_params.h"
 #include "game/ai/ai_success.h"
-#include "game/ai/tasks/tasks_walking_task_of.h"
-#include "game/utility/utility_stored_entity.h"
+#include "game/ai/tasks/tasks_building_use_of.h"
+#include "game/ai/tasks/tasks_go_safety_building_movement.h"
 
 namespace Game::AI {
 
+// The class's choice of buildings (tasks_shelter_task.cpp): with is_die the
+// own castle, never out of fear; else a peasant's owner building, or the
+// resting places the unit's personal card may pay in.
+GAME_API void CollectShelters(Task& task, bool fear, const GoSafetyBuildingStaticParams* params,
+                              CandidateList& candidates);
+// 84 answered 1 and 0; 85, 86 and 88 into the movement.
+GAME_API void ShelterNotified(xEntity::eNotify& notification, GoSafetyBuildingMovement& movement);
+
 template <class C>
-class ShelterTaskOf : public WalkingTaskOf<C, GoSafetyBuildingStaticParams, GoSafetyBuildingSuccess> {
-    using Base = WalkingTaskOf<C, GoSafetyBuildingStaticParams, GoSafetyBuildingSuccess>;
+class ShelterTaskOf
+    : public BuildingUseOf<C, GoSafetyBuildingMovement, GoSafetyBuildingStaticParams, GoSafetyBuildingSuccess> {
+    using Base = BuildingUseOf<C, GoSafetyBuildingMovement, GoSafetyBuildingStaticParams, GoSafetyBuildingSuccess>;
 
 public:
-    // How near the building the walk ends.
-    static constexpr float kReach = 1.5f;
+    static constexpr const char* kSource = "AI/Tasks/GoSafetyBuildingTask/GoSafetyBuildingTask";
+    static constexpr const char* kMovementKey = "gosafetybuildingmovement";
 
-    // Keeps the two conditions of the parameters (not owned); any other
-    // kind or null clears them.
+    // The exit condition to the movement, the break condition to the use;
+    // any other kind or null clears them.
     void SetDynamicParams(DynamicParams* params) override
     {
         const auto* own = dynamic_cast<const GoSafetyBuildingDynamicParams*>(params);
-        exitCondition_ = own ? own->exitCondition : nullptr;
-        breakCondition_ = own ? own->breakCondition : nullptr;
+        this->movement_.SetExitCondition(own ? own->exitCondition : nullptr);
+        UseBuildingDynamicParams lent(own ? own->breakCondition : nullptr, &this->movement_);
+        this->use_.SetDynamicParams(&lent);
     }
-    void CopyFrom(const Task& task) override
+    // The flags go to the movement.
+    void Setup(StaticParams* params, Success* success) override
     {
-        Base::CopyFrom(task);
-        if (const auto* other = dynamic_cast<const ShelterTaskOf*>(&task)) {
-            exitCondition_ = other->exitCondition_;
-            breakCondition_ = other->breakCondition_;
+        Base::Setup(params, success);
+        if (const auto* own = dynamic_cast<const GoSafetyBuildingStaticParams*>(params)) {
+            this->movement_.isDie = own->first;
+            this->movement_.isOrder = own->second;
         }
+        if constexpr (C::kFear)
+            this->movement_.isFear = true;
     }
-    TaskStatus Update() override
+    void OnNotify(xEntity::eNotify& notification) override
     {
-        if (this->Status() == TaskStatus::Working) {
-            if (inside_ && exitCondition_ && exitCondition_->Check(this->Owner()))
-                this->Status(TaskStatus::Done);
-            else if (!inside_ && breakCondition_ && breakCondition_->Check(this->Owner()))
-                this->Status(TaskStatus::Failed);
-        }
-        return Base::Update();
+        ShelterNotified(notification, this->movement_);
+        Base::OnNotify(notification);
     }
-    // On its way again, to the chosen building; without one it fails.
-    void OnStart() override
+    // Rated or not, every candidate is tried.
+    bool RequiresPositiveAllure() override { return false; }
+    void CollectBuildings(CandidateList& candidates, StaticParams* params) override
     {
-        inside_ = false;
-        Base::OnStart();
-        xEntity::eEntity* building = Building();
-        if (!building)
-            this->Status(TaskStatus::Failed);
-        else if (this->Owner())
-            this->WalkTo(GroundOf(*building), kReach);
+        CollectShelters(*this, C::kFear, dynamic_cast<const GoSafetyBuildingStaticParams*>(params), candidates);
     }
 
-    // The chosen building, or null.
-    xEntity::eEntity* Building() const { return this->success_ ? this->success_->building.Get() : nullptr; }
-    // Whether the unit shelters in the building.
-    bool Inside() const { return inside_; }
-    void Inside(bool inside) { inside_ = inside; }
-    ExitCondition* GetExitCondition() const { return exitCondition_; }
-    BreakCondition* GetBreakCondition() const { return breakCondition_; }
-
-protected:
-    // Arrived: the unit shelters and the task goes on; no way there fails.
-    void OnWalkEnd(TaskStatus walked) override
-    {
-        this->ResetCurrentTask();
-        if (walked == TaskStatus::Done)
-            inside_ = true;
-        else
-            this->Status(TaskStatus::Failed);
-    }
-    // "building" and "inside".
-    bool LoadOwnKey(xIo::xSdl::eReaderIterator& item) override
-    {
-        if (item.IsKey("building")) {
-            xEntity::eEntity* building = Utility::LoadEntity(item, C::kId, "building");
-            this->success_.reset(new GoSafetyBuildingSuccess(0.0f, C::kId, building));
-        } else if (item.IsKey("inside")) {
-            inside_ = true;
-            item.Reader().SkipBlock(true);
-        } else {
-            return false;
-        }
-        return true;
-    }
-    void StoreOwnKeys(xIo::xSdl::eWriter& writer) const override
-    {
-        Utility::StoreEntity(writer, "building", Building());
-        if (inside_)
-            writer["inside"];
-    }
-
-private:
-    ExitCondition* exitCondition_ = nullptr;
-    BreakCondition* breakCondition_ = nullptr;
-    bool inside_ = false;
+    ExitCondition* GetExitCondition() const { return this->movement_.GetExitCondition(); }
+    BreakCondition* GetBreakCondition() const { return this->use_.Condition(); }
 };
 
 }  // namespace Game::AI

@@ -28,32 +28,22 @@ void UndergoTreatmentTask::OnStart()
 TaskStatus UndergoTreatmentTask::Update()
 {
     BuildingUseOf::Update();
-    if (!Answers() && use_.CanInterrupt() && HealthPercent(Owner()) >= kHealed)
+    if (!AnswersWork() && use_.CanInterrupt() && HealthPercent(Owner()) >= kHealed)
         Status(TaskStatus::Done);
     return Status();
 }
 
 void UndergoTreatmentTask::OnNotify(xEntity::eNotify& notification)
 {
-    const uint32_t code = uint32_t(notification) & ~xEntity::NOTIFY_ANSWERED;
-    if (code == uint32_t(NC_RestQuery::Id())) {
-        auto& query = static_cast<NC_RestQuery&>(notification);
-        query.first = 1;
-        query.second = 0;
-    } else if (code == uint32_t(NC_TradeOrderDone::Id())) {
+    if (!AnswerRestQuery(notification) && NotifyCode(notification) == uint32_t(NC_TradeOrderDone::Id()))
         movement_.SetComplete(true);
-    }
     BuildingUseOf::OnNotify(notification);
 }
 
 bool UndergoTreatmentTask::HandlesAttacker(xEntity::eEntity* enemy) { return !enemy || HealthPercent(Owner()) < kFleeing; }
 
-void UndergoTreatmentTask::CollectCandidates(CandidateList& candidates, StaticParams* params)
+void UndergoTreatmentTask::CollectBuildings(CandidateList& candidates, StaticParams*)
 {
-    if (Answers()) {
-        BuildingUseOf::CollectCandidates(candidates, params);
-        return;
-    }
     xEntity::eEntity* unit = Owner();
     if (HealthPercent(unit) > Settings::undergoTreatmentPercentHealth)
         return;

@@ -43,7 +43,7 @@ public:
     // No enemy, or health below half: the unit goes on.
     bool HandlesAttacker(xEntity::eEntity* enemy) override;
     // The resting places, when the unit is wounded enough.
-    void CollectCandidates(CandidateList& candidates, StaticParams* params) override;
+    void CollectBuildings(CandidateList& candidates, StaticParams* params) override;
 };
 
 class GAME_API UndergoTreatmentTask_Registrator : public TaskRegistratorOf<UndergoTreatmentTask> {};

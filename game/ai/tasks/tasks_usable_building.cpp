@@ -3,6 +3,9 @@
 
 #include "game/ai/tasks/tasks_building_use_of.h"
 
+#include "game/ai/ai_paths_finder.h"
+#include "game/ai/ai_settings.h"
+
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_door_point.h"
 #include "game/death/death_death.h"
@@ -11,11 +14,13 @@
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/entitytrading/entitytrading_entity_seller.h"
 #include "game/entitytrading/entitytrading_shops.h"
+#include "game/entitytrading/entitytrading_trade_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
 #include "game/stdlib/stdlib_report.h"
 #include "game/units/units_entity_classes.h"
 #include "game/units/units_unit.h"
+#include "scene/bone/bone.h"
 #include "scene/entity/entity_api.h"
 
 namespace Game::AI {
@@ -64,6 +69,31 @@ bool DoorOf(const xDebug::eWhere& where, const xEntity::eEntity* building)
         return true;
     ReportError(where, "Door point \"door_p\" for building [" + xEntity::Name(building) + "] not found!");
     return false;
+}
+
+bool DoorReachable(PathsFinder& finder, const xEntity::eEntity* building)
+{
+    if (!Settings::checkExactPath)
+        return true;
+    const xBone::eBone* door = GetDoorPoint(building);
+    if (!door)
+        return true;
+    return finder.CheckPath(PathInfo(door->Position(), -1, 0.0f));
+}
+
+uint32_t NotifyCode(const xEntity::eNotify& notification)
+{
+    return uint32_t(notification) & ~xEntity::NOTIFY_ANSWERED;
+}
+
+bool AnswerRestQuery(xEntity::eNotify& notification)
+{
+    if (NotifyCode(notification) != uint32_t(NC_RestQuery::Id()))
+        return false;
+    auto& query = static_cast<NC_RestQuery&>(notification);
+    query.first = 1;
+    query.second = 0;
+    return true;
 }
 
 float HealthPercent(const xEntity::eEntity* unit)

@@ -1,6 +1,7 @@
 // The stored form of a building use: the bare flags and the building.
 #include "game/ai/tasks/tasks_use_building_task.h"
 
+#include "game/utility/utility_entity_id.h"
 #include "game/utility/utility_stored_entity.h"
 #include "io/sdl_iterator.h"
 #include "io/sdl_reader.h"
@@ -28,10 +29,27 @@ bool UseBuildingTask::LoadOwnKey(xIo::xSdl::eReaderIterator& item)
         return true;
     if (!item.IsKey("buildingid"))
         return false;
-    // A save whose building is gone leaves the link empty: a warning, never
-    // the end of the game.
-    params_.building = Utility::LoadEntityOrWarn(item, kNotFoundWhere, kNotFound);
+    // A building of a file read later is looked up when first asked for; a
+    // save whose building is gone leaves the link empty then: a warning,
+    // never the end of the game.
+    int id = kNone;
+    item >> id;
+    params_.building = Utility::EntityOfStoredId(id);
+    pendingBuilding_ = params_.building.Get() ? kNone : id;
     return true;
+}
+
+xEntity::eEntity* UseBuildingTask::Building() const
+{
+    // A building given since the load stands.
+    if (pendingBuilding_ != kNone && !params_.building.Get()) {
+        xEntity::eEntity* found = Utility::EntityOfStoredId(pendingBuilding_);
+        pendingBuilding_ = kNone;
+        if (!found)
+            xDebug::Warning(1, kNotFoundWhere, kNotFound);
+        const_cast<UseBuildingTask*>(this)->params_.building = found;
+    }
+    return params_.building.Get();
 }
 
 void UseBuildingTask::StoreOwnKeys(xIo::xSdl::eWriter& writer) const

@@ -81,7 +81,10 @@ public:
     // movement stays.
     void OnStop() override;
 
-    xEntity::eEntity* Building() const { return params_.building.Get(); }
+    // The building; one stored before its entity was read (a map's unit
+    // using a building of the mission) is looked up when first asked for,
+    // and when none has its id, the link stays empty after a warning.
+    xEntity::eEntity* Building() const;
     UseBuildingMovement* Movement() const { return movement_; }
     BreakCondition* Condition() const { return condition_; }
     bool IsRescue() const { return isRescue_; }
@@ -113,6 +116,9 @@ private:
     QuantTimer checkTimer_;
     BreakCondition* condition_ = nullptr;
     UseBuildingMovement* movement_ = nullptr;
+    // The stored id of a building not found on loading; kNone once looked up.
+    static constexpr int kNone = -1;
+    mutable int pendingBuilding_ = kNone;
 };
 
 class GAME_API UseBuildingTask_Registrator : public TaskRegistratorOf<UseBuildingTask> {};

@@ -1,11 +1,13 @@
 // Heroes in a real party of the parts observer: a hero that lost its guild
-// leaves the party, and a dissolved party lets its heroes go.
+// leaves the party, a dissolved party lets its heroes go, and a leader
+// shops where a member wants to.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "game/ai/parts/parts_observer.h"
+#include "game/ai/tasks/tasks_purchase_task.h"
 #include "game/extenders/extenders_codes.h"
 #include "tests/game/ai/hero_world.h"
 
@@ -108,6 +110,38 @@ TEST(HeroPartyTest, TheLastHeroLeavingDestroysThePartyAndADissolvedPartyLetsItsH
     }
     EXPECT_EQ(world.TheParty(), nullptr);
     EXPECT_TRUE(world.reports.lines.empty()) << world.reports.lines.front();
+}
+
+}  // namespace
+
+namespace {
+
+// The candidates a fresh shopping trip of the hero collects.
+Game::AI::CandidateList Shopping(xEntity::eEntity* hero)
+{
+    Game::AI::PurchaseTask task;
+    task.Init(hero, HeroScene::Behaviour(hero)->GetPurchaser(), nullptr);
+    Game::AI::CandidateList candidates;
+    task.CollectCandidates(candidates, nullptr);
+    return candidates;
+}
+
+TEST(HeroPartyTest, ALeaderWithAnEmptyPurseShopsWhereAMemberWantsToAMemberFollowsNoWish)
+{
+    HeroPartyWorld world;
+    xEntity::eEntity* leader = world.heroes[0];
+    xEntity::eEntity* member = world.heroes[1];
+    ASSERT_EQ(Game::Unit::PersonalCardGold(leader), 0.0f);
+    EXPECT_TRUE(Shopping(leader).empty());
+    // The member's own trip finds the market: the leader takes the party
+    // there; the member does not follow the leader's wish.
+    xEntity::eEntity* market = world.Answer(member, "PurchaseTask");
+    EXPECT_EQ(Shopping(leader), Game::AI::CandidateList{market});
+    world.Answer(leader, "PurchaseTask", market);
+    EXPECT_TRUE(Shopping(member).empty());
+    // Out of the party, no wish leads it.
+    world.TheParty()->RemoveMember(leader);
+    EXPECT_TRUE(Shopping(leader).empty());
 }
 
 }  // namespace

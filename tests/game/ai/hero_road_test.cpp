@@ -40,7 +40,9 @@ struct RoadWorld : HeroScene {
         north = SafetyScene::Kingdom("north");
         south = SafetyScene::Kingdom("south");
         SafetyScene::Relation(north, south, Game::Diplomacy::enemy);
+        // The castle's door, where a flight to it leads, is at its middle.
         castle = Building("north", {20, 20});
+        ExtenderScene::Bones(castle, {"door_p"});
         // Among the walkers the hall stands beside the lone hero, who guards
         // it while it waits for a gathering.
         hall = Building("north", walking ? Vec2{44, 44} : Vec2{30, 20}, {"parts_builder"});
@@ -275,8 +277,8 @@ TEST(HeroRoadTest, HeroesWalkAroundEachOtherOneFleesToItsCastleAndAWalkSurvivesA
     EXPECT_LT(distance(enemy, world.stall), enemyToStall - 10.0f);
     ASSERT_EQ(RoadWorld::Current(alone), "GoSafetyBuildingFearTask");
     const auto* flight = static_cast<const Game::AI::GoSafetyBuildingFearTask*>(RoadWorld::Behaviour(alone)->CurrentTask());
-    ASSERT_TRUE(flight->Walking());
-    EXPECT_EQ(flight->Walk().Target(), RoadWorld::At(world.castle));
+    ASSERT_TRUE(flight->Use().Walking());
+    EXPECT_EQ(flight->Use().Walk().Target(), RoadWorld::At(world.castle));
     const float fled = distance(alone, world.castle);
     for (int i = 0; i < 50; ++i) {
         world.Step();
@@ -287,17 +289,17 @@ TEST(HeroRoadTest, HeroesWalkAroundEachOtherOneFleesToItsCastleAndAWalkSurvivesA
     // Saved while the flight walks, loaded into fresh parts and behaviours,
     // saved again: the same text. The flight keeps its castle, its walk the
     // number of the mover's path, and the mover's reloaded form that path.
-    ASSERT_TRUE(flight->Walking());
+    ASSERT_TRUE(flight->Use().Walking());
     const std::string saved = world.Saved();
     EXPECT_EQ(world.Reloaded(), saved);
-    const std::string handle = std::to_string(flight->Walk().PathHandle());
-    EXPECT_NE(saved.find("{building " + StoredId(world.castle->Id()) + "}"), std::string::npos) << saved;
+    const std::string handle = std::to_string(flight->Use().Walk().PathHandle());
+    EXPECT_NE(saved.find("{buildingid " + StoredId(world.castle->Id()) + "}"), std::string::npos) << saved;
     // The leader's attack keeps its enemy.
     EXPECT_NE(saved.find("{AttackEntityTask {base {active}\r\n\t\t\t{status \"working\"}\r\n\t\t}\r\n\t\t{target " +
                          StoredId(enemy->Id()) + "}"),
               std::string::npos)
         << saved;
-    EXPECT_NE(saved.find("{target 20 20}\r\n\t\t\t{distance 1.5}\r\n\t\t\t{is_stopping 1}\r\n\t\t\t{path_handle " +
+    EXPECT_NE(saved.find("{target 20 20}\r\n\t\t\t\t{distance -1}\r\n\t\t\t\t{is_stopping 1}\r\n\t\t\t\t{path_handle " +
                          handle + "}"),
               std::string::npos)
         << saved;

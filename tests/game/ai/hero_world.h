@@ -18,6 +18,7 @@
 #include "game/ai/tasks/tasks_basic_task.h"
 #include "game/sound/sound_ask_manager.h"
 #include "game/units/units_unit.h"
+#include "tests/game/ai/answer_book.h"
 #include "tests/game/ai/safety_test_scene.h"
 #include "tests/game/support/homeland.h"
 #include "tests/game/support/log_capture.h"
@@ -95,6 +96,7 @@ struct HeroScene {
     {
         if (!target)
             target = Placed({10, 0}, {});
+        GiveDoorForUse(id, target);
         Game::AI::TaskAnswers& answer = answers.emplace_back();
         answer.candidates.push_back(target);
         answer.accepted.insert(target);

@@ -1,5 +1,6 @@
-// The two retreats into a safe building: which enemies they pass by, and
-// the order flag the ordinary retreat keeps, stores and forgets.
+// The two retreats into a safe building: the buildings they choose, which
+// enemies they pass by, and the order flag the ordinary retreat keeps,
+// stores and forgets.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "game/ai/ai_static_params.h"
 #include "game/ai/tasks/tasks_go_safety_building_fear_task.h"
 #include "game/ai/tasks/tasks_go_safety_building_task.h"
+#include "game/ai/ai_paths_finder.h"
 #include "game/extenders/extenders_health.h"
 #include "support/sdl_text.h"
 #include "tests/support/setting_guard.h"
@@ -27,6 +29,79 @@ protected:
         return xTest::Written([&](xIo::xSdl::eWriter& writer) { task.Store(writer); });
     }
 };
+
+TEST_F(SafetyTasksTest, ARetreatTakesRestItCanPayForWhereItsCardOrItsLordLetsItIn)
+{
+    // 20 gold on the hero's card; rest at the price of the gold is paid for,
+    // a coin more not.
+    xEntity::eEntity* inn = Castle();
+    SellsRest(inn, 20.0f);
+    SellsRest(Castle(), 21.0f);
+    // Rest of another kingdom, and a building that sells none.
+    SellsRest(Castle("Sudmark"), 1.0f);
+    Castle();
+    // A tavern whose machine takes no card, and a hall of lords.
+    xEntity::eEntity* tavern = Castle("Norland", "tavern");
+    Game::Extender<Game::Building>(tavern)->cashMachine = std::make_unique<Game::Utils::CashMachine>();
+    SellsRest(tavern, 5.0f);
+    xEntity::eEntity* hall = Castle("Norland", "hall_lords");
+    SellsRest(hall, 5.0f);
+
+    xEntity::eEntity* hero = Payer("hero", 20.0f, 0.0f, Game::Utils::CashCard::kPersonal);
+    EXPECT_EQ(Candidates<Game::AI::GoSafetyBuildingTask>(hero), (Game::AI::CandidateList{inn, hall}));
+    EXPECT_EQ(Candidates<Game::AI::GoSafetyBuildingFearTask>(hero), (Game::AI::CandidateList{inn, hall}));
+    // A unit that stands for a lord rests in the hall and the tavern alone,
+    // unless it is afraid.
+    Game::Extender<Game::Unit>(hero)->lordId = "lord";
+    EXPECT_EQ(Candidates<Game::AI::GoSafetyBuildingTask>(hero), (Game::AI::CandidateList{tavern, hall}));
+    EXPECT_EQ(Candidates<Game::AI::GoSafetyBuildingFearTask>(hero), (Game::AI::CandidateList{inn, hall}));
+    // Without a personal card there is no rest to pay for, and nothing said.
+    xEntity::eEntity* taxer = Payer("taxer", 20.0f);
+    EXPECT_TRUE(Candidates<Game::AI::GoSafetyBuildingTask>(taxer).empty());
+    EXPECT_TRUE(reports.lines.empty()) << reports.lines.front();
+
+    // A peasant never looks around: its farm, whatever it sells, or nothing.
+    xEntity::eEntity* peasant = Payer("peasant", 20.0f, 0.0f, Game::Utils::CashCard::kPersonal);
+    EXPECT_TRUE(Candidates<Game::AI::GoSafetyBuildingTask>(peasant).empty());
+    xEntity::eEntity* farm = Castle("Norland", "peasant_house");
+    Game::Unit::SetOwnerBuilding(peasant, farm);
+    EXPECT_EQ(Candidates<Game::AI::GoSafetyBuildingTask>(peasant), Game::AI::CandidateList{farm});
+    EXPECT_EQ(Candidates<Game::AI::GoSafetyBuildingFearTask>(peasant), Game::AI::CandidateList{farm});
+
+    // Sent in to leave the game: the first castle of its own kingdom; never
+    // out of fear.
+    Game::AI::GoSafetyBuildingStaticParams leave;
+    leave.first = true;
+    EXPECT_EQ(Candidates<Game::AI::GoSafetyBuildingTask>(peasant, &leave), Game::AI::CandidateList{inn});
+    EXPECT_TRUE(Candidates<Game::AI::GoSafetyBuildingFearTask>(peasant, &leave).empty());
+}
+
+TEST_F(SafetyTasksTest, ABuildingWithoutADoorIsSaidAndRefused)
+{
+    xEntity::eEntity* shed = Castle("Norland", "castle", false);
+    xEntity::eEntity* hero = Wounded(100.0f);
+    Game::AI::PathsFinder finder(hero);
+    struct Case {
+        Game::AI::Task* task;
+        const char* line;
+    };
+    Game::AI::GoSafetyBuildingTask task;
+    Game::AI::GoSafetyBuildingFearTask fear;
+    for (const Case& c : {Case{&task, "408"}, Case{&fear, "764"}}) {
+        reports.lines.clear();
+        c.task->Init(hero, nullptr, nullptr);
+        EXPECT_EQ(c.task->MakeSuccess(finder, 1.0f, shed), nullptr);
+        ASSERT_EQ(reports.lines.size(), 1u);
+        EXPECT_EQ(reports.lines[0], std::string("AI/Tasks/GoSafetyBuildingTask/GoSafetyBuildingTask(") + c.line +
+                                        ") : Door point \"door_p\" for building [Keep] not found!");
+    }
+    // With a door the record names the building and the rating.
+    ExtenderScene::Bones(shed, {"door_p"});
+    std::unique_ptr<Game::AI::Success> made(task.MakeSuccess(finder, -3.0f, shed));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(static_cast<Game::AI::GoSafetyBuildingSuccess&>(*made).building.Get(), shed);
+    EXPECT_EQ(made->score, -3.0f);
+}
 
 TEST_F(SafetyTasksTest, AnOrderedOrAfraidRetreatPassesEveryEnemyAnotherOnlyBelowHalfItsHealth)
 {

@@ -212,10 +212,12 @@ TEST_F(TasksTest, TheGatheringsEndFinishesTheCasting)
     EXPECT_FALSE(casting.IsFree());
 }
 
-TEST_F(TasksTest, SheltersAskTheBreakConditionOnTheWayAndTheExitConditionInside)
+TEST_F(TasksTest, SheltersLendTheBreakConditionToTheWayAndTheExitConditionToTheStay)
 {
     xEntity::eEntity* unit = scene.Entity({"test_recording_mover"});
-    Game::AI::GoSafetyBuildingSuccess shelterIn(1.0f, "GoSafetyBuildingTask", scene.Entity({}));
+    xEntity::eEntity* building = scene.Entity({});
+    ExtenderScene::Bones(building, {"door_p"});
+    Game::AI::GoSafetyBuildingSuccess shelterIn(1.0f, "GoSafetyBuildingTask", building);
     Condition exit, stop;
     Game::AI::GoSafetyBuildingDynamicParams params(&exit, &stop);
     Game::AI::GoSafetyBuildingTask task;
@@ -228,25 +230,41 @@ TEST_F(TasksTest, SheltersAskTheBreakConditionOnTheWayAndTheExitConditionInside)
         shelter->Init(unit, nullptr, nullptr);
         shelter->Setup(nullptr, &shelterIn);
         shelter->SetDynamicParams(&params);
+        // The exit condition goes to the stay, the break condition to the
+        // way.
+        const auto lent = [&](const auto* typed) {
+            if (typed) {
+                EXPECT_EQ(typed->GetExitCondition(), &exit);
+                EXPECT_EQ(typed->GetBreakCondition(), &stop);
+            }
+        };
+        lent(dynamic_cast<const Game::AI::GoSafetyBuildingTask*>(shelter));
+        lent(dynamic_cast<const Game::AI::GoSafetyBuildingFearTask*>(shelter));
         shelter->Start();
+        // On the way to the door only the break condition is asked, with
+        // the unit; once it holds the use, and the task, end at once.
         EXPECT_EQ(shelter->Update(), TaskStatus::Working);
         stop.answer = true;
-        EXPECT_EQ(shelter->Update(), TaskStatus::Failed);
-        EXPECT_EQ(stop.asked, (std::vector<xEntity::eEntity*>{unit, unit}));
+        for (int quant = 0; quant < 10 && shelter->Status() == TaskStatus::Working; ++quant) {
+            scene.Step(100);
+            shelter->Update();
+        }
+        EXPECT_EQ(shelter->Status(), TaskStatus::Done);
+        ASSERT_FALSE(stop.asked.empty());
+        EXPECT_EQ(stop.asked, std::vector<xEntity::eEntity*>(stop.asked.size(), unit));
         EXPECT_TRUE(exit.asked.empty());
         shelter->Stop();
     }
-    // Inside, only the exit condition is asked.
-    task.Start();
-    task.Inside(true);
-    stop.asked.clear();
-    exit.answer = true;
-    EXPECT_EQ(task.Update(), TaskStatus::Done);
-    EXPECT_EQ(exit.asked, std::vector<xEntity::eEntity*>{unit});
-    EXPECT_TRUE(stop.asked.empty());
-    task.Stop();
-    // Without conditions the task keeps going.
+    // Stopped, the use forgets its building and its break condition; the
+    // stay keeps the exit condition.
+    EXPECT_EQ(task.Use().Building(), nullptr);
+    EXPECT_EQ(task.GetBreakCondition(), nullptr);
+    EXPECT_EQ(task.GetExitCondition(), &exit);
+    // Set up again without conditions, the task keeps going.
+    task.Setup(nullptr, &shelterIn);
     task.SetDynamicParams(nullptr);
+    EXPECT_EQ(task.GetExitCondition(), nullptr);
+    EXPECT_EQ(task.GetBreakCondition(), nullptr);
     task.Start();
     EXPECT_EQ(task.Update(), TaskStatus::Working);
     task.Stop();
@@ -266,11 +284,6 @@ TEST_F(TasksTest, TheChosenTargetIsStoredAndAGoneOneIsSaidOnLoading)
          std::make_unique<Game::AI::AttackEntitySuccess>(1.0f, "AttackEntityTask", Game::AI::PathInfo(), target)},
         {"ProtectEntityTask", "target",
          std::make_unique<Game::AI::ProtectEntitySuccess>(1.0f, "ProtectEntityTask", target)},
-        {"GoSafetyBuildingTask", "building",
-         std::make_unique<Game::AI::GoSafetyBuildingSuccess>(1.0f, "GoSafetyBuildingTask", target)},
-        {"GoSafetyBuildingFearTask", "building",
-         std::make_unique<Game::AI::GoSafetyBuildingSuccess>(1.0f, "GoSafetyBuildingFearTask", target)},
-        {"PurchaseTask", "building", std::make_unique<Game::AI::PurchaseSuccess>(1.0f, "PurchaseTask", target)},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.task);
@@ -297,6 +310,37 @@ TEST_F(TasksTest, TheChosenTargetIsStoredAndAGoneOneIsSaidOnLoading)
         else
             EXPECT_EQ(console.Text(), std::string(c.task) + "::Load() <" + c.key + " not found, id 32752>.\n");
         EXPECT_EQ(Stored(*gone).find(c.key), std::string::npos);
+    }
+}
+
+TEST_F(TasksTest, ABuildingUsesBuildingIsStoredWithTheUseWhileTheUseRuns)
+{
+    xEntity::eEntity* unit = scene.Entity({"test_recording_mover"});
+    xEntity::eEntity* building = scene.Entity({});
+    ExtenderScene::Bones(building, {"door_p"});
+    const std::string entry = "{buildingid " + StoredId(building->Id()) + "}";
+    for (const char* id : {"GoSafetyBuildingTask", "GoSafetyBuildingFearTask", "PurchaseTask"}) {
+        SCOPED_TRACE(id);
+        std::unique_ptr<Game::AI::Success> record;
+        if (std::string(id) == "PurchaseTask")
+            record = std::make_unique<Game::AI::PurchaseSuccess>(1.0f, id, building);
+        else
+            record = std::make_unique<Game::AI::GoSafetyBuildingSuccess>(1.0f, id, building);
+        std::unique_ptr<Game::AI::Task> task(Game::AI::CreateTask(id));
+        task->Init(unit, nullptr, nullptr);
+        task->Setup(nullptr, record.get());
+        // Not started: no use, no building.
+        EXPECT_EQ(Stored(*task).find("usebuildingtask"), std::string::npos) << Stored(*task);
+        task->Start();
+        const std::string text = Stored(*task);
+        EXPECT_NE(text.find("{usebuildingtask"), std::string::npos) << text;
+        EXPECT_NE(text.find(entry), std::string::npos) << text;
+        std::unique_ptr<Game::AI::Task> again(Game::AI::CreateTask(id));
+        again->Init(unit, nullptr, nullptr);
+        xTest::eTextReader reader(text);
+        again->Load(reader.reader);
+        EXPECT_EQ(Stored(*again), text);
+        task->Stop();
     }
 }
 

@@ -306,8 +306,9 @@ TEST_F(UseBuildingTaskTest, TheStoredUseComesBackAndAGoneBuildingIsOnlyWarnedAbo
     UseBuildingTask stale;
     xTest::eTextReader gone("{inbuilding}{buildingid 0x7ff0}");
     stale.Load(gone.reader);
-    EXPECT_NE(console.Text().find("UseBuildingTask: building not found!"), std::string::npos) << console.Text();
+    // Looked up when first asked for, when the whole save has been read.
     EXPECT_EQ(stale.Building(), nullptr);
+    EXPECT_NE(console.Text().find("UseBuildingTask: building not found!"), std::string::npos) << console.Text();
     EXPECT_TRUE(stale.InBuilding());
     task.Stop();
 }

@@ -137,6 +137,8 @@ TEST_F(WalkingTasksTest, TheShelterAndTheShopAreReachedAndAFollowerKeepsUp)
     xEntity::eEntity* building = scene.Entity({});
     const Vec3 there(40, 50, 0);
     building->SetPlacement(&there, nullptr);
+    // Its door, where the shelter's way leads, is at its middle.
+    ExtenderScene::Bones(building, {"door_p"});
 
     // Sheltering goes on until the exit condition lets the unit out.
     struct Open : Game::AI::ExitCondition {
@@ -152,13 +154,17 @@ TEST_F(WalkingTasksTest, TheShelterAndTheShopAreReachedAndAFollowerKeepsUp)
     shelter.Start();
     Run(shelter, 400);
     EXPECT_EQ(shelter.Status(), TaskStatus::Working);
-    EXPECT_TRUE(shelter.Inside());
-    EXPECT_LE(Distance(shelter.Owner(), Vec2(40, 50)), Game::AI::GoSafetyBuildingTask::kReach + 0.05f);
+    EXPECT_TRUE(shelter.Use().InBuilding());
+    EXPECT_LE(Distance(shelter.Owner(), Vec2(40, 50)), 0.05f);
+    // Let out, the unit comes out and the task is done.
     exit.open = true;
-    EXPECT_EQ(shelter.Update(), TaskStatus::Done);
+    EXPECT_LT(Run(shelter, 400), 400);
+    EXPECT_EQ(shelter.Status(), TaskStatus::Done);
+    EXPECT_FALSE(shelter.Use().InBuilding());
     shelter.Stop();
 
-    // The shop is done on arrival; without a building nothing is walked.
+    // The shop is done once the hero has been in and out; without a
+    // building nothing is walked.
     Game::AI::PurchaseTask purchase;
     purchase.Init(Hero({10, 30}), nullptr, nullptr);
     Game::AI::PurchaseSuccess shop(1.0f, "PurchaseTask", building);

@@ -35,13 +35,17 @@ std::string UnitDef(const std::string& classes, const std::string& behaviour, bo
 }
 
 // A building: an actor, so that the units' stored links find it again.
-std::string BuildingDef(const std::string& classes, const std::string& more = "")
+// The entity's own blocks may add a skeleton.
+std::string BuildingDef(const std::string& classes, const std::string& more = "", const std::string& entity = "")
 {
-    return "{entity {constrain zero} {actor}} {building} "
+    return "{entity {constrain zero} {actor}" + entity + "} {building} "
            "{\"ideath.buildingdeath\"} {test_nationality} {home}"
            " {entityclasses " +
            classes + "} {health}" + more;
 }
+
+// A skeleton with the door's bone.
+constexpr const char* kDoor = " {skeleton {bone \"door_p\"}}";
 
 bool Is(const char* raw, const char* name) { return std::string(raw) == name; }
 
@@ -59,9 +63,11 @@ MixedWorld::MixedWorld()
         {"Guild", BuildingDef("\"building\" \"warrior\"")},
         // The red farm's model lacks one extender of the farm's, brings
         // another and has other places.
-        {"Farm", BuildingDef("\"building\" \"peasant_house\"", " {itemsattachment} {placer {place \"yard\"}}")},
+        // The farms, where their peasants shelter, have a door.
+        {"Farm", BuildingDef("\"building\" \"peasant_house\"", " {itemsattachment} {placer {place \"yard\"}}",
+                             kDoor)},
         {"Farm_Red", BuildingDef("\"building\" \"peasant_house\"",
-                                 " {fxattachment} {placer {place \"porch\"} {place \"well\"}}")},
+                                 " {fxattachment} {placer {place \"porch\"} {place \"well\"}}", kDoor)},
         {"Tower", BuildingDef("\"building\" \"tower_guard\"",
                               " {vhsensor} {test_rpg} {test_standing_mover} "
                               "{\"behaviour.guardtowerbehaviour\"}")},
