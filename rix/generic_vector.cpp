@@ -124,11 +124,13 @@ eServer* eGenericVector::Item_Get(const string& name, bool* created)
     if (created)
         *created = false;
     if (Named()) {
+        // The item the name finds, as the vector compares names.
+        const int found = Item_Find(name);
+        int index = 0;
         for (eServer* item : Items()) {
-            const string existing = NameOf(item);
-            if (existing == name)
+            if (index++ == found)
                 return item;
-            if (created && FolderClash(name, existing))
+            if (created && FolderClash(name, NameOf(item)))
                 return nullptr;
         }
     }

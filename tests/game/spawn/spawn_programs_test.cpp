@@ -179,6 +179,14 @@ TEST(SpawnProgramTest, ProgramsAreFoundByTheirIdsWhateverTheCase)
     eSoftLink<Game::SpawnProgram> link = raiders;
     programs.Clear();
     EXPECT_EQ(link.Get(), nullptr);
+
+    // Blocks whose names differ only in case are one program, at the first
+    // load as at every later one.
+    xTest::eTextReader reader("{wolves {gold 5}} {Wolves {\"max count\" 3}}");
+    xRix::xService::Load(&programs, reader.reader);
+    ASSERT_EQ(programs.Count(), 1);
+    EXPECT_EQ(programs.Find("wolves")->gold, 5.0f);
+    EXPECT_EQ(programs.Find("wolves")->maxCount, 3);
 }
 
 class LoadCounter : public eEventable {
