@@ -83,7 +83,14 @@ TEST(BuildingPieceTest, APieceFadesInInAboutFourSecondsAndFallsQuietTenQuantsLat
     EXPECT_TRUE(piece->appearing);
     EXPECT_FLOAT_EQ(piece->Alpha(), 0.05f);
     EXPECT_TRUE(piece->NotifyEnabled<xEntity::NC_Quant>());
-    const int steps = StepUntil(world, [&] { return !piece->appearing; });
+    // Hidden by someone else meanwhile, it is back in view at its next
+    // quant, and the entity's opacity follows the alpha.
+    int steps = StepUntil(world, [&] { return piece->Alpha() > 0.5f; });
+    wall->Visible(false);
+    world.scene.Step(40);
+    EXPECT_TRUE(wall->Visible());
+    EXPECT_FLOAT_EQ(xEntity::xOpacity::Get(wall), piece->Alpha());
+    steps += 1 + StepUntil(world, [&] { return !piece->appearing; });
     // 0.95 at a quarter a second, less half a quant's step.
     EXPECT_NEAR(steps * 0.04f, 3.8f, 0.1f);
     EXPECT_EQ(piece->Alpha(), 1.0f);
