@@ -126,6 +126,11 @@ public:
     uint32_t timer = 0;
 
 private:
+    // What the quant knows of its entity, so that it reads none of it: seen
+    // spawned and not deleted (an entity stays spawned, and its deletion is
+    // told), and seen in view since it was last told of a change.
+    bool live_ = false;
+    bool shown_ = false;
     float alpha_ = 1.0f;
     Utility::OpacityRequest opacity_;
 

@@ -50,8 +50,10 @@ bool Passed(uint32_t deadline, uint32_t now) { return deadline == 0 || int32_t(n
     }
     if (appearing && !is_static) {
         // The entity is told only of a change.
-        if (!Owner()->Visible())
+        if (!shown_) {
             Owner()->Visible(true);
+            shown_ = true;
+        }
         const float alpha = alpha_ + delta * kAppearRate;
         if (alpha >= 0.99f - delta * 0.5f) {
             SetAlpha(1.0f);
@@ -73,8 +75,13 @@ bool Passed(uint32_t deadline, uint32_t now) { return deadline == 0 || int32_t(n
 [[gnu::always_inline]] inline void BuildingPiece::Quant()
 {
     xEntity::eEntity* owner = Owner();
-    if (!owner || !owner->Spawned() || owner->Deleting())
+    if (!owner)
         return;
+    if (!live_) {
+        if (!owner->Spawned() || owner->Deleting())
+            return;
+        live_ = true;
+    }
     const uint32_t now = eQuantImpl::current;
     const float delta = eQuantImpl::delta;
     if (!attached) {
@@ -119,7 +126,13 @@ void BuildingPiece::OnNotify(xEntity::eNotify& notify)
         xEntity::eEntity* a = overlap.a ? overlap.a->Owner() : nullptr;
         xEntity::eEntity* b = overlap.b ? overlap.b->Owner() : nullptr;
         OnOverlap(a == Owner() ? b : a);
+    } else if (Notify<xEntity::NC_Visible>()) {
+        shown_ = Owner() && Owner()->Visible();
+    } else if (Notify<xEntity::NC_Delete>()) {
+        live_ = false;
     } else if (Notify<xEntity::NC_Spawn>()) {
+        live_ = false;
+        shown_ = false;
         if (!(built && !is_static && level == 0))
             HideQuietly();
     } else if (Notify<xEntity::NC_Destroy>()) {

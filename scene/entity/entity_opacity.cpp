@@ -37,18 +37,29 @@ eStoreForm StoreForm(const eOpacity& self, const eResource* base)
 
 eOpacity::~eOpacity() { Unbind(); }
 
-void eOpacity::Rebind()
+void eOpacity::Keep(eRequest& request, eKeptSlot* kept)
 {
-    for (eRequest& request : requests_)
-        if (request.kept)
-            request.kept->value = &request.value;
+    if (request.kept == kept)
+        return;
+    Unkeep(request);
+    kept->held = request.value;
+    kept->value = &kept->held;
+    request.kept = kept;
+}
+
+void eOpacity::Unkeep(eRequest& request)
+{
+    if (!request.kept)
+        return;
+    request.value = request.kept->held;
+    request.kept->value = nullptr;
+    request.kept = nullptr;
 }
 
 void eOpacity::Unbind()
 {
     for (eRequest& request : requests_)
-        if (request.kept)
-            request.kept->value = nullptr;
+        Unkeep(request);
 }
 
 void eOpacity::Load(xIo::xSdl::eReader& reader)
@@ -83,9 +94,12 @@ void eOpacity::MakeInstance(const eResource* source, unsigned long)
 {
     Unbind();
     requests_ = static_cast<const eOpacity*>(source)->requests_;
-    // The source's owners keep their slots there, not here.
-    for (eRequest& request : requests_)
+    // The source's owners keep their slots there, not here: the values are
+    // copied.
+    for (eRequest& request : requests_) {
+        request.value = request.Value();
         request.kept = nullptr;
+    }
 }
 
 eResource* eOpacity::NewObject(unsigned long) const { return new eOpacity; }
@@ -94,7 +108,7 @@ const float* eOpacity::Find(const void* owner) const
 {
     for (const eRequest& request : requests_)
         if (request.owner == owner)
-            return &request.value;
+            return request.kept ? &request.kept->held : &request.value;
     return nullptr;
 }
 
@@ -102,15 +116,14 @@ float* eOpacity::Request(const void* owner, eKeptSlot* kept)
 {
     for (eRequest& request : requests_)
         if (request.owner == owner) {
-            if (kept) {
-                request.kept = kept;
-                kept->value = &request.value;
-            }
-            return &request.value;
+            if (kept)
+                Keep(request, kept);
+            return &request.Value();
         }
-    requests_.push_back({owner, 1.0f, kept});
-    Rebind();
-    return &requests_.back().value;
+    requests_.push_back({owner, 1.0f, nullptr});
+    if (kept)
+        Keep(requests_.back(), kept);
+    return &requests_.back().Value();
 }
 
 bool eOpacity::Remove(const void* owner)
@@ -119,10 +132,8 @@ bool eOpacity::Remove(const void* owner)
                                     [owner](const eRequest& request) { return request.owner == owner; });
     if (found == requests_.end())
         return false;
-    if (found->kept)
-        found->kept->value = nullptr;
+    Unkeep(*found);
     requests_.erase(found);
-    Rebind();
     return true;
 }
 
@@ -130,7 +141,7 @@ float eOpacity::Product() const
 {
     float product = 1;
     for (const eRequest& request : requests_)
-        product *= request.value;
+        product *= request.Value();
     return std::clamp(product, 0.0f, 1.0f);
 }
 

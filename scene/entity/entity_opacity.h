@@ -20,19 +20,25 @@ class eEntity;
 
 namespace xOpacity {
 
-// Where an owner that writes its request often keeps the request's
-// address: the property points it at the request whenever the requests
-// move, and nulls it when the request or the property goes. The keeper
-// outlives the request, or releases it before it goes.
+// Where an owner that writes its request often keeps the request: while
+// the request holds it, the request's value lives here, in the owner's own
+// memory, and value points at it; the property reads it here, and nulls
+// value when the request or the property goes. The keeper outlives the
+// request, or releases it before it goes.
 struct eKeptSlot {
     float* value = nullptr;
+    // The request's value while kept.
+    float held = 1.0f;
 };
 
 class SCENE_API eOpacity : public eProperty {
 public:
     // One party's request; the owner is compared by identity. kept, when
-    // set, follows the value's address.
+    // set, holds the value (value is then the one it had when kept).
     struct eRequest {
+        float& Value() { return kept ? kept->held : value; }
+        float Value() const { return kept ? kept->held : value; }
+
         const void* owner;
         float value;
         eKeptSlot* kept = nullptr;
@@ -57,7 +63,7 @@ public:
     // The owner's request, or null.
     const float* Find(const void* owner) const;
     // The owner's request, appended with the value 1 when missing; with
-    // kept, the request keeps it pointing at the value from now on.
+    // kept, the request's value lives in it from now on.
     float* Request(const void* owner, eKeptSlot* kept = nullptr);
     // Removes the owner's first request; false when it has none.
     bool Remove(const void* owner);
@@ -68,9 +74,11 @@ public:
     static const eIR_Info ir_info;
 
 private:
-    // Points every kept slot at its request's value again.
-    void Rebind();
-    // Nulls every kept slot.
+    // The request's value moves into the slot, which points at it.
+    static void Keep(eRequest& request, eKeptSlot* kept);
+    // The value comes back from the slot, which is nulled.
+    static void Unkeep(eRequest& request);
+    // Unkeeps every kept request.
     void Unbind();
 
     std::vector<eRequest> requests_;

@@ -12,8 +12,11 @@
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/units/units_entity_classes.h"
+#include "game/weapon/weapon_missile.h"
 #include "section_support.h"
 #include "scene/entity/entity_notify_codes.h"
+#include "scene/entity/entity_physics.h"
+#include "scene/entity/entity_physics_simulator.h"
 #include "scene/entity/entity_volume.h"
 #include "tests/game/support/log_capture.h"
 #include "tests/support/sdl_text.h"
@@ -83,7 +86,14 @@ TEST(BuildingPieceTest, APieceFadesInInAboutFourSecondsAndFallsQuietTenQuantsLat
     EXPECT_TRUE(piece->appearing);
     EXPECT_FLOAT_EQ(piece->Alpha(), 0.05f);
     EXPECT_TRUE(piece->NotifyEnabled<xEntity::NC_Quant>());
-    const int steps = StepUntil(world, [&] { return !piece->appearing; });
+    // Hidden by someone else meanwhile, it is back in view at its next
+    // quant, and the entity's opacity follows the alpha.
+    int steps = StepUntil(world, [&] { return piece->Alpha() > 0.5f; });
+    wall->Visible(false);
+    world.scene.Step(40);
+    EXPECT_TRUE(wall->Visible());
+    EXPECT_FLOAT_EQ(xEntity::xOpacity::Get(wall), piece->Alpha());
+    steps += 1 + StepUntil(world, [&] { return !piece->appearing; });
     // 0.95 at a quarter a second, less half a quant's step.
     EXPECT_NEAR(steps * 0.04f, 3.8f, 0.1f);
     EXPECT_EQ(piece->Alpha(), 1.0f);
@@ -120,6 +130,31 @@ TEST(BuildingPieceTest, AScaffoldWaitsEightSecondsUnlessForcedAndOnlyOnceItsLeve
     EXPECT_NEAR(waiting * 0.04f, 8.0f, 0.05f);
     const int fading = StepUntil(world, [&] { return Gone(lateLink); });
     EXPECT_NEAR(fading * 0.04f, 3.0f, 0.05f);
+}
+
+// A simulated piece above the height stop stops there; one that is not
+// simulated is left alone at any height.
+TEST(BuildingPieceTest, ASimulatedPieceAboveTheHeightStopStops)
+{
+    SectionWorld world;
+    xEntity::eEntity* house = world.House(100.0f);
+    xEntity::eEntity* flying = world.Place(house, "flying");
+    xEntity::eEntity* still = world.Place(house, "still");
+    world.Of(house)->InitPieces();
+    for (xEntity::eEntity* entity : {flying, still}) {
+        entity->ExtenderCreate("simulator");
+        xEntity::xPhysics::SimulationAble(entity, true);
+        world.PieceOf(entity)->Appear();
+    }
+    world.scene.Step(40);
+    ASSERT_TRUE(xEntity::xPhysics::SimulationTry(flying, xEntity::SR_FORCED, "test"));
+    const Vec3 high(0, 0, Game::Missile::vhMaxHeight + 10.0f);
+    for (xEntity::eEntity* entity : {flying, still})
+        entity->SetPlacement(&high, nullptr);
+    world.scene.Step(40);
+    EXPECT_FALSE(xEntity::xPhysics::Simulating(flying));
+    EXPECT_EQ(world.PieceOf(flying)->Alpha(), 0.0f);
+    EXPECT_GT(world.PieceOf(still)->Alpha(), 0.05f);
 }
 
 TEST(BuildingPieceTest, APieceBrokenOutOfViewOrUnbreakableGoesAtOnce)

@@ -249,6 +249,8 @@ TEST(Opacity, AKeptSlotFollowsItsRequestAndIsClearedWithIt)
     for (int i = 1; i < 6; ++i)  // other owners' requests: the list grows and moves
         *xOpacity::Get(&owners[i], &entity) = 0.9f;
     follows("others added");
+    // The product reads the kept value.
+    EXPECT_FLOAT_EQ(xOpacity::Get(&entity), 0.5f * 0.25f * 0.9f * 0.9f * 0.9f * 0.9f * 0.9f);
     xOpacity::Release(&owners[0], &entity);
     follows("one ahead removed");
     xOpacity::Release(&owners[5], &entity);
