@@ -143,9 +143,16 @@ bool BuildingCondition_AllowedZone::Check(const xEntity::eEntity* building, cons
     if (!prohibited)
         return true;
     const Box area(GetBuildAreaShape(building));
+    // Under a snapshot the zones whose bounds lie apart from the area's are
+    // passed over before their exact test.
+    const BuildAreaSnapshot* snapshot = BuildAreaSnapshot::Current();
+    Vec2 low, high;
+    const bool bounded = snapshot && BuildAreaSnapshot::BoundsOf(area, low, high);
     for (int i = 0; i < prohibited->zones.Size(); ++i) {
         const xHelper::eZone* zone = prohibited->zones.Zone(i);
         const xGeometry::eBoundingObject* shape = zone ? zone->Area() : nullptr;
+        if (bounded && snapshot->ZoneApart(i, shape, low, high))
+            continue;
         if (shape && xGeometry::Intersecting(*shape, static_cast<const xGeometry::eBoundingObject&>(area)))
             return Failed(Name());
     }

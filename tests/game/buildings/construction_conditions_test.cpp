@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/buildings/buildings_build_area_shape.h"
+#include "game/buildings/buildings_build_area_snapshot.h"
 #include "game/buildings/buildings_constructor.h"
 #include "game/buildings/buildings_construction_conditions.h"
 #include "game/buildings/buildings_prohibited_zones.h"
@@ -147,6 +148,59 @@ TEST_F(ConstructionConditionsTest, ProhibitedZonesRefuseTheAreaTheyMeet)
     FailReasons reasons;
     EXPECT_FALSE(Passes("AllowedZone", pattern));
     EXPECT_EQ(reasons.console.Text(), "Condition AllowedZone failed\n");
+}
+
+// Taken into a snapshot, the zones that lie clear of the area are passed
+// over: each answer stays the exact test's, at the edge too, and a zone
+// made anew meanwhile is tested as it now is.
+TEST_F(ConstructionConditionsTest, ProhibitedZonesAnswerAlikeUnderASnapshot)
+{
+    struct Row {
+        const char* kind;
+        float x;
+        float y;
+        float radius;   // a circle's; a square's side for "poly"
+        bool passes;
+    };
+    const Row rows[] = {
+        {"circle", 4.5f, 0, 2.5f, false},    // touches the side
+        {"circle", 4.6f, 0, 2.5f, true},     // just off it
+        {"circle", 4, 4, 2.8f, true},        // in the bounds, off the corner
+        {"circle", 4, 4, 2.9f, false},       // over the corner
+        {"circle", -9, 0, -7.5f, false},     // a negative radius reaches as far
+        {"poly", 2.1f, -0.5f, 1, true},      // a square beside the side
+        {"poly", 1.9f, -0.5f, 1, false},     // over it
+        {"poly", -3.2f, 2.5f, 1, true},      // off a corner
+    };
+    Game::BuildingObserver::Get();
+    auto* zones = Game::ProhibitedBuildingsZones::Get();
+    xEntity::eEntity* pattern = world.Pattern(0, 0, 2);
+    for (const Row& row : rows) {
+        zones->zones.Clear();
+        auto* zone = static_cast<xHelper::eZone*>(zones->zones.Item_Create(row.kind));
+        zone->Id(xHelper::eRemapableId("no_houses"));
+        zone->Position(Vec3(row.x, row.y, 0));
+        if (auto* circle = dynamic_cast<xHelper::eZoneCircle*>(zone))
+            circle->Radius(row.radius);
+        else
+            static_cast<xHelper::eZonePolygonal*>(zone)->Points() = {
+                Vec2(0, 0), Vec2(0, row.radius), Vec2(row.radius, row.radius), Vec2(row.radius, 0)};
+        EXPECT_EQ(Passes("AllowedZone", pattern), row.passes) << row.kind << " " << row.x << " " << row.y;
+        const Game::BuildAreaSnapshot snapshot;
+        ASSERT_EQ(Game::BuildAreaSnapshot::Current(), &snapshot);
+        EXPECT_EQ(Passes("AllowedZone", pattern), row.passes) << row.kind << " " << row.x << " " << row.y;
+    }
+    zones->zones.Clear();
+    auto* far = static_cast<xHelper::eZoneCircle*>(zones->zones.Item_Create("circle"));
+    far->Id(xHelper::eRemapableId("far"));
+    far->Position(Vec3(40, 0, 0));
+    far->Radius(3);
+    const Game::BuildAreaSnapshot snapshot;
+    EXPECT_TRUE(Passes("AllowedZone", pattern));
+    far->Position(Vec3(4, 0, 0));
+    far->UpdateArea();
+    EXPECT_FALSE(Passes("AllowedZone", pattern));
+    zones->zones.Clear();
 }
 
 TEST_F(ConstructionConditionsTest, ABuildingThatNeedsASpecialZoneStandsInsideOneOfItsRaw)
