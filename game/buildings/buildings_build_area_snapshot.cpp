@@ -1,4 +1,4 @@
-// The build areas taken once for a run of placement tests.
+// The build areas taken for a run of placement tests.
 #include "game/buildings/buildings_build_area_snapshot.h"
 
 #include <algorithm>
@@ -10,15 +10,13 @@
 #include "game/buildings/buildings_sewers.h"
 #include "geometry/bounding_object.h"
 #include "geometry/construct.h"
+#include "geometry/dispatch.h"
 #include "geometry/object_type.h"
 #include "geometry/polygon2.h"
 #include "geometry/primitives.h"
 
 namespace Game {
 namespace {
-
-using Entry = BuildAreaSnapshot::Entry;
-using ZoneBounds = BuildAreaSnapshot::ZoneBounds;
 
 // Bounds are kept only for a unit axis, where they hold the whole box;
 // they are widened a little so that rounding never drops a touching pair.
@@ -40,64 +38,27 @@ bool Apart(const Vec2& lowA, const Vec2& highA, const Vec2& lowB, const Vec2& hi
     return highA.x < lowB.x || highB.x < lowA.x || highA.y < lowB.y || highB.y < lowA.y;
 }
 
-// Bounds for the shapes whose exact tests stay inside them: a circle, and a
-// convex polygon of three edges or more (a zone's polygon, turned the way
-// its distance test wants). Other shapes are always tested.
-ZoneBounds TakeZone(const xHelper::eZone* zone)
+// The bounds of the shapes whose exact tests stay inside them: a circle,
+// and a convex polygon of three edges or more (a zone's polygon, turned the
+// way its distance test wants). Other shapes are always tested.
+bool ZoneBox(const xGeometry::eBoundingObject& area, xGeometry::eBox2& box)
 {
-    ZoneBounds taken{zone ? zone->Area() : nullptr, Vec2(0, 0), Vec2(0, 0), false};
-    const xGeometry::eBoundingObject::eConstShape shape =
-        taken.area ? taken.area->Shape() : xGeometry::eBoundingObject::eConstShape{nullptr, nullptr};
+    const xGeometry::eBoundingObject::eConstShape shape = area.Shape();
     if (!shape.first || !shape.second)
-        return taken;
-    xGeometry::eBox2 box{Vec2(0, 0), Vec2(0, 0)};
+        return false;
     if (shape.second->type == xGeometry::type_eCircle2.type) {
         const auto& circle = *static_cast<const xGeometry::eCircle2*>(shape.first);
         const Vec2 reach(std::fabs(circle.radius), std::fabs(circle.radius));
         box = {circle.center - reach, circle.center + reach};
-    } else if (shape.second->type == xGeometry::type_ePolygon2.type) {
-        const auto& polygon = *static_cast<const xGeometry::ePolygon2*>(shape.first);
-        if (polygon.edges.size() < 3 || !(polygon.radius >= 0.0f))
-            return taken;
-        xGeometry::Construct(&box, polygon);
-    } else {
-        return taken;
+        return true;
     }
-    const float margin = 1e-3f * (1.0f + std::fabs(box.min.x) + std::fabs(box.min.y) + std::fabs(box.max.x) +
-                                  std::fabs(box.max.y));
-    taken.low = Vec2(box.min.x - margin, box.min.y - margin);
-    taken.high = Vec2(box.max.x + margin, box.max.y + margin);
-    taken.bounded = true;
-    return taken;
-}
-
-Entry Take(const xEntity::eEntity* entity)
-{
-    Entry entry{entity, xGeometry::eObb2{Vec2(0, 0), Vec2(1, 0), Vec2(0, 0)}, Vec2(0, 0), Vec2(0, 0), false, false};
-    entry.known = FindBuildAreaShape(entity, entry.box);
-    entry.bounded = entry.known && UnitAxis(entry.box);
-    if (entry.bounded)
-        Bounds(entry.box, entry.low, entry.high);
-    return entry;
-}
-
-bool Apart(const Entry& entry, const Vec2& low, const Vec2& high)
-{
-    return entry.bounded && Apart(entry.low, entry.high, low, high);
-}
-
-template <class Shape>
-const xEntity::eEntity* First(const std::vector<Entry>& entries, const Shape& shape, bool bounded, const Vec2& low,
-                              const Vec2& high, const xEntity::eEntity* skip)
-{
-    for (const Entry& entry : entries) {
-        if (!entry.entity || entry.entity == skip || (bounded && Apart(entry, low, high)))
-            continue;
-        const xGeometry::eObb2 box = entry.known ? entry.box : GetBuildAreaShape(entry.entity);
-        if (xGeometry::Intersecting(box, shape))
-            return entry.entity;
-    }
-    return nullptr;
+    if (shape.second->type != xGeometry::type_ePolygon2.type)
+        return false;
+    const auto& polygon = *static_cast<const xGeometry::ePolygon2*>(shape.first);
+    if (polygon.edges.size() < 3 || !(polygon.radius >= 0.0f))
+        return false;
+    xGeometry::Construct(&box, polygon);
+    return true;
 }
 
 }  // namespace
@@ -107,18 +68,30 @@ BuildAreaSnapshot::BuildAreaSnapshot()
     BuildingObserver* observer = BuildingObserver::SE_Find();
     if (!observer)
         return;
-    buildings_.reserve(observer->Buildings().size());
-    sewers_.reserve(Game::Sewers::All().size());
-    for (const xEntity::eEntity* building : observer->Buildings())
-        if (building)
-            buildings_.push_back(Take(building));
-    for (const xEntity::eEntity* sewer : Game::Sewers::All())
-        if (sewer)
-            sewers_.push_back(Take(sewer));
+    const auto list = [](const std::vector<xEntity::eEntity*>& entities, std::vector<Entry>& entries) -> void {
+        entries.reserve(entities.size());
+        for (const xEntity::eEntity* entity : entities)
+            if (entity)
+                entries.push_back({entity, xGeometry::eObb2{Vec2(0, 0), Vec2(1, 0), Vec2(0, 0)}, Vec2(0, 0),
+                                   Vec2(0, 0), false, false, false});
+    };
+    list(observer->Buildings(), buildings_);
+    list(Game::Sewers::All(), sewers_);
     if (const ProhibitedBuildingsZones* prohibited = ProhibitedBuildingsZones::SE_Find()) {
         zones_.reserve(size_t(std::max(prohibited->zones.Size(), 0)));
-        for (int i = 0; i < prohibited->zones.Size(); ++i)
-            zones_.push_back(TakeZone(prohibited->zones.Zone(i)));
+        for (int i = 0; i < prohibited->zones.Size(); ++i) {
+            const xHelper::eZone* zone = prohibited->zones.Zone(i);
+            ZoneBounds taken{zone ? zone->Area() : nullptr, Vec2(0, 0), Vec2(0, 0), false};
+            xGeometry::eBox2 box{Vec2(0, 0), Vec2(0, 0)};
+            if (taken.area && ZoneBox(*taken.area, box)) {
+                const float margin = 1e-3f * (1.0f + std::fabs(box.min.x) + std::fabs(box.min.y) +
+                                              std::fabs(box.max.x) + std::fabs(box.max.y));
+                taken.low = Vec2(box.min.x - margin, box.min.y - margin);
+                taken.high = Vec2(box.max.x + margin, box.max.y + margin);
+                taken.bounded = true;
+            }
+            zones_.push_back(taken);
+        }
     }
     previous_ = observer->snapshot_;
     observer->snapshot_ = this;
@@ -140,6 +113,33 @@ const BuildAreaSnapshot* BuildAreaSnapshot::Current()
     return observer ? observer->snapshot_ : nullptr;
 }
 
+void BuildAreaSnapshot::Take(Entry& entry)
+{
+    entry.taken = true;
+    entry.known = FindBuildAreaShape(entry.entity, entry.box);
+    entry.bounded = entry.known && UnitAxis(entry.box);
+    if (entry.bounded)
+        Bounds(entry.box, entry.low, entry.high);
+}
+
+template <class Shape>
+const xEntity::eEntity* BuildAreaSnapshot::First(eList list, const Shape& shape, bool bounded, const Vec2& low,
+                                                 const Vec2& high, const xEntity::eEntity* skip) const
+{
+    for (Entry& entry : list == eL_Buildings ? buildings_ : sewers_) {
+        if (entry.entity == skip)
+            continue;
+        if (!entry.taken)
+            Take(entry);
+        if (bounded && entry.bounded && Apart(entry.low, entry.high, low, high))
+            continue;
+        const xGeometry::eObb2 box = entry.known ? entry.box : GetBuildAreaShape(entry.entity);
+        if (xGeometry::Intersecting(box, shape))
+            return entry.entity;
+    }
+    return nullptr;
+}
+
 bool BuildAreaSnapshot::BoundsOf(const xGeometry::eObb2& box, Vec2& low, Vec2& high)
 {
     if (!UnitAxis(box))
@@ -148,31 +148,34 @@ bool BuildAreaSnapshot::BoundsOf(const xGeometry::eObb2& box, Vec2& low, Vec2& h
     return true;
 }
 
-bool BuildAreaSnapshot::ZoneApart(int index, const xGeometry::eBoundingObject* area, const Vec2& low,
-                                  const Vec2& high) const
-{
-    if (index < 0 || size_t(index) >= zones_.size())
-        return false;
-    const ZoneBounds& zone = zones_[size_t(index)];
-    return zone.bounded && zone.area == area && Apart(zone.low, zone.high, low, high);
-}
-
-const xEntity::eEntity* BuildAreaSnapshot::FirstMeeting(const std::vector<Entry>& entries,
-                                                        const xGeometry::eObb2& box, const xEntity::eEntity* skip)
+bool BuildAreaSnapshot::MeetsZone(const xGeometry::eObb2& box, const xGeometry::eBoundingObject& shape) const
 {
     Vec2 low, high;
     const bool bounded = BoundsOf(box, low, high);
-    return First(entries, box, bounded, low, high, skip);
+    for (const ZoneBounds& zone : zones_) {
+        if (!zone.area || (bounded && zone.bounded && Apart(zone.low, zone.high, low, high)))
+            continue;
+        if (xGeometry::Intersecting(*zone.area, shape))
+            return true;
+    }
+    return false;
 }
 
-const xEntity::eEntity* BuildAreaSnapshot::FirstMeeting(const std::vector<Entry>& entries,
-                                                        const xGeometry::eCircle2& circle,
-                                                        const xEntity::eEntity* skip)
+const xEntity::eEntity* BuildAreaSnapshot::FirstMeeting(eList list, const xGeometry::eObb2& box,
+                                                        const xEntity::eEntity* skip) const
+{
+    Vec2 low, high;
+    const bool bounded = BoundsOf(box, low, high);
+    return First(list, box, bounded, low, high, skip);
+}
+
+const xEntity::eEntity* BuildAreaSnapshot::FirstMeeting(eList list, const xGeometry::eCircle2& circle,
+                                                        const xEntity::eEntity* skip) const
 {
     const float reach = std::fabs(circle.radius) * 1.001f + 1e-3f;
     const Vec2 low(circle.center.x - reach, circle.center.y - reach);
     const Vec2 high(circle.center.x + reach, circle.center.y + reach);
-    return First(entries, circle, true, low, high, skip);
+    return First(list, circle, true, low, high, skip);
 }
 
 }  // namespace Game

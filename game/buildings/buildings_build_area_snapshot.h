@@ -1,7 +1,8 @@
 #pragma once
-// The build areas of the listed buildings and of the sewers, and the bounds
-// of the prohibited zones, taken once for a run of placement tests in which
-// nothing but the tested building moves. While it lives, the conditions
+// The build areas of the listed buildings and of the sewers (each taken the
+// first time a test reaches it), and the bounds of the prohibited zones,
+// kept for a run of placement tests in which nothing but the tested
+// building moves and no zone changes. While it lives, the conditions
 // "FreeFromOtherBuilding" and "FreeFromSewers" and the place finder's
 // remoteness test read these flat arrays in place of looking every area up
 // through its entity's zones, and "AllowedZone" passes over the zones that
@@ -11,6 +12,8 @@
 //         Game::BuildAreaSnapshot areas;   // the building observer's current one
 //         for (...) constructor->CheckConditions(copy, north, flags);
 //     }
+//     // inside, a condition asks:
+//     snapshot->FirstMeeting(Game::BuildAreaSnapshot::eL_Buildings, widened, copy);
 #include <vector>
 
 #include "game/game_api.h"
@@ -28,6 +31,39 @@ namespace Game {
 
 class GAME_API BuildAreaSnapshot {
 public:
+    // The lists of build areas a snapshot holds.
+    enum eList { eL_Buildings, eL_Sewers };
+
+    // Lists the buildings and the sewers and takes the prohibited zones'
+    // bounds, and becomes the building observer's current snapshot (nothing
+    // without the observer). An area is taken the first time a test reaches
+    // it: the same area, since nothing else moves meanwhile.
+    BuildAreaSnapshot();
+    ~BuildAreaSnapshot();
+    BuildAreaSnapshot(const BuildAreaSnapshot&) = delete;
+    BuildAreaSnapshot& operator=(const BuildAreaSnapshot&) = delete;
+
+    // The observer's current snapshot; null outside one.
+    static const BuildAreaSnapshot* Current();
+
+    // The first entity of the list other than the skipped one whose area
+    // meets the shape, in list order; null for none.
+    const xEntity::eEntity* FirstMeeting(eList list, const xGeometry::eObb2& box, const xEntity::eEntity* skip) const;
+    const xEntity::eEntity* FirstMeeting(eList list, const xGeometry::eCircle2& circle,
+                                         const xEntity::eEntity* skip) const;
+
+    // The number of prohibited zones taken.
+    int Zones() const { return int(zones_.size()); }
+    // Whether a prohibited zone taken meets the area (shape is box as a
+    // bounding object): zones whose bounds lie apart from the box's are
+    // passed over, the others tested exactly, in list order.
+    bool MeetsZone(const xGeometry::eObb2& box, const xGeometry::eBoundingObject& shape) const;
+
+    // The bounds along the world axes of a box with a unit axis, widened a
+    // little; false for another box.
+    static bool BoundsOf(const xGeometry::eObb2& box, Vec2& low, Vec2& high);
+
+private:
     struct Entry {
         const xEntity::eEntity* entity;
         xGeometry::eObb2 box;
@@ -39,8 +75,9 @@ public:
         // (and reports it) as it would without the snapshot.
         bool known;
         bool bounded;
+        // Whether box, bounds and the flags above have been taken.
+        bool taken;
     };
-
     // A prohibited zone's area and its bounds along the world axes;
     // meaningful only with "bounded" (circles and convex polygons).
     struct ZoneBounds {
@@ -50,37 +87,14 @@ public:
         bool bounded;
     };
 
-    // Takes the areas and becomes the building observer's current snapshot
-    // (nothing without the observer).
-    BuildAreaSnapshot();
-    ~BuildAreaSnapshot();
-    BuildAreaSnapshot(const BuildAreaSnapshot&) = delete;
-    BuildAreaSnapshot& operator=(const BuildAreaSnapshot&) = delete;
+    template <class Shape>
+    const xEntity::eEntity* First(eList list, const Shape& shape, bool bounded, const Vec2& low, const Vec2& high,
+                                  const xEntity::eEntity* skip) const;
+    static void Take(Entry& entry);
 
-    // The observer's current snapshot; null outside one.
-    static const BuildAreaSnapshot* Current();
-
-    // The first entry other than the skipped entity whose area meets the
-    // shape, in list order; null for none.
-    static const xEntity::eEntity* FirstMeeting(const std::vector<Entry>& entries, const xGeometry::eObb2& box,
-                                                const xEntity::eEntity* skip);
-    static const xEntity::eEntity* FirstMeeting(const std::vector<Entry>& entries, const xGeometry::eCircle2& circle,
-                                                const xEntity::eEntity* skip);
-
-    // The bounds along the world axes of a box with a unit axis, widened a
-    // little; false for another box.
-    static bool BoundsOf(const xGeometry::eObb2& box, Vec2& low, Vec2& high);
-    // Whether the prohibited zone at index of the list, whose area is the
-    // one given, was taken with bounds that lie apart from low .. high: then
-    // it cannot meet a shape inside them.
-    bool ZoneApart(int index, const xGeometry::eBoundingObject* area, const Vec2& low, const Vec2& high) const;
-
-    const std::vector<Entry>& Buildings() const { return buildings_; }
-    const std::vector<Entry>& Sewers() const { return sewers_; }
-
-private:
-    std::vector<Entry> buildings_;
-    std::vector<Entry> sewers_;
+    // Filled as the tests reach them.
+    mutable std::vector<Entry> buildings_;
+    mutable std::vector<Entry> sewers_;
     std::vector<ZoneBounds> zones_;
     const BuildAreaSnapshot* previous_ = nullptr;
     bool current_ = false;

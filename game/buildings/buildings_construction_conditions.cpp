@@ -143,17 +143,16 @@ bool BuildingCondition_AllowedZone::Check(const xEntity::eEntity* building, cons
     if (!prohibited)
         return true;
     const Box area(GetBuildAreaShape(building));
-    // Under a snapshot the zones whose bounds lie apart from the area's are
-    // passed over before their exact test.
-    const BuildAreaSnapshot* snapshot = BuildAreaSnapshot::Current();
-    Vec2 low, high;
-    const bool bounded = snapshot && BuildAreaSnapshot::BoundsOf(area, low, high);
+    const xGeometry::eBoundingObject& shape = area;
+    // A snapshot passes over the zones whose bounds lie apart from the
+    // area's before their exact test.
+    if (const BuildAreaSnapshot* snapshot = BuildAreaSnapshot::Current();
+        snapshot && snapshot->Zones() == prohibited->zones.Size())
+        return snapshot->MeetsZone(area, shape) ? Failed(Name()) : true;
     for (int i = 0; i < prohibited->zones.Size(); ++i) {
         const xHelper::eZone* zone = prohibited->zones.Zone(i);
-        const xGeometry::eBoundingObject* shape = zone ? zone->Area() : nullptr;
-        if (bounded && snapshot->ZoneApart(i, shape, low, high))
-            continue;
-        if (shape && xGeometry::Intersecting(*shape, static_cast<const xGeometry::eBoundingObject&>(area)))
+        const xGeometry::eBoundingObject* zoneArea = zone ? zone->Area() : nullptr;
+        if (zoneArea && xGeometry::Intersecting(*zoneArea, shape))
             return Failed(Name());
     }
     return true;
@@ -181,7 +180,7 @@ bool BuildingCondition_FreeFromOtherBuilding::Check(const xEntity::eEntity* buil
         return true;
     const xGeometry::eObb2 area = WidenedArea(building);
     if (const BuildAreaSnapshot* snapshot = BuildAreaSnapshot::Current()) {
-        const xEntity::eEntity* other = BuildAreaSnapshot::FirstMeeting(snapshot->Buildings(), area, building);
+        const xEntity::eEntity* other = snapshot->FirstMeeting(BuildAreaSnapshot::eL_Buildings, area, building);
         return other ? FailedBy("FreeFromOtherBuildings", other) : true;
     }
     for (const xEntity::eEntity* other : observer->Buildings())
@@ -195,7 +194,7 @@ bool BuildingCondition_FreeFromSewers::Check(const xEntity::eEntity* building, c
 {
     const xGeometry::eObb2 area = WidenedArea(building);
     if (const BuildAreaSnapshot* snapshot = BuildAreaSnapshot::Current()) {
-        const xEntity::eEntity* sewer = BuildAreaSnapshot::FirstMeeting(snapshot->Sewers(), area, building);
+        const xEntity::eEntity* sewer = snapshot->FirstMeeting(BuildAreaSnapshot::eL_Sewers, area, building);
         return sewer ? FailedBy(Name(), sewer) : true;
     }
     for (const xEntity::eEntity* sewer : Sewers::All())

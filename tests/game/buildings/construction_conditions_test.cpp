@@ -91,6 +91,12 @@ TEST_F(ConstructionConditionsTest, OtherBuildingsAndSewersKeepTheirDistance)
                 row.sewer ? "Condition FreeFromSewers failed. " : "Condition FreeFromOtherBuildings failed. ";
             EXPECT_EQ(said.rfind(line, 0), 0u) << said;
         }
+        // A snapshot's areas answer alike, with the same line.
+        const Game::BuildAreaSnapshot snapshot;
+        ASSERT_EQ(Game::BuildAreaSnapshot::Current(), &snapshot);
+        FailReasons again;
+        EXPECT_EQ(Passes(name, pattern), row.passes) << name << " " << row.apart;
+        EXPECT_EQ(again.console.Text(), said);
     }
 }
 
@@ -151,8 +157,7 @@ TEST_F(ConstructionConditionsTest, ProhibitedZonesRefuseTheAreaTheyMeet)
 }
 
 // Taken into a snapshot, the zones that lie clear of the area are passed
-// over: each answer stays the exact test's, at the edge too, and a zone
-// made anew meanwhile is tested as it now is.
+// over: each answer stays the exact test's, at the edge too.
 TEST_F(ConstructionConditionsTest, ProhibitedZonesAnswerAlikeUnderASnapshot)
 {
     struct Row {
@@ -190,16 +195,6 @@ TEST_F(ConstructionConditionsTest, ProhibitedZonesAnswerAlikeUnderASnapshot)
         ASSERT_EQ(Game::BuildAreaSnapshot::Current(), &snapshot);
         EXPECT_EQ(Passes("AllowedZone", pattern), row.passes) << row.kind << " " << row.x << " " << row.y;
     }
-    zones->zones.Clear();
-    auto* far = static_cast<xHelper::eZoneCircle*>(zones->zones.Item_Create("circle"));
-    far->Id(xHelper::eRemapableId("far"));
-    far->Position(Vec3(40, 0, 0));
-    far->Radius(3);
-    const Game::BuildAreaSnapshot snapshot;
-    EXPECT_TRUE(Passes("AllowedZone", pattern));
-    far->Position(Vec3(4, 0, 0));
-    far->UpdateArea();
-    EXPECT_FALSE(Passes("AllowedZone", pattern));
     zones->zones.Clear();
 }
 
