@@ -5,8 +5,9 @@
 // building moves and no zone changes. While it lives, the conditions
 // "FreeFromOtherBuilding" and "FreeFromSewers" and the place finder's
 // remoteness test read these flat arrays in place of looking every area up
-// through its entity's zones, and "AllowedZone" passes over the zones that
-// lie clear of the tested area before their exact test.
+// through its entity's zones, "AllowedZone" passes over the zones that lie
+// clear of the tested area before their exact test, and "FreeFromUnits"
+// asks the main storage from the leaves about the candidates.
 //
 //     {
 //         Game::BuildAreaSnapshot areas;   // the building observer's current one
@@ -19,6 +20,7 @@
 #include "game/game_api.h"
 #include "geometry/obb2.h"
 #include "geometry/sphere.h"
+#include "scene/spatial/spatial_near_queries.h"
 
 namespace xEntity {
 class eEntity;
@@ -59,6 +61,10 @@ public:
     // passed over, the others tested exactly, in list order.
     bool MeetsZone(const xGeometry::eObb2& box, const xGeometry::eBoundingObject& shape) const;
 
+    // The run's queries of the main storage ("FreeFromUnits" asks them):
+    // its candidates stand near one another.
+    xSpatial::eNearQueries& NearQueries() const { return near_; }
+
     // The bounds along the world axes of a box with a unit axis, widened a
     // little; false for another box.
     static bool BoundsOf(const xGeometry::eObb2& box, Vec2& low, Vec2& high);
@@ -96,6 +102,9 @@ private:
     mutable std::vector<Entry> buildings_;
     mutable std::vector<Entry> sewers_;
     std::vector<ZoneBounds> zones_;
+    // A region about as wide as a place finder's candidates of one quant
+    // spread.
+    mutable xSpatial::eNearQueries near_{64.0f};
     const BuildAreaSnapshot* previous_ = nullptr;
     bool current_ = false;
 };

@@ -162,7 +162,12 @@ bool BuildingCondition_FreeFromUnits::Check(const xEntity::eEntity* building, co
                                             uint32_t) const
 {
     const Box area(GetBuildAreaShape(building));
-    for (const xSpatial::eArea* found : xSpatial::_IntersectMain(&area, ~0u, building)) {
+    std::vector<const xSpatial::eArea*> inside;
+    if (const BuildAreaSnapshot* snapshot = BuildAreaSnapshot::Current())
+        snapshot->NearQueries().IntersectMain(&area, ~0u, building, inside);
+    else
+        inside = xSpatial::_IntersectMain(&area, ~0u, building);
+    for (const xSpatial::eArea* found : inside) {
         const xEntity::eEntity* entity = found ? found->Owner() : nullptr;
         if (!entity || entity == building || !EntityClasses::IsUnit(entity))
             continue;

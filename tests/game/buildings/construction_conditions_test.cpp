@@ -1,6 +1,7 @@
 // The construction conditions a pattern meets where it stands.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "game/buildings/buildings_build_area_shape.h"
@@ -50,18 +51,28 @@ protected:
     PlacingWorld world;
 };
 
+// Alike under a snapshot, where the units' queries of one run share their
+// leaves: a unit filed meanwhile is found.
 TEST_F(ConstructionConditionsTest, OnlyUnitsOfAnotherKingdomInTheAreaBlock)
 {
-    xEntity::eEntity* pattern = world.Pattern(0, 0, 3);
-    world.Unit(1, 1, "north");
-    world.Unit(8, 0, "south");   // outside the area
-    EXPECT_TRUE(Passes("FreeFromUnits", pattern));
-    xEntity::eEntity* foe = world.Unit(-1, 0, "south");
-    FailReasons reasons;
-    EXPECT_FALSE(Passes("FreeFromUnits", pattern));
-    EXPECT_EQ(reasons.console.Text(), "Condition FreeFromUnits failed. " + Utility::DescribeEntity(foe) + "\n");
-    // For the south the north's unit blocks in turn.
-    EXPECT_FALSE(Passes("FreeFromUnits", pattern, Game::KingdomDescriptor(eTag("south"))));
+    for (const bool snapshot : {false, true}) {
+        PlacingWorld city;
+        Game::BuildingObserver::Get();
+        std::optional<Game::BuildAreaSnapshot> areas;
+        if (snapshot)
+            areas.emplace();
+        EXPECT_EQ(Game::BuildAreaSnapshot::Current(), snapshot ? &*areas : nullptr);
+        xEntity::eEntity* pattern = city.Pattern(0, 0, 3);
+        city.Unit(1, 1, "north");
+        city.Unit(8, 0, "south");   // outside the area
+        EXPECT_TRUE(Passes("FreeFromUnits", pattern)) << snapshot;
+        xEntity::eEntity* foe = city.Unit(-1, 0, "south");
+        FailReasons reasons;
+        EXPECT_FALSE(Passes("FreeFromUnits", pattern)) << snapshot;
+        EXPECT_EQ(reasons.console.Text(), "Condition FreeFromUnits failed. " + Utility::DescribeEntity(foe) + "\n");
+        // For the south the north's unit blocks in turn.
+        EXPECT_FALSE(Passes("FreeFromUnits", pattern, Game::KingdomDescriptor(eTag("south")))) << snapshot;
+    }
 }
 
 // Two squares of half extent 2: only the placed one's area is widened by
