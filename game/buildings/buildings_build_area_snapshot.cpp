@@ -68,12 +68,9 @@ BuildAreaSnapshot::BuildAreaSnapshot()
     BuildingObserver* observer = BuildingObserver::SE_Find();
     if (!observer)
         return;
-    const auto list = [](const std::vector<xEntity::eEntity*>& entities, std::vector<Entry>& entries) -> void {
-        entries.reserve(entities.size());
-        for (const xEntity::eEntity* entity : entities)
-            if (entity)
-                entries.push_back({entity, xGeometry::eObb2{Vec2(0, 0), Vec2(1, 0), Vec2(0, 0)}, Vec2(0, 0),
-                                   Vec2(0, 0), false, false, false});
+    const auto list = [](const std::vector<xEntity::eEntity*>& entities, List& into) -> void {
+        into.entities = &entities;
+        into.taken.reserve(entities.size());
     };
     list(observer->Buildings(), buildings_);
     list(Game::Sewers::All(), sewers_);
@@ -113,10 +110,10 @@ const BuildAreaSnapshot* BuildAreaSnapshot::Current()
     return observer ? observer->snapshot_ : nullptr;
 }
 
-void BuildAreaSnapshot::Take(Entry& entry)
+void BuildAreaSnapshot::Take(const xEntity::eEntity* entity, Entry& entry)
 {
     entry.taken = true;
-    entry.known = FindBuildAreaShape(entry.entity, entry.box);
+    entry.known = FindBuildAreaShape(entity, entry.box);
     entry.bounded = entry.known && UnitAxis(entry.box);
     if (entry.bounded)
         Bounds(entry.box, entry.low, entry.high);
@@ -126,16 +123,24 @@ template <class Shape>
 const xEntity::eEntity* BuildAreaSnapshot::First(eList list, const Shape& shape, bool bounded, const Vec2& low,
                                                  const Vec2& high, const xEntity::eEntity* skip) const
 {
-    for (Entry& entry : list == eL_Buildings ? buildings_ : sewers_) {
-        if (entry.entity == skip)
+    List& from = list == eL_Buildings ? buildings_ : sewers_;
+    if (!from.entities)
+        return nullptr;
+    const std::vector<xEntity::eEntity*>& entities = *from.entities;
+    for (size_t i = 0; i < entities.size(); ++i) {
+        const xEntity::eEntity* entity = entities[i];
+        if (!entity || entity == skip)
             continue;
+        if (from.taken.size() <= i)
+            from.taken.resize(i + 1);
+        Entry& entry = from.taken[i];
         if (!entry.taken)
-            Take(entry);
+            Take(entity, entry);
         if (bounded && entry.bounded && Apart(entry.low, entry.high, low, high))
             continue;
-        const xGeometry::eObb2 box = entry.known ? entry.box : GetBuildAreaShape(entry.entity);
+        const xGeometry::eObb2 box = entry.known ? entry.box : GetBuildAreaShape(entity);
         if (xGeometry::Intersecting(box, shape))
-            return entry.entity;
+            return entity;
     }
     return nullptr;
 }

@@ -36,10 +36,11 @@ public:
     // The lists of build areas a snapshot holds.
     enum eList { eL_Buildings, eL_Sewers };
 
-    // Lists the buildings and the sewers and takes the prohibited zones'
-    // bounds, and becomes the building observer's current snapshot (nothing
-    // without the observer). An area is taken the first time a test reaches
-    // it: the same area, since nothing else moves meanwhile.
+    // Finds the lists of the buildings and of the sewers, takes the
+    // prohibited zones' bounds, and becomes the building observer's current
+    // snapshot (nothing without the observer). An area is taken the first
+    // time a test reaches it: the same area, since nothing else moves and
+    // neither list changes meanwhile.
     BuildAreaSnapshot();
     ~BuildAreaSnapshot();
     BuildAreaSnapshot(const BuildAreaSnapshot&) = delete;
@@ -70,19 +71,25 @@ public:
     static bool BoundsOf(const xGeometry::eObb2& box, Vec2& low, Vec2& high);
 
 private:
+    // What is taken of one entity of a list.
     struct Entry {
-        const xEntity::eEntity* entity;
-        xGeometry::eObb2 box;
         // The box's bounds along the world axes; meaningful only with
         // "bounded" (a box with a unit axis).
-        Vec2 low;
-        Vec2 high;
+        Vec2 low{0, 0};
+        Vec2 high{0, 0};
+        xGeometry::eObb2 box{Vec2(0, 0), Vec2(1, 0), Vec2(0, 0)};
         // False for an entity without its area: a test looks it up again
         // (and reports it) as it would without the snapshot.
-        bool known;
-        bool bounded;
-        // Whether box, bounds and the flags above have been taken.
-        bool taken;
+        bool known = false;
+        bool bounded = false;
+        // Whether the fields above have been taken.
+        bool taken = false;
+    };
+    // The observer's (or the sewers') list of entities, and by position
+    // what has been taken of those a test has reached.
+    struct List {
+        const std::vector<xEntity::eEntity*>* entities = nullptr;
+        std::vector<Entry> taken;
     };
     // A prohibited zone's area and its bounds along the world axes;
     // meaningful only with "bounded" (circles and convex polygons).
@@ -96,11 +103,11 @@ private:
     template <class Shape>
     const xEntity::eEntity* First(eList list, const Shape& shape, bool bounded, const Vec2& low, const Vec2& high,
                                   const xEntity::eEntity* skip) const;
-    static void Take(Entry& entry);
+    static void Take(const xEntity::eEntity* entity, Entry& entry);
 
     // Filled as the tests reach them.
-    mutable std::vector<Entry> buildings_;
-    mutable std::vector<Entry> sewers_;
+    mutable List buildings_;
+    mutable List sewers_;
     std::vector<ZoneBounds> zones_;
     // A region about as wide as a place finder's candidates of one quant
     // spread.
