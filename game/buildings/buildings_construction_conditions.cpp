@@ -143,10 +143,16 @@ bool BuildingCondition_AllowedZone::Check(const xEntity::eEntity* building, cons
     if (!prohibited)
         return true;
     const Box area(GetBuildAreaShape(building));
+    const xGeometry::eBoundingObject& shape = area;
+    // A snapshot passes over the zones whose bounds lie apart from the
+    // area's before their exact test.
+    if (const BuildAreaSnapshot* snapshot = BuildAreaSnapshot::Current();
+        snapshot && snapshot->Zones() == prohibited->zones.Size())
+        return snapshot->MeetsZone(area, shape) ? Failed(Name()) : true;
     for (int i = 0; i < prohibited->zones.Size(); ++i) {
         const xHelper::eZone* zone = prohibited->zones.Zone(i);
-        const xGeometry::eBoundingObject* shape = zone ? zone->Area() : nullptr;
-        if (shape && xGeometry::Intersecting(*shape, static_cast<const xGeometry::eBoundingObject&>(area)))
+        const xGeometry::eBoundingObject* zoneArea = zone ? zone->Area() : nullptr;
+        if (zoneArea && xGeometry::Intersecting(*zoneArea, shape))
             return Failed(Name());
     }
     return true;
@@ -156,7 +162,12 @@ bool BuildingCondition_FreeFromUnits::Check(const xEntity::eEntity* building, co
                                             uint32_t) const
 {
     const Box area(GetBuildAreaShape(building));
-    for (const xSpatial::eArea* found : xSpatial::_IntersectMain(&area, ~0u, building)) {
+    std::vector<const xSpatial::eArea*> inside;
+    if (const BuildAreaSnapshot* snapshot = BuildAreaSnapshot::Current())
+        snapshot->NearQueries().IntersectMain(&area, ~0u, building, inside);
+    else
+        inside = xSpatial::_IntersectMain(&area, ~0u, building);
+    for (const xSpatial::eArea* found : inside) {
         const xEntity::eEntity* entity = found ? found->Owner() : nullptr;
         if (!entity || entity == building || !EntityClasses::IsUnit(entity))
             continue;
@@ -174,7 +185,7 @@ bool BuildingCondition_FreeFromOtherBuilding::Check(const xEntity::eEntity* buil
         return true;
     const xGeometry::eObb2 area = WidenedArea(building);
     if (const BuildAreaSnapshot* snapshot = BuildAreaSnapshot::Current()) {
-        const xEntity::eEntity* other = BuildAreaSnapshot::FirstMeeting(snapshot->Buildings(), area, building);
+        const xEntity::eEntity* other = snapshot->FirstMeeting(BuildAreaSnapshot::eL_Buildings, area, building);
         return other ? FailedBy("FreeFromOtherBuildings", other) : true;
     }
     for (const xEntity::eEntity* other : observer->Buildings())
@@ -188,7 +199,7 @@ bool BuildingCondition_FreeFromSewers::Check(const xEntity::eEntity* building, c
 {
     const xGeometry::eObb2 area = WidenedArea(building);
     if (const BuildAreaSnapshot* snapshot = BuildAreaSnapshot::Current()) {
-        const xEntity::eEntity* sewer = BuildAreaSnapshot::FirstMeeting(snapshot->Sewers(), area, building);
+        const xEntity::eEntity* sewer = snapshot->FirstMeeting(BuildAreaSnapshot::eL_Sewers, area, building);
         return sewer ? FailedBy(Name(), sewer) : true;
     }
     for (const xEntity::eEntity* sewer : Sewers::All())

@@ -158,7 +158,7 @@ private:
             return true;
         const xGeometry::eCircle2 clearance{Vec2(candidate.x, candidate.y), remoteness_};
         if (const BuildAreaSnapshot* snapshot = BuildAreaSnapshot::Current()) {
-            if (BuildAreaSnapshot::FirstMeeting(snapshot->Buildings(), clearance, nullptr))
+            if (snapshot->FirstMeeting(BuildAreaSnapshot::eL_Buildings, clearance, nullptr))
                 return false;
         } else if (const BuildingObserver* observer = BuildingObserver::SE_Find()) {
             for (const xEntity::eEntity* building : const_cast<BuildingObserver*>(observer)->Buildings())

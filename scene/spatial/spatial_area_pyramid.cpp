@@ -20,6 +20,14 @@ eBox3 BoxOf(const eArea& area)
     return {Vec3(area.X().begin, area.Y().begin, area.Z().begin), Vec3(area.X().end, area.Y().end, area.Z().end)};
 }
 
+eSpan SpanOf(const eArea& area) { return {area.X().begin, area.Y().begin, area.X().end, area.Y().end}; }
+
+// The ground part of Overlap: false whenever Overlap is.
+bool Across(const eSpan& span, const eBox3& box)
+{
+    return span.minX <= box.max.x && box.min.x <= span.maxX && span.minY <= box.max.y && box.min.y <= span.maxY;
+}
+
 void Include(eBox3& box, const eBox3& more)
 {
     box.min = Vec3(std::min(box.min.x, more.min.x), std::min(box.min.y, more.min.y), std::min(box.min.z, more.min.z));
@@ -71,7 +79,9 @@ void ePyramid::Reset()
         leaves_[size_t(i)] = eLeaf{};
     // The entries keep their memory for the areas filed next.
     entries_.clear();
+    spans_.clear();
     free_ = -1;
+    ++stamp_;
 }
 
 int32_t ePyramid::Find(const eIndex& leaf, const eArea* area) const
@@ -90,9 +100,12 @@ void ePyramid::Link(const eIndex& index, uint32_t word, eArea* area)
     } else {
         at = int32_t(entries_.size());
         entries_.emplace_back();
+        spans_.emplace_back();
     }
+    ++stamp_;
     eLeaf& leaf = GetLeaf(index);
     entries_[size_t(at)] = {word, area, -1, leaf.last};
+    spans_[size_t(at)] = SpanOf(*area);
     if (leaf.last >= 0)
         entries_[size_t(leaf.last)].next = at;
     else
@@ -103,6 +116,7 @@ void ePyramid::Link(const eIndex& index, uint32_t word, eArea* area)
 
 void ePyramid::Unlink(const eIndex& index, int32_t at)
 {
+    ++stamp_;
     eLeaf& leaf = GetLeaf(index);
     eEntry& entry = entries_[size_t(at)];
     if (entry.prev >= 0)
@@ -144,11 +158,13 @@ void ePyramid::Move(eArea* area, const Vec2& from, const Vec2& to)
     if (!Valid())
         return;
     eIndex old, now;
+    ++stamp_;
     GetLeafIndex(old, from);
     GetLeafIndex(now, to);
     const int32_t entry = Find(old, area);
     if (old.x == now.x && old.y == now.y && entry >= 0) {
         entries_[size_t(entry)].word = Word(*area);
+        spans_[size_t(entry)] = SpanOf(*area);
         Recompute(old);
         return;
     }
@@ -166,8 +182,11 @@ void ePyramid::Refresh(const eArea* area)
         return;
     eIndex index;
     GetLeafIndex(index, Centre(*area));
-    if (const int32_t entry = Find(index, area); entry >= 0)
+    if (const int32_t entry = Find(index, area); entry >= 0) {
         entries_[size_t(entry)].word = Word(*area);
+        spans_[size_t(entry)] = SpanOf(*area);
+        ++stamp_;
+    }
 }
 
 void ePyramid::Recompute(eIndex index)
@@ -225,22 +244,35 @@ void ePyramid::Query(const xGeometry::eBoundingObject& shape, uint32_t mask, std
     Visit({0, 0, 0}, shape, meets, box, mask, CanInclude(shape), out);
 }
 
+bool ePyramid::Open(const eIndex& index, const eBox3& box, uint32_t mask) const
+{
+    const eNode& node = GetNode(index);
+    return node.count != 0 && (node.kinds & mask) && Overlap(node.box, box);
+}
+
 void ePyramid::Visit(const eIndex& index, const xGeometry::eBoundingObject& shape, const xInternal::eMeetsOne& meets,
                      const eBox3& box, uint32_t mask, bool canInclude, std::vector<const eArea*>& out) const
 {
-    const eNode& node = GetNode(index);
-    if (node.count == 0 || !(node.kinds & mask) || !Overlap(node.box, box))
-        return;
-    if (index.level < leafLevel_) {
-        for (int32_t dy = 0; dy < 2; ++dy)
-            for (int32_t dx = 0; dx < 2; ++dx)
-                Visit({2 * index.x + dx, 2 * index.y + dy, index.level + 1}, shape, meets, box, mask, canInclude,
-                      out);
+    if (index.level == leafLevel_) {
+        VisitLeaf(index, shape, meets, box, mask, canInclude, out);
         return;
     }
+    if (!Open(index, box, mask))
+        return;
+    for (int32_t dy = 0; dy < 2; ++dy)
+        for (int32_t dx = 0; dx < 2; ++dx)
+            Visit({2 * index.x + dx, 2 * index.y + dy, index.level + 1}, shape, meets, box, mask, canInclude, out);
+}
+
+void ePyramid::VisitLeaf(const eIndex& index, const xGeometry::eBoundingObject& shape,
+                         const xInternal::eMeetsOne& meets, const eBox3& box, uint32_t mask, bool canInclude,
+                         std::vector<const eArea*>& out) const
+{
+    if (!Open(index, box, mask))
+        return;
     bool whole = false;
     if (canInclude) {
-        const xGeometry::eBoundingTemplate<eBox3> leafBox(node.box);
+        const xGeometry::eBoundingTemplate<eBox3> leafBox(GetNode(index).box);
         whole = xGeometry::Including(shape, leafBox);
     }
     for (int32_t at = GetLeaf(index).first; at >= 0; at = entries_[size_t(at)].next) {
@@ -251,9 +283,41 @@ void ePyramid::Visit(const eIndex& index, const xGeometry::eBoundingObject& shap
         // must meet the shape's box too, as the sweep asks of filed areas.
         // A special box meets whatever its extent does, so without this a
         // query answered it for the whole leaf.
-        if (whole || (entry.area->Bound() && Overlap(BoxOf(*entry.area), box) && meets(*entry.area->Bound())))
+        if (whole || (Across(spans_[size_t(at)], box) && entry.area->Bound() && Overlap(BoxOf(*entry.area), box) &&
+                      meets(*entry.area->Bound())))
             out.push_back(entry.area);
     }
+}
+
+void ePyramid::Leaves(const eBox3& box, uint32_t mask, std::vector<eIndex>& out) const
+{
+    out.clear();
+    if (Valid())
+        CollectLeaves({0, 0, 0}, box, mask, out);
+}
+
+void ePyramid::CollectLeaves(const eIndex& index, const eBox3& box, uint32_t mask, std::vector<eIndex>& out) const
+{
+    if (!Open(index, box, mask))
+        return;
+    if (index.level == leafLevel_) {
+        out.push_back(index);
+        return;
+    }
+    for (int32_t dy = 0; dy < 2; ++dy)
+        for (int32_t dx = 0; dx < 2; ++dx)
+            CollectLeaves({2 * index.x + dx, 2 * index.y + dy, index.level + 1}, box, mask, out);
+}
+
+void ePyramid::Query(const xGeometry::eBoundingObject& shape, const eBox3& box, uint32_t mask,
+                     const std::vector<eIndex>& leaves, std::vector<const eArea*>& out) const
+{
+    if (!Valid())
+        return;
+    const xInternal::eMeetsOne meets(shape);
+    const bool canInclude = CanInclude(shape);
+    for (const eIndex& leaf : leaves)
+        VisitLeaf(leaf, shape, meets, box, mask, canInclude, out);
 }
 
 size_t ePyramid::MemoryGap() const
@@ -263,7 +327,7 @@ size_t ePyramid::MemoryGap() const
         bytes += size_t(NodesOnLayer(level)) * sizeof(eNode);
     if (Valid())
         bytes += size_t(NodesOnLayer(leafLevel_)) * sizeof(eLeaf);
-    return bytes + entries_.capacity() * sizeof(eEntry);
+    return bytes + entries_.capacity() * sizeof(eEntry) + spans_.capacity() * sizeof(eSpan);
 }
 
 }  // namespace xSpatial::xArea

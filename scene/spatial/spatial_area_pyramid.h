@@ -47,6 +47,16 @@ struct eEntry {
     int32_t prev = -1;
 };
 
+// An entry's area's stored extent on the ground axes, as the pyramid was
+// last told of it, beside the entries so that a query passes over the
+// areas it does not meet without reading them.
+struct eSpan {
+    float minX = 0;
+    float minY = 0;
+    float maxX = 0;
+    float maxY = 0;
+};
+
 // A leaf's entries in the order they came, linked through the pyramid's
 // entries, so that moving an area from leaf to leaf allocates nothing.
 struct eLeaf {
@@ -67,11 +77,23 @@ public:
     // The area's centre moved from one point to another; its entry word is
     // refreshed on the way.
     void Move(eArea* area, const Vec2& from, const Vec2& to);
-    // Rewrites the entry word of the area from its kind and active flag.
+    // Rewrites the entry word of the area from its kind and active flag,
+    // and the span of its entry.
     void Refresh(const eArea* area);
     // Appends every active area under the tree whose kind meets mask and
     // that meets shape; a leaf whose box shape includes is taken whole.
     void Query(const xGeometry::eBoundingObject& shape, uint32_t mask, std::vector<const eArea*>& out) const;
+    // The leaves, in the order Query visits them, that a query of the mask
+    // for a shape whose box is box would visit.
+    void Leaves(const xGeometry::eBox3& box, uint32_t mask, std::vector<eIndex>& out) const;
+    // Query for a shape whose box is box, visiting only the leaves given:
+    // the same answer when they are the Leaves of a box that holds it and
+    // the Stamp has not changed since.
+    void Query(const xGeometry::eBoundingObject& shape, const xGeometry::eBox3& box, uint32_t mask,
+               const std::vector<eIndex>& leaves, std::vector<const eArea*>& out) const;
+    // Changes with every change of what a query may answer (an entry added,
+    // moved, taken out or refreshed, the whole emptied).
+    uint64_t Stamp() const { return stamp_; }
 
     // The centre of an area's stored X and Y extent.
     static Vec2 Centre(const eArea& area);
@@ -90,11 +112,20 @@ private:
     void Unlink(const eIndex& leaf, int32_t entry);
     void Visit(const eIndex& index, const xGeometry::eBoundingObject& shape, const xInternal::eMeetsOne& meets,
                const xGeometry::eBox3& box, uint32_t mask, bool canInclude, std::vector<const eArea*>& out) const;
+    // Visit's test of a node of any level, and its work at a leaf.
+    bool Open(const eIndex& index, const xGeometry::eBox3& box, uint32_t mask) const;
+    void VisitLeaf(const eIndex& index, const xGeometry::eBoundingObject& shape, const xInternal::eMeetsOne& meets,
+                   const xGeometry::eBox3& box, uint32_t mask, bool canInclude, std::vector<const eArea*>& out) const;
+    void CollectLeaves(const eIndex& index, const xGeometry::eBox3& box, uint32_t mask,
+                       std::vector<eIndex>& out) const;
 
     // Every leaf's entries, and the first free one: kept at the high-water
     // mark, never given back while the pyramid lives.
     std::vector<eEntry> entries_;
+    // The span of each entry, by the same index.
+    std::vector<eSpan> spans_;
     int32_t free_ = -1;
+    uint64_t stamp_ = 0;
 };
 
 }  // namespace xArea

@@ -1,9 +1,11 @@
 // The construction conditions a pattern meets where it stands.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "game/buildings/buildings_build_area_shape.h"
+#include "game/buildings/buildings_build_area_snapshot.h"
 #include "game/buildings/buildings_constructor.h"
 #include "game/buildings/buildings_construction_conditions.h"
 #include "game/buildings/buildings_prohibited_zones.h"
@@ -49,18 +51,28 @@ protected:
     PlacingWorld world;
 };
 
+// Alike under a snapshot, where the units' queries of one run share their
+// leaves: a unit filed meanwhile is found.
 TEST_F(ConstructionConditionsTest, OnlyUnitsOfAnotherKingdomInTheAreaBlock)
 {
-    xEntity::eEntity* pattern = world.Pattern(0, 0, 3);
-    world.Unit(1, 1, "north");
-    world.Unit(8, 0, "south");   // outside the area
-    EXPECT_TRUE(Passes("FreeFromUnits", pattern));
-    xEntity::eEntity* foe = world.Unit(-1, 0, "south");
-    FailReasons reasons;
-    EXPECT_FALSE(Passes("FreeFromUnits", pattern));
-    EXPECT_EQ(reasons.console.Text(), "Condition FreeFromUnits failed. " + Utility::DescribeEntity(foe) + "\n");
-    // For the south the north's unit blocks in turn.
-    EXPECT_FALSE(Passes("FreeFromUnits", pattern, Game::KingdomDescriptor(eTag("south"))));
+    for (const bool snapshot : {false, true}) {
+        PlacingWorld city;
+        Game::BuildingObserver::Get();
+        std::optional<Game::BuildAreaSnapshot> areas;
+        if (snapshot)
+            areas.emplace();
+        EXPECT_EQ(Game::BuildAreaSnapshot::Current(), snapshot ? &*areas : nullptr);
+        xEntity::eEntity* pattern = city.Pattern(0, 0, 3);
+        city.Unit(1, 1, "north");
+        city.Unit(8, 0, "south");   // outside the area
+        EXPECT_TRUE(Passes("FreeFromUnits", pattern)) << snapshot;
+        xEntity::eEntity* foe = city.Unit(-1, 0, "south");
+        FailReasons reasons;
+        EXPECT_FALSE(Passes("FreeFromUnits", pattern)) << snapshot;
+        EXPECT_EQ(reasons.console.Text(), "Condition FreeFromUnits failed. " + Utility::DescribeEntity(foe) + "\n");
+        // For the south the north's unit blocks in turn.
+        EXPECT_FALSE(Passes("FreeFromUnits", pattern, Game::KingdomDescriptor(eTag("south")))) << snapshot;
+    }
 }
 
 // Two squares of half extent 2: only the placed one's area is widened by
@@ -90,6 +102,12 @@ TEST_F(ConstructionConditionsTest, OtherBuildingsAndSewersKeepTheirDistance)
                 row.sewer ? "Condition FreeFromSewers failed. " : "Condition FreeFromOtherBuildings failed. ";
             EXPECT_EQ(said.rfind(line, 0), 0u) << said;
         }
+        // A snapshot's areas answer alike, with the same line.
+        const Game::BuildAreaSnapshot snapshot;
+        ASSERT_EQ(Game::BuildAreaSnapshot::Current(), &snapshot);
+        FailReasons again;
+        EXPECT_EQ(Passes(name, pattern), row.passes) << name << " " << row.apart;
+        EXPECT_EQ(again.console.Text(), said);
     }
 }
 
@@ -147,6 +165,48 @@ TEST_F(ConstructionConditionsTest, ProhibitedZonesRefuseTheAreaTheyMeet)
     FailReasons reasons;
     EXPECT_FALSE(Passes("AllowedZone", pattern));
     EXPECT_EQ(reasons.console.Text(), "Condition AllowedZone failed\n");
+}
+
+// Taken into a snapshot, the zones that lie clear of the area are passed
+// over: each answer stays the exact test's, at the edge too.
+TEST_F(ConstructionConditionsTest, ProhibitedZonesAnswerAlikeUnderASnapshot)
+{
+    struct Row {
+        const char* kind;
+        float x;
+        float y;
+        float radius;   // a circle's; a square's side for "poly"
+        bool passes;
+    };
+    const Row rows[] = {
+        {"circle", 4.5f, 0, 2.5f, false},    // touches the side
+        {"circle", 4.6f, 0, 2.5f, true},     // just off it
+        {"circle", 4, 4, 2.8f, true},        // in the bounds, off the corner
+        {"circle", 4, 4, 2.9f, false},       // over the corner
+        {"circle", -9, 0, -7.5f, false},     // a negative radius reaches as far
+        {"poly", 2.1f, -0.5f, 1, true},      // a square beside the side
+        {"poly", 1.9f, -0.5f, 1, false},     // over it
+        {"poly", -3.2f, 2.5f, 1, true},      // off a corner
+    };
+    Game::BuildingObserver::Get();
+    auto* zones = Game::ProhibitedBuildingsZones::Get();
+    xEntity::eEntity* pattern = world.Pattern(0, 0, 2);
+    for (const Row& row : rows) {
+        zones->zones.Clear();
+        auto* zone = static_cast<xHelper::eZone*>(zones->zones.Item_Create(row.kind));
+        zone->Id(xHelper::eRemapableId("no_houses"));
+        zone->Position(Vec3(row.x, row.y, 0));
+        if (auto* circle = dynamic_cast<xHelper::eZoneCircle*>(zone))
+            circle->Radius(row.radius);
+        else
+            static_cast<xHelper::eZonePolygonal*>(zone)->Points() = {
+                Vec2(0, 0), Vec2(0, row.radius), Vec2(row.radius, row.radius), Vec2(row.radius, 0)};
+        EXPECT_EQ(Passes("AllowedZone", pattern), row.passes) << row.kind << " " << row.x << " " << row.y;
+        const Game::BuildAreaSnapshot snapshot;
+        ASSERT_EQ(Game::BuildAreaSnapshot::Current(), &snapshot);
+        EXPECT_EQ(Passes("AllowedZone", pattern), row.passes) << row.kind << " " << row.x << " " << row.y;
+    }
+    zones->zones.Clear();
 }
 
 TEST_F(ConstructionConditionsTest, ABuildingThatNeedsASpecialZoneStandsInsideOneOfItsRaw)

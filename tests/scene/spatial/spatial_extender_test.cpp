@@ -1,4 +1,5 @@
 #include "scene/spatial/spatial_extender.h"
+#include "scene/spatial/spatial_near_queries.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -92,6 +93,39 @@ TEST_F(SpatialExtenderTest, MainQueryLeavesOutTheExcludedEntity)
         EXPECT_EQ(xSpatial::_IntersectMain(&all, test.mask, test.exclude), expected) << test.mask;
     }
     EXPECT_TRUE(xSpatial::_IntersectMain(nullptr, 3, nullptr).empty());
+}
+
+// A run of near queries answers as the plain query does: inside its region,
+// beyond it, for another mask, and after an area moves into a leaf that was
+// empty when the run gathered its leaves.
+TEST_F(SpatialExtenderTest, NearQueriesAnswerAsThePlainQuery)
+{
+    // Over a ground of many leaves.
+    for (eArea& area : areas)
+        area.Remove();
+    xSpatial::MainStorage()->Create({Vec2(-500, -500), Vec2(500, 500)}, 2000);
+    for (eArea& area : areas)
+        area.Insert(-1);
+    const Vec3 far(300, 0, 0);
+    xSpatial::eNearQueries near(1000);
+    std::vector<const eArea*> found;
+    const auto same = [&](const eSphere& shape, uint32_t mask, const xEntity::eEntity* exclude) -> void {
+        near.IntersectMain(&shape, mask, exclude, found);
+        EXPECT_EQ(found, xSpatial::_IntersectMain(&shape, mask, exclude)) << shape.center.x << " " << mask;
+    };
+    same(Sphere(Vec3(1.5f, 0, 0), 3), 3, nullptr);
+    same(Sphere(Vec3(0, 0, 0), 0.5f), 1, nullptr);
+    same(Sphere(Vec3(1.5f, 0, 0), 3), 3, &unit);
+    same(Sphere(Vec3(2, 0, 0), 0.5f), 2, nullptr);
+    same(Sphere(far, 1), 3, nullptr);
+    EXPECT_TRUE(found.empty());
+    shapes[3].center = far;
+    areas[3].Update();
+    same(Sphere(far, 1), 3, nullptr);
+    EXPECT_EQ(found, std::vector<const eArea*>{&areas[3]});
+    same(Sphere(Vec3(1.5f, 0, 0), 3), 3, nullptr);
+    near.IntersectMain(nullptr, 3, nullptr, found);
+    EXPECT_TRUE(found.empty());
 }
 
 // A caller may query again while it walks a result: each call has its own.
