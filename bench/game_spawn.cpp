@@ -18,14 +18,13 @@
 #include <chrono>
 #include <vector>
 
-#include "base/global_module.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
-#include "game/engine_control/engine_control_registration.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
 #include "game/spawn/spawn_entity_spawner.h"
 #include "heap_counting.h"
 #include "loombase/quant.h"
+#include "game_mode_scene.h"
 #include "quant_beside_floor.h"
 #include "scene/bone/bone.h"
 #include "scene/bone/bone_skeleton.h"
@@ -35,7 +34,6 @@
 #include "scene/entity/entity_raw.h"
 #include "scene/scene/scene.h"
 #include "scene_quant_floor.h"
-#include "tests/support/start_modules.h"
 
 namespace {
 
@@ -73,23 +71,13 @@ struct ScheduleFloor {
         floor;
 };
 
-struct Town {
-    Town()
+struct Town : GameModeScene {
+    Town() : GameModeScene(kStepMs)
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        (void)started;
-        scene.Create();
-        scene.GameMode(true);
         auto* peasant = new xEntity::eEntity;
         peasant->RawId(xEntity::xRaw::eId("peasant"));
         peasant->ExtenderCreate("bench_spawn_nationality");
         xEntity::xRaw::eDescriptors::Get()->Map()[xEntity::xRaw::eId("peasant")].prototype = peasant;
-        eQuantImpl::delta = kStepMs * 0.001f;
-    }
-    ~Town()
-    {
-        scene.Destroy();
-        GlobalDestroy("mod");
     }
 
     // A house of the north with a door and a spawner of peasants.
@@ -114,14 +102,6 @@ struct Town {
         spawner->crowdMembers = {xEntity::xRaw::eId("peasant")};
         return spawner;
     }
-
-    void Quant()
-    {
-        eQuantImpl::current += kStepMs;
-        scene.Quant();
-    }
-
-    xScene::eScene scene;
 };
 
 void BM_GameSpawn_Quant(benchmark::State& state)

@@ -21,15 +21,14 @@
 // this count, whose "ratio" already lies above 1.5.
 #include <benchmark/benchmark.h>
 
-#include "base/global_module.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
-#include "game/engine_control/engine_control_registration.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/spawn/spawn_program.h"
 #include "game/spawn/spawn_program_collection.h"
 #include "game/spawn/spawn_spawner_extender.h"
 #include "game/spawn/spawn_type_unit.h"
 #include "loombase/quant.h"
+#include "game_mode_scene.h"
 #include "quant_beside_floor.h"
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender_registry.h"
@@ -37,7 +36,6 @@
 #include "scene/entity/entity_notify_codes.h"
 #include "scene/scene/scene.h"
 #include "scene_quant_floor.h"
-#include "tests/support/start_modules.h"
 
 namespace {
 
@@ -72,19 +70,14 @@ struct LairFloor {
         floor;
 };
 
-struct Wilds {
-    Wilds()
+struct Wilds : GameModeScene {
+    Wilds() : GameModeScene(kStepMs)
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        (void)started;
-        scene.Create();
-        scene.GameMode(true);
         Game::SpawnProgram* wolves = Game::SpawnProgramCollection::Get()->CreateItem("wolves");
         wolves->SetSpawnType(Game::SpawnProgramData::kUnits);
         wolves->UnitType()->raw = xEntity::xRaw::eId("wolf");
         wolves->SetCountText("2 4");
         wolves->spawnTime = kFarOff;
-        eQuantImpl::delta = kStepMs * 0.001f;
         static const xEntity::eEntity* prototype = new xEntity::eEntity;
         for (int i = 0; i < kLairs; ++i) {
             auto* lair = new xEntity::eEntity;
@@ -97,19 +90,6 @@ struct Wilds {
             Game::Extender<Game::SpawnerExtender>(lair)->SetSpawnPrograms("wolves");
         }
     }
-    ~Wilds()
-    {
-        scene.Destroy();
-        GlobalDestroy("mod");
-    }
-
-    void Quant()
-    {
-        eQuantImpl::current += kStepMs;
-        scene.Quant();
-    }
-
-    xScene::eScene scene;
 };
 
 // A handler of the spawner extender's size that only counts its quants.
@@ -132,32 +112,15 @@ public:
     CountedEntity() { ExtenderAdd(new CountingHandler); }
 };
 
-struct Counted {
-    Counted()
+struct Counted : GameModeScene {
+    Counted() : GameModeScene(kStepMs)
     {
-        static const bool started = (xTest::CreateStartModules(), Game::RegisterAll(), true);
-        (void)started;
-        scene.Create();
-        scene.GameMode(true);
-        eQuantImpl::delta = kStepMs * 0.001f;
         for (int i = 0; i < kLairs; ++i) {
             auto* entity = new CountedEntity;
             scene.RegisterEntity(entity, true);
             entity->Spawn();
         }
     }
-    ~Counted()
-    {
-        scene.Destroy();
-        GlobalDestroy("mod");
-    }
-    void Quant()
-    {
-        eQuantImpl::current += kStepMs;
-        scene.Quant();
-    }
-
-    xScene::eScene scene;
 };
 
 void BM_GameSpawn_LairDispatch(benchmark::State& state)
