@@ -17,16 +17,12 @@ namespace {
 
 constexpr xDebug::eWhere kMultiplyMapping{"dialog", 88};
 
-// Starts above the count a hit test that was never made holds.
-uint64_t layoutChanges = 1;
-
 }  // namespace
 
 namespace xInternal {
 
-uint64_t LayoutChanges() { return layoutChanges; }
-
-void LayoutChanged() { ++layoutChanges; }
+// Starts above the count a hit test that was never made holds.
+uint64_t layoutChanges = 1;
 
 }  // namespace xInternal
 

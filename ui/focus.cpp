@@ -45,6 +45,14 @@ eDialog* Under(eDialog* dialog, int x, int y)
     return dialog;
 }
 
+// The hit test made anew and kept; apart, so that the answer kept is given
+// without the test's preparations.
+[[gnu::noinline]] eDialog* HitTest(eDialog* root, int x, int y)
+{
+    lastHit = {root, x, y, xInternal::LayoutChanges(), Under(root, x + root->Left(), y + root->Top())};
+    return lastHit.found;
+}
+
 }  // namespace
 
 void SetCapture(eDialog* dialog) { capture = dialog; }
@@ -97,10 +105,9 @@ eDialog* MouseFocusAt(int x, int y)
     eDialog* root = xInternal::root;
     if (root == nullptr)
         return nullptr;
-    const uint64_t layout = LayoutChanges();
-    if (lastHit.layout != layout || lastHit.root != root || lastHit.x != x || lastHit.y != y)
-        lastHit = {root, x, y, layout, Under(root, x + root->Left(), y + root->Top())};
-    return lastHit.found;
+    if (lastHit.layout == LayoutChanges() && lastHit.root == root && lastHit.x == x && lastHit.y == y)
+        return lastHit.found;
+    return HitTest(root, x, y);
 }
 
 }  // namespace xInternal

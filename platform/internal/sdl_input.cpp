@@ -25,7 +25,7 @@ eInputTable& InputTable() { return table; }
 // The entries of windows that are gone stay (SDL never gives their ids
 // again): the newest entries, those of the windows in use, are searched
 // first.
-eInputTable::eWindowInput& eInputTable::Window(uint32_t id)
+eInputTable::eWindowInput& eInputTable::SearchWindow(uint32_t id)
 {
     for (auto entry = windows.rbegin(); entry != windows.rend(); ++entry)
         if (entry->id == id)
@@ -35,7 +35,7 @@ eInputTable::eWindowInput& eInputTable::Window(uint32_t id)
     return windows.back();
 }
 
-const eInputTable::eWindowInput* eInputTable::FindWindow(uint32_t id) const
+const eInputTable::eWindowInput* eInputTable::SearchFindWindow(uint32_t id) const
 {
     for (auto entry = windows.rbegin(); entry != windows.rend(); ++entry)
         if (entry->id == id)

@@ -56,9 +56,20 @@ struct eInputTable {
     uint32_t acquireCalls = 0;
     int32_t createAnswer = xInput::kOk;
 
-    // The window's entry, made when missing.
-    eWindowInput& Window(uint32_t id);
-    const eWindowInput* FindWindow(uint32_t id) const;
+    // The window's entry, made when missing. The newest entry, that of the
+    // window in use, answers without a search (asked at every motion).
+    eWindowInput& Window(uint32_t id)
+    {
+        return !windows.empty() && windows.back().id == id ? windows.back() : SearchWindow(id);
+    }
+    const eWindowInput* FindWindow(uint32_t id) const
+    {
+        return !windows.empty() && windows.back().id == id ? &windows.back() : SearchFindWindow(id);
+    }
+
+private:
+    eWindowInput& SearchWindow(uint32_t id);
+    const eWindowInput* SearchFindWindow(uint32_t id) const;
 };
 
 eInputTable& InputTable();
@@ -68,6 +79,9 @@ void Feed(eInputTable& table, const SDL_Event& event);
 // Marks an event the devices were told of as it was queued; the feed of
 // what the pump takes passes over it, and takes the mark off again.
 void MarkFed(SDL_Event& event);
+// Queues the event marked, and tells the devices of it at once, stamped as
+// SDL stamped it (the event gets the stamp).
+void PushFed(eInputTable& table, SDL_Event& event);
 // For the pump: what it took, each event not marked.
 void FeedTaken(SDL_Event* events, size_t count);
 // For SDL's event watch while the program moves the pointer.

@@ -188,6 +188,15 @@ void MarkFed(SDL_Event& event)
     }
 }
 
+void PushFed(eInputTable& table, SDL_Event& event)
+{
+    // Marked for the queue only: the devices hear the event as it was made.
+    MarkFed(event);
+    SDL_PushEvent(&event);
+    TakeMark(event);
+    Feed(table, event);
+}
+
 void FeedTaken(SDL_Event* events, size_t count)
 {
     eInputTable& table = InputTable();

@@ -20,11 +20,7 @@ void Push(SDL_Event& event)
         SDL_PushEvent(&event);
         return;
     }
-    SDL_Event marked = event;
-    xSdl::MarkFed(marked);
-    SDL_PushEvent(&marked);
-    event.common.timestamp = marked.common.timestamp;
-    xSdl::Feed(table, event);
+    xSdl::PushFed(table, event);
 }
 
 }  // namespace

@@ -19,6 +19,14 @@ std::map<uint32_t, eWindow*>& Windows()
     return windows;
 }
 
+// The window the pump sent to last: the events of a burst mostly go to one
+// window, which is then not looked up again. Cleared when that window goes.
+struct eLastWindow {
+    uint32_t id = 0;
+    eWindow* window = nullptr;
+};
+eLastWindow lastWindow;
+
 std::string& LastError()
 {
     static std::string error;
@@ -174,6 +182,8 @@ eWindow::eWindow(std::unique_ptr<eNative> native) : native_(std::move(native)) {
 
 eWindow::~eWindow()
 {
+    if (lastWindow.window == this)
+        lastWindow = {};
     Windows().erase(native_->id);
     timersRunning -= native_->timers.size();
     SDL_DestroyWindow(native_->window);
@@ -187,11 +197,14 @@ struct ePump {
     static bool Dispatch(uint32_t id, const eWindowEvent& event)
     {
         if (id != kEveryWindow) {
-            const std::map<uint32_t, eWindow*>& windows = Windows();
-            const auto found = windows.find(id);
-            if (found == windows.end())
-                return false;
-            found->second->Deliver(event);
+            if (lastWindow.window == nullptr || lastWindow.id != id) {
+                const std::map<uint32_t, eWindow*>& windows = Windows();
+                const auto found = windows.find(id);
+                if (found == windows.end())
+                    return false;
+                lastWindow = {id, found->second};
+            }
+            lastWindow.window->Deliver(event);
             return true;
         }
         // A handler may close windows: each is looked up again.
@@ -255,7 +268,7 @@ struct ePump {
 
 size_t eWindow::PumpEvents(size_t limit)
 {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+    if (!xSdl::VideoRunning())
         return 0;
     size_t sent = 0;
     // One pump of the devices, then the queue as it stands, with what the
@@ -303,7 +316,7 @@ size_t eWindow::PumpEvents(size_t limit)
 
 bool eWindow::WaitEvent(int32_t timeoutMs)
 {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+    if (!xSdl::VideoRunning())
         return false;
     uint64_t due = 0;
     const bool timed = ePump::FirstDue(&due);
@@ -385,7 +398,7 @@ std::string eWindow::KeyboardLayoutName() { return std::string(); }
 
 void eWindow::Wake()
 {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+    if (!xSdl::VideoRunning())
         return;
     SDL_Event event{};
     event.type = SDL_USEREVENT;
@@ -396,7 +409,7 @@ void eWindow::KeepScreenAwake()
 {
     // Inhibits the saver (the desktop's own inhibition where it has one)
     // instead of feeding input, which would move the user's pointer.
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+    if (!xSdl::VideoRunning())
         return;
     SDL_DisableScreenSaver();
 }

@@ -18,7 +18,9 @@ UI_LOCAL eDialog* MouseFocusAt(int x, int y);
 // The changes of the dialog tree so far that can move the mouse focus: a
 // dialog made under a parent or gone, moved, sized, flagged, or a parent's
 // children inserted or reordered.
-UI_LOCAL uint64_t LayoutChanges();
-UI_LOCAL void LayoutChanged();
+// Read without a call: every mouse event's hit tests compare it.
+UI_LOCAL extern uint64_t layoutChanges;
+inline uint64_t LayoutChanges() { return layoutChanges; }
+inline void LayoutChanged() { ++layoutChanges; }
 
 }  // namespace xUi::xInternal
