@@ -13,9 +13,12 @@
 //     lair.ForceSpawn(den);                 // max count at once, the den gone
 #include "base/event.h"
 #include "game/game_api.h"
+#include "game/spawn/internal/spawn_cached_extender.h"
 #include "game/spawn/internal/spawn_run_executor.h"
 
 namespace Game {
+
+class Death;
 
 class GAME_API LairSpawnProgramExecutor : public Internal::SpawnRunExecutor, public eEventable {
 public:
@@ -43,7 +46,12 @@ public:
     bool FirstExecute() const { return firstExecute_; }
 
 private:
+    // The wave that fell due: the time from 0, then the spawns.
+    void Wave(xEntity::eEntity* owner, SpawnProgram* program);
+
     bool firstExecute_ = true;
+    // The owner's death, looked up again only when extenders changed.
+    Internal::CachedExtender<Death> death_;
 };
 
 }  // namespace Game

@@ -19,6 +19,7 @@
 #include "base/debug.h"
 #include "base/string.h"
 #include "game/game_api.h"
+#include "game/spawn/internal/spawn_cached_extender.h"
 #include "scene/entity/entity_extender.h"
 
 namespace xIo::xSdl {
@@ -30,6 +31,7 @@ class eAtom;
 
 namespace Game {
 
+class Building;
 class SpawnProgramCollectionBase;
 class SpawnProgramExecutor;
 
@@ -97,6 +99,8 @@ private:
     string globalSpawnPrograms_;
     Executors executors_;
     Executors globalExecutors_;
+    // The owner's building, looked up again only when extenders changed.
+    Internal::CachedExtender<Building> building_;
 };
 
 // The mission collection and the global database, null when missing.

@@ -29,7 +29,6 @@ public:
     // The entries of deleted entities dropped first.
     int AliveCount() override;
     int MaxCount() const override;
-    SpawnProgram* Program() const override;
 
     float Elapsed() const { return elapsed_; }
     const std::vector<xEntity::eEntity*>& Spawned() const { return spawned_.entities; }
@@ -49,7 +48,6 @@ protected:
     void LoadSpawned(xIo::xSdl::eReader& reader);
 
     eSoftLink<xEntity::eEntity> owner_;
-    eSoftLink<SpawnProgram> program_;
     float elapsed_ = 0.0f;
     Utility::EntitySmartVector spawned_;
     SpawnProgramCollectionBase* collection_ = nullptr;
