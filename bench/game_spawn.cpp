@@ -15,6 +15,10 @@
 // quant's time and compares it with a spawn time. "ratio" (ours / floor,
 // so also per entity) at most 1.5; "allocs" (heap allocations per quant) 0.
 //
+// Dispatch: as many entities, each with one extender (of the house's or the
+// lair's size) whose quant only counts, beside the same floor: what the
+// scene's dispatch alone costs at this count.
+//
 // Houses: the 500 houses alone beside their 500 floor handlers.
 //
 // Wave: a wave of 20 with no in-crowd delay, all 20 spawned through the
@@ -53,6 +57,16 @@ void BM_GameSpawn_Quant(benchmark::State& state)
     xBench::QuantBesideFloor(state, world, floor, kHouses + kLairs, "entity");
 }
 BENCHMARK(BM_GameSpawn_Quant)->Unit(benchmark::kMicrosecond);
+
+void BM_GameSpawn_Dispatch(benchmark::State& state)
+{
+    xSpawnBench::CountedWorld counted(kHouses, kLairs);
+    counted.Quant();
+    counted.Quant();
+    const SpawnFloor<xSpawnBench::kHandlerSize> floor(kHouses, kLairs);
+    xBench::QuantBesideFloor(state, counted, floor, kHouses + kLairs, "entity");
+}
+BENCHMARK(BM_GameSpawn_Dispatch)->Unit(benchmark::kMicrosecond);
 
 void BM_GameSpawn_Houses(benchmark::State& state)
 {

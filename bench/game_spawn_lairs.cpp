@@ -17,7 +17,6 @@
 
 #include "game_spawn_world.h"
 #include "quant_beside_floor.h"
-#include "scene/entity/entity_notify_codes.h"
 
 namespace {
 
@@ -26,40 +25,9 @@ using xSpawnBench::SpawnWorld;
 
 constexpr int kLairs = 200;
 
-// A handler of the spawner extender's size that only counts its quants.
-class CountingHandler : public xEntity::eExtender {
-public:
-    const char* Name() const override { return "bench_lair_counter"; }
-    void OnNotify(xEntity::eNotify&) override
-    {
-        if (Notify<xEntity::NC_Quant>())
-            ++count;
-    }
-    long count = 0;
-    char pad[sizeof(Game::SpawnerExtender) > sizeof(xEntity::eExtender) + sizeof(long)
-                 ? sizeof(Game::SpawnerExtender) - sizeof(xEntity::eExtender) - sizeof(long)
-                 : 1] = {};
-};
-
-class CountedEntity : public xEntity::eEntity {
-public:
-    CountedEntity() { ExtenderAdd(new CountingHandler); }
-};
-
-struct Counted : GameModeScene {
-    Counted() : GameModeScene(xSpawnBench::kStepMs)
-    {
-        for (int i = 0; i < kLairs; ++i) {
-            auto* entity = new CountedEntity;
-            scene.RegisterEntity(entity, true);
-            entity->Spawn();
-        }
-    }
-};
-
 void BM_GameSpawn_LairDispatch(benchmark::State& state)
 {
-    Counted counted;
+    xSpawnBench::CountedWorld counted(0, kLairs);
     counted.Quant();
     counted.Quant();
     const SpawnFloor<xSpawnBench::kLairSize> floor(0, kLairs);

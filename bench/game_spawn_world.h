@@ -25,6 +25,7 @@
 #include "scene/entity/entity.h"
 #include "scene/entity/entity_extender_registry.h"
 #include "scene/entity/entity_extenders.h"
+#include "scene/entity/entity_notify_codes.h"
 #include "scene/entity/entity_raw.h"
 #include "scene/scene/scene.h"
 #include "scene_quant_floor.h"
@@ -154,6 +155,41 @@ private:
         entity->MakeInstance(prototype, 0);
         scene.RegisterEntity(entity, true);
         return entity;
+    }
+};
+
+// A handler of about kSize bytes whose quant only counts.
+template <size_t kSize>
+class CountingHandler : public xEntity::eExtender {
+public:
+    const char* Name() const override { return "bench_spawn_counter"; }
+    void OnNotify(xEntity::eNotify&) override
+    {
+        if (Notify<xEntity::NC_Quant>())
+            ++count;
+    }
+    long count = 0;
+    char pad[kSize > sizeof(xEntity::eExtender) + sizeof(long) ? kSize - sizeof(xEntity::eExtender) - sizeof(long)
+                                                                 : 1] = {};
+};
+
+template <size_t kSize>
+class CountedEntity : public xEntity::eEntity {
+public:
+    CountedEntity() { ExtenderAdd(new CountingHandler<kSize>); }
+};
+
+// The scene's dispatch alone: as many entities as houses and lairs, each
+// with one counting handler of the size of the house's or the lair's.
+struct CountedWorld : GameModeScene {
+    CountedWorld(int houses, int lairs) : GameModeScene(kStepMs)
+    {
+        for (int i = 0; i < houses + lairs; ++i) {
+            xEntity::eEntity* entity = i < houses ? static_cast<xEntity::eEntity*>(new CountedEntity<kHouseSize>)
+                                                  : new CountedEntity<kLairSize>;
+            scene.RegisterEntity(entity, true);
+            entity->Spawn();
+        }
     }
 };
 

@@ -13,12 +13,9 @@
 //     lair.ForceSpawn(den);                 // max count at once, the den gone
 #include "base/event.h"
 #include "game/game_api.h"
-#include "game/spawn/internal/spawn_cached_extender.h"
 #include "game/spawn/internal/spawn_run_executor.h"
 
 namespace Game {
-
-class Death;
 
 class GAME_API LairSpawnProgramExecutor : public Internal::SpawnRunExecutor, public eEventable {
 public:
@@ -50,8 +47,6 @@ private:
     void Wave(xEntity::eEntity* owner, SpawnProgram* program);
 
     bool firstExecute_ = true;
-    // The owner's death, looked up again only when extenders changed.
-    Internal::CachedExtender<Death> death_;
 };
 
 }  // namespace Game

@@ -95,12 +95,13 @@ private:
     void LoadOlderExecutor(xIo::xSdl::eReader& reader, Executors& executors,
                            std::unique_ptr<SpawnProgramExecutor> executor);
 
-    string spawnPrograms_;
-    string globalSpawnPrograms_;
-    Executors executors_;
-    Executors globalExecutors_;
+    // What the quant reads first, together.
     // The owner's building, looked up again only when extenders changed.
     Internal::CachedExtender<Building> building_;
+    Executors executors_;
+    Executors globalExecutors_;
+    string spawnPrograms_;
+    string globalSpawnPrograms_;
 };
 
 // The mission collection and the global database, null when missing.
