@@ -1,147 +1,107 @@
-// The entity spawners in the scene's quant, and a wave through the door.
+// The entity spawners and the lairs in the scene's quant, and a wave
+// through the door.
 //
-// Quant: one Quant of 500 houses in game mode, each with an entity spawner
-// whose crowd timer is armed and whose schedule holds three spawns, none
-// due (a wave is on its way); the spawner looks up its owner's death and
-// health, tests its timer and walks its schedule. Only the spawner takes
-// the quant. Beside it runs the scene quant's hand-written floor
-// (scene_quant_floor.h) at the same handler count, one per house, whose
-// handler tests a timer and three deadlines against the clock. "ratio"
-// (ours / floor) at most 1.5; "allocs" (heap allocations per quant) 0.
+// Quant: one Quant of 500 houses and 200 lairs together in game mode. Each
+// house has an entity spawner whose crowd timer is armed and whose schedule
+// holds three spawns, none due (a wave is on its way); the spawner looks up
+// its owner's death and health, tests its timer and walks its schedule.
+// Each lair has a spawner extender running one lair executor of "wolves",
+// whose wave is not yet due (the program's spawn time is far off): it
+// counts the quant's time and compares it with the spawn time. Only the
+// spawners take the quant. Beside it runs the scene quant's hand-written
+// floor (scene_quant_floor.h) at the same handler count, 700, one per
+// entity, each doing what its entity's idle quant does: a house's handler
+// tests a timer and three deadlines against the clock, a lair's adds the
+// quant's time and compares it with a spawn time. "ratio" (ours / floor,
+// so also per entity) at most 1.5; "allocs" (heap allocations per quant) 0.
+//
+// Dispatch: as many entities, each with one extender (of the house's or the
+// lair's size) whose quant only counts, beside the same floor: what the
+// scene's dispatch alone costs at this count.
+//
+// Houses: the 500 houses alone beside their 500 floor handlers.
 //
 // Wave: a wave of 20 with no in-crowd delay, all 20 spawned through the
 // door in one quant (placed, of the house's kingdom, told 74 and 75);
 // "ns_per_spawn" reported. The spawned units are deleted between the timed
 // quants.
+//
+// The lairs alone and the scene's dispatch alone are in game_spawn_lairs.cpp.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <vector>
 
-#include "game/diplomacy/diplomacy_entity_nationality.h"
-#include "game/extenders/extenders_extender.h"
-#include "game/extenders/extenders_health.h"
-#include "game/spawn/spawn_entity_spawner.h"
-#include "heap_counting.h"
-#include "loombase/quant.h"
-#include "game_mode_scene.h"
+#include "game_spawn_world.h"
 #include "quant_beside_floor.h"
-#include "scene/bone/bone.h"
-#include "scene/bone/bone_skeleton.h"
-#include "scene/entity/entity.h"
-#include "scene/entity/entity_extender_registry.h"
-#include "scene/entity/entity_extenders.h"
-#include "scene/entity/entity_raw.h"
-#include "scene/scene/scene.h"
-#include "scene_quant_floor.h"
 
 namespace {
 
+using xSpawnBench::SpawnFloor;
+using xSpawnBench::SpawnWorld;
+
 constexpr int kHouses = 500;
+constexpr int kLairs = 200;
 constexpr int kWave = 20;
-constexpr uint32_t kStepMs = 40;
-
-const xEntity::eFactoryEntry nationality("bench_spawn_nationality",
-                                         [] () -> xEntity::eExtender* { return new Game::EntityNationality; });
-
-using FloorHandler = xSceneBench::eFloorHandler<sizeof(Game::EntitySpawner)>;
-struct FloorSchedule : FloorHandler {
-    void Quant() override
-    {
-        const uint64_t now = eQuantImpl::current;
-        if (timer != 0 && now >= timer)
-            timer = 0;
-        for (uint64_t& entry : due)
-            if (entry != 0 && now >= entry)
-                entry = 0;
-    }
-    uint64_t timer = uint64_t(1) << 40;
-    uint64_t due[3] = {uint64_t(1) << 40, uint64_t(1) << 40, uint64_t(1) << 40};
-};
-
-struct ScheduleFloor {
-    ScheduleFloor()
-    {
-        for (int i = 0; i < kHouses; ++i)
-            floor.Add({new FloorSchedule});
-    }
-    void Quant() const { floor.Quant(); }
-
-    xSceneBench::eQuantFloor<sizeof(Game::EntitySpawner), sizeof(xEntity::eExtenders), sizeof(xEntity::eEntity)>
-        floor;
-};
-
-struct Town : GameModeScene {
-    Town() : GameModeScene(kStepMs)
-    {
-        auto* peasant = new xEntity::eEntity;
-        peasant->RawId(xEntity::xRaw::eId("peasant"));
-        peasant->ExtenderCreate("bench_spawn_nationality");
-        xEntity::xRaw::eDescriptors::Get()->Map()[xEntity::xRaw::eId("peasant")].prototype = peasant;
-    }
-
-    // A house of the north with a door and a spawner of peasants.
-    Game::EntitySpawner* House()
-    {
-        static const xEntity::eEntity* prototype = new xEntity::eEntity;
-        auto* house = new xEntity::eEntity;
-        house->MakeInstance(prototype, 0);
-        scene.RegisterEntity(house, true);
-        for (const char* name : {"entityspawner", "health", "bench_spawn_nationality"})
-            house->ExtenderCreate(name);
-        Game::Extender<Game::Health>(house)->SetValue(Utility::ValueBounds<float>(100.0f, 0.0f, 100.0f), true);
-        auto* nation = Game::Extender<Game::EntityNationality>(house);
-        nation->descriptor = Game::KingdomDescriptor(eTag("north"));
-        nation->SetFatherLand(nation->descriptor);
-        house->CreateSkeleton();
-        auto* door = new xBone::eBone;
-        door->Name(eTag("door_p"));
-        door->LinkTo(house->Skeleton());
-        house->Spawn();
-        auto* spawner = Game::Extender<Game::EntitySpawner>(house);
-        spawner->crowdMembers = {xEntity::xRaw::eId("peasant")};
-        return spawner;
-    }
-};
 
 void BM_GameSpawn_Quant(benchmark::State& state)
 {
-    Town town;
-    for (int i = 0; i < kHouses; ++i) {
-        Game::EntitySpawner* spawner = town.House();
-        spawner->crowdTimer.deadline = uint64_t(1) << 40;
-        for (int s = 0; s < 3; ++s)
-            spawner->ScheduleSpawn(xEntity::xRaw::eId("peasant"), 1.0e6f, eTag());
-    }
-    town.Quant();
-    town.Quant();
-    const ScheduleFloor floor;
-    xBench::QuantBesideFloor(state, town, floor, kHouses, "house");
+    SpawnWorld world;
+    for (int i = 0; i < kHouses; ++i)
+        world.WaitingHouse();
+    for (int i = 0; i < kLairs; ++i)
+        world.Lair();
+    world.Quant();
+    world.Quant();
+    const SpawnFloor<xSpawnBench::kHandlerSize> floor(kHouses, kLairs);
+    xBench::QuantBesideFloor(state, world, floor, kHouses + kLairs, "entity");
 }
 BENCHMARK(BM_GameSpawn_Quant)->Unit(benchmark::kMicrosecond);
+
+void BM_GameSpawn_Dispatch(benchmark::State& state)
+{
+    xSpawnBench::CountedWorld counted(kHouses, kLairs);
+    counted.Quant();
+    counted.Quant();
+    const SpawnFloor<xSpawnBench::kHandlerSize> floor(kHouses, kLairs);
+    xBench::QuantBesideFloor(state, counted, floor, kHouses + kLairs, "entity");
+}
+BENCHMARK(BM_GameSpawn_Dispatch)->Unit(benchmark::kMicrosecond);
+
+void BM_GameSpawn_Houses(benchmark::State& state)
+{
+    SpawnWorld world;
+    for (int i = 0; i < kHouses; ++i)
+        world.WaitingHouse();
+    world.Quant();
+    world.Quant();
+    const SpawnFloor<xSpawnBench::kHouseSize> floor(kHouses, 0);
+    xBench::QuantBesideFloor(state, world, floor, kHouses, "house");
+}
+BENCHMARK(BM_GameSpawn_Houses)->Unit(benchmark::kMicrosecond);
 
 void BM_GameSpawn_Wave(benchmark::State& state)
 {
     using clock = std::chrono::steady_clock;
-    Town town;
-    Game::EntitySpawner* spawner = town.House();
+    SpawnWorld world;
+    Game::EntitySpawner* spawner = world.House();
     spawner->SetCount(kWave, kWave);
     spawner->SetInCrowdPeriod(0.0f, 0.0f);
-    spawner->crowdTimer.deadline = uint64_t(1) << 40;
-    town.Quant();
+    spawner->crowdTimer.deadline = xSpawnBench::kNever;
+    world.Quant();
     clock::duration spent{};
     size_t spawned = 0;
     for (auto _ : state) {
         spawner->SpawnWave();
         const auto t0 = clock::now();
-        town.Quant();
+        world.Quant();
         spent += clock::now() - t0;
         state.PauseTiming();
         const std::vector<xEntity::eEntity*> alive = spawner->Alive();
         spawned += alive.size();
         for (xEntity::eEntity* unit : alive)
             xEntity::Delete(unit, xEntity::DM_PLAIN);
-        town.Quant();
+        world.Quant();
         state.ResumeTiming();
     }
     state.counters["spawned_per_wave"] = double(spawned) / double(state.iterations());

@@ -127,9 +127,17 @@ public:
     // Ordered by entity id.
     const std::vector<xEntity::eEntity*>& Alive() const { return alive_; }
 
+    // What an idle quant reads lies together: the crowd timer and the
+    // earliest due time.
+    eQuantTimer crowdTimer;
+
+private:
+    // The earliest due time in the schedule; the largest value when empty.
+    uint64_t nextDue_ = UINT64_MAX;
+
+public:
     // Read by the production panel; the mission scripts switch it.
     std::vector<xEntity::xRaw::eId> crowdMembers;
-    eQuantTimer crowdTimer;
     bool enabled = true;
 
 private:
@@ -147,8 +155,6 @@ private:
     float inCrowdPeriodMax_ = 1.0f;
     int32_t spawnLimit_ = 20;
     std::vector<ScheduledSpawn> schedule_;
-    // The earliest due time in the schedule; the largest value when empty.
-    uint64_t nextDue_ = UINT64_MAX;
     std::vector<xEntity::eEntity*> alive_;
 };
 

@@ -43,14 +43,18 @@ void LairSpawnProgramExecutor::Quant(xEntity::eEntity* owner)
 {
     if (!owner)
         return;
-    if (const Death* death = Extender<Death>(owner); death && !death->IsAlive())
+    if (const Death* death = death_.Get(owner); death && !death->IsAlive())
         return;
     SpawnProgram* program = program_.Get();
     if (!program)
         return;
     elapsed_ += eQuantImpl::delta;
-    if (!(elapsed_ >= program->spawnTime || (program->firstWave && firstExecute_)))
-        return;
+    if (elapsed_ >= program->spawnTime || (program->firstWave && firstExecute_))
+        Wave(owner, program);
+}
+
+void LairSpawnProgramExecutor::Wave(xEntity::eEntity* owner, SpawnProgram* program)
+{
     elapsed_ = 0.0f;
     firstExecute_ = false;
     std::vector<xEntity::eEntity*>& spawned = spawned_.entities;

@@ -43,6 +43,9 @@ public:
     bool FirstExecute() const { return firstExecute_; }
 
 private:
+    // The wave that fell due: the time from 0, then the spawns.
+    void Wave(xEntity::eEntity* owner, SpawnProgram* program);
+
     bool firstExecute_ = true;
 };
 

@@ -13,9 +13,11 @@
 
 #include "base/string.h"
 #include "game/game_api.h"
+#include "game/spawn/spawn_program.h"
 #include "game/utility/utility_cloneable.h"
 #include "game/utility/utility_object_factory.h"
 #include "game/utility/utility_sdl_serialized.h"
+#include "loombase/soft_link.h"
 #include "loombase/tag.h"
 #include "scene/entity/entity_raw_id.h"
 
@@ -25,7 +27,6 @@ class eEntity;
 
 namespace Game {
 
-class SpawnProgram;
 class SpawnProgramCollectionBase;
 
 class GAME_API SpawnProgramExecutor : public Utility::ISDLSerialized,
@@ -47,8 +48,8 @@ public:
     virtual int AliveCount() = 0;
     // The program's max count; 0 without a program.
     virtual int MaxCount() const = 0;
-    // Null when the program went.
-    virtual SpawnProgram* Program() const = 0;
+    // The linked program; null when it went.
+    SpawnProgram* Program() const { return program_.Get(); }
     // A last group at once; nothing here.
     virtual void ForceSpawn(xEntity::eEntity* owner);
     virtual const char* ClassName() const = 0;
@@ -57,6 +58,7 @@ public:
 
 protected:
     eTag programId_;
+    eSoftLink<SpawnProgram> program_;
 };
 
 // A new executor of the kind, initialised with the id, the owner and the

@@ -100,7 +100,7 @@ void SpawnerExtender::GetSpawnInfo(std::vector<SpawnInfo>& out) const
 
 void SpawnerExtender::Quant(xEntity::eEntity* owner)
 {
-    if (const Building* building = Extender<Building>(owner);
+    if (const Building* building = building_.Get(owner);
         building && !building->toBuildPieces.empty() && building->CurrentUpgrade() < 1)
         return;
     if (executors_.empty() && !spawnPrograms_.empty())
@@ -109,7 +109,7 @@ void SpawnerExtender::Quant(xEntity::eEntity* owner)
         if (!executor)
             continue;
         const SpawnProgram* program = executor->Program();
-        if (!program || !(program->id == executor->ProgramId())) {
+        if (!program || !(program->id == executor->ProgramId())) [[unlikely]] {
             // Deleted or renamed: the whole list again, walked next quant.
             SetSpawnPrograms(spawnPrograms_);
             break;

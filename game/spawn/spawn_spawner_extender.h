@@ -19,6 +19,7 @@
 #include "base/debug.h"
 #include "base/string.h"
 #include "game/game_api.h"
+#include "game/spawn/internal/spawn_cached_extender.h"
 #include "scene/entity/entity_extender.h"
 
 namespace xIo::xSdl {
@@ -30,6 +31,7 @@ class eAtom;
 
 namespace Game {
 
+class Building;
 class SpawnProgramCollectionBase;
 class SpawnProgramExecutor;
 
@@ -93,10 +95,13 @@ private:
     void LoadOlderExecutor(xIo::xSdl::eReader& reader, Executors& executors,
                            std::unique_ptr<SpawnProgramExecutor> executor);
 
-    string spawnPrograms_;
-    string globalSpawnPrograms_;
+    // What the quant reads first, together.
+    // The owner's building, looked up again only when extenders changed.
+    Internal::CachedExtender<Building> building_;
     Executors executors_;
     Executors globalExecutors_;
+    string spawnPrograms_;
+    string globalSpawnPrograms_;
 };
 
 // The mission collection and the global database, null when missing.

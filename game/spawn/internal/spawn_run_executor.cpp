@@ -17,7 +17,7 @@ namespace Game::Internal {
 SpawnRunExecutor::SpawnRunExecutor() = default;
 
 SpawnRunExecutor::SpawnRunExecutor(const SpawnRunExecutor& other)
-    : SpawnProgramExecutor(other), owner_(other.owner_), program_(other.program_), collection_(other.collection_)
+    : SpawnProgramExecutor(other), owner_(other.owner_), collection_(other.collection_)
 {
 }
 
@@ -41,8 +41,6 @@ int SpawnRunExecutor::AliveCount()
     spawned_.RemoveNulls();
     return int(spawned_.entities.size());
 }
-
-SpawnProgram* SpawnRunExecutor::Program() const { return program_.Get(); }
 
 xEntity::xRaw::eId SpawnRunExecutor::SpawnedRawId() const
 {

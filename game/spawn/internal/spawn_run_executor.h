@@ -10,6 +10,7 @@
 
 #include "game/buildings/buildings_entity_smart_vector.h"
 #include "game/game_api.h"
+#include "game/spawn/internal/spawn_cached_extender.h"
 #include "game/spawn/spawn_program_executor.h"
 #include "loombase/soft_link.h"
 
@@ -17,6 +18,10 @@ namespace xIo::xSdl {
 class eReader;
 class eWriter;
 }  // namespace xIo::xSdl
+
+namespace Game {
+class Death;
+}
 
 namespace Game::Internal {
 
@@ -29,7 +34,6 @@ public:
     // The entries of deleted entities dropped first.
     int AliveCount() override;
     int MaxCount() const override;
-    SpawnProgram* Program() const override;
 
     float Elapsed() const { return elapsed_; }
     const std::vector<xEntity::eEntity*>& Spawned() const { return spawned_.entities; }
@@ -48,9 +52,12 @@ protected:
     // appended as found.
     void LoadSpawned(xIo::xSdl::eReader& reader);
 
-    eSoftLink<xEntity::eEntity> owner_;
-    eSoftLink<SpawnProgram> program_;
+    // What a quant reads first, together: the time, then what the kinds
+    // keep of the owner.
     float elapsed_ = 0.0f;
+    // The owner's death, looked up again only when extenders changed.
+    CachedExtender<Death> death_;
+    eSoftLink<xEntity::eEntity> owner_;
     Utility::EntitySmartVector spawned_;
     SpawnProgramCollectionBase* collection_ = nullptr;
 };

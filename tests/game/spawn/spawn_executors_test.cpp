@@ -10,6 +10,7 @@
 
 #include "base/event.h"
 #include "game/buildings/buildings_building.h"
+#include "game/death/death_death.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/spawn/spawn_city_executor.h"
@@ -218,6 +219,38 @@ TEST(SpawnExecutorsTest, ADeadLairAndAProgramGoneSpawnNothing)
     EXPECT_EQ(lost.Program(), nullptr);
     EXPECT_EQ(lost.MaxCount(), 0);
     EXPECT_FALSE(lost.SpawnedRawId().Valid());
+}
+
+TEST(SpawnExecutorsTest, ADeathAddedOrRemovedCountsFromTheNextQuant)
+{
+    SpawnerWorld world;
+    world.Program("wolves", "1 1", 1.0f, 16);
+    xEntity::eEntity* den = world.Lair({});
+    den->Extenders()->Remove(Game::Extender<Game::Death>(den));
+    xEntity::eEntity* dead = world.Lair({});
+    Game::NC_HealthZero(nullptr, 0.0f).Send(dead);
+    LairSpawnProgramExecutor wolves;
+    wolves.Init(eTag("wolves"), den, SpawnerWorld::Programs());
+    Tick(wolves, den, 1.0f);
+    EXPECT_EQ(wolves.AliveCount(), 1);
+    // Another owner is looked at on its own.
+    Tick(wolves, dead, 1.0f);
+    EXPECT_EQ(wolves.AliveCount(), 1);
+    Tick(wolves, den, 1.0f);
+    EXPECT_EQ(wolves.AliveCount(), 2);
+    // A death comes, and the owner dies: no time runs, nothing comes.
+    den->ExtenderCreate("ideath.buildingdeath");
+    Game::NC_HealthZero(nullptr, 0.0f).Send(den);
+    Tick(wolves, den, 0.5f);
+    Tick(wolves, den, 1.0f);
+    EXPECT_EQ(wolves.AliveCount(), 2);
+    EXPECT_EQ(wolves.Elapsed(), 0.0f);
+    // The death goes again: the time runs once more.
+    den->Extenders()->Remove(Game::Extender<Game::Death>(den));
+    Tick(wolves, den, 0.5f);
+    EXPECT_EQ(wolves.Elapsed(), 0.5f);
+    Tick(wolves, den, 0.5f);
+    EXPECT_EQ(wolves.AliveCount(), 3);
 }
 
 TEST(SpawnExecutorsTest, ACityBuildingWithoutADeathNeverSpawns)

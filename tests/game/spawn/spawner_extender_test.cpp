@@ -128,6 +128,60 @@ TEST(SpawnerExtenderTest, NothingIsSpawnedDuringTheFirstConstruction)
     EXPECT_EQ(Units(), 1);
 }
 
+TEST(SpawnerExtenderTest, AConstructionBegunOrEndedCountsFromTheNextQuant)
+{
+    SpawnerWorld world;
+    world.Program("wolves", "1 1", 0.04f, 16, true);
+    xEntity::eEntity* den = world.Lair();
+    SpawnerWorld::Spawner(den)->SetSpawnPrograms("wolves");
+    world.Step(40);
+    EXPECT_EQ(Units(), 1);
+    // The lair becomes a building in its first construction.
+    auto* building = static_cast<Game::Building*>(den->ExtenderCreate("building"));
+    building->toBuildPieces.Insert(world.scene.Entity({}));
+    world.Step(40);
+    EXPECT_EQ(Units(), 1);
+    building->toBuildPieces.Clear();
+    world.Step(40);
+    EXPECT_EQ(Units(), 2);
+    building->toBuildPieces.Insert(world.scene.Entity({}));
+    world.Step(40);
+    EXPECT_EQ(Units(), 2);
+    // Without the building it is a lair again.
+    den->Extenders()->Remove(building);
+    world.Step(40);
+    EXPECT_EQ(Units(), 3);
+}
+
+TEST(SpawnerExtenderTest, AProgramRemovedReplacedOrRenamedIsFoundAgainAtTheNextQuant)
+{
+    SpawnerWorld world;
+    Game::SpawnProgram* wolves = world.Program("wolves", "1 1", 0.04f, 16, true);
+    xEntity::eEntity* den = world.Lair();
+    SpawnerExtender* spawner = SpawnerWorld::Spawner(den);
+    spawner->SetSpawnPrograms("wolves");
+    world.Step(40);
+    EXPECT_EQ(Units(), 1);
+    // Replaced by another of the same id: a new executor of the new one,
+    // which waits for its own first quant.
+    Remove(*SpawnerWorld::Programs(), wolves);
+    Game::SpawnProgram* pack = world.Program("wolves", "3 3", 0.04f, 16, true);
+    world.Step(40);
+    ASSERT_EQ(spawner->GetExecutors().size(), 1u);
+    ASSERT_NE(spawner->GetExecutors()[0], nullptr);
+    EXPECT_EQ(spawner->GetExecutors()[0]->Program(), pack);
+    EXPECT_EQ(Units(), 1);
+    world.Step(40);
+    EXPECT_EQ(Units(), 4);
+    // Renamed: no program of the id is left.
+    SpawnerWorld::Programs()->Item_Name(pack, "hounds");
+    world.Step(40);
+    ASSERT_EQ(spawner->GetExecutors().size(), 1u);
+    EXPECT_EQ(spawner->GetExecutors()[0], nullptr);
+    world.Step(40);
+    EXPECT_EQ(Units(), 4);
+}
+
 TEST(SpawnerExtenderTest, ADestroyedLairSpawnsTheGroupOfExactlyOneExecutor)
 {
     SpawnerWorld world;
