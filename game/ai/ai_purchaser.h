@@ -54,7 +54,8 @@ public:
     // the hero by the rules of ChooseCommodity, with the gold on its
     // personal card; kPurchaseNone when none is met, and for a shop without
     // a cash machine or a seller, or a hero without a personal card.
-    // Compares with what the last ranking found the hero wearing.
+    // Compares with what the last ranking found the hero wearing, and
+    // with the unit type it is of.
     PurchaseType LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, std::span<const Ranked> necessities);
     // The ranking of RankPurchaseTypes without a list to allocate.
     RankedArray RankNecessities(xEntity::eEntity* hero) { return Rank(hero); }
@@ -88,6 +89,15 @@ private:
     // compares with them without asking again.
     float currentArmour_ = 0.0f;
     float currentWeapon_ = 0.0f;
+public:
+    // The unit type of the hero last ranked, once a choice asked for it.
+    struct HeroName {
+        const xEntity::eEntity* hero = nullptr;
+        string name;
+    };
+
+private:
+    HeroName heroName_;
     // The prices a choice asks of the shop's commodities; kept so that a
     // choice allocates nothing once it has been made before.
     std::vector<float> prices_;

@@ -89,6 +89,9 @@ struct Visit {
     // Every list's prices, asked once a visit (several types walk the same
     // list: four enchants, nine elixirs), one list after another.
     std::vector<float>& prices;
+    // The hero's unit type as the commodity names hold it (lower case),
+    // made when a rule first compares with it after a ranking of the hero.
+    Purchaser::HeroName& named;
 
     // A list's place among the prices, and whether any of them is within
     // the gold: a list with none has nothing to choose, whatever the rule,
@@ -99,18 +102,13 @@ struct Visit {
         bool affordable = false;
     };
     mutable std::array<Priced, kListTypes> priced{};
-    // The hero's unit type as the commodity names hold it (lower case),
-    // made when a rule first compares with it.
-    mutable string heroName{};
-    mutable bool named = false;
-
     const string& HeroName() const
     {
-        if (!named) {
-            heroName = eTag(xEntity::Name(hero).c_str()).str();
-            named = true;
+        if (named.hero != hero) {
+            named.name = eTag(xEntity::Name(hero).c_str()).str();
+            named.hero = hero;
         }
-        return heroName;
+        return named.name;
     }
 
     // The list's entry, priced; null when nothing on it is affordable.
@@ -239,7 +237,8 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
                       card && building->cashMachine->AcceptsCard(*card),
                       currentArmour_,
                       currentWeapon_,
-                      prices_};
+                      prices_,
+                      heroName_};
     for (const Ranked& entry : ranked) {
         if (entry.second == kPurchaseMoney || entry.second == kPurchaseNone)
             continue;
@@ -270,16 +269,18 @@ PurchaseType Purchaser::LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, 
                       building->cashMachine->AcceptsCard(card),
                       currentArmour_,
                       currentWeapon_,
-                      prices_};
-    PurchaseType met = kPurchaseNone;
-    for (const Ranked& entry : necessities) {
-        const PurchaseType type = entry.second;
+                      prices_,
+                      heroName_};
+    // The last one met: asked from the end, the first met is the answer
+    // (asking changes nothing).
+    for (auto entry = necessities.rbegin(); entry != necessities.rend(); ++entry) {
+        const PurchaseType type = entry->second;
         if (type <= kPurchaseMoney || type >= kPurchaseNone || (type == kPurchaseAction && !actions))
             continue;
         if (visit.Select(type))
-            met = type;
+            return type;
     }
-    return met;
+    return kPurchaseNone;
 }
 
 float Purchaser::CurrentArmourCost(xEntity::eEntity* hero)

@@ -68,11 +68,12 @@ void PayDutyTask::CollectBuildings(CandidateList& candidates, StaticParams* para
     if (threshold > card->keeper.Get(0) || !own || own->buildingClasses.empty() || !observer)
         return;
     const bool lord = payer->HasLordId();
+    const OwnBuildings usable(unit);
     for (xEntity::eEntity* building : observer->Buildings()) {
         bool ofClass = false;
         for (const eTag& name : own->buildingClasses)
             ofClass = ofClass || EntityClasses::Has(building, name);
-        if (!ofClass || !IsUsableOwnBuilding(unit, building))
+        if (!ofClass || !usable.Usable(building))
             continue;
         if (lord ? EntityClasses::IsHallOfLords(building) : TakesCard(building, *card))
             candidates.push_back(building);
