@@ -103,7 +103,8 @@ Purchaser::RankedList Purchaser::RankPurchaseTypes(xEntity::eEntity* hero)
 Purchaser::RankedArray Purchaser::Rank(xEntity::eEntity* hero)
 {
     // Asked again after each ranking.
-    heroName_.hero = nullptr;
+    hero_.named = nullptr;
+    hero_.holder = nullptr;
     const std::array<float, kPurchaseTypes> share = Shares(hero);
     RankedArray ranked;
     for (PurchaseType type = 0; type < kPurchaseTypes; ++type) {

@@ -43,16 +43,17 @@ bool OwnBuildings::Same(const xEntity::eEntity* building) const
     // A known kingdom stands to itself as "same"; an unknown one to none.
     if (theirs->descriptor == nation_->descriptor)
         return known_;
-    if (askedOther_ && theirs->descriptor.tag == other_)
-        return otherSame_;
+    for (size_t i = 0; i < kept_; ++i)
+        if (others_[i].kingdom == theirs->descriptor.tag)
+            return others_[i].same;
+    bool same = false;
     try {
-        otherSame_ = diplomacy_->GetRelation(nation_->descriptor, theirs->descriptor) == Diplomacy::same;
+        same = diplomacy_->GetRelation(nation_->descriptor, theirs->descriptor) == Diplomacy::same;
     } catch (const Diplomacy::KingdomNotFound&) {
-        otherSame_ = false;
     }
-    other_ = theirs->descriptor.tag;
-    askedOther_ = true;
-    return otherSame_;
+    if (kept_ < kKept)
+        others_[kept_++] = {theirs->descriptor.tag, same};
+    return same;
 }
 
 bool OwnBuildings::Usable(const xEntity::eEntity* building) const

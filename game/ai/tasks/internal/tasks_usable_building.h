@@ -9,6 +9,9 @@
 //     const Game::AI::OwnBuildings own(taxer);
 //     for (xEntity::eEntity* market : observer->Buildings())
 //         if (own.Usable(market) && Game::AI::TakesCard(market, *card)) ...
+#include <array>
+#include <cstddef>
+
 #include "game/game_api.h"
 #include "loombase/tag.h"
 
@@ -41,11 +44,16 @@ private:
     const Diplomacy* diplomacy_;
     // Whether the unit's kingdom is known.
     bool known_;
-    // The answer for the last other kingdom asked of (while made, the
-    // relations stay as they are).
-    mutable eTag other_;
-    mutable bool otherSame_ = false;
-    mutable bool askedOther_ = false;
+    // The answers for the first other kingdoms asked of (while the test
+    // is used, the relations stay as they are); any further one is asked
+    // each time.
+    static constexpr size_t kKept = 8;
+    struct Other {
+        eTag kingdom;
+        bool same = false;
+    };
+    mutable std::array<Other, kKept> others_{};
+    mutable size_t kept_ = 0;
 };
 
 // The unit's resting places: usable own buildings where a unit that stands
