@@ -40,9 +40,10 @@ void CollectDutyTask::CollectBuildings(CandidateList& candidates, StaticParams*)
     for (xEntity::eEntity* building : observer->Buildings()) {
         // The money first: most buildings have none to collect, and it is
         // read where the card's test reads already.
-        if (!usable.Usable(building) || !TakesCard(building, collector->taxCard))
+        Game::Building* own = usable.Find(building);
+        if (!own || !TakesCard(*own, collector->taxCard))
             continue;
-        const TreasureKeeper* keeper = Extender<Game::Building>(building)->cashMachine->Keeper();
+        const TreasureKeeper* keeper = own->cashMachine->Keeper();
         if (!keeper || !(keeper->Get(0) >= kMinCollectMoney) || EntityClasses::IsCastle(building) ||
             EntityClasses::Has(building, tower))
             continue;

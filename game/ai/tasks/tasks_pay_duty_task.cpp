@@ -73,9 +73,10 @@ void PayDutyTask::CollectBuildings(CandidateList& candidates, StaticParams* para
         bool ofClass = false;
         for (const eTag& name : own->buildingClasses)
             ofClass = ofClass || EntityClasses::Has(building, name);
-        if (!ofClass || !usable.Usable(building))
+        const Game::Building* own = ofClass ? usable.Find(building) : nullptr;
+        if (!own)
             continue;
-        if (lord ? EntityClasses::IsHallOfLords(building) : TakesCard(building, *card))
+        if (lord ? EntityClasses::IsHallOfLords(building) : TakesCard(*own, *card))
             candidates.push_back(building);
     }
 }

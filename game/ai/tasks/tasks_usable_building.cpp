@@ -56,21 +56,20 @@ bool OwnBuildings::Same(const xEntity::eEntity* building) const
     return same;
 }
 
-bool OwnBuildings::Usable(const xEntity::eEntity* building) const
+Building* OwnBuildings::Find(const xEntity::eEntity* building) const
 {
     if (!building || !Same(building) || IsDead(building))
-        return false;
-    const Building* own = Extender<Building>(building);
+        return nullptr;
+    Building* own = Extender<Building>(building);
     if (!own)
-        return false;
+        return nullptr;
     const int state = own->GetState();
-    return state != Building::kBuilding && state != Building::kVeryBroken;
+    return state != Building::kBuilding && state != Building::kVeryBroken ? own : nullptr;
 }
 
-bool TakesCard(const xEntity::eEntity* building, const Utils::CashCard& card)
+bool TakesCard(const Building& building, const Utils::CashCard& card)
 {
-    const Building* own = Extender<Building>(building);
-    return own && own->cashMachine && own->cashMachine->AcceptsCard(card);
+    return building.cashMachine && building.cashMachine->AcceptsCard(card);
 }
 
 RestingPlaces::RestingPlaces(const xEntity::eEntity* unit, const Utils::CashCard& card, bool lordsRule)
@@ -83,13 +82,14 @@ RestingPlaces::RestingPlaces(const xEntity::eEntity* unit, const Utils::CashCard
 
 bool RestingPlaces::Has(xEntity::eEntity* building) const
 {
-    if (!own_.Usable(building))
+    const Building* own = own_.Find(building);
+    if (!own)
         return false;
     static const eTag tavern("tavern");
     if (lord_) {
         if (!EntityClasses::IsHallOfLords(building) && !EntityClasses::Has(building, tavern))
             return false;
-    } else if (!TakesCard(building, card_)) {
+    } else if (!TakesCard(*own, card_)) {
         return false;
     }
     Trading::EntitySeller* seller = Extender<Trading::EntitySeller>(building);

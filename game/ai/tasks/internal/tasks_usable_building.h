@@ -8,7 +8,7 @@
 //
 //     const Game::AI::OwnBuildings own(taxer);
 //     for (xEntity::eEntity* market : observer->Buildings())
-//         if (own.Usable(market) && Game::AI::TakesCard(market, *card)) ...
+//         if (const Game::Building* usable = own.Find(market); usable && Game::AI::TakesCard(*usable, *card)) ...
 #include <array>
 #include <cstddef>
 
@@ -20,6 +20,7 @@ class eEntity;
 }
 
 namespace Game {
+class Building;
 class Diplomacy;
 class EntityNationality;
 }
@@ -35,7 +36,9 @@ namespace Game::AI {
 class GAME_LOCAL OwnBuildings {
 public:
     explicit OwnBuildings(const xEntity::eEntity* unit);
-    bool Usable(const xEntity::eEntity* building) const;
+    bool Usable(const xEntity::eEntity* building) const { return Find(building) != nullptr; }
+    // The building extender of a usable own building; null for any other.
+    Building* Find(const xEntity::eEntity* building) const;
     // Whether the building is of the unit's kingdom ("same").
     bool Same(const xEntity::eEntity* building) const;
 
@@ -77,7 +80,7 @@ private:
 };
 
 // The building's cash machine exists and accepts the card.
-GAME_LOCAL bool TakesCard(const xEntity::eEntity* building, const Utils::CashCard& card);
+GAME_LOCAL bool TakesCard(const Building& building, const Utils::CashCard& card);
 // Current over maximum health in per cent; a unit without health, or whose
 // maximum is not above 0, counts as whole (100).
 GAME_LOCAL float HealthPercent(const xEntity::eEntity* unit);
