@@ -102,6 +102,9 @@ Purchaser::RankedList Purchaser::RankPurchaseTypes(xEntity::eEntity* hero)
 
 Purchaser::RankedArray Purchaser::Rank(xEntity::eEntity* hero)
 {
+    // Asked again after each ranking.
+    hero_.named = nullptr;
+    hero_.holder = nullptr;
     const std::array<float, kPurchaseTypes> share = Shares(hero);
     RankedArray ranked;
     for (PurchaseType type = 0; type < kPurchaseTypes; ++type) {

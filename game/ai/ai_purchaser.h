@@ -54,7 +54,9 @@ public:
     // the hero by the rules of ChooseCommodity, with the gold on its
     // personal card; kPurchaseNone when none is met, and for a shop without
     // a cash machine or a seller, or a hero without a personal card.
-    // Compares with what the last ranking found the hero wearing.
+    // Compares with what the last ranking found the hero wearing, and
+    // with its unit type and what it holds as they were when first asked
+    // after that ranking.
     PurchaseType LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, std::span<const Ranked> necessities);
     // The ranking of RankPurchaseTypes without a list to allocate.
     RankedArray RankNecessities(xEntity::eEntity* hero) { return Rank(hero); }
@@ -88,6 +90,21 @@ private:
     // compares with them without asking again.
     float currentArmour_ = 0.0f;
     float currentWeapon_ = 0.0f;
+public:
+    // What choices after a ranking read of the hero, read once a ranking
+    // when first asked: its unit type, the enchantments and artefacts it
+    // holds. Each part belongs to the hero named beside it (null: asked
+    // again).
+    struct HeroMemo {
+        const xEntity::eEntity* named = nullptr;
+        string name;
+        const xEntity::eEntity* holder = nullptr;
+        std::vector<eTag> enchants;
+        std::vector<eTag> artefacts;
+    };
+
+private:
+    HeroMemo hero_;
     // The prices a choice asks of the shop's commodities; kept so that a
     // choice allocates nothing once it has been made before.
     std::vector<float> prices_;

@@ -49,25 +49,6 @@ const T* FirstItem(xEntity::eEntity* hero)
     return nullptr;
 }
 
-template <class T>
-bool HoldsNamed(xEntity::eEntity* hero, const eTag& name)
-{
-    if (const VhInventory* inventory = Extender<VhInventory>(hero))
-        for (const auto& item : inventory->Items(1))
-            if (const auto* held = dynamic_cast<const T*>(item.get()); held && held->NameTag() == name)
-                return true;
-    return false;
-}
-
-bool HoldsEnchant(xEntity::eEntity* hero, const eTag& name)
-{
-    if (const VhInventory* inventory = Extender<VhInventory>(hero))
-        for (const auto& item : inventory->Items(1))
-            if (const auto* held = dynamic_cast<const Enchant*>(item.get()); held && held->name == name)
-                return true;
-    return false;
-}
-
 // The parts of "unit type/item name"; a name without "/" is both.
 std::string_view UnitPart(const string& name) { return std::string_view(name).substr(0, name.find('/')); }
 std::string_view ItemPart(const string& name)
@@ -89,6 +70,9 @@ struct Visit {
     // Every list's prices, asked once a visit (several types walk the same
     // list: four enchants, nine elixirs), one list after another.
     std::vector<float>& prices;
+    // The hero's unit type as the commodity names hold it (lower case),
+    // made when a rule first compares with it after a ranking of the hero.
+    Purchaser::HeroMemo& memo;
 
     // A list's place among the prices, and whether any of them is within
     // the gold: a list with none has nothing to choose, whatever the rule,
@@ -99,18 +83,32 @@ struct Visit {
         bool affordable = false;
     };
     mutable std::array<Priced, kListTypes> priced{};
-    // The hero's unit type as the commodity names hold it (lower case),
-    // made when a rule first compares with it.
-    mutable string heroName{};
-    mutable bool named = false;
-
     const string& HeroName() const
     {
-        if (!named) {
-            heroName = eTag(xEntity::Name(hero).c_str()).str();
-            named = true;
+        if (memo.named != hero) {
+            memo.name = eTag(xEntity::Name(hero).c_str()).str();
+            memo.named = hero;
         }
-        return heroName;
+        return memo.name;
+    }
+    // Whether the hero holds an enchantment or an artefact of the name.
+    bool HoldsEnchant(const eTag& name) const { return Holds(memo.enchants, name); }
+    bool HoldsArtefact(const eTag& name) const { return Holds(memo.artefacts, name); }
+    bool Holds(const std::vector<eTag>& held, const eTag& name) const
+    {
+        if (memo.holder != hero) {
+            memo.enchants.clear();
+            memo.artefacts.clear();
+            if (const VhInventory* inventory = Extender<VhInventory>(hero))
+                for (const auto& item : inventory->Items(1)) {
+                    if (const auto* enchant = dynamic_cast<const Enchant*>(item.get()))
+                        memo.enchants.push_back(enchant->name);
+                    if (const auto* artefact = dynamic_cast<const Artefact*>(item.get()))
+                        memo.artefacts.push_back(artefact->NameTag());
+                }
+            memo.holder = hero;
+        }
+        return std::find(held.begin(), held.end(), name) != held.end();
     }
 
     // The list's entry, priced; null when nothing on it is affordable.
@@ -185,12 +183,12 @@ struct Visit {
         case kPurchaseArtefact:
             if (!accepts)
                 return nullptr;
-            return First(Trading::kArtefact, [&](const Commodity& c) { return !HoldsNamed<Artefact>(hero, c.NameTag()); });
+            return First(Trading::kArtefact, [&](const Commodity& c) { return !HoldsArtefact(c.NameTag()); });
         case kPurchaseEnchantHelp:
         case kPurchaseEnchantBuff:
         case kPurchaseEnchantAttack:
         case kPurchaseEnchantStatic:
-            return First(Trading::kEnchant, [&](const Commodity& c) { return !HoldsEnchant(hero, c.NameTag()); });
+            return First(Trading::kEnchant, [&](const Commodity& c) { return !HoldsEnchant(c.NameTag()); });
         case kPurchasePotionMana:
         case kPurchasePotionHealth:
             if (!accepts)
@@ -239,7 +237,8 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
                       card && building->cashMachine->AcceptsCard(*card),
                       currentArmour_,
                       currentWeapon_,
-                      prices_};
+                      prices_,
+                      hero_};
     for (const Ranked& entry : ranked) {
         if (entry.second == kPurchaseMoney || entry.second == kPurchaseNone)
             continue;
@@ -270,16 +269,18 @@ PurchaseType Purchaser::LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, 
                       building->cashMachine->AcceptsCard(card),
                       currentArmour_,
                       currentWeapon_,
-                      prices_};
-    PurchaseType met = kPurchaseNone;
-    for (const Ranked& entry : necessities) {
-        const PurchaseType type = entry.second;
+                      prices_,
+                      hero_};
+    // The last one met: asked from the end, the first met is the answer
+    // (asking changes nothing).
+    for (auto entry = necessities.rbegin(); entry != necessities.rend(); ++entry) {
+        const PurchaseType type = entry->second;
         if (type <= kPurchaseMoney || type >= kPurchaseNone || (type == kPurchaseAction && !actions))
             continue;
         if (visit.Select(type))
-            met = type;
+            return type;
     }
-    return met;
+    return kPurchaseNone;
 }
 
 float Purchaser::CurrentArmourCost(xEntity::eEntity* hero)

@@ -130,7 +130,9 @@ bool Building::IsNearlyDestroyed() const
     return health.percent < kDestroyedPercent;
 }
 
-int Building::GetState() const { return StateFor(ReadHealth(Own().health)); }
+// The owner's health tells each change (HealthChanged): its reading kept
+// here is current.
+int Building::GetState() const { return StateFor(Own().health_reading); }
 
 namespace {
 

@@ -15,14 +15,21 @@ const std::vector<Commodity*>& EntitySeller::GetOrders(CommodityType type, bool 
 {
     if (dirty_ || !cached) {
         // The lists stay where they are: a list handed out before follows.
+        for (auto& list : placed_)
+            list.clear();
         for (auto& entry : listed_)
             entry.second.clear();
         if (const Shop* shop = ShopOf(Owner()))
             for (const auto& commodity : shop->commodities)
-                listed_[commodity->Type()].push_back(commodity.get());
+                ListOf(commodity->Type()).push_back(commodity.get());
         dirty_ = false;
     }
-    return listed_[type];
+    return ListOf(type);
+}
+
+std::vector<Commodity*>& EntitySeller::ListOf(int32_t type)
+{
+    return type >= 0 && type < kPlacedTypes ? placed_[size_t(type)] : listed_[type];
 }
 
 Commodity* EntitySeller::GetOrder(const eTag& name, CommodityType type, bool cached)

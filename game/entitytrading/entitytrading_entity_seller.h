@@ -6,6 +6,7 @@
 //
 //     Game::Trading::EntitySeller* seller = Game::CheckedExtender<Game::Trading::EntitySeller>(smithy);
 //     if (Game::Trading::Commodity* sword = seller->GetOrder(eTag("sword"), Game::Trading::kWeapon, true)) ...
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -102,6 +103,12 @@ public:
     int QueuedOrdersFor(const xEntity::xRaw::eId& raw) const;
 
 private:
+    // The commodity types up to enchant have a list in place, any other
+    // type one in the map; a list stays where it is once made.
+    static constexpr int32_t kPlacedTypes = kEnchant + 1;
+    std::vector<Commodity*>& ListOf(int32_t type);
+
+    std::array<std::vector<Commodity*>, kPlacedTypes> placed_;
     std::map<int32_t, std::vector<Commodity*>> listed_;
     std::map<int32_t, std::vector<TradeOrder>> orders_;
     std::map<eTag, int> counts_;

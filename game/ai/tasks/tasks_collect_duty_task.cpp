@@ -36,14 +36,19 @@ void CollectDutyTask::CollectBuildings(CandidateList& candidates, StaticParams*)
     if (!collector || !collector->HasTaxCard() || !observer)
         return;
     static const eTag tower("tower_guard");
+    const OwnBuildings usable(unit);
     for (xEntity::eEntity* building : observer->Buildings()) {
-        if (!IsUsableOwnBuilding(unit, building) || EntityClasses::IsCastle(building) ||
-            EntityClasses::Has(building, tower) || !TakesCard(building, collector->taxCard))
+        // The money first: most buildings have none to collect, and it is
+        // read where the card's test reads already.
+        Game::Building* own = usable.Find(building);
+        if (!own || !TakesCard(*own, collector->taxCard))
+            continue;
+        const TreasureKeeper* keeper = own->cashMachine->Keeper();
+        if (!keeper || !(keeper->Get(0) >= kMinCollectMoney) || EntityClasses::IsCastle(building) ||
+            EntityClasses::Has(building, tower))
             continue;
         const Home* home = Extender<Home>(building);
-        Utils::CashMachine* machine = Extender<Game::Building>(building)->cashMachine.get();
-        const TreasureKeeper* keeper = machine->Keeper();
-        if (home && !TakenByAnother(*home, unit) && keeper && keeper->Get(0) >= kMinCollectMoney)
+        if (home && !TakenByAnother(*home, unit))
             candidates.push_back(building);
     }
 }

@@ -68,13 +68,15 @@ void PayDutyTask::CollectBuildings(CandidateList& candidates, StaticParams* para
     if (threshold > card->keeper.Get(0) || !own || own->buildingClasses.empty() || !observer)
         return;
     const bool lord = payer->HasLordId();
+    const OwnBuildings usable(unit);
     for (xEntity::eEntity* building : observer->Buildings()) {
         bool ofClass = false;
         for (const eTag& name : own->buildingClasses)
             ofClass = ofClass || EntityClasses::Has(building, name);
-        if (!ofClass || !IsUsableOwnBuilding(unit, building))
+        const Game::Building* own = ofClass ? usable.Find(building) : nullptr;
+        if (!own)
             continue;
-        if (lord ? EntityClasses::IsHallOfLords(building) : TakesCard(building, *card))
+        if (lord ? EntityClasses::IsHallOfLords(building) : TakesCard(*own, *card))
             candidates.push_back(building);
     }
 }

@@ -10,6 +10,7 @@ PurchaseTestFunctor::PurchaseTestFunctor(CandidateList& candidates, Task& task, 
     : TestFunctor(candidates, task),
       purchaser_(&purchaser),
       unit_(task.Owner()),
+      own_(task.Owner()),
       necessities_(purchaser.RankNecessities(task.Owner()))
 {
 }
@@ -30,7 +31,7 @@ float PurchaseTestFunctor::WeightOf(PurchaseType type) const
 
 void PurchaseTestFunctor::operator()(xEntity::eEntity* building)
 {
-    if (!IsUsableOwnBuilding(unit_, building))
+    if (!own_.Usable(building))
         return;
     const PurchaseType met = purchaser_->LastMet(unit_, building, necessities_);
     if (met == kPurchaseNone)

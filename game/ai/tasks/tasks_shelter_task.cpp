@@ -28,8 +28,9 @@ void CollectShelters(Task& task, bool fear, const GoSafetyBuildingStaticParams* 
         const Unit* own = Extender<Unit>(unit);
         if (!own || !own->HasPersonalCard() || !observer)
             return;
+        const RestingPlaces resting(unit, own->personalCard, !fear);
         for (xEntity::eEntity* building : observer->Buildings())
-            if (IsRestingPlace(unit, building, own->personalCard, !fear))
+            if (resting.Has(building))
                 candidates.push_back(building);
         return;
     }

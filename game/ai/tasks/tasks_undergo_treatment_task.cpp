@@ -52,8 +52,9 @@ void UndergoTreatmentTask::CollectBuildings(CandidateList& candidates, StaticPar
     BuildingObserver* observer = BuildingObserver::Get();
     if (!patient || !patient->HasPersonalCard() || !observer)
         return;
+    const RestingPlaces resting(unit, patient->personalCard, true);
     for (xEntity::eEntity* building : observer->Buildings())
-        if (IsRestingPlace(unit, building, patient->personalCard, true))
+        if (resting.Has(building))
             candidates.push_back(building);
 }
 

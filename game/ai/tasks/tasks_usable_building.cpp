@@ -12,6 +12,7 @@
 #include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/entitytrading/entitytrading_cash_machine.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/diplomacy/diplomacy_kingdoms.h"
 #include "game/entitytrading/entitytrading_entity_seller.h"
 #include "game/entitytrading/entitytrading_shops.h"
 #include "game/entitytrading/entitytrading_trade_codes.h"
@@ -25,40 +26,77 @@
 
 namespace Game::AI {
 
-bool IsUsableOwnBuilding(const xEntity::eEntity* unit, const xEntity::eEntity* building)
+OwnBuildings::OwnBuildings(const xEntity::eEntity* unit)
+    : nation_(Extender<EntityNationality>(unit)), diplomacy_(Diplomacy::Get()), known_(false)
 {
-    if (!building || !Diplomacy::EntitiesHaveRelation(unit, building, Diplomacy::same) || IsDead(building))
-        return false;
-    const Building* own = Extender<Building>(building);
-    return own && own->GetState() != Building::kBuilding && own->GetState() != Building::kVeryBroken;
+    const Kingdoms* kingdoms = Kingdoms::Get();
+    known_ = nation_ && kingdoms && kingdoms->FindKingdom(nation_->descriptor.tag);
 }
 
-bool TakesCard(const xEntity::eEntity* building, const Utils::CashCard& card)
+bool OwnBuildings::Same(const xEntity::eEntity* building) const
 {
-    const Building* own = Extender<Building>(building);
-    return own && own->cashMachine && own->cashMachine->AcceptsCard(card);
+    // Diplomacy::EntitiesHaveRelation(unit, building, same), with the
+    // unit's side read once.
+    const EntityNationality* theirs = Extender<EntityNationality>(building);
+    if (!nation_ || !theirs || !diplomacy_)
+        return false;
+    // A known kingdom stands to itself as "same"; an unknown one to none.
+    if (theirs->descriptor == nation_->descriptor)
+        return known_;
+    for (size_t i = 0; i < kept_; ++i)
+        if (others_[i].kingdom == theirs->descriptor.tag)
+            return others_[i].same;
+    bool same = false;
+    try {
+        same = diplomacy_->GetRelation(nation_->descriptor, theirs->descriptor) == Diplomacy::same;
+    } catch (const Diplomacy::KingdomNotFound&) {
+    }
+    if (kept_ < kKept)
+        others_[kept_++] = {theirs->descriptor.tag, same};
+    return same;
 }
 
-bool IsRestingPlace(const xEntity::eEntity* unit, xEntity::eEntity* building, const Utils::CashCard& card,
-                    bool lordsRule)
+Building* OwnBuildings::Find(const xEntity::eEntity* building) const
 {
-    if (!IsUsableOwnBuilding(unit, building))
-        return false;
+    if (!building || !Same(building) || IsDead(building))
+        return nullptr;
+    Building* own = Extender<Building>(building);
+    if (!own)
+        return nullptr;
+    const int state = own->GetState();
+    return state != Building::kBuilding && state != Building::kVeryBroken ? own : nullptr;
+}
+
+bool TakesCard(const Building& building, const Utils::CashCard& card)
+{
+    return building.cashMachine && building.cashMachine->AcceptsCard(card);
+}
+
+RestingPlaces::RestingPlaces(const xEntity::eEntity* unit, const Utils::CashCard& card, bool lordsRule)
+    : unit_(unit), card_(card), own_(unit), nation_(Extender<EntityNationality>(unit)), lord_(false),
+      gold_(card.keeper.Get(0))
+{
     const Unit* own = Extender<Unit>(unit);
+    lord_ = lordsRule && own && own->HasLordId();
+}
+
+bool RestingPlaces::Has(xEntity::eEntity* building) const
+{
+    const Building* own = own_.Find(building);
+    if (!own)
+        return false;
     static const eTag tavern("tavern");
-    if (lordsRule && own && own->HasLordId()) {
+    if (lord_) {
         if (!EntityClasses::IsHallOfLords(building) && !EntityClasses::Has(building, tavern))
             return false;
-    } else if (!TakesCard(building, card)) {
+    } else if (!TakesCard(*own, card_)) {
         return false;
     }
     Trading::EntitySeller* seller = Extender<Trading::EntitySeller>(building);
-    const EntityNationality* nation = Extender<EntityNationality>(unit);
-    if (!seller || !nation)
+    if (!seller || !nation_)
         return false;
-    const float gold = card.keeper.Get(0);
     for (const Trading::Commodity* rest : seller->GetOrders(Trading::kRest, true))
-        if (rest && rest->Price(nation->descriptor, unit).Get(0) <= gold)
+        if (rest && rest->Price(nation_->descriptor, unit_).Get(0) <= gold_)
             return true;
     return false;
 }

@@ -195,6 +195,21 @@ TEST_F(PurchaserTest, EnchantsNeedNoAcceptingMachineArtefactsDo)
     EXPECT_EQ(Choose(purchaser), "14 frost");
 }
 
+TEST_F(PurchaserTest, EachRankingAsksAgainWhatTheHeroHolds)
+{
+    Purchaser purchaser = Loaded("enchant_attack high");
+    Sell(Game::Trading::kEnchant, "burn", 10);
+    const auto met = [&]() -> Game::AI::PurchaseType {
+        const Purchaser::RankedArray ranked = purchaser.RankNecessities(hero);
+        return purchaser.LastMet(hero, building, ranked);
+    };
+    EXPECT_EQ(met(), Game::AI::kPurchaseEnchantAttack);
+    auto held = std::make_unique<Game::Enchant>();
+    held->name = eTag("burn");
+    Inventory()->Add(1, std::move(held));
+    EXPECT_EQ(met(), Game::AI::kPurchaseNone);
+}
+
 TEST_F(PurchaserTest, AnOrderOfATypeNoCallbackBuysIsReported)
 {
     Sell(Game::Trading::kEnchant, "frost", 10);

@@ -10,6 +10,7 @@
 #include "game/ai/tasks/tasks_go_safety_building_fear_task.h"
 #include "game/ai/tasks/tasks_go_safety_building_task.h"
 #include "game/ai/ai_paths_finder.h"
+#include "game/diplomacy/diplomacy_diplomacy.h"
 #include "game/extenders/extenders_health.h"
 #include "support/sdl_text.h"
 #include "tests/support/setting_guard.h"
@@ -74,6 +75,54 @@ TEST_F(SafetyTasksTest, ARetreatTakesRestItCanPayForWhereItsCardOrItsLordLetsItI
     leave.first = true;
     EXPECT_EQ(Candidates<Game::AI::GoSafetyBuildingTask>(peasant, &leave), Game::AI::CandidateList{inn});
     EXPECT_TRUE(Candidates<Game::AI::GoSafetyBuildingFearTask>(peasant, &leave).empty());
+}
+
+TEST_F(SafetyTasksTest, EachScanAsksTheBuildingsAndTheRelationsAsTheyAreThen)
+{
+    // Sudmark stands to Norland as its own kingdom, Ostmark not; the
+    // buildings of the two take turns in the list.
+    Game::Kingdoms::Get()->Create(Game::KingdomDescriptor(eTag("Ostmark")));
+    const Game::KingdomDescriptor norland(eTag("Norland"));
+    Game::Diplomacy::Get()->SetRelation(norland, Game::KingdomDescriptor(eTag("Sudmark")), Game::Diplomacy::same);
+    xEntity::eEntity* inn = Castle();
+    SellsRest(inn, 10.0f);
+    xEntity::eEntity* south = Castle("Sudmark");
+    SellsRest(south, 10.0f);
+    xEntity::eEntity* east = Castle("Ostmark");
+    SellsRest(east, 10.0f);
+    xEntity::eEntity* building = Castle("Sudmark");
+    SellsRest(building, 10.0f);
+    xEntity::eEntity* damaged = Castle();
+    SellsRest(damaged, 10.0f);
+    damaged->ExtenderCreate("health");
+    Game::Health* health = Game::Extender<Game::Health>(damaged);
+    health->SetMaxHealth(1000.0f);
+    health->SetHealth(1000.0f, true);
+    // Armour only, so far.
+    xEntity::eEntity* bare = Castle();
+    shops.push_back(std::make_unique<Game::Trading::Shop>(bare));
+    Game::Trading::Shop& wares = *shops.back();
+    wares.commodities.push_back(std::make_unique<Game::Trading::Commodity>(Game::Trading::kArmour, eTag("knight/mail"),
+                                                                          Game::Cost(1.0f, 0)));
+    Game::Extender<Game::Trading::EntitySeller>(bare)->MarkDirty();
+
+    xEntity::eEntity* hero = Payer("hero", 20.0f, 0.0f, Game::Utils::CashCard::kPersonal);
+    EXPECT_EQ(Candidates<Game::AI::GoSafetyBuildingTask>(hero),
+              (Game::AI::CandidateList{inn, south, building, damaged}));
+
+    // Between two scans: the inn goes over to Ostmark, which now stands to
+    // Norland as its own; the southern rest costs more than the gold; a
+    // building starts again under construction, another is nearly
+    // destroyed; the bare one sells rest now.
+    Of(inn, "Ostmark");
+    Game::Diplomacy::Get()->SetRelation(norland, Game::KingdomDescriptor(eTag("Ostmark")), Game::Diplomacy::same);
+    Game::Trading::ShopOf(south)->commodities.front()->price.Set(0, 21.0f);
+    Game::Extender<Game::Building>(building)->in_build = true;
+    health->SetHealth(1.0f, true);
+    wares.commodities.push_back(
+        std::make_unique<Game::Trading::Commodity>(Game::Trading::kRest, eTag("rest"), Game::Cost(20.0f, 0)));
+    Game::Extender<Game::Trading::EntitySeller>(bare)->MarkDirty();
+    EXPECT_EQ(Candidates<Game::AI::GoSafetyBuildingTask>(hero), (Game::AI::CandidateList{inn, east, bare}));
 }
 
 TEST_F(SafetyTasksTest, ABuildingWithoutADoorIsSaidAndRefused)

@@ -14,6 +14,7 @@
 //     }   // the best is in candidates
 #include "game/ai/ai_purchaser.h"
 #include "game/ai/ai_task.h"
+#include "game/ai/tasks/internal/tasks_usable_building.h"
 
 namespace Game::AI {
 
@@ -35,6 +36,7 @@ private:
 
     Purchaser* purchaser_;
     xEntity::eEntity* unit_;
+    OwnBuildings own_;
     Purchaser::RankedArray necessities_;
 };
 

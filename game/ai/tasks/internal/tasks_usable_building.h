@@ -3,11 +3,26 @@
 // into: one of the unit's own kingdom, alive, past its first construction
 // and not nearly destroyed; and the cash machine that takes a card.
 //
-//     if (Game::AI::IsUsableOwnBuilding(taxer, market) && Game::AI::TakesCard(market, *card)) ...
+// A scan makes its test once, when it starts: what the test reads of the
+// unit and of the unit's kingdom is read then, once for every building.
+//
+//     const Game::AI::OwnBuildings own(taxer);
+//     for (xEntity::eEntity* market : observer->Buildings())
+//         if (const Game::Building* usable = own.Find(market); usable && Game::AI::TakesCard(*usable, *card)) ...
+#include <array>
+#include <cstddef>
+
 #include "game/game_api.h"
+#include "loombase/tag.h"
 
 namespace xEntity {
 class eEntity;
+}
+
+namespace Game {
+class Building;
+class Diplomacy;
+class EntityNationality;
 }
 
 namespace Game::Utils {
@@ -16,16 +31,56 @@ struct CashCard;
 
 namespace Game::AI {
 
-GAME_LOCAL bool IsUsableOwnBuilding(const xEntity::eEntity* unit, const xEntity::eEntity* building);
-// The building's cash machine exists and accepts the card.
-GAME_LOCAL bool TakesCard(const xEntity::eEntity* building, const Utils::CashCard& card);
-// A usable building of the unit's kingdom where it may rest: a unit that
-// stands for a lord (when lordsRule) in a hall of lords or a tavern, any
+// The unit's usable own buildings: of its kingdom, alive, past their first
+// construction and not nearly destroyed.
+class GAME_LOCAL OwnBuildings {
+public:
+    explicit OwnBuildings(const xEntity::eEntity* unit);
+    bool Usable(const xEntity::eEntity* building) const { return Find(building) != nullptr; }
+    // The building extender of a usable own building; null for any other.
+    Building* Find(const xEntity::eEntity* building) const;
+    // Whether the building is of the unit's kingdom ("same").
+    bool Same(const xEntity::eEntity* building) const;
+
+private:
+    const EntityNationality* nation_;
+    const Diplomacy* diplomacy_;
+    // Whether the unit's kingdom is known.
+    bool known_;
+    // The answers for the first other kingdoms asked of (while the test
+    // is used, the relations stay as they are); any further one is asked
+    // each time.
+    static constexpr size_t kKept = 8;
+    struct Other {
+        eTag kingdom;
+        bool same = false;
+    };
+    mutable std::array<Other, kKept> others_{};
+    mutable size_t kept_ = 0;
+};
+
+// The unit's resting places: usable own buildings where a unit that stands
+// for a lord (when lordsRule) may rest in a hall of lords or a tavern, any
 // other where the machine takes its personal card; and one of the
 // building's rest orders costs, for the unit's kingdom, no more gold than
 // the card holds.
-GAME_LOCAL bool IsRestingPlace(const xEntity::eEntity* unit, xEntity::eEntity* building, const Utils::CashCard& card,
-                               bool lordsRule);
+class GAME_LOCAL RestingPlaces {
+public:
+    RestingPlaces(const xEntity::eEntity* unit, const Utils::CashCard& card, bool lordsRule);
+    bool Has(xEntity::eEntity* building) const;
+
+private:
+    const xEntity::eEntity* unit_;
+    const Utils::CashCard& card_;
+    OwnBuildings own_;
+    const EntityNationality* nation_;
+    // A unit that stands for a lord under the lords' rule.
+    bool lord_;
+    float gold_;
+};
+
+// The building's cash machine exists and accepts the card.
+GAME_LOCAL bool TakesCard(const Building& building, const Utils::CashCard& card);
 // Current over maximum health in per cent; a unit without health, or whose
 // maximum is not above 0, counts as whole (100).
 GAME_LOCAL float HealthPercent(const xEntity::eEntity* unit);
