@@ -842,34 +842,35 @@ void eQuantRoster::Send(const std::vector<eEntity*>& entities, size_t count, uin
     // The first entity whose handlers have not run yet, once something
     // changed.
     size_t next = 0;
+    // The items from the one after the running table's on, up to fetched,
+    // have been fetched.
+    constexpr size_t kFetchAhead = 2;
+    size_t fetched = 0;
     size_t at = awake(0);
     while (at < size) {
         const eRosterItem& first = items[at];
-        // The one to run after this one is fetched meanwhile; a handler may
-        // wake one before it, which is run first.
         const size_t after = at + first.group;
-        const size_t coming = awake(after);
-        if (coming < size) {
-            // Its table takes the walk's mark.
-            __builtin_prefetch(items[coming].table, 1);
-            // Each of its extenders, whose fields reach past the first line.
-            const eRosterItem* fetched = items + coming;
-            const size_t extenders = std::min<size_t>(fetched->group, 4);
-            for (size_t k = 0; k < extenders; ++k) {
-                __builtin_prefetch(fetched[k].extender);
-                __builtin_prefetch(reinterpret_cast<const char*>(fetched[k].extender) + 64);
-            }
+        // The items a few ahead are fetched meanwhile, one a step: the
+        // table, which takes the walk's mark, and the extender, whose fields
+        // reach past its first line. One found idle is passed over all the
+        // same.
+        fetched = std::max(fetched, after);
+        for (const size_t until = std::min(after + kFetchAhead, size); fetched < until; ++fetched) {
+            __builtin_prefetch(items[fetched].table, 1);
+            __builtin_prefetch(items[fetched].extender);
+            __builtin_prefetch(reinterpret_cast<const char*>(items[fetched].extender) + 64);
         }
         notify.sender = nullptr;
         notify.code = code;
         watched_ = after;
-        marked_ = false;
         first.table->RosterWalk(&first, notify, quant, now);
         if (stale_) {
             next = size_t(first.entity) + 1;
             break;
         }
-        at = marked_ ? awake(after) : coming;
+        // The next that runs, asked after the handlers, which may have woken
+        // or idled one.
+        at = awake(after);
     }
     // Something changed: the rest, entity by entity, reading all afresh.
     if (stale_)
