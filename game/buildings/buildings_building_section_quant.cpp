@@ -77,6 +77,8 @@ bool Passed(uint32_t deadline, uint32_t now) { return deadline == 0 || int32_t(n
     xEntity::eEntity* owner = Owner();
     if (!owner)
         return;
+    // The position is read last; its line comes while the piece fades.
+    __builtin_prefetch(&owner->Position());
     if (!live_) {
         if (!owner->Spawned() || owner->Deleting())
             return;

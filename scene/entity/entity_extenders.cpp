@@ -54,29 +54,50 @@ struct eExtenders::eWalk {
 #pragma GCC diagnostic ignored "-Wdangling-pointer"
 #endif
     eWalk(eExtenders& table, const eEntry* data, size_t size, int32_t listCode = kNoList)
-        : table(table), data(data), size(size), outer(table.running_), listCode(listCode)
+        : table(&table), data(data), size(size), outer(table.running_), listCode(listCode)
     {
         table.running_ = this;
+    }
+    // A walk that goes from table to table (a roster's pass): linked to one
+    // by Enter, unlinked by Leave, so that each table's walk costs a few
+    // stores.
+    explicit eWalk(int32_t listCode) : table(nullptr), data(nullptr), size(0), outer(nullptr), listCode(listCode) {}
+    void Enter(eExtenders& walked, size_t entries)
+    {
+        table = &walked;
+        size = entries;
+        outer = walked.running_;
+        walked.running_ = this;
     }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
     // Most walks change nothing: their end is a store and a test.
+    void Leave()
+    {
+        eExtenders* left = table;
+        table = nullptr;
+        left->running_ = outer;
+        if (spill) [[unlikely]]
+            Settle(*left);
+    }
     ~eWalk()
     {
-        table.running_ = outer;
-        if (spill) [[unlikely]]
-            Settle();
+        if (table)
+            Leave();
     }
-    // The removals and releases waiting for the walk's end.
-    [[gnu::noinline]] void Settle()
+    // The removals and releases waiting for the walk's end; a walk that
+    // goes on to another table starts again from none.
+    [[gnu::noinline]] void Settle(eExtenders& left)
     {
+        const std::unique_ptr<eSpill> settled = std::move(spill);
+        data = nullptr;
         std::vector<eExtender*> taken;
-        taken.swap(spill->removals);
+        taken.swap(settled->removals);
         for (eExtender* extender : taken)
-            table.Remove(extender);
+            left.Remove(extender);
         std::vector<eExtender*> released;
-        released.swap(spill->released);
+        released.swap(settled->released);
         for (eExtender* extender : released)
             ReleaseReference(extender);
     }
@@ -90,7 +111,9 @@ struct eExtenders::eWalk {
         return *spill;
     }
 
-    eExtenders& table;
+    // The table walked; null while a walk that goes from table to table is
+    // between two.
+    eExtenders* table;
     // The entries walked: null for a script delivery, and for the quant's
     // walk until its table changes.
     const eEntry* data;
@@ -788,27 +811,28 @@ void eExtenders::AppendRoster(std::vector<eRosterItem>& items, uint32_t entity, 
         items[begin].group = static_cast<uint8_t>(items.size() - begin);
 }
 
-[[gnu::always_inline]] inline void eExtenders::RosterWalk(const eRosterItem* first, eNotify& notify, bool quant,
-                                                          uint32_t now)
+[[gnu::always_inline]] inline void eExtenders::RosterWalk(eWalk& walk, const eRosterItem* first, eNotify& notify,
+                                                          bool quant, uint32_t now)
 {
-    eWalk walk(*this, nullptr, first->listSize, static_cast<int32_t>(notify.code));
+    walk.Enter(*this, first->listSize);
     if (first->group == 1) {
         // A table of one item, which the pass reaches only while it is not
         // idle; once its handler changed the table, what the list has after
         // it is walked as the generic walk does.
         eExtender* extender = first->extender;
-        if (extender == notify.sender)
-            return;
-        extender->OnNotify(notify);
-        if (walk.data && !notify.Answered()) [[unlikely]]
-            WalkFrom(walk, size_t(first->index) + 1, notify, kDeliver);
-        return;
+        if (extender != notify.sender) {
+            extender->OnNotify(notify);
+            if (walk.data && !notify.Answered()) [[unlikely]]
+                WalkFrom(walk, size_t(first->index) + 1, notify, kDeliver);
+        }
+    } else {
+        WalkDelivered(walk, first->group, notify, [&](size_t k, size_t& index) -> eExtender* {
+            index = first[k].index;
+            eExtender* extender = first[k].extender;
+            return quant && first[k].IdleAt(now) ? nullptr : extender;
+        });
     }
-    WalkDelivered(walk, first->group, notify, [&](size_t k, size_t& index) -> eExtender* {
-        index = first[k].index;
-        eExtender* extender = first[k].extender;
-        return quant && first[k].IdleAt(now) ? nullptr : extender;
-    });
+    walk.Leave();
 }
 
 // The roster's pass is here, beside the table's walks, so that each
@@ -827,8 +851,10 @@ void eQuantRoster::Send(const std::vector<eEntity*>& entities, size_t count, uin
     if (stale_ || count != count_ || code != code_)
         Build(entities, count, code);
     eNotify notify(code);
-    // One frame serves every entity, as in SendEach.
+    // One frame serves every entity, as in SendEach, and one walk goes
+    // from table to table.
     const xInternal::eFramePush frame(static_cast<int32_t>(code), nullptr, &notify);
+    eExtenders::eWalk walk(static_cast<int32_t>(code));
     const size_t size = items_.size();
     const bool quant = code == static_cast<uint32_t>(NC_Quant::Id());
     const uint32_t now = eQuantImpl::current;
@@ -842,34 +868,35 @@ void eQuantRoster::Send(const std::vector<eEntity*>& entities, size_t count, uin
     // The first entity whose handlers have not run yet, once something
     // changed.
     size_t next = 0;
+    // The items from the one after the running table's on, up to fetched,
+    // have been fetched.
+    constexpr size_t kFetchAhead = 2;
+    size_t fetched = 0;
     size_t at = awake(0);
     while (at < size) {
         const eRosterItem& first = items[at];
-        // The one to run after this one is fetched meanwhile; a handler may
-        // wake one before it, which is run first.
         const size_t after = at + first.group;
-        const size_t coming = awake(after);
-        if (coming < size) {
-            // Its table takes the walk's mark.
-            __builtin_prefetch(items[coming].table, 1);
-            // Each of its extenders, whose fields reach past the first line.
-            const eRosterItem* fetched = items + coming;
-            const size_t extenders = std::min<size_t>(fetched->group, 4);
-            for (size_t k = 0; k < extenders; ++k) {
-                __builtin_prefetch(fetched[k].extender);
-                __builtin_prefetch(reinterpret_cast<const char*>(fetched[k].extender) + 64);
-            }
+        // The items a few ahead are fetched meanwhile, one a step: the
+        // table, which takes the walk's mark, and the extender, whose fields
+        // reach past its first line. One found idle is passed over all the
+        // same.
+        fetched = std::max(fetched, after);
+        for (const size_t until = std::min(after + kFetchAhead, size); fetched < until; ++fetched) {
+            __builtin_prefetch(items[fetched].table, 1);
+            __builtin_prefetch(items[fetched].extender);
+            __builtin_prefetch(reinterpret_cast<const char*>(items[fetched].extender) + 64);
         }
         notify.sender = nullptr;
         notify.code = code;
         watched_ = after;
-        marked_ = false;
-        first.table->RosterWalk(&first, notify, quant, now);
+        first.table->RosterWalk(walk, &first, notify, quant, now);
         if (stale_) {
             next = size_t(first.entity) + 1;
             break;
         }
-        at = marked_ ? awake(after) : coming;
+        // The next that runs, asked after the handlers, which may have woken
+        // or idled one.
+        at = awake(after);
     }
     // Something changed: the rest, entity by entity, reading all afresh.
     if (stale_)

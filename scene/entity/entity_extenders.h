@@ -216,8 +216,9 @@ private:
     // The walk of the table's items from first on, as the quant's walk goes:
     // straight over the items while nothing changes, the rest over the copy
     // of the list once the table changes.
-    // With quant, the idle extenders are passed over.
-    void RosterWalk(const eRosterItem* first, eNotify& notify, bool quant, uint32_t now);
+    // With quant, the idle extenders are passed over. The walk is the
+    // pass's, linked to the table meanwhile.
+    void RosterWalk(eWalk& walk, const eRosterItem* first, eNotify& notify, bool quant, uint32_t now);
     // The scene's quant lists are made again before their next pass.
     static void QuantListsChanged();
     // The quant's extenders found again, after the lists changed.

@@ -110,7 +110,6 @@ void eQuantRoster::Mark(size_t at)
     const uint64_t bit = uint64_t(1) << (at % 64);
     const bool runs = (firsts_[at / 64] & bit) && !(now_ - skipFrom_[at] < skipSpan_[at]);
     awake_[at / 64] = runs ? awake_[at / 64] | bit : awake_[at / 64] & ~bit;
-    marked_ = true;
 }
 
 void eQuantRoster::Refresh(uint32_t now)

@@ -129,10 +129,8 @@ private:
     std::vector<uint64_t> awake_;
     // The clock of the pass that runs, or of the last one.
     uint32_t now_ = 0;
-    // While a handler runs: the first item the pass has yet to reach, and
-    // whether a bit from there on was set or cleared since it began.
+    // While a handler runs: the first item the pass has yet to reach.
     size_t watched_ = 0;
-    bool marked_ = false;
     size_t count_ = 0;
     uint32_t code_ = 0;
     bool stale_ = true;

@@ -3,7 +3,9 @@
 // order, and what handlers change during a pass counting from the next one.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,50 @@ TEST_F(SceneQuantOrder, OverManyEntitiesWhatHandlersChangeCountsAsOverFew)
                          "e11:9"}));
     // The replaced handler is the caller's.
     delete probes[0];
+}
+
+TEST_F(SceneQuantOrder, AHandlerThatLeavesOrThrowsEndsOnlyTheWalkOfItsOwnTable)
+{
+    // Twelve entities of one handler each. In the first quant the third
+    // one's handler deletes itself: it stays while it runs, goes once its
+    // table's walk ends, and the pass goes on. In the second the fifth
+    // one's handler throws: the pass stops there and leaves no walk on its
+    // table, so that its deletion afterwards is done at once.
+    std::vector<eTestEntity*> entities;
+    std::vector<eProbe*> probes;
+    for (int i = 0; i < 12; ++i) {
+        entities.push_back(Entity());
+        probes.push_back(entities.back()->Probe(("e" + std::to_string(i)).c_str(), {Plain<NC_Quant>()}, &log));
+    }
+    probes[2]->On(NC_Quant::Id(), [&](eProbe& self, xEntity::eNotify&) {
+        entities[2]->ExtenderDelete(&self);
+        EXPECT_EQ(entities[2]->ExtenderFind("e2"), &self);
+    });
+    int heardByFifth = 0;
+    probes[4]->On(NC_Quant::Id(), [&](eProbe&, xEntity::eNotify&) {
+        if (++heardByFifth == 2)
+            throw std::runtime_error("stop");
+    });
+    for (eTestEntity* entity : entities)
+        entity->Spawn();
+    const auto heard = [](std::initializer_list<int> numbers) -> eLog {
+        eLog names;
+        for (int i : numbers)
+            names.push_back("e" + std::to_string(i) + ":9");
+        return names;
+    };
+    log.clear();
+    scene.Quant();
+    EXPECT_EQ(log, heard({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(entities[2]->ExtenderFind("e2"), nullptr);
+    log.clear();
+    EXPECT_THROW(scene.Quant(), std::runtime_error);
+    EXPECT_EQ(log, heard({0, 1, 3, 4}));
+    entities[4]->ExtenderDelete(probes[4]);
+    EXPECT_EQ(entities[4]->ExtenderFind("e4"), nullptr);
+    log.clear();
+    scene.Quant();
+    EXPECT_EQ(log, heard({0, 1, 3, 5, 6, 7, 8, 9, 10, 11}));
 }
 
 TEST_F(SceneQuantOrder, AnIdleHandlerIsPassedOverWhileTheClockLiesInItsSpan)
