@@ -39,15 +39,19 @@ void CollectDutyTask::CollectBuildings(CandidateList& candidates, StaticParams*)
     const OwnBuildings usable(unit);
     for (xEntity::eEntity* building : observer->Buildings()) {
         // The money first: most buildings have none to collect, and it is
-        // read where the card's test reads already.
-        Game::Building* own = usable.Find(building);
-        if (!own || !TakesCard(*own, collector->taxCard))
+        // read in the machine the card's test reads too.
+        Game::Building* own = Extender<Game::Building>(building);
+        if (!own || !own->cashMachine)
             continue;
         const TreasureKeeper* keeper = own->cashMachine->Keeper();
-        if (!keeper || !(keeper->Get(0) >= kMinCollectMoney) || EntityClasses::IsCastle(building) ||
-            EntityClasses::Has(building, tower))
+        if (!keeper || !(keeper->Get(0) >= kMinCollectMoney) || !usable.Find(building) ||
+            !TakesCard(*own, collector->taxCard))
             continue;
-        const Home* home = Extender<Home>(building);
+        // Of a building, so a castle is one of that class.
+        const EntityClasses* classes = own->PartOf(building, &Game::Building::OwnExtenders::classes);
+        if (classes && (classes->Has(EntityClasses::Tags().castle) || classes->Has(tower)))
+            continue;
+        const Home* home = own->PartOf(building, &Game::Building::OwnExtenders::home);
         if (home && !TakenByAnother(*home, unit))
             candidates.push_back(building);
     }

@@ -25,6 +25,10 @@ class Diplomacy;
 class EntityNationality;
 }
 
+namespace Game::Trading {
+class EntitySeller;
+}
+
 namespace Game::Utils {
 struct CashCard;
 }
@@ -43,6 +47,9 @@ public:
     bool Same(const xEntity::eEntity* building) const;
 
 private:
+    // Same, of the building's nationality.
+    bool SameAs(const EntityNationality* theirs) const;
+
     const EntityNationality* nation_;
     const Diplomacy* diplomacy_;
     // Whether the unit's kingdom is known.
@@ -70,6 +77,9 @@ public:
     bool Has(xEntity::eEntity* building) const;
 
 private:
+    // One of the seller's rest orders costs no more than the card holds.
+    bool AffordsRest(Trading::EntitySeller& seller) const;
+
     const xEntity::eEntity* unit_;
     const Utils::CashCard& card_;
     OwnBuildings own_;
