@@ -263,8 +263,13 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
 
 PurchaseType Purchaser::LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, std::span<const Ranked> necessities)
 {
+    return LastMet(hero, shop, Extender<Building>(shop), necessities);
+}
+
+PurchaseType Purchaser::LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, const Building* building,
+                                std::span<const Ranked> necessities)
+{
     const Unit* own = Extender<Unit>(hero);
-    const Building* building = Extender<Building>(shop);
     auto* seller = building ? building->PartOf(shop, &Building::OwnExtenders::seller) : nullptr;
     if (!own || !own->HasPersonalCard() || !building || !building->cashMachine || !seller)
         return kPurchaseNone;

@@ -37,14 +37,17 @@ void CollectDutyTask::CollectBuildings(CandidateList& candidates, StaticParams*)
         return;
     static const eTag tower("tower_guard");
     const OwnBuildings usable(unit);
-    for (xEntity::eEntity* building : observer->Buildings()) {
+    const std::vector<Game::Building*>& found = observer->BuildingExtenders();
+    const std::vector<xEntity::eEntity*>& buildings = observer->Buildings();
+    for (size_t i = 0; i < buildings.size(); ++i) {
+        xEntity::eEntity* building = buildings[i];
         // The money first: most buildings have none to collect, and it is
         // read in the machine the card's test reads too.
-        Game::Building* own = Extender<Game::Building>(building);
+        Game::Building* own = found[i];
         if (!own || !own->cashMachine)
             continue;
         const TreasureKeeper* keeper = own->cashMachine->Keeper();
-        if (!keeper || !(keeper->Get(0) >= kMinCollectMoney) || !usable.Find(building) ||
+        if (!keeper || !(keeper->Get(0) >= kMinCollectMoney) || !usable.Find(building, own) ||
             !TakesCard(*own, collector->taxCard))
             continue;
         // Of a building, so a castle is one of that class.

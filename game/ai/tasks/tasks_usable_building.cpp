@@ -62,10 +62,12 @@ bool OwnBuildings::SameAs(const EntityNationality* theirs) const
 
 Building* OwnBuildings::Find(const xEntity::eEntity* building) const
 {
-    if (!building)
-        return nullptr;
-    Building* own = Extender<Building>(building);
-    if (!own)
+    return building ? Find(building, Extender<Building>(building)) : nullptr;
+}
+
+Building* OwnBuildings::Find(const xEntity::eEntity* building, Building* own) const
+{
+    if (!building || !own)
         return nullptr;
     // The parts the building keeps of its owner, as the look-ups find them.
     using Parts = Building::OwnExtenders;
@@ -92,7 +94,12 @@ RestingPlaces::RestingPlaces(const xEntity::eEntity* unit, const Utils::CashCard
 
 bool RestingPlaces::Has(xEntity::eEntity* building) const
 {
-    const Building* own = own_.Find(building);
+    return building && Has(building, Extender<Building>(building));
+}
+
+bool RestingPlaces::Has(xEntity::eEntity* building, Building* found) const
+{
+    const Building* own = own_.Find(building, found);
     if (!own)
         return false;
     // The price first: fewer buildings are left for the machine's test.

@@ -43,6 +43,8 @@ public:
     bool Usable(const xEntity::eEntity* building) const { return Find(building) != nullptr; }
     // The building extender of a usable own building; null for any other.
     Building* Find(const xEntity::eEntity* building) const;
+    // The same for the building's extender as found (null for none).
+    Building* Find(const xEntity::eEntity* building, Building* own) const;
     // Whether the building is of the unit's kingdom ("same").
     bool Same(const xEntity::eEntity* building) const;
 
@@ -75,6 +77,8 @@ class GAME_LOCAL RestingPlaces {
 public:
     RestingPlaces(const xEntity::eEntity* unit, const Utils::CashCard& card, bool lordsRule);
     bool Has(xEntity::eEntity* building) const;
+    // The same for the building's extender as found (null for none).
+    bool Has(xEntity::eEntity* building, Building* own) const;
 
 private:
     // One of the seller's rest orders costs no more than the card holds.
