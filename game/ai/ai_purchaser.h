@@ -25,6 +25,10 @@ namespace xEntity {
 class eEntity;
 }
 
+namespace Game {
+class Building;
+}
+
 namespace Game::AI {
 
 class GAME_API Purchaser : public Utility::ISDLSerialized {
@@ -58,6 +62,9 @@ public:
     // with its unit type and what it holds as they were when first asked
     // after that ranking.
     PurchaseType LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, std::span<const Ranked> necessities);
+    // The same for the shop's building extender as found (null for none).
+    PurchaseType LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, const Building* building,
+                         std::span<const Ranked> necessities);
     // The ranking of RankPurchaseTypes without a list to allocate.
     RankedArray RankNecessities(xEntity::eEntity* hero) { return Rank(hero); }
     // Has the shop's seller make the order; a type no callback buys is

@@ -2,6 +2,7 @@
 // what the hero wears and wields, and the order it has the shop make.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -78,11 +79,18 @@ struct Visit {
     // the gold: a list with none has nothing to choose, whatever the rule,
     // and is not walked again.
     struct Priced {
-        const std::vector<Commodity*>* list = nullptr;
-        size_t first = 0;
-        bool affordable = false;
+        const std::vector<Commodity*>* list;
+        size_t first;
+        bool affordable;
     };
-    mutable std::array<Priced, kListTypes> priced{};
+    // The entries are written when their list is first asked (marked in
+    // known), so a visit starts without clearing them all.
+    struct PricedLists {
+        PricedLists() {}
+        std::array<Priced, kListTypes> entries;
+        uint32_t known = 0;
+    };
+    mutable PricedLists priced{};
     const string& HeroName() const
     {
         if (memo.named != hero) {
@@ -114,8 +122,10 @@ struct Visit {
     // The list's entry, priced; null when nothing on it is affordable.
     const Priced* Affordable(CommodityType type) const
     {
-        Priced& entry = priced[size_t(type - Trading::kPotion)];
-        if (!entry.list) {
+        const size_t index = size_t(type - Trading::kPotion);
+        Priced& entry = priced.entries[index];
+        if (!(priced.known & (1u << index))) {
+            priced.known |= 1u << index;
             const std::vector<Commodity*>& list = seller->GetOrders(type, true);
             const size_t first = prices.size();
             prices.resize(first + list.size());
@@ -253,9 +263,14 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
 
 PurchaseType Purchaser::LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, std::span<const Ranked> necessities)
 {
+    return LastMet(hero, shop, Extender<Building>(shop), necessities);
+}
+
+PurchaseType Purchaser::LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, const Building* building,
+                                std::span<const Ranked> necessities)
+{
     const Unit* own = Extender<Unit>(hero);
-    const Building* building = Extender<Building>(shop);
-    auto* seller = Extender<Trading::EntitySeller>(shop);
+    auto* seller = building ? building->PartOf(shop, &Building::OwnExtenders::seller) : nullptr;
     if (!own || !own->HasPersonalCard() || !building || !building->cashMachine || !seller)
         return kPurchaseNone;
     auto* actions = Extender<UnitActions::ActionManager>(hero);

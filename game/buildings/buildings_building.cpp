@@ -5,7 +5,9 @@
 #include "game/ai/ai_attacker.h"
 #include "game/buildings/buildings_observer.h"
 #include "game/buildings/buildings_upgrades.h"
+#include "game/death/death_death.h"
 #include "game/diplomacy/diplomacy_entity_nationality.h"
+#include "game/entitytrading/entitytrading_entity_seller.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_health.h"
@@ -66,6 +68,10 @@ void Building::FindOwn() const
     own_.health = Extender<Health>(owner);
     own_.classes = Extender<EntityClasses>(owner);
     own_.upgrades = Extender<Upgrades>(owner);
+    own_.nationality = Extender<EntityNationality>(owner);
+    own_.death = Extender<Death>(owner);
+    own_.seller = Extender<Trading::EntitySeller>(owner);
+    own_.home = Extender<Home>(owner);
     own_.health_reading = ReadHealth(own_.health);
     own_.magic = own_.classes && own_.classes->Has(MagicConstructionTag());
     own_.owner = owner;

@@ -22,6 +22,7 @@
 #include "game/buildings/buildings_entity_smart_vector.h"
 #include "game/buildings/buildings_force_points.h"
 #include "game/buildings/buildings_section_set.h"
+#include "game/extenders/extenders_extender.h"
 #include "game/game_api.h"
 #include "geometry/vec3.h"
 #include "loombase/soft_link.h"
@@ -147,6 +148,18 @@ public:
     bool IsBroken() const;
     bool IsNearlyDestroyed() const;
     int GetState() const;
+    // The owner's extenders as the look-ups by class would find them now,
+    // and the health reading the state queries read.
+    const OwnExtenders& Parts() const { return Own(); }
+    // Extender<T>(entity) for the entity the building was found on: the
+    // kept part when the building is its owner's, looked up otherwise.
+    //     building->PartOf(entity, &Game::Building::OwnExtenders::seller)
+    template <class T>
+    T* PartOf(const xEntity::eEntity* entity, T* OwnExtenders::*part) const
+    {
+        const OwnExtenders& parts = Own();
+        return parts.owner == entity ? parts.*part : Extender<T>(entity);
+    }
     // The quant's work at once: brownie, state announcement, magic repair,
     // health update, members' nulls.
     void Update();

@@ -16,9 +16,15 @@
 
 namespace Game {
 
+class Death;
 class EntityClasses;
+class EntityNationality;
 class Health;
+class Home;
 class Upgrades;
+namespace Trading {
+class EntitySeller;
+}
 
 class GAME_API BuildingLogic : public Guild {
 public:
@@ -70,15 +76,14 @@ public:
     float lastupdatedhealthpercent = 0.0f;
     Utils::Brownie brownie;
 
-protected:
-    // The owner's extenders that the building's quant reads, kept while no
-    // table's extenders change (xEntity::eExtenders::ChangeStamp) and the
-    // owner stays: reading them then costs no search of the table. Beside
-    // them what the quant asks of them, read again with them and told by
-    // the health and classes extenders on each change: the health reading
-    // and whether the owner is a magic construction. The building keeps
-    // them (Building::Own); they lie here, beside the rest of its quant's
-    // inputs.
+    // The owner's extenders that the building's quant and the building
+    // tasks' scans read, kept while no table's extenders change
+    // (xEntity::eExtenders::ChangeStamp) and the owner stays: reading them
+    // then costs no search of the table. Beside them what the quant asks of
+    // them, read again with them and told by the health and classes
+    // extenders on each change: the health reading and whether the owner is
+    // a magic construction. The building keeps them (Building::Own,
+    // Building::Parts); they lie here, beside the rest of its quant's inputs.
     struct OwnExtenders {
         uint64_t stamp = 0;
         const xEntity::eEntity* owner = nullptr;
@@ -87,7 +92,13 @@ protected:
         Health* health = nullptr;
         EntityClasses* classes = nullptr;
         Upgrades* upgrades = nullptr;
+        EntityNationality* nationality = nullptr;
+        Death* death = nullptr;
+        Trading::EntitySeller* seller = nullptr;
+        Home* home = nullptr;
     };
+
+protected:
     mutable OwnExtenders own_;
 
 public:

@@ -74,6 +74,22 @@ const std::vector<xEntity::eEntity*>& BuildingObserver::Buildings()
     return buildings_.entities;
 }
 
+const std::vector<Building*>& BuildingObserver::BuildingExtenders()
+{
+    const std::vector<xEntity::eEntity*>& buildings = Buildings();
+    // The stamp moves when a table changes or goes, so an entity deleted and
+    // another made at its address is found again too.
+    const uint64_t stamp = xEntity::eExtenders::ChangeStamp();
+    if (stamp != extendersStamp_ || buildings != extendersFor_) {
+        extendersFor_ = buildings;
+        extenders_.clear();
+        for (const xEntity::eEntity* building : buildings)
+            extenders_.push_back(Extender<Building>(building));
+        extendersStamp_ = stamp;
+    }
+    return extenders_;
+}
+
 void BuildingObserver::HandleEvent(eEvent& event)
 {
     const auto* data = dynamic_cast<const BuildingEvent*>(event.Data());

@@ -8,6 +8,7 @@
 //
 //     for (xEntity::eEntity* building : Game::BuildingObserver::Get()->Buildings()) ...
 //     unsigned farms = observer->CountBuildings(farm, north, true);   // finished ones
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -49,6 +50,10 @@ public:
     void Add(xEntity::eEntity* building);
     // The buildings that exist, in spawn order.
     const std::vector<xEntity::eEntity*>& Buildings();
+    // The building extender of each of Buildings(), in its order (null for
+    // an entity without one): Extender<Building> of each, found again only
+    // when the list or some extender table changed since.
+    const std::vector<Building*>& BuildingExtenders();
 
     // Listed buildings of the raw and the kingdom; finished-only leaves out
     // those under their first construction.
@@ -88,6 +93,10 @@ private:
     const BuildAreaSnapshot* snapshot_ = nullptr;
     Utility::EntitySmartVector pendingRemovals_;
     Utility::EntitySmartVector buildings_;
+    // What BuildingExtenders found, for which list, at which change stamp.
+    std::vector<Building*> extenders_;
+    std::vector<xEntity::eEntity*> extendersFor_;
+    uint64_t extendersStamp_ = 0;
 };
 
 }  // namespace Game

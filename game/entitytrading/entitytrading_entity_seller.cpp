@@ -11,7 +11,7 @@ int EntitySeller::FastId()
     return id;
 }
 
-const std::vector<Commodity*>& EntitySeller::GetOrders(CommodityType type, bool cached)
+const std::vector<Commodity*>& EntitySeller::FindOrders(CommodityType type, bool cached)
 {
     if (dirty_ || !cached) {
         // The lists stay where they are: a list handed out before follows.

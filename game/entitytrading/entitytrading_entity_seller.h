@@ -68,7 +68,13 @@ public:
 
     // The commodities of the type, in the shop's order; rebuilt first when
     // marked dirty or not cached. The list lives as long as the seller.
-    const std::vector<Commodity*>& GetOrders(CommodityType type, bool cached);
+    const std::vector<Commodity*>& GetOrders(CommodityType type, bool cached)
+    {
+        // A clean list in place is read without a call.
+        if (!dirty_ && cached && type >= 0 && type < kPlacedTypes)
+            return placed_[size_t(type)];
+        return FindOrders(type, cached);
+    }
     // The commodity of the type and name, or null.
     Commodity* GetOrder(const eTag& name, CommodityType type, bool cached);
     void MarkDirty() { dirty_ = true; }
@@ -107,12 +113,15 @@ private:
     // type one in the map; a list stays where it is once made.
     static constexpr int32_t kPlacedTypes = kEnchant + 1;
     std::vector<Commodity*>& ListOf(int32_t type);
+    // GetOrders past its clean lists in place.
+    const std::vector<Commodity*>& FindOrders(CommodityType type, bool cached);
 
+    // Beside the lists it guards.
+    bool dirty_ = true;
     std::array<std::vector<Commodity*>, kPlacedTypes> placed_;
     std::map<int32_t, std::vector<Commodity*>> listed_;
     std::map<int32_t, std::vector<TradeOrder>> orders_;
     std::map<eTag, int> counts_;
-    bool dirty_ = true;
 };
 
 }  // namespace Game::Trading

@@ -37,17 +37,24 @@ void CollectDutyTask::CollectBuildings(CandidateList& candidates, StaticParams*)
         return;
     static const eTag tower("tower_guard");
     const OwnBuildings usable(unit);
-    for (xEntity::eEntity* building : observer->Buildings()) {
+    const std::vector<Game::Building*>& found = observer->BuildingExtenders();
+    const std::vector<xEntity::eEntity*>& buildings = observer->Buildings();
+    for (size_t i = 0; i < buildings.size(); ++i) {
+        xEntity::eEntity* building = buildings[i];
         // The money first: most buildings have none to collect, and it is
-        // read where the card's test reads already.
-        Game::Building* own = usable.Find(building);
-        if (!own || !TakesCard(*own, collector->taxCard))
+        // read in the machine the card's test reads too.
+        Game::Building* own = found[i];
+        if (!own || !own->cashMachine)
             continue;
         const TreasureKeeper* keeper = own->cashMachine->Keeper();
-        if (!keeper || !(keeper->Get(0) >= kMinCollectMoney) || EntityClasses::IsCastle(building) ||
-            EntityClasses::Has(building, tower))
+        if (!keeper || !(keeper->Get(0) >= kMinCollectMoney) || !usable.Find(building, own) ||
+            !TakesCard(*own, collector->taxCard))
             continue;
-        const Home* home = Extender<Home>(building);
+        // Of a building, so a castle is one of that class.
+        const EntityClasses* classes = own->PartOf(building, &Game::Building::OwnExtenders::classes);
+        if (classes && (classes->Has(EntityClasses::Tags().castle) || classes->Has(tower)))
+            continue;
+        const Home* home = own->PartOf(building, &Game::Building::OwnExtenders::home);
         if (home && !TakenByAnother(*home, unit))
             candidates.push_back(building);
     }

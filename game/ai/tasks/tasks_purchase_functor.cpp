@@ -2,6 +2,8 @@
 #include "game/ai/tasks/internal/tasks_purchase_functor.h"
 
 #include "game/ai/tasks/internal/tasks_usable_building.h"
+#include "game/buildings/buildings_building.h"
+#include "game/extenders/extenders_extender.h"
 #include "scene/entity/entity.h"
 
 namespace Game::AI {
@@ -31,9 +33,16 @@ float PurchaseTestFunctor::WeightOf(PurchaseType type) const
 
 void PurchaseTestFunctor::operator()(xEntity::eEntity* building)
 {
-    if (!own_.Usable(building))
+    if (building)
+        (*this)(building, Extender<Building>(building));
+}
+
+void PurchaseTestFunctor::operator()(xEntity::eEntity* building, Building* found)
+{
+    const Building* own = own_.Find(building, found);
+    if (!own)
         return;
-    const PurchaseType met = purchaser_->LastMet(unit_, building, necessities_);
+    const PurchaseType met = purchaser_->LastMet(unit_, building, own, necessities_);
     if (met == kPurchaseNone)
         return;
     if (bestBuilding) {

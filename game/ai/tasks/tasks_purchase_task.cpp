@@ -45,8 +45,10 @@ void PurchaseTask::CollectBuildings(CandidateList& candidates, StaticParams*)
     BuildingObserver* observer = BuildingObserver::Get();
     if (own && own->HasPersonalCard() && own->personalCard.keeper.Get(0) > 0.0f && GetPurchaser() && observer) {
         PurchaseTestFunctor test(candidates, *this, *GetPurchaser());
-        for (xEntity::eEntity* building : observer->Buildings())
-            test(building);
+        const std::vector<Game::Building*>& found = observer->BuildingExtenders();
+        const std::vector<xEntity::eEntity*>& buildings = observer->Buildings();
+        for (size_t i = 0; i < buildings.size(); ++i)
+            test(buildings[i], found[i]);
     }
     if (!candidates.empty())
         return;

@@ -29,9 +29,11 @@ void CollectShelters(Task& task, bool fear, const GoSafetyBuildingStaticParams* 
         if (!own || !own->HasPersonalCard() || !observer)
             return;
         const RestingPlaces resting(unit, own->personalCard, !fear);
-        for (xEntity::eEntity* building : observer->Buildings())
-            if (resting.Has(building))
-                candidates.push_back(building);
+        const std::vector<Game::Building*>& found = observer->BuildingExtenders();
+        const std::vector<xEntity::eEntity*>& buildings = observer->Buildings();
+        for (size_t i = 0; i < buildings.size(); ++i)
+            if (resting.Has(buildings[i], found[i]))
+                candidates.push_back(buildings[i]);
         return;
     }
     // Sent in to leave the game: the own castle, never out of fear.

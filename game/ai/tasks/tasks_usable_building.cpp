@@ -35,9 +35,13 @@ OwnBuildings::OwnBuildings(const xEntity::eEntity* unit)
 
 bool OwnBuildings::Same(const xEntity::eEntity* building) const
 {
+    return SameAs(Extender<EntityNationality>(building));
+}
+
+bool OwnBuildings::SameAs(const EntityNationality* theirs) const
+{
     // Diplomacy::EntitiesHaveRelation(unit, building, same), with the
     // unit's side read once.
-    const EntityNationality* theirs = Extender<EntityNationality>(building);
     if (!nation_ || !theirs || !diplomacy_)
         return false;
     // A known kingdom stands to itself as "same"; an unknown one to none.
@@ -58,10 +62,18 @@ bool OwnBuildings::Same(const xEntity::eEntity* building) const
 
 Building* OwnBuildings::Find(const xEntity::eEntity* building) const
 {
-    if (!building || !Same(building) || IsDead(building))
+    return building ? Find(building, Extender<Building>(building)) : nullptr;
+}
+
+Building* OwnBuildings::Find(const xEntity::eEntity* building, Building* own) const
+{
+    if (!building || !own)
         return nullptr;
-    Building* own = Extender<Building>(building);
-    if (!own)
+    // The parts the building keeps of its owner, as the look-ups find them.
+    using Parts = Building::OwnExtenders;
+    if (!SameAs(own->PartOf(building, &Parts::nationality)))
+        return nullptr;
+    if (const Death* death = own->PartOf(building, &Parts::death); death && !death->IsAlive())
         return nullptr;
     const int state = own->GetState();
     return state != Building::kBuilding && state != Building::kVeryBroken ? own : nullptr;
@@ -82,20 +94,27 @@ RestingPlaces::RestingPlaces(const xEntity::eEntity* unit, const Utils::CashCard
 
 bool RestingPlaces::Has(xEntity::eEntity* building) const
 {
-    const Building* own = own_.Find(building);
+    return building && Has(building, Extender<Building>(building));
+}
+
+bool RestingPlaces::Has(xEntity::eEntity* building, Building* found) const
+{
+    const Building* own = own_.Find(building, found);
     if (!own)
         return false;
+    // The price first: fewer buildings are left for the machine's test.
+    Trading::EntitySeller* seller = own->PartOf(building, &Building::OwnExtenders::seller);
+    if (!seller || !nation_ || !AffordsRest(*seller))
+        return false;
     static const eTag tavern("tavern");
-    if (lord_) {
-        if (!EntityClasses::IsHallOfLords(building) && !EntityClasses::Has(building, tavern))
-            return false;
-    } else if (!TakesCard(*own, card_)) {
-        return false;
-    }
-    Trading::EntitySeller* seller = Extender<Trading::EntitySeller>(building);
-    if (!seller || !nation_)
-        return false;
-    for (const Trading::Commodity* rest : seller->GetOrders(Trading::kRest, true))
+    if (lord_)
+        return EntityClasses::IsHallOfLords(building) || EntityClasses::Has(building, tavern);
+    return TakesCard(*own, card_);
+}
+
+bool RestingPlaces::AffordsRest(Trading::EntitySeller& seller) const
+{
+    for (const Trading::Commodity* rest : seller.GetOrders(Trading::kRest, true))
         if (rest && rest->Price(nation_->descriptor, unit_).Get(0) <= gold_)
             return true;
     return false;

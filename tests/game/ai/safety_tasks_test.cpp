@@ -125,6 +125,26 @@ TEST_F(SafetyTasksTest, EachScanAsksTheBuildingsAndTheRelationsAsTheyAreThen)
     EXPECT_EQ(Candidates<Game::AI::GoSafetyBuildingTask>(hero), (Game::AI::CandidateList{inn, east, bare}));
 }
 
+TEST_F(SafetyTasksTest, APartTakenFromABuildingOrGivenToItBetweenTwoScansIsSeen)
+{
+    xEntity::eEntity* inn = Castle();
+    SellsRest(inn, 10.0f);
+    xEntity::eEntity* stateless = Castle();
+    SellsRest(stateless, 10.0f);
+    xEntity::eEntity* third = Castle();
+    SellsRest(third, 10.0f);
+    xEntity::eEntity* hero = Payer("hero", 20.0f, 0.0f, Game::Utils::CashCard::kPersonal);
+    EXPECT_EQ(Candidates<Game::AI::GoSafetyBuildingTask>(hero), (Game::AI::CandidateList{inn, stateless, third}));
+
+    // The inn loses its seller, the other its nationality: neither serves.
+    inn->Extenders()->Remove(Game::Extender<Game::Trading::EntitySeller>(inn));
+    stateless->Extenders()->Remove(Game::Extender<Game::EntityNationality>(stateless));
+    EXPECT_EQ(Candidates<Game::AI::GoSafetyBuildingTask>(hero), Game::AI::CandidateList{third});
+    // A new seller sells the inn's rest again.
+    inn->ExtenderCreate("entity_seller");
+    EXPECT_EQ(Candidates<Game::AI::GoSafetyBuildingTask>(hero), (Game::AI::CandidateList{inn, third}));
+}
+
 TEST_F(SafetyTasksTest, ABuildingWithoutADoorIsSaidAndRefused)
 {
     xEntity::eEntity* shed = Castle("Norland", "castle", false);

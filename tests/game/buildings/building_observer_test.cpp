@@ -3,6 +3,7 @@
 // and the statue flag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -70,6 +71,38 @@ TEST(BuildingObserverTest, ACastleGoneInAGameTakesItsKingdomsBuildingsWithIt)
         else
             EXPECT_EQ(Kingdoms::Listed(), (std::vector<xEntity::eEntity*>{farm, south, mill})) << "in the editor";
     }
+}
+
+TEST(BuildingObserverTest, TheBuildingExtendersFollowTheListAndTheTables)
+{
+    Kingdoms world;
+    auto* observer = BuildingObserver::Get();
+    // Extender<Building> of each listed entity, as it is now.
+    const auto looked = [] () -> std::vector<Building*> {
+        std::vector<Building*> found;
+        for (xEntity::eEntity* entity : Kingdoms::Listed())
+            found.push_back(Game::Extender<Building>(entity));
+        return found;
+    };
+    xEntity::eEntity* farm = world.Placed("north");
+    xEntity::eEntity* mill = world.Placed("north");
+    xEntity::eEntity* plain = world.scene.Entity({"health"});
+    observer->Add(plain);
+    EXPECT_EQ(observer->BuildingExtenders(),
+              (std::vector<Building*>{BuildingWorld::Of(farm), BuildingWorld::Of(mill), nullptr}));
+
+    // The mill loses its building extender, the plain entity gets one; the
+    // farm goes; a new building is listed.
+    mill->Extenders()->Remove(BuildingWorld::Of(mill));
+    plain->ExtenderCreate("building");
+    ASSERT_NE(Game::Extender<Building>(plain), nullptr);
+    EXPECT_EQ(observer->BuildingExtenders(), looked());
+    xEntity::Delete(farm, xEntity::DM_PLAIN);
+    xEntity::eEntity* tower = world.Placed("north");
+    const std::vector<Building*> now = looked();
+    EXPECT_EQ(observer->BuildingExtenders(), now);
+    EXPECT_EQ(now.back(), BuildingWorld::Of(tower));
+    EXPECT_EQ(std::count(now.begin(), now.end(), Game::Extender<Building>(plain)), 1);
 }
 
 TEST(BuildingObserverTest, CountsByKindKingdomLevelAndConstruction)

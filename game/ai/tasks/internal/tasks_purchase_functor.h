@@ -26,6 +26,8 @@ public:
     PurchaseTestFunctor& operator=(const PurchaseTestFunctor&) = delete;
 
     void operator()(xEntity::eEntity* building);
+    // The same for the building's extender as found (null for none).
+    void operator()(xEntity::eEntity* building, Building* own);
 
     PurchaseType bestNecessity = kPurchaseNone;
     xEntity::eEntity* bestBuilding = nullptr;

@@ -25,6 +25,10 @@ class Diplomacy;
 class EntityNationality;
 }
 
+namespace Game::Trading {
+class EntitySeller;
+}
+
 namespace Game::Utils {
 struct CashCard;
 }
@@ -39,10 +43,15 @@ public:
     bool Usable(const xEntity::eEntity* building) const { return Find(building) != nullptr; }
     // The building extender of a usable own building; null for any other.
     Building* Find(const xEntity::eEntity* building) const;
+    // The same for the building's extender as found (null for none).
+    Building* Find(const xEntity::eEntity* building, Building* own) const;
     // Whether the building is of the unit's kingdom ("same").
     bool Same(const xEntity::eEntity* building) const;
 
 private:
+    // Same, of the building's nationality.
+    bool SameAs(const EntityNationality* theirs) const;
+
     const EntityNationality* nation_;
     const Diplomacy* diplomacy_;
     // Whether the unit's kingdom is known.
@@ -68,8 +77,13 @@ class GAME_LOCAL RestingPlaces {
 public:
     RestingPlaces(const xEntity::eEntity* unit, const Utils::CashCard& card, bool lordsRule);
     bool Has(xEntity::eEntity* building) const;
+    // The same for the building's extender as found (null for none).
+    bool Has(xEntity::eEntity* building, Building* own) const;
 
 private:
+    // One of the seller's rest orders costs no more than the card holds.
+    bool AffordsRest(Trading::EntitySeller& seller) const;
+
     const xEntity::eEntity* unit_;
     const Utils::CashCard& card_;
     OwnBuildings own_;
