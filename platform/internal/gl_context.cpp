@@ -61,6 +61,7 @@ eContext::~eContext()
 
 void eContext::ForgetShader(uintptr_t handle)
 {
+    ++shadersForgotten_;
     for (auto p = programs_.begin(); p != programs_.end();)
         if (p->first.first == handle || p->first.second == handle) {
             glDeleteProgram(p->second);

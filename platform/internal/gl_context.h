@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,8 +34,11 @@ public:
     std::map<uintptr_t, GLuint>& VertexShaders() { return vertexShaders_; }
     std::map<uintptr_t, GLuint>& PixelShaders() { return pixelShaders_; }
     std::map<std::pair<uintptr_t, uintptr_t>, GLuint>& Programs() { return programs_; }
-    // Drops the programs that use the shader.
+    // Drops the programs that use the shader. A shader made later may have
+    // the same handle: the count of shaders forgotten tells a device that
+    // the program it uses may be gone or stand for another pair.
     void ForgetShader(uintptr_t handle);
+    uint64_t ShadersForgotten() const { return shadersForgotten_; }
 
 private:
     eContext() = default;
@@ -49,6 +53,7 @@ private:
     std::map<uintptr_t, GLuint> vertexShaders_;
     std::map<uintptr_t, GLuint> pixelShaders_;
     std::map<std::pair<uintptr_t, uintptr_t>, GLuint> programs_;
+    uint64_t shadersForgotten_ = 0;
 };
 
 }  // namespace xPlatform::xGL

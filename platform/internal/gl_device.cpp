@@ -389,9 +389,9 @@ void eDevice::SetSamplerState(uint32_t stage, D3DSAMPLERSTATETYPE state, uint32_
 
 void eDevice::SetTexture(uint32_t stage, const IDirect3DTexture9* texture)
 {
-    if (stage >= 16 || textures_[stage] == texture)
+    if (stage >= 16 || textures_[stage].Is(texture))
         return;
-    textures_[stage] = texture;
+    textures_[stage].Set(texture);
     texturesDirty_ |= 1u << stage;
 }
 
@@ -399,34 +399,36 @@ void eDevice::SetStreamSource(uint32_t stream, const IDirect3DVertexBuffer9* buf
                               uint32_t stride)
 {
     eStream& slot = streams_[stream == 0 ? 0 : 1];
-    if (slot.buffer == buffer && slot.offset == offset && slot.stride == stride)
+    if (slot.buffer.Is(buffer) && slot.offset == offset && slot.stride == stride)
         return;
-    slot = {buffer, offset, stride};
+    slot.buffer.Set(buffer);
+    slot.offset = offset;
+    slot.stride = stride;
     layoutDirty_ = true;
 }
 
 void eDevice::SetIndices(const IDirect3DIndexBuffer9* buffer)
 {
-    if (indices_ != buffer) {
-        indices_ = buffer;
+    if (!indices_.Is(buffer)) {
+        indices_.Set(buffer);
         indicesDirty_ = true;
     }
 }
 
 void eDevice::SetVertexDeclaration(const IDirect3DVertexDeclaration9* declaration)
 {
-    if (declaration_ != declaration) {
-        declaration_ = declaration;
+    if (!declaration_.Is(declaration)) {
+        declaration_.Set(declaration);
         layoutDirty_ = true;
     }
 }
 
 void eDevice::SetFVF(uint32_t format)
 {
-    if (fvf_ != format || declaration_ != nullptr) {
+    if (fvf_ != format || declaration_.Get() != nullptr) {
         fvf_ = format;
         fvfElements_ = ElementsOfFormat(format);
-        declaration_ = nullptr;
+        declaration_.Set(nullptr);
         layoutDirty_ = true;
     }
 }
@@ -658,6 +660,11 @@ D3DRESULT eDevice::GetRenderTargetData(IDirect3DSurface9* target, IDirect3DSurfa
 
 void eDevice::ApplyProgram()
 {
+    if (shadersSeen_ != context_->ShadersForgotten()) {
+        shadersSeen_ = context_->ShadersForgotten();
+        programDirty_ = true;
+        program_ = 0;
+    }
     if (!programDirty_)
         return;
     programDirty_ = false;
@@ -794,8 +801,9 @@ void eDevice::SendReserved()
 
 void eDevice::ApplyLayout(GLuint userBuffer, uintptr_t userOffset, uint32_t userStride)
 {
-    const D3DVERTEXELEMENT9* elements = declaration_ != nullptr ? declaration_->Elements() : fvfElements_.data();
-    const uint32_t count = declaration_ != nullptr ? declaration_->ElementCount() : uint32_t(fvfElements_.size());
+    const IDirect3DVertexDeclaration9* declaration = declaration_.Get();
+    const D3DVERTEXELEMENT9* elements = declaration != nullptr ? declaration->Elements() : fvfElements_.data();
+    const uint32_t count = declaration != nullptr ? declaration->ElementCount() : uint32_t(fvfElements_.size());
     uint32_t enabled = 0;
     GLuint bound = ~0u;
     for (uint32_t e = 0; e < count; ++e) {
@@ -809,7 +817,7 @@ void eDevice::ApplyLayout(GLuint userBuffer, uintptr_t userOffset, uint32_t user
         const eStream& stream = streams_[element.Stream == 0 ? 0 : 1];
         const bool user = userBuffer != 0 && element.Stream == 0;
         const GLuint buffer = user ? userBuffer
-                              : stream.buffer != nullptr ? static_cast<const eVertexBuffer*>(stream.buffer)->Name()
+                              : stream.buffer.Get() != nullptr ? static_cast<const eVertexBuffer*>(stream.buffer.Get())->Name()
                                                          : 0;
         if (buffer == 0)
             continue;
@@ -870,7 +878,7 @@ bool eDevice::Apply()
     }
     for (; texturesDirty_ != 0; texturesDirty_ &= texturesDirty_ - 1) {
         const auto stage = uint32_t(std::countr_zero(texturesDirty_));
-        const auto* texture = static_cast<const eTexture*>(textures_[stage]);
+        const auto* texture = static_cast<const eTexture*>(textures_[stage].Get());
         glActiveTexture(GL_TEXTURE0 + stage);
         glBindTexture(GL_TEXTURE_2D, texture != nullptr ? texture->Image().Name() : 0);
         calls_ += 2;
@@ -883,14 +891,14 @@ D3DRESULT eDevice::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, int32_t baseVerte
 {
     if (!Apply())
         return cooperative_ != D3D_OK ? D3DERR_DEVICELOST : D3DERR_INVALIDCALL;
-    if (indices_ == nullptr)
+    if (indices_.Get() == nullptr)
         return D3DERR_INVALIDCALL;
     if (layoutDirty_) {
         ApplyLayout(0, 0, 0);
         layoutDirty_ = false;
     }
     if (indicesDirty_) {
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, static_cast<const eIndexBuffer*>(indices_)->Name());
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, static_cast<const eIndexBuffer*>(indices_.Get())->Name());
         indicesDirty_ = false;
         ++calls_;
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/render_device.h"
+#include "platform/internal/gl_bound.h"
 #include "platform/internal/gl_context.h"
 #include "platform/internal/gl_program.h"
 
@@ -117,7 +118,7 @@ public:
 
 private:
     struct eStream {
-        const IDirect3DVertexBuffer9* buffer = nullptr;
+        eBound<IDirect3DVertexBuffer9> buffer;
         uint32_t offset = 0;
         uint32_t stride = 0;
     };
@@ -173,13 +174,13 @@ private:
     uint32_t samplerStates_[16][16] = {};
     uint16_t samplerDirty_[16] = {};
     uint32_t samplersDirty_ = 0;
-    const IDirect3DTexture9* textures_[16] = {};
+    eBound<IDirect3DTexture9> textures_[16];
     uint32_t texturesDirty_ = 0;
 
     eStream streams_[2];
-    const IDirect3DIndexBuffer9* indices_ = nullptr;
+    eBound<IDirect3DIndexBuffer9> indices_;
     bool indicesDirty_ = true;
-    const IDirect3DVertexDeclaration9* declaration_ = nullptr;
+    eBound<IDirect3DVertexDeclaration9> declaration_;
     uint32_t fvf_ = 0;
     std::vector<D3DVERTEXELEMENT9> fvfElements_;
     bool layoutDirty_ = true;
@@ -189,6 +190,7 @@ private:
     uintptr_t pixelShader_ = 0;
     bool programDirty_ = true;
     GLuint program_ = 0;
+    uint64_t shadersSeen_ = 0;
 
     float vertexConstants_[256][4] = {};
     int32_t vertexDirty_[2] = {-1, -1};

@@ -386,4 +386,57 @@ TEST_F(GlScreen, SixteenBitTexturesShowTheirChannels)
     device_->SetTexture(0, nullptr);
 }
 
+// What the device has bound it holds: a texture or a buffer its maker
+// released while bound still draws, and resources made one after another,
+// often where the last one stood, each draw as themselves.
+TEST_F(GlScreen, BoundResourcesDrawAsThemselvesAfterTheirMakersLetGo)
+{
+    Open(32);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    IDirect3DVertexShader9* vs = nullptr;
+    ASSERT_EQ(device_->CreateVertexShader("void main() { gl_Position = vec4(iPosition.xyz, 1.0); }\n", &vs), D3D_OK);
+    eHeld<IDirect3DVertexShader9> vertexShader(vs);
+    device_->SetVertexShader(vertexShader.get());
+    device_->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    device_->SetFVF(0x5);
+    const eVertex whole[] = {{-1, -1, 0.5f, 0}, {-1, 3, 0.5f, 0}, {3, -1, 0.5f, 0}};
+    for (uint32_t round = 0; round < 5; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        const uint32_t red = 40 * round;
+        const uint32_t green = 51 * (round + 1);  // round(0.2 * (round + 1) * 255)
+        IDirect3DPixelShader9* ps = nullptr;
+        const std::string source = "void main() { oColor = tex2D(s0, vec2(0.5)) + vec4(0.0, " +
+                                   std::to_string(0.2 * (round + 1)) + ", 0.0, 0.0); }\n";
+        ASSERT_EQ(device_->CreatePixelShader(source.c_str(), &ps), D3D_OK);
+        device_->SetPixelShader(ps);
+        IDirect3DTexture9* texture = device_->CreateTexture(1, 1, 1, 0, D3DFMT_A8R8G8B8, D3DPOOL_MANAGED);
+        ASSERT_NE(texture, nullptr);
+        IDirect3DSurface9* level = nullptr;
+        ASSERT_TRUE(texture->GetSurfaceLevel(0, &level));
+        D3DLOCKED_RECT locked;
+        ASSERT_TRUE(level->LockRect(&locked, nullptr, 0));
+        *static_cast<uint32_t*>(locked.pBits) = 0xFF000000u | red << 16;
+        level->UnlockRect();
+        level->Release();
+        device_->SetTexture(0, texture);
+        texture->Release();
+
+        IDirect3DVertexBuffer9* buffer = device_->CreateVertexBuffer(sizeof(whole), D3DUSAGE_WRITEONLY, 0x5,
+                                                                     D3DPOOL_MANAGED);
+        ASSERT_NE(buffer, nullptr);
+        void* data = nullptr;
+        ASSERT_TRUE(buffer->Lock(0, 0, &data, 0));
+        std::memcpy(data, whole, sizeof(whole));
+        buffer->Unlock();
+        device_->SetStreamSource(0, buffer, 0, sizeof(eVertex));
+        buffer->Release();
+
+        ASSERT_EQ(device_->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, kClear, 1.0f, 0), D3D_OK);
+        ASSERT_EQ(device_->DrawPrimitive(D3DPT_TRIANGLELIST, 0, 1), D3D_OK);
+        EXPECT_EQ(Shot().At(16, 16), 0xFF000000u | red << 16 | green << 8);
+        ps->Release();
+    }
+}
+
 }  // namespace
