@@ -29,7 +29,13 @@ void BuildingLogic::InstallCashMachine(const Utils::CashMachine& machine)
     std::unique_ptr<Utils::CashMachine> copy(machine.Clone());
     if (cashMachine)
         copy->TakeAcceptedFrom(*cashMachine);
-    cashMachine = std::move(copy);
+    SetCashMachine(std::move(copy));
+}
+
+void BuildingLogic::SetCashMachine(std::unique_ptr<Utils::CashMachine> machine)
+{
+    cashMachine = std::move(machine);
+    ++cashMachineChanges_;
 }
 
 }  // namespace Game

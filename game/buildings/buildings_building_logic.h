@@ -62,6 +62,11 @@ public:
     // The machine becomes a copy of the given one; an old machine hands its
     // two lists of accepted classes to the copy and goes.
     void InstallCashMachine(const Utils::CashMachine& machine);
+    // The building keeps this machine (null: none) from now on; the count
+    // of its machine's changes goes up.
+    void SetCashMachine(std::unique_ptr<Utils::CashMachine> machine);
+    // How often the building's machine was replaced.
+    uint32_t CashMachineChanges() const { return cashMachineChanges_; }
 
     // What every quant reads lies together, first: the flags, the last
     // state, the building's own health update's inputs (whether its pieces
@@ -101,11 +106,15 @@ public:
 protected:
     mutable OwnExtenders own_;
 
+private:
+    uint32_t cashMachineChanges_ = 0;
+
 public:
     UnitsList members;
     float building_value = 0.0f;
     eSoftLink<xEntity::eEntity> ownerguild;
-    // Null when the building keeps no money.
+    // Null when the building keeps no money; replaced through
+    // SetCashMachine.
     std::unique_ptr<Utils::CashMachine> cashMachine;
 };
 

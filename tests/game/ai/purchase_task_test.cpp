@@ -46,10 +46,9 @@ protected:
         for (char kind : sells) {
             const CommodityType type = kind == 'e' ? Game::Trading::kEnchant : Game::Trading::kArmour;
             const char* name = kind == 'e' ? "ward" : "knight/mail";
-            shops.back()->commodities.push_back(
+            shops.back()->Add(
                 std::make_unique<Game::Trading::Commodity>(type, eTag(name), Game::Cost(10.0f, 0)));
         }
-        Game::Extender<Game::Trading::EntitySeller>(building)->MarkDirty();
         listed.push_back(building);
         return building;
     }
@@ -110,15 +109,15 @@ TEST_F(PurchaseTaskTest, TheBuildingThatBestMeetsTheLastNeedItMeetsIsTheOneCandi
 TEST_F(PurchaseTaskTest, AnEnchantmentIsFoundWhereTheMachineRefusesTheCardArmourNot)
 {
     xEntity::eEntity* armoury = Shop(10, "a");
-    Game::Extender<Game::Building>(armoury)->cashMachine = std::make_unique<Game::Utils::CashMachine>();
+    Game::Extender<Game::Building>(armoury)->SetCashMachine(std::make_unique<Game::Utils::CashMachine>());
     EXPECT_TRUE(Found().empty());
     xEntity::eEntity* enchanter = Shop(20, "e");
-    Game::Extender<Game::Building>(enchanter)->cashMachine = std::make_unique<Game::Utils::CashMachine>();
+    Game::Extender<Game::Building>(enchanter)->SetCashMachine(std::make_unique<Game::Utils::CashMachine>());
     EXPECT_EQ(Found(), Game::AI::CandidateList{enchanter});
     // Another kingdom's, or one without a cash machine, is no candidate.
     Forget();
     Of(Shop(10, "e"), "Sudmark");
-    Game::Extender<Game::Building>(Shop(10, "e"))->cashMachine.reset();
+    Game::Extender<Game::Building>(Shop(10, "e"))->SetCashMachine(nullptr);
     EXPECT_TRUE(Found().empty());
 }
 

@@ -166,7 +166,7 @@ TEST(BuildingSlicesTest, TheGuildBrownieCashMachineAndObserver)
     EXPECT_NE(reports.lines.back().find("Game/Buildings/Building(315) : "), std::string::npos);
 
     EXPECT_FALSE(Game::HasSomethingToSteal(castle));
-    building->cashMachine = std::make_unique<CashMachine>();
+    building->SetCashMachine(std::make_unique<CashMachine>());
     building->cashMachine->Keeper()->Set(0, 1);
     EXPECT_TRUE(Game::HasSomethingToSteal(castle));
     xEntity::eEntity* unit = scene.Entity({"test_unit"});
