@@ -345,7 +345,7 @@ bool HasSomethingToSteal(const xEntity::eEntity* entity)
     if (const Unit* unit = Extender<Unit>(entity))
         return unit->personalCard.keeper.Get(0) > 0.0f;
     const Building* building = Extender<Building>(entity);
-    Utils::CashMachine* machine = building ? building->cashMachine.get() : nullptr;
+    const Utils::CashMachine* machine = building ? building->cashMachine.get() : nullptr;
     const TreasureKeeper* keeper = machine ? machine->Keeper() : nullptr;
     return keeper && keeper->Get(0) > 0.0f;
 }

@@ -35,7 +35,7 @@ const TreasureKeeper* CashMachine::GetAccount(CashCard::Kind) const
 {
     // Through Keeper(), so that a machine without money answers null here
     // too; reading changes nothing.
-    return const_cast<CashMachine*>(this)->Keeper();
+    return Keeper();
 }
 
 bool CashMachine::AcceptsCard(const CashCard& card) const
@@ -73,6 +73,7 @@ void CashMachine::Store(xIo::xSdl::eWriter& writer) const
 
 void CashMachine::Load(xIo::xSdl::eReader& reader)
 {
+    ++changes_;
     for (auto item = reader.begin(); item != reader.end(); ++item) {
         const bool tax = item.IsKey(CashCard::KindName(CashCard::kTax));
         if (tax || item.IsKey(CashCard::KindName(CashCard::kPersonal))) {

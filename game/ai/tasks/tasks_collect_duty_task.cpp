@@ -1,6 +1,8 @@
 // The tax collector's errand.
 #include "game/ai/tasks/tasks_collect_duty_task.h"
 
+#include <utility>
+
 #include "game/ai/tasks/internal/tasks_usable_building.h"
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_observer.h"
@@ -46,7 +48,7 @@ void CollectDutyTask::CollectBuildings(CandidateList& candidates, StaticParams*)
         Game::Building* own = found[i];
         if (!own || !own->cashMachine)
             continue;
-        const TreasureKeeper* keeper = own->cashMachine->Keeper();
+        const TreasureKeeper* keeper = std::as_const(*own->cashMachine).Keeper();
         if (!keeper || !(keeper->Get(0) >= kMinCollectMoney) || !usable.Find(building, own) ||
             !TakesCard(*own, collector->taxCard))
             continue;

@@ -151,7 +151,7 @@ TEST(EntityDebugInfoTest, ABuildingShowsItsBrownieMoodAndTheMoneyOfItsCashMachin
 
     // A machine that keeps no money shows none.
     struct Moneyless : Game::Utils::CashMachine {
-        Game::TreasureKeeper* Keeper() override { return nullptr; }
+        Game::TreasureKeeper* Till() override { return nullptr; }
     };
     building->SetCashMachine(std::make_unique<Moneyless>());
     info->Compose();

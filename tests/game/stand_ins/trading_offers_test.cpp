@@ -58,10 +58,14 @@ TEST_F(TradingOffersTest, ASellerListsByTypeAndCountsItsOrders)
     EXPECT_EQ(seller->GetOrders(kWeapon, true).size(), 2u);
     seller->MarkDirty();
     EXPECT_EQ(seller->GetOrders(kWeapon, true).size(), 3u);
+    uint32_t changes = seller->Changes();
     Add(std::make_unique<Commodity>(kWeapon, eTag("knight/flail"), Game::Cost(1, 0)));
     EXPECT_EQ(seller->GetOrders(kWeapon, true).size(), 4u);
+    EXPECT_GT(seller->Changes(), changes);
+    changes = seller->Changes();
     shop->SetPrice(*shop->commodities[0], Game::Cost(41, 0));
     EXPECT_EQ(seller->GetOrders(kWeapon, true)[0]->Price({}, nullptr).Get(0), 41.0f);
+    EXPECT_GT(seller->Changes(), changes);
 
     const string first = seller->MakeOrderId();
     EXPECT_NE(seller->MakeOrderId(), first);
@@ -70,8 +74,10 @@ TEST_F(TradingOffersTest, ASellerListsByTypeAndCountsItsOrders)
     EXPECT_EQ(seller->Orders(kWeapon).front().id, first);
     EXPECT_EQ(seller->OrdersMade(eTag("knight/sword")), 2);
     EXPECT_EQ(seller->OrdersMade(eTag("knight/axe")), 0);
+    changes = seller->Changes();
     shop->Clear();
     EXPECT_TRUE(seller->GetOrders(kWeapon, true).empty());
+    EXPECT_GT(seller->Changes(), changes);
 }
 
 TEST_F(TradingOffersTest, UnitsOfferedOrderedAndPricedByPrototype)
