@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/ai/ai_purchase_type.h"
+#include "game/buildings/buildings_use_record.h"
 #include "game/entitytrading/entitytrading_shops.h"
 #include "game/game_api.h"
 #include "game/utility/utility_sdl_serialized.h"
@@ -112,9 +113,11 @@ public:
 
 private:
     HeroMemo hero_;
-    // The prices a choice asks of the shop's commodities; kept so that a
-    // choice allocates nothing once it has been made before.
-    std::vector<float> prices_;
+    // The offers a choice prices itself (a shop whose offers are not
+    // priced alike for everyone, or one asked without its building's use
+    // record); kept so that a choice allocates nothing once it has been
+    // made before.
+    std::vector<BuildingWare> prices_;
 };
 
 }  // namespace Game::AI

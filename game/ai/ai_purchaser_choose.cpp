@@ -61,6 +61,9 @@ std::string_view ItemPart(const string& name)
 // What a walk over the ranked types needs of the hero and the shop.
 struct Visit {
     xEntity::eEntity* hero;
+    // The shop building's record when its offers are priced alike for
+    // everyone; null: the seller's lists are priced here.
+    const BuildingUseRecord* use;
     Trading::EntitySeller* seller;
     UnitActions::ActionManager* actions;
     const KingdomDescriptor& kingdom;
@@ -68,9 +71,9 @@ struct Visit {
     bool accepts;
     float currentArmour;
     float currentWeapon;
-    // Every list's prices, asked once a visit (several types walk the same
-    // list: four enchants, nine elixirs), one list after another.
-    std::vector<float>& prices;
+    // Every list priced here, asked once a visit (several types walk the
+    // same list: four enchants, nine elixirs), one list after another.
+    std::vector<BuildingWare>& prices;
     // The hero's unit type as the commodity names hold it (lower case),
     // made when a rule first compares with it after a ranking of the hero.
     Purchaser::HeroMemo& memo;
@@ -79,8 +82,8 @@ struct Visit {
     // the gold: a list with none has nothing to choose, whatever the rule,
     // and is not walked again.
     struct Priced {
-        const std::vector<Commodity*>* list;
         size_t first;
+        size_t count;
         bool affordable;
     };
     // The entries are written when their list is first asked (marked in
@@ -119,26 +122,28 @@ struct Visit {
         return std::find(held.begin(), held.end(), name) != held.end();
     }
 
-    // The list's entry, priced; null when nothing on it is affordable.
-    const Priced* Affordable(CommodityType type) const
+    // The type's offers, priced; empty when nothing on the list is
+    // affordable.
+    std::span<const BuildingWare> Affordable(CommodityType type) const
     {
+        if (use)
+            return use->Cheapest(type) <= gold ? use->Wares(type) : std::span<const BuildingWare>();
         const size_t index = size_t(type - Trading::kPotion);
         Priced& entry = priced.entries[index];
         if (!(priced.known & (1u << index))) {
             priced.known |= 1u << index;
             const std::vector<Commodity*>& list = seller->GetOrders(type, true);
             const size_t first = prices.size();
-            prices.resize(first + list.size());
-            float* const begin = prices.data() + first;
-            float* out = begin;
             for (const Commodity* commodity : list)
-                *out++ = commodity->Price(kingdom, hero).Get(0);
+                prices.push_back({commodity->Price(kingdom, hero).Get(0), commodity->NameTag(), commodity});
             // Apart from the pricing: a test carried through the loop
             // above would wait on every price in turn.
             const float most = gold;
-            entry = {&list, first, std::any_of(begin, out, [most](float price) { return price <= most; })};
+            entry = {first, list.size(), std::any_of(prices.begin() + std::ptrdiff_t(first), prices.end(),
+                                                     [most](const BuildingWare& ware) { return ware.price <= most; })};
         }
-        return entry.affordable ? &entry : nullptr;
+        return entry.affordable ? std::span<const BuildingWare>(prices).subspan(entry.first, entry.count)
+                                : std::span<const BuildingWare>();
     }
 
     // The most expensive of cur < price <= gold that fits; of equal prices
@@ -146,15 +151,12 @@ struct Visit {
     template <class Fits>
     const Commodity* Dearest(CommodityType type, float cur, Fits fits) const
     {
-        const Priced* list = Affordable(type);
-        if (!list)
-            return nullptr;
         const Commodity* best = nullptr;
         float bestPrice = 0.0f;
-        for (size_t i = 0; i < list->list->size(); ++i) {
-            const float price = prices[list->first + i];
-            if (cur < price && price <= gold && (!best || price >= bestPrice) && fits(*(*list->list)[i])) {
-                best = (*list->list)[i];
+        for (const BuildingWare& ware : Affordable(type)) {
+            const float price = ware.price;
+            if (cur < price && price <= gold && (!best || price >= bestPrice) && fits(ware.name)) {
+                best = ware.commodity;
                 bestPrice = price;
             }
         }
@@ -163,12 +165,9 @@ struct Visit {
     template <class Fits>
     const Commodity* First(CommodityType type, Fits fits) const
     {
-        const Priced* list = Affordable(type);
-        if (!list)
-            return nullptr;
-        for (size_t i = 0; i < list->list->size(); ++i)
-            if (prices[list->first + i] <= gold && fits(*(*list->list)[i]))
-                return (*list->list)[i];
+        for (const BuildingWare& ware : Affordable(type))
+            if (ware.price <= gold && fits(ware.name))
+                return ware.commodity;
         return nullptr;
     }
 
@@ -179,40 +178,40 @@ struct Visit {
             if (!accepts)
                 return nullptr;
             return Dearest(Trading::kArmour, currentArmour,
-                           [&](const Commodity& c) { return UnitPart(c.NameTag().str()) == HeroName(); });
+                           [&](const eTag& name) { return UnitPart(name.str()) == HeroName(); });
         case kPurchaseWeapon:
             if (!accepts)
                 return nullptr;
-            return Dearest(Trading::kWeapon, currentWeapon, [&](const Commodity& c) {
-                return UnitDecour::CanUseWeapon(xEntity::xRaw::eId(HeroName()), string(ItemPart(c.NameTag().str())));
+            return Dearest(Trading::kWeapon, currentWeapon, [&](const eTag& name) {
+                return UnitDecour::CanUseWeapon(xEntity::xRaw::eId(HeroName()), string(ItemPart(name.str())));
             });
         case kPurchaseAction:
             if (!accepts)
                 return nullptr;
-            return First(Trading::kAction, [&](const Commodity& c) { return actions->CanLearnAction(c.NameTag()); });
+            return First(Trading::kAction, [&](const eTag& name) { return actions->CanLearnAction(name); });
         case kPurchaseArtefact:
             if (!accepts)
                 return nullptr;
-            return First(Trading::kArtefact, [&](const Commodity& c) { return !HoldsArtefact(c.NameTag()); });
+            return First(Trading::kArtefact, [&](const eTag& name) { return !HoldsArtefact(name); });
         case kPurchaseEnchantHelp:
         case kPurchaseEnchantBuff:
         case kPurchaseEnchantAttack:
         case kPurchaseEnchantStatic:
-            return First(Trading::kEnchant, [&](const Commodity& c) { return !HoldsEnchant(c.NameTag()); });
+            return First(Trading::kEnchant, [&](const eTag& name) { return !HoldsEnchant(name); });
         case kPurchasePotionMana:
         case kPurchasePotionHealth:
             if (!accepts)
                 return nullptr;
-            return First(Trading::kPotion, [&](const Commodity& c) {
+            return First(Trading::kPotion, [&](const eTag& name) {
                 const BottlesCollection* bottles = BottlesCollection::Get();
-                const Bottle* bottle = bottles ? bottles->Find(c.NameTag()) : nullptr;
+                const Bottle* bottle = bottles ? bottles->Find(name) : nullptr;
                 return bottle && bottle->PurchaseType() == type;
             });
         default:
             if (!accepts)
                 return nullptr;
-            return First(Trading::kElixir, [&](const Commodity& c) {
-                const ElixirTable::Entry* elixir = Application::Instance().Elixirs().Find(c.NameTag());
+            return First(Trading::kElixir, [&](const eTag& name) {
+                const ElixirTable::Entry* elixir = Application::Instance().Elixirs().Find(name);
                 return elixir && kPurchaseElixirFirst + ElixirKindIndex(elixir->kind) == type &&
                        ElixirKindIndex(elixir->kind) >= 0;
             });
@@ -240,6 +239,7 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
     const RankedArray ranked = Rank(hero);
     prices_.clear();
     const Visit visit{hero,
+                      nullptr,
                       seller,
                       actions,
                       EntityKingdomDescriptor(hero),
@@ -270,18 +270,23 @@ PurchaseType Purchaser::LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, 
                                 std::span<const Ranked> necessities)
 {
     const Unit* own = Extender<Unit>(hero);
-    auto* seller = building ? building->PartOf(shop, &Building::OwnExtenders::seller) : nullptr;
-    if (!own || !own->HasPersonalCard() || !building || !building->cashMachine || !seller)
+    if (!own || !own->HasPersonalCard() || !building)
+        return kPurchaseNone;
+    // The building's record answers for its own entity.
+    const BuildingUseRecord* use = building->Owner() == shop ? &building->Use() : nullptr;
+    auto* seller = use ? use->seller : building->PartOf(shop, &Building::OwnExtenders::seller);
+    if (!building->cashMachine || !seller)
         return kPurchaseNone;
     auto* actions = Extender<UnitActions::ActionManager>(hero);
     const Utils::CashCard& card = own->personalCard;
     prices_.clear();
     const Visit visit{hero,
+                      use && use->pricedAlike ? use : nullptr,
                       seller,
                       actions,
                       EntityKingdomDescriptor(hero),
                       card.keeper.Get(0),
-                      building->cashMachine->AcceptsCard(card),
+                      use ? use->Accepts(card) : building->cashMachine->AcceptsCard(card),
                       currentArmour_,
                       currentWeapon_,
                       prices_,

@@ -76,6 +76,7 @@ void Building::FindOwn() const
     own_.magic = own_.classes && own_.classes->Has(MagicConstructionTag());
     own_.owner = owner;
     own_.stamp = xEntity::eExtenders::ChangeStamp();
+    use_.stale = true;
 }
 
 void Building::HealthChanged(const Health& health)
@@ -88,8 +89,10 @@ void Building::HealthChanged(const Health& health)
 
 void Building::ClassesChanged(const EntityClasses& classes)
 {
-    if (own_.classes == &classes)
+    if (own_.classes == &classes) {
         own_.magic = classes.Has(MagicConstructionTag());
+        use_.stale = true;
+    }
 }
 
 Building::HealthReading Building::ReadHealth(const xEntity::eEntity* entity)

@@ -5,7 +5,11 @@ namespace Game {
 
 BuildingLogic::BuildingLogic() { members.entities.reserve(kMemberRoom); }
 
-BuildingLogic::~BuildingLogic() = default;
+BuildingLogic::~BuildingLogic()
+{
+    if (cashMachine)
+        cashMachine->Watch(nullptr);
+}
 
 void BuildingLogic::CopyLogic(const BuildingLogic& other)
 {
@@ -34,7 +38,12 @@ void BuildingLogic::InstallCashMachine(const Utils::CashMachine& machine)
 
 void BuildingLogic::SetCashMachine(std::unique_ptr<Utils::CashMachine> machine)
 {
+    if (cashMachine)
+        cashMachine->Watch(nullptr);
     cashMachine = std::move(machine);
+    if (cashMachine)
+        cashMachine->Watch(&use_.stale);
+    use_.stale = true;
     ++cashMachineChanges_;
 }
 

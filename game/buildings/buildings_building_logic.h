@@ -9,6 +9,7 @@
 
 #include "game/buildings/buildings_brownie.h"
 #include "game/buildings/buildings_guild.h"
+#include "game/buildings/buildings_use_record.h"
 #include "game/entitytrading/entitytrading_cash_machine.h"
 #include "game/game_api.h"
 #include "loombase/soft_link.h"
@@ -63,7 +64,8 @@ public:
     // two lists of accepted classes to the copy and goes.
     void InstallCashMachine(const Utils::CashMachine& machine);
     // The building keeps this machine (null: none) from now on; the count
-    // of its machine's changes goes up.
+    // of its machine's changes goes up. The machine it keeps tells each of
+    // its changes to the building's use record (Building::Use).
     void SetCashMachine(std::unique_ptr<Utils::CashMachine> machine);
     // How often the building's machine was replaced.
     uint32_t CashMachineChanges() const { return cashMachineChanges_; }
@@ -105,6 +107,8 @@ public:
 
 protected:
     mutable OwnExtenders own_;
+    // What the building tasks' scans read, gathered when stale.
+    mutable BuildingUseRecord use_;
 
 private:
     uint32_t cashMachineChanges_ = 0;

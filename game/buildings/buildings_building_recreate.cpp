@@ -10,6 +10,8 @@ Building::LogicState Building::TakeLogicState()
     state.members = members.entities;
     state.brownie = brownie;
     state.in_build = in_build;
+    if (cashMachine)
+        cashMachine->Watch(nullptr);
     state.cashMachine = std::move(cashMachine);
     SetCashMachine(nullptr);
     return state;

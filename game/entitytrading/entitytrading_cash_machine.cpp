@@ -73,7 +73,7 @@ void CashMachine::Store(xIo::xSdl::eWriter& writer) const
 
 void CashMachine::Load(xIo::xSdl::eReader& reader)
 {
-    ++changes_;
+    Changed();
     for (auto item = reader.begin(); item != reader.end(); ++item) {
         const bool tax = item.IsKey(CashCard::KindName(CashCard::kTax));
         if (tax || item.IsKey(CashCard::KindName(CashCard::kPersonal))) {

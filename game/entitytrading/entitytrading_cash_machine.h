@@ -32,7 +32,7 @@ public:
     // counts each time it is reached so.
     TreasureKeeper* Keeper()
     {
-        ++changes_;
+        Changed();
         return Till();
     }
     // The machine's money, to read; null when it keeps none.
@@ -50,7 +50,7 @@ public:
     void Accept(CashCard::Kind kind, const eTag& name)
     {
         accepted_[size_t(kind)].push_back(name);
-        ++changes_;
+        Changed();
     }
     // The classes accepted for the kind (0 tax, 1 personal).
     const std::vector<eTag>& Accepted(int kind) const { return accepted_[kind == CashCard::kPersonal ? 1 : 0]; }
@@ -58,9 +58,12 @@ public:
     void TakeAcceptedFrom(CashMachine& other)
     {
         accepted_ = std::move(other.accepted_);
-        ++changes_;
-        ++other.changes_;
+        Changed();
+        other.Changed();
     }
+    // The flag is raised at every change from now on (null: none); a copy
+    // of the machine raises none.
+    void Watch(bool* flag) { watcher_.flag = flag; }
 
     // "tax" and "personal" (the accepted classes of each kind, when any)
     // and "treasurekeeper".
@@ -79,9 +82,32 @@ protected:
     virtual TreasureKeeper* Till() { return &keeper_; }
 
 private:
+    // The flag of whoever keeps what the machine holds; not copied.
+    struct Watcher {
+        Watcher() = default;
+        Watcher(const Watcher&) {}
+        Watcher& operator=(const Watcher&)
+        {
+            Raise();
+            return *this;
+        }
+        void Raise() const
+        {
+            if (flag)
+                *flag = true;
+        }
+        bool* flag = nullptr;
+    };
+    void Changed()
+    {
+        ++changes_;
+        watcher_.Raise();
+    }
+
     TreasureKeeper keeper_;
     std::array<std::vector<eTag>, 2> accepted_;
     uint32_t changes_ = 0;
+    Watcher watcher_;
 };
 
 // The machine most buildings keep ("cashmachine").

@@ -77,11 +77,9 @@ public:
     }
     // The commodity of the type and name, or null.
     Commodity* GetOrder(const eTag& name, CommodityType type, bool cached);
-    void MarkDirty()
-    {
-        dirty_ = true;
-        ++changes_;
-    }
+    // The lists are rebuilt when next asked for; the owner's building is
+    // told (Building::PartChanged).
+    void MarkDirty();
     // How often the seller was marked dirty.
     uint32_t Changes() const { return changes_; }
     using TradeOrderWithCallback = TradeOrder;

@@ -55,6 +55,9 @@ public:
         (void)buyer;
         return price;
     }
+    // Whether Price is the stored price whoever asks: a kind whose Price
+    // depends on the kingdom or the buyer answers false.
+    virtual bool PricedAlike() const { return true; }
     virtual CommodityType Type() const { return type; }
     // An armour's or weapon's "unit type/item name", an item's name tag, an
     // action's tag.

@@ -35,28 +35,29 @@ OwnBuildings::OwnBuildings(const xEntity::eEntity* unit)
 
 bool OwnBuildings::Same(const xEntity::eEntity* building) const
 {
-    return SameAs(Extender<EntityNationality>(building));
+    const EntityNationality* theirs = Extender<EntityNationality>(building);
+    return theirs && SameAs(theirs->descriptor.tag, *theirs);
 }
 
-bool OwnBuildings::SameAs(const EntityNationality* theirs) const
+bool OwnBuildings::SameAs(const eTag& kingdom, const EntityNationality& theirs) const
 {
     // Diplomacy::EntitiesHaveRelation(unit, building, same), with the
     // unit's side read once.
-    if (!nation_ || !theirs || !diplomacy_)
+    if (!nation_ || !diplomacy_)
         return false;
     // A known kingdom stands to itself as "same"; an unknown one to none.
-    if (theirs->descriptor == nation_->descriptor)
+    if (kingdom == nation_->descriptor.tag)
         return known_;
     for (size_t i = 0; i < kept_; ++i)
-        if (others_[i].kingdom == theirs->descriptor.tag)
+        if (others_[i].kingdom == kingdom)
             return others_[i].same;
     bool same = false;
     try {
-        same = diplomacy_->GetRelation(nation_->descriptor, theirs->descriptor) == Diplomacy::same;
+        same = diplomacy_->GetRelation(nation_->descriptor, theirs.descriptor) == Diplomacy::same;
     } catch (const Diplomacy::KingdomNotFound&) {
     }
     if (kept_ < kKept)
-        others_[kept_++] = {theirs->descriptor.tag, same};
+        others_[kept_++] = {kingdom, same};
     return same;
 }
 
@@ -67,13 +68,12 @@ Building* OwnBuildings::Find(const xEntity::eEntity* building) const
 
 Building* OwnBuildings::Find(const xEntity::eEntity* building, Building* own) const
 {
-    if (!building || !own)
+    if (!building || !own || own->Owner() != building)
         return nullptr;
-    // The parts the building keeps of its owner, as the look-ups find them.
-    using Parts = Building::OwnExtenders;
-    if (!SameAs(own->PartOf(building, &Parts::nationality)))
-        return nullptr;
-    if (const Death* death = own->PartOf(building, &Parts::death); death && !death->IsAlive())
+    // What the building's record keeps of its parts, as the look-ups find
+    // them.
+    const BuildingUseRecord& use = own->Use();
+    if (!use.nationality || !SameAs(use.kingdom, *use.nationality) || !use.alive)
         return nullptr;
     const int state = own->GetState();
     return state != Building::kBuilding && state != Building::kVeryBroken ? own : nullptr;
@@ -103,13 +103,14 @@ bool RestingPlaces::Has(xEntity::eEntity* building, Building* found) const
     if (!own)
         return false;
     // The price first: fewer buildings are left for the machine's test.
-    Trading::EntitySeller* seller = own->PartOf(building, &Building::OwnExtenders::seller);
-    if (!seller || !nation_ || !AffordsRest(*seller))
+    const BuildingUseRecord& use = own->Use();
+    if (!use.seller || !nation_)
         return false;
-    static const eTag tavern("tavern");
+    if (use.pricedAlike ? !(use.Cheapest(Trading::kRest) <= gold_) : !AffordsRest(*use.seller))
+        return false;
     if (lord_)
-        return EntityClasses::IsHallOfLords(building) || EntityClasses::Has(building, tavern);
-    return TakesCard(*own, card_);
+        return use.Is(BuildingUseRecord::kHallOfLords) || use.Is(BuildingUseRecord::kTavern);
+    return use.Accepts(card_);
 }
 
 bool RestingPlaces::AffordsRest(Trading::EntitySeller& seller) const

@@ -30,6 +30,7 @@ public:
     {
         return buyer ? Game::Cost(40, 0) : Commodity::Price(kingdom, buyer);
     }
+    bool PricedAlike() const override { return false; }
 };
 
 class TradeOrderTest : public testing::Test {

@@ -12,6 +12,6 @@
 inline void Homeland(xEntity::eEntity* entity, const char* kingdom)
 {
     auto* nation = Game::Extender<Game::EntityNationality>(entity);
-    nation->descriptor = Game::KingdomDescriptor(eTag(kingdom));
+    nation->SetKingdomInPlace(Game::KingdomDescriptor(eTag(kingdom)));
     nation->SetFatherLand(nation->descriptor);
 }

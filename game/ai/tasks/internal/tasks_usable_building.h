@@ -49,8 +49,8 @@ public:
     bool Same(const xEntity::eEntity* building) const;
 
 private:
-    // Same, of the building's nationality.
-    bool SameAs(const EntityNationality* theirs) const;
+    // Same, of the building's kingdom (its nationality's).
+    bool SameAs(const eTag& kingdom, const EntityNationality& theirs) const;
 
     const EntityNationality* nation_;
     const Diplomacy* diplomacy_;
