@@ -58,6 +58,32 @@ std::string_view ItemPart(const string& name)
     return slash == string::npos ? std::string_view(name) : std::string_view(name).substr(slash + 1);
 }
 
+// The commodity type that meets the purchase type.
+constexpr CommodityType CommodityTypeFor(PurchaseType type)
+{
+    switch (type) {
+    case kPurchaseArmour: return Trading::kArmour;
+    case kPurchaseWeapon: return Trading::kWeapon;
+    case kPurchaseAction: return Trading::kAction;
+    case kPurchaseArtefact: return Trading::kArtefact;
+    case kPurchaseEnchantHelp:
+    case kPurchaseEnchantBuff:
+    case kPurchaseEnchantAttack:
+    case kPurchaseEnchantStatic: return Trading::kEnchant;
+    case kPurchasePotionMana:
+    case kPurchasePotionHealth: return Trading::kPotion;
+    default: return Trading::kElixir;
+    }
+}
+constexpr auto kCommodityTypes = [] {
+    std::array<CommodityType, size_t(kPurchaseTypes)> types{};
+    for (PurchaseType type = 0; type < kPurchaseTypes; ++type)
+        types[size_t(type)] = CommodityTypeFor(type);
+    return types;
+}();
+// The same for a type below kPurchaseTypes.
+CommodityType CommodityTypeOf(PurchaseType type) { return kCommodityTypes[size_t(type)]; }
+
 // What a walk over the ranked types needs of the hero and the shop.
 struct Visit {
     xEntity::eEntity* hero;
@@ -173,36 +199,37 @@ struct Visit {
 
     const Commodity* Select(PurchaseType type) const
     {
+        const CommodityType kind = CommodityTypeOf(type);
         switch (type) {
         case kPurchaseArmour:
             if (!accepts)
                 return nullptr;
-            return Dearest(Trading::kArmour, currentArmour,
+            return Dearest(kind, currentArmour,
                            [&](const eTag& name) { return UnitPart(name.str()) == HeroName(); });
         case kPurchaseWeapon:
             if (!accepts)
                 return nullptr;
-            return Dearest(Trading::kWeapon, currentWeapon, [&](const eTag& name) {
+            return Dearest(kind, currentWeapon, [&](const eTag& name) {
                 return UnitDecour::CanUseWeapon(xEntity::xRaw::eId(HeroName()), string(ItemPart(name.str())));
             });
         case kPurchaseAction:
             if (!accepts)
                 return nullptr;
-            return First(Trading::kAction, [&](const eTag& name) { return actions->CanLearnAction(name); });
+            return First(kind, [&](const eTag& name) { return actions->CanLearnAction(name); });
         case kPurchaseArtefact:
             if (!accepts)
                 return nullptr;
-            return First(Trading::kArtefact, [&](const eTag& name) { return !HoldsArtefact(name); });
+            return First(kind, [&](const eTag& name) { return !HoldsArtefact(name); });
         case kPurchaseEnchantHelp:
         case kPurchaseEnchantBuff:
         case kPurchaseEnchantAttack:
         case kPurchaseEnchantStatic:
-            return First(Trading::kEnchant, [&](const eTag& name) { return !HoldsEnchant(name); });
+            return First(kind, [&](const eTag& name) { return !HoldsEnchant(name); });
         case kPurchasePotionMana:
         case kPurchasePotionHealth:
             if (!accepts)
                 return nullptr;
-            return First(Trading::kPotion, [&](const eTag& name) {
+            return First(kind, [&](const eTag& name) {
                 const BottlesCollection* bottles = BottlesCollection::Get();
                 const Bottle* bottle = bottles ? bottles->Find(name) : nullptr;
                 return bottle && bottle->PurchaseType() == type;
@@ -210,7 +237,7 @@ struct Visit {
         default:
             if (!accepts)
                 return nullptr;
-            return First(Trading::kElixir, [&](const eTag& name) {
+            return First(kind, [&](const eTag& name) {
                 const ElixirTable::Entry* elixir = Application::Instance().Elixirs().Find(name);
                 return elixir && kPurchaseElixirFirst + ElixirKindIndex(elixir->kind) == type &&
                        ElixirKindIndex(elixir->kind) >= 0;
@@ -269,37 +296,73 @@ PurchaseType Purchaser::LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, 
 PurchaseType Purchaser::LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, const Building* building,
                                 std::span<const Ranked> necessities)
 {
-    const Unit* own = Extender<Unit>(hero);
-    if (!own || !own->HasPersonalCard() || !building)
+    if (!building)
         return kPurchaseNone;
+    const Shopper shopper(hero);
     // The building's record answers for its own entity.
-    const BuildingUseRecord* use = building->Owner() == shop ? &building->Use() : nullptr;
-    auto* seller = use ? use->seller : building->PartOf(shop, &Building::OwnExtenders::seller);
-    if (!building->cashMachine || !seller)
+    if (building->Owner() == shop)
+        return LastMet(shopper, building->Use(), necessities);
+    auto* seller = building->PartOf(shop, &Building::OwnExtenders::seller);
+    if (!shopper.own || !shopper.own->HasPersonalCard() || !building->cashMachine || !seller)
         return kPurchaseNone;
-    auto* actions = Extender<UnitActions::ActionManager>(hero);
-    const Utils::CashCard& card = own->personalCard;
+    const Utils::CashCard& card = shopper.own->personalCard;
+    return LastMet(shopper, nullptr, seller, building->cashMachine->AcceptsCard(card), necessities);
+}
+
+PurchaseType Purchaser::LastMet(xEntity::eEntity* hero, const BuildingUseRecord& shop,
+                                std::span<const Ranked> necessities)
+{
+    return LastMet(Shopper(hero), shop, necessities);
+}
+
+Purchaser::Shopper::Shopper(xEntity::eEntity* hero)
+    : hero(hero), own(Extender<Unit>(hero)), actions(Extender<UnitActions::ActionManager>(hero))
+{
+}
+
+PurchaseType Purchaser::LastMet(const Shopper& shopper, const BuildingUseRecord& shop,
+                                std::span<const Ranked> necessities)
+{
+    if (!shopper.own || !shopper.own->HasPersonalCard() || !shop.machine || !shop.seller)
+        return kPurchaseNone;
+    return LastMet(shopper, shop.pricedAlike ? &shop : nullptr, shop.seller, shop.Accepts(shopper.own->personalCard),
+                   necessities);
+}
+
+PurchaseType Purchaser::LastMet(const Shopper& shopper, const BuildingUseRecord* priced,
+                                Trading::EntitySeller* seller, bool accepts, std::span<const Ranked> necessities)
+{
+    if (!shopper.kingdom)
+        shopper.kingdom = &EntityKingdomDescriptor(shopper.hero);
+    const float gold = shopper.own->personalCard.keeper.Get(0);
+    // From the end, the types no rule can meet are passed over: nothing of
+    // the type within the gold meets none.
+    const auto passed = [&](PurchaseType type) {
+        return type <= kPurchaseMoney || type >= kPurchaseNone || (type == kPurchaseAction && !shopper.actions) ||
+               (priced && !(priced->Cheapest(CommodityTypeOf(type)) <= gold));
+    };
+    auto entry = necessities.rbegin();
+    while (entry != necessities.rend() && passed(entry->second))
+        ++entry;
+    if (entry == necessities.rend())
+        return kPurchaseNone;
     prices_.clear();
-    const Visit visit{hero,
-                      use && use->pricedAlike ? use : nullptr,
+    const Visit visit{shopper.hero,
+                      priced,
                       seller,
-                      actions,
-                      EntityKingdomDescriptor(hero),
-                      card.keeper.Get(0),
-                      use ? use->Accepts(card) : building->cashMachine->AcceptsCard(card),
+                      shopper.actions,
+                      *shopper.kingdom,
+                      gold,
+                      accepts,
                       currentArmour_,
                       currentWeapon_,
                       prices_,
                       hero_};
     // The last one met: asked from the end, the first met is the answer
     // (asking changes nothing).
-    for (auto entry = necessities.rbegin(); entry != necessities.rend(); ++entry) {
-        const PurchaseType type = entry->second;
-        if (type <= kPurchaseMoney || type >= kPurchaseNone || (type == kPurchaseAction && !actions))
-            continue;
-        if (visit.Select(type))
-            return type;
-    }
+    for (; entry != necessities.rend(); ++entry)
+        if (!passed(entry->second) && visit.Select(entry->second))
+            return entry->second;
     return kPurchaseNone;
 }
 

@@ -64,6 +64,7 @@ void Building::Announce()
 
 void Building::FindOwn() const
 {
+    const OwnExtenders was = own_;
     const xEntity::eEntity* owner = Owner();
     own_.health = Extender<Health>(owner);
     own_.classes = Extender<EntityClasses>(owner);
@@ -76,22 +77,30 @@ void Building::FindOwn() const
     own_.magic = own_.classes && own_.classes->Has(MagicConstructionTag());
     own_.owner = owner;
     own_.stamp = xEntity::eExtenders::ChangeStamp();
-    use_.stale = true;
+    // Found again as they were, the parts leave the use record as it is.
+    const HealthReading& reading = own_.health_reading;
+    if (was.owner != owner || was.health != own_.health || was.classes != own_.classes ||
+        was.nationality != own_.nationality || was.death != own_.death || was.seller != own_.seller ||
+        was.home != own_.home || was.health_reading.known != reading.known ||
+        was.health_reading.percent != reading.percent)
+        PartChanged();
 }
 
 void Building::HealthChanged(const Health& health)
 {
     // Another health than the one kept is read when the kept ones are
     // found again.
-    if (own_.health == &health)
+    if (own_.health == &health) {
         own_.health_reading = ReadHealth(&health);
+        PartChanged();
+    }
 }
 
 void Building::ClassesChanged(const EntityClasses& classes)
 {
     if (own_.classes == &classes) {
         own_.magic = classes.Has(MagicConstructionTag());
-        use_.stale = true;
+        PartChanged();
     }
 }
 

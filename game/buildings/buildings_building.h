@@ -169,10 +169,7 @@ public:
             GatherUse();
         return use_;
     }
-    // A part the use record reads changed: the owner's death, nationality
-    // or seller tell it so (the machine, classes and the parts found again
-    // tell it themselves).
-    void PartChanged() const { use_.stale = true; }
+    using BuildingLogic::PartChanged;
     // The part's owner's building is told of its change; nothing happens
     // for an owner without one.
     static void PartChanged(const xEntity::eEntity* owner);

@@ -1,6 +1,8 @@
 // The guild-and-account part of a building: its copy and its machine.
 #include "game/buildings/buildings_building_logic.h"
 
+#include "game/buildings/buildings_observer.h"
+
 namespace Game {
 
 BuildingLogic::BuildingLogic() { members.entities.reserve(kMemberRoom); }
@@ -9,6 +11,24 @@ BuildingLogic::~BuildingLogic()
 {
     if (cashMachine)
         cashMachine->Watch(nullptr);
+}
+
+void BuildingLogic::PartChanged() const
+{
+    use_.stale = true;
+    if (listedAt_ != kUnlisted)
+        if (BuildingObserver* observer = BuildingObserver::Get())
+            observer->Stale(listedAt_, this);
+}
+
+BuildingFlag& BuildingFlag::operator=(bool value)
+{
+    if (value != value_) {
+        value_ = value;
+        if (owner_)
+            owner_->PartChanged();
+    }
+    return *this;
 }
 
 void BuildingLogic::CopyLogic(const BuildingLogic& other)
@@ -42,8 +62,8 @@ void BuildingLogic::SetCashMachine(std::unique_ptr<Utils::CashMachine> machine)
         cashMachine->Watch(nullptr);
     cashMachine = std::move(machine);
     if (cashMachine)
-        cashMachine->Watch(&use_.stale);
-    use_.stale = true;
+        cashMachine->Watch(this);
+    PartChanged();
     ++cashMachineChanges_;
 }
 

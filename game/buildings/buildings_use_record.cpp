@@ -11,22 +11,12 @@
 #include "game/entitytrading/entitytrading_cash_machine.h"
 #include "game/entitytrading/entitytrading_entity_seller.h"
 #include "game/extenders/extenders_extender.h"
+#include "game/extenders/extenders_home.h"
 #include "game/units/units_entity_classes.h"
 
 namespace Game {
 
-bool BuildingUseRecord::Accepts(const Utils::CashCard& card) const
-{
-    if (!machine)
-        return false;
-    const size_t kind = card.kind == Utils::CashCard::kPersonal ? 1 : 0;
-    if (acceptedCount[kind] > kAccepted)
-        return machine->AcceptsCard(card);
-    const auto* begin = accepted[kind].data();
-    const auto* end = begin + acceptedCount[kind];
-    return std::any_of(card.classes.begin(), card.classes.end(),
-                       [&](const eTag& name) { return std::find(begin, end, name) != end; });
-}
+bool BuildingUseRecord::MachineAccepts(const Utils::CashCard& card) const { return machine->AcceptsCard(card); }
 
 void Building::PartChanged(const xEntity::eEntity* owner)
 {
@@ -42,6 +32,7 @@ void Building::GatherUse() const
     use.kingdom = parts.nationality ? parts.nationality->descriptor.tag : eTag();
     use.alive = !parts.death || parts.death->IsAlive();
     use.home = parts.home;
+    use.visited = parts.home && !parts.home->Visitors().empty();
 
     use.classes = 0;
     if (const EntityClasses* classes = parts.classes) {
@@ -69,12 +60,19 @@ void Building::GatherUse() const
         use.acceptedCount[kind] = uint8_t(std::min(accepted.size(), BuildingUseRecord::kAccepted + 1));
     }
 
+    use.building = const_cast<Building*>(this);
+    use.inBuild = in_build;
+    use.state = int8_t(in_build ? kNone : GetState());
+    use.usable = !in_build && use.state != kBuilding && use.state != kVeryBroken;
+
     use.seller = parts.seller;
     use.pricedAlike = true;
-    use.wares.clear();
+    std::vector<BuildingWare>& wares = useWares_;
+    wares.clear();
     for (size_t index = 0; index < BuildingUseRecord::kTypes; ++index) {
-        use.first[index] = uint16_t(use.wares.size());
-        float cheapest = std::numeric_limits<float>::infinity();
+        use.first[index] = uint16_t(wares.size());
+        // NaN while no price is a number: no test of it holds.
+        float cheapest = std::numeric_limits<float>::quiet_NaN();
         if (parts.seller) {
             const auto type = Trading::CommodityType(BuildingUseRecord::kFirstType + int(index));
             for (const Trading::Commodity* commodity : parts.seller->GetOrders(type, true)) {
@@ -82,16 +80,17 @@ void Building::GatherUse() const
                     continue;
                 use.pricedAlike = use.pricedAlike && commodity->PricedAlike();
                 const float price = commodity->price.Get(0);
-                use.wares.push_back({price, commodity->NameTag(), commodity});
-                if (price < cheapest)
+                wares.push_back({price, commodity->NameTag(), commodity});
+                if (price < cheapest || (std::isnan(cheapest) && !std::isnan(price)))
                     cheapest = price;
             }
         }
         use.cheapest[index] = cheapest;
     }
-    use.first[BuildingUseRecord::kTypes] = uint16_t(use.wares.size());
+    use.first[BuildingUseRecord::kTypes] = uint16_t(wares.size());
+    use.wares = wares.data();
     // A record of more offers than it can index is never read for them.
-    if (use.wares.size() > 0xFFFF)
+    if (wares.size() > 0xFFFF)
         use.pricedAlike = false;
     use.stale = false;
 }

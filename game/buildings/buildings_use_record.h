@@ -16,18 +16,19 @@
 #include <span>
 #include <vector>
 
+#include "game/entitytrading/entitytrading_cash_card.h"
 #include "game/entitytrading/entitytrading_shops.h"
 #include "game/game_api.h"
 #include "loombase/tag.h"
 
 namespace Game {
 
+class Building;
 class EntityNationality;
 class Home;
 
 namespace Utils {
 class CashMachine;
-struct CashCard;
 }
 
 namespace Trading {
@@ -55,27 +56,51 @@ struct GAME_API BuildingUseRecord {
     {
         return type >= kFirstType && size_t(type - kFirstType) < kTypes;
     }
-    // The lowest price of the type's offers; infinite for none.
+    // The lowest price of the type's offers; NaN for none.
     float Cheapest(Trading::CommodityType type) const { return cheapest[size_t(type - kFirstType)]; }
     // The type's offers in the seller's order.
     std::span<const BuildingWare> Wares(Trading::CommodityType type) const
     {
         const size_t index = size_t(type - kFirstType);
-        return std::span<const BuildingWare>(wares).subspan(first[index], first[index + 1] - first[index]);
+        return {wares + first[index], size_t(first[index + 1] - first[index])};
     }
     // The machine exists and takes the card (CashMachine::AcceptsCard).
-    bool Accepts(const Utils::CashCard& card) const;
+    bool Accepts(const Utils::CashCard& card) const
+    {
+        const size_t kind = card.kind == Utils::CashCard::kPersonal ? 1 : 0;
+        if (!machine || acceptedCount[kind] > kAccepted)
+            return machine && MachineAccepts(card);
+        const eTag* begin = accepted[kind].data();
+        const eTag* end = begin + acceptedCount[kind];
+        for (const eTag& name : card.classes)
+            for (const eTag* taken = begin; taken != end; ++taken)
+                if (*taken == name)
+                    return true;
+        return false;
+    }
     bool Is(Class c) const { return (classes & c) != 0; }
+
+    // The machine's own answer.
+    bool MachineAccepts(const Utils::CashCard& card) const;
 
     bool stale = true;
     // No death part, or a living one.
     bool alive = true;
+    // Under construction: the state is asked of the building; otherwise
+    // it is the one below (Building::GetState), and whether a unit may use
+    // a building in it (neither under construction nor nearly destroyed).
+    bool inBuild = true;
+    int8_t state = 0;
+    bool usable = false;
     // A machine that keeps money, and how much.
     bool keepsMoney = false;
     // Every offer priced alike for every buyer (Commodity::PricedAlike):
     // the prices below hold; otherwise a scan prices the offers itself.
     bool pricedAlike = true;
     uint8_t classes = 0;
+    // The home has visitors, or had some since the record was gathered:
+    // without any, none is of a class.
+    bool visited = false;
     // How many classes the machine accepts per kind (0 tax, 1 personal), up
     // to one more than kept.
     std::array<uint8_t, 2> acceptedCount{};
@@ -87,8 +112,10 @@ struct GAME_API BuildingUseRecord {
     const Utils::CashMachine* machine = nullptr;
     Trading::EntitySeller* seller = nullptr;
     const Home* home = nullptr;
+    Building* building = nullptr;
+    // The offers, kept by the building until it gathers its record again.
+    const BuildingWare* wares = nullptr;
     std::array<uint16_t, kTypes + 1> first{};
-    std::vector<BuildingWare> wares;
 };
 
 }  // namespace Game

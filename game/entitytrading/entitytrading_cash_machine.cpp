@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/buildings/buildings_building_logic.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/extenders/extenders_extender.h"
 #include "io/sdl_iterator.h"
@@ -37,6 +38,8 @@ const TreasureKeeper* CashMachine::GetAccount(CashCard::Kind) const
     // too; reading changes nothing.
     return Keeper();
 }
+
+void CashMachine::TellBuilding(const BuildingLogic* building) { building->PartChanged(); }
 
 bool CashMachine::AcceptsCard(const CashCard& card) const
 {

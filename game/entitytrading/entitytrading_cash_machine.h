@@ -16,6 +16,7 @@
 #include "game/game_api.h"
 
 namespace Game {
+class BuildingLogic;
 struct KingdomDescriptor;
 }
 
@@ -61,9 +62,10 @@ public:
         Changed();
         other.Changed();
     }
-    // The flag is raised at every change from now on (null: none); a copy
-    // of the machine raises none.
-    void Watch(bool* flag) { watcher_.flag = flag; }
+    // The building is told of every change from now on
+    // (BuildingLogic::PartChanged; null: none); a copy of the machine tells
+    // none.
+    void Watch(const BuildingLogic* building) { watcher_.building = building; }
 
     // "tax" and "personal" (the accepted classes of each kind, when any)
     // and "treasurekeeper".
@@ -82,26 +84,27 @@ protected:
     virtual TreasureKeeper* Till() { return &keeper_; }
 
 private:
-    // The flag of whoever keeps what the machine holds; not copied.
+    // The building that keeps the machine; not copied.
     struct Watcher {
         Watcher() = default;
         Watcher(const Watcher&) {}
         Watcher& operator=(const Watcher&)
         {
-            Raise();
+            Tell();
             return *this;
         }
-        void Raise() const
+        void Tell() const
         {
-            if (flag)
-                *flag = true;
+            if (building)
+                TellBuilding(building);
         }
-        bool* flag = nullptr;
+        const BuildingLogic* building = nullptr;
     };
+    static void TellBuilding(const BuildingLogic* building);
     void Changed()
     {
         ++changes_;
-        watcher_.Raise();
+        watcher_.Tell();
     }
 
     TreasureKeeper keeper_;

@@ -38,23 +38,19 @@ void CollectDutyTask::CollectBuildings(CandidateList& candidates, StaticParams*)
     if (!collector || !collector->HasTaxCard() || !observer)
         return;
     const OwnBuildings usable(unit);
-    const std::vector<Game::Building*>& found = observer->BuildingExtenders();
+    const std::vector<BuildingUseRecord>& records = observer->UseRecords();
     const std::vector<xEntity::eEntity*>& buildings = observer->Buildings();
     for (size_t i = 0; i < buildings.size(); ++i) {
-        xEntity::eEntity* building = buildings[i];
-        Game::Building* own = found[i];
-        if (!own || own->Owner() != building)
-            continue;
         // The money first: most buildings have none to collect.
-        const BuildingUseRecord& use = own->Use();
-        if (!use.keepsMoney || !(use.money >= kMinCollectMoney) || !usable.Find(building, own) ||
+        const BuildingUseRecord& use = records[i];
+        if (!use.keepsMoney || !(use.money >= kMinCollectMoney) || !usable.Find(use) ||
             !use.Accepts(collector->taxCard))
             continue;
         // Of a building, so a castle is one of that class.
         if (use.Is(BuildingUseRecord::kCastle) || use.Is(BuildingUseRecord::kTowerGuard))
             continue;
-        if (use.home && !TakenByAnother(*use.home, unit))
-            candidates.push_back(building);
+        if (use.home && (!use.visited || !TakenByAnother(*use.home, unit)))
+            candidates.push_back(buildings[i]);
     }
 }
 

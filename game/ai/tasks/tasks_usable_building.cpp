@@ -31,6 +31,9 @@ OwnBuildings::OwnBuildings(const xEntity::eEntity* unit)
 {
     const Kingdoms* kingdoms = Kingdoms::Get();
     known_ = nation_ && kingdoms && kingdoms->FindKingdom(nation_->descriptor.tag);
+    able_ = nation_ && diplomacy_;
+    if (nation_)
+        kingdom_ = nation_->descriptor.tag;
 }
 
 bool OwnBuildings::Same(const xEntity::eEntity* building) const
@@ -39,15 +42,10 @@ bool OwnBuildings::Same(const xEntity::eEntity* building) const
     return theirs && SameAs(theirs->descriptor.tag, *theirs);
 }
 
-bool OwnBuildings::SameAs(const eTag& kingdom, const EntityNationality& theirs) const
+bool OwnBuildings::SameAsOther(const eTag& kingdom, const EntityNationality& theirs) const
 {
     // Diplomacy::EntitiesHaveRelation(unit, building, same), with the
     // unit's side read once.
-    if (!nation_ || !diplomacy_)
-        return false;
-    // A known kingdom stands to itself as "same"; an unknown one to none.
-    if (kingdom == nation_->descriptor.tag)
-        return known_;
     for (size_t i = 0; i < kept_; ++i)
         if (others_[i].kingdom == kingdom)
             return others_[i].same;
@@ -68,15 +66,13 @@ Building* OwnBuildings::Find(const xEntity::eEntity* building) const
 
 Building* OwnBuildings::Find(const xEntity::eEntity* building, Building* own) const
 {
-    if (!building || !own || own->Owner() != building)
-        return nullptr;
-    // What the building's record keeps of its parts, as the look-ups find
-    // them.
-    const BuildingUseRecord& use = own->Use();
-    if (!use.nationality || !SameAs(use.kingdom, *use.nationality) || !use.alive)
-        return nullptr;
-    const int state = own->GetState();
-    return state != Building::kBuilding && state != Building::kVeryBroken ? own : nullptr;
+    return building && own && own->Owner() == building ? Find(own->Use()) : nullptr;
+}
+
+Building* OwnBuildings::FindBuilding(const BuildingUseRecord& use) const
+{
+    const int state = use.building->GetState();
+    return state != Building::kBuilding && state != Building::kVeryBroken ? use.building : nullptr;
 }
 
 bool TakesCard(const Building& building, const Utils::CashCard& card)
@@ -99,11 +95,14 @@ bool RestingPlaces::Has(xEntity::eEntity* building) const
 
 bool RestingPlaces::Has(xEntity::eEntity* building, Building* found) const
 {
-    const Building* own = own_.Find(building, found);
-    if (!own)
+    return building && found && found->Owner() == building && Has(found->Use());
+}
+
+bool RestingPlaces::Has(const BuildingUseRecord& use) const
+{
+    if (!own_.Find(use))
         return false;
     // The price first: fewer buildings are left for the machine's test.
-    const BuildingUseRecord& use = own->Use();
     if (!use.seller || !nation_)
         return false;
     if (use.pricedAlike ? !(use.Cheapest(Trading::kRest) <= gold_) : !AffordsRest(*use.seller))
