@@ -323,10 +323,12 @@ Purchaser::Shopper::Shopper(xEntity::eEntity* hero)
 PurchaseType Purchaser::LastMet(const Shopper& shopper, const BuildingUseRecord& shop,
                                 std::span<const Ranked> necessities)
 {
-    if (!shopper.own || !shopper.own->HasPersonalCard() || !shop.machine || !shop.seller)
+    if (!shopper.own || !shopper.own->HasPersonalCard() || !shop.hasMachine || !shop.hasSeller)
         return kPurchaseNone;
-    return LastMet(shopper, shop.pricedAlike ? &shop : nullptr, shop.seller, shop.Accepts(shopper.own->personalCard),
-                   necessities);
+    // Offers priced alike are read in the record, the seller left alone.
+    const bool alike = shop.pricedAlike;
+    return LastMet(shopper, alike ? &shop : nullptr, alike ? nullptr : shop.seller,
+                   shop.Accepts(shopper.own->personalCard), necessities);
 }
 
 PurchaseType Purchaser::LastMet(const Shopper& shopper, const BuildingUseRecord* priced,

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 #include "game/buildings/buildings_building.h"
@@ -18,6 +19,9 @@ namespace Game {
 
 bool BuildingUseRecord::MachineAccepts(const Utils::CashCard& card) const { return machine->AcceptsCard(card); }
 
+static_assert(sizeof(BuildingUseRecord) == 128 && alignof(BuildingUseRecord) == 64,
+              "a use record is two lines of 64 bytes, what every scan tests in the first");
+
 void Building::PartChanged(const xEntity::eEntity* owner)
 {
     if (const Building* building = Extender<Building>(owner))
@@ -29,12 +33,13 @@ void Building::GatherUse() const
     BuildingUseRecord& use = use_;
     const OwnExtenders& parts = own_;
     use.nationality = parts.nationality;
+    use.hasNationality = parts.nationality != nullptr;
     use.kingdom = parts.nationality ? parts.nationality->descriptor.tag : eTag();
     use.alive = !parts.death || parts.death->IsAlive();
     use.home = parts.home;
     use.visited = parts.home && !parts.home->Visitors().empty();
 
-    use.classes = 0;
+    uint8_t marked = 0;
     if (const EntityClasses* classes = parts.classes) {
         const EntityClasses::Names& tags = EntityClasses::Tags();
         const std::pair<const eTag&, BuildingUseRecord::Class> marks[] = {
@@ -45,19 +50,21 @@ void Building::GatherUse() const
         };
         for (const auto& [tag, mark] : marks)
             if (classes->Has(tag))
-                use.classes |= mark;
+                marked |= mark;
     }
+    use.classes = marked;
 
     const Utils::CashMachine* machine = cashMachine.get();
     use.machine = machine;
+    use.hasMachine = machine != nullptr;
     const TreasureKeeper* keeper = machine ? machine->Keeper() : nullptr;
     use.keepsMoney = keeper != nullptr;
     use.money = keeper ? keeper->Get(0) : 0.0f;
+    use.acceptedCounts = 0;
     for (size_t kind = 0; kind < 2; ++kind) {
         const std::vector<eTag>& accepted = machine ? machine->Accepted(int(kind)) : std::vector<eTag>();
-        const size_t kept = std::min(accepted.size(), BuildingUseRecord::kAccepted);
-        std::copy_n(accepted.begin(), kept, use.accepted[kind].begin());
-        use.acceptedCount[kind] = uint8_t(std::min(accepted.size(), BuildingUseRecord::kAccepted + 1));
+        use.accepted[kind] = accepted.empty() ? eTag() : accepted.front();
+        use.acceptedCounts |= uint8_t(std::min<size_t>(accepted.size(), 2) << (2 * kind));
     }
 
     use.building = const_cast<Building*>(this);
@@ -66,15 +73,17 @@ void Building::GatherUse() const
     use.usable = !in_build && use.state != kBuilding && use.state != kVeryBroken;
 
     use.seller = parts.seller;
+    use.hasSeller = parts.seller != nullptr;
     use.pricedAlike = true;
     std::vector<BuildingWare>& wares = useWares_;
     wares.clear();
+    size_t priced = 0;
     for (size_t index = 0; index < BuildingUseRecord::kTypes; ++index) {
-        use.first[index] = uint16_t(wares.size());
+        const auto type = Trading::CommodityType(BuildingUseRecord::kFirstType + int(index));
+        use.first[index] = uint8_t(std::min(wares.size(), BuildingUseRecord::kMostWares));
         // NaN while no price is a number: no test of it holds.
         float cheapest = std::numeric_limits<float>::quiet_NaN();
-        if (parts.seller) {
-            const auto type = Trading::CommodityType(BuildingUseRecord::kFirstType + int(index));
+        if (parts.seller)
             for (const Trading::Commodity* commodity : parts.seller->GetOrders(type, true)) {
                 if (!commodity)
                     continue;
@@ -84,13 +93,13 @@ void Building::GatherUse() const
                 if (price < cheapest || (std::isnan(cheapest) && !std::isnan(price)))
                     cheapest = price;
             }
-        }
-        use.cheapest[index] = cheapest;
+        if (type != Trading::kExperience)
+            use.cheapest[priced++] = cheapest;
     }
-    use.first[BuildingUseRecord::kTypes] = uint16_t(wares.size());
+    use.first[BuildingUseRecord::kTypes] = uint8_t(std::min(wares.size(), BuildingUseRecord::kMostWares));
     use.wares = wares.data();
-    // A record of more offers than it can index is never read for them.
-    if (wares.size() > 0xFFFF)
+    // A record of more offers than it lists is never read for them.
+    if (wares.size() > BuildingUseRecord::kMostWares)
         use.pricedAlike = false;
     use.stale = false;
 }

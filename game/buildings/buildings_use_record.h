@@ -44,38 +44,46 @@ struct BuildingWare {
 };
 
 struct GAME_API BuildingUseRecord {
-    // The commodity types kept: potion (6) to enchant (14).
+    // The commodity types whose offers are kept: potion (6) to enchant (14).
     static constexpr int kFirstType = Trading::kPotion;
     static constexpr size_t kTypes = size_t(Trading::kEnchant - Trading::kPotion + 1);
-    // Accepted classes kept per kind of card; a machine with more is asked.
-    static constexpr size_t kAccepted = 3;
+    // The lowest prices are kept for each of them but experience, which no
+    // scan asks for.
+    static constexpr size_t kPriced = kTypes - 1;
+    // The most offers a record lists; a seller with more is priced by the
+    // scan.
+    static constexpr size_t kMostWares = 255;
     enum Class : uint8_t { kCastle = 1, kTowerGuard = 2, kHallOfLords = 4, kTavern = 8 };
 
-    // Whether the type is one kept here.
-    static bool Kept(Trading::CommodityType type)
+    // The lowest price of the type's offers; NaN for none (and for
+    // experience).
+    float Cheapest(Trading::CommodityType type) const
     {
-        return type >= kFirstType && size_t(type - kFirstType) < kTypes;
+        const int index = type - kFirstType;
+        constexpr int experience = Trading::kExperience - kFirstType;
+        return index == experience ? std::numeric_limits<float>::quiet_NaN()
+                                   : cheapest[size_t(index < experience ? index : index - 1)];
     }
-    // The lowest price of the type's offers; NaN for none.
-    float Cheapest(Trading::CommodityType type) const { return cheapest[size_t(type - kFirstType)]; }
     // The type's offers in the seller's order.
     std::span<const BuildingWare> Wares(Trading::CommodityType type) const
     {
         const size_t index = size_t(type - kFirstType);
         return {wares + first[index], size_t(first[index + 1] - first[index])};
     }
-    // The machine exists and takes the card (CashMachine::AcceptsCard).
+    // The machine exists and takes the card (CashMachine::AcceptsCard):
+    // the one class kept of the card's kind is compared here, more are
+    // asked of the machine.
     bool Accepts(const Utils::CashCard& card) const
     {
         const size_t kind = card.kind == Utils::CashCard::kPersonal ? 1 : 0;
-        if (!machine || acceptedCount[kind] > kAccepted)
-            return machine && MachineAccepts(card);
-        const eTag* begin = accepted[kind].data();
-        const eTag* end = begin + acceptedCount[kind];
+        const unsigned count = (acceptedCounts >> (2 * kind)) & 3u;
+        if (!hasMachine || count > 1)
+            return hasMachine && MachineAccepts(card);
+        if (count == 0)
+            return false;
         for (const eTag& name : card.classes)
-            for (const eTag* taken = begin; taken != end; ++taken)
-                if (*taken == name)
-                    return true;
+            if (name == accepted[kind])
+                return true;
         return false;
     }
     bool Is(Class c) const { return (classes & c) != 0; }
@@ -83,39 +91,48 @@ struct GAME_API BuildingUseRecord {
     // The machine's own answer.
     bool MachineAccepts(const Utils::CashCard& card) const;
 
-    bool stale = true;
+    // What every scan tests lies in the first 64 bytes, the rest in the
+    // next (the record is 128 bytes, at a multiple of 64).
+    alignas(64) eTag kingdom;
+    // The first class the machine accepts of each kind (0 tax, 1 personal).
+    std::array<eTag, 2> accepted{};
+    std::array<float, kPriced> cheapest{};
+    // The money of a machine that keeps any.
+    float money = 0.0f;
     // No death part, or a living one.
-    bool alive = true;
+    bool alive : 1 = true;
     // Under construction: the state is asked of the building; otherwise
     // it is the one below (Building::GetState), and whether a unit may use
     // a building in it (neither under construction nor nearly destroyed).
-    bool inBuild = true;
-    int8_t state = 0;
-    bool usable = false;
-    // A machine that keeps money, and how much.
-    bool keepsMoney = false;
-    // Every offer priced alike for every buyer (Commodity::PricedAlike):
-    // the prices below hold; otherwise a scan prices the offers itself.
-    bool pricedAlike = true;
-    uint8_t classes = 0;
+    bool inBuild : 1 = true;
+    bool usable : 1 = false;
+    bool keepsMoney : 1 = false;
+    // Every offer priced alike for every buyer (Commodity::PricedAlike),
+    // and no more of them than a record lists: the prices here hold;
+    // otherwise a scan prices the offers itself.
+    bool pricedAlike : 1 = true;
+    // Whether the parts below are there: nationality, machine, seller.
+    bool hasNationality : 1 = false;
+    bool hasMachine : 1 = false;
+    bool hasSeller : 1 = false;
+    uint8_t classes : 4 = 0;
     // The home has visitors, or had some since the record was gathered:
     // without any, none is of a class.
-    bool visited = false;
-    // How many classes the machine accepts per kind (0 tax, 1 personal), up
-    // to one more than kept.
-    std::array<uint8_t, 2> acceptedCount{};
-    float money = 0.0f;
-    std::array<float, kTypes> cheapest{};
-    eTag kingdom;
+    bool visited : 1 = false;
+    bool stale : 1 = true;
+    // How many classes the machine accepts of each kind, two bits a kind
+    // (tax low): 0, 1 or 2 for more.
+    uint8_t acceptedCounts = 0;
+    int8_t state = 0;
+
+    Building* building = nullptr;
+    const Home* home = nullptr;
     const EntityNationality* nationality = nullptr;
-    std::array<std::array<eTag, kAccepted>, 2> accepted{};
     const Utils::CashMachine* machine = nullptr;
     Trading::EntitySeller* seller = nullptr;
-    const Home* home = nullptr;
-    Building* building = nullptr;
     // The offers, kept by the building until it gathers its record again.
     const BuildingWare* wares = nullptr;
-    std::array<uint16_t, kTypes + 1> first{};
+    std::array<uint8_t, kTypes + 1> first{};
 };
 
 }  // namespace Game

@@ -39,7 +39,9 @@ OwnBuildings::OwnBuildings(const xEntity::eEntity* unit)
 bool OwnBuildings::Same(const xEntity::eEntity* building) const
 {
     const EntityNationality* theirs = Extender<EntityNationality>(building);
-    return theirs && SameAs(theirs->descriptor.tag, *theirs);
+    if (!theirs || !able_)
+        return false;
+    return theirs->descriptor.tag == kingdom_ ? known_ : SameAsOther(theirs->descriptor.tag, *theirs);
 }
 
 bool OwnBuildings::SameAsOther(const eTag& kingdom, const EntityNationality& theirs) const
@@ -103,7 +105,7 @@ bool RestingPlaces::Has(const BuildingUseRecord& use) const
     if (!own_.Find(use))
         return false;
     // The price first: fewer buildings are left for the machine's test.
-    if (!use.seller || !nation_)
+    if (!use.hasSeller || !nation_)
         return false;
     if (use.pricedAlike ? !(use.Cheapest(Trading::kRest) <= gold_) : !AffordsRest(*use.seller))
         return false;

@@ -121,6 +121,35 @@ TEST_F(PurchaseTaskTest, AnEnchantmentIsFoundWhereTheMachineRefusesTheCardArmour
     EXPECT_TRUE(Found().empty());
 }
 
+// Mail that costs a buyer more than the shop lists it for.
+class DearMail : public Game::Trading::Commodity {
+public:
+    DearMail() : Commodity(Game::Trading::kArmour, eTag("knight/mail"), Game::Cost(10.0f, 0)) {}
+    Game::TreasureKeeper Price(const Game::KingdomDescriptor& kingdom, const xEntity::eEntity* buyer) const override
+    {
+        return buyer ? Game::Cost(60.0f, 0) : Commodity::Price(kingdom, buyer);
+    }
+    bool PricedAlike() const override { return false; }
+};
+
+TEST_F(PurchaseTaskTest, OffersCostWhatTheyAskOfTheHeroAtTheScan)
+{
+    Wants("armour high");
+    // Listed for 10, the mail asks 60 of the hero, who has 50.
+    xEntity::eEntity* armoury = Shop(10, "");
+    Game::Trading::Shop& sells = *shops.back();
+    sells.Add(std::make_unique<DearMail>());
+    EXPECT_TRUE(Found().empty());
+    // Between scans: more mail, too dear as well, then cheaper.
+    Game::Trading::Commodity& mail = sells.Add(
+        std::make_unique<Game::Trading::Commodity>(Game::Trading::kArmour, eTag("knight/mail"), Game::Cost(70.0f, 0)));
+    EXPECT_TRUE(Found().empty());
+    sells.SetPrice(mail, Game::Cost(40.0f, 0));
+    EXPECT_EQ(Found(), Game::AI::CandidateList{armoury});
+    sells.Clear();
+    EXPECT_TRUE(Found().empty());
+}
+
 TEST_F(PurchaseTaskTest, AnEmptyPurseFindsNothingAndADoorlessShopIsSaid)
 {
     xEntity::eEntity* shop = Shop(10, "e");

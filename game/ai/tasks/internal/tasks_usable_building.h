@@ -49,7 +49,7 @@ public:
     // The same for the building as its use record has it.
     Building* Find(const BuildingUseRecord& use) const
     {
-        if (!use.building || !use.nationality || !SameAs(use.kingdom, *use.nationality) || !use.alive)
+        if (!use.hasNationality || !SameAs(use.kingdom, use) || !use.alive || !use.building)
             return nullptr;
         return use.inBuild ? FindBuilding(use) : use.usable ? use.building : nullptr;
     }
@@ -58,12 +58,12 @@ public:
 
 private:
     // Same, of the building's kingdom (its nationality's).
-    bool SameAs(const eTag& kingdom, const EntityNationality& theirs) const
+    bool SameAs(const eTag& kingdom, const BuildingUseRecord& theirs) const
     {
         // A known kingdom stands to itself as "same"; an unknown one to none.
         if (able_ && kingdom == kingdom_)
             return known_;
-        return able_ && SameAsOther(kingdom, theirs);
+        return able_ && SameAsOther(kingdom, *theirs.nationality);
     }
     bool SameAsOther(const eTag& kingdom, const EntityNationality& theirs) const;
     // Find for a building under construction, whose state is asked.
