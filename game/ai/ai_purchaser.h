@@ -139,6 +139,7 @@ private:
     // record); kept so that a choice allocates nothing once it has been
     // made before.
     std::vector<BuildingWare> prices_;
+    std::vector<const Trading::Commodity*> commodities_;
 };
 
 }  // namespace Game::AI

@@ -100,6 +100,8 @@ struct Visit {
     // Every list priced here, asked once a visit (several types walk the
     // same list: four enchants, nine elixirs), one list after another.
     std::vector<BuildingWare>& prices;
+    // The commodity of each of the prices.
+    std::vector<const Commodity*>& commodities;
     // The hero's unit type as the commodity names hold it (lower case),
     // made when a rule first compares with it after a ranking of the hero.
     Purchaser::HeroMemo& memo;
@@ -160,8 +162,10 @@ struct Visit {
             priced.known |= 1u << index;
             const std::vector<Commodity*>& list = seller->GetOrders(type, true);
             const size_t first = prices.size();
-            for (const Commodity* commodity : list)
-                prices.push_back({commodity->Price(kingdom, hero).Get(0), commodity->NameTag(), commodity});
+            for (const Commodity* commodity : list) {
+                prices.push_back({commodity->Price(kingdom, hero).Get(0), commodity->NameTag()});
+                commodities.push_back(commodity);
+            }
             // Apart from the pricing: a test carried through the loop
             // above would wait on every price in turn.
             const float most = gold;
@@ -175,29 +179,32 @@ struct Visit {
     // The most expensive of cur < price <= gold that fits; of equal prices
     // the later.
     template <class Fits>
-    const Commodity* Dearest(CommodityType type, float cur, Fits fits) const
+    const BuildingWare* Dearest(CommodityType type, float cur, Fits fits) const
     {
-        const Commodity* best = nullptr;
-        float bestPrice = 0.0f;
+        const BuildingWare* best = nullptr;
         for (const BuildingWare& ware : Affordable(type)) {
             const float price = ware.price;
-            if (cur < price && price <= gold && (!best || price >= bestPrice) && fits(ware.name)) {
-                best = ware.commodity;
-                bestPrice = price;
-            }
+            if (cur < price && price <= gold && (!best || price >= best->price) && fits(ware.name))
+                best = &ware;
         }
         return best;
     }
     template <class Fits>
-    const Commodity* First(CommodityType type, Fits fits) const
+    const BuildingWare* First(CommodityType type, Fits fits) const
     {
         for (const BuildingWare& ware : Affordable(type))
             if (ware.price <= gold && fits(ware.name))
-                return ware.commodity;
+                return &ware;
         return nullptr;
     }
+    // The commodity of an offer Select chose among those priced here.
+    const Commodity* CommodityOf(const BuildingWare* ware) const
+    {
+        return commodities[size_t(ware - prices.data())];
+    }
 
-    const Commodity* Select(PurchaseType type) const
+    // The offer chosen for the purchase type; null for none.
+    const BuildingWare* Select(PurchaseType type) const
     {
         const CommodityType kind = CommodityTypeOf(type);
         switch (type) {
@@ -265,6 +272,7 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
     const Utils::CashCard* card = Unit::GetPersonalCashCard(hero);
     const RankedArray ranked = Rank(hero);
     prices_.clear();
+    commodities_.clear();
     const Visit visit{hero,
                       nullptr,
                       seller,
@@ -275,11 +283,13 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
                       currentArmour_,
                       currentWeapon_,
                       prices_,
+                      commodities_,
                       hero_};
     for (const Ranked& entry : ranked) {
         if (entry.second == kPurchaseMoney || entry.second == kPurchaseNone)
             continue;
-        if (const Commodity* chosen = visit.Select(entry.second)) {
+        if (const BuildingWare* offer = visit.Select(entry.second)) {
+            const Commodity* chosen = visit.CommodityOf(offer);
             name = chosen->NameTag();
             type = chosen->Type();
             return true;
@@ -349,6 +359,7 @@ PurchaseType Purchaser::LastMet(const Shopper& shopper, const BuildingUseRecord*
     if (entry == necessities.rend())
         return kPurchaseNone;
     prices_.clear();
+    commodities_.clear();
     const Visit visit{shopper.hero,
                       priced,
                       seller,
@@ -359,6 +370,7 @@ PurchaseType Purchaser::LastMet(const Shopper& shopper, const BuildingUseRecord*
                       currentArmour_,
                       currentWeapon_,
                       prices_,
+                      commodities_,
                       hero_};
     // The last one met: asked from the end, the first met is the answer
     // (asking changes nothing).

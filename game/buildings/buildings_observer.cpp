@@ -109,18 +109,18 @@ const std::vector<BuildingUseRecord>& BuildingObserver::UseRecords()
     recordsFound_ = extendersFound_;
     records_.assign(found.size(), BuildingUseRecord());
     slices_.assign(found.size(), Slice());
-    // Every building's offers with room for as many again, in one block
-    // that stays where it is until the records are all copied anew.
+    // Every building's offers in one block that stays where it is until the
+    // records are all copied anew (a building that offers more then).
     size_t offers = 0;
     for (size_t i = 0; i < found.size(); ++i)
         if (const Building* building = found[i]) {
             building->listedAt_ = uint32_t(i);
             const BuildingUseRecord& use = building->Use();
-            slices_[i] = {uint32_t(offers), uint32_t(use.first.back()) * 2};
+            slices_[i] = {uint32_t(offers), uint32_t(use.first.back())};
             offers += slices_[i].room;
         }
     wares_.clear();
-    wares_.resize(offers, BuildingWare{0.0f, eTag(), nullptr});
+    wares_.resize(offers, BuildingWare{0.0f, eTag()});
     for (size_t i = 0; i < found.size(); ++i)
         if (found[i])
             Copy(i, *found[i]);

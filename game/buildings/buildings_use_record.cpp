@@ -19,8 +19,7 @@ namespace Game {
 
 bool BuildingUseRecord::MachineAccepts(const Utils::CashCard& card) const { return machine->AcceptsCard(card); }
 
-static_assert(sizeof(BuildingUseRecord) == 128 && alignof(BuildingUseRecord) == 64,
-              "a use record is two lines of 64 bytes, what every scan tests in the first");
+static_assert(sizeof(BuildingUseRecord) <= 128, "a use record is at most 128 bytes, what every scan tests in 64");
 
 void Building::PartChanged(const xEntity::eEntity* owner)
 {
@@ -89,7 +88,7 @@ void Building::GatherUse() const
                     continue;
                 use.pricedAlike = use.pricedAlike && commodity->PricedAlike();
                 const float price = commodity->price.Get(0);
-                wares.push_back({price, commodity->NameTag(), commodity});
+                wares.push_back({price, commodity->NameTag()});
                 if (price < cheapest || (std::isnan(cheapest) && !std::isnan(price)))
                     cheapest = price;
             }

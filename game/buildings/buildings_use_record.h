@@ -35,12 +35,10 @@ namespace Trading {
 class EntitySeller;
 }
 
-// An offer as the seller lists it: the price (for every buyer alike), the
-// name and the commodity.
+// An offer as the seller lists it: the price and the commodity's name.
 struct BuildingWare {
     float price;
     eTag name;
-    const Trading::Commodity* commodity;
 };
 
 struct GAME_API BuildingUseRecord {
@@ -91,9 +89,8 @@ struct GAME_API BuildingUseRecord {
     // The machine's own answer.
     bool MachineAccepts(const Utils::CashCard& card) const;
 
-    // What every scan tests lies in the first 64 bytes, the rest in the
-    // next (the record is 128 bytes, at a multiple of 64).
-    alignas(64) eTag kingdom;
+    // What every scan tests lies in the first 64 bytes, the rest after.
+    eTag kingdom;
     // The first class the machine accepts of each kind (0 tax, 1 personal).
     std::array<eTag, 2> accepted{};
     std::array<float, kPriced> cheapest{};
