@@ -134,12 +134,11 @@ private:
     // LastMet with the shop's offers priced alike (null: priced here).
     PurchaseType LastMet(const Shopper& shopper, const BuildingUseRecord* priced, Trading::EntitySeller* seller,
                          bool accepts, std::span<const Ranked> necessities);
-    // The offers a choice prices itself (a shop whose offers are not
-    // priced alike for everyone, or one asked without its building's use
-    // record); kept so that a choice allocates nothing once it has been
-    // made before.
-    std::vector<BuildingWare> prices_;
-    std::vector<const Trading::Commodity*> commodities_;
+    // The prices a choice asks of the shop's commodities (a shop whose
+    // offers are not priced alike for everyone, or one asked without its
+    // building's use record); kept so that a choice allocates nothing once
+    // it has been made before.
+    std::vector<float> prices_;
 };
 
 }  // namespace Game::AI

@@ -99,9 +99,7 @@ struct Visit {
     float currentWeapon;
     // Every list priced here, asked once a visit (several types walk the
     // same list: four enchants, nine elixirs), one list after another.
-    std::vector<BuildingWare>& prices;
-    // The commodity of each of the prices.
-    std::vector<const Commodity*>& commodities;
+    std::vector<float>& prices;
     // The hero's unit type as the commodity names hold it (lower case),
     // made when a rule first compares with it after a ranking of the hero.
     Purchaser::HeroMemo& memo;
@@ -110,8 +108,8 @@ struct Visit {
     // the gold: a list with none has nothing to choose, whatever the rule,
     // and is not walked again.
     struct Priced {
+        const std::vector<Commodity*>* list;
         size_t first;
-        size_t count;
         bool affordable;
     };
     // The entries are written when their list is first asked (marked in
@@ -151,81 +149,120 @@ struct Visit {
     }
 
     // The type's offers, priced; empty when nothing on the list is
-    // affordable.
-    std::span<const BuildingWare> Affordable(CommodityType type) const
+    // affordable: in the record, or priced here.
+    std::span<const BuildingWare> AffordableThere(CommodityType type) const
     {
-        if (use)
-            return use->Cheapest(type) <= gold ? use->Wares(type) : std::span<const BuildingWare>();
+        return use->Cheapest(type) <= gold ? use->Wares(type) : std::span<const BuildingWare>();
+    }
+    // The list's entry, priced here; null when nothing on it is
+    // affordable.
+    const Priced* AffordableHere(CommodityType type) const
+    {
         const size_t index = size_t(type - Trading::kPotion);
         Priced& entry = priced.entries[index];
         if (!(priced.known & (1u << index))) {
             priced.known |= 1u << index;
             const std::vector<Commodity*>& list = seller->GetOrders(type, true);
             const size_t first = prices.size();
-            for (const Commodity* commodity : list) {
-                prices.push_back({commodity->Price(kingdom, hero).Get(0), commodity->NameTag()});
-                commodities.push_back(commodity);
-            }
+            prices.resize(first + list.size());
+            float* const begin = prices.data() + first;
+            float* out = begin;
+            for (const Commodity* commodity : list)
+                *out++ = commodity->Price(kingdom, hero).Get(0);
             // Apart from the pricing: a test carried through the loop
             // above would wait on every price in turn.
             const float most = gold;
-            entry = {first, list.size(), std::any_of(prices.begin() + std::ptrdiff_t(first), prices.end(),
-                                                     [most](const BuildingWare& ware) { return ware.price <= most; })};
+            entry = {&list, first, std::any_of(begin, out, [most](float price) { return price <= most; })};
         }
-        return entry.affordable ? std::span<const BuildingWare>(prices).subspan(entry.first, entry.count)
-                                : std::span<const BuildingWare>();
+        return entry.affordable ? &entry : nullptr;
     }
+    // An offer either way: its price, its name, its commodity (null in the
+    // record, which keeps none).
+    struct Offer {
+        float price;
+        const eTag* name;
+        const Commodity* commodity;
+    };
+    // Calls each with every offer of the type while it answers true.
+    template <class Each>
+    void ForOffers(CommodityType type, Each each) const
+    {
+        if (use) {
+            for (const BuildingWare& ware : AffordableThere(type))
+                if (!each(Offer{ware.price, &ware.name, nullptr}))
+                    return;
+            return;
+        }
+        const Priced* list = AffordableHere(type);
+        if (!list)
+            return;
+        for (size_t i = 0; i < list->list->size(); ++i) {
+            const Commodity* commodity = (*list->list)[i];
+            if (!each(Offer{prices[list->first + i], nullptr, commodity}))
+                return;
+        }
+    }
+    static const eTag& NameOf(const Offer& offer) { return offer.name ? *offer.name : offer.commodity->NameTag(); }
 
+    // What a rule chose: whether it found an offer, and (priced here) its
+    // commodity.
+    struct Choice {
+        bool found = false;
+        const Commodity* commodity = nullptr;
+        explicit operator bool() const { return found; }
+    };
     // The most expensive of cur < price <= gold that fits; of equal prices
     // the later.
     template <class Fits>
-    const BuildingWare* Dearest(CommodityType type, float cur, Fits fits) const
+    Choice Dearest(CommodityType type, float cur, Fits fits) const
     {
-        const BuildingWare* best = nullptr;
-        for (const BuildingWare& ware : Affordable(type)) {
-            const float price = ware.price;
-            if (cur < price && price <= gold && (!best || price >= best->price) && fits(ware.name))
-                best = &ware;
-        }
+        Choice best;
+        float bestPrice = 0.0f;
+        ForOffers(type, [&](const Offer& offer) {
+            const float price = offer.price;
+            if (cur < price && price <= gold && (!best.found || price >= bestPrice) && fits(NameOf(offer))) {
+                best = {true, offer.commodity};
+                bestPrice = price;
+            }
+            return true;
+        });
         return best;
     }
     template <class Fits>
-    const BuildingWare* First(CommodityType type, Fits fits) const
+    Choice First(CommodityType type, Fits fits) const
     {
-        for (const BuildingWare& ware : Affordable(type))
-            if (ware.price <= gold && fits(ware.name))
-                return &ware;
-        return nullptr;
-    }
-    // The commodity of an offer Select chose among those priced here.
-    const Commodity* CommodityOf(const BuildingWare* ware) const
-    {
-        return commodities[size_t(ware - prices.data())];
+        Choice chosen;
+        ForOffers(type, [&](const Offer& offer) {
+            if (offer.price <= gold && fits(NameOf(offer)))
+                chosen = {true, offer.commodity};
+            return !chosen.found;
+        });
+        return chosen;
     }
 
-    // The offer chosen for the purchase type; null for none.
-    const BuildingWare* Select(PurchaseType type) const
+    // The offer chosen for the purchase type.
+    Choice Select(PurchaseType type) const
     {
         const CommodityType kind = CommodityTypeOf(type);
         switch (type) {
         case kPurchaseArmour:
             if (!accepts)
-                return nullptr;
+                return {};
             return Dearest(kind, currentArmour,
                            [&](const eTag& name) { return UnitPart(name.str()) == HeroName(); });
         case kPurchaseWeapon:
             if (!accepts)
-                return nullptr;
+                return {};
             return Dearest(kind, currentWeapon, [&](const eTag& name) {
                 return UnitDecour::CanUseWeapon(xEntity::xRaw::eId(HeroName()), string(ItemPart(name.str())));
             });
         case kPurchaseAction:
             if (!accepts)
-                return nullptr;
+                return {};
             return First(kind, [&](const eTag& name) { return actions->CanLearnAction(name); });
         case kPurchaseArtefact:
             if (!accepts)
-                return nullptr;
+                return {};
             return First(kind, [&](const eTag& name) { return !HoldsArtefact(name); });
         case kPurchaseEnchantHelp:
         case kPurchaseEnchantBuff:
@@ -235,7 +272,7 @@ struct Visit {
         case kPurchasePotionMana:
         case kPurchasePotionHealth:
             if (!accepts)
-                return nullptr;
+                return {};
             return First(kind, [&](const eTag& name) {
                 const BottlesCollection* bottles = BottlesCollection::Get();
                 const Bottle* bottle = bottles ? bottles->Find(name) : nullptr;
@@ -243,7 +280,7 @@ struct Visit {
             });
         default:
             if (!accepts)
-                return nullptr;
+                return {};
             return First(kind, [&](const eTag& name) {
                 const ElixirTable::Entry* elixir = Application::Instance().Elixirs().Find(name);
                 return elixir && kPurchaseElixirFirst + ElixirKindIndex(elixir->kind) == type &&
@@ -272,7 +309,6 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
     const Utils::CashCard* card = Unit::GetPersonalCashCard(hero);
     const RankedArray ranked = Rank(hero);
     prices_.clear();
-    commodities_.clear();
     const Visit visit{hero,
                       nullptr,
                       seller,
@@ -283,13 +319,12 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
                       currentArmour_,
                       currentWeapon_,
                       prices_,
-                      commodities_,
                       hero_};
     for (const Ranked& entry : ranked) {
         if (entry.second == kPurchaseMoney || entry.second == kPurchaseNone)
             continue;
-        if (const BuildingWare* offer = visit.Select(entry.second)) {
-            const Commodity* chosen = visit.CommodityOf(offer);
+        if (const Visit::Choice choice = visit.Select(entry.second)) {
+            const Commodity* chosen = choice.commodity;
             name = chosen->NameTag();
             type = chosen->Type();
             return true;
@@ -359,7 +394,6 @@ PurchaseType Purchaser::LastMet(const Shopper& shopper, const BuildingUseRecord*
     if (entry == necessities.rend())
         return kPurchaseNone;
     prices_.clear();
-    commodities_.clear();
     const Visit visit{shopper.hero,
                       priced,
                       seller,
@@ -370,7 +404,6 @@ PurchaseType Purchaser::LastMet(const Shopper& shopper, const BuildingUseRecord*
                       currentArmour_,
                       currentWeapon_,
                       prices_,
-                      commodities_,
                       hero_};
     // The last one met: asked from the end, the first met is the answer
     // (asking changes nothing).
