@@ -51,7 +51,7 @@ struct HeroWorld {
         unit->MakeInstance(prototype, 0);
         scene.RegisterEntity(unit, true);
         auto* nation = new Game::EntityNationality;
-        nation->descriptor = north;
+        nation->SetKingdom(north);
         nation->SetFatherLand(north);
         unit->ExtenderAdd(nation);
         hero = new Game::AI::HeroBehaviour;

@@ -180,7 +180,7 @@ void BM_GameAiMotives_HeroAllure(benchmark::State& state)
     hero->ExtenderCreate("level");
     Game::Extender<Game::Level>(hero)->SetMaxLevel(30);
     Game::Extender<Game::Level>(hero)->SetLevel(7);
-    static_cast<Game::EntityNationality*>(hero->ExtenderCreate("bench_motives_nationality"))->descriptor = world.north;
+    static_cast<Game::EntityNationality*>(hero->ExtenderCreate("bench_motives_nationality"))->SetKingdom(world.north);
     hero->Spawn();
     Game::AI::HeroTargetManager manager;
     {

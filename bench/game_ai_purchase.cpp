@@ -71,14 +71,14 @@ struct Shopping {
         Game::Extender<Game::Building>(building)->in_build = false;
         auto machine = std::make_unique<Game::Utils::CashMachine>();
         machine->Accept(Game::Utils::CashCard::kPersonal, eTag("hero"));
-        Game::Extender<Game::Building>(building)->cashMachine = std::move(machine);
+        Game::Extender<Game::Building>(building)->SetCashMachine(std::move(machine));
         shop = std::make_unique<Game::Trading::Shop>(building);
         for (const CommodityType type : kTypes)
             for (int i = 0; i < kPerType; ++i) {
                 const std::string name = (type == Game::Trading::kArmour || type == Game::Trading::kWeapon ? "knight/" : "") +
                                          std::string("item_") + std::to_string(type) + "_" + std::to_string(i);
                 // Dearer than the hero's 30: nothing is bought.
-                shop->commodities.push_back(
+                shop->Add(
                     std::make_unique<Commodity>(type, eTag(name.c_str()), Game::Cost(40.0f + float(i), 0.0f)));
             }
 

@@ -143,7 +143,7 @@ struct World {
             scene.RegisterEntity(entity, true);
             entity->ExtenderCreate("safety_emitter");
             auto* nationality = static_cast<Game::EntityNationality*>(entity->ExtenderCreate("bench_nationality"));
-            nationality->descriptor = descriptors[size_t(s.kingdom)];
+            nationality->SetKingdom(descriptors[size_t(s.kingdom)]);
             const std::string emitter =
                 "{power " + std::to_string(s.power) + "}{radius " + std::to_string(s.radius) + "}";
             xIo::eBufferStream text(emitter.data(), emitter.size());

@@ -137,7 +137,7 @@ struct ThinkWorld {
         entity->MakeInstance(prototype, 0);
         scene.RegisterEntity(entity, true);
         auto* nation = static_cast<Game::EntityNationality*>(entity->ExtenderCreate("bench_think_nationality"));
-        nation->descriptor = kingdoms[0];
+        nation->SetKingdom(kingdoms[0]);
         nation->SetFatherLand(kingdoms[0]);
         const Vec3 at(kZoneRadius + 5.0f, 0.0f, 0.0f);
         entity->InitPlacement(at, Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
@@ -420,7 +420,7 @@ struct UseScanWorld {
         xEntity::eEntity* building = SpawnedEntity(
             think.scene, {"bench_use_building", "bench_use_nationality", "entity_seller", "home", "entityclasses"});
         auto* nation = Game::Extender<Game::EntityNationality>(building);
-        nation->descriptor = kingdoms[i % 4 == 3 ? 1 : 0];
+        nation->SetKingdom(kingdoms[i % 4 == 3 ? 1 : 0]);
         nation->SetFatherLand(nation->descriptor);
         building->SetPlacementMatrix(Matrix34(Matrix34::ID.Rotation(), at), nullptr);
         Game::Extender<Game::EntityClasses>(building)->Add(eTag(i % 50 == 0 ? "castle" : "market"));
@@ -430,17 +430,16 @@ struct UseScanWorld {
         machine->Accept(Game::Utils::CashCard::kPersonal, eTag("hero"));
         machine->Accept(Game::Utils::CashCard::kTax, eTag("taxer"));
         machine->Keeper()->Set(0, i % 3 == 0 ? 5.0f : 0.0f);
-        own->cashMachine = std::move(machine);
+        own->SetCashMachine(std::move(machine));
         auto& shop = shops.emplace_back(std::make_unique<Game::Trading::Shop>(building));
         const auto sell = [&](Game::Trading::CommodityType type, const char* name, float price) {
-            shop->commodities.push_back(
+            shop->Add(
                 std::make_unique<Game::Trading::Commodity>(type, eTag(name), Game::Cost(price, 0.0f)));
         };
         sell(Game::Trading::kRest, "rest", 10.0f * float(i % 7));
         sell(Game::Trading::kEnchant, "ward", 28.0f + float(i % 5));
         sell(Game::Trading::kArmour, "knight/mail", 25.0f + float(i % 9));
         sell(Game::Trading::kArtefact, "amulet", 20.0f + float(i % 13));
-        Game::Extender<Game::Trading::EntitySeller>(building)->MarkDirty();
         Game::BuildingObserver::Get()->Add(building);
         listed.push_back(building);
         return building;

@@ -58,7 +58,7 @@ struct Visits {
         savedTime = eQuantImpl::current;
         savedDelta = eQuantImpl::delta;
         house = Entity({"bench_visits_building"});
-        Game::Extender<Game::Building>(house)->cashMachine = std::make_unique<Game::Utils::CashMachine>();
+        Game::Extender<Game::Building>(house)->SetCashMachine(std::make_unique<Game::Utils::CashMachine>());
         for (int i = 0; i < units; ++i) {
             Visitor& v = visitors.emplace_back();
             v.unit = Entity({"unit"});

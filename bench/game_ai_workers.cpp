@@ -81,7 +81,7 @@ struct PeasantWorld {
         entity->MakeInstance(prototype, 0);
         scene.RegisterEntity(entity, true);
         auto* nation = new Game::EntityNationality;
-        nation->descriptor = north;
+        nation->SetKingdom(north);
         nation->SetFatherLand(north);
         entity->ExtenderAdd(nation);
         entity->InitPlacement(Vec3(at.x, at.y, 0), Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);

@@ -83,7 +83,7 @@ struct Town {
             Game::Extender<Game::Health>(building)->SetValue(Utility::ValueBounds<float>(50.0f, 0.0f, 100.0f), true);
             Game::Extender<Game::Upgrades>(building)->currentupgrade = i % 3;
             auto* nation = Game::Extender<Game::EntityNationality>(building);
-            nation->descriptor = kingdoms[i % 2];
+            nation->SetKingdom(kingdoms[i % 2]);
             nation->SetFatherLand(nation->descriptor);
             building->Spawn();
             Game::Extender<Game::Building>(building)->in_build = (i % 5) == 0;

@@ -83,7 +83,7 @@ struct World {
         for (const char* name : {"bench_interface_classes", "bench_interface_nationality", "unit", "ideath.unitdeath"})
             unit->ExtenderCreate(name);
         auto* nation = Game::Extender<Game::EntityNationality>(unit);
-        nation->descriptor = Game::KingdomDescriptor(eTag("north"));
+        nation->SetKingdom(Game::KingdomDescriptor(eTag("north")));
         nation->SetFatherLand(nation->descriptor);
         Game::Extender<Game::EntityClasses>(unit)->Add(eTag("unit"));
         unit->InitPlacement(at, Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);

@@ -41,7 +41,7 @@ inline xEntity::eEntity* SpawnKingdomUnit(xScene::eScene& scene, const Game::Kin
     entity->MakeInstance(prototype, 0);
     scene.RegisterEntity(entity, true);
     auto* nation = static_cast<Game::EntityNationality*>(entity->ExtenderCreate("bench_nationality"));
-    nation->descriptor = kingdom;
+    nation->SetKingdom(kingdom);
     nation->SetFatherLand(kingdom);
     entity->ExtenderCreate("unit");
     entity->InitPlacement(at, Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);

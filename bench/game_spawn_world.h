@@ -113,7 +113,7 @@ struct SpawnWorld : GameModeScene {
             house->ExtenderCreate(name);
         Game::Extender<Game::Health>(house)->SetValue(Utility::ValueBounds<float>(100.0f, 0.0f, 100.0f), true);
         auto* nation = Game::Extender<Game::EntityNationality>(house);
-        nation->descriptor = Game::KingdomDescriptor(eTag("north"));
+        nation->SetKingdom(Game::KingdomDescriptor(eTag("north")));
         nation->SetFatherLand(nation->descriptor);
         house->CreateSkeleton();
         auto* door = new xBone::eBone;
@@ -142,7 +142,7 @@ struct SpawnWorld : GameModeScene {
         xEntity::eEntity* lair = Instance();
         for (const char* name : {"bench_spawn_nationality", "spawner_extender"})
             lair->ExtenderCreate(name);
-        Game::Extender<Game::EntityNationality>(lair)->descriptor = Game::KingdomDescriptor(eTag("north"));
+        Game::Extender<Game::EntityNationality>(lair)->SetKingdom(Game::KingdomDescriptor(eTag("north")));
         lair->Spawn();
         Game::Extender<Game::SpawnerExtender>(lair)->SetSpawnPrograms("wolves");
     }

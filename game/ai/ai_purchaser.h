@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/ai/ai_purchase_type.h"
+#include "game/buildings/buildings_use_record.h"
 #include "game/entitytrading/entitytrading_shops.h"
 #include "game/game_api.h"
 #include "game/utility/utility_sdl_serialized.h"
@@ -27,6 +28,11 @@ class eEntity;
 
 namespace Game {
 class Building;
+class Unit;
+struct KingdomDescriptor;
+namespace UnitActions {
+class ActionManager;
+}
 }
 
 namespace Game::AI {
@@ -65,6 +71,19 @@ public:
     // The same for the shop's building extender as found (null for none).
     PurchaseType LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, const Building* building,
                          std::span<const Ranked> necessities);
+    // The same for the shop as its building's use record has it.
+    PurchaseType LastMet(xEntity::eEntity* hero, const BuildingUseRecord& shop, std::span<const Ranked> necessities);
+    // What LastMet reads of the hero, read once for the shops of a scan:
+    // its unit, its action manager, and its kingdom (asked at the first
+    // shop it is shown).
+    struct GAME_API Shopper {
+        explicit Shopper(xEntity::eEntity* hero);
+        xEntity::eEntity* hero;
+        const Unit* own;
+        UnitActions::ActionManager* actions;
+        mutable const KingdomDescriptor* kingdom = nullptr;
+    };
+    PurchaseType LastMet(const Shopper& shopper, const BuildingUseRecord& shop, std::span<const Ranked> necessities);
     // The ranking of RankPurchaseTypes without a list to allocate.
     RankedArray RankNecessities(xEntity::eEntity* hero) { return Rank(hero); }
     // Has the shop's seller make the order; a type no callback buys is
@@ -112,8 +131,13 @@ public:
 
 private:
     HeroMemo hero_;
-    // The prices a choice asks of the shop's commodities; kept so that a
-    // choice allocates nothing once it has been made before.
+    // LastMet with the shop's offers priced alike (null: priced here).
+    PurchaseType LastMet(const Shopper& shopper, const BuildingUseRecord* priced, Trading::EntitySeller* seller,
+                         bool accepts, std::span<const Ranked> necessities);
+    // The prices a choice asks of the shop's commodities (a shop whose
+    // offers are not priced alike for everyone, or one asked without its
+    // building's use record); kept so that a choice allocates nothing once
+    // it has been made before.
     std::vector<float> prices_;
 };
 

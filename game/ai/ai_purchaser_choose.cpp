@@ -58,9 +58,38 @@ std::string_view ItemPart(const string& name)
     return slash == string::npos ? std::string_view(name) : std::string_view(name).substr(slash + 1);
 }
 
+// The commodity type that meets the purchase type.
+constexpr CommodityType CommodityTypeFor(PurchaseType type)
+{
+    switch (type) {
+    case kPurchaseArmour: return Trading::kArmour;
+    case kPurchaseWeapon: return Trading::kWeapon;
+    case kPurchaseAction: return Trading::kAction;
+    case kPurchaseArtefact: return Trading::kArtefact;
+    case kPurchaseEnchantHelp:
+    case kPurchaseEnchantBuff:
+    case kPurchaseEnchantAttack:
+    case kPurchaseEnchantStatic: return Trading::kEnchant;
+    case kPurchasePotionMana:
+    case kPurchasePotionHealth: return Trading::kPotion;
+    default: return Trading::kElixir;
+    }
+}
+constexpr auto kCommodityTypes = [] {
+    std::array<CommodityType, size_t(kPurchaseTypes)> types{};
+    for (PurchaseType type = 0; type < kPurchaseTypes; ++type)
+        types[size_t(type)] = CommodityTypeFor(type);
+    return types;
+}();
+// The same for a type below kPurchaseTypes.
+CommodityType CommodityTypeOf(PurchaseType type) { return kCommodityTypes[size_t(type)]; }
+
 // What a walk over the ranked types needs of the hero and the shop.
 struct Visit {
     xEntity::eEntity* hero;
+    // The shop building's record when its offers are priced alike for
+    // everyone; null: the seller's lists are priced here.
+    const BuildingUseRecord* use;
     Trading::EntitySeller* seller;
     UnitActions::ActionManager* actions;
     const KingdomDescriptor& kingdom;
@@ -68,8 +97,8 @@ struct Visit {
     bool accepts;
     float currentArmour;
     float currentWeapon;
-    // Every list's prices, asked once a visit (several types walk the same
-    // list: four enchants, nine elixirs), one list after another.
+    // Every list priced here, asked once a visit (several types walk the
+    // same list: four enchants, nine elixirs), one list after another.
     std::vector<float>& prices;
     // The hero's unit type as the commodity names hold it (lower case),
     // made when a rule first compares with it after a ranking of the hero.
@@ -119,8 +148,15 @@ struct Visit {
         return std::find(held.begin(), held.end(), name) != held.end();
     }
 
-    // The list's entry, priced; null when nothing on it is affordable.
-    const Priced* Affordable(CommodityType type) const
+    // The type's offers, priced; empty when nothing on the list is
+    // affordable: in the record, or priced here.
+    std::span<const BuildingWare> AffordableThere(CommodityType type) const
+    {
+        return use->Cheapest(type) <= gold ? use->Wares(type) : std::span<const BuildingWare>();
+    }
+    // The list's entry, priced here; null when nothing on it is
+    // affordable.
+    const Priced* AffordableHere(CommodityType type) const
     {
         const size_t index = size_t(type - Trading::kPotion);
         Priced& entry = priced.entries[index];
@@ -140,79 +176,113 @@ struct Visit {
         }
         return entry.affordable ? &entry : nullptr;
     }
+    // An offer either way: its price, its name, its commodity (null in the
+    // record, which keeps none).
+    struct Offer {
+        float price;
+        const eTag* name;
+        const Commodity* commodity;
+    };
+    // Calls each with every offer of the type while it answers true.
+    template <class Each>
+    void ForOffers(CommodityType type, Each each) const
+    {
+        if (use) {
+            for (const BuildingWare& ware : AffordableThere(type))
+                if (!each(Offer{ware.price, &ware.name, nullptr}))
+                    return;
+            return;
+        }
+        const Priced* list = AffordableHere(type);
+        if (!list)
+            return;
+        for (size_t i = 0; i < list->list->size(); ++i) {
+            const Commodity* commodity = (*list->list)[i];
+            if (!each(Offer{prices[list->first + i], nullptr, commodity}))
+                return;
+        }
+    }
+    static const eTag& NameOf(const Offer& offer) { return offer.name ? *offer.name : offer.commodity->NameTag(); }
 
+    // What a rule chose: whether it found an offer, and (priced here) its
+    // commodity.
+    struct Choice {
+        bool found = false;
+        const Commodity* commodity = nullptr;
+        explicit operator bool() const { return found; }
+    };
     // The most expensive of cur < price <= gold that fits; of equal prices
     // the later.
     template <class Fits>
-    const Commodity* Dearest(CommodityType type, float cur, Fits fits) const
+    Choice Dearest(CommodityType type, float cur, Fits fits) const
     {
-        const Priced* list = Affordable(type);
-        if (!list)
-            return nullptr;
-        const Commodity* best = nullptr;
+        Choice best;
         float bestPrice = 0.0f;
-        for (size_t i = 0; i < list->list->size(); ++i) {
-            const float price = prices[list->first + i];
-            if (cur < price && price <= gold && (!best || price >= bestPrice) && fits(*(*list->list)[i])) {
-                best = (*list->list)[i];
+        ForOffers(type, [&](const Offer& offer) {
+            const float price = offer.price;
+            if (cur < price && price <= gold && (!best.found || price >= bestPrice) && fits(NameOf(offer))) {
+                best = {true, offer.commodity};
                 bestPrice = price;
             }
-        }
+            return true;
+        });
         return best;
     }
     template <class Fits>
-    const Commodity* First(CommodityType type, Fits fits) const
+    Choice First(CommodityType type, Fits fits) const
     {
-        const Priced* list = Affordable(type);
-        if (!list)
-            return nullptr;
-        for (size_t i = 0; i < list->list->size(); ++i)
-            if (prices[list->first + i] <= gold && fits(*(*list->list)[i]))
-                return (*list->list)[i];
-        return nullptr;
+        Choice chosen;
+        ForOffers(type, [&](const Offer& offer) {
+            if (offer.price <= gold && fits(NameOf(offer)))
+                chosen = {true, offer.commodity};
+            return !chosen.found;
+        });
+        return chosen;
     }
 
-    const Commodity* Select(PurchaseType type) const
+    // The offer chosen for the purchase type.
+    Choice Select(PurchaseType type) const
     {
+        const CommodityType kind = CommodityTypeOf(type);
         switch (type) {
         case kPurchaseArmour:
             if (!accepts)
-                return nullptr;
-            return Dearest(Trading::kArmour, currentArmour,
-                           [&](const Commodity& c) { return UnitPart(c.NameTag().str()) == HeroName(); });
+                return {};
+            return Dearest(kind, currentArmour,
+                           [&](const eTag& name) { return UnitPart(name.str()) == HeroName(); });
         case kPurchaseWeapon:
             if (!accepts)
-                return nullptr;
-            return Dearest(Trading::kWeapon, currentWeapon, [&](const Commodity& c) {
-                return UnitDecour::CanUseWeapon(xEntity::xRaw::eId(HeroName()), string(ItemPart(c.NameTag().str())));
+                return {};
+            return Dearest(kind, currentWeapon, [&](const eTag& name) {
+                return UnitDecour::CanUseWeapon(xEntity::xRaw::eId(HeroName()), string(ItemPart(name.str())));
             });
         case kPurchaseAction:
             if (!accepts)
-                return nullptr;
-            return First(Trading::kAction, [&](const Commodity& c) { return actions->CanLearnAction(c.NameTag()); });
+                return {};
+            return First(kind, [&](const eTag& name) { return actions->CanLearnAction(name); });
         case kPurchaseArtefact:
             if (!accepts)
-                return nullptr;
-            return First(Trading::kArtefact, [&](const Commodity& c) { return !HoldsArtefact(c.NameTag()); });
+                return {};
+            return First(kind, [&](const eTag& name) { return !HoldsArtefact(name); });
         case kPurchaseEnchantHelp:
         case kPurchaseEnchantBuff:
         case kPurchaseEnchantAttack:
         case kPurchaseEnchantStatic:
-            return First(Trading::kEnchant, [&](const Commodity& c) { return !HoldsEnchant(c.NameTag()); });
+            return First(kind, [&](const eTag& name) { return !HoldsEnchant(name); });
         case kPurchasePotionMana:
         case kPurchasePotionHealth:
             if (!accepts)
-                return nullptr;
-            return First(Trading::kPotion, [&](const Commodity& c) {
+                return {};
+            return First(kind, [&](const eTag& name) {
                 const BottlesCollection* bottles = BottlesCollection::Get();
-                const Bottle* bottle = bottles ? bottles->Find(c.NameTag()) : nullptr;
+                const Bottle* bottle = bottles ? bottles->Find(name) : nullptr;
                 return bottle && bottle->PurchaseType() == type;
             });
         default:
             if (!accepts)
-                return nullptr;
-            return First(Trading::kElixir, [&](const Commodity& c) {
-                const ElixirTable::Entry* elixir = Application::Instance().Elixirs().Find(c.NameTag());
+                return {};
+            return First(kind, [&](const eTag& name) {
+                const ElixirTable::Entry* elixir = Application::Instance().Elixirs().Find(name);
                 return elixir && kPurchaseElixirFirst + ElixirKindIndex(elixir->kind) == type &&
                        ElixirKindIndex(elixir->kind) >= 0;
             });
@@ -240,6 +310,7 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
     const RankedArray ranked = Rank(hero);
     prices_.clear();
     const Visit visit{hero,
+                      nullptr,
                       seller,
                       actions,
                       EntityKingdomDescriptor(hero),
@@ -252,7 +323,8 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
     for (const Ranked& entry : ranked) {
         if (entry.second == kPurchaseMoney || entry.second == kPurchaseNone)
             continue;
-        if (const Commodity* chosen = visit.Select(entry.second)) {
+        if (const Visit::Choice choice = visit.Select(entry.second)) {
+            const Commodity* chosen = choice.commodity;
             name = chosen->NameTag();
             type = chosen->Type();
             return true;
@@ -269,32 +341,75 @@ PurchaseType Purchaser::LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, 
 PurchaseType Purchaser::LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, const Building* building,
                                 std::span<const Ranked> necessities)
 {
-    const Unit* own = Extender<Unit>(hero);
-    auto* seller = building ? building->PartOf(shop, &Building::OwnExtenders::seller) : nullptr;
-    if (!own || !own->HasPersonalCard() || !building || !building->cashMachine || !seller)
+    if (!building)
         return kPurchaseNone;
-    auto* actions = Extender<UnitActions::ActionManager>(hero);
-    const Utils::CashCard& card = own->personalCard;
+    const Shopper shopper(hero);
+    // The building's record answers for its own entity.
+    if (building->Owner() == shop)
+        return LastMet(shopper, building->Use(), necessities);
+    auto* seller = building->PartOf(shop, &Building::OwnExtenders::seller);
+    if (!shopper.own || !shopper.own->HasPersonalCard() || !building->cashMachine || !seller)
+        return kPurchaseNone;
+    const Utils::CashCard& card = shopper.own->personalCard;
+    return LastMet(shopper, nullptr, seller, building->cashMachine->AcceptsCard(card), necessities);
+}
+
+PurchaseType Purchaser::LastMet(xEntity::eEntity* hero, const BuildingUseRecord& shop,
+                                std::span<const Ranked> necessities)
+{
+    return LastMet(Shopper(hero), shop, necessities);
+}
+
+Purchaser::Shopper::Shopper(xEntity::eEntity* hero)
+    : hero(hero), own(Extender<Unit>(hero)), actions(Extender<UnitActions::ActionManager>(hero))
+{
+}
+
+PurchaseType Purchaser::LastMet(const Shopper& shopper, const BuildingUseRecord& shop,
+                                std::span<const Ranked> necessities)
+{
+    if (!shopper.own || !shopper.own->HasPersonalCard() || !shop.hasMachine || !shop.hasSeller)
+        return kPurchaseNone;
+    // Offers priced alike are read in the record, the seller left alone.
+    const bool alike = shop.pricedAlike;
+    return LastMet(shopper, alike ? &shop : nullptr, alike ? nullptr : shop.seller,
+                   shop.Accepts(shopper.own->personalCard), necessities);
+}
+
+PurchaseType Purchaser::LastMet(const Shopper& shopper, const BuildingUseRecord* priced,
+                                Trading::EntitySeller* seller, bool accepts, std::span<const Ranked> necessities)
+{
+    if (!shopper.kingdom)
+        shopper.kingdom = &EntityKingdomDescriptor(shopper.hero);
+    const float gold = shopper.own->personalCard.keeper.Get(0);
+    // From the end, the types no rule can meet are passed over: nothing of
+    // the type within the gold meets none.
+    const auto passed = [&](PurchaseType type) {
+        return type <= kPurchaseMoney || type >= kPurchaseNone || (type == kPurchaseAction && !shopper.actions) ||
+               (priced && !(priced->Cheapest(CommodityTypeOf(type)) <= gold));
+    };
+    auto entry = necessities.rbegin();
+    while (entry != necessities.rend() && passed(entry->second))
+        ++entry;
+    if (entry == necessities.rend())
+        return kPurchaseNone;
     prices_.clear();
-    const Visit visit{hero,
+    const Visit visit{shopper.hero,
+                      priced,
                       seller,
-                      actions,
-                      EntityKingdomDescriptor(hero),
-                      card.keeper.Get(0),
-                      building->cashMachine->AcceptsCard(card),
+                      shopper.actions,
+                      *shopper.kingdom,
+                      gold,
+                      accepts,
                       currentArmour_,
                       currentWeapon_,
                       prices_,
                       hero_};
     // The last one met: asked from the end, the first met is the answer
     // (asking changes nothing).
-    for (auto entry = necessities.rbegin(); entry != necessities.rend(); ++entry) {
-        const PurchaseType type = entry->second;
-        if (type <= kPurchaseMoney || type >= kPurchaseNone || (type == kPurchaseAction && !actions))
-            continue;
-        if (visit.Select(type))
-            return type;
-    }
+    for (; entry != necessities.rend(); ++entry)
+        if (!passed(entry->second) && visit.Select(entry->second))
+            return entry->second;
     return kPurchaseNone;
 }
 

@@ -19,7 +19,7 @@ constexpr xDebug::eWhere kUnknownTask{"AI/TargetManager/Managers/TaxerTargetMana
 float Taxes(const xEntity::eEntity* building)
 {
     const Building* extender = CheckedExtender<Building>(building);
-    Utils::CashMachine* machine = extender ? extender->cashMachine.get() : nullptr;
+    const Utils::CashMachine* machine = extender ? extender->cashMachine.get() : nullptr;
     const TreasureKeeper* keeper = machine ? machine->Keeper() : nullptr;
     return keeper ? keeper->Get(0) : 0.0f;
 }

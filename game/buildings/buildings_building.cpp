@@ -64,6 +64,7 @@ void Building::Announce()
 
 void Building::FindOwn() const
 {
+    const OwnExtenders was = own_;
     const xEntity::eEntity* owner = Owner();
     own_.health = Extender<Health>(owner);
     own_.classes = Extender<EntityClasses>(owner);
@@ -76,20 +77,31 @@ void Building::FindOwn() const
     own_.magic = own_.classes && own_.classes->Has(MagicConstructionTag());
     own_.owner = owner;
     own_.stamp = xEntity::eExtenders::ChangeStamp();
+    // Found again as they were, the parts leave the use record as it is.
+    const HealthReading& reading = own_.health_reading;
+    if (was.owner != owner || was.health != own_.health || was.classes != own_.classes ||
+        was.nationality != own_.nationality || was.death != own_.death || was.seller != own_.seller ||
+        was.home != own_.home || was.health_reading.known != reading.known ||
+        was.health_reading.percent != reading.percent)
+        PartChanged();
 }
 
 void Building::HealthChanged(const Health& health)
 {
     // Another health than the one kept is read when the kept ones are
     // found again.
-    if (own_.health == &health)
+    if (own_.health == &health) {
         own_.health_reading = ReadHealth(&health);
+        PartChanged();
+    }
 }
 
 void Building::ClassesChanged(const EntityClasses& classes)
 {
-    if (own_.classes == &classes)
+    if (own_.classes == &classes) {
         own_.magic = classes.Has(MagicConstructionTag());
+        PartChanged();
+    }
 }
 
 Building::HealthReading Building::ReadHealth(const xEntity::eEntity* entity)
@@ -345,7 +357,7 @@ bool HasSomethingToSteal(const xEntity::eEntity* entity)
     if (const Unit* unit = Extender<Unit>(entity))
         return unit->personalCard.keeper.Get(0) > 0.0f;
     const Building* building = Extender<Building>(entity);
-    Utils::CashMachine* machine = building ? building->cashMachine.get() : nullptr;
+    const Utils::CashMachine* machine = building ? building->cashMachine.get() : nullptr;
     const TreasureKeeper* keeper = machine ? machine->Keeper() : nullptr;
     return keeper && keeper->Get(0) > 0.0f;
 }

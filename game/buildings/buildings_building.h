@@ -160,6 +160,19 @@ public:
         const OwnExtenders& parts = Own();
         return parts.owner == entity ? parts.*part : Extender<T>(entity);
     }
+    // What the building tasks' scans ask of the building, current: gathered
+    // again when a part told of a change or the parts were found again.
+    const BuildingUseRecord& Use() const
+    {
+        Own();
+        if (use_.stale)
+            GatherUse();
+        return use_;
+    }
+    using BuildingLogic::PartChanged;
+    // The part's owner's building is told of its change; nothing happens
+    // for an owner without one.
+    static void PartChanged(const xEntity::eEntity* owner);
     // The quant's work at once: brownie, state announcement, magic repair,
     // health update, members' nulls.
     void Update();
@@ -355,6 +368,7 @@ private:
         return own_;
     }
     void FindOwn() const;
+    void GatherUse() const;
 
     int damageRebuilds_ = 0;
 };

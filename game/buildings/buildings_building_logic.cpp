@@ -1,11 +1,35 @@
 // The guild-and-account part of a building: its copy and its machine.
 #include "game/buildings/buildings_building_logic.h"
 
+#include "game/buildings/buildings_observer.h"
+
 namespace Game {
 
 BuildingLogic::BuildingLogic() { members.entities.reserve(kMemberRoom); }
 
-BuildingLogic::~BuildingLogic() = default;
+BuildingLogic::~BuildingLogic()
+{
+    if (cashMachine)
+        cashMachine->Watch(nullptr);
+}
+
+void BuildingLogic::PartChanged() const
+{
+    use_.stale = true;
+    if (listedAt_ != kUnlisted)
+        if (BuildingObserver* observer = BuildingObserver::Get())
+            observer->Stale(listedAt_, this);
+}
+
+BuildingFlag& BuildingFlag::operator=(bool value)
+{
+    if (value != value_) {
+        value_ = value;
+        if (owner_)
+            owner_->PartChanged();
+    }
+    return *this;
+}
 
 void BuildingLogic::CopyLogic(const BuildingLogic& other)
 {
@@ -29,7 +53,18 @@ void BuildingLogic::InstallCashMachine(const Utils::CashMachine& machine)
     std::unique_ptr<Utils::CashMachine> copy(machine.Clone());
     if (cashMachine)
         copy->TakeAcceptedFrom(*cashMachine);
-    cashMachine = std::move(copy);
+    SetCashMachine(std::move(copy));
+}
+
+void BuildingLogic::SetCashMachine(std::unique_ptr<Utils::CashMachine> machine)
+{
+    if (cashMachine)
+        cashMachine->Watch(nullptr);
+    cashMachine = std::move(machine);
+    if (cashMachine)
+        cashMachine->Watch(this);
+    PartChanged();
+    ++cashMachineChanges_;
 }
 
 }  // namespace Game

@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "game/buildings/buildings_brownie.h"
+#include "game/buildings/buildings_building_flag.h"
 #include "game/buildings/buildings_guild.h"
+#include "game/buildings/buildings_use_record.h"
 #include "game/entitytrading/entitytrading_cash_machine.h"
 #include "game/game_api.h"
 #include "loombase/soft_link.h"
@@ -62,6 +64,16 @@ public:
     // The machine becomes a copy of the given one; an old machine hands its
     // two lists of accepted classes to the copy and goes.
     void InstallCashMachine(const Utils::CashMachine& machine);
+    // The building keeps this machine (null: none) from now on; the count
+    // of its machine's changes goes up. The machine it keeps tells each of
+    // its changes to the building's use record (Building::Use).
+    void SetCashMachine(std::unique_ptr<Utils::CashMachine> machine);
+    // How often the building's machine was replaced.
+    uint32_t CashMachineChanges() const { return cashMachineChanges_; }
+    // A part the use record reads changed (Building::Use): its death,
+    // nationality, seller, health, classes, machine or construction flag
+    // tell it so; the building observer that lists the building is told.
+    void PartChanged() const;
 
     // What every quant reads lies together, first: the flags, the last
     // state, the building's own health update's inputs (whether its pieces
@@ -69,7 +81,7 @@ public:
     // the brownie (its mood last in it), what the building keeps of its
     // owner's other extenders, and the members.
     bool destroyedEventSent = false;
-    bool in_build = true;
+    BuildingFlag in_build{true, this};
     bool can_attack = false;
     bool piecesInitPending = true;
     int lastState = 5;
@@ -100,12 +112,24 @@ public:
 
 protected:
     mutable OwnExtenders own_;
+    // What the building tasks' scans read, gathered when stale, with the
+    // offers it lists.
+    mutable BuildingUseRecord use_;
+    mutable std::vector<BuildingWare> useWares_;
+    // Where the building observer lists the building's record, when it does.
+    static constexpr uint32_t kUnlisted = ~0u;
+    mutable uint32_t listedAt_ = kUnlisted;
+    friend class BuildingObserver;
+
+private:
+    uint32_t cashMachineChanges_ = 0;
 
 public:
     UnitsList members;
     float building_value = 0.0f;
     eSoftLink<xEntity::eEntity> ownerguild;
-    // Null when the building keeps no money.
+    // Null when the building keeps no money; replaced through
+    // SetCashMachine.
     std::unique_ptr<Utils::CashMachine> cashMachine;
 };
 

@@ -10,7 +10,10 @@ Building::LogicState Building::TakeLogicState()
     state.members = members.entities;
     state.brownie = brownie;
     state.in_build = in_build;
+    if (cashMachine)
+        cashMachine->Watch(nullptr);
     state.cashMachine = std::move(cashMachine);
+    SetCashMachine(nullptr);
     return state;
 }
 
@@ -20,7 +23,7 @@ void Building::GiveLogicState(LogicState state)
     members.MarkChanged();
     brownie = state.brownie;
     in_build = state.in_build;
-    cashMachine = std::move(state.cashMachine);
+    SetCashMachine(std::move(state.cashMachine));
 }
 
 // The new look's pieces are sorted again and shown for the health at hand.

@@ -64,7 +64,7 @@ void Building::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) con
     for (const xEntity::eEntity* member : members.entities)
         Utility::StoreEntity(writer, "guildentity", member);
     writer["sos_counter"] << sos_counter;
-    writer["in_build"] << in_build;
+    writer["in_build"] << bool(in_build);
     writer["can_attack"] << can_attack;
 }
 
@@ -117,7 +117,9 @@ void Building::LoadIt(xIo::xSdl::eReaderIterator& item)
     } else if (item.IsKey("can_attack")) {
         item >> can_attack;
     } else if (item.IsKey("in_build")) {
-        item >> in_build;
+        bool building = in_build;
+        item >> building;
+        in_build = building;
     } else if (item.IsKey("version")) {
         int version = 0;
         item >> version;

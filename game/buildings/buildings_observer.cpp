@@ -51,6 +51,7 @@ BuildingObserver::~BuildingObserver() = default;
 void BuildingObserver::Init()
 {
     buildings_.entities.clear();
+    ++listChanges_;
     Follow(true);
 }
 
@@ -64,13 +65,17 @@ void BuildingObserver::Follow(bool on)
 
 void BuildingObserver::Add(xEntity::eEntity* building)
 {
-    if (building)
-        Utility::AddUnique(buildings_.entities, building);
+    if (building && Utility::AddUnique(buildings_.entities, building))
+        ++listChanges_;
 }
 
 const std::vector<xEntity::eEntity*>& BuildingObserver::Buildings()
 {
-    buildings_.RemoveNulls();
+    // Only a deletion nulls an entry here.
+    const size_t listed = buildings_.entities.size();
+    buildings_.RemoveNewNulls();
+    if (buildings_.entities.size() != listed)
+        ++listChanges_;
     return buildings_.entities;
 }
 
@@ -80,14 +85,72 @@ const std::vector<Building*>& BuildingObserver::BuildingExtenders()
     // The stamp moves when a table changes or goes, so an entity deleted and
     // another made at its address is found again too.
     const uint64_t stamp = xEntity::eExtenders::ChangeStamp();
-    if (stamp != extendersStamp_ || buildings != extendersFor_) {
-        extendersFor_ = buildings;
+    if (stamp != extendersStamp_ || listChanges_ != extendersFor_) {
+        extendersFor_ = listChanges_;
         extenders_.clear();
         for (const xEntity::eEntity* building : buildings)
             extenders_.push_back(Extender<Building>(building));
         extendersStamp_ = stamp;
+        ++extendersFound_;
     }
     return extenders_;
+}
+
+const std::vector<BuildingUseRecord>& BuildingObserver::UseRecords()
+{
+    const std::vector<Building*>& found = BuildingExtenders();
+    bool whole = recordsFound_ != extendersFound_ || records_.size() != found.size();
+    // A record gathered again may tell of more.
+    for (size_t n = 0; n < staleAt_.size() && !whole; ++n)
+        whole = !Copy(staleAt_[n], *records_[staleAt_[n]].building);
+    staleAt_.clear();
+    if (!whole)
+        return records_;
+    recordsFound_ = extendersFound_;
+    records_.assign(found.size(), BuildingUseRecord());
+    slices_.assign(found.size(), Slice());
+    // Every building's offers in one block that stays where it is until the
+    // records are all copied anew (a building that offers more then).
+    size_t offers = 0;
+    for (size_t i = 0; i < found.size(); ++i)
+        if (const Building* building = found[i]) {
+            building->listedAt_ = uint32_t(i);
+            const BuildingUseRecord& use = building->Use();
+            slices_[i] = {uint32_t(offers), uint32_t(use.first.back())};
+            offers += slices_[i].room;
+        }
+    wares_.clear();
+    wares_.resize(offers, BuildingWare{0.0f, eTag()});
+    for (size_t i = 0; i < found.size(); ++i)
+        if (found[i])
+            Copy(i, *found[i]);
+    staleAt_.clear();
+    return records_;
+}
+
+bool BuildingObserver::Copy(size_t at, const Building& building)
+{
+    const BuildingUseRecord& use = building.Use();
+    const Slice slice = slices_[at];
+    const size_t count = use.first.back();
+    if (count > slice.room)
+        return false;
+    BuildingWare* into = wares_.data() + slice.at;
+    std::copy_n(use.wares, count, into);
+    records_[at] = use;
+    records_[at].wares = into;
+    return true;
+}
+
+void BuildingObserver::Stale(uint32_t at, const BuildingLogic* building)
+{
+    if (at >= records_.size())
+        return;
+    BuildingUseRecord& record = records_[at];
+    if (!record.stale && record.building && static_cast<const BuildingLogic*>(record.building) == building) {
+        record.stale = true;
+        staleAt_.push_back(at);
+    }
 }
 
 void BuildingObserver::HandleEvent(eEvent& event)
@@ -112,8 +175,8 @@ void BuildingObserver::OnGone(Building& building)
     SetStatueFlag(entity, false);
     if (busy_)
         Utility::AddUnique(pendingRemovals_.entities, entity);
-    else
-        Utility::RemoveValue(buildings_.entities, entity);
+    else if (Utility::RemoveValue(buildings_.entities, entity))
+        ++listChanges_;
     const bool game = xScene::eScene::the && xScene::eScene::the->GameMode();
     if (game && !busy_ && EntityClasses::IsCastle(entity) && FatherLandOf(entity))
         EndKingdomOf(entity);
@@ -134,8 +197,8 @@ void BuildingObserver::EndKingdomOf(xEntity::eEntity* castle)
     }
     busy_ = false;
     for (xEntity::eEntity* gone : pendingRemovals_.entities)
-        if (gone)
-            Utility::RemoveValue(buildings_.entities, gone);
+        if (gone && Utility::RemoveValue(buildings_.entities, gone))
+            ++listChanges_;
     pendingRemovals_.entities.clear();
 }
 

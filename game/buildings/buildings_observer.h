@@ -14,6 +14,7 @@
 
 #include "base/string.h"
 #include "game/buildings/buildings_entity_smart_vector.h"
+#include "game/buildings/buildings_use_record.h"
 #include "game/game_api.h"
 #include "geometry/vec2.h"
 #include "scene/scene/scene_extender.h"
@@ -28,6 +29,7 @@ class eAtom;
 namespace Game {
 
 class Building;
+class BuildingLogic;
 class BuildAreaSnapshot;
 struct KingdomDescriptor;
 
@@ -54,6 +56,13 @@ public:
     // an entity without one): Extender<Building> of each, found again only
     // when the list or some extender table changed since.
     const std::vector<Building*>& BuildingExtenders();
+    // The use record of each of Buildings(), in its order (Building::Use;
+    // an empty one, without a building, for an entity without a building
+    // extender), side by side for the scans over them: a record is copied
+    // again when its building tells of a change.
+    const std::vector<BuildingUseRecord>& UseRecords();
+    // The building listed there told of a change; nothing for another.
+    void Stale(uint32_t at, const BuildingLogic* building);
 
     // Listed buildings of the raw and the kingdom; finished-only leaves out
     // those under their first construction.
@@ -95,8 +104,28 @@ private:
     Utility::EntitySmartVector buildings_;
     // What BuildingExtenders found, for which list, at which change stamp.
     std::vector<Building*> extenders_;
-    std::vector<xEntity::eEntity*> extendersFor_;
+    uint64_t extendersFor_ = ~uint64_t{0};
+    // Counts every change of the list.
+    uint64_t listChanges_ = 0;
     uint64_t extendersStamp_ = 0;
+    // How often BuildingExtenders found them again, and the records of the
+    // buildings it found last (copied at which count), with the places of
+    // those told stale since.
+    uint64_t extendersFound_ = 0;
+    std::vector<BuildingUseRecord> records_;
+    uint64_t recordsFound_ = 0;
+    std::vector<uint32_t> staleAt_;
+    // The records' offers, one record's after another (each record's
+    // place and room in it beside), so that a scan reads them in order.
+    struct Slice {
+        uint32_t at = 0;
+        uint32_t room = 0;
+    };
+    std::vector<BuildingWare> wares_;
+    std::vector<Slice> slices_;
+    // The record of the building, its offers copied into its slice; false
+    // when the slice has no room for them.
+    bool Copy(size_t at, const Building& building);
 };
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 
 #include "game/ai/ai_behaviour_codes.h"
 #include "game/ai/ai_safety_emitter.h"
+#include "game/buildings/buildings_building.h"
 #include "game/diplomacy/diplomacy_flag_holders.h"
 #include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_extender.h"
@@ -43,9 +44,15 @@ void Death::OnNotify(xEntity::eNotify& notify)
     }
 }
 
+void Death::SetAlive(bool alive)
+{
+    alive_ = alive ? 1 : 0;
+    Building::PartChanged(Owner());
+}
+
 void Death::Kill()
 {
-    alive_ = 0;
+    SetAlive(false);
     if (SafetyEmitter* emitter = Extender<SafetyEmitter>(Owner()))
         emitter->Deactivate();
     DropLoot();
@@ -54,7 +61,7 @@ void Death::Kill()
 
 void Death::Revive()
 {
-    alive_ = 1;
+    SetAlive(true);
     if (SafetyEmitter* emitter = Extender<SafetyEmitter>(Owner()))
         emitter->Activate();
 }
@@ -76,7 +83,7 @@ void Death::RIX_Handle()
 {
     bool alive = alive_ != 0;
     if (xRix::Param("is alive", alive) & xRix::eServeChanged)
-        alive_ = alive ? 1 : 0;
+        SetAlive(alive);
     eExtender::RIX_Handle();
 }
 
@@ -90,7 +97,7 @@ void Death::MakeInstance(const eResource* prototype, unsigned long key)
 {
     eExtender::MakeInstance(prototype, key);
     if (const auto* source = dynamic_cast<const Death*>(prototype))
-        alive_ = source->alive_;
+        SetAlive(source->alive_ != 0);
 }
 
 void Death::LoadIt(xIo::xSdl::eReaderIterator& item)
@@ -98,7 +105,7 @@ void Death::LoadIt(xIo::xSdl::eReaderIterator& item)
     if (item.IsKey("is_alive") || item.IsKey("isalive")) {
         bool alive = true;
         item >> alive;
-        alive_ = alive ? 1 : 0;
+        SetAlive(alive);
     } else {
         eExtender::LoadIt(item);
         SkipItem(item);

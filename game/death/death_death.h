@@ -65,6 +65,8 @@ protected:
     void Revive();
 
 private:
+    // The flag, told to the owner's building (whose use record reads it).
+    void SetAlive(bool alive);
     // The flag cleared, the emitter off, the loot dropped, the gold shared.
     void Kill();
     // 71: the attacker told to the heroes of the owner's flag orders.

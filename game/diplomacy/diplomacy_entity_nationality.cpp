@@ -2,6 +2,7 @@
 #include "game/diplomacy/diplomacy_entity_nationality.h"
 
 #include "base/console.h"
+#include "game/buildings/buildings_building.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/stdlib/stdlib_report.h"
 #include "scene/entity/entity.h"
@@ -26,12 +27,18 @@ void EntityNationality::SetKingdom(const KingdomDescriptor& to)
     if (to == descriptor && to.flags == descriptor.flags)
         return;
     const KingdomDescriptor from = descriptor;
-    descriptor = to;
+    SetKingdomInPlace(to);
     if (xEntity::eEntity* owner = Owner()) {
         NC_NationalityChanged().Send(owner);
         const NationalityChanged data(owner, from, to);
         eEvent(EVENT_NATIONALITY_CHANGED, &data).Send();
     }
+}
+
+void EntityNationality::SetKingdomInPlace(const KingdomDescriptor& to)
+{
+    descriptor = to;
+    Building::PartChanged(Owner());
 }
 
 const KingdomDescriptor* EntityNationality::CheckedFatherLand(const xEntity::eEntity* entity)

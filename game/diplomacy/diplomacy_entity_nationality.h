@@ -53,6 +53,10 @@ public:
     // Moves the owner to the kingdom; when it differs, notification 50 to
     // the owner and 7000510.
     void SetKingdom(const KingdomDescriptor& to);
+    // Writes the kingdom in place, as a map gives it: nobody is told of a
+    // change (a unit told would drop its task, party and owner building);
+    // only the owner's building reads it again (Building::PartChanged).
+    void SetKingdomInPlace(const KingdomDescriptor& to);
     // Registers the owner with its kingdom again.
     void RegisterInKingdom() { ++registrations; }
     // The entity's kingdom number; kNoKingdom without a nationality extender.
@@ -68,6 +72,7 @@ public:
     // reported (83, 84) and gives null.
     static const KingdomDescriptor* CheckedFatherLand(const xEntity::eEntity* entity);
 
+    // Changed through SetKingdom or SetKingdomInPlace.
     KingdomDescriptor descriptor;
     KingdomDescriptor fatherland;
     bool hasFatherLand = false;

@@ -5,7 +5,7 @@
 // (7000334, refused when unavailable or past the maximum) and what a level
 // needs (7000339, copied into the asker's object).
 //
-//     shop.commodities.push_back(std::make_unique<Game::Trading::CommodityBuilding>(xEntity::xRaw::eId("mill"), 2));
+//     shop.Add(std::make_unique<Game::Trading::CommodityBuilding>(xEntity::xRaw::eId("mill"), 2));
 //     Game::Trading::CommodityBuilding* found[Game::Trading::kBuildingCommoditiesMax];
 //     size_t count = Game::Trading::FindBuildingCommodities(xEntity::xRaw::eId("mill"), found);
 #include <cstddef>

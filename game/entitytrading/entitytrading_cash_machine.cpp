@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/buildings/buildings_building_logic.h"
 #include "game/diplomacy/diplomacy_kingdom_descriptor.h"
 #include "game/extenders/extenders_extender.h"
 #include "io/sdl_iterator.h"
@@ -35,8 +36,10 @@ const TreasureKeeper* CashMachine::GetAccount(CashCard::Kind) const
 {
     // Through Keeper(), so that a machine without money answers null here
     // too; reading changes nothing.
-    return const_cast<CashMachine*>(this)->Keeper();
+    return Keeper();
 }
+
+void CashMachine::TellBuilding(const BuildingLogic* building) { building->PartChanged(); }
 
 bool CashMachine::AcceptsCard(const CashCard& card) const
 {
@@ -73,6 +76,7 @@ void CashMachine::Store(xIo::xSdl::eWriter& writer) const
 
 void CashMachine::Load(xIo::xSdl::eReader& reader)
 {
+    Changed();
     for (auto item = reader.begin(); item != reader.end(); ++item) {
         const bool tax = item.IsKey(CashCard::KindName(CashCard::kTax));
         if (tax || item.IsKey(CashCard::KindName(CashCard::kPersonal))) {

@@ -1,6 +1,7 @@
 // The seller's lists and orders.
 #include "game/entitytrading/entitytrading_entity_seller.h"
 
+#include "game/buildings/buildings_building.h"
 #include "scene/entity/entity.h"
 
 namespace Game::Trading {
@@ -9,6 +10,13 @@ int EntitySeller::FastId()
 {
     static const int id = xEntity::NextFastId();
     return id;
+}
+
+void EntitySeller::MarkDirty()
+{
+    dirty_ = true;
+    ++changes_;
+    Building::PartChanged(Owner());
 }
 
 const std::vector<Commodity*>& EntitySeller::FindOrders(CommodityType type, bool cached)

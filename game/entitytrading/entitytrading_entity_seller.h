@@ -77,7 +77,11 @@ public:
     }
     // The commodity of the type and name, or null.
     Commodity* GetOrder(const eTag& name, CommodityType type, bool cached);
-    void MarkDirty() { dirty_ = true; }
+    // The lists are rebuilt when next asked for; the owner's building is
+    // told (Building::PartChanged).
+    void MarkDirty();
+    // How often the seller was marked dirty.
+    uint32_t Changes() const { return changes_; }
     using TradeOrderWithCallback = TradeOrder;
     static constexpr uint32_t kOrderMade = 7000439;
     static constexpr xDebug::eWhere kOrderWhere{"Game/EntityTrading/EntitySeller", 1};
@@ -118,6 +122,7 @@ private:
 
     // Beside the lists it guards.
     bool dirty_ = true;
+    uint32_t changes_ = 0;
     std::array<std::vector<Commodity*>, kPlacedTypes> placed_;
     std::map<int32_t, std::vector<Commodity*>> listed_;
     std::map<int32_t, std::vector<TradeOrder>> orders_;

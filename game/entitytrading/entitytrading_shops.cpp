@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "game/entitytrading/entitytrading_entity_seller.h"
+#include "game/extenders/extenders_extender.h"
+
 namespace Game::Trading {
 namespace {
 
@@ -27,6 +30,31 @@ Shop* ShopOf(const xEntity::eEntity* building)
 Shop::Shop(const xEntity::eEntity* building) : building_(building) { List().push_back(this); }
 
 Shop::~Shop() { std::erase(List(), this); }
+
+Commodity& Shop::Add(std::unique_ptr<Commodity> commodity)
+{
+    Commodity& added = *commodities.emplace_back(std::move(commodity));
+    Changed();
+    return added;
+}
+
+void Shop::Clear()
+{
+    commodities.clear();
+    Changed();
+}
+
+void Shop::SetPrice(Commodity& commodity, const TreasureKeeper& price)
+{
+    commodity.price = price;
+    Changed();
+}
+
+void Shop::Changed() const
+{
+    if (EntitySeller* seller = Extender<EntitySeller>(building_))
+        seller->MarkDirty();
+}
 
 const std::vector<Shop*>& Shops() { return List(); }
 

@@ -5,7 +5,7 @@
 // tag, units, and unit upgrades.
 //
 //     Game::Trading::Shop guild(building);
-//     guild.commodities.push_back(std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId("hero_ranger"), 0));
+//     guild.Add(std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId("hero_ranger"), 0));
 //     Game::Trading::SellsUnit(building, "hero_ranger", 0);   // true
 #include <memory>
 #include <vector>
@@ -55,6 +55,9 @@ public:
         (void)buyer;
         return price;
     }
+    // Whether Price is the stored price whoever asks: a kind whose Price
+    // depends on the kingdom or the buyer answers false.
+    virtual bool PricedAlike() const { return true; }
     virtual CommodityType Type() const { return type; }
     // An armour's or weapon's "unit type/item name", an item's name tag, an
     // action's tag.
@@ -106,7 +109,8 @@ T* CommodityCast(Commodity* commodity)
 }
 
 // A building's seller; in the list of Shops from construction to
-// destruction.
+// destruction. What it offers changes through Add, Clear and SetPrice,
+// which have the building's seller list and price it anew.
 class GAME_API Shop {
 public:
     explicit Shop(const xEntity::eEntity* building);
@@ -116,9 +120,20 @@ public:
 
     const xEntity::eEntity* Building() const { return building_; }
 
+    // Offers the commodity too; the commodity as it is offered.
+    Commodity& Add(std::unique_ptr<Commodity> commodity);
+    // Offers nothing any more.
+    void Clear();
+    // The commodity (one offered here) costs the price from now on.
+    void SetPrice(Commodity& commodity, const TreasureKeeper& price);
+
+    // For reading; changed through the three above.
     std::vector<std::unique_ptr<Commodity>> commodities;
 
 private:
+    // The building's seller marks its lists dirty.
+    void Changed() const;
+
     const xEntity::eEntity* building_;
 };
 

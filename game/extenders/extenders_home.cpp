@@ -91,6 +91,9 @@ bool Home::AddVisitor(xEntity::eEntity* unit)
     if (IsVisitor(unit))
         return false;
     visitors_.entities.push_back(unit);
+    // The building's use record asks the visitors only when there are any.
+    if (visitors_.entities.size() == 1)
+        Building::PartChanged(Owner());
     return true;
 }
 
@@ -190,6 +193,7 @@ void Home::MakeInstance(const eResource* prototype, unsigned long key)
         return;
     inhabitants_ = source->inhabitants_;
     visitors_ = source->visitors_;
+    Building::PartChanged(Owner());
     enterPerks_ = source->enterPerks_;
     leavePerks_ = source->leavePerks_;
 }
@@ -235,6 +239,7 @@ void Home::LoadIt(xIo::xSdl::eReaderIterator& item)
         LoadMember(item, inhabitants_);
     } else if (item.IsKey("visitor")) {
         LoadMember(item, visitors_);
+        Building::PartChanged(Owner());
     } else if (item.IsKey("enter_perks")) {
         LoadPerks(item, enterPerks_);
     } else if (item.IsKey("leave_perks")) {

@@ -1,6 +1,8 @@
 // The tax collector's errand.
 #include "game/ai/tasks/tasks_collect_duty_task.h"
 
+#include <utility>
+
 #include "game/ai/tasks/internal/tasks_usable_building.h"
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_observer.h"
@@ -35,28 +37,20 @@ void CollectDutyTask::CollectBuildings(CandidateList& candidates, StaticParams*)
     BuildingObserver* observer = BuildingObserver::Get();
     if (!collector || !collector->HasTaxCard() || !observer)
         return;
-    static const eTag tower("tower_guard");
     const OwnBuildings usable(unit);
-    const std::vector<Game::Building*>& found = observer->BuildingExtenders();
+    const std::vector<BuildingUseRecord>& records = observer->UseRecords();
     const std::vector<xEntity::eEntity*>& buildings = observer->Buildings();
     for (size_t i = 0; i < buildings.size(); ++i) {
-        xEntity::eEntity* building = buildings[i];
-        // The money first: most buildings have none to collect, and it is
-        // read in the machine the card's test reads too.
-        Game::Building* own = found[i];
-        if (!own || !own->cashMachine)
-            continue;
-        const TreasureKeeper* keeper = own->cashMachine->Keeper();
-        if (!keeper || !(keeper->Get(0) >= kMinCollectMoney) || !usable.Find(building, own) ||
-            !TakesCard(*own, collector->taxCard))
+        // The money first: most buildings have none to collect.
+        const BuildingUseRecord& use = records[i];
+        if (!use.keepsMoney || !(use.money >= kMinCollectMoney) || !usable.Find(use) ||
+            !use.Accepts(collector->taxCard))
             continue;
         // Of a building, so a castle is one of that class.
-        const EntityClasses* classes = own->PartOf(building, &Game::Building::OwnExtenders::classes);
-        if (classes && (classes->Has(EntityClasses::Tags().castle) || classes->Has(tower)))
+        if (use.Is(BuildingUseRecord::kCastle) || use.Is(BuildingUseRecord::kTowerGuard))
             continue;
-        const Home* home = own->PartOf(building, &Game::Building::OwnExtenders::home);
-        if (home && !TakenByAnother(*home, unit))
-            candidates.push_back(building);
+        if (use.home && (!use.visited || !TakenByAnother(*use.home, unit)))
+            candidates.push_back(buildings[i]);
     }
 }
 

@@ -12,9 +12,14 @@ PurchaseTestFunctor::PurchaseTestFunctor(CandidateList& candidates, Task& task, 
     : TestFunctor(candidates, task),
       purchaser_(&purchaser),
       unit_(task.Owner()),
+      shopper_(task.Owner()),
       own_(task.Owner()),
-      necessities_(purchaser.RankNecessities(task.Owner()))
+      necessities_(purchaser.RankNecessities(task.Owner())),
+      at_(task.Owner()->Position())
 {
+    for (const Purchaser::Ranked& entry : necessities_)
+        if (entry.second > kPurchaseMoney && entry.second < kPurchaseNone)
+            wanted_[wantedCount_++] = entry;
 }
 
 PurchaseTestFunctor::~PurchaseTestFunctor()
@@ -39,16 +44,22 @@ void PurchaseTestFunctor::operator()(xEntity::eEntity* building)
 
 void PurchaseTestFunctor::operator()(xEntity::eEntity* building, Building* found)
 {
-    const Building* own = own_.Find(building, found);
-    if (!own)
+    if (building && found && found->Owner() == building)
+        (*this)(building, found->Use());
+}
+
+void PurchaseTestFunctor::operator()(xEntity::eEntity* building, const BuildingUseRecord& use)
+{
+    if (!own_.Find(use))
         return;
-    const PurchaseType met = purchaser_->LastMet(unit_, building, own, necessities_);
+    const PurchaseType met =
+        purchaser_->LastMet(shopper_, use, std::span<const Purchaser::Ranked>(wanted_.data(), wantedCount_));
     if (met == kPurchaseNone)
         return;
+    const float distance = (building->Position() - at_).Norm();
     if (bestBuilding) {
         if (met == bestNecessity) {
-            const Vec3 at = unit_->Position();
-            if ((bestBuilding->Position() - at).Norm() < (building->Position() - at).Norm())
+            if (bestDistance_ < distance)
                 return;
         } else if (WeightOf(met) < WeightOf(bestNecessity)) {
             return;
@@ -56,6 +67,7 @@ void PurchaseTestFunctor::operator()(xEntity::eEntity* building, Building* found
     }
     bestBuilding = building;
     bestNecessity = met;
+    bestDistance_ = distance;
 }
 
 }  // namespace Game::AI

@@ -45,10 +45,16 @@ void PurchaseTask::CollectBuildings(CandidateList& candidates, StaticParams*)
     BuildingObserver* observer = BuildingObserver::Get();
     if (own && own->HasPersonalCard() && own->personalCard.keeper.Get(0) > 0.0f && GetPurchaser() && observer) {
         PurchaseTestFunctor test(candidates, *this, *GetPurchaser());
-        const std::vector<Game::Building*>& found = observer->BuildingExtenders();
+        const std::vector<BuildingUseRecord>& records = observer->UseRecords();
         const std::vector<xEntity::eEntity*>& buildings = observer->Buildings();
-        for (size_t i = 0; i < buildings.size(); ++i)
-            test(buildings[i], found[i]);
+        // A building's place is read in the entity, far from the records:
+        // asked ahead of the test that compares it.
+        constexpr size_t kAhead = 16;
+        for (size_t i = 0; i < buildings.size(); ++i) {
+            if (i + kAhead < buildings.size())
+                __builtin_prefetch(&buildings[i + kAhead]->Position());
+            test(buildings[i], records[i]);
+        }
     }
     if (!candidates.empty())
         return;

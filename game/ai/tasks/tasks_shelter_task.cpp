@@ -29,10 +29,10 @@ void CollectShelters(Task& task, bool fear, const GoSafetyBuildingStaticParams* 
         if (!own || !own->HasPersonalCard() || !observer)
             return;
         const RestingPlaces resting(unit, own->personalCard, !fear);
-        const std::vector<Game::Building*>& found = observer->BuildingExtenders();
+        const std::vector<BuildingUseRecord>& records = observer->UseRecords();
         const std::vector<xEntity::eEntity*>& buildings = observer->Buildings();
         for (size_t i = 0; i < buildings.size(); ++i)
-            if (resting.Has(buildings[i], found[i]))
+            if (resting.Has(records[i]))
                 candidates.push_back(buildings[i]);
         return;
     }

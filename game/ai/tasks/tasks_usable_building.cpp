@@ -31,32 +31,33 @@ OwnBuildings::OwnBuildings(const xEntity::eEntity* unit)
 {
     const Kingdoms* kingdoms = Kingdoms::Get();
     known_ = nation_ && kingdoms && kingdoms->FindKingdom(nation_->descriptor.tag);
+    able_ = nation_ && diplomacy_;
+    if (nation_)
+        kingdom_ = nation_->descriptor.tag;
 }
 
 bool OwnBuildings::Same(const xEntity::eEntity* building) const
 {
-    return SameAs(Extender<EntityNationality>(building));
+    const EntityNationality* theirs = Extender<EntityNationality>(building);
+    if (!theirs || !able_)
+        return false;
+    return theirs->descriptor.tag == kingdom_ ? known_ : SameAsOther(theirs->descriptor.tag, *theirs);
 }
 
-bool OwnBuildings::SameAs(const EntityNationality* theirs) const
+bool OwnBuildings::SameAsOther(const eTag& kingdom, const EntityNationality& theirs) const
 {
     // Diplomacy::EntitiesHaveRelation(unit, building, same), with the
     // unit's side read once.
-    if (!nation_ || !theirs || !diplomacy_)
-        return false;
-    // A known kingdom stands to itself as "same"; an unknown one to none.
-    if (theirs->descriptor == nation_->descriptor)
-        return known_;
     for (size_t i = 0; i < kept_; ++i)
-        if (others_[i].kingdom == theirs->descriptor.tag)
+        if (others_[i].kingdom == kingdom)
             return others_[i].same;
     bool same = false;
     try {
-        same = diplomacy_->GetRelation(nation_->descriptor, theirs->descriptor) == Diplomacy::same;
+        same = diplomacy_->GetRelation(nation_->descriptor, theirs.descriptor) == Diplomacy::same;
     } catch (const Diplomacy::KingdomNotFound&) {
     }
     if (kept_ < kKept)
-        others_[kept_++] = {theirs->descriptor.tag, same};
+        others_[kept_++] = {kingdom, same};
     return same;
 }
 
@@ -67,16 +68,13 @@ Building* OwnBuildings::Find(const xEntity::eEntity* building) const
 
 Building* OwnBuildings::Find(const xEntity::eEntity* building, Building* own) const
 {
-    if (!building || !own)
-        return nullptr;
-    // The parts the building keeps of its owner, as the look-ups find them.
-    using Parts = Building::OwnExtenders;
-    if (!SameAs(own->PartOf(building, &Parts::nationality)))
-        return nullptr;
-    if (const Death* death = own->PartOf(building, &Parts::death); death && !death->IsAlive())
-        return nullptr;
-    const int state = own->GetState();
-    return state != Building::kBuilding && state != Building::kVeryBroken ? own : nullptr;
+    return building && own && own->Owner() == building ? Find(own->Use()) : nullptr;
+}
+
+Building* OwnBuildings::FindBuilding(const BuildingUseRecord& use) const
+{
+    const int state = use.building->GetState();
+    return state != Building::kBuilding && state != Building::kVeryBroken ? use.building : nullptr;
 }
 
 bool TakesCard(const Building& building, const Utils::CashCard& card)
@@ -99,17 +97,21 @@ bool RestingPlaces::Has(xEntity::eEntity* building) const
 
 bool RestingPlaces::Has(xEntity::eEntity* building, Building* found) const
 {
-    const Building* own = own_.Find(building, found);
-    if (!own)
+    return building && found && found->Owner() == building && Has(found->Use());
+}
+
+bool RestingPlaces::Has(const BuildingUseRecord& use) const
+{
+    if (!own_.Find(use))
         return false;
     // The price first: fewer buildings are left for the machine's test.
-    Trading::EntitySeller* seller = own->PartOf(building, &Building::OwnExtenders::seller);
-    if (!seller || !nation_ || !AffordsRest(*seller))
+    if (!use.hasSeller || !nation_)
         return false;
-    static const eTag tavern("tavern");
+    if (use.pricedAlike ? !(use.Cheapest(Trading::kRest) <= gold_) : !AffordsRest(*use.seller))
+        return false;
     if (lord_)
-        return EntityClasses::IsHallOfLords(building) || EntityClasses::Has(building, tavern);
-    return TakesCard(*own, card_);
+        return use.Is(BuildingUseRecord::kHallOfLords) || use.Is(BuildingUseRecord::kTavern);
+    return use.Accepts(card_);
 }
 
 bool RestingPlaces::AffordsRest(Trading::EntitySeller& seller) const

@@ -79,7 +79,7 @@ protected:
         auto machine = std::make_unique<Game::Utils::CashMachine>();
         machine->Accept(Game::Utils::CashCard::kTax, eTag("taxer"));
         machine->Accept(Game::Utils::CashCard::kPersonal, eTag("hero"));
-        Game::Extender<Game::Building>(building)->cashMachine = std::move(machine);
+        Game::Extender<Game::Building>(building)->SetCashMachine(std::move(machine));
         if (door)
             ExtenderScene::Bones(building, {"door_p"});
         Game::BuildingObserver::Get()->Add(building);
@@ -89,9 +89,8 @@ protected:
     void SellsRest(xEntity::eEntity* building, float price)
     {
         shops.push_back(std::make_unique<Game::Trading::Shop>(building));
-        shops.back()->commodities.push_back(
+        shops.back()->Add(
             std::make_unique<Game::Trading::Commodity>(Game::Trading::kRest, eTag("rest"), Game::Cost(price, 0)));
-        Game::Extender<Game::Trading::EntitySeller>(building)->MarkDirty();
     }
 
     // The candidates a new task of the class collects for the unit.

@@ -3,6 +3,7 @@
 // a tax collector collects and pays in and a caravan delivers.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "game/ai/ai_paths_finder.h"
 #include "game/ai/tasks/tasks_collect_duty_task.h"
 #include "game/ai/tasks/tasks_pay_duty_task.h"
+#include "game/extenders/extenders_codes.h"
 #include "game/extenders/extenders_home.h"
 #include "recording_mover.h"
 #include "tests/support/setting_guard.h"
@@ -76,6 +78,63 @@ TEST_F(CollectDutyTaskTest, ABuildingIsWorthAVisitFromAGoldCoinAndToOneCollector
     task.Stop();
     EXPECT_FALSE(Game::Extender<Game::Home>(full)->IsVisitor(taxer));
     EXPECT_TRUE(reports.lines.empty()) << reports.lines.front();
+}
+
+// What a scan reads of a building changes between two scans, each change
+// through its own way: the next scan sees it, and sees it undone.
+TEST_F(CollectDutyTaskTest, WhatABuildingHoldsChangedBetweenTwoScansIsSeenAtTheNext)
+{
+    using Change = std::function<void(xEntity::eEntity*)>;
+    const auto machine = [](xEntity::eEntity* house) { return Game::Extender<Game::Building>(house)->cashMachine.get(); };
+    const struct {
+        const char* what;
+        Change change;
+        Change undo;
+    } cases[] = {
+        {"money taken out and put back", [&](auto* house) { machine(house)->Keeper()->Set(0, 0.5f); },
+         [&](auto* house) { machine(house)->Keeper()->Set(0, 50.0f); }},
+        {"the kingdom written in place",
+         [](auto* house) {
+             Game::Extender<Game::EntityNationality>(house)->SetKingdomInPlace(Game::KingdomDescriptor(eTag("Sudmark")));
+         },
+         [](auto* house) {
+             Game::Extender<Game::EntityNationality>(house)->SetKingdomInPlace(Game::KingdomDescriptor(eTag("Norland")));
+         }},
+        {"a castle's class", [](auto* house) { Game::Extender<Game::EntityClasses>(house)->Add(eTag("castle")); },
+         [](auto* house) { Game::Extender<Game::EntityClasses>(house)->Remove(eTag("castle")); }},
+        {"a machine that takes no tax card, then takes it",
+         [](auto* house) {
+             auto other = std::make_unique<Game::Utils::CashMachine>();
+             other->Keeper()->Set(0, 50.0f);
+             Game::Extender<Game::Building>(house)->SetCashMachine(std::move(other));
+         },
+         [&](auto* house) { machine(house)->Accept(Game::Utils::CashCard::kTax, eTag("taxer")); }},
+        {"under construction again", [](auto* house) { Game::Extender<Game::Building>(house)->in_build = true; },
+         [](auto* house) { Game::Extender<Game::Building>(house)->in_build = false; }},
+        {"visited by another collector",
+         [&](auto* house) { Game::Extender<Game::Home>(house)->AddVisitor(Payer("taxer", 0.0f)); },
+         [](auto* house) {
+             Game::Home* home = Game::Extender<Game::Home>(house);
+             home->RemoveVisitor(home->Visitors().front());
+         }},
+    };
+    xEntity::eEntity* taxer = Payer("taxer", 0.0f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        xEntity::eEntity* house = House(50.0f);
+        Game::Extender<Game::Building>(house)->in_build = false;
+        EXPECT_EQ(Candidates<Game::AI::CollectDutyTask>(taxer), Game::AI::CandidateList{house});
+        c.change(house);
+        EXPECT_TRUE(Candidates<Game::AI::CollectDutyTask>(taxer).empty());
+        c.undo(house);
+        EXPECT_EQ(Candidates<Game::AI::CollectDutyTask>(taxer), Game::AI::CandidateList{house});
+        Of(house, "Sudmark");
+    }
+    // A building that dies is passed over.
+    xEntity::eEntity* house = House(50.0f);
+    EXPECT_EQ(Candidates<Game::AI::CollectDutyTask>(taxer), Game::AI::CandidateList{house});
+    Game::NC_HealthZero(nullptr, 0.0f).Send(house);
+    EXPECT_TRUE(Candidates<Game::AI::CollectDutyTask>(taxer).empty());
 }
 
 TEST_F(CollectDutyTaskTest, ATaxCollectorCollectsAndPaysInAndACaravanDelivers)

@@ -130,7 +130,7 @@ TEST(MotivationModifierTest, SafetyReflexAddsTheUnitsOwnEmissionAndReportsAMissi
     xEntity::eEntity* weak = scene.Emitter(north, 80, 80, "{power 2}");
     xEntity::eEntity* strong = scene.Emitter(north, 80, 80, "{power 3}");
     xEntity::eEntity* bare = scene.Entity({"test_nationality"}, false);
-    Game::Extender<Game::EntityNationality>(bare)->descriptor = north;
+    Game::Extender<Game::EntityNationality>(bare)->SetKingdom(north);
     xEntity::eEntity* stateless = scene.Entity({});
     struct Case {
         xEntity::eEntity* owner;
@@ -223,7 +223,7 @@ TEST(MotivationModifierTest, SafetyReflexSendsTheUnitToSafetyWhenTheFieldEvaluat
     for (const float fear : {-4.0f, 0.0f}) {
         ReflexWorld world("{motivationmodifiers {SafetyReflex}}");
         const Game::KingdomDescriptor north = SafetyScene::Kingdom("north");
-        Game::Extender<Game::EntityNationality>(world.unit)->descriptor = north;
+        Game::Extender<Game::EntityNationality>(world.unit)->SetKingdom(north);
         world.unit->ExtenderCreate("safety_emitter");
         const Game::Flags::FearFlag flag(north, world.unit->Position(), 6.0f, fear);
         world.scene.Step(40);  // the field's first update: 7000206, then 7000207

@@ -46,10 +46,9 @@ protected:
         for (char kind : sells) {
             const CommodityType type = kind == 'e' ? Game::Trading::kEnchant : Game::Trading::kArmour;
             const char* name = kind == 'e' ? "ward" : "knight/mail";
-            shops.back()->commodities.push_back(
+            shops.back()->Add(
                 std::make_unique<Game::Trading::Commodity>(type, eTag(name), Game::Cost(10.0f, 0)));
         }
-        Game::Extender<Game::Trading::EntitySeller>(building)->MarkDirty();
         listed.push_back(building);
         return building;
     }
@@ -110,15 +109,44 @@ TEST_F(PurchaseTaskTest, TheBuildingThatBestMeetsTheLastNeedItMeetsIsTheOneCandi
 TEST_F(PurchaseTaskTest, AnEnchantmentIsFoundWhereTheMachineRefusesTheCardArmourNot)
 {
     xEntity::eEntity* armoury = Shop(10, "a");
-    Game::Extender<Game::Building>(armoury)->cashMachine = std::make_unique<Game::Utils::CashMachine>();
+    Game::Extender<Game::Building>(armoury)->SetCashMachine(std::make_unique<Game::Utils::CashMachine>());
     EXPECT_TRUE(Found().empty());
     xEntity::eEntity* enchanter = Shop(20, "e");
-    Game::Extender<Game::Building>(enchanter)->cashMachine = std::make_unique<Game::Utils::CashMachine>();
+    Game::Extender<Game::Building>(enchanter)->SetCashMachine(std::make_unique<Game::Utils::CashMachine>());
     EXPECT_EQ(Found(), Game::AI::CandidateList{enchanter});
     // Another kingdom's, or one without a cash machine, is no candidate.
     Forget();
     Of(Shop(10, "e"), "Sudmark");
-    Game::Extender<Game::Building>(Shop(10, "e"))->cashMachine.reset();
+    Game::Extender<Game::Building>(Shop(10, "e"))->SetCashMachine(nullptr);
+    EXPECT_TRUE(Found().empty());
+}
+
+// Mail that costs a buyer more than the shop lists it for.
+class DearMail : public Game::Trading::Commodity {
+public:
+    DearMail() : Commodity(Game::Trading::kArmour, eTag("knight/mail"), Game::Cost(10.0f, 0)) {}
+    Game::TreasureKeeper Price(const Game::KingdomDescriptor& kingdom, const xEntity::eEntity* buyer) const override
+    {
+        return buyer ? Game::Cost(60.0f, 0) : Commodity::Price(kingdom, buyer);
+    }
+    bool PricedAlike() const override { return false; }
+};
+
+TEST_F(PurchaseTaskTest, OffersCostWhatTheyAskOfTheHeroAtTheScan)
+{
+    Wants("armour high");
+    // Listed for 10, the mail asks 60 of the hero, who has 50.
+    xEntity::eEntity* armoury = Shop(10, "");
+    Game::Trading::Shop& sells = *shops.back();
+    sells.Add(std::make_unique<DearMail>());
+    EXPECT_TRUE(Found().empty());
+    // Between scans: more mail, too dear as well, then cheaper.
+    Game::Trading::Commodity& mail = sells.Add(
+        std::make_unique<Game::Trading::Commodity>(Game::Trading::kArmour, eTag("knight/mail"), Game::Cost(70.0f, 0)));
+    EXPECT_TRUE(Found().empty());
+    sells.SetPrice(mail, Game::Cost(40.0f, 0));
+    EXPECT_EQ(Found(), Game::AI::CandidateList{armoury});
+    sells.Clear();
     EXPECT_TRUE(Found().empty());
 }
 

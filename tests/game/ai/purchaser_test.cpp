@@ -58,7 +58,7 @@ protected:
         Inventory()->Add(1, std::move(armour));
         Money(60.0f);
         building = scene.Entity({"test_building", "entity_seller"});
-        Game::Extender<Game::Building>(building)->cashMachine = std::make_unique<Game::Utils::CashMachine>();
+        Game::Extender<Game::Building>(building)->SetCashMachine(std::make_unique<Game::Utils::CashMachine>());
         shop = std::make_unique<Game::Trading::Shop>(building);
     }
     ~PurchaserTest() override { Game::UnitDecour::Clear(); }
@@ -74,8 +74,7 @@ protected:
     void Accepting() { Game::Extender<Game::Building>(building)->cashMachine->Accept(Game::Utils::CashCard::kPersonal, eTag("hero")); }
     void Sell(CommodityType type, const char* name, float price)
     {
-        shop->commodities.push_back(std::make_unique<Commodity>(type, eTag(name), Game::Cost(price, 0.0f)));
-        Game::Extender<Game::Trading::EntitySeller>(building)->MarkDirty();
+        shop->Add(std::make_unique<Commodity>(type, eTag(name), Game::Cost(price, 0.0f)));
     }
     // What the purchaser picks, as "type name", or "" for nothing.
     std::string Choose(Purchaser& purchaser)

@@ -43,7 +43,7 @@ TEST_F(SafetyTasksTest, ARetreatTakesRestItCanPayForWhereItsCardOrItsLordLetsItI
     Castle();
     // A tavern whose machine takes no card, and a hall of lords.
     xEntity::eEntity* tavern = Castle("Norland", "tavern");
-    Game::Extender<Game::Building>(tavern)->cashMachine = std::make_unique<Game::Utils::CashMachine>();
+    Game::Extender<Game::Building>(tavern)->SetCashMachine(std::make_unique<Game::Utils::CashMachine>());
     SellsRest(tavern, 5.0f);
     xEntity::eEntity* hall = Castle("Norland", "hall_lords");
     SellsRest(hall, 5.0f);
@@ -102,9 +102,8 @@ TEST_F(SafetyTasksTest, EachScanAsksTheBuildingsAndTheRelationsAsTheyAreThen)
     xEntity::eEntity* bare = Castle();
     shops.push_back(std::make_unique<Game::Trading::Shop>(bare));
     Game::Trading::Shop& wares = *shops.back();
-    wares.commodities.push_back(std::make_unique<Game::Trading::Commodity>(Game::Trading::kArmour, eTag("knight/mail"),
+    wares.Add(std::make_unique<Game::Trading::Commodity>(Game::Trading::kArmour, eTag("knight/mail"),
                                                                           Game::Cost(1.0f, 0)));
-    Game::Extender<Game::Trading::EntitySeller>(bare)->MarkDirty();
 
     xEntity::eEntity* hero = Payer("hero", 20.0f, 0.0f, Game::Utils::CashCard::kPersonal);
     EXPECT_EQ(Candidates<Game::AI::GoSafetyBuildingTask>(hero),
@@ -116,12 +115,12 @@ TEST_F(SafetyTasksTest, EachScanAsksTheBuildingsAndTheRelationsAsTheyAreThen)
     // destroyed; the bare one sells rest now.
     Of(inn, "Ostmark");
     Game::Diplomacy::Get()->SetRelation(norland, Game::KingdomDescriptor(eTag("Ostmark")), Game::Diplomacy::same);
-    Game::Trading::ShopOf(south)->commodities.front()->price.Set(0, 21.0f);
+    Game::Trading::Shop* southern = Game::Trading::ShopOf(south);
+    southern->SetPrice(*southern->commodities.front(), Game::Cost(21.0f, 0));
     Game::Extender<Game::Building>(building)->in_build = true;
     health->SetHealth(1.0f, true);
-    wares.commodities.push_back(
+    wares.Add(
         std::make_unique<Game::Trading::Commodity>(Game::Trading::kRest, eTag("rest"), Game::Cost(20.0f, 0)));
-    Game::Extender<Game::Trading::EntitySeller>(bare)->MarkDirty();
     EXPECT_EQ(Candidates<Game::AI::GoSafetyBuildingTask>(hero), (Game::AI::CandidateList{inn, east, bare}));
 }
 

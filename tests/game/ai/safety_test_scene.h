@@ -56,7 +56,7 @@ public:
         xEntity::eEntity* entity = Entity({"test_nationality", "safety_emitter"}, false);
         for (const char* name : more)
             entity->ExtenderCreate(name);
-        Game::Extender<Game::EntityNationality>(entity)->descriptor = kingdom;
+        Game::Extender<Game::EntityNationality>(entity)->SetKingdom(kingdom);
         Load(*Game::Extender<Game::SafetyEmitter>(entity), block);
         entity->InitPlacement(Vec3(x, y, 0), Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
         entity->Spawn();

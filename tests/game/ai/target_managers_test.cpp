@@ -49,7 +49,7 @@ public:
     {
         xEntity::eEntity* unit = Placed(x, y, {"test_nationality", "test_unit"});
         auto* nationality = Game::Extender<Game::EntityNationality>(unit);
-        nationality->descriptor = north;
+        nationality->SetKingdom(north);
         nationality->SetFatherLand(north);
         if (level >= 0) {
             auto* extender = static_cast<Game::Level*>(unit->ExtenderCreate("level"));
@@ -63,7 +63,7 @@ public:
     {
         xEntity::eEntity* building = Placed(x, y, {"home", "test_building"});
         auto* extender = Game::Extender<Game::Building>(building);
-        extender->cashMachine = std::make_unique<Game::Utils::CashMachine>();
+        extender->SetCashMachine(std::make_unique<Game::Utils::CashMachine>());
         extender->cashMachine->Keeper()->Set(0, money);
         return building;
     }

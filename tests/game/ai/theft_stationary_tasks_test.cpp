@@ -80,7 +80,7 @@ protected:
             unit->personalCard.keeper.Set(0, gold);
         } else {
             Game::Building* building = Game::Extender<Game::Building>(entity);
-            building->cashMachine = std::make_unique<Game::Utils::DefaultCashMachine>();
+            building->SetCashMachine(std::make_unique<Game::Utils::DefaultCashMachine>());
             building->cashMachine->Keeper()->Set(0, gold);
         }
         return entity;

@@ -85,7 +85,7 @@ protected:
             building->ExtenderCreate(name);
         auto machine = std::make_unique<Game::Utils::CashMachine>();
         machine->Keeper()->Set(0, gold);
-        Game::Extender<Game::Building>(building)->cashMachine = std::move(machine);
+        Game::Extender<Game::Building>(building)->SetCashMachine(std::move(machine));
         return building;
     }
     static float Gold(xEntity::eEntity* building)
@@ -119,8 +119,7 @@ protected:
         xEntity::eEntity* building = House(0, {"entity_seller"});
         shop = std::make_unique<Game::Trading::Shop>(building);
         if (type != Game::Trading::kNoType)
-            shop->commodities.push_back(std::make_unique<Game::Trading::Commodity>(type, eTag(name), Game::Cost(10, 0)));
-        Game::Extender<Game::Trading::EntitySeller>(building)->MarkDirty();
+            shop->Add(std::make_unique<Game::Trading::Commodity>(type, eTag(name), Game::Cost(10, 0)));
         return building;
     }
 
@@ -428,8 +427,7 @@ TEST_F(VisitsTest, AnOrderedPurchaseKeepsTheHeroInsideUntilNothingMoreIsBought)
     EXPECT_FALSE(movement.IsComplete());
     EXPECT_EQ(movement.GetPhase(), UseBuildingMovement::kInside);
     // Asked again with nothing left to buy, it comes out.
-    shop->commodities.clear();
-    Game::Extender<Game::Trading::EntitySeller>(smithy)->MarkDirty();
+    shop->Clear();
     movement.BuyAgain(hero, smithy);
     EXPECT_TRUE(movement.IsComplete());
     EXPECT_EQ(Visit(visit, hero, smithy).result, UseBuildingVisit::kSucceeded);

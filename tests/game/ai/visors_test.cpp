@@ -59,7 +59,7 @@ protected:
                             float x, float y, float z = 0)
     {
         xEntity::eEntity* entity = scene.Entity(extenders, false);
-        Game::Extender<Game::EntityNationality>(entity)->descriptor = kingdom;
+        Game::Extender<Game::EntityNationality>(entity)->SetKingdom(kingdom);
         Game::Extender<Game::EntityNationality>(entity)->SetFatherLand(kingdom);
         entity->InitPlacement(Vec3(x, y, z), Vec3(1, 0, 0), xEntity::eEntity::eIP_Position);
         entity->Spawn();
@@ -163,7 +163,7 @@ TEST_F(VisorTest, WithoutNationalityOrAKnownKingdomNothingIsSeen)
     ASSERT_EQ(sensor->Seen(Sensor::kEnemies).size(), 2u);
 
     // A kingdom the diplomacy does not know stands in no relation.
-    Game::Extender<Game::EntityNationality>(owner)->descriptor = Game::KingdomDescriptor(eTag("nowhere"));
+    Game::Extender<Game::EntityNationality>(owner)->SetKingdom(Game::KingdomDescriptor(eTag("nowhere")));
     sensor->Update();
     EXPECT_TRUE(sensor->Seen(Sensor::kEnemies).empty());
 
@@ -260,7 +260,7 @@ TEST_F(VisorTest, TheSensorLooksAtSpawnThenEveryPeriodWhileItsUnitLives)
     xEntity::eEntity* enemy = Unit(south, 1, 0);
     xEntity::eEntity* ally = Unit(east, 2, 0);
     xEntity::eEntity* scout = scene.Entity({"test_unit", "test_nationality", "ideath.unitdeath"}, false);
-    Game::Extender<Game::EntityNationality>(scout)->descriptor = north;
+    Game::Extender<Game::EntityNationality>(scout)->SetKingdom(north);
     auto* eyes = static_cast<Sensor*>(scout->ExtenderCreate("vhsensor"));
     Load(*eyes, "{viewradius 10} {updateperiod 0.5} {visors {EnemyVisor} {AllyVisor} {FellowVisor}}");
     Game::InfrequentQuantManager& manager = Game::GetInfrequentQuantManager();

@@ -92,7 +92,7 @@ TEST(BuildingGuildTest, TheValueAddsTheLevelsUpToTheCurrentAndAMissingMachineIsR
     EXPECT_NE(reports.lines[0].find("Buildings/Building(1942) : "), std::string::npos);
     EXPECT_NE(reports.lines[0].find("Cannot find cash machine. Check '.def' file for errors: expression failed: machine != NULL"),
               std::string::npos);
-    building->cashMachine = std::make_unique<Game::Utils::DefaultCashMachine>();
+    building->SetCashMachine(std::make_unique<Game::Utils::DefaultCashMachine>());
     EXPECT_EQ(Building::GetCashMachine(static_cast<const xEntity::eEntity*>(entity)), building->cashMachine.get());
     EXPECT_EQ(reports.lines.size(), 1u);
 }

@@ -147,7 +147,7 @@ TEST(BuildingPrerequisitesTest, AMissionLimitationAndTheShopDecideWhetherALevelC
     Game::Trading::Shop shop(world.scene.Entity({}));
     auto offered = std::make_unique<Game::Trading::CommodityBuilding>(eId("raw"), 5);
     Game::Trading::CommodityBuilding* commodity = offered.get();
-    shop.commodities.push_back(std::move(offered));
+    shop.Add(std::move(offered));
     BuildingPrerequsity three, two;
     three.SetText("raw_3");
     two.SetText("raw_2");
@@ -171,7 +171,7 @@ TEST(BuildingPrerequisitesTest, AGuildLimitCountsItsMembersAndTheRecruitsQueuedI
     BuildingWorld world;
     xEntity::eEntity* guild = world.Building(100.0f, 100.0f, {"entity_seller"});
     Game::Trading::Shop shop(guild);
-    shop.commodities.push_back(std::make_unique<Game::Trading::CommodityUnit>(eId("hero_ranger"), 0));
+    shop.Add(std::make_unique<Game::Trading::CommodityUnit>(eId("hero_ranger"), 0));
     const auto member = [&] {
         xEntity::eEntity* unit = world.scene.Entity({}, false);
         unit->RawId(eId("hero_ranger"));

@@ -56,7 +56,7 @@ TEST(BuildingStoreTest, TheKeysAreWrittenInTheirOrderAndReadBack)
     auto machine = std::make_unique<Game::Utils::CastleCashMachine>();
     machine->Accept(Game::Utils::CashCard::kTax, eTag("taxer"));
     machine->Keeper()->Set(0, 75.0f);
-    building->cashMachine = std::move(machine);
+    building->SetCashMachine(std::move(machine));
     building->forcePoints.AddUse(0);
     const std::string text = Stored(*building);
     EXPECT_EQ(Keys(text), (std::vector<std::string>{"brownie", "force_points", "lastupdatedhealthpercent",
@@ -78,8 +78,25 @@ TEST(BuildingStoreTest, TheKeysAreWrittenInTheirOrderAndReadBack)
     EXPECT_EQ(Stored(read), text);
 
     // A machine of neither kind is not written.
-    building->cashMachine = std::make_unique<Game::Utils::CashMachine>();
+    building->SetCashMachine(std::make_unique<Game::Utils::CashMachine>());
     EXPECT_EQ(Stored(*building).find("cashmachine"), std::string::npos);
+}
+
+TEST(BuildingStoreTest, EveryReplacedMachineIsCounted)
+{
+    Building building;
+    const uint32_t before = building.CashMachineChanges();
+    Read(building, "{cashmachine {personal \"Hero\"}}\n");
+    EXPECT_EQ(building.CashMachineChanges(), before + 1u);
+    // Handed over to a building re-created for a new look: out, and in.
+    Building::LogicState state = building.TakeLogicState();
+    EXPECT_EQ(building.cashMachine, nullptr);
+    building.GiveLogicState(std::move(state));
+    EXPECT_EQ(building.CashMachineChanges(), before + 3u);
+    ASSERT_NE(building.cashMachine, nullptr);
+    EXPECT_EQ(building.cashMachine->Accepted(Game::Utils::CashCard::kPersonal), std::vector<eTag>{eTag("hero")});
+    building.SetCashMachine(nullptr);
+    EXPECT_EQ(building.CashMachineChanges(), before + 4u);
 }
 
 TEST(BuildingStoreTest, DefinitionKeysAndUnknownIdsReadAsTheyShould)

@@ -68,7 +68,7 @@ struct BuildingWorld {
         auto* nationality = Game::Extender<Game::EntityNationality>(entity);
         if (!nationality)
             nationality = static_cast<Game::EntityNationality*>(entity->ExtenderCreate("test_nationality"));
-        nationality->descriptor = Game::KingdomDescriptor(eTag(name));
+        nationality->SetKingdom(Game::KingdomDescriptor(eTag(name)));
         if (fatherland)
             nationality->SetFatherLand(nationality->descriptor);
     }

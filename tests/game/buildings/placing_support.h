@@ -90,7 +90,7 @@ struct PlacingWorld {
         xEntity::eEntity* unit = At(x, y, {"test_entity_classes", "test_nationality"});
         Game::Extender<Game::EntityClasses>(unit)->Add(Game::EntityClasses::Tags().unit);
         auto* nationality = Game::Extender<Game::EntityNationality>(unit);
-        nationality->descriptor = Game::KingdomDescriptor(eTag(kingdom));
+        nationality->SetKingdom(Game::KingdomDescriptor(eTag(kingdom)));
         nationality->SetFatherLand(nationality->descriptor);
         unit->Spawn();
         return File(unit, 0.5f);

@@ -99,8 +99,8 @@ TEST(KingdomsTest, RelationsAreSymmetricAndUnknownKingdomsThrow)
 
     xEntity::eEntity* a = scene.Entity({"test_nationality"});
     xEntity::eEntity* b = scene.Entity({"test_nationality"});
-    Game::Extender<Game::EntityNationality>(a)->descriptor = north;
-    Game::Extender<Game::EntityNationality>(b)->descriptor = south;
+    Game::Extender<Game::EntityNationality>(a)->SetKingdom(north);
+    Game::Extender<Game::EntityNationality>(b)->SetKingdom(south);
     EXPECT_TRUE(Diplomacy::EntitiesHaveRelation(a, b, Diplomacy::enemy));
     EXPECT_FALSE(Diplomacy::EntitiesHaveRelation(a, b, Diplomacy::ally));
     EXPECT_FALSE(Diplomacy::EntitiesHaveRelation(a, scene.Entity({}), Diplomacy::neutral));

@@ -30,20 +30,21 @@ public:
     {
         return buyer ? Game::Cost(40, 0) : Commodity::Price(kingdom, buyer);
     }
+    bool PricedAlike() const override { return false; }
 };
 
 class TradeOrderTest : public testing::Test {
 public:
     TradeOrderTest()
     {
-        Game::Extender<Game::EntityNationality>(smithy)->descriptor = Game::KingdomDescriptor(eTag("north"));
-        shop.commodities.push_back(std::make_unique<DearSword>());
+        Game::Extender<Game::EntityNationality>(smithy)->SetKingdom(Game::KingdomDescriptor(eTag("north")));
+        shop.Add(std::make_unique<DearSword>());
         purse.Set(0, 100);
     }
     Game::Utils::CashMachine& Machine()
     {
         auto* building = Game::Extender<Game::Building>(smithy);
-        building->cashMachine = std::make_unique<Game::Utils::CashMachine>();
+        building->SetCashMachine(std::make_unique<Game::Utils::CashMachine>());
         return *building->cashMachine;
     }
     string Order(xEntity::eEntity* buyer)
@@ -101,7 +102,7 @@ TEST_F(TradeOrderTest, AMissingPieceMakesNoOrderAndTakesNoMoney)
         const char* text;
     } const cases[] = {
         {"no cash machine", [](TradeOrderTest&) {}, EntitySeller::kNoCashMachine},
-        {"no commodity", [](TradeOrderTest& t) { t.shop.commodities.clear(); }, EntitySeller::kNoCommodity},
+        {"no commodity", [](TradeOrderTest& t) { t.shop.Clear(); }, EntitySeller::kNoCommodity},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -115,7 +116,7 @@ TEST_F(TradeOrderTest, AMissingPieceMakesNoOrderAndTakesNoMoney)
     }
     xEntity::eEntity* stall = scene.Entity({"entity_seller"});
     Shop stallShop(stall);
-    stallShop.commodities.push_back(std::make_unique<DearSword>());
+    stallShop.Add(std::make_unique<DearSword>());
     ReportRecorder reports;
     EXPECT_EQ(Game::Extender<EntitySeller>(stall)->MakeTradeOrder(eTag("knight/sword"), kWeapon, purse,
                                                                   BuyWeaponOrderCallback(nullptr), nullptr),

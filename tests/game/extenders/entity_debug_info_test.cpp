@@ -144,16 +144,16 @@ TEST(EntityDebugInfoTest, ABuildingShowsItsBrownieMoodAndTheMoneyOfItsCashMachin
     EXPECT_EQ(info->Text(), "Brownie mood: 62.5\nFatherLand : southmark\n");
 
     // The machine keeps one account for both kinds of card.
-    building->cashMachine = std::make_unique<Game::Utils::CashMachine>();
+    building->SetCashMachine(std::make_unique<Game::Utils::CashMachine>());
     building->cashMachine->Keeper()->Set(0, 120.25f);
     info->Compose();
     EXPECT_EQ(info->Text(), "Brownie mood: 62.5\nTax money: 120.25\nPersonal money: 120.25\nFatherLand : southmark\n");
 
     // A machine that keeps no money shows none.
     struct Moneyless : Game::Utils::CashMachine {
-        Game::TreasureKeeper* Keeper() override { return nullptr; }
+        Game::TreasureKeeper* Till() override { return nullptr; }
     };
-    building->cashMachine = std::make_unique<Moneyless>();
+    building->SetCashMachine(std::make_unique<Moneyless>());
     info->Compose();
     EXPECT_EQ(info->Text(), "Brownie mood: 62.5\nFatherLand : southmark\n");
 

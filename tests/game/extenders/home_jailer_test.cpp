@@ -242,7 +242,7 @@ TEST_F(HomeTest, TheJailerReleasesHeroesOnlyToBuildingsThatTakeThem)
     xEntity::eEntity* guild = scene.Entity({"test_building", "test_nationality", "entity_seller"});
     Homeland(guild, "north");
     Game::Trading::Shop shop(guild);
-    shop.commodities.push_back(std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId("hero_ranger"), 0));
+    shop.Add(std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId("hero_ranger"), 0));
     Game::Guild::OfferedUnits units(guild);
     units.Add(peasant);
     // Both rangers go, though each leaves the home as it is released.
@@ -258,7 +258,7 @@ TEST_F(HomeTest, TheJailerReleasesHeroesOnlyToBuildingsThatTakeThem)
     xEntity::eEntity* tower = scene.Entity({"test_building", "test_nationality", "entity_seller"});
     Homeland(tower, "north");
     Game::Trading::Shop mages(tower);
-    mages.commodities.push_back(std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId("hero_mage"), 0));
+    mages.Add(std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId("hero_mage"), 0));
     for (const auto& [open, sold] : {std::pair(guild, &shop), std::pair(tower, &mages)}) {
         auto* seller = Game::Extender<Game::Trading::EntitySeller>(open);
         seller->AddOrder(Game::Trading::kNoType, {sold->commodities.front().get(), 1, seller->MakeOrderId()});

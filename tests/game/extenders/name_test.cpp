@@ -149,7 +149,7 @@ TEST_F(NameTest, AnUpgradedHeroWithoutSurnamesTakesOneOfItsBaseType)
 {
     {
         Game::Trading::Shop shop(nullptr);
-        shop.commodities.push_back(std::make_unique<Game::Trading::CommodityUnitUpgrade>(
+        shop.Add(std::make_unique<Game::Trading::CommodityUnitUpgrade>(
             xEntity::xRaw::eId("hero_knight"), xEntity::xRaw::eId("hero_paladin")));
         Game::HeroBaseMap::Instance().Build();
     }

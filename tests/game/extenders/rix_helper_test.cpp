@@ -27,7 +27,7 @@ protected:
     UpgradeUnitTest()
     {
         for (xEntity::eEntity* entity : {smithy, unit})
-            Game::Extender<Game::EntityNationality>(entity)->descriptor = Game::KingdomDescriptor(eTag("north"));
+            Game::Extender<Game::EntityNationality>(entity)->SetKingdom(Game::KingdomDescriptor(eTag("north")));
         unit->RawId(xEntity::xRaw::eId("archer"));
         helper = static_cast<Game::RIXFunctionsHelper*>(unit->ExtenderCreate("rix_helper"));
     }
@@ -39,7 +39,7 @@ protected:
                                                               xEntity::xRaw::eId(target), kind);
         upgrade->type = CommodityType(Game::RIXFunctionsHelper::kUpgradeOrderType);
         upgrade->name = eTag(target);
-        shop.commodities.push_back(std::move(upgrade));
+        shop.Add(std::move(upgrade));
         return static_cast<CommodityUnitUpgrade*>(shop.commodities.back().get());
     }
     const std::vector<TradeOrder>& Orders() const

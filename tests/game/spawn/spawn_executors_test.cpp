@@ -194,8 +194,8 @@ TEST(SpawnExecutorsTest, PrerequisitesFailingInAWaveStopTheRestOfIt)
     Game::SpawnProgram* pack = world.Program("pack", "5 5", 1.0f);
     Game::SpawnProgramPrerequsityCollection& gate = pack->UnitType()->prerequisites;
     gate.SetList("city_value");
-    RangeCloser closer(static_cast<Game::RangeSpawnProgramPrerequsity*>(gate.Prerequsity(0)));
     xEntity::eEntity* den = world.Lair({});
+    RangeCloser closer(static_cast<Game::RangeSpawnProgramPrerequsity*>(gate.Prerequsity(0)));
     LairSpawnProgramExecutor wolves;
     wolves.Init(eTag("pack"), den, SpawnerWorld::Programs());
     Tick(wolves, den, 1.0f);

@@ -51,7 +51,7 @@ protected:
         kingdoms->Create(east);
         kingdoms->Create(west);
         lair = scene.Entity({"test_nationality"});
-        Game::Extender<Game::EntityNationality>(lair)->descriptor = north;
+        Game::Extender<Game::EntityNationality>(lair)->SetKingdom(north);
         const Vec3 at(10.0f, 20.0f, 0.0f);
         const Vec3 facing(0.6f, 0.8f, 0.0f);
         lair->SetPlacement(&at, &facing);
@@ -138,7 +138,7 @@ TEST_F(SpawnerTypesTest, ANamedUnitWhoseNameIsTakenIsDeletedAndNotReturned)
 
 TEST_F(SpawnerTypesTest, ALairWithoutADoorSpawnsAtItsOwnPlaceAfterSayingSo)
 {
-    Game::Extender<Game::EntityNationality>(lair)->descriptor = north;
+    Game::Extender<Game::EntityNationality>(lair)->SetKingdom(north);
     xTest::eConsoleCapture console;
     xEntity::eEntity* unit = units.SpawnAtDoor(lair);
     ASSERT_NE(unit, nullptr);

@@ -3,8 +3,10 @@
 // guild, brownie, cash machine, observer and conditions.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/buildings/buildings_building.h"
@@ -130,6 +132,32 @@ TEST(EconomySlicesTest, MachinesAcceptCardsByClassAndMoveMoney)
     EXPECT_EQ(machine.Keeper()->Get(0), 0.0f);
 }
 
+// What may change the money or the classes counts as a change; reading
+// does not.
+TEST(EconomySlicesTest, AMachineCountsWhatMayChangeItsMoneyOrClasses)
+{
+    CashMachine machine;
+    CashCard tax(CashCard::kTax, 0);
+    tax.canPut = true;
+    const auto counted = [&machine](const char* what, const std::function<void()>& change, uint32_t more) {
+        const uint32_t before = machine.Changes();
+        change();
+        EXPECT_EQ(machine.Changes(), before + more) << what;
+    };
+    counted("accepting", [&]() { machine.Accept(CashCard::kTax, eTag("taxer")); }, 1);
+    counted("money reached", [&]() { machine.Keeper()->Set(0, 5); }, 1);
+    counted("money read", [&]() { EXPECT_EQ(std::as_const(machine).Keeper()->Get(0), 5.0f); }, 0);
+    counted("account read", [&]() { EXPECT_EQ(machine.GetAccount(CashCard::kTax)->Get(0), 5.0f); }, 0);
+    counted("card test", [&]() { EXPECT_FALSE(machine.AcceptsCard(tax)); }, 0);
+    counted("put to a card", [&]() { EXPECT_TRUE(CashMachine::PutToCard(machine, tax, 2)); }, 1);
+    counted("loaded", [&]() {
+        xTest::eTextReader source("{tax \"taxer\"}");
+        machine.Load(source.reader);
+    }, 1);
+    CashMachine other;
+    counted("classes taken over", [&]() { machine.TakeAcceptedFrom(other); }, 1);
+}
+
 TEST(BuildingSlicesTest, TheGuildBrownieCashMachineAndObserver)
 {
     ExtenderScene scene;
@@ -166,7 +194,7 @@ TEST(BuildingSlicesTest, TheGuildBrownieCashMachineAndObserver)
     EXPECT_NE(reports.lines.back().find("Game/Buildings/Building(315) : "), std::string::npos);
 
     EXPECT_FALSE(Game::HasSomethingToSteal(castle));
-    building->cashMachine = std::make_unique<CashMachine>();
+    building->SetCashMachine(std::make_unique<CashMachine>());
     building->cashMachine->Keeper()->Set(0, 1);
     EXPECT_TRUE(Game::HasSomethingToSteal(castle));
     xEntity::eEntity* unit = scene.Entity({"test_unit"});

@@ -33,10 +33,10 @@ protected:
         Add(std::make_unique<CommodityUnit>(xEntity::xRaw::eId("hero_ranger"), 0));
         seller = Game::Extender<EntitySeller>(smithy);
     }
-    void Add(std::unique_ptr<Commodity> commodity) { shop->commodities.push_back(std::move(commodity)); }
+    void Add(std::unique_ptr<Commodity> commodity) { shop->Add(std::move(commodity)); }
     static void Nation(xEntity::eEntity* entity, const char* kingdom)
     {
-        Game::Extender<Game::EntityNationality>(entity)->descriptor = Game::KingdomDescriptor(eTag(kingdom));
+        Game::Extender<Game::EntityNationality>(entity)->SetKingdom(Game::KingdomDescriptor(eTag(kingdom)));
     }
 
     ExtenderScene scene;
@@ -52,10 +52,20 @@ TEST_F(TradingOffersTest, ASellerListsByTypeAndCountsItsOrders)
     EXPECT_EQ(weapons[1]->NameTag(), eTag("knight/axe"));
     EXPECT_EQ(seller->GetOrder(eTag("HEALING"), kPotion, true), shop->commodities[2].get());
     EXPECT_EQ(seller->GetOrder(eTag("healing"), kWeapon, true), nullptr);
-    Add(std::make_unique<Commodity>(kWeapon, eTag("knight/mace"), Game::Cost(1, 0)));
-    EXPECT_EQ(seller->GetOrders(kWeapon, true).size(), 2u);  // until marked dirty
+    // Written past the shop, the list stays until marked dirty; what the
+    // shop itself offers anew, or prices anew, is listed at once.
+    shop->commodities.push_back(std::make_unique<Commodity>(kWeapon, eTag("knight/mace"), Game::Cost(1, 0)));
+    EXPECT_EQ(seller->GetOrders(kWeapon, true).size(), 2u);
     seller->MarkDirty();
     EXPECT_EQ(seller->GetOrders(kWeapon, true).size(), 3u);
+    uint32_t changes = seller->Changes();
+    Add(std::make_unique<Commodity>(kWeapon, eTag("knight/flail"), Game::Cost(1, 0)));
+    EXPECT_EQ(seller->GetOrders(kWeapon, true).size(), 4u);
+    EXPECT_GT(seller->Changes(), changes);
+    changes = seller->Changes();
+    shop->SetPrice(*shop->commodities[0], Game::Cost(41, 0));
+    EXPECT_EQ(seller->GetOrders(kWeapon, true)[0]->Price({}, nullptr).Get(0), 41.0f);
+    EXPECT_GT(seller->Changes(), changes);
 
     const string first = seller->MakeOrderId();
     EXPECT_NE(seller->MakeOrderId(), first);
@@ -64,6 +74,10 @@ TEST_F(TradingOffersTest, ASellerListsByTypeAndCountsItsOrders)
     EXPECT_EQ(seller->Orders(kWeapon).front().id, first);
     EXPECT_EQ(seller->OrdersMade(eTag("knight/sword")), 2);
     EXPECT_EQ(seller->OrdersMade(eTag("knight/axe")), 0);
+    changes = seller->Changes();
+    shop->Clear();
+    EXPECT_TRUE(seller->GetOrders(kWeapon, true).empty());
+    EXPECT_GT(seller->Changes(), changes);
 }
 
 TEST_F(TradingOffersTest, UnitsOfferedOrderedAndPricedByPrototype)
@@ -100,7 +114,7 @@ TEST_F(TradingOffersTest, UpgradeOffersComeFromTheUnitsKingdomAtMostFour)
     xEntity::eEntity* enemy = scene.Entity({"test_building", "entity_seller", "test_nationality"});
     Nation(enemy, "south");
     Shop enemyShop(enemy);
-    enemyShop.commodities.push_back(
+    enemyShop.Add(
         std::make_unique<CommodityUnitUpgrade>(xEntity::xRaw::eId("hero_ranger"), xEntity::xRaw::eId("hero_scout")));
 
     std::vector<UpgradeOffer> offers;

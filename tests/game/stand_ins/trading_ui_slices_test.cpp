@@ -23,9 +23,9 @@ TEST(TradingSliceTest, ABuildingSellsTheUnitsItsShopsOffer)
     xEntity::eEntity* tower = scene.Entity({});
     {
         Shop shop(guild);
-        shop.commodities.push_back(std::make_unique<CommodityUnitUpgrade>(xEntity::xRaw::eId("hero_ranger"),
+        shop.Add(std::make_unique<CommodityUnitUpgrade>(xEntity::xRaw::eId("hero_ranger"),
                                                                           xEntity::xRaw::eId("hero_ranger2")));
-        shop.commodities.push_back(std::make_unique<CommodityUnit>(xEntity::xRaw::eId("hero_ranger"), 0));
+        shop.Add(std::make_unique<CommodityUnit>(xEntity::xRaw::eId("hero_ranger"), 0));
         ASSERT_EQ(Shops().size(), 1u);
         EXPECT_EQ(Shops()[0], &shop);
         EXPECT_TRUE(SellsUnit(guild, "hero_ranger", 0));

@@ -1,6 +1,8 @@
 #pragma once
 // Makes an entity one of a kingdom: its nationality names the kingdom,
 // which is also its fatherland, as for every unit and building of a map.
+// As a map gives it, the kingdom is written in place: nobody is told of a
+// change (a unit told would drop its task, party and owner building).
 //
 //     Homeland(guild, "north");
 #include "game/diplomacy/diplomacy_entity_nationality.h"
@@ -10,6 +12,6 @@
 inline void Homeland(xEntity::eEntity* entity, const char* kingdom)
 {
     auto* nation = Game::Extender<Game::EntityNationality>(entity);
-    nation->descriptor = Game::KingdomDescriptor(eTag(kingdom));
+    nation->SetKingdomInPlace(Game::KingdomDescriptor(eTag(kingdom)));
     nation->SetFatherLand(nation->descriptor);
 }

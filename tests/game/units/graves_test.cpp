@@ -42,8 +42,8 @@ class GravesTest : public testing::Test {
 protected:
     GravesTest()
     {
-        price.commodities.push_back(std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId("hero_ranger"), 0));
-        price.commodities.back()->price = Game::Cost(200.0f, 40.0f);
+        price.Add(std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId("hero_ranger"), 0));
+        price.SetPrice(*price.commodities.back(), Game::Cost(200.0f, 40.0f));
     }
 
     // A unit of the prototype name and kingdom with a unit death; a hero
@@ -306,7 +306,7 @@ TEST_F(GravesTest, TheSellerOfAResurrectionIsTheFirstOfTheHerosKingdomOfferingIt
         Homeland(building, kingdom);
         building->Spawn();
         shops.push_back(std::make_unique<Game::Trading::Shop>(building));
-        shops.back()->commodities.push_back(
+        shops.back()->Add(
             std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId(prototype), 0));
         buildings->Add(building);
         return building;

@@ -37,7 +37,7 @@ protected:
             Game::Extender<Game::EntityClasses>(building)->Add(Game::EntityClasses::Tags().hallLords);
         shops.push_back(std::make_unique<Game::Trading::Shop>(building));
         if (offers)
-            shops.back()->commodities.push_back(
+            shops.back()->Add(
                 std::make_unique<Game::Trading::CommodityUnit>(xEntity::xRaw::eId(offers), 0));
         return building;
     }

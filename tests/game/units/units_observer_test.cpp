@@ -39,7 +39,7 @@ protected:
     static void Nationality(xEntity::eEntity* entity, const Game::KingdomDescriptor& kingdom)
     {
         auto* nation = Game::Extender<Game::EntityNationality>(entity);
-        nation->descriptor = kingdom;
+        nation->SetKingdom(kingdom);
         nation->SetFatherLand(kingdom);
     }
     static void Send(uint32_t id, xEntity::eEntity* entity, int value)

@@ -194,7 +194,7 @@ TEST(HitsTest, ABuildingsPurseIsItsCashMachine)
     xEntity::eEntity* tavern = scene.Entity({"test_building"});
     Game::Building* building = Game::Extender<Game::Building>(tavern);
     EXPECT_FALSE(Game::CarriedGold(tavern));
-    building->cashMachine = std::make_unique<Game::Utils::DefaultCashMachine>();
+    building->SetCashMachine(std::make_unique<Game::Utils::DefaultCashMachine>());
     building->cashMachine->Keeper()->Set(0, 30.0f);
     EXPECT_TRUE(Game::CarriedGold(tavern));
     EXPECT_TRUE(Game::Theft(rogue, tavern));

@@ -13,6 +13,7 @@
 //             test(building);
 //     }   // the best is in candidates
 #include "game/ai/ai_purchaser.h"
+#include "geometry/vec3.h"
 #include "game/ai/ai_task.h"
 #include "game/ai/tasks/internal/tasks_usable_building.h"
 
@@ -28,6 +29,8 @@ public:
     void operator()(xEntity::eEntity* building);
     // The same for the building's extender as found (null for none).
     void operator()(xEntity::eEntity* building, Building* own);
+    // The same for the building as its use record has it.
+    void operator()(xEntity::eEntity* building, const BuildingUseRecord& use);
 
     PurchaseType bestNecessity = kPurchaseNone;
     xEntity::eEntity* bestBuilding = nullptr;
@@ -38,8 +41,16 @@ private:
 
     Purchaser* purchaser_;
     xEntity::eEntity* unit_;
+    Purchaser::Shopper shopper_;
     OwnBuildings own_;
     Purchaser::RankedArray necessities_;
+    // The necessities a shop can meet (no money, none excluded), in their
+    // order: what each building is asked of.
+    Purchaser::RankedArray wanted_{};
+    size_t wantedCount_ = 0;
+    // The unit's place, and the best building's distance from it.
+    Vec3 at_;
+    float bestDistance_ = 0.0f;
 };
 
 }  // namespace Game::AI

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 
+#include "game/buildings/buildings_use_record.h"
 #include "game/game_api.h"
 #include "loombase/tag.h"
 
@@ -45,17 +46,37 @@ public:
     Building* Find(const xEntity::eEntity* building) const;
     // The same for the building's extender as found (null for none).
     Building* Find(const xEntity::eEntity* building, Building* own) const;
+    // The same for the building as its use record has it.
+    Building* Find(const BuildingUseRecord& use) const
+    {
+        if (!use.hasNationality || !SameAs(use.kingdom, use) || !use.alive || !use.building)
+            return nullptr;
+        return use.inBuild ? FindBuilding(use) : use.usable ? use.building : nullptr;
+    }
     // Whether the building is of the unit's kingdom ("same").
     bool Same(const xEntity::eEntity* building) const;
 
 private:
-    // Same, of the building's nationality.
-    bool SameAs(const EntityNationality* theirs) const;
+    // Same, of the building's kingdom (its nationality's).
+    bool SameAs(const eTag& kingdom, const BuildingUseRecord& theirs) const
+    {
+        // A known kingdom stands to itself as "same"; an unknown one to none.
+        if (able_ && kingdom == kingdom_)
+            return known_;
+        return able_ && SameAsOther(kingdom, *theirs.nationality);
+    }
+    bool SameAsOther(const eTag& kingdom, const EntityNationality& theirs) const;
+    // Find for a building under construction, whose state is asked.
+    Building* FindBuilding(const BuildingUseRecord& use) const;
 
     const EntityNationality* nation_;
     const Diplomacy* diplomacy_;
     // Whether the unit's kingdom is known.
     bool known_;
+    // Whether the unit has a nationality and diplomacy is there to ask, and
+    // the unit's kingdom.
+    bool able_ = false;
+    eTag kingdom_;
     // The answers for the first other kingdoms asked of (while the test
     // is used, the relations stay as they are); any further one is asked
     // each time.
@@ -79,6 +100,8 @@ public:
     bool Has(xEntity::eEntity* building) const;
     // The same for the building's extender as found (null for none).
     bool Has(xEntity::eEntity* building, Building* own) const;
+    // The same for the building as its use record has it.
+    bool Has(const BuildingUseRecord& use) const;
 
 private:
     // One of the seller's rest orders costs no more than the card holds.
