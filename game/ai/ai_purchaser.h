@@ -68,11 +68,6 @@ public:
     // with its unit type and what it holds as they were when first asked
     // after that ranking.
     PurchaseType LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, std::span<const Ranked> necessities);
-    // The same for the shop's building extender as found (null for none).
-    PurchaseType LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, const Building* building,
-                         std::span<const Ranked> necessities);
-    // The same for the shop as its building's use record has it.
-    PurchaseType LastMet(xEntity::eEntity* hero, const BuildingUseRecord& shop, std::span<const Ranked> necessities);
     // What LastMet reads of the hero, read once for the shops of a scan:
     // its unit, its action manager, and its kingdom (asked at the first
     // shop it is shown).

@@ -335,29 +335,8 @@ bool Purchaser::ChooseCommodity(xEntity::eEntity* hero, xEntity::eEntity* shop, 
 
 PurchaseType Purchaser::LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, std::span<const Ranked> necessities)
 {
-    return LastMet(hero, shop, Extender<Building>(shop), necessities);
-}
-
-PurchaseType Purchaser::LastMet(xEntity::eEntity* hero, xEntity::eEntity* shop, const Building* building,
-                                std::span<const Ranked> necessities)
-{
-    if (!building)
-        return kPurchaseNone;
-    const Shopper shopper(hero);
-    // The building's record answers for its own entity.
-    if (building->Owner() == shop)
-        return LastMet(shopper, building->Use(), necessities);
-    auto* seller = building->PartOf(shop, &Building::OwnExtenders::seller);
-    if (!shopper.own || !shopper.own->HasPersonalCard() || !building->cashMachine || !seller)
-        return kPurchaseNone;
-    const Utils::CashCard& card = shopper.own->personalCard;
-    return LastMet(shopper, nullptr, seller, building->cashMachine->AcceptsCard(card), necessities);
-}
-
-PurchaseType Purchaser::LastMet(xEntity::eEntity* hero, const BuildingUseRecord& shop,
-                                std::span<const Ranked> necessities)
-{
-    return LastMet(Shopper(hero), shop, necessities);
+    const Building* building = Extender<Building>(shop);
+    return building ? LastMet(Shopper(hero), building->Use(), necessities) : kPurchaseNone;
 }
 
 Purchaser::Shopper::Shopper(xEntity::eEntity* hero)

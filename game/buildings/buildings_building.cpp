@@ -92,7 +92,10 @@ void Building::HealthChanged(const Health& health)
     // found again.
     if (own_.health == &health) {
         own_.health_reading = ReadHealth(&health);
-        PartChanged();
+        // Of the health the use record keeps only whether a built building
+        // can be used (one under construction has its state asked).
+        if (!use_.stale && !in_build && UsableIn(GetState()) != use_.usable)
+            PartChanged();
     }
 }
 

@@ -170,6 +170,9 @@ public:
         return use_;
     }
     using BuildingLogic::PartChanged;
+    // Whether a unit may use a building in the state: neither under its
+    // first construction nor nearly destroyed.
+    static bool UsableIn(int state) { return state != kBuilding && state != kVeryBroken; }
     // The part's owner's building is told of its change; nothing happens
     // for an owner without one.
     static void PartChanged(const xEntity::eEntity* owner);

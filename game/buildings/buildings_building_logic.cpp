@@ -7,11 +7,7 @@ namespace Game {
 
 BuildingLogic::BuildingLogic() { members.entities.reserve(kMemberRoom); }
 
-BuildingLogic::~BuildingLogic()
-{
-    if (cashMachine)
-        cashMachine->Watch(nullptr);
-}
+BuildingLogic::~BuildingLogic() = default;
 
 void BuildingLogic::PartChanged() const
 {

@@ -124,7 +124,6 @@ const std::vector<BuildingUseRecord>& BuildingObserver::UseRecords()
     for (size_t i = 0; i < found.size(); ++i)
         if (found[i])
             Copy(i, *found[i]);
-    staleAt_.clear();
     return records_;
 }
 

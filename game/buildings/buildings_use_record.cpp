@@ -61,15 +61,15 @@ void Building::GatherUse() const
     use.money = keeper ? keeper->Get(0) : 0.0f;
     use.acceptedCounts = 0;
     for (size_t kind = 0; kind < 2; ++kind) {
-        const std::vector<eTag>& accepted = machine ? machine->Accepted(int(kind)) : std::vector<eTag>();
-        use.accepted[kind] = accepted.empty() ? eTag() : accepted.front();
-        use.acceptedCounts |= uint8_t(std::min<size_t>(accepted.size(), 2) << (2 * kind));
+        const std::vector<eTag>* accepted = machine ? &machine->Accepted(int(kind)) : nullptr;
+        const size_t count = accepted ? accepted->size() : 0;
+        use.accepted[kind] = count > 0 ? accepted->front() : eTag();
+        use.acceptedCounts |= uint8_t(std::min<size_t>(count, 2) << (2 * kind));
     }
 
     use.building = const_cast<Building*>(this);
     use.inBuild = in_build;
-    use.state = int8_t(in_build ? kNone : GetState());
-    use.usable = !in_build && use.state != kBuilding && use.state != kVeryBroken;
+    use.usable = !in_build && UsableIn(GetState());
 
     use.seller = parts.seller;
     use.hasSeller = parts.seller != nullptr;

@@ -99,8 +99,8 @@ struct GAME_API BuildingUseRecord {
     // No death part, or a living one.
     bool alive : 1 = true;
     // Under construction: the state is asked of the building; otherwise
-    // it is the one below (Building::GetState), and whether a unit may use
-    // a building in it (neither under construction nor nearly destroyed).
+    // whether a unit may use a building in its state (Building::GetState:
+    // neither under construction nor nearly destroyed).
     bool inBuild : 1 = true;
     bool usable : 1 = false;
     bool keepsMoney : 1 = false;
@@ -120,7 +120,6 @@ struct GAME_API BuildingUseRecord {
     // How many classes the machine accepts of each kind, two bits a kind
     // (tax low): 0, 1 or 2 for more.
     uint8_t acceptedCounts = 0;
-    int8_t state = 0;
 
     Building* building = nullptr;
     const Home* home = nullptr;

@@ -1,12 +1,10 @@
 // The tax collector's errand.
 #include "game/ai/tasks/tasks_collect_duty_task.h"
 
-#include <utility>
 
 #include "game/ai/tasks/internal/tasks_usable_building.h"
 #include "game/buildings/buildings_building.h"
 #include "game/buildings/buildings_observer.h"
-#include "game/entitytrading/entitytrading_cash_machine.h"
 #include "game/extenders/extenders_extender.h"
 #include "game/extenders/extenders_home.h"
 #include "game/units/units_entity_classes.h"

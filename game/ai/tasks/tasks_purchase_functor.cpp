@@ -38,14 +38,8 @@ float PurchaseTestFunctor::WeightOf(PurchaseType type) const
 
 void PurchaseTestFunctor::operator()(xEntity::eEntity* building)
 {
-    if (building)
-        (*this)(building, Extender<Building>(building));
-}
-
-void PurchaseTestFunctor::operator()(xEntity::eEntity* building, Building* found)
-{
-    if (building && found && found->Owner() == building)
-        (*this)(building, found->Use());
+    if (const Building* own = Extender<Building>(building))
+        (*this)(building, own->Use());
 }
 
 void PurchaseTestFunctor::operator()(xEntity::eEntity* building, const BuildingUseRecord& use)

@@ -63,18 +63,13 @@ bool OwnBuildings::SameAsOther(const eTag& kingdom, const EntityNationality& the
 
 Building* OwnBuildings::Find(const xEntity::eEntity* building) const
 {
-    return building ? Find(building, Extender<Building>(building)) : nullptr;
-}
-
-Building* OwnBuildings::Find(const xEntity::eEntity* building, Building* own) const
-{
-    return building && own && own->Owner() == building ? Find(own->Use()) : nullptr;
+    const Building* own = Extender<Building>(building);
+    return own ? Find(own->Use()) : nullptr;
 }
 
 Building* OwnBuildings::FindBuilding(const BuildingUseRecord& use) const
 {
-    const int state = use.building->GetState();
-    return state != Building::kBuilding && state != Building::kVeryBroken ? use.building : nullptr;
+    return Building::UsableIn(use.building->GetState()) ? use.building : nullptr;
 }
 
 bool TakesCard(const Building& building, const Utils::CashCard& card)
@@ -92,12 +87,8 @@ RestingPlaces::RestingPlaces(const xEntity::eEntity* unit, const Utils::CashCard
 
 bool RestingPlaces::Has(xEntity::eEntity* building) const
 {
-    return building && Has(building, Extender<Building>(building));
-}
-
-bool RestingPlaces::Has(xEntity::eEntity* building, Building* found) const
-{
-    return building && found && found->Owner() == building && Has(found->Use());
+    const Building* own = Extender<Building>(building);
+    return own && Has(own->Use());
 }
 
 bool RestingPlaces::Has(const BuildingUseRecord& use) const

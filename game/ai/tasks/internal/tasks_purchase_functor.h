@@ -27,8 +27,6 @@ public:
     PurchaseTestFunctor& operator=(const PurchaseTestFunctor&) = delete;
 
     void operator()(xEntity::eEntity* building);
-    // The same for the building's extender as found (null for none).
-    void operator()(xEntity::eEntity* building, Building* own);
     // The same for the building as its use record has it.
     void operator()(xEntity::eEntity* building, const BuildingUseRecord& use);
 

@@ -44,12 +44,10 @@ public:
     bool Usable(const xEntity::eEntity* building) const { return Find(building) != nullptr; }
     // The building extender of a usable own building; null for any other.
     Building* Find(const xEntity::eEntity* building) const;
-    // The same for the building's extender as found (null for none).
-    Building* Find(const xEntity::eEntity* building, Building* own) const;
     // The same for the building as its use record has it.
     Building* Find(const BuildingUseRecord& use) const
     {
-        if (!use.hasNationality || !SameAs(use.kingdom, use) || !use.alive || !use.building)
+        if (!use.hasNationality || !SameAs(use) || !use.alive || !use.building)
             return nullptr;
         return use.inBuild ? FindBuilding(use) : use.usable ? use.building : nullptr;
     }
@@ -58,12 +56,10 @@ public:
 
 private:
     // Same, of the building's kingdom (its nationality's).
-    bool SameAs(const eTag& kingdom, const BuildingUseRecord& theirs) const
+    bool SameAs(const BuildingUseRecord& theirs) const
     {
         // A known kingdom stands to itself as "same"; an unknown one to none.
-        if (able_ && kingdom == kingdom_)
-            return known_;
-        return able_ && SameAsOther(kingdom, *theirs.nationality);
+        return able_ && (theirs.kingdom == kingdom_ ? known_ : SameAsOther(theirs.kingdom, *theirs.nationality));
     }
     bool SameAsOther(const eTag& kingdom, const EntityNationality& theirs) const;
     // Find for a building under construction, whose state is asked.
@@ -98,8 +94,6 @@ class GAME_LOCAL RestingPlaces {
 public:
     RestingPlaces(const xEntity::eEntity* unit, const Utils::CashCard& card, bool lordsRule);
     bool Has(xEntity::eEntity* building) const;
-    // The same for the building's extender as found (null for none).
-    bool Has(xEntity::eEntity* building, Building* own) const;
     // The same for the building as its use record has it.
     bool Has(const BuildingUseRecord& use) const;
 
